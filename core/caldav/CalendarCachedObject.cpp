@@ -1,0 +1,14 @@
+#include "core/caldav/CalendarCachedObject.h"
+
+namespace brivalen {
+
+QList<CalendarObject> CalendarCachedObject::calendarObjects() const
+{
+    try {
+        return CalendarObject::objects(ICalendar::parse(icalendar).children);
+    } catch (const ICalendarError &) {
+        return {};
+    }
+}
+
+} // namespace brivalen

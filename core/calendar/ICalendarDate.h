@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/calendar/GregorianCalendar.h"
+#include "core/calendar/ICalendar.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace brivalen {
+
+// Every iCalendar date value, in one of four forms.
+class ICalendarDate {
+public:
+    enum class Form { day, zoned, utc, floating };
+
+    static ICalendarDate makeDay(qint64 year, qint64 month, qint64 day);
+    static ICalendarDate makeZoned(const QDateTime &instant, const QString &timeZone);
+    static ICalendarDate makeUTC(const QDateTime &instant);
+    static ICalendarDate makeFloating(const CalendarDateParts &components);
+
+    // Reads a date property; throws ICalendarError.
+    explicit ICalendarDate(const ICalendarProperty &property);
+    // A new date in the form of the one it replaces (see the event timing).
+    ICalendarDate(const QDateTime &date, const std::optional<ICalendarDate> &like, bool isAllDay,
+                  const GregorianCalendar &calendar);
+
+    Form form() const { return m_form; }
+    bool isAllDay() const { return m_form == Form::day; }
+    // `day`: the three numbers.
+    qint64 year() const { return m_year; }
+    qint64 month() const { return m_month; }
+    qint64 day() const { return m_day; }
+    // `zoned` and `utc`: the instant.
+    const QDateTime &instant() const { return m_instant; }
+    // `zoned`: the TZID text as written.
+    const QString &timeZone() const { return m_timeZone; }
+    // `floating`: the wall-clock components.
+    const CalendarDateParts &components() const { return m_components; }
+
+    static CalendarDateParts dateTimeComponents(const QString &text);
+    ICalendarProperty property(const QString &name) const;
+    static QString dateTimeText(const QDateTime &instant, const GregorianCalendar &calendar);
+    static QString utcText(const QDateTime &instant);
+
+    // The instant in a zone: floating values read in it, all-day values at noon of their day.
+    std::optional<QDateTime> date(const QTimeZone &zone) const;
+    std::optional<QDateTime> date(const GregorianCalendar &calendar) const;
+
+    static ICalendarDate dayOf(const QDateTime &instant, const GregorianCalendar &calendar);
+    static ICalendarDate dayAfter(const QDateTime &instant, const GregorianCalendar &calendar);
+    static QDateTime dayBefore(const QDateTime &instant, const GregorianCalendar &calendar);
+
+    bool operator==(const ICalendarDate &other) const;
+
+private:
+    ICalendarDate() = default;
+
+    Form m_form = Form::utc;
+    qint64 m_year = 0;
+    qint64 m_month = 0;
+    qint64 m_day = 0;
+    QDateTime m_instant;
+    QString m_timeZone;
+    CalendarDateParts m_components;
+};
+
+} // namespace brivalen

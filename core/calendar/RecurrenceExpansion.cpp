@@ -1,0 +1,244 @@
+#include "core/calendar/RecurrenceExpansion.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace brivalen {
+
+namespace {
+
+constexpr qint64 msecsPerDay = 86400000;
+
+qint64 floorDiv(qint64 a, qint64 b)
+{
+    qint64 q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0)))
+        --q;
+    return q;
+}
+
+GregorianCalendar eventCalendar(const ICalendarDate &start, const QTimeZone &fallback)
+{
+    return GregorianCalendar(RecurrenceExpansion::timeZone(start, fallback), 2);
+}
+
+bool expandable(const RecurrenceRule &rule, const std::optional<QDateTime> &start,
+                const GregorianCalendar &calendar)
+{
+    if (rule.isBeyondUs || !start)
+        return false;
+    const CalendarDateParts parts = calendar.parts(*start);
+    if (!rule.monthDays.isEmpty() &&
+        !(rule.monthDays.size() == 1 && rule.monthDays.first() == parts.day))
+        return false;
+    if (!rule.months.isEmpty())
+        return rule.months.size() == 1 && rule.months.first() == parts.month;
+    return true;
+}
+
+GregorianCalendar::Unit unitOf(RecurrenceRule::Frequency frequency)
+{
+    switch (frequency) {
+    case RecurrenceRule::Frequency::daily:
+        return GregorianCalendar::Unit::day;
+    case RecurrenceRule::Frequency::weekly:
+        return GregorianCalendar::Unit::week;
+    case RecurrenceRule::Frequency::monthly:
+        return GregorianCalendar::Unit::month;
+    case RecurrenceRule::Frequency::yearly:
+        return GregorianCalendar::Unit::year;
+    }
+    return GregorianCalendar::Unit::day;
+}
+
+} // namespace
+
+namespace RecurrenceExpansion {
+
+QTimeZone timeZone(const ICalendarDate &start, const QTimeZone &fallback)
+{
+    switch (start.form()) {
+    case ICalendarDate::Form::zoned:
+        if (const auto zone = GregorianCalendar::resolveTimeZone(start.timeZone()))
+            return *zone;
+        return fallback;
+    case ICalendarDate::Form::utc:
+        return QTimeZone::utc();
+    case ICalendarDate::Form::day:
+    case ICalendarDate::Form::floating:
+        return fallback;
+    }
+    return fallback;
+}
+
+bool canExpand(const RecurrenceRule &rule, const ICalendarDate &start, const QTimeZone &fallback)
+{
+    const GregorianCalendar calendar = eventCalendar(start, fallback);
+    return expandable(rule, start.date(calendar), calendar);
+}
+
+std::vector<qint64> expandMsecs(const ICalendarDate &start, const RecurrenceRule &rule,
+                                const QSet<qint64> &excluded, qint64 windowStart, qint64 windowEnd,
+                                const QTimeZone &fallback, const QSet<qint64> &excludedDays)
+{
+    const GregorianCalendar calendar = eventCalendar(start, fallback);
+    const std::optional<QDateTime> startDate = start.date(calendar);
+    if (!startDate)
+        return {};
+    const qint64 startMs = startDate->toMSecsSinceEpoch();
+    if (!expandable(rule, startDate, calendar)) {
+        if (windowStart <= startMs && startMs < windowEnd)
+            return {startMs};
+        return {};
+    }
+
+    // The end of the series. A date UNTIL on a timed series takes in that whole day.
+    std::optional<qint64> untilMs;
+    if (rule.until) {
+        if (rule.until->form() == ICalendarDate::Form::day && !start.isAllDay()) {
+            if (rule.until->year() >= -100000 && rule.until->year() <= 100000) {
+                const qint64 day = GregorianCalendar::daysFromCivil(
+                    rule.until->year(), int(rule.until->month()), int(rule.until->day()));
+                untilMs = calendar.utcMsecs((day + 1) * msecsPerDay) - 1;
+            }
+        } else if (const auto until = rule.until->date(calendar))
+            untilMs = until->toMSecsSinceEpoch();
+    }
+
+    const qint64 localStart = calendar.localMsecs(startMs);
+    const qint64 startDay = floorDiv(localStart, msecsPerDay);
+    const qint64 timeOfDay = localStart - startDay * msecsPerDay;
+    qint64 startYear;
+    int startMonth, startMonthDay;
+    GregorianCalendar::civilFromDays(startDay, startYear, startMonth, startMonthDay);
+
+    // BYDAY listed once per weekday, Monday first: a rule may repeat a weekday many times.
+    std::vector<int> weekdayOffsets; // days after Monday
+    if (rule.frequency == RecurrenceRule::Frequency::weekly) {
+        bool seen[7] = {};
+        for (qint64 w : rule.weekdays) {
+            if (w >= 1 && w <= 7)
+                seen[(w - 2 + 7) % 7] = true;
+        }
+        for (int i = 0; i < 7; ++i) {
+            if (seen[i])
+                weekdayOffsets.push_back(i);
+        }
+    }
+
+    std::vector<qint64> collected{startMs};
+    std::unordered_set<qint64> collectedSet{startMs};
+    const bool counted = rule.count.has_value();
+    const qint64 count = rule.count.value_or(0);
+    bool done = counted && count <= 1;
+
+    qint64 firstPeriod = 0;
+    if (!counted && windowStart > startMs) {
+        const qint64 units = calendar.wholeUnits(
+            unitOf(rule.frequency), *startDate,
+            QDateTime::fromMSecsSinceEpoch(windowStart, QTimeZone::utc()));
+        firstPeriod = std::max<qint64>(units / rule.interval - 1, 0);
+    }
+
+    qint64 candidatesSeen = 0;
+    std::vector<qint64> candidates;
+    candidates.reserve(7);
+    for (qint64 p = firstPeriod; !done && p <= firstPeriod + maximumPeriods; ++p) {
+        if (qint64(collected.size()) >= maximumOccurrences)
+            break;
+        qint64 n;
+        if (__builtin_mul_overflow(p, rule.interval, &n))
+            break;
+
+        candidates.clear();
+        switch (rule.frequency) {
+        case RecurrenceRule::Frequency::daily:
+        case RecurrenceRule::Frequency::weekly: {
+            const qint64 factor = rule.frequency == RecurrenceRule::Frequency::weekly ? 7 : 1;
+            qint64 days;
+            if (__builtin_mul_overflow(n, factor, &days) || days > 40000000)
+                break;
+            const qint64 day = startDay + days;
+            if (weekdayOffsets.empty()) {
+                candidates.push_back(calendar.utcMsecs(day * msecsPerDay + timeOfDay));
+            } else {
+                const qint64 monday = day - ((day + 3) % 7 + 7) % 7; // 1970-01-05 was a Monday
+                for (int offset : weekdayOffsets)
+                    candidates.push_back(
+                        calendar.utcMsecs((monday + offset) * msecsPerDay + timeOfDay));
+            }
+            break;
+        }
+        case RecurrenceRule::Frequency::monthly:
+        case RecurrenceRule::Frequency::yearly: {
+            const qint64 months = rule.frequency == RecurrenceRule::Frequency::yearly ? 12 : 1;
+            qint64 shift;
+            if (__builtin_mul_overflow(n, months, &shift) || shift > 1200000)
+                break;
+            const qint64 monthIndex = startYear * 12 + (startMonth - 1) + shift;
+            const qint64 year = floorDiv(monthIndex, 12);
+            const int month = int(monthIndex - year * 12) + 1;
+            if (startMonthDay > GregorianCalendar::daysInMonth(year, month))
+                break;
+            const qint64 day = GregorianCalendar::daysFromCivil(year, month, startMonthDay);
+            candidates.push_back(calendar.utcMsecs(day * msecsPerDay + timeOfDay));
+            break;
+        }
+        }
+
+        for (qint64 candidate : candidates) {
+            if (++candidatesSeen > maximumCandidates) {
+                done = true;
+                break;
+            }
+            if (candidate < startMs)
+                continue;
+            if (untilMs && candidate > *untilMs) {
+                done = true;
+                break;
+            }
+            if (!counted && candidate >= windowEnd) {
+                done = true;
+                break;
+            }
+            if (!collectedSet.insert(candidate).second)
+                continue;
+            collected.push_back(candidate);
+            if (counted && qint64(collected.size()) >= count) {
+                done = true;
+                break;
+            }
+        }
+    }
+
+    std::sort(collected.begin(), collected.end());
+    if (counted)
+        collected.resize(std::size_t(std::clamp<qint64>(count, 0, qint64(collected.size()))));
+
+    std::vector<qint64> result;
+    for (qint64 instant : collected) {
+        if (instant < windowStart || instant >= windowEnd || excluded.contains(instant))
+            continue;
+        if (!excludedDays.isEmpty() &&
+            excludedDays.contains(floorDiv(calendar.localMsecs(instant), msecsPerDay)))
+            continue;
+        result.push_back(instant);
+    }
+    return result;
+}
+
+QList<QDateTime> expand(const ICalendarDate &start, const RecurrenceRule &rule,
+                        const QSet<qint64> &excluded, const CalendarInterval &window,
+                        const QTimeZone &fallback, const QSet<qint64> &excludedDays)
+{
+    QList<QDateTime> result;
+    for (qint64 instant :
+         expandMsecs(start, rule, excluded, window.start.toMSecsSinceEpoch(),
+                     window.end.toMSecsSinceEpoch(), fallback, excludedDays))
+        result.append(QDateTime::fromMSecsSinceEpoch(instant, QTimeZone::utc()));
+    return result;
+}
+
+} // namespace RecurrenceExpansion
+
+} // namespace brivalen
