@@ -5,6 +5,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <vector>
+
 #include <cmark-gfm.h>
 
 namespace brivalen {
@@ -77,7 +80,7 @@ private:
         } else if (kind == QLatin1String("block_quote")) {
             static const QRegularExpression quoteMarker(QStringLiteral(R"(^ {0,3}>[ \t]?)"),
                                                         QRegularExpression::MultilineOption);
-            concealAll(quoteMarker, *range);
+            concealAtLineStarts(quoteMarker, *range, 5);
         } else if (kind == QLatin1String("code")) {
             concealCodeSpan(*range);
         } else if (kind == QLatin1String("code_block")) {
@@ -102,6 +105,33 @@ private:
         while (matches.hasNext()) {
             const auto match = matches.next();
             conceal(range.location + match.capturedStart(), match.capturedLength());
+        }
+    }
+
+    // Like concealAll for a pattern anchored at line starts and at most `maximumLength` long, but
+    // visits only the line starts of the range, so that deeply nested quotes stay linear.
+    void concealAtLineStarts(const QRegularExpression &pattern, TextRange range,
+                             qsizetype maximumLength)
+    {
+        if (!m_newlinesFound) {
+            for (qsizetype i = m_text.indexOf(QLatin1Char('\n')); i >= 0;
+                 i = m_text.indexOf(QLatin1Char('\n'), i + 1))
+                m_newlines.push_back(i);
+            m_newlinesFound = true;
+        }
+        auto newline = std::lower_bound(m_newlines.cbegin(), m_newlines.cend(), range.location);
+        qsizetype lineStart = range.location;
+        while (lineStart < range.end()) {
+            const qsizetype lineEnd =
+                newline == m_newlines.cend() ? range.end() : std::min(*newline, range.end());
+            const qsizetype length = std::min(lineEnd - lineStart, maximumLength);
+            const auto match = pattern.match(QStringView(m_text).mid(lineStart, length));
+            if (match.hasMatch())
+                conceal(lineStart + match.capturedStart(), match.capturedLength());
+            if (newline == m_newlines.cend())
+                break;
+            lineStart = *newline + 1;
+            ++newline;
         }
     }
 
@@ -142,7 +172,19 @@ private:
     {
         static const QRegularExpression task(QStringLiteral(R"(^[-+*][ \t]+\[([ xX])\][ \t]+)"));
         static const QRegularExpression bullet(QStringLiteral(R"(^[-+*][ \t]+)"));
-        const QStringView itemText = viewOf(range);
+        // Match only over the longest text the marker can take (bullet, blanks, box, blanks), so
+        // that items nested on one line stay linear.
+        QStringView itemText = viewOf(range);
+        qsizetype extent = 1;
+        const auto skipBlanks = [&] {
+            while (extent < itemText.size() &&
+                   (itemText[extent] == QLatin1Char(' ') || itemText[extent] == QLatin1Char('\t')))
+                ++extent;
+        };
+        skipBlanks();
+        extent += 3;
+        skipBlanks();
+        itemText = itemText.left(extent + 1);
         const auto taskMatch = task.match(itemText);
         if (taskMatch.hasMatch()) {
             const bool open = taskMatch.capturedView(1) == QLatin1String(" ");
@@ -210,6 +252,8 @@ private:
     const QString &m_text;
     const MarkdownSourceMap &m_map;
     MarkdownPresentation &m_result;
+    std::vector<qsizetype> m_newlines;
+    bool m_newlinesFound = false;
 };
 
 } // namespace

@@ -37,8 +37,7 @@ TEST(JournalMarkdownRender, HtmlUsesTheFiveExtensionsAndOmitsRawHtml)
 TEST(JournalMarkdownRender, PlainTextOfAHeadingIsItsWordsAlone)
 {
     EXPECT_EQ(plainText(QStringLiteral("\n\n# Mon titre\n\n")), QStringLiteral("Mon titre"));
-    EXPECT_EQ(plainText(QStringLiteral("Un *mot* et **deux**")),
-              QStringLiteral("Un mot et deux"));
+    EXPECT_EQ(plainText(QStringLiteral("Un *mot* et **deux**")), QStringLiteral("Un mot et deux"));
     EXPECT_EQ(plainText(QString()), QString());
 }
 
@@ -141,14 +140,14 @@ TEST(JournalMarkdownLinks, ReplaceLinkURLsWithoutMatchReturnsTheTextUnchanged)
 
 TEST(JournalMarkdownLinks, ReplacedLinksParseBackToTheNewURL)
 {
-    const QString urls[] = {QStringLiteral("a(b).md"), QStringLiteral("a)b"),
-                            QStringLiteral("with space"), QStringLiteral("a|b"),
+    const QString urls[] = {QStringLiteral("a(b).md"),     QStringLiteral("a)b"),
+                            QStringLiteral("with space"),  QStringLiteral("a|b"),
                             QStringLiteral("c:\\dir\\*x"), QStringLiteral("<x>")};
     for (const QString &url : urls) {
         SCOPED_TRACE(url.toStdString());
-        const QString result = replaceLinkURLs(QStringLiteral("[t](old) [`c`](old) <http://o>"),
-                                               {{QStringLiteral("old"), url},
-                                                {QStringLiteral("http://o"), url}});
+        const QString result =
+            replaceLinkURLs(QStringLiteral("[t](old) [`c`](old) <http://o>"),
+                            {{QStringLiteral("old"), url}, {QStringLiteral("http://o"), url}});
         const MarkdownPresentation presentation(result);
         ASSERT_EQ(presentation.links.size(), 3);
         for (const auto &link : presentation.links)

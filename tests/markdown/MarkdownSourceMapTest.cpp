@@ -1,5 +1,5 @@
-#include "markdown/MarkdownPresentation.h"
 #include "markdown/MarkdownSourceMap.h"
+#include "markdown/MarkdownPresentation.h"
 #include "tests/markdown/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +43,8 @@ TEST(MarkdownSourceMap, UnpairedSurrogateCountsAsOneUnit)
     text.append(QChar(0xD800));
     text.append(QStringLiteral("b"));
     const MarkdownSourceMap map(text);
-    EXPECT_EQ(map.utf8(), QByteArray("a\xEF\xBF\xBD" "b"));
+    EXPECT_EQ(map.utf8(), QByteArray("a\xEF\xBF\xBD"
+                                     "b"));
     EXPECT_EQ(map.utf16Offset(4), 2);
     EXPECT_EQ(map.utf16Length(), 3);
 }
