@@ -40,7 +40,8 @@ TEST(CalendarViewportTest, ScopesDaysAndGrids)
               at(2024, 2, 29, 10));
     EXPECT_EQ(CalendarViewport(CalendarViewport::day).advance(at(2024, 1, 31, 10), -1, calendar),
               at(2024, 1, 30, 10));
-    const CalendarInterval week = CalendarViewport(CalendarViewport::week).interval(at(2024, 1, 3), calendar);
+    const CalendarInterval week =
+        CalendarViewport(CalendarViewport::week).interval(at(2024, 1, 3), calendar);
     EXPECT_EQ(week, (CalendarInterval{at(2024, 1, 1), at(2024, 1, 8)}));
     EXPECT_EQ(CalendarViewport::days(week, calendar).size(), 7);
     EXPECT_EQ(CalendarViewport::days({at(2024, 1, 1, 10), at(2024, 1, 2, 10)}, calendar).size(), 2);
@@ -77,7 +78,7 @@ TEST(CalendarViewportTest, ColumnsOfADay)
 {
     struct Row {
         const char *name;
-        QList<std::pair<int, int>> blocks; // start and end hours × 60 + minutes
+        QList<std::pair<int, int>> blocks;        // start and end hours × 60 + minutes
         QList<std::pair<qint64, qint64>> columns; // column, count in layout order
     };
     const QList<Row> rows{
@@ -98,9 +99,10 @@ TEST(CalendarViewportTest, ColumnsOfADay)
             columns.append({p.column, p.columnCount});
         EXPECT_EQ(columns, row.columns);
     }
-    const auto same = CalendarDayLayout::place({occurrence("b", at(2024, 1, 5, 9), at(2024, 1, 5, 10)),
-                                                occurrence("a", at(2024, 1, 5, 9), at(2024, 1, 5, 10))},
-                                               at(2024, 1, 5), calendar);
+    const auto same =
+        CalendarDayLayout::place({occurrence("b", at(2024, 1, 5, 9), at(2024, 1, 5, 10)),
+                                  occurrence("a", at(2024, 1, 5, 9), at(2024, 1, 5, 10))},
+                                 at(2024, 1, 5), calendar);
     EXPECT_EQ(*same[0].occurrence.object.uid(), "a");
 }
 
@@ -129,7 +131,8 @@ TEST(CalendarViewportTest, TaskSections)
          CalendarTaskSection::upcoming},
     };
     for (const Row &row : rows)
-        EXPECT_EQ(CalendarTaskSection(row.task, now, calendar), row.section) << row.task.id().toStdString();
+        EXPECT_EQ(CalendarTaskSection(row.task, now, calendar), row.section)
+            << row.task.id().toStdString();
     EXPECT_EQ(CalendarTaskSection::allCases().size(), 6);
 }
 
@@ -175,17 +178,47 @@ TEST(CalendarSelectionTest, DraggingEvents)
         CalendarInterval expected;
     };
     const QList<Row> rows{
-        {"move", {at(2024, 1, 5, 10), at(2024, 1, 5, 11)}, Action::move, 1, 30, false,
+        {"move",
+         {at(2024, 1, 5, 10), at(2024, 1, 5, 11)},
+         Action::move,
+         1,
+         30,
+         false,
          {at(2024, 1, 6, 10, 30), at(2024, 1, 6, 11, 30)}},
-        {"move across spring", {at(2024, 3, 30, 10), at(2024, 3, 30, 11)}, Action::move, 1, 0,
-         false, {at(2024, 3, 31, 10), at(2024, 3, 31, 11)}},
-        {"pull start", {at(2024, 1, 5, 10), at(2024, 1, 5, 10, 30)}, Action::start, 0, 60, false,
+        {"move across spring",
+         {at(2024, 3, 30, 10), at(2024, 3, 30, 11)},
+         Action::move,
+         1,
+         0,
+         false,
+         {at(2024, 3, 31, 10), at(2024, 3, 31, 11)}},
+        {"pull start",
+         {at(2024, 1, 5, 10), at(2024, 1, 5, 10, 30)},
+         Action::start,
+         0,
+         60,
+         false,
          {at(2024, 1, 5, 10, 15), at(2024, 1, 5, 10, 30)}},
-        {"pull end", {at(2024, 1, 5, 10), at(2024, 1, 5, 10, 30)}, Action::end, 0, -60, false,
+        {"pull end",
+         {at(2024, 1, 5, 10), at(2024, 1, 5, 10, 30)},
+         Action::end,
+         0,
+         -60,
+         false,
          {at(2024, 1, 5, 10), at(2024, 1, 5, 10, 15)}},
-        {"move all-day", {at(2024, 3, 3), at(2024, 3, 6)}, Action::move, 2, 45, true,
+        {"move all-day",
+         {at(2024, 3, 3), at(2024, 3, 6)},
+         Action::move,
+         2,
+         45,
+         true,
          {at(2024, 3, 5), at(2024, 3, 8)}},
-        {"shrink all-day", {at(2024, 3, 3), at(2024, 3, 4)}, Action::end, -3, 0, true,
+        {"shrink all-day",
+         {at(2024, 3, 3), at(2024, 3, 4)},
+         Action::end,
+         -3,
+         0,
+         true,
          {at(2024, 3, 3), at(2024, 3, 4)}},
     };
     for (const Row &row : rows) {
@@ -200,8 +233,9 @@ TEST(CalendarSelectionTest, NewDatesKeepTheFormTheyReplace)
 {
     const GregorianCalendar newYork(QTimeZone("America/New_York"));
     const QDateTime instant = at(2024, 1, 5, 10);
-    EXPECT_EQ(ICalendarDate(instant, ICalendarDate::makeZoned(instant, "Europe/Paris"), false, newYork),
-              ICalendarDate::makeZoned(instant, "Europe/Paris"));
+    EXPECT_EQ(
+        ICalendarDate(instant, ICalendarDate::makeZoned(instant, "Europe/Paris"), false, newYork),
+        ICalendarDate::makeZoned(instant, "Europe/Paris"));
     EXPECT_EQ(ICalendarDate(instant, ICalendarDate::makeUTC(instant), false, newYork).form(),
               ICalendarDate::Form::utc);
     EXPECT_EQ(ICalendarDate(instant, ICalendarDate::makeFloating({}), false, calendar),

@@ -1,6 +1,6 @@
 #include "core/calendar/CalendarObject.h"
-#include "core/calendar/CalendarObjectDraft.h"
 #include "core/caldav/CalendarCachedObject.h"
+#include "core/calendar/CalendarObjectDraft.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,8 @@ TEST(CalendarDateTest, RefusesBadValues)
     const QList<Row> rows{
         {"DTSTART;VALUE=DATE:20241301", ICalendarError::malformed("date invalide : 20241301")},
         {"DTSTART;VALUE=DATE:2024", ICalendarError::malformed("date invalide : 2024")},
-        {"DTSTART:20240101T240000", ICalendarError::malformed("instant invalide : 20240101T240000")},
+        {"DTSTART:20240101T240000",
+         ICalendarError::malformed("instant invalide : 20240101T240000")},
         {"DTSTART:20240101T0900Z", ICalendarError::malformed("instant invalide : 20240101T0900Z")},
         {"DTSTART;TZID=Mars/Olympus:20240101T090000",
          ICalendarError::unresolvedTimeZone("Mars/Olympus")},
@@ -115,12 +116,12 @@ TEST(CalendarDateTest, DaylightSavingGapAndOverlapResolveOneWay)
     // Setting a time of day follows the same rule.
     EXPECT_EQ(*calendar.settingTime(utc(2024, 3, 31, 12), 2, 15, 0), utc(2024, 3, 31, 1, 15));
     // The days around the changes last 23 and 25 hours.
-    EXPECT_EQ(calendar.interval(GregorianCalendar::Unit::day, utc(2024, 3, 31, 12))
-                  .durationSeconds(),
-              23 * 3600);
-    EXPECT_EQ(calendar.interval(GregorianCalendar::Unit::day, utc(2024, 10, 27, 12))
-                  .durationSeconds(),
-              25 * 3600);
+    EXPECT_EQ(
+        calendar.interval(GregorianCalendar::Unit::day, utc(2024, 3, 31, 12)).durationSeconds(),
+        23 * 3600);
+    EXPECT_EQ(
+        calendar.interval(GregorianCalendar::Unit::day, utc(2024, 10, 27, 12)).durationSeconds(),
+        25 * 3600);
 }
 
 TEST(CalendarObjectTest, ReadsObjectsAndFields)
@@ -195,9 +196,8 @@ TEST(CalendarDraftTest, DatesDurationCategoriesAndStatus)
 TEST(CalendarDraftTest, NewObjectsAndWrapping)
 {
     CalendarObject::Draft draft;
-    const CalendarObject task =
-        CalendarObject::Draft::makeObject(CalendarObject::Kind::task, "u@brivalen", draft,
-                                          utc(2024, 1, 1));
+    const CalendarObject task = CalendarObject::Draft::makeObject(
+        CalendarObject::Kind::task, "u@brivalen", draft, utc(2024, 1, 1));
     QStringList names;
     for (const auto &p : task.component.properties)
         names.append(p.name);
@@ -215,9 +215,8 @@ TEST(CalendarDraftTest, WrappingAddsTheTimeZoneDefinition)
     CalendarObject::Draft draft;
     draft.summary = "Rendez-vous";
     draft.start = ICalendarDate::makeZoned(utc(2024, 7, 1, 7), "Europe/Paris");
-    const CalendarObject event = CalendarObject::Draft::makeObject(CalendarObject::Kind::event,
-                                                                   "e@brivalen", draft,
-                                                                   utc(2024, 1, 1));
+    const CalendarObject event = CalendarObject::Draft::makeObject(
+        CalendarObject::Kind::event, "e@brivalen", draft, utc(2024, 1, 1));
     const ICalendarComponent calendar = ICalendar::calendar(event.component, std::nullopt, "p");
     ASSERT_EQ(calendar.children.size(), 2);
     const ICalendarComponent &zone = calendar.children[0];
@@ -257,8 +256,8 @@ TEST(CalendarDraftTest, UpdatesOneObjectInsideItsResource)
     EXPECT_EQ(*objects[1].summary(), "moved");
     EXPECT_TRUE(bytes->contains("PRODID:new\r\n"));
     try {
-        CalendarObject::Draft::updatedObject(cached, "s", ICalendarDate::makeUTC(utc(2024, 1, 4, 9)),
-                                             draft, "new", utc(2024, 2, 1));
+        CalendarObject::Draft::updatedObject(
+            cached, "s", ICalendarDate::makeUTC(utc(2024, 1, 4, 9)), draft, "new", utc(2024, 2, 1));
         FAIL();
     } catch (const ICalendarError &error) {
         EXPECT_EQ(error, ICalendarError::malformed("objet s absent de /cal/s.ics"));

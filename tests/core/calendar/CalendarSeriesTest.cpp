@@ -35,16 +35,16 @@ const QTimeZone zone = QTimeZone::utc();
 
 TEST(CalendarSeriesTest, ExpandsWithOverridesAndExclusions)
 {
-    const auto list = objects("/a.ics",
-                              "BEGIN:VEVENT\r\nUID:d\r\nDTSTART:20240101T090000Z\r\n"
-                              "DTEND:20240101T100000Z\r\nRRULE:FREQ=DAILY\r\n"
-                              "EXDATE:20240105T090000Z,bad,20240106T090000Z\r\nEND:VEVENT\r\n"
-                              "BEGIN:VEVENT\r\nUID:d\r\nRECURRENCE-ID:20240103T090000Z\r\n"
-                              "DTSTART:20240103T100000Z\r\nEND:VEVENT\r\n");
+    const auto list =
+        objects("/a.ics", "BEGIN:VEVENT\r\nUID:d\r\nDTSTART:20240101T090000Z\r\n"
+                          "DTEND:20240101T100000Z\r\nRRULE:FREQ=DAILY\r\n"
+                          "EXDATE:20240105T090000Z,bad,20240106T090000Z\r\nEND:VEVENT\r\n"
+                          "BEGIN:VEVENT\r\nUID:d\r\nRECURRENCE-ID:20240103T090000Z\r\n"
+                          "DTSTART:20240103T100000Z\r\nEND:VEVENT\r\n");
     const auto week = CalendarSeries::occurrences(list, {utc(2024, 1, 1), utc(2024, 1, 8)}, zone);
-    EXPECT_EQ(starts(week), (QList<QDateTime>{utc(2024, 1, 1, 9), utc(2024, 1, 2, 9),
-                                              utc(2024, 1, 3, 10), utc(2024, 1, 4, 9),
-                                              utc(2024, 1, 7, 9)}));
+    EXPECT_EQ(starts(week),
+              (QList<QDateTime>{utc(2024, 1, 1, 9), utc(2024, 1, 2, 9), utc(2024, 1, 3, 10),
+                                utc(2024, 1, 4, 9), utc(2024, 1, 7, 9)}));
     EXPECT_FALSE(week[0].isExpanded);
     EXPECT_TRUE(week[1].isExpanded);
     EXPECT_FALSE(week[2].isExpanded);
@@ -115,7 +115,8 @@ TEST(CalendarSeriesTest, DurationsAndDateChecks)
                           {"DTSTART:20240101T090000Z\r\nDURATION:-PT1H\r\n", 0},
                           {"DTSTART:20240101T090000Z\r\nDURATION:PT1H30M\r\n", 5400}};
     for (const Row &row : rows) {
-        const auto object = objects("/", "BEGIN:VEVENT\r\n" + row.body + "END:VEVENT\r\n")[0].second;
+        const auto object =
+            objects("/", "BEGIN:VEVENT\r\n" + row.body + "END:VEVENT\r\n")[0].second;
         EXPECT_EQ(object.duration(zone), row.seconds) << row.body.toStdString();
     }
     EXPECT_EQ(ICalendarDuration::parse(" pt1h30m ")->seconds, 5400);

@@ -39,7 +39,8 @@ TEST(ICalendarTest, SizeLimitIsTestedBeforeParsing)
     } catch (const ICalendarError &error) {
         EXPECT_EQ(error, ICalendarError::tooLarge(1048577));
     }
-    ICalendarComponent big{"VCALENDAR", {{"X-PAD", {}, QString(ICalendar::maximumByteCount, 'b')}}, {}};
+    ICalendarComponent big{
+        "VCALENDAR", {{"X-PAD", {}, QString(ICalendar::maximumByteCount, 'b')}}, {}};
     EXPECT_THROW(ICalendar::serialize(big), ICalendarError);
     EXPECT_GT(ICalendar::text(big).size(), ICalendar::maximumByteCount);
 }
@@ -118,8 +119,8 @@ TEST(ICalendarTest, ContentLinesRoundTrip)
     const ICalendarComponent quote{"X", {{"A", {{"P", "\"", false}}, "v"}}, {}};
     EXPECT_EQ(ICalendar::text(quote), "BEGIN:X\r\nA;P=\":v\r\nEND:X\r\n");
 
-    const ICalendarComponent root = ICalendar::parse("begin:vevent\r\n" + line.toUtf8() +
-                                                     "\r\nsummary:x\r\nEND:VEVENT\r\n");
+    const ICalendarComponent root =
+        ICalendar::parse("begin:vevent\r\n" + line.toUtf8() + "\r\nsummary:x\r\nEND:VEVENT\r\n");
     EXPECT_EQ(root.name, "VEVENT");
     EXPECT_EQ(ICalendar::text(root), "BEGIN:VEVENT\r\n" + line + "\r\nsummary:x\r\nEND:VEVENT\r\n");
     EXPECT_NE(root.property("SUMMARY"), nullptr);
@@ -152,7 +153,8 @@ TEST(ICalendarTest, EscapingAndLists)
 
 TEST(ICalendarTest, PropertyReplacement)
 {
-    ICalendarComponent c{"VEVENT", {{"DESCRIPTION", {}, "1"}, {"X", {}, "x"}, {"DESCRIPTION", {}, "2"}}, {}};
+    ICalendarComponent c{
+        "VEVENT", {{"DESCRIPTION", {}, "1"}, {"X", {}, "x"}, {"DESCRIPTION", {}, "2"}}, {}};
     c.replaceProperty("description", std::nullopt);
     ASSERT_EQ(c.properties.size(), 2);
     EXPECT_EQ(c.properties[1].value, "2");
@@ -165,8 +167,9 @@ TEST(ICalendarTest, PropertyReplacement)
 TEST(ICalendarTest, ComparableFormIgnoresStampsAndFolding)
 {
     const QByteArray a = event("DTSTAMP:20240101T000000Z\r\nSUMMARY:a long\r\n  line\r\n");
-    const QByteArray b = "PRODID:x\r\n" + event("DTSTAMP:20250101T000000Z\r\nLAST-MODIFIED;X=1:2\r\n"
-                                                "SUMMARY:a long line\r\n");
+    const QByteArray b =
+        "PRODID:x\r\n" + event("DTSTAMP:20250101T000000Z\r\nLAST-MODIFIED;X=1:2\r\n"
+                               "SUMMARY:a long line\r\n");
     EXPECT_EQ(ICalendar::comparableData(a), ICalendar::comparableData(b));
     EXPECT_FALSE(ICalendar::comparableData(a).endsWith("\r\n"));
     EXPECT_NE(ICalendar::comparableData(a), ICalendar::comparableData(event("SUMMARY:b\r\n")));

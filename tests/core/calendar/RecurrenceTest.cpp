@@ -20,8 +20,8 @@ QList<QDateTime> expand(const ICalendarDate &start, const QString &rule,
                         const CalendarInterval &window = wide, const QSet<qint64> &excluded = {},
                         const QSet<qint64> &excludedDays = {})
 {
-    return RecurrenceExpansion::expand(start, *RecurrenceRule::parse(rule), excluded, window,
-                                       paris, excludedDays);
+    return RecurrenceExpansion::expand(start, *RecurrenceRule::parse(rule), excluded, window, paris,
+                                       excludedDays);
 }
 
 } // namespace
@@ -30,8 +30,8 @@ TEST(RecurrenceRuleTest, ReadsRules)
 {
     const auto weekly = RecurrenceRule::parse("FREQ=WEEKLY;BYDAY=MO,WE;COUNT=10");
     ASSERT_TRUE(weekly);
-    EXPECT_EQ(*weekly, RecurrenceRule(RecurrenceRule::Frequency::weekly, 1, 10, std::nullopt, {2, 4},
-                                      {}, {}, false));
+    EXPECT_EQ(*weekly, RecurrenceRule(RecurrenceRule::Frequency::weekly, 1, 10, std::nullopt,
+                                      {2, 4}, {}, {}, false));
     EXPECT_EQ(RecurrenceRule::parse("freq=daily")->frequency, RecurrenceRule::Frequency::daily);
     for (const QString &none : {"FREQ=HOURLY", "FREQ= DAILY", "COUNT=3", ""})
         EXPECT_FALSE(RecurrenceRule::parse(none)) << none.toStdString();
@@ -41,19 +41,28 @@ TEST(RecurrenceRuleTest, ReadsRules)
         bool beyond;
     };
     const QList<Row> rows{
-        {"FREQ=MONTHLY;BYSETPOS=-1", true},   {"FREQ=YEARLY;BYWEEKNO=20", true},
-        {"FREQ=DAILY;BYHOUR=9", true},        {"FREQ=WEEKLY;WKST=SU", true},
-        {"FREQ=WEEKLY;WKST=mo", false},       {"FREQ=WEEKLY;BYDAY=1MO", true},
-        {"FREQ=WEEKLY;BYDAY=-1FR", true},     {"FREQ=MONTHLY;BYMONTHDAY=abc", true},
-        {"FREQ=DAILY;UNTIL=2024", true},      {"FREQ=DAILY;FOO", false},
+        {"FREQ=MONTHLY;BYSETPOS=-1", true},
+        {"FREQ=YEARLY;BYWEEKNO=20", true},
+        {"FREQ=DAILY;BYHOUR=9", true},
+        {"FREQ=WEEKLY;WKST=SU", true},
+        {"FREQ=WEEKLY;WKST=mo", false},
+        {"FREQ=WEEKLY;BYDAY=1MO", true},
+        {"FREQ=WEEKLY;BYDAY=-1FR", true},
+        {"FREQ=MONTHLY;BYMONTHDAY=abc", true},
+        {"FREQ=DAILY;UNTIL=2024", true},
+        {"FREQ=DAILY;FOO", false},
         {"FREQ=MONTHLY;BYMONTHDAY=+15", false},
         // Lists that the stepping would ignore on these frequencies.
-        {"FREQ=DAILY;BYDAY=MO,TU,WE,TH,FR", true}, {"FREQ=MONTHLY;BYDAY=MO", true},
-        {"FREQ=YEARLY;BYMONTHDAY=1", true},   {"FREQ=WEEKLY;BYMONTHDAY=1", true},
-        {"FREQ=MONTHLY;BYMONTH=3", true},     {"FREQ=YEARLY;BYMONTH=3;BYMONTHDAY=1", false},
+        {"FREQ=DAILY;BYDAY=MO,TU,WE,TH,FR", true},
+        {"FREQ=MONTHLY;BYDAY=MO", true},
+        {"FREQ=YEARLY;BYMONTHDAY=1", true},
+        {"FREQ=WEEKLY;BYMONTHDAY=1", true},
+        {"FREQ=MONTHLY;BYMONTH=3", true},
+        {"FREQ=YEARLY;BYMONTH=3;BYMONTHDAY=1", false},
     };
     for (const Row &row : rows)
-        EXPECT_EQ(RecurrenceRule::parse(row.rule)->isBeyondUs, row.beyond) << row.rule.toStdString();
+        EXPECT_EQ(RecurrenceRule::parse(row.rule)->isBeyondUs, row.beyond)
+            << row.rule.toStdString();
 
     const auto lower = RecurrenceRule::parse("FREQ=WEEKLY;BYDAY= mo , fr\t");
     EXPECT_EQ(lower->weekdays, (QList<qint64>{2, 6}));
@@ -76,28 +85,53 @@ TEST(RecurrenceExpansionTest, ExpandsTheSupportedSubset)
         return ICalendarDate::makeZoned(utc(y, mo, d, h), "UTC");
     };
     const QList<Row> rows{
-        {"daily count", ICalendarDate::makeUTC(utc(2024, 1, 1, 9)), "FREQ=DAILY;COUNT=3", wide,
+        {"daily count",
+         ICalendarDate::makeUTC(utc(2024, 1, 1, 9)),
+         "FREQ=DAILY;COUNT=3",
+         wide,
          {utc(2024, 1, 1, 9), utc(2024, 1, 2, 9), utc(2024, 1, 3, 9)}},
-        {"weekly two days", ICalendarDate::makeUTC(utc(2024, 1, 7, 9)),
-         "FREQ=WEEKLY;BYDAY=SU,TU;COUNT=3", wide,
+        {"weekly two days",
+         ICalendarDate::makeUTC(utc(2024, 1, 7, 9)),
+         "FREQ=WEEKLY;BYDAY=SU,TU;COUNT=3",
+         wide,
          {utc(2024, 1, 7, 9), utc(2024, 1, 9, 9), utc(2024, 1, 14, 9)}},
-        {"weekly window ends friday", ICalendarDate::makeUTC(utc(2024, 1, 7, 9)),
-         "FREQ=WEEKLY;BYDAY=SU,WE", {utc(2024, 1, 8), utc(2024, 1, 12)}, {utc(2024, 1, 10, 9)}},
-        {"start off rule", ICalendarDate::makeUTC(utc(2024, 1, 3, 9)),
-         "FREQ=WEEKLY;BYDAY=MO;COUNT=2", wide, {utc(2024, 1, 3, 9), utc(2024, 1, 8, 9)}},
-        {"31st of the month", ICalendarDate::makeUTC(utc(2024, 1, 31, 9)), "FREQ=MONTHLY;COUNT=3",
-         wide, {utc(2024, 1, 31, 9), utc(2024, 3, 31, 9), utc(2024, 5, 31, 9)}},
-        {"29 February", ICalendarDate::makeUTC(utc(2024, 2, 29, 9)), "FREQ=YEARLY;COUNT=2", wide,
+        {"weekly window ends friday",
+         ICalendarDate::makeUTC(utc(2024, 1, 7, 9)),
+         "FREQ=WEEKLY;BYDAY=SU,WE",
+         {utc(2024, 1, 8), utc(2024, 1, 12)},
+         {utc(2024, 1, 10, 9)}},
+        {"start off rule",
+         ICalendarDate::makeUTC(utc(2024, 1, 3, 9)),
+         "FREQ=WEEKLY;BYDAY=MO;COUNT=2",
+         wide,
+         {utc(2024, 1, 3, 9), utc(2024, 1, 8, 9)}},
+        {"31st of the month",
+         ICalendarDate::makeUTC(utc(2024, 1, 31, 9)),
+         "FREQ=MONTHLY;COUNT=3",
+         wide,
+         {utc(2024, 1, 31, 9), utc(2024, 3, 31, 9), utc(2024, 5, 31, 9)}},
+        {"29 February",
+         ICalendarDate::makeUTC(utc(2024, 2, 29, 9)),
+         "FREQ=YEARLY;COUNT=2",
+         wide,
          {utc(2024, 2, 29, 9), utc(2028, 2, 29, 9)}},
         {"count zero", z(2024, 1, 1, 9), "FREQ=DAILY;COUNT=0", wide, {}},
         {"count one", z(2024, 1, 1, 9), "FREQ=DAILY;COUNT=1", wide, {utc(2024, 1, 1, 9)}},
         {"empty window", z(2024, 1, 1, 9), "FREQ=DAILY", {utc(2024, 1, 5), utc(2024, 1, 5)}, {}},
         {"negative count", z(2024, 1, 1, 9), "FREQ=DAILY;COUNT=-4", wide, {}},
-        {"huge interval", z(2024, 1, 1, 9), "FREQ=YEARLY;INTERVAL=9223372036854775807", wide,
+        {"huge interval",
+         z(2024, 1, 1, 9),
+         "FREQ=YEARLY;INTERVAL=9223372036854775807",
+         wide,
          {utc(2024, 1, 1, 9)}},
-        {"count from far back", z(2020, 1, 1, 9), "FREQ=DAILY;COUNT=2000",
-         {utc(2024, 2, 9), utc(2024, 3, 1)}, {}},
-        {"daily all-day until", ICalendarDate::makeDay(2024, 1, 8), "FREQ=DAILY;UNTIL=20240110",
+        {"count from far back",
+         z(2020, 1, 1, 9),
+         "FREQ=DAILY;COUNT=2000",
+         {utc(2024, 2, 9), utc(2024, 3, 1)},
+         {}},
+        {"daily all-day until",
+         ICalendarDate::makeDay(2024, 1, 8),
+         "FREQ=DAILY;UNTIL=20240110",
          wide,
          {utc(2024, 1, 8, 11), utc(2024, 1, 9, 11), utc(2024, 1, 10, 11)}},
     };
@@ -120,11 +154,11 @@ TEST(RecurrenceExpansionTest, KeepsLocalTimeAcrossDaylightSaving)
     EXPECT_EQ(instants, (QList<QDateTime>{utc(2024, 3, 29, 8), utc(2024, 3, 30, 8),
                                           utc(2024, 3, 31, 7), utc(2024, 4, 1, 7)}));
     // A series at 02:30 meets the skipped hour and the repeated hour.
-    const auto night = ICalendarDate(ICalendar::contentLine(
-        "DTSTART;TZID=Europe/Paris:20240330T023000"));
+    const auto night =
+        ICalendarDate(ICalendar::contentLine("DTSTART;TZID=Europe/Paris:20240330T023000"));
     EXPECT_EQ(expand(night, "FREQ=DAILY;COUNT=2")[1], utc(2024, 3, 31, 1, 30)); // 03:30 CEST
-    const auto autumn = ICalendarDate(ICalendar::contentLine(
-        "DTSTART;TZID=Europe/Paris:20241026T023000"));
+    const auto autumn =
+        ICalendarDate(ICalendar::contentLine("DTSTART;TZID=Europe/Paris:20241026T023000"));
     EXPECT_EQ(expand(autumn, "FREQ=DAILY;COUNT=2")[1], utc(2024, 10, 27, 0, 30)); // first 02:30
 }
 
@@ -136,8 +170,8 @@ TEST(RecurrenceExpansionTest, ExclusionsAndTheUnexpandablePath)
               QList<QDateTime>{utc(2024, 1, 2, 9)});
     EXPECT_EQ(expand(start, "FREQ=MONTHLY;BYSETPOS=1", wide, excluded),
               QList<QDateTime>{utc(2024, 1, 1, 9)});
-    EXPECT_FALSE(RecurrenceExpansion::canExpand(*RecurrenceRule::parse("FREQ=MONTHLY;BYMONTHDAY=-1"),
-                                                start, paris));
+    EXPECT_FALSE(RecurrenceExpansion::canExpand(
+        *RecurrenceRule::parse("FREQ=MONTHLY;BYMONTHDAY=-1"), start, paris));
     EXPECT_TRUE(RecurrenceExpansion::canExpand(*RecurrenceRule::parse("FREQ=MONTHLY;BYMONTHDAY=1"),
                                                start, paris));
     EXPECT_FALSE(RecurrenceExpansion::canExpand(*RecurrenceRule::parse("FREQ=YEARLY;BYMONTH=3,9"),
@@ -170,11 +204,11 @@ TEST(RecurrenceExpansionTest, DateExclusionRemovesThatDayOfATimedSeries)
     const CalendarObject object{ICalendar::parse(
         "BEGIN:VEVENT\r\nDTSTART;TZID=Europe/Paris:20240108T140000\r\nRRULE:FREQ=DAILY;COUNT=4\r\n"
         "EXDATE;VALUE=DATE:20240109\r\nEND:VEVENT\r\n")};
-    const auto instants =
-        RecurrenceExpansion::expand(*object.start(), *object.recurrenceRule(),
-                                    object.excludedDates(paris), wide, paris, object.excludedDays());
-    EXPECT_EQ(instants, (QList<QDateTime>{utc(2024, 1, 8, 13), utc(2024, 1, 10, 13),
-                                          utc(2024, 1, 11, 13)}));
+    const auto instants = RecurrenceExpansion::expand(*object.start(), *object.recurrenceRule(),
+                                                      object.excludedDates(paris), wide, paris,
+                                                      object.excludedDays());
+    EXPECT_EQ(instants,
+              (QList<QDateTime>{utc(2024, 1, 8, 13), utc(2024, 1, 10, 13), utc(2024, 1, 11, 13)}));
 }
 
 // A BYDAY list repeating one weekday hundreds of thousands of times used to cost a candidate per
