@@ -53,8 +53,9 @@ QList<CalendarEventPlacement> place(const QList<CalendarOccurrence> &occurrences
             columnEnds.clear();
             groupStart = i;
         }
-        const auto freeColumn = std::find_if(columnEnds.begin(), columnEnds.end(),
-                                             [&](double columnEnd) { return columnEnd <= p.startMinute; });
+        const auto freeColumn =
+            std::find_if(columnEnds.begin(), columnEnds.end(),
+                         [&](double columnEnd) { return columnEnd <= p.startMinute; });
         if (freeColumn == columnEnds.end()) {
             p.column = qint64(columnEnds.size());
             columnEnds.push_back(p.endMinute);

@@ -25,7 +25,7 @@ bool hasProperty(const ICalendarComponent &component, const char16_t *name)
 }
 
 // Each comma-separated piece of every property of that name, read as a date of that property.
-template<typename Visit>
+template <typename Visit>
 void forEachListedDate(const ICalendarComponent &component, const QString &name, Visit visit)
 {
     for (const ICalendarProperty &property : component.properties) {
@@ -78,7 +78,10 @@ std::optional<QString> CalendarObject::details() const
     return component.text(QStringLiteral("DESCRIPTION"));
 }
 
-std::optional<QString> CalendarObject::uid() const { return component.text(QStringLiteral("UID")); }
+std::optional<QString> CalendarObject::uid() const
+{
+    return component.text(QStringLiteral("UID"));
+}
 
 std::optional<ICalendarDate> CalendarObject::start() const
 {
@@ -141,9 +144,10 @@ void CalendarObject::setStatus(std::optional<JournalKnowledgeStatus> status,
         component.setText(QStringLiteral("COMPLETED"), statusName);
         component.replaceProperty(
             completedName,
-            ICalendarProperty{completedName, {},
-                              ICalendarDate::utcText(completedAt ? *completedAt
-                                                                 : QDateTime::currentDateTimeUtc())});
+            ICalendarProperty{completedName,
+                              {},
+                              ICalendarDate::utcText(
+                                  completedAt ? *completedAt : QDateTime::currentDateTimeUtc())});
         return;
     }
     component.replaceProperty(completedName, std::nullopt);
@@ -175,9 +179,15 @@ bool CalendarObject::isRecurring() const
            hasProperty(component, u"RDATE");
 }
 
-bool CalendarObject::hasAttendees() const { return hasProperty(component, u"ATTENDEE"); }
+bool CalendarObject::hasAttendees() const
+{
+    return hasProperty(component, u"ATTENDEE");
+}
 
-bool CalendarObject::isEditable() const { return !isRecurring() && !hasAttendees(); }
+bool CalendarObject::isEditable() const
+{
+    return !isRecurring() && !hasAttendees();
+}
 
 std::optional<RecurrenceRule> CalendarObject::recurrenceRule() const
 {
@@ -236,8 +246,8 @@ QSet<qint64> CalendarObject::excludedDays() const
         try {
             const ICalendarDate date(piece);
             if (date.isAllDay() && date.year() >= -100000 && date.year() <= 100000)
-                result.insert(
-                    GregorianCalendar::daysFromCivil(date.year(), int(date.month()), int(date.day())));
+                result.insert(GregorianCalendar::daysFromCivil(date.year(), int(date.month()),
+                                                               int(date.day())));
         } catch (const ICalendarError &) {
         }
     });

@@ -131,10 +131,11 @@ CalendarObject CalendarObject::Draft::makeObject(CalendarObject::Kind kind, cons
     return CalendarObject{component};
 }
 
-std::optional<QByteArray> CalendarObject::Draft::updatedObject(
-    const CalendarCachedObject &resource, const QString &uid,
-    const std::optional<ICalendarDate> &recurrenceID, const Draft &draft,
-    const QString &productID, const QDateTime &now)
+std::optional<QByteArray>
+CalendarObject::Draft::updatedObject(const CalendarCachedObject &resource, const QString &uid,
+                                     const std::optional<ICalendarDate> &recurrenceID,
+                                     const Draft &draft, const QString &productID,
+                                     const QDateTime &now)
 {
     ICalendarComponent root = ICalendar::parse(resource.icalendar);
     std::optional<CalendarObject> found;

@@ -34,10 +34,11 @@ struct CalendarObject::Draft {
 
     // The bytes of the whole resource with one object rewritten, or none when the draft changes
     // nothing; throws ICalendarError.
-    static std::optional<QByteArray>
-    updatedObject(const CalendarCachedObject &resource, const QString &uid,
-                  const std::optional<ICalendarDate> &recurrenceID, const Draft &draft,
-                  const QString &productID, const QDateTime &now);
+    static std::optional<QByteArray> updatedObject(const CalendarCachedObject &resource,
+                                                   const QString &uid,
+                                                   const std::optional<ICalendarDate> &recurrenceID,
+                                                   const Draft &draft, const QString &productID,
+                                                   const QDateTime &now);
 
     bool operator==(const Draft &) const = default;
 };

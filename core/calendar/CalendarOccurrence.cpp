@@ -3,9 +3,8 @@
 namespace brivalen {
 
 CalendarOccurrence::CalendarOccurrence(CalendarObject object, QString path,
-                                       std::optional<QDateTime> start,
-                                       std::optional<QDateTime> end, bool isAllDay,
-                                       bool isExpanded, bool isUnexpandedSeries)
+                                       std::optional<QDateTime> start, std::optional<QDateTime> end,
+                                       bool isAllDay, bool isExpanded, bool isUnexpandedSeries)
     : object(std::move(object))
     , path(std::move(path))
     , start(std::move(start))

@@ -5,8 +5,8 @@
 
 namespace brivalen {
 
-CalendarSelection CalendarSelection::timed(const QDateTime &day, double fromMinute,
-                                           double toMinute, const GregorianCalendar &calendar)
+CalendarSelection CalendarSelection::timed(const QDateTime &day, double fromMinute, double toMinute,
+                                           const GregorianCalendar &calendar)
 {
     // Pointer positions that are not numbers select from midnight.
     if (!std::isfinite(fromMinute))

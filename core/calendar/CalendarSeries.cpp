@@ -156,8 +156,9 @@ QList<CalendarOccurrence> occurrences(const QList<PathObject> &objects,
     keys.reserve(std::size_t(joined.size()));
     for (qsizetype i = 0; i < joined.size(); ++i) {
         const CalendarOccurrence &o = joined[i];
-        keys.push_back({o.start ? std::optional<qint64>(o.start->toMSecsSinceEpoch()) : std::nullopt,
-                        o.id().normalized(QString::NormalizationForm_C).toUcs4(), i});
+        keys.push_back(
+            {o.start ? std::optional<qint64>(o.start->toMSecsSinceEpoch()) : std::nullopt,
+             o.id().normalized(QString::NormalizationForm_C).toUcs4(), i});
     }
     std::stable_sort(keys.begin(), keys.end(), [](const Keyed &a, const Keyed &b) {
         if (a.start && b.start) {

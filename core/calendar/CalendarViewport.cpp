@@ -30,7 +30,10 @@ std::optional<CalendarViewport> CalendarViewport::fromRawValue(const QString &ra
     return std::nullopt;
 }
 
-QList<CalendarViewport> CalendarViewport::allCases() { return {day, week, month, year}; }
+QList<CalendarViewport> CalendarViewport::allCases()
+{
+    return {day, week, month, year};
+}
 
 QString CalendarViewport::rawValue() const
 {
@@ -78,7 +81,8 @@ QList<QDateTime> CalendarViewport::days(const CalendarInterval &interval,
 QList<QDateTime> CalendarViewport::monthGridDays(const QDateTime &instant,
                                                  const GregorianCalendar &calendar)
 {
-    const CalendarInterval monthInterval = calendar.interval(GregorianCalendar::Unit::month, instant);
+    const CalendarInterval monthInterval =
+        calendar.interval(GregorianCalendar::Unit::month, instant);
     const CalendarInterval firstWeek =
         calendar.interval(GregorianCalendar::Unit::week, monthInterval.start);
     const auto dayBefore = calendar.adding(GregorianCalendar::Unit::day, -1, monthInterval.end);

@@ -22,7 +22,10 @@ qint64 floorDiv(qint64 a, qint64 b)
     return q;
 }
 
-qint64 floorMod(qint64 a, qint64 b) { return a - floorDiv(a, b) * b; }
+qint64 floorMod(qint64 a, qint64 b)
+{
+    return a - floorDiv(a, b) * b;
+}
 
 } // namespace
 
@@ -35,7 +38,8 @@ public:
     {
         if (!zone.isValid() || zone.id() == "UTC") {
             m_fixed = true;
-            m_fixedOffset = zone.isValid() ? zone.offsetFromUtc(QDateTime::currentDateTimeUtc()) : 0;
+            m_fixedOffset =
+                zone.isValid() ? zone.offsetFromUtc(QDateTime::currentDateTimeUtc()) : 0;
             return;
         }
         const QDateTime from(QDate(1900, 1, 1), QTime(0, 0), QTimeZone::utc());
@@ -63,8 +67,7 @@ public:
         if (m_fixed)
             return m_fixedOffset;
         if (utcMsecs < m_from || utcMsecs >= m_to) {
-            return m_zone.offsetFromUtc(
-                QDateTime::fromMSecsSinceEpoch(utcMsecs, QTimeZone::utc()));
+            return m_zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(utcMsecs, QTimeZone::utc()));
         }
         const auto it = std::upper_bound(m_at.begin(), m_at.end(), utcMsecs);
         if (it == m_at.begin())
@@ -137,7 +140,10 @@ GregorianCalendar::GregorianCalendar(const QTimeZone &zone, int firstWeekday)
 {
 }
 
-QString GregorianCalendar::timeZoneID() const { return QString::fromUtf8(m_zone.id()); }
+QString GregorianCalendar::timeZoneID() const
+{
+    return QString::fromUtf8(m_zone.id());
+}
 
 std::optional<QTimeZone> GregorianCalendar::resolveTimeZone(const QString &tzid)
 {
@@ -157,7 +163,10 @@ std::optional<QTimeZone> GregorianCalendar::resolveTimeZone(const QString &tzid)
     return zone;
 }
 
-int GregorianCalendar::offsetSeconds(qint64 utcMsecs) const { return m_offsets->offset(utcMsecs); }
+int GregorianCalendar::offsetSeconds(qint64 utcMsecs) const
+{
+    return m_offsets->offset(utcMsecs);
+}
 
 qint64 GregorianCalendar::utcMsecs(qint64 local) const
 {
@@ -211,8 +220,8 @@ int GregorianCalendar::daysInMonth(qint64 year, int month)
 {
     static constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month == 2) {
-        const bool leap = (floorMod(year, 4) == 0 && floorMod(year, 100) != 0) ||
-                          floorMod(year, 400) == 0;
+        const bool leap =
+            (floorMod(year, 4) == 0 && floorMod(year, 100) != 0) || floorMod(year, 400) == 0;
         return leap ? 29 : 28;
     }
     return lengths[(month - 1) % 12];
@@ -241,8 +250,8 @@ std::optional<QDateTime> GregorianCalendar::date(const CalendarDateParts &p) con
     if (p.year < -100000 || p.year > 100000 || p.month < 1 || p.month > 12)
         return std::nullopt;
     const qint64 days = daysFromCivil(p.year, p.month, 1) + (qint64(p.day) - 1);
-    const qint64 local = days * msecsPerDay +
-                         (qint64(p.hour) * 3600 + qint64(p.minute) * 60 + p.second) * 1000;
+    const qint64 local =
+        days * msecsPerDay + (qint64(p.hour) * 3600 + qint64(p.minute) * 60 + p.second) * 1000;
     if (!inRange(local))
         return std::nullopt;
     return QDateTime::fromMSecsSinceEpoch(utcMsecs(local), QTimeZone::utc());

@@ -73,7 +73,10 @@ public:
 
     // Milliseconds-based primitives for the hot paths.
     int offsetSeconds(qint64 utcMsecs) const;
-    qint64 localMsecs(qint64 utcMsecs) const { return utcMsecs + qint64(offsetSeconds(utcMsecs)) * 1000; }
+    qint64 localMsecs(qint64 utcMsecs) const
+    {
+        return utcMsecs + qint64(offsetSeconds(utcMsecs)) * 1000;
+    }
     qint64 utcMsecs(qint64 localMsecs) const;
 
     // Days since 1970-01-01 of a proleptic Gregorian date; the day may lie outside the month.

@@ -54,7 +54,10 @@ bool startsWithBlank(QStringView piece)
     return true;
 }
 
-QString firstCharacters(const QString &line, int count) { return line.left(count); }
+QString firstCharacters(const QString &line, int count)
+{
+    return line.left(count);
+}
 
 QString malformedLine(const char *prefix, const QString &line)
 {
@@ -161,14 +164,18 @@ void ICalendarComponent::replaceProperty(const QString &propertyName,
 void ICalendarComponent::setText(const std::optional<QString> &value, const QString &propertyName)
 {
     if (value)
-        replaceProperty(propertyName, ICalendarProperty{propertyName, {}, ICalendar::escapeText(*value)});
+        replaceProperty(propertyName,
+                        ICalendarProperty{propertyName, {}, ICalendar::escapeText(*value)});
     else
         replaceProperty(propertyName, std::nullopt);
 }
 
 namespace {
 
-std::optional<QString> uidOf(const ICalendarComponent &c) { return c.text(QStringLiteral("UID")); }
+std::optional<QString> uidOf(const ICalendarComponent &c)
+{
+    return c.text(QStringLiteral("UID"));
+}
 
 std::optional<ICalendarDate> recurrenceIDOf(const ICalendarComponent &c)
 {
@@ -548,8 +555,9 @@ ICalendarComponent calendar(const ICalendarComponent &wrapping,
             result.children.append(wrapping);
     } else {
         result.name = QStringLiteral("VCALENDAR");
-        result.properties = {ICalendarProperty{QStringLiteral("VERSION"), {}, QStringLiteral("2.0")},
-                             ICalendarProperty{QStringLiteral("PRODID"), {}, productID}};
+        result.properties = {
+            ICalendarProperty{QStringLiteral("VERSION"), {}, QStringLiteral("2.0")},
+            ICalendarProperty{QStringLiteral("PRODID"), {}, productID}};
         result.children = {wrapping};
     }
 

@@ -13,7 +13,10 @@ public:
     enum class Case { tooLarge, malformed, unresolvedTimeZone };
 
     static ICalendarError tooLarge(qint64 byteCount) { return {Case::tooLarge, byteCount, {}}; }
-    static ICalendarError malformed(const QString &message) { return {Case::malformed, 0, message}; }
+    static ICalendarError malformed(const QString &message)
+    {
+        return {Case::malformed, 0, message};
+    }
     static ICalendarError unresolvedTimeZone(const QString &tzid)
     {
         return {Case::unresolvedTimeZone, 0, tzid};

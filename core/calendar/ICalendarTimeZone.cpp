@@ -48,8 +48,7 @@ std::optional<qint64> yearOf(const QString &value)
 
 namespace ICalendarTimeZone {
 
-std::optional<ICalendarComponent> component(const QString &tzid, qint64 firstYear,
-                                            qint64 lastYear)
+std::optional<ICalendarComponent> component(const QString &tzid, qint64 firstYear, qint64 lastYear)
 {
     const auto zone = GregorianCalendar::resolveTimeZone(tzid);
     if (!zone)
@@ -71,8 +70,8 @@ std::optional<ICalendarComponent> component(const QString &tzid, qint64 firstYea
     };
 
     const int initial = zone->offsetFromUtc(from);
-    add(zone->isDaylightTime(from), initial, initial,
-        zone->abbreviation(from), wallClockText(from.toMSecsSinceEpoch(), initial));
+    add(zone->isDaylightTime(from), initial, initial, zone->abbreviation(from),
+        wallClockText(from.toMSecsSinceEpoch(), initial));
     int previous = initial;
     if (zone->hasTransitions()) {
         for (const auto &t : zone->transitions(from, to)) {
@@ -84,13 +83,11 @@ std::optional<ICalendarComponent> component(const QString &tzid, qint64 firstYea
         }
     }
 
-    ICalendarComponent timeZone{QStringLiteral("VTIMEZONE"),
-                                {ICalendarProperty{QStringLiteral("TZID"), {}, tzid}},
-                                {}};
+    ICalendarComponent timeZone{
+        QStringLiteral("VTIMEZONE"), {ICalendarProperty{QStringLiteral("TZID"), {}, tzid}}, {}};
     for (const Observance &o : observances) {
-        ICalendarComponent part{o.daylight ? QStringLiteral("DAYLIGHT") : QStringLiteral("STANDARD"),
-                                {},
-                                {}};
+        ICalendarComponent part{
+            o.daylight ? QStringLiteral("DAYLIGHT") : QStringLiteral("STANDARD"), {}, {}};
         part.properties.append({QStringLiteral("DTSTART"), {}, o.starts.first()});
         if (o.starts.size() > 1)
             part.properties.append({QStringLiteral("RDATE"), {}, o.starts.mid(1).join(u',')});

@@ -14,8 +14,7 @@ namespace ICalendarTimeZone {
 std::optional<ICalendarComponent> component(const QString &tzid, const ICalendarComponent &object);
 
 // The VTIMEZONE for a TZID over whole years, first to last included.
-std::optional<ICalendarComponent> component(const QString &tzid, qint64 firstYear,
-                                            qint64 lastYear);
+std::optional<ICalendarComponent> component(const QString &tzid, qint64 firstYear, qint64 lastYear);
 
 } // namespace ICalendarTimeZone
 

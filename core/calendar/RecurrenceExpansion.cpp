@@ -134,9 +134,9 @@ std::vector<qint64> expandMsecs(const ICalendarDate &start, const RecurrenceRule
 
     qint64 firstPeriod = 0;
     if (!counted && windowStart > startMs) {
-        const qint64 units = calendar.wholeUnits(
-            unitOf(rule.frequency), *startDate,
-            QDateTime::fromMSecsSinceEpoch(windowStart, QTimeZone::utc()));
+        const qint64 units =
+            calendar.wholeUnits(unitOf(rule.frequency), *startDate,
+                                QDateTime::fromMSecsSinceEpoch(windowStart, QTimeZone::utc()));
         firstPeriod = std::max<qint64>(units / rule.interval - 1, 0);
     }
 
@@ -232,9 +232,8 @@ QList<QDateTime> expand(const ICalendarDate &start, const RecurrenceRule &rule,
                         const QTimeZone &fallback, const QSet<qint64> &excludedDays)
 {
     QList<QDateTime> result;
-    for (qint64 instant :
-         expandMsecs(start, rule, excluded, window.start.toMSecsSinceEpoch(),
-                     window.end.toMSecsSinceEpoch(), fallback, excludedDays))
+    for (qint64 instant : expandMsecs(start, rule, excluded, window.start.toMSecsSinceEpoch(),
+                                      window.end.toMSecsSinceEpoch(), fallback, excludedDays))
         result.append(QDateTime::fromMSecsSinceEpoch(instant, QTimeZone::utc()));
     return result;
 }

@@ -84,10 +84,10 @@ QString RecurrenceRule::rawValue(Frequency frequency)
 
 std::optional<RecurrenceRule> RecurrenceRule::parse(const QString &value)
 {
-    static const QStringList known{
-        QStringLiteral("FREQ"),   QStringLiteral("INTERVAL"),   QStringLiteral("COUNT"),
-        QStringLiteral("UNTIL"),  QStringLiteral("BYDAY"),      QStringLiteral("BYMONTHDAY"),
-        QStringLiteral("BYMONTH"), QStringLiteral("WKST")};
+    static const QStringList known{QStringLiteral("FREQ"),    QStringLiteral("INTERVAL"),
+                                   QStringLiteral("COUNT"),   QStringLiteral("UNTIL"),
+                                   QStringLiteral("BYDAY"),   QStringLiteral("BYMONTHDAY"),
+                                   QStringLiteral("BYMONTH"), QStringLiteral("WKST")};
 
     QHash<QString, QStringView> parts;
     bool beyond = false;
@@ -143,7 +143,8 @@ std::optional<RecurrenceRule> RecurrenceRule::parse(const QString &value)
     }
     if (const auto it = parts.constFind(QStringLiteral("UNTIL")); it != parts.constEnd()) {
         try {
-            rule.until = ICalendarDate(ICalendarProperty{QStringLiteral("UNTIL"), {}, it->toString()});
+            rule.until =
+                ICalendarDate(ICalendarProperty{QStringLiteral("UNTIL"), {}, it->toString()});
         } catch (const ICalendarError &) {
             beyond = true;
         }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace brivalen::JournalMarkdown {
+
+// Image files by name (JPEG bytes), for inlining into the preview.
+using ImageMap = QHash<QString, QByteArray>;
+// Old URL -> new URL.
+using RenameMap = QHash<QString, QString>;
+// Target name -> URL of the note it names, or nullopt when it names none.
+using WikiLinkResolver = std::function<std::optional<QString>(const QString &target)>;
+
+// Plain text (plain = true) or an HTML fragment; nullopt only when the library cannot parse.
+std::optional<QString> render(const QString &text, bool plain);
+QString plainText(const QString &text);
+// Plain text for summaries: tables flattened, task boxes drawn as symbols.
+QString readableText(const QString &text);
+QString html(const QString &text, const std::optional<QByteArray> &photo,
+             const std::optional<QString> &photoFileName, const ImageMap &images);
+bool referencesImage(const QString &text, const QString &imageFileName);
+bool containsRemoteImages(const QString &text);
+QString rewriteImageReferences(const QString &text, const RenameMap &renames,
+                               const QSet<QString> &removals);
+// Rewrites the destinations of links (not images) found in the map, in place.
+QString replaceLinkURLs(const QString &text, const RenameMap &renames);
+QString resolveWikiLinks(const QString &text, const WikiLinkResolver &resolver);
+// The licence text of the Markdown library; nullopt when the resource cannot be read.
+std::optional<QString> licenseText();
+
+QString escapedPreformatted(const QString &text);
+
+} // namespace brivalen::JournalMarkdown

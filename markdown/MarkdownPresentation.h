@@ -1,0 +1,51 @@
+#pragma once
+
+#include "markdown/MarkdownTable.h"
+#include "markdown/TextRange.h"
+
+#include <QList>
+#include <QString>
+
+namespace brivalen {
+
+// The parse result of one Markdown text in UTF-16 source positions: the elements of the document
+// tree, links, images, tables, list and task markers, and the syntax ranges the editor hides.
+struct MarkdownPresentation {
+    struct Span {
+        QString kind;
+        TextRange range;
+        int level = 0;
+        bool operator==(const Span &) const = default;
+    };
+    struct Marker {
+        TextRange range;
+        QString symbol;
+        bool operator==(const Marker &) const = default;
+    };
+    struct Image {
+        TextRange range;
+        QString url;
+        QString description;
+        bool operator==(const Image &) const = default;
+    };
+    struct Link {
+        TextRange range;
+        QString url;
+        bool operator==(const Link &) const = default;
+    };
+
+    QList<Link> links;
+    QList<MarkdownTable> tables;
+    QList<Image> images;
+    QList<Marker> markers;
+    QList<Span> spans;
+    QList<TextRange> concealed;
+
+    bool operator==(const MarkdownPresentation &) const = default;
+
+    // Never fails: a text the library cannot parse gives six empty lists.
+    explicit MarkdownPresentation(const QString &text);
+    MarkdownPresentation() = default;
+};
+
+} // namespace brivalen
