@@ -4,51 +4,61 @@ namespace brivalen {
 
 MarkdownSourceMap::MarkdownSourceMap(const QString &text)
 {
-    m_utf8.reserve(text.size() + text.size() / 4);
-    m_utf16AtByte.reserve(size_t(text.size() + text.size() / 4 + 1));
-    m_utf16AtByte.push_back(0);
-    m_lineStarts.push_back(0);
-
-    const auto appendScalar = [this](char32_t scalar, int units) {
-        char bytes[4];
-        int count = 0;
-        if (scalar < 0x80) {
-            bytes[count++] = char(scalar);
-        } else if (scalar < 0x800) {
-            bytes[count++] = char(0xC0 | (scalar >> 6));
-            bytes[count++] = char(0x80 | (scalar & 0x3F));
-        } else if (scalar < 0x10000) {
-            bytes[count++] = char(0xE0 | (scalar >> 12));
-            bytes[count++] = char(0x80 | ((scalar >> 6) & 0x3F));
-            bytes[count++] = char(0x80 | (scalar & 0x3F));
-        } else {
-            bytes[count++] = char(0xF0 | (scalar >> 18));
-            bytes[count++] = char(0x80 | ((scalar >> 12) & 0x3F));
-            bytes[count++] = char(0x80 | ((scalar >> 6) & 0x3F));
-            bytes[count++] = char(0x80 | (scalar & 0x3F));
-        }
-        m_utf8.append(bytes, count);
-        for (int i = 1; i < count; ++i)
-            m_utf16AtByte.push_back(-1);
-        m_utf16Length += units;
-        m_utf16AtByte.push_back(int(m_utf16Length));
-        if (scalar == U'\n')
-            m_lineStarts.push_back(int(m_utf8.size()));
-    };
-
     const qsizetype size = text.size();
-    const QChar *units = text.constData();
+    const char16_t *units = reinterpret_cast<const char16_t *>(text.constData());
+
+    // First pass: the byte count, so that both tables are allocated once.
+    qsizetype bytes = 0;
     for (qsizetype i = 0; i < size; ++i) {
-        const char16_t unit = units[i].unicode();
-        if (QChar::isHighSurrogate(unit) && i + 1 < size &&
-            QChar::isLowSurrogate(units[i + 1].unicode())) {
-            appendScalar(QChar::surrogateToUcs4(unit, units[i + 1].unicode()), 2);
+        const char16_t unit = units[i];
+        if (unit < 0x80) {
+            bytes += 1;
+        } else if (unit < 0x800) {
+            bytes += 2;
+        } else if (QChar::isHighSurrogate(unit) && i + 1 < size &&
+                   QChar::isLowSurrogate(units[i + 1])) {
+            bytes += 4;
             ++i;
-        } else if (QChar::isSurrogate(unit)) {
-            appendScalar(U'\uFFFD', 1);
         } else {
-            appendScalar(unit, 1);
+            bytes += 3; // also an unpaired surrogate, written as U+FFFD
         }
+    }
+
+    m_utf8.resize(bytes);
+    m_utf16AtByte.assign(size_t(bytes + 1), -1);
+    m_utf16AtByte[0] = 0;
+    m_lineStarts.push_back(0);
+    char *out = m_utf8.data();
+    qsizetype at = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        char32_t scalar = units[i];
+        int unitCount = 1;
+        if (QChar::isHighSurrogate(scalar) && i + 1 < size && QChar::isLowSurrogate(units[i + 1])) {
+            scalar = QChar::surrogateToUcs4(char16_t(scalar), units[i + 1]);
+            unitCount = 2;
+        } else if (QChar::isSurrogate(scalar)) {
+            scalar = U'\uFFFD';
+        }
+        if (scalar < 0x80) {
+            out[at++] = char(scalar);
+            if (scalar == U'\n')
+                m_lineStarts.push_back(int(at));
+        } else if (scalar < 0x800) {
+            out[at++] = char(0xC0 | (scalar >> 6));
+            out[at++] = char(0x80 | (scalar & 0x3F));
+        } else if (scalar < 0x10000) {
+            out[at++] = char(0xE0 | (scalar >> 12));
+            out[at++] = char(0x80 | ((scalar >> 6) & 0x3F));
+            out[at++] = char(0x80 | (scalar & 0x3F));
+        } else {
+            out[at++] = char(0xF0 | (scalar >> 18));
+            out[at++] = char(0x80 | ((scalar >> 12) & 0x3F));
+            out[at++] = char(0x80 | ((scalar >> 6) & 0x3F));
+            out[at++] = char(0x80 | (scalar & 0x3F));
+        }
+        i += unitCount - 1;
+        m_utf16Length += unitCount;
+        m_utf16AtByte[size_t(at)] = int(m_utf16Length);
     }
 }
 
