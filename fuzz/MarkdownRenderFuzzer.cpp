@@ -1,3 +1,4 @@
+// seeds: tests/data/markdown
 // libFuzzer target: rendering and the text operations of JournalMarkdown on any input.
 #include "markdown/JournalMarkdown.h"
 
