@@ -371,8 +371,16 @@ qint64 GregorianCalendar::wholeUnits(Unit unit, const QDateTime &from, const QDa
     };
     if (from <= to) {
         estimate = std::max<qint64>(estimate - 1, 0);
-        while (estimate > 0 && !reaches(estimate))
-            --estimate;
+        if (!reaches(estimate)) {
+            // Out of the supported range: the largest count that still reaches, by bisection.
+            qint64 low = 0;
+            qint64 high = estimate;
+            while (high - low > 1) {
+                const qint64 middle = low + (high - low) / 2;
+                (reaches(middle) ? low : high) = middle;
+            }
+            return low;
+        }
         while (reaches(estimate + 1))
             ++estimate;
         return estimate;
