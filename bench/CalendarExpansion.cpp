@@ -121,16 +121,22 @@ void BM_ExpandOurs(benchmark::State &state)
 }
 
 // libical's iterator from DTSTART, stopping at the window's end, with at most 1,000 instances
-// per series (our own limit), EXDATE left out and each instance's end computed.
+// per series (our own limit), EXDATE left out, each instance kept with its end and the whole
+// list sorted by start, as ours is.
 void BM_ExpandLibical(benchmark::State &state)
 {
     const CalendarInterval window = windows[state.range(0)];
     icalcomponent *calendar = icalparser_parse_string(recurringText().constData());
     const time_t from = window.start.toSecsSinceEpoch();
     const time_t to = window.end.toSecsSinceEpoch();
+    struct Instance {
+        icalcomponent *component;
+        time_t start;
+        time_t end;
+    };
     qint64 count = 0;
     for (auto _ : state) {
-        count = 0;
+        std::vector<Instance> instances;
         for (icalcomponent *c = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
              c; c = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
             const icaltimetype start = icalcomponent_get_dtstart(c);
@@ -155,11 +161,14 @@ void BM_ExpandLibical(benchmark::State &state)
                     break;
                 if (t < from || std::find(excluded.begin(), excluded.end(), t) != excluded.end())
                     continue;
-                benchmark::DoNotOptimize(t + length);
-                ++count;
+                instances.push_back({c, t, t + length});
             }
             icalrecur_iterator_free(it);
         }
+        std::stable_sort(instances.begin(), instances.end(),
+                         [](const Instance &a, const Instance &b) { return a.start < b.start; });
+        count = qint64(instances.size());
+        benchmark::DoNotOptimize(instances.data());
     }
     icalcomponent_free(calendar);
     state.counters["occurrences"] = double(count);

@@ -59,6 +59,9 @@ TEST(CalendarDateTest, RefusesBadValues)
         {"DTSTART:20240101T0900Z", ICalendarError::malformed("instant invalide : 20240101T0900Z")},
         {"DTSTART;TZID=Mars/Olympus:20240101T090000",
          ICalendarError::unresolvedTimeZone("Mars/Olympus")},
+        // A TZID never reaches the file system as a path.
+        {"DTSTART;TZID=../../../../etc/passwd:20240101T090000",
+         ICalendarError::unresolvedTimeZone("../../../../etc/passwd")},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.line.toStdString());
