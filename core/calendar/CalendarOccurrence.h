@@ -38,3 +38,6 @@ struct CalendarOccurrence {
 };
 
 } // namespace brivalen
+
+// Every member moves by a plain copy of its bytes, so lists of occurrences grow by reallocation.
+Q_DECLARE_TYPEINFO(brivalen::CalendarOccurrence, Q_RELOCATABLE_TYPE);

@@ -67,7 +67,7 @@ public:
         if (m_fixed)
             return m_fixedOffset;
         if (utcMsecs < m_from || utcMsecs >= m_to) {
-            return m_zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(utcMsecs, QTimeZone::utc()));
+            return m_zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(utcMsecs, Qt::UTC));
         }
         const auto it = std::upper_bound(m_at.begin(), m_at.end(), utcMsecs);
         if (it == m_at.begin())
@@ -254,7 +254,7 @@ std::optional<QDateTime> GregorianCalendar::date(const CalendarDateParts &p) con
         days * msecsPerDay + (qint64(p.hour) * 3600 + qint64(p.minute) * 60 + p.second) * 1000;
     if (!inRange(local))
         return std::nullopt;
-    return QDateTime::fromMSecsSinceEpoch(utcMsecs(local), QTimeZone::utc());
+    return QDateTime::fromMSecsSinceEpoch(utcMsecs(local), Qt::UTC);
 }
 
 int GregorianCalendar::weekday(const QDateTime &instant) const
@@ -267,7 +267,7 @@ QDateTime GregorianCalendar::startOfDay(const QDateTime &instant) const
 {
     const qint64 local = localMsecs(instant.toMSecsSinceEpoch());
     const qint64 midnight = floorDiv(local, msecsPerDay) * msecsPerDay;
-    return QDateTime::fromMSecsSinceEpoch(utcMsecs(midnight), QTimeZone::utc());
+    return QDateTime::fromMSecsSinceEpoch(utcMsecs(midnight), Qt::UTC);
 }
 
 CalendarInterval GregorianCalendar::interval(Unit unit, const QDateTime &instant) const
@@ -298,7 +298,7 @@ CalendarInterval GregorianCalendar::interval(Unit unit, const QDateTime &instant
         break;
     }
     auto at = [this](qint64 d) {
-        return QDateTime::fromMSecsSinceEpoch(utcMsecs(d * msecsPerDay), QTimeZone::utc());
+        return QDateTime::fromMSecsSinceEpoch(utcMsecs(d * msecsPerDay), Qt::UTC);
     };
     return {at(firstDay), at(lastDay)};
 }
@@ -338,7 +338,7 @@ std::optional<QDateTime> GregorianCalendar::adding(Unit unit, qint64 count,
     const qint64 newLocal = newDays * msecsPerDay + timeOfDay;
     if (!inRange(newLocal))
         return std::nullopt;
-    return QDateTime::fromMSecsSinceEpoch(utcMsecs(newLocal), QTimeZone::utc());
+    return QDateTime::fromMSecsSinceEpoch(utcMsecs(newLocal), Qt::UTC);
 }
 
 qint64 GregorianCalendar::wholeUnits(Unit unit, const QDateTime &from, const QDateTime &to) const
@@ -371,8 +371,16 @@ qint64 GregorianCalendar::wholeUnits(Unit unit, const QDateTime &from, const QDa
     };
     if (from <= to) {
         estimate = std::max<qint64>(estimate - 1, 0);
-        while (estimate > 0 && !reaches(estimate))
-            --estimate;
+        if (!reaches(estimate)) {
+            // Out of the supported range: the largest count that still reaches, by bisection.
+            qint64 low = 0;
+            qint64 high = estimate;
+            while (high - low > 1) {
+                const qint64 middle = low + (high - low) / 2;
+                (reaches(middle) ? low : high) = middle;
+            }
+            return low;
+        }
         while (reaches(estimate + 1))
             ++estimate;
         return estimate;
@@ -388,7 +396,7 @@ std::optional<QDateTime> GregorianCalendar::settingTime(const QDateTime &day, in
     const qint64 target = midnight + (qint64(hour) * 3600 + qint64(minute) * 60 + second) * 1000;
     if (!inRange(target))
         return std::nullopt;
-    return QDateTime::fromMSecsSinceEpoch(utcMsecs(target), QTimeZone::utc());
+    return QDateTime::fromMSecsSinceEpoch(utcMsecs(target), Qt::UTC);
 }
 
 bool GregorianCalendar::isSameDay(const QDateTime &a, const QDateTime &b) const

@@ -25,7 +25,7 @@ QString wallClockText(qint64 utcMsecs, int offsetSeconds)
 {
     static const GregorianCalendar utc;
     const QDateTime wall =
-        QDateTime::fromMSecsSinceEpoch(utcMsecs + qint64(offsetSeconds) * 1000, QTimeZone::utc());
+        QDateTime::fromMSecsSinceEpoch(utcMsecs + qint64(offsetSeconds) * 1000, Qt::UTC);
     return ICalendarDate::dateTimeText(wall, utc);
 }
 

@@ -136,7 +136,7 @@ std::vector<qint64> expandMsecs(const ICalendarDate &start, const RecurrenceRule
     if (!counted && windowStart > startMs) {
         const qint64 units =
             calendar.wholeUnits(unitOf(rule.frequency), *startDate,
-                                QDateTime::fromMSecsSinceEpoch(windowStart, QTimeZone::utc()));
+                                QDateTime::fromMSecsSinceEpoch(windowStart, Qt::UTC));
         firstPeriod = std::max<qint64>(units / rule.interval - 1, 0);
     }
 
@@ -234,7 +234,7 @@ QList<QDateTime> expand(const ICalendarDate &start, const RecurrenceRule &rule,
     QList<QDateTime> result;
     for (qint64 instant : expandMsecs(start, rule, excluded, window.start.toMSecsSinceEpoch(),
                                       window.end.toMSecsSinceEpoch(), fallback, excludedDays))
-        result.append(QDateTime::fromMSecsSinceEpoch(instant, QTimeZone::utc()));
+        result.append(QDateTime::fromMSecsSinceEpoch(instant, Qt::UTC));
     return result;
 }
 

@@ -59,6 +59,9 @@ TEST(CalendarDateTest, RefusesBadValues)
         {"DTSTART:20240101T0900Z", ICalendarError::malformed("instant invalide : 20240101T0900Z")},
         {"DTSTART;TZID=Mars/Olympus:20240101T090000",
          ICalendarError::unresolvedTimeZone("Mars/Olympus")},
+        // A TZID never reaches the file system as a path.
+        {"DTSTART;TZID=../../../../etc/passwd:20240101T090000",
+         ICalendarError::unresolvedTimeZone("../../../../etc/passwd")},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.line.toStdString());
@@ -261,5 +264,47 @@ TEST(CalendarDraftTest, UpdatesOneObjectInsideItsResource)
         FAIL();
     } catch (const ICalendarError &error) {
         EXPECT_EQ(error, ICalendarError::malformed("objet s absent de /cal/s.ics"));
+    }
+}
+
+TEST(CalendarDraftTest, EdgesOfTheSmallestChange)
+{
+    const QDateTime now = utc(2024, 6, 1);
+    struct Row {
+        const char *name;
+        QByteArray body;
+        std::function<void(CalendarObject::Draft &)> edit;
+        bool changed;
+        QByteArray expectedLine; // present after the change, or empty
+    };
+    const QList<Row> rows{
+        {"empty summary is removed", "SUMMARY:\r\n", [](auto &) {}, true, ""},
+        {"clearing an absent location", "SUMMARY:x\r\n", [](auto &d) { d.location = QString(); },
+         false, ""},
+        {"same instant in another form", "DTSTART;TZID=Europe/Paris:20240105T100000\r\n",
+         [](auto &d) { d.start = ICalendarDate::makeUTC(utc(2024, 1, 5, 9)); }, true,
+         "DTSTART:20240105T090000Z"},
+        {"unreadable start kept", "DTSTART:garbage\r\n", [](auto &) {}, false, "DTSTART:garbage"},
+        {"language kept when unchanged", "SUMMARY;LANGUAGE=fr:a\r\n",
+         [](auto &d) { d.location = "b"; }, true, "SUMMARY;LANGUAGE=fr:a"},
+        {"categories rewritten count as a change", "CATEGORIES:a,b\r\n",
+         [](auto &d) {
+             d.categories = {"a", " b", ""};
+         },
+         true, "CATEGORIES:a,b"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const CalendarObject object = objectFrom("UID:1\r\n" + row.body);
+        auto draft = CalendarObject::Draft::fromObject(object);
+        row.edit(draft);
+        ICalendarComponent component = object.component;
+        EXPECT_EQ(draft.apply(component, now, false), row.changed);
+        const QString text = ICalendar::text(component);
+        if (!row.expectedLine.isEmpty())
+            EXPECT_TRUE(text.contains(row.expectedLine + "\r\n")) << text.toStdString();
+        EXPECT_EQ(text.contains("DTSTAMP:20240601T000000Z"), row.changed);
+        if (!row.changed)
+            EXPECT_EQ(component, object.component);
     }
 }

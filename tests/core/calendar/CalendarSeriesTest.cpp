@@ -134,3 +134,27 @@ TEST(CalendarSeriesTest, DurationsAndDateChecks)
         EXPECT_EQ(error, ICalendarError::malformed("instant invalide : 2024"));
     }
 }
+
+TEST(CalendarSeriesTest, WindowEdges)
+{
+    const CalendarInterval window{utc(2024, 1, 2, 9, 30), utc(2024, 1, 3)};
+    struct Row {
+        const char *name;
+        QByteArray body;
+        int count;
+    };
+    const QList<Row> rows{
+        {"single lasting into the window", "DTSTART:20240102T090000Z\r\nDTEND:20240102T100000Z\r\n",
+         1},
+        {"instance begun before the window",
+         "DTSTART:20240101T090000Z\r\nDTEND:20240101T100000Z\r\nRRULE:FREQ=DAILY\r\n", 0},
+        {"single ending at the lower bound",
+         "DTSTART:20240102T080000Z\r\nDTEND:20240102T093000Z\r\n", 0},
+        {"recurring without start", "RRULE:FREQ=DAILY\r\n", 0},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto list = objects("/", "BEGIN:VEVENT\r\nUID:w\r\n" + row.body + "END:VEVENT\r\n");
+        EXPECT_EQ(CalendarSeries::occurrences(list, window, zone).size(), row.count);
+    }
+}

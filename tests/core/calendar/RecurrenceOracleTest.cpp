@@ -256,6 +256,14 @@ TEST(RecurrenceOracleTest, OccurrencesEqualLibicals)
          {},
          utc(2024, 1, 1),
          utc(2024, 2, 1)},
+        // DTSTART always counts as the first instance, even off the rule's weekdays; libical
+        // leaves it out.
+        {{"1704880800"},
+         "start off its weekdays",
+         "DTSTART:20240110T100000Z\r\nRRULE:FREQ=WEEKLY;BYDAY=MO,FR\r\n",
+         {},
+         utc(2024, 1, 1),
+         utc(2024, 2, 1)},
         {{},
          "date exclusion on a timed series",
          "DTSTART;TZID=Europe/Paris:20240108T140000\r\nRRULE:FREQ=DAILY;COUNT=4\r\n"
@@ -269,6 +277,7 @@ TEST(RecurrenceOracleTest, OccurrencesEqualLibicals)
         QStringList expected = libicals(row);
         EXPECT_FALSE(expected.isEmpty());
         expected += row.oursOnly;
+        expected.sort();
         EXPECT_EQ(printable(ours(row)), printable(expected));
     }
 }

@@ -228,3 +228,14 @@ TEST(RecurrenceExpansionTest, RepeatedWeekdaysAreCountedOnce)
     EXPECT_EQ(instants.size(), RecurrenceExpansion::maximumOccurrences);
     EXPECT_EQ(instants[1], utc(2024, 1, 8, 9));
 }
+
+// A window far beyond the supported years must neither hang nor invent instances.
+TEST(RecurrenceExpansionTest, FarWindowsEndQuickly)
+{
+    const QDateTime far = QDateTime(QDate(200000, 1, 1), QTime(0, 0), QTimeZone::utc());
+    EXPECT_TRUE(
+        expand(ICalendarDate::makeUTC(utc(2024, 1, 1, 9)), "FREQ=DAILY", {far, far.addDays(30)})
+            .isEmpty());
+    const GregorianCalendar calendar(paris);
+    EXPECT_GT(calendar.wholeUnits(GregorianCalendar::Unit::day, utc(2024, 1, 1), far), 0);
+}
