@@ -1,3 +1,4 @@
+// seeds: tests/data/calendar/fuzz-seeds
 // libFuzzer target: reading, writing and expanding iCalendar resources from any bytes.
 #include "core/calendar/CalendarObjectDraft.h"
 #include "core/calendar/CalendarSeries.h"
