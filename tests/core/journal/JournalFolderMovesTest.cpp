@@ -1,0 +1,120 @@
+#include "core/journal/JournalEntryStore.h"
+#include "tests/core/journal/JournalFixtures.h"
+#include "tests/support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace brivalen {
+namespace {
+
+using Case = JournalEntryError::Case;
+using test::errorOf;
+
+class JournalFolderMovesTest : public test::StoreFixture {
+protected:
+    JournalEntryFile make(const JournalEntryStore &s, JournalDocument::Kind kind,
+                          const QList<QUuid> &folders, const QString &text, QUuid *id = nullptr)
+    {
+        auto fields = test::fields(text);
+        fields.document = JournalDocument{kind, folders, std::nullopt};
+        if (id)
+            *id = fields.id;
+        return s.createEntry(fields);
+    }
+    JournalEntry current(const JournalEntryStore &s, const QUuid &id)
+    {
+        QList<JournalEntryFile> files;
+        for (const auto &file : s.contents().files) {
+            if (file.id == id)
+                files.append(file);
+        }
+        const auto revisions = s.currentRevisions(files);
+        EXPECT_EQ(revisions.size(), 1);
+        return s.load(revisions.first());
+    }
+};
+
+TEST_F(JournalFolderMovesTest, MovesPagesAndDeletesAFolderKeepingItsPages)
+{
+    const auto s = store();
+    QUuid a, b, c;
+    make(s, JournalDocument::Kind::folder, {}, "A", &a);
+    const auto folderB = make(s, JournalDocument::Kind::folder, {a}, "B", &b);
+    make(s, JournalDocument::Kind::folder, {a, b}, "C", &c);
+    QUuid p, q;
+    const auto pageP = make(s, JournalDocument::Kind::page, {}, "P", &p);
+    make(s, JournalDocument::Kind::page, {a, b, c}, "Q", &q);
+
+    EXPECT_EQ(errorOf([&] { s.movePages({}, {a}, test::date(2)); }), Case::invalidEntry);
+    EXPECT_EQ(errorOf([&] { s.movePages({pageP}, {b}, test::date(2)); }), Case::invalidEntry);
+    const auto moved = s.movePages({pageP}, {a, b}, test::date(2));
+    ASSERT_EQ(moved.size(), 1);
+    EXPECT_TRUE(moved.first().directory.startsWith("pages/" + JournalEntryFile::uuidText(a)));
+    EXPECT_TRUE(s.movePages(moved, {a, b}, test::date(3)).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(entries() + "/.folder-moves") &&
+                 !QDir(entries() + "/.folder-moves").isEmpty());
+
+    const auto result = s.deleteFolderKeepingPages(folderB, test::date(4));
+    EXPECT_EQ(result.size(), 4);
+    EXPECT_TRUE(current(s, b).isTrashed());
+    EXPECT_EQ(current(s, b).document->folders, QList<QUuid>{a});
+    EXPECT_EQ(current(s, p).document->folders, QList<QUuid>{a});
+    EXPECT_EQ(current(s, c).document->folders, QList<QUuid>{a});
+    EXPECT_EQ(current(s, q).document->folders, (QList<QUuid>{a, c}));
+}
+
+TEST_F(JournalFolderMovesTest, PlacementAndItsUndo)
+{
+    const auto s = store();
+    QUuid a, b, x, y, p;
+    make(s, JournalDocument::Kind::folder, {}, "A", &a);
+    make(s, JournalDocument::Kind::folder, {}, "B", &b);
+    make(s, JournalDocument::Kind::page, {b}, "X", &x);
+    make(s, JournalDocument::Kind::page, {b}, "Y", &y);
+    const auto page = make(s, JournalDocument::Kind::page, {a}, "P", &p);
+    const auto placed = s.undoMove(page, {b}, {y, p, x}, test::date(2));
+    EXPECT_EQ(placed.size(), 3);
+    EXPECT_EQ(current(s, p).document->position, 1);
+    EXPECT_EQ(current(s, y).document->position, 0);
+    EXPECT_EQ(current(s, x).document->position, 2);
+    EXPECT_EQ(errorOf([&] { s.undoMove(page, {a}, {p}, test::date(3)); }), Case::invalidEntry);
+    JournalEntryFile newPage;
+    for (const auto &file : placed) {
+        if (file.id == p)
+            newPage = file;
+    }
+    EXPECT_EQ(errorOf([&] {
+                  s.undoMove(newPage, {a}, {p, x}, test::date(3));
+              }),
+              Case::invalidEntry);
+    EXPECT_EQ(s.undoMove(newPage, {a}, {p}, test::date(3)).size(), 1);
+    EXPECT_EQ(current(s, p).document->folders, QList<QUuid>{a});
+}
+
+TEST_F(JournalFolderMovesTest, InterruptedBatchesAreFinishedDiscardedOrSetAside)
+{
+    const auto s = store();
+    QUuid a;
+    make(s, JournalDocument::Kind::folder, {}, "A", &a);
+    const auto page = make(s, JournalDocument::Kind::page, {}, "P");
+    // Stray items are ignored.
+    test::writeFile(entries() + "/.folder-moves/Thumbs.db", "x");
+    QDir().mkpath(entries() + "/.folder-moves/" + JournalEntryFile::uuidText(QUuid::createUuid()));
+    EXPECT_EQ(s.contents().files.size(), 2);
+
+    // A committed batch whose staged revision is gone and whose destination is missing is set
+    // aside; the store keeps working and reports it.
+    const auto moved = s.movePages({page}, {a}, test::date(2));
+    const QString batch =
+        entries() + "/.folder-moves/" + JournalEntryFile::uuidText(QUuid::createUuid());
+    QByteArray manifest = "[\"" + moved.first().relativePath().toUtf8() + "\"]";
+    manifest.replace(moved.first().digest.toUtf8(), QByteArray(64, 'f'));
+    test::writeFile(batch + "/manifest.json", manifest);
+    const auto contents = s.contents();
+    EXPECT_EQ(contents.quarantined.size(), 1);
+    EXPECT_EQ(contents.files.size(), 3);
+    EXPECT_FALSE(QFileInfo::exists(batch));
+}
+
+} // namespace
+} // namespace brivalen
