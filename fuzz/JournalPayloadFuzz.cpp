@@ -1,3 +1,4 @@
+// seeds: tests/data/journal
 // libFuzzer target: the media payload reader (binary property lists) and the revision decoder
 // (snapshot or plain form). Any input must be refused with an error, never crash or hang.
 #include "core/foundation/DescribedError.h"
