@@ -13,6 +13,10 @@ Starts, on free loopback ports:
     that the tests reach them through the same TLS server, and test-only endpoints that stall or
     trickle a reply.
 
+The browser's approval of a login is a POST to "/login/v2/grant/<flow>" with the account's own
+password. The app password it creates is added to Apache's password files; from then on it is
+the password of the account's WebDAV and OCS requests (Apache takes one password per account).
+
 Usage: nextcloud_test_server.py WORKDIR [--user alice --password secret]
 Prints one JSON line describing the ports and files once everything answers, then runs until
 its standard input closes or it receives SIGTERM, and stops Apache on the way out.
@@ -160,17 +164,19 @@ def apache_configuration(work, ports, service_port, run_user):
     for port in (port_a, port_b, port_c):
         lines.append(f"Listen 127.0.0.1:{port} https")
 
-    def auth(require):
+    # Apache asks the next provider only when the user is unknown to the previous one: once an
+    # app password is granted, it is the one the account's WebDAV and OCS requests must use.
+    def auth(require, providers="apppasswords file"):
         return ["  AuthType Basic", "  AuthName \"Nextcloud\"",
-                "  AuthBasicProvider file apppasswords",
+                f"  AuthBasicProvider {providers}",
                 f"  AuthUserFile {work}/auth/users", f"  Require {require}"]
 
     site = [
         f"  Alias /remote.php/dav/files/{user} {work}/dav/files/{user}",
         f"  Alias /remote.php/dav/uploads/{user} {work}/dav/uploads/{user}",
-        f"  <Directory {work}/dav/files/{user}>", "    Dav On", "    Options None",
+        f"  <Directory {work}/dav/files/{user}>", "    Dav On", "    DavDepthInfinity On", "    Options None",
         *["  " + l for l in auth(f"user {user}")], "  </Directory>",
-        f"  <Directory {work}/dav/uploads/{user}>", "    Dav On", "    Options None",
+        f"  <Directory {work}/dav/uploads/{user}>", "    Dav On", "    DavDepthInfinity On", "    Options None",
         *["  " + l for l in auth(f"user {user}")], "  </Directory>",
         "  Redirect 302 /redirected /remote.php/dav/files/" + user,
         "  ProxyRequests Off",
@@ -180,7 +186,7 @@ def apache_configuration(work, ports, service_port, run_user):
         f"  ProxyPass /ocs/ http://127.0.0.1:{service_port}/ocs/",
         "  <Location /ocs/>", *["  " + l for l in auth("valid-user")], "  </Location>",
         "  <LocationMatch \"^(/index.php)?/login/v2/grant/\">",
-        *["  " + l for l in auth("valid-user")], "  </LocationMatch>",
+        *["  " + l for l in auth("valid-user", "file")], "  </LocationMatch>",
     ]
     for port, name in ((port_a, "server"), (port_b, "server2"), (port_c, "selfsigned")):
         chain = f"{certs}/{name}-chain.crt" if name != "selfsigned" else f"{certs}/{name}.crt"
