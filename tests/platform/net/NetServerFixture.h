@@ -4,35 +4,25 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace brivalen::test {
 
-// One local Nextcloud stand-in per test suite; tests skip when it cannot run here.
+// A fresh local Nextcloud stand-in for each test; tests skip when it cannot run here.
 class NetServerFixture : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!ApacheNextcloudServer::unavailableReason().isEmpty())
-            return;
-        s_server = new ApacheNextcloudServer;
-        if (!s_server->start())
-            s_startError = s_server->error();
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_server;
-        s_server = nullptr;
-    }
     void SetUp() override
     {
         const QString reason = ApacheNextcloudServer::unavailableReason();
         if (!reason.isEmpty())
             GTEST_SKIP() << "local Nextcloud server unavailable: " << reason.toStdString();
-        ASSERT_TRUE(s_startError.isEmpty()) << s_startError.toStdString();
+        m_server = std::make_unique<ApacheNextcloudServer>();
+        ASSERT_TRUE(m_server->start()) << m_server->error().toStdString();
     }
-    ApacheNextcloudServer &server() { return *s_server; }
+    ApacheNextcloudServer &server() { return *m_server; }
 
-    static inline ApacheNextcloudServer *s_server = nullptr;
-    static inline QString s_startError;
+private:
+    std::unique_ptr<ApacheNextcloudServer> m_server;
 };
 
 } // namespace brivalen::test
