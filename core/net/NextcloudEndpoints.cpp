@@ -2,7 +2,6 @@
 
 #include "core/net/SyncError.h"
 
-#include <QRegularExpression>
 #include <QStringDecoder>
 
 namespace brivalen {
@@ -58,8 +57,18 @@ QString NextcloudEndpoints::encodeComponent(const QString &text)
 
 QString NextcloudEndpoints::decodeComponent(const QString &text)
 {
-    static const QRegularExpression invalidEscape(QStringLiteral("%(?![0-9A-Fa-f]{2})"));
-    if (text.contains(invalidEscape))
+    const auto isHex = [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    };
+    bool escaped = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'%')
+            continue;
+        if (i + 2 >= text.size() || !isHex(text[i + 1]) || !isHex(text[i + 2]))
+            return text;
+        escaped = true;
+    }
+    if (!escaped)
         return text;
     const QByteArray decoded = QByteArray::fromPercentEncoding(text.toUtf8());
     QStringDecoder decoder(QStringDecoder::Utf8);

@@ -202,6 +202,13 @@ TEST_F(CurlHTTPClientTest, UnknownAuthorityIsReportedOnceThenAccepted)
                                                            "Brivalen Test Intermediate CA"));
     }
     EXPECT_EQ(client.inspector().serverKey("127.0.0.1"), std::nullopt);
+    // The refusal was reported: another failure to the host is translated as itself.
+    try {
+        client.send(requests("https://127.0.0.1:1").get("/"));
+        FAIL();
+    } catch (const HTTPTransportError &error) {
+        EXPECT_EQ(error.kind(), HTTPTransportError::Kind::cannotConnectToHost);
+    }
     try {
         client.send(requests().get("/"));
         FAIL();
