@@ -165,11 +165,11 @@ public:
 
 } // namespace
 
-BENCHMARK(brivalenPropfindAndParse)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(brivalenRequestOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(brivalenParseOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(curlToolPropfind)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(xmllintStream)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(brivalenPropfindAndParse)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+BENCHMARK(brivalenRequestOnly)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+BENCHMARK(brivalenParseOnly)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+BENCHMARK(curlToolPropfind)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+BENCHMARK(xmllintStream)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 
 int main(int argc, char **argv)
 {

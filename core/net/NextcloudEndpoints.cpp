@@ -37,6 +37,9 @@ NextcloudEndpoints::NextcloudEndpoints(const QUrl &serverURL, const QString &log
         throw SyncError::insecureServerURL(urlText(serverURL));
     if (!hasAuthority(serverURL))
         throw SyncError::invalidServerURL(urlText(serverURL));
+    // A user name or password in the address would travel in every URL and error text.
+    if (!serverURL.userInfo().isEmpty())
+        throw SyncError::invalidServerURL(QStringLiteral("adresse contenant des identifiants"));
     server = normalizedServer(serverURL);
 }
 
