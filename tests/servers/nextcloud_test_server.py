@@ -110,6 +110,7 @@ def make_certificates(folder):
     ec_key("selfsigned")
     run("openssl", "req", "-x509", "-new", "-key", "selfsigned.key", "-subj",
         "/O=Brivalen Tests/CN=Brivalen Self-Signed", "-days", "30", "-sha256", "-addext", san,
+        "-addext", "basicConstraints=critical,CA:FALSE",
         "-out", "selfsigned.crt", cwd=folder)
     for name in ("server", "server2"):
         with open(os.path.join(folder, name + "-chain.crt"), "w") as chain:
