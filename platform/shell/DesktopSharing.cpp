@@ -23,10 +23,6 @@ const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString emailInterface = QStringLiteral("org.freedesktop.portal.Email");
 constexpr int callTimeout = 5000;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("DesktopSharing", text);
-}
 } // namespace
 
 DesktopSharing::DesktopSharing(QDBusConnection bus)
@@ -74,7 +70,8 @@ QString DesktopSharing::showItems(const QStringList &paths)
     call << uris << QString();
     const QDBusMessage reply = m_bus.call(call, QDBus::Block, callTimeout);
     if (reply.type() == QDBusMessage::ErrorMessage)
-        return tr("Le gestionnaire de fichiers n'a pas pu afficher les fichiers.");
+        return QCoreApplication::translate(
+            "DesktopSharing", "Le gestionnaire de fichiers n'a pas pu afficher les fichiers.");
     return {};
 }
 
@@ -85,7 +82,8 @@ QString DesktopSharing::sendMail(const QStringList &paths)
     for (const QString &path : paths) {
         const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
         if (fd < 0)
-            return tr("Un fichier exporté n'a pas pu être ouvert.");
+            return QCoreApplication::translate("DesktopSharing",
+                                               "Un fichier exporté n'a pas pu être ouvert.");
         descriptors.append(QDBusUnixFileDescriptor(fd));
         ::close(fd); // QDBusUnixFileDescriptor keeps its own duplicate.
     }
@@ -96,7 +94,8 @@ QString DesktopSharing::sendMail(const QStringList &paths)
     call << QString() << options;
     const QDBusMessage reply = m_bus.call(call, QDBus::Block, callTimeout);
     if (reply.type() == QDBusMessage::ErrorMessage)
-        return tr("La messagerie n'a pas pu préparer le message.");
+        return QCoreApplication::translate("DesktopSharing",
+                                           "La messagerie n'a pas pu préparer le message.");
     return {};
 }
 
