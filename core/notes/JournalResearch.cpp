@@ -156,7 +156,7 @@ QStringList JournalResearch::sentences(QStringView text)
 QList<JournalResearch::Excerpt> JournalResearch::excerpts(const QList<Source> &sources,
                                                           const std::optional<QString> &question,
                                                           int limit,
-                                                          const TaskCancellation &cancellation)
+                                                          const std::function<bool()> &isCancelled)
 {
     if (limit < 1)
         return {};
@@ -173,7 +173,7 @@ QList<JournalResearch::Excerpt> JournalResearch::excerpts(const QList<Source> &s
     QHash<QString, QSet<QString>> documentFrequency;
     QList<Candidate> candidates;
     for (const Source &source : sources) {
-        if (cancellation.isCancelled())
+        if ((isCancelled && isCancelled()))
             continue;
         const QStringList sentenceTexts = sentences(source.text);
         for (qsizetype offset = 0; offset < sentenceTexts.size(); ++offset) {
@@ -191,7 +191,7 @@ QList<JournalResearch::Excerpt> JournalResearch::excerpts(const QList<Source> &s
             candidates.append(std::move(candidate));
         }
     }
-    if (cancellation.isCancelled())
+    if ((isCancelled && isCancelled()))
         return {};
 
     struct Ranked {

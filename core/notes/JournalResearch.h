@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/notes/TaskCancellation.h"
+#include <functional>
 
 #include <QSet>
 #include <QString>
@@ -39,7 +39,7 @@ public:
     // At most limit excerpts, best first. A cancelled ranking returns nothing.
     static QList<Excerpt> excerpts(const QList<Source> &sources,
                                    const std::optional<QString> &question, int limit,
-                                   const TaskCancellation &cancellation = TaskCancellation());
+                                   const std::function<bool()> &isCancelled = {});
     // At most 6 tokens both texts share, in ascending order, when their overlap is high enough.
     static QStringList sharedTerms(const QString &first, const QString &second);
     // Folded words longer than 2 characters (or holding CJK) that are not stop words.

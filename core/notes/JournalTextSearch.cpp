@@ -15,12 +15,12 @@ QStringList JournalTextSearch::tokenize(QStringView text)
 
 JournalTextSearch JournalTextSearch::build(qint64 count,
                                            const std::function<QStringList(qint64)> &texts,
-                                           const TaskCancellation &cancellation)
+                                           const std::function<bool()> &isCancelled)
 {
     JournalTextSearch index;
     QSet<QString> seen;
     for (qint64 document = 0; document < count; ++document) {
-        if (cancellation.isCancelled())
+        if ((isCancelled && isCancelled()))
             return index; // partial postings, no terms: matches nothing
         seen.clear();
         const QStringList documentTexts = texts(document);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/notes/TaskCancellation.h"
+#include <functional>
 
 #include <QHash>
 #include <QString>
@@ -27,7 +27,7 @@ public:
     // Calls texts(d) once for d = 0 ... count - 1 in order. A build cancelled through the token
     // returns at once with the postings gathered so far and no terms: it matches nothing.
     static JournalTextSearch build(qint64 count, const std::function<QStringList(qint64)> &texts,
-                                   const TaskCancellation &cancellation = TaskCancellation());
+                                   const std::function<bool()> &isCancelled = {});
 
     DocumentSet matchingDocuments(QStringView query) const;
     DocumentSet documentsForPrefix(QStringView prefix) const;

@@ -92,11 +92,9 @@ TEST(JournalResearchTest, SummaryFavoursEarlySentences)
 
 TEST(JournalResearchTest, CancelledRankingIsEmpty)
 {
-    TaskCancellation cancellation;
-    cancellation.cancel();
-    EXPECT_TRUE(
-        JournalResearch::excerpts({source("a", "Montagne neige.")}, std::nullopt, 3, cancellation)
-            .isEmpty());
+    EXPECT_TRUE(JournalResearch::excerpts({source("a", "Montagne neige.")}, std::nullopt, 3, [] {
+                    return true;
+                }).isEmpty());
 }
 
 TEST(JournalResearchTest, SharedTermsNeedEnoughOverlap)

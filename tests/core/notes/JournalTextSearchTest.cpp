@@ -87,15 +87,15 @@ TEST(JournalTextSearchTest, PostsEachDocumentOncePerTerm)
 
 TEST(JournalTextSearchTest, CancelledBuildMatchesNothing)
 {
-    TaskCancellation cancellation;
+    bool cancelled = false;
     const JournalTextSearch index = JournalTextSearch::build(
         10,
         [&](qint64 d) {
             if (d == 3)
-                cancellation.cancel();
+                cancelled = true;
             return QStringList{"bonjour"};
         },
-        cancellation);
+        [&] { return cancelled; });
     EXPECT_TRUE(index.terms().isEmpty());
     EXPECT_TRUE(index.matchingDocuments(u"bonjour").empty());
     EXPECT_EQ(index.postings().value("bonjour"), (Set{0, 1, 2, 3}));
