@@ -64,6 +64,12 @@ std::optional<FileStatus> FaultInjectingFileSystem::status(const QString &path)
     return m_inner->status(path);
 }
 
+QByteArray FaultInjectingFileSystem::readPrefix(const QString &path, qint64 count)
+{
+    enter(FileOperation::readFile, path);
+    return m_inner->readPrefix(path, count);
+}
+
 QByteArray FaultInjectingFileSystem::readFile(const QString &path, qint64 maximumBytes)
 {
     enter(FileOperation::readFile, path);

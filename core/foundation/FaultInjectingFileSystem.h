@@ -37,6 +37,7 @@ public:
 
     std::optional<FileStatus> status(const QString &path) override;
     QByteArray readFile(const QString &path, qint64 maximumBytes = defaultReadLimit) override;
+    QByteArray readPrefix(const QString &path, qint64 count) override;
     void createFile(const QString &path, const QByteArray &bytes,
                     uint mode = defaultFileMode) override;
     void syncFolder(const QString &path) override;

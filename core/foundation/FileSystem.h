@@ -88,6 +88,13 @@ public:
     // The whole content of a regular file (links followed); fails with EFBIG above maximumBytes
     // and with EISDIR or EINVAL when the path is a folder or not a regular file.
     virtual QByteArray readFile(const QString &path, qint64 maximumBytes = defaultReadLimit) = 0;
+    // The first bytes of a regular file (links followed), at most count of them; fewer when the
+    // file is shorter. The default reads the file within count bytes' worth of limit or, for a
+    // longer file, whole; implementations read only the prefix.
+    virtual QByteArray readPrefix(const QString &path, qint64 count)
+    {
+        return readFile(path).left(count);
+    }
     // Creates a new file that must not exist yet (exclusive), writes the bytes and flushes them to
     // the disk. On failure nothing is left at the path.
     virtual void createFile(const QString &path, const QByteArray &bytes,

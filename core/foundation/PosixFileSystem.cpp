@@ -152,6 +152,35 @@ std::optional<FileStatus> PosixFileSystem::status(const QString &path)
     return status;
 }
 
+QByteArray PosixFileSystem::readPrefix(const QString &path, qint64 count)
+{
+    Descriptor file(::open(native(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.get() < 0)
+        throw FileSystemError(FileOperation::readFile, path, errno);
+    struct stat fileStatus {};
+    if (::fstat(file.get(), &fileStatus) != 0)
+        throw FileSystemError(FileOperation::readFile, path, errno);
+    if (!S_ISREG(fileStatus.st_mode))
+        throw FileSystemError(FileOperation::readFile, path,
+                              S_ISDIR(fileStatus.st_mode) ? EISDIR : EINVAL);
+    QByteArray bytes;
+    bytes.resize(qsizetype(std::max<qint64>(0, count)));
+    qint64 filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t read =
+            ::read(file.get(), bytes.data() + filled, size_t(bytes.size() - filled));
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            throw FileSystemError(FileOperation::readFile, path, errno);
+        if (read == 0)
+            break;
+        filled += read;
+    }
+    bytes.truncate(qsizetype(filled));
+    return bytes;
+}
+
 QByteArray PosixFileSystem::readFile(const QString &path, qint64 maximumBytes)
 {
     // O_NONBLOCK keeps a named pipe from blocking the open; it changes nothing for files.

@@ -212,3 +212,21 @@ TEST_F(PosixFileSystemTest, ErrorsDescribeThemselvesInFrench)
 
 } // namespace
 } // namespace brivalen
+
+namespace brivalen {
+namespace {
+
+TEST(PosixFileSystem, ReadsOnlyThePrefixOfAFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("file");
+    test::writeFile(path, "bplist00 and more");
+    const auto fs = PosixFileSystem::shared();
+    EXPECT_EQ(fs->readPrefix(path, 8), QByteArray("bplist00"));
+    EXPECT_EQ(fs->readPrefix(path, 100), QByteArray("bplist00 and more"));
+    EXPECT_THROW(fs->readPrefix(dir.path(), 8), FileSystemError);
+    EXPECT_THROW(fs->readPrefix(dir.filePath("missing"), 8), FileSystemError);
+}
+
+} // namespace
+} // namespace brivalen

@@ -1,0 +1,459 @@
+#include "core/journal/JournalEntryStore.h"
+
+#include "core/foundation/PosixFileSystem.h"
+#include "core/foundation/VaultJSONReader.h"
+#include "core/journal/JournalEntryError.h"
+#include "core/journal/JournalText.h"
+
+#include <QMutexLocker>
+#include <QUuid>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace brivalen {
+
+namespace {
+
+JournalEntryStore::RefreshOpenJournal &refreshPass()
+{
+    static JournalEntryStore::RefreshOpenJournal pass;
+    return pass;
+}
+
+QString parentOf(const QString &path)
+{
+    return path.left(path.lastIndexOf(QLatin1Char('/')));
+}
+
+} // namespace
+
+JournalEntryStore::JournalEntryStore(const QString &vaultRoot,
+                                     std::shared_ptr<const ChecksumProvider> checksum,
+                                     FileSystemPointer fileSystem, DrawingPreview drawingPreview)
+    : m_directory(cleanedPath(vaultRoot + QStringLiteral("/entries")))
+    , m_checksum(std::move(checksum))
+    , m_fileSystem(fileSystem ? std::move(fileSystem) : PosixFileSystem::shared())
+    , m_drawingPreview(std::move(drawingPreview))
+{
+}
+
+QRecursiveMutex &JournalEntryStore::lock()
+{
+    static QRecursiveMutex mutex;
+    return mutex;
+}
+
+void JournalEntryStore::setRefreshOpenJournal(RefreshOpenJournal pass)
+{
+    QMutexLocker locker(&lock());
+    refreshPass() = std::move(pass);
+}
+
+JournalEntryStore::Contents JournalEntryStore::publishOpenJournal() const
+{
+    RefreshOpenJournal pass;
+    {
+        QMutexLocker locker(&lock());
+        pass = refreshPass();
+    }
+    if (!pass)
+        throw std::logic_error("no open-journal pass is installed");
+    return pass(*this);
+}
+
+QString JournalEntryStore::quarantineDirectory() const
+{
+    return m_directory + QStringLiteral("/.quarantine");
+}
+
+QString JournalEntryStore::absolute(const QString &relative) const
+{
+    return relative.isEmpty() ? m_directory : m_directory + QLatin1Char('/') + relative;
+}
+
+void JournalEntryStore::requireInside(const QString &path) const
+{
+    const QString clean = cleanedPath(path);
+    if (!clean.startsWith(m_directory + QLatin1Char('/')))
+        throw JournalEntryError::invalidFilename();
+}
+
+QString JournalEntryStore::mediaLocation(const QString &digest) const
+{
+    return m_directory + QStringLiteral("/.media/") + digest + QStringLiteral(".media");
+}
+
+QString JournalEntryStore::stagingName() const
+{
+    return QStringLiteral(".") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() +
+           QStringLiteral(".pending");
+}
+
+void JournalEntryStore::removeQuietly(const QString &location) const
+{
+    try {
+        requireInside(location);
+        m_fileSystem->removeFile(location);
+    } catch (const std::exception &) {
+    }
+}
+
+// Listing ------------------------------------------------------------------------------------
+
+JournalEntryStore::Contents JournalEntryStore::contents() const
+{
+    QMutexLocker locker(&lock());
+    completeFolderMoves();
+    Contents result;
+    const auto status = m_fileSystem->status(m_directory);
+    if (!status)
+        return result;
+    if (status->kind == FileKind::link)
+        throw JournalEntryError::invalidFilename();
+    const QSet<QString> purged = purgedNames();
+    listFolder(m_directory, QString(), purged, result);
+    std::sort(result.files.begin(), result.files.end(),
+              [](const JournalEntryFile &a, const JournalEntryFile &b) {
+                  return a.filename < b.filename;
+              });
+    if (m_fileSystem->status(quarantineDirectory())) {
+        for (const FolderEntry &entry : m_fileSystem->list(quarantineDirectory()))
+            result.quarantined.append(quarantineDirectory() + QLatin1Char('/') + entry.name);
+    }
+    return result;
+}
+
+void JournalEntryStore::listFolder(const QString &folder, const QString &relative,
+                                   const QSet<QString> &purged, Contents &contents) const
+{
+    QList<FolderEntry> entries;
+    try {
+        entries = m_fileSystem->list(folder, FileSystem::Hidden::skip);
+    } catch (const FileSystemError &) {
+        // The store folder itself must be listed; a subfolder that cannot be read is reported,
+        // so that nothing is purged or collected on a partial picture.
+        if (relative.isEmpty())
+            throw;
+        contents.unreadable.append(folder);
+        return;
+    }
+    for (const FolderEntry &entry : entries) {
+        const QString path = folder + QLatin1Char('/') + entry.name;
+        const QString relativePath =
+            relative.isEmpty() ? entry.name : relative + QLatin1Char('/') + entry.name;
+        switch (entry.kind) {
+        case FileKind::folder:
+            listFolder(path, relativePath, purged, contents);
+            break;
+        case FileKind::regularFile: {
+            JournalEntryFile file;
+            try {
+                file = JournalEntryFile::fromRelativePath(relativePath);
+            } catch (const JournalEntryError &) {
+                contents.unreadable.append(path);
+                break;
+            }
+            if (purged.contains(file.filename)) {
+                try {
+                    m_fileSystem->removeFile(path);
+                } catch (const FileSystemError &) {
+                    contents.unreadable.append(path);
+                }
+                break;
+            }
+            contents.files.append(file);
+            break;
+        }
+        case FileKind::link:
+        case FileKind::other:
+            contents.unreadable.append(path);
+            break;
+        }
+    }
+}
+
+QString JournalEntryStore::fileURL(const JournalEntryFile &file) const
+{
+    const JournalEntryFile checked = JournalEntryFile::make(file.filename, file.directory);
+    const QString candidate = absolute(checked.relativePath());
+    if (!checked.directory.isEmpty() || m_fileSystem->exists(candidate))
+        return candidate;
+    try {
+        for (const JournalEntryFile &listed : contents().files) {
+            if (listed.filename == checked.filename)
+                return absolute(listed.relativePath());
+        }
+    } catch (const std::exception &) {
+    }
+    return candidate;
+}
+
+void JournalEntryStore::ensureDirectory(const QString &target) const
+{
+    const QString clean = cleanedPath(target);
+    if (clean != m_directory && !clean.startsWith(m_directory + QLatin1Char('/')))
+        throw JournalEntryError::invalidFilename();
+    if (const auto status = m_fileSystem->status(m_directory);
+        status && status->kind == FileKind::link)
+        throw JournalEntryError::invalidFilename();
+    QString current = m_directory;
+    QStringList missing;
+    const QStringList parts =
+        clean.mid(m_directory.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    bool creating = false;
+    for (const QString &part : parts) {
+        current += QLatin1Char('/') + part;
+        if (!creating) {
+            const auto status = m_fileSystem->status(current);
+            if (status) {
+                if (status->kind == FileKind::link)
+                    throw JournalEntryError::invalidFilename();
+                continue;
+            }
+            creating = true;
+        }
+        missing.append(current);
+    }
+    if (!m_fileSystem->status(m_directory))
+        missing.prepend(m_directory);
+    for (const QString &folder : missing) {
+        try {
+            m_fileSystem->createFolder(folder);
+        } catch (const FileSystemError &error) {
+            if (error.errorNumber() != EEXIST || !m_fileSystem->status(folder) ||
+                !m_fileSystem->status(folder)->isFolder())
+                throw;
+        }
+        m_fileSystem->syncFolder(parentOf(folder));
+    }
+}
+
+// Reading ------------------------------------------------------------------------------------
+
+void JournalEntryStore::verifyFile(const JournalEntryFile &file, const QString &location) const
+{
+    const QString prefix = m_directory + QLatin1Char('/');
+    if (location.startsWith(prefix)) {
+        for (QString folder = parentOf(location); folder.startsWith(prefix);
+             folder = parentOf(folder)) {
+            const auto status = m_fileSystem->status(folder);
+            if (!status)
+                throw FileSystemError(FileOperation::status, folder, ENOENT);
+            if (status->kind == FileKind::link)
+                throw JournalEntryError::invalidFilename();
+        }
+    }
+    const auto status = m_fileSystem->status(location);
+    if (!status)
+        throw FileSystemError(FileOperation::status, location, ENOENT);
+    if (status->kind != FileKind::regularFile)
+        throw JournalEntryError::invalidFilename();
+    if (status->size <= 0 || status->size > JournalEntry::maximumFileBytes)
+        throw JournalEntryError::tooLarge();
+    QString digest;
+    try {
+        digest = m_checksum->checksumOfFile(location);
+    } catch (const ChecksumFileError &error) {
+        throw FileSystemError(FileOperation::readFile, location, error.errorNumber());
+    }
+    if (digest != file.digest)
+        throw JournalEntryError::checksumMismatch();
+}
+
+QByteArray JournalEntryStore::readRevisionBytes(const QString &location) const
+{
+    return m_fileSystem->readFile(location, JournalEntry::maximumFileBytes);
+}
+
+JournalEntryStore::Record JournalEntryStore::decodeRecord(const QByteArray &bytes,
+                                                          const JournalEntryFile &file) const
+{
+    JournalMediaSnapshot snapshot;
+    try {
+        snapshot = JournalMediaSnapshot::decode(bytes);
+    } catch (const JSONDecodingError &) {
+        JournalEntry entry = JournalEntry::decode(bytes);
+        checkHeader(entry, file);
+        return {entry, std::nullopt, std::nullopt};
+    }
+    snapshot.validate();
+    checkHeader(snapshot.header, file);
+    return {snapshot.header, snapshot.media, snapshot.inventory};
+}
+
+void JournalEntryStore::checkHeader(const JournalEntry &entry, const JournalEntryFile &file)
+{
+    if (entry.id != file.id)
+        throw JournalEntryError::invalidEntry();
+    if (!file.directory.isEmpty()) {
+        if (!entry.document || entry.directoryPath() != file.directory)
+            throw JournalEntryError::invalidEntry();
+    }
+    for (const QString &name : entry.supersedes.value_or(QStringList())) {
+        if (JournalEntryFile::make(name).id != file.id)
+            throw JournalEntryError::invalidEntry();
+    }
+}
+
+JournalEntryStore::Record JournalEntryStore::readRecord(const JournalEntryFile &file,
+                                                        const QString &location) const
+{
+    verifyFile(file, location);
+    return decodeRecord(readRevisionBytes(location), file);
+}
+
+void JournalEntryStore::validateFile(const JournalEntryFile &file,
+                                     const std::optional<QString> &location) const
+{
+    readRecord(file, location ? *location : fileURL(file));
+}
+
+bool JournalEntryStore::holdsValidRevision(const JournalEntryFile &file,
+                                           const QString &location) const
+{
+    try {
+        readRecord(file, location);
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+JournalEntry JournalEntryStore::load(const JournalEntryFile &file) const
+{
+    return loadMedia(readRecord(file, fileURL(file)));
+}
+
+JournalEntry JournalEntryStore::header(const JournalEntryFile &file) const
+{
+    return readRecord(file, fileURL(file)).header;
+}
+
+JournalEntry JournalEntryStore::loadMedia(const Record &record) const
+{
+    if (!record.media)
+        return record.header;
+    const QString location = mediaLocation(record.media->digest);
+    checkMediaFile(record.media->digest, location);
+    const JournalMediaPayload payload = JournalMediaPayload::decode(
+        m_fileSystem->readFile(location, JournalMediaPayload::maximumBytes));
+    if (payload.isEmpty())
+        throw JournalEntryError::invalidEntry();
+    const JournalEntry entry = payload.attach(record.header);
+    entry.validate();
+    if (record.inventory && !(JournalMediaInventory::of(entry) == *record.inventory))
+        throw JournalEntryError::invalidEntry();
+    return entry;
+}
+
+JournalEntryStore::InventoryResult JournalEntryStore::inventory(const JournalEntryFile &file,
+                                                                bool loadingMedia) const
+{
+    const Record record = readRecord(file, fileURL(file));
+    if (loadingMedia || !record.media || !record.inventory) {
+        const JournalEntry entry = loadMedia(record);
+        return {JournalMediaInventory::of(entry), entry};
+    }
+    checkMediaPresence(mediaLocation(record.media->digest));
+    return {*record.inventory, record.header};
+}
+
+qint64 JournalEntryStore::storedSize(const JournalEntryFile &file) const
+{
+    const QString location = fileURL(file);
+    const auto status = m_fileSystem->status(location);
+    if (!status)
+        throw FileSystemError(FileOperation::status, location, ENOENT);
+    qint64 payloadSize = 0;
+    if (const auto digest = mediaDigest(file, location)) {
+        const QString payload = mediaLocation(*digest);
+        const auto payloadStatus = m_fileSystem->status(payload);
+        if (!payloadStatus)
+            throw FileSystemError(FileOperation::status, payload, ENOENT);
+        payloadSize = payloadStatus->size;
+    }
+    return 3 * (status->size + payloadSize);
+}
+
+// Media --------------------------------------------------------------------------------------
+
+void JournalEntryStore::checkMediaPresence(const QString &location) const
+{
+    const auto status = m_fileSystem->status(location);
+    if (!status)
+        throw FileSystemError(FileOperation::status, location, ENOENT);
+    if (status->kind != FileKind::regularFile)
+        throw JournalEntryError::invalidEntry();
+    const auto folder = m_fileSystem->status(parentOf(location));
+    if (!folder)
+        throw FileSystemError(FileOperation::status, parentOf(location), ENOENT);
+    if (folder->kind == FileKind::link)
+        throw JournalEntryError::invalidEntry();
+    if (status->size < 8 || status->size > JournalMediaPayload::maximumBytes)
+        throw JournalEntryError::invalidEntry();
+}
+
+void JournalEntryStore::checkMediaFile(const QString &digest,
+                                       const std::optional<QString> &location) const
+{
+    if (!JournalMediaReference::isValidDigest(digest))
+        throw JournalEntryError::invalidFilename();
+    const QString path = location ? *location : mediaLocation(digest);
+    checkMediaPresence(path);
+    if (m_fileSystem->readPrefix(path, 8) != "bplist00")
+        throw JournalEntryError::invalidEntry();
+    QString actual;
+    try {
+        actual = m_checksum->checksumOfFile(path);
+    } catch (const ChecksumFileError &error) {
+        throw FileSystemError(FileOperation::readFile, path, error.errorNumber());
+    }
+    if (actual != digest)
+        throw JournalEntryError::checksumMismatch();
+}
+
+std::optional<QString> JournalEntryStore::mediaDigest(const JournalEntryFile &file,
+                                                      const std::optional<QString> &location) const
+{
+    const QString path = location ? *location : fileURL(file);
+    const Record record = decodeRecord(readRevisionBytes(path), file);
+    if (!record.media)
+        return std::nullopt;
+    return record.media->digest;
+}
+
+QByteArray JournalEntryStore::encodeRevision(const JournalEntry &entry,
+                                             const std::optional<QString> &digestToReuse) const
+{
+    const JournalMediaPayload payload = JournalMediaPayload::of(entry);
+    if (payload.isEmpty())
+        return entry.encoded();
+    entry.validate();
+    QString digest;
+    if (digestToReuse) {
+        checkMediaFile(*digestToReuse);
+        digest = *digestToReuse;
+    } else {
+        const QByteArray bytes = payload.encoded();
+        if (bytes.size() > JournalMediaPayload::maximumBytes)
+            throw JournalEntryError::tooLarge();
+        digest = m_checksum->checksumOfData(bytes);
+        const QString location = mediaLocation(digest);
+        ensureDirectory(parentOf(location));
+        if (m_fileSystem->status(location))
+            checkMediaFile(digest);
+        else
+            m_fileSystem->writeFileAtomically(location, bytes);
+    }
+    JournalMediaSnapshot snapshot;
+    snapshot.header = JournalMediaPayload::empty().attach(entry);
+    snapshot.media = {digest};
+    snapshot.inventory = JournalMediaInventory::of(entry);
+    const QByteArray bytes = snapshot.encoded();
+    if (bytes.size() + payload.estimatedEncodedSize() + 16384 > JournalEntry::maximumFileBytes)
+        entry.encoded();
+    return bytes;
+}
+
+} // namespace brivalen

@@ -1,0 +1,220 @@
+#pragma once
+
+#include "core/foundation/CancellationError.h"
+#include "core/foundation/FileSystem.h"
+#include "core/journal/JournalEntry.h"
+#include "core/journal/JournalEntryFile.h"
+#include "core/journal/JournalMedia.h"
+#include "hashing/ChecksumProvider.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QMap>
+#include <QRecursiveMutex>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace brivalen {
+
+// The journal store over the vault's "entries" folder: immutable checksummed revision files,
+// media payloads in ".media", purge records in ".purged" and journaled batches in
+// ".folder-moves". A plain value: every operation works on the disk, through the file-system
+// seam, and every listing and write holds the one process-wide recursive lock().
+class JournalEntryStore {
+public:
+    static constexpr qint64 maximumPurgeRecordBytes = 4000000;
+    static constexpr qsizetype maximumPurgeNames = 20000;
+    static constexpr qsizetype maximumBatchRevisions = 20000;
+    static constexpr qint64 maximumManifestBytes = 20000000;
+
+    using DrawingPreview = std::function<std::optional<QByteArray>(const QByteArray &)>;
+
+    // A listing: well-named revision files sorted by file name, the visible items refused, and
+    // what was set aside in the quarantine folder (damaged batches and purge records) so the
+    // library can warn about it.
+    struct Contents {
+        QList<JournalEntryFile> files;
+        QStringList unreadable;
+        QStringList quarantined;
+    };
+
+    // One decoded revision file: its header, and for the snapshot form its media reference and
+    // inventory.
+    struct Record {
+        JournalEntry header;
+        std::optional<JournalMediaReference> media;
+        std::optional<JournalMediaInventory> inventory;
+    };
+
+    struct InventoryResult {
+        JournalMediaInventory inventory;
+        JournalEntry entry;
+    };
+
+    // The mirror pass of the open journal (installed by the notes model): runs over the store,
+    // holding lock() for its whole run, and returns the listing taken at its end.
+    using RefreshOpenJournal = std::function<Contents(const JournalEntryStore &)>;
+
+    // The pairs of a journaled batch: the replaced revision and its successor.
+    struct BatchItem {
+        JournalEntryFile replaced;
+        JournalEntry successor;
+    };
+
+    JournalEntryStore(const QString &vaultRoot, std::shared_ptr<const ChecksumProvider> checksum,
+                      FileSystemPointer fileSystem = {}, DrawingPreview drawingPreview = {});
+
+    // The one lock of the journal, shared by every store value of the process.
+    static QRecursiveMutex &lock();
+    static void setRefreshOpenJournal(RefreshOpenJournal pass);
+
+    const QString &directory() const { return m_directory; }
+    const ChecksumProvider &checksum() const { return *m_checksum; }
+    const FileSystemPointer &fileSystem() const { return m_fileSystem; }
+    const DrawingPreview &drawingPreview() const { return m_drawingPreview; }
+    QString quarantineDirectory() const;
+
+    // Listing and reading.
+    Contents contents() const;
+    QSet<QString> purgedNames() const;
+    QString fileURL(const JournalEntryFile &file) const;
+    void ensureDirectory(const QString &target) const;
+    void verifyFile(const JournalEntryFile &file, const QString &location) const;
+    Record decodeRecord(const QByteArray &bytes, const JournalEntryFile &file) const;
+    static void checkHeader(const JournalEntry &entry, const JournalEntryFile &file);
+    void validateFile(const JournalEntryFile &file,
+                      const std::optional<QString> &location = {}) const;
+    JournalEntry load(const JournalEntryFile &file) const;
+    JournalEntry header(const JournalEntryFile &file) const;
+    JournalEntry loadMedia(const Record &record) const;
+    InventoryResult inventory(const JournalEntryFile &file, bool loadingMedia) const;
+    qint64 storedSize(const JournalEntryFile &file) const;
+
+    // Media payloads.
+    QByteArray encodeRevision(const JournalEntry &entry,
+                              const std::optional<QString> &digestToReuse) const;
+    void checkMediaFile(const QString &digest, const std::optional<QString> &location = {}) const;
+    void checkMediaPresence(const QString &location) const;
+    std::optional<QString> mediaDigest(const JournalEntryFile &file,
+                                       const std::optional<QString> &location = {}) const;
+    QString mediaLocation(const QString &digest) const;
+
+    // Writing, current revisions, trash.
+    JournalEntryFile commit(const JournalEntry &entry,
+                            const std::optional<JournalEntryFile> &replacedFile = {},
+                            const std::optional<JournalEntry> &replacedEntry = {}) const;
+    JournalEntryFile createEntry(const JournalEntry::Fields &fields) const;
+    QList<JournalEntryFile> currentRevisions(const QList<JournalEntryFile> &files,
+                                             const CancellationCheck &isCancelled = {}) const;
+    JournalEntryFile trashEntry(const JournalEntryFile &file, const QDateTime &date) const;
+    void installMedia(const QString &digest, const QString &source) const;
+    Contents publishOpenJournal() const;
+
+    // Editing.
+    struct Update {
+        QString text;
+        std::optional<QByteArray> photo;
+        std::optional<QList<QByteArray>> extraPhotos;
+        std::optional<QList<JournalAttachment>> attachments;
+        std::optional<JournalKnowledge> knowledge;
+        std::optional<JournalPlace> place;
+        std::optional<QByteArray> handwriting;
+        std::optional<JournalAudio> audio;
+        std::optional<JournalOrganization> organization;
+    };
+    JournalEntryFile updateEntry(const JournalEntryFile &file, const Update &update,
+                                 const QDateTime &editTime) const;
+    JournalEntryFile restoreEntry(const JournalEntryFile &file, const QDateTime &editTime) const;
+    JournalEntryFile revise(const JournalEntryFile &file, const QList<JournalEntryFile> &files,
+                            const QDateTime &editTime) const;
+    // Installs a downloaded revision; with mediaSource, its payload is installed first under the
+    // same lock section.
+    void installRevision(const JournalEntryFile &file, const QString &location,
+                         const std::optional<QString> &mediaSource = {}) const;
+
+    // Organization, status and links.
+    JournalEntryFile updateOrganization(const JournalEntryFile &file, const QStringList &tags,
+                                        const QStringList &collections,
+                                        const QDateTime &editTime) const;
+    JournalEntryFile addLabel(const JournalEntryFile &file, JournalOrganization::Group group,
+                              const QString &label, const QDateTime &editTime) const;
+    int replaceLabel(JournalOrganization::Group group, const QString &oldLabel,
+                     const std::optional<QString> &newLabel, const QDateTime &editTime) const;
+    JournalEntryFile setStatus(const JournalEntryFile &file,
+                               const std::optional<JournalKnowledge::Status> &status,
+                               const QDateTime &editTime) const;
+    JournalEntryFile appendNoteLink(const JournalEntryFile &source, const JournalEntryFile &target,
+                                    const QString &label, const QDateTime &editTime) const;
+
+    // Purge records and media collection.
+    QStringList validatePurgeRecord(const QString &name, const QByteArray &bytes,
+                                    const QString &location) const;
+    void recordPurge(const QString &name, const QByteArray &bytes) const;
+    QMap<QString, QByteArray> purgeRecords() const;
+    QSet<QString> recordedPurgeNames() const;
+    QSet<QString> purgedMemoIDs() const;
+    static QSet<QString> supersededNames(const QList<JournalEntryFile> &files,
+                                         const QHash<QString, JournalEntry> &headers);
+    int purgeTrash(const QStringList &memoIDs) const;
+    void collectMedia() const;
+    void removeQuietly(const QString &location) const;
+
+    // Folders and moves.
+    JournalEntryFile renameFolder(const JournalEntryFile &file, const QString &name,
+                                  const QDateTime &editTime) const;
+    QList<JournalEntryFile> movePages(const QList<JournalEntryFile> &files,
+                                      const QList<QUuid> &destination,
+                                      const QDateTime &editTime) const;
+    JournalEntryFile movePage(const JournalEntryFile &file, const QList<QUuid> &destination,
+                              const QDateTime &editTime) const;
+    QList<JournalEntryFile> deleteFolderKeepingPages(const JournalEntryFile &file,
+                                                     const QDateTime &editTime) const;
+    QList<JournalEntryFile> moveFolder(const JournalEntryFile &file, const QList<QUuid> &newParents,
+                                       const QDateTime &editTime) const;
+    QList<JournalEntryFile> undoMove(const JournalEntryFile &file, const QList<QUuid> &destination,
+                                     const QList<QUuid> &order, const QDateTime &editTime) const;
+
+    // The folder-move journal.
+    QList<JournalEntryFile> commitBatch(const QList<BatchItem> &items) const;
+    void completeFolderMoves() const;
+    void discardBatch(bool committed, const QString &batchFolder) const;
+
+    // The successor rules shared by the editing operations and the moves.
+    static JournalEntry successor(const JournalEntry &base, const QStringList &replacedNames,
+                                  const QDateTime &editTime);
+    static JournalEntry moveSuccessor(const JournalEntry &base, const QString &replacedName,
+                                      const JournalDocument &document,
+                                      const std::optional<QDateTime> &deletedAt,
+                                      const QDateTime &editTime);
+
+private:
+    QString absolute(const QString &relative) const;
+    void requireInside(const QString &path) const;
+    QByteArray readRevisionBytes(const QString &location) const;
+    Record readRecord(const JournalEntryFile &file, const QString &location) const;
+    bool holdsValidRevision(const JournalEntryFile &file, const QString &location) const;
+    QString stagingName() const;
+    void quarantine(const QString &path) const;
+    void listFolder(const QString &folder, const QString &relative, const QSet<QString> &purged,
+                    Contents &contents) const;
+    QList<JournalEntryFile> currentOf(const Contents &contents, const QUuid &id) const;
+    void requireSoleCurrent(const Contents &contents, const JournalEntryFile &file) const;
+    void checkDestination(const Contents &contents, const QList<JournalEntryFile> &current,
+                          const QList<QUuid> &destination) const;
+    void completeBatch(const QString &batchFolder) const;
+    static bool isPinned(const QString &location);
+    void pinMedia(const QString &digest) const;
+    void unpinMedia(const QString &digest) const;
+
+    QString m_directory;
+    std::shared_ptr<const ChecksumProvider> m_checksum;
+    FileSystemPointer m_fileSystem;
+    DrawingPreview m_drawingPreview;
+};
+
+} // namespace brivalen

@@ -1,0 +1,420 @@
+#include "core/journal/JournalEntryStore.h"
+
+#include "core/journal/JournalEntryError.h"
+#include "core/journal/JournalText.h"
+#include "core/notes/JournalLinks.h"
+
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace brivalen {
+
+namespace {
+
+QString parentOf(const QString &path)
+{
+    return path.left(path.lastIndexOf(QLatin1Char('/')));
+}
+
+// Payloads installed by sync for revisions not installed yet: the media collection keeps them.
+QSet<QString> &pinnedMedia()
+{
+    static QSet<QString> pins;
+    return pins;
+}
+
+void refuseUnless(bool condition)
+{
+    if (!condition)
+        throw JournalEntryError::invalidEntry();
+}
+
+bool isFolder(const JournalEntry &entry)
+{
+    return entry.document && entry.document->kind == JournalDocument::Kind::folder;
+}
+
+} // namespace
+
+// Successor rules -----------------------------------------------------------------------------
+
+JournalEntry JournalEntryStore::successor(const JournalEntry &base,
+                                          const QStringList &replacedNames,
+                                          const QDateTime &editTime)
+{
+    JournalEntry entry = base;
+    if (entry.extraPhotos && entry.extraPhotos->isEmpty())
+        entry.extraPhotos.reset();
+    if (entry.attachments && entry.attachments->isEmpty())
+        entry.attachments.reset();
+    if (entry.knowledge && entry.knowledge->isEmpty())
+        entry.knowledge.reset();
+    entry.updatedAt = editTime;
+    QStringList names = replacedNames;
+    std::sort(names.begin(), names.end(),
+              [](const QString &a, const QString &b) { return JournalText::compare(a, b) < 0; });
+    entry.supersedes = names;
+    entry.deletedAt.reset();
+    if (entry.openSource)
+        entry.openSource->fingerprint.reset();
+    entry.schemaVersion = JournalEntry::schemaVersionFor(entry.knowledge, true);
+    return entry;
+}
+
+JournalEntry JournalEntryStore::moveSuccessor(const JournalEntry &base, const QString &replacedName,
+                                              const JournalDocument &document,
+                                              const std::optional<QDateTime> &deletedAt,
+                                              const QDateTime &editTime)
+{
+    JournalEntry entry = successor(base, {replacedName}, editTime);
+    entry.document = document;
+    entry.deletedAt = deletedAt;
+    if (base.openSource)
+        entry.openSource =
+            OpenJournalSource{std::nullopt, base.openSource->properties, std::nullopt};
+    return entry;
+}
+
+// Commit --------------------------------------------------------------------------------------
+
+JournalEntryFile JournalEntryStore::commit(const JournalEntry &entry,
+                                           const std::optional<JournalEntryFile> &replacedFile,
+                                           const std::optional<JournalEntry> &replacedEntry) const
+{
+    QMutexLocker locker(&lock());
+    completeFolderMoves();
+    std::optional<QString> reuse;
+    if (replacedFile && replacedEntry &&
+        JournalMediaPayload::of(entry).equals(JournalMediaPayload::of(*replacedEntry))) {
+        const Record record = readRecord(*replacedFile, fileURL(*replacedFile));
+        if (record.media)
+            reuse = record.media->digest;
+    }
+    const QByteArray bytes = encodeRevision(entry, reuse);
+    if (bytes.size() > JournalEntry::maximumFileBytes)
+        throw JournalEntryError::tooLarge();
+    const QString relativeFolder = entry.directoryPath();
+    const QString folder = absolute(relativeFolder);
+    ensureDirectory(folder);
+    const QString staging = folder + QLatin1Char('/') + stagingName();
+    m_fileSystem->createFile(staging, bytes);
+    try {
+        QString digest;
+        try {
+            digest = m_checksum->checksumOfFile(staging);
+        } catch (const ChecksumFileError &error) {
+            throw FileSystemError(FileOperation::readFile, staging, error.errorNumber());
+        }
+        const JournalEntryFile file =
+            JournalEntryFile::make(JournalEntryFile::uuidText(entry.id) + QLatin1Char('.') +
+                                       digest + QStringLiteral(".entry"),
+                                   relativeFolder);
+        const QString location = absolute(file.relativePath());
+        if (m_fileSystem->status(location)) {
+            validateFile(file, location);
+        } else {
+            m_fileSystem->moveNoReplace(staging, location);
+            m_fileSystem->syncFolder(folder);
+            return file;
+        }
+        removeQuietly(staging);
+        return file;
+    } catch (...) {
+        removeQuietly(staging);
+        throw;
+    }
+}
+
+JournalEntryFile JournalEntryStore::createEntry(const JournalEntry::Fields &fields) const
+{
+    if (fields.organization)
+        fields.organization->validate();
+    JournalEntry::Fields first = fields;
+    first.updatedAt.reset();
+    first.supersedes.reset();
+    first.deletedAt.reset();
+    return commit(JournalEntry::make(first));
+}
+
+QList<JournalEntryFile>
+JournalEntryStore::currentRevisions(const QList<JournalEntryFile> &files,
+                                    const CancellationCheck &isCancelled) const
+{
+    QSet<QString> superseded;
+    for (const JournalEntryFile &file : files) {
+        if (isCancelled && isCancelled())
+            throw CancellationError();
+        for (const QString &name : header(file).supersedes.value_or(QStringList()))
+            superseded.insert(name);
+    }
+    QList<JournalEntryFile> current;
+    for (const JournalEntryFile &file : files) {
+        if (!superseded.contains(file.filename))
+            current.append(file);
+    }
+    std::sort(current.begin(), current.end(),
+              [](const JournalEntryFile &a, const JournalEntryFile &b) {
+                  return a.filename < b.filename;
+              });
+    return current;
+}
+
+JournalEntryFile JournalEntryStore::trashEntry(const JournalEntryFile &file,
+                                               const QDateTime &date) const
+{
+    const JournalEntry base = load(file);
+    refuseUnless(!base.isTrashed());
+    JournalEntry entry = successor(base, {file.filename}, date);
+    entry.deletedAt = date;
+    return commit(entry, file, base);
+}
+
+void JournalEntryStore::installMedia(const QString &digest, const QString &source) const
+{
+    QMutexLocker locker(&lock());
+    checkMediaFile(digest, source);
+    const QString destination = mediaLocation(digest);
+    ensureDirectory(parentOf(destination));
+    if (const auto status = m_fileSystem->status(destination);
+        status && status->kind == FileKind::link)
+        throw JournalEntryError::invalidFilename();
+    m_fileSystem->writeFileAtomically(
+        destination, m_fileSystem->readFile(source, JournalMediaPayload::maximumBytes));
+    pinMedia(digest);
+}
+
+void JournalEntryStore::pinMedia(const QString &digest) const
+{
+    QMutexLocker locker(&lock());
+    pinnedMedia().insert(mediaLocation(digest));
+}
+
+void JournalEntryStore::unpinMedia(const QString &digest) const
+{
+    QMutexLocker locker(&lock());
+    pinnedMedia().remove(mediaLocation(digest));
+}
+
+// Editing -------------------------------------------------------------------------------------
+
+JournalEntryFile JournalEntryStore::updateEntry(const JournalEntryFile &file, const Update &update,
+                                                const QDateTime &editTime) const
+{
+    if (update.organization)
+        update.organization->validate();
+    const JournalEntry base = load(file);
+    refuseUnless(!base.isTrashed());
+    std::optional<JournalKnowledge> knowledge = update.knowledge;
+    if (!knowledge) {
+        knowledge = base.knowledge;
+        if (knowledge && !(update.audio == base.audio))
+            knowledge->transcript.reset();
+    }
+    JournalEntry entry = successor(base, {file.filename}, editTime);
+    entry.text = update.text;
+    entry.photo = update.photo;
+    entry.extraPhotos = update.extraPhotos;
+    entry.place = update.place;
+    entry.handwriting = update.handwriting;
+    entry.audio = update.audio;
+    if (update.attachments)
+        entry.attachments = update.attachments;
+    if (update.organization)
+        entry.organization = update.organization;
+    entry.knowledge = knowledge;
+    entry = successor(entry, {file.filename}, editTime);
+    return commit(entry, file, base);
+}
+
+JournalEntryFile JournalEntryStore::restoreEntry(const JournalEntryFile &file,
+                                                 const QDateTime &editTime) const
+{
+    const JournalEntry base = load(file);
+    refuseUnless(base.isTrashed());
+    return commit(successor(base, {file.filename}, editTime), file, base);
+}
+
+JournalEntryFile JournalEntryStore::revise(const JournalEntryFile &file,
+                                           const QList<JournalEntryFile> &files,
+                                           const QDateTime &editTime) const
+{
+    const JournalEntry kept = load(file);
+    refuseUnless(files.contains(file) && files.size() >= 2);
+    QStringList names;
+    for (const JournalEntryFile &other : files) {
+        refuseUnless(other.id == file.id);
+        load(other);
+        names.append(other.filename);
+    }
+    JournalEntry entry = successor(kept, names, editTime);
+    if (kept.isTrashed())
+        entry.deletedAt = editTime;
+    return commit(entry, file, kept);
+}
+
+void JournalEntryStore::installRevision(const JournalEntryFile &given, const QString &location,
+                                        const std::optional<QString> &mediaSource) const
+{
+    QMutexLocker locker(&lock());
+    const JournalEntryFile file = JournalEntryFile::make(given.filename, given.directory);
+    completeFolderMoves();
+    refuseUnless(!purgedNames().contains(file.filename));
+    validateFile(file, location);
+    const auto digest = mediaDigest(file, location);
+    if (digest && mediaSource)
+        installMedia(*digest, *mediaSource);
+    if (digest)
+        checkMediaFile(*digest);
+    const QString destination = absolute(file.relativePath());
+    ensureDirectory(parentOf(destination));
+    if (const auto status = m_fileSystem->status(destination);
+        status && status->kind == FileKind::link)
+        throw JournalEntryError::invalidFilename();
+    m_fileSystem->writeFileAtomically(
+        destination, m_fileSystem->readFile(location, JournalEntry::maximumFileBytes));
+    if (digest)
+        unpinMedia(*digest);
+}
+
+// Organization, status, links ----------------------------------------------------------------
+
+JournalEntryFile JournalEntryStore::updateOrganization(const JournalEntryFile &file,
+                                                       const QStringList &tags,
+                                                       const QStringList &collections,
+                                                       const QDateTime &editTime) const
+{
+    const JournalOrganization organization{tags, collections};
+    organization.validate();
+    const JournalEntry base = load(file);
+    refuseUnless(!base.isTrashed() && !isFolder(base));
+    JournalEntry entry = successor(base, {file.filename}, editTime);
+    entry.organization = organization;
+    return commit(entry, file, base);
+}
+
+QList<JournalEntryFile> JournalEntryStore::currentOf(const Contents &contents,
+                                                     const QUuid &id) const
+{
+    QList<JournalEntryFile> files;
+    for (const JournalEntryFile &listed : contents.files) {
+        if (listed.id == id)
+            files.append(listed);
+    }
+    return currentRevisions(files);
+}
+
+void JournalEntryStore::requireSoleCurrent(const Contents &contents,
+                                           const JournalEntryFile &file) const
+{
+    refuseUnless(currentOf(contents, file.id) == QList<JournalEntryFile>{file});
+}
+
+JournalEntryFile JournalEntryStore::addLabel(const JournalEntryFile &file,
+                                             JournalOrganization::Group group, const QString &label,
+                                             const QDateTime &editTime) const
+{
+    QMutexLocker locker(&lock());
+    const QString trimmed = JournalText::trimmed(label);
+    refuseUnless(!trimmed.isEmpty());
+    JournalOrganization{JournalOrganization::normalize({trimmed}), {}}.validate();
+    requireSoleCurrent(contents(), file);
+    const JournalEntry base = load(file);
+    refuseUnless(!base.isTrashed() && !isFolder(base));
+    const JournalOrganization start = base.organization.value_or(JournalOrganization());
+    QStringList tags = start.tags;
+    QStringList collections = start.collections;
+    (group == JournalOrganization::Group::tag ? tags : collections).append(trimmed);
+    const JournalOrganization result = JournalOrganization::make(tags, collections);
+    result.validate();
+    if (result == start)
+        return file;
+    return updateOrganization(file, result.tags, result.collections, editTime);
+}
+
+int JournalEntryStore::replaceLabel(JournalOrganization::Group group, const QString &oldLabel,
+                                    const std::optional<QString> &newLabel,
+                                    const QDateTime &editTime) const
+{
+    QMutexLocker locker(&lock());
+    JournalOrganization().replacingLabel(group, oldLabel, newLabel);
+    const Contents listing = contents();
+    refuseUnless(listing.unreadable.isEmpty());
+    QList<BatchItem> items;
+    for (const JournalEntryFile &file : currentRevisions(listing.files)) {
+        const JournalEntry base = load(file);
+        if (isFolder(base) || !base.organization)
+            continue;
+        const JournalOrganization changed =
+            base.organization->replacingLabel(group, oldLabel, newLabel);
+        if (changed == *base.organization)
+            continue;
+        JournalEntry entry = successor(base, {file.filename}, editTime);
+        entry.organization = changed;
+        entry.deletedAt = base.deletedAt;
+        items.append({file, entry});
+    }
+    return int(commitBatch(items).size());
+}
+
+JournalEntryFile JournalEntryStore::setStatus(const JournalEntryFile &file,
+                                              const std::optional<JournalKnowledge::Status> &status,
+                                              const QDateTime &editTime) const
+{
+    QMutexLocker locker(&lock());
+    requireSoleCurrent(contents(), file);
+    const JournalEntry base = load(file);
+    refuseUnless(!base.isTrashed() && !isFolder(base));
+    JournalKnowledge knowledge = base.knowledge.value_or(JournalKnowledge());
+    if (knowledge.status && status && *knowledge.status == *status)
+        return file;
+    knowledge.status = status;
+    JournalEntry entry = base;
+    entry.knowledge = knowledge;
+    return commit(successor(entry, {file.filename}, editTime), file, base);
+}
+
+JournalEntryFile JournalEntryStore::appendNoteLink(const JournalEntryFile &source,
+                                                   const JournalEntryFile &target,
+                                                   const QString &label,
+                                                   const QDateTime &editTime) const
+{
+    QMutexLocker locker(&lock());
+    refuseUnless(source.id != target.id);
+    const qsizetype bytes = JournalText::utf8Size(label);
+    refuseUnless(bytes >= 1 && bytes <= 4096 && !JournalText::containsLineBreak(label));
+    const Contents listing = contents();
+    QList<JournalEntryFile> files;
+    for (const JournalEntryFile &listed : listing.files) {
+        if (listed.id == source.id || listed.id == target.id)
+            files.append(listed);
+    }
+    const QList<JournalEntryFile> current = currentRevisions(files);
+    refuseUnless(current.size() == 2 && current.contains(source) && current.contains(target));
+    const JournalEntry base = load(source);
+    const JournalEntry targetEntry = load(target);
+    refuseUnless(!base.isTrashed() && !targetEntry.isTrashed());
+    refuseUnless(!isFolder(base));
+    refuseUnless(!isFolder(targetEntry));
+    const QString url = JournalNoteLink::url(target.id);
+    if (base.text.contains(url, Qt::CaseInsensitive))
+        return source;
+    QString escaped = label;
+    escaped.replace(QStringLiteral("\\"), QStringLiteral("\\\\"));
+    escaped.replace(QStringLiteral("["), QStringLiteral("\\["));
+    escaped.replace(QStringLiteral("]"), QStringLiteral("\\]"));
+    escaped.replace(QStringLiteral("<"), QStringLiteral("\\<"));
+    escaped.replace(QStringLiteral(">"), QStringLiteral("\\>"));
+    JournalEntry entry = successor(base, {source.filename}, editTime);
+    entry.text = base.text + QStringLiteral("\n\n[") + escaped + QStringLiteral("](<") + url +
+                 QStringLiteral(">)");
+    return commit(entry, source, base);
+}
+
+bool JournalEntryStore::isPinned(const QString &location)
+{
+    return pinnedMedia().contains(location);
+}
+
+} // namespace brivalen

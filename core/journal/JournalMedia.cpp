@@ -1,0 +1,416 @@
+#include "core/journal/JournalMedia.h"
+
+#include "core/foundation/VaultJSONEncoder.h"
+#include "core/foundation/VaultJSONReader.h"
+#include "core/journal/JournalEntryError.h"
+#include "core/journal/JournalEntryFile.h"
+#include "core/journal/JournalText.h"
+
+#include <QJsonArray>
+
+#include <plist/plist.h>
+
+#include <cmath>
+#include <memory>
+
+namespace brivalen {
+
+namespace {
+
+[[noreturn]] void refuse()
+{
+    throw JournalEntryError::invalidEntry();
+}
+
+struct PlistDeleter {
+    void operator()(plist_t node) const { plist_free(node); }
+};
+using PlistPointer = std::unique_ptr<void, PlistDeleter>;
+
+qint64 base64Length(qint64 length)
+{
+    return 4 * ((length + 2) / 3);
+}
+
+// A structural pre-check of a binary property list, before libplist sees it: a sane trailer and
+// offset table, and containers nested at most maximumDepth deep with a bounded number of visits.
+// libplist recurses over nested containers, so this keeps hostile input off its stack.
+class BinaryPlistGuard {
+public:
+    static constexpr int maximumDepth = 4;
+    static constexpr int maximumVisits = 10000;
+
+    explicit BinaryPlistGuard(const QByteArray &bytes)
+        : m_bytes(bytes)
+    {
+    }
+
+    void check()
+    {
+        const qint64 size = m_bytes.size();
+        if (size < 8 + 32 || !m_bytes.startsWith("bplist00"))
+            refuse();
+        const qint64 trailer = size - 32;
+        m_offsetSize = quint8(m_bytes[trailer + 6]);
+        m_referenceSize = quint8(m_bytes[trailer + 7]);
+        m_objectCount = readUnsigned(trailer + 8, 8);
+        const quint64 top = readUnsigned(trailer + 16, 8);
+        m_offsetTable = readUnsigned(trailer + 24, 8);
+        if (m_offsetSize < 1 || m_offsetSize > 8 || m_referenceSize < 1 || m_referenceSize > 8)
+            refuse();
+        if (m_objectCount == 0 || m_objectCount > quint64(size) || top >= m_objectCount)
+            refuse();
+        if (m_offsetTable < 8 || m_offsetTable > quint64(trailer) ||
+            m_objectCount * m_offsetSize > quint64(trailer) - m_offsetTable)
+            refuse();
+        visit(top, 1);
+    }
+
+private:
+    quint64 readUnsigned(quint64 offset, int width) const
+    {
+        if (offset + quint64(width) > quint64(m_bytes.size()))
+            refuse();
+        quint64 value = 0;
+        for (int index = 0; index < width; ++index)
+            value = (value << 8) | quint8(m_bytes[qsizetype(offset) + index]);
+        return value;
+    }
+
+    quint64 objectOffset(quint64 object) const
+    {
+        if (object >= m_objectCount)
+            refuse();
+        const quint64 offset = readUnsigned(m_offsetTable + object * m_offsetSize, m_offsetSize);
+        if (offset < 8 || offset >= m_offsetTable)
+            refuse();
+        return offset;
+    }
+
+    void visit(quint64 object, int depth)
+    {
+        if (++m_visits > maximumVisits)
+            refuse();
+        quint64 offset = objectOffset(object);
+        const quint8 marker = quint8(readUnsigned(offset, 1));
+        const int type = marker >> 4;
+        if (type != 0xA && type != 0xC && type != 0xD)
+            return; // scalars, data and strings hold no references
+        if (depth >= maximumDepth)
+            refuse();
+        quint64 count = marker & 0x0F;
+        ++offset;
+        if (count == 0x0F) {
+            const quint8 countMarker = quint8(readUnsigned(offset, 1));
+            if ((countMarker >> 4) != 0x1 || (countMarker & 0x0F) > 3)
+                refuse();
+            const int width = 1 << (countMarker & 0x0F);
+            count = readUnsigned(offset + 1, width);
+            offset += 1 + quint64(width);
+        }
+        const quint64 references = type == 0xD ? count * 2 : count;
+        if (references > quint64(m_bytes.size()) ||
+            offset + references * m_referenceSize > m_offsetTable)
+            refuse();
+        for (quint64 index = 0; index < references; ++index)
+            visit(readUnsigned(offset + index * m_referenceSize, m_referenceSize), depth + 1);
+    }
+
+    const QByteArray &m_bytes;
+    int m_offsetSize = 0;
+    int m_referenceSize = 0;
+    quint64 m_objectCount = 0;
+    quint64 m_offsetTable = 0;
+    int m_visits = 0;
+};
+
+plist_t dataNode(const QByteArray &bytes)
+{
+    return plist_new_data(bytes.constData(), uint64_t(bytes.size()));
+}
+
+QByteArray dataOf(plist_t node)
+{
+    if (!node || plist_get_node_type(node) != PLIST_DATA)
+        refuse();
+    uint64_t length = 0;
+    const char *pointer = plist_get_data_ptr(node, &length);
+    if (length > uint64_t(JournalMediaPayload::maximumBytes))
+        refuse();
+    return pointer ? QByteArray(pointer, qsizetype(length)) : QByteArray();
+}
+
+QString stringOf(plist_t node)
+{
+    if (!node || plist_get_node_type(node) != PLIST_STRING)
+        refuse();
+    uint64_t length = 0;
+    const char *pointer = plist_get_string_ptr(node, &length);
+    return pointer ? QString::fromUtf8(pointer, qsizetype(length)) : QString();
+}
+
+double realOf(plist_t node)
+{
+    if (!node)
+        refuse();
+    if (plist_get_node_type(node) == PLIST_REAL) {
+        double value = 0;
+        plist_get_real_val(node, &value);
+        return value;
+    }
+    if (plist_get_node_type(node) == PLIST_UINT) {
+        uint64_t value = 0;
+        plist_get_uint_val(node, &value);
+        return double(value);
+    }
+    refuse();
+}
+
+QList<plist_t> itemsOf(plist_t node)
+{
+    if (!node || plist_get_node_type(node) != PLIST_ARRAY)
+        refuse();
+    QList<plist_t> items;
+    const uint32_t count = plist_array_get_size(node);
+    for (uint32_t index = 0; index < count; ++index)
+        items.append(plist_array_get_item(node, index));
+    return items;
+}
+
+void requireDictionary(plist_t node)
+{
+    if (!node || plist_get_node_type(node) != PLIST_DICT)
+        refuse();
+}
+
+bool sameOptional(const auto &a, const auto &b)
+{
+    return a.has_value() == b.has_value() && (!a || *a == *b);
+}
+
+QJsonObject inventoryJSON(const JournalMediaInventory &inventory)
+{
+    QJsonObject object{{"attachmentNames", QJsonArray::fromStringList(inventory.attachmentNames)},
+                       {"hasHandwriting", inventory.hasHandwriting},
+                       {"photoCount", inventory.photoCount}};
+    if (inventory.audioDuration)
+        object.insert("audioDuration", *inventory.audioDuration);
+    return object;
+}
+
+} // namespace
+
+JournalMediaPayload JournalMediaPayload::of(const JournalEntry &entry)
+{
+    return {entry.photo, entry.extraPhotos, entry.attachments, entry.handwriting, entry.audio};
+}
+
+const JournalMediaPayload &JournalMediaPayload::empty()
+{
+    static const JournalMediaPayload value;
+    return value;
+}
+
+bool JournalMediaPayload::isEmpty() const
+{
+    return !photo && !extraPhotos && !attachments && !handwriting && !audio;
+}
+
+bool JournalMediaPayload::equals(const JournalMediaPayload &other) const
+{
+    return sameOptional(photo, other.photo) && sameOptional(extraPhotos, other.extraPhotos) &&
+           sameOptional(attachments, other.attachments) &&
+           sameOptional(handwriting, other.handwriting) && sameOptional(audio, other.audio);
+}
+
+JournalEntry JournalMediaPayload::attach(const JournalEntry &header) const
+{
+    JournalEntry entry = header;
+    if (entry.knowledge && entry.knowledge->isEmpty())
+        entry.knowledge.reset();
+    entry.photo = photo;
+    entry.handwriting = handwriting;
+    entry.audio = audio;
+    entry.extraPhotos = extraPhotos && !extraPhotos->isEmpty() ? extraPhotos : std::nullopt;
+    entry.attachments = attachments && !attachments->isEmpty() ? attachments : std::nullopt;
+    entry.schemaVersion =
+        JournalEntry::schemaVersionFor(entry.knowledge, entry.supersedes.has_value());
+    return entry;
+}
+
+qint64 JournalMediaPayload::estimatedEncodedSize() const
+{
+    qint64 total = 0;
+    if (photo)
+        total += base64Length(photo->size());
+    for (const QByteArray &extra : extraPhotos.value_or(QList<QByteArray>()))
+        total += base64Length(extra.size());
+    for (const JournalAttachment &attachment : attachments.value_or(QList<JournalAttachment>()))
+        total += base64Length(attachment.data.size());
+    if (handwriting)
+        total += base64Length(handwriting->size());
+    if (audio)
+        total += base64Length(audio->data.size());
+    return total;
+}
+
+QByteArray JournalMediaPayload::encoded() const
+{
+    PlistPointer root(plist_new_dict());
+    if (photo)
+        plist_dict_set_item(root.get(), "photo", dataNode(*photo));
+    if (extraPhotos) {
+        plist_t array = plist_new_array();
+        for (const QByteArray &extra : *extraPhotos)
+            plist_array_append_item(array, dataNode(extra));
+        plist_dict_set_item(root.get(), "extraPhotos", array);
+    }
+    if (attachments) {
+        plist_t array = plist_new_array();
+        for (const JournalAttachment &attachment : *attachments) {
+            plist_t item = plist_new_dict();
+            plist_dict_set_item(
+                item, "id",
+                plist_new_string(
+                    attachment.id.toString(QUuid::WithoutBraces).toUpper().toUtf8().constData()));
+            plist_dict_set_item(item, "filename",
+                                plist_new_string(attachment.filename.toUtf8().constData()));
+            plist_dict_set_item(item, "data", dataNode(attachment.data));
+            plist_array_append_item(array, item);
+        }
+        plist_dict_set_item(root.get(), "attachments", array);
+    }
+    if (handwriting)
+        plist_dict_set_item(root.get(), "handwriting", dataNode(*handwriting));
+    if (audio) {
+        plist_t item = plist_new_dict();
+        plist_dict_set_item(item, "data", dataNode(audio->data));
+        plist_dict_set_item(item, "duration", plist_new_real(audio->duration));
+        plist_dict_set_item(root.get(), "audio", item);
+    }
+    char *buffer = nullptr;
+    uint32_t length = 0;
+    plist_to_bin(root.get(), &buffer, &length);
+    if (!buffer)
+        throw JournalEntryError::tooLarge();
+    const QByteArray bytes(buffer, qsizetype(length));
+    plist_to_bin_free(buffer);
+    return bytes;
+}
+
+JournalMediaPayload JournalMediaPayload::decode(const QByteArray &bytes)
+{
+    if (bytes.size() > maximumBytes)
+        throw JournalEntryError::tooLarge();
+    BinaryPlistGuard(bytes).check();
+    plist_t parsed = nullptr;
+    plist_from_bin(bytes.constData(), uint32_t(bytes.size()), &parsed);
+    const PlistPointer root(parsed);
+    requireDictionary(root.get());
+    JournalMediaPayload payload;
+    if (plist_t node = plist_dict_get_item(root.get(), "photo"))
+        payload.photo = dataOf(node);
+    if (plist_t node = plist_dict_get_item(root.get(), "extraPhotos")) {
+        QList<QByteArray> photos;
+        for (plist_t item : itemsOf(node))
+            photos.append(dataOf(item));
+        payload.extraPhotos = photos;
+    }
+    if (plist_t node = plist_dict_get_item(root.get(), "attachments")) {
+        QList<JournalAttachment> attachments;
+        for (plist_t item : itemsOf(node)) {
+            requireDictionary(item);
+            const QString idText = stringOf(plist_dict_get_item(item, "id"));
+            const auto id = JournalEntryFile::parseLowerUuid(idText.toLower());
+            if (!id)
+                refuse();
+            attachments.append({*id, stringOf(plist_dict_get_item(item, "filename")),
+                                dataOf(plist_dict_get_item(item, "data"))});
+        }
+        payload.attachments = attachments;
+    }
+    if (plist_t node = plist_dict_get_item(root.get(), "handwriting"))
+        payload.handwriting = dataOf(node);
+    if (plist_t node = plist_dict_get_item(root.get(), "audio")) {
+        requireDictionary(node);
+        payload.audio = JournalAudio{dataOf(plist_dict_get_item(node, "data")),
+                                     realOf(plist_dict_get_item(node, "duration"))};
+    }
+    return payload;
+}
+
+bool JournalMediaReference::isValidDigest(const QString &text)
+{
+    return JournalText::isLowerHexDigest(text);
+}
+
+void JournalMediaReference::validate() const
+{
+    if (!isValidDigest(digest))
+        refuse();
+}
+
+JournalMediaInventory JournalMediaInventory::of(const JournalEntry &entry)
+{
+    JournalMediaInventory inventory;
+    inventory.photoCount =
+        (entry.photo ? 1 : 0) + (entry.extraPhotos ? entry.extraPhotos->size() : 0);
+    for (const JournalAttachment &attachment :
+         entry.attachments.value_or(QList<JournalAttachment>()))
+        inventory.attachmentNames.append(attachment.filename);
+    inventory.hasHandwriting = entry.handwriting.has_value();
+    if (entry.audio)
+        inventory.audioDuration = entry.audio->duration;
+    return inventory;
+}
+
+void JournalMediaInventory::validate() const
+{
+    if (photoCount < 0 || photoCount > 10 || attachmentNames.size() > 10)
+        refuse();
+    if (audioDuration && !(std::isfinite(*audioDuration) && *audioDuration > 0 &&
+                           *audioDuration <= JournalAudio::maximumDuration))
+        refuse();
+    if (photoCount == 0 && attachmentNames.isEmpty() && !audioDuration && !hasHandwriting)
+        refuse();
+    for (const QString &name : attachmentNames)
+        JournalAttachment{QUuid::createUuid(), name, {}}.validate();
+}
+
+void JournalMediaSnapshot::validate() const
+{
+    if (schemaVersion != currentSchemaVersion)
+        refuse();
+    if (!JournalMediaPayload::of(header).isEmpty())
+        refuse();
+    media.validate();
+    inventory.validate();
+    header.validate(true, inventory.audioDuration);
+}
+
+QByteArray JournalMediaSnapshot::encoded() const
+{
+    const QJsonObject object{{"header", header.toJSON()},
+                             {"inventory", inventoryJSON(inventory)},
+                             {"media", QJsonObject{{"digest", media.digest}}},
+                             {"schemaVersion", schemaVersion}};
+    return makeVaultJSONEncoder().encode(object);
+}
+
+JournalMediaSnapshot JournalMediaSnapshot::decode(const QByteArray &bytes)
+{
+    const VaultJSONReader reader = VaultJSONReader::parse(bytes);
+    JournalMediaSnapshot snapshot;
+    const qint64 version = reader.integer("schemaVersion");
+    snapshot.schemaVersion = version < -1000 || version > 1000 ? -1 : int(version);
+    const VaultJSONReader inventory = reader.object("inventory");
+    snapshot.inventory.attachmentNames = inventory.array("attachmentNames").strings();
+    snapshot.inventory.audioDuration = inventory.optionalNumber("audioDuration");
+    snapshot.inventory.hasHandwriting = inventory.boolean("hasHandwriting");
+    snapshot.inventory.photoCount = inventory.integer("photoCount");
+    snapshot.media.digest = reader.object("media").string("digest");
+    snapshot.header = JournalEntry::fromJSON(reader.object("header"));
+    return snapshot;
+}
+
+} // namespace brivalen

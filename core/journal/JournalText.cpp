@@ -1,0 +1,138 @@
+#include "core/journal/JournalText.h"
+
+#include <unicode/locid.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/ustring.h>
+
+namespace brivalen {
+
+namespace {
+
+template <typename Visitor> bool anyScalar(QStringView text, Visitor visitor)
+{
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        char32_t scalar = text[index].unicode();
+        if (QChar::isHighSurrogate(scalar) && index + 1 < text.size() &&
+            text[index + 1].isLowSurrogate()) {
+            scalar = QChar::surrogateToUcs4(text[index], text[index + 1]);
+            ++index;
+        }
+        if (visitor(scalar))
+            return true;
+    }
+    return false;
+}
+
+icu::UnicodeString toIcu(QStringView text)
+{
+    return icu::UnicodeString(reinterpret_cast<const UChar *>(text.utf16()), int32_t(text.size()));
+}
+
+QString fromIcu(const icu::UnicodeString &text)
+{
+    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
+}
+
+} // namespace
+
+bool JournalText::isControlCharacter(char32_t scalar)
+{
+    const int8_t type = u_charType(UChar32(scalar));
+    return type == U_CONTROL_CHAR || type == U_FORMAT_CHAR;
+}
+
+bool JournalText::containsControlCharacter(QStringView text)
+{
+    return anyScalar(text, [](char32_t scalar) { return isControlCharacter(scalar); });
+}
+
+bool JournalText::isWhitespaceOrNewline(char32_t scalar)
+{
+    if (scalar == 0x09 || (scalar >= 0x0A && scalar <= 0x0D) || scalar == 0x85)
+        return true;
+    const int8_t type = u_charType(UChar32(scalar));
+    return type == U_SPACE_SEPARATOR || type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR;
+}
+
+QString JournalText::trimmed(QStringView text)
+{
+    const std::u32string scalars = text.toString().toStdU32String();
+    size_t begin = 0;
+    size_t end = scalars.size();
+    while (begin < end && isWhitespaceOrNewline(scalars[begin]))
+        ++begin;
+    while (end > begin && isWhitespaceOrNewline(scalars[end - 1]))
+        --end;
+    if (begin == 0 && end == scalars.size())
+        return text.toString();
+    return QString::fromStdU32String(scalars.substr(begin, end - begin));
+}
+
+bool JournalText::containsLineBreak(QStringView text)
+{
+    for (const QChar character : text) {
+        const char16_t unit = character.unicode();
+        if ((unit >= 0x0A && unit <= 0x0D) || unit == 0x85 || unit == 0x2028 || unit == 0x2029)
+            return true;
+    }
+    return false;
+}
+
+QString JournalText::lowercased(QStringView text)
+{
+    icu::UnicodeString value = toIcu(text);
+    value.toLower(icu::Locale::getRoot());
+    return fromIcu(value);
+}
+
+QString JournalText::composed(QStringView text)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2 *nfc = icu::Normalizer2::getNFCInstance(status);
+    if (U_FAILURE(status))
+        return text.toString();
+    const icu::UnicodeString source = toIcu(text);
+    if (nfc->isNormalized(source, status) && U_SUCCESS(status))
+        return text.toString();
+    status = U_ZERO_ERROR;
+    const icu::UnicodeString result = nfc->normalize(source, status);
+    return U_FAILURE(status) ? text.toString() : fromIcu(result);
+}
+
+bool JournalText::equivalent(QStringView a, QStringView b)
+{
+    return a == b || composed(a) == composed(b);
+}
+
+int JournalText::compare(QStringView a, QStringView b)
+{
+    const std::u32string left = composed(a).toStdU32String();
+    const std::u32string right = composed(b).toStdU32String();
+    return left.compare(right) < 0 ? -1 : (left == right ? 0 : 1);
+}
+
+qsizetype JournalText::utf8Size(QStringView text)
+{
+    qsizetype size = 0;
+    anyScalar(text, [&size](char32_t scalar) {
+        size += scalar < 0x80 ? 1 : scalar < 0x800 ? 2 : scalar < 0x10000 ? 3 : 4;
+        return false;
+    });
+    return size;
+}
+
+bool JournalText::isLowerHexDigest(QStringView text)
+{
+    if (text.size() != 64)
+        return false;
+    for (const QChar character : text) {
+        const char16_t unit = character.unicode();
+        if (!((unit >= '0' && unit <= '9') || (unit >= 'a' && unit <= 'f')))
+            return false;
+    }
+    return true;
+}
+
+} // namespace brivalen
