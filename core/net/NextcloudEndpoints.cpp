@@ -2,7 +2,6 @@
 
 #include "core/net/SyncError.h"
 
-#include <QRegularExpression>
 #include <QStringDecoder>
 
 namespace brivalen {
@@ -38,6 +37,9 @@ NextcloudEndpoints::NextcloudEndpoints(const QUrl &serverURL, const QString &log
         throw SyncError::insecureServerURL(urlText(serverURL));
     if (!hasAuthority(serverURL))
         throw SyncError::invalidServerURL(urlText(serverURL));
+    // A user name or password in the address would travel in every URL and error text.
+    if (!serverURL.userInfo().isEmpty())
+        throw SyncError::invalidServerURL(QStringLiteral("adresse contenant des identifiants"));
     server = normalizedServer(serverURL);
 }
 
@@ -58,8 +60,18 @@ QString NextcloudEndpoints::encodeComponent(const QString &text)
 
 QString NextcloudEndpoints::decodeComponent(const QString &text)
 {
-    static const QRegularExpression invalidEscape(QStringLiteral("%(?![0-9A-Fa-f]{2})"));
-    if (text.contains(invalidEscape))
+    const auto isHex = [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    };
+    bool escaped = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'%')
+            continue;
+        if (i + 2 >= text.size() || !isHex(text[i + 1]) || !isHex(text[i + 2]))
+            return text;
+        escaped = true;
+    }
+    if (!escaped)
         return text;
     const QByteArray decoded = QByteArray::fromPercentEncoding(text.toUtf8());
     QStringDecoder decoder(QStringDecoder::Utf8);

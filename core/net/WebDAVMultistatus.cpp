@@ -142,8 +142,9 @@ void parseProp(const XMLNode &prop, WebDAVEntry &entry)
     const QString etag = firstChildText(prop, QStringLiteral("getetag"));
     if (!etag.isEmpty())
         entry.etag = normalizeETag(etag);
-    if (const auto length =
-            decimalInteger(firstChildText(prop, QStringLiteral("getcontentlength"))))
+    // A size below zero is no size: it is left empty like any unreadable one.
+    const auto length = decimalInteger(firstChildText(prop, QStringLiteral("getcontentlength")));
+    if (length && *length >= 0)
         entry.contentLength = *length;
     const QString modified = firstChildText(prop, QStringLiteral("getlastmodified"));
     if (!modified.isEmpty())

@@ -81,7 +81,8 @@ private:
         m_pos = found + terminator.size();
     }
 
-    QString readName()
+    // A view into the document, which outlives the scan.
+    QStringView readName()
     {
         const qsizetype start = m_pos;
         while (!atEnd()) {
@@ -92,7 +93,7 @@ private:
         }
         if (m_pos == start)
             throw XMLParseError::malformed(QStringLiteral("nom vide"));
-        return m_text.sliced(start, m_pos - start).toString();
+        return m_text.sliced(start, m_pos - start);
     }
 
     QString readAttributeValue()
@@ -190,12 +191,13 @@ private:
         if (atEnd() || current() != u'<')
             throw XMLParseError::malformed(QStringLiteral("élément attendu"));
         ++m_pos;
-        const QString qualified = readName();
+        const QStringView qualifiedView = readName();
+        const QString qualified = qualifiedView.toString();
         XMLNode node;
-        const qsizetype colon = qualified.indexOf(u':');
+        const qsizetype colon = qualifiedView.indexOf(u':');
         if (colon >= 0) {
-            node.prefix = qualified.left(colon);
-            node.name = qualified.mid(colon + 1);
+            node.prefix = qualifiedView.left(colon).toString();
+            node.name = qualifiedView.sliced(colon + 1).toString();
         } else {
             node.name = qualified;
         }
@@ -207,17 +209,19 @@ private:
                     quoted(QStringLiteral("attributs de « "), qualified, QStringLiteral(" »")));
             if (current() == u'/' || current() == u'>')
                 break;
-            const QString attribute = readName();
+            const QStringView attribute = readName();
             skipWhitespace();
             if (atEnd() || current() != u'=')
-                throw XMLParseError::malformed(quoted(QStringLiteral("attribut « "), attribute,
+                throw XMLParseError::malformed(quoted(QStringLiteral("attribut « "),
+                                                      attribute.toString(),
                                                       QStringLiteral(" » sans valeur")));
             ++m_pos;
             skipWhitespace();
             const QString value = readAttributeValue();
             const qsizetype attributeColon = attribute.indexOf(u':');
             node.attributes.insert(
-                attributeColon >= 0 ? attribute.mid(attributeColon + 1) : attribute, value);
+                (attributeColon >= 0 ? attribute.sliced(attributeColon + 1) : attribute).toString(),
+                value);
         }
 
         if (current() == u'/') {
@@ -243,15 +247,15 @@ private:
                 text += decodeEntity();
             } else if (hasPrefix(u"</")) {
                 advance(2);
-                const QString closing = readName();
+                const QStringView closing = readName();
                 skipWhitespace();
                 if (atEnd() || current() != u'>')
                     throw XMLParseError::malformed(quoted(QStringLiteral("fermeture de « "),
-                                                          closing,
+                                                          closing.toString(),
                                                           QStringLiteral(" » mal formée")));
                 ++m_pos;
-                if (closing != qualified)
-                    throw XMLParseError::mismatchedTag(qualified, closing);
+                if (closing != qualifiedView)
+                    throw XMLParseError::mismatchedTag(qualified, closing.toString());
                 node.text = text.trimmed();
                 return node;
             } else if (hasPrefix(u"<!--")) {

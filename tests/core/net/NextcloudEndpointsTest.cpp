@@ -49,6 +49,8 @@ TEST(NextcloudEndpointsTest, ServerMustBeHttpsWithHost)
               SyncError::Case::invalidServerURL);
     EXPECT_EQ(thrown([] { NextcloudEndpoints(QUrl("cloud.example"), "a"); }).errorCase(),
               SyncError::Case::invalidServerURL);
+    EXPECT_EQ(thrown([] { NextcloudEndpoints(QUrl("https://me:secret@cloud.example"), "a"); }),
+              SyncError::invalidServerURL("adresse contenant des identifiants"));
 }
 
 TEST(NextcloudEndpointsTest, ComponentCoding)

@@ -102,6 +102,11 @@ TEST(WebDAVMultistatusTest, DeletionsFoldersAndTokens)
     EXPECT_EQ(parsed.entries[2].path, "/dir");
     EXPECT_TRUE(parsed.entries[2].isCollection);
     EXPECT_EQ(parsed.entries[3].contentLength, std::nullopt);
+    EXPECT_EQ(single("/remote.php/dav/files/alice/n",
+                     "<d:propstat><d:prop><d:getcontentlength>-5</d:getcontentlength></d:prop>"
+                     "<d:status>HTTP/1.1 200 OK</d:status></d:propstat>")
+                  .contentLength,
+              std::nullopt);
     EXPECT_EQ(parsed.entries[3].checksums,
               (QMap<QString, QString>{{"sha1", "dd"}, {"md5", "bb"}, {"sha256", "cc"}}));
     EXPECT_EQ(parsed.syncToken, QString(""));

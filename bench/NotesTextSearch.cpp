@@ -1,0 +1,196 @@
+// The word-prefix search index over 10,000 notes beside ripgrep scanning the same notes as
+// Markdown files: build time, one-word and three-word query latency, and the ratios.
+#include "core/notes/JournalTextSearch.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+
+using namespace brivalen;
+
+namespace {
+
+constexpr int noteCount = 10000;
+
+const char *const vocabulary[] = {
+    "jardin",   "soleil",   "voyage",   "matin",        "soir",       "famille",   "enfant",
+    "école",    "travail",  "réunion",  "projet",       "idée",       "livre",     "lecture",
+    "musique",  "concert",  "montagne", "plage",        "mer",        "forêt",     "promenade",
+    "vélo",     "cuisine",  "recette",  "gâteau",       "café",       "thé",       "marché",
+    "légumes",  "fruits",   "pluie",    "neige",        "hiver",      "été",       "printemps",
+    "automne",  "souvenir", "photo",    "ami",          "amie",       "téléphone", "lettre",
+    "voiture",  "train",    "gare",     "aéroport",     "hôtel",      "ville",     "village",
+    "maison",   "chambre",  "salon",    "fenêtre",      "porte",      "rue",       "quartier",
+    "médecin",  "santé",    "sport",    "course",       "piscine",    "natation",  "danse",
+    "film",     "cinéma",   "théâtre",  "musée",        "exposition", "peinture",  "dessin",
+    "chanson",  "guitare",  "piano",    "anniversaire", "fête",       "cadeau",    "dîner",
+    "déjeuner", "petit",    "grand",    "beau",         "belle",      "heureux",   "triste",
+    "fatigué",  "content",  "calme",    "bruit",        "silence",    "question",  "réponse"};
+
+QString noteText(int index)
+{
+    QRandomGenerator random(quint32(index * 7919 + 17));
+    QString text = QStringLiteral("# Note %1\n\n").arg(index);
+    const int words = 180 + int(random.bounded(220));
+    for (int w = 0; w < words; ++w) {
+        const quint32 pick = random.bounded(100u);
+        if (pick < 70) {
+            text += QString::fromUtf8(vocabulary[random.bounded(int(std::size(vocabulary)))]);
+        } else {
+            // A long tail of rarer words.
+            text += QStringLiteral("terme%1").arg(random.bounded(20000));
+        }
+        text += (w % 14 == 13) ? QStringLiteral(".\n") : QStringLiteral(" ");
+    }
+    return text;
+}
+
+struct Corpus {
+    QStringList notes;
+    QTemporaryDir mirror;
+
+    Corpus()
+    {
+        notes.reserve(noteCount);
+        QDir().mkpath(mirror.path() + QStringLiteral("/Journal"));
+        for (int i = 0; i < noteCount; ++i) {
+            notes.append(noteText(i));
+            QFile file(mirror.path() + QStringLiteral("/Journal/note-%1.md").arg(i));
+            if (file.open(QIODevice::WriteOnly))
+                file.write(notes.last().toUtf8());
+        }
+    }
+};
+
+Corpus &corpus()
+{
+    static Corpus instance;
+    return instance;
+}
+
+const JournalTextSearch &index()
+{
+    static const JournalTextSearch built = JournalTextSearch::build(
+        noteCount, [](qint64 d) { return QStringList{corpus().notes.at(int(d))}; });
+    return built;
+}
+
+void BM_BuildIndex(benchmark::State &state)
+{
+    corpus();
+    for (auto _ : state) {
+        JournalTextSearch built = JournalTextSearch::build(
+            noteCount, [](qint64 d) { return QStringList{corpus().notes.at(int(d))}; });
+        benchmark::DoNotOptimize(built.terms().size());
+    }
+}
+
+void BM_QueryOneWord(benchmark::State &state)
+{
+    index();
+    std::size_t found = 0;
+    for (auto _ : state)
+        found = index().matchingDocuments(u"jardin").size();
+    state.counters["documents"] = double(found);
+}
+
+void BM_QueryThreeWords(benchmark::State &state)
+{
+    index();
+    std::size_t found = 0;
+    for (auto _ : state)
+        found = index().matchingDocuments(u"jardin soleil voyage").size();
+    state.counters["documents"] = double(found);
+}
+
+int ripgrep(const QString &script)
+{
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
+    process.waitForFinished(-1);
+    return int(process.readAllStandardOutput().count('\n'));
+}
+
+void BM_RipgrepOneWord(benchmark::State &state)
+{
+    const QString folder = corpus().mirror.path();
+    int found = 0;
+    for (auto _ : state)
+        found = ripgrep(QStringLiteral("rg -l -i -F jardin '%1'").arg(folder));
+    state.counters["documents"] = found;
+}
+
+void BM_RipgrepThreeWords(benchmark::State &state)
+{
+    const QString folder = corpus().mirror.path();
+    int found = 0;
+    for (auto _ : state) {
+        found = ripgrep(QStringLiteral("rg -l0 -i -F jardin '%1' | xargs -0 rg -l0 -i -F soleil "
+                                       "| xargs -0 rg -l -i -F voyage")
+                            .arg(folder));
+    }
+    state.counters["documents"] = found;
+}
+
+BENCHMARK(BM_BuildIndex)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_QueryOneWord)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QueryThreeWords)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RipgrepOneWord)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_RipgrepThreeWords)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+class Collector : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> times; // milliseconds
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs) {
+            times[run.benchmark_name()] =
+                run.GetAdjustedRealTime() *
+                benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
+                benchmark::GetTimeUnitMultiplier(run.time_unit);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (QProcess::execute(QStringLiteral("rg"), {QStringLiteral("--version")}) != 0)
+        std::printf("ripgrep_missing: 1\n");
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    auto value = [&](const std::string &name) {
+        for (const auto &[key, time] : collector.times) {
+            if (key.rfind(name, 0) == 0)
+                return time;
+        }
+        return -1.0;
+    };
+    const double build = value("BM_BuildIndex");
+    const double one = value("BM_QueryOneWord");
+    const double three = value("BM_QueryThreeWords");
+    const double rgOne = value("BM_RipgrepOneWord");
+    const double rgThree = value("BM_RipgrepThreeWords");
+    std::printf("notes: %d\n", noteCount);
+    std::printf("index_build_ms: %.3f\n", build);
+    std::printf("query_one_word_ms: %.4f\n", one);
+    std::printf("query_three_words_ms: %.4f\n", three);
+    std::printf("ripgrep_one_word_ms: %.3f\n", rgOne);
+    std::printf("ripgrep_three_words_ms: %.3f\n", rgThree);
+    if (one > 0 && three > 0) {
+        std::printf("speedup_one_word_vs_ripgrep: %.1f\n", rgOne / one);
+        std::printf("speedup_three_words_vs_ripgrep: %.1f\n", rgThree / three);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

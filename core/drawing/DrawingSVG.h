@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/drawing/Drawing.h"
+
+#include <QByteArray>
+
+#include <optional>
+
+namespace brivalen {
+
+// The most path points one SVG rendering writes, counted over the strokes in order.
+inline constexpr qsizetype drawingSVGPointBudget = 50000;
+
+// The drawing as a one-line standalone SVG document in UTF-8: one polyline per stroke (its path
+// points mapped through the stroke's transform, the mean point width, the ink colour), framed by
+// the drawing's bounds grown by 8 points. Nothing when the drawing has no strokes or its frame is
+// not finite or empty. Never throws; safe on any thread.
+std::optional<QByteArray> drawingSVG(const Drawing &drawing);
+// The same from stored drawing bytes; nothing as well when the bytes are not a drawing.
+std::optional<QByteArray> drawingSVG(const QByteArray &drawingBytes);
+
+} // namespace brivalen

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/journal/JournalEntry.h"
+#include "core/journal/JournalEntryFile.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QUuid>
+
+#include <optional>
+
+namespace brivalen {
+
+// Everything typed and attached so far for one journal entry being composed, kept as a local
+// draft file outside the vault ("JournalDrafts").
+struct JournalDraft {
+    static inline const QString currentKind = QStringLiteral("brivalen-local-draft-v1");
+
+    QString kind = currentKind;
+    QUuid id;
+    std::optional<QString> sourceFilename;
+    QDateTime createdAt;
+    QString text;
+    std::optional<QByteArray> photo;
+    std::optional<QList<QByteArray>> extraPhotos;
+    std::optional<QList<JournalAttachment>> attachments;
+    std::optional<JournalKnowledge> knowledge;
+    std::optional<JournalPlace> place;
+    std::optional<QByteArray> handwriting;
+    std::optional<JournalDocument> document;
+    std::optional<JournalOrganization> organization;
+    std::optional<JournalAudio> audio;
+
+    struct Fields {
+        QUuid id;
+        std::optional<QString> sourceFilename;
+        QDateTime createdAt;
+        QString text;
+        std::optional<QByteArray> photo;
+        std::optional<QList<QByteArray>> extraPhotos;
+        std::optional<QList<JournalAttachment>> attachments;
+        std::optional<JournalKnowledge> knowledge;
+        std::optional<JournalPlace> place;
+        std::optional<QByteArray> handwriting;
+        std::optional<JournalDocument> document;
+        std::optional<JournalOrganization> organization;
+        std::optional<JournalAudio> audio;
+    };
+    // Empty extra-photo and attachment lists and an empty knowledge record become absent.
+    static JournalDraft make(Fields fields);
+
+    // The file form: compact JSON, sorted keys, slashes escaped, dates as seconds since
+    // 2001-01-01T00:00:00Z, bytes in Base64, UUIDs in upper case.
+    QByteArray encoded() const;
+    // Throws JSONDecodingError (a missing required key or a value of the wrong form).
+    static JournalDraft decode(const QByteArray &bytes);
+
+    bool operator==(const JournalDraft &other) const;
+};
+
+// One stored draft as listed.
+struct JournalDraftReference {
+    std::optional<JournalEntryFile> editing;
+    std::optional<QUuid> newDraftID;
+    QDateTime modifiedAt; // the distant past when the file system gives none
+
+    // The revision's file name, "new-<uuid>" or "new".
+    QString id() const;
+    bool operator==(const JournalDraftReference &) const = default;
+};
+
+} // namespace brivalen

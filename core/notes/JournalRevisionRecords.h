@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/foundation/CancellationError.h"
+#include "core/journal/JournalEntry.h"
+#include "core/journal/JournalEntryFile.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace brivalen {
+
+class JournalEntryStore;
+
+// The headers of every readable revision of the journal store, read once per mirror pass and kept
+// current while the pass commits revisions: lookups by revision file name and by the fingerprint
+// of the note a revision was imported from. Never stored.
+struct JournalRevisionRecords {
+    using Headers = QHash<JournalEntryFile, JournalEntry>;
+
+    QList<JournalEntryFile> files; // the listing, unreadable headers included
+    QStringList unreadable;        // what the listing refused
+    Headers headers;
+    QHash<QString, JournalEntryFile> byFilename;
+    QHash<QString, JournalEntryFile> byFingerprint;
+
+    // Lists the store and reads every revision header; a revision that fails verification or
+    // decoding is left out silently. Throws the listing's errors and CancellationError.
+    static JournalRevisionRecords load(const JournalEntryStore &store,
+                                       const CancellationCheck &isCancelled = {});
+
+    // Files no header supersedes, sorted by relative path (code points of the composed texts).
+    static QList<JournalEntryFile> currentRevisionFiles(const Headers &headers);
+    // At most one current file per entry, neither trashed nor a folder, in that order.
+    static QList<JournalEntryFile> liveDocumentFiles(const Headers &headers);
+
+    // Enters a revision committed during the pass.
+    void index(const JournalEntryFile &file, const JournalEntry &header);
+};
+
+} // namespace brivalen

@@ -1,0 +1,215 @@
+#include "core/notes/JournalTextFolding.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+#include <memory>
+
+namespace brivalen {
+
+namespace {
+
+bool isAscii(QStringView text)
+{
+    for (QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+icu::BreakIterator *characterIterator()
+{
+    thread_local std::unique_ptr<icu::BreakIterator> iterator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(
+            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+        if (U_FAILURE(status))
+            made.reset();
+        return made;
+    }();
+    return iterator.get();
+}
+
+char32_t scalarAt(QStringView text, qsizetype index)
+{
+    const QChar c = text.at(index);
+    if (c.isHighSurrogate() && index + 1 < text.size() && text.at(index + 1).isLowSurrogate())
+        return QChar::surrogateToUcs4(c, text.at(index + 1));
+    return c.unicode();
+}
+
+QString toQString(const icu::UnicodeString &text)
+{
+    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
+}
+
+} // namespace
+
+bool JournalTextFolding::isWordScalar(char32_t scalar)
+{
+    if (scalar < 0x80) {
+        return (scalar >= 'a' && scalar <= 'z') || (scalar >= 'A' && scalar <= 'Z') ||
+               (scalar >= '0' && scalar <= '9');
+    }
+    return u_hasBinaryProperty(UChar32(scalar), UCHAR_ALPHABETIC) ||
+           u_getIntPropertyValue(UChar32(scalar), UCHAR_NUMERIC_TYPE) != U_NT_NONE;
+}
+
+QString JournalTextFolding::fold(QStringView text)
+{
+    if (isAscii(text))
+        return text.toString().toLower();
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2 *nfd = icu::Normalizer2::getNFDInstance(status);
+    const icu::Normalizer2 *nfc = icu::Normalizer2::getNFCInstance(status);
+    if (U_FAILURE(status))
+        return text.toString().toLower();
+    icu::UnicodeString source(reinterpret_cast<const UChar *>(text.utf16()), int32_t(text.size()));
+    source.foldCase(U_FOLD_CASE_DEFAULT);
+    icu::UnicodeString decomposed = nfd->normalize(source, status);
+    if (U_FAILURE(status))
+        return text.toString().toLower();
+    icu::UnicodeString stripped;
+    for (int32_t i = 0; i < decomposed.length();) {
+        const UChar32 c = decomposed.char32At(i);
+        if (u_charType(c) != U_NON_SPACING_MARK)
+            stripped.append(c);
+        i += U16_LENGTH(c);
+    }
+    icu::UnicodeString composed = nfc->normalize(stripped, status);
+    if (U_FAILURE(status))
+        return toQString(stripped);
+    return toQString(composed);
+}
+
+QStringList JournalTextFolding::wordRuns(QStringView text)
+{
+    QStringList runs;
+    qsizetype runStart = -1;
+    auto closeRun = [&](qsizetype end) {
+        if (runStart >= 0 && end > runStart)
+            runs.append(text.mid(runStart, end - runStart).toString());
+        runStart = -1;
+    };
+    if (isAscii(text)) {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (isWordScalar(text.at(i).unicode())) {
+                if (runStart < 0)
+                    runStart = i;
+            } else {
+                closeRun(i);
+            }
+        }
+        closeRun(text.size());
+        return runs;
+    }
+    icu::BreakIterator *iterator = characterIterator();
+    if (!iterator) {
+        // Without ICU's break data every code point counts as one character.
+        for (qsizetype i = 0; i < text.size();) {
+            const char32_t scalar = scalarAt(text, i);
+            const qsizetype length = scalar > 0xFFFF ? 2 : 1;
+            if (isWordScalar(scalar)) {
+                if (runStart < 0)
+                    runStart = i;
+            } else {
+                closeRun(i);
+            }
+            i += length;
+        }
+        closeRun(text.size());
+        return runs;
+    }
+    const icu::UnicodeString source(false, reinterpret_cast<const UChar *>(text.utf16()),
+                                    int32_t(text.size()));
+    iterator->setText(source);
+    int32_t start = iterator->first();
+    for (int32_t end = iterator->next(); end != icu::BreakIterator::DONE;
+         start = end, end = iterator->next()) {
+        if (isWordScalar(scalarAt(text, start))) {
+            if (runStart < 0)
+                runStart = start;
+        } else {
+            closeRun(start);
+        }
+    }
+    closeRun(text.size());
+    return runs;
+}
+
+QList<qsizetype> JournalTextFolding::characterBoundaries(QStringView text)
+{
+    QList<qsizetype> boundaries;
+    boundaries.reserve(text.size() + 1);
+    icu::BreakIterator *iterator = isAscii(text) ? nullptr : characterIterator();
+    if (!iterator) {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (i > 0 && text.at(i).isLowSurrogate() && text.at(i - 1).isHighSurrogate())
+                continue;
+            if (i > 0 && text.at(i) == QLatin1Char('\n') && text.at(i - 1) == QLatin1Char('\r'))
+                continue;
+            boundaries.append(i);
+        }
+        boundaries.append(text.size());
+        return boundaries;
+    }
+    const icu::UnicodeString source(false, reinterpret_cast<const UChar *>(text.utf16()),
+                                    int32_t(text.size()));
+    iterator->setText(source);
+    for (int32_t position = iterator->first(); position != icu::BreakIterator::DONE;
+         position = iterator->next())
+        boundaries.append(position);
+    if (boundaries.isEmpty() || boundaries.last() != text.size())
+        boundaries.append(text.size());
+    return boundaries;
+}
+
+qsizetype JournalTextFolding::characterCount(QStringView text)
+{
+    if (isAscii(text)) {
+        qsizetype count = text.size();
+        for (qsizetype i = 1; i < text.size(); ++i) {
+            if (text.at(i) == QLatin1Char('\n') && text.at(i - 1) == QLatin1Char('\r'))
+                --count;
+        }
+        return count;
+    }
+    return characterBoundaries(text).size() - 1;
+}
+
+QStringView JournalTextFolding::characterPrefix(QStringView text, qsizetype count)
+{
+    if (text.size() <= count)
+        return text;
+    if (isAscii(text) && !text.left(count + 1).contains(QLatin1Char('\r')))
+        return text.left(count);
+    const QList<qsizetype> boundaries = characterBoundaries(text);
+    if (boundaries.size() - 1 <= count)
+        return text;
+    return text.left(boundaries.at(count));
+}
+
+int JournalTextFolding::compareCodePoints(QStringView a, QStringView b)
+{
+    const qsizetype length = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < length; ++i) {
+        const char16_t x = a.at(i).unicode();
+        const char16_t y = b.at(i).unicode();
+        if (x == y)
+            continue;
+        // Surrogates (code points above U+FFFF) sort after every other UTF-16 unit.
+        const bool xs = x >= 0xD800 && x <= 0xDFFF;
+        const bool ys = y >= 0xD800 && y <= 0xDFFF;
+        if (xs != ys)
+            return xs ? 1 : -1;
+        return x < y ? -1 : 1;
+    }
+    if (a.size() == b.size())
+        return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+} // namespace brivalen

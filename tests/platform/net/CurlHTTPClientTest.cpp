@@ -1,0 +1,337 @@
+#include "platform/net/CurlHTTPClient.h"
+#include "core/net/HTTPTransportError.h"
+#include "core/net/SyncError.h"
+#include "core/net/WebDAVMultistatus.h"
+#include "core/net/WebDAVRequests.h"
+#include "tests/platform/net/FakeNetworkMedium.h"
+#include "tests/platform/net/NetServerFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <future>
+
+using namespace brivalen;
+using namespace brivalen::test;
+
+namespace {
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class CurlHTTPClientTest : public NetServerFixture {
+protected:
+    // A client that trusts the test CA as the system would.
+    CurlHTTPClient::Policy trustedPolicy()
+    {
+        CurlHTTPClient::Policy policy;
+        policy.caBundle = server().rootCertificate();
+        policy.timeout = 10;
+        return policy;
+    }
+
+    WebDAVRequests requests(const QString &base)
+    {
+        const NextcloudEndpoints endpoints(QUrl(base), server().user());
+        return {endpoints, {endpoints, server().password()}, brivalenUserAgent()};
+    }
+    WebDAVRequests requests() { return requests(server().baseURL()); }
+    QString davRoot() { return "/remote.php/dav/files/" + server().user(); }
+
+    QTemporaryDir m_local;
+};
+
+} // namespace
+
+TEST_F(CurlHTTPClientTest, UploadsFromFileListsAndReadsBack)
+{
+    CurlHTTPClient client(trustedPolicy());
+    const QByteArray content = QByteArray("memo ").repeated(50000);
+    const QString local = m_local.filePath("a.m4a");
+    writeBytes(local, content);
+
+    ASSERT_EQ(client.send(requests().makeCollection("/Brivalen")).status, 201);
+    const HTTPResponse put = client.send(requests().putFile(
+        QString::fromUtf8("/Brivalen/mémo 1.m4a"), local, content.size(), {}, {}));
+    EXPECT_EQ(put.status, 201);
+    EXPECT_EQ(readBytes(server().davFolder() + QString::fromUtf8("/Brivalen/mémo 1.m4a")), content);
+
+    const HTTPResponse listing =
+        client.send(requests().propfind("/Brivalen", WebDAVRequests::Depth::one));
+    ASSERT_EQ(listing.status, 207);
+    const WebDAVMultistatus parsed = WebDAVMultistatusParser::parse(listing.body, davRoot());
+    ASSERT_EQ(parsed.entries.size(), 2u);
+    EXPECT_EQ(parsed.entries[0].path, "/Brivalen");
+    EXPECT_TRUE(parsed.entries[0].isCollection);
+    EXPECT_EQ(parsed.entries[1].path, QString::fromUtf8("/Brivalen/mémo 1.m4a"));
+    EXPECT_EQ(parsed.entries[1].contentLength, content.size());
+    EXPECT_TRUE(parsed.anomalies.empty());
+
+    const HTTPResponse get = client.send(requests().get(QString::fromUtf8("/Brivalen/mémo 1.m4a")));
+    EXPECT_EQ(get.status, 200);
+    EXPECT_EQ(get.body, content);
+    ASSERT_TRUE(get.headerValue("etag").has_value());
+    EXPECT_EQ(parsed.entries[1].etag, normalizeETag(*get.headerValue("etag")));
+
+    const HTTPResponse json = client.send(requests().putJSON("/Brivalen/s.json", "{}", {}, true));
+    EXPECT_EQ(json.status, 201);
+    // If-None-Match "*" on an existing file: the conflict path's status, as a response.
+    EXPECT_EQ(client.send(requests().putJSON("/Brivalen/s.json", "{}", {}, true)).status, 412);
+    EXPECT_EQ(client.send(requests().move("/Brivalen/s.json", "/Brivalen/t.json")).status, 201);
+    EXPECT_EQ(client.send(requests().delete_("/Brivalen/t.json")).status, 204);
+    EXPECT_EQ(client.send(requests().get("/Brivalen/t.json")).status, 404);
+}
+
+TEST_F(CurlHTTPClientTest, ErrorStatusesAndRedirectsAreResponses)
+{
+    CurlHTTPClient client(trustedPolicy());
+    HTTPRequest anonymous = requests().propfind("/", WebDAVRequests::Depth::zero);
+    anonymous.headers.remove("Authorization");
+    EXPECT_EQ(client.send(anonymous).status, 401);
+
+    const HTTPResponse redirect =
+        client.send({HTTPRequest::Method::get, QUrl(server().baseURL() + "/redirected"), {}, {}});
+    EXPECT_EQ(redirect.status, 302);
+    EXPECT_TRUE(redirect.headerValue("location")->endsWith("/remote.php/dav/files/alice"));
+}
+
+TEST_F(CurlHTTPClientTest, DownloadReplacesOnlyOnSuccess)
+{
+    CurlHTTPClient client(trustedPolicy());
+    const QString local = m_local.filePath("up.bin");
+    writeBytes(local, "new content");
+    ASSERT_EQ(client.send(requests().putFile("/d.bin", local, 11, {}, {})).status, 201);
+
+    const QString destination = m_local.filePath("d.bin");
+    writeBytes(destination, "old content");
+    const HTTPResponse missing = client.download(requests().get("/missing.bin"), destination);
+    EXPECT_EQ(missing.status, 404);
+    EXPECT_EQ(readBytes(destination), "old content");
+
+    const HTTPResponse ok = client.download(requests().get("/d.bin"), destination);
+    EXPECT_EQ(ok.status, 200);
+    EXPECT_TRUE(ok.body.isEmpty());
+    EXPECT_EQ(readBytes(destination), "new content");
+    EXPECT_EQ(QDir(m_local.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"d.bin", "up.bin"}));
+}
+
+// A failed transfer or a failed replacement must leave the old file in place.
+TEST_F(CurlHTTPClientTest, FailedDownloadKeepsTheOldFile)
+{
+    CurlHTTPClient::Policy policy = trustedPolicy();
+    policy.timeout = 1;
+    CurlHTTPClient client(policy);
+    const QString destination = m_local.filePath("keep.bin");
+    writeBytes(destination, "precious");
+    try {
+        client.download(
+            {HTTPRequest::Method::get, QUrl(server().serviceURL() + "/stall?seconds=4"), {}, {}},
+            destination);
+        FAIL() << "the stalled download succeeded";
+    } catch (const HTTPTransportError &error) {
+        EXPECT_EQ(error.kind(), HTTPTransportError::Kind::timedOut);
+    }
+    EXPECT_EQ(readBytes(destination), "precious");
+
+    // The destination cannot be replaced (a folder stands there): the error is thrown, nothing
+    // is lost and no temporary file remains.
+    const QString blocked = m_local.filePath("blocked");
+    QDir().mkpath(blocked + "/inside");
+    writeBytes(m_local.filePath("up.bin"), "x");
+    CurlHTTPClient trusted(trustedPolicy());
+    ASSERT_EQ(
+        trusted.send(requests().putFile("/x.bin", m_local.filePath("up.bin"), 1, {}, {})).status,
+        201);
+    try {
+        trusted.download(requests().get("/x.bin"), blocked);
+        FAIL();
+    } catch (const HTTPTransportError &error) {
+        EXPECT_EQ(error.kind(), HTTPTransportError::Kind::fileSystem);
+    }
+    EXPECT_TRUE(QFileInfo(blocked + "/inside").isDir());
+    EXPECT_EQ(QDir(m_local.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"keep.bin", "up.bin"}));
+    EXPECT_THROW(trusted.download(requests().get("/x.bin"), m_local.filePath("none/x.bin")),
+                 HTTPTransportError);
+}
+
+TEST_F(CurlHTTPClientTest, TimeoutIsAnIdleTimeout)
+{
+    CurlHTTPClient::Policy policy;
+    policy.timeout = 1;
+    CurlHTTPClient client(policy);
+    // Slow but never quiet for a second: longer than the timeout in all, yet it succeeds.
+    const HTTPResponse trickle =
+        client.send({HTTPRequest::Method::get,
+                     QUrl(server().serviceURL() + "/trickle?count=6&interval=0.4"),
+                     {},
+                     {}});
+    EXPECT_EQ(trickle.status, 200);
+    EXPECT_EQ(trickle.body, "xxxxxx");
+    try {
+        client.send(
+            {HTTPRequest::Method::get, QUrl(server().serviceURL() + "/stall?seconds=4"), {}, {}});
+        FAIL();
+    } catch (const HTTPTransportError &error) {
+        EXPECT_EQ(error.kind(), HTTPTransportError::Kind::timedOut);
+    }
+}
+
+TEST_F(CurlHTTPClientTest, UnknownAuthorityIsReportedOnceThenAccepted)
+{
+    CurlHTTPClient client(CurlHTTPClient::Policy{});
+    const QString intermediate =
+        ApacheNextcloudServer::opensslCertificateFingerprint(server().intermediateCertificate());
+    try {
+        client.send(requests().get("/"));
+        FAIL();
+    } catch (const ServerTrustUntrustedCertificate &refusal) {
+        EXPECT_EQ(refusal, ServerTrustUntrustedCertificate("127.0.0.1", intermediate,
+                                                           "Brivalen Test Intermediate CA"));
+    }
+    EXPECT_EQ(client.inspector().serverKey("127.0.0.1"), std::nullopt);
+    // The refusal was reported: another failure to the host is translated as itself.
+    try {
+        client.send(requests("https://127.0.0.1:1").get("/"));
+        FAIL();
+    } catch (const HTTPTransportError &error) {
+        EXPECT_EQ(error.kind(), HTTPTransportError::Kind::cannotConnectToHost);
+    }
+    try {
+        client.send(requests().get("/"));
+        FAIL();
+    } catch (const ServerTrustUntrustedCertificate &) {
+        // The new handshake was refused again and recorded again.
+    }
+    EXPECT_EQ(client.inspector().takeRefusal("127.0.0.1"), std::nullopt);
+
+    // The user accepts the intermediate authority: a new client with it goes through.
+    CurlHTTPClient::Policy accepted;
+    accepted.trust = CertificateTrustSettings({intermediate}, {});
+    CurlHTTPClient acceptedClient(accepted);
+    EXPECT_EQ(acceptedClient.send(requests().propfind("/", WebDAVRequests::Depth::zero)).status,
+              207);
+    EXPECT_EQ(acceptedClient.inspector().serverKey("127.0.0.1"),
+              ApacheNextcloudServer::opensslPublicKeyFingerprint(server().serverCertificate()));
+
+    CurlHTTPClient::Policy selfSigned;
+    selfSigned.trust = CertificateTrustSettings(
+        {ApacheNextcloudServer::opensslCertificateFingerprint(server().selfSignedCertificate())},
+        {});
+    CurlHTTPClient selfSignedClient(selfSigned);
+    EXPECT_EQ(
+        selfSignedClient
+            .send(requests(server().selfSignedURL()).propfind("/", WebDAVRequests::Depth::zero))
+            .status,
+        207);
+}
+
+TEST_F(CurlHTTPClientTest, PinnedKeyChangeIsRefusedAndNeverRecorded)
+{
+    const QString firstKey =
+        ApacheNextcloudServer::opensslPublicKeyFingerprint(server().serverCertificate());
+    CurlHTTPClient::Policy policy = trustedPolicy();
+    policy.trust = CertificateTrustSettings({}, {firstKey});
+    CurlHTTPClient client(policy);
+    EXPECT_EQ(client.send(requests().propfind("/", WebDAVRequests::Depth::zero)).status, 207);
+    EXPECT_EQ(client.inspector().serverKey("127.0.0.1"), firstKey);
+
+    // The same host now presents another key: refused, and the new key is not recorded, so
+    // no pinning action can pick it up.
+    try {
+        client.send(requests(server().secondKeyURL()).get("/"));
+        FAIL();
+    } catch (const ServerTrustPinMismatch &mismatch) {
+        EXPECT_EQ(mismatch.host, "127.0.0.1");
+    }
+    EXPECT_EQ(client.inspector().serverKey("127.0.0.1"), firstKey);
+
+    // Pinning the second key instead: the system-trusted chain with that key goes through.
+    policy.trust = CertificateTrustSettings({}, {ApacheNextcloudServer::opensslPublicKeyFingerprint(
+                                                    server().secondServerCertificate())});
+    CurlHTTPClient second(policy);
+    EXPECT_EQ(
+        second.send(requests(server().secondKeyURL()).propfind("/", WebDAVRequests::Depth::zero))
+            .status,
+        207);
+}
+
+TEST_F(CurlHTTPClientTest, CellularGateAndMeter)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    auto medium = std::make_shared<FakeNetworkMedium>(true);
+    CurlHTTPClient::Policy policy = trustedPolicy();
+    policy.medium = medium;
+
+    policy.meter =
+        std::make_shared<CellularUsageMeter>(CellularPolicy::wifiOnly(), m_local.filePath("w"));
+    try {
+        CurlHTTPClient(policy).send(requests().get("/"));
+        FAIL();
+    } catch (const HTTPTransportError &error) {
+        EXPECT_EQ(error.kind(), HTTPTransportError::Kind::cellularNotAllowed);
+    }
+
+    policy.meter =
+        std::make_shared<CellularUsageMeter>(CellularPolicy::capped(1), m_local.filePath("c"));
+    CurlHTTPClient capped(policy);
+    EXPECT_EQ(capped.send(requests().propfind("/", WebDAVRequests::Depth::zero)).status, 207);
+    const qint64 counted = policy.meter->allowance().usedThisMonth(now);
+    EXPECT_GT(counted, 100);
+    EXPECT_TRUE(policy.meter->allowance().isCapReached(now));
+    EXPECT_THROW(capped.send(requests().get("/")), HTTPTransportError);
+
+    // Over Wi-Fi nothing is gated or counted.
+    medium->setCellular(false);
+    EXPECT_EQ(capped.send(requests().propfind("/", WebDAVRequests::Depth::zero)).status, 207);
+    EXPECT_EQ(policy.meter->allowance().usedThisMonth(now), counted);
+
+    // Without a meter cellular is never restricted.
+    medium->setCellular(true);
+    policy.meter.reset();
+    EXPECT_EQ(
+        CurlHTTPClient(policy).send(requests().propfind("/", WebDAVRequests::Depth::zero)).status,
+        207);
+}
+
+TEST_F(CurlHTTPClientTest, ConcurrentTransfers)
+{
+    CurlHTTPClient client(trustedPolicy());
+    std::vector<std::future<qint64>> results;
+    for (int i = 0; i < 8; ++i) {
+        results.push_back(std::async(std::launch::async, [&, i] {
+            const QString path = QString("/c%1.json").arg(i);
+            client.send(requests().putJSON(path, QByteArray::number(i), {}, false));
+            return qint64(client.send(requests().get(path)).body.toInt());
+        }));
+    }
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(results[size_t(i)].get(), i);
+}
+
+TEST_F(CurlHTTPClientTest, UnreachableServerIsATransportError)
+{
+    CurlHTTPClient::Policy policy;
+    policy.timeout = 5;
+    CurlHTTPClient client(policy);
+    try {
+        client.send(requests("https://127.0.0.1:1").get("/"));
+        FAIL();
+    } catch (const HTTPTransportError &error) {
+        EXPECT_EQ(error.kind(), HTTPTransportError::Kind::cannotConnectToHost);
+    }
+    EXPECT_THROW(client.send(requests().putFile("/x", m_local.filePath("absent"), 1, {}, {})),
+                 HTTPTransportError);
+}

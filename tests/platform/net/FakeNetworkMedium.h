@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/net/NetworkMedium.h"
+
+#include <atomic>
+
+namespace brivalen::test {
+
+class FakeNetworkMedium final : public NetworkMedium {
+public:
+    explicit FakeNetworkMedium(bool cellular = false)
+        : m_cellular(cellular)
+    {
+    }
+    bool isCellular() const override { return m_cellular; }
+    void setCellular(bool cellular) { m_cellular = cellular; }
+
+private:
+    std::atomic<bool> m_cellular;
+};
+
+} // namespace brivalen::test
