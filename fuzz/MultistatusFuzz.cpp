@@ -1,3 +1,4 @@
+// seeds: tests/data/net
 // libFuzzer target: the XML scanner and the WebDAV multistatus parser on arbitrary replies.
 #include "core/net/SyncError.h"
 #include "core/net/WebDAVMultistatus.h"

@@ -1,3 +1,4 @@
+// seeds: tests/data/notes
 // libFuzzer target: the Markdown note parser and its value readers on arbitrary bytes.
 #include "core/notes/OpenJournalDocument.h"
 

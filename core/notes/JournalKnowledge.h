@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/notes/JournalKnowledgeStatus.h"
 #include "core/notes/JournalLinks.h"
 
 #include <QDateTime>
@@ -13,9 +14,6 @@
 namespace brivalen {
 
 class VaultJSONReader;
-
-// The workflow status of a note (JournalKnowledge::Status).
-enum class JournalKnowledgeStatus { inbox, active, done, archived };
 
 // A post-it board: cards on a square canvas and directed edges between them.
 struct JournalBoard {

@@ -2,7 +2,7 @@
 
 namespace brivalen {
 
-// The status of a journal note, in the journal notes model's order; tasks map their iCalendar
+// The workflow status of a note (JournalKnowledge::Status); calendar tasks map their iCalendar
 // STATUS onto it.
 enum class JournalKnowledgeStatus { inbox, active, done, archived };
 
