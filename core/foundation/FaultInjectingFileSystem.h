@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/foundation/FileSystem.h"
+
+#include <QMutex>
+
+#include <cerrno>
+
+namespace brivalen {
+
+// A FileSystem for tests: forwards to another one and fails chosen steps. A fault names the
+// operation, a text that the path (or either path of a move) must contain, the error number, how
+// many matching calls pass first and how many then fail (-1: every one). Every call is recorded.
+class FaultInjectingFileSystem final : public FileSystem {
+public:
+    struct Fault {
+        FileOperation operation = FileOperation::createFile;
+        QString pathContains; // empty: any path
+        int errorNumber = EIO;
+        int passFirst = 0;
+        int failures = 1;
+    };
+    struct Call {
+        FileOperation operation;
+        QString path;
+        QString target; // the destination of a move, else empty
+        bool operator==(const Call &) const = default;
+    };
+
+    explicit FaultInjectingFileSystem(FileSystemPointer inner);
+
+    void inject(const Fault &fault);
+    void failOn(FileOperation operation, const QString &pathContains = {}, int errorNumber = EIO);
+    void clearFaults();
+    QList<Call> calls() const;
+    void clearCalls();
+
+    std::optional<FileStatus> status(const QString &path) override;
+    QByteArray readFile(const QString &path, qint64 maximumBytes = defaultReadLimit) override;
+    void createFile(const QString &path, const QByteArray &bytes,
+                    uint mode = defaultFileMode) override;
+    void syncFolder(const QString &path) override;
+    void createFolder(const QString &path, uint mode = defaultFolderMode) override;
+    void setPermissions(const QString &path, uint mode) override;
+    void moveNoReplace(const QString &from, const QString &to) override;
+    void moveReplacing(const QString &from, const QString &to) override;
+    void removeFile(const QString &path) override;
+    void removeEmptyFolder(const QString &path) override;
+    QList<FolderEntry> list(const QString &folder, Hidden hidden = Hidden::include) override;
+    std::optional<qint64> availableSpace(const QString &path) override;
+    QString resolvedPath(const QString &path) override;
+
+private:
+    void enter(FileOperation operation, const QString &path, const QString &target = {});
+
+    FileSystemPointer m_inner;
+    mutable QMutex m_mutex;
+    QList<Fault> m_faults;
+    QList<Call> m_calls;
+};
+
+} // namespace brivalen

@@ -1,0 +1,397 @@
+#include "core/foundation/PosixFileSystem.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace brivalen {
+
+namespace {
+
+QByteArray native(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd)
+        : m_fd(fd)
+    {
+    }
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int get() const { return m_fd; }
+    // Closes now and reports the error of close (which may carry a delayed write error).
+    int close()
+    {
+        const int result = ::close(m_fd);
+        m_fd = -1;
+        return result;
+    }
+
+private:
+    int m_fd;
+};
+
+QDateTime fromTimestamp(const struct statx_timestamp &time)
+{
+    return QDateTime::fromMSecsSinceEpoch(qint64(time.tv_sec) * 1000 + time.tv_nsec / 1000000,
+                                          Qt::UTC);
+}
+
+FileKind kindOfMode(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return FileKind::regularFile;
+    if (S_ISDIR(mode))
+        return FileKind::folder;
+    if (S_ISLNK(mode))
+        return FileKind::link;
+    return FileKind::other;
+}
+
+bool writeAll(int fd, const char *data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size_t(std::min<qint64>(size, 1 << 30)));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+// Copies a regular file to a new file (exclusive) and flushes it; removes the copy on failure.
+void copyToNewFile(const QString &from, const QString &to)
+{
+    Descriptor source(::open(native(from).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    if (source.get() < 0)
+        throw FileSystemError(FileOperation::moveNoReplace, from, errno);
+    struct stat sourceStatus {};
+    if (::fstat(source.get(), &sourceStatus) != 0)
+        throw FileSystemError(FileOperation::moveNoReplace, from, errno);
+    if (!S_ISREG(sourceStatus.st_mode))
+        throw FileSystemError(FileOperation::moveNoReplace, from, EXDEV);
+    const QByteArray target = native(to);
+    Descriptor copy(::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                           sourceStatus.st_mode & 07777));
+    if (copy.get() < 0)
+        throw FileSystemError(FileOperation::moveNoReplace, to, errno);
+    const auto failCopy = [&](int error) {
+        ::unlink(target.constData());
+        throw FileSystemError(FileOperation::moveNoReplace, from, error);
+    };
+    std::unique_ptr<char[]> block(new char[0x100000]);
+    for (;;) {
+        const ssize_t count = ::read(source.get(), block.get(), 0x100000);
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            failCopy(errno);
+        }
+        if (count == 0)
+            break;
+        if (!writeAll(copy.get(), block.get(), count))
+            failCopy(errno);
+    }
+    if (::fsync(copy.get()) != 0 || copy.close() != 0)
+        failCopy(errno);
+}
+
+QString temporarySibling(const QString &path)
+{
+    return QFileInfo(path).absolutePath() + QStringLiteral("/.") + QFileInfo(path).fileName() +
+           QStringLiteral(".") + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8) +
+           QStringLiteral(".tmp");
+}
+
+} // namespace
+
+FileSystemPointer PosixFileSystem::shared()
+{
+    static const FileSystemPointer instance = std::make_shared<PosixFileSystem>();
+    return instance;
+}
+
+std::optional<FileStatus> PosixFileSystem::status(const QString &path)
+{
+    struct statx result {};
+    if (::statx(AT_FDCWD, native(path).constData(), AT_SYMLINK_NOFOLLOW,
+                STATX_BASIC_STATS | STATX_BTIME, &result) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return std::nullopt;
+        throw FileSystemError(FileOperation::status, path, errno);
+    }
+    FileStatus status;
+    status.kind = kindOfMode(result.stx_mode);
+    status.size = qint64(result.stx_size);
+    status.modifiedAt = fromTimestamp(result.stx_mtime);
+    if (result.stx_mask & STATX_BTIME)
+        status.createdAt = fromTimestamp(result.stx_btime);
+    status.permissions = result.stx_mode & 07777;
+    return status;
+}
+
+QByteArray PosixFileSystem::readFile(const QString &path, qint64 maximumBytes)
+{
+    // O_NONBLOCK keeps a named pipe from blocking the open; it changes nothing for files.
+    Descriptor file(::open(native(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.get() < 0)
+        throw FileSystemError(FileOperation::readFile, path, errno);
+    struct stat fileStatus {};
+    if (::fstat(file.get(), &fileStatus) != 0)
+        throw FileSystemError(FileOperation::readFile, path, errno);
+    if (S_ISDIR(fileStatus.st_mode))
+        throw FileSystemError(FileOperation::readFile, path, EISDIR);
+    if (!S_ISREG(fileStatus.st_mode))
+        throw FileSystemError(FileOperation::readFile, path, EINVAL);
+    if (fileStatus.st_size > maximumBytes)
+        throw FileSystemError(FileOperation::readFile, path, EFBIG);
+
+    QByteArray bytes;
+    bytes.resize(qsizetype(fileStatus.st_size));
+    qint64 filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            // The file may have grown since fstat; read on, within the limit.
+            if (filled >= maximumBytes) {
+                char probe;
+                const ssize_t extra = ::read(file.get(), &probe, 1);
+                if (extra > 0)
+                    throw FileSystemError(FileOperation::readFile, path, EFBIG);
+                if (extra < 0 && errno == EINTR)
+                    continue;
+                if (extra < 0)
+                    throw FileSystemError(FileOperation::readFile, path, errno);
+                break;
+            }
+            bytes.resize(qsizetype(std::min<qint64>(maximumBytes, filled + 65536)));
+        }
+        const ssize_t count =
+            ::read(file.get(), bytes.data() + filled, size_t(bytes.size() - filled));
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            throw FileSystemError(FileOperation::readFile, path, errno);
+        }
+        if (count == 0)
+            break;
+        filled += count;
+    }
+    bytes.resize(qsizetype(filled));
+    return bytes;
+}
+
+void PosixFileSystem::createFile(const QString &path, const QByteArray &bytes, uint mode)
+{
+    const QByteArray name = native(path);
+    Descriptor file(::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+    if (file.get() < 0)
+        throw FileSystemError(FileOperation::createFile, path, errno);
+    if (!writeAll(file.get(), bytes.constData(), bytes.size()) || ::fsync(file.get()) != 0 ||
+        file.close() != 0) {
+        const int error = errno;
+        ::unlink(name.constData());
+        throw FileSystemError(FileOperation::createFile, path, error);
+    }
+}
+
+void PosixFileSystem::syncFolder(const QString &path)
+{
+    Descriptor folder(::open(native(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() < 0)
+        throw FileSystemError(FileOperation::syncFolder, path, errno);
+    // Some file systems cannot flush a folder (EINVAL); their entries are then as safe as it gets.
+    if (::fsync(folder.get()) != 0 && errno != EINVAL && errno != EROFS)
+        throw FileSystemError(FileOperation::syncFolder, path, errno);
+}
+
+void PosixFileSystem::createFolder(const QString &path, uint mode)
+{
+    if (::mkdir(native(path).constData(), mode) != 0)
+        throw FileSystemError(FileOperation::createFolder, path, errno);
+}
+
+void PosixFileSystem::setPermissions(const QString &path, uint mode)
+{
+    if (::chmod(native(path).constData(), mode) != 0)
+        throw FileSystemError(FileOperation::setPermissions, path, errno);
+}
+
+void PosixFileSystem::moveNoReplace(const QString &from, const QString &to)
+{
+    const QByteArray source = native(from);
+    const QByteArray target = native(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
+        0)
+        return;
+    const int error = errno;
+    if (error == EINVAL || error == ENOSYS) {
+        // The file system cannot refuse a replacement by itself: a hard link can.
+        const auto sourceStatus = status(from);
+        if (!sourceStatus)
+            throw FileSystemError(FileOperation::moveNoReplace, from, ENOENT);
+        if (sourceStatus->isFolder())
+            throw FileSystemError(FileOperation::moveNoReplace, from, error);
+        if (::link(source.constData(), target.constData()) != 0)
+            throw FileSystemError(FileOperation::moveNoReplace, from, errno);
+        if (::unlink(source.constData()) != 0) {
+            const int unlinkError = errno;
+            ::unlink(target.constData());
+            throw FileSystemError(FileOperation::moveNoReplace, from, unlinkError);
+        }
+        return;
+    }
+    if (error != EXDEV)
+        throw FileSystemError(FileOperation::moveNoReplace, from, error);
+
+    // Across volumes: copy beside the target, put it in place without replacing, drop the source.
+    const QString temporary = temporarySibling(to);
+    copyToNewFile(from, temporary);
+    const QByteArray staged = native(temporary);
+    if (::renameat2(AT_FDCWD, staged.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) !=
+        0) {
+        const int renameError = errno;
+        ::unlink(staged.constData());
+        throw FileSystemError(FileOperation::moveNoReplace, from, renameError);
+    }
+    syncFolder(QFileInfo(to).absolutePath());
+    if (::unlink(source.constData()) != 0)
+        throw FileSystemError(FileOperation::removeFile, from, errno);
+}
+
+void PosixFileSystem::moveReplacing(const QString &from, const QString &to)
+{
+    const auto sourceStatus = status(from);
+    if (!sourceStatus)
+        throw FileSystemError(FileOperation::moveReplacing, from, ENOENT);
+    if (sourceStatus->isFolder())
+        throw FileSystemError(FileOperation::moveReplacing, from, EISDIR);
+    const QByteArray source = native(from);
+    const QByteArray target = native(to);
+    if (::rename(source.constData(), target.constData()) == 0)
+        return;
+    const int error = errno;
+    if (error != EXDEV)
+        throw FileSystemError(FileOperation::moveReplacing, from, error);
+    const QString temporary = temporarySibling(to);
+    copyToNewFile(from, temporary);
+    const QByteArray staged = native(temporary);
+    if (::rename(staged.constData(), target.constData()) != 0) {
+        const int renameError = errno;
+        ::unlink(staged.constData());
+        throw FileSystemError(FileOperation::moveReplacing, from, renameError);
+    }
+    syncFolder(QFileInfo(to).absolutePath());
+    if (::unlink(source.constData()) != 0)
+        throw FileSystemError(FileOperation::removeFile, from, errno);
+}
+
+void PosixFileSystem::removeFile(const QString &path)
+{
+    // unlink refuses folders on Linux (EISDIR); check first so every system says the same.
+    const auto current = status(path);
+    if (current && current->isFolder())
+        throw FileSystemError(FileOperation::removeFile, path, EISDIR);
+    if (::unlink(native(path).constData()) != 0)
+        throw FileSystemError(FileOperation::removeFile, path, errno);
+}
+
+void PosixFileSystem::removeEmptyFolder(const QString &path)
+{
+    if (::rmdir(native(path).constData()) != 0)
+        throw FileSystemError(FileOperation::removeEmptyFolder, path, errno);
+}
+
+QList<FolderEntry> PosixFileSystem::list(const QString &folder, Hidden hidden)
+{
+    const QByteArray name = native(folder);
+    std::unique_ptr<DIR, int (*)(DIR *)> directory(::opendir(name.constData()), &::closedir);
+    if (!directory)
+        throw FileSystemError(FileOperation::list, folder, errno);
+    QList<FolderEntry> entries;
+    for (;;) {
+        errno = 0;
+        const dirent *entry = ::readdir(directory.get());
+        if (!entry) {
+            if (errno != 0)
+                throw FileSystemError(FileOperation::list, folder, errno);
+            break;
+        }
+        const char *entryName = entry->d_name;
+        if (entryName[0] == '.' &&
+            (entryName[1] == 0 || (entryName[1] == '.' && entryName[2] == 0)))
+            continue;
+        if (hidden == Hidden::skip && entryName[0] == '.')
+            continue;
+        FolderEntry item{QFile::decodeName(entryName), FileKind::other};
+        switch (entry->d_type) {
+        case DT_REG:
+            item.kind = FileKind::regularFile;
+            break;
+        case DT_DIR:
+            item.kind = FileKind::folder;
+            break;
+        case DT_LNK:
+            item.kind = FileKind::link;
+            break;
+        case DT_UNKNOWN: {
+            struct stat entryStatus {};
+            if (::fstatat(::dirfd(directory.get()), entryName, &entryStatus, AT_SYMLINK_NOFOLLOW) ==
+                0)
+                item.kind = kindOfMode(entryStatus.st_mode);
+            break;
+        }
+        default:
+            break;
+        }
+        entries.append(std::move(item));
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const FolderEntry &a, const FolderEntry &b) { return a.name < b.name; });
+    return entries;
+}
+
+std::optional<qint64> PosixFileSystem::availableSpace(const QString &path)
+{
+    struct statvfs volume {};
+    if (::statvfs(native(path).constData(), &volume) != 0)
+        return std::nullopt;
+    return qint64(volume.f_bavail) * qint64(volume.f_frsize);
+}
+
+QString PosixFileSystem::resolvedPath(const QString &path)
+{
+    const QString clean = cleanedPath(path);
+    std::unique_ptr<char, void (*)(void *)> resolved(::realpath(native(clean).constData(), nullptr),
+                                                     &::free);
+    if (resolved)
+        return QFile::decodeName(resolved.get());
+    if (clean == QLatin1String("/"))
+        return clean;
+    const QFileInfo info(clean);
+    const QString parent = resolvedPath(info.absolutePath());
+    return (parent == QLatin1String("/") ? QString() : parent) + QLatin1Char('/') + info.fileName();
+}
+
+} // namespace brivalen

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/foundation/FileSystem.h"
+#include "core/vault/MemoStore.h"
+#include "core/vault/VaultLayout.h"
+
+namespace brivalen {
+
+// The memo store as plain files: per memo a metadata ".json" and an audio file side by side in
+// "memos"/year/month, with the conflict copies that sync writes beside them; trashed memos move
+// whole into ".trash"/yyyy-MM-dd. No state, cache or lock: every call goes to the file system.
+// Moves never replace files, moves and removals only ever touch files (never folders), and an
+// audio name from metadata must be a bare file name before any location is formed from it.
+class FileSystemMemoStore final : public MemoStore {
+public:
+    // A metadata file above this size is reported unreadable rather than read.
+    static constexpr qint64 maximumMetadataBytes = 4 * 1024 * 1024;
+
+    explicit FileSystemMemoStore(VaultLayout layout,
+                                 FileSystemPointer fileSystem = defaultFileSystem());
+
+    const VaultLayout &layout() const { return m_layout; }
+
+    VaultContents contents() const override;
+    VaultContents trashContents() const override;
+    Memo insert(const QString &audio, const MemoMetadata &metadata) const override;
+    Memo update(const MemoMetadata &metadata) const override;
+    Memo replaceAudio(const Memo &memo, const QString &file,
+                      const MemoMetadata &metadata) const override;
+    Memo save(const MemoMetadata &metadata) const override;
+    Memo installAudio(const Memo &memo, const QString &file) const override;
+    bool hasAudio(const Memo &memo) const override;
+    // Checks that every file can go before moving any; moves back what moved if a step fails.
+    void trash(const Memo &memo, const QDateTime &day) const override;
+    Memo restore(const Memo &memo) const override;
+    void remove(const Memo &memo) const override;
+    int purgeTrash(const QDateTime &before) const override;
+
+    // The memo's conflict copies beside its metadata file, sorted by name.
+    QList<QString> conflictCopies(const Memo &memo) const;
+    // Writes a new conflict copy beside the memo's metadata, never over an existing file: the
+    // wanted name (".json" added when missing), else base-2.json, base-3.json, ... The name must
+    // be a bare file name. Answers the path written.
+    QString writeConflictCopy(const QByteArray &data, const QString &name, const Memo &memo) const;
+
+    static FileSystemPointer defaultFileSystem();
+
+private:
+    struct Move {
+        QString from;
+        QString to;
+    };
+
+    VaultContents scan(const QString &top) const;
+    void moveAll(const QList<Move> &moves) const;
+    bool isFileAt(const QString &path) const;
+    Memo memoAt(const MemoMetadata &metadata) const;
+
+    VaultLayout m_layout;
+    FileSystemPointer m_fileSystem;
+};
+
+} // namespace brivalen

@@ -1,0 +1,203 @@
+#include "core/vault/MemoMetadata.h"
+
+#include "core/foundation/VaultJSONEncoder.h"
+#include "core/foundation/VaultJSONReader.h"
+
+#include <QJsonArray>
+
+#include <cmath>
+
+namespace brivalen {
+
+namespace {
+
+qint64 roundedHalfAwayFromZero(double value)
+{
+    return qint64(std::round(value)); // std::round rounds halves away from zero
+}
+
+QJsonArray stringsToJSON(const QStringList &strings)
+{
+    QJsonArray array;
+    for (const QString &text : strings)
+        array.append(text);
+    return array;
+}
+
+std::optional<QList<Marker>> optionalMarkers(const VaultJSONReader &reader)
+{
+    if (!reader.isPresent(QStringLiteral("markers")))
+        return std::nullopt;
+    return MemoMetadataCoder::markersFromJSON(reader, QStringLiteral("markers"));
+}
+
+std::optional<MemoLocation> optionalLocation(const VaultJSONReader &reader)
+{
+    if (const auto location = reader.optionalObject(QStringLiteral("location")))
+        return MemoLocation::fromJSON(*location);
+    return std::nullopt;
+}
+
+void insertFields(QJsonObject &object, const QString &title, const QStringList &tags,
+                  const QString &note, const std::optional<QList<Marker>> &markers,
+                  const std::optional<MemoLocation> &location)
+{
+    object.insert(QStringLiteral("title"), title);
+    object.insert(QStringLiteral("tags"), stringsToJSON(tags));
+    object.insert(QStringLiteral("note"), note);
+    if (markers)
+        object.insert(QStringLiteral("markers"), MemoMetadataCoder::markersToJSON(*markers));
+    if (location)
+        object.insert(QStringLiteral("location"), location->toJSON());
+}
+
+} // namespace
+
+bool AudioDescriptor::isBareFileName(const QString &name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/') || c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
+MemoLocation MemoLocation::fromDegrees(double latitude, double longitude,
+                                       std::optional<double> accuracy)
+{
+    MemoLocation location;
+    location.latitudeE6 = roundedHalfAwayFromZero(latitude * 1000000.0);
+    location.longitudeE6 = roundedHalfAwayFromZero(longitude * 1000000.0);
+    if (accuracy)
+        location.accuracyM = roundedHalfAwayFromZero(*accuracy);
+    return location;
+}
+
+QJsonObject MemoLocation::toJSON() const
+{
+    QJsonObject object{{QStringLiteral("latitudeE6"), latitudeE6},
+                       {QStringLiteral("longitudeE6"), longitudeE6}};
+    VaultJSONEncoder::insertIfPresent(object, QStringLiteral("accuracyM"), accuracyM);
+    return object;
+}
+
+MemoLocation MemoLocation::fromJSON(const VaultJSONReader &reader)
+{
+    return {reader.integer(QStringLiteral("latitudeE6")),
+            reader.integer(QStringLiteral("longitudeE6")),
+            reader.optionalInteger(QStringLiteral("accuracyM"))};
+}
+
+QByteArray MemoFields::encode() const
+{
+    QJsonObject object;
+    insertFields(object, title, tags, note, markers, location);
+    return makeVaultJSONEncoder().encode(object);
+}
+
+MemoFields MemoFields::decode(const QByteArray &bytes)
+{
+    const VaultJSONReader reader = VaultJSONReader::parse(bytes);
+    return {reader.string(QStringLiteral("title")), reader.array(QStringLiteral("tags")).strings(),
+            reader.string(QStringLiteral("note")), optionalMarkers(reader),
+            optionalLocation(reader)};
+}
+
+namespace MemoMetadataCoder {
+
+QJsonArray markersToJSON(const QList<Marker> &markers)
+{
+    QJsonArray array;
+    for (const Marker &marker : markers)
+        array.append(QJsonObject{{QStringLiteral("offsetMs"), marker.offsetMs}});
+    return array;
+}
+
+QList<Marker> markersFromJSON(const VaultJSONReader &reader, const QString &key)
+{
+    const VaultJSONArrayReader array = reader.array(key);
+    QList<Marker> markers;
+    markers.reserve(array.size());
+    for (qsizetype i = 0; i < array.size(); ++i)
+        markers.append(Marker{array.object(i).integer(QStringLiteral("offsetMs"))});
+    return markers;
+}
+
+QJsonObject toJSON(const MemoMetadata &metadata)
+{
+    QJsonObject audio{{QStringLiteral("file"), metadata.audio.file},
+                      {QStringLiteral("codec"), metadata.audio.codec},
+                      {QStringLiteral("sampleRate"), metadata.audio.sampleRate},
+                      {QStringLiteral("channels"), metadata.audio.channels},
+                      {QStringLiteral("bytes"), metadata.audio.bytes},
+                      {QStringLiteral("sha256"), metadata.audio.sha256}};
+    VaultJSONEncoder::insertIfPresent(audio, QStringLiteral("bitrateBps"),
+                                      metadata.audio.bitrateBps);
+    QJsonObject object{
+        {QStringLiteral("schemaVersion"), metadata.schemaVersion},
+        {QStringLiteral("id"), metadata.id.rawValue()},
+        {QStringLiteral("createdAt"), VaultJSONEncoder::date(metadata.createdAt)},
+        {QStringLiteral("durationMs"), metadata.durationMs},
+        {QStringLiteral("audio"), audio},
+        {QStringLiteral("origin"),
+         QJsonObject{{QStringLiteral("deviceId"), metadata.origin.deviceId},
+                     {QStringLiteral("appVersion"), metadata.origin.appVersion}}},
+        {QStringLiteral("updatedAt"),
+         QJsonObject{{QStringLiteral("title"), VaultJSONEncoder::date(metadata.updatedAt.title)},
+                     {QStringLiteral("tags"), VaultJSONEncoder::date(metadata.updatedAt.tags)},
+                     {QStringLiteral("note"), VaultJSONEncoder::date(metadata.updatedAt.note)}}},
+    };
+    if (metadata.capsule)
+        object.insert(QStringLiteral("capsule"), QJsonObject());
+    insertFields(object, metadata.title, metadata.tags, metadata.note, metadata.markers,
+                 metadata.location);
+    return object;
+}
+
+MemoMetadata fromJSON(const VaultJSONReader &reader)
+{
+    MemoMetadata metadata;
+    metadata.schemaVersion = reader.integer(QStringLiteral("schemaVersion"));
+    metadata.id = MemoID::parse(reader, QStringLiteral("id"));
+    metadata.createdAt = reader.date(QStringLiteral("createdAt"));
+    metadata.durationMs = reader.integer(QStringLiteral("durationMs"));
+    const VaultJSONReader audio = reader.object(QStringLiteral("audio"));
+    metadata.audio.file = audio.string(QStringLiteral("file"));
+    metadata.audio.codec = audio.string(QStringLiteral("codec"));
+    metadata.audio.sampleRate = audio.integer(QStringLiteral("sampleRate"));
+    metadata.audio.channels = audio.integer(QStringLiteral("channels"));
+    metadata.audio.bitrateBps = audio.optionalInteger(QStringLiteral("bitrateBps"));
+    metadata.audio.bytes = audio.integer(QStringLiteral("bytes"));
+    metadata.audio.sha256 = audio.string(QStringLiteral("sha256"));
+    metadata.title = reader.string(QStringLiteral("title"));
+    metadata.tags = reader.array(QStringLiteral("tags")).strings();
+    metadata.note = reader.string(QStringLiteral("note"));
+    const VaultJSONReader origin = reader.object(QStringLiteral("origin"));
+    metadata.origin = {origin.string(QStringLiteral("deviceId")),
+                       origin.string(QStringLiteral("appVersion"))};
+    const VaultJSONReader updatedAt = reader.object(QStringLiteral("updatedAt"));
+    metadata.updatedAt = {updatedAt.date(QStringLiteral("title")),
+                          updatedAt.date(QStringLiteral("tags")),
+                          updatedAt.date(QStringLiteral("note"))};
+    if (reader.isPresent(QStringLiteral("capsule")))
+        metadata.capsule = CapsuleDescriptor();
+    metadata.markers = optionalMarkers(reader);
+    metadata.location = optionalLocation(reader);
+    return metadata;
+}
+
+QByteArray encode(const MemoMetadata &metadata)
+{
+    return makeVaultJSONEncoder().encode(toJSON(metadata));
+}
+
+MemoMetadata decode(const QByteArray &bytes)
+{
+    return fromJSON(VaultJSONReader::parse(bytes));
+}
+
+} // namespace MemoMetadataCoder
+
+} // namespace brivalen

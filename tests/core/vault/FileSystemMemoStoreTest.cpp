@@ -1,0 +1,412 @@
+#include "core/vault/FileSystemMemoStore.h"
+#include "core/foundation/FaultInjectingFileSystem.h"
+#include "core/foundation/PosixFileSystem.h"
+#include "core/foundation/VaultJSONReader.h"
+#include "tests/core/vault/VaultFixtures.h"
+#include "tests/support/TestFiles.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace brivalen {
+namespace {
+
+using test::utc;
+
+class FileSystemMemoStoreTest : public ::testing::Test {
+protected:
+    FileSystemMemoStoreTest()
+        : m_layout(m_dir.filePath("Vault"))
+        , m_fs(std::make_shared<FaultInjectingFileSystem>(PosixFileSystem::shared()))
+        , m_store(m_layout, m_fs)
+    {
+        QDir().mkpath(m_layout.root());
+    }
+
+    // A finished audio file outside the vault's memo folders.
+    QString audioSource(const QString &name = "capture.m4a", const QByteArray &bytes = "AUDIO")
+    {
+        const QString path = m_dir.filePath("incoming/" + name);
+        test::writeFile(path, bytes);
+        return path;
+    }
+
+    Memo inserted(const QDateTime &createdAt, int number = 1)
+    {
+        return m_store.insert(audioSource(QString("a%1.m4a").arg(number)),
+                              test::sampleMetadata(createdAt, number));
+    }
+
+    // Every file under the vault, relative to its root, sorted.
+    QStringList tree() const
+    {
+        QStringList files;
+        QDirIterator it(m_layout.root(), QDir::Files | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files.append(QDir(m_layout.root()).relativeFilePath(it.next()));
+        files.sort();
+        return files;
+    }
+
+    QTemporaryDir m_dir;
+    VaultLayout m_layout;
+    std::shared_ptr<FaultInjectingFileSystem> m_fs;
+    FileSystemMemoStore m_store;
+    const QDateTime m_created = utc(2024, 3, 5, 14, 7, 9);
+};
+
+TEST_F(FileSystemMemoStoreTest, AVaultWithoutFoldersListsEmpty)
+{
+    EXPECT_EQ(m_store.contents(), VaultContents());
+    EXPECT_EQ(m_store.trashContents(), VaultContents());
+    EXPECT_EQ(m_store.purgeTrash(utc(2100, 1, 1)), 0);
+    EXPECT_FALSE(QFileInfo::exists(m_layout.memosRootDirectory()));
+}
+
+TEST_F(FileSystemMemoStoreTest, InsertMovesTheAudioAndWritesTheMetadata)
+{
+    const QString source = audioSource();
+    const MemoMetadata metadata = test::sampleMetadata(m_created);
+    const Memo memo = m_store.insert(source, metadata);
+    EXPECT_EQ(memo.metadataURL, m_layout.metadataURL(metadata.id, m_created));
+    EXPECT_EQ(memo.audioURL, m_layout.memoDirectory(m_created) + "/" + metadata.audio.file);
+    EXPECT_FALSE(QFileInfo::exists(source));
+    EXPECT_EQ(test::readFile(memo.audioURL), "AUDIO");
+    EXPECT_EQ(test::readFile(memo.metadataURL), MemoMetadataCoder::encode(metadata));
+    EXPECT_EQ(m_store.contents().memos, QList<Memo>{memo});
+    EXPECT_TRUE(m_store.hasAudio(memo));
+}
+
+TEST_F(FileSystemMemoStoreTest, InsertOverAnExistingAudioFileIsADuplicate)
+{
+    const Memo memo = inserted(m_created);
+    const QString source = audioSource("again.m4a", "OTHER");
+    try {
+        m_store.insert(source, memo.metadata);
+        FAIL();
+    } catch (const MemoStoreError &error) {
+        EXPECT_EQ(error, MemoStoreError::duplicate(memo.metadata.id));
+    }
+    EXPECT_EQ(test::readFile(source), "OTHER");
+    EXPECT_EQ(test::readFile(memo.audioURL), "AUDIO");
+}
+
+TEST_F(FileSystemMemoStoreTest, AFailedMetadataWriteGivesTheAudioBack)
+{
+    const QString source = audioSource();
+    m_fs->failOn(FileOperation::createFile, ".json", ENOSPC);
+    EXPECT_THROW(m_store.insert(source, test::sampleMetadata(m_created)), FileSystemError);
+    EXPECT_EQ(test::readFile(source), "AUDIO");
+    EXPECT_EQ(tree(), QStringList());
+    // So a second attempt is not refused as a duplicate.
+    m_fs->clearFaults();
+    EXPECT_NO_THROW(m_store.insert(source, test::sampleMetadata(m_created)));
+}
+
+TEST_F(FileSystemMemoStoreTest, AudioNamesThatAreNotBareAreRefusedBeforeAnything)
+{
+    const Memo neighbour = inserted(m_created, 2);
+    const QStringList before = tree();
+    for (const QString &name : {QString(), QString("."), QString(".."), QString("../x.m4a"),
+                                QString("a/b.m4a"), QString("x") + QChar(0), QString("\t")}) {
+        SCOPED_TRACE(name.toStdString());
+        MemoMetadata metadata = test::sampleMetadata(m_created.addDays(40));
+        metadata.audio.file = name;
+        const QString source = audioSource();
+        EXPECT_THROW(m_store.insert(source, metadata), JSONDecodingError);
+        EXPECT_THROW(m_store.save(metadata), JSONDecodingError);
+        EXPECT_THROW(m_store.update(metadata), JSONDecodingError);
+        EXPECT_THROW(m_store.replaceAudio(neighbour, source, metadata), JSONDecodingError);
+        // A memo handed in with such a name: its audio location would be its month folder.
+        Memo memo{metadata, m_layout.memoDirectory(m_created) + "/" + name, neighbour.metadataURL};
+        EXPECT_THROW(m_store.installAudio(memo, source), JSONDecodingError);
+        EXPECT_THROW(m_store.trash(memo, m_created), JSONDecodingError);
+        EXPECT_THROW(m_store.remove(memo), JSONDecodingError);
+        EXPECT_THROW(m_store.restore(memo), JSONDecodingError);
+        EXPECT_FALSE(m_store.hasAudio(memo));
+        EXPECT_TRUE(QFileInfo::exists(source));
+        EXPECT_EQ(tree(), before);
+    }
+}
+
+TEST_F(FileSystemMemoStoreTest, ListingTakesOnlyWellNamedMetadataAndReportsTheRest)
+{
+    const Memo older = inserted(utc(2024, 3, 5, 10));
+    const Memo newer = inserted(utc(2024, 4, 5, 11), 2);
+    const QString memos = m_layout.memosRootDirectory();
+    const MemoMetadata loose = test::sampleMetadata(utc(2023, 1, 1), 3);
+    test::writeFile(memos + "/loose.json", MemoMetadataCoder::encode(loose));
+    test::writeFile(memos + "/2024/03/UPPER.JSON", MemoMetadataCoder::encode(loose));
+    test::writeFile(memos + "/2024/03/.hidden.json", MemoMetadataCoder::encode(loose));
+    test::writeFile(memos + "/.hidden/x.json", MemoMetadataCoder::encode(loose));
+    test::writeFile(memos + "/2024/03/x.conflict-A-1.json", MemoMetadataCoder::encode(loose));
+    test::writeFile(memos + "/2024/03/broken.json", "{ not json");
+    test::writeFile(memos + "/2024/03/huge.json",
+                    QByteArray(FileSystemMemoStore::maximumMetadataBytes + 1, ' '));
+    QDir().mkpath(memos + "/2024/folder.json");
+    MemoMetadata escaping = test::sampleMetadata(utc(2022, 1, 1), 4);
+    escaping.audio.file = "../../secret.m4a";
+    test::writeFile(memos + "/2024/03/escaping.json", MemoMetadataCoder::encode(escaping));
+    escaping.audio.file = "";
+    test::writeFile(memos + "/2024/03/empty.json", MemoMetadataCoder::encode(escaping));
+    QTemporaryDir outside;
+    test::writeFile(outside.filePath("elsewhere.json"), MemoMetadataCoder::encode(loose));
+    QFile::link(outside.path(), memos + "/linked-folder");
+    const QStringList before = tree();
+
+    const VaultContents contents = m_store.contents();
+    ASSERT_EQ(contents.memos.size(), 3);
+    EXPECT_EQ(contents.memos[0], newer);
+    EXPECT_EQ(contents.memos[1], older);
+    EXPECT_EQ(contents.memos[2].metadataURL, memos + "/loose.json");
+    EXPECT_EQ(contents.memos[2].audioURL, memos + "/" + loose.audio.file);
+    QStringList unreadable = contents.unreadable;
+    unreadable.sort();
+    EXPECT_EQ(unreadable,
+              (QStringList{memos + "/2024/03/broken.json", memos + "/2024/03/empty.json",
+                           memos + "/2024/03/escaping.json", memos + "/2024/03/huge.json",
+                           memos + "/2024/folder.json"}));
+    EXPECT_EQ(tree(), before); // the listing never removes anything
+}
+
+TEST_F(FileSystemMemoStoreTest, ALinkNamedJsonIsReadThroughTheLink)
+{
+    QTemporaryDir outside;
+    const MemoMetadata metadata = test::sampleMetadata(m_created);
+    test::writeFile(outside.filePath("m.json"), MemoMetadataCoder::encode(metadata));
+    QDir().mkpath(m_layout.memosRootDirectory());
+    QFile::link(outside.filePath("m.json"), m_layout.memosRootDirectory() + "/m.json");
+    EXPECT_EQ(m_store.contents().memos.size(), 1);
+}
+
+TEST_F(FileSystemMemoStoreTest, UpdateRewritesOnlyAnExistingMemo)
+{
+    const Memo memo = inserted(m_created);
+    MemoMetadata edited = memo.metadata;
+    edited.title = "Nouveau titre";
+    const Memo updated = m_store.update(edited);
+    EXPECT_EQ(updated.metadataURL, memo.metadataURL);
+    EXPECT_EQ(MemoMetadataCoder::decode(test::readFile(memo.metadataURL)).title, "Nouveau titre");
+    QFile::remove(memo.metadataURL);
+    try {
+        m_store.update(edited);
+        FAIL();
+    } catch (const MemoStoreError &error) {
+        EXPECT_EQ(error, MemoStoreError::notFound(memo.metadata.id));
+    }
+}
+
+TEST_F(FileSystemMemoStoreTest, ReplaceAudioLeavesOnlyTheNewFile)
+{
+    const Memo memo = inserted(m_created);
+    MemoMetadata archive = memo.metadata;
+    archive.audio.file = VaultLayout::audioFileName(archive.id, m_created, true);
+    archive.audio.codec = "pcm-s24le";
+    archive.audio.bitrateBps.reset();
+    const Memo replaced = m_store.replaceAudio(memo, audioSource("new.wav", "WAVE"), archive);
+    EXPECT_TRUE(replaced.audioURL.endsWith(".wav"));
+    const QString folder = QFileInfo(memo.metadataURL).fileName().chopped(5);
+    EXPECT_EQ(tree(), (QStringList{"memos/2024/03/" + folder + ".json",
+                                   "memos/2024/03/" + folder + ".wav"}));
+    EXPECT_EQ(test::readFile(replaced.audioURL), "WAVE");
+
+    // The same file as target: nothing moves, the metadata is still rewritten.
+    archive.title = "Encore";
+    m_store.replaceAudio(replaced, replaced.audioURL, archive);
+    EXPECT_EQ(test::readFile(replaced.audioURL), "WAVE");
+    EXPECT_EQ(MemoMetadataCoder::decode(test::readFile(replaced.metadataURL)).title, "Encore");
+}
+
+TEST_F(FileSystemMemoStoreTest, SaveAndInstallAudioPutDownloadedFilesInPlace)
+{
+    const MemoMetadata metadata = test::sampleMetadata(m_created);
+    const Memo memo = m_store.save(metadata);
+    EXPECT_FALSE(m_store.hasAudio(memo));
+    EXPECT_EQ(m_store.save(metadata), memo); // replacing is fine
+    m_store.installAudio(memo, audioSource("d1", "FIRST"));
+    m_store.installAudio(memo, audioSource("d2", "SECOND"));
+    EXPECT_EQ(test::readFile(memo.audioURL), "SECOND");
+    EXPECT_TRUE(m_store.hasAudio(memo));
+    // A folder in the audio's place is never replaced.
+    QFile::remove(memo.audioURL);
+    QDir().mkpath(memo.audioURL + "/inside");
+    EXPECT_THROW(m_store.installAudio(memo, audioSource("d3")), FileSystemError);
+    EXPECT_TRUE(QFileInfo(memo.audioURL + "/inside").isDir());
+    EXPECT_FALSE(m_store.hasAudio(memo));
+}
+
+TEST_F(FileSystemMemoStoreTest, TrashAndRestoreMoveTheMemoWithItsConflictCopies)
+{
+    const Memo memo = inserted(m_created);
+    const Memo other = inserted(m_created.addSecs(60), 2);
+    const QString copy = m_store.writeConflictCopy(
+        "{}", VaultLayout::conflictCopyName(QFileInfo(memo.metadataURL).fileName(), "A", m_created),
+        memo);
+    m_store.trash(memo, utc(2024, 5, 1, 22));
+    m_store.trash(other, utc(2024, 5, 1, 1));
+    const QString day = m_layout.trashRootDirectory() + "/2024-05-01";
+    EXPECT_EQ(QDir(day).entryList(QDir::Files).size(), 5);
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    EXPECT_TRUE(m_store.contents().memos.isEmpty());
+
+    const VaultContents trashed = m_store.trashContents();
+    ASSERT_EQ(trashed.memos.size(), 2);
+    const Memo inTrash = trashed.memos[1];
+    EXPECT_EQ(inTrash.metadata, memo.metadata);
+    EXPECT_EQ(m_store.conflictCopies(inTrash).size(), 1);
+    const Memo restored = m_store.restore(inTrash);
+    EXPECT_EQ(restored, memo);
+    EXPECT_TRUE(QFileInfo::exists(copy));
+    EXPECT_EQ(test::readFile(restored.audioURL), "AUDIO");
+}
+
+TEST_F(FileSystemMemoStoreTest, TrashWithoutAudioSucceedsAndWithoutMetadataMovesNothing)
+{
+    const Memo memo = inserted(m_created);
+    QFile::remove(memo.audioURL);
+    m_store.trash(memo, m_created);
+    EXPECT_EQ(m_store.trashContents().memos.size(), 1);
+
+    const Memo second = inserted(m_created, 2);
+    QFile::remove(second.metadataURL);
+    EXPECT_THROW(m_store.trash(second, m_created), FileSystemError);
+    EXPECT_TRUE(QFileInfo::exists(second.audioURL));
+}
+
+TEST_F(FileSystemMemoStoreTest, AnOccupiedTrashTargetMovesNothing)
+{
+    const Memo memo = inserted(m_created);
+    const QString day = m_layout.trashDirectory(m_created);
+    test::writeFile(day + "/" + QFileInfo(memo.metadataURL).fileName(), "older");
+    EXPECT_THROW(m_store.trash(memo, m_created), FileSystemError);
+    EXPECT_TRUE(QFileInfo::exists(memo.audioURL));
+    EXPECT_TRUE(QFileInfo::exists(memo.metadataURL));
+    EXPECT_EQ(test::readFile(day + "/" + QFileInfo(memo.metadataURL).fileName()), "older");
+}
+
+TEST_F(FileSystemMemoStoreTest, AHalfFailedTrashPutsBackWhatItMoved)
+{
+    const Memo memo = inserted(m_created);
+    m_store.writeConflictCopy("{}", "x", memo); // not a copy of this memo
+    const QString copy = m_store.writeConflictCopy(
+        "{}", QFileInfo(memo.metadataURL).fileName().chopped(5) + ".conflict-B-1.json", memo);
+    const QStringList before = tree();
+    // The first move (the audio) passes, the second (the metadata) fails.
+    m_fs->inject({FileOperation::moveNoReplace, {}, EIO, 1, 1});
+    EXPECT_THROW(m_store.trash(memo, m_created), FileSystemError);
+    EXPECT_EQ(tree(), before);
+    // The same when the last move (the conflict copy) fails.
+    m_fs->inject({FileOperation::moveNoReplace, ".conflict-", EIO, 0, 1});
+    EXPECT_THROW(m_store.trash(memo, m_created), FileSystemError);
+    EXPECT_EQ(tree(), before);
+    EXPECT_EQ(m_store.contents().memos.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(copy));
+    // A half-failed restore is put back the same way.
+    m_store.trash(memo, m_created);
+    const QStringList trashed = tree();
+    m_fs->inject({FileOperation::moveNoReplace, {}, EIO, 1, 1});
+    EXPECT_THROW(m_store.restore(m_store.trashContents().memos.first()), FileSystemError);
+    EXPECT_EQ(tree(), trashed);
+}
+
+TEST_F(FileSystemMemoStoreTest, DeleteRemovesEverythingOfTheMemoOnly)
+{
+    const Memo memo = inserted(m_created);
+    const Memo other = inserted(m_created, 2);
+    m_store.writeConflictCopy(
+        "{}", QFileInfo(memo.metadataURL).fileName().chopped(5) + ".conflict-A", memo);
+    m_store.remove(memo);
+    EXPECT_EQ(m_store.contents().memos, QList<Memo>{other});
+    EXPECT_EQ(tree().size(), 2);
+    // Already-gone audio is passed over.
+    QFile::remove(other.audioURL);
+    m_store.remove(other);
+    EXPECT_EQ(tree(), QStringList());
+}
+
+TEST_F(FileSystemMemoStoreTest, DeleteRefusesFilesOutsideTheVault)
+{
+    QTemporaryDir outside;
+    test::writeFile(outside.filePath("m.json"), "keep");
+    test::writeFile(outside.filePath("a.m4a"), "keep");
+    const MemoMetadata metadata = test::sampleMetadata(m_created);
+    // Directly outside.
+    const Memo direct{metadata, outside.filePath("a.m4a"), outside.filePath("m.json")};
+    // Inside by name, outside through a symbolic link.
+    QDir().mkpath(m_layout.memosRootDirectory());
+    QFile::link(outside.path(), m_layout.memosRootDirectory() + "/link");
+    const Memo linked{metadata, m_layout.memosRootDirectory() + "/link/a.m4a",
+                      m_layout.memosRootDirectory() + "/link/m.json"};
+    for (const Memo &memo : {direct, linked}) {
+        try {
+            m_store.remove(memo);
+            FAIL();
+        } catch (const MemoStoreError &error) {
+            EXPECT_EQ(error, MemoStoreError::notFound(metadata.id));
+        }
+        EXPECT_EQ(test::readFile(outside.filePath("m.json")), "keep");
+        EXPECT_EQ(test::readFile(outside.filePath("a.m4a")), "keep");
+    }
+}
+
+TEST_F(FileSystemMemoStoreTest, PurgeRemovesWholeDaysBeforeTheCutOff)
+{
+    const Memo first = inserted(m_created);
+    const Memo second = inserted(m_created, 2);
+    m_store.writeConflictCopy(
+        "{}", QFileInfo(first.metadataURL).fileName().chopped(5) + ".conflict-A-1.json", first);
+    m_store.trash(first, utc(2024, 6, 1, 8));
+    m_store.trash(second, utc(2024, 6, 1, 20));
+    const QString trash = m_layout.trashRootDirectory();
+    QDir().mkpath(trash + "/word");
+    QDir().mkpath(trash + "/2024-05");
+    test::writeFile(trash + "/2020-01-01", "a file, not a day folder");
+    QDir().mkpath(trash + "/.2020-01-01");
+
+    EXPECT_EQ(m_store.purgeTrash(utc(2024, 6, 1)), 0);
+    EXPECT_TRUE(QFileInfo::exists(trash + "/2024-06-01"));
+    EXPECT_EQ(m_store.purgeTrash(utc(2024, 6, 1, 0, 0, 1)), 2);
+    EXPECT_FALSE(QFileInfo::exists(trash + "/2024-06-01"));
+    for (const char *kept : {"word", "2024-05", "2020-01-01", ".2020-01-01"})
+        EXPECT_TRUE(QFileInfo::exists(trash + "/" + kept)) << kept;
+}
+
+TEST_F(FileSystemMemoStoreTest, ConflictCopiesGetFreeNumberedNames)
+{
+    const Memo memo = inserted(m_created);
+    const QString stem = QFileInfo(memo.metadataURL).fileName().chopped(5);
+    const QString wanted = stem + ".conflict-A-20240306T080910Z.json";
+    const QString folder = QFileInfo(memo.metadataURL).path() + "/";
+    EXPECT_EQ(m_store.writeConflictCopy("1", wanted, memo), folder + wanted);
+    EXPECT_EQ(m_store.writeConflictCopy("2", wanted, memo),
+              folder + stem + ".conflict-A-20240306T080910Z-2.json");
+    EXPECT_EQ(m_store.writeConflictCopy("3", wanted, memo),
+              folder + stem + ".conflict-A-20240306T080910Z-3.json");
+    EXPECT_EQ(m_store.writeConflictCopy("4", stem + ".conflict-B", memo),
+              folder + stem + ".conflict-B.json");
+    EXPECT_EQ(m_store.conflictCopies(memo),
+              (QList<QString>{folder + stem + ".conflict-A-20240306T080910Z-2.json",
+                              folder + stem + ".conflict-A-20240306T080910Z-3.json",
+                              folder + wanted, folder + stem + ".conflict-B.json"}));
+    for (const QString &bad : {QString("../x.json"), QString(""), QString("a/b")})
+        EXPECT_THROW(m_store.writeConflictCopy("x", bad, memo), FileSystemError);
+    EXPECT_FALSE(QFileInfo::exists(m_layout.memosRootDirectory() + "/2024/x.json"));
+}
+
+TEST_F(FileSystemMemoStoreTest, ErrorsDescribeThemselvesInFrench)
+{
+    const MemoID id = test::memoID(m_created, 1);
+    EXPECT_EQ(MemoStoreError::duplicate(id).description(),
+              QString::fromUtf8("ce mémo existe déjà (%1)").arg(id.rawValue()));
+    EXPECT_EQ(MemoStoreError::notFound(id).description(),
+              QString::fromUtf8("mémo introuvable (%1)").arg(id.rawValue()));
+    EXPECT_EQ(MemoStoreError::audioFileMissing("/v/x.m4a").description(),
+              "fichier audio introuvable (x.m4a)");
+}
+
+} // namespace
+} // namespace brivalen

@@ -1,0 +1,190 @@
+#include "core/vault/MemoMetadata.h"
+#include "core/foundation/VaultJSONReader.h"
+#include "tests/core/vault/VaultFixtures.h"
+#include "tests/support/TestFiles.h"
+
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+namespace brivalen {
+namespace {
+
+using test::utc;
+
+MemoMetadata goldenRecord()
+{
+    const QDateTime created = utc(2024, 3, 5, 14, 7, 9);
+    MemoMetadata metadata = test::sampleMetadata(created);
+    metadata.id = *MemoID::validated(QStringLiteral("01HR7F12P8K2M3N4P5Q6R7S8TV"));
+    metadata.audio.file = VaultLayout::audioFileName(metadata.id, created, false);
+    metadata.title = QString::fromUtf8("Réunion");
+    metadata.tags = {"travail", QString::fromUtf8("idée")};
+    metadata.note = QString::fromUtf8("Dans memos/2024/03 : « note »\nsur deux lignes");
+    metadata.capsule = CapsuleDescriptor();
+    metadata.updatedAt.note = utc(2024, 3, 6, 8);
+    metadata.markers = QList<Marker>{{1500}, {30000}};
+    metadata.location = MemoLocation::fromDegrees(48.8566, 2.3522, 12.5);
+    return metadata;
+}
+
+QByteArray golden()
+{
+    return test::readFile(QStringLiteral(BRIVALEN_TEST_DATA "/vault/memo-metadata.json"));
+}
+
+// The golden record with one member replaced (or removed when value is undefined).
+QByteArray withMember(const QString &key, const QJsonValue &value)
+{
+    QJsonObject object = MemoMetadataCoder::toJSON(goldenRecord());
+    if (value.isUndefined())
+        object.remove(key);
+    else
+        object.insert(key, value);
+    return QJsonDocument(object).toJson();
+}
+
+TEST(MemoMetadata, WritesTheGoldenFileAndReadsItBack)
+{
+    EXPECT_EQ(MemoMetadataCoder::encode(goldenRecord()), golden());
+    EXPECT_EQ(MemoMetadataCoder::decode(golden()), goldenRecord());
+}
+
+TEST(MemoMetadata, ANewMemoHasNoOptionalMembersAndArchiveNoBitRate)
+{
+    MemoMetadata metadata = test::sampleMetadata(utc(2024, 3, 5, 14, 7, 9));
+    metadata.audio.codec = "pcm-s24le";
+    metadata.audio.bitrateBps.reset();
+    const VaultJSONReader reader = VaultJSONReader::parse(MemoMetadataCoder::encode(metadata));
+    for (const char *key : {"capsule", "markers", "location"})
+        EXPECT_FALSE(reader.object().contains(key)) << key;
+    EXPECT_FALSE(reader.object("audio").object().contains("bitrateBps"));
+    EXPECT_EQ(reader.array("tags").size(), 0);
+    EXPECT_EQ(reader.string("note"), "");
+    EXPECT_EQ(reader.object("updatedAt").date("title"), metadata.createdAt);
+}
+
+TEST(MemoMetadata, CapsuleIsPresentForAnyValueButNull)
+{
+    struct Row {
+        QJsonValue value;
+        bool present;
+    };
+    const Row rows[] = {{QJsonValue::Null, false},
+                        {QJsonValue::Undefined, false},
+                        {QJsonObject(), true},
+                        {QJsonObject{{"a", 1}}, true},
+                        {QStringLiteral("yes"), true},
+                        {QJsonArray{}, true},
+                        {false, true}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(QJsonDocument(QJsonArray{row.value}).toJson().toStdString());
+        const MemoMetadata read = MemoMetadataCoder::decode(withMember("capsule", row.value));
+        EXPECT_EQ(read.capsule.has_value(), row.present);
+        if (row.present)
+            EXPECT_TRUE(MemoMetadataCoder::encode(read).contains("\"capsule\" : {}"));
+    }
+}
+
+TEST(MemoMetadata, NullMarkersAreAbsentAndDifferFromAnEmptyList)
+{
+    const MemoMetadata absent = MemoMetadataCoder::decode(withMember("markers", QJsonValue::Null));
+    const MemoMetadata empty = MemoMetadataCoder::decode(withMember("markers", QJsonArray{}));
+    EXPECT_FALSE(absent.markers);
+    ASSERT_TRUE(empty.markers);
+    EXPECT_TRUE(empty.markers->isEmpty());
+    EXPECT_NE(absent, empty);
+}
+
+TEST(MemoMetadata, UnknownKeysAreIgnoredAndDroppedOnWrite)
+{
+    const MemoMetadata read =
+        MemoMetadataCoder::decode(withMember("future", QJsonObject{{"x", 1}}));
+    EXPECT_EQ(read, goldenRecord());
+    EXPECT_FALSE(MemoMetadataCoder::encode(read).contains("future"));
+}
+
+TEST(MemoMetadata, RequiredMembersAndTypesAreChecked)
+{
+    struct Row {
+        const char *key;
+        QJsonValue value;
+        bool readable;
+    };
+    const Row rows[] = {
+        {"updatedAt", QJsonValue::Undefined, false},
+        {"origin", QJsonValue::Undefined, false},
+        {"location", QJsonValue::Undefined, true},
+        {"durationMs", QStringLiteral("12"), false},
+        {"durationMs", 1.5, false},
+        {"durationMs", -5, true}, // only the type is checked
+        {"title", QString(), true},
+        {"tags", QJsonArray{1}, false},
+        {"createdAt", QStringLiteral("yesterday"), false},
+        {"createdAt", QStringLiteral("2024-03-05T16:07:09+02:00"), true},
+        {"markers", QJsonArray{QJsonObject{{"offsetMs", "x"}}}, false},
+        {"location", QJsonObject{{"latitudeE6", 1}}, false},
+        {"schemaVersion", 7, true},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.key);
+        const QByteArray bytes = withMember(row.key, row.value);
+        if (row.readable)
+            EXPECT_NO_THROW(MemoMetadataCoder::decode(bytes));
+        else
+            EXPECT_THROW(MemoMetadataCoder::decode(bytes), JSONDecodingError);
+    }
+}
+
+TEST(MemoMetadata, ALowerCaseIdentifierMakesTheFileUnreadable)
+{
+    try {
+        MemoMetadataCoder::decode(withMember("id", "01hr7f12p8k2m3n4p5q6r7s8tv"));
+        FAIL();
+    } catch (const JSONDecodingError &error) {
+        EXPECT_EQ(error.description(), "Identifiant ULID invalide : 01hr7f12p8k2m3n4p5q6r7s8tv");
+    }
+}
+
+TEST(MemoMetadata, LocationFromDegreesRoundsHalvesAwayFromZero)
+{
+    const MemoLocation paris = MemoLocation::fromDegrees(48.8566, 2.3522, 12.5);
+    EXPECT_EQ(paris.latitudeE6, 48856600);
+    EXPECT_EQ(paris.longitudeE6, 2352200);
+    EXPECT_EQ(paris.accuracyM, 13);
+    EXPECT_EQ(MemoLocation::fromDegrees(-0.0000005, 0).latitudeE6, -1);
+    EXPECT_EQ(MemoLocation::fromDegrees(1, 2).accuracyM, std::nullopt);
+    EXPECT_DOUBLE_EQ(paris.latitude(), 48.8566);
+}
+
+TEST(MemoMetadata, AFractionOfASecondIsLostOnTheWayThroughAFile)
+{
+    const MemoMetadata precise = test::sampleMetadata(utc(2024, 3, 5, 14, 7, 9, 250));
+    MemoMetadata whole = precise;
+    whole.createdAt = whole.updatedAt.title = whole.updatedAt.tags = whole.updatedAt.note =
+        utc(2024, 3, 5, 14, 7, 9);
+    EXPECT_NE(precise, whole);
+    EXPECT_EQ(MemoMetadataCoder::decode(MemoMetadataCoder::encode(precise)), whole);
+}
+
+TEST(MemoMetadata, FieldsReadFromAWholeMetadataFile)
+{
+    const MemoFields fields = MemoFields::decode(golden());
+    const MemoMetadata record = goldenRecord();
+    EXPECT_EQ(fields, (MemoFields{record.title, record.tags, record.note, record.markers,
+                                  record.location}));
+    EXPECT_EQ(MemoFields::decode(fields.encode()), fields);
+}
+
+TEST(MemoMetadata, AudioFileNamesMustBeBare)
+{
+    for (const char *name : {"", ".", "..", "a/b.m4a", "../x.m4a", "/abs.m4a"})
+        EXPECT_FALSE(AudioDescriptor::isBareFileName(QString::fromLatin1(name))) << name;
+    EXPECT_FALSE(AudioDescriptor::isBareFileName(QString("a") + QChar(0) + "b"));
+    EXPECT_FALSE(AudioDescriptor::isBareFileName("a\nb.m4a"));
+    EXPECT_TRUE(AudioDescriptor::isBareFileName("20240305T140709Z-X.m4a"));
+    EXPECT_TRUE(AudioDescriptor::isBareFileName("...m4a"));
+}
+
+} // namespace
+} // namespace brivalen
