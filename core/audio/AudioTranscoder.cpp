@@ -4,11 +4,24 @@
 
 namespace brivalen {
 
+TranscodeTarget TranscodeTarget::forProfile(AudioProfile profile, std::optional<int> sampleRate,
+                                            std::optional<int> channels,
+                                            std::optional<int> bitrateBps)
+{
+    TranscodeTarget target;
+    target.encoding =
+        profile == AudioProfile::archive ? Encoding::pcm24InWAVE : Encoding::aacInMPEG4;
+    target.sampleRate = sampleRate.value_or(48000);
+    target.channels = channels.value_or(1);
+    target.bitrateBps = bitrateBps.value_or(96000);
+    return target;
+}
+
 TranscodeError::TranscodeError(Case kind, QString text)
-    : m_kind(kind)
+    : DescribedError("audio transcoding failed")
+    , m_kind(kind)
     , m_text(std::move(text))
 {
-    m_what = description().toUtf8();
 }
 
 QString TranscodeError::description() const

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/audio/AudioProfile.h"
+#include "core/foundation/DescribedError.h"
+
 #include <QString>
 
-#include <exception>
+#include <optional>
 
 namespace brivalen {
 
@@ -17,17 +20,21 @@ struct TranscodeTarget {
     int channels = 1;
     int bitrateBps = 96000; // AAC only
     friend bool operator==(const TranscodeTarget &, const TranscodeTarget &) = default;
+
+    // A memo's format in a profile; missing options take 48,000 Hz, mono and 96,000 bit/s.
+    static TranscodeTarget forProfile(AudioProfile profile, std::optional<int> sampleRate = {},
+                                      std::optional<int> channels = {},
+                                      std::optional<int> bitrateBps = {});
 };
 
 // The transcoder's own failure, with its French description.
-class TranscodeError : public std::exception {
+class TranscodeError : public DescribedError {
 public:
     enum class Case { readerFailed, writerFailed, noAudioTrack };
     TranscodeError(Case kind, QString text = {});
     Case kind() const { return m_kind; }
     const QString &text() const { return m_text; }
-    QString description() const;
-    const char *what() const noexcept override { return m_what.constData(); }
+    QString description() const override;
 
     // The fallback texts carried when the library reports no reason.
     static QString outputRefused();
@@ -39,7 +46,6 @@ public:
 private:
     Case m_kind;
     QString m_text;
-    QByteArray m_what;
 };
 
 // Converts one audio file into the audio file of a memo. Blocking: callers run it on a worker

@@ -7,9 +7,9 @@
 namespace brivalen {
 
 TranscriptionFailure::TranscriptionFailure(Case kind)
-    : m_kind(kind)
+    : DescribedError("transcription failed")
+    , m_kind(kind)
 {
-    m_what = description().toUtf8();
 }
 
 QString TranscriptionFailure::description() const

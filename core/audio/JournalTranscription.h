@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/foundation/DescribedError.h"
+
 #include <QList>
 #include <QLocale>
 #include <QString>
@@ -35,17 +37,15 @@ struct TranscriptRecognition {
 };
 
 // Why a transcription gave nothing, with its French description.
-class TranscriptionFailure : public std::exception {
+class TranscriptionFailure : public DescribedError {
 public:
     enum class Case { denied, unavailable, empty };
     explicit TranscriptionFailure(Case kind);
     Case kind() const { return m_kind; }
-    QString description() const;
-    const char *what() const noexcept override { return m_what.constData(); }
+    QString description() const override;
 
 private:
     Case m_kind;
-    QByteArray m_what;
 };
 
 // The caller's task was cancelled.
