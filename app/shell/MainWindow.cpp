@@ -1,12 +1,76 @@
 #include "app/shell/MainWindow.h"
 
+#include "app/shell/AppLockController.h"
+#include "app/shell/BrivalenCommands.h"
+#include "app/shell/PrivacyCoverView.h"
+
+#include <QEvent>
+#include <QMenuBar>
+
 namespace brivalen {
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
+MainWindow::MainWindow(BrivalenCommands &commands, AppLockController &lock, QWidget *parent)
+    : QMainWindow(parent)
+    , m_lock(lock)
+    , m_content(new QWidget(this))
 {
     setObjectName(QStringLiteral("eu.orvask.brivalen.library"));
+    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Brivalen"));
-    resize(1150, 780);
+    resize(defaultWidth, defaultHeight);
+    commands.populate(menuBar());
+    m_content->setObjectName(QStringLiteral("libraryContent"));
+    setCentralWidget(m_content);
+    connect(&m_lock, &AppLockController::isLockedChanged, this, &MainWindow::updateCover);
+    updateCover();
+}
+
+void MainWindow::updateCover()
+{
+    if (m_lock.isLocked() && !m_cover) {
+        m_cover = new PrivacyCoverView(this);
+        m_cover->setGeometry(rect());
+        m_cover->show();
+        m_cover->raise();
+    } else if (!m_lock.isLocked() && m_cover) {
+        delete m_cover.data();
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (m_cover)
+        m_cover->setGeometry(rect());
+}
+
+SettingsWindow::SettingsWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("settingsWindow"));
+    setWindowTitle(tr("Réglages"));
+}
+
+void SettingsWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setWindowTitle(tr("Réglages"));
+    QWidget::changeEvent(event);
+}
+
+HelpWindow::HelpWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("eu.orvask.brivalen.help"));
+    setWindowTitle(tr("Aide Brivalen"));
+    resize(660, 620);
+}
+
+void HelpWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setWindowTitle(tr("Aide Brivalen"));
+    QWidget::changeEvent(event);
 }
 
 } // namespace brivalen

@@ -1,13 +1,59 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
+
+#include "app/shell/PrivacyCoverView.h"
 
 namespace brivalen {
 
+class AppLockController;
+class BrivalenCommands;
+class PrivacyCoverView;
+
+// One main window ("eu.orvask.brivalen.library"): the application's menus over the library
+// content, hidden behind the privacy cover while the application is locked.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    static constexpr int defaultWidth = 1150;
+    static constexpr int defaultHeight = 780;
+
+    MainWindow(BrivalenCommands &commands, AppLockController &lock, QWidget *parent = nullptr);
+
+    // The library window's root view takes this place when it exists.
+    QWidget *content() const { return m_content; }
+    PrivacyCoverView *privacyCover() const { return m_cover; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void updateCover();
+
+    AppLockController &m_lock;
+    QWidget *m_content;
+    QPointer<PrivacyCoverView> m_cover;
+};
+
+// The settings window. Its pages come with the settings views.
+class SettingsWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit SettingsWindow(QWidget *parent = nullptr);
+
+protected:
+    void changeEvent(QEvent *event) override;
+};
+
+// The help window ("eu.orvask.brivalen.help", 660 × 620). Its pages come with the help views.
+class HelpWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit HelpWindow(QWidget *parent = nullptr);
+
+protected:
+    void changeEvent(QEvent *event) override;
 };
 
 } // namespace brivalen

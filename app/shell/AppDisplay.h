@@ -1,0 +1,79 @@
+#pragma once
+
+#include "app/shell/AppPalette.h"
+#include "app/shell/AppPreferences.h"
+
+#include <QFont>
+#include <QObject>
+#include <QPalette>
+#include <QPointer>
+
+#include <optional>
+
+class QWidget;
+
+namespace brivalen {
+
+class ColorSchemeSource;
+
+enum class AppTextStyle {
+    largeTitle,
+    title,
+    title2,
+    title3,
+    headline,
+    body,
+    callout,
+    subheadline,
+    footnote,
+    caption,
+    caption2
+};
+
+// Applies the stored appearance ("eu.orvask.brivalen.appearance") and text size
+// ("eu.orvask.brivalen.textSize") to every window of the application, and follows their changes
+// and the desktop's colour scheme. One instance for the process, created on first use after the
+// QApplication.
+class AppDisplay : public QObject {
+    Q_OBJECT
+public:
+    static AppDisplay &shared();
+
+    // The desktop's colour scheme, followed while the appearance is "system".
+    void setColorSchemeSource(ColorSchemeSource *source);
+
+    AppAppearance appearance() const { return m_appearance; }
+    AppTextSize textSize() const { return m_textSize; }
+    MacColorTraits traits() const { return m_traits; }
+    double fontScale() const { return brivalen::fontScale(m_textSize); }
+
+    // The font of a text style: the desktop's font at the text size's control scale, times the
+    // style's proportion and the font scale.
+    QFont font(AppTextStyle style, std::optional<QFont::Weight> weight = std::nullopt) const;
+
+    // Reads the settings again and applies them.
+    void refresh();
+
+Q_SIGNALS:
+    void appearanceChanged();
+    void textSizeChanged();
+
+private:
+    AppDisplay();
+    void applyAppearance();
+    void applyTextSize();
+
+    QFont m_desktopFont;
+    QPalette m_desktopPalette;
+    QPointer<ColorSchemeSource> m_scheme;
+    AppAppearance m_appearance = AppAppearance::system;
+    AppTextSize m_textSize = AppTextSize::system;
+    MacColorTraits m_traits;
+    bool m_applied = false;
+};
+
+// Sets a widget's font to a text style now and again whenever the text size changes.
+void applyJournalFont(QWidget *widget, AppTextStyle style,
+                      std::optional<QFont::Weight> weight = std::nullopt);
+
+} // namespace brivalen

@@ -1,0 +1,197 @@
+#include "app/shell/AppEnvironment.h"
+
+#include "app/shell/AppSettings.h"
+#include "core/foundation/DescribedError.h"
+#include "platform/shell/PrivateTemporaryFolders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+namespace brivalen {
+
+namespace {
+
+const QString audioCaptureFolder = QStringLiteral("JournalAudioCapture");
+const QString attachmentPreviewFolder = QStringLiteral("JournalAttachmentPreview");
+const QString importFolder = QStringLiteral("Import");
+
+// Without a data folder the layout still needs a root; nothing is ever created under it.
+QString vaultRootOf(const AppEnvironment::Folders &folders)
+{
+    return folders.data.isEmpty() ? QStringLiteral("/nonexistent/Brivalen/Vault")
+                                  : folders.data + QStringLiteral("/Vault");
+}
+
+} // namespace
+
+AppEnvironment::Folders AppEnvironment::defaultFolders()
+{
+    Folders folders;
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (!data.isEmpty() && QDir::isAbsolutePath(data))
+        folders.data = cleanedPath(data + QStringLiteral("/Brivalen"));
+    folders.temporary = privateTemporaryRoot();
+    return folders;
+}
+
+QString AppEnvironment::appVersion()
+{
+    const QString version = QCoreApplication::applicationVersion();
+    return version.isEmpty() ? QStringLiteral("0.0.0") : version;
+}
+
+AppEnvironment::AppEnvironment(Folders folders, AppSettings &settings, FileSystemPointer fileSystem,
+                               std::shared_ptr<const ChecksumProvider> checksum,
+                               std::shared_ptr<const WallClock> clock, QObject *parent)
+    : QObject(parent)
+    , m_folders(std::move(folders))
+    , m_settings(settings)
+    , m_fileSystem(std::move(fileSystem))
+    , m_clock(std::move(clock))
+    , m_deviceID(loadDeviceID())
+    , m_layout(vaultRootOf(m_folders))
+    , m_syncDirectory(m_folders.data.isEmpty() ? QString()
+                                               : m_folders.data + QStringLiteral("/Sync"))
+    , m_store(m_layout, m_fileSystem)
+    , m_scanner(m_layout, m_fileSystem)
+    , m_metadataFactory(m_layout, std::move(checksum), m_deviceID, appVersion(), m_fileSystem)
+{
+    // Left-overs of captures and previews of an earlier run.
+    removeTemporaryFolder(audioCaptureFolder);
+    removeTemporaryFolder(attachmentPreviewFolder);
+
+    if (!isVaultAvailable()) {
+        m_setupWarning = tr("Brivalen ne trouve aucun dossier de données pour y garder le coffre. "
+                            "Vérifiez que votre dossier personnel est accessible.");
+        return;
+    }
+    try {
+        prepareVault();
+    } catch (const std::exception &error) {
+        m_setupWarning = tr("Le coffre n'a pas pu être préparé : %1").arg(errorDescription(error));
+    }
+}
+
+QString AppEnvironment::loadDeviceID()
+{
+    const QString key = QLatin1String(AppSettings::deviceID);
+    if (m_settings.contains(key))
+        return m_settings.string(key);
+    const QString created = QUuid::createUuid().toString(QUuid::WithoutBraces).left(8).toLower();
+    m_settings.setValue(key, created);
+    return created;
+}
+
+QString AppEnvironment::draftsDirectory() const
+{
+    return m_folders.data.isEmpty() ? QString() : m_folders.data + QStringLiteral("/JournalDrafts");
+}
+
+QString AppEnvironment::temporaryFolder(const QString &name) const
+{
+    return m_folders.temporary.isEmpty() ? QString()
+                                         : m_folders.temporary + QLatin1Char('/') + name;
+}
+
+void AppEnvironment::removeTemporaryFolder(const QString &name)
+{
+    const QString folder = temporaryFolder(name);
+    if (folder.isEmpty())
+        return;
+    try {
+        m_fileSystem->removeTree(folder);
+    } catch (const std::exception &) {
+        // A temporary folder that cannot be removed now is tried again at the next start.
+    }
+}
+
+void AppEnvironment::removeIfPresent(const QString &path)
+{
+    if (!path.isEmpty() && m_fileSystem->status(path))
+        m_fileSystem->removeTree(path);
+}
+
+void AppEnvironment::prepareVault()
+{
+    if (!isVaultAvailable())
+        throw FileSystemError(FileOperation::createFolder, m_layout.root(), ENOENT);
+    // Everything beside the vault (drafts, sync state, backups) lives in the data folder, which
+    // only its owner may enter.
+    m_fileSystem->createFolders(m_folders.data, 0700);
+    m_fileSystem->setPermissions(m_folders.data, 0700);
+    for (const QString &folder : {m_layout.root(), m_layout.memosRootDirectory(),
+                                  m_layout.pendingDirectory(), m_layout.trashRootDirectory()})
+        m_fileSystem->createFolders(folder);
+    m_fileSystem->setPermissions(m_layout.root(), 0700);
+}
+
+void AppEnvironment::resetAfterErase()
+{
+    // The search indexes and the drafts gate are emptied and replaced here, first, by the
+    // subsystems that own them.
+    setRecentlyOpenedNotes({});
+    removeIfPresent(draftsDirectory());
+    removeTemporaryFolder(audioCaptureFolder);
+    removeTemporaryFolder(attachmentPreviewFolder);
+    removeIfPresent(m_layout.root());
+    removeIfPresent(m_layout.backupsDirectory());
+    removeIfPresent(m_syncDirectory);
+    removeTemporaryFolder(importFolder);
+    m_settings.removeAll();
+    prepareVault();
+    ++m_erasedGeneration;
+    Q_EMIT erasedGenerationChanged();
+}
+
+void AppEnvironment::recordOpenedNote(const QUuid &note)
+{
+    QList<QUuid> notes = m_recentlyOpenedNotes;
+    notes.removeAll(note);
+    notes.prepend(note);
+    if (notes.size() > maximumRecentNotes)
+        notes.removeLast();
+    setRecentlyOpenedNotes(notes);
+}
+
+void AppEnvironment::setDraftRevision(qint64 revision)
+{
+    if (revision == m_draftRevision)
+        return;
+    m_draftRevision = revision;
+    Q_EMIT draftRevisionChanged();
+}
+
+void AppEnvironment::setKnownTags(const QStringList &tags)
+{
+    if (tags == m_knownTags)
+        return;
+    m_knownTags = tags;
+    Q_EMIT knownTagsChanged();
+}
+
+void AppEnvironment::setKnownCollections(const QStringList &collections)
+{
+    if (collections == m_knownCollections)
+        return;
+    m_knownCollections = collections;
+    Q_EMIT knownCollectionsChanged();
+}
+
+void AppEnvironment::setRecentlyOpenedNotes(const QList<QUuid> &notes)
+{
+    if (notes == m_recentlyOpenedNotes)
+        return;
+    m_recentlyOpenedNotes = notes;
+    Q_EMIT recentlyOpenedNotesChanged();
+}
+
+void AppEnvironment::setSetupWarning(const std::optional<QString> &warning)
+{
+    if (warning == m_setupWarning)
+        return;
+    m_setupWarning = warning;
+    Q_EMIT setupWarningChanged();
+}
+
+} // namespace brivalen

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "core/foundation/FileSystem.h"
+#include "core/foundation/WallClock.h"
+#include "core/vault/FileSystemMemoStore.h"
+#include "core/vault/MemoMetadataFactory.h"
+#include "core/vault/PendingRecording.h"
+#include "core/vault/VaultLayout.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QUuid>
+
+#include <memory>
+#include <optional>
+
+namespace brivalen {
+
+class AppSettings;
+class ChecksumProvider;
+
+// The vault services that every window shares: the vault's folder plan, the memo store, the
+// pending-recording scanner, the metadata factory, the clock and the device identifier, with the
+// observable counters through which views learn that drafts or the whole vault changed. One
+// instance, built first by the application; main thread only.
+//
+// The local drafts gate, the journal thumbnail cache and the knowledge and voice-memo search
+// indexes (with searchNotes and knowledgeSearchRevision) belong here too; they join this class
+// with the journal notes, journal browsing, library and workspace subsystems that define them.
+class AppEnvironment : public QObject {
+    Q_OBJECT
+public:
+    static constexpr double trashRetention = 2'592'000; // 30 days, in seconds
+    static constexpr int maximumRecentNotes = 30;
+
+    struct Folders {
+        // The application's data folder ("Brivalen" in the user's data folder); empty when the
+        // system gives none, in which case no vault is opened at all.
+        QString data;
+        // The private per-user root of temporary folders; may be empty.
+        QString temporary;
+    };
+
+    // The data folder of a normal run: "Brivalen" inside the user's data folder (XDG_DATA_HOME).
+    static Folders defaultFolders();
+    // The application version ("0.0.0" when unknown).
+    static QString appVersion();
+
+    // Never fails: a vault that cannot be prepared leaves setupWarning.
+    AppEnvironment(Folders folders, AppSettings &settings, FileSystemPointer fileSystem,
+                   std::shared_ptr<const ChecksumProvider> checksum,
+                   std::shared_ptr<const WallClock> clock, QObject *parent = nullptr);
+
+    bool isVaultAvailable() const { return !m_folders.data.isEmpty(); }
+    const VaultLayout &layout() const { return m_layout; }
+    const FileSystemMemoStore &store() const { return m_store; }
+    const PendingRecordingScanner &scanner() const { return m_scanner; }
+    const MemoMetadataFactory &metadataFactory() const { return m_metadataFactory; }
+    std::shared_ptr<const WallClock> clock() const { return m_clock; }
+    const QString &deviceID() const { return m_deviceID; }
+    const QString &syncDirectory() const { return m_syncDirectory; }
+    QString draftsDirectory() const;
+    QString dataDirectory() const { return m_folders.data; }
+    // The temporary folders that start-up and the reset clear.
+    QString temporaryFolder(const QString &name) const;
+
+    qint64 draftRevision() const { return m_draftRevision; }
+    void setDraftRevision(qint64 revision);
+    QStringList knownTags() const { return m_knownTags; }
+    void setKnownTags(const QStringList &tags);
+    QStringList knownCollections() const { return m_knownCollections; }
+    void setKnownCollections(const QStringList &collections);
+    QList<QUuid> recentlyOpenedNotes() const { return m_recentlyOpenedNotes; }
+    void setRecentlyOpenedNotes(const QList<QUuid> &notes);
+    std::optional<QString> setupWarning() const { return m_setupWarning; }
+    void setSetupWarning(const std::optional<QString> &warning);
+    qint64 erasedGeneration() const { return m_erasedGeneration; }
+
+    // Creates the vault root with "memos", ".pending" and ".trash", then makes the data folder
+    // and the vault root owner-only. Throws FileSystemError.
+    void prepareVault();
+    // Returns the device to a fresh, empty vault after everything was erased; throws the first
+    // file-system error met (the steps done before stay done).
+    void resetAfterErase();
+    void recordOpenedNote(const QUuid &note);
+
+Q_SIGNALS:
+    void draftRevisionChanged();
+    void knownTagsChanged();
+    void knownCollectionsChanged();
+    void recentlyOpenedNotesChanged();
+    void setupWarningChanged();
+    void erasedGenerationChanged();
+
+private:
+    QString loadDeviceID();
+    void removeTemporaryFolder(const QString &name);
+    void removeIfPresent(const QString &path);
+
+    Folders m_folders;
+    AppSettings &m_settings;
+    FileSystemPointer m_fileSystem;
+    std::shared_ptr<const WallClock> m_clock;
+    QString m_deviceID;
+    VaultLayout m_layout;
+    QString m_syncDirectory;
+    FileSystemMemoStore m_store;
+    PendingRecordingScanner m_scanner;
+    MemoMetadataFactory m_metadataFactory;
+
+    qint64 m_draftRevision = 0;
+    QStringList m_knownTags;
+    QStringList m_knownCollections;
+    QList<QUuid> m_recentlyOpenedNotes;
+    std::optional<QString> m_setupWarning;
+    qint64 m_erasedGeneration = 0;
+};
+
+} // namespace brivalen

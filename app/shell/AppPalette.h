@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+namespace brivalen {
+
+enum class JournalColor {
+    warning,
+    success,
+    danger,
+    accent,
+    onAccent,
+    secondaryText,
+    calendarDefault,
+    placeholder
+};
+
+// The appearance a colour is drawn for.
+struct MacColorTraits {
+    enum class UserInterfaceStyle { light, dark };
+    enum class AccessibilityContrast { normal, high };
+    UserInterfaceStyle userInterfaceStyle = UserInterfaceStyle::light;
+    AccessibilityContrast accessibilityContrast = AccessibilityContrast::normal;
+
+    bool operator==(const MacColorTraits &) const = default;
+};
+
+// The eight app-wide colours, for explicit traits.
+QColor journalColor(JournalColor color, MacColorTraits traits);
+// For the appearance in force now (see AppDisplay).
+QColor journalColor(JournalColor color);
+
+// Our own light and dark window palettes, tinted with the accent colour.
+QPalette journalWindowPalette(MacColorTraits traits);
+
+} // namespace brivalen

@@ -1,0 +1,255 @@
+#include "app/shell/BrivalenApp.h"
+
+#include "app/shell/AppCommands.h"
+#include "app/shell/AppDisplay.h"
+#include "app/shell/AppLanguageState.h"
+#include "app/shell/AppLockController.h"
+#include "app/shell/AppLockView.h"
+#include "app/shell/AppSettings.h"
+#include "app/shell/BrivalenCommands.h"
+#include "app/shell/CaptureRequests.h"
+#include "app/shell/DailyReminder.h"
+#include "app/shell/MainWindow.h"
+#include "app/shell/OwnerPasswordDialog.h"
+#include "app/shell/PrivacyCoverView.h"
+#include "app/shell/SettingsRoute.h"
+#include "app/shell/SymbolIcon.h"
+#include "app/shell/WindowCovers.h"
+#include "core/foundation/PosixFileSystem.h"
+#include "core/vault/VaultIdentity.h"
+#include "core/vault/VaultSettings.h"
+#include "hashing/Sha256ChecksumProvider.h"
+#include "platform/shell/ColorSchemeSource.h"
+#include "platform/shell/DailyReminderSchedule.h"
+#include "platform/shell/DesktopNotifications.h"
+#include "platform/shell/DesktopScenePhaseSource.h"
+#include "platform/shell/DesktopSharing.h"
+#include "platform/shell/SuspendAwareClock.h"
+
+#include <QApplication>
+
+namespace brivalen {
+
+LaunchRequest parseLaunchRequest(const QStringList &arguments)
+{
+    LaunchRequest request;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("--record")) {
+            request.record = true;
+        } else if (argument.startsWith(QLatin1String("--record="))) {
+            request.record = true;
+            request.quality = argument.mid(9);
+        } else if (argument.startsWith(QLatin1String("brivalen://"), Qt::CaseInsensitive)) {
+            const QUrl link(argument, QUrl::StrictMode);
+            if (link.isValid() &&
+                link.scheme().compare(QLatin1String("brivalen"), Qt::CaseInsensitive) == 0)
+                request.link = link;
+        }
+    }
+    return request;
+}
+
+BrivalenApp::Platform BrivalenApp::Platform::desktop(AppEnvironment::Folders folders)
+{
+    Platform platform;
+    platform.folders = std::move(folders);
+    platform.fileSystem = std::make_shared<PosixFileSystem>();
+    platform.scenePhase = std::make_unique<DesktopScenePhaseSource>();
+    platform.authenticator = std::make_unique<DialogOwnerAuthenticator>();
+    platform.lockClock = std::make_unique<BootTimeClock>();
+    platform.notifications = std::make_unique<DesktopNotifications>();
+    platform.colorScheme = std::make_unique<PortalColorSchemeSource>();
+    platform.sharing = std::make_unique<DesktopSharing>();
+    return platform;
+}
+
+BrivalenApp::BrivalenApp(Platform platform, QObject *parent)
+    : QObject(parent)
+    , m_platform(std::move(platform))
+{
+    initShellResources();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brivalen.svg")));
+
+    // The stored language, appearance and text size, applied to every window and followed live.
+    AppSettings &settings = AppSettings::shared();
+    AppLanguageState::shared().installTranslators();
+    AppDisplay::shared().setColorSchemeSource(m_platform.colorScheme.get());
+    AppDisplay::shared().refresh();
+    connect(&settings, &AppSettings::changed, this, &BrivalenApp::onSettingChanged);
+
+    auto clock = std::make_shared<SystemWallClock>();
+    m_environment =
+        std::make_unique<AppEnvironment>(m_platform.folders, settings, m_platform.fileSystem,
+                                         std::make_shared<Sha256ChecksumProvider>(), clock, this);
+
+    // Here the audio session controller, the sync controller, the recording controller and the
+    // playback controller are built, in this order, by the audio and sync subsystems.
+
+    m_vault = std::make_unique<VaultIdentity>(
+        VaultSettingsStore(m_environment->layout(), m_platform.fileSystem), clock);
+
+    // Here the calendar controller is built, then the background sync scheduler is started, by
+    // the calendar and sync subsystems.
+
+    // The daily reminder lives in the running application: armed again at every launch.
+    m_reminders = std::make_unique<DailyReminderSchedule>(*m_platform.notifications, *clock);
+    m_reminderClock = clock;
+    if (settings.boolean(QLatin1String(AppSettings::reminder)))
+        scheduleDailyReminder(*m_reminders,
+                              settings.integer(QLatin1String(AppSettings::reminderMinutes), 1260));
+
+    connect(m_platform.scenePhase.get(), &ScenePhaseSource::phaseChanged, this,
+            &BrivalenApp::onScenePhaseChanged);
+}
+
+BrivalenApp::~BrivalenApp()
+{
+    for (const auto &window : std::as_const(m_mainWindows))
+        delete window.data();
+    delete m_help.data();
+    delete m_settingsWindow.data();
+    if (m_covers)
+        m_covers->closeCovers();
+}
+
+AppLockController &BrivalenApp::appLock()
+{
+    if (!m_appLock) {
+        m_covers = std::make_unique<WindowCovers>();
+        m_appLock = std::make_unique<AppLockController>(
+            AppSettings::shared(), *m_platform.lockClock, *m_platform.authenticator, *m_covers,
+            CaptureRequests::shared());
+        m_covers->setContentBuilder([this](AppLockCover kind, QWidget *window) -> QWidget * {
+            if (kind == AppLockCover::lock)
+                return new AppLockView(*m_appLock, window);
+            return new PrivacyCoverView(window);
+        });
+    }
+    return *m_appLock;
+}
+
+AppCommands &BrivalenApp::commands()
+{
+    if (!m_commands)
+        m_commands = std::make_unique<AppCommands>();
+    return *m_commands;
+}
+
+SettingsRoute &BrivalenApp::settingsRoute()
+{
+    if (!m_settingsRoute)
+        m_settingsRoute = std::make_unique<SettingsRoute>();
+    return *m_settingsRoute;
+}
+
+BrivalenCommands &BrivalenApp::menus()
+{
+    if (!m_menus) {
+        m_menus = std::make_unique<BrivalenCommands>(
+            commands(), [this](const QString &identifier) { openWindow(identifier); });
+        m_menus->setAppLock(&appLock());
+        connect(m_menus.get(), &BrivalenCommands::settingsRequested, this,
+                &BrivalenApp::openSettings);
+        connect(m_menus.get(), &BrivalenCommands::quitRequested, qApp, &QCoreApplication::quit,
+                Qt::QueuedConnection);
+    }
+    return *m_menus;
+}
+
+QString BrivalenApp::setupError() const
+{
+    return m_environment->isVaultAvailable() ? QString()
+                                             : m_environment->setupWarning().value_or(QString());
+}
+
+bool BrivalenApp::start(const QStringList &arguments)
+{
+    if (!m_environment->isVaultAvailable())
+        return false;
+    openMainWindow();
+    handleRequest(arguments);
+    return true;
+}
+
+void BrivalenApp::handleRequest(const QStringList &arguments)
+{
+    const LaunchRequest request = parseLaunchRequest(arguments);
+    if (request.record) {
+        const auto quality = recordingQualityFromRaw(request.quality);
+        CaptureRequests::shared().request(quality.value_or(RecordingQuality::voice),
+                                          m_reminderClock->now());
+    }
+    if (request.link)
+        Q_EMIT linkRequested(*request.link);
+    // A later start brings the application to the front.
+    QList<MainWindow *> windows = mainWindows();
+    MainWindow *window = windows.isEmpty() ? openMainWindow() : windows.constLast();
+    window->showNormal();
+    window->raise();
+    window->activateWindow();
+}
+
+MainWindow *BrivalenApp::openMainWindow()
+{
+    // The lazily built shared objects exist from the first window on.
+    AppLockController &lock = appLock();
+    commands();
+    settingsRoute();
+    auto *window = new MainWindow(menus(), lock);
+    m_mainWindows.append(window);
+    window->show();
+    return window;
+}
+
+void BrivalenApp::openWindow(const QString &identifier)
+{
+    if (identifier == QLatin1String("eu.orvask.brivalen.library")) {
+        openMainWindow();
+    } else if (identifier == QLatin1String("eu.orvask.brivalen.help")) {
+        if (!m_help)
+            m_help = new HelpWindow;
+        m_help->setAttribute(Qt::WA_DeleteOnClose);
+        m_help->show();
+        m_help->raise();
+        m_help->activateWindow();
+    }
+}
+
+SettingsWindow *BrivalenApp::openSettings()
+{
+    if (!m_settingsWindow) {
+        m_settingsWindow = new SettingsWindow;
+        m_settingsWindow->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_settingsWindow->show();
+    m_settingsWindow->raise();
+    m_settingsWindow->activateWindow();
+    return m_settingsWindow;
+}
+
+QList<MainWindow *> BrivalenApp::mainWindows() const
+{
+    QList<MainWindow *> windows;
+    for (const auto &window : m_mainWindows) {
+        if (window)
+            windows.append(window);
+    }
+    return windows;
+}
+
+void BrivalenApp::onScenePhaseChanged()
+{
+    const ScenePhase phase = m_platform.scenePhase->phase();
+    appLock().scenePhaseChanged(phase);
+    // Becoming active requests a sync run (trigger appActive) once the sync controller exists.
+}
+
+void BrivalenApp::onSettingChanged(const QString &key)
+{
+    if (key == QLatin1String(AppSettings::language))
+        AppLanguageState::shared().setLanguage(
+            AppSettings::shared().string(QLatin1String(AppSettings::language)));
+}
+
+} // namespace brivalen

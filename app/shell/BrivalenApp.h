@@ -1,0 +1,125 @@
+#pragma once
+
+#include "app/shell/AppEnvironment.h"
+#include "app/shell/MainWindow.h"
+#include "platform/shell/ColorSchemeSource.h"
+#include "platform/shell/DesktopSharing.h"
+#include "platform/shell/NotificationPresenter.h"
+#include "platform/shell/OwnerAuthenticator.h"
+#include "platform/shell/ScenePhase.h"
+#include "platform/shell/SuspendAwareClock.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+#include <memory>
+
+namespace brivalen {
+
+class AppCommands;
+class AppLockController;
+class BrivalenCommands;
+class ColorSchemeSource;
+class DailyReminderSchedule;
+class HelpWindow;
+class MainWindow;
+class NotificationPresenter;
+class OwnerAuthenticator;
+class ScenePhaseSource;
+class SettingsRoute;
+class SettingsWindow;
+class SharingService;
+class SuspendAwareClock;
+class VaultIdentity;
+class WindowCovers;
+
+// What a launch asks for: the recording shortcut and an application link.
+struct LaunchRequest {
+    bool record = false;
+    QString quality; // "voice" or "archive" when given
+    std::optional<QUrl> link;
+};
+// "--record", "--record=archive" and "brivalen://…" among the arguments (the program's name
+// first); anything else is ignored.
+LaunchRequest parseLaunchRequest(const QStringList &arguments);
+
+// The application object and composition root: builds the shared environment and every
+// long-lived controller once, in a fixed order, keeps them for the whole run, and opens the main,
+// settings and help windows.
+class BrivalenApp : public QObject {
+    Q_OBJECT
+public:
+    // The desktop services the application runs on; tests give their own.
+    struct Platform {
+        AppEnvironment::Folders folders;
+        FileSystemPointer fileSystem;
+        std::unique_ptr<ScenePhaseSource> scenePhase;
+        std::unique_ptr<OwnerAuthenticator> authenticator;
+        std::unique_ptr<SuspendAwareClock> lockClock;
+        std::unique_ptr<NotificationPresenter> notifications;
+        std::unique_ptr<ColorSchemeSource> colorScheme; // may be null
+        std::unique_ptr<SharingService> sharing;
+
+        // The real Linux services, on the given folders.
+        static Platform desktop(AppEnvironment::Folders folders);
+    };
+
+    explicit BrivalenApp(Platform platform, QObject *parent = nullptr);
+    ~BrivalenApp() override;
+
+    // Opens the first main window and serves the launch's request; false when no vault can be
+    // opened at all (setupError() says why), in which case nothing is opened.
+    bool start(const QStringList &arguments);
+    QString setupError() const;
+
+    // A later start's request, forwarded by the single-instance socket.
+    void handleRequest(const QStringList &arguments);
+
+    MainWindow *openMainWindow();
+    // "eu.orvask.brivalen.library" opens another main window, "eu.orvask.brivalen.help" the help.
+    void openWindow(const QString &identifier);
+    SettingsWindow *openSettings();
+
+    AppEnvironment &environment() { return *m_environment; }
+    VaultIdentity &vault() { return *m_vault; }
+    AppLockController &appLock();
+    AppCommands &commands();
+    SettingsRoute &settingsRoute();
+    BrivalenCommands &menus();
+    DailyReminderSchedule &reminders() { return *m_reminders; }
+    SharingService &sharing() { return *m_platform.sharing; }
+    WindowCovers &covers() { return *m_covers; }
+    ScenePhaseSource &scenePhase() { return *m_platform.scenePhase; }
+    QList<MainWindow *> mainWindows() const;
+    HelpWindow *helpWindow() const { return m_help; }
+    SettingsWindow *settingsWindow() const { return m_settingsWindow; }
+
+Q_SIGNALS:
+    // An application link ("brivalen://note/…", "brivalen://memo/…") to open in the library window.
+    void linkRequested(const QUrl &link);
+
+private:
+    void onScenePhaseChanged();
+    void onSettingChanged(const QString &key);
+
+    Platform m_platform;
+    // Built on first use.
+    std::unique_ptr<WindowCovers> m_covers;
+    std::unique_ptr<AppLockController> m_appLock;
+    std::unique_ptr<AppCommands> m_commands;
+    std::unique_ptr<SettingsRoute> m_settingsRoute;
+    std::unique_ptr<BrivalenCommands> m_menus;
+    // Built in the constructor, in this order.
+    std::unique_ptr<AppEnvironment> m_environment;
+    std::unique_ptr<VaultIdentity> m_vault;
+    std::unique_ptr<DailyReminderSchedule> m_reminders;
+    std::shared_ptr<const WallClock> m_reminderClock;
+
+    QList<QPointer<MainWindow>> m_mainWindows;
+    QPointer<HelpWindow> m_help;
+    QPointer<SettingsWindow> m_settingsWindow;
+};
+
+} // namespace brivalen

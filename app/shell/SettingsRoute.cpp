@@ -1,0 +1,25 @@
+#include "app/shell/SettingsRoute.h"
+
+namespace brivalen {
+
+void SettingsRoute::setPage(std::optional<SettingsPage> page)
+{
+    m_page = page;
+    Q_EMIT pageChanged();
+}
+
+void SettingsRoute::setMemos(const QList<Memo> &memos)
+{
+    m_memos = memos;
+    Q_EMIT memosChanged();
+}
+
+void SettingsRoute::setShowsOnboarding(bool shows)
+{
+    if (shows == m_showsOnboarding)
+        return;
+    m_showsOnboarding = shows;
+    Q_EMIT showsOnboardingChanged();
+}
+
+} // namespace brivalen

@@ -1,0 +1,120 @@
+# Fills the English translations of brivalen_en.ts after lupdate:
+#   python3 resources/translations/english.py resources/translations/brivalen_en.ts
+EN = {
+"Partager le souvenir": "Share the memory",
+"L’export est en clair, avec les pièces jointes.": "The export is unencrypted, attachments included.",
+"Fermer": "Close",
+"Partager": "Share",
+"Afficher dans le gestionnaire de fichiers": "Show in the file manager",
+"Envoyer par e-mail": "Send by e-mail",
+"Brivalen ne trouve aucun dossier de données pour y garder le coffre. Vérifiez que votre dossier personnel est accessible.": "Brivalen cannot find a data folder to keep the vault in. Check that your home folder is accessible.",
+"Le coffre n'a pas pu être préparé : %1": "The vault could not be prepared: %1",
+"Ouvrir Brivalen": "Open Brivalen",
+"Activer le verrouillage d'Brivalen": "Turn on the Brivalen lock",
+"Brivalen est verrouillé": "Brivalen is locked",
+"Déverrouiller": "Unlock",
+"Qualité audio inconnue : %1": "Unknown audio quality: %1",
+"&Fichier": "&File",
+"É&dition": "&Edit",
+"&Présentation": "&View",
+"&Aide": "&Help",
+"Nouvelle fenêtre": "New Window",
+"Capture rapide": "Quick Capture",
+"Écrire un souvenir": "Write a Memory",
+"Nouvelle page": "New Page",
+"Dictaphone": "Dictaphone",
+"Enregistrer": "Save",
+"Exporter la page en Markdown…": "Export Page as Markdown…",
+"Importer des notes Markdown…": "Import Markdown Notes…",
+"Importer des fichiers audio": "Import Audio Files",
+"Exporter le coffre": "Export the Vault",
+"Déplacer des pages…": "Move Pages…",
+"Ouvrir une note": "Open a Note",
+"Espace de travail": "Workspace",
+"Aller à aujourd'hui": "Go to Today",
+"Statistiques": "Statistics",
+"Lieux": "Places",
+"Corbeille": "Trash",
+"Agrandir le texte": "Larger Text",
+"Réduire le texte": "Smaller Text",
+"Rechercher": "Find",
+"Rechercher partout": "Search Everywhere",
+"Aide Brivalen": "Brivalen Help",
+"Réglages…": "Settings…",
+"Quitter": "Quit",
+"Un moment pour vous": "A moment for you",
+"Quelques lignes, une photo, ou une minute de voix.": "A few lines, a photo, or a minute of voice.",
+"Le gestionnaire de fichiers n'a pas pu afficher les fichiers.": "The file manager could not show the files.",
+"Un fichier exporté n'a pas pu être ouvert.": "An exported file could not be opened.",
+"La messagerie n'a pas pu préparer le message.": "The mail application could not prepare the message.",
+"Impossible d'examiner « %1 »": "Cannot examine “%1”",
+"Impossible de lire « %1 »": "Cannot read “%1”",
+"Impossible d'écrire « %1 »": "Cannot write “%1”",
+"Impossible de créer le dossier « %1 »": "Cannot create the folder “%1”",
+"Impossible de changer les droits de « %1 »": "Cannot change the permissions of “%1”",
+"Impossible de déplacer « %1 »": "Cannot move “%1”",
+"Impossible de supprimer « %1 »": "Cannot delete “%1”",
+"Impossible de lister « %1 »": "Cannot list “%1”",
+"Impossible de mesurer l'espace libre de « %1 »": "Cannot measure the free space of “%1”",
+"Nom de fichier audio invalide : « %1 »": "Invalid audio file name: “%1”",
+"Le nombre %1 n'est pas un entier valable.": "The number %1 is not a valid integer.",
+"Date illisible : %1": "Unreadable date: %1",
+"le contenu n'est pas du JSON valable": "the content is not valid JSON",
+"la clé « %1 » est absente": "the key “%1” is missing",
+"la clé « %1 » n'a pas de valeur": "the key “%1” has no value",
+"la valeur de « %1 » n'a pas le type attendu": "the value of “%1” does not have the expected type",
+"une valeur ne peut pas être écrite en JSON (%1)": "a value cannot be written as JSON (%1)",
+"Identifiant ULID invalide : ": "Invalid ULID identifier: ",
+"ce mémo existe déjà (%1)": "this memo already exists (%1)",
+"mémo introuvable (%1)": "memo not found (%1)",
+"fichier audio introuvable (%1)": "audio file not found (%1)",
+"Authentification": "Authentication",
+"Mot de passe de %1 :": "Password of %1:",
+"Valider": "Confirm",
+"Annuler": "Cancel",
+"Le mot de passe n'a pas pu être vérifié sur ce système.": "The password could not be checked on this system.",
+"Mot de passe incorrect, trop de tentatives.": "Wrong password, too many attempts.",
+"Mot de passe incorrect. Réessayez.": "Wrong password. Try again.",
+"Réglages": "Settings",
+"Brivalen est déjà ouvert mais ne répond pas.": "Brivalen is already open but does not answer.",
+"Le verrou du coffre n'a pas pu être créé.": "The vault's lock could not be created.",
+"Brivalen ne peut pas recevoir les demandes d'autres lancements.": "Brivalen cannot receive the requests of later launches.",
+"fichier ou dossier introuvable": "no such file or folder",
+"un fichier de ce nom existe déjà": "a file of that name already exists",
+"accès refusé": "access denied",
+"espace disque insuffisant": "not enough disk space",
+"c'est un dossier, pas un fichier": "it is a folder, not a file",
+"un élément du chemin n'est pas un dossier": "a part of the path is not a folder",
+"le disque est en lecture seule": "the disk is read-only",
+"le fichier est trop volumineux": "the file is too large",
+"erreur d'entrée-sortie": "input/output error",
+"nom de fichier trop long": "file name too long",
+"le dossier n'est pas vide": "the folder is not empty",
+"déplacement impossible entre deux volumes": "cannot move between two volumes",
+"trop de liens symboliques": "too many symbolic links",
+"opération non valable pour ce fichier": "operation not valid for this file",
+"erreur système %1 (%2)": "system error %1 (%2)",
+"erreur inattendue (%1)": "unexpected error (%1)",
+"Réglages du coffre illisibles : ": "Unreadable vault settings: ",
+}
+
+import re, sys, html
+path = sys.argv[1]
+text = open(path, encoding='utf-8').read()
+missing = []
+def fill(match):
+    source = html.unescape(match.group(1))
+    english = EN.get(source)
+    if english is None:
+        missing.append(source)
+        return match.group(0)
+    return match.group(0).split('<translation')[0] + '<translation>' + html.escape(english, quote=False).replace("'", "&apos;") + '</translation>'
+text = re.sub(r'<source>(.*?)</source>\s*<translation type="unfinished"></translation>',
+              lambda m: m.group(0).replace('<translation type="unfinished"></translation>', '<translation>%s</translation>' % (html.escape(EN[html.unescape(m.group(1))], quote=False).replace("'", "&apos;")) if html.unescape(m.group(1)) in EN else '<translation type="unfinished"></translation>'),
+              text, flags=re.S)
+for m in re.finditer(r'<source>(.*?)</source>\s*<translation type="unfinished">', text, flags=re.S):
+    missing.append(html.unescape(m.group(1)))
+open(path, 'w', encoding='utf-8').write(text)
+if missing:
+    print("untranslated:", missing)
+    sys.exit(1)

@@ -1,0 +1,178 @@
+#include "app/shell/BrivalenApp.h"
+#include "app/shell/AppLockController.h"
+#include "app/shell/AppSettings.h"
+#include "app/shell/CaptureRequests.h"
+#include "app/shell/DailyReminder.h"
+#include "app/shell/MainWindow.h"
+#include "core/foundation/PosixFileSystem.h"
+#include "core/vault/VaultIdentity.h"
+#include "platform/shell/DailyReminderSchedule.h"
+#include "tests/app/shell/ShellFakes.h"
+#include "tests/app/shell/ShellTestEnvironment.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace brivalen {
+namespace {
+
+class BrivalenAppTest : public ::testing::Test {
+protected:
+    void SetUp() override { test::resetShellState(); }
+
+    BrivalenApp::Platform platform(const QString &data)
+    {
+        BrivalenApp::Platform p;
+        p.folders = {data, m_temporary.path()};
+        p.fileSystem = std::make_shared<PosixFileSystem>();
+        auto phase = std::make_unique<test::FakeScenePhaseSource>();
+        m_phase = phase.get();
+        p.scenePhase = std::move(phase);
+        auto authenticator = std::make_unique<test::FakeAuthenticator>();
+        m_authenticator = authenticator.get();
+        p.authenticator = std::move(authenticator);
+        p.lockClock = std::make_unique<test::FakeSuspendAwareClock>();
+        p.notifications = std::make_unique<test::FakeNotifications>();
+        p.sharing = std::make_unique<test::FakeSharing>();
+        return p;
+    }
+
+    QTemporaryDir m_root;
+    QTemporaryDir m_temporary;
+    test::FakeScenePhaseSource *m_phase = nullptr;
+    test::FakeAuthenticator *m_authenticator = nullptr;
+};
+
+TEST_F(BrivalenAppTest, StartsTheMainWindowOverAPreparedVaultAndCloses)
+{
+    const QString data = m_root.path() + QStringLiteral("/Brivalen");
+    BrivalenApp app(platform(data));
+    ASSERT_TRUE(app.start({QStringLiteral("brivalen")}));
+    ASSERT_EQ(app.mainWindows().size(), 1);
+    MainWindow *window = app.mainWindows().constFirst();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_EQ(window->size(), QSize(1150, 780));
+    EXPECT_EQ(window->objectName(), QStringLiteral("eu.orvask.brivalen.library"));
+    EXPECT_FALSE(app.environment().setupWarning().has_value());
+
+    for (const char *folder : {"/Vault", "/Vault/memos", "/Vault/.pending", "/Vault/.trash"})
+        EXPECT_TRUE(QFileInfo(data + QLatin1String(folder)).isDir()) << folder;
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(data + QStringLiteral("/Vault")).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    ASSERT_EQ(::stat(QFile::encodeName(data).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+    // The vault identity is built but read only by the library window.
+    EXPECT_FALSE(app.vault().configurationReadable());
+    EXPECT_TRUE(window->close());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(app.mainWindows().isEmpty());
+}
+
+TEST_F(BrivalenAppTest, RefusesToRunWithoutADataFolder)
+{
+    BrivalenApp app(platform(QString()));
+    EXPECT_FALSE(app.start({QStringLiteral("brivalen")}));
+    EXPECT_TRUE(app.mainWindows().isEmpty());
+    EXPECT_FALSE(app.setupError().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(QDir::tempPath() + QStringLiteral("/Vault")));
+}
+
+TEST_F(BrivalenAppTest, AVaultThatCannotBePreparedLeavesAWarning)
+{
+    const QString data = m_root.path() + QStringLiteral("/Brivalen");
+    QDir().mkpath(data);
+    QFile blocker(data + QStringLiteral("/Vault"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    BrivalenApp app(platform(data));
+    ASSERT_TRUE(app.environment().setupWarning().has_value());
+    EXPECT_TRUE(app.environment().setupWarning()->startsWith(
+        QStringLiteral("Le coffre n'a pas pu être préparé : ")));
+    EXPECT_TRUE(app.start({QStringLiteral("brivalen")}));
+}
+
+TEST_F(BrivalenAppTest, SecondWindowSharesTheControllers)
+{
+    BrivalenApp app(platform(m_root.path() + QStringLiteral("/Brivalen")));
+    ASSERT_TRUE(app.start({QStringLiteral("brivalen")}));
+    AppLockController *lock = &app.appLock();
+    app.openWindow(QStringLiteral("eu.orvask.brivalen.library"));
+    ASSERT_EQ(app.mainWindows().size(), 2);
+    EXPECT_EQ(&app.appLock(), lock);
+    // Both menu bars hold the very same actions.
+    auto *first = app.mainWindows().at(0)->menuBar()->actions().constFirst()->menu();
+    auto *second = app.mainWindows().at(1)->menuBar()->actions().constFirst()->menu();
+    EXPECT_EQ(first->actions().constFirst(), second->actions().constFirst());
+}
+
+TEST_F(BrivalenAppTest, RecordingShortcutAndLinksAreServed)
+{
+    BrivalenApp app(platform(m_root.path() + QStringLiteral("/Brivalen")));
+    QList<QUrl> links;
+    QObject::connect(&app, &BrivalenApp::linkRequested,
+                     [&](const QUrl &link) { links.append(link); });
+    ASSERT_TRUE(app.start({QStringLiteral("brivalen"), QStringLiteral("--record=archive")}));
+    EXPECT_EQ(CaptureRequests::shared().pending(), RecordingQuality::archive);
+    EXPECT_TRUE(CaptureRequests::shared().requestedAt().has_value());
+
+    app.handleRequest({QStringLiteral("brivalen"),
+                       QStringLiteral("brivalen://memo/01HZY8C7J5R4T3V2W1X0Y9Z8A7"),
+                       QStringLiteral("https://example.org/")});
+    ASSERT_EQ(links.size(), 1);
+    EXPECT_EQ(links.constFirst().scheme(), QStringLiteral("brivalen"));
+}
+
+TEST_F(BrivalenAppTest, ParsesLaunchRequests)
+{
+    const LaunchRequest plain =
+        parseLaunchRequest({QStringLiteral("brivalen"), QStringLiteral("--record")});
+    EXPECT_TRUE(plain.record);
+    EXPECT_TRUE(plain.quality.isEmpty());
+    EXPECT_FALSE(parseLaunchRequest({QStringLiteral("--record")}).record); // the program's name
+    EXPECT_FALSE(parseLaunchRequest({QStringLiteral("b"), QStringLiteral("file:///etc/passwd")})
+                     .link.has_value());
+}
+
+TEST_F(BrivalenAppTest, ReminderIsArmedAgainAtLaunch)
+{
+    AppSettings::shared().setValue(QLatin1String(AppSettings::reminder), true);
+    AppSettings::shared().setValue(QLatin1String(AppSettings::reminderMinutes), 8 * 60 + 30);
+    BrivalenApp app(platform(m_root.path() + QStringLiteral("/Brivalen")));
+    const auto request = app.reminders().pending(dailyReminderIdentifier);
+    ASSERT_TRUE(request.has_value());
+    EXPECT_EQ(request->hour, 8);
+    EXPECT_EQ(request->minute, 30);
+    EXPECT_EQ(request->title, QStringLiteral("Un moment pour vous"));
+}
+
+TEST_F(BrivalenAppTest, ScenePhaseGoesToTheLock)
+{
+    AppSettings::shared().setValue(QLatin1String(AppSettings::appLock), true);
+    BrivalenApp app(platform(m_root.path() + QStringLiteral("/Brivalen")));
+    ASSERT_TRUE(app.start({QStringLiteral("brivalen")}));
+    MainWindow *window = app.mainWindows().constFirst();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_TRUE(app.appLock().isLocked());
+    // Locked from the start: the main window's own overlay hides its content.
+    ASSERT_NE(window->privacyCover(), nullptr);
+    EXPECT_TRUE(window->privacyCover()->isVisible());
+
+    m_phase->set(ScenePhase::active);
+    EXPECT_EQ(app.appLock().cover(), AppLockCover::lock);
+    QTRY_COMPARE(m_authenticator->pending.size(), size_t(1));
+    m_authenticator->answer(OwnerAuthenticationResult::Outcome::success);
+    EXPECT_FALSE(app.appLock().isLocked());
+    EXPECT_EQ(window->privacyCover(), nullptr);
+}
+
+} // namespace
+} // namespace brivalen

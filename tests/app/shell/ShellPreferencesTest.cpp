@@ -1,0 +1,117 @@
+#include "app/shell/AppDisplay.h"
+#include "app/shell/AppLanguageState.h"
+#include "app/shell/AppPalette.h"
+#include "app/shell/AppPreferences.h"
+#include "app/shell/AppSettings.h"
+#include "app/shell/DailyReminder.h"
+#include "app/shell/FormattedDuration.h"
+#include "tests/app/shell/ShellTestEnvironment.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace brivalen {
+namespace {
+
+class ShellPreferencesTest : public ::testing::Test {
+protected:
+    void SetUp() override { test::resetShellState(); }
+    void TearDown() override { test::resetShellState(); }
+};
+
+TEST_F(ShellPreferencesTest, RawValuesAreExact)
+{
+    EXPECT_EQ(appAppearanceFromRaw(QStringLiteral("dark")), AppAppearance::dark);
+    EXPECT_FALSE(appAppearanceFromRaw(QStringLiteral("Dark")).has_value());
+    EXPECT_EQ(appTextSizeFromRaw(QStringLiteral("extraLarge")), AppTextSize::extraLarge);
+    EXPECT_EQ(appLockDelayFromRaw(60), AppLockDelay::oneMinute);
+    EXPECT_FALSE(appLockDelayFromRaw(90).has_value());
+    EXPECT_DOUBLE_EQ(fontScale(QStringLiteral("accessible")), 2.0);
+    EXPECT_DOUBLE_EQ(fontScale(QStringLiteral("huge")), 1.0);
+}
+
+TEST_F(ShellPreferencesTest, PaletteVariants)
+{
+    using S = MacColorTraits::UserInterfaceStyle;
+    using C = MacColorTraits::AccessibilityContrast;
+    EXPECT_EQ(journalColor(JournalColor::danger, {S::dark, C::high}), QColor(254, 202, 202));
+    EXPECT_EQ(journalColor(JournalColor::danger, {S::light, C::high}), QColor(153, 27, 27));
+    for (C contrast : {C::normal, C::high}) {
+        EXPECT_EQ(journalColor(JournalColor::onAccent, {S::light, contrast}), QColor(Qt::white));
+        EXPECT_EQ(journalColor(JournalColor::onAccent, {S::dark, contrast}), QColor(Qt::black));
+    }
+}
+
+TEST_F(ShellPreferencesTest, StoredAppearanceSwitchesThePalette)
+{
+    AppSettings::shared().setValue(QLatin1String(AppSettings::appearance), QStringLiteral("dark"));
+    EXPECT_EQ(AppDisplay::shared().traits().userInterfaceStyle,
+              MacColorTraits::UserInterfaceStyle::dark);
+    EXPECT_LT(QApplication::palette().color(QPalette::Window).lightness(), 128);
+    EXPECT_EQ(QApplication::palette().color(QPalette::Highlight), QColor(179, 166, 255));
+    AppSettings::shared().setValue(QLatin1String(AppSettings::appearance), QStringLiteral("Dark"));
+    EXPECT_EQ(AppDisplay::shared().appearance(), AppAppearance::system);
+}
+
+TEST_F(ShellPreferencesTest, TextSizeScalesFonts)
+{
+    const double body = AppDisplay::shared().font(AppTextStyle::body).pointSizeF();
+    AppSettings::shared().setValue(QLatin1String(AppSettings::textSize),
+                                   QStringLiteral("extraLarge"));
+    EXPECT_NEAR(AppDisplay::shared().font(AppTextStyle::body).pointSizeF(),
+                body * 1.3 * 21.0 / 17.0, 0.01);
+    AppSettings::shared().setValue(QLatin1String(AppSettings::textSize), QStringLiteral("bogus"));
+    EXPECT_NEAR(AppDisplay::shared().font(AppTextStyle::body).pointSizeF(), body, 0.01);
+}
+
+TEST_F(ShellPreferencesTest, DurationsInWideUnits)
+{
+    const QLocale french(QStringLiteral("fr"));
+    EXPECT_EQ(formattedDuration(3'723'000, french),
+              QString::fromUtf8("1\u00a0heure, 2 minutes et 3\u00a0secondes"));
+    EXPECT_EQ(formattedDuration(60'000, french), QStringLiteral("1 minute"));
+    EXPECT_EQ(formattedDuration(1'500, french), QString::fromUtf8("2\u00a0secondes"));
+    EXPECT_EQ(formattedDuration(3'723'000, QLocale(QStringLiteral("en"))),
+              QStringLiteral("1 hour, 2 minutes, 3 seconds"));
+}
+
+TEST_F(ShellPreferencesTest, ReminderTimes)
+{
+    const QList<QPair<qint64, ReminderTime>> rows = {
+        {1260, {21, 0}}, {0, {0, 0}},     {1439, {23, 59}}, {-5, {0, 0}},
+        {-600, {0, 0}},  {1500, {23, 0}}, {1450, {23, 10}}};
+    for (const auto &[minutes, expected] : rows) {
+        SCOPED_TRACE(minutes);
+        EXPECT_EQ(reminderTime(minutes), expected);
+    }
+}
+
+TEST_F(ShellPreferencesTest, LanguageCodesAreExact)
+{
+    AppLanguageState &state = AppLanguageState::shared();
+    const QList<QPair<QString, QString>> rows = {
+        {"en", "en"},           {"EN", ""}, {"pt-BR", "pt-BR"}, {"pt_BR", ""},
+        {"zh-Hans", "zh-Hans"}, {"zh", ""}, {"xx", ""},         {"", ""}};
+    for (const auto &[code, stored] : rows) {
+        SCOPED_TRACE(code.toStdString());
+        state.setLanguage(code);
+        EXPECT_EQ(state.stored(), stored);
+    }
+}
+
+TEST_F(ShellPreferencesTest, EnglishTranslatesTextsLive)
+{
+    AppLanguageState::shared().setLanguage(QStringLiteral("en"));
+    EXPECT_EQ(appLocale().language(), QLocale::English);
+    EXPECT_EQ(QCoreApplication::translate("DailyReminder", "Un moment pour vous"),
+              QStringLiteral("A moment for you"));
+    AppLanguageState::shared().setLanguage(QStringLiteral("de"));
+    // A supported language without translations: the locale follows it, the texts the system.
+    EXPECT_EQ(appLocale().language(), QLocale::German);
+    EXPECT_EQ(QCoreApplication::translate("DailyReminder", "Un moment pour vous"),
+              QStringLiteral("Un moment pour vous"));
+}
+
+} // namespace
+} // namespace brivalen
