@@ -32,7 +32,10 @@ QString root()
     QString name = QStringLiteral("brivalen");
     if (base.isEmpty() || !QFileInfo(base).isDir()) {
         base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-        name = QStringLiteral("brivalen-tmp");
+        if (base.isEmpty() || !QDir().mkpath(base) ||
+            !makePrivate(base + QStringLiteral("/brivalen")))
+            return {};
+        name = QStringLiteral("brivalen/tmp");
     }
     if (base.isEmpty() || !QDir().mkpath(base))
         return {};
