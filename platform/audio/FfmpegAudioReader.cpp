@@ -4,6 +4,7 @@ extern "C" {
 #include <libavfilter/buffersink.h>
 #include <libavfilter/buffersrc.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/log.h>
 #include <libavutil/opt.h>
 }
 
@@ -89,8 +90,21 @@ int64_t seekBytes(void *opaque, int64_t offset, int whence)
     return target;
 }
 
+namespace {
+// FFmpeg's own console messages are not for the user: failures come back as errors.
+void quietLibrary()
+{
+    static const bool once = [] {
+        av_log_set_level(AV_LOG_QUIET);
+        return true;
+    }();
+    Q_UNUSED(once);
+}
+} // namespace
+
 std::unique_ptr<FfmpegAudioReader> FfmpegAudioReader::openFile(const QString &path)
 {
+    quietLibrary();
     std::unique_ptr<FfmpegAudioReader> reader(new FfmpegAudioReader);
     const QByteArray name = path.toUtf8();
     check(avformat_open_input(&reader->m_format, name.constData(), nullptr, nullptr));
@@ -100,6 +114,7 @@ std::unique_ptr<FfmpegAudioReader> FfmpegAudioReader::openFile(const QString &pa
 
 std::unique_ptr<FfmpegAudioReader> FfmpegAudioReader::openBytes(const QByteArray &bytes)
 {
+    quietLibrary();
     std::unique_ptr<FfmpegAudioReader> reader(new FfmpegAudioReader);
     reader->m_bytes = bytes;
     constexpr int bufferSize = 64 * 1024;
