@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace brivalen {
 
@@ -61,18 +62,15 @@ void writeString(QByteArray &out, const QString &text)
 
 void writeNumber(QByteArray &out, const QJsonValue &value)
 {
-    const QVariant variant = value.toVariant();
-    if (variant.typeId() == QMetaType::LongLong || variant.typeId() == QMetaType::Int) {
-        out.append(QByteArray::number(variant.toLongLong()));
+    constexpr qint64 sentinel = std::numeric_limits<qint64>::min();
+    const qint64 integer = value.toInteger(sentinel);
+    const double number = value.toDouble();
+    if (integer != sentinel || number == -9223372036854775808.0) {
+        out.append(QByteArray::number(integer));
         return;
     }
-    const double number = value.toDouble();
     if (!std::isfinite(number))
         throw JSONEncodingError(QStringLiteral("non-finite number"));
-    if (number == std::trunc(number) && std::fabs(number) < 9007199254740992.0) {
-        out.append(QByteArray::number(qint64(number)));
-        return;
-    }
     out.append(QByteArray::number(number, 'g', QLocale::FloatingPointShortest));
 }
 

@@ -6,6 +6,7 @@
 #include <QTimeZone>
 
 #include <cmath>
+#include <limits>
 
 namespace brivalen {
 
@@ -25,69 +26,70 @@ std::string technicalText(Kind kind, const QString &path, const QString &detail)
     return text;
 }
 
-[[noreturn]] void typeMismatch(const QString &path)
+// The coding path of a value is only formed when an error needs it: PathOf is a callable.
+template <typename PathOf> [[noreturn]] void typeMismatch(const PathOf &path)
 {
-    throw JSONDecodingError(Kind::typeMismatch, path);
+    throw JSONDecodingError(Kind::typeMismatch, path());
 }
 
-qint64 integerOf(const QJsonValue &value, const QString &path)
+template <typename PathOf> qint64 integerOf(const QJsonValue &value, const PathOf &path)
 {
     if (!value.isDouble())
         typeMismatch(path);
-    const QVariant variant = value.toVariant();
-    if (variant.typeId() == QMetaType::LongLong || variant.typeId() == QMetaType::Int)
-        return variant.toLongLong();
+    constexpr qint64 sentinel = std::numeric_limits<qint64>::min();
+    const qint64 integer = value.toInteger(sentinel);
+    if (integer != sentinel)
+        return integer;
     const double number = value.toDouble();
-    if (!std::isfinite(number) || number != std::trunc(number) || number < -9.2233720368547e18 ||
-        number > 9.2233720368547e18)
+    if (number != -9223372036854775808.0)
         throw JSONDecodingError(
-            Kind::dataCorrupted, path,
+            Kind::dataCorrupted, path(),
             QCoreApplication::translate("JSONDecodingError",
                                         "Le nombre %1 n'est pas un entier valable.")
                 .arg(number));
-    return qint64(number);
+    return sentinel;
 }
 
-double numberOf(const QJsonValue &value, const QString &path)
+template <typename PathOf> double numberOf(const QJsonValue &value, const PathOf &path)
 {
     if (!value.isDouble())
         typeMismatch(path);
     return value.toDouble();
 }
 
-QString stringOf(const QJsonValue &value, const QString &path)
+template <typename PathOf> QString stringOf(const QJsonValue &value, const PathOf &path)
 {
     if (!value.isString())
         typeMismatch(path);
     return value.toString();
 }
 
-bool booleanOf(const QJsonValue &value, const QString &path)
+template <typename PathOf> bool booleanOf(const QJsonValue &value, const PathOf &path)
 {
     if (!value.isBool())
         typeMismatch(path);
     return value.toBool();
 }
 
-QDateTime dateOf(const QJsonValue &value, const QString &path)
+template <typename PathOf> QDateTime dateOf(const QJsonValue &value, const PathOf &path)
 {
     const QString text = stringOf(value, path);
     const auto date = VaultJSONReader::parseDate(text);
     if (!date)
         throw JSONDecodingError(
-            Kind::dataCorrupted, path,
+            Kind::dataCorrupted, path(),
             QCoreApplication::translate("JSONDecodingError", "Date illisible : %1").arg(text));
     return *date;
 }
 
-QJsonObject objectOf(const QJsonValue &value, const QString &path)
+template <typename PathOf> QJsonObject objectOf(const QJsonValue &value, const PathOf &path)
 {
     if (!value.isObject())
         typeMismatch(path);
     return value.toObject();
 }
 
-QJsonArray arrayOf(const QJsonValue &value, const QString &path)
+template <typename PathOf> QJsonArray arrayOf(const QJsonValue &value, const PathOf &path)
 {
     if (!value.isArray())
         typeMismatch(path);
@@ -147,7 +149,7 @@ VaultJSONReader VaultJSONReader::parse(const QByteArray &bytes)
     if (error.error != QJsonParseError::NoError)
         throw JSONDecodingError(Kind::dataCorrupted, {});
     if (!document.isObject())
-        typeMismatch({});
+        throw JSONDecodingError(Kind::typeMismatch, {});
     return VaultJSONReader(document.object());
 }
 
@@ -222,7 +224,7 @@ QJsonValue VaultJSONReader::required(const QString &key) const
 
 qint64 VaultJSONReader::integer(const QString &key) const
 {
-    return integerOf(required(key), pathOf(key));
+    return integerOf(required(key), [&] { return pathOf(key); });
 }
 
 std::optional<qint64> VaultJSONReader::optionalInteger(const QString &key) const
@@ -234,7 +236,7 @@ std::optional<qint64> VaultJSONReader::optionalInteger(const QString &key) const
 
 double VaultJSONReader::number(const QString &key) const
 {
-    return numberOf(required(key), pathOf(key));
+    return numberOf(required(key), [&] { return pathOf(key); });
 }
 
 std::optional<double> VaultJSONReader::optionalNumber(const QString &key) const
@@ -246,7 +248,7 @@ std::optional<double> VaultJSONReader::optionalNumber(const QString &key) const
 
 QString VaultJSONReader::string(const QString &key) const
 {
-    return stringOf(required(key), pathOf(key));
+    return stringOf(required(key), [&] { return pathOf(key); });
 }
 
 std::optional<QString> VaultJSONReader::optionalString(const QString &key) const
@@ -258,7 +260,7 @@ std::optional<QString> VaultJSONReader::optionalString(const QString &key) const
 
 bool VaultJSONReader::boolean(const QString &key) const
 {
-    return booleanOf(required(key), pathOf(key));
+    return booleanOf(required(key), [&] { return pathOf(key); });
 }
 
 std::optional<bool> VaultJSONReader::optionalBoolean(const QString &key) const
@@ -270,7 +272,7 @@ std::optional<bool> VaultJSONReader::optionalBoolean(const QString &key) const
 
 QDateTime VaultJSONReader::date(const QString &key) const
 {
-    return dateOf(required(key), pathOf(key));
+    return dateOf(required(key), [&] { return pathOf(key); });
 }
 
 std::optional<QDateTime> VaultJSONReader::optionalDate(const QString &key) const
@@ -282,7 +284,7 @@ std::optional<QDateTime> VaultJSONReader::optionalDate(const QString &key) const
 
 VaultJSONReader VaultJSONReader::object(const QString &key) const
 {
-    return VaultJSONReader(objectOf(required(key), pathOf(key)), pathOf(key));
+    return VaultJSONReader(objectOf(required(key), [&] { return pathOf(key); }), pathOf(key));
 }
 
 std::optional<VaultJSONReader> VaultJSONReader::optionalObject(const QString &key) const
@@ -294,7 +296,7 @@ std::optional<VaultJSONReader> VaultJSONReader::optionalObject(const QString &ke
 
 VaultJSONArrayReader VaultJSONReader::array(const QString &key) const
 {
-    return VaultJSONArrayReader(arrayOf(required(key), pathOf(key)), pathOf(key));
+    return VaultJSONArrayReader(arrayOf(required(key), [&] { return pathOf(key); }), pathOf(key));
 }
 
 std::optional<VaultJSONArrayReader> VaultJSONReader::optionalArray(const QString &key) const
@@ -327,37 +329,38 @@ QJsonValue VaultJSONArrayReader::element(qsizetype index) const
 
 qint64 VaultJSONArrayReader::integer(qsizetype index) const
 {
-    return integerOf(element(index), pathOf(index));
+    return integerOf(element(index), [&] { return pathOf(index); });
 }
 
 double VaultJSONArrayReader::number(qsizetype index) const
 {
-    return numberOf(element(index), pathOf(index));
+    return numberOf(element(index), [&] { return pathOf(index); });
 }
 
 QString VaultJSONArrayReader::string(qsizetype index) const
 {
-    return stringOf(element(index), pathOf(index));
+    return stringOf(element(index), [&] { return pathOf(index); });
 }
 
 bool VaultJSONArrayReader::boolean(qsizetype index) const
 {
-    return booleanOf(element(index), pathOf(index));
+    return booleanOf(element(index), [&] { return pathOf(index); });
 }
 
 QDateTime VaultJSONArrayReader::date(qsizetype index) const
 {
-    return dateOf(element(index), pathOf(index));
+    return dateOf(element(index), [&] { return pathOf(index); });
 }
 
 VaultJSONReader VaultJSONArrayReader::object(qsizetype index) const
 {
-    return VaultJSONReader(objectOf(element(index), pathOf(index)), pathOf(index));
+    return VaultJSONReader(objectOf(element(index), [&] { return pathOf(index); }), pathOf(index));
 }
 
 VaultJSONArrayReader VaultJSONArrayReader::array(qsizetype index) const
 {
-    return VaultJSONArrayReader(arrayOf(element(index), pathOf(index)), pathOf(index));
+    return VaultJSONArrayReader(arrayOf(element(index), [&] { return pathOf(index); }),
+                                pathOf(index));
 }
 
 QStringList VaultJSONArrayReader::strings() const

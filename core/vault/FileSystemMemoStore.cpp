@@ -4,9 +4,11 @@
 #include "core/foundation/VaultJSONReader.h"
 
 #include <QCoreApplication>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <cerrno>
+#include <vector>
 
 namespace brivalen {
 
@@ -142,6 +144,21 @@ VaultContents FileSystemMemoStore::trashContents() const
     return scan(m_layout.trashRootDirectory());
 }
 
+std::optional<Memo> FileSystemMemoStore::readMemo(const QString &path) const
+{
+    try {
+        const MemoMetadata metadata =
+            MemoMetadataCoder::decode(m_fileSystem->readFile(path, maximumMetadataBytes));
+        // A reader that forms the audio location from a name that is not bare would reach
+        // outside the memo's folder (or be the folder itself): the file counts as unreadable.
+        if (!AudioDescriptor::isBareFileName(metadata.audio.file))
+            return std::nullopt;
+        return Memo{metadata, joined(folderOf(path), metadata.audio.file), path};
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
 VaultContents FileSystemMemoStore::scan(const QString &top) const
 {
     // Walk the tree in name order, hidden entries and the insides of hidden folders skipped,
@@ -178,21 +195,29 @@ VaultContents FileSystemMemoStore::scan(const QString &top) const
         std::reverse(subfolders.begin(), subfolders.end());
         folders.append(subfolders);
     }
+    // Reading and decoding dominate a listing: spread them over the thread pool in chunks, then
+    // gather the results in the order met.
+    std::vector<std::optional<Memo>> decoded(size_t(candidates.size()));
+    const auto decodeRange = [&](qsizetype from) {
+        const qsizetype to = std::min<qsizetype>(from + decodeChunk, candidates.size());
+        for (qsizetype i = from; i < to; ++i)
+            decoded[size_t(i)] = readMemo(candidates.at(i));
+    };
+    QList<qsizetype> chunks;
+    for (qsizetype from = 0; from < candidates.size(); from += decodeChunk)
+        chunks.append(from);
+    if (chunks.size() > 1)
+        QtConcurrent::blockingMap(chunks, decodeRange);
+    else if (!chunks.isEmpty())
+        decodeRange(0);
+
     VaultContents contents;
     contents.memos.reserve(candidates.size());
-    for (const QString &path : std::as_const(candidates)) {
-        try {
-            const MemoMetadata metadata =
-                MemoMetadataCoder::decode(m_fileSystem->readFile(path, maximumMetadataBytes));
-            if (!AudioDescriptor::isBareFileName(metadata.audio.file)) {
-                contents.unreadable.append(path);
-                continue;
-            }
-            contents.memos.append(
-                Memo{metadata, joined(folderOf(path), metadata.audio.file), path});
-        } catch (const std::exception &) {
-            contents.unreadable.append(path);
-        }
+    for (qsizetype i = 0; i < candidates.size(); ++i) {
+        if (decoded[size_t(i)])
+            contents.memos.append(std::move(*decoded[size_t(i)]));
+        else
+            contents.unreadable.append(candidates.at(i));
     }
     std::stable_sort(
         contents.memos.begin(), contents.memos.end(),

@@ -51,7 +51,10 @@ private:
         QString to;
     };
 
+    static constexpr qsizetype decodeChunk = 64;
+
     VaultContents scan(const QString &top) const;
+    std::optional<Memo> readMemo(const QString &path) const;
     void moveAll(const QList<Move> &moves) const;
     bool isFileAt(const QString &path) const;
     Memo memoAt(const MemoMetadata &metadata) const;

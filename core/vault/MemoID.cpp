@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <array>
+
 namespace brivalen {
 
 QString MemoID::timePart(const QDateTime &date)
@@ -40,8 +42,14 @@ std::optional<MemoID> MemoID::validated(QStringView text)
 {
     if (text.size() != length)
         return std::nullopt;
+    static const auto isAlphabetCharacter = [] {
+        std::array<bool, 128> table{};
+        for (const QChar c : alphabet)
+            table[c.unicode()] = true;
+        return table;
+    }();
     for (const QChar c : text) {
-        if (!alphabet.contains(c))
+        if (c.unicode() >= 128 || !isAlphabetCharacter[c.unicode()])
             return std::nullopt;
     }
     return MemoID(text.toString());

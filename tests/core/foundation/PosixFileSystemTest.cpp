@@ -71,6 +71,29 @@ TEST_F(PosixFileSystemTest, MoveNoReplaceNeverReplacesAnExistingFile)
     EXPECT_TRUE(QFileInfo(path("d3/x")).isDir());
 }
 
+TEST_F(PosixFileSystemTest, MovesAcrossVolumesCopyThenRemoveTheSource)
+{
+    // /dev/shm is a memory file system: another volume than the temporary folder, mostly.
+    QTemporaryDir other(QStringLiteral("/dev/shm/brivalen-test-XXXXXX"));
+    struct stat here {
+    }, there{};
+    if (!other.isValid() || ::stat(QFile::encodeName(m_dir.path()).constData(), &here) != 0 ||
+        ::stat(QFile::encodeName(other.path()).constData(), &there) != 0 ||
+        here.st_dev == there.st_dev)
+        GTEST_SKIP() << "no second volume here";
+    test::writeFile(other.filePath("a"), "moved");
+    test::writeFile(path("taken"), "kept");
+    EXPECT_EQ(errorOf([&] { m_fs->moveNoReplace(other.filePath("a"), path("taken")); }), EEXIST);
+    EXPECT_EQ(test::readFile(path("taken")), "kept");
+    m_fs->moveNoReplace(other.filePath("a"), path("b"));
+    EXPECT_EQ(test::readFile(path("b")), "moved");
+    EXPECT_FALSE(QFile::exists(other.filePath("a")));
+    test::writeFile(other.filePath("c"), "replacing");
+    m_fs->moveReplacing(other.filePath("c"), path("taken"));
+    EXPECT_EQ(test::readFile(path("taken")), "replacing");
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
 TEST_F(PosixFileSystemTest, MoveReplacingReplacesFilesButNeverFolders)
 {
     test::writeFile(path("a"), "new");

@@ -173,6 +173,26 @@ TEST_F(FileSystemMemoStoreTest, ListingTakesOnlyWellNamedMetadataAndReportsTheRe
     EXPECT_EQ(tree(), before); // the listing never removes anything
 }
 
+TEST_F(FileSystemMemoStoreTest, ALargeListingKeepsItsOrderAndItsUnreadableFiles)
+{
+    QStringList broken;
+    for (int i = 0; i < 300; ++i) {
+        const MemoMetadata metadata = test::sampleMetadata(m_created.addSecs(i * 7), i);
+        const QString path = m_layout.metadataURL(metadata.id, metadata.createdAt);
+        if (i % 10 == 3) {
+            test::writeFile(path, "{");
+            broken.append(path);
+        } else {
+            test::writeFile(path, MemoMetadataCoder::encode(metadata));
+        }
+    }
+    const VaultContents contents = m_store.contents();
+    ASSERT_EQ(contents.memos.size(), 270);
+    for (qsizetype i = 1; i < contents.memos.size(); ++i)
+        EXPECT_GT(contents.memos[i - 1].metadata.createdAt, contents.memos[i].metadata.createdAt);
+    EXPECT_EQ(contents.unreadable, broken);
+}
+
 TEST_F(FileSystemMemoStoreTest, ALinkNamedJsonIsReadThroughTheLink)
 {
     QTemporaryDir outside;
