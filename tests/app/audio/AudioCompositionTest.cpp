@@ -41,7 +41,7 @@ TEST(AudioCompositionTest, theDesktopActionsAskForARecordingInEachQuality)
         QString action;
         RecordingQuality quality;
     };
-    for (const Row &row : {Row{QStringLiteral("record-voice"), RecordingQuality::voice},
+    for (const Row &row : {Row{QStringLiteral("record"), RecordingQuality::voice},
                            Row{QStringLiteral("record-archive"), RecordingQuality::archive}}) {
         SCOPED_TRACE(row.action.toStdString());
         const auto [name, exec] = actions.value(row.action);

@@ -1,0 +1,133 @@
+#include "platform/shell/DailyReminderSchedule.h"
+#include "platform/shell/DesktopScenePhaseSource.h"
+#include "platform/shell/PamPasswordCheck.h"
+#include "platform/shell/PrivateTemporaryFolders.h"
+#include "platform/shell/SingleInstance.h"
+
+#include <QDBusConnection>
+#include <QFile>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace brivalen {
+namespace {
+
+class FixedClock final : public WallClock {
+public:
+    QDateTime now() const override { return current; }
+    QDateTime current;
+};
+
+class RecordingPresenter final : public NotificationPresenter {
+public:
+    bool isAvailable() const override { return true; }
+    void show(const QString &title, const QString &) override { titles.append(title); }
+    QStringList titles;
+};
+
+TEST(DailyReminderSchedule, FiresOnceADayAtItsTimeAndKeepsOneRequest)
+{
+    FixedClock clock;
+    clock.current = QDateTime(QDate(2024, 3, 5), QTime(20, 0));
+    RecordingPresenter presenter;
+    DailyReminderSchedule schedule(presenter, clock);
+    schedule.add({QStringLiteral("daily"), QStringLiteral("A"), QStringLiteral("b"), 21, 0});
+    schedule.add({QStringLiteral("daily"), QStringLiteral("B"), QStringLiteral("b"), 21, 30});
+    EXPECT_EQ(schedule.pendingRequests().size(), 1);
+    EXPECT_EQ(schedule.nextFireDate(QStringLiteral("daily")),
+              QDateTime(QDate(2024, 3, 5), QTime(21, 30)));
+
+    schedule.fireDueReminders();
+    EXPECT_TRUE(presenter.titles.isEmpty());
+    // Three days asleep: one reminder when the application wakes, then the next evening.
+    clock.current = QDateTime(QDate(2024, 3, 8), QTime(9, 0));
+    schedule.fireDueReminders();
+    EXPECT_EQ(presenter.titles, QStringList{QStringLiteral("B")});
+    EXPECT_EQ(schedule.nextFireDate(QStringLiteral("daily")),
+              QDateTime(QDate(2024, 3, 8), QTime(21, 30)));
+    schedule.remove(QStringLiteral("daily"));
+    EXPECT_FALSE(schedule.pending(QStringLiteral("daily")).has_value());
+}
+
+TEST(SingleInstance, ASecondStartForwardsItsRequest)
+{
+    QTemporaryDir folder;
+    const QString lock = folder.path() + QStringLiteral("/Vault.lock");
+    SingleInstance first(lock, folder.path());
+    ASSERT_EQ(first.start({QStringLiteral("brivalen")}), SingleInstance::Role::primary);
+    QSignalSpy received(&first, &SingleInstance::requestReceived);
+
+    // The second start runs in a thread of its own: it blocks while the first one answers.
+    SingleInstance::Role role = SingleInstance::Role::failed;
+    std::unique_ptr<QThread> second(QThread::create([&] {
+        SingleInstance other(lock, folder.path());
+        role = other.start({QStringLiteral("brivalen"), QStringLiteral("--record")});
+    }));
+    second->start();
+    QTRY_VERIFY_WITH_TIMEOUT(second->isFinished(), 10000);
+    EXPECT_EQ(role, SingleInstance::Role::forwarded);
+    QTRY_COMPARE(received.count(), 1);
+    EXPECT_EQ(received.at(0).at(0).toStringList(),
+              (QStringList{QStringLiteral("brivalen"), QStringLiteral("--record")}));
+}
+
+TEST(PrivateTemporaryFolders, RootIsOwnerOnly)
+{
+    QTemporaryDir runtime;
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    const QString root = privateTemporaryRoot();
+    qputenv("XDG_RUNTIME_DIR", saved);
+    EXPECT_EQ(root, runtime.path() + QStringLiteral("/brivalen"));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(root).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+TEST(DesktopScenePhaseSource, HiddenWindowsSessionLockAndSleepMeanBackground)
+{
+    const QDBusConnection none{QString()};
+    DesktopScenePhaseSource source{none, none};
+    QWindow window;
+    window.resize(200, 100);
+    window.show();
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(source.phase(), ScenePhase::active);
+
+    window.showMinimized();
+    QTRY_COMPARE(source.phase(), ScenePhase::background);
+    window.showNormal();
+    window.requestActivate();
+    QTRY_COMPARE(source.phase(), ScenePhase::active);
+
+    source.setSessionLocked(true);
+    EXPECT_EQ(source.phase(), ScenePhase::background);
+    source.setSessionLocked(false);
+    source.setAboutToSleep(true);
+    EXPECT_EQ(source.phase(), ScenePhase::background);
+    source.setAboutToSleep(false);
+    EXPECT_EQ(source.phase(), ScenePhase::active);
+}
+
+TEST(PamPasswordCheck, AWrongPasswordIsRefused)
+{
+    const PamPasswordCheck check;
+    const auto result = check.checkCurrentUser("certainly not the password 9f2c");
+    if (result == PamPasswordCheck::Result::unavailable)
+        GTEST_SKIP() << "no usable PAM stack for the current user here";
+    EXPECT_EQ(result, PamPasswordCheck::Result::refused);
+    EXPECT_EQ(check.check(QStringLiteral("no-such-user-brivalen"), "x"),
+              PamPasswordCheck::Result::refused);
+}
+
+} // namespace
+} // namespace brivalen
