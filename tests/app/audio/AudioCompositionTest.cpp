@@ -48,7 +48,8 @@ TEST(AudioCompositionTest, theDesktopActionsAskForARecordingInEachQuality)
         EXPECT_TRUE(name.startsWith(QStringLiteral("Nouvel enregistrement")));
         const LaunchRequest request = parseLaunchRequest(exec.split(QLatin1Char(' ')));
         EXPECT_TRUE(request.record);
-        EXPECT_EQ(recordingQualityFromRaw(request.quality), row.quality);
+        EXPECT_EQ(recordingQualityFromRaw(request.quality).value_or(RecordingQuality::voice),
+                  row.quality);
     }
 }
 
