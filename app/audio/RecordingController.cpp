@@ -89,28 +89,30 @@ void RecordingController::start(AudioProfile profile, QObject *requester, StartR
     setState(State::starting);
     const quint64 generation = ++m_startGeneration;
     QPointer<QObject> owner(requester);
+    const bool watchesOwner = requester != nullptr;
     QPointer<RecordingController> self(this);
-    m_session->requestPermission([self, owner, generation, profile, done](bool granted) {
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self, owner, generation, profile, done, granted] {
-                if (!self || self->m_startGeneration != generation ||
-                    self->m_state != State::starting)
-                    return;
-                if (!owner) {
-                    // The sheet that asked was closed meanwhile: record nothing.
-                    self->setState(State::idle);
-                    return;
-                }
-                if (!granted) {
-                    self->setState(State::idle);
-                    done(nullptr, AudioSessionController::SessionError().description());
-                    return;
-                }
-                self->beginCapture(profile, done);
-            },
-            Qt::AutoConnection);
-    });
+    m_session->requestPermission(
+        [self, owner, watchesOwner, generation, profile, done](bool granted) {
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self, owner, watchesOwner, generation, profile, done, granted] {
+                    if (!self || self->m_startGeneration != generation ||
+                        self->m_state != State::starting)
+                        return;
+                    if (watchesOwner && !owner) {
+                        // The sheet that asked was closed meanwhile: record nothing.
+                        self->setState(State::idle);
+                        return;
+                    }
+                    if (!granted) {
+                        self->setState(State::idle);
+                        done(nullptr, AudioSessionController::SessionError().description());
+                        return;
+                    }
+                    self->beginCapture(profile, done);
+                },
+                Qt::AutoConnection);
+        });
 }
 
 void RecordingController::beginCapture(AudioProfile profile, const StartResult &done)

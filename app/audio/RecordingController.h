@@ -63,9 +63,10 @@ public:
     std::optional<PendingRecording> takeStoppedForLackOfSpace();
 
     using StartResult = std::function<void(const PendingRecording *capture, const QString &error)>;
-    // Begins a capture for a requester (the record sheet). Refused unless idle. When the
-    // requester is gone by the time the permission is answered, nothing is recorded. `done` is
-    // called once: with the capture, or with the error's French description.
+    // Begins a capture for a requester (the record sheet; may be null). Refused unless idle.
+    // When the requester is gone by the time the permission is answered, nothing is recorded
+    // and `done` is not called; otherwise `done` is called once: with the capture, or with the
+    // error's French description.
     void start(AudioProfile profile, QObject *requester, StartResult done);
     std::optional<PendingRecording> stop();
     void cancel();

@@ -19,10 +19,12 @@
 #include "app/shell/SettingsRoute.h"
 #include "app/shell/SymbolIcon.h"
 #include "app/shell/WindowCovers.h"
+#include "core/audio/RecordingFinalizer.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "core/vault/VaultIdentity.h"
 #include "core/vault/VaultSettings.h"
 #include "hashing/Sha256ChecksumProvider.h"
+#include "platform/audio/FfmpegAudioTranscoder.h"
 #include "platform/audio/LogindSleepMonitor.h"
 #include "platform/audio/QtAudioRecorder.h"
 #include "platform/shell/ColorSchemeSource.h"
@@ -92,6 +94,7 @@ BrivalenApp::BrivalenApp(Platform platform, QObject *parent)
     // The audio session controller, the sync controller (built by the sync subsystem), the
     // recording controller and the playback controller, in this order.
     m_audioSession = std::make_shared<AudioSessionController>();
+    m_transcoder = std::make_shared<FfmpegAudioTranscoder>();
     m_recording =
         std::make_unique<RecordingController>(m_environment->scanner(), m_audioSession, clock,
                                               [] { return std::make_unique<QtAudioRecorder>(); });
@@ -144,6 +147,13 @@ AppLockController &BrivalenApp::appLock()
         });
     }
     return *m_appLock;
+}
+
+RecordingFinalizer BrivalenApp::recordingFinalizer() const
+{
+    return RecordingFinalizer(m_environment->layout(), m_environment->store(),
+                              m_environment->scanner(), m_environment->metadataFactory(),
+                              m_transcoder);
 }
 
 LocationCapture &BrivalenApp::locationCapture()

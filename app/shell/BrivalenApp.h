@@ -20,6 +20,8 @@ namespace brivalen {
 
 class AppCommands;
 class AudioSessionController;
+class AudioTranscoder;
+class RecordingFinalizer;
 class LocationCapture;
 class LogindSleepMonitor;
 class PlaybackController;
@@ -93,6 +95,10 @@ public:
     PlaybackController &playback() { return *m_playback; }
     std::shared_ptr<AudioSessionController> audioSession() const { return m_audioSession; }
     LocationCapture &locationCapture();
+    // The finaliser of recordings over the shared environment (the library model's), and the
+    // transcoder it and the importer use.
+    RecordingFinalizer recordingFinalizer() const;
+    std::shared_ptr<const AudioTranscoder> audioTranscoder() const { return m_transcoder; }
     VaultIdentity &vault() { return *m_vault; }
     AppLockController &appLock();
     AppCommands &commands();
@@ -124,6 +130,7 @@ private:
     // Built in the constructor, in this order.
     std::unique_ptr<AppEnvironment> m_environment;
     std::shared_ptr<AudioSessionController> m_audioSession;
+    std::shared_ptr<const AudioTranscoder> m_transcoder;
     std::unique_ptr<RecordingController> m_recording;
     std::unique_ptr<LogindSleepMonitor> m_sleepMonitor;
     std::unique_ptr<PlaybackController> m_playback;

@@ -3,6 +3,7 @@
 #include "app/audio/RecordingController.h"
 #include "app/shell/BrivalenApp.h"
 #include "app/shell/CaptureRequests.h"
+#include "core/audio/RecordingFinalizer.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
@@ -72,6 +73,8 @@ TEST(AudioCompositionTest, theApplicationBuildsOneRecorderOnePlayerAndOneLocatio
     EXPECT_FLOAT_EQ(app.playback().rate(), 1.0f);
     EXPECT_EQ(&app.locationCapture(), &app.locationCapture());
     EXPECT_TRUE(app.audioSession()->isGranted());
+    EXPECT_TRUE(app.recordingFinalizer().finalizePending().finalized.isEmpty());
+    EXPECT_NE(app.audioTranscoder(), nullptr);
 
     app.handleRequest({QStringLiteral("brivalen"), QStringLiteral("--record=archive")});
     EXPECT_EQ(CaptureRequests::shared().pending(), RecordingQuality::archive);
