@@ -1,5 +1,9 @@
 #include "app/shell/BrivalenApp.h"
 
+#include "app/audio/AudioSessionController.h"
+#include "app/audio/LocationCapture.h"
+#include "app/audio/PlaybackController.h"
+#include "app/audio/RecordingController.h"
 #include "app/shell/AppCommands.h"
 #include "app/shell/AppDisplay.h"
 #include "app/shell/AppLanguageState.h"
@@ -15,10 +19,14 @@
 #include "app/shell/SettingsRoute.h"
 #include "app/shell/SymbolIcon.h"
 #include "app/shell/WindowCovers.h"
+#include "core/audio/RecordingFinalizer.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "core/vault/VaultIdentity.h"
 #include "core/vault/VaultSettings.h"
 #include "hashing/Sha256ChecksumProvider.h"
+#include "platform/audio/FfmpegAudioTranscoder.h"
+#include "platform/audio/LogindSleepMonitor.h"
+#include "platform/audio/QtAudioRecorder.h"
 #include "platform/shell/ColorSchemeSource.h"
 #include "platform/shell/DailyReminderSchedule.h"
 #include "platform/shell/DesktopNotifications.h"
@@ -83,8 +91,20 @@ BrivalenApp::BrivalenApp(Platform platform, QObject *parent)
         std::make_unique<AppEnvironment>(m_platform.folders, settings, m_platform.fileSystem,
                                          std::make_shared<Sha256ChecksumProvider>(), clock, this);
 
-    // Here the audio session controller, the sync controller, the recording controller and the
-    // playback controller are built, in this order, by the audio and sync subsystems.
+    // The audio session controller, the sync controller (built by the sync subsystem), the
+    // recording controller and the playback controller, in this order.
+    m_audioSession = std::make_shared<AudioSessionController>();
+    m_transcoder = std::make_shared<FfmpegAudioTranscoder>();
+    m_recording =
+        std::make_unique<RecordingController>(m_environment->scanner(), m_audioSession, clock,
+                                              [] { return std::make_unique<QtAudioRecorder>(); });
+    // A recording pauses when the system goes to sleep, which waits for it while one runs.
+    m_sleepMonitor = std::make_unique<LogindSleepMonitor>();
+    connect(m_sleepMonitor.get(), &LogindSleepMonitor::aboutToSleep, m_recording.get(),
+            &RecordingController::systemWillSleep);
+    connect(m_recording.get(), &RecordingController::sleepInhibitionWanted, m_sleepMonitor.get(),
+            &LogindSleepMonitor::setInhibiting);
+    m_playback = std::make_unique<PlaybackController>(m_audioSession);
 
     m_vault = std::make_unique<VaultIdentity>(
         VaultSettingsStore(m_environment->layout(), m_platform.fileSystem), clock);
@@ -127,6 +147,20 @@ AppLockController &BrivalenApp::appLock()
         });
     }
     return *m_appLock;
+}
+
+RecordingFinalizer BrivalenApp::recordingFinalizer() const
+{
+    return RecordingFinalizer(m_environment->layout(), m_environment->store(),
+                              m_environment->scanner(), m_environment->metadataFactory(),
+                              m_transcoder);
+}
+
+LocationCapture &BrivalenApp::locationCapture()
+{
+    if (!m_location)
+        m_location = std::make_unique<LocationCapture>();
+    return *m_location;
 }
 
 AppCommands &BrivalenApp::commands()

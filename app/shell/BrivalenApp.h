@@ -19,6 +19,13 @@
 namespace brivalen {
 
 class AppCommands;
+class AudioSessionController;
+class AudioTranscoder;
+class RecordingFinalizer;
+class LocationCapture;
+class LogindSleepMonitor;
+class PlaybackController;
+class RecordingController;
 class AppLockController;
 class BrivalenCommands;
 class ColorSchemeSource;
@@ -83,6 +90,15 @@ public:
     SettingsWindow *openSettings();
 
     AppEnvironment &environment() { return *m_environment; }
+    // The audio controllers shared by every window.
+    RecordingController &recording() { return *m_recording; }
+    PlaybackController &playback() { return *m_playback; }
+    std::shared_ptr<AudioSessionController> audioSession() const { return m_audioSession; }
+    LocationCapture &locationCapture();
+    // The finaliser of recordings over the shared environment (the library model's), and the
+    // transcoder it and the importer use.
+    RecordingFinalizer recordingFinalizer() const;
+    std::shared_ptr<const AudioTranscoder> audioTranscoder() const { return m_transcoder; }
     VaultIdentity &vault() { return *m_vault; }
     AppLockController &appLock();
     AppCommands &commands();
@@ -113,6 +129,12 @@ private:
     std::unique_ptr<BrivalenCommands> m_menus;
     // Built in the constructor, in this order.
     std::unique_ptr<AppEnvironment> m_environment;
+    std::shared_ptr<AudioSessionController> m_audioSession;
+    std::shared_ptr<const AudioTranscoder> m_transcoder;
+    std::unique_ptr<RecordingController> m_recording;
+    std::unique_ptr<LogindSleepMonitor> m_sleepMonitor;
+    std::unique_ptr<PlaybackController> m_playback;
+    std::unique_ptr<LocationCapture> m_location;
     std::unique_ptr<VaultIdentity> m_vault;
     std::unique_ptr<DailyReminderSchedule> m_reminders;
     std::shared_ptr<const WallClock> m_reminderClock;

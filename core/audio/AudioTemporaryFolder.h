@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace brivalen {
+
+// The audio's temporary folders ("Import", "JournalAudioCapture", transcription scratch files)
+// live in one private per-user root: $XDG_RUNTIME_DIR/brivalen, else the user's cache folder
+// "brivalen/tmp"; never under a fixed name in the shared /tmp. Folders are created 0700.
+namespace AudioTemporaryFolder {
+
+// The private root, created owner-only when missing; empty when none can be had.
+QString root();
+// A folder inside the root, created owner-only (the empty name gives the root itself).
+QString folder(const QString &name);
+// Removes a folder of the root with everything in it; errors are ignored.
+void remove(const QString &name);
+
+} // namespace AudioTemporaryFolder
+
+} // namespace brivalen

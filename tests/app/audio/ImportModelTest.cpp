@@ -1,0 +1,123 @@
+#include "app/audio/ImportModel.h"
+
+#include "hashing/Sha256ChecksumProvider.h"
+#include "platform/audio/FfmpegAudioAnalyzer.h"
+#include "platform/audio/FfmpegAudioTranscoder.h"
+#include "tests/support/AudioTools.h"
+#include "tests/support/TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace brivalen {
+namespace {
+
+struct FixedClock : WallClock {
+    QDateTime now() const override { return QDateTime(QDate(2025, 1, 10), QTime(12, 0), Qt::UTC); }
+};
+
+class ImportModelTest : public ::testing::Test {
+protected:
+    ImportModelTest()
+        : m_layout(m_dir.filePath(QStringLiteral("Vault")))
+    {
+        QDir().mkpath(m_dir.filePath(QStringLiteral("runtime")));
+        qputenv("XDG_RUNTIME_DIR", m_dir.filePath(QStringLiteral("runtime")).toUtf8());
+        ImportModel::Services services{
+            {m_layout, FileSystemMemoStore(m_layout),
+             MemoMetadataFactory(m_layout, std::make_shared<Sha256ChecksumProvider>(),
+                                 QStringLiteral("device"), QStringLiteral("1.0"))},
+            std::make_shared<FixedClock>(),
+            std::make_shared<FfmpegAudioAnalyzer>(),
+            std::make_shared<FfmpegAudioTranscoder>(),
+            [this] { return m_library; },
+            [this] { ++m_reloads; },
+            [this](const MemoID &id) { m_changed.append(id); }};
+        m_model = std::make_unique<ImportModel>(services);
+    }
+
+    void addAndWait(const QStringList &paths)
+    {
+        QSignalSpy idle(m_model.get(), &ImportModel::idle);
+        m_model->add(paths);
+        ASSERT_TRUE(idle.count() > 0 || idle.wait(30000));
+    }
+
+    QString tone(const QString &name, double seconds, QStringList options = {})
+    {
+        return test::makeTone(m_dir.filePath(name), seconds, 48000, 1, options);
+    }
+
+    QTemporaryDir m_dir;
+    VaultLayout m_layout;
+    QList<Memo> m_library;
+    int m_reloads = 0;
+    QList<MemoID> m_changed;
+    std::unique_ptr<ImportModel> m_model;
+};
+
+TEST_F(ImportModelTest, filesAreAnalysedDatedCheckedAndImportedOneByOne)
+{
+    const QString dated = tone(QStringLiteral("2024-05-03 14h05 – Réunion.wav"), 1.0);
+    const QString plain = tone(QStringLiteral("notes.wav"), 2.0);
+    test::writeFile(m_dir.filePath(QStringLiteral("broken.mp3")), "not audio");
+    addAndWait({dated, m_dir.filePath(QStringLiteral("broken.mp3")), plain});
+
+    const auto &items = m_model->items();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0].title, QStringLiteral("Réunion"));
+    EXPECT_TRUE(items[0].isDateReliable);
+    EXPECT_EQ(items[0].status, ImportModel::Status::ready);
+    EXPECT_EQ(items[1].status, ImportModel::Status::failed);
+    EXPECT_EQ(items[1].failure, QStringLiteral("Ce fichier ne contient aucun son lisible."));
+    EXPECT_FALSE(items[1].include);
+    EXPECT_FALSE(items[2].isDateReliable) << "a date on disk is not reliable";
+    EXPECT_EQ(m_model->readyCount(), 2);
+
+    m_model->setCreatedAt(items[2].id, QDateTime(QDate(1950, 1, 1), QTime(0, 0), Qt::UTC));
+    EXPECT_EQ(items[2].createdAt, ImportModel::earliestDate()) << "the date picker stops at 1970";
+    EXPECT_TRUE(items[2].isDateReliable);
+
+    QSignalSpy done(m_model.get(), &ImportModel::didImportChanged);
+    m_model->importSelected();
+    m_model->importSelected(); // ignored while running
+    ASSERT_TRUE(done.wait(60000));
+    EXPECT_TRUE(m_model->didImport());
+    EXPECT_FALSE(m_model->isImporting());
+    EXPECT_EQ(m_model->importedCount(), 2);
+    EXPECT_EQ(m_changed.size(), 2);
+    EXPECT_EQ(m_reloads, 1);
+    const VaultContents contents = FileSystemMemoStore(m_layout).contents();
+    ASSERT_EQ(contents.memos.size(), 2);
+    EXPECT_TRUE(QFile::exists(dated)) << "chosen files are never touched";
+    EXPECT_TRUE(QFile::exists(plain));
+}
+
+TEST_F(ImportModelTest, aLikelyDuplicateArrivesUncheckedAndSourcesInTheInboxStay)
+{
+    const QString home = m_dir.filePath(QStringLiteral("home"));
+    QDir().mkpath(home + QStringLiteral("/Documents/Inbox"));
+    qputenv("HOME", home.toUtf8());
+    const QString inboxFile = test::makeTone(
+        home + QStringLiteral("/Documents/Inbox/2024-05-03 14h05.wav"), 3.0, 48000, 1);
+    Memo existing;
+    existing.metadata.createdAt =
+        QDateTime(QDate(2024, 5, 3), QTime(14, 5, 1), QTimeZone::systemTimeZone()).toUTC();
+    existing.metadata.durationMs = 3900;
+    m_library = {existing};
+    addAndWait({inboxFile, inboxFile});
+    ASSERT_EQ(m_model->items().size(), 2);
+    EXPECT_FALSE(m_model->items()[0].include);
+    EXPECT_FALSE(m_model->items()[1].include);
+    EXPECT_TRUE(QFile::exists(inboxFile));
+    m_model->discardStaging();
+    EXPECT_FALSE(QDir(m_dir.filePath(QStringLiteral("runtime/brivalen/Import"))).exists());
+}
+
+} // namespace
+} // namespace brivalen

@@ -1,0 +1,164 @@
+#include "app/audio/JournalAudioRecorder.h"
+
+#include "tests/support/AudioTools.h"
+#include "tests/support/PulseAudioServer.h"
+#include "tests/support/TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace brivalen {
+namespace {
+
+class JournalAudioRecorderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QDir().mkpath(m_dir.filePath(QStringLiteral("runtime")));
+        qputenv("XDG_RUNTIME_DIR", m_dir.filePath(QStringLiteral("runtime")).toUtf8());
+    }
+
+    bool startServer()
+    {
+        if (m_server.start())
+            return true;
+        m_skip = m_server.error();
+        return false;
+    }
+
+    void waitFor(const std::function<bool()> &condition, int milliseconds = 5000)
+    {
+        for (int waited = 0; !condition() && waited < milliseconds; waited += 50)
+            QTest::qWait(50);
+    }
+
+    QStringList captures() const
+    {
+        return QDir(JournalAudioRecorder::captureFolder()).entryList(QDir::Files);
+    }
+
+    QTemporaryDir m_dir;
+    test::PulseAudioServer m_server;
+    QString m_skip;
+};
+
+TEST_F(JournalAudioRecorderTest, aClipIsRecordedPausedAndHandedOverAsAac)
+{
+    if (!startServer())
+        GTEST_SKIP() << "no audio server can run here: " << m_skip.toStdString();
+    const QString tone = test::makeTone(m_dir.filePath(QStringLiteral("tone.wav")), 5, 48000, 1);
+    JournalAudioRecorder recorder;
+    recorder.start(QString());
+    ASSERT_TRUE(recorder.recording()) << recorder.errorMessage().toStdString();
+    m_server.play(tone);
+    waitFor([&] { return recorder.elapsed() > 1.0; });
+    EXPECT_GT(recorder.level(), 0.05);
+    recorder.togglePause();
+    const double paused = recorder.elapsed();
+    QTest::qWait(600);
+    EXPECT_NEAR(recorder.elapsed(), paused, 0.3);
+    EXPECT_DOUBLE_EQ(recorder.level(), 0);
+    recorder.togglePause();
+    QTest::qWait(500);
+    const auto clip = recorder.finish();
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->data.mid(4, 4), QByteArray("ftyp"));
+    EXPECT_GT(clip->duration, 1.0);
+    EXPECT_TRUE(captures().isEmpty()) << "the temporary file is gone";
+    test::writeFile(m_dir.filePath(QStringLiteral("clip.m4a")), clip->data);
+    const auto probe = test::probeAudio(m_dir.filePath(QStringLiteral("clip.m4a")));
+    EXPECT_EQ(probe.codec, QStringLiteral("aac"));
+    EXPECT_NEAR(probe.duration, clip->duration, 0.05);
+    EXPECT_FALSE(recorder.finish()) << "nothing runs any more";
+}
+
+TEST_F(JournalAudioRecorderTest, aClipThatCannotBeHandedOverIsKeptToRetryOrSave)
+{
+    if (!startServer())
+        GTEST_SKIP() << "no audio server can run here: " << m_skip.toStdString();
+    JournalAudioRecorder recorder;
+    recorder.start(QString());
+    ASSERT_TRUE(recorder.recording());
+    // Finished before any sound arrived: nothing valid to hand over.
+    EXPECT_THROW(recorder.finish(), JournalClipError);
+    ASSERT_FALSE(recorder.keptFile().isEmpty());
+    EXPECT_TRUE(QFile::exists(recorder.keptFile()));
+    EXPECT_TRUE(recorder.saveKeptClip(m_dir.filePath(QStringLiteral("saved.m4a"))));
+    EXPECT_TRUE(QFile::exists(m_dir.filePath(QStringLiteral("saved.m4a"))));
+    EXPECT_THROW(recorder.retryKeptClip(), JournalClipError);
+    recorder.discardKeptClip();
+    EXPECT_TRUE(captures().isEmpty());
+}
+
+TEST_F(JournalAudioRecorderTest, aMissingMicrophoneAndACancelledSheetRecordNothing)
+{
+    if (!startServer())
+        GTEST_SKIP() << "no audio server can run here: " << m_skip.toStdString();
+    JournalAudioRecorder recorder;
+    recorder.start(QStringLiteral("no-such-device"));
+    EXPECT_FALSE(recorder.recording());
+    EXPECT_EQ(recorder.errorMessage(),
+              QStringLiteral("Le micro sélectionné n’est plus disponible."));
+    recorder.cancelled = true;
+    recorder.start(QString());
+    EXPECT_FALSE(recorder.recording());
+
+    JournalAudioRecorder other;
+    other.start(QString());
+    ASSERT_TRUE(other.recording());
+    other.cancel();
+    EXPECT_FALSE(other.recording());
+    EXPECT_TRUE(captures().isEmpty());
+}
+
+TEST_F(JournalAudioRecorderTest, aClipStopsAtItsSizeCap)
+{
+    if (!startServer())
+        GTEST_SKIP() << "no audio server can run here: " << m_skip.toStdString();
+    const QString path = m_dir.filePath(QStringLiteral("capped.m4a"));
+    const QString noise = m_dir.filePath(QStringLiteral("noise.wav"));
+    test::runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                     QStringLiteral("anoisesrc=duration=8:sample_rate=48000"), noise});
+    JournalAudioCapture capture(path, QString(), 512 * 1024 + 4096);
+    capture.start();
+    m_server.play(noise);
+    waitFor([&] { return capture.limitReached(); }, 8000);
+    EXPECT_TRUE(capture.limitReached());
+    const qint64 frames = capture.frames();
+    QTest::qWait(400);
+    EXPECT_EQ(capture.frames(), frames) << "nothing is written past the cap";
+    capture.stop();
+    EXPECT_LT(QFileInfo(path).size(), 512 * 1024 + 4096);
+}
+
+TEST(JournalClipTest, aClipMustBeAnMpeg4FileOfAtMost16MiBAndTwentyMinutes)
+{
+    const QByteArray mp4 = QByteArray("\0\0\0\x18", 4) + QByteArray("ftypM4A ") + QByteArray(8, 0);
+    EXPECT_NO_THROW(JournalAudioRecorder::makeClip(mp4, 1200));
+    struct Row {
+        QByteArray data;
+        double duration;
+        JournalClipError::Case error;
+    };
+    const Row rows[] = {{QByteArray(), 1, JournalClipError::Case::tooLarge},
+                        {QByteArray(16777217, 'x'), 1, JournalClipError::Case::tooLarge},
+                        {mp4, 0, JournalClipError::Case::invalidEntry},
+                        {mp4, 1200.5, JournalClipError::Case::invalidEntry},
+                        {QByteArray(20, 'x'), 1, JournalClipError::Case::invalidEntry}};
+    for (const Row &row : rows) {
+        try {
+            JournalAudioRecorder::makeClip(row.data, row.duration);
+            ADD_FAILURE() << "accepted " << row.duration;
+        } catch (const JournalClipError &error) {
+            EXPECT_EQ(error.which(), row.error);
+        }
+    }
+}
+
+} // namespace
+} // namespace brivalen

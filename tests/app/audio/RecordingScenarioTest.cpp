@@ -1,0 +1,71 @@
+#include "app/audio/RecordingController.h"
+#include "core/audio/RecordingFinalizer.h"
+#include "hashing/Sha256ChecksumProvider.h"
+#include "platform/audio/FfmpegAudioTranscoder.h"
+#include "platform/audio/QtAudioRecorder.h"
+#include "tests/support/AudioTools.h"
+#include "tests/support/PulseAudioServer.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace brivalen {
+namespace {
+
+TEST(RecordingScenarioTest, aSpokenSentenceIsRecordedAndFinalisedIntoAMemo)
+{
+    test::PulseAudioServer server;
+    if (!server.start())
+        GTEST_SKIP() << "no audio server can run here: " << server.error().toStdString();
+    QTemporaryDir dir;
+    const QString speech = server.speak(QStringLiteral("Remember to buy bread and call mother."),
+                                        dir.filePath(QStringLiteral("speech.wav")));
+    ASSERT_FALSE(speech.isEmpty()) << "espeak-ng could not speak";
+
+    const VaultLayout layout(dir.filePath(QStringLiteral("Vault")));
+    const PendingRecordingScanner scanner(layout);
+    RecordingController recorder(scanner, std::make_shared<AudioSessionController>(),
+                                 std::make_shared<SystemWallClock>(),
+                                 [] { return std::make_unique<QtAudioRecorder>(); });
+    QObject sheet;
+    std::optional<PendingRecording> started;
+    QString error;
+    recorder.start(AudioProfile::voice, &sheet,
+                   [&](const PendingRecording *capture, const QString &text) {
+                       if (capture)
+                           started = *capture;
+                       error = text;
+                   });
+    ASSERT_TRUE(started) << error.toStdString();
+    for (int waited = 0; recorder.elapsed() == 0 && waited < 5000; waited += 50)
+        QTest::qWait(50);
+    server.play(speech);
+    server.waitForPlayback();
+    QTest::qWait(300);
+    recorder.addMarker();
+    const auto stopped = recorder.stop();
+    ASSERT_TRUE(stopped);
+    recorder.reset();
+
+    const RecordingFinalizer finalizer(
+        layout, FileSystemMemoStore(layout), scanner,
+        MemoMetadataFactory(layout, std::make_shared<Sha256ChecksumProvider>(),
+                            QStringLiteral("device"), QStringLiteral("1.0")),
+        std::make_shared<FfmpegAudioTranscoder>());
+    const Memo memo = finalizer.finalize(*stopped);
+    EXPECT_GT(memo.metadata.durationMs, 2000);
+    ASSERT_TRUE(memo.metadata.markers);
+    EXPECT_EQ(memo.metadata.markers->size(), 1);
+    const auto probe = test::probeAudio(memo.audioURL);
+    EXPECT_EQ(probe.codec, QStringLiteral("aac"));
+    EXPECT_EQ(probe.sampleRate, 48000);
+    EXPECT_EQ(probe.channels, 1);
+    EXPECT_NEAR(probe.duration * 1000, double(memo.metadata.durationMs), 22.0);
+    EXPECT_TRUE(QDir(layout.pendingDirectory()).entryList(QDir::Files).isEmpty());
+}
+
+} // namespace
+} // namespace brivalen

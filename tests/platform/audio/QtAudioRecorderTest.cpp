@@ -1,0 +1,60 @@
+#include "platform/audio/QtAudioRecorder.h"
+
+#include "tests/support/AudioTools.h"
+#include "tests/support/PulseAudioServer.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace brivalen {
+namespace {
+
+TEST(QtAudioRecorderTest, recordsTheDefaultInputIntoACafCaptureWithPauses)
+{
+    test::PulseAudioServer server;
+    if (!server.start())
+        GTEST_SKIP() << "no audio server can run here: " << server.error().toStdString();
+    QTemporaryDir dir;
+    const QString tone = test::makeTone(dir.filePath(QStringLiteral("tone.wav")), 4.0, 48000, 1);
+
+    for (int bits : {16, 24}) {
+        SCOPED_TRACE(bits);
+        const QString capture = dir.filePath(QStringLiteral("capture%1.caf").arg(bits));
+        QtAudioRecorder recorder;
+        recorder.record(capture, bits);
+        for (int waited = 0; recorder.currentTime() == 0 && waited < 5000; waited += 50)
+            QTest::qWait(50);
+        ASSERT_GT(recorder.currentTime(), 0) << "the input delivers data";
+        server.play(tone);
+        QTest::qWait(1200);
+        recorder.updateMeters();
+        EXPECT_GT(recorder.averagePower(), -30.0f) << "the tone is heard";
+        recorder.pause();
+        const double atPause = recorder.currentTime();
+        QTest::qWait(700);
+        EXPECT_NEAR(recorder.currentTime(), atPause, 0.05) << "paused time does not count";
+        recorder.resume();
+        QTest::qWait(800);
+        const double recorded = recorder.currentTime();
+        recorder.stop();
+        server.waitForPlayback();
+        EXPECT_GT(recorded, 1.2);
+        EXPECT_LT(recorded, 2.6);
+
+        const auto probe = test::probeAudio(capture);
+        ASSERT_TRUE(probe.ok);
+        EXPECT_EQ(probe.formatName, QStringLiteral("caf"));
+        EXPECT_EQ(probe.codec,
+                  bits == 24 ? QStringLiteral("pcm_s24le") : QStringLiteral("pcm_s16le"));
+        EXPECT_EQ(probe.sampleRate, 48000);
+        EXPECT_EQ(probe.channels, 1);
+        EXPECT_NEAR(probe.duration, recorded, 1.0 / 48000 * 2);
+        EXPECT_EQ(QFileInfo(capture).permissions() & 0x0077, 0);
+    }
+}
+
+} // namespace
+} // namespace brivalen

@@ -1,0 +1,141 @@
+#include "core/audio/RecordingFinalizer.h"
+
+#include "hashing/Sha256ChecksumProvider.h"
+#include "platform/audio/FfmpegAudioTranscoder.h"
+#include "tests/support/AudioTools.h"
+#include "tests/support/TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace brivalen {
+namespace {
+
+class RecordingFinalizerTest : public ::testing::Test {
+protected:
+    RecordingFinalizerTest()
+        : m_layout(m_dir.filePath(QStringLiteral("Vault")))
+        , m_scanner(m_layout)
+        , m_finalizer(m_layout, FileSystemMemoStore(m_layout), m_scanner,
+                      MemoMetadataFactory(m_layout, std::make_shared<Sha256ChecksumProvider>(),
+                                          QStringLiteral("device"), QStringLiteral("1.0")),
+                      std::make_shared<FfmpegAudioTranscoder>())
+    {
+        QDir().mkpath(m_layout.pendingDirectory());
+    }
+
+    // A capture as the recorder leaves it: CAF PCM at 48 kHz mono, with or without sidecar.
+    PendingRecording capture(const QDateTime &startedAt, AudioProfile profile, double seconds,
+                             QList<Marker> markers = {}, bool sidecar = true)
+    {
+        PendingRecording pending;
+        pending.id = MemoID(startedAt);
+        pending.startedAt = startedAt;
+        pending.profile = profile;
+        pending.captureFile = PendingRecording::captureFileName(pending.id);
+        pending.markers = markers;
+        test::makeTone(m_scanner.captureURL(pending), seconds, 48000, 1,
+                       {QStringLiteral("-c:a"), profile == AudioProfile::archive
+                                                    ? QStringLiteral("pcm_s24le")
+                                                    : QStringLiteral("pcm_s16le")});
+        if (sidecar)
+            m_scanner.save(pending);
+        return pending;
+    }
+
+    QStringList pendingFiles() const
+    {
+        return QDir(m_layout.pendingDirectory()).entryList(QDir::Files, QDir::Name);
+    }
+
+    QTemporaryDir m_dir;
+    VaultLayout m_layout;
+    PendingRecordingScanner m_scanner;
+    RecordingFinalizer m_finalizer;
+};
+
+const QDateTime start = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::UTC);
+
+TEST_F(RecordingFinalizerTest, aVoiceCaptureBecomesAnAacMemoWithSortedClampedMarkers)
+{
+    PendingRecording pending = capture(start, AudioProfile::voice, 9.876, {{250}, {12000}, {4000}});
+    pending.location = MemoLocation::fromDegrees(48.85, 2.35, 20);
+    m_scanner.save(pending);
+    m_scanner.claim(pending.id);
+    const Memo memo = m_finalizer.finalize(pending);
+
+    EXPECT_EQ(memo.metadata.id, pending.id);
+    EXPECT_NEAR(double(memo.metadata.durationMs), 9876.0, 22.0);
+    ASSERT_TRUE(memo.metadata.markers);
+    EXPECT_EQ(*memo.metadata.markers, (QList<Marker>{{250}, {4000}, {memo.metadata.durationMs}}));
+    EXPECT_EQ(memo.metadata.location, pending.location);
+    EXPECT_EQ(memo.metadata.audio.codec, QStringLiteral("aac-lc"));
+    EXPECT_EQ(QFileInfo(memo.audioURL).fileName(),
+              VaultLayout::audioFileName(pending.id, start, AudioProfile::voice));
+    const auto probe = test::probeAudio(memo.audioURL);
+    EXPECT_EQ(probe.codec, QStringLiteral("aac"));
+    EXPECT_EQ(probe.profile, QStringLiteral("LC"));
+    EXPECT_NEAR(probe.duration * 1000, double(memo.metadata.durationMs), 22.0);
+    EXPECT_TRUE(pendingFiles().isEmpty());
+    EXPECT_FALSE(m_scanner.claims().isClaimed(pending.id));
+}
+
+TEST_F(RecordingFinalizerTest, leftOversAreDoneOldestFirstAndAFailureKeepsItsCapture)
+{
+    const PendingRecording archive = capture(start.addSecs(60), AudioProfile::archive, 1.5);
+    const PendingRecording bare =
+        capture(start.addSecs(120), AudioProfile::archive, 1.0, {}, false);
+    PendingRecording broken;
+    broken.id = MemoID(start);
+    broken.startedAt = start;
+    broken.captureFile = PendingRecording::captureFileName(broken.id);
+    test::writeFile(m_scanner.captureURL(broken), QByteArray(5000, 'x'));
+    m_scanner.save(broken);
+
+    const auto outcome = m_finalizer.finalizePending();
+    ASSERT_EQ(outcome.failed.size(), 1);
+    EXPECT_EQ(outcome.failed[0].id, broken.id);
+    ASSERT_EQ(outcome.finalized.size(), 2);
+    EXPECT_EQ(outcome.finalized[0].metadata.id, archive.id);
+    EXPECT_EQ(outcome.finalized[0].metadata.audio.codec, QStringLiteral("pcm-s24le"));
+    EXPECT_EQ(test::probeAudio(outcome.finalized[0].audioURL).bitsPerSample, 24);
+    EXPECT_EQ(outcome.finalized[1].metadata.id, bare.id);
+    EXPECT_EQ(outcome.finalized[1].metadata.audio.codec, QStringLiteral("aac-lc"))
+        << "a capture without sidecar is voice";
+    EXPECT_FALSE(outcome.finalized[1].metadata.markers);
+    EXPECT_TRUE(pendingFiles().contains(broken.captureFile));
+    EXPECT_TRUE(pendingFiles().contains(PendingRecording::sidecarName(broken.id)));
+    EXPECT_FALSE(m_scanner.claims().isClaimed(broken.id));
+}
+
+TEST_F(RecordingFinalizerTest, aCaptureClaimedElsewhereIsLeftToItsOwner)
+{
+    const PendingRecording pending = capture(start, AudioProfile::voice, 0.5);
+    m_scanner.claim(pending.id);
+    const auto outcome = m_finalizer.finalizePending();
+    EXPECT_TRUE(outcome.finalized.isEmpty());
+    EXPECT_TRUE(outcome.failed.isEmpty());
+    EXPECT_TRUE(pendingFiles().contains(pending.captureFile));
+}
+
+TEST_F(RecordingFinalizerTest, aCaptureWhoseMemoIsAlreadyStoredIsFinishedAsDone)
+{
+    const PendingRecording pending = capture(start, AudioProfile::voice, 1.0);
+    const Memo memo = m_finalizer.finalize(pending);
+    // A crash between the insert and the removal leaves the capture behind.
+    test::makeTone(m_scanner.captureURL(pending), 1.0, 48000, 1,
+                   {QStringLiteral("-c:a"), QStringLiteral("pcm_s16le")});
+    m_scanner.save(pending);
+    const auto outcome = m_finalizer.finalizePending();
+    ASSERT_EQ(outcome.finalized.size(), 1);
+    EXPECT_EQ(outcome.finalized[0].metadata.id, memo.metadata.id);
+    EXPECT_TRUE(outcome.failed.isEmpty());
+    EXPECT_TRUE(pendingFiles().isEmpty());
+    EXPECT_TRUE(QFile::exists(memo.audioURL));
+}
+
+} // namespace
+} // namespace brivalen
