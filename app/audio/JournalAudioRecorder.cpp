@@ -14,15 +14,6 @@
 
 namespace brivalen {
 
-QString JournalClipError::description() const
-{
-    return m_case == Case::tooLarge
-               ? QCoreApplication::translate("JournalAudioRecorder",
-                                             "L’audio est vide ou dépasse 16 Mo.")
-               : QCoreApplication::translate("JournalAudioRecorder",
-                                             "L’audio enregistré n’est pas valide.");
-}
-
 JournalAudioRecorder::JournalAudioRecorder(std::shared_ptr<AudioSessionController> session,
                                            QObject *parent)
     : QObject(parent)
@@ -184,28 +175,27 @@ void JournalAudioRecorder::stopCapture()
     m_ticker.stop();
 }
 
-JournalClip JournalAudioRecorder::makeClip(const QByteArray &data, double duration)
+JournalAudio JournalAudioRecorder::makeClip(const QByteArray &data, double duration)
 {
     if (data.isEmpty() || data.size() > maximumBytes)
-        throw JournalClipError(JournalClipError::Case::tooLarge);
-    if (!std::isfinite(duration) || duration <= 0 || duration > maximumSeconds ||
-        data.size() < 12 || data.mid(4, 4) != QByteArrayLiteral("ftyp"))
-        throw JournalClipError(JournalClipError::Case::invalidEntry);
-    return {data, duration};
+        throw JournalEntryError::tooLarge();
+    JournalAudio clip{data, duration};
+    clip.validate();
+    return clip;
 }
 
-JournalClip JournalAudioRecorder::readClip(const QString &file, double duration) const
+JournalAudio JournalAudioRecorder::readClip(const QString &file, double duration) const
 {
     const QFileInfo info(file);
     if (!info.exists() || info.size() <= 0 || info.size() > maximumBytes)
-        throw JournalClipError(JournalClipError::Case::tooLarge);
+        throw JournalEntryError::tooLarge();
     QFile input(file);
     if (!input.open(QIODevice::ReadOnly))
         throw FileSystemError(FileOperation::readFile, file, EIO);
     return makeClip(input.readAll(), std::min(duration, maximumSeconds));
 }
 
-std::optional<JournalClip> JournalAudioRecorder::finish()
+std::optional<JournalAudio> JournalAudioRecorder::finish()
 {
     if (!m_recording || m_file.isEmpty())
         return std::nullopt;
@@ -219,7 +209,7 @@ std::optional<JournalClip> JournalAudioRecorder::finish()
     Q_EMIT changed();
     const QString file = std::exchange(m_file, QString());
     try {
-        JournalClip clip = readClip(file, duration);
+        JournalAudio clip = readClip(file, duration);
         QFile::remove(file);
         return clip;
     } catch (...) {
@@ -231,11 +221,11 @@ std::optional<JournalClip> JournalAudioRecorder::finish()
     }
 }
 
-std::optional<JournalClip> JournalAudioRecorder::retryKeptClip()
+std::optional<JournalAudio> JournalAudioRecorder::retryKeptClip()
 {
     if (m_keptFile.isEmpty())
         return std::nullopt;
-    JournalClip clip = readClip(m_keptFile, m_keptDuration);
+    JournalAudio clip = readClip(m_keptFile, m_keptDuration);
     discardKeptClip();
     return clip;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/audio/AudioSessionController.h"
+#include "core/journal/JournalEntry.h"
+#include "core/journal/JournalEntryError.h"
 #include "platform/audio/JournalAudioCapture.h"
 
 #include <QObject>
@@ -11,29 +13,6 @@
 #include <optional>
 
 namespace brivalen {
-
-// A recorded journal clip: the bytes of an MPEG-4 audio file and its length in seconds.
-struct JournalClip {
-    QByteArray data;
-    double duration = 0;
-    bool operator==(const JournalClip &) const = default;
-};
-
-// Why a clip could not be handed over.
-class JournalClipError : public DescribedError {
-public:
-    enum class Case { tooLarge, invalidEntry };
-    explicit JournalClipError(Case which)
-        : DescribedError("journal clip refused")
-        , m_case(which)
-    {
-    }
-    Case which() const { return m_case; }
-    QString description() const override;
-
-private:
-    Case m_case;
-};
 
 // The dictaphone of the journal: one clip at a time from the chosen input into an AAC file in
 // the private temporary folder "JournalAudioCapture", ended at 1200 s or at the size cap. A clip
@@ -48,8 +27,8 @@ class JournalAudioRecorder : public QObject {
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged)
 
 public:
-    static constexpr qint64 maximumBytes = 16777216;
-    static constexpr double maximumSeconds = 1200;
+    static constexpr qint64 maximumBytes = JournalAudio::maximumBytes;
+    static constexpr double maximumSeconds = JournalAudio::maximumDuration;
 
     explicit JournalAudioRecorder(std::shared_ptr<AudioSessionController> session = {},
                                   QObject *parent = nullptr);
@@ -73,13 +52,13 @@ public:
     void start(const QString &inputID);
     void togglePause();
     // Ends the clip and returns it; nothing when none runs. On failure the file is kept.
-    std::optional<JournalClip> finish();
+    std::optional<JournalAudio> finish();
     void cancel();
     void handleEngineChange();
 
     // A clip whose hand-over failed: retry it, save a copy of it, or drop it.
     QString keptFile() const { return m_keptFile; }
-    std::optional<JournalClip> retryKeptClip();
+    std::optional<JournalAudio> retryKeptClip();
     bool saveKeptClip(const QString &destination) const;
     void discardKeptClip();
 
@@ -87,7 +66,7 @@ public:
     // Removes "JournalAudioCapture" with everything in it; never reports anything.
     static void discardTemporaryCaptures();
     // The checks of a journal clip: 1 byte to 16 MiB, an MPEG-4 file, 0 < duration <= 1200 s.
-    static JournalClip makeClip(const QByteArray &data, double duration);
+    static JournalAudio makeClip(const QByteArray &data, double duration);
 
 Q_SIGNALS:
     void changed();
@@ -99,7 +78,7 @@ private:
     void tick();
     void stopCapture();
     void endOnItsOwn();
-    JournalClip readClip(const QString &file, double duration) const;
+    JournalAudio readClip(const QString &file, double duration) const;
 
     std::shared_ptr<AudioSessionController> m_session;
     std::unique_ptr<JournalAudioCapture> m_capture;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/notes/JournalKnowledge.h"
+
 #include "core/foundation/DescribedError.h"
 
 #include <QList>
@@ -22,17 +24,10 @@ struct SpeechTranscription {
     QList<Word> segments;
 };
 
-// One timed line of a transcript: seconds from the start of the audio, and its text.
-struct TranscriptLine {
-    double start = 0;
-    QString text;
-    friend bool operator==(const TranscriptLine &, const TranscriptLine &) = default;
-};
-
 // The result of transcribing audio: the whole text (never empty) and its timed lines.
 struct TranscriptRecognition {
     QString text;
-    QList<TranscriptLine> segments;
+    QList<JournalTranscriptSegment> segments;
     friend bool operator==(const TranscriptRecognition &, const TranscriptRecognition &) = default;
 };
 

@@ -85,12 +85,12 @@ TEST_F(JournalAudioRecorderTest, aClipThatCannotBeHandedOverIsKeptToRetryOrSave)
     recorder.start(QString());
     ASSERT_TRUE(recorder.recording());
     // Finished before any sound arrived: nothing valid to hand over.
-    EXPECT_THROW(recorder.finish(), JournalClipError);
+    EXPECT_THROW(recorder.finish(), JournalEntryError);
     ASSERT_FALSE(recorder.keptFile().isEmpty());
     EXPECT_TRUE(QFile::exists(recorder.keptFile()));
     EXPECT_TRUE(recorder.saveKeptClip(m_dir.filePath(QStringLiteral("saved.m4a"))));
     EXPECT_TRUE(QFile::exists(m_dir.filePath(QStringLiteral("saved.m4a"))));
-    EXPECT_THROW(recorder.retryKeptClip(), JournalClipError);
+    EXPECT_THROW(recorder.retryKeptClip(), JournalEntryError);
     recorder.discardKeptClip();
     EXPECT_TRUE(captures().isEmpty());
 }
@@ -143,19 +143,19 @@ TEST(JournalClipTest, aClipMustBeAnMpeg4FileOfAtMost16MiBAndTwentyMinutes)
     struct Row {
         QByteArray data;
         double duration;
-        JournalClipError::Case error;
+        JournalEntryError::Case error;
     };
-    const Row rows[] = {{QByteArray(), 1, JournalClipError::Case::tooLarge},
-                        {QByteArray(16777217, 'x'), 1, JournalClipError::Case::tooLarge},
-                        {mp4, 0, JournalClipError::Case::invalidEntry},
-                        {mp4, 1200.5, JournalClipError::Case::invalidEntry},
-                        {QByteArray(20, 'x'), 1, JournalClipError::Case::invalidEntry}};
+    const Row rows[] = {{QByteArray(), 1, JournalEntryError::Case::tooLarge},
+                        {QByteArray(16777217, 'x'), 1, JournalEntryError::Case::tooLarge},
+                        {mp4, 0, JournalEntryError::Case::invalidEntry},
+                        {mp4, 1200.5, JournalEntryError::Case::invalidEntry},
+                        {QByteArray(20, 'x'), 1, JournalEntryError::Case::invalidEntry}};
     for (const Row &row : rows) {
         try {
             JournalAudioRecorder::makeClip(row.data, row.duration);
             ADD_FAILURE() << "accepted " << row.duration;
-        } catch (const JournalClipError &error) {
-            EXPECT_EQ(error.which(), row.error);
+        } catch (const JournalEntryError &error) {
+            EXPECT_EQ(error.errorCase(), row.error);
         }
     }
 }

@@ -27,8 +27,8 @@ TEST(JournalTranscriptionTest, aNewLineStartsFifteenSecondsAfterTheFirstWordOfTh
         words(QStringLiteral("un deux, trois quatre. cinq"), {0, 10, 14.9, 15, 20}));
     EXPECT_EQ(result.text, QStringLiteral("un deux, trois quatre. cinq"));
     ASSERT_EQ(result.segments.size(), 2);
-    EXPECT_EQ(result.segments[0], (TranscriptLine{0, QStringLiteral("un deux, trois")}));
-    EXPECT_EQ(result.segments[1], (TranscriptLine{15, QStringLiteral("quatre. cinq")}));
+    EXPECT_EQ(result.segments[0], (JournalTranscriptSegment{0, QStringLiteral("un deux, trois")}));
+    EXPECT_EQ(result.segments[1], (JournalTranscriptSegment{15, QStringLiteral("quatre. cinq")}));
 }
 
 TEST(JournalTranscriptionTest, linesOutsideTheClipOrTheTextAreLeftOut)
@@ -36,13 +36,14 @@ TEST(JournalTranscriptionTest, linesOutsideTheClipOrTheTextAreLeftOut)
     auto transcription = words(QStringLiteral("avant pendant après"), {-1, 20, 1300});
     auto result = recognitionFrom(transcription);
     ASSERT_EQ(result.segments.size(), 1);
-    EXPECT_EQ(result.segments[0], (TranscriptLine{20, QStringLiteral("pendant")}));
+    EXPECT_EQ(result.segments[0], (JournalTranscriptSegment{20, QStringLiteral("pendant")}));
 
     transcription.segments[1].location = 500;
     transcription.segments[2].location = 600;
     result = recognitionFrom(transcription);
     ASSERT_EQ(result.segments.size(), 1) << "nothing left: the whole text at 0";
-    EXPECT_EQ(result.segments[0], (TranscriptLine{0, QStringLiteral("avant pendant après")}));
+    EXPECT_EQ(result.segments[0],
+              (JournalTranscriptSegment{0, QStringLiteral("avant pendant après")}));
 }
 
 TEST(JournalTranscriptionTest, textWithoutWordsIsOneLineAtZeroAndBlankTextHasNone)
@@ -50,7 +51,7 @@ TEST(JournalTranscriptionTest, textWithoutWordsIsOneLineAtZeroAndBlankTextHasNon
     SpeechTranscription transcription;
     transcription.formattedString = QStringLiteral("  bonjour  ");
     EXPECT_EQ(recognitionFrom(transcription).segments,
-              (QList<TranscriptLine>{{0, QStringLiteral("bonjour")}}));
+              (QList<JournalTranscriptSegment>{{0, QStringLiteral("bonjour")}}));
     transcription.formattedString = QStringLiteral(" \n ");
     EXPECT_TRUE(recognitionFrom(transcription).text.isEmpty());
     EXPECT_TRUE(recognitionFrom(transcription).segments.isEmpty());
