@@ -13,7 +13,9 @@ namespace brivalen {
 class ChecksumFileError : public std::runtime_error {
 public:
     ChecksumFileError(QString path, int errorNumber, const std::string &what)
-        : std::runtime_error(what), m_path(std::move(path)), m_errorNumber(errorNumber)
+        : std::runtime_error(what)
+        , m_path(std::move(path))
+        , m_errorNumber(errorNumber)
     {
     }
     const QString &path() const { return m_path; }

@@ -43,7 +43,10 @@ QString finishHex(EVP_MD_CTX *context)
 
 class FileDescriptor {
 public:
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    explicit FileDescriptor(int fd)
+        : m_fd(fd)
+    {
+    }
     ~FileDescriptor()
     {
         if (m_fd >= 0)
@@ -59,9 +62,8 @@ private:
 
 [[noreturn]] void fail(const QString &path, const char *step, int error)
 {
-    throw ChecksumFileError(path, error,
-                            std::string(step) + " " + path.toStdString() + ": " +
-                                std::strerror(error));
+    throw ChecksumFileError(
+        path, error, std::string(step) + " " + path.toStdString() + ": " + std::strerror(error));
 }
 
 } // namespace

@@ -38,9 +38,9 @@ TEST(Sha256ChecksumProvider, FilesAroundTheBlockSizeMatchTheBufferDigest)
 {
     Sha256ChecksumProvider provider;
     QTemporaryDir dir;
-    for (qsizetype size : {qsizetype(1), Sha256ChecksumProvider::blockSize - 1,
-                           Sha256ChecksumProvider::blockSize, Sha256ChecksumProvider::blockSize + 1,
-                           3 * Sha256ChecksumProvider::blockSize + 17}) {
+    for (qsizetype size :
+         {qsizetype(1), Sha256ChecksumProvider::blockSize - 1, Sha256ChecksumProvider::blockSize,
+          Sha256ChecksumProvider::blockSize + 1, 3 * Sha256ChecksumProvider::blockSize + 17}) {
         SCOPED_TRACE(size);
         const QByteArray bytes = patterned(size);
         const QString path = dir.filePath(QString::number(size));
