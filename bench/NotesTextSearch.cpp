@@ -1,6 +1,10 @@
-// The word-prefix search index over 10,000 notes beside ripgrep scanning the same notes as
-// Markdown files: build time, one-word and three-word query latency, and the ratios.
+// The word-prefix search index over 10,000 notes beside ripgrep scanning the same notes in the
+// published Markdown mirror of a real vault: build time, one-word and three-word query latency,
+// and the ratios.
+#include "core/journal/JournalEntryStore.h"
 #include "core/notes/JournalTextSearch.h"
+#include "core/notes/OpenJournalMirror.h"
+#include "hashing/Sha256ChecksumProvider.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,20 +56,28 @@ QString noteText(int index)
     return text;
 }
 
+// A vault whose journal holds the notes, published by the mirror pass as "Journal/*.md".
 struct Corpus {
     QStringList notes;
-    QTemporaryDir mirror;
+    QTemporaryDir vault;
+    QString mirror;
+    int published = 0;
 
     Corpus()
     {
         notes.reserve(noteCount);
-        QDir().mkpath(mirror.path() + QStringLiteral("/Journal"));
+        const JournalEntryStore store(vault.path(), std::make_shared<Sha256ChecksumProvider>());
         for (int i = 0; i < noteCount; ++i) {
             notes.append(noteText(i));
-            QFile file(mirror.path() + QStringLiteral("/Journal/note-%1.md").arg(i));
-            if (file.open(QIODevice::WriteOnly))
-                file.write(notes.last().toUtf8());
+            JournalEntry::Fields fields;
+            fields.id = QUuid::createUuid();
+            fields.createdAt =
+                QDateTime(QDate(2023, 1, 1), QTime(8, 0), Qt::UTC).addSecs(qint64(i) * 3600);
+            fields.text = notes.last();
+            store.createEntry(fields);
         }
+        published = int(OpenJournalMirror(store).refreshOpenJournal().state.notes.size());
+        mirror = vault.path() + QStringLiteral("/Journal");
     }
 };
 
@@ -120,7 +132,7 @@ int ripgrep(const QString &script)
 
 void BM_RipgrepOneWord(benchmark::State &state)
 {
-    const QString folder = corpus().mirror.path();
+    const QString folder = corpus().mirror;
     int found = 0;
     for (auto _ : state)
         found = ripgrep(QStringLiteral("rg -l -i -F jardin '%1'").arg(folder));
@@ -129,7 +141,7 @@ void BM_RipgrepOneWord(benchmark::State &state)
 
 void BM_RipgrepThreeWords(benchmark::State &state)
 {
-    const QString folder = corpus().mirror.path();
+    const QString folder = corpus().mirror;
     int found = 0;
     for (auto _ : state) {
         found = ripgrep(QStringLiteral("rg -l0 -i -F jardin '%1' | xargs -0 rg -l0 -i -F soleil "
@@ -182,6 +194,7 @@ int main(int argc, char **argv)
     const double rgOne = value("BM_RipgrepOneWord");
     const double rgThree = value("BM_RipgrepThreeWords");
     std::printf("notes: %d\n", noteCount);
+    std::printf("published_notes: %d\n", corpus().published);
     std::printf("index_build_ms: %.3f\n", build);
     std::printf("query_one_word_ms: %.4f\n", one);
     std::printf("query_three_words_ms: %.4f\n", three);

@@ -8,9 +8,11 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
+#include <QJsonObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QUuid>
 
 #include <optional>
 #include <utility>
@@ -73,6 +75,20 @@ public:
     QString editableBody(const ChecksumProvider &checksum) const;
     // The knowledge record and organization the front matter sets over an existing entry's.
     std::pair<JournalKnowledge, JournalOrganization> metadata(const JournalEntry *existing) const;
+
+    // Sidecar formats of the media block: the transcript as WebVTT, a board card as a JSON Canvas
+    // node (linked through note paths by entry, else memo paths by ULID) and the whole canvas.
+    static QString webVTTTimestamp(qint64 milliseconds);
+    static QString webVTTCue(qint64 start, qint64 end, const QString &text);
+    static QString webVTT(const QList<JournalTranscriptSegment> &transcript, double duration);
+    static QJsonObject canvasNode(const JournalBoard::Card &card,
+                                  const QHash<QUuid, QString> &notePaths,
+                                  const QHash<QString, QString> &memoPaths);
+    static QByteArray canvas(const JournalBoard &board, const QHash<QUuid, QString> &notePaths,
+                             const QHash<QString, QString> &memoPaths);
+    // The metadata record "metadonnees.json": the PDF markup and saved view of a knowledge
+    // record, in the vault JSON form; nothing when it has neither.
+    static std::optional<QByteArray> extras(const JournalKnowledge &knowledge);
 
 private:
     static std::optional<GeneratedMedia> findMediaBlock(const QString &rest);

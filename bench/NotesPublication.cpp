@@ -1,0 +1,163 @@
+// The open-journal publication pass over 10,000 pages with nothing changed since the last pass:
+// time per page, and what the pass touched (revisions loaded with their media, notes written).
+#include "core/foundation/PosixFileSystem.h"
+#include "core/journal/JournalEntryStore.h"
+#include "core/notes/OpenJournalMirror.h"
+#include "hashing/Sha256ChecksumProvider.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+
+using namespace brivalen;
+
+namespace {
+
+constexpr int pageCount = 10000;
+
+// Counts what the pass asks of the disk.
+class CountingFileSystem final : public FileSystem {
+public:
+    std::atomic<int> noteReads{0};
+    std::atomic<int> mediaReads{0};
+    std::atomic<int> writes{0};
+
+    std::optional<FileStatus> status(const QString &path) override { return m_inner->status(path); }
+    QByteArray readFile(const QString &path, qint64 maximumBytes) override
+    {
+        if (path.contains(QLatin1String("/Notes/")))
+            ++noteReads;
+        if (path.contains(QLatin1String("/.media/")))
+            ++mediaReads;
+        return m_inner->readFile(path, maximumBytes);
+    }
+    void createFile(const QString &path, const QByteArray &bytes, uint mode) override
+    {
+        ++writes;
+        m_inner->createFile(path, bytes, mode);
+    }
+    void syncFolder(const QString &path) override { m_inner->syncFolder(path); }
+    void createFolder(const QString &path, uint mode) override
+    {
+        m_inner->createFolder(path, mode);
+    }
+    void setPermissions(const QString &path, uint mode) override
+    {
+        m_inner->setPermissions(path, mode);
+    }
+    void moveNoReplace(const QString &from, const QString &to) override
+    {
+        m_inner->moveNoReplace(from, to);
+    }
+    void moveReplacing(const QString &from, const QString &to) override
+    {
+        m_inner->moveReplacing(from, to);
+    }
+    void removeFile(const QString &path) override { m_inner->removeFile(path); }
+    void removeEmptyFolder(const QString &path) override { m_inner->removeEmptyFolder(path); }
+    QList<FolderEntry> list(const QString &folder, Hidden hidden) override
+    {
+        return m_inner->list(folder, hidden);
+    }
+    std::optional<qint64> availableSpace(const QString &path) override
+    {
+        return m_inner->availableSpace(path);
+    }
+    QString resolvedPath(const QString &path) override { return m_inner->resolvedPath(path); }
+
+private:
+    FileSystemPointer m_inner = PosixFileSystem::shared();
+};
+
+struct Vault {
+    QTemporaryDir root;
+    std::shared_ptr<CountingFileSystem> fs = std::make_shared<CountingFileSystem>();
+    JournalEntryStore store{root.path(), std::make_shared<Sha256ChecksumProvider>(), fs};
+    double firstPassMs = 0;
+
+    Vault()
+    {
+        for (int i = 0; i < pageCount; ++i) {
+            JournalEntry::Fields fields;
+            fields.id = QUuid::createUuid();
+            fields.createdAt = QDateTime(QDate(2024, 1, 1), QTime(9, 0), Qt::UTC).addSecs(i * 60);
+            fields.text = QStringLiteral("# Page %1\n\nUn paragraphe de la page %1, avec quelques "
+                                         "mots de plus pour une longueur réaliste.\n")
+                              .arg(i);
+            fields.document = JournalDocument{JournalDocument::Kind::page, {}, std::nullopt};
+            store.createEntry(fields);
+        }
+        QElapsedTimer timer;
+        timer.start();
+        OpenJournalMirror(store).refreshOpenJournal();
+        firstPassMs = double(timer.nsecsElapsed()) / 1e6;
+    }
+};
+
+Vault &vault()
+{
+    static Vault instance;
+    return instance;
+}
+
+int lastNoteReads = 0;
+int lastMediaReads = 0;
+int lastWrites = 0;
+
+void BM_UnchangedPass(benchmark::State &state)
+{
+    Vault &v = vault();
+    for (auto _ : state) {
+        v.fs->noteReads = 0;
+        v.fs->mediaReads = 0;
+        v.fs->writes = 0;
+        const auto result = OpenJournalMirror(v.store).refreshOpenJournal();
+        benchmark::DoNotOptimize(result.state.notes.size());
+        lastNoteReads = v.fs->noteReads;
+        lastMediaReads = v.fs->mediaReads;
+        lastWrites = v.fs->writes;
+    }
+    state.counters["pages"] = pageCount;
+}
+
+BENCHMARK(BM_UnchangedPass)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+class Collector : public benchmark::ConsoleReporter {
+public:
+    double passMs = -1;
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs) {
+            passMs = run.GetAdjustedRealTime() *
+                     benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
+                     benchmark::GetTimeUnitMultiplier(run.time_unit);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    std::printf("pages: %d\n", pageCount);
+    std::printf("first_pass_ms: %.1f\n", vault().firstPassMs);
+    std::printf("first_pass_us_per_page: %.2f\n", vault().firstPassMs * 1000.0 / pageCount);
+    std::printf("unchanged_pass_ms: %.1f\n", collector.passMs);
+    std::printf("unchanged_pass_us_per_page: %.2f\n", collector.passMs * 1000.0 / pageCount);
+    // An unchanged pass stops early: no revision is loaded with its media and nothing is
+    // written; each note is read once, for the digest that shows an edit made outside.
+    std::printf("unchanged_pass_media_loads: %d\n", lastMediaReads);
+    std::printf("unchanged_pass_writes: %d\n", lastWrites);
+    std::printf("unchanged_pass_note_reads_per_page: %.2f\n", double(lastNoteReads) / pageCount);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,64 @@
+#include "core/notes/OpenJournalState.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace brivalen {
+
+QByteArray OpenJournalState::encoded() const
+{
+    QJsonObject noteObject;
+    for (auto it = notes.constBegin(); it != notes.constEnd(); ++it) {
+        noteObject.insert(it.key(), QJsonObject{{QStringLiteral("digest"), it->digest},
+                                                {QStringLiteral("revision"), it->revision}});
+    }
+    QJsonObject assetObject;
+    for (auto it = assets.constBegin(); it != assets.constEnd(); ++it)
+        assetObject.insert(it.key(), it.value());
+    QJsonObject object{{QStringLiteral("assets"), assetObject},
+                       {QStringLiteral("notes"), noteObject}};
+    if (inputFingerprint)
+        object.insert(QStringLiteral("inputFingerprint"), *inputFingerprint);
+    // QJsonObject keeps its keys sorted; a slash can only stand inside a string, so escaping
+    // every one of them in the output is exact.
+    QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    bytes.replace("/", "\\/");
+    return bytes;
+}
+
+std::optional<OpenJournalState> OpenJournalState::decode(const QByteArray &bytes)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    const QJsonObject object = document.object();
+    const QJsonValue notesValue = object.value(QStringLiteral("notes"));
+    const QJsonValue assetsValue = object.value(QStringLiteral("assets"));
+    if (!notesValue.isObject() || !assetsValue.isObject())
+        return std::nullopt;
+    OpenJournalState state;
+    const QJsonValue fingerprint = object.value(QStringLiteral("inputFingerprint"));
+    if (fingerprint.isString())
+        state.inputFingerprint = fingerprint.toString();
+    else if (!fingerprint.isUndefined() && !fingerprint.isNull())
+        return std::nullopt;
+    const QJsonObject noteObject = notesValue.toObject();
+    for (auto it = noteObject.constBegin(); it != noteObject.constEnd(); ++it) {
+        const QJsonObject publication = it.value().toObject();
+        const QJsonValue digest = publication.value(QStringLiteral("digest"));
+        const QJsonValue revision = publication.value(QStringLiteral("revision"));
+        if (!it.value().isObject() || !digest.isString() || !revision.isString())
+            return std::nullopt;
+        state.notes.insert(it.key(), {revision.toString(), digest.toString()});
+    }
+    const QJsonObject assetObject = assetsValue.toObject();
+    for (auto it = assetObject.constBegin(); it != assetObject.constEnd(); ++it) {
+        if (!it.value().isString())
+            return std::nullopt;
+        state.assets.insert(it.key(), it.value().toString());
+    }
+    return state;
+}
+
+} // namespace brivalen
