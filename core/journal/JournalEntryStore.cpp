@@ -38,6 +38,14 @@ JournalEntryStore::JournalEntryStore(const QString &vaultRoot,
 {
 }
 
+JournalEntryStore::JournalEntryStore(const VaultLayout &layout,
+                                     std::shared_ptr<const ChecksumProvider> checksum,
+                                     FileSystemPointer fileSystem, DrawingPreview drawingPreview)
+    : JournalEntryStore(layout.root(), std::move(checksum), std::move(fileSystem),
+                        std::move(drawingPreview))
+{
+}
+
 QRecursiveMutex &JournalEntryStore::lock()
 {
     static QRecursiveMutex mutex;

@@ -5,6 +5,7 @@
 #include "core/journal/JournalEntry.h"
 #include "core/journal/JournalEntryFile.h"
 #include "core/journal/JournalMedia.h"
+#include "core/vault/VaultLayout.h"
 #include "hashing/ChecksumProvider.h"
 
 #include <QDateTime>
@@ -66,6 +67,10 @@ public:
         JournalEntry successor;
     };
 
+    // The store over the layout's "entries" folder.
+    JournalEntryStore(const VaultLayout &layout, std::shared_ptr<const ChecksumProvider> checksum,
+                      FileSystemPointer fileSystem = {}, DrawingPreview drawingPreview = {});
+    // The same from the vault root folder.
     JournalEntryStore(const QString &vaultRoot, std::shared_ptr<const ChecksumProvider> checksum,
                       FileSystemPointer fileSystem = {}, DrawingPreview drawingPreview = {});
 
@@ -157,10 +162,10 @@ public:
     void recordPurge(const QString &name, const QByteArray &bytes) const;
     QMap<QString, QByteArray> purgeRecords() const;
     QSet<QString> recordedPurgeNames() const;
-    QSet<QString> purgedMemoIDs() const;
+    QSet<MemoID> purgedMemoIDs() const;
     static QSet<QString> supersededNames(const QList<JournalEntryFile> &files,
                                          const QHash<QString, JournalEntry> &headers);
-    int purgeTrash(const QStringList &memoIDs) const;
+    int purgeTrash(const QList<MemoID> &memoIDs) const;
     void collectMedia() const;
     void removeQuietly(const QString &location) const;
 

@@ -247,10 +247,12 @@ TEST_F(JournalEntryStoreTest, PurgeRemovesTheTrashedHistoryAndItsMedia)
     gone.photo = test::jpeg(4096, 'g');
     const auto first = s.createEntry(gone);
     const auto trashed = s.trashEntry(first, test::date(2));
-    const QString memo = "01HZX3K9Q8W5V2N7M4B6C1D0EF";
+    const MemoID memo = *MemoID::validated(u"01HZX3K9Q8W5V2N7M4B6C1D0EF");
     EXPECT_EQ(s.purgeTrash({memo}), 1);
     EXPECT_EQ(s.contents().files, QList<JournalEntryFile>{kept});
-    EXPECT_EQ(s.purgedMemoIDs(), QSet<QString>{memo});
+    EXPECT_EQ(s.purgedMemoIDs(), QSet<MemoID>{memo});
+    EXPECT_TRUE(s.purgedNames().contains("memo:01HZX3K9Q8W5V2N7M4B6C1D0EF"));
+    EXPECT_EQ(errorOf([&] { s.purgeTrash({MemoID()}); }), JournalEntryError::Case::invalidEntry);
     EXPECT_TRUE(s.purgedNames().contains(trashed.filename));
     EXPECT_EQ(QDir(entries() + "/.media").entryList(QDir::Files).size(), 1);
     EXPECT_NO_THROW(s.load(kept));
