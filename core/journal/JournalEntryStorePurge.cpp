@@ -196,10 +196,12 @@ int JournalEntryStore::purgeTrash(const QList<MemoID> &memoIDs) const
     int count = 0;
     for (const QUuid &id : order) {
         const QList<JournalEntryFile> &files = byEntry[id];
-        const QList<JournalEntryFile> current = currentRevisions(files);
+        // Each revision file is read once: its header serves both the current revisions and
+        // the closures.
         QHash<QString, JournalEntry> headers;
         for (const JournalEntryFile &file : files)
             headers.insert(file.filename, header(file));
+        const QList<JournalEntryFile> current = currentAmong(files, headers);
         QList<JournalEntryFile> trashed;
         QList<JournalEntryFile> live;
         for (const JournalEntryFile &file : current)

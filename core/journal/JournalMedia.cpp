@@ -10,6 +10,7 @@
 
 #include <plist/plist.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -129,7 +130,8 @@ plist_t dataNode(const QByteArray &bytes)
     return plist_new_data(bytes.constData(), uint64_t(bytes.size()));
 }
 
-QByteArray dataOf(plist_t node)
+// The bytes of a data node, as libplist holds them (no copy).
+QByteArrayView viewOf(plist_t node)
 {
     if (!node || plist_get_node_type(node) != PLIST_DATA)
         refuse();
@@ -137,7 +139,12 @@ QByteArray dataOf(plist_t node)
     const char *pointer = plist_get_data_ptr(node, &length);
     if (length > uint64_t(JournalMediaPayload::maximumBytes))
         refuse();
-    return pointer ? QByteArray(pointer, qsizetype(length)) : QByteArray();
+    return pointer ? QByteArrayView(pointer, qsizetype(length)) : QByteArrayView();
+}
+
+QByteArray dataOf(plist_t node)
+{
+    return viewOf(node).toByteArray();
 }
 
 QString stringOf(plist_t node)
@@ -188,6 +195,84 @@ bool sameOptional(const auto &a, const auto &b)
     return a.has_value() == b.has_value() && (!a || *a == *b);
 }
 
+// Byte equality that does not scan two buffers that are one and the same.
+bool sameBytes(QByteArrayView a, QByteArrayView b)
+{
+    return a.size() == b.size() && (a.data() == b.data() || a == b);
+}
+
+bool sameAttachment(const JournalAttachment &a, const JournalAttachment &b)
+{
+    return a.id == b.id && JournalText::equivalent(a.filename, b.filename) &&
+           sameBytes(a.data, b.data);
+}
+
+template <typename T, typename Equal>
+bool sameList(const std::optional<QList<T>> &a, const std::optional<QList<T>> &b, Equal equal)
+{
+    if (a.has_value() != b.has_value())
+        return false;
+    if (!a)
+        return true;
+    return std::equal(a->cbegin(), a->cend(), b->cbegin(), b->cend(), equal);
+}
+
+// The nodes of a decoded payload, checked for their kinds; the media bytes stay in libplist's
+// nodes until they are copied out or compared.
+struct PayloadNodes {
+    struct Attachment {
+        QUuid id;
+        QString filename;
+        plist_t data = nullptr;
+    };
+
+    PlistPointer root;
+    plist_t photo = nullptr;
+    std::optional<QList<plist_t>> extraPhotos;
+    std::optional<QList<Attachment>> attachments;
+    plist_t handwriting = nullptr;
+    plist_t audioData = nullptr;
+    double audioDuration = 0;
+};
+
+PayloadNodes parseNodes(const QByteArray &bytes);
+
+// True when the nodes hold exactly these media (absent and empty lists alike), compared where
+// they lie.
+bool nodesHold(const PayloadNodes &nodes, const JournalMediaPayload &media)
+{
+    const auto sameData = [](plist_t node, const std::optional<QByteArray> &bytes) {
+        return (node != nullptr) == bytes.has_value() && (!node || viewOf(node) == *bytes);
+    };
+    if (!sameData(nodes.photo, media.photo) || !sameData(nodes.handwriting, media.handwriting))
+        return false;
+    if ((nodes.audioData != nullptr) != media.audio.has_value())
+        return false;
+    if (media.audio && (nodes.audioDuration != media.audio->duration ||
+                        viewOf(nodes.audioData) != media.audio->data))
+        return false;
+    const QList<plist_t> extras = nodes.extraPhotos.value_or(QList<plist_t>());
+    const QList<QByteArray> wantedExtras = media.extraPhotos.value_or(QList<QByteArray>());
+    if (extras.size() != wantedExtras.size())
+        return false;
+    for (qsizetype index = 0; index < extras.size(); ++index) {
+        if (viewOf(extras[index]) != wantedExtras[index])
+            return false;
+    }
+    const auto attachments = nodes.attachments.value_or(QList<PayloadNodes::Attachment>());
+    const QList<JournalAttachment> wanted = media.attachments.value_or(QList<JournalAttachment>());
+    if (attachments.size() != wanted.size())
+        return false;
+    for (qsizetype index = 0; index < attachments.size(); ++index) {
+        // File names must match exactly: the entry read back keeps the stored text.
+        if (attachments[index].id != wanted[index].id ||
+            attachments[index].filename != wanted[index].filename ||
+            viewOf(attachments[index].data) != wanted[index].data)
+            return false;
+    }
+    return true;
+}
+
 QJsonObject inventoryJSON(const JournalMediaInventory &inventory)
 {
     QJsonObject object{{"attachmentNames", QJsonArray::fromStringList(inventory.attachmentNames)},
@@ -218,9 +303,18 @@ bool JournalMediaPayload::isEmpty() const
 
 bool JournalMediaPayload::equals(const JournalMediaPayload &other) const
 {
-    return sameOptional(photo, other.photo) && sameOptional(extraPhotos, other.extraPhotos) &&
-           sameOptional(attachments, other.attachments) &&
-           sameOptional(handwriting, other.handwriting) && sameOptional(audio, other.audio);
+    const auto sameData = [](const std::optional<QByteArray> &a,
+                             const std::optional<QByteArray> &b) {
+        return a.has_value() == b.has_value() && (!a || sameBytes(*a, *b));
+    };
+    return sameData(photo, other.photo) &&
+           sameList(extraPhotos, other.extraPhotos,
+                    [](const QByteArray &a, const QByteArray &b) { return sameBytes(a, b); }) &&
+           sameList(attachments, other.attachments, sameAttachment) &&
+           sameData(handwriting, other.handwriting) &&
+           audio.has_value() == other.audio.has_value() &&
+           (!audio || (audio->duration == other.audio->duration &&
+                       sameBytes(audio->data, other.audio->data)));
 }
 
 JournalEntry JournalMediaPayload::attach(const JournalEntry &header) const
@@ -298,44 +392,86 @@ QByteArray JournalMediaPayload::encoded() const
     return bytes;
 }
 
-JournalMediaPayload JournalMediaPayload::decode(const QByteArray &bytes)
+namespace {
+
+PayloadNodes parseNodes(const QByteArray &bytes)
 {
-    if (bytes.size() > maximumBytes)
+    if (bytes.size() > JournalMediaPayload::maximumBytes)
         throw JournalEntryError::tooLarge();
     BinaryPlistGuard(bytes).check();
     plist_t parsed = nullptr;
     plist_from_bin(bytes.constData(), uint32_t(bytes.size()), &parsed);
-    const PlistPointer root(parsed);
-    requireDictionary(root.get());
-    JournalMediaPayload payload;
-    if (plist_t node = plist_dict_get_item(root.get(), "photo"))
-        payload.photo = dataOf(node);
-    if (plist_t node = plist_dict_get_item(root.get(), "extraPhotos")) {
-        QList<QByteArray> photos;
-        for (plist_t item : itemsOf(node))
-            photos.append(dataOf(item));
-        payload.extraPhotos = photos;
+    PayloadNodes nodes;
+    nodes.root.reset(parsed);
+    plist_t root = nodes.root.get();
+    requireDictionary(root);
+    if (plist_t node = plist_dict_get_item(root, "photo")) {
+        viewOf(node);
+        nodes.photo = node;
     }
-    if (plist_t node = plist_dict_get_item(root.get(), "attachments")) {
-        QList<JournalAttachment> attachments;
+    if (plist_t node = plist_dict_get_item(root, "extraPhotos")) {
+        QList<plist_t> photos;
+        for (plist_t item : itemsOf(node)) {
+            viewOf(item);
+            photos.append(item);
+        }
+        nodes.extraPhotos = photos;
+    }
+    if (plist_t node = plist_dict_get_item(root, "attachments")) {
+        QList<PayloadNodes::Attachment> attachments;
         for (plist_t item : itemsOf(node)) {
             requireDictionary(item);
             const QString idText = stringOf(plist_dict_get_item(item, "id"));
             const auto id = JournalEntryFile::parseLowerUuid(idText.toLower());
             if (!id)
                 refuse();
-            attachments.append({*id, stringOf(plist_dict_get_item(item, "filename")),
-                                dataOf(plist_dict_get_item(item, "data"))});
+            const QString filename = stringOf(plist_dict_get_item(item, "filename"));
+            plist_t data = plist_dict_get_item(item, "data");
+            viewOf(data);
+            attachments.append({*id, filename, data});
         }
+        nodes.attachments = attachments;
+    }
+    if (plist_t node = plist_dict_get_item(root, "handwriting")) {
+        viewOf(node);
+        nodes.handwriting = node;
+    }
+    if (plist_t node = plist_dict_get_item(root, "audio")) {
+        requireDictionary(node);
+        nodes.audioData = plist_dict_get_item(node, "data");
+        viewOf(nodes.audioData);
+        nodes.audioDuration = realOf(plist_dict_get_item(node, "duration"));
+    }
+    return nodes;
+}
+
+} // namespace
+
+JournalMediaPayload JournalMediaPayload::decode(const QByteArray &bytes,
+                                                const JournalMediaPayload *expected)
+{
+    const PayloadNodes nodes = parseNodes(bytes);
+    if (expected && nodesHold(nodes, *expected))
+        return *expected;
+    JournalMediaPayload payload;
+    if (nodes.photo)
+        payload.photo = dataOf(nodes.photo);
+    if (nodes.extraPhotos) {
+        QList<QByteArray> photos;
+        for (plist_t item : *nodes.extraPhotos)
+            photos.append(dataOf(item));
+        payload.extraPhotos = photos;
+    }
+    if (nodes.attachments) {
+        QList<JournalAttachment> attachments;
+        for (const PayloadNodes::Attachment &item : *nodes.attachments)
+            attachments.append({item.id, item.filename, dataOf(item.data)});
         payload.attachments = attachments;
     }
-    if (plist_t node = plist_dict_get_item(root.get(), "handwriting"))
-        payload.handwriting = dataOf(node);
-    if (plist_t node = plist_dict_get_item(root.get(), "audio")) {
-        requireDictionary(node);
-        payload.audio = JournalAudio{dataOf(plist_dict_get_item(node, "data")),
-                                     realOf(plist_dict_get_item(node, "duration"))};
-    }
+    if (nodes.handwriting)
+        payload.handwriting = dataOf(nodes.handwriting);
+    if (nodes.audioData)
+        payload.audio = JournalAudio{dataOf(nodes.audioData), nodes.audioDuration};
     return payload;
 }
 
@@ -399,7 +535,11 @@ QByteArray JournalMediaSnapshot::encoded() const
 
 JournalMediaSnapshot JournalMediaSnapshot::decode(const QByteArray &bytes)
 {
-    const VaultJSONReader reader = VaultJSONReader::parse(bytes);
+    return fromJSON(VaultJSONReader::parse(bytes));
+}
+
+JournalMediaSnapshot JournalMediaSnapshot::fromJSON(const VaultJSONReader &reader)
+{
     JournalMediaSnapshot snapshot;
     const qint64 version = reader.integer("schemaVersion");
     snapshot.schemaVersion = version < -1000 || version > 1000 ? -1 : int(version);

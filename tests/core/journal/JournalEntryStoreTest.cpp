@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <unistd.h>
 
 namespace brivalen {
@@ -82,6 +84,90 @@ TEST_F(JournalEntryStoreTest, AnEditThatKeepsTheMediaReusesThePayload)
     update.text = "Encore";
     EXPECT_EQ(errorOf([&] { s.updateEntry(second, update, test::date(3)); }),
               Case::checksumMismatch);
+}
+
+// Every kind of medium, so that an edit can change any one of them.
+JournalEntry::Fields withEveryMedium()
+{
+    auto fields = test::fields("tous les médias");
+    fields.photo = test::jpeg(2048, 'p');
+    fields.extraPhotos = QList<QByteArray>{test::jpeg(512, 'e'), test::jpeg(256, 'f')};
+    fields.attachments =
+        QList<JournalAttachment>{{QUuid::createUuid(), "notes.pdf", QByteArray(3000, 'n')},
+                                 {QUuid::createUuid(), "plan.txt", QByteArray(40, 't')}};
+    fields.handwriting = QByteArray(700, 'h');
+    fields.audio = JournalAudio{test::m4a(900), 12.5};
+    return fields;
+}
+
+JournalEntryStore::Update updateFrom(const JournalEntry &entry, const QString &text)
+{
+    JournalEntryStore::Update update{text, entry.photo, entry.extraPhotos};
+    update.attachments = entry.attachments.value_or(QList<JournalAttachment>());
+    update.place = entry.place;
+    update.handwriting = entry.handwriting;
+    update.audio = entry.audio;
+    return update;
+}
+
+TEST_F(JournalEntryStoreTest, AnEditKeepsThePayloadOnlyWhenEveryMediumIsTheSame)
+{
+    using Change = std::function<void(JournalEntryStore::Update &)>;
+    struct Row {
+        const char *name;
+        Change change;
+        bool reused;
+    };
+    const QList<Row> rows{
+        {"nothing changed", [](auto &) {}, true},
+        {"photo byte", [](auto &u) { (*u.photo)[100] = 'q'; }, false},
+        {"extra photo byte", [](auto &u) { (*u.extraPhotos)[1][10] = 'g'; }, false},
+        {"extra photos swapped",
+         [](auto &u) { std::swap((*u.extraPhotos)[0], (*u.extraPhotos)[1]); }, false},
+        {"extra photos removed", [](auto &u) { u.extraPhotos.reset(); }, false},
+        {"attachment byte", [](auto &u) { (*u.attachments)[0].data[2999] = 'm'; }, false},
+        {"attachment renamed", [](auto &u) { (*u.attachments)[1].filename = "plan.md"; }, false},
+        {"attachment identity", [](auto &u) { (*u.attachments)[1].id = QUuid::createUuid(); },
+         false},
+        {"attachment removed", [](auto &u) { u.attachments->removeLast(); }, false},
+        {"handwriting removed", [](auto &u) { u.handwriting.reset(); }, false},
+        {"audio duration", [](auto &u) { u.audio->duration = 12.75; }, false},
+        {"audio byte", [](auto &u) { u.audio->data[800] = 'b'; }, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto s = store();
+        const JournalEntryFile first = s.createEntry(withEveryMedium());
+        const JournalEntry base = s.load(first);
+        JournalEntryStore::Update update = updateFrom(base, "Texte modifié");
+        row.change(update);
+        const JournalEntryFile second = s.updateEntry(first, update, test::date(2));
+        EXPECT_EQ(s.mediaDigest(second) == s.mediaDigest(first), row.reused);
+        const JournalEntry loaded = s.load(second);
+        EXPECT_EQ(loaded.text, "Texte modifié");
+        EXPECT_EQ(loaded.photo, update.photo);
+        EXPECT_EQ(loaded.extraPhotos, update.extraPhotos);
+        EXPECT_EQ(loaded.attachments, update.attachments);
+        EXPECT_EQ(loaded.handwriting, update.handwriting);
+        EXPECT_EQ(loaded.audio, update.audio);
+    }
+}
+
+TEST_F(JournalEntryStoreTest, AnEditThatNamesEveryMediumStillChecksThePayload)
+{
+    const auto s = store();
+    const JournalEntryFile first = s.createEntry(withEveryMedium());
+    const JournalEntryStore::Update update = updateFrom(s.load(first), "Autre texte");
+    const QString payload = s.mediaLocation(*s.mediaDigest(first));
+    QByteArray bytes = test::readFile(payload);
+    bytes[bytes.size() / 2] = bytes[bytes.size() / 2] ^ 1;
+    QFile::remove(payload);
+    test::writeFile(payload, bytes);
+    EXPECT_EQ(errorOf([&] { s.updateEntry(first, update, test::date(2)); }),
+              Case::checksumMismatch);
+    QFile::remove(payload);
+    EXPECT_THROW(s.updateEntry(first, update, test::date(2)), FileSystemError);
+    EXPECT_EQ(s.contents().files, QList<JournalEntryFile>{first});
 }
 
 TEST_F(JournalEntryStoreTest, ListingRefusesStrangeItemsAndSkipsHiddenOnes)
