@@ -400,11 +400,28 @@ JournalEntry JournalEntryStore::loadMedia(const Record &record, const JournalMed
 {
     if (!record.media)
         return record.header;
-    const JournalMediaPayload payload =
-        JournalMediaPayload::decode(readMediaFile(record.media->digest, verified), expected);
-    if (payload.isEmpty())
+    const QString &digest = record.media->digest;
+    std::optional<JournalMediaPayload> payload;
+    if (expected && verified && JournalMediaReference::isValidDigest(digest)) {
+        // The media an edit keeps are compared with the payload file where it lies, after the
+        // file's checksum was streamed: nothing is read into memory or decoded. The file must
+        // be the same one (size and time) from before the checksum to after the comparison.
+        const QString location = mediaLocation(digest);
+        const auto before = m_fileSystem->status(location);
+        checkMediaFile(digest, location);
+        if (before && expected->isStoredIn(location)) {
+            const auto after = m_fileSystem->status(location);
+            if (after && after->size == before->size && after->modifiedAt == before->modifiedAt) {
+                *verified = VerifiedMedia{digest, before->size, before->modifiedAt};
+                payload = *expected;
+            }
+        }
+    }
+    if (!payload)
+        payload = JournalMediaPayload::decode(readMediaFile(digest, verified), expected);
+    if (payload->isEmpty())
         throw JournalEntryError::invalidEntry();
-    const JournalEntry entry = payload.attach(record.header);
+    const JournalEntry entry = payload->attach(record.header);
     entry.validate();
     if (record.inventory && !(JournalMediaInventory::of(entry) == *record.inventory))
         throw JournalEntryError::invalidEntry();

@@ -6,12 +6,16 @@
 #include "core/journal/JournalEntryFile.h"
 #include "core/journal/JournalText.h"
 
+#include <QFile>
+#include <QHash>
 #include <QJsonArray>
+#include <QSet>
 
 #include <plist/plist.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace brivalen {
@@ -445,7 +449,258 @@ PayloadNodes parseNodes(const QByteArray &bytes)
     return nodes;
 }
 
+// Random access to the objects of a binary property list file, for comparing its media with
+// bytes in memory. Every read is bounded; every failure, malformed structure or kind of object
+// the payload writer does not produce throws Mismatch.
+class StoredPayloadReader {
+public:
+    struct Mismatch {};
+
+    explicit StoredPayloadReader(const QString &path)
+        : m_file(path)
+    {
+        if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            throw Mismatch();
+        m_size = m_file.size();
+        if (m_size < 8 + 32 || m_size > JournalMediaPayload::maximumBytes ||
+            read(0, 8) != "bplist00")
+            throw Mismatch();
+        const QByteArray trailer = read(m_size - 32, 32);
+        m_offsetSize = quint8(trailer[6]);
+        m_referenceSize = quint8(trailer[7]);
+        m_objectCount = number(trailer, 8, 8);
+        m_top = number(trailer, 16, 8);
+        m_offsetTable = number(trailer, 24, 8);
+        if (m_offsetSize < 1 || m_offsetSize > 8 || m_referenceSize < 1 || m_referenceSize > 8 ||
+            m_objectCount == 0 || m_top >= m_objectCount || m_offsetTable < 8 ||
+            m_offsetTable > quint64(m_size - 32) ||
+            m_objectCount > (quint64(m_size - 32) - m_offsetTable) / m_offsetSize)
+            throw Mismatch();
+    }
+
+    quint64 top() const { return m_top; }
+
+    // The references of a dictionary object by key text; duplicate keys are refused.
+    QHash<QString, quint64> dictionary(quint64 object)
+    {
+        const auto [count, start] = header(object, 0xD);
+        const QByteArray references = read(start, count * 2 * m_referenceSize);
+        QHash<QString, quint64> items;
+        for (quint64 index = 0; index < count; ++index) {
+            const QString key = string(reference(references, index));
+            if (items.contains(key))
+                throw Mismatch();
+            items.insert(key, reference(references, count + index));
+        }
+        return items;
+    }
+
+    QList<quint64> array(quint64 object)
+    {
+        const auto [count, start] = header(object, 0xA);
+        if (count > 10000)
+            throw Mismatch();
+        const QByteArray references = read(start, count * m_referenceSize);
+        QList<quint64> items;
+        for (quint64 index = 0; index < count; ++index)
+            items.append(reference(references, index));
+        return items;
+    }
+
+    QString string(quint64 object)
+    {
+        const quint64 offset = objectOffset(object);
+        const int type = quint8(read(offset, 1)[0]) >> 4;
+        if (type == 0x5) {
+            const auto [length, start] = header(object, 0x5);
+            if (length > 4096)
+                throw Mismatch();
+            return QString::fromLatin1(read(start, length));
+        }
+        const auto [length, start] = header(object, 0x6);
+        if (length > 4096)
+            throw Mismatch();
+        const QByteArray bytes = read(start, length * 2);
+        QString text(qsizetype(length), Qt::Uninitialized);
+        for (quint64 index = 0; index < length; ++index)
+            text[qsizetype(index)] = QChar(char16_t((quint8(bytes[qsizetype(2 * index)]) << 8) |
+                                                    quint8(bytes[qsizetype(2 * index + 1)])));
+        return text;
+    }
+
+    double real(quint64 object)
+    {
+        const quint64 offset = objectOffset(object);
+        const quint8 marker = quint8(read(offset, 1)[0]);
+        if (marker == 0x22) {
+            const quint32 bits = quint32(number(read(offset + 1, 4), 0, 4));
+            float value = 0;
+            std::memcpy(&value, &bits, sizeof value);
+            return double(value);
+        }
+        if (marker != 0x23)
+            throw Mismatch();
+        const quint64 bits = number(read(offset + 1, 8), 0, 8);
+        double value = 0;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    }
+
+    // True when the data object holds exactly the bytes, compared block by block.
+    bool dataEquals(quint64 object, QByteArrayView bytes)
+    {
+        const auto [length, start] = header(object, 0x4);
+        if (length != quint64(bytes.size()))
+            return false;
+        constexpr qint64 block = 1024 * 1024;
+        for (qint64 done = 0; done < bytes.size(); done += block) {
+            const qint64 count = std::min<qint64>(block, bytes.size() - done);
+            if (!m_file.seek(qint64(start) + done))
+                throw Mismatch();
+            m_buffer.resize(count);
+            if (m_file.read(m_buffer.data(), count) != count)
+                throw Mismatch();
+            if (QByteArrayView(m_buffer) != bytes.sliced(done, count))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    static quint64 number(const QByteArray &bytes, qsizetype at, int width)
+    {
+        quint64 value = 0;
+        for (int index = 0; index < width; ++index)
+            value = (value << 8) | quint8(bytes[at + index]);
+        return value;
+    }
+
+    QByteArray read(quint64 offset, quint64 count)
+    {
+        if (count > quint64(m_size) || offset > quint64(m_size) - count ||
+            !m_file.seek(qint64(offset)))
+            throw Mismatch();
+        QByteArray bytes = m_file.read(qint64(count));
+        if (quint64(bytes.size()) != count)
+            throw Mismatch();
+        return bytes;
+    }
+
+    quint64 reference(const QByteArray &references, quint64 index) const
+    {
+        return number(references, qsizetype(index * m_referenceSize), m_referenceSize);
+    }
+
+    quint64 objectOffset(quint64 object)
+    {
+        if (object >= m_objectCount)
+            throw Mismatch();
+        const quint64 offset =
+            number(read(m_offsetTable + object * m_offsetSize, m_offsetSize), 0, m_offsetSize);
+        if (offset < 8 || offset >= m_offsetTable)
+            throw Mismatch();
+        return offset;
+    }
+
+    // The count of an object of the given type and where its content starts.
+    std::pair<quint64, quint64> header(quint64 object, int type)
+    {
+        const quint64 offset = objectOffset(object);
+        const quint8 marker = quint8(read(offset, 1)[0]);
+        if ((marker >> 4) != type)
+            throw Mismatch();
+        quint64 count = marker & 0x0F;
+        quint64 start = offset + 1;
+        if (count == 0x0F) {
+            const quint8 sizeMarker = quint8(read(start, 1)[0]);
+            if ((sizeMarker >> 4) != 0x1 || (sizeMarker & 0x0F) > 3)
+                throw Mismatch();
+            const int width = 1 << (sizeMarker & 0x0F);
+            count = number(read(start + 1, quint64(width)), 0, width);
+            start += 1 + quint64(width);
+        }
+        if (count > quint64(m_size) || start > m_offsetTable)
+            throw Mismatch();
+        return {count, start};
+    }
+
+    QFile m_file;
+    qint64 m_size = 0;
+    int m_offsetSize = 0;
+    int m_referenceSize = 0;
+    quint64 m_objectCount = 0;
+    quint64 m_top = 0;
+    quint64 m_offsetTable = 0;
+    QByteArray m_buffer;
+};
+
+bool storedIn(StoredPayloadReader &reader, const JournalMediaPayload &media)
+{
+    const QHash<QString, quint64> root = reader.dictionary(reader.top());
+    static const QSet<QString> known{"photo", "extraPhotos", "attachments", "handwriting", "audio"};
+    for (const QString &key : root.keys()) {
+        if (!known.contains(key))
+            return false;
+    }
+    const auto sameData = [&](const QString &key, const std::optional<QByteArray> &bytes) {
+        const auto found = root.constFind(key);
+        if ((found != root.cend()) != bytes.has_value())
+            return false;
+        return !bytes || reader.dataEquals(*found, *bytes);
+    };
+    if (!sameData("photo", media.photo) || !sameData("handwriting", media.handwriting))
+        return false;
+
+    const QList<quint64> extras =
+        root.contains("extraPhotos") ? reader.array(root["extraPhotos"]) : QList<quint64>();
+    const QList<QByteArray> wantedExtras = media.extraPhotos.value_or(QList<QByteArray>());
+    if (extras.size() != wantedExtras.size())
+        return false;
+    for (qsizetype index = 0; index < extras.size(); ++index) {
+        if (!reader.dataEquals(extras[index], wantedExtras[index]))
+            return false;
+    }
+
+    const QList<quint64> attachments =
+        root.contains("attachments") ? reader.array(root["attachments"]) : QList<quint64>();
+    const QList<JournalAttachment> wanted = media.attachments.value_or(QList<JournalAttachment>());
+    if (attachments.size() != wanted.size())
+        return false;
+    for (qsizetype index = 0; index < attachments.size(); ++index) {
+        const QHash<QString, quint64> item = reader.dictionary(attachments[index]);
+        if (item.size() != 3 || !item.contains("id") || !item.contains("filename") ||
+            !item.contains("data"))
+            return false;
+        const auto id = JournalEntryFile::parseLowerUuid(reader.string(item["id"]).toLower());
+        if (!id || *id != wanted[index].id ||
+            reader.string(item["filename"]) != wanted[index].filename ||
+            !reader.dataEquals(item["data"], wanted[index].data))
+            return false;
+    }
+
+    if (root.contains("audio") != media.audio.has_value())
+        return false;
+    if (media.audio) {
+        const QHash<QString, quint64> audio = reader.dictionary(root["audio"]);
+        if (audio.size() != 2 || !audio.contains("data") || !audio.contains("duration") ||
+            reader.real(audio["duration"]) != media.audio->duration ||
+            !reader.dataEquals(audio["data"], media.audio->data))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+bool JournalMediaPayload::isStoredIn(const QString &path) const
+{
+    try {
+        StoredPayloadReader reader(path);
+        return storedIn(reader, *this);
+    } catch (const StoredPayloadReader::Mismatch &) {
+        return false;
+    }
+}
 
 JournalMediaPayload JournalMediaPayload::decode(const QByteArray &bytes,
                                                 const JournalMediaPayload *expected)

@@ -43,6 +43,11 @@ struct JournalMediaPayload {
     static JournalMediaPayload decode(const QByteArray &bytes,
                                       const JournalMediaPayload *expected = nullptr);
 
+    // True when the payload file at the path holds exactly these media (an absent list and an
+    // empty one alike). The file is read in bounded blocks where its objects lie, nothing is
+    // decoded or copied out; anything unexpected answers false. No checksum is taken here.
+    bool isStoredIn(const QString &path) const;
+
     bool operator==(const JournalMediaPayload &other) const { return equals(other); }
 };
 

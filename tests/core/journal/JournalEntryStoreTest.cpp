@@ -4,10 +4,13 @@
 #include "tests/support/TestFiles.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QMutex>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include <unistd.h>
 
@@ -150,6 +153,67 @@ TEST_F(JournalEntryStoreTest, AnEditKeepsThePayloadOnlyWhenEveryMediumIsTheSame)
         EXPECT_EQ(loaded.attachments, update.attachments);
         EXPECT_EQ(loaded.handwriting, update.handwriting);
         EXPECT_EQ(loaded.audio, update.audio);
+    }
+}
+
+// SHA-256 that notes how much it hashed.
+class CountingChecksum final : public ChecksumProvider {
+public:
+    QString checksumOfFile(const QString &path) const override
+    {
+        QMutexLocker locker(&m_mutex);
+        m_bytes += QFileInfo(path).size();
+        return m_inner.checksumOfFile(path);
+    }
+    QString checksumOfData(const QByteArray &bytes) const override
+    {
+        QMutexLocker locker(&m_mutex);
+        m_bytes += bytes.size();
+        return m_inner.checksumOfData(bytes);
+    }
+    qint64 takeBytes() const
+    {
+        QMutexLocker locker(&m_mutex);
+        return std::exchange(m_bytes, 0);
+    }
+
+private:
+    Sha256ChecksumProvider m_inner;
+    mutable QMutex m_mutex;
+    mutable qint64 m_bytes = 0;
+};
+
+TEST_F(JournalEntryStoreTest, AnEditThatKeepsTheMediaHashesThePayloadOnce)
+{
+    const auto counting = std::make_shared<CountingChecksum>();
+    const JournalEntryStore s(vault.path(), counting);
+    const JournalEntryFile first = s.createEntry(withEveryMedium());
+    const JournalEntryStore::Update update = updateFrom(s.load(first), "Autre texte");
+    const qint64 payload = QFileInfo(s.mediaLocation(*s.mediaDigest(first))).size();
+    const qint64 revisionLimit = 64 * 1024;
+
+    struct Row {
+        const char *name;
+        std::function<JournalEntryFile(const JournalEntryFile &)> edit;
+    };
+    const QList<Row> rows{
+        {"update", [&](const auto &file) { return s.updateEntry(file, update, test::date(2)); }},
+        {"organization",
+         [&](const auto &file) {
+             return s.updateOrganization(file, {"voyage"}, {}, test::date(3));
+         }},
+        {"trash", [&](const auto &file) { return s.trashEntry(file, test::date(4)); }},
+        {"restore", [&](const auto &file) { return s.restoreEntry(file, test::date(5)); }},
+    };
+    JournalEntryFile file = first;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        counting->takeBytes();
+        file = row.edit(file);
+        const qint64 hashed = counting->takeBytes();
+        EXPECT_GE(hashed, payload);
+        EXPECT_LT(hashed, payload + revisionLimit);
+        EXPECT_EQ(s.mediaDigest(file), s.mediaDigest(first));
     }
 }
 
