@@ -301,16 +301,25 @@ JournalEntryStore::Record JournalEntryStore::decodeRecord(const QByteArray &byte
             throw JournalEntryError::tooLarge();
         throw;
     }
-    JournalMediaSnapshot snapshot;
-    try {
-        snapshot = JournalMediaSnapshot::fromJSON(*reader);
-    } catch (const JSONDecodingError &) {
+    const auto readPlain = [&]() -> Record {
         if (bytes.size() > JournalEntry::maximumFileBytes)
             throw JournalEntryError::tooLarge();
         JournalEntry entry = JournalEntry::fromJSON(*reader);
         entry.validate();
         checkHeader(entry, file);
         return {entry, std::nullopt, std::nullopt};
+    };
+    // Without all four keys of a snapshot the bytes cannot be one: read them as the plain form
+    // straight away.
+    for (const char *key : {"header", "inventory", "media", "schemaVersion"}) {
+        if (!reader->isPresent(QLatin1StringView(key)))
+            return readPlain();
+    }
+    JournalMediaSnapshot snapshot;
+    try {
+        snapshot = JournalMediaSnapshot::fromJSON(*reader);
+    } catch (const JSONDecodingError &) {
+        return readPlain();
     }
     snapshot.validate();
     checkHeader(snapshot.header, file);

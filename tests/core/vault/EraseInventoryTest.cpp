@@ -4,6 +4,7 @@
 #include "core/journal/JournalEntryStore.h"
 #include "core/vault/FileSystemMemoStore.h"
 #include "core/vault/PendingRecording.h"
+#include "core/vault/VaultStatistics.h"
 #include "hashing/Sha256ChecksumProvider.h"
 #include "tests/core/vault/VaultFixtures.h"
 #include "tests/support/TestFiles.h"
@@ -110,6 +111,16 @@ TEST_F(EraseInventoryTest, CountsARealVaultWithPurgeRecords)
     EXPECT_EQ(inventory.conflictCopies, 2);
     EXPECT_EQ(inventory.unreadableFiles, 2);
     EXPECT_EQ(inventory.audioBytes, 1000 + 300 + 50);
+
+    // The status screen's figures of the same vault agree.
+    const VaultStatistics statistics =
+        VaultStatistics::of(m_memos.contents().memos, m_memos.trashContents().memos);
+    EXPECT_EQ(statistics.memoCount, inventory.memos);
+    EXPECT_EQ(statistics.trashedCount, inventory.trashedMemos);
+    EXPECT_EQ(statistics.audioBytes + statistics.trashedBytes, inventory.audioBytes);
+    EXPECT_EQ(statistics.totalDurationMs, 2 * 61500);
+    EXPECT_EQ(statistics.oldest, utc(2024, 3, 1, 9));
+    EXPECT_EQ(statistics.newest, utc(2024, 3, 3, 9));
 
     // Counting checked the purge record for real and left it where it was.
     EXPECT_EQ(store.purgeRecords().size(), 1);
