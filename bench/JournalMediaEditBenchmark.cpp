@@ -1,5 +1,6 @@
 // An edit that keeps 20 MiB of media writes only the small snapshot: bytes written by the edit,
-// and its time beside the commit of a media-free entry in the same run.
+// and its time beside the commit of a media-free entry in the same run, and beside one SHA-256
+// of the kept payload file (the check an edit must make before it reuses the payload).
 #include "core/journal/JournalEntryStore.h"
 #include "hashing/Sha256ChecksumProvider.h"
 
@@ -21,6 +22,7 @@ QTemporaryDir *vault = nullptr;
 std::shared_ptr<const ChecksumProvider> checksum;
 std::map<std::string, double> secondsPerIteration;
 qint64 bytesWrittenByEdit = 0;
+QString keptPayload;
 
 qint64 storeBytes()
 {
@@ -88,10 +90,21 @@ void BM_EditKeepingTwentyMiBOfMedia(benchmark::State &state)
     }
     bytesWrittenByEdit = written / qint64(state.iterations());
     secondsPerIteration["edit"] = elapsed / 1e9 / double(state.iterations());
+    keptPayload = store.mediaLocation(*store.mediaDigest(file));
+}
+
+void BM_ChecksumOfKeptPayload(benchmark::State &state)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(checksum->checksumOfFile(keptPayload));
+    secondsPerIteration["checksum"] = timer.nsecsElapsed() / 1e9 / double(state.iterations());
 }
 
 BENCHMARK(BM_CommitMediaFreeEntry)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditKeepingTwentyMiBOfMedia)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ChecksumOfKeptPayload)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 
@@ -109,5 +122,8 @@ int main(int argc, char **argv)
     std::printf("journal_plain_commit_ms: %.3f\n", secondsPerIteration["plain"] * 1e3);
     std::printf("journal_media_edit_ratio_to_plain_commit: %.2f\n",
                 secondsPerIteration["edit"] / secondsPerIteration["plain"]);
+    std::printf("journal_kept_payload_checksum_ms: %.3f\n", secondsPerIteration["checksum"] * 1e3);
+    std::printf("journal_media_edit_ratio_to_payload_checksum: %.2f\n",
+                secondsPerIteration["edit"] / secondsPerIteration["checksum"]);
     return 0;
 }

@@ -38,6 +38,14 @@ JournalEntryStore::JournalEntryStore(const QString &vaultRoot,
 {
 }
 
+JournalEntryStore::JournalEntryStore(const VaultLayout &layout,
+                                     std::shared_ptr<const ChecksumProvider> checksum,
+                                     FileSystemPointer fileSystem, DrawingPreview drawingPreview)
+    : JournalEntryStore(layout.root(), std::move(checksum), std::move(fileSystem),
+                        std::move(drawingPreview))
+{
+}
+
 QRecursiveMutex &JournalEntryStore::lock()
 {
     static QRecursiveMutex mutex;
@@ -233,24 +241,7 @@ void JournalEntryStore::ensureDirectory(const QString &target) const
 
 void JournalEntryStore::verifyFile(const JournalEntryFile &file, const QString &location) const
 {
-    const QString prefix = m_directory + QLatin1Char('/');
-    if (location.startsWith(prefix)) {
-        for (QString folder = parentOf(location); folder.startsWith(prefix);
-             folder = parentOf(folder)) {
-            const auto status = m_fileSystem->status(folder);
-            if (!status)
-                throw FileSystemError(FileOperation::status, folder, ENOENT);
-            if (status->kind == FileKind::link)
-                throw JournalEntryError::invalidFilename();
-        }
-    }
-    const auto status = m_fileSystem->status(location);
-    if (!status)
-        throw FileSystemError(FileOperation::status, location, ENOENT);
-    if (status->kind != FileKind::regularFile)
-        throw JournalEntryError::invalidFilename();
-    if (status->size <= 0 || status->size > JournalEntry::maximumFileBytes)
-        throw JournalEntryError::tooLarge();
+    checkRevisionLocation(location);
     QString digest;
     try {
         digest = m_checksum->checksumOfFile(location);
@@ -261,6 +252,38 @@ void JournalEntryStore::verifyFile(const JournalEntryFile &file, const QString &
         throw JournalEntryError::checksumMismatch();
 }
 
+void JournalEntryStore::checkRevisionLocation(const QString &location,
+                                              QSet<QString> *checkedFolders) const
+{
+    const QString prefix = m_directory + QLatin1Char('/');
+    if (location.startsWith(prefix)) {
+        for (QString folder = parentOf(location); folder.startsWith(prefix);
+             folder = parentOf(folder)) {
+            // Within one pass over many files, a folder found sound (with all its parents) is
+            // not examined again.
+            if (checkedFolders && checkedFolders->contains(folder))
+                break;
+            const auto status = m_fileSystem->status(folder);
+            if (!status)
+                throw FileSystemError(FileOperation::status, folder, ENOENT);
+            if (status->kind == FileKind::link)
+                throw JournalEntryError::invalidFilename();
+        }
+        if (checkedFolders) {
+            for (QString folder = parentOf(location); folder.startsWith(prefix);
+                 folder = parentOf(folder))
+                checkedFolders->insert(folder);
+        }
+    }
+    const auto status = m_fileSystem->status(location);
+    if (!status)
+        throw FileSystemError(FileOperation::status, location, ENOENT);
+    if (status->kind != FileKind::regularFile)
+        throw JournalEntryError::invalidFilename();
+    if (status->size <= 0 || status->size > JournalEntry::maximumFileBytes)
+        throw JournalEntryError::tooLarge();
+}
+
 QByteArray JournalEntryStore::readRevisionBytes(const QString &location) const
 {
     return m_fileSystem->readFile(location, JournalEntry::maximumFileBytes);
@@ -269,13 +292,34 @@ QByteArray JournalEntryStore::readRevisionBytes(const QString &location) const
 JournalEntryStore::Record JournalEntryStore::decodeRecord(const QByteArray &bytes,
                                                           const JournalEntryFile &file) const
 {
-    JournalMediaSnapshot snapshot;
+    // The JSON is parsed once and read as a snapshot, else as the plain form.
+    std::optional<VaultJSONReader> reader;
     try {
-        snapshot = JournalMediaSnapshot::decode(bytes);
+        reader = VaultJSONReader::parse(bytes);
     } catch (const JSONDecodingError &) {
-        JournalEntry entry = JournalEntry::decode(bytes);
+        if (bytes.size() > JournalEntry::maximumFileBytes)
+            throw JournalEntryError::tooLarge();
+        throw;
+    }
+    const auto readPlain = [&]() -> Record {
+        if (bytes.size() > JournalEntry::maximumFileBytes)
+            throw JournalEntryError::tooLarge();
+        JournalEntry entry = JournalEntry::fromJSON(*reader);
+        entry.validate();
         checkHeader(entry, file);
         return {entry, std::nullopt, std::nullopt};
+    };
+    // Without all four keys of a snapshot the bytes cannot be one: read them as the plain form
+    // straight away.
+    for (const char *key : {"header", "inventory", "media", "schemaVersion"}) {
+        if (!reader->isPresent(QLatin1StringView(key)))
+            return readPlain();
+    }
+    JournalMediaSnapshot snapshot;
+    try {
+        snapshot = JournalMediaSnapshot::fromJSON(*reader);
+    } catch (const JSONDecodingError &) {
+        return readPlain();
     }
     snapshot.validate();
     checkHeader(snapshot.header, file);
@@ -297,10 +341,17 @@ void JournalEntryStore::checkHeader(const JournalEntry &entry, const JournalEntr
 }
 
 JournalEntryStore::Record JournalEntryStore::readRecord(const JournalEntryFile &file,
-                                                        const QString &location) const
+                                                        const QString &location,
+                                                        QSet<QString> *checkedFolders) const
 {
-    verifyFile(file, location);
-    return decodeRecord(readRevisionBytes(location), file);
+    // The bytes are read once: the checksum is taken of the very bytes that are decoded.
+    checkRevisionLocation(location, checkedFolders);
+    const QByteArray bytes = readRevisionBytes(location);
+    if (bytes.isEmpty())
+        throw JournalEntryError::tooLarge();
+    if (m_checksum->checksumOfData(bytes) != file.digest)
+        throw JournalEntryError::checksumMismatch();
+    return decodeRecord(bytes, file);
 }
 
 void JournalEntryStore::validateFile(const JournalEntryFile &file,
@@ -332,15 +383,54 @@ JournalEntry JournalEntryStore::header(const JournalEntryFile &file) const
 
 JournalEntry JournalEntryStore::loadMedia(const Record &record) const
 {
+    return loadMedia(record, nullptr, nullptr);
+}
+
+QByteArray JournalEntryStore::readMediaFile(const QString &digest,
+                                            std::optional<VerifiedMedia> *verified) const
+{
+    if (!JournalMediaReference::isValidDigest(digest))
+        throw JournalEntryError::invalidFilename();
+    const QString location = mediaLocation(digest);
+    checkMediaPresence(location);
+    const auto status = m_fileSystem->status(location);
+    const QByteArray bytes = m_fileSystem->readFile(location, JournalMediaPayload::maximumBytes);
+    if (!bytes.startsWith("bplist00"))
+        throw JournalEntryError::invalidEntry();
+    if (m_checksum->checksumOfData(bytes) != digest)
+        throw JournalEntryError::checksumMismatch();
+    if (verified && status && status->size == bytes.size())
+        *verified = VerifiedMedia{digest, status->size, status->modifiedAt};
+    return bytes;
+}
+
+JournalEntry JournalEntryStore::loadMedia(const Record &record, const JournalMediaPayload *expected,
+                                          std::optional<VerifiedMedia> *verified) const
+{
     if (!record.media)
         return record.header;
-    const QString location = mediaLocation(record.media->digest);
-    checkMediaFile(record.media->digest, location);
-    const JournalMediaPayload payload = JournalMediaPayload::decode(
-        m_fileSystem->readFile(location, JournalMediaPayload::maximumBytes));
-    if (payload.isEmpty())
+    const QString &digest = record.media->digest;
+    std::optional<JournalMediaPayload> payload;
+    if (expected && verified && JournalMediaReference::isValidDigest(digest)) {
+        // The media an edit keeps are compared with the payload file where it lies, after the
+        // file's checksum was streamed: nothing is read into memory or decoded. The file must
+        // be the same one (size and time) from before the checksum to after the comparison.
+        const QString location = mediaLocation(digest);
+        const auto before = m_fileSystem->status(location);
+        checkMediaFile(digest, location);
+        if (before && expected->isStoredIn(location)) {
+            const auto after = m_fileSystem->status(location);
+            if (after && after->size == before->size && after->modifiedAt == before->modifiedAt) {
+                *verified = VerifiedMedia{digest, before->size, before->modifiedAt};
+                payload = *expected;
+            }
+        }
+    }
+    if (!payload)
+        payload = JournalMediaPayload::decode(readMediaFile(digest, verified), expected);
+    if (payload->isEmpty())
         throw JournalEntryError::invalidEntry();
-    const JournalEntry entry = payload.attach(record.header);
+    const JournalEntry entry = payload->attach(record.header);
     entry.validate();
     if (record.inventory && !(JournalMediaInventory::of(entry) == *record.inventory))
         throw JournalEntryError::invalidEntry();
@@ -426,13 +516,24 @@ std::optional<QString> JournalEntryStore::mediaDigest(const JournalEntryFile &fi
 QByteArray JournalEntryStore::encodeRevision(const JournalEntry &entry,
                                              const std::optional<QString> &digestToReuse) const
 {
+    return encodeRevision(entry, digestToReuse, false);
+}
+
+QByteArray JournalEntryStore::encodeRevision(const JournalEntry &entry,
+                                             const std::optional<QString> &digestToReuse,
+                                             bool reuseVerified) const
+{
     const JournalMediaPayload payload = JournalMediaPayload::of(entry);
     if (payload.isEmpty())
         return entry.encoded();
     entry.validate();
     QString digest;
     if (digestToReuse) {
-        checkMediaFile(*digestToReuse);
+        // A payload verified in this very operation is only checked for presence here.
+        if (reuseVerified)
+            checkMediaPresence(mediaLocation(*digestToReuse));
+        else
+            checkMediaFile(*digestToReuse);
         digest = *digestToReuse;
     } else {
         const QByteArray bytes = payload.encoded();

@@ -5,6 +5,7 @@
 #include "core/journal/JournalEntry.h"
 #include "core/journal/JournalEntryFile.h"
 #include "core/journal/JournalMedia.h"
+#include "core/vault/VaultLayout.h"
 #include "hashing/ChecksumProvider.h"
 
 #include <QDateTime>
@@ -66,6 +67,10 @@ public:
         JournalEntry successor;
     };
 
+    // The store over the layout's "entries" folder.
+    JournalEntryStore(const VaultLayout &layout, std::shared_ptr<const ChecksumProvider> checksum,
+                      FileSystemPointer fileSystem = {}, DrawingPreview drawingPreview = {});
+    // The same from the vault root folder.
     JournalEntryStore(const QString &vaultRoot, std::shared_ptr<const ChecksumProvider> checksum,
                       FileSystemPointer fileSystem = {}, DrawingPreview drawingPreview = {});
 
@@ -157,10 +162,15 @@ public:
     void recordPurge(const QString &name, const QByteArray &bytes) const;
     QMap<QString, QByteArray> purgeRecords() const;
     QSet<QString> recordedPurgeNames() const;
-    QSet<QString> purgedMemoIDs() const;
+    QSet<MemoID> purgedMemoIDs() const;
+    // The files that no header of the given ones supersedes, sorted by file name.
+    static QList<JournalEntryFile> currentAmong(const QList<JournalEntryFile> &files,
+                                                const QHash<QString, JournalEntry> &headers);
+    static QList<JournalEntryFile> currentOutside(const QList<JournalEntryFile> &files,
+                                                  const QSet<QString> &superseded);
     static QSet<QString> supersededNames(const QList<JournalEntryFile> &files,
                                          const QHash<QString, JournalEntry> &headers);
-    int purgeTrash(const QStringList &memoIDs) const;
+    int purgeTrash(const QList<MemoID> &memoIDs) const;
     void collectMedia() const;
     void removeQuietly(const QString &location) const;
 
@@ -193,10 +203,45 @@ public:
                                       const QDateTime &editTime);
 
 private:
+    // A payload verified against its digest while an edit read its base: the size and time of the
+    // file then, so that the commit of the same edit can tell it is still the same file.
+    struct VerifiedMedia {
+        QString digest;
+        qint64 size = 0;
+        QDateTime modifiedAt;
+    };
+    // The base of an edit, loaded with its media as load() does.
+    struct EditBase {
+        JournalEntry entry;
+        std::optional<VerifiedMedia> media;
+    };
+
+    EditBase loadForEdit(const JournalEntryFile &file,
+                         const JournalMediaPayload *expected = nullptr) const;
+    JournalEntry loadMedia(const Record &record, const JournalMediaPayload *expected,
+                           std::optional<VerifiedMedia> *verified) const;
+    // The bytes of a payload file, checked as checkMediaFile() does, the checksum taken of the
+    // very bytes returned.
+    QByteArray readMediaFile(const QString &digest, std::optional<VerifiedMedia> *verified) const;
+    // commit() of a successor whose base was read by loadForEdit() in the same operation.
+    JournalEntryFile commitSuccessor(const JournalEntry &entry, const JournalEntryFile &replaced,
+                                     const EditBase &base) const;
+    // Steps 4 on of a commit, the lock held.
+    JournalEntryFile writeRevision(const JournalEntry &entry, const std::optional<QString> &reuse,
+                                   bool reuseVerified) const;
+    QByteArray encodeRevision(const JournalEntry &entry,
+                              const std::optional<QString> &digestToReuse,
+                              bool reuseVerified) const;
+
     QString absolute(const QString &relative) const;
     void requireInside(const QString &path) const;
     QByteArray readRevisionBytes(const QString &location) const;
-    Record readRecord(const JournalEntryFile &file, const QString &location) const;
+    // The place and kind checks of a revision file before its checksum: no link on the way
+    // inside the store, a regular file of 1 byte to 48 MiB.
+    void checkRevisionLocation(const QString &location,
+                               QSet<QString> *checkedFolders = nullptr) const;
+    Record readRecord(const JournalEntryFile &file, const QString &location,
+                      QSet<QString> *checkedFolders = nullptr) const;
     bool holdsValidRevision(const JournalEntryFile &file, const QString &location) const;
     QString stagingName() const;
     void quarantine(const QString &path) const;

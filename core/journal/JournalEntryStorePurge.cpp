@@ -52,7 +52,7 @@ QStringList JournalEntryStore::validatePurgeRecord(const QString &name, const QB
         throw JournalEntryError::invalidEntry();
     for (const QString &item : names) {
         if (item.startsWith(memoPrefix)) {
-            if (!JournalMemoLink::isMemoIdentifier(QStringView(item).mid(memoPrefix.size())))
+            if (!MemoID::validated(QStringView(item).mid(memoPrefix.size())))
                 throw JournalEntryError::invalidEntry();
         } else {
             JournalEntryFile::make(item);
@@ -118,13 +118,14 @@ QSet<QString> JournalEntryStore::recordedPurgeNames() const
     return names;
 }
 
-QSet<QString> JournalEntryStore::purgedMemoIDs() const
+QSet<MemoID> JournalEntryStore::purgedMemoIDs() const
 {
-    QSet<QString> identifiers;
+    QSet<MemoID> identifiers;
     for (const QString &name : purgedNames()) {
-        if (name.startsWith(memoPrefix) &&
-            JournalMemoLink::isMemoIdentifier(QStringView(name).mid(memoPrefix.size())))
-            identifiers.insert(name.mid(memoPrefix.size()));
+        if (!name.startsWith(memoPrefix))
+            continue;
+        if (auto id = MemoID::validated(QStringView(name).mid(memoPrefix.size())))
+            identifiers.insert(*id);
     }
     return identifiers;
 }
@@ -172,17 +173,18 @@ QSet<QString> JournalEntryStore::supersededNames(const QList<JournalEntryFile> &
     return visited;
 }
 
-int JournalEntryStore::purgeTrash(const QStringList &memoIDs) const
+int JournalEntryStore::purgeTrash(const QList<MemoID> &memoIDs) const
 {
     QMutexLocker locker(&lock());
     const Contents listing = contents();
     if (!listing.unreadable.isEmpty())
         throw JournalEntryError::invalidEntry();
     QSet<QString> names;
-    for (const QString &memo : memoIDs) {
-        if (!JournalMemoLink::isMemoIdentifier(memo))
+    for (const MemoID &memo : memoIDs) {
+        // A default-made identifier is empty and names no memo.
+        if (!MemoID::validated(memo.rawValue()))
             throw JournalEntryError::invalidEntry();
-        names.insert(memoPrefix + memo);
+        names.insert(memoPrefix + memo.rawValue());
     }
     QHash<QUuid, QList<JournalEntryFile>> byEntry;
     QList<QUuid> order;
@@ -194,10 +196,12 @@ int JournalEntryStore::purgeTrash(const QStringList &memoIDs) const
     int count = 0;
     for (const QUuid &id : order) {
         const QList<JournalEntryFile> &files = byEntry[id];
-        const QList<JournalEntryFile> current = currentRevisions(files);
+        // Each revision file is read once: its header serves both the current revisions and
+        // the closures.
         QHash<QString, JournalEntry> headers;
         for (const JournalEntryFile &file : files)
             headers.insert(file.filename, header(file));
+        const QList<JournalEntryFile> current = currentAmong(files, headers);
         QList<JournalEntryFile> trashed;
         QList<JournalEntryFile> live;
         for (const JournalEntryFile &file : current)

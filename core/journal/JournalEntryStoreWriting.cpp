@@ -92,7 +92,40 @@ JournalEntryFile JournalEntryStore::commit(const JournalEntry &entry,
         if (record.media)
             reuse = record.media->digest;
     }
-    const QByteArray bytes = encodeRevision(entry, reuse);
+    return writeRevision(entry, reuse, false);
+}
+
+JournalEntryStore::EditBase
+JournalEntryStore::loadForEdit(const JournalEntryFile &file,
+                               const JournalMediaPayload *expected) const
+{
+    EditBase base;
+    base.entry = loadMedia(readRecord(file, fileURL(file)), expected, &base.media);
+    return base;
+}
+
+JournalEntryFile JournalEntryStore::commitSuccessor(const JournalEntry &entry,
+                                                    const JournalEntryFile &replaced,
+                                                    const EditBase &base) const
+{
+    QMutexLocker locker(&lock());
+    completeFolderMoves();
+    if (base.media && JournalMediaPayload::of(entry).equals(JournalMediaPayload::of(base.entry))) {
+        // The base's payload was checked against its digest when the base was read for this
+        // edit; when the file is still the one that was read, it is not hashed a second time.
+        const auto status = m_fileSystem->status(mediaLocation(base.media->digest));
+        if (status && status->kind == FileKind::regularFile && status->size == base.media->size &&
+            status->modifiedAt == base.media->modifiedAt)
+            return writeRevision(entry, base.media->digest, true);
+    }
+    return commit(entry, replaced, base.entry);
+}
+
+JournalEntryFile JournalEntryStore::writeRevision(const JournalEntry &entry,
+                                                  const std::optional<QString> &reuse,
+                                                  bool reuseVerified) const
+{
+    const QByteArray bytes = encodeRevision(entry, reuse, reuseVerified);
     if (bytes.size() > JournalEntry::maximumFileBytes)
         throw JournalEntryError::tooLarge();
     const QString relativeFolder = entry.directoryPath();
@@ -143,12 +176,20 @@ JournalEntryStore::currentRevisions(const QList<JournalEntryFile> &files,
                                     const CancellationCheck &isCancelled) const
 {
     QSet<QString> superseded;
+    QSet<QString> checkedFolders;
     for (const JournalEntryFile &file : files) {
         if (isCancelled && isCancelled())
             throw CancellationError();
-        for (const QString &name : header(file).supersedes.value_or(QStringList()))
+        const Record record = readRecord(file, fileURL(file), &checkedFolders);
+        for (const QString &name : record.header.supersedes.value_or(QStringList()))
             superseded.insert(name);
     }
+    return currentOutside(files, superseded);
+}
+
+QList<JournalEntryFile> JournalEntryStore::currentOutside(const QList<JournalEntryFile> &files,
+                                                          const QSet<QString> &superseded)
+{
     QList<JournalEntryFile> current;
     for (const JournalEntryFile &file : files) {
         if (!superseded.contains(file.filename))
@@ -161,14 +202,25 @@ JournalEntryStore::currentRevisions(const QList<JournalEntryFile> &files,
     return current;
 }
 
+QList<JournalEntryFile> JournalEntryStore::currentAmong(const QList<JournalEntryFile> &files,
+                                                        const QHash<QString, JournalEntry> &headers)
+{
+    QSet<QString> superseded;
+    for (const JournalEntryFile &file : files) {
+        for (const QString &name : headers.value(file.filename).supersedes.value_or(QStringList()))
+            superseded.insert(name);
+    }
+    return currentOutside(files, superseded);
+}
+
 JournalEntryFile JournalEntryStore::trashEntry(const JournalEntryFile &file,
                                                const QDateTime &date) const
 {
-    const JournalEntry base = load(file);
-    refuseUnless(!base.isTrashed());
-    JournalEntry entry = successor(base, {file.filename}, date);
+    const EditBase base = loadForEdit(file);
+    refuseUnless(!base.entry.isTrashed());
+    JournalEntry entry = successor(base.entry, {file.filename}, date);
     entry.deletedAt = date;
-    return commit(entry, file, base);
+    return commitSuccessor(entry, file, base);
 }
 
 void JournalEntryStore::installMedia(const QString &digest, const QString &source) const
@@ -204,7 +256,21 @@ JournalEntryFile JournalEntryStore::updateEntry(const JournalEntryFile &file, co
 {
     if (update.organization)
         update.organization->validate();
-    const JournalEntry base = load(file);
+    // When the edit keeps the media, the base's payload is compared with them where libplist
+    // reads it and the edit's own buffers stand for them: nothing is copied out of the payload.
+    std::optional<JournalMediaPayload> kept;
+    if (update.attachments) {
+        kept = JournalMediaPayload{update.photo, update.extraPhotos, update.attachments,
+                                   update.handwriting, update.audio};
+        if (kept->extraPhotos && kept->extraPhotos->isEmpty())
+            kept->extraPhotos.reset();
+        if (kept->attachments && kept->attachments->isEmpty())
+            kept->attachments.reset();
+        if (kept->isEmpty())
+            kept.reset();
+    }
+    const EditBase loaded = loadForEdit(file, kept ? &*kept : nullptr);
+    const JournalEntry &base = loaded.entry;
     refuseUnless(!base.isTrashed());
     std::optional<JournalKnowledge> knowledge = update.knowledge;
     if (!knowledge) {
@@ -225,22 +291,23 @@ JournalEntryFile JournalEntryStore::updateEntry(const JournalEntryFile &file, co
         entry.organization = update.organization;
     entry.knowledge = knowledge;
     entry = successor(entry, {file.filename}, editTime);
-    return commit(entry, file, base);
+    return commitSuccessor(entry, file, loaded);
 }
 
 JournalEntryFile JournalEntryStore::restoreEntry(const JournalEntryFile &file,
                                                  const QDateTime &editTime) const
 {
-    const JournalEntry base = load(file);
-    refuseUnless(base.isTrashed());
-    return commit(successor(base, {file.filename}, editTime), file, base);
+    const EditBase base = loadForEdit(file);
+    refuseUnless(base.entry.isTrashed());
+    return commitSuccessor(successor(base.entry, {file.filename}, editTime), file, base);
 }
 
 JournalEntryFile JournalEntryStore::revise(const JournalEntryFile &file,
                                            const QList<JournalEntryFile> &files,
                                            const QDateTime &editTime) const
 {
-    const JournalEntry kept = load(file);
+    const EditBase base = loadForEdit(file);
+    const JournalEntry &kept = base.entry;
     refuseUnless(files.contains(file) && files.size() >= 2);
     QStringList names;
     for (const JournalEntryFile &other : files) {
@@ -251,7 +318,7 @@ JournalEntryFile JournalEntryStore::revise(const JournalEntryFile &file,
     JournalEntry entry = successor(kept, names, editTime);
     if (kept.isTrashed())
         entry.deletedAt = editTime;
-    return commit(entry, file, kept);
+    return commitSuccessor(entry, file, base);
 }
 
 void JournalEntryStore::installRevision(const JournalEntryFile &given, const QString &location,
@@ -287,11 +354,11 @@ JournalEntryFile JournalEntryStore::updateOrganization(const JournalEntryFile &f
 {
     const JournalOrganization organization{tags, collections};
     organization.validate();
-    const JournalEntry base = load(file);
-    refuseUnless(!base.isTrashed() && !isFolder(base));
-    JournalEntry entry = successor(base, {file.filename}, editTime);
+    const EditBase base = loadForEdit(file);
+    refuseUnless(!base.entry.isTrashed() && !isFolder(base.entry));
+    JournalEntry entry = successor(base.entry, {file.filename}, editTime);
     entry.organization = organization;
-    return commit(entry, file, base);
+    return commitSuccessor(entry, file, base);
 }
 
 QList<JournalEntryFile> JournalEntryStore::currentOf(const Contents &contents,
@@ -364,7 +431,8 @@ JournalEntryFile JournalEntryStore::setStatus(const JournalEntryFile &file,
 {
     QMutexLocker locker(&lock());
     requireSoleCurrent(contents(), file);
-    const JournalEntry base = load(file);
+    const EditBase loaded = loadForEdit(file);
+    const JournalEntry &base = loaded.entry;
     refuseUnless(!base.isTrashed() && !isFolder(base));
     JournalKnowledge knowledge = base.knowledge.value_or(JournalKnowledge());
     if (knowledge.status && status && *knowledge.status == *status)
@@ -372,7 +440,7 @@ JournalEntryFile JournalEntryStore::setStatus(const JournalEntryFile &file,
     knowledge.status = status;
     JournalEntry entry = base;
     entry.knowledge = knowledge;
-    return commit(successor(entry, {file.filename}, editTime), file, base);
+    return commitSuccessor(successor(entry, {file.filename}, editTime), file, loaded);
 }
 
 JournalEntryFile JournalEntryStore::appendNoteLink(const JournalEntryFile &source,
@@ -392,7 +460,8 @@ JournalEntryFile JournalEntryStore::appendNoteLink(const JournalEntryFile &sourc
     }
     const QList<JournalEntryFile> current = currentRevisions(files);
     refuseUnless(current.size() == 2 && current.contains(source) && current.contains(target));
-    const JournalEntry base = load(source);
+    const EditBase loaded = loadForEdit(source);
+    const JournalEntry &base = loaded.entry;
     const JournalEntry targetEntry = load(target);
     refuseUnless(!base.isTrashed() && !targetEntry.isTrashed());
     refuseUnless(!isFolder(base));
@@ -409,7 +478,7 @@ JournalEntryFile JournalEntryStore::appendNoteLink(const JournalEntryFile &sourc
     JournalEntry entry = successor(base, {source.filename}, editTime);
     entry.text = base.text + QStringLiteral("\n\n[") + escaped + QStringLiteral("](<") + url +
                  QStringLiteral(">)");
-    return commit(entry, source, base);
+    return commitSuccessor(entry, source, loaded);
 }
 
 bool JournalEntryStore::isPinned(const QString &location)

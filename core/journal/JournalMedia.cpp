@@ -6,11 +6,16 @@
 #include "core/journal/JournalEntryFile.h"
 #include "core/journal/JournalText.h"
 
+#include <QFile>
+#include <QHash>
 #include <QJsonArray>
+#include <QSet>
 
 #include <plist/plist.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace brivalen {
@@ -129,7 +134,8 @@ plist_t dataNode(const QByteArray &bytes)
     return plist_new_data(bytes.constData(), uint64_t(bytes.size()));
 }
 
-QByteArray dataOf(plist_t node)
+// The bytes of a data node, as libplist holds them (no copy).
+QByteArrayView viewOf(plist_t node)
 {
     if (!node || plist_get_node_type(node) != PLIST_DATA)
         refuse();
@@ -137,7 +143,12 @@ QByteArray dataOf(plist_t node)
     const char *pointer = plist_get_data_ptr(node, &length);
     if (length > uint64_t(JournalMediaPayload::maximumBytes))
         refuse();
-    return pointer ? QByteArray(pointer, qsizetype(length)) : QByteArray();
+    return pointer ? QByteArrayView(pointer, qsizetype(length)) : QByteArrayView();
+}
+
+QByteArray dataOf(plist_t node)
+{
+    return viewOf(node).toByteArray();
 }
 
 QString stringOf(plist_t node)
@@ -188,6 +199,84 @@ bool sameOptional(const auto &a, const auto &b)
     return a.has_value() == b.has_value() && (!a || *a == *b);
 }
 
+// Byte equality that does not scan two buffers that are one and the same.
+bool sameBytes(QByteArrayView a, QByteArrayView b)
+{
+    return a.size() == b.size() && (a.data() == b.data() || a == b);
+}
+
+bool sameAttachment(const JournalAttachment &a, const JournalAttachment &b)
+{
+    return a.id == b.id && JournalText::equivalent(a.filename, b.filename) &&
+           sameBytes(a.data, b.data);
+}
+
+template <typename T, typename Equal>
+bool sameList(const std::optional<QList<T>> &a, const std::optional<QList<T>> &b, Equal equal)
+{
+    if (a.has_value() != b.has_value())
+        return false;
+    if (!a)
+        return true;
+    return std::equal(a->cbegin(), a->cend(), b->cbegin(), b->cend(), equal);
+}
+
+// The nodes of a decoded payload, checked for their kinds; the media bytes stay in libplist's
+// nodes until they are copied out or compared.
+struct PayloadNodes {
+    struct Attachment {
+        QUuid id;
+        QString filename;
+        plist_t data = nullptr;
+    };
+
+    PlistPointer root;
+    plist_t photo = nullptr;
+    std::optional<QList<plist_t>> extraPhotos;
+    std::optional<QList<Attachment>> attachments;
+    plist_t handwriting = nullptr;
+    plist_t audioData = nullptr;
+    double audioDuration = 0;
+};
+
+PayloadNodes parseNodes(const QByteArray &bytes);
+
+// True when the nodes hold exactly these media (absent and empty lists alike), compared where
+// they lie.
+bool nodesHold(const PayloadNodes &nodes, const JournalMediaPayload &media)
+{
+    const auto sameData = [](plist_t node, const std::optional<QByteArray> &bytes) {
+        return (node != nullptr) == bytes.has_value() && (!node || viewOf(node) == *bytes);
+    };
+    if (!sameData(nodes.photo, media.photo) || !sameData(nodes.handwriting, media.handwriting))
+        return false;
+    if ((nodes.audioData != nullptr) != media.audio.has_value())
+        return false;
+    if (media.audio && (nodes.audioDuration != media.audio->duration ||
+                        viewOf(nodes.audioData) != media.audio->data))
+        return false;
+    const QList<plist_t> extras = nodes.extraPhotos.value_or(QList<plist_t>());
+    const QList<QByteArray> wantedExtras = media.extraPhotos.value_or(QList<QByteArray>());
+    if (extras.size() != wantedExtras.size())
+        return false;
+    for (qsizetype index = 0; index < extras.size(); ++index) {
+        if (viewOf(extras[index]) != wantedExtras[index])
+            return false;
+    }
+    const auto attachments = nodes.attachments.value_or(QList<PayloadNodes::Attachment>());
+    const QList<JournalAttachment> wanted = media.attachments.value_or(QList<JournalAttachment>());
+    if (attachments.size() != wanted.size())
+        return false;
+    for (qsizetype index = 0; index < attachments.size(); ++index) {
+        // File names must match exactly: the entry read back keeps the stored text.
+        if (attachments[index].id != wanted[index].id ||
+            attachments[index].filename != wanted[index].filename ||
+            viewOf(attachments[index].data) != wanted[index].data)
+            return false;
+    }
+    return true;
+}
+
 QJsonObject inventoryJSON(const JournalMediaInventory &inventory)
 {
     QJsonObject object{{"attachmentNames", QJsonArray::fromStringList(inventory.attachmentNames)},
@@ -218,9 +307,18 @@ bool JournalMediaPayload::isEmpty() const
 
 bool JournalMediaPayload::equals(const JournalMediaPayload &other) const
 {
-    return sameOptional(photo, other.photo) && sameOptional(extraPhotos, other.extraPhotos) &&
-           sameOptional(attachments, other.attachments) &&
-           sameOptional(handwriting, other.handwriting) && sameOptional(audio, other.audio);
+    const auto sameData = [](const std::optional<QByteArray> &a,
+                             const std::optional<QByteArray> &b) {
+        return a.has_value() == b.has_value() && (!a || sameBytes(*a, *b));
+    };
+    return sameData(photo, other.photo) &&
+           sameList(extraPhotos, other.extraPhotos,
+                    [](const QByteArray &a, const QByteArray &b) { return sameBytes(a, b); }) &&
+           sameList(attachments, other.attachments, sameAttachment) &&
+           sameData(handwriting, other.handwriting) &&
+           audio.has_value() == other.audio.has_value() &&
+           (!audio || (audio->duration == other.audio->duration &&
+                       sameBytes(audio->data, other.audio->data)));
 }
 
 JournalEntry JournalMediaPayload::attach(const JournalEntry &header) const
@@ -298,44 +396,337 @@ QByteArray JournalMediaPayload::encoded() const
     return bytes;
 }
 
-JournalMediaPayload JournalMediaPayload::decode(const QByteArray &bytes)
+namespace {
+
+PayloadNodes parseNodes(const QByteArray &bytes)
 {
-    if (bytes.size() > maximumBytes)
+    if (bytes.size() > JournalMediaPayload::maximumBytes)
         throw JournalEntryError::tooLarge();
     BinaryPlistGuard(bytes).check();
     plist_t parsed = nullptr;
     plist_from_bin(bytes.constData(), uint32_t(bytes.size()), &parsed);
-    const PlistPointer root(parsed);
-    requireDictionary(root.get());
-    JournalMediaPayload payload;
-    if (plist_t node = plist_dict_get_item(root.get(), "photo"))
-        payload.photo = dataOf(node);
-    if (plist_t node = plist_dict_get_item(root.get(), "extraPhotos")) {
-        QList<QByteArray> photos;
-        for (plist_t item : itemsOf(node))
-            photos.append(dataOf(item));
-        payload.extraPhotos = photos;
+    PayloadNodes nodes;
+    nodes.root.reset(parsed);
+    plist_t root = nodes.root.get();
+    requireDictionary(root);
+    if (plist_t node = plist_dict_get_item(root, "photo")) {
+        viewOf(node);
+        nodes.photo = node;
     }
-    if (plist_t node = plist_dict_get_item(root.get(), "attachments")) {
-        QList<JournalAttachment> attachments;
+    if (plist_t node = plist_dict_get_item(root, "extraPhotos")) {
+        QList<plist_t> photos;
+        for (plist_t item : itemsOf(node)) {
+            viewOf(item);
+            photos.append(item);
+        }
+        nodes.extraPhotos = photos;
+    }
+    if (plist_t node = plist_dict_get_item(root, "attachments")) {
+        QList<PayloadNodes::Attachment> attachments;
         for (plist_t item : itemsOf(node)) {
             requireDictionary(item);
             const QString idText = stringOf(plist_dict_get_item(item, "id"));
             const auto id = JournalEntryFile::parseLowerUuid(idText.toLower());
             if (!id)
                 refuse();
-            attachments.append({*id, stringOf(plist_dict_get_item(item, "filename")),
-                                dataOf(plist_dict_get_item(item, "data"))});
+            const QString filename = stringOf(plist_dict_get_item(item, "filename"));
+            plist_t data = plist_dict_get_item(item, "data");
+            viewOf(data);
+            attachments.append({*id, filename, data});
         }
+        nodes.attachments = attachments;
+    }
+    if (plist_t node = plist_dict_get_item(root, "handwriting")) {
+        viewOf(node);
+        nodes.handwriting = node;
+    }
+    if (plist_t node = plist_dict_get_item(root, "audio")) {
+        requireDictionary(node);
+        nodes.audioData = plist_dict_get_item(node, "data");
+        viewOf(nodes.audioData);
+        nodes.audioDuration = realOf(plist_dict_get_item(node, "duration"));
+    }
+    return nodes;
+}
+
+// Random access to the objects of a binary property list file, for comparing its media with
+// bytes in memory. Every read is bounded; every failure, malformed structure or kind of object
+// the payload writer does not produce throws Mismatch.
+class StoredPayloadReader {
+public:
+    struct Mismatch {};
+
+    explicit StoredPayloadReader(const QString &path)
+        : m_file(path)
+    {
+        if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            throw Mismatch();
+        m_size = m_file.size();
+        if (m_size < 8 + 32 || m_size > JournalMediaPayload::maximumBytes ||
+            read(0, 8) != "bplist00")
+            throw Mismatch();
+        const QByteArray trailer = read(m_size - 32, 32);
+        m_offsetSize = quint8(trailer[6]);
+        m_referenceSize = quint8(trailer[7]);
+        m_objectCount = number(trailer, 8, 8);
+        m_top = number(trailer, 16, 8);
+        m_offsetTable = number(trailer, 24, 8);
+        if (m_offsetSize < 1 || m_offsetSize > 8 || m_referenceSize < 1 || m_referenceSize > 8 ||
+            m_objectCount == 0 || m_top >= m_objectCount || m_offsetTable < 8 ||
+            m_offsetTable > quint64(m_size - 32) ||
+            m_objectCount > (quint64(m_size - 32) - m_offsetTable) / m_offsetSize)
+            throw Mismatch();
+    }
+
+    quint64 top() const { return m_top; }
+
+    // The references of a dictionary object by key text; duplicate keys are refused.
+    QHash<QString, quint64> dictionary(quint64 object)
+    {
+        const auto [count, start] = header(object, 0xD);
+        const QByteArray references = read(start, count * 2 * m_referenceSize);
+        QHash<QString, quint64> items;
+        for (quint64 index = 0; index < count; ++index) {
+            const QString key = string(reference(references, index));
+            if (items.contains(key))
+                throw Mismatch();
+            items.insert(key, reference(references, count + index));
+        }
+        return items;
+    }
+
+    QList<quint64> array(quint64 object)
+    {
+        const auto [count, start] = header(object, 0xA);
+        if (count > 10000)
+            throw Mismatch();
+        const QByteArray references = read(start, count * m_referenceSize);
+        QList<quint64> items;
+        for (quint64 index = 0; index < count; ++index)
+            items.append(reference(references, index));
+        return items;
+    }
+
+    QString string(quint64 object)
+    {
+        const quint64 offset = objectOffset(object);
+        const int type = quint8(read(offset, 1)[0]) >> 4;
+        if (type == 0x5) {
+            const auto [length, start] = header(object, 0x5);
+            if (length > 4096)
+                throw Mismatch();
+            return QString::fromLatin1(read(start, length));
+        }
+        const auto [length, start] = header(object, 0x6);
+        if (length > 4096)
+            throw Mismatch();
+        const QByteArray bytes = read(start, length * 2);
+        QString text(qsizetype(length), Qt::Uninitialized);
+        for (quint64 index = 0; index < length; ++index)
+            text[qsizetype(index)] = QChar(char16_t((quint8(bytes[qsizetype(2 * index)]) << 8) |
+                                                    quint8(bytes[qsizetype(2 * index + 1)])));
+        return text;
+    }
+
+    double real(quint64 object)
+    {
+        const quint64 offset = objectOffset(object);
+        const quint8 marker = quint8(read(offset, 1)[0]);
+        if (marker == 0x22) {
+            const quint32 bits = quint32(number(read(offset + 1, 4), 0, 4));
+            float value = 0;
+            std::memcpy(&value, &bits, sizeof value);
+            return double(value);
+        }
+        if (marker != 0x23)
+            throw Mismatch();
+        const quint64 bits = number(read(offset + 1, 8), 0, 8);
+        double value = 0;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    }
+
+    // True when the data object holds exactly the bytes, compared block by block.
+    bool dataEquals(quint64 object, QByteArrayView bytes)
+    {
+        const auto [length, start] = header(object, 0x4);
+        if (length != quint64(bytes.size()))
+            return false;
+        constexpr qint64 block = 1024 * 1024;
+        for (qint64 done = 0; done < bytes.size(); done += block) {
+            const qint64 count = std::min<qint64>(block, bytes.size() - done);
+            if (!m_file.seek(qint64(start) + done))
+                throw Mismatch();
+            m_buffer.resize(count);
+            if (m_file.read(m_buffer.data(), count) != count)
+                throw Mismatch();
+            if (QByteArrayView(m_buffer) != bytes.sliced(done, count))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    static quint64 number(const QByteArray &bytes, qsizetype at, int width)
+    {
+        quint64 value = 0;
+        for (int index = 0; index < width; ++index)
+            value = (value << 8) | quint8(bytes[at + index]);
+        return value;
+    }
+
+    QByteArray read(quint64 offset, quint64 count)
+    {
+        if (count > quint64(m_size) || offset > quint64(m_size) - count ||
+            !m_file.seek(qint64(offset)))
+            throw Mismatch();
+        QByteArray bytes = m_file.read(qint64(count));
+        if (quint64(bytes.size()) != count)
+            throw Mismatch();
+        return bytes;
+    }
+
+    quint64 reference(const QByteArray &references, quint64 index) const
+    {
+        return number(references, qsizetype(index * m_referenceSize), m_referenceSize);
+    }
+
+    quint64 objectOffset(quint64 object)
+    {
+        if (object >= m_objectCount)
+            throw Mismatch();
+        const quint64 offset =
+            number(read(m_offsetTable + object * m_offsetSize, m_offsetSize), 0, m_offsetSize);
+        if (offset < 8 || offset >= m_offsetTable)
+            throw Mismatch();
+        return offset;
+    }
+
+    // The count of an object of the given type and where its content starts.
+    std::pair<quint64, quint64> header(quint64 object, int type)
+    {
+        const quint64 offset = objectOffset(object);
+        const quint8 marker = quint8(read(offset, 1)[0]);
+        if ((marker >> 4) != type)
+            throw Mismatch();
+        quint64 count = marker & 0x0F;
+        quint64 start = offset + 1;
+        if (count == 0x0F) {
+            const quint8 sizeMarker = quint8(read(start, 1)[0]);
+            if ((sizeMarker >> 4) != 0x1 || (sizeMarker & 0x0F) > 3)
+                throw Mismatch();
+            const int width = 1 << (sizeMarker & 0x0F);
+            count = number(read(start + 1, quint64(width)), 0, width);
+            start += 1 + quint64(width);
+        }
+        if (count > quint64(m_size) || start > m_offsetTable)
+            throw Mismatch();
+        return {count, start};
+    }
+
+    QFile m_file;
+    qint64 m_size = 0;
+    int m_offsetSize = 0;
+    int m_referenceSize = 0;
+    quint64 m_objectCount = 0;
+    quint64 m_top = 0;
+    quint64 m_offsetTable = 0;
+    QByteArray m_buffer;
+};
+
+bool storedIn(StoredPayloadReader &reader, const JournalMediaPayload &media)
+{
+    const QHash<QString, quint64> root = reader.dictionary(reader.top());
+    static const QSet<QString> known{"photo", "extraPhotos", "attachments", "handwriting", "audio"};
+    for (const QString &key : root.keys()) {
+        if (!known.contains(key))
+            return false;
+    }
+    const auto sameData = [&](const QString &key, const std::optional<QByteArray> &bytes) {
+        const auto found = root.constFind(key);
+        if ((found != root.cend()) != bytes.has_value())
+            return false;
+        return !bytes || reader.dataEquals(*found, *bytes);
+    };
+    if (!sameData("photo", media.photo) || !sameData("handwriting", media.handwriting))
+        return false;
+
+    const QList<quint64> extras =
+        root.contains("extraPhotos") ? reader.array(root["extraPhotos"]) : QList<quint64>();
+    const QList<QByteArray> wantedExtras = media.extraPhotos.value_or(QList<QByteArray>());
+    if (extras.size() != wantedExtras.size())
+        return false;
+    for (qsizetype index = 0; index < extras.size(); ++index) {
+        if (!reader.dataEquals(extras[index], wantedExtras[index]))
+            return false;
+    }
+
+    const QList<quint64> attachments =
+        root.contains("attachments") ? reader.array(root["attachments"]) : QList<quint64>();
+    const QList<JournalAttachment> wanted = media.attachments.value_or(QList<JournalAttachment>());
+    if (attachments.size() != wanted.size())
+        return false;
+    for (qsizetype index = 0; index < attachments.size(); ++index) {
+        const QHash<QString, quint64> item = reader.dictionary(attachments[index]);
+        if (item.size() != 3 || !item.contains("id") || !item.contains("filename") ||
+            !item.contains("data"))
+            return false;
+        const auto id = JournalEntryFile::parseLowerUuid(reader.string(item["id"]).toLower());
+        if (!id || *id != wanted[index].id ||
+            reader.string(item["filename"]) != wanted[index].filename ||
+            !reader.dataEquals(item["data"], wanted[index].data))
+            return false;
+    }
+
+    if (root.contains("audio") != media.audio.has_value())
+        return false;
+    if (media.audio) {
+        const QHash<QString, quint64> audio = reader.dictionary(root["audio"]);
+        if (audio.size() != 2 || !audio.contains("data") || !audio.contains("duration") ||
+            reader.real(audio["duration"]) != media.audio->duration ||
+            !reader.dataEquals(audio["data"], media.audio->data))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool JournalMediaPayload::isStoredIn(const QString &path) const
+{
+    try {
+        StoredPayloadReader reader(path);
+        return storedIn(reader, *this);
+    } catch (const StoredPayloadReader::Mismatch &) {
+        return false;
+    }
+}
+
+JournalMediaPayload JournalMediaPayload::decode(const QByteArray &bytes,
+                                                const JournalMediaPayload *expected)
+{
+    const PayloadNodes nodes = parseNodes(bytes);
+    if (expected && nodesHold(nodes, *expected))
+        return *expected;
+    JournalMediaPayload payload;
+    if (nodes.photo)
+        payload.photo = dataOf(nodes.photo);
+    if (nodes.extraPhotos) {
+        QList<QByteArray> photos;
+        for (plist_t item : *nodes.extraPhotos)
+            photos.append(dataOf(item));
+        payload.extraPhotos = photos;
+    }
+    if (nodes.attachments) {
+        QList<JournalAttachment> attachments;
+        for (const PayloadNodes::Attachment &item : *nodes.attachments)
+            attachments.append({item.id, item.filename, dataOf(item.data)});
         payload.attachments = attachments;
     }
-    if (plist_t node = plist_dict_get_item(root.get(), "handwriting"))
-        payload.handwriting = dataOf(node);
-    if (plist_t node = plist_dict_get_item(root.get(), "audio")) {
-        requireDictionary(node);
-        payload.audio = JournalAudio{dataOf(plist_dict_get_item(node, "data")),
-                                     realOf(plist_dict_get_item(node, "duration"))};
-    }
+    if (nodes.handwriting)
+        payload.handwriting = dataOf(nodes.handwriting);
+    if (nodes.audioData)
+        payload.audio = JournalAudio{dataOf(nodes.audioData), nodes.audioDuration};
     return payload;
 }
 
@@ -399,7 +790,11 @@ QByteArray JournalMediaSnapshot::encoded() const
 
 JournalMediaSnapshot JournalMediaSnapshot::decode(const QByteArray &bytes)
 {
-    const VaultJSONReader reader = VaultJSONReader::parse(bytes);
+    return fromJSON(VaultJSONReader::parse(bytes));
+}
+
+JournalMediaSnapshot JournalMediaSnapshot::fromJSON(const VaultJSONReader &reader)
+{
     JournalMediaSnapshot snapshot;
     const qint64 version = reader.integer("schemaVersion");
     snapshot.schemaVersion = version < -1000 || version > 1000 ? -1 : int(version);

@@ -11,6 +11,8 @@
 
 namespace brivalen {
 
+class VaultJSONReader;
+
 // The media of one entry, stored apart from its revision as a binary property list.
 struct JournalMediaPayload {
     // The largest payload file written or read.
@@ -35,8 +37,16 @@ struct JournalMediaPayload {
     // The "bplist00" bytes of the payload.
     QByteArray encoded() const;
     // Reads a payload; refuses anything malformed, oversized or deeply nested with
-    // JournalEntryError::invalidEntry (tooLarge above maximumBytes).
-    static JournalMediaPayload decode(const QByteArray &bytes);
+    // JournalEntryError::invalidEntry (tooLarge above maximumBytes). When the bytes hold exactly
+    // the expected media (an absent list and an empty one alike), the expected payload itself is
+    // returned, its buffers shared rather than copied out of the bytes again.
+    static JournalMediaPayload decode(const QByteArray &bytes,
+                                      const JournalMediaPayload *expected = nullptr);
+
+    // True when the payload file at the path holds exactly these media (an absent list and an
+    // empty one alike). The file is read in bounded blocks where its objects lie, nothing is
+    // decoded or copied out; anything unexpected answers false. No checksum is taken here.
+    bool isStoredIn(const QString &path) const;
 
     bool operator==(const JournalMediaPayload &other) const { return equals(other); }
 };
@@ -78,6 +88,7 @@ struct JournalMediaSnapshot {
     QByteArray encoded() const;
     // Decodes the four keys (schema version not checked here); throws JSONDecodingError.
     static JournalMediaSnapshot decode(const QByteArray &bytes);
+    static JournalMediaSnapshot fromJSON(const VaultJSONReader &reader);
 };
 
 } // namespace brivalen

@@ -197,7 +197,7 @@ QJsonObject boardJSON(const JournalBoard &board)
         if (card.note)
             object.insert("note", upperUuid(*card.note));
         if (card.memo)
-            object.insert("memo", *card.memo);
+            object.insert("memo", card.memo->rawValue());
         cards.append(object);
     }
     QJsonArray edges;
@@ -220,11 +220,8 @@ JournalBoard readBoard(const VaultJSONReader &reader)
         value.color = readEnum(card, "color", &JournalBoard::colorFromRawText);
         if (card.isPresent("note"))
             value.note = readUuid(card, "note");
-        if (const auto memo = card.optionalString("memo")) {
-            if (!JournalMemoLink::isMemoIdentifier(*memo))
-                card.fail("memo", QStringLiteral("Identifiant ULID invalide : %1").arg(*memo));
-            value.memo = *memo;
-        }
+        if (card.isPresent("memo"))
+            value.memo = MemoID::parse(card, "memo");
         board.cards.append(value);
     }
     const auto edges = reader.array("edges");

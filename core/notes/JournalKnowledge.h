@@ -26,7 +26,7 @@ struct JournalBoard {
         double y = 0;
         Color color = Color::yellow;
         std::optional<QUuid> note;
-        std::optional<QString> memo;
+        std::optional<MemoID> memo;
 
         // What the card stands for: its note, else its memo, else nothing.
         std::optional<JournalLinkedContent> linkedContent() const;

@@ -77,34 +77,24 @@ std::optional<QUuid> JournalNoteLink::targetNote(const QString &url)
     return noteID(url);
 }
 
-QString JournalMemoLink::url(const QString &memoID)
+QString JournalMemoLink::url(const MemoID &memoID)
 {
-    return QStringLiteral("brivalen://memo/") + memoID;
+    return QStringLiteral("brivalen://memo/") + memoID.rawValue();
 }
 
 bool JournalMemoLink::isMemoIdentifier(QStringView text)
 {
-    static const QString alphabet = QStringLiteral("0123456789ABCDEFGHJKMNPQRSTVWXYZ");
-    if (text.size() != 26)
-        return false;
-    for (const QChar character : text) {
-        if (!alphabet.contains(character))
-            return false;
-    }
-    return true;
+    return MemoID::validated(text).has_value();
 }
 
-std::optional<QString> JournalMemoLink::memoID(const QString &url)
+std::optional<MemoID> JournalMemoLink::memoID(const QString &url)
 {
     const auto parts = splitLink(url);
     if (!parts || parts->host != QStringLiteral("memo") || parts->fragment)
         return std::nullopt;
     if (parts->path.toUtf8().size() != 27 || !parts->path.startsWith(QLatin1Char('/')))
         return std::nullopt;
-    const QString identifier = parts->path.mid(1);
-    if (!isMemoIdentifier(identifier))
-        return std::nullopt;
-    return identifier;
+    return MemoID::validated(QStringView(parts->path).mid(1));
 }
 
 QString JournalSourceLink::secondsText(double seconds)

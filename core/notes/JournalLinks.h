@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/journal/JournalEntryFile.h"
+#include "core/vault/MemoID.h"
 
 #include <QString>
 #include <QUuid>
@@ -16,10 +17,10 @@ struct JournalLinkedContent {
 
     Kind kind = Kind::note;
     QUuid note;
-    QString memo;
+    MemoID memo;
 
     static JournalLinkedContent forNote(const QUuid &id) { return {Kind::note, id, {}}; }
-    static JournalLinkedContent forMemo(const QString &memoID) { return {Kind::memo, {}, memoID}; }
+    static JournalLinkedContent forMemo(const MemoID &memoID) { return {Kind::memo, {}, memoID}; }
     bool operator==(const JournalLinkedContent &) const = default;
 };
 
@@ -42,8 +43,8 @@ public:
 // "brivalen://memo/<ULID>".
 class JournalMemoLink {
 public:
-    static QString url(const QString &memoID);
-    static std::optional<QString> memoID(const QString &url);
+    static QString url(const MemoID &memoID);
+    static std::optional<MemoID> memoID(const QString &url);
     // 26 characters of the upper-case Crockford alphabet.
     static bool isMemoIdentifier(QStringView text);
 };

@@ -44,7 +44,7 @@ TEST_F(JournalCrashSafetyTest, EveryStepOfEveryWriteCanFail)
     QUuid folderA;
     QUuid folderB;
     QList<JournalEntryFile> pages;
-    const QString memo = "01HZX3K9Q8W5V2N7M4B6C1D0EF";
+    const MemoID memo = *MemoID::validated(u"01HZX3K9Q8W5V2N7M4B6C1D0EF");
 
     const auto basePrepare = [&](const JournalEntryStore &s) {
         auto withPhoto = test::fields("avec photo");
@@ -80,7 +80,7 @@ TEST_F(JournalCrashSafetyTest, EveryStepOfEveryWriteCanFail)
          [&](const JournalEntryStore &s) { s.movePages(pages, {folderB}, test::date(5)); }},
         {"recordPurge", basePrepare,
          [&](const JournalEntryStore &s) {
-             const QByteArray bytes = "{\"names\":[\"memo:" + memo.toLatin1() + "\"]}";
+             const QByteArray bytes = "{\"names\":[\"memo:" + memo.rawValue().toLatin1() + "\"]}";
              s.recordPurge(s.checksum().checksumOfData(bytes) + ".purge", bytes);
          }},
         {"purgeTrash", basePrepare, [&](const JournalEntryStore &s) { s.purgeTrash({memo}); }},

@@ -4,8 +4,13 @@
 #include "tests/support/TestFiles.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QMutex>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 #include <unistd.h>
 
@@ -82,6 +87,151 @@ TEST_F(JournalEntryStoreTest, AnEditThatKeepsTheMediaReusesThePayload)
     update.text = "Encore";
     EXPECT_EQ(errorOf([&] { s.updateEntry(second, update, test::date(3)); }),
               Case::checksumMismatch);
+}
+
+// Every kind of medium, so that an edit can change any one of them.
+JournalEntry::Fields withEveryMedium()
+{
+    auto fields = test::fields("tous les médias");
+    fields.photo = test::jpeg(2048, 'p');
+    fields.extraPhotos = QList<QByteArray>{test::jpeg(512, 'e'), test::jpeg(256, 'f')};
+    fields.attachments =
+        QList<JournalAttachment>{{QUuid::createUuid(), "notes.pdf", QByteArray(3000, 'n')},
+                                 {QUuid::createUuid(), "plan.txt", QByteArray(40, 't')}};
+    fields.handwriting = QByteArray(700, 'h');
+    fields.audio = JournalAudio{test::m4a(900), 12.5};
+    return fields;
+}
+
+JournalEntryStore::Update updateFrom(const JournalEntry &entry, const QString &text)
+{
+    JournalEntryStore::Update update{text, entry.photo, entry.extraPhotos};
+    update.attachments = entry.attachments.value_or(QList<JournalAttachment>());
+    update.place = entry.place;
+    update.handwriting = entry.handwriting;
+    update.audio = entry.audio;
+    return update;
+}
+
+TEST_F(JournalEntryStoreTest, AnEditKeepsThePayloadOnlyWhenEveryMediumIsTheSame)
+{
+    using Change = std::function<void(JournalEntryStore::Update &)>;
+    struct Row {
+        const char *name;
+        Change change;
+        bool reused;
+    };
+    const QList<Row> rows{
+        {"nothing changed", [](auto &) {}, true},
+        {"photo byte", [](auto &u) { (*u.photo)[100] = 'q'; }, false},
+        {"extra photo byte", [](auto &u) { (*u.extraPhotos)[1][10] = 'g'; }, false},
+        {"extra photos swapped",
+         [](auto &u) { std::swap((*u.extraPhotos)[0], (*u.extraPhotos)[1]); }, false},
+        {"extra photos removed", [](auto &u) { u.extraPhotos.reset(); }, false},
+        {"attachment byte", [](auto &u) { (*u.attachments)[0].data[2999] = 'm'; }, false},
+        {"attachment renamed", [](auto &u) { (*u.attachments)[1].filename = "plan.md"; }, false},
+        {"attachment identity", [](auto &u) { (*u.attachments)[1].id = QUuid::createUuid(); },
+         false},
+        {"attachment removed", [](auto &u) { u.attachments->removeLast(); }, false},
+        {"handwriting removed", [](auto &u) { u.handwriting.reset(); }, false},
+        {"audio duration", [](auto &u) { u.audio->duration = 12.75; }, false},
+        {"audio byte", [](auto &u) { u.audio->data[800] = 'b'; }, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto s = store();
+        const JournalEntryFile first = s.createEntry(withEveryMedium());
+        const JournalEntry base = s.load(first);
+        JournalEntryStore::Update update = updateFrom(base, "Texte modifié");
+        row.change(update);
+        const JournalEntryFile second = s.updateEntry(first, update, test::date(2));
+        EXPECT_EQ(s.mediaDigest(second) == s.mediaDigest(first), row.reused);
+        const JournalEntry loaded = s.load(second);
+        EXPECT_EQ(loaded.text, "Texte modifié");
+        EXPECT_EQ(loaded.photo, update.photo);
+        EXPECT_EQ(loaded.extraPhotos, update.extraPhotos);
+        EXPECT_EQ(loaded.attachments, update.attachments);
+        EXPECT_EQ(loaded.handwriting, update.handwriting);
+        EXPECT_EQ(loaded.audio, update.audio);
+    }
+}
+
+// SHA-256 that notes how much it hashed.
+class CountingChecksum final : public ChecksumProvider {
+public:
+    QString checksumOfFile(const QString &path) const override
+    {
+        QMutexLocker locker(&m_mutex);
+        m_bytes += QFileInfo(path).size();
+        return m_inner.checksumOfFile(path);
+    }
+    QString checksumOfData(const QByteArray &bytes) const override
+    {
+        QMutexLocker locker(&m_mutex);
+        m_bytes += bytes.size();
+        return m_inner.checksumOfData(bytes);
+    }
+    qint64 takeBytes() const
+    {
+        QMutexLocker locker(&m_mutex);
+        return std::exchange(m_bytes, 0);
+    }
+
+private:
+    Sha256ChecksumProvider m_inner;
+    mutable QMutex m_mutex;
+    mutable qint64 m_bytes = 0;
+};
+
+TEST_F(JournalEntryStoreTest, AnEditThatKeepsTheMediaHashesThePayloadOnce)
+{
+    const auto counting = std::make_shared<CountingChecksum>();
+    const JournalEntryStore s(vault.path(), counting);
+    const JournalEntryFile first = s.createEntry(withEveryMedium());
+    const JournalEntryStore::Update update = updateFrom(s.load(first), "Autre texte");
+    const qint64 payload = QFileInfo(s.mediaLocation(*s.mediaDigest(first))).size();
+    const qint64 revisionLimit = 64 * 1024;
+
+    struct Row {
+        const char *name;
+        std::function<JournalEntryFile(const JournalEntryFile &)> edit;
+    };
+    const QList<Row> rows{
+        {"update", [&](const auto &file) { return s.updateEntry(file, update, test::date(2)); }},
+        {"organization",
+         [&](const auto &file) {
+             return s.updateOrganization(file, {"voyage"}, {}, test::date(3));
+         }},
+        {"trash", [&](const auto &file) { return s.trashEntry(file, test::date(4)); }},
+        {"restore", [&](const auto &file) { return s.restoreEntry(file, test::date(5)); }},
+    };
+    JournalEntryFile file = first;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        counting->takeBytes();
+        file = row.edit(file);
+        const qint64 hashed = counting->takeBytes();
+        EXPECT_GE(hashed, payload);
+        EXPECT_LT(hashed, payload + revisionLimit);
+        EXPECT_EQ(s.mediaDigest(file), s.mediaDigest(first));
+    }
+}
+
+TEST_F(JournalEntryStoreTest, AnEditThatNamesEveryMediumStillChecksThePayload)
+{
+    const auto s = store();
+    const JournalEntryFile first = s.createEntry(withEveryMedium());
+    const JournalEntryStore::Update update = updateFrom(s.load(first), "Autre texte");
+    const QString payload = s.mediaLocation(*s.mediaDigest(first));
+    QByteArray bytes = test::readFile(payload);
+    bytes[bytes.size() / 2] = bytes[bytes.size() / 2] ^ 1;
+    QFile::remove(payload);
+    test::writeFile(payload, bytes);
+    EXPECT_EQ(errorOf([&] { s.updateEntry(first, update, test::date(2)); }),
+              Case::checksumMismatch);
+    QFile::remove(payload);
+    EXPECT_THROW(s.updateEntry(first, update, test::date(2)), FileSystemError);
+    EXPECT_EQ(s.contents().files, QList<JournalEntryFile>{first});
 }
 
 TEST_F(JournalEntryStoreTest, ListingRefusesStrangeItemsAndSkipsHiddenOnes)
@@ -247,10 +397,12 @@ TEST_F(JournalEntryStoreTest, PurgeRemovesTheTrashedHistoryAndItsMedia)
     gone.photo = test::jpeg(4096, 'g');
     const auto first = s.createEntry(gone);
     const auto trashed = s.trashEntry(first, test::date(2));
-    const QString memo = "01HZX3K9Q8W5V2N7M4B6C1D0EF";
+    const MemoID memo = *MemoID::validated(u"01HZX3K9Q8W5V2N7M4B6C1D0EF");
     EXPECT_EQ(s.purgeTrash({memo}), 1);
     EXPECT_EQ(s.contents().files, QList<JournalEntryFile>{kept});
-    EXPECT_EQ(s.purgedMemoIDs(), QSet<QString>{memo});
+    EXPECT_EQ(s.purgedMemoIDs(), QSet<MemoID>{memo});
+    EXPECT_TRUE(s.purgedNames().contains("memo:01HZX3K9Q8W5V2N7M4B6C1D0EF"));
+    EXPECT_EQ(errorOf([&] { s.purgeTrash({MemoID()}); }), JournalEntryError::Case::invalidEntry);
     EXPECT_TRUE(s.purgedNames().contains(trashed.filename));
     EXPECT_EQ(QDir(entries() + "/.media").entryList(QDir::Files).size(), 1);
     EXPECT_NO_THROW(s.load(kept));

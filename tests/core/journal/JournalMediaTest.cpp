@@ -2,7 +2,12 @@
 #include "core/journal/JournalEntryError.h"
 #include "tests/core/journal/JournalFixtures.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace brivalen {
 namespace {
@@ -97,6 +102,99 @@ TEST(JournalMediaInventory, Rules)
     JournalEntry header = JournalEntry::make(test::fields());
     header.knowledge = JournalKnowledge{JournalKnowledge::Status::done};
     EXPECT_EQ(JournalMediaPayload::empty().attach(header).schemaVersion, 3);
+}
+
+JournalMediaPayload everyMedium()
+{
+    JournalMediaPayload payload;
+    payload.photo = test::jpeg(3000, 'p');
+    payload.extraPhotos = QList<QByteArray>{test::jpeg(40, 'e'), test::jpeg(50, 'f')};
+    payload.attachments = QList<JournalAttachment>{
+        {QUuid::createUuid(), "été.pdf", QByteArray(2 * 1024 * 1024 + 5, 'a')},
+        {QUuid::createUuid(), "b.txt", "texte"}};
+    payload.handwriting = QByteArray("drawing");
+    payload.audio = JournalAudio{test::m4a(), 12.5};
+    return payload;
+}
+
+// The comparison of media with a stored payload file, without decoding it: every difference is
+// seen, and anything it does not recognise answers false (the caller then decodes the file).
+TEST(JournalMediaPayload, TellsWhetherAFileHoldsTheseMedia)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("payload.media");
+    const JournalMediaPayload stored = everyMedium();
+    const auto write = [&](const QByteArray &bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    };
+    write(stored.encoded());
+
+    using Change = std::function<void(JournalMediaPayload &)>;
+    const QList<std::pair<const char *, Change>> changes{
+        {"photo byte", [](auto &p) { (*p.photo)[7] = 'q'; }},
+        {"photo removed", [](auto &p) { p.photo.reset(); }},
+        {"extra photo byte", [](auto &p) { (*p.extraPhotos)[1][3] = 'g'; }},
+        {"extra photos swapped", [](auto &p) { p.extraPhotos->swapItemsAt(0, 1); }},
+        {"extra photo added", [](auto &p) { p.extraPhotos->append(test::jpeg(60)); }},
+        {"attachment last byte", [](auto &p) { (*p.attachments)[0].data.back() = 'b'; }},
+        {"attachment one byte longer", [](auto &p) { (*p.attachments)[1].data.append('x'); }},
+        {"attachment renamed", [](auto &p) { (*p.attachments)[0].filename = "ete.pdf"; }},
+        {"attachment identity", [](auto &p) { (*p.attachments)[1].id = QUuid::createUuid(); }},
+        {"attachments swapped", [](auto &p) { p.attachments->swapItemsAt(0, 1); }},
+        {"handwriting", [](auto &p) { p.handwriting = QByteArray("drawinG"); }},
+        {"audio removed", [](auto &p) { p.audio.reset(); }},
+        {"audio duration", [](auto &p) { p.audio->duration = 12.500001; }},
+        {"audio byte", [](auto &p) { p.audio->data[10] = 'z'; }},
+    };
+    EXPECT_TRUE(stored.isStoredIn(path));
+    for (const auto &[name, change] : changes) {
+        SCOPED_TRACE(name);
+        JournalMediaPayload other = stored;
+        change(other);
+        EXPECT_FALSE(other.isStoredIn(path));
+    }
+
+    // An absent list and an empty one are the same media.
+    JournalMediaPayload withoutExtras = stored;
+    withoutExtras.extraPhotos.reset();
+    JournalMediaPayload emptyExtras = stored;
+    emptyExtras.extraPhotos = QList<QByteArray>();
+    write(emptyExtras.encoded());
+    EXPECT_TRUE(withoutExtras.isStoredIn(path));
+    EXPECT_TRUE(emptyExtras.isStoredIn(path));
+
+    // Truncated, foreign or missing files never match.
+    const QByteArray valid = stored.encoded();
+    for (const QByteArray &bytes :
+         {QByteArray(), QByteArray("bplist00"), valid.left(valid.size() - 1),
+          valid.left(valid.size() / 2), QByteArray("<plist></plist>")}) {
+        write(bytes);
+        EXPECT_FALSE(stored.isStoredIn(path));
+    }
+    EXPECT_FALSE(stored.isStoredIn(dir.filePath("absent.media")));
+
+    // One byte damaged anywhere: a match is only ever answered when the property-list reader
+    // reads the very same media from the file (damage in unused bytes is harmless).
+    JournalMediaPayload small = stored;
+    (*small.attachments)[0].data = "%PDF-1.7";
+    const QByteArray smallBytes = small.encoded();
+    for (qsizetype index = 0; index < smallBytes.size(); ++index) {
+        for (const char value : {char(0xFF), char(0x00), char(0x5F)}) {
+            QByteArray bytes = smallBytes;
+            if (bytes[index] == value)
+                continue;
+            bytes[index] = value;
+            write(bytes);
+            if (!small.isStoredIn(path))
+                continue;
+            SCOPED_TRACE(index);
+            JournalMediaPayload decoded;
+            ASSERT_NO_THROW(decoded = JournalMediaPayload::decode(bytes));
+            EXPECT_EQ(decoded, small);
+        }
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/notes/OpenJournalDocument.h"
 #include "core/notes/OpenJournalSource.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
@@ -78,6 +79,36 @@ TEST(JournalKnowledge, EmptinessCodingAndRules)
                  JSONDecodingError);
 }
 
+TEST(JournalKnowledge, MemoCardCarriesTheMemoIdentity)
+{
+    const MemoID memo = *MemoID::validated(u"01HZX3K9Q8W5V2N7M4B6C1D0EF");
+    JournalKnowledge knowledge;
+    knowledge.board = JournalBoard();
+    JournalBoard::Card card{QUuid::createUuid(), "mémo", 10, 20};
+    card.memo = memo;
+    knowledge.board->cards.append(card);
+    EXPECT_TRUE(valid(knowledge));
+    EXPECT_EQ(card.linkedContent(), JournalLinkedContent::forMemo(memo));
+
+    const QJsonObject json = knowledge.toJSON();
+    const QJsonObject written = json["board"].toObject()["cards"].toArray()[0].toObject();
+    EXPECT_EQ(written["memo"].toString(), memo.rawValue());
+    EXPECT_EQ(JournalKnowledge::fromJSON(VaultJSONReader(json)), knowledge);
+
+    for (const QString bad : {"01hzx3k9q8w5v2n7m4b6c1d0ef", "01HZX3K9Q8W5V2N7M4B6C1D0E", ""}) {
+        SCOPED_TRACE(bad.toStdString());
+        QJsonObject broken = json;
+        QJsonObject board = broken["board"].toObject();
+        QJsonArray cards = board["cards"].toArray();
+        QJsonObject first = cards[0].toObject();
+        first["memo"] = bad;
+        cards[0] = first;
+        board["cards"] = cards;
+        broken["board"] = board;
+        EXPECT_THROW(JournalKnowledge::fromJSON(VaultJSONReader(broken)), JSONDecodingError);
+    }
+}
+
 TEST(JournalLinks, NoteMemoAndSourceLinks)
 {
     const QUuid id = QUuid::createUuid();
@@ -90,7 +121,11 @@ TEST(JournalLinks, NoteMemoAndSourceLinks)
     EXPECT_EQ(JournalNoteLink::noteID("brivalen://note/" + upper + "#bad"), id);
     EXPECT_FALSE(JournalNoteLink::targetNote("brivalen://note/" + upper + "#bad"));
 
-    EXPECT_TRUE(JournalMemoLink::memoID("brivalen://memo/01HZX3K9Q8W5V2N7M4B6C1D0EF"));
+    const auto memo = JournalMemoLink::memoID("brivalen://memo/01HZX3K9Q8W5V2N7M4B6C1D0EF");
+    ASSERT_TRUE(memo);
+    EXPECT_EQ(memo->rawValue(), "01HZX3K9Q8W5V2N7M4B6C1D0EF");
+    EXPECT_EQ(JournalMemoLink::url(*memo), "brivalen://memo/01HZX3K9Q8W5V2N7M4B6C1D0EF");
+    EXPECT_EQ(JournalLinkedContent::forMemo(*memo), JournalLinkedContent::forMemo(*memo));
     EXPECT_FALSE(JournalMemoLink::memoID("brivalen://memo/01hzx3k9q8w5v2n7m4b6c1d0ef"));
     EXPECT_FALSE(JournalMemoLink::memoID("brivalen://memo/01HZX3K9Q8W5V2N7M4B6C1D0E"));
 
