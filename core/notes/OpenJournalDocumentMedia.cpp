@@ -102,8 +102,8 @@ QJsonObject OpenJournalDocument::canvasNode(const JournalBoard::Card &card,
     std::optional<QString> target;
     if (card.note && notePaths.contains(*card.note))
         target = notePaths.value(*card.note);
-    else if (card.memo && memoPaths.contains(*card.memo))
-        target = memoPaths.value(*card.memo);
+    else if (card.memo && memoPaths.contains(card.memo->rawValue()))
+        target = memoPaths.value(card.memo->rawValue());
     if (target) {
         if (!card.text.isEmpty()) {
             node.insert(

@@ -108,8 +108,9 @@ QString OpenJournalMirror::publishedBody(const QString &text, const QString &not
             }
         }
         if (const auto memo = JournalMemoLink::memoID(destination);
-            memo && memoPaths.contains(*memo))
-            links.insert(destination, openJournalRelativeLink(notePath, memoPaths.value(*memo)));
+            memo && memoPaths.contains(memo->rawValue()))
+            links.insert(destination,
+                         openJournalRelativeLink(notePath, memoPaths.value(memo->rawValue())));
     }
     QString body = links.isEmpty() ? text : JournalMarkdown::replaceLinkURLs(text, links);
     JournalMarkdown::RenameMap photos;
@@ -192,8 +193,10 @@ QString OpenJournalMirror::restoreOpenJournalLinks(const QString &body, const QS
                 break;
             }
             if (const auto memo = memoByPath.constFind(key); memo != memoByPath.constEnd()) {
-                links.insert(link.url, JournalMemoLink::url(*memo));
-                break;
+                if (const auto id = MemoID::validated(*memo)) {
+                    links.insert(link.url, JournalMemoLink::url(*id));
+                    break;
+                }
             }
         }
     }

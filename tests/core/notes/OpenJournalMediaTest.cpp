@@ -35,8 +35,10 @@ TEST(OpenJournalCanvasTest, NodesRoundAndLinkTheirTargets)
     EXPECT_EQ(node.value("file").toString(), "Notes/Plan.md");
     EXPECT_FALSE(node.contains("text"));
     card.note = QUuid::createUuid();
-    card.memo = "01HZX3K2M4N5P6Q7R8S9T0V1W2";
-    node = OpenJournalDocument::canvasNode(card, notes, {{*card.memo, "memos/2024/03/a.m4a"}});
+    card.memo = MemoID::validated(u"01HZX3K2M4N5P6Q7R8S9T0V1W2");
+    ASSERT_TRUE(card.memo);
+    node = OpenJournalDocument::canvasNode(card, notes,
+                                           {{card.memo->rawValue(), "memos/2024/03/a.m4a"}});
     EXPECT_EQ(node.value("file").toString(), "memos/2024/03/a.m4a");
 }
 
