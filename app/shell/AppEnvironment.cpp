@@ -128,9 +128,12 @@ void AppEnvironment::prepareVault()
 
 void AppEnvironment::resetAfterErase()
 {
-    // The search indexes and the drafts gate are emptied and replaced here, first, by the
-    // subsystems that own them.
+    // The search indexes are emptied here, first, by the subsystems that own them.
     setRecentlyOpenedNotes({});
+    // Draft work still holding the old gate fails from now on instead of writing into the new,
+    // empty vault; one already running completes first.
+    m_draftAccess->deactivate();
+    setDraftAccess(std::make_shared<JournalDraftAccess>());
     removeIfPresent(draftsDirectory());
     removeTemporaryFolder(audioCaptureFolder);
     removeTemporaryFolder(attachmentPreviewFolder);
@@ -152,6 +155,14 @@ void AppEnvironment::recordOpenedNote(const QUuid &note)
     if (notes.size() > maximumRecentNotes)
         notes.removeLast();
     setRecentlyOpenedNotes(notes);
+}
+
+void AppEnvironment::setDraftAccess(std::shared_ptr<JournalDraftAccess> access)
+{
+    if (access == m_draftAccess || !access)
+        return;
+    m_draftAccess = std::move(access);
+    Q_EMIT draftAccessChanged();
 }
 
 void AppEnvironment::setDraftRevision(qint64 revision)

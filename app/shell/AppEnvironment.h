@@ -2,6 +2,7 @@
 
 #include "core/foundation/FileSystem.h"
 #include "core/foundation/WallClock.h"
+#include "core/notes/JournalDraftAccess.h"
 #include "core/vault/FileSystemMemoStore.h"
 #include "core/vault/MemoMetadataFactory.h"
 #include "core/vault/PendingRecording.h"
@@ -20,13 +21,13 @@ class AppSettings;
 class ChecksumProvider;
 
 // The vault services that every window shares: the vault's folder plan, the memo store, the
-// pending-recording scanner, the metadata factory, the clock and the device identifier, with the
-// observable counters through which views learn that drafts or the whole vault changed. One
-// instance, built first by the application; main thread only.
+// pending-recording scanner, the metadata factory, the clock, the device identifier and the gate
+// of the local drafts, with the observable counters through which views learn that drafts or the
+// whole vault changed. One instance, built first by the application; main thread only.
 //
-// The local drafts gate, the journal thumbnail cache and the knowledge and voice-memo search
-// indexes (with searchNotes and knowledgeSearchRevision) belong here too; they join this class
-// with the journal notes, journal browsing, library and workspace subsystems that define them.
+// The journal thumbnail cache and the knowledge and voice-memo search indexes (with searchNotes
+// and knowledgeSearchRevision) belong here too; they join this class with the journal browsing,
+// library and workspace subsystems that define them.
 class AppEnvironment : public QObject {
     Q_OBJECT
 public:
@@ -64,6 +65,11 @@ public:
     // The temporary folders that start-up and the reset clear.
     QString temporaryFolder(const QString &name) const;
 
+    // The gate every draft operation runs through; erasing everything switches it off for good
+    // and puts a new one in its place. Shared, since background draft work holds on to the gate
+    // it started with.
+    std::shared_ptr<JournalDraftAccess> draftAccess() const { return m_draftAccess; }
+    void setDraftAccess(std::shared_ptr<JournalDraftAccess> access);
     qint64 draftRevision() const { return m_draftRevision; }
     void setDraftRevision(qint64 revision);
     QStringList knownTags() const { return m_knownTags; }
@@ -85,6 +91,7 @@ public:
     void recordOpenedNote(const QUuid &note);
 
 Q_SIGNALS:
+    void draftAccessChanged();
     void draftRevisionChanged();
     void knownTagsChanged();
     void knownCollectionsChanged();
@@ -108,6 +115,7 @@ private:
     PendingRecordingScanner m_scanner;
     MemoMetadataFactory m_metadataFactory;
 
+    std::shared_ptr<JournalDraftAccess> m_draftAccess = std::make_shared<JournalDraftAccess>();
     qint64 m_draftRevision = 0;
     QStringList m_knownTags;
     QStringList m_knownCollections;

@@ -157,6 +157,14 @@ void AppLockController::finishCapture()
         removeCovers();
 }
 
+void AppLockController::setRecordingContext(std::optional<RecordingContext> context)
+{
+    if (!context && !m_recordingContext)
+        return;
+    m_recordingContext = std::move(context);
+    Q_EMIT recordingContextChanged();
+}
+
 void AppLockController::setCapturing(bool capturing)
 {
     if (capturing == m_isCapturing)

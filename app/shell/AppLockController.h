@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/shell/CoverPresenter.h"
+#include "core/audio/AudioProfile.h"
+#include "core/vault/PendingRecording.h"
 #include "platform/shell/ScenePhase.h"
 
 #include <QObject>
@@ -13,6 +15,9 @@ namespace brivalen {
 
 class AppSettings;
 class CaptureRequests;
+class LocationCapture;
+class RecordingController;
+class VaultIdentity;
 class OwnerAuthenticator;
 class SuspendAwareClock;
 
@@ -28,6 +33,16 @@ class AppLockController : public QObject {
 public:
     using Cover = AppLockCover;
 
+    // What the lock screen needs to record without unlocking; handed over by the library window
+    // once its library model exists.
+    struct RecordingContext {
+        RecordingController *recorder = nullptr;
+        VaultIdentity *vault = nullptr;
+        LocationCapture *location = nullptr;
+        // Receives the finished capture, its quality and the flag the record sheet reports.
+        std::function<void(const PendingRecording &, AudioProfile, bool)> onFinish;
+    };
+
     // Reads "eu.orvask.brivalen.appLock": an application started with the lock on starts locked.
     AppLockController(AppSettings &settings, const SuspendAwareClock &clock,
                       OwnerAuthenticator &authenticator, CoverPresenter &covers,
@@ -38,7 +53,11 @@ public:
     bool isAuthenticating() const { return m_isAuthenticating; }
     std::optional<QString> errorMessage() const { return m_errorMessage; }
     bool isCapturing() const { return m_isCapturing; }
+    const std::optional<RecordingContext> &recordingContext() const { return m_recordingContext; }
+    void setRecordingContext(std::optional<RecordingContext> context);
     std::optional<Cover> cover() const { return m_cover; }
+    // The recording shortcut's mailbox, which the lock screen takes requests from.
+    CaptureRequests &captureRequests() const { return m_captureRequests; }
     // When the scene last went to the background, on the suspend-aware clock.
     std::optional<qint64> backgroundedAt() const { return m_backgroundedAt; }
     // False when the owner cannot be authenticated on this machine (the settings switch is then
@@ -65,6 +84,7 @@ Q_SIGNALS:
     void isAuthenticatingChanged();
     void errorMessageChanged();
     void isCapturingChanged();
+    void recordingContextChanged();
 
 private:
     void setLocked(bool locked);
@@ -83,6 +103,7 @@ private:
     bool m_isLocked = false;
     bool m_isAuthenticating = false;
     std::optional<QString> m_errorMessage;
+    std::optional<RecordingContext> m_recordingContext;
     bool m_isCapturing = false;
     std::optional<Cover> m_cover;
     std::optional<qint64> m_backgroundedAt;

@@ -10,4 +10,8 @@ namespace brivalen {
 QString formattedDuration(qint64 milliseconds);
 QString formattedDuration(qint64 milliseconds, const QLocale &locale);
 
+// A running time in seconds as "m:ss", or "h:mm:ss" from one hour on; whole seconds, halves
+// rounded away from zero.
+QString formatDuration(double seconds);
+
 } // namespace brivalen

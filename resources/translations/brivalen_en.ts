@@ -2,10 +2,66 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr">
 <context>
+    <name>AudioImporter</name>
+    <message>
+        <source>Ce fichier ne contient aucun son lisible.</source>
+        <translation>This file contains no readable sound.</translation>
+    </message>
+</context>
+<context>
     <name>AudioProfile</name>
     <message>
         <source>Qualité audio inconnue : %1</source>
         <translation>Unknown audio quality: %1</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSessionController</name>
+    <message>
+        <source>Brivalen n&apos;a pas accès au micro. Autorisez-le dans Réglages › Brivalen.</source>
+        <translation>Brivalen has no access to the microphone. Allow it in Settings › Brivalen.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioTranscoder</name>
+    <message>
+        <source>Lecture de l&apos;audio impossible : %1</source>
+        <translation>Cannot read the audio: %1</translation>
+    </message>
+    <message>
+        <source>Écriture du mémo impossible : %1</source>
+        <translation>Cannot write the memo: %1</translation>
+    </message>
+    <message>
+        <source>Le fichier ne contient aucune piste audio lisible.</source>
+        <translation>The file contains no readable audio track.</translation>
+    </message>
+    <message>
+        <source>sortie audio refusée</source>
+        <translation>audio output refused</translation>
+    </message>
+    <message>
+        <source>entrée audio refusée</source>
+        <translation>audio input refused</translation>
+    </message>
+    <message>
+        <source>démarrage impossible</source>
+        <translation>cannot start</translation>
+    </message>
+    <message>
+        <source>ajout d&apos;échantillons refusé</source>
+        <translation>adding samples refused</translation>
+    </message>
+    <message>
+        <source>état d&apos;échec</source>
+        <translation>failed state</translation>
+    </message>
+</context>
+<context>
+    <name>CancellationError</name>
+    <message>
+        <source>opération annulée</source>
+        <translation>operation cancelled</translation>
     </message>
 </context>
 <context>
@@ -115,6 +171,63 @@
     </message>
 </context>
 <context>
+    <name>JournalAudioRecorder</name>
+    <message>
+        <source>Le micro sélectionné n’est plus disponible.</source>
+        <translation>The selected microphone is no longer available.</translation>
+    </message>
+    <message>
+        <source>Le micro n&apos;a pas pu démarrer.</source>
+        <translation>The microphone could not start.</translation>
+    </message>
+    <message>
+        <source>L’enregistrement a été interrompu.</source>
+        <translation>The recording was interrupted.</translation>
+    </message>
+</context>
+<context>
+    <name>JournalEntryError</name>
+    <message>
+        <source>l&apos;entrée du journal est invalide</source>
+        <translation>the journal entry is invalid</translation>
+    </message>
+    <message>
+        <source>la photo est invalide</source>
+        <translation>the photo is invalid</translation>
+    </message>
+    <message>
+        <source>le nom de fichier est invalide</source>
+        <translation>the file name is invalid</translation>
+    </message>
+    <message>
+        <source>le fichier ne correspond pas à son empreinte</source>
+        <translation>the file does not match its checksum</translation>
+    </message>
+    <message>
+        <source>le contenu est trop volumineux</source>
+        <translation>the content is too large</translation>
+    </message>
+    <message>
+        <source>la configuration du coffre est illisible</source>
+        <translation>the vault&apos;s configuration is unreadable</translation>
+    </message>
+</context>
+<context>
+    <name>JournalTranscriber</name>
+    <message>
+        <source>Autorisez la reconnaissance vocale pour Brivalen dans les Réglages Système du Mac.</source>
+        <translation>Allow speech recognition for Brivalen in the system settings.</translation>
+    </message>
+    <message>
+        <source>La transcription locale n’est pas disponible pour cette langue sur ce Mac. L’enregistrement reste intact.</source>
+        <translation>On-device transcription is not available for this language on this computer. The recording is left intact.</translation>
+    </message>
+    <message>
+        <source>Aucune parole n&apos;a été reconnue dans cet enregistrement.</source>
+        <translation>No speech was recognised in this recording.</translation>
+    </message>
+</context>
+<context>
     <name>MemoID</name>
     <message>
         <source>Identifiant ULID invalide : </source>
@@ -134,6 +247,56 @@
     <message>
         <source>fichier audio introuvable (%1)</source>
         <translation>audio file not found (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackController</name>
+    <message>
+        <source>Lecture interrompue : %1</source>
+        <translation>Playback interrupted: %1</translation>
+    </message>
+    <message>
+        <source>fichier introuvable</source>
+        <translation>file not found</translation>
+    </message>
+    <message>
+        <source>aucune piste audio lisible</source>
+        <translation>no readable audio track</translation>
+    </message>
+    <message>
+        <source>aucune sortie audio disponible</source>
+        <translation>no audio output available</translation>
+    </message>
+    <message>
+        <source>sortie audio refusée</source>
+        <translation>audio output refused</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingController</name>
+    <message>
+        <source>Espace insuffisant : environ %1 minutes d&apos;enregistrement disponibles.</source>
+        <translation>Not enough space: about %1 minutes of recording available.</translation>
+    </message>
+    <message>
+        <source>Le micro n&apos;a pas pu démarrer.</source>
+        <translation>The microphone could not start.</translation>
+    </message>
+    <message>
+        <source>Un enregistrement est déjà en cours.</source>
+        <translation>A recording is already under way.</translation>
+    </message>
+    <message>
+        <source>L&apos;espace disque manque : l&apos;enregistrement s&apos;est arrêté pendant qu&apos;il restait de quoi le conserver. Libérez de la place pour enregistrer à nouveau.</source>
+        <translation>The disk is running out of space: the recording stopped while there was still room to keep it. Free some space to record again.</translation>
+    </message>
+    <message>
+        <source>Un enregistrement est en cours.</source>
+        <translation>A recording is under way.</translation>
+    </message>
+    <message>
+        <source>Aucun micro n&apos;est disponible : branchez-en un et réessayez.</source>
+        <translation>No microphone is available: plug one in and try again.</translation>
     </message>
 </context>
 <context>
@@ -261,6 +424,10 @@
     <message>
         <source>Déverrouiller</source>
         <translation>Unlock</translation>
+    </message>
+    <message>
+        <source>Enregistrer sans déverrouiller</source>
+        <translation>Record without unlocking</translation>
     </message>
 </context>
 <context>
@@ -414,6 +581,80 @@
     <message>
         <source>Mot de passe incorrect. Réessayez.</source>
         <translation>Wrong password. Try again.</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::RecordSheet</name>
+    <message>
+        <source>Enregistrement en cours</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>Repère posé</source>
+        <translation>Marker placed</translation>
+    </message>
+    <message>
+        <source>Enregistrement arrêté : l&apos;espace disque manque. Ce qui a été capté est conservé.</source>
+        <translation>Recording stopped: the disk is running out of space. What was captured is kept.</translation>
+    </message>
+    <message>
+        <source>Nouveau souvenir</source>
+        <translation>New Memory</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Qualité Archive · environ 518 Mo par heure</source>
+        <translation>Archive quality · about 518 MB per hour</translation>
+    </message>
+    <message>
+        <source>Arrêter et enregistrer</source>
+        <translation>Stop and save</translation>
+    </message>
+    <message>
+        <source>Poser un repère</source>
+        <translation>Place a marker</translation>
+    </message>
+    <message>
+        <source>Durée enregistrée</source>
+        <translation>Recorded time</translation>
+    </message>
+    <message>
+        <source>Enregistrement arrêté</source>
+        <translation>Recording stopped</translation>
+    </message>
+    <message>
+        <source>Enregistrement impossible</source>
+        <translation>Cannot record</translation>
+    </message>
+    <message>
+        <source>En pause</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>Enregistrement</source>
+        <translation>Recording</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repères</source>
+        <translation>
+            <numerusform>%n marker</numerusform>
+            <numerusform>%n markers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reprendre</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>Mettre en pause</source>
+        <translation>Pause</translation>
     </message>
 </context>
 <context>

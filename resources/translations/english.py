@@ -96,24 +96,91 @@ EN = {
 "erreur système %1 (%2)": "system error %1 (%2)",
 "erreur inattendue (%1)": "unexpected error (%1)",
 "Réglages du coffre illisibles : ": "Unreadable vault settings: ",
+"Ce fichier ne contient aucun son lisible.": "This file contains no readable sound.",
+"Brivalen n'a pas accès au micro. Autorisez-le dans Réglages › Brivalen.": "Brivalen has no access to the microphone. Allow it in Settings › Brivalen.",
+"Lecture de l'audio impossible : %1": "Cannot read the audio: %1",
+"Écriture du mémo impossible : %1": "Cannot write the memo: %1",
+"Le fichier ne contient aucune piste audio lisible.": "The file contains no readable audio track.",
+"sortie audio refusée": "audio output refused",
+"entrée audio refusée": "audio input refused",
+"démarrage impossible": "cannot start",
+"ajout d'échantillons refusé": "adding samples refused",
+"état d'échec": "failed state",
+"opération annulée": "operation cancelled",
+"Le micro sélectionné n’est plus disponible.": "The selected microphone is no longer available.",
+"Le micro n'a pas pu démarrer.": "The microphone could not start.",
+"L’enregistrement a été interrompu.": "The recording was interrupted.",
+"l'entrée du journal est invalide": "the journal entry is invalid",
+"la photo est invalide": "the photo is invalid",
+"le nom de fichier est invalide": "the file name is invalid",
+"le fichier ne correspond pas à son empreinte": "the file does not match its checksum",
+"le contenu est trop volumineux": "the content is too large",
+"la configuration du coffre est illisible": "the vault's configuration is unreadable",
+"Autorisez la reconnaissance vocale pour Brivalen dans les Réglages Système du Mac.": "Allow speech recognition for Brivalen in the system settings.",
+"La transcription locale n’est pas disponible pour cette langue sur ce Mac. L’enregistrement reste intact.": "On-device transcription is not available for this language on this computer. The recording is left intact.",
+"Aucune parole n'a été reconnue dans cet enregistrement.": "No speech was recognised in this recording.",
+"Lecture interrompue : %1": "Playback interrupted: %1",
+"fichier introuvable": "file not found",
+"aucune piste audio lisible": "no readable audio track",
+"aucune sortie audio disponible": "no audio output available",
+"Espace insuffisant : environ %1 minutes d'enregistrement disponibles.": "Not enough space: about %1 minutes of recording available.",
+"Un enregistrement est déjà en cours.": "A recording is already under way.",
+"L'espace disque manque : l'enregistrement s'est arrêté pendant qu'il restait de quoi le conserver. Libérez de la place pour enregistrer à nouveau.": "The disk is running out of space: the recording stopped while there was still room to keep it. Free some space to record again.",
+"Un enregistrement est en cours.": "A recording is under way.",
+"Aucun micro n'est disponible : branchez-en un et réessayez.": "No microphone is available: plug one in and try again.",
+"Enregistrer sans déverrouiller": "Record without unlocking",
+"Enregistrement en cours": "Recording",
+"Repère posé": "Marker placed",
+"Enregistrement arrêté : l'espace disque manque. Ce qui a été capté est conservé.": "Recording stopped: the disk is running out of space. What was captured is kept.",
+"Nouveau souvenir": "New Memory",
+"Qualité Archive · environ 518 Mo par heure": "Archive quality · about 518 MB per hour",
+"Arrêter et enregistrer": "Stop and save",
+"Poser un repère": "Place a marker",
+"Durée enregistrée": "Recorded time",
+"Enregistrement arrêté": "Recording stopped",
+"Enregistrement impossible": "Cannot record",
+"En pause": "Paused",
+"Enregistrement": "Recording",
+"Reprendre": "Resume",
+"Mettre en pause": "Pause",
+}
+
+# Texts with a count: the English singular and plural forms.
+PLURAL = {
+"%n repères": ("%n marker", "%n markers"),
 }
 
 import re, sys, html
 path = sys.argv[1]
 text = open(path, encoding='utf-8').read()
 missing = []
+
+def escape(value):
+    return html.escape(value, quote=False).replace("'", "&apos;")
+
+# One <message> block at a time, so that no match runs from one message into the next.
 def fill(match):
-    source = html.unescape(match.group(1))
-    english = EN.get(source)
-    if english is None:
-        missing.append(source)
-        return match.group(0)
-    return match.group(0).split('<translation')[0] + '<translation>' + html.escape(english, quote=False).replace("'", "&apos;") + '</translation>'
-text = re.sub(r'<source>(.*?)</source>\s*<translation type="unfinished"></translation>',
-              lambda m: m.group(0).replace('<translation type="unfinished"></translation>', '<translation>%s</translation>' % (html.escape(EN[html.unescape(m.group(1))], quote=False).replace("'", "&apos;")) if html.unescape(m.group(1)) in EN else '<translation type="unfinished"></translation>'),
-              text, flags=re.S)
-for m in re.finditer(r'<source>(.*?)</source>\s*<translation type="unfinished">', text, flags=re.S):
-    missing.append(html.unescape(m.group(1)))
+    block = match.group(0)
+    if 'type="unfinished"' not in block:
+        return block
+    source = html.unescape(re.search(r'<source>(.*?)</source>', block, flags=re.S).group(1))
+    if 'numerus="yes"' in block:
+        forms = PLURAL.get(source)
+        if forms is None:
+            missing.append(source)
+            return block
+        body = ''.join('\n            <numerusform>%s</numerusform>' % escape(f) for f in forms)
+        translation = '<translation>%s\n        </translation>' % body
+    else:
+        english = EN.get(source)
+        if english is None:
+            missing.append(source)
+            return block
+        translation = '<translation>%s</translation>' % escape(english)
+    return re.sub(r'<translation type="unfinished">.*?</translation>', lambda _: translation,
+                  block, flags=re.S)
+
+text = re.sub(r'<message[^>]*>.*?</message>', fill, text, flags=re.S)
 open(path, 'w', encoding='utf-8').write(text)
 if missing:
     print("untranslated:", missing)

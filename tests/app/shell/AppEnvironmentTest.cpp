@@ -1,5 +1,6 @@
 #include "app/shell/AppEnvironment.h"
 #include "app/shell/AppSettings.h"
+#include "core/foundation/CancellationError.h"
 #include "core/foundation/FaultInjectingFileSystem.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "hashing/Sha256ChecksumProvider.h"
@@ -130,6 +131,49 @@ TEST_F(AppEnvironmentTest, ResetStopsAtTheFirstFailingStep)
         EXPECT_TRUE(environment->recentlyOpenedNotes().isEmpty());
         EXPECT_EQ(environment->knownTags(), QStringList{QStringLiteral("t")});
     }
+}
+
+TEST_F(AppEnvironmentTest, ResetSwitchesTheDraftGateOffAndPutsANewOneInPlace)
+{
+    // Whether the reset then succeeds or fails at its first removal, the gate is replaced.
+    for (const bool failing : {false, true}) {
+        SCOPED_TRACE(failing ? "failing" : "succeeding");
+        test::resetShellState();
+        m_fileSystem->clearFaults();
+        auto environment = make();
+        const std::shared_ptr<JournalDraftAccess> old = environment->draftAccess();
+        ASSERT_TRUE(old);
+        EXPECT_TRUE(old->isActive());
+        EXPECT_EQ(old->perform([] { return 7; }), 7);
+        test::writeFile(data() + QStringLiteral("/JournalDrafts/d.draft"), "x");
+        QSignalSpy changed(environment.get(), &AppEnvironment::draftAccessChanged);
+
+        if (failing) {
+            m_fileSystem->failOn(FileOperation::removeFile, QStringLiteral("/JournalDrafts/"));
+            EXPECT_THROW(environment->resetAfterErase(), FileSystemError);
+        } else {
+            environment->resetAfterErase();
+        }
+        EXPECT_EQ(changed.count(), 1);
+        const std::shared_ptr<JournalDraftAccess> fresh = environment->draftAccess();
+        EXPECT_NE(fresh, old);
+        EXPECT_TRUE(fresh->isActive());
+        // Draft work still holding the old gate runs no more.
+        bool ran = false;
+        EXPECT_THROW(old->perform([&] { ran = true; }), CancellationError);
+        EXPECT_FALSE(ran);
+        EXPECT_NO_THROW(fresh->perform([] {}));
+    }
+}
+
+TEST_F(AppEnvironmentTest, TheSameDraftGateAssignedAgainNotifiesNobody)
+{
+    auto environment = make();
+    QSignalSpy changed(environment.get(), &AppEnvironment::draftAccessChanged);
+    environment->setDraftAccess(environment->draftAccess());
+    EXPECT_EQ(changed.count(), 0);
+    environment->setDraftAccess(std::make_shared<JournalDraftAccess>());
+    EXPECT_EQ(changed.count(), 1);
 }
 
 } // namespace

@@ -1,0 +1,111 @@
+#include "app/audio/RecordSheet.h"
+#include "app/audio/RecordingController.h"
+#include "app/shell/AppLockController.h"
+#include "app/shell/AppLockView.h"
+#include "app/shell/AppSettings.h"
+#include "app/shell/BrivalenApp.h"
+#include "app/shell/CaptureRequests.h"
+#include "app/shell/MainWindow.h"
+#include "app/shell/WindowCovers.h"
+#include "core/audio/RecordingFinalizer.h"
+#include "core/foundation/PosixFileSystem.h"
+#include "tests/app/shell/ShellFakes.h"
+#include "tests/app/shell/ShellTestEnvironment.h"
+#include "tests/support/AudioTools.h"
+#include "tests/support/PulseAudioServer.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace brivalen {
+namespace {
+
+// The whole application, locked, with its own recorder on a private sound server: a recording
+// shortcut forwarded by a second start records behind the lock, and the capture becomes a memo.
+TEST(LockScreenRecordingScenarioTest, aShortcutUsedWhileLockedRecordsAMemoBehindTheLock)
+{
+    test::PulseAudioServer server;
+    if (!server.start())
+        GTEST_SKIP() << "no audio server can run here: " << server.error().toStdString();
+    QTemporaryDir root;
+    const QString speech = server.speak(QStringLiteral("A memory recorded behind the lock."),
+                                        root.filePath(QStringLiteral("speech.wav")));
+    ASSERT_FALSE(speech.isEmpty()) << "espeak-ng could not speak";
+
+    test::resetShellState();
+    AppSettings::shared().setValue(QLatin1String(AppSettings::appLock), true);
+    BrivalenApp::Platform platform;
+    platform.folders = {root.filePath(QStringLiteral("Brivalen")), root.filePath("tmp")};
+    platform.fileSystem = std::make_shared<PosixFileSystem>();
+    auto phase = std::make_unique<test::FakeScenePhaseSource>();
+    test::FakeScenePhaseSource *phases = phase.get();
+    platform.scenePhase = std::move(phase);
+    auto authenticator = std::make_unique<test::FakeAuthenticator>();
+    test::FakeAuthenticator *owner = authenticator.get();
+    platform.authenticator = std::move(authenticator);
+    platform.lockClock = std::make_unique<test::FakeSuspendAwareClock>();
+    platform.notifications = std::make_unique<test::FakeNotifications>();
+    platform.sharing = std::make_unique<test::FakeSharing>();
+    BrivalenApp app(std::move(platform));
+    ASSERT_TRUE(app.start({QStringLiteral("brivalen")}));
+    MainWindow *window = app.mainWindows().constFirst();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(app.appLock().isLocked());
+
+    // A second start forwards the shortcut; the application comes to the front, still locked.
+    app.handleRequest({QStringLiteral("brivalen"), QStringLiteral("--record=archive")});
+    phases->set(ScenePhase::active);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(owner->pending.empty()) << "the owner is asked only after the recording";
+    auto *view = qobject_cast<AppLockView *>(app.covers().coverOf(window));
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->recording()) << "no recording context yet";
+
+    // The library window hands over the shared recorder; the request is taken at once.
+    std::optional<Memo> memo;
+    QString failure;
+    app.appLock().setRecordingContext(AppLockController::RecordingContext{
+        &app.recording(), &app.vault(), &app.locationCapture(),
+        [&](const PendingRecording &capture, AudioProfile profile, bool) {
+            EXPECT_EQ(profile, AudioProfile::archive);
+            try {
+                memo = app.recordingFinalizer().finalize(capture);
+            } catch (const std::exception &error) {
+                failure = QString::fromUtf8(error.what());
+            }
+        }});
+    auto *sheet = qobject_cast<RecordSheet *>(view->recordSheet());
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+    ASSERT_FALSE(sheet->startupError()) << sheet->startupError()->toStdString();
+    ASSERT_EQ(app.recording().state(), RecordingController::State::recording);
+    for (int waited = 0; app.recording().elapsed() == 0 && waited < 5000; waited += 50)
+        QTest::qWait(50);
+    server.play(speech);
+    server.waitForPlayback();
+    QTest::qWait(300);
+
+    QTest::mouseClick(sheet->findChild<QToolButton *>(QStringLiteral("recordSheet.stop")),
+                      Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(memo) << failure.toStdString();
+    const auto probe = test::probeAudio(memo->audioURL);
+    EXPECT_EQ(probe.codec, QStringLiteral("pcm_s24le"));
+    EXPECT_EQ(probe.sampleRate, 48000);
+    EXPECT_GT(memo->metadata.durationMs, 1000);
+    EXPECT_TRUE(
+        QDir(app.environment().layout().pendingDirectory()).entryList(QDir::Files).isEmpty());
+
+    // Still locked behind the same lock screen.
+    EXPECT_TRUE(app.appLock().isLocked());
+    EXPECT_FALSE(app.appLock().isCapturing());
+    EXPECT_EQ(app.covers().coverOf(window), view);
+    CaptureRequests::shared().setPending(std::nullopt);
+}
+
+} // namespace
+} // namespace brivalen
