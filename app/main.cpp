@@ -2,7 +2,7 @@
 #include "app/shell/AppLanguageState.h"
 #include "app/shell/BrivalenApp.h"
 #include "app/shell/SymbolIcon.h"
-#include "platform/shell/PrivateTemporaryFolders.h"
+#include "core/foundation/PrivateTemporaryFolders.h"
 #include "platform/shell/SingleInstance.h"
 
 #include <QApplication>

@@ -1,8 +1,9 @@
 #include "app/shell/AppEnvironment.h"
 
 #include "app/shell/AppSettings.h"
+#include "core/drawing/DrawingSVG.h"
 #include "core/foundation/DescribedError.h"
-#include "platform/shell/PrivateTemporaryFolders.h"
+#include "core/foundation/PrivateTemporaryFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,6 +42,12 @@ QString AppEnvironment::appVersion()
     return version.isEmpty() ? QStringLiteral("0.0.0") : version;
 }
 
+JournalEntryStore AppEnvironment::journalStore() const
+{
+    return JournalEntryStore(m_layout, m_checksum, m_fileSystem,
+                             [](const QByteArray &drawing) { return drawingSVG(drawing); });
+}
+
 AppEnvironment::AppEnvironment(Folders folders, AppSettings &settings, FileSystemPointer fileSystem,
                                std::shared_ptr<const ChecksumProvider> checksum,
                                std::shared_ptr<const WallClock> clock, QObject *parent)
@@ -48,6 +55,7 @@ AppEnvironment::AppEnvironment(Folders folders, AppSettings &settings, FileSyste
     , m_folders(std::move(folders))
     , m_settings(settings)
     , m_fileSystem(std::move(fileSystem))
+    , m_checksum(std::move(checksum))
     , m_clock(std::move(clock))
     , m_deviceID(loadDeviceID())
     , m_layout(vaultRootOf(m_folders))
@@ -55,7 +63,7 @@ AppEnvironment::AppEnvironment(Folders folders, AppSettings &settings, FileSyste
                                                : m_folders.data + QStringLiteral("/Sync"))
     , m_store(m_layout, m_fileSystem)
     , m_scanner(m_layout, m_fileSystem)
-    , m_metadataFactory(m_layout, std::move(checksum), m_deviceID, appVersion(), m_fileSystem)
+    , m_metadataFactory(m_layout, m_checksum, m_deviceID, appVersion(), m_fileSystem)
 {
     // Left-overs of captures and previews of an earlier run.
     removeTemporaryFolder(audioCaptureFolder);

@@ -2,6 +2,7 @@
 
 #include "core/foundation/FileSystem.h"
 #include "core/foundation/WallClock.h"
+#include "core/journal/JournalEntryStore.h"
 #include "core/notes/JournalDraftAccess.h"
 #include "core/vault/FileSystemMemoStore.h"
 #include "core/vault/MemoMetadataFactory.h"
@@ -57,6 +58,9 @@ public:
     const FileSystemMemoStore &store() const { return m_store; }
     const PendingRecordingScanner &scanner() const { return m_scanner; }
     const MemoMetadataFactory &metadataFactory() const { return m_metadataFactory; }
+    // The journal store of the vault; its drawings are previewed as SVG beside their notes in the
+    // open-journal mirror.
+    JournalEntryStore journalStore() const;
     std::shared_ptr<const WallClock> clock() const { return m_clock; }
     const QString &deviceID() const { return m_deviceID; }
     const QString &syncDirectory() const { return m_syncDirectory; }
@@ -107,6 +111,7 @@ private:
     Folders m_folders;
     AppSettings &m_settings;
     FileSystemPointer m_fileSystem;
+    std::shared_ptr<const ChecksumProvider> m_checksum;
     std::shared_ptr<const WallClock> m_clock;
     QString m_deviceID;
     VaultLayout m_layout;

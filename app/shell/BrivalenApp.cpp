@@ -21,6 +21,7 @@
 #include "app/shell/WindowCovers.h"
 #include "core/audio/RecordingFinalizer.h"
 #include "core/foundation/PosixFileSystem.h"
+#include "core/notes/OpenJournalMirror.h"
 #include "core/vault/VaultIdentity.h"
 #include "core/vault/VaultSettings.h"
 #include "hashing/Sha256ChecksumProvider.h"
@@ -85,6 +86,9 @@ BrivalenApp::BrivalenApp(Platform platform, QObject *parent)
     AppDisplay::shared().setColorSchemeSource(m_platform.colorScheme.get());
     AppDisplay::shared().refresh();
     connect(&settings, &AppSettings::changed, this, &BrivalenApp::onSettingChanged);
+
+    // The journal store publishes its Markdown mirror through the notes model's pass.
+    OpenJournalMirror::install();
 
     auto clock = std::make_shared<SystemWallClock>();
     m_environment =

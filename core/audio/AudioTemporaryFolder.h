@@ -5,8 +5,8 @@
 namespace brivalen {
 
 // The audio's temporary folders ("Import", "JournalAudioCapture", transcription scratch files)
-// live in one private per-user root: $XDG_RUNTIME_DIR/brivalen, else the user's cache folder
-// "brivalen/tmp"; never under a fixed name in the shared /tmp. Folders are created 0700.
+// live in the application's private per-user root (core/foundation/PrivateTemporaryFolders.h),
+// never under a fixed name in the shared /tmp. Folders are created 0700.
 namespace AudioTemporaryFolder {
 
 // The private root, created owner-only when missing; empty when none can be had.

@@ -4,13 +4,16 @@
 #include "app/shell/CaptureRequests.h"
 #include "app/shell/DailyReminder.h"
 #include "app/shell/MainWindow.h"
+#include "core/drawing/Drawing.h"
 #include "core/foundation/PosixFileSystem.h"
+#include "core/journal/JournalEntryStore.h"
 #include "core/vault/VaultIdentity.h"
 #include "platform/shell/DailyReminderSchedule.h"
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -75,6 +78,42 @@ TEST_F(BrivalenAppTest, StartsTheMainWindowOverAPreparedVaultAndCloses)
     EXPECT_TRUE(window->close());
     QCoreApplication::processEvents();
     EXPECT_TRUE(app.mainWindows().isEmpty());
+}
+
+TEST_F(BrivalenAppTest, TheVaultJournalPublishesItsMirrorWithDrawingsAsSVG)
+{
+    const QString data = m_root.path() + QStringLiteral("/Brivalen");
+    BrivalenApp app(platform(data));
+    const JournalEntryStore store = app.environment().journalStore();
+
+    DrawingStrokePoint from;
+    from.size = {3, 3};
+    DrawingStrokePoint to = from;
+    to.location = {10, 10};
+    DrawingStroke stroke;
+    stroke.points = {from, to};
+    JournalEntry::Fields fields;
+    fields.id = QUuid::createUuid();
+    fields.createdAt = QDateTime(QDate(2024, 3, 5), QTime(10, 0), Qt::UTC);
+    fields.text = QStringLiteral("Croquis du jour");
+    fields.handwriting = Drawing{{stroke}}.dataRepresentation();
+    store.createEntry(fields);
+
+    store.publishOpenJournal();
+    QStringList notes, drawings;
+    QDirIterator it(data + QStringLiteral("/Vault"), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.endsWith(QLatin1String(".md")))
+            notes << path;
+        if (path.endsWith(QLatin1String(".svg")))
+            drawings << path;
+    }
+    EXPECT_EQ(notes.size(), 1) << notes.join(u' ').toStdString();
+    ASSERT_EQ(drawings.size(), 1);
+    QFile svg(drawings.constFirst());
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().contains("<svg"));
 }
 
 TEST_F(BrivalenAppTest, RefusesToRunWithoutADataFolder)

@@ -1,7 +1,7 @@
 #include "platform/shell/DailyReminderSchedule.h"
 #include "platform/shell/DesktopScenePhaseSource.h"
 #include "platform/shell/PamPasswordCheck.h"
-#include "platform/shell/PrivateTemporaryFolders.h"
+#include "core/foundation/PrivateTemporaryFolders.h"
 #include "platform/shell/SingleInstance.h"
 
 #include <QDBusConnection>

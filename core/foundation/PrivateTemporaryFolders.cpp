@@ -1,4 +1,4 @@
-#include "platform/shell/PrivateTemporaryFolders.h"
+#include "core/foundation/PrivateTemporaryFolders.h"
 
 #include <QDir>
 #include <QFile>
