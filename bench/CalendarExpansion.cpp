@@ -1,5 +1,6 @@
 // Parsing a 1 MiB calendar and expanding 1,000 recurring events over a month, a year and ten
 // years, beside libical doing the same in the same run. Prints "name: value" lines at the end.
+#include "bench/BenchmarkFigures.h"
 #include "core/calendar/CalendarSeries.h"
 
 #include <libical/ical.h>
@@ -9,7 +10,6 @@
 #include <QTimeZone>
 
 #include <cstdio>
-#include <map>
 
 using namespace brivalen;
 
@@ -179,31 +179,20 @@ BENCHMARK(BM_ParseLibical)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExpandOurs)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExpandLibical)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
-class Collector : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
-    Collector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
+    BenchmarkFigures figures;
+    benchmark::RunSpecifiedBenchmarks(&figures);
     auto line = [&](const char *name, const std::string &ours, const std::string &theirs) {
-        const auto a = collector.times.find(ours);
-        const auto b = collector.times.find(theirs);
-        if (a == collector.times.end() || b == collector.times.end())
+        const auto a = figures.milliseconds(ours);
+        const auto b = figures.milliseconds(theirs);
+        if (!a || !b)
             return;
-        std::printf("%s_ms: %.3f\n%s_libical_ms: %.3f\n%s_ratio: %.3f\n", name, a->second, name,
-                    b->second, name, a->second / b->second);
+        std::printf("%s_ms: %.3f\n%s_libical_ms: %.3f\n%s_ratio: %.3f\n", name, *a, name, *b, name,
+                    *a / *b);
     };
     line("parse_1MiB", "BM_ParseOurs", "BM_ParseLibical");
     line("expand_1000_month", "BM_ExpandOurs/0", "BM_ExpandLibical/0");

@@ -1,5 +1,6 @@
 // SHA-256 of a 256 MiB file: Sha256ChecksumProvider::checksumOfFile against sha256sum on the same
 // file in the same run (file in the page cache for both).
+#include "bench/BenchmarkFigures.h"
 #include "hashing/Sha256ChecksumProvider.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <sys/resource.h>
 
 using namespace brivalen;
@@ -74,26 +74,6 @@ BENCHMARK(BM_Sha256ChecksumProviderFile)
     ->UseRealTime();
 BENCHMARK(BM_Sha256sumCommand)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
-class RecordingReporter : public benchmark::ConsoleReporter {
-public:
-    // The figure of the benchmark whose name begins with the prefix, or 0.
-    double find(const std::string &prefix) const
-    {
-        for (const auto &[name, value] : seconds) {
-            if (name.rfind(prefix, 0) == 0)
-                return value;
-        }
-        return 0;
-    }
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            seconds[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
-    }
-    std::map<std::string, double> seconds;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -116,10 +96,10 @@ int main(int argc, char **argv)
     const long residentGrowth = maxResidentKiB() - residentBefore;
 
     benchmark::Initialize(&argc, argv);
-    RecordingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double ours = reporter.find("BM_Sha256ChecksumProviderFile");
-    const double peer = reporter.find("BM_Sha256sumCommand");
+    BenchmarkFigures figures;
+    benchmark::RunSpecifiedBenchmarks(&figures);
+    const double ours = figures.seconds("BM_Sha256ChecksumProviderFile").value_or(0);
+    const double peer = figures.seconds("BM_Sha256sumCommand").value_or(0);
     const double mib = double(fileBytes) / (1024.0 * 1024.0);
     if (ours > 0 && peer > 0) {
         std::printf("file_mib: %.0f\n", mib);

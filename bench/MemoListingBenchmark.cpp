@@ -1,5 +1,6 @@
 // Lists a vault of 10,000 memos with FileSystemMemoStore and, in the same run, reads the same
 // metadata files plainly (directory walk + read of each file, no decoding) as the peer.
+#include "bench/BenchmarkFigures.h"
 #include "core/vault/FileSystemMemoStore.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,6 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
-#include <map>
 #include <unistd.h>
 
 using namespace brivalen;
@@ -105,27 +105,6 @@ void BM_PlainReadOfMetadataFiles(benchmark::State &state)
 BENCHMARK(BM_FileSystemMemoStoreContents)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_PlainReadOfMetadataFiles)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Keeps the real time per iteration of each benchmark, in nanoseconds.
-class RecordingReporter : public benchmark::ConsoleReporter {
-public:
-    // The figure of the benchmark whose name begins with the prefix, or 0.
-    double find(const std::string &prefix) const
-    {
-        for (const auto &[name, value] : times) {
-            if (name.rfind(prefix, 0) == 0)
-                return value;
-        }
-        return 0;
-    }
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            times[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations) * 1e9;
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -136,14 +115,14 @@ int main(int argc, char **argv)
     buildVault(folder.path());
 
     benchmark::Initialize(&argc, argv);
-    RecordingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double listing = reporter.find("BM_FileSystemMemoStoreContents");
-    const double plain = reporter.find("BM_PlainReadOfMetadataFiles");
+    BenchmarkFigures figures;
+    benchmark::RunSpecifiedBenchmarks(&figures);
+    const double listing = figures.milliseconds("BM_FileSystemMemoStoreContents").value_or(0);
+    const double plain = figures.milliseconds("BM_PlainReadOfMetadataFiles").value_or(0);
     if (listing > 0 && plain > 0) {
         std::printf("memos: %d\n", memoCount);
-        std::printf("listing_us_per_memo: %.3f\n", listing / 1000.0 / memoCount);
-        std::printf("plain_read_us_per_memo: %.3f\n", plain / 1000.0 / memoCount);
+        std::printf("listing_us_per_memo: %.3f\n", listing * 1000.0 / memoCount);
+        std::printf("plain_read_us_per_memo: %.3f\n", plain * 1000.0 / memoCount);
         std::printf("listing_to_plain_read_ratio: %.2f\n", listing / plain);
     }
     benchmark::Shutdown();

@@ -1,5 +1,6 @@
 // The open-journal publication pass over 10,000 pages with nothing changed since the last pass:
 // time per page, and what the pass touched (revisions loaded with their media, notes written).
+#include "bench/BenchmarkFigures.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "core/journal/JournalEntryStore.h"
 #include "core/notes/OpenJournalMirror.h"
@@ -127,32 +128,19 @@ void BM_UnchangedPass(benchmark::State &state)
 
 BENCHMARK(BM_UnchangedPass)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-class Collector : public benchmark::ConsoleReporter {
-public:
-    double passMs = -1;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            passMs = run.GetAdjustedRealTime() *
-                     benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
-                     benchmark::GetTimeUnitMultiplier(run.time_unit);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
-    Collector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
+    BenchmarkFigures figures;
+    benchmark::RunSpecifiedBenchmarks(&figures);
+    const double passMs = figures.milliseconds("BM_UnchangedPass").value_or(-1);
     std::printf("pages: %d\n", pageCount);
     std::printf("first_pass_ms: %.1f\n", vault().firstPassMs);
     std::printf("first_pass_us_per_page: %.2f\n", vault().firstPassMs * 1000.0 / pageCount);
-    std::printf("unchanged_pass_ms: %.1f\n", collector.passMs);
-    std::printf("unchanged_pass_us_per_page: %.2f\n", collector.passMs * 1000.0 / pageCount);
+    std::printf("unchanged_pass_ms: %.1f\n", passMs);
+    std::printf("unchanged_pass_us_per_page: %.2f\n", passMs * 1000.0 / pageCount);
     // An unchanged pass stops early: no revision is loaded with its media and nothing is
     // written; each note is read once, for the digest that shows an edit made outside.
     std::printf("unchanged_pass_media_loads: %d\n", lastMediaReads);

@@ -1,6 +1,7 @@
 // The word-prefix search index over 10,000 notes beside ripgrep scanning the same notes in the
 // published Markdown mirror of a real vault: build time, one-word and three-word query latency,
 // and the ratios.
+#include "bench/BenchmarkFigures.h"
 #include "core/journal/JournalEntryStore.h"
 #include "core/notes/JournalTextSearch.h"
 #include "core/notes/OpenJournalMirror.h"
@@ -15,7 +16,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 
 using namespace brivalen;
 
@@ -157,21 +157,6 @@ BENCHMARK(BM_QueryThreeWords)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RipgrepOneWord)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_RipgrepThreeWords)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-class Collector : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> times; // milliseconds
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            times[run.benchmark_name()] =
-                run.GetAdjustedRealTime() *
-                benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
-                benchmark::GetTimeUnitMultiplier(run.time_unit);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -179,15 +164,9 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (QProcess::execute(QStringLiteral("rg"), {QStringLiteral("--version")}) != 0)
         std::printf("ripgrep_missing: 1\n");
-    Collector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    auto value = [&](const std::string &name) {
-        for (const auto &[key, time] : collector.times) {
-            if (key.rfind(name, 0) == 0)
-                return time;
-        }
-        return -1.0;
-    };
+    BenchmarkFigures figures;
+    benchmark::RunSpecifiedBenchmarks(&figures);
+    auto value = [&](const std::string &name) { return figures.milliseconds(name).value_or(-1); };
     const double build = value("BM_BuildIndex");
     const double one = value("BM_QueryOneWord");
     const double three = value("BM_QueryThreeWords");

@@ -7,18 +7,6 @@ namespace brivalen {
 
 namespace {
 
-std::optional<ICalendarDate> readDate(const ICalendarComponent &component, const QString &name)
-{
-    const ICalendarProperty *property = component.property(name);
-    if (!property)
-        return std::nullopt;
-    try {
-        return ICalendarDate(*property);
-    } catch (const ICalendarError &) {
-        return std::nullopt;
-    }
-}
-
 bool hasProperty(const ICalendarComponent &component, const char16_t *name)
 {
     return component.property(QString::fromUtf16(name)) != nullptr;
@@ -85,22 +73,22 @@ std::optional<QString> CalendarObject::uid() const
 
 std::optional<ICalendarDate> CalendarObject::start() const
 {
-    return readDate(component, QStringLiteral("DTSTART"));
+    return ICalendarDate::read(component, QStringLiteral("DTSTART"));
 }
 
 std::optional<ICalendarDate> CalendarObject::end() const
 {
-    return readDate(component, QStringLiteral("DTEND"));
+    return ICalendarDate::read(component, QStringLiteral("DTEND"));
 }
 
 std::optional<ICalendarDate> CalendarObject::due() const
 {
-    return readDate(component, QStringLiteral("DUE"));
+    return ICalendarDate::read(component, QStringLiteral("DUE"));
 }
 
 std::optional<ICalendarDate> CalendarObject::recurrenceID() const
 {
-    return readDate(component, QStringLiteral("RECURRENCE-ID"));
+    return ICalendarDate::read(component, QStringLiteral("RECURRENCE-ID"));
 }
 
 std::optional<JournalKnowledgeStatus> CalendarObject::status() const
@@ -160,15 +148,9 @@ QStringList CalendarObject::categories() const
     if (!property)
         return result;
     for (const QString &item : ICalendar::splitList(property->value)) {
-        QString text = ICalendar::unescapeText(item);
-        qsizetype from = 0;
-        qsizetype to = text.size();
-        while (from < to && (text[from] == u' ' || text[from] == u'\t'))
-            ++from;
-        while (to > from && (text[to - 1] == u' ' || text[to - 1] == u'\t'))
-            --to;
-        if (to > from)
-            result.append(text.mid(from, to - from));
+        const QString text = ICalendar::trimmedBlanks(ICalendar::unescapeText(item));
+        if (!text.isEmpty())
+            result.append(text);
     }
     return result;
 }

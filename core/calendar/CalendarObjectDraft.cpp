@@ -6,18 +6,6 @@ namespace brivalen {
 
 namespace {
 
-std::optional<ICalendarDate> dateOf(const ICalendarComponent &component, const QString &name)
-{
-    const ICalendarProperty *property = component.property(name);
-    if (!property)
-        return std::nullopt;
-    try {
-        return ICalendarDate(*property);
-    } catch (const ICalendarError &) {
-        return std::nullopt;
-    }
-}
-
 bool applyText(ICalendarComponent &component, const QString &name,
                const std::optional<QString> &text)
 {
@@ -37,24 +25,13 @@ bool applyText(ICalendarComponent &component, const QString &name,
 bool applyDate(ICalendarComponent &component, const QString &name,
                const std::optional<ICalendarDate> &date)
 {
-    if (dateOf(component, name) == date)
+    if (ICalendarDate::read(component, name) == date)
         return false;
     if (date)
         component.replaceProperty(name, date->property(name));
     else
         component.replaceProperty(name, std::nullopt);
     return true;
-}
-
-QString trimmedBlanks(const QString &text)
-{
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && (text[from] == u' ' || text[from] == u'\t'))
-        ++from;
-    while (to > from && (text[to - 1] == u' ' || text[to - 1] == u'\t'))
-        --to;
-    return text.mid(from, to - from);
 }
 
 } // namespace
@@ -90,7 +67,7 @@ bool CalendarObject::Draft::apply(ICalendarComponent &component, const QDateTime
     if (categories != CalendarObject{component}.categories()) {
         QStringList items;
         for (const QString &category : categories) {
-            const QString trimmed = trimmedBlanks(category);
+            const QString trimmed = ICalendar::trimmedBlanks(category);
             if (!trimmed.isEmpty())
                 items.append(ICalendar::escapeText(trimmed));
         }

@@ -484,6 +484,17 @@ QStringList splitList(const QString &value)
     return items;
 }
 
+QString trimmedBlanks(const QString &value)
+{
+    qsizetype from = 0;
+    qsizetype to = value.size();
+    while (from < to && (value[from] == u' ' || value[from] == u'\t'))
+        ++from;
+    while (to > from && (value[to - 1] == u' ' || value[to - 1] == u'\t'))
+        --to;
+    return value.mid(from, to - from);
+}
+
 QByteArray comparableData(const QByteArray &data)
 {
     QStringDecoder decoder(QStringDecoder::Utf8);

@@ -70,6 +70,8 @@ QString fold(const QString &line);
 QString escapeText(const QString &text);
 QString unescapeText(const QString &text);
 QStringList splitList(const QString &value);
+// The value without the spaces and tabs around it.
+QString trimmedBlanks(const QString &value);
 QByteArray comparableData(const QByteArray &data);
 
 // The VCALENDAR to store and send for an object: PRODID rewritten, the object replacing itself

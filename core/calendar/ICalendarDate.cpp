@@ -27,17 +27,6 @@ std::optional<qint64> readInteger(QStringView text)
     return negative ? -value : value;
 }
 
-QString trimmedBlanks(const QString &value)
-{
-    qsizetype from = 0;
-    qsizetype to = value.size();
-    while (from < to && (value[from] == u' ' || value[from] == u'\t'))
-        ++from;
-    while (to > from && (value[to - 1] == u' ' || value[to - 1] == u'\t'))
-        --to;
-    return value.mid(from, to - from);
-}
-
 QString formatDateTime(qint64 year, int month, int day, int hour, int minute, int second)
 {
     return QString::asprintf("%04lld%02d%02dT%02d%02d%02d", static_cast<long long>(year), month,
@@ -106,9 +95,22 @@ CalendarDateParts ICalendarDate::dateTimeComponents(const QString &text)
     return CalendarDateParts{*year, int(*month), int(*day), int(*hour), int(*minute), int(*second)};
 }
 
+std::optional<ICalendarDate> ICalendarDate::read(const ICalendarComponent &component,
+                                                 const QString &name)
+{
+    const ICalendarProperty *property = component.property(name);
+    if (!property)
+        return std::nullopt;
+    try {
+        return ICalendarDate(*property);
+    } catch (const ICalendarError &) {
+        return std::nullopt;
+    }
+}
+
 ICalendarDate::ICalendarDate(const ICalendarProperty &property)
 {
-    const QString value = trimmedBlanks(property.value);
+    const QString value = ICalendar::trimmedBlanks(property.value);
     const auto valueType = property.parameter(QStringLiteral("VALUE"));
     const bool dateOnly = (valueType && valueType->compare(u"DATE", Qt::CaseInsensitive) == 0) ||
                           (value.size() == 8 && !value.contains(u'T'));

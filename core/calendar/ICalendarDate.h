@@ -22,6 +22,9 @@ public:
 
     // Reads a date property; throws ICalendarError.
     explicit ICalendarDate(const ICalendarProperty &property);
+    // The component's date property of that name; none when it is missing or unreadable.
+    static std::optional<ICalendarDate> read(const ICalendarComponent &component,
+                                             const QString &name);
     // A new date in the form of the one it replaces (see the event timing).
     ICalendarDate(const QDateTime &date, const std::optional<ICalendarDate> &like, bool isAllDay,
                   const GregorianCalendar &calendar);

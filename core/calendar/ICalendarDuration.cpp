@@ -1,17 +1,12 @@
 #include "core/calendar/ICalendarDuration.h"
 
+#include "core/calendar/ICalendar.h"
+
 namespace brivalen {
 
 std::optional<ICalendarDuration> ICalendarDuration::parse(const QString &input)
 {
-    QString text = input;
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && (text[from] == u' ' || text[from] == u'\t'))
-        ++from;
-    while (to > from && (text[to - 1] == u' ' || text[to - 1] == u'\t'))
-        --to;
-    text = text.mid(from, to - from).toUpper();
+    QString text = ICalendar::trimmedBlanks(input).toUpper();
 
     double sign = 1;
     if (text.startsWith(u'-')) {

@@ -70,17 +70,6 @@ QString base64(const QByteArray &bytes)
     return QString::fromLatin1(bytes.toBase64());
 }
 
-bool textListEqual(const QStringList &a, const QStringList &b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype index = 0; index < a.size(); ++index) {
-        if (!JournalText::equivalent(a[index], b[index]))
-            return false;
-    }
-    return true;
-}
-
 bool dateEqual(const std::optional<QDateTime> &a, const std::optional<QDateTime> &b)
 {
     if (a.has_value() != b.has_value())
@@ -428,7 +417,7 @@ bool JournalEntry::operator==(const JournalEntry &other) const
            organization == other.organization && audio == other.audio &&
            dateEqual(updatedAt, other.updatedAt) &&
            (supersedes.has_value() == other.supersedes.has_value() &&
-            (!supersedes || textListEqual(*supersedes, *other.supersedes))) &&
+            (!supersedes || JournalText::equivalent(*supersedes, *other.supersedes))) &&
            dateEqual(deletedAt, other.deletedAt) && openSource == other.openSource;
 }
 

@@ -31,17 +31,6 @@ void validateList(const QStringList &labels)
     }
 }
 
-bool listsEqual(const QStringList &a, const QStringList &b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype index = 0; index < a.size(); ++index) {
-        if (!JournalText::equivalent(a[index], b[index]))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 JournalOrganization JournalOrganization::make(const QStringList &tags,
@@ -123,7 +112,8 @@ JournalOrganization::replacingLabel(Group group, const QString &oldLabel,
 
 bool JournalOrganization::operator==(const JournalOrganization &other) const
 {
-    return listsEqual(tags, other.tags) && listsEqual(collections, other.collections);
+    return JournalText::equivalent(tags, other.tags) &&
+           JournalText::equivalent(collections, other.collections);
 }
 
 } // namespace brivalen

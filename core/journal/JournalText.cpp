@@ -106,6 +106,17 @@ bool JournalText::equivalent(QStringView a, QStringView b)
     return a == b || composed(a) == composed(b);
 }
 
+bool JournalText::equivalent(const QStringList &a, const QStringList &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype index = 0; index < a.size(); ++index) {
+        if (!JournalText::equivalent(a[index], b[index]))
+            return false;
+    }
+    return true;
+}
+
 int JournalText::compare(QStringView a, QStringView b)
 {
     const std::u32string left = composed(a).toStdU32String();

@@ -25,6 +25,8 @@ public:
     static QString composed(QStringView text);
     // Canonical equivalence.
     static bool equivalent(QStringView a, QStringView b);
+    // The same number of texts, each canonically equivalent to the one at its place.
+    static bool equivalent(const QStringList &a, const QStringList &b);
     // Compares the code points of the composed texts: < 0, 0 or > 0.
     static int compare(QStringView a, QStringView b);
     static qsizetype utf8Size(QStringView text);

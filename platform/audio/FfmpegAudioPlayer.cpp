@@ -86,24 +86,19 @@ bool FfmpegAudioPlayer::openFile(const QString &path)
         fail(QCoreApplication::translate("PlaybackController", "fichier introuvable"));
         return false;
     }
-    try {
-        m_reader = FfmpegAudioReader::openFile(path);
-    } catch (const FfmpegAudioReader::Failure &failure) {
-        fail(failure.text);
-        return false;
-    }
-    if (m_reader->audioStreamCount() == 0) {
-        fail(QCoreApplication::translate("PlaybackController", "aucune piste audio lisible"));
-        return false;
-    }
-    reconfigure(0);
-    return m_error.isEmpty();
+    return openWith([&] { return FfmpegAudioReader::openFile(path); });
 }
 
 bool FfmpegAudioPlayer::openBytes(const QByteArray &bytes)
 {
+    return openWith([&] { return FfmpegAudioReader::openBytes(bytes); });
+}
+
+bool FfmpegAudioPlayer::openWith(
+    const std::function<std::unique_ptr<FfmpegAudioReader>()> &openReader)
+{
     try {
-        m_reader = FfmpegAudioReader::openBytes(bytes);
+        m_reader = openReader();
     } catch (const FfmpegAudioReader::Failure &failure) {
         fail(failure.text);
         return false;

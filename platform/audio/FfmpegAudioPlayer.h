@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QAudioSink;
@@ -44,6 +45,8 @@ Q_SIGNALS:
 private:
     class Feed;
     void fail(const QString &text);
+    // Takes the reader the function opens (it throws FfmpegAudioReader::Failure) if it has sound.
+    bool openWith(const std::function<std::unique_ptr<FfmpegAudioReader>()> &openReader);
     void reconfigure(double position);
     bool ensureSink();
     void stopSink();

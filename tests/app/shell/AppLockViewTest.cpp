@@ -7,7 +7,6 @@
 #include "app/shell/CaptureRequests.h"
 #include "app/shell/MainWindow.h"
 #include "app/shell/WindowCovers.h"
-#include "core/foundation/PosixFileSystem.h"
 #include "core/vault/VaultIdentity.h"
 #include "tests/app/shell/RecordingFakes.h"
 #include "tests/app/shell/ShellFakes.h"
@@ -40,19 +39,11 @@ protected:
     {
         test::resetShellState();
         AppSettings::shared().setValue(QLatin1String(AppSettings::appLock), true);
-        BrivalenApp::Platform p;
-        p.folders = {m_root.path() + QStringLiteral("/Brivalen"), m_root.path() + "/tmp"};
-        p.fileSystem = std::make_shared<PosixFileSystem>();
-        auto phase = std::make_unique<test::FakeScenePhaseSource>();
-        m_phase = phase.get();
-        p.scenePhase = std::move(phase);
-        auto authenticator = std::make_unique<test::FakeAuthenticator>();
-        m_authenticator = authenticator.get();
-        p.authenticator = std::move(authenticator);
-        p.lockClock = std::make_unique<test::FakeSuspendAwareClock>();
-        p.notifications = std::make_unique<test::FakeNotifications>();
-        p.sharing = std::make_unique<test::FakeSharing>();
-        m_app = std::make_unique<BrivalenApp>(std::move(p));
+        auto fake =
+            test::fakePlatform(m_root.path() + QStringLiteral("/Brivalen"), m_root.path() + "/tmp");
+        m_phase = fake.phase;
+        m_authenticator = fake.authenticator;
+        m_app = std::make_unique<BrivalenApp>(std::move(fake.platform));
         ASSERT_TRUE(m_app->start({QStringLiteral("brivalen")}));
         m_window = m_app->mainWindows().constFirst();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));

@@ -5,7 +5,6 @@
 #include "app/shell/DailyReminder.h"
 #include "app/shell/MainWindow.h"
 #include "core/drawing/Drawing.h"
-#include "core/foundation/PosixFileSystem.h"
 #include "core/journal/JournalEntryStore.h"
 #include "core/vault/VaultIdentity.h"
 #include "platform/shell/DailyReminderSchedule.h"
@@ -32,19 +31,10 @@ protected:
 
     BrivalenApp::Platform platform(const QString &data)
     {
-        BrivalenApp::Platform p;
-        p.folders = {data, m_temporary.path()};
-        p.fileSystem = std::make_shared<PosixFileSystem>();
-        auto phase = std::make_unique<test::FakeScenePhaseSource>();
-        m_phase = phase.get();
-        p.scenePhase = std::move(phase);
-        auto authenticator = std::make_unique<test::FakeAuthenticator>();
-        m_authenticator = authenticator.get();
-        p.authenticator = std::move(authenticator);
-        p.lockClock = std::make_unique<test::FakeSuspendAwareClock>();
-        p.notifications = std::make_unique<test::FakeNotifications>();
-        p.sharing = std::make_unique<test::FakeSharing>();
-        return p;
+        auto fake = test::fakePlatform(data, m_temporary.path());
+        m_phase = fake.phase;
+        m_authenticator = fake.authenticator;
+        return std::move(fake.platform);
     }
 
     QTemporaryDir m_root;

@@ -8,7 +8,6 @@
 #include "app/shell/MainWindow.h"
 #include "app/shell/WindowCovers.h"
 #include "core/audio/RecordingFinalizer.h"
-#include "core/foundation/PosixFileSystem.h"
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 #include "tests/support/AudioTools.h"
@@ -38,19 +37,10 @@ TEST(LockScreenRecordingScenarioTest, aShortcutUsedWhileLockedRecordsAMemoBehind
 
     test::resetShellState();
     AppSettings::shared().setValue(QLatin1String(AppSettings::appLock), true);
-    BrivalenApp::Platform platform;
-    platform.folders = {root.filePath(QStringLiteral("Brivalen")), root.filePath("tmp")};
-    platform.fileSystem = std::make_shared<PosixFileSystem>();
-    auto phase = std::make_unique<test::FakeScenePhaseSource>();
-    test::FakeScenePhaseSource *phases = phase.get();
-    platform.scenePhase = std::move(phase);
-    auto authenticator = std::make_unique<test::FakeAuthenticator>();
-    test::FakeAuthenticator *owner = authenticator.get();
-    platform.authenticator = std::move(authenticator);
-    platform.lockClock = std::make_unique<test::FakeSuspendAwareClock>();
-    platform.notifications = std::make_unique<test::FakeNotifications>();
-    platform.sharing = std::make_unique<test::FakeSharing>();
-    BrivalenApp app(std::move(platform));
+    auto fake = test::fakePlatform(root.filePath(QStringLiteral("Brivalen")), root.filePath("tmp"));
+    test::FakeScenePhaseSource *phases = fake.phase;
+    test::FakeAuthenticator *owner = fake.authenticator;
+    BrivalenApp app(std::move(fake.platform));
     ASSERT_TRUE(app.start({QStringLiteral("brivalen")}));
     MainWindow *window = app.mainWindows().constFirst();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/shell/BrivalenApp.h"
 #include "app/shell/CoverPresenter.h"
+#include "core/foundation/PosixFileSystem.h"
 #include "platform/shell/ColorSchemeSource.h"
 #include "platform/shell/DesktopSharing.h"
 #include "platform/shell/NotificationPresenter.h"
@@ -14,6 +16,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 
 namespace brivalen::test {
 
@@ -94,5 +97,31 @@ public:
     QString sendMail(const QStringList &) override { return QStringLiteral("indisponible"); }
     QStringList shown;
 };
+
+// The whole application's platform over real files and fakes for everything else; the scene
+// phase and the authenticator stay reachable so that a test can drive them.
+struct FakePlatform {
+    BrivalenApp::Platform platform;
+    FakeScenePhaseSource *phase = nullptr;
+    FakeAuthenticator *authenticator = nullptr;
+};
+
+inline FakePlatform fakePlatform(const QString &data, const QString &temporary)
+{
+    FakePlatform fake;
+    BrivalenApp::Platform &p = fake.platform;
+    p.folders = {data, temporary};
+    p.fileSystem = std::make_shared<PosixFileSystem>();
+    auto phase = std::make_unique<FakeScenePhaseSource>();
+    fake.phase = phase.get();
+    p.scenePhase = std::move(phase);
+    auto authenticator = std::make_unique<FakeAuthenticator>();
+    fake.authenticator = authenticator.get();
+    p.authenticator = std::move(authenticator);
+    p.lockClock = std::make_unique<FakeSuspendAwareClock>();
+    p.notifications = std::make_unique<FakeNotifications>();
+    p.sharing = std::make_unique<FakeSharing>();
+    return fake;
+}
 
 } // namespace brivalen::test

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brivalen {
+
+// The usual console report, keeping the real time per iteration of every benchmark run by name so
+// that a program can print its figures once everything has run.
+class BenchmarkFigures : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs)
+            m_seconds[run.benchmark_name()] =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+    }
+
+    // The time in seconds of the first benchmark, in name order, whose name begins with the
+    // prefix; none when no such benchmark ran.
+    std::optional<double> seconds(const std::string &prefix) const
+    {
+        for (const auto &[name, value] : m_seconds) {
+            if (name.rfind(prefix, 0) == 0)
+                return value;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<double> milliseconds(const std::string &prefix) const
+    {
+        const std::optional<double> value = seconds(prefix);
+        if (!value)
+            return std::nullopt;
+        return *value * 1e3;
+    }
+
+private:
+    std::map<std::string, double> m_seconds;
+};
+
+} // namespace brivalen
