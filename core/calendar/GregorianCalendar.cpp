@@ -310,7 +310,7 @@ std::optional<QDateTime> GregorianCalendar::adding(Unit unit, qint64 count,
     const qint64 local = localMsecs(msecs);
     const qint64 days = floorDiv(local, msecsPerDay);
     const qint64 timeOfDay = floorMod(local, msecsPerDay);
-    qint64 newDays;
+    qint64 newDays = days;
     switch (unit) {
     case Unit::day:
     case Unit::week: {
