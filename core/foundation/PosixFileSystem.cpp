@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
+#include <utility>
 
 namespace brivalen {
 
@@ -37,6 +38,7 @@ public:
     Descriptor(const Descriptor &) = delete;
     Descriptor &operator=(const Descriptor &) = delete;
     int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
     // Closes now and reports the error of close (which may carry a delayed write error).
     int close()
     {
@@ -48,6 +50,22 @@ public:
 private:
     int m_fd;
 };
+
+// Opens a regular file for reading; fails with EISDIR for a folder and EINVAL for anything else
+// that is not a regular file. O_NONBLOCK keeps a named pipe from blocking the open; it changes
+// nothing for files.
+int openRegularFile(const QString &path, struct stat &fileStatus)
+{
+    Descriptor file(::open(native(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.get() < 0)
+        throw FileSystemError(FileOperation::readFile, path, errno);
+    if (::fstat(file.get(), &fileStatus) != 0)
+        throw FileSystemError(FileOperation::readFile, path, errno);
+    if (!S_ISREG(fileStatus.st_mode))
+        throw FileSystemError(FileOperation::readFile, path,
+                              S_ISDIR(fileStatus.st_mode) ? EISDIR : EINVAL);
+    return file.release();
+}
 
 QDateTime fromTimestamp(const struct statx_timestamp &time)
 {
@@ -154,15 +172,8 @@ std::optional<FileStatus> PosixFileSystem::status(const QString &path)
 
 QByteArray PosixFileSystem::readPrefix(const QString &path, qint64 count)
 {
-    Descriptor file(::open(native(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (file.get() < 0)
-        throw FileSystemError(FileOperation::readFile, path, errno);
     struct stat fileStatus {};
-    if (::fstat(file.get(), &fileStatus) != 0)
-        throw FileSystemError(FileOperation::readFile, path, errno);
-    if (!S_ISREG(fileStatus.st_mode))
-        throw FileSystemError(FileOperation::readFile, path,
-                              S_ISDIR(fileStatus.st_mode) ? EISDIR : EINVAL);
+    Descriptor file(openRegularFile(path, fileStatus));
     QByteArray bytes;
     bytes.resize(qsizetype(std::max<qint64>(0, count)));
     qint64 filled = 0;
@@ -183,17 +194,8 @@ QByteArray PosixFileSystem::readPrefix(const QString &path, qint64 count)
 
 QByteArray PosixFileSystem::readFile(const QString &path, qint64 maximumBytes)
 {
-    // O_NONBLOCK keeps a named pipe from blocking the open; it changes nothing for files.
-    Descriptor file(::open(native(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (file.get() < 0)
-        throw FileSystemError(FileOperation::readFile, path, errno);
     struct stat fileStatus {};
-    if (::fstat(file.get(), &fileStatus) != 0)
-        throw FileSystemError(FileOperation::readFile, path, errno);
-    if (S_ISDIR(fileStatus.st_mode))
-        throw FileSystemError(FileOperation::readFile, path, EISDIR);
-    if (!S_ISREG(fileStatus.st_mode))
-        throw FileSystemError(FileOperation::readFile, path, EINVAL);
+    Descriptor file(openRegularFile(path, fileStatus));
     if (fileStatus.st_size > maximumBytes)
         throw FileSystemError(FileOperation::readFile, path, EFBIG);
 
