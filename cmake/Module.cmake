@@ -10,6 +10,28 @@ function(brivalen_module target folder)
     endif()
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    brivalen_precompile(${target})
+endfunction()
+
+# Qt's and the standard library's headers, parsed once per target instead of once per file.
+function(brivalen_precompile target)
+    if(NOT BRIVALEN_PCH)
+        return()
+    endif()
+    target_precompile_headers(${target} PRIVATE
+        <QByteArray> <QDateTime> <QDir> <QFile> <QHash> <QJsonArray> <QJsonObject> <QList>
+        <QObject> <QSet> <QString> <QStringList> <QTimeZone> <QUuid>
+        <algorithm> <functional> <memory> <optional> <utility> <vector>)
+    # Reused through the compiler cache: no time stamp inside the precompiled header.
+    target_compile_options(${target} PRIVATE
+        $<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>)
+endfunction()
+
+# Widget code adds the widget headers to what is precompiled.
+function(brivalen_precompile_widgets target)
+    if(BRIVALEN_PCH)
+        target_precompile_headers(${target} PRIVATE <QWidget> <QLabel> <QLayout> <QPushButton>)
+    endif()
 endfunction()
 
 # core/, hashing/ and markdown/ must never reach Qt Gui or Widgets.

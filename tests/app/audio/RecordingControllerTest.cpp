@@ -76,15 +76,17 @@ protected:
     std::optional<PendingRecording> start(RecordingController &recorder, AudioProfile profile,
                                           QString *error = nullptr)
     {
-        std::optional<PendingRecording> started;
+        // The answer may come after this returns (a slow permission prompt): the callback owns
+        // what it writes to.
+        auto started = std::make_shared<std::optional<PendingRecording>>();
         recorder.start(profile, &m_requester,
-                       [&](const PendingRecording *capture, const QString &text) {
+                       [started, error](const PendingRecording *capture, const QString &text) {
                            if (capture)
-                               started = *capture;
+                               *started = *capture;
                            if (error)
                                *error = text;
                        });
-        return started;
+        return *started;
     }
 
     QStringList pendingFiles() const
