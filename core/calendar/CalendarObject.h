@@ -24,7 +24,7 @@ struct CalendarObject {
     ICalendarComponent component;
     // The VTIMEZONE components of the object's resource: they define the TZIDs that the
     // time-zone database does not know.
-    QList<ICalendarComponent> timeZones;
+    QList<ICalendarComponent> timeZones = {};
 
     // The events and tasks among the components, each with the VTIMEZONE components among them.
     static QList<CalendarObject> objects(const QList<ICalendarComponent> &components);

@@ -69,7 +69,7 @@ bool CalendarObject::Draft::apply(ICalendarComponent &component, const QDateTime
         component.replaceProperty(QStringLiteral("DURATION"), std::nullopt);
         changed = true;
     }
-    if (categories != CalendarObject{component, {}}.categories()) {
+    if (categories != CalendarObject{component}.categories()) {
         QStringList items;
         for (const QString &category : categories) {
             const QString trimmed = ICalendar::trimmedBlanks(category);
@@ -110,7 +110,7 @@ CalendarObject CalendarObject::Draft::makeObject(CalendarObject::Kind kind, cons
                                   ICalendarProperty{QStringLiteral("CREATED"), {}, stamp}},
                                  {}};
     draft.apply(component, now, true);
-    return CalendarObject{component, {}};
+    return CalendarObject{component};
 }
 
 std::optional<QByteArray>
