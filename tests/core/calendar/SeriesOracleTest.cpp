@@ -226,7 +226,8 @@ TEST(SeriesOracleTest, ZonesDefinedByTheResourceAcrossBothChanges)
         SCOPED_TRACE(row.name);
         // Weekly from March to December 2024, and a daily run over each change.
         for (const QByteArray &rule :
-             {QByteArray("RRULE:FREQ=WEEKLY;COUNT=40\r\n"),
+             {QByteArray("RRULE:FREQ=WEEKLY;COUNT=40\r\nEXDATE;TZID=" + row.tzid +
+                         ":20240315T090000,20241108T090000\r\n"),
               QByteArray("RRULE:FREQ=DAILY;UNTIL=20240405T000000Z\r\n"),
               QByteArray("RDATE;TZID=" + row.tzid +
                          ":20241026T090000,20241027T090000,20241104T090000\r\n")}) {
@@ -356,6 +357,14 @@ TEST(SeriesOracleTest, ListedDatesJoinTheSeries)
         for (const CalendarOccurrence &o : occurrences)
             EXPECT_FALSE(o.isUnexpandedSeries);
     }
+
+    // Beside a rule that is not expanded, the listed dates still show, with the series marked.
+    const auto unexpanded = oursOccurrences(calendarText(
+        eventText("DTSTART:20240105T100000Z\r\nRRULE:FREQ=MONTHLY;BYSETPOS=-1\r\n"
+                  "RDATE:20240110T100000Z,20240120T100000Z\r\nEXDATE:20240120T100000Z\r\n")));
+    ASSERT_EQ(unexpanded.size(), 2);
+    EXPECT_EQ(*unexpanded[1].start, utc(2024, 1, 10, 10));
+    EXPECT_TRUE(unexpanded[0].isUnexpandedSeries && unexpanded[1].isUnexpandedSeries);
 
     // A window shows the listed dates it holds, and an override replaces one.
     const QByteArray text =
