@@ -1,6 +1,7 @@
 #include "core/calendar/CalendarObject.h"
 
 #include "core/calendar/ICalendarDuration.h"
+#include "core/calendar/ICalendarTimeZone.h"
 #include "core/calendar/RecurrenceRule.h"
 
 namespace brivalen {
@@ -29,9 +30,10 @@ void forEachListedDate(const ICalendarComponent &component, const QString &name,
 QList<CalendarObject> CalendarObject::objects(const QList<ICalendarComponent> &components)
 {
     QList<CalendarObject> result;
+    const QList<ICalendarComponent> timeZones = ICalendarTimeZone::timeZones(components);
     for (const ICalendarComponent &component : components) {
         if (kind(component.name))
-            result.append(CalendarObject{component});
+            result.append(CalendarObject{component, timeZones});
     }
     return result;
 }
@@ -73,22 +75,22 @@ std::optional<QString> CalendarObject::uid() const
 
 std::optional<ICalendarDate> CalendarObject::start() const
 {
-    return ICalendarDate::read(component, QStringLiteral("DTSTART"));
+    return ICalendarDate::read(component, QStringLiteral("DTSTART"), timeZones);
 }
 
 std::optional<ICalendarDate> CalendarObject::end() const
 {
-    return ICalendarDate::read(component, QStringLiteral("DTEND"));
+    return ICalendarDate::read(component, QStringLiteral("DTEND"), timeZones);
 }
 
 std::optional<ICalendarDate> CalendarObject::due() const
 {
-    return ICalendarDate::read(component, QStringLiteral("DUE"));
+    return ICalendarDate::read(component, QStringLiteral("DUE"), timeZones);
 }
 
 std::optional<ICalendarDate> CalendarObject::recurrenceID() const
 {
-    return ICalendarDate::read(component, QStringLiteral("RECURRENCE-ID"));
+    return ICalendarDate::read(component, QStringLiteral("RECURRENCE-ID"), timeZones);
 }
 
 std::optional<JournalKnowledgeStatus> CalendarObject::status() const
@@ -213,8 +215,25 @@ QSet<qint64> CalendarObject::excludedDates(const GregorianCalendar &calendar) co
     QSet<qint64> result;
     forEachListedDate(component, QStringLiteral("EXDATE"), [&](const ICalendarProperty &piece) {
         try {
-            if (const auto instant = ICalendarDate(piece).date(calendar))
+            if (const auto instant = ICalendarDate(piece, timeZones).date(calendar))
                 result.insert(instant->toMSecsSinceEpoch());
+        } catch (const ICalendarError &) {
+        }
+    });
+    return result;
+}
+
+std::vector<qint64> CalendarObject::recurrenceDates(const GregorianCalendar &calendar) const
+{
+    std::vector<qint64> result;
+    forEachListedDate(component, QStringLiteral("RDATE"), [&](ICalendarProperty piece) {
+        // A period "start/end" or "start/duration" counts by its start.
+        const qsizetype slash = piece.value.indexOf(u'/');
+        if (slash >= 0)
+            piece.value.truncate(slash);
+        try {
+            if (const auto instant = ICalendarDate(piece, timeZones).date(calendar))
+                result.push_back(instant->toMSecsSinceEpoch());
         } catch (const ICalendarError &) {
         }
     });
@@ -239,8 +258,9 @@ QSet<qint64> CalendarObject::excludedDays() const
 void CalendarObject::validateDates() const
 {
     for (const char16_t *name : {u"DTSTART", u"DTEND", u"DUE", u"RECURRENCE-ID", u"EXDATE"}) {
-        forEachListedDate(component, QString::fromUtf16(name),
-                          [](const ICalendarProperty &piece) { ICalendarDate date(piece); });
+        forEachListedDate(component, QString::fromUtf16(name), [&](const ICalendarProperty &piece) {
+            (void)ICalendarDate(piece, timeZones);
+        });
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QTimeZone>
 
 #include <optional>
+#include <vector>
 
 namespace brivalen {
 
@@ -21,7 +22,11 @@ struct CalendarObject {
     struct Draft;
 
     ICalendarComponent component;
+    // The VTIMEZONE components of the object's resource: they define the TZIDs that the
+    // time-zone database does not know.
+    QList<ICalendarComponent> timeZones = {};
 
+    // The events and tasks among the components, each with the VTIMEZONE components among them.
     static QList<CalendarObject> objects(const QList<ICalendarComponent> &components);
     static std::optional<Kind> kind(const QString &componentName);
     static QString rawValue(Kind kind);
@@ -50,12 +55,15 @@ struct CalendarObject {
     double duration(const GregorianCalendar &calendar) const;
     QSet<qint64> excludedDates(const QTimeZone &zone) const; // instants in ms since 1970
     QSet<qint64> excludedDates(const GregorianCalendar &calendar) const;
+    // The RDATE instants (a date, a date-time or the start of a period), in ms since 1970.
+    std::vector<qint64> recurrenceDates(const GregorianCalendar &calendar) const;
     // The EXDATE values given as whole days (VALUE=DATE), as days since 1970-01-01.
     QSet<qint64> excludedDays() const;
     // Throws the first ICalendarError of DTSTART, DTEND, DUE, RECURRENCE-ID and EXDATE.
     void validateDates() const;
 
-    bool operator==(const CalendarObject &) const = default;
+    // Two objects are equal when their components are.
+    bool operator==(const CalendarObject &other) const { return component == other.component; }
 };
 
 } // namespace brivalen

@@ -27,6 +27,11 @@ bool applyDate(ICalendarComponent &component, const QString &name,
 {
     if (ICalendarDate::read(component, name) == date)
         return false;
+    // A date whose zone only the resource defines reads as none here: it is unchanged when it
+    // would be written as it stands.
+    const ICalendarProperty *existing = component.property(name);
+    if (date && existing && date->property(existing->name) == *existing)
+        return false;
     if (date)
         component.replaceProperty(name, date->property(name));
     else

@@ -91,8 +91,9 @@ void series(const QList<const PathObject *> &members, const CalendarInterval &wi
         return;
     }
     const CalendarObject &object = master->second;
-    const std::optional<RecurrenceRule> rule = object.recurrenceRule();
-    if (!rule) {
+    std::optional<RecurrenceRule> rule = object.recurrenceRule();
+    const bool listsDates = object.component.property(QStringLiteral("RDATE")) != nullptr;
+    if (!rule && !listsDates) {
         add(*master);
         addOverrides();
         return;
@@ -102,6 +103,10 @@ void series(const QList<const PathObject *> &members, const CalendarInterval &wi
         add(*master);
         return;
     }
+    // Dates listed without a rule: DTSTART is the one instance of the rule part.
+    if (!rule)
+        rule =
+            RecurrenceRule(RecurrenceRule::Frequency::daily, 1, 1, std::nullopt, {}, {}, {}, false);
 
     QSet<qint64> excluded = object.excludedDates(calendar);
     for (const PathObject *member : overrides) {
@@ -114,7 +119,8 @@ void series(const QList<const PathObject *> &members, const CalendarInterval &wi
     const auto masterInstant = start->date(calendar);
     const std::vector<qint64> instants = RecurrenceExpansion::expandMsecs(
         *start, *rule, excluded, window.start.toMSecsSinceEpoch(), window.end.toMSecsSinceEpoch(),
-        zone, object.excludedDays());
+        zone, object.excludedDays(),
+        listsDates ? object.recurrenceDates(calendar) : std::vector<qint64>{});
     const qint64 masterMsecs = masterInstant ? masterInstant->toMSecsSinceEpoch() : 0;
     for (qint64 instant : instants) {
         result.push_back(Pending{master, instant, instant + durationMsecs, allDay,

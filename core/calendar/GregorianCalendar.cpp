@@ -1,5 +1,7 @@
 #include "core/calendar/GregorianCalendar.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QStringList>
@@ -29,11 +31,11 @@ qint64 floorMod(qint64 a, qint64 b)
 
 } // namespace
 
-// The offsets of one zone, with its transitions over the years calendars use read once, so
-// that offsets are found by binary search rather than by asking the zone each time.
-class ZoneOffsets {
+// The offsets of one zone of the database, with its transitions over the years calendars use
+// read once, so that offsets are found by binary search rather than by asking the zone each time.
+class DatabaseZoneOffsets final : public ZoneOffsets {
 public:
-    explicit ZoneOffsets(const QTimeZone &zone)
+    explicit DatabaseZoneOffsets(const QTimeZone &zone)
         : m_zone(zone)
     {
         if (!zone.isValid() || zone.id() == "UTC") {
@@ -48,7 +50,7 @@ public:
         m_to = to.toMSecsSinceEpoch();
         m_initialOffset = zone.offsetFromUtc(from);
         if (zone.hasTransitions()) {
-            const auto transitions = zone.transitions(from, to);
+            const auto transitions = GregorianCalendar::transitions(zone, from, to);
             m_at.reserve(transitions.size());
             m_offset.reserve(transitions.size());
             for (const auto &t : transitions) {
@@ -62,7 +64,7 @@ public:
         }
     }
 
-    int offset(qint64 utcMsecs) const
+    int offset(qint64 utcMsecs) const override
     {
         if (m_fixed)
             return m_fixedOffset;
@@ -93,14 +95,64 @@ std::shared_ptr<const ZoneOffsets> offsetsFor(const QTimeZone &zone)
     static QMutex mutex;
     static QHash<QByteArray, std::shared_ptr<const ZoneOffsets>> cache;
     if (!zone.isValid() || zone.id() == "UTC") {
-        static const auto utc = std::make_shared<const ZoneOffsets>(QTimeZone::utc());
+        static const std::shared_ptr<const ZoneOffsets> utc =
+            std::make_shared<const DatabaseZoneOffsets>(QTimeZone::utc());
         return utc;
     }
     QMutexLocker locker(&mutex);
     auto &entry = cache[zone.id()];
     if (!entry)
-        entry = std::make_shared<const ZoneOffsets>(zone);
+        entry = std::make_shared<const DatabaseZoneOffsets>(zone);
     return entry;
+}
+
+// Whether a text can name a zone of the database: the zone is then read from the file of that
+// name under the database's folder, so anything that could reach outside it is refused.
+bool isZoneName(QStringView id)
+{
+    if (id.isEmpty() || id.size() > 128 || id.startsWith(u'/') || id.endsWith(u'/'))
+        return false;
+    for (const QChar c : id) {
+        const char16_t u = c.unicode();
+        const bool allowed = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') ||
+                             (u >= u'0' && u <= u'9') || u == u'/' || u == u'_' || u == u'-' ||
+                             u == u'+' || u == u'.' || u == u':';
+        if (!allowed)
+            return false;
+    }
+    for (QStringView segment : id.tokenize(u'/')) {
+        if (segment.isEmpty() || segment == u"." || segment == u"..")
+            return false;
+    }
+    return true;
+}
+
+// Whether the database holds a zone of that name, also under an older name or an alias that
+// it does not list. (A zone is valid for any word that reads as a POSIX rule, "Olympus" as UTC,
+// so validity alone does not tell.)
+bool inDatabase(const QString &id)
+{
+    if (QTimeZone::isTimeZoneIdAvailable(id.toUtf8()))
+        return true;
+    static const QStringList folders = [] {
+        QStringList result;
+        const QString custom = qEnvironmentVariable("TZDIR");
+        for (const QString &folder :
+             {custom, QStringLiteral("/usr/share/zoneinfo"), QStringLiteral("/usr/lib/zoneinfo"),
+              QStringLiteral("/usr/share/lib/zoneinfo")}) {
+            const QString canonical = QFileInfo(folder).canonicalFilePath();
+            if (!folder.isEmpty() && !canonical.isEmpty())
+                result.append(canonical + u'/');
+        }
+        return result;
+    }();
+    for (const QString &folder : folders) {
+        const QFileInfo file(folder + id);
+        // Links that leave the database ("localtime") name no zone of it.
+        if (file.isFile() && file.canonicalFilePath().startsWith(folder))
+            return true;
+    }
+    return false;
 }
 
 std::optional<QTimeZone> lookUpZone(const QString &tzid)
@@ -108,24 +160,26 @@ std::optional<QTimeZone> lookUpZone(const QString &tzid)
     const QString trimmed = tzid.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
-    const QByteArray id = trimmed.toUtf8();
-    auto available = [](const QByteArray &candidate) -> std::optional<QTimeZone> {
-        if (!candidate.isEmpty() && QTimeZone::isTimeZoneIdAvailable(candidate)) {
-            QTimeZone zone(candidate);
-            if (zone.isValid())
-                return zone;
-        }
+    // Current names, older names and aliases ("US/Eastern", "Asia/Calcutta", "GMT") alike.
+    auto available = [](const QString &candidate) -> std::optional<QTimeZone> {
+        if (!isZoneName(candidate) || !inDatabase(candidate))
+            return std::nullopt;
+        QTimeZone zone(candidate.toUtf8());
+        if (zone.isValid())
+            return zone;
         return std::nullopt;
     };
-    if (auto zone = available(id))
+    if (auto zone = available(trimmed))
         return zone;
     // Windows zone names, as Exchange and Outlook write them.
-    if (auto zone = available(QTimeZone::windowsIdToDefaultIanaId(id)))
+    const QByteArray windowsID = QTimeZone::windowsIdToDefaultIanaId(trimmed.toUtf8());
+    if (auto zone = available(QString::fromUtf8(windowsID)))
         return zone;
-    // An IANA identifier behind a vendor prefix: the longest known tail wins.
+    // An identifier behind a prefix: the globally unique "/" of RFC 5545, or a vendor's path.
+    // The longest known tail wins.
     const QStringList segments = trimmed.split(u'/', Qt::SkipEmptyParts);
-    for (qsizetype i = 1; i < segments.size(); ++i) {
-        if (auto zone = available(segments.mid(i).join(u'/').toUtf8()))
+    for (qsizetype i = trimmed.startsWith(u'/') ? 0 : 1; i < segments.size(); ++i) {
+        if (auto zone = available(segments.mid(i).join(u'/')))
             return zone;
     }
     return std::nullopt;
@@ -140,9 +194,42 @@ GregorianCalendar::GregorianCalendar(const QTimeZone &zone, int firstWeekday)
 {
 }
 
+GregorianCalendar::GregorianCalendar(std::shared_ptr<const ZoneOffsets> definedZone,
+                                     const QString &id, int firstWeekday)
+    : GregorianCalendar(QTimeZone::utc(), firstWeekday)
+{
+    if (definedZone) {
+        m_definedID = id;
+        m_definedZone = definedZone;
+        m_offsets = std::move(definedZone);
+    }
+}
+
 QString GregorianCalendar::timeZoneID() const
 {
+    if (m_definedZone)
+        return m_definedID;
     return QString::fromUtf8(m_zone.id());
+}
+
+QTimeZone::OffsetDataList GregorianCalendar::transitions(const QTimeZone &zone,
+                                                         const QDateTime &from, const QDateTime &to)
+{
+    if (!zone.hasTransitions())
+        return {};
+    // The database lists its changes up to 2037; later ones come from the zone's rule, which
+    // stepping from one change to the next reaches.
+    QTimeZone::OffsetDataList result = zone.transitions(from, to);
+    QDateTime last = result.isEmpty() ? from : result.last().atUtc;
+    for (int steps = 0; steps < 100000; ++steps) {
+        // Asked from the very instant of a change, the zone answers nothing: ask from just after.
+        const QTimeZone::OffsetData next = zone.nextTransition(last.addMSecs(1));
+        if (!next.atUtc.isValid() || next.atUtc <= last || next.atUtc > to)
+            break;
+        result.append(next);
+        last = next.atUtc;
+    }
+    return result;
 }
 
 std::optional<QTimeZone> GregorianCalendar::resolveTimeZone(const QString &tzid)

@@ -32,7 +32,12 @@ struct CalendarInterval {
     bool operator==(const CalendarInterval &) const = default;
 };
 
-class ZoneOffsets;
+// The offset from UTC, in seconds, that a time zone has at each instant.
+class ZoneOffsets {
+public:
+    virtual ~ZoneOffsets() = default;
+    virtual int offset(qint64 utcMsecs) const = 0;
+};
 
 // Gregorian calendar arithmetic in one time zone, with a first weekday.
 //
@@ -47,15 +52,26 @@ public:
 
     // firstWeekday: 1 for Sunday to 7 for Saturday.
     explicit GregorianCalendar(const QTimeZone &zone = QTimeZone::utc(), int firstWeekday = 2);
+    // A zone that the time-zone database does not know, defined by its offsets and named by
+    // `id`; timeZone() is then UTC and only the offsets count.
+    GregorianCalendar(std::shared_ptr<const ZoneOffsets> definedZone, const QString &id,
+                      int firstWeekday = 2);
 
     const QTimeZone &timeZone() const { return m_zone; }
     int firstWeekday() const { return m_firstWeekday; }
-    // The zone's IANA identifier (or "UTC").
+    // The zone's IANA identifier (or "UTC"), or the id of a defined zone.
     QString timeZoneID() const;
+    // The offsets of a zone defined outside the database, or null.
+    const std::shared_ptr<const ZoneOffsets> &definedZone() const { return m_definedZone; }
 
-    // A TZID as calendars write it: an IANA identifier, a Windows zone name, or an identifier
-    // behind a vendor prefix ("/mozilla.org/20050126_1/Europe/Paris"). Results are cached.
+    // A TZID as calendars write it: an identifier the database knows under this or an older
+    // name, a Windows zone name, or an identifier behind a prefix ("/Europe/Paris",
+    // "/mozilla.org/20050126_1/Europe/Paris"). Results are cached.
     static std::optional<QTimeZone> resolveTimeZone(const QString &tzid);
+    // The zone's changes of offset after `from` and up to `to`: those the database lists and,
+    // beyond its last listed year, those its rule for later years gives.
+    static QTimeZone::OffsetDataList transitions(const QTimeZone &zone, const QDateTime &from,
+                                                 const QDateTime &to);
 
     CalendarDateParts parts(const QDateTime &instant) const;
     std::optional<QDateTime> date(const CalendarDateParts &parts) const;
@@ -89,6 +105,8 @@ public:
 private:
     QTimeZone m_zone;
     int m_firstWeekday;
+    QString m_definedID;
+    std::shared_ptr<const ZoneOffsets> m_definedZone;
     std::shared_ptr<const ZoneOffsets> m_offsets;
 };
 

@@ -83,6 +83,54 @@ int utf8Length(QStringView text)
     return length;
 }
 
+// True when a piece of bytes begins with a space or tab that stands alone as a character (the
+// blank of a folded line), as startsWithBlank() for text.
+bool bytesStartWithBlank(QByteArrayView piece)
+{
+    if (piece.isEmpty() || (piece[0] != ' ' && piece[0] != '\t'))
+        return false;
+    // Only a character that can join the blank (a mark or a joiner) starts with a lead byte;
+    // a continuation byte is a sequence cut by the fold.
+    if (piece.size() == 1 || (uchar(piece[1]) & 0xC0) != 0xC0)
+        return true;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString head = decoder.decode(piece.first(std::min<qsizetype>(piece.size(), 16)));
+    return startsWithBlank(head);
+}
+
+// The logical lines of the bytes, joined by LF: folds are undone before decoding, so that a line
+// folded inside a multi-octet UTF-8 sequence is whole again.
+QByteArray unfoldedBytes(const QByteArray &data)
+{
+    QByteArray result;
+    result.reserve(data.size());
+    bool haveLine = false;
+    const qsizetype size = data.size();
+    qsizetype pos = 0;
+    while (pos <= size) {
+        qsizetype end = pos;
+        while (end < size && data[end] != '\r' && data[end] != '\n')
+            ++end;
+        const QByteArrayView piece = QByteArrayView(data).sliced(pos, end - pos);
+        if (!piece.isEmpty()) {
+            if (haveLine && bytesStartWithBlank(piece)) {
+                result.append(piece.sliced(1));
+            } else {
+                if (haveLine)
+                    result += '\n';
+                result.append(piece);
+                haveLine = true;
+            }
+        }
+        if (end >= size)
+            break;
+        pos = end + 1;
+        if (data[end] == '\r' && pos < size && data[pos] == '\n')
+            ++pos;
+    }
+    return result;
+}
+
 void appendLines(const ICalendarComponent &component, QStringList &lines)
 {
     lines.append(QStringLiteral("BEGIN:") + component.name);
@@ -177,23 +225,19 @@ std::optional<QString> uidOf(const ICalendarComponent &c)
     return c.text(QStringLiteral("UID"));
 }
 
-std::optional<ICalendarDate> recurrenceIDOf(const ICalendarComponent &c)
+std::optional<ICalendarDate> recurrenceIDOf(const ICalendarComponent &c,
+                                            const QList<ICalendarComponent> &timeZones)
 {
-    const ICalendarProperty *p = c.property(QStringLiteral("RECURRENCE-ID"));
-    if (!p)
-        return std::nullopt;
-    try {
-        return ICalendarDate(*p);
-    } catch (const ICalendarError &) {
-        return std::nullopt;
-    }
+    return ICalendarDate::read(c, QStringLiteral("RECURRENCE-ID"), timeZones);
 }
 
 } // namespace
 
-bool ICalendarComponent::sameIdentity(const ICalendarComponent &other) const
+bool ICalendarComponent::sameIdentity(const ICalendarComponent &other,
+                                      const QList<ICalendarComponent> &timeZones) const
 {
-    return uidOf(*this) == uidOf(other) && recurrenceIDOf(*this) == recurrenceIDOf(other);
+    return uidOf(*this) == uidOf(other) &&
+           recurrenceIDOf(*this, timeZones) == recurrenceIDOf(other, timeZones);
 }
 
 namespace ICalendar {
@@ -202,11 +246,13 @@ ICalendarComponent parse(const QByteArray &data)
 {
     if (data.size() > maximumByteCount)
         throw ICalendarError::tooLarge(data.size());
+    // Unfolded first, then decoded: a fold may cut a character in two.
+    const QByteArray unfolded = unfoldedBytes(data);
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(data);
+    const QString text = decoder.decode(unfolded);
     if (decoder.hasError())
         throw ICalendarError::malformed(QStringLiteral("encodage autre qu'UTF-8"));
-    return componentTree(text);
+    return treeOfLines(text.isEmpty() ? QStringList() : text.split(u'\n'));
 }
 
 QStringList unfold(const QString &text)
@@ -301,7 +347,11 @@ ICalendarProperty contentLine(const QString &line)
 
 ICalendarComponent componentTree(const QString &text)
 {
-    const QStringList lines = unfold(text);
+    return treeOfLines(unfold(text));
+}
+
+ICalendarComponent treeOfLines(const QStringList &lines)
+{
     QList<ICalendarComponent> stack;
     std::optional<ICalendarComponent> root;
     for (const QString &line : lines) {
@@ -555,8 +605,9 @@ ICalendarComponent calendar(const ICalendarComponent &wrapping,
         result.replaceProperty(QStringLiteral("PRODID"),
                                ICalendarProperty{QStringLiteral("PRODID"), {}, productID});
         bool replaced = false;
+        const QList<ICalendarComponent> timeZones = ICalendarTimeZone::timeZones(in->children);
         for (ICalendarComponent &child : result.children) {
-            if (child.sameIdentity(wrapping)) {
+            if (child.sameIdentity(wrapping, timeZones)) {
                 child = wrapping;
                 replaced = true;
                 break;

@@ -46,8 +46,10 @@ struct ICalendarComponent {
     // property, removes the first match only.
     void replaceProperty(const QString &name, const std::optional<ICalendarProperty> &property);
     void setText(const std::optional<QString> &text, const QString &name);
-    // Same UID and same RECURRENCE-ID date: the same object.
-    bool sameIdentity(const ICalendarComponent &other) const;
+    // Same UID and same RECURRENCE-ID date (read with the resource's VTIMEZONE components):
+    // the same object.
+    bool sameIdentity(const ICalendarComponent &other,
+                      const QList<ICalendarComponent> &timeZones = {}) const;
 
     bool operator==(const ICalendarComponent &) const = default;
 };
@@ -61,6 +63,8 @@ inline constexpr int maximumNestingDepth = 16;
 
 ICalendarComponent parse(const QByteArray &data);
 ICalendarComponent componentTree(const QString &text);
+// The tree of logical lines already unfolded.
+ICalendarComponent treeOfLines(const QStringList &lines);
 QStringList unfold(const QString &text);
 ICalendarProperty contentLine(const QString &line);
 QByteArray serialize(const ICalendarComponent &component);

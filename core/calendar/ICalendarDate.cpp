@@ -1,5 +1,7 @@
 #include "core/calendar/ICalendarDate.h"
 
+#include "core/calendar/ICalendarTimeZone.h"
+
 namespace brivalen {
 
 namespace {
@@ -45,12 +47,14 @@ ICalendarDate ICalendarDate::makeDay(qint64 year, qint64 month, qint64 day)
     return d;
 }
 
-ICalendarDate ICalendarDate::makeZoned(const QDateTime &instant, const QString &timeZone)
+ICalendarDate ICalendarDate::makeZoned(const QDateTime &instant, const QString &timeZone,
+                                       std::shared_ptr<const ZoneOffsets> definedZone)
 {
     ICalendarDate d;
     d.m_form = Form::zoned;
     d.m_instant = instant.toUTC();
     d.m_timeZone = timeZone;
+    d.m_definedZone = std::move(definedZone);
     return d;
 }
 
@@ -96,19 +100,21 @@ CalendarDateParts ICalendarDate::dateTimeComponents(const QString &text)
 }
 
 std::optional<ICalendarDate> ICalendarDate::read(const ICalendarComponent &component,
-                                                 const QString &name)
+                                                 const QString &name,
+                                                 const QList<ICalendarComponent> &timeZones)
 {
     const ICalendarProperty *property = component.property(name);
     if (!property)
         return std::nullopt;
     try {
-        return ICalendarDate(*property);
+        return ICalendarDate(*property, timeZones);
     } catch (const ICalendarError &) {
         return std::nullopt;
     }
 }
 
-ICalendarDate::ICalendarDate(const ICalendarProperty &property)
+ICalendarDate::ICalendarDate(const ICalendarProperty &property,
+                             const QList<ICalendarComponent> &timeZones)
 {
     const QString value = ICalendar::trimmedBlanks(property.value);
     const auto valueType = property.parameter(QStringLiteral("VALUE"));
@@ -141,13 +147,19 @@ ICalendarDate::ICalendarDate(const ICalendarProperty &property)
         *this = makeFloating(parts);
         return;
     }
-    const auto zone = GregorianCalendar::resolveTimeZone(*tzid);
-    if (!zone)
+    std::optional<GregorianCalendar> calendar;
+    std::shared_ptr<const ZoneOffsets> defined;
+    if (const auto zone = GregorianCalendar::resolveTimeZone(*tzid))
+        calendar.emplace(*zone);
+    else if ((defined = ICalendarTimeZone::definedZone(*tzid, timeZones)))
+        calendar.emplace(defined, *tzid);
+    else
         throw ICalendarError::unresolvedTimeZone(*tzid);
-    const auto instant = GregorianCalendar(*zone).date(parts);
+    const auto instant = calendar->date(parts);
     if (!instant)
         throw ICalendarError::malformed(QStringLiteral("instant invalide : ") + value);
-    *this = makeZoned(*instant, *tzid);
+    *this = makeZoned(*instant, *tzid, std::move(defined));
+    m_written = parts;
 }
 
 ICalendarDate::ICalendarDate(const QDateTime &date, const std::optional<ICalendarDate> &like,
@@ -160,7 +172,7 @@ ICalendarDate::ICalendarDate(const QDateTime &date, const std::optional<ICalenda
     const Form form = like ? like->form() : Form::day;
     switch (form) {
     case Form::zoned:
-        *this = makeZoned(date, like->timeZone());
+        *this = makeZoned(date, like->timeZone(), like->definedZone());
         break;
     case Form::utc:
         *this = makeUTC(date);
@@ -169,7 +181,7 @@ ICalendarDate::ICalendarDate(const QDateTime &date, const std::optional<ICalenda
         *this = makeFloating(calendar.parts(date));
         break;
     case Form::day:
-        *this = makeZoned(date, calendar.timeZoneID());
+        *this = makeZoned(date, calendar.timeZoneID(), calendar.definedZone());
         break;
     }
 }
@@ -183,11 +195,10 @@ ICalendarProperty ICalendarDate::property(const QString &name) const
                 QString::asprintf("%04lld%02lld%02lld", static_cast<long long>(m_year),
                                   static_cast<long long>(m_month), static_cast<long long>(m_day))};
     case Form::zoned: {
-        const auto zone = GregorianCalendar::resolveTimeZone(m_timeZone);
-        const GregorianCalendar calendar(zone ? *zone : QTimeZone::utc());
+        const auto calendar = zoneCalendar();
         return {name,
                 {ICalendarParameter{QStringLiteral("TZID"), m_timeZone, false}},
-                dateTimeText(m_instant, calendar)};
+                dateTimeText(m_instant, calendar ? *calendar : GregorianCalendar())};
     }
     case Form::utc:
         return {name, {}, utcText(m_instant)};
@@ -198,6 +209,36 @@ ICalendarProperty ICalendarDate::property(const QString &name) const
                                m_components.hour, m_components.minute, m_components.second)};
     }
     return {name, {}, {}};
+}
+
+std::optional<GregorianCalendar> ICalendarDate::zoneCalendar(int firstWeekday) const
+{
+    if (m_form != Form::zoned)
+        return std::nullopt;
+    if (m_definedZone)
+        return GregorianCalendar(m_definedZone, m_timeZone, firstWeekday);
+    if (const auto zone = GregorianCalendar::resolveTimeZone(m_timeZone))
+        return GregorianCalendar(*zone, firstWeekday);
+    return std::nullopt;
+}
+
+CalendarDateParts ICalendarDate::wallClock(const GregorianCalendar &calendar) const
+{
+    switch (m_form) {
+    case Form::day:
+        return CalendarDateParts{m_year, int(m_month), int(m_day), 12, 0, 0};
+    case Form::floating:
+        return m_components;
+    case Form::zoned:
+        if (m_written)
+            return *m_written;
+        if (const auto own = zoneCalendar())
+            return own->parts(m_instant);
+        return calendar.parts(m_instant);
+    case Form::utc:
+        return GregorianCalendar().parts(m_instant);
+    }
+    return calendar.parts(m_instant);
 }
 
 QString ICalendarDate::dateTimeText(const QDateTime &instant, const GregorianCalendar &calendar)

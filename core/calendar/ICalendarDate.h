@@ -16,15 +16,21 @@ public:
     enum class Form { day, zoned, utc, floating };
 
     static ICalendarDate makeDay(qint64 year, qint64 month, qint64 day);
-    static ICalendarDate makeZoned(const QDateTime &instant, const QString &timeZone);
+    // `definedZone`: the offsets of a zone that the resource defines itself, for a TZID that the
+    // time-zone database does not know.
+    static ICalendarDate makeZoned(const QDateTime &instant, const QString &timeZone,
+                                   std::shared_ptr<const ZoneOffsets> definedZone = nullptr);
     static ICalendarDate makeUTC(const QDateTime &instant);
     static ICalendarDate makeFloating(const CalendarDateParts &components);
 
-    // Reads a date property; throws ICalendarError.
-    explicit ICalendarDate(const ICalendarProperty &property);
+    // Reads a date property; throws ICalendarError. A TZID that the time-zone database does not
+    // know is read with the VTIMEZONE of that TZID among `timeZones` (the resource's own).
+    explicit ICalendarDate(const ICalendarProperty &property,
+                           const QList<ICalendarComponent> &timeZones = {});
     // The component's date property of that name; none when it is missing or unreadable.
     static std::optional<ICalendarDate> read(const ICalendarComponent &component,
-                                             const QString &name);
+                                             const QString &name,
+                                             const QList<ICalendarComponent> &timeZones = {});
     // A new date in the form of the one it replaces (see the event timing).
     ICalendarDate(const QDateTime &date, const std::optional<ICalendarDate> &like, bool isAllDay,
                   const GregorianCalendar &calendar);
@@ -41,6 +47,14 @@ public:
     const QString &timeZone() const { return m_timeZone; }
     // `floating`: the wall-clock components.
     const CalendarDateParts &components() const { return m_components; }
+    // `zoned`: the offsets of a zone the resource defines, or null for a zone of the database.
+    const std::shared_ptr<const ZoneOffsets> &definedZone() const { return m_definedZone; }
+    // The wall-clock date and time as written, read in `calendar` where the value has no zone
+    // of its own: a time that the zone skips stays as written (02:30 on the day clocks go
+    // forward), while its instant lies after the change. All-day values are at noon.
+    CalendarDateParts wallClock(const GregorianCalendar &calendar) const;
+    // The calendar of a `zoned` value's zone, none when the zone is unknown.
+    std::optional<GregorianCalendar> zoneCalendar(int firstWeekday = 2) const;
 
     static CalendarDateParts dateTimeComponents(const QString &text);
     ICalendarProperty property(const QString &name) const;
@@ -67,6 +81,9 @@ private:
     QDateTime m_instant;
     QString m_timeZone;
     CalendarDateParts m_components;
+    std::shared_ptr<const ZoneOffsets> m_definedZone;
+    // `zoned` values read from text: the wall-clock time as written.
+    std::optional<CalendarDateParts> m_written;
 };
 
 } // namespace brivalen

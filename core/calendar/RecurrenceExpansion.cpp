@@ -17,17 +17,22 @@ qint64 floorDiv(qint64 a, qint64 b)
     return q;
 }
 
-GregorianCalendar eventCalendar(const ICalendarDate &start, const QTimeZone &fallback)
+// Wall-clock milliseconds since 1970 of the DTSTART as written, in the event's calendar.
+qint64 writtenLocalMsecs(const ICalendarDate &start, const GregorianCalendar &calendar)
 {
-    return GregorianCalendar(RecurrenceExpansion::timeZone(start, fallback), 2);
+    const CalendarDateParts p = start.wallClock(calendar);
+    return GregorianCalendar::daysFromCivil(p.year, p.month, 1) * msecsPerDay +
+           ((qint64(p.day) - 1) * 86400 + qint64(p.hour) * 3600 + p.minute * 60 + p.second) * 1000;
 }
 
-bool expandable(const RecurrenceRule &rule, const std::optional<QDateTime> &start,
-                const GregorianCalendar &calendar)
+bool expandable(const RecurrenceRule &rule, const ICalendarDate &startDate,
+                const std::optional<QDateTime> &start, const GregorianCalendar &calendar)
 {
     if (rule.isBeyondUs || !start)
         return false;
-    const CalendarDateParts parts = calendar.parts(*start);
+    CalendarDateParts parts;
+    GregorianCalendar::civilFromDays(floorDiv(writtenLocalMsecs(startDate, calendar), msecsPerDay),
+                                     parts.year, parts.month, parts.day);
     if (!rule.monthDays.isEmpty() &&
         !(rule.monthDays.size() == 1 && rule.monthDays.first() == parts.day))
         return false;
@@ -47,6 +52,10 @@ GregorianCalendar::Unit unitOf(RecurrenceRule::Frequency frequency)
         return GregorianCalendar::Unit::month;
     case RecurrenceRule::Frequency::yearly:
         return GregorianCalendar::Unit::year;
+    case RecurrenceRule::Frequency::secondly:
+    case RecurrenceRule::Frequency::minutely:
+    case RecurrenceRule::Frequency::hourly:
+        break; // never expanded
     }
     return GregorianCalendar::Unit::day;
 }
@@ -54,6 +63,13 @@ GregorianCalendar::Unit unitOf(RecurrenceRule::Frequency frequency)
 } // namespace
 
 namespace RecurrenceExpansion {
+
+GregorianCalendar calendar(const ICalendarDate &start, const QTimeZone &fallback)
+{
+    if (const auto own = start.zoneCalendar(2))
+        return *own;
+    return GregorianCalendar(timeZone(start, fallback), 2);
+}
 
 QTimeZone timeZone(const ICalendarDate &start, const QTimeZone &fallback)
 {
@@ -73,23 +89,44 @@ QTimeZone timeZone(const ICalendarDate &start, const QTimeZone &fallback)
 
 bool canExpand(const RecurrenceRule &rule, const ICalendarDate &start, const QTimeZone &fallback)
 {
-    const GregorianCalendar calendar = eventCalendar(start, fallback);
-    return expandable(rule, start.date(calendar), calendar);
+    const GregorianCalendar eventCalendar = calendar(start, fallback);
+    return expandable(rule, start, start.date(eventCalendar), eventCalendar);
 }
 
 std::vector<qint64> expandMsecs(const ICalendarDate &start, const RecurrenceRule &rule,
                                 const QSet<qint64> &excluded, qint64 windowStart, qint64 windowEnd,
-                                const QTimeZone &fallback, const QSet<qint64> &excludedDays)
+                                const QTimeZone &fallback, const QSet<qint64> &excludedDays,
+                                const std::vector<qint64> &listed)
 {
-    const GregorianCalendar calendar = eventCalendar(start, fallback);
+    const GregorianCalendar calendar = RecurrenceExpansion::calendar(start, fallback);
     const std::optional<QDateTime> startDate = start.date(calendar);
     if (!startDate)
         return {};
     const qint64 startMs = startDate->toMSecsSinceEpoch();
-    if (!expandable(rule, startDate, calendar)) {
+
+    // The listed instants that show: in the window, neither excluded nor on an excluded day.
+    auto shows = [&](qint64 instant) {
+        if (instant < windowStart || instant >= windowEnd || excluded.contains(instant))
+            return false;
+        return excludedDays.isEmpty() ||
+               !excludedDays.contains(floorDiv(calendar.localMsecs(instant), msecsPerDay));
+    };
+    auto withListed = [&](std::vector<qint64> result) {
+        if (listed.empty())
+            return result;
+        for (qint64 instant : listed) {
+            if (shows(instant))
+                result.push_back(instant);
+        }
+        std::sort(result.begin(), result.end());
+        result.erase(std::unique(result.begin(), result.end()), result.end());
+        return result;
+    };
+
+    if (!expandable(rule, start, startDate, calendar)) {
         if (windowStart <= startMs && startMs < windowEnd)
-            return {startMs};
-        return {};
+            return withListed({startMs});
+        return withListed({});
     }
 
     // The end of the series. A date UNTIL on a timed series takes in that whole day.
@@ -105,7 +142,9 @@ std::vector<qint64> expandMsecs(const ICalendarDate &start, const RecurrenceRule
             untilMs = until->toMSecsSinceEpoch();
     }
 
-    const qint64 localStart = calendar.localMsecs(startMs);
+    // The wall-clock time of DTSTART is what repeats, also when DTSTART itself falls in a
+    // skipped hour and its instant lies after the change.
+    const qint64 localStart = writtenLocalMsecs(start, calendar);
     const qint64 startDay = floorDiv(localStart, msecsPerDay);
     const qint64 timeOfDay = localStart - startDay * msecsPerDay;
     qint64 startYear;
@@ -169,6 +208,10 @@ std::vector<qint64> expandMsecs(const ICalendarDate &start, const RecurrenceRule
             }
             break;
         }
+        case RecurrenceRule::Frequency::secondly:
+        case RecurrenceRule::Frequency::minutely:
+        case RecurrenceRule::Frequency::hourly:
+            break; // never expanded
         case RecurrenceRule::Frequency::monthly:
         case RecurrenceRule::Frequency::yearly: {
             const qint64 months = rule.frequency == RecurrenceRule::Frequency::yearly ? 12 : 1;
@@ -217,23 +260,21 @@ std::vector<qint64> expandMsecs(const ICalendarDate &start, const RecurrenceRule
 
     std::vector<qint64> result;
     for (qint64 instant : collected) {
-        if (instant < windowStart || instant >= windowEnd || excluded.contains(instant))
-            continue;
-        if (!excludedDays.isEmpty() &&
-            excludedDays.contains(floorDiv(calendar.localMsecs(instant), msecsPerDay)))
-            continue;
-        result.push_back(instant);
+        if (shows(instant))
+            result.push_back(instant);
     }
-    return result;
+    return withListed(std::move(result));
 }
 
 QList<QDateTime> expand(const ICalendarDate &start, const RecurrenceRule &rule,
                         const QSet<qint64> &excluded, const CalendarInterval &window,
-                        const QTimeZone &fallback, const QSet<qint64> &excludedDays)
+                        const QTimeZone &fallback, const QSet<qint64> &excludedDays,
+                        const std::vector<qint64> &listed)
 {
     QList<QDateTime> result;
-    for (qint64 instant : expandMsecs(start, rule, excluded, window.start.toMSecsSinceEpoch(),
-                                      window.end.toMSecsSinceEpoch(), fallback, excludedDays))
+    for (qint64 instant :
+         expandMsecs(start, rule, excluded, window.start.toMSecsSinceEpoch(),
+                     window.end.toMSecsSinceEpoch(), fallback, excludedDays, listed))
         result.append(QDateTime::fromMSecsSinceEpoch(instant, Qt::UTC));
     return result;
 }

@@ -78,6 +78,12 @@ QString RecurrenceRule::rawValue(Frequency frequency)
         return QStringLiteral("MONTHLY");
     case Frequency::yearly:
         return QStringLiteral("YEARLY");
+    case Frequency::secondly:
+        return QStringLiteral("SECONDLY");
+    case Frequency::minutely:
+        return QStringLiteral("MINUTELY");
+    case Frequency::hourly:
+        return QStringLiteral("HOURLY");
     }
     return {};
 }
@@ -114,8 +120,18 @@ std::optional<RecurrenceRule> RecurrenceRule::parse(const QString &value)
         rule.frequency = Frequency::monthly;
     else if (frequencyText == u"YEARLY")
         rule.frequency = Frequency::yearly;
+    else if (frequencyText == u"HOURLY")
+        rule.frequency = Frequency::hourly;
+    else if (frequencyText == u"MINUTELY")
+        rule.frequency = Frequency::minutely;
+    else if (frequencyText == u"SECONDLY")
+        rule.frequency = Frequency::secondly;
     else
         return std::nullopt;
+    // A series that repeats within a day is a rule all the same, one that is not expanded.
+    if (rule.frequency == Frequency::hourly || rule.frequency == Frequency::minutely ||
+        rule.frequency == Frequency::secondly)
+        beyond = true;
 
     if (const auto it = parts.constFind(QStringLiteral("WKST")); it != parts.constEnd()) {
         if (it->toString().toUpper() != u"MO")

@@ -11,7 +11,8 @@ namespace brivalen {
 
 // One parsed RRULE value.
 struct RecurrenceRule {
-    enum class Frequency { daily, weekly, monthly, yearly };
+    // Rules of seconds, minutes and hours are read but never expanded (`isBeyondUs`).
+    enum class Frequency { daily, weekly, monthly, yearly, secondly, minutely, hourly };
 
     Frequency frequency = Frequency::daily;
     qint64 interval = 1;

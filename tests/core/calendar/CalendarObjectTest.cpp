@@ -62,6 +62,9 @@ TEST(CalendarDateTest, RefusesBadValues)
         // A TZID never reaches the file system as a path.
         {"DTSTART;TZID=../../../../etc/passwd:20240101T090000",
          ICalendarError::unresolvedTimeZone("../../../../etc/passwd")},
+        {"DTSTART;TZID=Europe/../../../../etc/hostname:20240101T090000",
+         ICalendarError::unresolvedTimeZone("Europe/../../../../etc/hostname")},
+
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.line.toStdString());
@@ -77,8 +80,12 @@ TEST(CalendarDateTest, RefusesBadValues)
 // Windows zone names and prefixed identifiers used to make objects unreadable.
 TEST(CalendarDateTest, ResolvesWindowsAndPrefixedZoneNames)
 {
-    const QStringList tzids{"W. Europe Standard Time", "/mozilla.org/20050126_1/Europe/Paris",
-                            "/softwarestudio.org/Olson_20011030_5/Europe/Paris"};
+    const QStringList tzids{"W. Europe Standard Time",
+                            "/mozilla.org/20050126_1/Europe/Paris",
+                            "/softwarestudio.org/Olson_20011030_5/Europe/Paris",
+                            "/Europe/Paris",
+                            "CET",
+                            "Europe/Busingen"};
     for (const QString &tzid : tzids) {
         SCOPED_TRACE(tzid.toStdString());
         const ICalendarDate date = readDate("DTSTART;TZID=\"" + tzid + "\":20240701T090000");

@@ -75,7 +75,8 @@ TEST(CalendarSeriesTest, SinglesTasksAndSorting)
         ids.append(o.id());
     EXPECT_EQ(ids, (QStringList{"long@1704009600", "same@1704067200", "hourly@1704078000",
                                 "due@1704196800", "t1", "t2"}));
-    EXPECT_FALSE(all[2].isUnexpandedSeries);
+    // A rule within a day is not expanded: its first instance shows, marked.
+    EXPECT_TRUE(all[2].isUnexpandedSeries);
     EXPECT_EQ(*all[3].end, *all[3].start);
 }
 

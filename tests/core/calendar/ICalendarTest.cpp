@@ -106,6 +106,40 @@ TEST(ICalendarTest, LineEndsAndFolding)
     EXPECT_EQ(ICalendar::unfold(QString::fromUtf8("A:1\n \xcc\x81x")).size(), 2);
 }
 
+// Folds are undone before the bytes are decoded: a writer that folds at 75 octets without regard
+// for characters may cut one in two, which RFC 5545 tells readers to join again.
+TEST(ICalendarTest, FoldsInsideAUtf8SequenceAreJoined)
+{
+    struct Row {
+        const char *name;
+        QByteArray summary; // the SUMMARY line as sent
+        QString expected;
+    };
+    const QList<Row> rows{
+        {"two octets", "SUMMARY:Caf\xc3\r\n \xa9 au lait\r\n", QString::fromUtf8("Café au lait")},
+        {"three octets, tab", "SUMMARY:10 \xe2\x82\r\n\t\xac\r\n", QString::fromUtf8("10 €")},
+        {"four octets, two folds", "SUMMARY:\xf0\x9f\r\n \x8e\r\n \x89 f\xc3\xaate\r\n",
+         QString::fromUtf8("🎉 fête")},
+        {"lone LF", "SUMMARY:\xc3\n \xa0 la plage\n", QString::fromUtf8("à la plage")},
+        {"after an empty line", "SUMMARY:\xc3\r\n\r\n \xa0 la plage\r\n",
+         QString::fromUtf8("à la plage")},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const ICalendarComponent root = ICalendar::parse(event(row.summary));
+        EXPECT_EQ(root.children[0].text("SUMMARY"), row.expected);
+    }
+
+    // A space before a combining mark still starts its own line, and bytes that stay invalid
+    // once joined are still refused.
+    EXPECT_EQ(ICalendar::parse(event("X-A:1\r\n \xcc\x81x:2\r\n")).children[0].properties.size(),
+              2);
+    EXPECT_EQ(malformedText([] { ICalendar::parse(event("SUMMARY:Caf\xc3\r\n au lait\r\n")); }),
+              "encodage autre qu'UTF-8");
+    EXPECT_EQ(malformedText([] { ICalendar::parse(event("SUMMARY:\xa9\r\n")); }),
+              "encodage autre qu'UTF-8");
+}
+
 TEST(ICalendarTest, ContentLinesRoundTrip)
 {
     const QString line = "ATTENDEE;CN=\"Doe: Jane; Sr\";ROLE=CHAIR:mailto:a@b.c ";

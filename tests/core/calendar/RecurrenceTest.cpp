@@ -33,7 +33,7 @@ TEST(RecurrenceRuleTest, ReadsRules)
     EXPECT_EQ(*weekly, RecurrenceRule(RecurrenceRule::Frequency::weekly, 1, 10, std::nullopt,
                                       {2, 4}, {}, {}, false));
     EXPECT_EQ(RecurrenceRule::parse("freq=daily")->frequency, RecurrenceRule::Frequency::daily);
-    for (const QString &none : {"FREQ=HOURLY", "FREQ= DAILY", "COUNT=3", ""})
+    for (const QString &none : {"FREQ=FORTNIGHTLY", "FREQ= DAILY", "COUNT=3", ""})
         EXPECT_FALSE(RecurrenceRule::parse(none)) << none.toStdString();
 
     struct Row {
@@ -44,6 +44,9 @@ TEST(RecurrenceRuleTest, ReadsRules)
         {"FREQ=MONTHLY;BYSETPOS=-1", true},
         {"FREQ=YEARLY;BYWEEKNO=20", true},
         {"FREQ=DAILY;BYHOUR=9", true},
+        {"FREQ=HOURLY", true},
+        {"FREQ=minutely;INTERVAL=15", true},
+        {"FREQ=SECONDLY", true},
         {"FREQ=WEEKLY;WKST=SU", true},
         {"FREQ=WEEKLY;WKST=mo", false},
         {"FREQ=WEEKLY;BYDAY=1MO", true},
