@@ -212,7 +212,7 @@ void ImportModel::discardStaging()
 {
     if (m_isImporting)
         return;
-    AudioTemporaryFolder::remove(QStringLiteral("Import"));
+    AudioTemporaryFolder::removeLargeFileFolder(QStringLiteral("Import"));
 }
 
 void ImportModel::setInclude(const QUuid &id, bool include)

@@ -1,8 +1,9 @@
 #include "app/audio/LocationCapture.h"
 
+#include "app/shell/AppSettings.h"
+
 #include <QGeoPositionInfoSource>
 #include <QPointer>
-#include <QSettings>
 #include <QTimer>
 
 namespace brivalen {
@@ -11,7 +12,12 @@ LocationCapture::LocationCapture(SourceFactory factory, QObject *parent)
     : QObject(parent)
 {
     m_source = factory ? factory(this) : QGeoPositionInfoSource::createDefaultSource(this);
-    m_enabled = QSettings().value(QLatin1String(settingKey), false).toBool();
+    m_enabled = AppSettings::shared().boolean(QLatin1String(settingKey));
+    // The switch follows the stored setting, also when erasing everything removes it.
+    connect(&AppSettings::shared(), &AppSettings::changed, this, [this](const QString &key) {
+        if (key == QLatin1String(settingKey))
+            followSetting();
+    });
     m_authorization = m_source ? Authorization::authorizedAlways : Authorization::denied;
     if (m_source) {
         m_source->setPreferredPositioningMethods(QGeoPositionInfoSource::AllPositioningMethods);
@@ -29,7 +35,13 @@ LocationCapture::~LocationCapture()
 
 void LocationCapture::setEnabled(bool enabled)
 {
-    QSettings().setValue(QLatin1String(settingKey), enabled);
+    AppSettings::shared().setValue(QLatin1String(settingKey), enabled);
+    followSetting();
+}
+
+void LocationCapture::followSetting()
+{
+    const bool enabled = AppSettings::shared().boolean(QLatin1String(settingKey));
     if (m_enabled == enabled)
         return;
     m_enabled = enabled;

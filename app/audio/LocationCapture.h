@@ -33,7 +33,7 @@ public:
 
     bool isEnabled() const { return m_enabled; }
     Authorization authorization() const { return m_authorization; }
-    // Stores the switch; nothing more is asked on Linux.
+    // Stores the switch in the application's settings; nothing more is asked on Linux.
     void setEnabled(bool enabled);
 
     using Result = std::function<void(std::optional<MemoLocation>)>;
@@ -46,6 +46,7 @@ Q_SIGNALS:
     void authorizationChanged();
 
 private:
+    void followSetting();
     void finish(std::optional<MemoLocation> location);
     void onPosition(const QGeoPositionInfo &info);
 

@@ -34,6 +34,7 @@ AppEnvironment::Folders AppEnvironment::defaultFolders()
     if (!data.isEmpty() && QDir::isAbsolutePath(data))
         folders.data = cleanedPath(data + QStringLiteral("/Brivalen"));
     folders.temporary = privateTemporaryRoot();
+    folders.largeTemporary = privateDiskTemporaryRoot();
     return folders;
 }
 
@@ -66,9 +67,10 @@ AppEnvironment::AppEnvironment(Folders folders, AppSettings &settings, FileSyste
     , m_scanner(m_layout, m_fileSystem)
     , m_metadataFactory(m_layout, m_checksum, m_deviceID, appVersion(), m_fileSystem)
 {
-    // Left-overs of captures and previews of an earlier run.
-    removeTemporaryFolder(audioCaptureFolder);
-    removeTemporaryFolder(attachmentPreviewFolder);
+    // Left-overs of captures, previews and imports of an earlier run.
+    removeTemporaryFolder(m_folders.temporary, audioCaptureFolder);
+    removeTemporaryFolder(m_folders.temporary, attachmentPreviewFolder);
+    removeTemporaryFolder(m_folders.largeTemporary, importFolder);
 
     if (!isVaultAvailable()) {
         m_setupWarning = tr("Brivalen ne trouve aucun dossier de données pour y garder le coffre. "
@@ -127,13 +129,12 @@ QString AppEnvironment::temporaryFolder(const QString &name) const
                                          : m_folders.temporary + QLatin1Char('/') + name;
 }
 
-void AppEnvironment::removeTemporaryFolder(const QString &name)
+void AppEnvironment::removeTemporaryFolder(const QString &root, const QString &name)
 {
-    const QString folder = temporaryFolder(name);
-    if (folder.isEmpty())
+    if (root.isEmpty())
         return;
     try {
-        m_fileSystem->removeTree(folder);
+        m_fileSystem->removeTree(root + QLatin1Char('/') + name);
     } catch (const std::exception &) {
         // A temporary folder that cannot be removed now is tried again at the next start.
     }
@@ -168,12 +169,12 @@ void AppEnvironment::resetAfterErase()
     m_draftAccess->deactivate();
     setDraftAccess(std::make_shared<JournalDraftAccess>());
     removeIfPresent(draftsDirectory());
-    removeTemporaryFolder(audioCaptureFolder);
-    removeTemporaryFolder(attachmentPreviewFolder);
+    removeTemporaryFolder(m_folders.temporary, audioCaptureFolder);
+    removeTemporaryFolder(m_folders.temporary, attachmentPreviewFolder);
     removeIfPresent(m_layout.root());
     removeIfPresent(m_layout.backupsDirectory());
     removeIfPresent(m_syncDirectory);
-    removeTemporaryFolder(importFolder);
+    removeTemporaryFolder(m_folders.largeTemporary, importFolder);
     m_settings.removeAll();
     prepareVault();
     ++m_erasedGeneration;

@@ -41,6 +41,9 @@ public:
         QString data;
         // The private per-user root of temporary folders; may be empty.
         QString temporary;
+        // Its counterpart on disk, for large files (the staged copies of imported audio); may be
+        // empty.
+        QString largeTemporary;
     };
 
     // The data folder of a normal run: "Brivalen" inside the user's data folder (XDG_DATA_HOME).
@@ -112,7 +115,8 @@ Q_SIGNALS:
 
 private:
     QString loadDeviceID();
-    void removeTemporaryFolder(const QString &name);
+    // Removes root + "/" + name; a folder that cannot be removed now is tried again later.
+    void removeTemporaryFolder(const QString &root, const QString &name);
     void removeIfPresent(const QString &path);
 
     Folders m_folders;

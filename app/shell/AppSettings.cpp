@@ -1,5 +1,13 @@
 #include "app/shell/AppSettings.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace brivalen {
 
 AppSettings &AppSettings::shared()
@@ -12,6 +20,26 @@ AppSettings::AppSettings()
     : m_settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Brivalen"),
                  QStringLiteral("Brivalen"))
 {
+    keepFilePrivate();
+}
+
+void AppSettings::keepFilePrivate()
+{
+    // QSettings replaces its file by a new one that keeps the old file's permissions, or takes the
+    // umask's when there is none: the file is made first, owner-only, so that every later write
+    // stays owner-only too.
+    const QString path = m_settings.fileName();
+    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).path()))
+        return;
+    const int descriptor = ::open(QFile::encodeName(path).constData(),
+                                  O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        return;
+    struct stat info {};
+    if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+        (info.st_mode & 0777) != 0600)
+        ::fchmod(descriptor, 0600);
+    ::close(descriptor);
 }
 
 bool AppSettings::contains(const QString &key) const
@@ -51,6 +79,7 @@ void AppSettings::setValue(const QString &key, const QVariant &value)
 {
     const QVariant before = m_settings.value(key);
     m_settings.setValue(key, value);
+    keepFilePrivate();
     m_settings.sync();
     if (before != m_settings.value(key))
         Q_EMIT changed(key);
@@ -60,6 +89,7 @@ void AppSettings::remove(const QString &key)
 {
     const bool had = m_settings.contains(key);
     m_settings.remove(key);
+    keepFilePrivate();
     m_settings.sync();
     if (had)
         Q_EMIT changed(key);
@@ -72,6 +102,7 @@ void AppSettings::removeAll()
         if (key.startsWith(QLatin1String(prefix)))
             m_settings.remove(key);
     }
+    keepFilePrivate();
     m_settings.sync();
     for (const QString &key : keys) {
         if (key.startsWith(QLatin1String(prefix)))

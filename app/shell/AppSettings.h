@@ -6,9 +6,9 @@
 
 namespace brivalen {
 
-// The application's user settings (QSettings in the user's config folder), with one change signal
-// so that every window follows a setting changed anywhere. Every key lives under
-// "eu.orvask.brivalen.".
+// The application's user settings (QSettings in the user's config folder, in a file only its owner
+// may read: it holds the device identifier), with one change signal so that every window follows
+// a setting changed anywhere. Every key lives under "eu.orvask.brivalen.".
 class AppSettings : public QObject {
     Q_OBJECT
 public:
@@ -42,6 +42,8 @@ Q_SIGNALS:
 
 private:
     AppSettings();
+    // Makes the settings file exist, owner-only (0600), before QSettings writes it.
+    void keepFilePrivate();
     QSettings m_settings;
 };
 

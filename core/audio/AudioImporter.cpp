@@ -23,7 +23,7 @@ QString AudioImporter::ImportError::description() const
 
 QString AudioImporter::stagingFolder()
 {
-    return AudioTemporaryFolder::folder(QStringLiteral("Import"));
+    return AudioTemporaryFolder::largeFileFolder(QStringLiteral("Import"));
 }
 
 namespace {

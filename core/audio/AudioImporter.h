@@ -50,7 +50,8 @@ public:
         std::optional<QDateTime> fileDate;
     };
 
-    // The staging folder "Import" in the private temporary root.
+    // The staging folder "Import" in the private temporary root on disk: imported files can be
+    // hours of audio, too large for the memory-backed runtime folder.
     static QString stagingFolder();
     // Copies the file into the staging folder (owner-only) under a new UUID name with the
     // source's extension; the file's date is the earlier of its birth and modification dates.

@@ -27,4 +27,20 @@ void remove(const QString &name)
         QDir(path).removeRecursively();
 }
 
+QString largeFileFolder(const QString &name)
+{
+    const QString root = privateDiskTemporaryRoot();
+    if (root.isEmpty() || name.isEmpty())
+        return root;
+    const QString path = root + QLatin1Char('/') + name;
+    return makeOwnerOnlyFolder(path) ? path : QString();
+}
+
+void removeLargeFileFolder(const QString &name)
+{
+    const QString root = privateDiskTemporaryRoot();
+    if (!name.isEmpty() && !root.isEmpty())
+        QDir(root + QLatin1Char('/') + name).removeRecursively();
+}
+
 } // namespace brivalen::AudioTemporaryFolder

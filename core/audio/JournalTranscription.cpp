@@ -18,12 +18,11 @@ QString TranscriptionFailure::description() const
     case Case::denied:
         return QCoreApplication::translate(
             "JournalTranscriber",
-            "Autorisez la reconnaissance vocale pour Brivalen dans les Réglages Système du Mac.");
+            "Autorisez la reconnaissance vocale pour Brivalen dans les paramètres du système.");
     case Case::unavailable:
-        return QCoreApplication::translate("JournalTranscriber",
-                                           "La transcription locale n’est pas disponible pour "
-                                           "cette langue sur ce Mac. L’enregistrement reste "
-                                           "intact.");
+        return QCoreApplication::translate(
+            "JournalTranscriber", "La transcription locale n’est pas disponible pour cette "
+                                  "langue sur cet ordinateur. L’enregistrement reste intact.");
     case Case::empty:
         return QCoreApplication::translate(
             "JournalTranscriber", "Aucune parole n'a été reconnue dans cet enregistrement.");

@@ -30,13 +30,16 @@ QString privateTemporaryRoot()
         if (makeOwnerOnlyFolder(root))
             return root;
     }
+    return privateDiskTemporaryRoot();
+}
+
+QString privateDiskTemporaryRoot()
+{
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (!cache.isEmpty()) {
-        const QString root = cache + QStringLiteral("/brivalen/tmp");
-        if (makeOwnerOnlyFolder(root))
-            return root;
-    }
-    return {};
+    if (cache.isEmpty() || !QDir::isAbsolutePath(cache))
+        return {};
+    const QString root = cache + QStringLiteral("/brivalen/tmp");
+    return makeOwnerOnlyFolder(root) ? root : QString();
 }
 
 QString privateTemporaryFolder(const QString &name)

@@ -5,10 +5,16 @@
 namespace brivalen {
 
 // The one private, per-user root under which the application keeps its temporary folders
-// ("JournalAudioCapture", "JournalAttachmentPreview", "Import", the instance socket): a
+// ("JournalAudioCapture", "JournalAttachmentPreview", the instance socket): a
 // "brivalen" folder in $XDG_RUNTIME_DIR, else in the user's cache folder, created owner-only
 // (0700). Never a fixed name in the shared temporary folder. Empty when none can be had.
 QString privateTemporaryRoot();
+
+// The private root for large temporary files (imported audio, which can run to hours):
+// "brivalen/tmp" in the user's cache folder, on disk, created owner-only (0700). The runtime
+// folder is usually a memory-backed file system of a few hundred MiB, where such files would eat
+// memory or fill it. Empty when none can be had.
+QString privateDiskTemporaryRoot();
 
 // root + "/" + name, or empty when there is no private root.
 QString privateTemporaryFolder(const QString &name);

@@ -38,8 +38,11 @@ qint64 base64Length(qint64 length)
 }
 
 // A structural pre-check of a binary property list, before libplist sees it: a sane trailer and
-// offset table, and containers nested at most maximumDepth deep with a bounded number of visits.
-// libplist recurses over nested containers, so this keeps hostile input off its stack.
+// offset table, containers nested at most maximumDepth deep with a bounded number of visits, no
+// more extra photos or attachments than an entry may hold, and a bounded decoded size. libplist
+// recurses over nested containers, so this keeps hostile input off its stack; it also copies an
+// object for every reference to it, so a small file whose arrays name one large data object
+// many times would otherwise expand to gigabytes.
 class BinaryPlistGuard {
 public:
     static constexpr int maximumDepth = 4;
@@ -68,6 +71,7 @@ public:
         if (m_offsetTable < 8 || m_offsetTable > quint64(trailer) ||
             m_objectCount * m_offsetSize > quint64(trailer) - m_offsetTable)
             refuse();
+        checkListLengths(top);
         visit(top, 1);
     }
 
@@ -92,27 +96,102 @@ private:
         return offset;
     }
 
+    // The type of an object, its count (bytes, characters or references) and where its content
+    // starts.
+    struct Header {
+        int type = 0;
+        quint64 count = 0;
+        quint64 start = 0;
+    };
+
+    Header header(quint64 object) const
+    {
+        const quint64 offset = objectOffset(object);
+        const quint8 marker = quint8(readUnsigned(offset, 1));
+        Header found{marker >> 4, quint64(marker & 0x0F), offset + 1};
+        // Data, strings and containers give a longer count in an integer object that follows.
+        if (found.count == 0x0F && found.type >= 0x4 && found.type != 0x8) {
+            const quint8 countMarker = quint8(readUnsigned(found.start, 1));
+            if ((countMarker >> 4) != 0x1 || (countMarker & 0x0F) > 3)
+                refuse();
+            const int width = 1 << (countMarker & 0x0F);
+            found.count = readUnsigned(found.start + 1, width);
+            found.start += 1 + quint64(width);
+        }
+        return found;
+    }
+
+    // The text of a key object when it is a short string, else empty.
+    QString keyText(quint64 object) const
+    {
+        const Header key = header(object);
+        if ((key.type != 0x5 && key.type != 0x6) || key.count > 64)
+            return {};
+        QString text;
+        for (quint64 index = 0; index < key.count; ++index) {
+            text.append(key.type == 0x5 ? QChar(char16_t(readUnsigned(key.start + index, 1)))
+                                        : QChar(char16_t(readUnsigned(key.start + 2 * index, 2))));
+        }
+        return text;
+    }
+
+    // An entry holds at most maximumExtraPhotos extra photos and JournalAttachment::maximumCount
+    // attachments: longer lists are refused before anything is expanded.
+    void checkListLengths(quint64 top) const
+    {
+        const Header root = header(top);
+        if (root.type != 0xD)
+            return; // refused later, as a payload that is not a dictionary
+        if (root.count > quint64(m_bytes.size()) ||
+            root.start + root.count * 2 * m_referenceSize > m_offsetTable)
+            refuse();
+        for (quint64 index = 0; index < root.count; ++index) {
+            const QString key =
+                keyText(readUnsigned(root.start + index * m_referenceSize, m_referenceSize));
+            quint64 limit = 0;
+            if (key == QLatin1String("extraPhotos"))
+                limit = quint64(JournalEntry::maximumExtraPhotos);
+            else if (key == QLatin1String("attachments"))
+                limit = quint64(JournalAttachment::maximumCount);
+            else
+                continue;
+            const Header list = header(
+                readUnsigned(root.start + (root.count + index) * m_referenceSize, m_referenceSize));
+            if (list.type == 0xA && list.count > limit)
+                refuse();
+        }
+    }
+
+    // Data and strings are copied out once per reference: their sizes, summed over every
+    // reference, must stay within what a payload file may hold.
+    void countDecodedBytes(const Header &found)
+    {
+        if (found.count > m_offsetTable)
+            refuse();
+        const quint64 bytes = found.type == 0x6 ? found.count * 2 : found.count;
+        if (found.start + bytes > m_offsetTable)
+            refuse();
+        m_decodedBytes += bytes;
+        if (m_decodedBytes > quint64(JournalMediaPayload::maximumBytes))
+            refuse();
+    }
+
     void visit(quint64 object, int depth)
     {
         if (++m_visits > maximumVisits)
             refuse();
-        quint64 offset = objectOffset(object);
-        const quint8 marker = quint8(readUnsigned(offset, 1));
-        const int type = marker >> 4;
+        const Header found = header(object);
+        const int type = found.type;
+        if (type == 0x4 || type == 0x5 || type == 0x6) {
+            countDecodedBytes(found);
+            return;
+        }
         if (type != 0xA && type != 0xC && type != 0xD)
-            return; // scalars, data and strings hold no references
+            return; // scalars hold no references
         if (depth >= maximumDepth)
             refuse();
-        quint64 count = marker & 0x0F;
-        ++offset;
-        if (count == 0x0F) {
-            const quint8 countMarker = quint8(readUnsigned(offset, 1));
-            if ((countMarker >> 4) != 0x1 || (countMarker & 0x0F) > 3)
-                refuse();
-            const int width = 1 << (countMarker & 0x0F);
-            count = readUnsigned(offset + 1, width);
-            offset += 1 + quint64(width);
-        }
+        const quint64 count = found.count;
+        const quint64 offset = found.start;
         const quint64 references = type == 0xD ? count * 2 : count;
         if (references > quint64(m_bytes.size()) ||
             offset + references * m_referenceSize > m_offsetTable)
@@ -127,6 +206,7 @@ private:
     quint64 m_objectCount = 0;
     quint64 m_offsetTable = 0;
     int m_visits = 0;
+    quint64 m_decodedBytes = 0;
 };
 
 plist_t dataNode(const QByteArray &bytes)

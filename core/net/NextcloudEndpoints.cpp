@@ -242,7 +242,7 @@ std::optional<QString> normalized(const QString &typed)
 QString brivalenUserAgent(const QString &version)
 {
     return QStringLiteral("Brivalen/") + (version.isEmpty() ? QStringLiteral("0.0.0") : version) +
-           QStringLiteral(" (Mac)");
+           QStringLiteral(" (Linux)");
 }
 
 } // namespace brivalen

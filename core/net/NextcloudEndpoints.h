@@ -66,7 +66,7 @@ inline QString defaultPath()
 std::optional<QString> normalized(const QString &typed);
 } // namespace RemoteFolder
 
-// "Brivalen/" + version + " (Mac)", the User-Agent of every server request.
+// "Brivalen/" + version + " (Linux)", the User-Agent of every server request.
 QString brivalenUserAgent(const QString &version = QStringLiteral(BRIVALEN_VERSION));
 
 // The absolute text of a URL exactly as sent.

@@ -107,6 +107,20 @@ struct CurlHTTPClient::Transfer {
     curl_off_t lastReceived = 0;
     curl_off_t lastSent = 0;
     bool idleTimedOut = false;
+    int status = 0; // of the response whose headers are being read
+
+    // send() keeps the body in memory: a final response whose Content-Length announces more
+    // than it may keep is refused at once. Downloads stream to disk and have no such limit.
+    bool announcesTooLargeBody() const
+    {
+        if (sink || status < 200 || status == 204 || status == 304)
+            return false;
+        const auto length =
+            HTTPResponse{status, headers, {}}.headerValue(QStringLiteral("Content-Length"));
+        bool ok = false;
+        const qint64 announced = length ? length->toLongLong(&ok) : 0;
+        return ok && announced > maximumBodyBytes;
+    }
 
     static int progress(void *user, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent)
     {
@@ -133,6 +147,13 @@ struct CurlHTTPClient::Transfer {
         if (line.startsWith("HTTP/")) {
             // A new response begins (after an interim 1xx): its headers replace the old ones.
             transfer->headers.clear();
+            const QList<QByteArray> parts = line.split(' ');
+            transfer->status = parts.size() > 1 ? parts.at(1).toInt() : 0;
+        } else if (line.isEmpty()) {
+            if (transfer->announcesTooLargeBody()) {
+                transfer->bodyTooLarge = true;
+                return 0;
+            }
         } else if (const qsizetype colon = line.indexOf(':'); colon > 0) {
             const QString name = QString::fromLatin1(line.left(colon).trimmed());
             const QString value = QString::fromUtf8(line.mid(colon + 1).trimmed());

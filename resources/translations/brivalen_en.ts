@@ -215,11 +215,11 @@
 <context>
     <name>JournalTranscriber</name>
     <message>
-        <source>Autorisez la reconnaissance vocale pour Brivalen dans les Réglages Système du Mac.</source>
+        <source>Autorisez la reconnaissance vocale pour Brivalen dans les paramètres du système.</source>
         <translation>Allow speech recognition for Brivalen in the system settings.</translation>
     </message>
     <message>
-        <source>La transcription locale n’est pas disponible pour cette langue sur ce Mac. L’enregistrement reste intact.</source>
+        <source>La transcription locale n’est pas disponible pour cette langue sur cet ordinateur. L’enregistrement reste intact.</source>
         <translation>On-device transcription is not available for this language on this computer. The recording is left intact.</translation>
     </message>
     <message>

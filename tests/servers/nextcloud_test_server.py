@@ -356,6 +356,21 @@ def make_handler(flows):
                 self.wfile.flush()
                 time.sleep(seconds)
                 self.wfile.write(b"67890")
+            elif parsed.path == "/oversized":
+                # Announces a large body, sends a little of it, then waits.
+                length = int((query.get("length") or ["1073741824"])[0])
+                seconds = float((query.get("seconds") or ["5"])[0])
+                self.send_response(200)
+                self.send_header("Content-Type", "application/octet-stream")
+                self.send_header("Content-Length", str(length))
+                self.end_headers()
+                try:
+                    self.wfile.write(b"x" * 1024)
+                    self.wfile.flush()
+                except OSError:
+                    return
+                time.sleep(seconds)
+                self.close_connection = True
             elif parsed.path == "/trickle":
                 # A slow reply that never goes quiet for long.
                 count = int((query.get("count") or ["6"])[0])

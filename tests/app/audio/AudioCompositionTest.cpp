@@ -62,7 +62,8 @@ TEST(AudioCompositionTest, theApplicationBuildsOneRecorderOnePlayerAndOneLocatio
     QTemporaryDir root;
     QTemporaryDir temporary;
     BrivalenApp::Platform platform;
-    platform.folders = {root.filePath(QStringLiteral("Brivalen")), temporary.path()};
+    platform.folders = {root.filePath(QStringLiteral("Brivalen")), temporary.path(),
+                        temporary.filePath(QStringLiteral("disk"))};
     platform.fileSystem = std::make_shared<PosixFileSystem>();
     platform.scenePhase = std::make_unique<test::FakeScenePhaseSource>();
     platform.authenticator = std::make_unique<test::FakeAuthenticator>();

@@ -4,6 +4,7 @@
 #include "platform/audio/FfmpegAudioAnalyzer.h"
 #include "platform/audio/FfmpegAudioTranscoder.h"
 #include "tests/support/AudioTools.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -27,7 +28,6 @@ protected:
         : m_layout(m_dir.filePath(QStringLiteral("Vault")))
     {
         QDir().mkpath(m_dir.filePath(QStringLiteral("runtime")));
-        qputenv("XDG_RUNTIME_DIR", m_dir.filePath(QStringLiteral("runtime")).toUtf8());
         ImportModel::Services services{
             {m_layout, FileSystemMemoStore(m_layout),
              MemoMetadataFactory(m_layout, std::make_shared<Sha256ChecksumProvider>(),
@@ -54,6 +54,8 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    test::ScopedEnvironment m_runtime{"XDG_RUNTIME_DIR", m_dir.filePath(QStringLiteral("runtime"))};
+    test::ScopedEnvironment m_cache{"XDG_CACHE_HOME", m_dir.filePath(QStringLiteral("cache"))};
     VaultLayout m_layout;
     QList<Memo> m_library;
     int m_reloads = 0;
@@ -115,8 +117,12 @@ TEST_F(ImportModelTest, aLikelyDuplicateArrivesUncheckedAndSourcesInTheInboxStay
     EXPECT_FALSE(m_model->items()[0].include);
     EXPECT_FALSE(m_model->items()[1].include);
     EXPECT_TRUE(QFile::exists(inboxFile));
-    m_model->discardStaging();
+    // Staged on disk in the cache folder, never in the memory-backed runtime folder.
+    const QDir staging(m_dir.filePath(QStringLiteral("cache/brivalen/tmp/Import")));
+    EXPECT_EQ(staging.entryList(QDir::Files).size(), 2);
     EXPECT_FALSE(QDir(m_dir.filePath(QStringLiteral("runtime/brivalen/Import"))).exists());
+    m_model->discardStaging();
+    EXPECT_FALSE(staging.exists());
 }
 
 } // namespace

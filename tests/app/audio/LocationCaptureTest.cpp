@@ -1,7 +1,9 @@
 #include "app/audio/LocationCapture.h"
+#include "app/shell/AppSettings.h"
+#include "tests/app/shell/ShellTestEnvironment.h"
 
 #include <QGeoPositionInfoSource>
-#include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -41,7 +43,11 @@ public:
 
 class LocationCaptureTest : public ::testing::Test {
 protected:
-    void SetUp() override { QSettings().remove(QLatin1String(LocationCapture::settingKey)); }
+    void SetUp() override { test::resetShellState(); }
+    static bool stored()
+    {
+        return AppSettings::shared().boolean(QLatin1String(LocationCapture::settingKey));
+    }
 
     std::unique_ptr<LocationCapture> make(bool withSource = true)
     {
@@ -61,7 +67,7 @@ TEST_F(LocationCaptureTest, waitingCapturesShareOneRequestAndItsPlace)
 {
     auto capture = make();
     capture->setEnabled(true);
-    EXPECT_TRUE(QSettings().value(QLatin1String(LocationCapture::settingKey)).toBool());
+    EXPECT_TRUE(stored());
     QList<std::optional<MemoLocation>> answers;
     capture->capture(10000, [&](auto place) { answers.append(place); });
     capture->capture(10000, [&](auto place) { answers.append(place); });
@@ -99,7 +105,20 @@ TEST_F(LocationCaptureTest, switchedOffNoSourceAnErrorOrTheTimeLimitGiveNone)
     without->capture(100, none);
     EXPECT_EQ(answered, 4);
     capture->setEnabled(false);
-    EXPECT_FALSE(QSettings().value(QLatin1String(LocationCapture::settingKey)).toBool());
+    EXPECT_FALSE(stored());
+}
+
+TEST_F(LocationCaptureTest, erasingTheSettingsSwitchesItOff)
+{
+    auto capture = make();
+    capture->setEnabled(true);
+    EXPECT_TRUE(make()->isEnabled()) << "kept in the application's settings";
+    QSignalSpy changed(capture.get(), &LocationCapture::isEnabledChanged);
+    AppSettings::shared().removeAll();
+    EXPECT_FALSE(capture->isEnabled());
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_FALSE(AppSettings::shared().contains(QLatin1String(LocationCapture::settingKey)));
+    EXPECT_FALSE(make()->isEnabled());
 }
 
 } // namespace

@@ -29,7 +29,8 @@ protected:
     std::unique_ptr<AppEnvironment> make()
     {
         return std::make_unique<AppEnvironment>(
-            AppEnvironment::Folders{data(), m_root.path() + QStringLiteral("/tmp")},
+            AppEnvironment::Folders{data(), m_root.path() + QStringLiteral("/tmp"),
+                                    m_root.path() + QStringLiteral("/disk")},
             AppSettings::shared(), m_fileSystem, std::make_shared<Sha256ChecksumProvider>(),
             std::make_shared<SystemWallClock>());
     }
@@ -76,9 +77,16 @@ TEST_F(AppEnvironmentTest, EqualAssignmentsNotifyNobody)
 TEST_F(AppEnvironmentTest, TemporaryFoldersOfAnEarlierRunAreCleared)
 {
     const QString capture = m_root.path() + QStringLiteral("/tmp/JournalAudioCapture/a.caf");
+    const QString staged = m_root.path() + QStringLiteral("/disk/Import/B1A3.m4a");
     test::writeFile(capture, "x");
-    make();
+    test::writeFile(staged, "x");
+    auto environment = make();
     EXPECT_FALSE(QFileInfo::exists(capture));
+    EXPECT_FALSE(QFileInfo::exists(staged));
+    // Erasing everything clears them again.
+    test::writeFile(staged, "x");
+    environment->resetAfterErase();
+    EXPECT_FALSE(QFileInfo::exists(staged));
 }
 
 TEST_F(AppEnvironmentTest, ResetStopsAtTheFirstFailingStep)

@@ -110,7 +110,7 @@ inline FakePlatform fakePlatform(const QString &data, const QString &temporary)
 {
     FakePlatform fake;
     BrivalenApp::Platform &p = fake.platform;
-    p.folders = {data, temporary};
+    p.folders = {data, temporary, temporary + QStringLiteral("/disk")};
     p.fileSystem = std::make_shared<PosixFileSystem>();
     auto phase = std::make_unique<FakeScenePhaseSource>();
     fake.phase = phase.get();

@@ -83,7 +83,10 @@ TEST(JournalTranscriptionTest, failuresCarryTheirFrenchTexts)
               QStringLiteral("Aucune parole n'a été reconnue dans cet enregistrement."));
     EXPECT_EQ(TranscriptionFailure(TranscriptionFailure::Case::unavailable).description(),
               QStringLiteral("La transcription locale n’est pas disponible pour cette langue sur "
-                             "ce Mac. L’enregistrement reste intact."));
+                             "cet ordinateur. L’enregistrement reste intact."));
+    EXPECT_EQ(TranscriptionFailure(TranscriptionFailure::Case::denied).description(),
+              QStringLiteral("Autorisez la reconnaissance vocale pour Brivalen dans les paramètres "
+                             "du système."));
 }
 
 } // namespace

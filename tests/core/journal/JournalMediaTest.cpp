@@ -1,6 +1,7 @@
 #include "core/journal/JournalMedia.h"
 #include "core/journal/JournalEntryError.h"
 #include "tests/core/journal/JournalFixtures.h"
+#include "tests/support/TestFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -76,6 +77,142 @@ TEST(JournalMediaPayload, RefusesMalformedInputWithoutCrashing)
     }
     nested.append(trailer);
     EXPECT_EQ(errorOf([&] { JournalMediaPayload::decode(nested); }), Case::invalidEntry);
+}
+
+// A binary property list written object by object, so that one object can be named by many
+// references, as a hand-made file can (our own writer never does).
+class SharedObjectsPlist {
+public:
+    quint16 ascii(const QByteArray &text) { return add(marker(0x5, text.size()) + text); }
+    quint16 data(const QByteArray &bytes) { return add(marker(0x4, bytes.size()) + bytes); }
+    quint16 array(const QList<quint16> &items)
+    {
+        return add(marker(0xA, items.size()) + references(items));
+    }
+    quint16 dictionary(const QList<std::pair<QByteArray, quint16>> &items)
+    {
+        QList<quint16> keys;
+        QList<quint16> values;
+        for (const auto &[key, value] : items) {
+            keys.append(ascii(key));
+            values.append(value);
+        }
+        return add(marker(0xD, items.size()) + references(keys) + references(values));
+    }
+
+    QByteArray bytes(quint16 top) const
+    {
+        QByteArray file("bplist00");
+        QByteArray table;
+        for (const QByteArray &object : m_objects) {
+            table.append(bigEndian(quint64(file.size()), 4));
+            file.append(object);
+        }
+        const quint64 tableOffset = quint64(file.size());
+        file.append(table);
+        file.append(QByteArray(6, '\0'));
+        file.append(char(4));
+        file.append(char(2));
+        file.append(bigEndian(quint64(m_objects.size()), 8));
+        file.append(bigEndian(top, 8));
+        file.append(bigEndian(tableOffset, 8));
+        return file;
+    }
+
+private:
+    static QByteArray bigEndian(quint64 value, int width)
+    {
+        QByteArray bytes;
+        for (int shift = 8 * (width - 1); shift >= 0; shift -= 8)
+            bytes.append(char(value >> shift));
+        return bytes;
+    }
+    static QByteArray marker(int type, qsizetype count)
+    {
+        if (count < 15)
+            return QByteArray(1, char(type << 4 | int(count)));
+        return QByteArray(1, char(type << 4 | 0xF)) + char(0x12) + bigEndian(quint64(count), 4);
+    }
+    static QByteArray references(const QList<quint16> &items)
+    {
+        QByteArray bytes;
+        for (const quint16 item : items)
+            bytes.append(bigEndian(item, 2));
+        return bytes;
+    }
+    quint16 add(const QByteArray &object)
+    {
+        m_objects.append(object);
+        return quint16(m_objects.size() - 1);
+    }
+
+    QList<QByteArray> m_objects;
+};
+
+// A file of a few hundred KB whose lists name one large data object again and again would
+// expand to hundreds of MB: lists longer than an entry may hold, and a decoded size beyond what
+// a payload file may hold, are refused before anything is expanded. What an entry may hold
+// still decodes, shared objects included.
+TEST(JournalMediaPayload, BoundsWhatSharedReferencesExpandTo)
+{
+    const QByteArray photo = test::jpeg(300 * 1024);
+    struct Row {
+        const char *name;
+        const char *key;
+        int references;
+        bool accepted;
+    };
+    const QList<Row> rows{
+        {"a thousand extra photos", "extraPhotos", 1000, false},
+        {"ten extra photos", "extraPhotos", 10, false},
+        {"nine extra photos", "extraPhotos", 9, true},
+        {"eleven attachments", "attachments", 11, false},
+        {"ten attachments", "attachments", 10, true},
+        {"an unknown list beyond the payload limit", "notes", 1000, false},
+        {"an unknown list within it", "notes", 100, true},
+    };
+    const QUuid id = QUuid::createUuid();
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        SharedObjectsPlist plist;
+        const quint16 data = plist.data(photo);
+        quint16 item = data;
+        if (QByteArray(row.key) == "attachments")
+            item = plist.dictionary(
+                {{"data", data},
+                 {"filename", plist.ascii("photo.jpg")},
+                 {"id", plist.ascii(id.toString(QUuid::WithoutBraces).toLatin1())}});
+        const quint16 list = plist.array(QList<quint16>(row.references, item));
+        const QByteArray bytes = plist.bytes(plist.dictionary({{"photo", data}, {row.key, list}}));
+        EXPECT_LT(bytes.size(), 400 * 1024);
+        if (!row.accepted) {
+            EXPECT_EQ(errorOf([&] { JournalMediaPayload::decode(bytes); }), Case::invalidEntry);
+            continue;
+        }
+        const JournalMediaPayload decoded = JournalMediaPayload::decode(bytes);
+        EXPECT_EQ(decoded.photo, photo);
+        if (QByteArray(row.key) == "extraPhotos") {
+            EXPECT_EQ(decoded.extraPhotos, QList<QByteArray>(row.references, photo));
+        } else if (QByteArray(row.key) == "attachments") {
+            EXPECT_EQ(decoded.attachments,
+                      QList<JournalAttachment>(row.references,
+                                               JournalAttachment{id, "photo.jpg", photo}));
+        }
+    }
+
+    // The same shapes as files: the fuzzing seeds.
+    const QString folder = QStringLiteral(BRIVALEN_TEST_DATA "/journal/");
+    EXPECT_EQ(errorOf([&] {
+                  JournalMediaPayload::decode(
+                      test::readFile(folder + "payload-shared-references.bplist"));
+              }),
+              Case::invalidEntry);
+    const JournalMediaPayload media =
+        JournalMediaPayload::decode(test::readFile(folder + "payload-media.bplist"));
+    EXPECT_EQ(media.extraPhotos->size(), 1);
+    ASSERT_EQ(media.attachments->size(), 1);
+    EXPECT_EQ(media.attachments->at(0).filename, QString::fromUtf8("note é.pdf"));
+    EXPECT_EQ(media.audio->duration, 12.5);
 }
 
 TEST(JournalMediaInventory, Rules)

@@ -68,7 +68,7 @@ TEST(NextcloudCredentialsTest, BasicAuthorizationAndStandardHeaders)
               (HTTPHeaders{{"Authorization", credentials.authorizationHeader()},
                            {"User-Agent", "UA"},
                            {"OCS-APIRequest", "true"}}));
-    EXPECT_EQ(brivalenUserAgent("1.2.3"), "Brivalen/1.2.3 (Mac)");
+    EXPECT_EQ(brivalenUserAgent("1.2.3"), "Brivalen/1.2.3 (Linux)");
 }
 
 TEST(NextcloudServerAddressTest, ParsesTypedAddresses)

@@ -7,7 +7,7 @@ using namespace brivalen;
 
 namespace {
 const QUrl server("https://cloud.example");
-const NextcloudLoginFlow flow{"Brivalen/1 (Mac)"};
+const NextcloudLoginFlow flow{"Brivalen/1 (Linux)"};
 
 SyncError startError(const HTTPResponse &reply)
 {
@@ -43,7 +43,7 @@ TEST(NextcloudLoginFlowTest, StartRequest)
     EXPECT_EQ(request.method, HTTPRequest::Method::post);
     EXPECT_EQ(urlText(request.url), "https://cloud.example/nc/index.php/login/v2");
     EXPECT_EQ(request.headers,
-              (HTTPHeaders{{"User-Agent", "Brivalen/1 (Mac)"}, {"Accept", "application/json"}}));
+              (HTTPHeaders{{"User-Agent", "Brivalen/1 (Linux)"}, {"Accept", "application/json"}}));
     EXPECT_EQ(request.body, HTTPRequest::Body::none());
     try {
         flow.startRequest(QUrl("http://cloud.example"));

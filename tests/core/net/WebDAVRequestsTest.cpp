@@ -8,7 +8,7 @@ namespace {
 WebDAVRequests builder()
 {
     const NextcloudEndpoints endpoints(QUrl("https://h.example"), "alice");
-    return {endpoints, {endpoints, "pw"}, "Brivalen/1 (Mac)"};
+    return {endpoints, {endpoints, "pw"}, "Brivalen/1 (Linux)"};
 }
 const QString root = "https://h.example/remote.php/dav/files/alice";
 } // namespace
@@ -33,7 +33,7 @@ TEST(WebDAVRequestsTest, EveryRequestCarriesTheStandardHeaders)
     for (const HTTPRequest &request : all) {
         SCOPED_TRACE(urlText(request.url).toStdString());
         EXPECT_EQ(request.headers.value("Authorization"), b.credentials.authorizationHeader());
-        EXPECT_EQ(request.headers.value("User-Agent"), "Brivalen/1 (Mac)");
+        EXPECT_EQ(request.headers.value("User-Agent"), "Brivalen/1 (Linux)");
         EXPECT_EQ(request.headers.value("OCS-APIRequest"), "true");
     }
 }

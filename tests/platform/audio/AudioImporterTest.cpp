@@ -4,6 +4,7 @@
 #include "platform/audio/FfmpegAudioAnalyzer.h"
 #include "platform/audio/FfmpegAudioTranscoder.h"
 #include "tests/support/AudioTools.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -25,7 +26,6 @@ protected:
                                             QStringLiteral("device"), QStringLiteral("1.0"))}
     {
         QDir().mkpath(m_dir.filePath(QStringLiteral("runtime")));
-        qputenv("XDG_RUNTIME_DIR", m_dir.filePath(QStringLiteral("runtime")).toUtf8());
     }
 
     Memo import(const QString &source, const QDateTime &date, const QString &title = {})
@@ -39,6 +39,8 @@ protected:
     QString source(const QString &name) const { return m_dir.filePath(name); }
 
     QTemporaryDir m_dir;
+    test::ScopedEnvironment m_runtime{"XDG_RUNTIME_DIR", m_dir.filePath(QStringLiteral("runtime"))};
+    test::ScopedEnvironment m_cache{"XDG_CACHE_HOME", m_dir.filePath(QStringLiteral("cache"))};
     VaultLayout m_layout;
     AudioImporter::Destination m_destination;
     FfmpegAudioAnalyzer m_analyzer;
@@ -51,6 +53,10 @@ TEST_F(AudioImporterTest, stagingCopiesPrivatelyAndNeverTouchesTheSource)
 {
     test::writeFile(source(QStringLiteral("bare")), "bytes");
     const auto staged = AudioImporter::stage(source(QStringLiteral("bare")));
+    // On disk in the cache folder, never in the memory-backed runtime folder.
+    EXPECT_EQ(QFileInfo(staged.path).path(),
+              m_dir.filePath(QStringLiteral("cache/brivalen/tmp/Import")));
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(QStringLiteral("runtime/brivalen/Import"))));
     EXPECT_EQ(QFileInfo(staged.path).fileName().size(), 36) << "a bare UUID";
     EXPECT_EQ(QFileInfo(staged.path).permissions() & 0x0077, 0);
     EXPECT_EQ(QFileInfo(QFileInfo(staged.path).path()).permissions() & 0x0077, 0);

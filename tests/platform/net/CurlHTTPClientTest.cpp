@@ -189,6 +189,44 @@ TEST_F(CurlHTTPClientTest, TimeoutIsAnIdleTimeout)
     }
 }
 
+TEST_F(CurlHTTPClientTest, ReplyAnnouncedBeyondTheLimitIsRefusedAtOnce)
+{
+    // The server announces its body, sends a little of it and goes quiet: a reply announced
+    // beyond the limit is refused on its headers, long before the idle timeout.
+    const auto oversized = [&](qint64 length) {
+        return HTTPRequest{HTTPRequest::Method::get,
+                           QUrl(server().serviceURL() +
+                                QStringLiteral("/oversized?seconds=30&length=%1").arg(length)),
+                           {},
+                           {}};
+    };
+    CurlHTTPClient::Policy patient;
+    patient.timeout = 20;
+    CurlHTTPClient client(patient);
+    try {
+        client.send(oversized(CurlHTTPClient::maximumBodyBytes + 1));
+        FAIL();
+    } catch (const SyncError &error) {
+        EXPECT_EQ(error.errorCase(), SyncError::Case::malformedResponse);
+    }
+    // Announced exactly at the limit the body is read as it comes: here it stops coming.
+    CurlHTTPClient::Policy quick;
+    quick.timeout = 1;
+    try {
+        CurlHTTPClient(quick).send(oversized(CurlHTTPClient::maximumBodyBytes));
+        FAIL();
+    } catch (const HTTPTransportError &error) {
+        EXPECT_EQ(error.kind(), HTTPTransportError::Kind::timedOut);
+    }
+    // The same client goes on with ordinary replies.
+    const HTTPResponse ordinary =
+        client.send({HTTPRequest::Method::get,
+                     QUrl(server().serviceURL() + "/trickle?count=2&interval=0"),
+                     {},
+                     {}});
+    EXPECT_EQ(ordinary.body, "xx");
+}
+
 TEST_F(CurlHTTPClientTest, UnknownAuthorityIsReportedOnceThenAccepted)
 {
     CurlHTTPClient client(CurlHTTPClient::Policy{});

@@ -1,10 +1,12 @@
+#include "core/foundation/PrivateTemporaryFolders.h"
 #include "platform/shell/DailyReminderSchedule.h"
 #include "platform/shell/DesktopScenePhaseSource.h"
 #include "platform/shell/PamPasswordCheck.h"
-#include "core/foundation/PrivateTemporaryFolders.h"
 #include "platform/shell/SingleInstance.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <QDBusConnection>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QSignalSpy>
@@ -90,6 +92,26 @@ TEST(PrivateTemporaryFolders, RootIsOwnerOnly)
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(root).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+TEST(PrivateTemporaryFolders, LargeFilesHaveAnOwnerOnlyRootOnDisk)
+{
+    QTemporaryDir home;
+    const QString runtime = home.filePath(QStringLiteral("runtime"));
+    const QString cache = home.filePath(QStringLiteral("cache"));
+    QDir().mkpath(runtime);
+    test::ScopedEnvironment runtimeVariable("XDG_RUNTIME_DIR", runtime);
+    test::ScopedEnvironment cacheVariable("XDG_CACHE_HOME", cache);
+    // Small scratch files stay in the runtime folder; large ones go to the cache folder.
+    EXPECT_EQ(privateTemporaryRoot(), runtime + QStringLiteral("/brivalen"));
+    const QString disk = privateDiskTemporaryRoot();
+    EXPECT_EQ(disk, cache + QStringLiteral("/brivalen/tmp"));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(disk).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    // Without a runtime folder both are the one on disk.
+    test::ScopedEnvironment noRuntime("XDG_RUNTIME_DIR", QString());
+    EXPECT_EQ(privateTemporaryRoot(), disk);
 }
 
 TEST(DesktopScenePhaseSource, HiddenWindowsSessionLockAndSleepMeanBackground)
