@@ -184,8 +184,7 @@ TEST_F(JournalFolderMovesTest, RefusalsOfRenamesAndMovesWriteNothing)
         EXPECT_EQ(tree(), before);
     }
 
-    // A folder revision that is no longer current is not moved either; renaming it (which does
-    // not ask for the sole current revision) forks the folder instead of losing a name.
+    // Once renamed, the folder's former revision is no longer current and is not moved.
     const auto renamed = s.renameFolder(folderA, "A renommé", test::date(4));
     const QStringList afterRename = tree();
     EXPECT_EQ(errorOf([&] { s.moveFolder(folderA, {}, test::date(5)); }), Case::invalidEntry);
