@@ -1,5 +1,7 @@
 // The open-journal publication pass over 10,000 pages with nothing changed since the last pass:
-// time per page, and what the pass touched (revisions loaded with their media, notes written).
+// time per page, and what the pass touched (revisions loaded with their media, notes written),
+// beside ripgrep listing the mirror's files (rg --files) and reading them all (rg -c), in the
+// same run. The vault lies in the temporary folder (TMPDIR).
 #include "bench/BenchmarkFigures.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "core/journal/JournalEntryStore.h"
@@ -7,7 +9,9 @@
 #include "hashing/Sha256ChecksumProvider.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUuid>
 
 #include <benchmark/benchmark.h>
@@ -97,7 +101,16 @@ struct Vault {
         timer.start();
         OpenJournalMirror(store).refreshOpenJournal();
         firstPassMs = double(timer.nsecsElapsed()) / 1e6;
+        // Notes written within two seconds of a pass are read again by the next one; the pass
+        // after that has them settled and records their file facts.
+        QThread::msleep(2100);
+        timer.restart();
+        OpenJournalMirror(store).refreshOpenJournal();
+        settlingPassMs = double(timer.nsecsElapsed()) / 1e6;
     }
+
+    QString notes() const { return root.filePath(QStringLiteral("Notes")); }
+    double settlingPassMs = 0;
 };
 
 Vault &vault()
@@ -128,6 +141,31 @@ void BM_UnchangedPass(benchmark::State &state)
 
 BENCHMARK(BM_UnchangedPass)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+void runRipgrep(benchmark::State &state, const QStringList &arguments)
+{
+    Vault &v = vault();
+    for (auto _ : state) {
+        QProcess rg;
+        rg.setStandardOutputFile(QProcess::nullDevice());
+        rg.start(QStringLiteral("rg"), arguments + QStringList{v.notes()});
+        if (!rg.waitForFinished(60000) || rg.exitStatus() != QProcess::NormalExit)
+            state.SkipWithError("rg did not run");
+    }
+}
+
+void BM_RipgrepFiles(benchmark::State &state)
+{
+    runRipgrep(state, {QStringLiteral("--files")});
+}
+
+void BM_RipgrepScan(benchmark::State &state)
+{
+    runRipgrep(state, {QStringLiteral("-c"), QStringLiteral("brivalen-id")});
+}
+
+BENCHMARK(BM_RipgrepFiles)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RipgrepScan)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -139,10 +177,19 @@ int main(int argc, char **argv)
     std::printf("pages: %d\n", pageCount);
     std::printf("first_pass_ms: %.1f\n", vault().firstPassMs);
     std::printf("first_pass_us_per_page: %.2f\n", vault().firstPassMs * 1000.0 / pageCount);
+    std::printf("settling_pass_ms: %.1f\n", vault().settlingPassMs);
     std::printf("unchanged_pass_ms: %.1f\n", passMs);
     std::printf("unchanged_pass_us_per_page: %.2f\n", passMs * 1000.0 / pageCount);
+    const double filesMs = figures.milliseconds("BM_RipgrepFiles").value_or(-1);
+    const double scanMs = figures.milliseconds("BM_RipgrepScan").value_or(-1);
+    std::printf("rg_files_ms: %.1f\n", filesMs);
+    std::printf("rg_scan_ms: %.1f\n", scanMs);
+    if (filesMs > 0)
+        std::printf("unchanged_pass_vs_rg_files: %.2f\n", passMs / filesMs);
+    if (scanMs > 0)
+        std::printf("unchanged_pass_vs_rg_scan: %.2f\n", passMs / scanMs);
     // An unchanged pass stops early: no revision is loaded with its media and nothing is
-    // written; each note is read once, for the digest that shows an edit made outside.
+    // written; a note is read only when its size, times or inode changed since the last pass.
     std::printf("unchanged_pass_media_loads: %d\n", lastMediaReads);
     std::printf("unchanged_pass_writes: %d\n", lastWrites);
     std::printf("unchanged_pass_note_reads_per_page: %.2f\n", double(lastNoteReads) / pageCount);

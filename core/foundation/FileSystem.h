@@ -48,13 +48,18 @@ private:
 enum class FileKind { regularFile, folder, link, other };
 
 // The status of one path (lstat): kind, size in bytes, times (createdAt may be invalid when the
-// file system keeps no birth time) and permission bits.
+// file system keeps no birth time) and permission bits, and the exact facts that tell whether a
+// file changed since it was last seen: its modification and status-change times in nanoseconds
+// since 1970 and its inode number.
 struct FileStatus {
     FileKind kind = FileKind::other;
     qint64 size = 0;
     QDateTime modifiedAt;
     QDateTime createdAt;
     uint permissions = 0;
+    qint64 modifiedNanoseconds = 0;
+    qint64 changedNanoseconds = 0;
+    quint64 inode = 0;
 
     bool isRegularFile() const { return kind == FileKind::regularFile; }
     bool isFolder() const { return kind == FileKind::folder; }

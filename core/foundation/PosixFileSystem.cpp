@@ -73,6 +73,11 @@ QDateTime fromTimestamp(const struct statx_timestamp &time)
                                           Qt::UTC);
 }
 
+qint64 nanoseconds(const struct statx_timestamp &time)
+{
+    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
 FileKind kindOfMode(mode_t mode)
 {
     if (S_ISREG(mode))
@@ -167,6 +172,9 @@ std::optional<FileStatus> PosixFileSystem::status(const QString &path)
     if (result.stx_mask & STATX_BTIME)
         status.createdAt = fromTimestamp(result.stx_btime);
     status.permissions = result.stx_mode & 07777;
+    status.modifiedNanoseconds = nanoseconds(result.stx_mtime);
+    status.changedNanoseconds = nanoseconds(result.stx_ctime);
+    status.inode = result.stx_ino;
     return status;
 }
 

@@ -58,7 +58,8 @@ void JournalEntryStore::setRefreshOpenJournal(RefreshOpenJournal pass)
     refreshPass() = std::move(pass);
 }
 
-JournalEntryStore::Contents JournalEntryStore::publishOpenJournal() const
+JournalEntryStore::Contents
+JournalEntryStore::publishOpenJournal(const CancellationCheck &isCancelled) const
 {
     RefreshOpenJournal pass;
     {
@@ -67,7 +68,7 @@ JournalEntryStore::Contents JournalEntryStore::publishOpenJournal() const
     }
     if (!pass)
         throw std::logic_error("no open-journal pass is installed");
-    return pass(*this);
+    return pass(*this, isCancelled);
 }
 
 QString JournalEntryStore::quarantineDirectory() const

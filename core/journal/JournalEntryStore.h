@@ -58,8 +58,10 @@ public:
     };
 
     // The mirror pass of the open journal (installed by the notes model): runs over the store,
-    // holding lock() for its whole run, and returns the listing taken at its end.
-    using RefreshOpenJournal = std::function<Contents(const JournalEntryStore &)>;
+    // holding lock() for its whole run, stops with CancellationError once the check says so, and
+    // returns the listing taken at its end.
+    using RefreshOpenJournal =
+        std::function<Contents(const JournalEntryStore &, const CancellationCheck &)>;
 
     // The pairs of a journaled batch: the replaced revision and its successor.
     struct BatchItem {
@@ -118,7 +120,7 @@ public:
                                              const CancellationCheck &isCancelled = {}) const;
     JournalEntryFile trashEntry(const JournalEntryFile &file, const QDateTime &date) const;
     void installMedia(const QString &digest, const QString &source) const;
-    Contents publishOpenJournal() const;
+    Contents publishOpenJournal(const CancellationCheck &isCancelled = {}) const;
 
     // Editing.
     struct Update {

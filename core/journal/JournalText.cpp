@@ -87,8 +87,25 @@ QString JournalText::lowercased(QStringView text)
     return fromIcu(value);
 }
 
+namespace {
+
+// Below U+0300 every character is its own composed form and none combines with the next one, so
+// such a text is composed as it stands and its code units are its code points.
+bool isPlainlyComposed(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x300)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 QString JournalText::composed(QStringView text)
 {
+    if (isPlainlyComposed(text))
+        return text.toString();
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2 *nfc = icu::Normalizer2::getNFCInstance(status);
     if (U_FAILURE(status))
@@ -119,6 +136,10 @@ bool JournalText::equivalent(const QStringList &a, const QStringList &b)
 
 int JournalText::compare(QStringView a, QStringView b)
 {
+    if (isPlainlyComposed(a) && isPlainlyComposed(b)) {
+        const int order = a.compare(b, Qt::CaseSensitive);
+        return order < 0 ? -1 : (order == 0 ? 0 : 1);
+    }
     const std::u32string left = composed(a).toStdU32String();
     const std::u32string right = composed(b).toStdU32String();
     return left.compare(right) < 0 ? -1 : (left == right ? 0 : 1);

@@ -35,10 +35,9 @@ QString firstChildText(const XMLNode &node, const QString &name)
 // An encoded "/" or NUL would let one href piece become several, or end a path early.
 std::optional<QString> unsafeEncoding(const QString &href)
 {
-    const QString lowered = href.toLower();
-    if (lowered.contains(QLatin1String("%2f")))
+    if (href.contains(QLatin1String("%2f"), Qt::CaseInsensitive))
         return QStringLiteral("séparateur encodé dans l'adresse");
-    if (lowered.contains(QLatin1String("%00")) || href.contains(QChar(0)))
+    if (href.contains(QLatin1String("%00")) || href.contains(QChar(0)))
         return QStringLiteral("caractère nul dans l'adresse");
     return std::nullopt;
 }
@@ -188,8 +187,8 @@ std::optional<QString> relativePath(const QString &decodedHref, const QString &d
     // No piece may climb out of, or stand for, its folder; no NUL may cut the path short.
     if (h.contains(QChar(0)) || !h.startsWith(u'/'))
         return std::nullopt;
-    for (const QString &piece : h.split(u'/', Qt::SkipEmptyParts)) {
-        if (piece == QLatin1String(".") || piece == QLatin1String(".."))
+    for (const QStringView piece : QStringView(h).tokenize(u'/', Qt::SkipEmptyParts)) {
+        if (piece == u"." || piece == u"..")
             return std::nullopt;
     }
     return h;
@@ -197,7 +196,7 @@ std::optional<QString> relativePath(const QString &decodedHref, const QString &d
 
 std::optional<qint64> statusCode(const QString &line)
 {
-    for (const QString &piece : line.split(u' ', Qt::SkipEmptyParts)) {
+    for (const QStringView piece : QStringView(line).tokenize(u' ', Qt::SkipEmptyParts)) {
         if (const auto code = decimalInteger(piece))
             return code;
     }

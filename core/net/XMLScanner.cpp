@@ -1,6 +1,10 @@
 #include "core/net/XMLScanner.h"
 
+#include <QHash>
 #include <QStringDecoder>
+
+#include <iterator>
+#include <vector>
 
 namespace brivalen {
 
@@ -11,10 +15,46 @@ QString quoted(const QString &first, const QString &name, const QString &last)
     return first + name + last;
 }
 
+bool isAllSpace(QStringView text)
+{
+    for (const QChar c : text) {
+        if (!c.isSpace())
+            return false;
+    }
+    return true;
+}
+
+// The character data of one element: kept as a view into the document while it is one piece,
+// copied once a second piece joins it.
+class ElementText {
+public:
+    void append(QStringView piece)
+    {
+        if (m_joined.isEmpty() && !m_hasView) {
+            m_view = piece;
+            m_hasView = true;
+            return;
+        }
+        if (m_hasView) {
+            m_joined = m_view.toString();
+            m_hasView = false;
+        }
+        m_joined += piece;
+    }
+    bool isEmpty() const { return m_hasView ? m_view.isEmpty() : m_joined.isEmpty(); }
+    QString trimmed() const { return m_hasView ? m_view.trimmed().toString() : m_joined.trimmed(); }
+
+private:
+    QStringView m_view;
+    bool m_hasView = false;
+    QString m_joined;
+};
+
 class Scanner {
 public:
     explicit Scanner(QStringView text)
         : m_text(text)
+        , m_children(XMLScanner::maximumDepth + 1)
     {
     }
 
@@ -79,6 +119,17 @@ private:
             throw XMLParseError::unexpectedEnd(label + QStringLiteral(" non terminé"));
         }
         m_pos = found + terminator.size();
+    }
+
+    // One shared copy per distinct name: a reply repeats a handful of names many thousand times.
+    QString interned(QStringView name)
+    {
+        const auto found = m_names.constFind(name);
+        if (found != m_names.constEnd())
+            return *found;
+        const QString copy = name.toString();
+        m_names.insert(name, copy);
+        return copy;
     }
 
     // A view into the document, which outlives the scan.
@@ -192,21 +243,21 @@ private:
             throw XMLParseError::malformed(QStringLiteral("élément attendu"));
         ++m_pos;
         const QStringView qualifiedView = readName();
-        const QString qualified = qualifiedView.toString();
+        const auto qualified = [qualifiedView] { return qualifiedView.toString(); };
         XMLNode node;
         const qsizetype colon = qualifiedView.indexOf(u':');
         if (colon >= 0) {
-            node.prefix = qualifiedView.left(colon).toString();
-            node.name = qualifiedView.sliced(colon + 1).toString();
+            node.prefix = interned(qualifiedView.left(colon));
+            node.name = interned(qualifiedView.sliced(colon + 1));
         } else {
-            node.name = qualified;
+            node.name = interned(qualifiedView);
         }
 
         for (;;) {
             skipWhitespace();
             if (atEnd())
                 throw XMLParseError::unexpectedEnd(
-                    quoted(QStringLiteral("attributs de « "), qualified, QStringLiteral(" »")));
+                    quoted(QStringLiteral("attributs de « "), qualified(), QStringLiteral(" »")));
             if (current() == u'/' || current() == u'>')
                 break;
             const QStringView attribute = readName();
@@ -227,24 +278,30 @@ private:
         if (current() == u'/') {
             ++m_pos;
             if (atEnd() || current() != u'>')
-                throw XMLParseError::malformed(quoted(QStringLiteral("élément vide « "), qualified,
-                                                      QStringLiteral(" » mal fermé")));
+                throw XMLParseError::malformed(quoted(QStringLiteral("élément vide « "),
+                                                      qualified(), QStringLiteral(" » mal fermé")));
             ++m_pos;
             return node;
         }
         ++m_pos;
 
-        QString text;
+        // Children are gathered in a list kept for this depth and moved into the node at its end,
+        // so a node's list is allocated once, at its final size.
+        std::vector<XMLNode> &children = m_children[depth];
+        ElementText text;
         while (!atEnd()) {
             const QChar c = current();
             if (c != u'<' && c != u'&') {
                 qsizetype end = m_pos + 1;
                 while (end < m_text.size() && m_text[end] != u'<' && m_text[end] != u'&')
                     ++end;
-                text += m_text.sliced(m_pos, end - m_pos);
+                const QStringView run = m_text.sliced(m_pos, end - m_pos);
+                // Leading white space goes with the final trimming anyway.
+                if (!text.isEmpty() || !isAllSpace(run))
+                    text.append(run);
                 m_pos = end;
             } else if (c == u'&') {
-                text += decodeEntity();
+                text.append(decodeEntity());
             } else if (hasPrefix(u"</")) {
                 advance(2);
                 const QStringView closing = readName();
@@ -255,8 +312,11 @@ private:
                                                           QStringLiteral(" » mal formée")));
                 ++m_pos;
                 if (closing != qualifiedView)
-                    throw XMLParseError::mismatchedTag(qualified, closing.toString());
+                    throw XMLParseError::mismatchedTag(qualified(), closing.toString());
                 node.text = text.trimmed();
+                node.children.assign(std::make_move_iterator(children.begin()),
+                                     std::make_move_iterator(children.end()));
+                children.clear();
                 return node;
             } else if (hasPrefix(u"<!--")) {
                 skipPast(u"-->", QStringLiteral("commentaire"));
@@ -268,20 +328,22 @@ private:
                     throw XMLParseError::unexpectedEnd(
                         QStringLiteral("section CDATA non terminée"));
                 }
-                text += m_text.sliced(m_pos, end - m_pos);
+                text.append(m_text.sliced(m_pos, end - m_pos));
                 m_pos = end + 3;
             } else if (hasPrefix(u"<?")) {
                 skipPast(u"?>", QStringLiteral("instruction de traitement"));
             } else {
-                node.children.push_back(element(depth + 1));
+                children.push_back(element(depth + 1));
             }
         }
         throw XMLParseError::unexpectedEnd(
-            quoted(QStringLiteral("élément « "), qualified, QStringLiteral(" » non fermé")));
+            quoted(QStringLiteral("élément « "), qualified(), QStringLiteral(" » non fermé")));
     }
 
     QStringView m_text;
     qsizetype m_pos = 0;
+    QHash<QStringView, QString> m_names;
+    std::vector<std::vector<XMLNode>> m_children;
 };
 
 } // namespace

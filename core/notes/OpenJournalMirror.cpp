@@ -133,9 +133,10 @@ OpenJournalMirror::OpenJournalMirror(const JournalEntryStore &store,
 
 void OpenJournalMirror::install()
 {
-    JournalEntryStore::setRefreshOpenJournal([](const JournalEntryStore &store) {
-        return OpenJournalMirror(store).refreshOpenJournal().contents;
-    });
+    JournalEntryStore::setRefreshOpenJournal(
+        [](const JournalEntryStore &store, const CancellationCheck &isCancelled) {
+            return OpenJournalMirror(store, {}, isCancelled).refreshOpenJournal().contents;
+        });
 }
 
 QString OpenJournalMirror::vaultRoot() const
@@ -159,6 +160,12 @@ void OpenJournalMirror::checkCancelled() const
 
 QString OpenJournalMirror::openJournalURL(const QString &path) const
 {
+    return openJournalLocation(path, nullptr);
+}
+
+QString OpenJournalMirror::openJournalLocation(const QString &path,
+                                               std::optional<FileStatus> *last) const
+{
     QString location = vaultRoot();
     FileSystem &fs = *m_store.fileSystem();
     for (const QString &component : path.split(QLatin1Char('/'))) {
@@ -175,6 +182,8 @@ QString OpenJournalMirror::openJournalURL(const QString &path) const
         }
         if (status && status->kind == FileKind::link)
             throw JournalEntryError::invalidFilename();
+        if (last)
+            *last = status;
     }
     return location;
 }
@@ -195,9 +204,15 @@ bool OpenJournalMirror::isMirrorPath(const QString &path)
 
 QString OpenJournalMirror::mirrorURL(const QString &path) const
 {
+    return mirrorLocation(path, nullptr);
+}
+
+QString OpenJournalMirror::mirrorLocation(const QString &path,
+                                          std::optional<FileStatus> *status) const
+{
     if (!isMirrorPath(path))
         throw JournalEntryError::invalidFilename();
-    return openJournalURL(path);
+    return openJournalLocation(path, status);
 }
 
 std::optional<QByteArray> OpenJournalMirror::readOpenJournalFile(const QString &location,
@@ -254,6 +269,10 @@ QSet<QString> OpenJournalMirror::scanOpenJournalNotes() const
         QList<Pending> stack{{resolvedRoot, root, 1}};
         while (!stack.isEmpty()) {
             const Pending folder = stack.takeLast();
+            // Listed as a folder, it must still be one where it was found, not a link leading
+            // elsewhere: then every regular file listed in it lies inside the root.
+            if (folder.depth > 1 && fs.resolvedPath(folder.location) != folder.location)
+                throw JournalEntryError::invalidFilename();
             const QList<FolderEntry> items = fs.list(folder.location, FileSystem::Hidden::skip);
             for (auto it = items.crbegin(); it != items.crend(); ++it) {
                 checkCancelled();
@@ -266,8 +285,6 @@ QSet<QString> OpenJournalMirror::scanOpenJournalNotes() const
                 }
                 if (it->kind != FileKind::regularFile)
                     continue; // links are neither followed nor listed
-                if (!fs.resolvedPath(location).startsWith(resolvedRoot + QLatin1Char('/')))
-                    throw JournalEntryError::invalidFilename();
                 if (OpenJournalDocument::isNotePath(relative))
                     found.insert(relative);
             }

@@ -138,8 +138,47 @@ public:
     Result refreshOpenJournal() const;
 
 private:
+    // What the scan found of the notes: the bytes read and their checksums, the notes left unread
+    // because their file facts are those the last pass recorded, the facts taken before reading,
+    // and the notes set apart.
+    struct NotesOnDisk {
+        QMap<QString, QByteArray> bytes;
+        QMap<QString, QString> digests;
+        QSet<QString> unread;
+        QMap<QString, OpenJournalNoteFile> files;
+        QSet<QString> rejected;
+    };
+    // What a publication is computed from, taken from the records as they are.
+    struct PublicationInputs {
+        NotePaths notePaths;
+        QList<JournalEntryFile> liveFiles;
+        QSet<QUuid> unloadable;
+        MemoPaths memoPaths;
+        QString fingerprint;
+    };
+
     QDateTime now() const;
     void checkCancelled() const;
+    // openJournalURL() and mirrorURL(), also giving the status of the path's last component
+    // (nothing when nothing is there).
+    QString openJournalLocation(const QString &path, std::optional<FileStatus> *last) const;
+    QString mirrorLocation(const QString &path, std::optional<FileStatus> *status) const;
+    void readNote(const QString &path, NotesOnDisk &notes) const;
+    NotesOnDisk readOpenJournalNotes(const QSet<QString> &scanned,
+                                     const OpenJournalState &oldState) const;
+    void readUnreadNotes(NotesOnDisk &notes) const;
+    bool holdsOnlyPublishedNotes(const NotesOnDisk &notes, const OpenJournalState &oldState,
+                                 const JournalRevisionRecords &records) const;
+    static QMap<QString, OpenJournalNoteFile> settledNoteFiles(const NotesOnDisk &notes,
+                                                               const OpenJournalState &oldState,
+                                                               const OpenJournalState &state,
+                                                               qint64 passStart);
+    PublicationInputs publicationInputs(const JournalRevisionRecords &records) const;
+    bool stopsEarly(const NotesOnDisk &notes, const OpenJournalState &oldState,
+                    const PublicationInputs &inputs) const;
+    Result finishEarly(const NotesOnDisk &notes, const OpenJournalState &oldState,
+                       const JournalRevisionRecords &records, qint64 passStart) const;
+    JournalEntryStore::Contents storeListing(const JournalRevisionRecords &records) const;
     QString assetLink(const QString &notePath, const QString &assetPath) const;
     void writeAsset(const QByteArray &bytes, const QString &name, const QString &folder,
                     const QString &notePath, QMap<QString, QString> &assets, QString &link) const;

@@ -9,6 +9,7 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <utility>
 
 namespace brivalen {
 
@@ -21,6 +22,18 @@ std::optional<QUuid> noteIdentifier(const OpenJournalDocument &note)
         return std::nullopt;
     const QUuid id = QUuid::fromString(*text);
     return id.isNull() ? std::nullopt : std::optional<QUuid>(id);
+}
+
+// Within this margin before the start of a pass, a note may still change inside the timestamp tick
+// it was read in, leaving size, times and inode as they were: its facts are not kept, so the next
+// pass reads it again.
+constexpr qint64 settlingNanoseconds = 2000000000;
+
+// The system's time in nanoseconds, the clock file times are taken from (not the injected clock,
+// which dates revisions).
+qint64 fileClockNanoseconds()
+{
+    return QDateTime::currentMSecsSinceEpoch() * 1000000;
 }
 
 QUuid derivedIdentifier(const QString &digest)
@@ -64,8 +77,9 @@ OpenJournalMirror::Result OpenJournalMirror::runPass() const
 {
     FileSystem &fs = *m_store.fileSystem();
     const ChecksumProvider &checksum = m_store.checksum();
+    const qint64 passStart = fileClockNanoseconds();
 
-    // 2. Records and the old state.
+    // The revision headers of the store, and what the last pass recorded.
     JournalRevisionRecords records = JournalRevisionRecords::load(m_store, m_isCancelled);
     OpenJournalState oldState;
     if (const auto bytes =
@@ -82,22 +96,22 @@ OpenJournalMirror::Result OpenJournalMirror::runPass() const
         it = OpenJournalDocument::isNotePath(it.key()) ? std::next(it) : oldState.notes.erase(it);
     }
 
-    // 4. Notes on disk.
-    QMap<QString, QByteArray> notesOnDisk;
-    QSet<QString> rejectedNotes;
+    // The notes on disk; one whose file facts are those of the last pass is not read yet.
     const QSet<QString> scanned = scanOpenJournalNotes();
-    for (const QString &path : scanned) {
-        try {
-            if (const auto bytes = readOpenJournalFile(mirrorURL(path), maximumNoteBytes))
-                notesOnDisk.insert(path, *bytes);
-        } catch (const CancellationError &) {
-            throw;
-        } catch (const std::exception &) {
-            rejectedNotes.insert(path);
-        }
-    }
+    NotesOnDisk notes = readOpenJournalNotes(scanned, oldState);
 
-    // 5. Identifiers and purged names.
+    // When every note is as the last pass published it, importing them changes nothing and no
+    // note is missing: the early stop can be decided before any unread note is read.
+    if (holdsOnlyPublishedNotes(notes, oldState, records)) {
+        const PublicationInputs inputs = publicationInputs(records);
+        if (stopsEarly(notes, oldState, inputs))
+            return finishEarly(notes, oldState, records, passStart);
+    }
+    readUnreadNotes(notes);
+    const QMap<QString, QByteArray> &notesOnDisk = notes.bytes;
+    QSet<QString> &rejectedNotes = notes.rejected;
+
+    // Identifiers of the notes on disk, and the revisions purged from the store.
     const NoteIDs noteIDs = openJournalNoteIDs(notesOnDisk, records);
     const QSet<QString> purgedNames = m_store.purgedNames();
     QSet<QUuid> idsOnDisk;
@@ -106,7 +120,7 @@ OpenJournalMirror::Result OpenJournalMirror::runPass() const
             idsOnDisk.insert(it.value());
     }
 
-    // 6. Edited and new notes.
+    // Notes edited or written outside become revisions; one that cannot be taken in is set apart.
     for (auto it = notesOnDisk.constBegin(); it != notesOnDisk.constEnd(); ++it) {
         const auto published = oldState.notes.constFind(it.key());
         const std::optional<OpenJournalPublication> publication =
@@ -120,7 +134,8 @@ OpenJournalMirror::Result OpenJournalMirror::runPass() const
         }
     }
 
-    // 7. Notes deleted outside.
+    // A published note deleted outside sends its entry to the trash, unless the entry's note
+    // still stands elsewhere (moved or renamed).
     for (auto it = oldState.notes.constBegin(); it != oldState.notes.constEnd(); ++it) {
         if (scanned.contains(it.key()))
             continue;
@@ -130,67 +145,19 @@ OpenJournalMirror::Result OpenJournalMirror::runPass() const
         trashRemovedOpenJournalNote(it->revision, records);
     }
 
-    // 8. Paths and live files as they now are.
-    const NotePaths notePaths = openJournalPaths(records);
-    const QList<JournalEntryFile> liveFiles =
-        JournalRevisionRecords::liveDocumentFiles(records.headers);
-    QSet<QUuid> unloadable;
-    for (const JournalEntryFile &file : std::as_const(records.files)) {
-        if (!records.headers.contains(file))
-            unloadable.insert(file.id);
-    }
-    const MemoPaths memoPaths = liveFiles.isEmpty() ? MemoPaths() : openJournalMemoPaths();
+    // What the publication is made from, after the imports, and whether it is already out there.
+    const PublicationInputs inputs = publicationInputs(records);
+    if (stopsEarly(notes, oldState, inputs))
+        return finishEarly(notes, oldState, records, passStart);
+    const NotePaths &notePaths = inputs.notePaths;
+    const MemoPaths &memoPaths = inputs.memoPaths;
+    const QSet<QUuid> &unloadable = inputs.unloadable;
 
-    // 10. Input fingerprint.
-    QStringList lines{m_store.drawingPreview() ? QStringLiteral("open-journal-1-svg")
-                                               : QStringLiteral("open-journal-1")};
-    for (const JournalEntryFile &file : liveFiles) {
-        if (const auto path = notePaths.constFind(file.id); path != notePaths.constEnd())
-            lines << *path << file.filename;
-    }
-    QList<std::pair<QString, QString>> memos;
-    for (auto it = memoPaths.constBegin(); it != memoPaths.constEnd(); ++it)
-        memos.append({it.key(), it.value()});
-    std::sort(memos.begin(), memos.end(), [](const auto &a, const auto &b) {
-        return a.first + QLatin1Char('\n') + a.second < b.first + QLatin1Char('\n') + b.second;
-    });
-    for (const auto &[memo, path] : memos)
-        lines << memo << path;
-    const QString fingerprint = checksum.checksumOfData(lines.join(QLatin1Char('\n')).toUtf8());
-
-    const auto listing = [&]() {
-        JournalEntryStore::Contents contents;
-        if (records.files.size() == records.headers.size()) {
-            contents.files = records.files;
-            contents.unreadable = records.unreadable;
-        } else {
-            contents = m_store.contents();
-        }
-        return contents;
-    };
-
-    // 11. Early stop.
-    bool unchanged = oldState.inputFingerprint == fingerprint && rejectedNotes.isEmpty() &&
-                     unloadable.isEmpty() && notesOnDisk.size() == oldState.notes.size();
-    if (unchanged) {
-        for (auto it = notesOnDisk.constBegin(); unchanged && it != notesOnDisk.constEnd(); ++it) {
-            const auto published = oldState.notes.constFind(it.key());
-            unchanged = published != oldState.notes.constEnd() &&
-                        published->digest == checksum.checksumOfData(it.value());
-        }
-    }
-    if (unchanged) {
-        for (auto it = oldState.assets.constBegin(); unchanged && it != oldState.assets.constEnd();
-             ++it)
-            unchanged = fs.exists(mirrorURL(it.key()));
-    }
-    if (unchanged)
-        return {listing(), oldState};
-
-    // 12-13. Publication.
+    // Every live entry's note and sidecar files, written where the bytes differ; a note changed
+    // on disk since the scan is never overwritten.
     OpenJournalState state;
-    state.inputFingerprint = fingerprint;
-    for (const JournalEntryFile &file : liveFiles) {
+    state.inputFingerprint = inputs.fingerprint;
+    for (const JournalEntryFile &file : inputs.liveFiles) {
         checkCancelled();
         const auto notePath = notePaths.constFind(file.id);
         if (notePath == notePaths.constEnd() || rejectedNotes.contains(*notePath) ||
@@ -226,7 +193,8 @@ OpenJournalMirror::Result OpenJournalMirror::runPass() const
             state.notes.insert(*notePath, {file.filename, checksum.checksumOfData(rendered)});
     }
 
-    // 14. Stale notes.
+    // Notes of entries that are gone or published elsewhere are removed while they still hold
+    // the generated text or edits already taken in; any other edit stays on disk.
     for (auto it = notesOnDisk.constBegin(); it != notesOnDisk.constEnd(); ++it) {
         const QString &path = it.key();
         if (state.notes.contains(path) || rejectedNotes.contains(path))
@@ -261,8 +229,10 @@ OpenJournalMirror::Result OpenJournalMirror::runPass() const
             fs.removeFile(location);
     }
 
-    // 15. Stale sidecar files.
-    if (rejectedNotes.isEmpty() && unloadable.isEmpty() && liveFiles.size() == state.notes.size()) {
+    // Sidecar files no note links any more are removed while their bytes are those written; when
+    // anything was set apart or left unpublished, they are kept and stay recorded for later.
+    if (rejectedNotes.isEmpty() && unloadable.isEmpty() &&
+        inputs.liveFiles.size() == state.notes.size()) {
         for (auto it = oldState.assets.constBegin(); it != oldState.assets.constEnd(); ++it) {
             if (state.assets.contains(it.key()))
                 continue;
@@ -283,18 +253,213 @@ OpenJournalMirror::Result OpenJournalMirror::runPass() const
         }
     }
 
-    // 16. State file.
+    // The new state, written only when it differs from the old one.
+    state.noteFiles = settledNoteFiles(notes, oldState, state, passStart);
     if (state != oldState)
         writeOpenJournalFile(state.encoded(), openJournalURL(stateFilePath()));
 
-    // 17. Contents.
-    JournalEntryStore::Contents contents = listing();
+    // The store's listing, with the notes set apart reported as unreadable.
+    JournalEntryStore::Contents contents = storeListing(records);
     QStringList rejected(rejectedNotes.cbegin(), rejectedNotes.cend());
     std::sort(rejected.begin(), rejected.end(),
               [](const QString &a, const QString &b) { return JournalText::compare(a, b) < 0; });
     for (const QString &path : std::as_const(rejected))
         contents.unreadable.append(openJournalURL(path));
     return {contents, state};
+}
+
+// Notes on disk ------------------------------------------------------------------------------
+
+void OpenJournalMirror::readNote(const QString &path, NotesOnDisk &notes) const
+{
+    try {
+        std::optional<FileStatus> status;
+        const QString location = mirrorLocation(path, &status);
+        if (!status)
+            return; // vanished since the scan
+        const std::optional<QByteArray> bytes = readOpenJournalFile(location, maximumNoteBytes);
+        if (!bytes)
+            return;
+        notes.bytes.insert(path, *bytes);
+        notes.digests.insert(path, m_store.checksum().checksumOfData(*bytes));
+        notes.files.insert(path, OpenJournalNoteFile::of(*status));
+    } catch (const CancellationError &) {
+        throw;
+    } catch (const std::exception &) {
+        notes.rejected.insert(path);
+    }
+}
+
+OpenJournalMirror::NotesOnDisk
+OpenJournalMirror::readOpenJournalNotes(const QSet<QString> &scanned,
+                                        const OpenJournalState &oldState) const
+{
+    NotesOnDisk notes;
+    for (const QString &path : scanned) {
+        const auto recorded = oldState.noteFiles.constFind(path);
+        if (recorded != oldState.noteFiles.constEnd() && oldState.notes.contains(path)) {
+            std::optional<FileStatus> status;
+            try {
+                mirrorLocation(path, &status);
+            } catch (const CancellationError &) {
+                throw;
+            } catch (const std::exception &) {
+                notes.rejected.insert(path);
+                continue;
+            }
+            if (status && status->isRegularFile() &&
+                OpenJournalNoteFile::of(*status) == *recorded) {
+                notes.unread.insert(path);
+                notes.files.insert(path, *recorded);
+                continue;
+            }
+        }
+        readNote(path, notes);
+    }
+    return notes;
+}
+
+void OpenJournalMirror::readUnreadNotes(NotesOnDisk &notes) const
+{
+    const QSet<QString> unread = std::exchange(notes.unread, {});
+    for (const QString &path : unread) {
+        notes.files.remove(path);
+        readNote(path, notes);
+    }
+}
+
+bool OpenJournalMirror::holdsOnlyPublishedNotes(const NotesOnDisk &notes,
+                                                const OpenJournalState &oldState,
+                                                const JournalRevisionRecords &records) const
+{
+    if (!notes.rejected.isEmpty() ||
+        notes.bytes.size() + notes.unread.size() != oldState.notes.size())
+        return false;
+    const auto published = [&](const QString &path, const QString *digest) {
+        const auto publication = oldState.notes.constFind(path);
+        return publication != oldState.notes.constEnd() &&
+               (!digest || publication->digest == *digest) &&
+               records.byFilename.contains(publication->revision);
+    };
+    for (const QString &path : notes.unread) {
+        if (!published(path, nullptr))
+            return false;
+    }
+    for (auto it = notes.digests.constBegin(); it != notes.digests.constEnd(); ++it) {
+        if (!published(it.key(), &it.value()))
+            return false;
+    }
+    return true;
+}
+
+QMap<QString, OpenJournalNoteFile>
+OpenJournalMirror::settledNoteFiles(const NotesOnDisk &notes, const OpenJournalState &oldState,
+                                    const OpenJournalState &state, qint64 passStart)
+{
+    QMap<QString, OpenJournalNoteFile> files;
+    for (auto it = state.notes.constBegin(); it != state.notes.constEnd(); ++it) {
+        const auto file = notes.files.constFind(it.key());
+        if (file == notes.files.constEnd() ||
+            std::max(file->modifiedNanoseconds, file->changedNanoseconds) >=
+                passStart - settlingNanoseconds)
+            continue;
+        // The facts stand for the bytes seen at the scan, which must be those now published.
+        const QString seen = notes.unread.contains(it.key()) ? oldState.notes.value(it.key()).digest
+                                                             : notes.digests.value(it.key());
+        if (seen == it->digest)
+            files.insert(it.key(), *file);
+    }
+    return files;
+}
+
+// Publication inputs and the early stop --------------------------------------------------------
+
+OpenJournalMirror::PublicationInputs
+OpenJournalMirror::publicationInputs(const JournalRevisionRecords &records) const
+{
+    PublicationInputs inputs;
+    inputs.notePaths = openJournalPaths(records);
+    inputs.liveFiles = JournalRevisionRecords::liveDocumentFiles(records.headers);
+    for (const JournalEntryFile &file : std::as_const(records.files)) {
+        if (!records.headers.contains(file))
+            inputs.unloadable.insert(file.id);
+    }
+    if (!inputs.liveFiles.isEmpty())
+        inputs.memoPaths = openJournalMemoPaths();
+
+    // The fingerprint of the inputs: the drawing preview's presence, each live note path with
+    // its revision, and each memo with its audio path. It changes with any new revision, note
+    // path or memo.
+    QStringList lines{m_store.drawingPreview() ? QStringLiteral("open-journal-1-svg")
+                                               : QStringLiteral("open-journal-1")};
+    for (const JournalEntryFile &file : std::as_const(inputs.liveFiles)) {
+        if (const auto path = inputs.notePaths.constFind(file.id);
+            path != inputs.notePaths.constEnd())
+            lines << *path << file.filename;
+    }
+    QList<std::pair<QString, QString>> memos;
+    for (auto it = inputs.memoPaths.constBegin(); it != inputs.memoPaths.constEnd(); ++it)
+        memos.append({it.key(), it.value()});
+    std::sort(memos.begin(), memos.end(), [](const auto &a, const auto &b) {
+        return a.first + QLatin1Char('\n') + a.second < b.first + QLatin1Char('\n') + b.second;
+    });
+    for (const auto &[memo, path] : memos)
+        lines << memo << path;
+    inputs.fingerprint = m_store.checksum().checksumOfData(lines.join(QLatin1Char('\n')).toUtf8());
+    return inputs;
+}
+
+bool OpenJournalMirror::stopsEarly(const NotesOnDisk &notes, const OpenJournalState &oldState,
+                                   const PublicationInputs &inputs) const
+{
+    if (oldState.inputFingerprint != inputs.fingerprint || !notes.rejected.isEmpty() ||
+        !inputs.unloadable.isEmpty() ||
+        notes.bytes.size() + notes.unread.size() != oldState.notes.size())
+        return false;
+    // A note not read was found as the last pass left it, so it holds the published bytes.
+    for (const QString &path : notes.unread) {
+        if (!oldState.notes.contains(path))
+            return false;
+    }
+    for (auto it = notes.digests.constBegin(); it != notes.digests.constEnd(); ++it) {
+        const auto published = oldState.notes.constFind(it.key());
+        if (published == oldState.notes.constEnd() || published->digest != it.value())
+            return false;
+    }
+    FileSystem &fs = *m_store.fileSystem();
+    for (auto it = oldState.assets.constBegin(); it != oldState.assets.constEnd(); ++it) {
+        if (!fs.exists(mirrorURL(it.key())))
+            return false;
+    }
+    return true;
+}
+
+OpenJournalMirror::Result OpenJournalMirror::finishEarly(const NotesOnDisk &notes,
+                                                         const OpenJournalState &oldState,
+                                                         const JournalRevisionRecords &records,
+                                                         qint64 passStart) const
+{
+    // Nothing to publish; only the facts of notes that settled since are worth keeping.
+    OpenJournalState state = oldState;
+    state.noteFiles = settledNoteFiles(notes, oldState, oldState, passStart);
+    if (state.noteFiles != oldState.noteFiles)
+        writeOpenJournalFile(state.encoded(), openJournalURL(stateFilePath()));
+    return {storeListing(records), state};
+}
+
+JournalEntryStore::Contents
+OpenJournalMirror::storeListing(const JournalRevisionRecords &records) const
+{
+    // The listing the records were made from serves while every revision in it was readable and
+    // the pass committed none; otherwise the store is listed again.
+    JournalEntryStore::Contents contents;
+    if (records.files.size() == records.headers.size()) {
+        contents.files = records.files;
+        contents.unreadable = records.unreadable;
+    } else {
+        contents = m_store.contents();
+    }
+    return contents;
 }
 
 } // namespace brivalen

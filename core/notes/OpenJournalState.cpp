@@ -5,6 +5,36 @@
 
 namespace brivalen {
 
+OpenJournalNoteFile OpenJournalNoteFile::of(const FileStatus &status)
+{
+    return {status.size, status.modifiedNanoseconds, status.changedNanoseconds, status.inode};
+}
+
+QString OpenJournalNoteFile::text() const
+{
+    return QStringLiteral("%1:%2:%3:%4")
+        .arg(size)
+        .arg(modifiedNanoseconds)
+        .arg(changedNanoseconds)
+        .arg(inode);
+}
+
+std::optional<OpenJournalNoteFile> OpenJournalNoteFile::fromText(const QString &text)
+{
+    const QList<QStringView> pieces = QStringView(text).split(u':');
+    if (pieces.size() != 4)
+        return std::nullopt;
+    OpenJournalNoteFile file;
+    bool ok[4] = {};
+    file.size = pieces[0].toLongLong(&ok[0]);
+    file.modifiedNanoseconds = pieces[1].toLongLong(&ok[1]);
+    file.changedNanoseconds = pieces[2].toLongLong(&ok[2]);
+    file.inode = pieces[3].toULongLong(&ok[3]);
+    if (!ok[0] || !ok[1] || !ok[2] || !ok[3] || file.size < 0)
+        return std::nullopt;
+    return file;
+}
+
 QByteArray OpenJournalState::encoded() const
 {
     QJsonObject noteObject;
@@ -17,6 +47,13 @@ QByteArray OpenJournalState::encoded() const
         assetObject.insert(it.key(), it.value());
     QJsonObject object{{QStringLiteral("assets"), assetObject},
                        {QStringLiteral("notes"), noteObject}};
+    if (!noteFiles.isEmpty()) {
+        // Nanoseconds pass the precision of a JSON number: each fact set is one text.
+        QJsonObject fileObject;
+        for (auto it = noteFiles.constBegin(); it != noteFiles.constEnd(); ++it)
+            fileObject.insert(it.key(), it->text());
+        object.insert(QStringLiteral("noteFiles"), fileObject);
+    }
     if (inputFingerprint)
         object.insert(QStringLiteral("inputFingerprint"), *inputFingerprint);
     // QJsonObject keeps its keys sorted; a slash can only stand inside a string, so escaping
@@ -57,6 +94,11 @@ std::optional<OpenJournalState> OpenJournalState::decode(const QByteArray &bytes
         if (!it.value().isString())
             return std::nullopt;
         state.assets.insert(it.key(), it.value().toString());
+    }
+    const QJsonObject fileObject = object.value(QStringLiteral("noteFiles")).toObject();
+    for (auto it = fileObject.constBegin(); it != fileObject.constEnd(); ++it) {
+        if (const auto file = OpenJournalNoteFile::fromText(it.value().toString()))
+            state.noteFiles.insert(it.key(), *file);
     }
     return state;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/foundation/FileSystem.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QString>
@@ -16,20 +18,41 @@ struct OpenJournalPublication {
     bool operator==(const OpenJournalPublication &) const = default;
 };
 
+// What the file system said of a note whose bytes a pass found equal to its publication: size,
+// modification and status-change times in nanoseconds, inode. While all four stay the same, a
+// later pass takes the note as unchanged without reading it.
+struct OpenJournalNoteFile {
+    qint64 size = 0;
+    qint64 modifiedNanoseconds = 0;
+    qint64 changedNanoseconds = 0;
+    quint64 inode = 0;
+
+    static OpenJournalNoteFile of(const FileStatus &status);
+    // "size:modified:changed:inode" in decimal; nothing for any other text.
+    QString text() const;
+    static std::optional<OpenJournalNoteFile> fromText(const QString &text);
+
+    bool operator==(const OpenJournalNoteFile &) const = default;
+};
+
 // What the last publication pass wrote, kept in ".brivalen/open-journal.json": the fingerprint of
-// its inputs, the notes by vault-relative path and the sidecar files by path with their digests.
+// its inputs, the notes by vault-relative path and the sidecar files by path with their digests,
+// and the file facts of the published notes that were settled on disk ("noteFiles", absent from
+// older files, which read as having none).
 struct OpenJournalState {
     static constexpr qint64 maximumFileBytes = 33554432;
 
     std::optional<QString> inputFingerprint;
     QMap<QString, OpenJournalPublication> notes;
     QMap<QString, QString> assets;
+    QMap<QString, OpenJournalNoteFile> noteFiles;
 
     bool isEmpty() const { return !inputFingerprint && notes.isEmpty() && assets.isEmpty(); }
 
     // Compact JSON, keys sorted, every slash escaped, no schema version.
     QByteArray encoded() const;
-    // Any JSON of that shape ("notes" and "assets" required); nothing for anything else.
+    // Any JSON of that shape ("notes" and "assets" required); nothing for anything else. File
+    // facts that do not read as such are left out: the note is then simply read again.
     static std::optional<OpenJournalState> decode(const QByteArray &bytes);
 
     bool operator==(const OpenJournalState &) const = default;

@@ -37,12 +37,15 @@ struct Scenario {
     // Prepares the store (on the real file system) and returns what the step will need.
     std::function<void(const JournalEntryStore &)> prepare;
     std::function<void(const JournalEntryStore &)> step;
+    // How many items the step places below folder B when it completes.
+    int moved = 0;
 };
 
 TEST_F(JournalCrashSafetyTest, EveryStepOfEveryWriteCanFail)
 {
     QUuid folderA;
     QUuid folderB;
+    JournalEntryFile folderFileA;
     QList<JournalEntryFile> pages;
     const MemoID memo = *MemoID::validated(u"01HZX3K9Q8W5V2N7M4B6C1D0EF");
 
@@ -53,7 +56,7 @@ TEST_F(JournalCrashSafetyTest, EveryStepOfEveryWriteCanFail)
         auto folderFields = test::fields("Dossier A");
         folderFields.document = JournalDocument{JournalDocument::Kind::folder, {}, std::nullopt};
         folderA = folderFields.id;
-        s.createEntry(folderFields);
+        folderFileA = s.createEntry(folderFields);
         folderFields = test::fields("Dossier B");
         folderFields.document = JournalDocument{JournalDocument::Kind::folder, {}, std::nullopt};
         folderB = folderFields.id;
@@ -77,7 +80,17 @@ TEST_F(JournalCrashSafetyTest, EveryStepOfEveryWriteCanFail)
              s.createEntry(fields);
          }},
         {"commitBatch", basePrepare,
-         [&](const JournalEntryStore &s) { s.movePages(pages, {folderB}, test::date(5)); }},
+         [&](const JournalEntryStore &s) { s.movePages(pages, {folderB}, test::date(5)); }, 2},
+        {"moveFolder", basePrepare,
+         [&](const JournalEntryStore &s) { s.moveFolder(folderFileA, {folderB}, test::date(5)); },
+         3},
+        {"movePage", basePrepare,
+         [&](const JournalEntryStore &s) { s.movePage(pages.first(), {folderB}, test::date(5)); },
+         1},
+        {"renameFolder", basePrepare,
+         [&](const JournalEntryStore &s) {
+             s.renameFolder(folderFileA, "Dossier A renommé", test::date(5));
+         }},
         {"recordPurge", basePrepare,
          [&](const JournalEntryStore &s) {
              const QByteArray bytes = "{\"names\":[\"memo:" + memo.rawValue().toLatin1() + "\"]}";
@@ -162,10 +175,16 @@ TEST_F(JournalCrashSafetyTest, EveryStepOfEveryWriteCanFail)
                 int moved = 0;
                 for (const JournalEntryFile &file : reopened.currentRevisions(after.files)) {
                     const JournalEntry entry = reopened.header(file);
-                    if (entry.document && entry.document->folders == QList<QUuid>{folderB})
+                    if (entry.document && entry.document->folders.value(0) == folderB)
                         ++moved;
                 }
-                EXPECT_TRUE(moved == 0 || moved == 2) << moved;
+                EXPECT_TRUE(moved == 0 || moved == scenario.moved) << moved;
+                // An entry has one current revision: no step leaves a fork behind.
+                QSet<QUuid> ids;
+                for (const JournalEntryFile &file : reopened.currentRevisions(after.files)) {
+                    EXPECT_FALSE(ids.contains(file.id)) << file.filename.toStdString();
+                    ids.insert(file.id);
+                }
                 // A purge record is all or nothing too.
                 const auto current = reopened.currentRevisions(after.files);
                 int trashed = 0;

@@ -118,3 +118,81 @@ TEST_F(JournalFolderMovesTest, InterruptedBatchesAreFinishedDiscardedOrSetAside)
 
 } // namespace
 } // namespace brivalen
+
+namespace brivalen {
+namespace {
+
+// Every refusal of renameFolder, movePage and moveFolder writes nothing.
+TEST_F(JournalFolderMovesTest, RefusalsOfRenamesAndMovesWriteNothing)
+{
+    const auto s = store();
+    QUuid a, b, gone, p, j;
+    const auto folderA = make(s, JournalDocument::Kind::folder, {}, "A", &a);
+    const auto folderB = make(s, JournalDocument::Kind::folder, {a}, "B", &b);
+    const auto trashedFolder =
+        s.trashEntry(make(s, JournalDocument::Kind::folder, {}, "Corbeille", &gone), test::date(2));
+    const auto pageP = make(s, JournalDocument::Kind::page, {}, "P", &p);
+    auto journalFields = test::fields("Entrée du journal");
+    j = journalFields.id;
+    const auto journal = s.createEntry(journalFields);
+    const auto trashedPage =
+        s.trashEntry(make(s, JournalDocument::Kind::page, {}, "Jetée"), test::date(2));
+    QList<QUuid> tooDeep;
+    for (int index = 0; index < 13; ++index)
+        tooDeep.append(QUuid::createUuid());
+
+    const struct {
+        const char *name;
+        std::function<void()> call;
+    } rows[] = {
+        {"rename a page", [&] { s.renameFolder(pageP, "Nom", test::date(3)); }},
+        {"rename a journal entry", [&] { s.renameFolder(journal, "Nom", test::date(3)); }},
+        {"rename a trashed folder", [&] { s.renameFolder(trashedFolder, "Nom", test::date(3)); }},
+        {"rename to blanks", [&] { s.renameFolder(folderA, " \n\t ", test::date(3)); }},
+        {"rename across lines", [&] { s.renameFolder(folderA, "Un\nDeux", test::date(3)); }},
+        {"rename beyond 200 bytes",
+         [&] { s.renameFolder(folderA, QString(101, QChar(0xE9)), test::date(3)); }},
+        {"move a folder as a page", [&] { s.movePage(folderA, {}, test::date(3)); }},
+        {"move a journal entry as a page", [&] { s.movePage(journal, {a}, test::date(3)); }},
+        {"move a trashed page", [&] { s.movePage(trashedPage, {a}, test::date(3)); }},
+        {"move a page into a trashed folder", [&] { s.movePage(pageP, {gone}, test::date(3)); }},
+        {"move a page into itself", [&] { s.movePage(pageP, {p}, test::date(3)); }},
+        {"move a page into an unknown folder",
+         [&] { s.movePage(pageP, {QUuid::createUuid()}, test::date(3)); }},
+        {"move a page along a broken path", [&] { s.movePage(pageP, {b}, test::date(3)); }},
+        {"move a page along a path named twice",
+         [&] {
+             s.movePage(pageP, {a, a}, test::date(3));
+         }},
+        {"move a page below 12 folders", [&] { s.movePage(pageP, tooDeep, test::date(3)); }},
+        {"move a page as a folder", [&] { s.moveFolder(pageP, {a}, test::date(3)); }},
+        {"move a trashed folder", [&] { s.moveFolder(trashedFolder, {a}, test::date(3)); }},
+        {"move a folder into itself", [&] { s.moveFolder(folderA, {a}, test::date(3)); }},
+        {"move a folder into its own child",
+         [&] {
+             s.moveFolder(folderA, {a, b}, test::date(3));
+         }},
+        {"move a folder along a broken path", [&] { s.moveFolder(folderA, {b}, test::date(3)); }},
+        {"move a folder into a trashed folder",
+         [&] { s.moveFolder(folderB, {gone}, test::date(3)); }},
+        {"move a folder into an entry", [&] { s.moveFolder(folderB, {j}, test::date(3)); }},
+    };
+    const QStringList before = tree();
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(errorOf(row.call), Case::invalidEntry);
+        EXPECT_EQ(tree(), before);
+    }
+
+    // Once renamed, the folder's former revision is no longer current and is not moved.
+    const auto renamed = s.renameFolder(folderA, "A renommé", test::date(4));
+    const QStringList afterRename = tree();
+    EXPECT_EQ(errorOf([&] { s.moveFolder(folderA, {}, test::date(5)); }), Case::invalidEntry);
+    EXPECT_EQ(tree(), afterRename);
+    EXPECT_EQ(current(s, a).text, "A renommé");
+    EXPECT_EQ(current(s, a).document->folders, QList<QUuid>{});
+    (void)renamed;
+}
+
+} // namespace
+} // namespace brivalen

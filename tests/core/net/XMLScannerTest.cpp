@@ -52,6 +52,23 @@ TEST(XMLScannerTest, TextIsJoinedAndTrimmed)
               QString::fromUtf8("<AB\xF0\x9F\x98\x80&\"'>"));
     const XMLNode attributes = XMLScanner::parse(u"<a x='1' d:y=\"&lt;2\"x='3'/>");
     EXPECT_EQ(attributes.attributes, (QMap<QString, QString>{{"x", "3"}, {"y", "<2"}}));
+    // White space between children only counts inside the text around it.
+    EXPECT_EQ(XMLScanner::parse(u"<a>\n  <b/>\n  x <b/> y\n</a>").text, "x  y");
+    EXPECT_EQ(XMLScanner::parse(u"<a> <![CDATA[]]> x </a>").text, "x");
+    EXPECT_EQ(XMLScanner::parse(u"<a> <![CDATA[ ]]></a>").text, "");
+}
+
+TEST(XMLScannerTest, SiblingsAtEveryDepthKeepTheirOwnChildren)
+{
+    const XMLNode root = XMLScanner::parse(
+        u"<r><p><s>1</s><s>2</s></p> <p><s>3</s></p><p/><q><p><s>4</s></p></q></r>");
+    ASSERT_EQ(root.children.size(), 4u);
+    EXPECT_EQ(root.children[0].children.size(), 2u);
+    EXPECT_EQ(root.children[0].children[1].text, "2");
+    EXPECT_EQ(root.children[1].children.size(), 1u);
+    EXPECT_EQ(root.children[1].children[0].text, "3");
+    EXPECT_TRUE(root.children[2].children.empty());
+    EXPECT_EQ(root.children[3].textAtPath({"p", "s"}), QStringLiteral("4"));
 }
 
 TEST(XMLScannerTest, PathsWalkFirstChildren)

@@ -66,6 +66,33 @@ TEST(OpenJournalStateTest, EncodesCompactSortedWithEscapedSlashesAndReadsLenient
     EXPECT_EQ(OpenJournalState::decode("{\"notes\":{},\"assets\":{},\"x\":1}"), OpenJournalState());
 }
 
+TEST(OpenJournalStateTest, KeepsNoteFileFactsBesideAndReadsFilesWithoutThem)
+{
+    OpenJournalState state;
+    state.notes.insert(QStringLiteral("Notes/Page.md"),
+                       {QStringLiteral("r.entry"), QString(64, QLatin1Char('b'))});
+    // Nanoseconds since 1970 pass what a JSON number holds exactly.
+    state.noteFiles.insert(QStringLiteral("Notes/Page.md"),
+                           {1234, 1734000000123456789, 1734000000987654321, 9876543210});
+    const QByteArray bytes = state.encoded();
+    EXPECT_TRUE(bytes.contains("\"noteFiles\":{\"Notes\\/Page.md\":"
+                               "\"1234:1734000000123456789:1734000000987654321:9876543210\"}"));
+    EXPECT_EQ(OpenJournalState::decode(bytes), state);
+
+    // A state file written before the facts were kept reads as having none; facts that do not
+    // read as such are dropped, and the note is simply read again.
+    OpenJournalState older = state;
+    older.noteFiles.clear();
+    EXPECT_EQ(OpenJournalState::decode(older.encoded()), older);
+    EXPECT_FALSE(older.encoded().contains("noteFiles"));
+    QByteArray damaged = bytes;
+    damaged.replace("1234:", "-1:");
+    EXPECT_EQ(OpenJournalState::decode(damaged), older);
+    damaged = bytes;
+    damaged.replace(":9876543210", "");
+    EXPECT_EQ(OpenJournalState::decode(damaged), older);
+}
+
 TEST_F(MirrorFixture, LocationsRefuseEscapesAndSymbolicLinks)
 {
     const auto s = store();

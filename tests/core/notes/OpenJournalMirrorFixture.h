@@ -17,17 +17,27 @@
 namespace brivalen::test {
 
 // Forwards to the real file system and lets a test act just before a file is read, the way
-// another program may change a note while a pass runs.
+// another program may change a note while a pass runs, or show a file with the status it had
+// earlier, the way a file rewritten within one tick of a coarse timestamp keeps its size, times
+// and inode.
 class HookedFileSystem final : public FileSystem {
 public:
     std::function<void(const QString &)> beforeRead;
+    QHash<QString, FileStatus> frozenStatus;
     int reads = 0;
     int writes = 0;
+    QStringList readPaths;
 
-    std::optional<FileStatus> status(const QString &path) override { return inner->status(path); }
+    std::optional<FileStatus> status(const QString &path) override
+    {
+        if (const auto frozen = frozenStatus.constFind(path); frozen != frozenStatus.constEnd())
+            return *frozen;
+        return inner->status(path);
+    }
     QByteArray readFile(const QString &path, qint64 maximumBytes) override
     {
         ++reads;
+        readPaths.append(path);
         if (beforeRead)
             beforeRead(path);
         return inner->readFile(path, maximumBytes);

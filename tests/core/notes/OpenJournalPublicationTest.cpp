@@ -1,5 +1,6 @@
 #include "tests/core/notes/OpenJournalMirrorFixture.h"
 
+#include "core/drawing/Drawing.h"
 #include "core/drawing/DrawingSVG.h"
 #include "core/journal/JournalEntryError.h"
 #include "core/journal/JournalLinks.h"
@@ -261,6 +262,30 @@ TEST_F(OpenJournalPublicationTest, HandWrittenNoteBecomesAPageAndDrawingsGetThei
     // The hand-written file is now the published note at the same place.
     const auto note = OpenJournalDocument::parse(read("Notes/Idées/Nouvelle.md"));
     EXPECT_TRUE(note.hasValidHash(*checksum));
+
+    // A drawing added to the page is published with its SVG, linked as an image by the note.
+    DrawingStrokePoint from;
+    from.size = {3, 3};
+    DrawingStrokePoint to = from;
+    to.location = {10, 10};
+    DrawingStroke stroke;
+    stroke.points = {from, to};
+    const QByteArray drawing = Drawing{{stroke}}.dataRepresentation();
+    JournalEntryStore::Update update;
+    update.text = entry.text;
+    update.handwriting = drawing;
+    s.updateEntry(live.first(), update, test::date(3));
+    const auto drawn = pass(s);
+    const QString svgPath =
+        OpenJournalMirror(s).openJournalAssetPath(*drawingSVG(drawing), "dessin.svg", "Médias");
+    EXPECT_TRUE(drawn.state.assets.contains(svgPath));
+    const QByteArray svg = read(svgPath);
+    EXPECT_TRUE(svg.startsWith("<svg")) << svg.left(80).toStdString();
+    EXPECT_TRUE(svg.contains("<polyline")) << svg.toStdString();
+    EXPECT_EQ(svg, *drawingSVG(drawing));
+    const QByteArray published = read("Notes/Idées/Nouvelle.md");
+    EXPECT_TRUE(published.contains("![Dessin](../../" + svgPath.toUtf8() + ")"))
+        << published.toStdString();
 }
 
 TEST_F(OpenJournalPublicationTest, InstalledPassRunsThroughTheStore)
@@ -271,6 +296,23 @@ TEST_F(OpenJournalPublicationTest, InstalledPassRunsThroughTheStore)
     const auto contents = s.publishOpenJournal();
     EXPECT_EQ(contents.files, QList{file});
     EXPECT_EQ(mirrorFiles("Journal").size(), 1);
+}
+
+TEST_F(OpenJournalPublicationTest, InstalledPassStopsWhenTheCallerCancels)
+{
+    OpenJournalMirror::install();
+    const auto s = store();
+    for (int index = 0; index < 3; ++index)
+        s.createEntry(test::fields(QString("Entrée %1").arg(index)));
+    // Cancelled once the records are read: nothing is published, no state is written.
+    int checks = 0;
+    EXPECT_THROW(s.publishOpenJournal([&checks] { return ++checks > 3; }), CancellationError);
+    EXPECT_GT(checks, 3);
+    EXPECT_TRUE(mirrorFiles("Journal").isEmpty());
+    EXPECT_FALSE(QFile::exists(at(OpenJournalMirror::stateFilePath())));
+    // A caller that lets it run gets the whole publication.
+    EXPECT_EQ(s.publishOpenJournal([] { return false; }).files.size(), 3);
+    EXPECT_EQ(mirrorFiles("Journal").size(), 3);
 }
 
 } // namespace

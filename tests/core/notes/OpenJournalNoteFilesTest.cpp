@@ -1,0 +1,108 @@
+// A pass reads again only the notes whose size, times or inode changed since the last pass, and
+// never trusts the facts of a note that may still change within the tick it was read in.
+#include "tests/core/notes/OpenJournalMirrorFixture.h"
+
+#include <QFileInfo>
+
+namespace brivalen {
+namespace {
+
+using test::MirrorFixture;
+
+class OpenJournalNoteFilesTest : public MirrorFixture {
+protected:
+    std::shared_ptr<test::HookedFileSystem> fs = std::make_shared<test::HookedFileSystem>();
+    JournalEntryStore s = store(fs);
+
+    // The text of the one live entry of the store.
+    QString liveText() const
+    {
+        const auto records = JournalRevisionRecords::load(s);
+        const auto live = JournalRevisionRecords::liveDocumentFiles(records.headers);
+        EXPECT_EQ(live.size(), 1);
+        return live.isEmpty() ? QString() : records.headers.value(live.first()).text;
+    }
+    // The note's status as the file system gives it now, its times moved back by the given
+    // seconds, from now on reported whatever happens to the file.
+    void freeze(const QString &path, int secondsBack)
+    {
+        FileStatus status = *PosixFileSystem::shared()->status(at(path));
+        status.modifiedNanoseconds -= qint64(secondsBack) * 1000000000;
+        status.changedNanoseconds -= qint64(secondsBack) * 1000000000;
+        fs->frozenStatus.insert(at(path), status);
+    }
+    int readsOf(const QString &path) const { return fs->readPaths.count(at(path)); }
+};
+
+TEST_F(OpenJournalNoteFilesTest, EditWithinTheSameTickIsStillImported)
+{
+    s.createEntry(page("Première version du texte"));
+    const QString path = pass(s).state.notes.firstKey();
+    // Read again and found unchanged, but written moments ago: its facts are not kept.
+    freeze(path, 0);
+    const auto confirmed = pass(s);
+    EXPECT_EQ(readsOf(path), 1);
+    EXPECT_TRUE(confirmed.state.noteFiles.isEmpty());
+
+    // Edited outside within the same tick: same size, same times, same inode.
+    QByteArray edited = read(path);
+    edited.replace("Première", "Deuxième");
+    save(path, edited);
+    fs->readPaths.clear();
+    pass(s);
+    EXPECT_GE(readsOf(path), 1);
+    EXPECT_TRUE(liveText().startsWith("Deuxième version du texte")) << liveText().toStdString();
+}
+
+TEST_F(OpenJournalNoteFilesTest, SettledNoteIsReadAgainOnlyOnceItsFactsChange)
+{
+    s.createEntry(page("Une page tranquille"));
+    const QString path = pass(s).state.notes.firstKey();
+    // Last changed well before the pass: its facts are kept beside its publication.
+    freeze(path, 10);
+    const auto settled = pass(s);
+    ASSERT_TRUE(settled.state.noteFiles.contains(path));
+    EXPECT_EQ(settled.state.noteFiles.value(path).inode, fs->frozenStatus.value(at(path)).inode);
+    EXPECT_EQ(OpenJournalState::decode(read(OpenJournalMirror::stateFilePath())), settled.state);
+
+    // Unchanged: the pass stops early without reading the note or writing anything.
+    fs->readPaths.clear();
+    const int writes = fs->writes;
+    const auto unchanged = pass(s);
+    EXPECT_EQ(readsOf(path), 0);
+    EXPECT_EQ(fs->writes, writes);
+    EXPECT_EQ(unchanged.state, settled.state);
+
+    // Edited outside: new status, so it is read and imported.
+    QByteArray edited = read(path);
+    edited.replace("tranquille", "modifiée dehors");
+    save(path, edited);
+    fs->frozenStatus.clear();
+    const auto imported = pass(s);
+    EXPECT_TRUE(liveText().startsWith("Une page modifiée dehors")) << liveText().toStdString();
+    EXPECT_FALSE(imported.state.noteFiles.contains(path));
+}
+
+TEST_F(OpenJournalNoteFilesTest, UnreadNotesAreReadWhenSomethingElseChanged)
+{
+    s.createEntry(page("Première page"));
+    s.createEntry(page("Seconde page"));
+    const auto first = pass(s);
+    for (const QString &path : first.state.notes.keys())
+        freeze(path, 10);
+    pass(s);
+    // A note deleted outside: the other one, unread by its facts, is still taken into account
+    // and stays published while the deleted one's entry goes to the trash.
+    const QString deleted = first.state.notes.firstKey();
+    const QString kept = first.state.notes.lastKey();
+    fs->frozenStatus.remove(at(deleted));
+    ASSERT_TRUE(QFile::remove(at(deleted)));
+    const auto after = pass(s);
+    EXPECT_EQ(after.state.notes.keys(), QStringList{kept});
+    EXPECT_TRUE(after.state.noteFiles.contains(kept));
+    EXPECT_TRUE(QFileInfo::exists(at(kept)));
+    EXPECT_EQ(mirrorFiles("Notes"), QStringList{kept});
+}
+
+} // namespace
+} // namespace brivalen
