@@ -36,7 +36,7 @@ private:
     QPointer<PrivacyCoverView> m_cover;
 };
 
-// The settings window. Its pages come with the settings views.
+// The settings window; the application hosts the settings view in it.
 class SettingsWindow : public QWidget {
     Q_OBJECT
 public:
@@ -46,7 +46,7 @@ protected:
     void changeEvent(QEvent *event) override;
 };
 
-// The help window ("eu.orvask.brivalen.help", 660 × 620). Its pages come with the help views.
+// The help window ("eu.orvask.brivalen.help", 660 × 620) around the help view.
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
