@@ -55,6 +55,16 @@ FeedbackView::FeedbackView(Feedback::Kind kind, QWidget *parent)
         m_kinds->addButton(segment, int(each));
         kindsLayout->addWidget(segment, 1);
     }
+    const auto paintKinds = [kinds] {
+        kinds->setStyleSheet(
+            QStringLiteral(
+                "QPushButton { padding: 4px 10px; } QPushButton:checked { background: %1; "
+                "color: %2; border: 1px solid %1; border-radius: 4px; }")
+                .arg(journalColor(JournalColor::accent).name(),
+                     journalColor(JournalColor::onAccent).name()));
+    };
+    paintKinds();
+    connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, kinds, paintKinds);
     connect(m_kinds, &QButtonGroup::idClicked, this,
             [this](int id) { setKind(Feedback::Kind(id)); });
 

@@ -94,6 +94,7 @@ void MacJournalHelpView::rebuild()
     auto *close = new QPushButton(tr("Fermer"), bar);
     close->setObjectName(QStringLiteral("help.close"));
     close->setDefault(true);
+    applyJournalFont(close, AppTextStyle::body);
     connect(close, &QPushButton::clicked, this, [this] { window()->close(); });
     barLayout->addWidget(title, 1);
     barLayout->addWidget(close);

@@ -33,9 +33,18 @@ QComboBox *makePicker(const QString &objectName)
 {
     auto *picker = new QComboBox;
     picker->setObjectName(objectName);
+    applyJournalFont(picker, AppTextStyle::body);
     picker->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     picker->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     return picker;
+}
+
+QCheckBox *makeSwitch(const QString &objectName, const QString &text)
+{
+    auto *box = new QCheckBox(text);
+    box->setObjectName(objectName);
+    applyJournalFont(box, AppTextStyle::body);
+    return box;
 }
 
 void selectData(QComboBox *picker, const QVariant &value)
@@ -50,6 +59,7 @@ QPushButton *makeLinkButton(const QString &objectName, const QString &text,
     auto *button = new QPushButton(text);
     button->setObjectName(objectName);
     button->setAutoDefault(false);
+    applyJournalFont(button, AppTextStyle::body);
     if (!symbol.isEmpty()) {
         const auto tint = [button, symbol] {
             button->setIcon(symbolIcon(symbol, journalColor(JournalColor::accent)));
@@ -85,19 +95,18 @@ WritingSettingsPage::WritingSettingsPage(SettingsView &view, QWidget *parent)
         tr("Le rappel est une notification locale : rien n'est inscrit à un service distant, et "
            "son texte ne dit jamais ce que vous avez écrit. La question du jour s'affiche sur "
            "l'accueil tant que la journée n'a rien reçu."));
-    m_reminder = new QCheckBox(tr("Rappel quotidien"));
-    m_reminder->setObjectName(QStringLiteral("settings.reminder"));
+    m_reminder = makeSwitch(QStringLiteral("settings.reminder"), tr("Rappel quotidien"));
     m_writing->addRow(m_reminder);
     m_time = new QTimeEdit;
     m_time->setObjectName(QStringLiteral("settings.reminderTime"));
     m_time->setDisplayFormat(QStringLiteral("HH:mm"));
     m_time->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    applyJournalFont(m_time, AppTextStyle::body);
     m_writing->addRow(tr("Heure du rappel"), m_time);
     m_refused = new WarningRow(tr("Autorisez les notifications pour Brivalen dans les paramètres "
                                   "du système."));
     m_writing->addRow(m_refused);
-    m_prompts = new QCheckBox(tr("Question du jour"));
-    m_prompts->setObjectName(QStringLiteral("settings.prompts"));
+    m_prompts = makeSwitch(QStringLiteral("settings.prompts"), tr("Question du jour"));
     m_writing->addRow(m_prompts);
 
     SettingsSection *recording = addSection(
@@ -207,6 +216,7 @@ DisplaySettingsPage::DisplaySettingsPage(SettingsView &view, QWidget *parent)
 
     m_microphone = new QLabel(view.isMicrophoneGranted() ? tr("Autorisé") : tr("Refusé"));
     m_microphone->setObjectName(QStringLiteral("settings.microphone"));
+    applyJournalFont(m_microphone, AppTextStyle::body);
     language->addRow(tr("Micro"), m_microphone);
 }
 
@@ -235,16 +245,15 @@ PrivacySettingsPage::PrivacySettingsPage(SettingsView &view, const SettingsServi
     m_position =
         addSection(tr("Position"), tr("Désactivé par défaut. Activé, chaque nouvel enregistrement "
                                       "retient où il a été fait — jamais les anciens."));
-    m_recordLocation = new QCheckBox(tr("Enregistrer la position"));
-    m_recordLocation->setObjectName(QStringLiteral("settings.recordLocation"));
+    m_recordLocation =
+        makeSwitch(QStringLiteral("settings.recordLocation"), tr("Enregistrer la position"));
     m_position->addRow(m_recordLocation);
     m_locationDenied = new WarningRow(tr("Autorisez la localisation pour Brivalen dans les "
                                          "paramètres du système, ou désactivez cette option."));
     m_position->addRow(m_locationDenied);
 
     m_lock = addSection(tr("Verrouillage"), QString());
-    m_appLock = new QCheckBox(tr("Verrouiller l'application"));
-    m_appLock->setObjectName(QStringLiteral("settings.appLock"));
+    m_appLock = makeSwitch(QStringLiteral("settings.appLock"), tr("Verrouiller l'application"));
     m_lock->addRow(m_appLock);
     m_delay = makePicker(QStringLiteral("settings.lockDelay"));
     m_delay->addItem(tr("Aussitôt"), rawValue(AppLockDelay::immediately));
@@ -372,6 +381,7 @@ AboutSettingsPage::AboutSettingsPage(SettingsView &view, QWidget *parent)
            "votre demande."));
     auto *version = new QLabel(aboutVersionText());
     version->setObjectName(QStringLiteral("settings.version"));
+    applyJournalFont(version, AppTextStyle::body);
     version->setTextInteractionFlags(Qt::TextSelectableByMouse);
     about->addRow(tr("Version"), version);
 
@@ -391,6 +401,7 @@ AboutSettingsPage::AboutSettingsPage(SettingsView &view, QWidget *parent)
     disclosure->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     disclosure->setArrowType(Qt::RightArrow);
     disclosure->setAutoRaise(true);
+    applyJournalFont(disclosure, AppTextStyle::body);
     auto *text = new QPlainTextEdit;
     text->setObjectName(QStringLiteral("settings.licenseText"));
     text->setReadOnly(true);

@@ -287,6 +287,11 @@ TEST_F(SettingsViewTest, DisplayPageStoresAppearanceSizeAndLanguage)
     QCoreApplication::processEvents();
     EXPECT_NE(m_view->page(), page);
     EXPECT_EQ(m_view->category(), MacSettingsCategory::appearance);
+    EXPECT_EQ(find<QToolButton>(QStringLiteral("settings.category.writing"))->text(),
+              QStringLiteral("Writing"));
+    EXPECT_EQ(
+        m_view->page()->findChild<QComboBox *>(QStringLiteral("settings.appearance"))->itemText(2),
+        QStringLiteral("Dark"));
 }
 
 TEST_F(SettingsViewTest, LanguageLabelsNameEachLanguageInItself)
