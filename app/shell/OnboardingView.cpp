@@ -329,13 +329,17 @@ void presentOnboardingWhenAsked(QWidget *window, SettingsRoute &route,
                                 std::shared_ptr<AudioSessionController> audioSession)
 {
     const QPointer<QWidget> target(window);
-    const bool firstLaunch =
-        !AppSettings::shared().boolean(QLatin1String(AppSettings::onboardingDone)) &&
-        !CaptureRequests::shared().pending().has_value();
-    if (firstLaunch) {
+    if (!AppSettings::shared().boolean(QLatin1String(AppSettings::onboardingDone))) {
+        // Once the launch's own requests are served: a recording asked for at launch (waiting, or
+        // already in its sheet) goes first, and the welcome waits for the next launch.
         QTimer::singleShot(0, window, [target, audioSession] {
-            if (target)
-                presentOnboarding(target, audioSession);
+            if (!target || CaptureRequests::shared().pending().has_value())
+                return;
+            for (auto *dialog : target->findChildren<QDialog *>()) {
+                if (dialog->isVisible())
+                    return;
+            }
+            presentOnboarding(target, audioSession);
         });
     }
     QObject::connect(&route, &SettingsRoute::showsOnboardingChanged, window,

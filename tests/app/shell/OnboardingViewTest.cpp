@@ -124,12 +124,12 @@ TEST_F(OnboardingViewTest, AskingForTheMicrophoneShowsTheRecordedAnswer)
 // can ask for it again.
 class OnboardingAppTest : public OnboardingViewTest {
 protected:
-    std::unique_ptr<BrivalenApp> start()
+    std::unique_ptr<BrivalenApp> start(const QStringList &arguments = {"brivalen"})
     {
         auto fake = test::fakePlatform(m_root.path() + QStringLiteral("/Brivalen"),
                                        m_root.path() + QStringLiteral("/tmp"));
         auto app = std::make_unique<BrivalenApp>(std::move(fake.platform));
-        EXPECT_TRUE(app->start({QStringLiteral("brivalen")}));
+        EXPECT_TRUE(app->start(arguments));
         QCoreApplication::processEvents();
         return app;
     }
@@ -177,6 +177,13 @@ TEST_F(OnboardingAppTest, AWaitingRecordingRequestPostponesTheWelcome)
     CaptureRequests::shared().setPending(RecordingQuality::voice);
     auto app = start();
     EXPECT_EQ(sheet(*app), nullptr);
+    app.reset();
+    CaptureRequests::shared().setPending(std::nullopt);
+
+    // The recording shortcut at launch goes first too.
+    auto recording = start({QStringLiteral("brivalen"), QStringLiteral("--record")});
+    EXPECT_EQ(sheet(*recording), nullptr);
+    EXPECT_FALSE(AppSettings::shared().boolean(QLatin1String(AppSettings::onboardingDone)));
 }
 
 TEST_F(OnboardingAppTest, TheHelpWindowShowsTheGuideAndCloses)
