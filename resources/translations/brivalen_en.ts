@@ -693,4 +693,549 @@
         <translation>Brivalen cannot find a data folder to keep the vault in. Check that your home folder is accessible.</translation>
     </message>
 </context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>Problème</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Suggestion</source>
+        <translation>Suggestion</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Ce que vous faisiez, ce qui s&apos;est passé, ce que vous attendiez.</source>
+        <translation>What you were doing, what happened, what you expected.</translation>
+    </message>
+    <message>
+        <source>Ce qui vous manque, et ce que ça vous permettrait de faire.</source>
+        <translation>What you miss, and what it would let you do.</translation>
+    </message>
+    <message>
+        <source>Votre question.</source>
+        <translation>Your question.</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacySettingsPage</name>
+    <message>
+        <source>L’empreinte digitale ou le mot de passe de cet ordinateur protège l’ouverture de l’application. Le contenu est masqué lorsque l’app est inactive. Le délai choisi règle la demande d’authentification.</source>
+        <translation>The fingerprint or the password of this computer protects opening the application. The content is hidden while the app is inactive. The chosen delay sets when authentication is asked again.</translation>
+    </message>
+    <message>
+        <source>Configurez un mot de passe de session sur cet ordinateur pour verrouiller l’application.</source>
+        <translation>Set a session password on this computer to lock the application.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Écriture</source>
+        <translation>Writing</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Confidentialité</source>
+        <translation>Privacy</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <source>Calendriers</source>
+        <translation>Calendars</translation>
+    </message>
+    <message>
+        <source>Aide et retour</source>
+        <translation>Help and feedback</translation>
+    </message>
+    <message>
+        <source>À propos</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::AboutSettingsPage</name>
+    <message>
+        <source>À propos</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Brivalen n’envoie ni mesure d’audience ni rapport de plantage. Vos souvenirs restent sur l’appareil et le Nextcloud choisi. Les images distantes ne sont chargées que sur votre demande.</source>
+        <translation>Brivalen sends no analytics and no crash reports. Your memories stay on the device and the Nextcloud you chose. Remote images are loaded only when you ask.</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Revoir l&apos;accueil</source>
+        <translation>Show the welcome again</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::DisplaySettingsPage</name>
+    <message>
+        <source>Affichage</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>La taille du système reste la référence ; les autres valeurs ne changent qu&apos;Brivalen.</source>
+        <translation>The system size stays the reference; the other values change only Brivalen.</translation>
+    </message>
+    <message>
+        <source>Apparence du système</source>
+        <translation>System appearance</translation>
+    </message>
+    <message>
+        <source>Clair</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Sombre</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>Apparence</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>Taille du système</source>
+        <translation>System size</translation>
+    </message>
+    <message>
+        <source>Normale</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Grande</source>
+        <translation>Large</translation>
+    </message>
+    <message>
+        <source>Très grande</source>
+        <translation>Very large</translation>
+    </message>
+    <message>
+        <source>Taille du texte</source>
+        <translation>Text size</translation>
+    </message>
+    <message>
+        <source>Langue et autorisations</source>
+        <translation>Language and permissions</translation>
+    </message>
+    <message>
+        <source>Langue du système</source>
+        <translation>System language</translation>
+    </message>
+    <message>
+        <source>Langue</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Autorisé</source>
+        <translation>Allowed</translation>
+    </message>
+    <message>
+        <source>Refusé</source>
+        <translation>Denied</translation>
+    </message>
+    <message>
+        <source>Micro</source>
+        <translation>Microphone</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::FeedbackView</name>
+    <message>
+        <source>Aucune application de messagerie</source>
+        <translation>No mail application</translation>
+    </message>
+    <message>
+        <source>Écrivez-nous à </source>
+        <translation>Write to us at </translation>
+    </message>
+    <message>
+        <source>Copier l&apos;adresse</source>
+        <translation>Copy the address</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Nous écrire</source>
+        <translation>Write to us</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Informations jointes</source>
+        <translation>Attached information</translation>
+    </message>
+    <message>
+        <source>Ces lignes partent dans le corps du message. Vous pouvez les modifier ou les effacer avant l&apos;envoi.</source>
+        <translation>These lines go in the body of the message. You can change or delete them before sending.</translation>
+    </message>
+    <message>
+        <source>Aucune donnée n&apos;est transmise par l&apos;application. Le message part depuis votre compte, avec ce que vous y laissez.</source>
+        <translation>The application transmits no data. The message leaves from your own account, with what you leave in it.</translation>
+    </message>
+    <message>
+        <source>Envoyer</source>
+        <translation>Send</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::HelpSettingsPage</name>
+    <message>
+        <source>Aide et retour</source>
+        <translation>Help and feedback</translation>
+    </message>
+    <message>
+        <source>Votre message s&apos;ouvre dans votre application de messagerie, prérempli et modifiable. Rien n&apos;est envoyé automatiquement.</source>
+        <translation>Your message opens in your mail application, prefilled and editable. Nothing is sent automatically.</translation>
+    </message>
+    <message>
+        <source>Signaler un problème</source>
+        <translation>Report a problem</translation>
+    </message>
+    <message>
+        <source>Suggérer une amélioration</source>
+        <translation>Suggest an improvement</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::JournalDraftRow</name>
+    <message>
+        <source>Reprendre un brouillon</source>
+        <translation>Resume a draft</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Modifié le </source>
+        <translation>Modified on </translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::JournalEditorModePicker</name>
+    <message>
+        <source>Mode d’édition</source>
+        <translation>Editing mode</translation>
+    </message>
+    <message>
+        <source>Visuel</source>
+        <translation>Visual</translation>
+    </message>
+    <message>
+        <source>Markdown brut</source>
+        <translation>Raw Markdown</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::MacJournalHelpView</name>
+    <message>
+        <source>Aide Brivalen</source>
+        <translation>Brivalen Help</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Écriture</source>
+        <translation>Writing</translation>
+    </message>
+    <message>
+        <source>Entrée du journal : une note pour une date. Page : une note libre dans un dossier.</source>
+        <translation>Journal entry: a note for a date. Page: a free note in a folder.</translation>
+    </message>
+    <message>
+        <source>Ctrl+N : nouvelle entrée · Maj+Ctrl+N : nouvelle page · Ctrl+S : enregistrer</source>
+        <translation>Ctrl+N: new entry · Shift+Ctrl+N: new page · Ctrl+S: save</translation>
+    </message>
+    <message>
+        <source>Visuel et Markdown brut modifient le même texte. Les tableaux, listes et liens restent des éléments Markdown standard.</source>
+        <translation>Visual and raw Markdown edit the same text. Tables, lists and links stay standard Markdown.</translation>
+    </message>
+    <message>
+        <source>Dossiers</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>Déposez une page sur un dossier pour la déplacer. Déposez-la sur un tag ou une collection pour la classer sans la déplacer.</source>
+        <translation>Drop a page on a folder to move it. Drop it on a tag or a collection to file it without moving it.</translation>
+    </message>
+    <message>
+        <source>Les tags sont des mots-clés. Les collections regroupent des pages de plusieurs dossiers.</source>
+        <translation>Tags are keywords. Collections gather pages from several folders.</translation>
+    </message>
+    <message>
+        <source>Brouillons</source>
+        <translation>Drafts</translation>
+    </message>
+    <message>
+        <source>Les brouillons restent sur cet ordinateur. Enregistrez la note pour l’ajouter à la bibliothèque et à la synchronisation.</source>
+        <translation>Drafts stay on this computer. Save the note to add it to the library and to the sync.</translation>
+    </message>
+    <message>
+        <source>Synchronisation Nextcloud</source>
+        <translation>Nextcloud sync</translation>
+    </message>
+    <message>
+        <source>Enregistré sur cet ordinateur ne signifie pas encore synchronisé. L’état Nextcloud indique si l’envoi est terminé ou s’il attend une connexion.</source>
+        <translation>Saved on this computer does not yet mean synced. The Nextcloud status says whether the upload is done or waits for a connection.</translation>
+    </message>
+    <message>
+        <source>En cas d’erreur, ouvrez Synchronisation dans Réglages pour connaître la raison et réessayer. Le texte conservé sur cet ordinateur reste disponible.</source>
+        <translation>If something fails, open Sync in Settings to see why and try again. The text kept on this computer stays available.</translation>
+    </message>
+    <message>
+        <source>Verrouillage</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>Le verrouillage protège l’accès à l’application avec l’empreinte digitale ou le mot de passe de cet ordinateur. Les fichiers du coffre, eux, sont en clair : lisibles par qui accède au dossier ou au Nextcloud.</source>
+        <translation>The lock protects access to the application with the fingerprint or the password of this computer. The vault&apos;s files are plain: readable by anyone who reaches the folder or the Nextcloud.</translation>
+    </message>
+    <message>
+        <source>Importer et exporter</source>
+        <translation>Import and export</translation>
+    </message>
+    <message>
+        <source>Le menu Fichier permet d’importer des notes Markdown et des images locales, ou des audios. L’export produit une copie en clair, lisible sans Brivalen.</source>
+        <translation>The File menu imports Markdown notes with local images, or audio. The export makes a plain copy, readable without Brivalen.</translation>
+    </message>
+    <message>
+        <source>Corbeille</source>
+        <translation>Trash</translation>
+    </message>
+    <message>
+        <source>Les entrées du journal restent dans la corbeille sans limite de temps. Les anciens mémos vocaux y restent 30 jours.</source>
+        <translation>Journal entries stay in the trash without a time limit. Old voice memos stay there for 30 days.</translation>
+    </message>
+    <message>
+        <source>À propos</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Assistance</source>
+        <translation>Support</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::MacSettingsLayout</name>
+    <message>
+        <source>Réglages</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::OnboardingView</name>
+    <message>
+        <source>Passer</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>%1 / 3</source>
+        <translation>%1 / 3</translation>
+    </message>
+    <message>
+        <source>Retour</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Continuer</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Commencer</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Vos souvenirs, chez vous</source>
+        <translation>Your memories, at home</translation>
+    </message>
+    <message>
+        <source>Une entrée pour chaque date, y compris à venir. Des pages libres pour vos projets et vos idées.</source>
+        <translation>An entry for each date, including upcoming ones. Free pages for your projects and ideas.</translation>
+    </message>
+    <message>
+        <source>Écrivez en Markdown ou en mode visuel, avec photos, audio et dessins dans la même note.</source>
+        <translation>Write in Markdown or visually, with photos, audio and drawings in the same note.</translation>
+    </message>
+    <message>
+        <source>Ni compte, ni publicité, ni mesure d&apos;audience.</source>
+        <translation>No account, no ads, no analytics.</translation>
+    </message>
+    <message>
+        <source>Une sauvegarde chez vous</source>
+        <translation>A backup at home</translation>
+    </message>
+    <message>
+        <source>Si vous avez un Nextcloud, Brivalen y dépose une copie vérifiée de chaque souvenir.</source>
+        <translation>If you have a Nextcloud, Brivalen puts a verified copy of every memory there.</translation>
+    </message>
+    <message>
+        <source>Conseil : un compte dédié au coffre. Un mot de passe d&apos;application ouvre tout le compte, pas seulement le dossier du coffre.</source>
+        <translation>Tip: an account just for the vault. An app password opens the whole account, not only the vault&apos;s folder.</translation>
+    </message>
+    <message>
+        <source>Maintenant ou plus tard, depuis les réglages.</source>
+        <translation>Now or later, from the settings.</translation>
+    </message>
+    <message>
+        <source>En clair, et à vous</source>
+        <translation>Plain, and yours</translation>
+    </message>
+    <message>
+        <source>Vos souvenirs sont en clair : lisibles depuis votre Nextcloud, et par son administrateur.</source>
+        <translation>Your memories are plain: readable from your Nextcloud, and by its administrator.</translation>
+    </message>
+    <message>
+        <source>L&apos;empreinte digitale ou le mot de passe de session peut verrouiller l&apos;application, sans rien changer aux fichiers.</source>
+        <translation>Your fingerprint or session password can lock the application, without changing the files.</translation>
+    </message>
+    <message>
+        <source>Autoriser le micro dès maintenant fait gagner une étape au premier enregistrement.</source>
+        <translation>Allowing the microphone now saves a step at the first recording.</translation>
+    </message>
+    <message>
+        <source>Micro autorisé</source>
+        <translation>Microphone allowed</translation>
+    </message>
+    <message>
+        <source>Autoriser le micro</source>
+        <translation>Allow the microphone</translation>
+    </message>
+    <message>
+        <source>Autorisez le microphone pour Brivalen dans les paramètres du système.</source>
+        <translation>Allow the microphone for Brivalen in the system settings.</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::PrivacySettingsPage</name>
+    <message>
+        <source>Position</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Désactivé par défaut. Activé, chaque nouvel enregistrement retient où il a été fait — jamais les anciens.</source>
+        <translation>Off by default. When on, each new recording keeps where it was made — never the old ones.</translation>
+    </message>
+    <message>
+        <source>Enregistrer la position</source>
+        <translation>Record the location</translation>
+    </message>
+    <message>
+        <source>Autorisez la localisation pour Brivalen dans les paramètres du système, ou désactivez cette option.</source>
+        <translation>Allow location for Brivalen in the system settings, or turn this option off.</translation>
+    </message>
+    <message>
+        <source>Verrouillage</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>Verrouiller l&apos;application</source>
+        <translation>Lock the application</translation>
+    </message>
+    <message>
+        <source>Aussitôt</source>
+        <translation>Immediately</translation>
+    </message>
+    <message>
+        <source>Après 1 minute</source>
+        <translation>After 1 minute</translation>
+    </message>
+    <message>
+        <source>Après 5 minutes</source>
+        <translation>After 5 minutes</translation>
+    </message>
+    <message>
+        <source>Après 15 minutes</source>
+        <translation>After 15 minutes</translation>
+    </message>
+    <message>
+        <source>Redemander</source>
+        <translation>Ask again</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::WarningRow</name>
+    <message>
+        <source>Attention. </source>
+        <translation>Warning. </translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::WritingSettingsPage</name>
+    <message>
+        <source>Écriture</source>
+        <translation>Writing</translation>
+    </message>
+    <message>
+        <source>Le rappel est une notification locale : rien n&apos;est inscrit à un service distant, et son texte ne dit jamais ce que vous avez écrit. La question du jour s&apos;affiche sur l&apos;accueil tant que la journée n&apos;a rien reçu.</source>
+        <translation>The reminder is a local notification: nothing is registered with a remote service, and its text never tells what you wrote. The daily question shows on the home as long as the day has received nothing.</translation>
+    </message>
+    <message>
+        <source>Rappel quotidien</source>
+        <translation>Daily reminder</translation>
+    </message>
+    <message>
+        <source>Heure du rappel</source>
+        <translation>Reminder time</translation>
+    </message>
+    <message>
+        <source>Autorisez les notifications pour Brivalen dans les paramètres du système.</source>
+        <translation>Allow notifications for Brivalen in the system settings.</translation>
+    </message>
+    <message>
+        <source>Question du jour</source>
+        <translation>Daily question</translation>
+    </message>
+    <message>
+        <source>Enregistrement</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>La qualité Voix suffit pour la parole. Archive conserve le signal sans compression, pour un entretien ou une voix qu&apos;on ne pourra pas réenregistrer.</source>
+        <translation>Voice quality is enough for speech. Archive keeps the signal uncompressed, for an interview or a voice that cannot be recorded again.</translation>
+    </message>
+    <message>
+        <source>Voix — environ 43 Mo par heure</source>
+        <translation>Voice — about 43 MB per hour</translation>
+    </message>
+    <message>
+        <source>Archive — environ 518 Mo par heure</source>
+        <translation>Archive — about 518 MB per hour</translation>
+    </message>
+    <message>
+        <source>Qualité d&apos;enregistrement</source>
+        <translation>Recording quality</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,115 @@
+#include "app/shell/JournalCard.h"
+#include "app/shell/JournalDraftRow.h"
+#include "app/shell/JournalEditorModePicker.h"
+#include "app/shell/JournalNewEntryButton.h"
+#include "app/shell/JournalTimelineContainer.h"
+#include "tests/app/shell/ShellTestEnvironment.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace brivalen {
+namespace {
+
+class JournalComponentsTest : public ::testing::Test {
+protected:
+    void SetUp() override { test::resetShellState(); }
+};
+
+TEST_F(JournalComponentsTest, ModePickerFlipsOnlyOnTheOtherSegment)
+{
+    JournalEditorModePicker picker;
+    picker.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+    QSignalSpy changes(&picker, &JournalEditorModePicker::rawMarkdownChanged);
+    auto *visual = picker.findChild<QPushButton *>(QStringLiteral("journal.markdown.mode.visual"));
+    auto *raw = picker.findChild<QPushButton *>(QStringLiteral("journal.markdown.mode.raw"));
+    ASSERT_TRUE(visual && raw);
+    EXPECT_EQ(picker.accessibleName(), QStringLiteral("Mode d’édition"));
+    EXPECT_EQ(raw->text(), QStringLiteral("Markdown brut"));
+
+    QTest::mouseClick(visual, Qt::LeftButton);
+    EXPECT_FALSE(picker.rawMarkdown());
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_TRUE(visual->isChecked());
+
+    QTest::mouseClick(raw, Qt::LeftButton);
+    EXPECT_TRUE(picker.rawMarkdown());
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_TRUE(raw->isChecked());
+    EXPECT_FALSE(visual->isChecked());
+}
+
+TEST_F(JournalComponentsTest, DraftRowShowsOnlyWhatItHasAndIgnoresClicksWhenDisabled)
+{
+    EXPECT_EQ(JournalDraftRow::metadataLine(QStringLiteral("Page"), std::nullopt),
+              QStringLiteral("Page"));
+    EXPECT_TRUE(JournalDraftRow::metadataLine(QStringLiteral("Page"), QStringLiteral("3 mars"))
+                    .contains(QStringLiteral("· 3 mars")));
+
+    for (bool disabled : {false, true}) {
+        SCOPED_TRACE(disabled);
+        int opened = 0;
+        int deleted = 0;
+        JournalDraftRow row({QStringLiteral("Voyage à Lisbonne"), QStringLiteral("Page"),
+                             QStringLiteral("doc.text"), std::nullopt, QString(),
+                             QStringLiteral("12 mars"), disabled, [&] { ++opened; },
+                             [&] { ++deleted; }});
+        row.resize(500, 120);
+        row.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
+        EXPECT_EQ(row.findChild<QWidget *>(QStringLiteral("journal.draft.folder")), nullptr);
+        EXPECT_EQ(row.findChild<QLabel *>(QStringLiteral("journal.draft.metadata"))->text(),
+                  QStringLiteral("Page"));
+        EXPECT_EQ(row.findChild<QLabel *>(QStringLiteral("journal.draft.modified"))->text(),
+                  QStringLiteral("Modifié le 12 mars"));
+        QTest::mouseClick(row.findChild<QPushButton *>(QStringLiteral("journal.draft.open")),
+                          Qt::LeftButton);
+        QTest::mouseClick(row.findChild<QPushButton *>(QStringLiteral("journal.draft.delete")),
+                          Qt::LeftButton);
+        EXPECT_EQ(opened, disabled ? 0 : 1);
+        EXPECT_EQ(deleted, disabled ? 0 : 1);
+    }
+}
+
+TEST_F(JournalComponentsTest, NewEntryButtonOpacities)
+{
+    EXPECT_DOUBLE_EQ(JournalNewEntryButton::opacity(true, false), 1.0);
+    EXPECT_DOUBLE_EQ(JournalNewEntryButton::opacity(true, true), 0.82);
+    EXPECT_DOUBLE_EQ(JournalNewEntryButton::opacity(false, false), 0.5);
+    EXPECT_DOUBLE_EQ(JournalNewEntryButton::opacity(false, true), 0.5);
+    JournalNewEntryButton button(QStringLiteral("Nouvelle entrée"));
+    EXPECT_GE(button.sizeHint().height(), 30);
+}
+
+TEST_F(JournalComponentsTest, AnEmptyCardStillDrawsItsBorder)
+{
+    JournalCard card;
+    card.resize(60, 40);
+    const QImage image = card.grab().toImage();
+    // The hairline at the middle of the top edge differs from the fill inside.
+    EXPECT_NE(image.pixelColor(30, 0), image.pixelColor(30, 20));
+    EXPECT_EQ(image.pixelColor(30, 20).rgb(), QColor(0xFFFFFF).rgb());
+}
+
+TEST_F(JournalComponentsTest, TimelineContainerStacksRowsInOrder)
+{
+    JournalTimelineContainer agenda(true);
+    auto *first = new QLabel(QStringLiteral("un"));
+    auto *second = new QLabel(QStringLiteral("deux"));
+    agenda.addRow(first);
+    agenda.addRow(second);
+    agenda.resize(300, 200);
+    agenda.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&agenda));
+    EXPECT_TRUE(agenda.isAgenda());
+    EXPECT_LT(first->geometry().bottom(), second->geometry().top());
+    EXPECT_GE(second->geometry().top() - first->geometry().bottom(), 8);
+}
+
+} // namespace
+} // namespace brivalen
