@@ -347,6 +347,11 @@ void FileSystemMemoStore::trash(const Memo &memo, const QDateTime &day) const
     moveAll(moves);
 }
 
+MemoMetadata FileSystemMemoStore::readConflictCopy(const QString &path) const
+{
+    return MemoMetadataCoder::decode(m_fileSystem->readFile(path, maximumMetadataBytes));
+}
+
 Memo FileSystemMemoStore::restore(const Memo &memo) const
 {
     requireSoundMemo(memo);
