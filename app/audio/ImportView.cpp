@@ -1,6 +1,7 @@
 #include "app/audio/ImportView.h"
 
 #include "app/library/LibraryModel.h"
+#include "app/library/LibraryResources.h"
 #include "app/shell/AppDisplay.h"
 #include "app/shell/AppLanguageState.h"
 #include "app/shell/AppPalette.h"
@@ -66,6 +67,7 @@ ImportView::ImportView(ImportModel::Services services, LibraryModel *library, QW
     , m_services(std::move(services))
     , m_library(library)
 {
+    initLibraryResources();
     setObjectName(QStringLiteral("import"));
     setWindowTitle(tr("Importer"));
     setWindowModality(Qt::WindowModal);

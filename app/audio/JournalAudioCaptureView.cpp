@@ -102,7 +102,7 @@ JournalAudioCaptureView::JournalAudioCaptureView(OnAdd onAdd,
     limit->setPalette(muted);
     layout->addWidget(limit);
 
-    m_warning = new WarningRow(QString(), false, this);
+    m_warning = new WarningRow(QString(), {}, this);
     m_warning->setObjectName(QStringLiteral("journal.audio.warning"));
     layout->addWidget(m_warning);
 

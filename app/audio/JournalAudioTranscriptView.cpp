@@ -129,7 +129,7 @@ JournalAudioTranscriptView::JournalAudioTranscriptView(JournalAudio audio, bool 
     m_states->addWidget(editor);
     layout->addWidget(m_states);
 
-    m_warning = new WarningRow(QString(), false, this);
+    m_warning = new WarningRow(QString(), {}, this);
     m_warning->setObjectName(QStringLiteral("journal.transcript.warning"));
     layout->addWidget(m_warning);
 

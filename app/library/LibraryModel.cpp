@@ -155,11 +155,10 @@ void LibraryModel::reload()
     try {
         const VaultContents contents = m_environment.store().contents();
         setMemos(contents.memos);
-        QStringList unreadable = contents.unreadable;
+        setUnreadable(contents.unreadable);
         const JournalEntryStore::Contents journal = m_environment.journalStore().contents();
         setJournalFiles(journal.files);
-        unreadable.append(journal.unreadable);
-        setUnreadable(unreadable);
+        setUnreadable(contents.unreadable + journal.unreadable);
     } catch (const std::exception &error) {
         setErrorMessage(tr("Le coffre n'a pas pu être lu : %1").arg(errorDescription(error)));
         return;

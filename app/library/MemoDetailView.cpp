@@ -148,6 +148,9 @@ MemoDetailView::~MemoDetailView()
 {
     if (m_transcription)
         m_transcription->cancelled->store(true);
+    // A screen replaced without being hidden first still keeps what was typed.
+    if (m_didLoadFields && m_model)
+        saveEdits(m_note);
 }
 
 Memo MemoDetailView::currentMemo() const
@@ -199,7 +202,7 @@ void MemoDetailView::build()
     m_titleField->setPlaceholderText(tr("Titre"));
     m_titleField->setAccessibleName(tr("Titre"));
     titleBox->layout()->addWidget(m_titleField);
-    connect(m_titleField, &QLineEdit::textEdited, this,
+    connect(m_titleField, &QLineEdit::textChanged, this,
             [this](const QString &text) { m_title = text; });
     connect(m_titleField, &QLineEdit::returnPressed, this, [this] {
         if (m_didLoadFields)
@@ -370,7 +373,7 @@ QWidget *MemoDetailView::buildPlayer()
     speed->addStretch(1);
     layout->addLayout(speed);
 
-    m_playerWarning = new WarningRow(QString(), false, player);
+    m_playerWarning = new WarningRow(QString(), {}, player);
     m_playerWarning->setObjectName(QStringLiteral("memo.player.warning"));
     layout->addWidget(m_playerWarning);
     return player;
@@ -496,7 +499,7 @@ QWidget *MemoDetailView::buildTranscription()
     m_transcriptionStates->addWidget(review);
 
     layout->addWidget(m_transcriptionStates);
-    m_transcriptionWarning = new WarningRow(QString(), false, area);
+    m_transcriptionWarning = new WarningRow(QString(), {}, area);
     m_transcriptionWarning->setObjectName(QStringLiteral("memo.transcription.warning"));
     layout->addWidget(m_transcriptionWarning);
     return area;

@@ -1,5 +1,6 @@
 #include "app/library/TagChip.h"
 
+#include "app/library/LibraryResources.h"
 #include "app/shell/AppDisplay.h"
 #include "app/shell/SymbolIcon.h"
 
@@ -17,6 +18,7 @@ TagChip::TagChip(const QString &tag, bool isSelected, std::optional<QString> sys
     , m_isSelected(isSelected)
     , m_systemImage(std::move(systemImage))
 {
+    initLibraryResources();
     setText(tag);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);

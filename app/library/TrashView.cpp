@@ -1,5 +1,6 @@
 #include "app/library/TrashView.h"
 
+#include "app/library/LibraryResources.h"
 #include "app/library/SyncControl.h"
 #include "app/library/TrashModel.h"
 #include "app/shell/AppDisplay.h"
@@ -49,6 +50,7 @@ TrashView::TrashView(AppEnvironment &environment, SyncControl &sync, JournalHalf
     , m_journal(std::move(journal))
     , m_model(new TrashModel(environment, sync, this))
 {
+    initLibraryResources();
     setObjectName(QStringLiteral("trash"));
     setWindowTitle(tr("Corbeille"));
     setWindowModality(Qt::WindowModal);
@@ -61,10 +63,9 @@ TrashView::TrashView(AppEnvironment &environment, SyncControl &sync, JournalHalf
     content->setContentsMargins(0, 0, 0, 0);
     content->setSpacing(12);
 
-    m_warning = new WarningRow(QString(), true, m_content);
+    m_warning = new WarningRow(
+        QString(), [this] { m_model->setErrorMessage(std::nullopt); }, m_content);
     m_warning->setObjectName(QStringLiteral("trash.warning"));
-    connect(m_warning, &WarningRow::dismissed, this,
-            [this] { m_model->setErrorMessage(std::nullopt); });
     content->addWidget(m_warning);
 
     m_journalSlot = new QVBoxLayout;

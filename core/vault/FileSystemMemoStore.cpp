@@ -178,8 +178,9 @@ VaultContents FileSystemMemoStore::scan(const QString &top) const
         try {
             entries = m_fileSystem->list(folder, FileSystem::Hidden::skip);
         } catch (const FileSystemError &) {
+            // A folder that is there but cannot be listed is a failure, never an empty vault.
             if (atTop)
-                return {};
+                throw;
             continue; // an unreadable subfolder is passed over
         }
         atTop = false;

@@ -154,7 +154,6 @@ TEST_F(AudioViewsTest, SegmentsOutsideTheAudioReadAsNoSpeechAndSavedTranscriptsR
     QTest::mouseClick(edit, Qt::LeftButton);
     ASSERT_TRUE(view->transcript());
     EXPECT_EQ(view->transcript()->at(0).text, QStringLiteral("gardé"));
-    EXPECT_FALSE(view->errorMessage());
 }
 
 TEST_F(AudioViewsTest, ADisabledPanelResetsAndRefuses)

@@ -6,6 +6,7 @@
 #include "app/shell/AppSettings.h"
 #include "core/foundation/FaultInjectingFileSystem.h"
 #include "core/foundation/PosixFileSystem.h"
+#include "core/notes/OpenJournalMirror.h"
 #include "hashing/Sha256ChecksumProvider.h"
 #include "platform/audio/FfmpegAudioTranscoder.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
@@ -47,6 +48,7 @@ protected:
     LibraryFixture()
     {
         resetShellState();
+        OpenJournalMirror::install();
         m_fileSystem =
             std::make_shared<FaultInjectingFileSystem>(std::make_shared<PosixFileSystem>());
         m_environment = std::make_unique<AppEnvironment>(

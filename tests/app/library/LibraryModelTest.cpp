@@ -105,19 +105,24 @@ TEST_F(LibraryModelTest, ReloadListsUnreadableMemoFilesBeforeJournalFiles)
     EXPECT_TRUE(model().unreadable().at(1).endsWith(QStringLiteral("pas-une-entree.txt")));
 }
 
-TEST_F(LibraryModelTest, AFailingListingKeepsTheListsAndSaysWhy)
+TEST_F(LibraryModelTest, AFailingListingKeepsTheJournalListAndSaysWhy)
 {
     addMemo(utc(2025, 1, 1), 1);
+    m_environment->journalStore().commit(JournalEntry::make(test::fields("Page")));
     model().reload();
     waitForPass();
-    m_fileSystem->failOn(FileOperation::list, QStringLiteral("/memos"), EACCES);
+    ASSERT_EQ(model().journalFiles().size(), 1);
+    m_fileSystem->inject({FileOperation::list, QStringLiteral("/entries"), EACCES, 0, -1});
     addMemo(utc(2025, 1, 2), 2);
+    m_clock->set(m_clock->now().addSecs(10));
     model().reload();
-    EXPECT_EQ(model().memos().size(), 1);
+    EXPECT_EQ(model().memos().size(), 2) << "the memo step already stored its list";
+    EXPECT_EQ(model().journalFiles().size(), 1);
     ASSERT_TRUE(model().errorMessage());
     EXPECT_TRUE(
         model().errorMessage()->startsWith(QStringLiteral("Le coffre n'a pas pu être lu : ")));
     EXPECT_FALSE(model().isWorkingFilesPassRunning());
+    m_fileSystem->clearFaults();
 }
 
 TEST_F(LibraryModelTest, AFilterOnATagThatNoMemoCarriesAnyMoreIsDropped)
@@ -148,8 +153,10 @@ TEST_F(LibraryModelTest, TagsComeMostUsedFirstThenInFileBrowserOrder)
     for (const Row &row : rows) {
         for (const Memo &memo : m_environment->store().contents().memos)
             m_environment->store().remove(memo);
-        for (const QStringList &tags : row.memos)
-            addMemo(utc(2025, 1, 1).addSecs(++number), number, {}, tags);
+        for (const QStringList &tags : row.memos) {
+            ++number;
+            addMemo(utc(2025, 1, 1).addSecs(number), number, {}, tags);
+        }
         model().reload();
         waitForPass();
         EXPECT_EQ(model().tags(), row.expected) << row.name;
@@ -361,6 +368,19 @@ TEST_F(LibraryModelTest, AStoppedRecordingIsFinalisedOrKeptWithAMessage)
     EXPECT_TRUE(model().errorMessage()->endsWith(
         QStringLiteral(". Il est conservé et sera retenté au prochain lancement.")));
     EXPECT_TRUE(QFile::exists(m_environment->scanner().captureURL(broken)));
+}
+
+TEST_F(LibraryModelTest, TheVoiceIndexIsEmptiedWhenEverythingIsErased)
+{
+    addMemo(utc(2025, 1, 1), 1, QStringLiteral("Indexé"));
+    model().reload();
+    waitForPass();
+    QSignalSpy changed(m_environment.get(), &AppEnvironment::voiceIndexChanged);
+    m_environment->setVoiceIndex(JournalVoiceIndex::build(model().memos()));
+    EXPECT_EQ(m_environment->voiceIndex().search(QStringLiteral("index")).size(), 1);
+    m_environment->resetAfterErase();
+    EXPECT_TRUE(m_environment->voiceIndex().isEmpty());
+    EXPECT_EQ(changed.count(), 2);
 }
 
 } // namespace

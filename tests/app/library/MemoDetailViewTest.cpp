@@ -2,6 +2,7 @@
 
 #include "app/library/TagChip.h"
 #include "app/library/TagEditor.h"
+#include "app/shell/AppLanguageState.h"
 #include "app/shell/AppLockController.h"
 #include "app/shell/CaptureRequests.h"
 #include "app/shell/WarningRow.h"
@@ -93,7 +94,7 @@ TEST_F(MemoDetailViewTest, TheTitleIsSavedTrimmedOnReturnAndTheNoteAsTypedOnLeav
     QTest::keyClick(title, Qt::Key_Return);
     EXPECT_EQ(stored(memo.metadata.id).title, QStringLiteral("Nouveau titre"));
     QPlainTextEdit *note = find<QPlainTextEdit>(*view, QStringLiteral("memo.note"));
-    QTest::keyClicks(note, QStringLiteral("  à garder  "));
+    note->insertPlainText(QStringLiteral("  à garder  "));
     EXPECT_EQ(stored(memo.metadata.id).note, QString()) << "typing alone writes nothing";
     view->hide();
     EXPECT_EQ(stored(memo.metadata.id).note, QStringLiteral("  à garder  "));
@@ -102,7 +103,6 @@ TEST_F(MemoDetailViewTest, TheTitleIsSavedTrimmedOnReturnAndTheNoteAsTypedOnLeav
     auto blank = open(model().memos().at(0));
     title = find<QLineEdit>(*blank, QStringLiteral("memo.title"));
     title->setText(QStringLiteral("   "));
-    Q_EMIT title->textEdited(title->text());
     QTest::keyClick(title, Qt::Key_Return);
     EXPECT_EQ(stored(memo.metadata.id).title, QString());
 }
@@ -120,7 +120,8 @@ TEST_F(MemoDetailViewTest, ATitleEditKeepsANoteThatSyncChangedMeanwhile)
 
     m_clock->set(utc(2025, 3, 10, 13));
     QLineEdit *title = find<QLineEdit>(*view, QStringLiteral("memo.title"));
-    QTest::keyClicks(title, QStringLiteral(" modifié"));
+    title->end(false);
+    title->insert(QStringLiteral(" modifié"));
     QTest::keyClick(title, Qt::Key_Return);
     view->hide();
     const MemoMetadata saved = stored(memo.metadata.id);
@@ -276,7 +277,8 @@ TEST_F(MemoDetailViewTest, ATranscriptIsAddedToTheNoteOrReplacesIt)
     };
     int number = 0;
     for (const Row &row : rows) {
-        const Memo memo = addMemo(utc(2025, 1, 1).addSecs(++number), number, {}, {}, row.note);
+        ++number;
+        const Memo memo = addMemo(utc(2025, 1, 1).addSecs(number), number, {}, {}, row.note);
         auto view = open(memo, answering(row.transcript));
         transcribeAndWait(*view);
         ASSERT_TRUE(view->transcript());

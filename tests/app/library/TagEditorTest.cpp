@@ -101,7 +101,8 @@ TEST_F(TagEditorWidgetTest, SubmittingRemovingAndSuggestingEachChangeTheListOnce
     EXPECT_TRUE(field->text().isEmpty());
     EXPECT_EQ(changes.count(), 1);
 
-    QTest::keyClicks(field, QStringLiteral("fê"));
+    field->setText(QStringLiteral("fê"));
+    QCoreApplication::processEvents();
     QList<TagChip *> suggestions;
     for (TagChip *chip : editor.findChildren<TagChip *>()) {
         if (!chip->isSelected() && chip->isVisible())
@@ -113,6 +114,7 @@ TEST_F(TagEditorWidgetTest, SubmittingRemovingAndSuggestingEachChangeTheListOnce
     EXPECT_EQ(editor.tags().last(), QStringLiteral("Fête"));
     EXPECT_TRUE(field->text().isEmpty());
 
+    QCoreApplication::processEvents();
     for (TagChip *chip : editor.findChildren<TagChip *>()) {
         if (chip->isSelected() && chip->tag() == QStringLiteral("Paris") && chip->isVisible()) {
             EXPECT_EQ(chip->systemImage(), std::optional<QString>(QStringLiteral("xmark")));
@@ -132,6 +134,7 @@ TEST_F(TagEditorWidgetTest, LeavingTheFieldKeepsWhatWasTyped)
     other->move(0, 200);
     window.show();
     window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QLineEdit *field = editor->findChild<QLineEdit *>(QStringLiteral("tags"));
     field->setFocus();
     QTest::keyClicks(field, QStringLiteral("Rome"));

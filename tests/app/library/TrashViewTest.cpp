@@ -159,7 +159,10 @@ TEST_F(TrashViewTest, EmptyingReportsAFailureAtEachStepAndKeepsWhatItMust)
     const QString unreadable = m_environment->layout().root() + QStringLiteral("/entries/x.txt");
     const QList<Row> rows{
         {"listing",
-         [&] { m_fileSystem->failOn(FileOperation::list, QStringLiteral(".trash"), EIO); }, true},
+         [&] {
+             m_fileSystem->inject({FileOperation::list, QStringLiteral(".trash"), EIO, 0, 1});
+         },
+         true},
         {"journal purge", [&] { test::writeFile(unreadable, "x"); }, true},
         {"memo purge",
          [&] { m_fileSystem->failOn(FileOperation::removeFile, QStringLiteral(".trash"), EACCES); },
