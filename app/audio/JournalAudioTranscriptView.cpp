@@ -384,6 +384,12 @@ void JournalAudioTranscriptView::updateView()
     m_append->setEnabled(m_enabled);
     m_warning->setMessage(m_errorMessage.value_or(QString()));
     m_warning->setVisible(m_errorMessage.has_value());
+    // The area is as tall as the state shown, not as the tallest one.
+    for (int i = 0; i < m_states->count(); ++i)
+        m_states->widget(i)->setSizePolicy(QSizePolicy::Preferred, i == m_states->currentIndex()
+                                                                       ? QSizePolicy::Preferred
+                                                                       : QSizePolicy::Ignored);
+    m_states->adjustSize();
 }
 
 void JournalAudioTranscriptView::hideEvent(QHideEvent *event)

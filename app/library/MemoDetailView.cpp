@@ -962,6 +962,13 @@ void MemoDetailView::updateTranscription()
     m_transcribe->setEnabled(!locked);
     m_transcriptionWarning->setMessage(m_transcriptionError.value_or(QString()));
     m_transcriptionWarning->setVisible(m_transcriptionError.has_value());
+    // The area is as tall as the state shown, not as the tallest one.
+    for (int i = 0; i < m_transcriptionStates->count(); ++i)
+        m_transcriptionStates->widget(i)->setSizePolicy(QSizePolicy::Preferred,
+                                                        i == m_transcriptionStates->currentIndex()
+                                                            ? QSizePolicy::Preferred
+                                                            : QSizePolicy::Ignored);
+    m_transcriptionStates->adjustSize();
 }
 
 void MemoDetailView::checkAudioChange()
