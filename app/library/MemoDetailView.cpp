@@ -11,7 +11,7 @@
 #include "app/shell/FormattedDuration.h"
 #include "app/shell/SymbolIcon.h"
 #include "app/shell/WarningRow.h"
-#include "core/audio/AudioProfile.h"
+#include "core/vault/AudioProfile.h"
 #include "core/audio/JournalTranscription.h"
 #include "core/foundation/DescribedError.h"
 #include "core/journal/JournalText.h"

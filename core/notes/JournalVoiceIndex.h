@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/notes/JournalKnowledge.h"
+#include "core/journal/JournalKnowledge.h"
 #include "core/notes/JournalTextSearch.h"
 #include "core/vault/MemoMetadata.h"
 
