@@ -10,33 +10,6 @@ namespace brivalen {
 
 namespace {
 
-// Text styles relative to the body size (13 points on the desktop the proportions come from).
-double styleProportion(AppTextStyle style)
-{
-    switch (style) {
-    case AppTextStyle::largeTitle:
-        return 26.0 / 13.0;
-    case AppTextStyle::title:
-        return 22.0 / 13.0;
-    case AppTextStyle::title2:
-        return 17.0 / 13.0;
-    case AppTextStyle::title3:
-        return 15.0 / 13.0;
-    case AppTextStyle::headline:
-    case AppTextStyle::body:
-        return 1.0;
-    case AppTextStyle::callout:
-        return 12.0 / 13.0;
-    case AppTextStyle::subheadline:
-        return 11.0 / 13.0;
-    case AppTextStyle::footnote:
-    case AppTextStyle::caption:
-    case AppTextStyle::caption2:
-        return 10.0 / 13.0;
-    }
-    return 1.0;
-}
-
 bool paletteIsDark(const QPalette &palette)
 {
     return palette.color(QPalette::Window).lightness() < 128;
@@ -131,16 +104,52 @@ void AppDisplay::applyTextSize()
     Q_EMIT textSizeChanged();
 }
 
+double journalFontBaseSize(AppTextStyle style)
+{
+    switch (style) {
+    case AppTextStyle::largeTitle:
+        return 30;
+    case AppTextStyle::title:
+        return 26;
+    case AppTextStyle::title2:
+        return 22;
+    case AppTextStyle::title3:
+        return 19;
+    case AppTextStyle::headline:
+        return 16;
+    case AppTextStyle::subheadline:
+    case AppTextStyle::callout:
+        return 14;
+    case AppTextStyle::footnote:
+        return 13;
+    case AppTextStyle::caption:
+        return 12;
+    case AppTextStyle::caption2:
+        return 11.5;
+    case AppTextStyle::body:
+        return 15;
+    }
+    return 15;
+}
+
+QFont::Weight journalFontDefaultWeight(AppTextStyle style)
+{
+    return style == AppTextStyle::headline ? QFont::DemiBold : QFont::Normal;
+}
+
+QFont journalFont(const QFont &family, AppTextStyle style, double scale,
+                  std::optional<QFont::Weight> weight)
+{
+    QFont font = family;
+    // Sizes are device-independent pixels; a Qt point is 4/3 of one at the 96 dpi reference.
+    font.setPointSizeF(journalFontBaseSize(style) * scale * 0.75);
+    font.setWeight(weight.value_or(journalFontDefaultWeight(style)));
+    return font;
+}
+
 QFont AppDisplay::font(AppTextStyle style, std::optional<QFont::Weight> weight) const
 {
-    QFont font = m_desktopFont;
-    font.setPointSizeF(m_desktopFont.pointSizeF() * controlScale(m_textSize) *
-                       styleProportion(style) * fontScale());
-    if (weight)
-        font.setWeight(*weight);
-    else if (style == AppTextStyle::headline)
-        font.setWeight(QFont::DemiBold);
-    return font;
+    return journalFont(m_desktopFont, style, fontScale(), weight);
 }
 
 void applyJournalFont(QWidget *widget, AppTextStyle style, std::optional<QFont::Weight> weight)

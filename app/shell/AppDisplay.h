@@ -47,8 +47,8 @@ public:
     MacColorTraits traits() const { return m_traits; }
     double fontScale() const { return brivalen::fontScale(m_textSize); }
 
-    // The font of a text style: the desktop's font at the text size's control scale, times the
-    // style's proportion and the font scale.
+    // The application font of a text style: the desktop's font family at the style's size times
+    // the font scale of the text size.
     QFont font(AppTextStyle style, std::optional<QFont::Weight> weight = std::nullopt) const;
 
     // Reads the settings again and applies them.
@@ -71,6 +71,13 @@ private:
     MacColorTraits m_traits;
     bool m_applied = false;
 };
+
+// The one table of text styles: size in device-independent pixels at scale 1.0, and weight.
+double journalFontBaseSize(AppTextStyle style);
+QFont::Weight journalFontDefaultWeight(AppTextStyle style);
+// The desktop font's family at base size × scale; the weight given, else the style's own.
+QFont journalFont(const QFont &family, AppTextStyle style, double scale,
+                  std::optional<QFont::Weight> weight = std::nullopt);
 
 // Sets a widget's font to a text style now and again whenever the text size changes.
 void applyJournalFont(QWidget *widget, AppTextStyle style,

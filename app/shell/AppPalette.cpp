@@ -9,6 +9,11 @@ struct Variants {
     QColor light, lightHigh, dark, darkHigh;
 };
 
+Variants lightDark(QRgb light, QRgb dark)
+{
+    return {QColor(light), QColor(light), QColor(dark), QColor(dark)};
+}
+
 Variants variants(JournalColor color)
 {
     switch (color) {
@@ -28,6 +33,18 @@ Variants variants(JournalColor color)
         return {{31, 111, 92}, {20, 80, 63}, {111, 211, 184}, {155, 232, 212}};
     case JournalColor::placeholder:
         return {{104, 104, 109}, {72, 72, 77}, {142, 142, 147}, {174, 174, 178}};
+    case JournalColor::backdrop:
+        return lightDark(0xF7F6FA, 0x15111D);
+    case JournalColor::panel:
+        return lightDark(0xFFFFFF, 0x211C28);
+    case JournalColor::sheetBackground:
+        return lightDark(0xFBFAFD, 0x1B1822);
+    case JournalColor::cardFill:
+        return lightDark(0xFFFFFF, 0x2B2533);
+    case JournalColor::fieldFill:
+        return lightDark(0xF0EEF5, 0x25212D);
+    case JournalColor::cardStroke:
+        return lightDark(0xE7E2ED, 0x42394B);
     }
     return {};
 }

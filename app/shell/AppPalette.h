@@ -13,7 +13,14 @@ enum class JournalColor {
     onAccent,
     secondaryText,
     calendarDefault,
-    placeholder
+    placeholder,
+    // The journal's surfaces: the same in both contrasts.
+    backdrop,
+    panel,
+    sheetBackground,
+    cardFill,
+    fieldFill,
+    cardStroke
 };
 
 // The appearance a colour is drawn for.
@@ -26,7 +33,7 @@ struct MacColorTraits {
     bool operator==(const MacColorTraits &) const = default;
 };
 
-// The eight app-wide colours, for explicit traits.
+// The app-wide colours, for explicit traits.
 QColor journalColor(JournalColor color, MacColorTraits traits);
 // For the appearance in force now (see AppDisplay).
 QColor journalColor(JournalColor color);

@@ -21,6 +21,9 @@ public:
     static constexpr const char *reminder = "eu.orvask.brivalen.reminder";
     static constexpr const char *reminderMinutes = "eu.orvask.brivalen.reminderMinutes";
     static constexpr const char *deviceID = "eu.orvask.brivalen.deviceID";
+    static constexpr const char *prompts = "eu.orvask.brivalen.prompts";
+    static constexpr const char *audioProfile = "eu.orvask.brivalen.audioProfile";
+    static constexpr const char *onboardingDone = "eu.orvask.brivalen.onboardingDone";
 
     // The one instance of the process, created on first use.
     static AppSettings &shared();

@@ -14,9 +14,11 @@
 #include "app/shell/CaptureRequests.h"
 #include "app/shell/DailyReminder.h"
 #include "app/shell/MainWindow.h"
+#include "app/shell/OnboardingView.h"
 #include "app/shell/OwnerPasswordDialog.h"
 #include "app/shell/PrivacyCoverView.h"
 #include "app/shell/SettingsRoute.h"
+#include "app/shell/SettingsView.h"
 #include "app/shell/SymbolIcon.h"
 #include "app/shell/WindowCovers.h"
 #include "core/audio/RecordingFinalizer.h"
@@ -297,6 +299,7 @@ MainWindow *BrivalenApp::openMainWindow()
          [this](const PendingRecording &capture, AudioProfile) { finalizeCapture(capture); }});
     m_mainWindows.append(window);
     window->show();
+    presentOnboardingWhenAsked(window, settingsRoute(), m_audioSession);
     return window;
 }
 
@@ -319,6 +322,9 @@ SettingsWindow *BrivalenApp::openSettings()
     if (!m_settingsWindow) {
         m_settingsWindow = new SettingsWindow;
         m_settingsWindow->setAttribute(Qt::WA_DeleteOnClose);
+        hostSettingsView(m_settingsWindow, settingsRoute(),
+                         {&appLock(), &locationCapture(), m_audioSession, m_reminders.get(),
+                          m_platform.notifications.get()});
     }
     m_settingsWindow->show();
     m_settingsWindow->raise();

@@ -5,10 +5,12 @@
 #include "app/shell/AppLockController.h"
 #include "app/shell/BrivalenCommands.h"
 #include "app/shell/CaptureRequests.h"
+#include "app/shell/MacJournalHelpView.h"
 #include "app/shell/PrivacyCoverView.h"
 
 #include <QEvent>
 #include <QMenuBar>
+#include <QVBoxLayout>
 
 namespace brivalen {
 
@@ -114,6 +116,9 @@ HelpWindow::HelpWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("eu.orvask.brivalen.help"));
     setWindowTitle(tr("Aide Brivalen"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new MacJournalHelpView(this));
     resize(660, 620);
 }
 

@@ -60,7 +60,7 @@ private:
     QPointer<QDialog> m_recordSheet;
 };
 
-// The settings window. Its pages come with the settings views.
+// The settings window; the application hosts the settings view in it.
 class SettingsWindow : public QWidget {
     Q_OBJECT
 public:
@@ -70,7 +70,7 @@ protected:
     void changeEvent(QEvent *event) override;
 };
 
-// The help window ("eu.orvask.brivalen.help", 660 × 620). Its pages come with the help views.
+// The help window ("eu.orvask.brivalen.help", 660 × 620) around the help view.
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:

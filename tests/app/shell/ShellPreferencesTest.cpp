@@ -59,8 +59,7 @@ TEST_F(ShellPreferencesTest, TextSizeScalesFonts)
     const double body = AppDisplay::shared().font(AppTextStyle::body).pointSizeF();
     AppSettings::shared().setValue(QLatin1String(AppSettings::textSize),
                                    QStringLiteral("extraLarge"));
-    EXPECT_NEAR(AppDisplay::shared().font(AppTextStyle::body).pointSizeF(),
-                body * 1.3 * 21.0 / 17.0, 0.01);
+    EXPECT_NEAR(AppDisplay::shared().font(AppTextStyle::body).pointSizeF(), body * 1.3, 0.01);
     AppSettings::shared().setValue(QLatin1String(AppSettings::textSize), QStringLiteral("bogus"));
     EXPECT_NEAR(AppDisplay::shared().font(AppTextStyle::body).pointSizeF(), body, 0.01);
 }

@@ -49,6 +49,8 @@ QString shellTestRoot()
 void resetShellState()
 {
     AppSettings::shared().removeAll();
+    // Every test starts after the first launch's welcome; the onboarding tests remove the flag.
+    AppSettings::shared().setValue(QLatin1String(AppSettings::onboardingDone), true);
     AppLanguageState::shared().setLanguage(QString());
     CaptureRequests::shared().setPending(std::nullopt);
     CaptureRequests::shared().setRequestedAt(std::nullopt);

@@ -1,0 +1,12 @@
+#include "tests/screens/ScreenCatalog.h"
+
+namespace brivalen::screens {
+
+QList<Screen> allScreens()
+{
+    QList<Screen> screens;
+    screens += shellScreens();
+    return screens;
+}
+
+} // namespace brivalen::screens

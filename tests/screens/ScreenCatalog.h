@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace brivalen {
+
+class BrivalenApp;
+
+namespace screens {
+
+// What every screen is built from: the whole application started on the fixture vault (its
+// folders under the temporary XDG folders that tools/screens sets up).
+struct ScreenContext {
+    BrivalenApp &app;
+    QString dataFolder;      // XDG_DATA_HOME/Brivalen: the vault lies in "Vault"
+    QString temporaryFolder; // private scratch space for fixtures
+};
+
+// One screen: its file name (without the "-light.png"/"-dark.png" suffix), the size it is
+// grabbed at, and the function that builds it. The widget is shown, grabbed and then deleted;
+// it may be a window of its own or a child of one of the application's windows.
+struct Screen {
+    QString name;
+    QSize size;
+    std::function<QWidget *(ScreenContext &)> build;
+};
+
+// Each area lists its screens in a function of its own (one function per screen inside it),
+// and the catalog joins them: add yours to allScreens() in ScreenCatalog.cpp.
+QList<Screen> shellScreens();
+
+QList<Screen> allScreens();
+
+} // namespace screens
+} // namespace brivalen
