@@ -8,13 +8,14 @@
 #include "app/shell/AppLanguageState.h"
 #include "app/shell/AppLockController.h"
 #include "app/shell/AppPalette.h"
+#include "app/shell/FormattedByteCount.h"
 #include "app/shell/FormattedDuration.h"
 #include "app/shell/SymbolIcon.h"
 #include "app/shell/WarningRow.h"
-#include "core/vault/AudioProfile.h"
 #include "core/audio/JournalTranscription.h"
 #include "core/foundation/DescribedError.h"
 #include "core/journal/JournalText.h"
+#include "core/vault/AudioProfile.h"
 #include "core/vault/MemoConflictCopy.h"
 
 #include <QButtonGroup>
@@ -252,8 +253,7 @@ void MemoDetailView::build()
     m_backup = new QLabel(fileBox);
     m_backup->setObjectName(QStringLiteral("memo.backup"));
     m_fileForm->addRow(m_backupLabel, m_backup);
-    m_fileForm->addRow(tr("Taille"),
-                       new QLabel(locale.formattedDataSize(metadata.audio.bytes), fileBox));
+    m_fileForm->addRow(tr("Taille"), new QLabel(formattedByteCount(metadata.audio.bytes), fileBox));
     auto *idLabel = new QLabel(tr("Identifiant"), fileBox);
     auto *idValue = new QLabel(metadata.id.rawValue(), fileBox);
     idValue->setTextInteractionFlags(Qt::TextSelectableByMouse);
