@@ -2,6 +2,7 @@
 // same run, rg searches the same memos' metadata files for the same word.
 #include "bench/BenchmarkFigures.h"
 #include "core/notes/JournalVoiceIndex.h"
+#include "core/vault/VaultLayout.h"
 
 #include <QCoreApplication>
 #include <QDir>
