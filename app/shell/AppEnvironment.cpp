@@ -163,6 +163,7 @@ void AppEnvironment::prepareVault()
 void AppEnvironment::resetAfterErase()
 {
     // The search indexes are emptied here, first, by the subsystems that own them.
+    setVoiceIndex({});
     setRecentlyOpenedNotes({});
     // Draft work still holding the old gate fails from now on instead of writing into the new,
     // empty vault; one already running completes first.
@@ -179,6 +180,12 @@ void AppEnvironment::resetAfterErase()
     prepareVault();
     ++m_erasedGeneration;
     Q_EMIT erasedGenerationChanged();
+}
+
+void AppEnvironment::setVoiceIndex(JournalVoiceIndex index)
+{
+    m_voiceIndex = std::move(index);
+    Q_EMIT voiceIndexChanged();
 }
 
 void AppEnvironment::recordOpenedNote(const QUuid &note)

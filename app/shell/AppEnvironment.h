@@ -4,6 +4,7 @@
 #include "core/foundation/WallClock.h"
 #include "core/journal/JournalEntryStore.h"
 #include "core/notes/JournalDraftAccess.h"
+#include "core/notes/JournalVoiceIndex.h"
 #include "core/vault/FileSystemMemoStore.h"
 #include "core/vault/MemoMetadataFactory.h"
 #include "core/vault/PendingRecording.h"
@@ -92,6 +93,9 @@ public:
     void setKnownCollections(const QStringList &collections);
     QList<QUuid> recentlyOpenedNotes() const { return m_recentlyOpenedNotes; }
     void setRecentlyOpenedNotes(const QList<QUuid> &notes);
+    // The searchable snapshot of the vault's voice memos; empty at start and after erasing.
+    const JournalVoiceIndex &voiceIndex() const { return m_voiceIndex; }
+    void setVoiceIndex(JournalVoiceIndex index);
     std::optional<QString> setupWarning() const { return m_setupWarning; }
     void setSetupWarning(const std::optional<QString> &warning);
     qint64 erasedGeneration() const { return m_erasedGeneration; }
@@ -108,6 +112,7 @@ Q_SIGNALS:
     void draftAccessChanged();
     void draftRevisionChanged();
     void knownTagsChanged();
+    void voiceIndexChanged();
     void knownCollectionsChanged();
     void recentlyOpenedNotesChanged();
     void setupWarningChanged();
@@ -135,6 +140,7 @@ private:
     qint64 m_draftRevision = 0;
     QStringList m_knownTags;
     QStringList m_knownCollections;
+    JournalVoiceIndex m_voiceIndex;
     QList<QUuid> m_recentlyOpenedNotes;
     std::optional<QString> m_setupWarning;
     bool m_preparationFailed = false;

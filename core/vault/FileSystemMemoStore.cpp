@@ -178,8 +178,9 @@ VaultContents FileSystemMemoStore::scan(const QString &top) const
         try {
             entries = m_fileSystem->list(folder, FileSystem::Hidden::skip);
         } catch (const FileSystemError &) {
+            // A folder that is there but cannot be listed is a failure, never an empty vault.
             if (atTop)
-                return {};
+                throw;
             continue; // an unreadable subfolder is passed over
         }
         atTop = false;
@@ -345,6 +346,11 @@ void FileSystemMemoStore::trash(const Memo &memo, const QDateTime &day) const
     for (const QString &conflict : conflicts)
         moves.append({conflict, joined(dayFolder, nameOf(conflict))});
     moveAll(moves);
+}
+
+MemoMetadata FileSystemMemoStore::readConflictCopy(const QString &path) const
+{
+    return MemoMetadataCoder::decode(m_fileSystem->readFile(path, maximumMetadataBytes));
 }
 
 Memo FileSystemMemoStore::restore(const Memo &memo) const

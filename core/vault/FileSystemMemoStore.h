@@ -38,6 +38,9 @@ public:
 
     // The memo's conflict copies beside its metadata file, sorted by name.
     QList<QString> conflictCopies(const Memo &memo) const;
+    // Reads one conflict copy (written by another device) within the size limit of metadata
+    // files; throws the file system's error or a JSON decoding error.
+    MemoMetadata readConflictCopy(const QString &path) const;
     // Writes a new conflict copy beside the memo's metadata, never over an existing file: the
     // wanted name (".json" added when missing), else base-2.json, base-3.json, ... The name must
     // be a bare file name. Answers the path written.

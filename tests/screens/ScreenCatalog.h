@@ -35,6 +35,7 @@ struct Screen {
 // Each area lists its screens in a function of its own (one function per screen inside it),
 // and the catalog joins them: add yours to allScreens() in ScreenCatalog.cpp.
 QList<Screen> shellScreens();
+QList<Screen> libraryScreens();
 
 QList<Screen> allScreens();
 

@@ -67,6 +67,16 @@ TEST_F(FileSystemMemoStoreTest, AVaultWithoutFoldersListsEmpty)
     EXPECT_FALSE(QFileInfo::exists(m_layout.memosRootDirectory()));
 }
 
+TEST_F(FileSystemMemoStoreTest, AFolderThatCannotBeListedIsAFailureNotAnEmptyVault)
+{
+    QDir().mkpath(m_layout.memosRootDirectory());
+    QDir().mkpath(m_layout.trashRootDirectory());
+    m_fs->failOn(FileOperation::list, m_layout.memosRootDirectory(), EACCES);
+    EXPECT_THROW(m_store.contents(), FileSystemError);
+    m_fs->failOn(FileOperation::list, m_layout.trashRootDirectory(), EIO);
+    EXPECT_THROW(m_store.trashContents(), FileSystemError);
+}
+
 TEST_F(FileSystemMemoStoreTest, InsertMovesTheAudioAndWritesTheMetadata)
 {
     const QString source = audioSource();

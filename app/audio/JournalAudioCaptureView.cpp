@@ -1,0 +1,325 @@
+#include "app/audio/JournalAudioCaptureView.h"
+
+#include "app/audio/JournalAudioRecorder.h"
+#include "app/shell/AppDisplay.h"
+#include "app/shell/AppPalette.h"
+#include "app/shell/AppSettings.h"
+#include "app/shell/FormattedDuration.h"
+#include "app/shell/SymbolIcon.h"
+#include "app/shell/WarningRow.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHideEvent>
+#include <QLabel>
+#include <QMediaDevices>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace brivalen {
+
+JournalAudioCaptureView::JournalAudioCaptureView(OnAdd onAdd,
+                                                 std::shared_ptr<AudioSessionController> session,
+                                                 QWidget *parent)
+    : QDialog(parent)
+    , m_onAdd(std::move(onAdd))
+    , m_capture(new JournalAudioRecorder(std::move(session), this))
+{
+    setObjectName(QStringLiteral("journal.audio"));
+    setWindowTitle(tr("Dictaphone"));
+    setWindowModality(Qt::WindowModal);
+    setMinimumSize(580, 440);
+    resize(660, 620);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(28);
+    layout->addStretch(1);
+
+    auto *symbol = new QLabel(this);
+    symbol->setAlignment(Qt::AlignCenter);
+    const int symbolSize =
+        QFontMetrics(AppDisplay::shared().font(AppTextStyle::largeTitle)).height();
+    symbol->setPixmap(symbolPixmap(QStringLiteral("waveform"), symbolSize,
+                                   journalColor(JournalColor::accent), devicePixelRatioF()));
+    layout->addWidget(symbol);
+
+    m_elapsed = new QLabel(this);
+    m_elapsed->setObjectName(QStringLiteral("journal.audio.elapsed"));
+    m_elapsed->setAlignment(Qt::AlignCenter);
+    QFont large = AppDisplay::shared().font(AppTextStyle::largeTitle);
+    m_elapsed->setFont(large);
+    layout->addWidget(m_elapsed);
+
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("journal.audio.status"));
+    m_status->setAlignment(Qt::AlignCenter);
+    applyJournalFont(m_status, AppTextStyle::headline);
+    layout->addWidget(m_status);
+
+    auto *inputRow = new QHBoxLayout;
+    inputRow->addStretch(1);
+    inputRow->addWidget(new QLabel(tr("Micro"), this));
+    m_input = new QComboBox(this);
+    m_input->setObjectName(QStringLiteral("journal.audio.input"));
+    m_input->setAccessibleName(tr("Micro"));
+    m_input->setMaximumWidth(360);
+    connect(m_input, &QComboBox::activated, this, [this] {
+        AppSettings::shared().setValue(QLatin1String(microphoneKey),
+                                       m_input->currentData().toString());
+    });
+    inputRow->addWidget(m_input);
+    inputRow->addStretch(1);
+    layout->addLayout(inputRow);
+
+    m_refresh = new QPushButton(tr("Actualiser les micros"), this);
+    m_refresh->setObjectName(QStringLiteral("journal.audio.refresh"));
+    connect(m_refresh, &QPushButton::clicked, m_capture, &JournalAudioRecorder::refreshInputs);
+    layout->addWidget(m_refresh, 0, Qt::AlignHCenter);
+
+    m_level = new QProgressBar(this);
+    m_level->setObjectName(QStringLiteral("journal.audio.level"));
+    m_level->setAccessibleName(tr("Niveau du micro"));
+    m_level->setRange(0, 1000);
+    m_level->setTextVisible(false);
+    m_level->setMaximumWidth(280);
+    layout->addWidget(m_level, 0, Qt::AlignHCenter);
+
+    auto *note = new QLabel(tr("L’audio sera ajouté à cette entrée."), this);
+    note->setAlignment(Qt::AlignCenter);
+    layout->addWidget(note);
+    auto *limit = new QLabel(tr("20 minutes maximum par enregistrement."), this);
+    limit->setAlignment(Qt::AlignCenter);
+    applyJournalFont(limit, AppTextStyle::footnote);
+    QPalette muted = limit->palette();
+    muted.setColor(QPalette::WindowText, journalColor(JournalColor::secondaryText));
+    limit->setPalette(muted);
+    layout->addWidget(limit);
+
+    m_warning = new WarningRow(QString(), {}, this);
+    m_warning->setObjectName(QStringLiteral("journal.audio.warning"));
+    layout->addWidget(m_warning);
+
+    m_keptActions = new QWidget(this);
+    auto *kept = new QHBoxLayout(m_keptActions);
+    kept->setContentsMargins(0, 0, 0, 0);
+    kept->addStretch(1);
+    auto *retryButton = new QPushButton(tr("Réessayer"), m_keptActions);
+    retryButton->setObjectName(QStringLiteral("journal.audio.retry"));
+    connect(retryButton, &QPushButton::clicked, this, &JournalAudioCaptureView::retry);
+    kept->addWidget(retryButton);
+    auto *saveButton = new QPushButton(tr("Enregistrer une copie…"), m_keptActions);
+    saveButton->setObjectName(QStringLiteral("journal.audio.saveCopy"));
+    connect(saveButton, &QPushButton::clicked, this,
+            &JournalAudioCaptureView::chooseCopyDestination);
+    kept->addWidget(saveButton);
+    kept->addStretch(1);
+    layout->addWidget(m_keptActions);
+
+    layout->addStretch(1);
+
+    m_start = new QPushButton(tr("Démarrer l’enregistrement"), this);
+    m_start->setObjectName(QStringLiteral("journal.audio.start"));
+    m_start->setDefault(true);
+    connect(m_start, &QPushButton::clicked, this, [this] {
+        // The stored choice as it stands when the clip starts.
+        m_capture->start(inputID());
+    });
+    layout->addWidget(m_start, 0, Qt::AlignHCenter);
+    m_pause = new QPushButton(this);
+    m_pause->setObjectName(QStringLiteral("journal.audio.pause"));
+    m_pause->setFlat(true);
+    connect(m_pause, &QPushButton::clicked, m_capture, &JournalAudioRecorder::togglePause);
+    layout->addWidget(m_pause, 0, Qt::AlignHCenter);
+    m_add = new QPushButton(tr("Ajouter l’audio à l’entrée"), this);
+    m_add->setObjectName(QStringLiteral("journal.audio.stop"));
+    connect(m_add, &QPushButton::clicked, this, [this] { finish(true); });
+    layout->addWidget(m_add, 0, Qt::AlignHCenter);
+    layout->addSpacing(32);
+
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *cancelButton = buttons->addButton(tr("Annuler"), QDialogButtonBox::RejectRole);
+    cancelButton->setObjectName(QStringLiteral("journal.audio.cancel"));
+    connect(cancelButton, &QPushButton::clicked, this, &JournalAudioCaptureView::cancel);
+    layout->addWidget(buttons);
+
+    connect(m_capture, &JournalAudioRecorder::changed, this, [this] {
+        rebuildInputs();
+        updateView();
+    });
+    connect(m_capture, &JournalAudioRecorder::levelChanged, this,
+            &JournalAudioCaptureView::updateView);
+    connect(m_capture, &JournalAudioRecorder::elapsedChanged, this,
+            &JournalAudioCaptureView::updateView);
+    connect(m_capture, &JournalAudioRecorder::errorMessageChanged, this,
+            &JournalAudioCaptureView::updateView);
+    auto *devices = new QMediaDevices(this);
+    connect(devices, &QMediaDevices::audioInputsChanged, m_capture,
+            &JournalAudioRecorder::refreshInputs);
+    rebuildInputs();
+    updateView();
+}
+
+JournalAudioCaptureView::~JournalAudioCaptureView()
+{
+    goAway();
+}
+
+QString JournalAudioCaptureView::inputID() const
+{
+    return AppSettings::shared().string(QLatin1String(microphoneKey));
+}
+
+void JournalAudioCaptureView::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    m_capture->didFinish = [this] { finish(true); };
+    m_capture->refreshInputs();
+    rebuildInputs();
+}
+
+void JournalAudioCaptureView::rebuildInputs()
+{
+    const QString chosen = inputID();
+    const QSignalBlocker blocker(m_input);
+    m_input->clear();
+    m_input->addItem(tr("Choix du système"), QString());
+    bool known = chosen.isEmpty();
+    for (const AudioInputSource &input : m_capture->inputs()) {
+        m_input->addItem(input.name, input.id);
+        known = known || input.id == chosen;
+    }
+    if (!known)
+        m_input->addItem(tr("Micro indisponible"), chosen);
+    m_input->setCurrentIndex(std::max(0, m_input->findData(chosen)));
+}
+
+void JournalAudioCaptureView::updateView()
+{
+    const JournalAudioRecorder &capture = *m_capture;
+    const bool recording = capture.recording();
+    m_elapsed->setText(formatDuration(capture.elapsed()));
+    m_status->setText(!recording         ? tr("Prêt à enregistrer")
+                      : capture.paused() ? tr("En pause")
+                                         : tr("Enregistrement"));
+    m_input->setEnabled(!recording && !capture.starting());
+    m_refresh->setEnabled(!recording && !capture.starting());
+    m_level->setValue(int(std::clamp(capture.level(), 0.0, 1.0) * 1000));
+    m_warning->setMessage(capture.errorMessage());
+    m_warning->setVisible(!capture.errorMessage().isEmpty());
+    m_keptActions->setVisible(!capture.keptFile().isEmpty() && !m_completed);
+    m_start->setVisible(!recording);
+    m_start->setEnabled(!capture.starting());
+    m_pause->setVisible(recording);
+    m_pause->setText(capture.paused() ? tr("Reprendre") : tr("Mettre en pause"));
+    m_add->setEnabled(recording);
+}
+
+void JournalAudioCaptureView::finish(bool dismissAfter)
+{
+    if (m_completed)
+        return;
+    std::optional<JournalAudio> clip;
+    try {
+        clip = m_capture->finish();
+    } catch (const std::exception &) {
+        m_capture->setErrorMessage(tr("L’audio n’a pas pu être ajouté. Réessayez."));
+        updateView();
+        return;
+    }
+    if (clip && m_onAdd)
+        m_onAdd(*clip);
+    m_completed = true;
+    updateView();
+    if (dismissAfter)
+        accept();
+}
+
+void JournalAudioCaptureView::retry()
+{
+    if (m_completed)
+        return;
+    std::optional<JournalAudio> clip;
+    try {
+        clip = m_capture->retryKeptClip();
+    } catch (const std::exception &) {
+        m_capture->setErrorMessage(tr("L’audio n’a pas pu être ajouté. Réessayez."));
+        updateView();
+        return;
+    }
+    if (!clip)
+        return;
+    if (m_onAdd)
+        m_onAdd(*clip);
+    m_completed = true;
+    accept();
+}
+
+bool JournalAudioCaptureView::saveCopy(const QString &destination)
+{
+    const bool saved = m_capture->saveKeptClip(destination);
+    if (!saved)
+        m_capture->setErrorMessage(
+            tr("La copie n’a pas pu être enregistrée. L’audio reste conservé ici."));
+    updateView();
+    return saved;
+}
+
+void JournalAudioCaptureView::chooseCopyDestination()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    const QString destination = QFileDialog::getSaveFileName(
+        this, tr("Enregistrer une copie"), folder + QStringLiteral("/Dictaphone.m4a"),
+        tr("Audio (*.m4a)"));
+    if (!destination.isEmpty())
+        saveCopy(destination);
+}
+
+void JournalAudioCaptureView::cancel()
+{
+    m_completed = true;
+    m_capture->didFinish = nullptr;
+    m_capture->cancelled = true;
+    m_capture->cancel();
+    m_capture->discardKeptClip();
+    QDialog::reject();
+}
+
+void JournalAudioCaptureView::reject()
+{
+    // The sheet closes through its own buttons.
+}
+
+void JournalAudioCaptureView::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+}
+
+void JournalAudioCaptureView::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    if (!event->spontaneous())
+        goAway();
+}
+
+void JournalAudioCaptureView::goAway()
+{
+    if (m_gone)
+        return;
+    m_gone = true;
+    if (!m_completed)
+        finish(false);
+    m_capture->didFinish = nullptr;
+    m_capture->cancelled = true;
+    m_capture->cancel();
+}
+
+} // namespace brivalen

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "core/audio/RecordingFinalizer.h"
+#include "core/journal/JournalEntryFile.h"
+#include "core/vault/MemoMetadata.h"
+#include "core/vault/PendingRecording.h"
+#include "core/vault/VaultIdentity.h"
+
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+#include <QStringList>
+
+#include <optional>
+
+namespace brivalen {
+
+class AppEnvironment;
+class SyncControl;
+
+// The fields of a memo that the user changed in a screen: only these are written, each onto the
+// newest stored metadata, and only their edit times are stamped.
+struct MemoFieldEdits {
+    std::optional<QString> title;
+    std::optional<QStringList> tags;
+    std::optional<QString> note;
+
+    bool isEmpty() const { return !title && !tags && !note; }
+    bool operator==(const MemoFieldEdits &) const = default;
+};
+
+// The observable model of the library: the vault's memos and journal revision files, the files
+// that cannot be read, the start-up state, the error banner and the voice-memo search and tag
+// filter. Memo edits are written here and announced to sync. Main thread only; finalising and
+// the open-journal working-files pass run on worker threads and report back here.
+class LibraryModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    Q_PROPERTY(qint64 recoveredCount READ recoveredCount NOTIFY recoveredCountChanged)
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
+
+public:
+    using TagChange = QPair<MemoMetadata, MemoMetadata>;
+
+    static constexpr double workingFilesInterval = 2.0;     // seconds
+    static constexpr qint64 memoTrashRetention = 2'592'000; // seconds
+
+    LibraryModel(AppEnvironment &environment, VaultIdentity *vault, SyncControl &sync,
+                 RecordingFinalizer finalizer, QObject *parent = nullptr);
+    ~LibraryModel() override;
+
+    const QList<Memo> &memos() const { return m_memos; }
+    const QList<JournalEntryFile> &journalFiles() const { return m_journalFiles; }
+    const QStringList &unreadable() const { return m_unreadable; }
+    qint64 recoveredCount() const { return m_recoveredCount; }
+    bool isLoading() const { return m_isLoading; }
+    const std::optional<QString> &errorMessage() const { return m_errorMessage; }
+    void setErrorMessage(const std::optional<QString> &message);
+    const QString &searchText() const { return m_searchText; }
+    void setSearchText(const QString &text);
+    const std::optional<QString> &selectedTag() const { return m_selectedTag; }
+    void setSelectedTag(const std::optional<QString> &tag);
+
+    AppEnvironment &environment() const { return m_environment; }
+    VaultIdentity *vault() const { return m_vault; }
+    SyncControl &sync() const { return m_sync; }
+    bool isWorkingFilesPassRunning() const { return m_workingFilesRunning; }
+
+    // The start-up pass: finalises left-over captures, purges the memo trash older than 30
+    // days, reloads; emits loaded() at the end.
+    void load();
+    // Reads the vault again; failures land in errorMessage.
+    void reload();
+    // The distinct memo tags, most used first, then in the order of a file browser.
+    QStringList tags() const;
+    // Starts the open-journal pass unless one runs or, unforced, one ended under 2 s ago.
+    void scheduleWorkingFilesPass(bool force);
+    // The memos the voice-memo timeline shows for the search text and the tag filter.
+    QList<Memo> filteredMemos() const;
+
+    // Renames (or removes, without a new label) a memo tag everywhere; writes nothing. Each
+    // matching tag (ignoring case) is replaced where it stands; the other tags are kept exactly.
+    // Throws JournalEntryError::invalidEntry.
+    QList<TagChange> plannedTagChanges(const QString &oldTag,
+                                       const std::optional<QString> &newTag) const;
+    // Writes the planned changes; throws when a memo changed since planning (nothing written) or
+    // a write fails (the earlier ones stay written).
+    void applyTagChanges(const QList<TagChange> &changes);
+
+    // Writes the edited fields onto the metadata, stamping only the fields that really change.
+    // True when nothing needed writing or the write succeeded.
+    bool saveFields(const MemoFieldEdits &edits, const MemoMetadata &metadata);
+    bool update(const MemoMetadata &metadata);
+    // Moves the memo to the trash.
+    void deleteMemo(const Memo &memo);
+    // Finalises a capture that the record sheet has just stopped; emits recordingFinalized.
+    void finalizeRecording(const PendingRecording &pending);
+
+Q_SIGNALS:
+    void memosChanged();
+    void journalFilesChanged();
+    void unreadableChanged();
+    void recoveredCountChanged();
+    void isLoadingChanged();
+    void errorMessageChanged();
+    void searchTextChanged();
+    void selectedTagChanged();
+    void loaded();
+    void workingFilesPassFinished();
+    void recordingFinalized(bool succeeded);
+
+private:
+    void finishLoad(const RecordingFinalizer::Outcome &outcome);
+    void setMemos(const QList<Memo> &memos);
+    void setJournalFiles(const QList<JournalEntryFile> &files);
+    void setUnreadable(const QStringList &files);
+    void setRecoveredCount(qint64 count);
+    void setLoading(bool loading);
+    void dropLostTagFilter();
+
+    AppEnvironment &m_environment;
+    QPointer<VaultIdentity> m_vault;
+    SyncControl &m_sync;
+    RecordingFinalizer m_finalizer;
+
+    QList<Memo> m_memos;
+    QList<JournalEntryFile> m_journalFiles;
+    QStringList m_unreadable;
+    qint64 m_recoveredCount = 0;
+    bool m_isLoading = true;
+    std::optional<QString> m_errorMessage;
+    QString m_searchText;
+    std::optional<QString> m_selectedTag;
+
+    bool m_workingFilesRunning = false;
+    std::optional<QDateTime> m_lastWorkingFilesPass;
+};
+
+} // namespace brivalen

@@ -1,0 +1,21 @@
+#include "app/library/LibraryResources.h"
+
+#include <QtGlobal>
+
+static void initLibraryResourcesOutsideNamespace()
+{
+    Q_INIT_RESOURCE(library);
+}
+
+namespace brivalen {
+
+void initLibraryResources()
+{
+    static const bool done = [] {
+        initLibraryResourcesOutsideNamespace();
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+} // namespace brivalen

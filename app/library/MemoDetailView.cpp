@@ -1,0 +1,1006 @@
+#include "app/library/MemoDetailView.h"
+
+#include "app/audio/PlaybackController.h"
+#include "app/library/SyncControl.h"
+#include "app/library/TagEditor.h"
+#include "app/shell/AppDisplay.h"
+#include "app/shell/AppEnvironment.h"
+#include "app/shell/AppLanguageState.h"
+#include "app/shell/AppLockController.h"
+#include "app/shell/AppPalette.h"
+#include "app/shell/FormattedByteCount.h"
+#include "app/shell/FormattedDuration.h"
+#include "app/shell/SymbolIcon.h"
+#include "app/shell/WarningRow.h"
+#include "core/audio/JournalTranscription.h"
+#include "core/foundation/DescribedError.h"
+#include "core/journal/JournalText.h"
+#include "core/vault/AudioProfile.h"
+#include "core/vault/MemoConflictCopy.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QFutureWatcher>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QtConcurrent>
+
+#include <cmath>
+
+namespace brivalen {
+
+namespace {
+
+constexpr double rates[] = {0.75, 1.0, 1.5, 2.0};
+
+QLabel *secondaryLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, journalColor(JournalColor::secondaryText));
+    label->setPalette(palette);
+    applyJournalFont(label, AppTextStyle::footnote);
+    return label;
+}
+
+QGroupBox *section(const QString &header, QWidget *parent)
+{
+    auto *box = new QGroupBox(header, parent);
+    auto *layout = new QVBoxLayout(box);
+    layout->setSpacing(8);
+    return box;
+}
+
+void clearBox(QGroupBox *box)
+{
+    QLayout *layout = box->layout();
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QWidget *widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+}
+
+QString shortestDecimal(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString durationText(qint64 milliseconds)
+{
+    return formatDuration(double(milliseconds) / 1000.0);
+}
+
+} // namespace
+
+namespace {
+
+// What one transcription run gave: the text, or the failure's own description, or nothing.
+struct Outcome {
+    std::optional<QString> text;
+    std::optional<QString> failure;
+    bool cancelled = false;
+};
+
+} // namespace
+
+struct MemoDetailView::Transcription {
+    QUuid id;
+    std::shared_ptr<std::atomic_bool> cancelled = std::make_shared<std::atomic_bool>(false);
+    QPointer<QObject> watcher;
+};
+
+MemoDetailView::MemoDetailView(const Memo &memo, LibraryModel &model, Services services,
+                               QWidget *parent)
+    : QWidget(parent)
+    , m_memo(memo)
+    , m_model(&model)
+    , m_services(std::move(services))
+{
+    setObjectName(QStringLiteral("memo.detail"));
+    setWindowTitle(memo.metadata.title);
+    build();
+    if (m_services.playback) {
+        PlaybackController *playback = m_services.playback;
+        for (auto signal :
+             {&PlaybackController::currentIDChanged, &PlaybackController::isPlayingChanged,
+              &PlaybackController::positionChanged, &PlaybackController::durationChanged,
+              &PlaybackController::errorMessageChanged, &PlaybackController::rateChanged})
+            connect(playback, signal, this, &MemoDetailView::updatePlayer);
+    }
+    if (m_services.appLock) {
+        connect(m_services.appLock, &AppLockController::isLockedChanged, this, [this] {
+            if (isLocked())
+                resetTranscription();
+            updateTranscription();
+        });
+    }
+    connect(&model, &LibraryModel::memosChanged, this, &MemoDetailView::checkAudioChange);
+    connect(&model, &LibraryModel::memosChanged, this,
+            [this] { m_tagEditor->setSuggestions(m_model ? m_model->tags() : QStringList()); });
+    connect(&model.sync(), &SyncControl::vaultRevisionChanged, this,
+            &MemoDetailView::updateFileDetails);
+    m_audioChecksum = currentMemo().metadata.audio.sha256;
+    updatePlayer();
+    updateTranscription();
+}
+
+MemoDetailView::~MemoDetailView()
+{
+    if (m_transcription)
+        m_transcription->cancelled->store(true);
+    // A screen replaced without being hidden first still keeps what was typed.
+    if (m_didLoadFields && m_model)
+        saveEdits(m_note);
+}
+
+Memo MemoDetailView::currentMemo() const
+{
+    if (m_model) {
+        for (const Memo &memo : m_model->memos()) {
+            if (memo.metadata.id == m_memo.metadata.id)
+                return memo;
+        }
+    }
+    return m_memo;
+}
+
+bool MemoDetailView::isCurrentInPlayer() const
+{
+    return m_services.playback && m_services.playback->currentID() &&
+           *m_services.playback->currentID() == m_memo.metadata.id;
+}
+
+bool MemoDetailView::isLocked() const
+{
+    return m_services.appLock && m_services.appLock->isLocked();
+}
+
+// Building ------------------------------------------------------------------------------------
+
+void MemoDetailView::build()
+{
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(scroll);
+    auto *content = new QWidget(scroll);
+    scroll->setWidget(content);
+    m_form = new QVBoxLayout(content);
+    m_form->setContentsMargins(20, 16, 20, 20);
+    m_form->setSpacing(14);
+
+    m_form->addWidget(buildPlayer());
+
+    m_markerBox = section(tr("Repères"), content);
+    m_form->addWidget(m_markerBox);
+
+    QGroupBox *titleBox = section(tr("Titre"), content);
+    m_titleField = new QLineEdit(titleBox);
+    m_titleField->setObjectName(QStringLiteral("memo.title"));
+    m_titleField->setPlaceholderText(tr("Titre"));
+    m_titleField->setAccessibleName(tr("Titre"));
+    titleBox->layout()->addWidget(m_titleField);
+    connect(m_titleField, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_title = text; });
+    connect(m_titleField, &QLineEdit::returnPressed, this, [this] {
+        if (m_didLoadFields)
+            saveEdits(m_note);
+    });
+    m_form->addWidget(titleBox);
+
+    QGroupBox *tagBox = section(tr("Tags"), content);
+    m_tagEditor = new TagEditor({}, m_model ? m_model->tags() : QStringList(), true,
+                                QStringLiteral("memo.tags"), tr("Ajouter un tag"), tagBox);
+    tagBox->layout()->addWidget(m_tagEditor);
+    tagBox->layout()->addWidget(secondaryLabel(
+        tr("Cliquez sur un tag pour le retirer. Les tags déjà employés dans le coffre sont "
+           "proposés."),
+        tagBox));
+    connect(m_tagEditor, &TagEditor::tagsChanged, this, [this](const QStringList &tags) {
+        m_tags = tags;
+        if (m_didLoadFields)
+            saveEdits(m_note);
+    });
+    m_form->addWidget(tagBox);
+
+    m_form->addWidget(buildNote());
+
+    m_placeBox = section(tr("Lieu"), content);
+    m_form->addWidget(m_placeBox);
+    m_versionBox = section(tr("Versions conservées"), content);
+    m_form->addWidget(m_versionBox);
+    m_citingBox = section(tr("Notes qui citent cette page"), content);
+    m_form->addWidget(m_citingBox);
+
+    auto *fileBox = new QGroupBox(tr("Fichier"), content);
+    m_fileForm = new QFormLayout(fileBox);
+    const MemoMetadata &metadata = m_memo.metadata;
+    const QLocale locale = appLocale();
+    const QDateTime created = metadata.createdAt.toLocalTime();
+    auto *recorded =
+        new QLabel(locale.toString(created.date(), QLocale::LongFormat) + QLatin1Char(' ') +
+                       locale.toString(created.time(), QStringLiteral("HH:mm:ss")),
+                   fileBox);
+    m_fileForm->addRow(tr("Enregistré le"), recorded);
+    auto *duration = new QLabel(durationText(metadata.durationMs), fileBox);
+    duration->setAccessibleDescription(formattedDuration(metadata.durationMs, locale));
+    m_fileForm->addRow(tr("Durée"), duration);
+    m_fileForm->addRow(tr("Qualité"), new QLabel(qualityDescription(metadata.audio), fileBox));
+    m_backupLabel = new QLabel(tr("Sauvegarde"), fileBox);
+    m_backup = new QLabel(fileBox);
+    m_backup->setObjectName(QStringLiteral("memo.backup"));
+    m_fileForm->addRow(m_backupLabel, m_backup);
+    m_fileForm->addRow(tr("Taille"), new QLabel(formattedByteCount(metadata.audio.bytes), fileBox));
+    auto *idLabel = new QLabel(tr("Identifiant"), fileBox);
+    auto *idValue = new QLabel(metadata.id.rawValue(), fileBox);
+    idValue->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    for (QLabel *label : {idLabel, idValue}) {
+        QFont font = AppDisplay::shared().font(AppTextStyle::footnote);
+        font.setStyleHint(QFont::Monospace);
+        font.setFamily(QStringLiteral("monospace"));
+        label->setFont(font);
+    }
+    m_fileForm->addRow(idLabel, idValue);
+    m_form->addWidget(fileBox);
+
+    auto *deleteBox = new QWidget(content);
+    auto *deleteLayout = new QVBoxLayout(deleteBox);
+    deleteLayout->setContentsMargins(0, 0, 0, 0);
+    auto *trash = new QPushButton(tr("Mettre à la corbeille"), deleteBox);
+    trash->setObjectName(QStringLiteral("memo.delete"));
+    QPalette danger = trash->palette();
+    danger.setColor(QPalette::ButtonText, journalColor(JournalColor::danger));
+    trash->setPalette(danger);
+    connect(trash, &QPushButton::clicked, this, &MemoDetailView::deleteMemo);
+    deleteLayout->addWidget(trash, 0, Qt::AlignLeft);
+    deleteLayout->addWidget(secondaryLabel(
+        tr("Récupérable pendant 30 jours, puis supprimé définitivement."), deleteBox));
+    m_form->addWidget(deleteBox);
+    m_form->addStretch(1);
+
+    rebuildMarkers();
+    rebuildPlace();
+    rebuildVersions();
+    rebuildCiting();
+    updateFileDetails();
+}
+
+QWidget *MemoDetailView::buildPlayer()
+{
+    auto *player = new QWidget(this);
+    auto *layout = new QVBoxLayout(player);
+    layout->setContentsMargins(0, 4, 0, 4);
+    layout->setSpacing(12);
+
+    m_slider = new QSlider(Qt::Horizontal, player);
+    m_slider->setObjectName(QStringLiteral("memo.position"));
+    m_slider->setAccessibleName(tr("Position de lecture"));
+    connect(m_slider, &QSlider::sliderMoved, this, [this](int value) {
+        if (m_services.playback && isCurrentInPlayer())
+            m_services.playback->seek(value / 1000.0);
+    });
+    layout->addWidget(m_slider);
+
+    auto *times = new QHBoxLayout;
+    m_elapsed = secondaryLabel(QString(), player);
+    m_durationLabel = secondaryLabel(QString(), player);
+    times->addWidget(m_elapsed);
+    times->addStretch(1);
+    times->addWidget(m_durationLabel);
+    layout->addLayout(times);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(36);
+    buttons->addStretch(1);
+    auto makeButton = [player](const QString &name, const QString &label) {
+        auto *button = new QToolButton(player);
+        button->setObjectName(name);
+        button->setAccessibleName(label);
+        button->setToolTip(label);
+        button->setAutoRaise(true);
+        button->setMinimumSize(44, 44);
+        return button;
+    };
+    m_back = makeButton(QStringLiteral("memo.back"), tr("Reculer de 15 secondes"));
+    m_back->setText(QStringLiteral("−15 s"));
+    m_play = makeButton(QStringLiteral("memo.play"), tr("Lecture"));
+    m_play->setIconSize(QSize(52, 52));
+    m_forward = makeButton(QStringLiteral("memo.forward"), tr("Avancer de 15 secondes"));
+    m_forward->setText(QStringLiteral("+15 s"));
+    connect(m_back, &QToolButton::clicked, this, [this] {
+        if (m_services.playback)
+            m_services.playback->seek(m_services.playback->position() - 15);
+    });
+    connect(m_forward, &QToolButton::clicked, this, [this] {
+        if (m_services.playback)
+            m_services.playback->seek(m_services.playback->position() + 15);
+    });
+    connect(m_play, &QToolButton::clicked, this, [this] {
+        if (m_services.playback)
+            m_services.playback->toggle(currentMemo());
+    });
+    buttons->addWidget(m_back);
+    buttons->addWidget(m_play);
+    buttons->addWidget(m_forward);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+
+    auto *speed = new QHBoxLayout;
+    speed->setSpacing(0);
+    speed->addStretch(1);
+    auto *speedLabel = new QLabel(tr("Vitesse"), player);
+    speed->addWidget(speedLabel);
+    speed->addSpacing(8);
+    m_rates = new QButtonGroup(player);
+    m_rates->setExclusive(true);
+    const QStringList texts{tr("0,75×"), tr("1×"), tr("1,5×"), tr("2×")};
+    const QStringList spoken{tr("0,75 fois"), tr("vitesse normale"), tr("1,5 fois"), tr("2 fois")};
+    for (int i = 0; i < 4; ++i) {
+        auto *button = new QPushButton(texts.at(i), player);
+        button->setCheckable(true);
+        button->setAccessibleName(spoken.at(i));
+        button->setObjectName(QStringLiteral("memo.rate.%1").arg(i));
+        m_rates->addButton(button, i);
+        speed->addWidget(button);
+    }
+    connect(m_rates, &QButtonGroup::idClicked, this, [this](int id) {
+        if (m_services.playback)
+            m_services.playback->setRate(float(rates[id]));
+    });
+    speed->addStretch(1);
+    layout->addLayout(speed);
+
+    m_playerWarning = new WarningRow(QString(), {}, player);
+    m_playerWarning->setObjectName(QStringLiteral("memo.player.warning"));
+    layout->addWidget(m_playerWarning);
+    return player;
+}
+
+QWidget *MemoDetailView::buildNote()
+{
+    QGroupBox *box = section(tr("Note"), this);
+    m_noteField = new QPlainTextEdit(box);
+    m_noteField->setObjectName(QStringLiteral("memo.note"));
+    m_noteField->setPlaceholderText(tr("Note"));
+    m_noteField->setAccessibleName(tr("Note"));
+    const int line = QFontMetrics(m_noteField->font()).lineSpacing();
+    m_noteField->setMinimumHeight(3 * line + 12);
+    m_noteField->setMaximumHeight(10 * line + 12);
+    connect(m_noteField, &QPlainTextEdit::textChanged, this,
+            [this] { m_note = m_noteField->toPlainText(); });
+    box->layout()->addWidget(m_noteField);
+    box->layout()->addWidget(buildTranscription());
+    box->layout()->addWidget(secondaryLabel(
+        tr("La transcription se fait sur l'appareil : rien n'est envoyé. Le texte reconnu "
+           "rejoint la note, où il reste modifiable et synchronisé comme elle."),
+        box));
+    return box;
+}
+
+QWidget *MemoDetailView::buildTranscription()
+{
+    auto *area = new QWidget(this);
+    auto *layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_transcriptionStates = new QStackedWidget(area);
+
+    // Idle: the language and the button.
+    auto *idle = new QWidget(m_transcriptionStates);
+    auto *idleLayout = new QHBoxLayout(idle);
+    idleLayout->setContentsMargins(0, 0, 0, 0);
+    m_language = new QComboBox(idle);
+    m_language->setObjectName(QStringLiteral("memo.transcription.language"));
+    m_language->setAccessibleName(tr("Langue de l’enregistrement"));
+    const QLocale app = appLocale();
+    auto languageName = [](const QLocale &locale, const QString &code) {
+        QString name = locale.nativeLanguageName();
+        if (name.isEmpty() || locale.language() == QLocale::C)
+            return code;
+        return locale.toUpper(name.left(1)) + name.mid(1);
+    };
+    const QString forced = AppLanguageState::shared().effectiveLanguage();
+    const QString appCode = forced.isEmpty() ? app.bcp47Name() : forced;
+    m_language->addItem(languageName(app, appCode), QString());
+    for (const QString &code : AppLanguageState::supportedLanguages()) {
+        if (code == appCode)
+            continue;
+        m_language->addItem(languageName(QLocale(code), code), code);
+    }
+    connect(m_language, &QComboBox::currentIndexChanged, this,
+            [this] { m_transcriptionLanguage = m_language->currentData().toString(); });
+    idleLayout->addWidget(m_language);
+    m_transcribe = new QPushButton(tr("Transcrire l'enregistrement"), idle);
+    m_transcribe->setObjectName(QStringLiteral("memo.transcribe"));
+    connect(m_transcribe, &QPushButton::clicked, this, &MemoDetailView::startTranscription);
+    idleLayout->addWidget(m_transcribe);
+    idleLayout->addStretch(1);
+    m_transcriptionStates->addWidget(idle);
+
+    // Running.
+    auto *running = new QWidget(m_transcriptionStates);
+    auto *runningLayout = new QHBoxLayout(running);
+    runningLayout->setContentsMargins(0, 0, 0, 0);
+    runningLayout->setSpacing(8);
+    auto *busy = new QProgressBar(running);
+    busy->setRange(0, 0);
+    busy->setMaximumWidth(80);
+    runningLayout->addWidget(busy);
+    runningLayout->addWidget(new QLabel(tr("Transcription en cours…"), running));
+    auto *cancel = new QPushButton(tr("Annuler"), running);
+    cancel->setObjectName(QStringLiteral("memo.transcription.cancel"));
+    cancel->setFlat(true);
+    connect(cancel, &QPushButton::clicked, this, &MemoDetailView::resetTranscription);
+    runningLayout->addWidget(cancel);
+    runningLayout->addStretch(1);
+    m_transcriptionStates->addWidget(running);
+
+    // Reviewing.
+    auto *review = new QWidget(m_transcriptionStates);
+    auto *reviewLayout = new QVBoxLayout(review);
+    reviewLayout->setContentsMargins(0, 0, 0, 0);
+    reviewLayout->setSpacing(10);
+    auto *heading = new QLabel(tr("Transcription"), review);
+    applyJournalFont(heading, AppTextStyle::footnote, QFont::DemiBold);
+    reviewLayout->addWidget(heading);
+    m_transcriptField = new QPlainTextEdit(review);
+    m_transcriptField->setObjectName(QStringLiteral("memo.transcript.preview"));
+    m_transcriptField->setPlaceholderText(tr("Transcription"));
+    const int line = QFontMetrics(m_transcriptField->font()).lineSpacing();
+    m_transcriptField->setMinimumHeight(3 * line + 12);
+    m_transcriptField->setMaximumHeight(8 * line + 12);
+    connect(m_transcriptField, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_transcript && *m_transcript != m_transcriptField->toPlainText()) {
+            m_transcript = m_transcriptField->toPlainText();
+            updateTranscription();
+        }
+    });
+    reviewLayout->addWidget(m_transcriptField);
+    auto *actions = new QHBoxLayout;
+    actions->setSpacing(16);
+    m_append = new QPushButton(tr("Ajouter à la note"), review);
+    m_append->setObjectName(QStringLiteral("memo.transcript.append"));
+    m_replace = new QPushButton(tr("Remplacer la note"), review);
+    m_replace->setObjectName(QStringLiteral("memo.transcript.replace"));
+    auto *ignore = new QPushButton(tr("Ignorer"), review);
+    ignore->setObjectName(QStringLiteral("memo.transcript.ignore"));
+    for (QPushButton *button : {m_append, m_replace, ignore}) {
+        button->setFlat(true);
+        applyJournalFont(button, AppTextStyle::footnote);
+        actions->addWidget(button);
+    }
+    actions->addStretch(1);
+    connect(m_append, &QPushButton::clicked, this, [this] { applyTranscript(false); });
+    connect(m_replace, &QPushButton::clicked, this, [this] { applyTranscript(true); });
+    connect(ignore, &QPushButton::clicked, this, &MemoDetailView::resetTranscription);
+    reviewLayout->addLayout(actions);
+    m_transcriptionStates->addWidget(review);
+
+    layout->addWidget(m_transcriptionStates);
+    m_transcriptionWarning = new WarningRow(QString(), {}, area);
+    m_transcriptionWarning->setObjectName(QStringLiteral("memo.transcription.warning"));
+    layout->addWidget(m_transcriptionWarning);
+    return area;
+}
+
+void MemoDetailView::rebuildMarkers()
+{
+    clearBox(m_markerBox);
+    const QLocale locale = appLocale();
+    for (qsizetype i = 0; i < m_markers.size(); ++i) {
+        const Marker marker = m_markers.at(i);
+        auto *button = new QPushButton(durationText(marker.offsetMs), m_markerBox);
+        button->setObjectName(QStringLiteral("memo.marker.%1").arg(i + 1));
+        button->setIcon(symbolIcon(QStringLiteral("flag.fill"), palette().color(QPalette::Text)));
+        button->setFlat(true);
+        button->setAccessibleName(
+            tr("Repère %1, à %2").arg(i + 1).arg(formattedDuration(marker.offsetMs, locale)));
+        button->setAccessibleDescription(tr("Reprend la lecture à cet instant"));
+        connect(button, &QPushButton::clicked, this, [this, marker] { seekToMarker(marker); });
+        m_markerBox->layout()->addWidget(button);
+    }
+    m_markerBox->setVisible(!m_markers.isEmpty());
+}
+
+std::optional<QUrl> MemoDetailView::mapsLink(const MemoLocation &place)
+{
+    const QUrl url(QStringLiteral("geo:%1,%2")
+                       .arg(shortestDecimal(place.latitude()), shortestDecimal(place.longitude())),
+                   QUrl::StrictMode);
+    if (!url.isValid())
+        return std::nullopt;
+    return url;
+}
+
+void MemoDetailView::rebuildPlace()
+{
+    clearBox(m_placeBox);
+    m_placeBox->setVisible(m_place.has_value());
+    if (!m_place)
+        return;
+    auto *rows = new QWidget(m_placeBox);
+    auto *form = new QFormLayout(rows);
+    form->setContentsMargins(0, 0, 0, 0);
+    auto *coordinates = new QLabel(
+        QString::asprintf("%.5f, %.5f", m_place->latitude(), m_place->longitude()), rows);
+    coordinates->setObjectName(QStringLiteral("memo.place.coordinates"));
+    coordinates->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form->addRow(tr("Coordonnées"), coordinates);
+    if (m_place->accuracyM) {
+        auto *accuracy = new QLabel(tr("± %1 m").arg(*m_place->accuracyM), rows);
+        accuracy->setObjectName(QStringLiteral("memo.place.accuracy"));
+        accuracy->setAccessibleDescription(tr("à %1 mètres près").arg(*m_place->accuracyM));
+        form->addRow(tr("Précision"), accuracy);
+    }
+    m_placeBox->layout()->addWidget(rows);
+    if (const auto link = mapsLink(*m_place)) {
+        auto *open = new QPushButton(tr("Ouvrir dans Plans"), m_placeBox);
+        open->setObjectName(QStringLiteral("memo.place.open"));
+        open->setFlat(true);
+        open->setProperty("link", *link);
+        const QUrl url = *link;
+        connect(open, &QPushButton::clicked, this, [url] { QDesktopServices::openUrl(url); });
+        m_placeBox->layout()->addWidget(open);
+    }
+    m_placeBox->layout()->addWidget(secondaryLabel(
+        tr("Retenu à l'enregistrement, parce que l'enregistrement de la position était activé."),
+        m_placeBox));
+}
+
+void MemoDetailView::rebuildVersions()
+{
+    clearBox(m_versionBox);
+    m_versionBox->setVisible(!m_conflictVersions.isEmpty());
+    if (m_conflictVersions.isEmpty())
+        return;
+    const QColor secondary = journalColor(JournalColor::secondaryText);
+    auto label = [&](const QString &text, AppTextStyle style, bool muted, QWidget *parent) {
+        auto *item = new QLabel(text, parent);
+        item->setTextFormat(Qt::PlainText);
+        item->setWordWrap(true);
+        item->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        applyJournalFont(item, style);
+        if (muted) {
+            QPalette palette = item->palette();
+            palette.setColor(QPalette::WindowText, secondary);
+            item->setPalette(palette);
+        }
+        return item;
+    };
+    for (const ConflictVersion &version : m_conflictVersions) {
+        auto *row = new QWidget(m_versionBox);
+        row->setObjectName(QStringLiteral("memo.version"));
+        auto *rowLayout = new QVBoxLayout(row);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        rowLayout->setSpacing(4);
+        QStringList spoken{version.origin};
+        rowLayout->addWidget(label(version.origin, AppTextStyle::caption, true, row));
+        if (version.fields) {
+            if (!version.fields->title.isEmpty()) {
+                rowLayout->addWidget(label(version.fields->title, AppTextStyle::body, false, row));
+                spoken.append(version.fields->title);
+            }
+            if (!version.fields->tags.isEmpty()) {
+                const QString tags = version.fields->tags.join(QStringLiteral(", "));
+                rowLayout->addWidget(label(tags, AppTextStyle::footnote, false, row));
+                spoken.append(tags);
+            }
+            if (!version.fields->note.isEmpty()) {
+                rowLayout->addWidget(
+                    label(version.fields->note, AppTextStyle::footnote, true, row));
+                spoken.append(version.fields->note);
+            }
+        } else {
+            const QString unreadable = tr("Version illisible, conservée telle quelle.");
+            rowLayout->addWidget(label(unreadable, AppTextStyle::footnote, true, row));
+            spoken.append(unreadable);
+        }
+        row->setAccessibleName(spoken.join(QStringLiteral(". ")));
+        m_versionBox->layout()->addWidget(row);
+    }
+    m_versionBox->layout()->addWidget(secondaryLabel(
+        tr("Deux appareils ont modifié ce souvenir sans que leurs changements puissent être "
+           "réunis. La version gardée est celle affichée plus haut ; celles-ci ont été conservées "
+           "à côté, sans rien écraser. Recopiez ce qui vous importe."),
+        m_versionBox));
+}
+
+QString MemoDetailView::citingNoteTitle(const CitingNote &note)
+{
+    if (note.displayTitle && !note.displayTitle->isEmpty())
+        return *note.displayTitle;
+    if (note.attachmentFilename)
+        return *note.attachmentFilename;
+    if (note.boardTitle)
+        return *note.boardTitle;
+    return tr("Sans titre");
+}
+
+void MemoDetailView::rebuildCiting()
+{
+    clearBox(m_citingBox);
+    QList<CitingNote> notes;
+    if (m_services.openKnowledgeNote && m_services.citingNotes)
+        notes = m_services.citingNotes(m_memo.metadata.id);
+    m_citingBox->setVisible(!notes.isEmpty());
+    for (const CitingNote &note : notes) {
+        auto *button = new QPushButton(citingNoteTitle(note), m_citingBox);
+        button->setFlat(true);
+        const QUuid id = note.id;
+        connect(button, &QPushButton::clicked, this, [this, id] {
+            if (m_services.openKnowledgeNote)
+                m_services.openKnowledgeNote(id);
+        });
+        m_citingBox->layout()->addWidget(button);
+    }
+}
+
+QString MemoDetailView::qualityDescription(const AudioDescriptor &audio)
+{
+    QString text;
+    if (AudioProfile::fromCodecLabel(audio.codec) == AudioProfile(AudioProfile::archive))
+        text = tr("Archive · PCM 24 bits");
+    else if (!audio.bitrateBps)
+        text = tr("Voix · AAC");
+    else
+        text = tr("Voix · AAC %1 kb/s").arg(*audio.bitrateBps / 1000);
+    if (audio.channels >= 2)
+        text += tr(" · stéréo");
+    return text;
+}
+
+void MemoDetailView::updateFileDetails()
+{
+    if (!m_model)
+        return;
+    const auto status = m_model->sync().backupStatus(m_memo);
+    m_backupLabel->setVisible(status.has_value());
+    m_backup->setVisible(status.has_value());
+    if (status)
+        m_backup->setText(memoBackupStatusLabel(*status));
+}
+
+void MemoDetailView::updatePlayer()
+{
+    PlaybackController *playback = m_services.playback;
+    const bool current = isCurrentInPlayer();
+    const double duration =
+        current ? playback->duration() : double(m_memo.metadata.durationMs) / 1000.0;
+    const double position = current ? playback->position() : 0.0;
+    m_slider->setRange(0, int(std::llround(std::max(1.0, duration) * 1000)));
+    if (!m_slider->isSliderDown())
+        m_slider->setValue(int(std::llround(position * 1000)));
+    m_slider->setEnabled(current);
+    m_slider->setAccessibleDescription(
+        tr("%1 sur %2")
+            .arg(formattedDuration(std::llround(position * 1000), appLocale()),
+                 formattedDuration(m_memo.metadata.durationMs, appLocale())));
+    m_elapsed->setText(formatDuration(position));
+    m_durationLabel->setText(durationText(m_memo.metadata.durationMs));
+    m_back->setEnabled(current);
+    m_forward->setEnabled(current);
+    const bool playing = current && playback->isPlaying();
+    const QColor accent = journalColor(JournalColor::accent);
+    m_play->setIcon(
+        symbolIcon(playing ? QStringLiteral("pause.fill") : QStringLiteral("play.fill"), accent));
+    m_play->setAccessibleName(playing ? tr("Pause") : tr("Lecture"));
+    m_play->setToolTip(m_play->accessibleName());
+    m_play->setEnabled(playback != nullptr);
+    if (playback) {
+        for (int i = 0; i < 4; ++i) {
+            if (std::abs(playback->rate() - rates[i]) < 0.001)
+                m_rates->button(i)->setChecked(true);
+        }
+    }
+    const bool showError =
+        playback && !playback->errorMessage().isEmpty() && (current || !playback->currentID());
+    m_playerWarning->setMessage(showError ? playback->errorMessage() : QString());
+    m_playerWarning->setVisible(showError);
+}
+
+// Fields and saving --------------------------------------------------------------------------
+
+void MemoDetailView::loadFields()
+{
+    m_didLoadFields = false;
+    const MemoMetadata metadata = currentMemo().metadata;
+    m_title = metadata.title;
+    m_tags = metadata.tags;
+    m_note = metadata.note;
+    m_loaded = {metadata.title, metadata.tags, metadata.note, std::nullopt, std::nullopt};
+    m_markers = metadata.markers.value_or(QList<Marker>());
+    m_place = metadata.location;
+    m_titleField->setText(m_title);
+    m_tagEditor->setTags(m_tags);
+    {
+        const QSignalBlocker blocker(m_noteField);
+        m_noteField->setPlainText(m_note);
+    }
+    rebuildMarkers();
+    rebuildPlace();
+    QTimer::singleShot(0, this, [this] { m_didLoadFields = true; });
+}
+
+MemoFields MemoDetailView::loadedFields() const
+{
+    return m_loaded;
+}
+
+bool MemoDetailView::saveEdits(const QString &note)
+{
+    if (!m_model)
+        return false;
+    const Memo current = currentMemo();
+    MemoFieldEdits edits;
+    if (m_title != m_loaded.title)
+        edits.title = JournalText::trimmed(m_title);
+    if (m_tags != m_loaded.tags)
+        edits.tags = m_tags;
+    if (note != m_loaded.note)
+        edits.note = note;
+    if (edits.isEmpty())
+        return true;
+    if (!m_model->saveFields(edits, current.metadata))
+        return false;
+    // What was written is now the reference: a later save writes only what changes after it.
+    if (edits.title) {
+        m_loaded.title = m_title;
+    }
+    if (edits.tags)
+        m_loaded.tags = *edits.tags;
+    if (edits.note)
+        m_loaded.note = *edits.note;
+    return true;
+}
+
+void MemoDetailView::deleteMemo()
+{
+    if (m_services.playback && isCurrentInPlayer())
+        m_services.playback->stop();
+    if (m_model)
+        m_model->deleteMemo(m_memo);
+    Q_EMIT dismissRequested();
+}
+
+void MemoDetailView::seekToMarker(const Marker &marker)
+{
+    PlaybackController *playback = m_services.playback;
+    if (!playback)
+        return;
+    if (!isCurrentInPlayer())
+        playback->play(currentMemo());
+    playback->seek(double(marker.offsetMs) / 1000.0);
+    if (!playback->isPlaying())
+        playback->resume();
+}
+
+// Kept conflict versions ---------------------------------------------------------------------
+
+QString MemoDetailView::conflictOrigin(const QString &fileName)
+{
+    const auto origin = MemoConflictOrigin::parse(fileName);
+    if (!origin)
+        return tr("Version conservée");
+    if (!origin->keptAt)
+        return tr("Conservée depuis l'appareil %1").arg(origin->device);
+    const QLocale locale = QLocale::system();
+    const QDateTime local = origin->keptAt->toLocalTime();
+    const QString date = locale.toString(local.date(), QStringLiteral("d MMM yyyy")) +
+                         QLatin1Char(' ') + locale.toString(local.time(), QLocale::ShortFormat);
+    return tr("Conservée le %1 depuis l'appareil %2").arg(date, origin->device);
+}
+
+void MemoDetailView::loadConflictVersions()
+{
+    QList<ConflictVersion> versions;
+    if (m_model) {
+        const FileSystemMemoStore &store = m_model->environment().store();
+        QList<QString> copies;
+        try {
+            copies = store.conflictCopies(m_memo);
+        } catch (const std::exception &) {
+            copies.clear();
+        }
+        for (const QString &path : copies) {
+            ConflictVersion version;
+            version.id = QFileInfo(path).fileName();
+            version.origin = conflictOrigin(version.id);
+            try {
+                const MemoMetadata metadata = store.readConflictCopy(path);
+                version.fields = MemoFields{metadata.title, metadata.tags, metadata.note,
+                                            std::nullopt, std::nullopt};
+            } catch (const std::exception &) {
+                version.fields = std::nullopt;
+            }
+            versions.append(version);
+        }
+    }
+    m_conflictVersions = versions;
+    rebuildVersions();
+}
+
+// Transcription ------------------------------------------------------------------------------
+
+bool MemoDetailView::canApplyTranscript() const
+{
+    return !isLocked() && m_transcript && !JournalText::trimmed(*m_transcript).isEmpty();
+}
+
+void MemoDetailView::setTranscript(const QString &text)
+{
+    if (!m_transcript)
+        return;
+    m_transcript = text;
+    updateTranscription();
+}
+
+void MemoDetailView::startTranscription()
+{
+    if (m_transcription || isLocked() || !m_services.transcribe)
+        return;
+    const Memo memo = currentMemo();
+    const QString locale =
+        m_transcriptionLanguage.isEmpty() ? appLocale().name() : m_transcriptionLanguage;
+    m_transcriptionID = QUuid::createUuid();
+    m_transcriptionError.reset();
+    auto run = std::make_unique<Transcription>();
+    run->id = m_transcriptionID;
+    auto *watcher = new QFutureWatcher<Outcome>(this);
+    run->watcher = watcher;
+    const QUuid captured = m_transcriptionID;
+    const auto cancelled = run->cancelled;
+    connect(
+        watcher, &QFutureWatcher<Outcome>::finished, this, [this, watcher, captured, cancelled] {
+            watcher->deleteLater();
+            const Outcome outcome = watcher->result();
+            const bool current = m_transcriptionID == captured && !cancelled->load() && !isLocked();
+            if (current && outcome.text)
+                m_transcript = outcome.text;
+            else if (current && !outcome.cancelled)
+                m_transcriptionError = outcome.failure.value_or(
+                    tr("La transcription a échoué. L'enregistrement est intact ; "
+                       "réessayez."));
+            if (m_transcriptionID == captured)
+                m_transcription.reset();
+            updateTranscription();
+            Q_EMIT transcriptionFinished();
+        });
+    const Transcribe transcribe = m_services.transcribe;
+    const QString file = memo.audioURL;
+    watcher->setFuture(QtConcurrent::run([transcribe, file, locale, cancelled]() -> Outcome {
+        try {
+            return {transcribe(file, locale, cancelled.get()), std::nullopt, false};
+        } catch (const TranscriptionCancelled &) {
+            return {std::nullopt, std::nullopt, true};
+        } catch (const DescribedError &error) {
+            return {std::nullopt, error.description(), false};
+        } catch (const std::exception &) {
+            return {std::nullopt, std::nullopt, false};
+        }
+    }));
+    m_transcription = std::move(run);
+    updateTranscription();
+}
+
+void MemoDetailView::resetTranscription()
+{
+    m_transcriptionID = QUuid::createUuid();
+    if (m_transcription) {
+        m_transcription->cancelled->store(true);
+        m_transcription.reset();
+    }
+    m_transcript.reset();
+    m_transcriptionError.reset();
+    updateTranscription();
+}
+
+void MemoDetailView::applyTranscript(bool replace)
+{
+    if (isLocked() || !m_didLoadFields || !m_transcript)
+        return;
+    const QString text = JournalText::trimmed(*m_transcript);
+    if (text.isEmpty())
+        return;
+    QString note;
+    if (replace || m_note.isEmpty())
+        note = text;
+    else
+        note = m_note + QStringLiteral("\n\n") + text;
+    if (saveEdits(note)) {
+        m_note = note;
+        {
+            const QSignalBlocker blocker(m_noteField);
+            m_noteField->setPlainText(note);
+        }
+        resetTranscription();
+    } else {
+        m_transcriptionError = m_model ? m_model->errorMessage() : std::nullopt;
+        updateTranscription();
+    }
+}
+
+void MemoDetailView::updateTranscription()
+{
+    const bool locked = isLocked();
+    if (m_transcription) {
+        m_transcriptionStates->setCurrentIndex(1);
+    } else if (m_transcript) {
+        m_transcriptionStates->setCurrentIndex(2);
+        if (m_transcriptField->toPlainText() != *m_transcript) {
+            const QSignalBlocker blocker(m_transcriptField);
+            m_transcriptField->setPlainText(*m_transcript);
+        }
+        m_transcriptField->setEnabled(!locked);
+        m_append->setEnabled(canApplyTranscript());
+        m_replace->setEnabled(canApplyTranscript());
+    } else {
+        m_transcriptionStates->setCurrentIndex(0);
+    }
+    m_language->setEnabled(!locked);
+    m_transcribe->setEnabled(!locked);
+    m_transcriptionWarning->setMessage(m_transcriptionError.value_or(QString()));
+    m_transcriptionWarning->setVisible(m_transcriptionError.has_value());
+    // The area is as tall as the state shown, not as the tallest one.
+    for (int i = 0; i < m_transcriptionStates->count(); ++i)
+        m_transcriptionStates->widget(i)->setSizePolicy(QSizePolicy::Preferred,
+                                                        i == m_transcriptionStates->currentIndex()
+                                                            ? QSizePolicy::Preferred
+                                                            : QSizePolicy::Ignored);
+    m_transcriptionStates->adjustSize();
+}
+
+void MemoDetailView::checkAudioChange()
+{
+    const QString checksum = currentMemo().metadata.audio.sha256;
+    if (checksum == m_audioChecksum)
+        return;
+    m_audioChecksum = checksum;
+    resetTranscription();
+}
+
+// Appearing and leaving ----------------------------------------------------------------------
+
+void MemoDetailView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    loadFields();
+    loadConflictVersions();
+    rebuildCiting();
+    updateFileDetails();
+}
+
+void MemoDetailView::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (event->spontaneous())
+        return;
+    resetTranscription();
+    if (m_didLoadFields)
+        saveEdits(m_note);
+}
+
+} // namespace brivalen

@@ -1,0 +1,180 @@
+#pragma once
+
+#include "app/library/LibraryModel.h"
+#include "core/vault/MemoMetadata.h"
+
+#include <QPointer>
+#include <QUuid>
+#include <QWidget>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QButtonGroup;
+class QComboBox;
+class QFormLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSlider;
+class QStackedWidget;
+class QToolButton;
+class QVBoxLayout;
+
+namespace brivalen {
+
+class AppLockController;
+class PlaybackController;
+class TagEditor;
+class WarningRow;
+
+// The screen of one voice memo: player, markers, title, tags, note with on-device transcription,
+// place, the copies kept after a sync conflict, the notes that cite it, file details and the
+// trash button. Every edit is written through the library model; the copies are only read.
+class MemoDetailView : public QWidget {
+    Q_OBJECT
+public:
+    // One kept conflict copy, identified by its file name.
+    struct ConflictVersion {
+        QString id;
+        QString origin;
+        std::optional<MemoFields> fields; // none when the copy cannot be read
+        bool operator==(const ConflictVersion &) const = default;
+    };
+
+    // A note that links to the memo, as the knowledge index gives it.
+    struct CitingNote {
+        QUuid id;
+        std::optional<QString> displayTitle;
+        std::optional<QString> attachmentFilename;
+        std::optional<QString> boardTitle;
+    };
+
+    using Transcribe = std::function<QString(const QString &file, const QString &locale,
+                                             const std::atomic_bool *cancelled)>;
+
+    struct Services {
+        PlaybackController *playback = nullptr;
+        AppLockController *appLock = nullptr;
+        // Recognises speech in a memo's file; blocking, run on a worker thread.
+        Transcribe transcribe;
+        // Opens a note; without it no citing notes are shown.
+        std::function<void(const QUuid &)> openKnowledgeNote;
+        // Every note of the knowledge index that cites a memo.
+        std::function<QList<CitingNote>(const MemoID &)> citingNotes;
+    };
+
+    MemoDetailView(const Memo &memo, LibraryModel &model, Services services,
+                   QWidget *parent = nullptr);
+    ~MemoDetailView() override;
+
+    // The newest stored version of the memo (the one given when the library lost it).
+    Memo currentMemo() const;
+    bool isCurrentInPlayer() const;
+
+    void loadFields();
+    // Writes title, tags and the note when the user changed them since the fields were loaded.
+    bool saveEdits(const QString &note);
+    void deleteMemo();
+    void seekToMarker(const Marker &marker);
+    void loadConflictVersions();
+    void startTranscription();
+    void resetTranscription();
+    void applyTranscript(bool replace);
+
+    const QList<ConflictVersion> &conflictVersions() const { return m_conflictVersions; }
+    bool didLoadFields() const { return m_didLoadFields; }
+    bool isTranscribing() const { return m_transcription != nullptr; }
+    const std::optional<QString> &transcript() const { return m_transcript; }
+    void setTranscript(const QString &text);
+    const std::optional<QString> &transcriptionError() const { return m_transcriptionError; }
+    QString transcriptionLanguage() const { return m_transcriptionLanguage; }
+    bool canApplyTranscript() const;
+
+    static QString conflictOrigin(const QString &fileName);
+    static QString qualityDescription(const AudioDescriptor &audio);
+    static QString citingNoteTitle(const CitingNote &note);
+    // The "maps:" link of a place, none when it would not form a valid link.
+    static std::optional<QUrl> mapsLink(const MemoLocation &place);
+
+Q_SIGNALS:
+    // The memo went to the trash: the presenting container closes the screen.
+    void dismissRequested();
+    void transcriptionFinished();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    struct Transcription;
+
+    void build();
+    QWidget *buildPlayer();
+    QWidget *buildNote();
+    QWidget *buildTranscription();
+    void rebuildMarkers();
+    void rebuildPlace();
+    void rebuildVersions();
+    void rebuildCiting();
+    void updateFileDetails();
+    void updatePlayer();
+    void updateTranscription();
+    void checkAudioChange();
+    bool isLocked() const;
+    MemoFields loadedFields() const;
+
+    Memo m_memo;
+    QPointer<LibraryModel> m_model;
+    Services m_services;
+
+    // The edit state, and the values it was loaded from (what "changed by the user" means).
+    QString m_title;
+    QStringList m_tags;
+    QString m_note;
+    MemoFields m_loaded;
+    QList<Marker> m_markers;
+    std::optional<MemoLocation> m_place;
+    QList<ConflictVersion> m_conflictVersions;
+    bool m_didLoadFields = false;
+    QString m_audioChecksum;
+
+    QString m_transcriptionLanguage;
+    std::unique_ptr<Transcription> m_transcription;
+    QUuid m_transcriptionID = QUuid::createUuid();
+    std::optional<QString> m_transcriptionError;
+    std::optional<QString> m_transcript;
+
+    QVBoxLayout *m_form = nullptr;
+    QSlider *m_slider = nullptr;
+    QLabel *m_elapsed = nullptr;
+    QLabel *m_durationLabel = nullptr;
+    QToolButton *m_back = nullptr;
+    QToolButton *m_play = nullptr;
+    QToolButton *m_forward = nullptr;
+    QButtonGroup *m_rates = nullptr;
+    WarningRow *m_playerWarning = nullptr;
+    QGroupBox *m_markerBox = nullptr;
+    QLineEdit *m_titleField = nullptr;
+    TagEditor *m_tagEditor = nullptr;
+    QPlainTextEdit *m_noteField = nullptr;
+    QStackedWidget *m_transcriptionStates = nullptr;
+    QPlainTextEdit *m_transcriptField = nullptr;
+    QPushButton *m_append = nullptr;
+    QPushButton *m_replace = nullptr;
+    QComboBox *m_language = nullptr;
+    QPushButton *m_transcribe = nullptr;
+    WarningRow *m_transcriptionWarning = nullptr;
+    QGroupBox *m_placeBox = nullptr;
+    QGroupBox *m_versionBox = nullptr;
+    QGroupBox *m_citingBox = nullptr;
+    QFormLayout *m_fileForm = nullptr;
+    QLabel *m_backup = nullptr;
+    QLabel *m_backupLabel = nullptr;
+};
+
+} // namespace brivalen

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/vault/MemoMetadata.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+namespace brivalen {
+
+// How safe one memo is on the Nextcloud server.
+enum class MemoBackupStatus { pending, saved, attention };
+
+// "En attente d'envoi", "Sauvegardé et vérifié" or "À vérifier".
+QString memoBackupStatusLabel(MemoBackupStatus status);
+
+// What the library and its screens need of the sync controller: local changes are announced to
+// it, it counts the sync results it applied, and it tells how a memo is backed up.
+class SyncControl : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(qint64 vaultRevision READ vaultRevision NOTIFY vaultRevisionChanged)
+
+public:
+    using QObject::QObject;
+
+    // Called on the main thread after every local write; the identifier names the memo written.
+    virtual void noteLocalChange(const std::optional<MemoID> &memo = std::nullopt) = 0;
+    // Raised by one each time the result of a sync run is applied to the vault.
+    virtual qint64 vaultRevision() const = 0;
+    // None when no Nextcloud account is configured.
+    virtual std::optional<MemoBackupStatus> backupStatus(const Memo &memo) const = 0;
+
+Q_SIGNALS:
+    void vaultRevisionChanged();
+};
+
+// The sync control of a device without a Nextcloud account: notices change nothing, the vault
+// revision stays 0 and no memo has a backup status.
+class OfflineSyncControl final : public SyncControl {
+    Q_OBJECT
+public:
+    using SyncControl::SyncControl;
+    void noteLocalChange(const std::optional<MemoID> &) override {}
+    qint64 vaultRevision() const override { return 0; }
+    std::optional<MemoBackupStatus> backupStatus(const Memo &) const override
+    {
+        return std::nullopt;
+    }
+};
+
+} // namespace brivalen

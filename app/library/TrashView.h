@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/journal/JournalEntryFile.h"
+#include "core/journal/JournalEntryStore.h"
+#include "core/vault/MemoMetadata.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include <functional>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+class QVBoxLayout;
+
+namespace brivalen {
+
+class AppEnvironment;
+class SyncControl;
+class TrashModel;
+class WarningRow;
+
+// The "Corbeille" sheet: the trashed journal entries and voice memos, restoring a memo, and
+// emptying the whole trash for good (the journal store records what it removes so that the next
+// sync removes it from the server too).
+class TrashView : public QDialog {
+    Q_OBJECT
+public:
+    // The journal half comes from journal browsing: which revision file stands for each trashed
+    // entry, and the section that lists them and opens their detail (where they are restored).
+    struct JournalHalf {
+        std::function<QList<JournalEntryFile>(const JournalEntryStore &,
+                                              const QList<JournalEntryFile> &)>
+            trashedFiles;
+        std::function<QWidget *(const QList<JournalEntryFile> &, std::function<void()> onChanged,
+                                QWidget *parent)>
+            section;
+    };
+
+    TrashView(AppEnvironment &environment, SyncControl &sync, JournalHalf journal = {},
+              QWidget *parent = nullptr);
+    ~TrashView() override;
+
+    TrashModel &model() const { return *m_model; }
+    const QList<JournalEntryFile> &journalFiles() const { return m_journalFiles; }
+    bool isPurging() const { return m_purging; }
+
+    void refresh();
+    void loadJournalFiles();
+    // Runs the open-journal pass off the main thread, then lists the journal again.
+    void publishThenLoadJournal();
+    // Asks "Vider la corbeille ?"; the dialog's "Vider maintenant" empties the trash.
+    void confirmPurge();
+    void emptyTrash();
+    QString memoTitle(const Memo &memo) const;
+
+Q_SIGNALS:
+    void purgeFinished();
+    void journalPublished();
+
+public Q_SLOTS:
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void updateView();
+    void finishPurge();
+    void setJournalFiles(const QList<JournalEntryFile> &files);
+
+    AppEnvironment &m_environment;
+    SyncControl &m_sync;
+    JournalHalf m_journal;
+    TrashModel *m_model;
+    QList<JournalEntryFile> m_journalFiles;
+    bool m_purging = false;
+
+    QWidget *m_content;
+    WarningRow *m_warning;
+    QVBoxLayout *m_journalSlot;
+    QPointer<QWidget> m_journalSection;
+    QWidget *m_purgeSection;
+    QPushButton *m_purge;
+    QListWidget *m_list;
+    QWidget *m_empty;
+    QWidget *m_progress;
+};
+
+} // namespace brivalen

@@ -1,0 +1,139 @@
+#include "core/notes/JournalVoiceIndex.h"
+
+#include "core/journal/JournalText.h"
+#include "core/notes/JournalTextFolding.h"
+
+#include <QCoreApplication>
+#include <QTimeZone>
+
+namespace brivalen {
+
+JournalVoiceSummary JournalVoiceSummary::make(const Memo &memo)
+{
+    MemoFields fields;
+    fields.title = memo.metadata.title;
+    fields.tags = memo.metadata.tags;
+    fields.note = memo.metadata.note;
+    return {memo, fields};
+}
+
+QString JournalVoiceSummary::title() const
+{
+    if (!fields.title.isEmpty())
+        return fields.title;
+    return QCoreApplication::translate("JournalVoiceIndex", "Mémo vocal");
+}
+
+bool JournalVoiceSummary::matchesSavedView(const JournalSavedView &view, const QDateTime &now) const
+{
+    if (view.status || view.collection || view.projectsOnly.value_or(false))
+        return false;
+    if (!view.tag.isEmpty()) {
+        bool found = false;
+        for (const QString &tag : fields.tags) {
+            if (tag.compare(view.tag, Qt::CaseInsensitive) == 0 ||
+                JournalText::lowercased(tag) == JournalText::lowercased(view.tag)) {
+                found = true;
+                break;
+            }
+        }
+        if (!found)
+            return false;
+    }
+    return matchesPeriod(view, memo.metadata.createdAt, now);
+}
+
+bool matchesPeriod(const JournalSavedView &view, const QDateTime &date, const QDateTime &now)
+{
+    if (!view.period)
+        return true;
+    if (date > now)
+        return false;
+    const QDateTime localDate = date.toLocalTime();
+    const QDateTime localNow = now.toLocalTime();
+    switch (*view.period) {
+    case JournalSavedView::Period::year:
+        return localDate.date().year() == localNow.date().year();
+    case JournalSavedView::Period::week:
+    case JournalSavedView::Period::month: {
+        const int back = *view.period == JournalSavedView::Period::week ? 6 : 29;
+        QDateTime start = localNow.date().addDays(-back).startOfDay();
+        if (!start.isValid())
+            start = localNow;
+        return localDate >= start;
+    }
+    }
+    return true;
+}
+
+JournalVoiceIndex JournalVoiceIndex::build(const QList<Memo> &memos,
+                                           const std::function<bool()> &isCancelled)
+{
+    JournalVoiceIndex index;
+    index.m_memos.reserve(memos.size());
+    for (const Memo &memo : memos) {
+        if (isCancelled && isCancelled())
+            return {};
+        index.m_memos.append(JournalVoiceSummary::make(memo));
+    }
+    bool cancelled = false;
+    index.m_textIndex = JournalTextSearch::build(
+        index.m_memos.size(), [&index](qint64 i) { return index.searchTexts(i); },
+        [&] {
+            cancelled = cancelled || (isCancelled && isCancelled());
+            return cancelled;
+        });
+    if (cancelled)
+        return {};
+    return index;
+}
+
+QStringList JournalVoiceIndex::searchTexts(qint64 index) const
+{
+    const JournalVoiceSummary &summary = m_memos.at(index);
+    QStringList texts{summary.title(), summary.fields.note};
+    texts.append(summary.fields.tags);
+    return texts;
+}
+
+bool JournalVoiceIndex::standardContains(const QString &text, const QString &query)
+{
+    if (query.isEmpty())
+        return false;
+    return JournalTextFolding::fold(text).contains(JournalTextFolding::fold(query));
+}
+
+qint64 JournalVoiceIndex::rankKey(qint64 index, const QString &query) const
+{
+    const JournalVoiceSummary &summary = m_memos.at(index);
+    qint64 score = 0;
+    if (standardContains(summary.title(), query))
+        score += 8;
+    if (standardContains(summary.fields.note, query))
+        score += 4;
+    return score;
+}
+
+QList<JournalVoiceSummary> JournalVoiceIndex::search(const QString &query) const
+{
+    const QString trimmed = JournalText::trimmed(query);
+    if (trimmed.isEmpty())
+        return m_memos;
+    QList<JournalVoiceSummary> result;
+    if (!JournalTextSearch::tokenize(trimmed).isEmpty()) {
+        const auto hits =
+            m_textIndex.search(trimmed, [this, &trimmed](qint64 i) { return rankKey(i, trimmed); });
+        result.reserve(qsizetype(hits.size()));
+        for (qint64 i : hits)
+            result.append(m_memos.at(i));
+        return result;
+    }
+    for (const JournalVoiceSummary &summary : m_memos) {
+        if (standardContains(summary.title(), trimmed) ||
+            standardContains(summary.fields.note, trimmed))
+            result.append(summary);
+    }
+    return result;
+}
+
+} // namespace brivalen

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "app/library/LibraryModel.h"
+#include "app/library/SyncControl.h"
+#include "app/shell/AppEnvironment.h"
+#include "app/shell/AppSettings.h"
+#include "core/foundation/FaultInjectingFileSystem.h"
+#include "core/foundation/PosixFileSystem.h"
+#include "core/notes/OpenJournalMirror.h"
+#include "hashing/Sha256ChecksumProvider.h"
+#include "platform/audio/FfmpegAudioTranscoder.h"
+#include "tests/app/shell/ShellTestEnvironment.h"
+#include "tests/core/vault/VaultFixtures.h"
+#include "tests/support/AudioTools.h"
+#include "tests/support/TestFiles.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace brivalen::test {
+
+// A sync control that records the local-change notices and can pretend to be paired.
+class RecordingSync final : public SyncControl {
+public:
+    void noteLocalChange(const std::optional<MemoID> &memo) override { notices.append(memo); }
+    qint64 vaultRevision() const override { return revision; }
+    std::optional<MemoBackupStatus> backupStatus(const Memo &) const override { return status; }
+    void raiseRevision()
+    {
+        ++revision;
+        Q_EMIT vaultRevisionChanged();
+    }
+
+    QList<std::optional<MemoID>> notices;
+    qint64 revision = 0;
+    std::optional<MemoBackupStatus> status;
+};
+
+// A private vault with a real memo store and journal store behind a fault-injecting file
+// system, a settable clock, and a library model over them.
+class LibraryFixture : public ::testing::Test {
+protected:
+    LibraryFixture()
+    {
+        resetShellState();
+        OpenJournalMirror::install();
+        m_fileSystem =
+            std::make_shared<FaultInjectingFileSystem>(std::make_shared<PosixFileSystem>());
+        m_environment = std::make_unique<AppEnvironment>(
+            AppEnvironment::Folders{m_root.path() + QStringLiteral("/Brivalen"),
+                                    m_root.path() + QStringLiteral("/tmp")},
+            AppSettings::shared(), m_fileSystem, std::make_shared<Sha256ChecksumProvider>(),
+            m_clock);
+    }
+
+    RecordingFinalizer finalizer() const
+    {
+        return RecordingFinalizer(m_environment->layout(), m_environment->store(),
+                                  m_environment->scanner(), m_environment->metadataFactory(),
+                                  std::make_shared<FfmpegAudioTranscoder>());
+    }
+
+    LibraryModel &model()
+    {
+        if (!m_model)
+            m_model = std::make_unique<LibraryModel>(*m_environment, nullptr, m_sync, finalizer());
+        return *m_model;
+    }
+
+    // A memo in the vault with a small audio file.
+    Memo addMemo(const QDateTime &createdAt, int number, const QString &title = {},
+                 const QStringList &tags = {}, const QString &note = {})
+    {
+        MemoMetadata metadata = sampleMetadata(createdAt, number);
+        metadata.title = title;
+        metadata.tags = tags;
+        metadata.note = note;
+        const QString audio = m_root.filePath(QStringLiteral("audio-%1.m4a").arg(number));
+        writeFile(audio, QByteArray(1234, 'a'));
+        return m_environment->store().insert(audio, metadata);
+    }
+
+    // Waits for the working-files pass in flight, if any.
+    void waitForPass()
+    {
+        if (!m_model || !m_model->isWorkingFilesPassRunning())
+            return;
+        QSignalSpy finished(m_model.get(), &LibraryModel::workingFilesPassFinished);
+        ASSERT_TRUE(finished.wait(20000));
+    }
+
+    void TearDown() override { waitForPass(); }
+
+    QTemporaryDir m_root;
+    std::shared_ptr<FixedClock> m_clock = std::make_shared<FixedClock>(utc(2025, 3, 10, 12));
+    std::shared_ptr<FaultInjectingFileSystem> m_fileSystem;
+    std::unique_ptr<AppEnvironment> m_environment;
+    RecordingSync m_sync;
+    std::unique_ptr<LibraryModel> m_model;
+};
+
+} // namespace brivalen::test
