@@ -26,8 +26,8 @@ QList<std::pair<QString, QString>> JournalMarkdownHelp::rows()
         {tr("Lien"), QStringLiteral("[…](https://…)")},
         {tr("Image Markdown"), QStringLiteral("![…](https://…)")},
         {tr("Code en ligne"), tick + e + tick},
-        {tr("Bloc de code"), tick.repeated(3) + QLatin1Char('\n') + e + QLatin1Char('\n') +
-                                 tick.repeated(3)},
+        {tr("Bloc de code"),
+         tick.repeated(3) + QLatin1Char('\n') + e + QLatin1Char('\n') + tick.repeated(3)},
         {tr("Séparateur"), QStringLiteral("---")},
         {tr("Tableau"), QStringLiteral("| … | … |\n| --- | --- |\n| … | … |")},
     };

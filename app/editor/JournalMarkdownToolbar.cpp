@@ -104,8 +104,8 @@ JournalMarkdownToolbar::JournalMarkdownToolbar(JournalEditorController *editor,
         return item;
     };
     using Kind = MarkdownAction::Kind;
-    QToolButton *lists =
-        add(tr("Listes et retraits"), QStringLiteral("≡"), QStringLiteral("journal.markdown.lists"));
+    QToolButton *lists = add(tr("Listes et retraits"), QStringLiteral("≡"),
+                             QStringLiteral("journal.markdown.lists"));
     auto *listMenu = new QMenu(lists);
     menuItem(listMenu, tr("Liste à puces"), Kind::bullet);
     menuItem(listMenu, tr("Liste numérotée"), Kind::numbered);
@@ -148,8 +148,8 @@ JournalMarkdownToolbar::JournalMarkdownToolbar(JournalEditorController *editor,
     m_previewButton->setParent(row);
     rowLayout->addWidget(m_previewButton);
     connect(m_previewButton, &QToolButton::clicked, this, &JournalMarkdownToolbar::togglePreview);
-    QToolButton *helpButton =
-        addButton(tr("Aide Markdown"), QStringLiteral("?"), QStringLiteral("journal.markdown.help"));
+    QToolButton *helpButton = addButton(tr("Aide Markdown"), QStringLiteral("?"),
+                                        QStringLiteral("journal.markdown.help"));
     helpButton->setParent(row);
     rowLayout->addWidget(helpButton);
     connect(helpButton, &QToolButton::clicked, this, &JournalMarkdownToolbar::showHelp);
@@ -157,9 +157,10 @@ JournalMarkdownToolbar::JournalMarkdownToolbar(JournalEditorController *editor,
 
     if (m_editor != nullptr) {
         for (auto signal :
-             {&JournalEditorController::rawMarkdownChanged, &JournalEditorController::canUndoChanged,
-              &JournalEditorController::canRedoChanged, &JournalEditorController::boldChanged,
-              &JournalEditorController::italicChanged, &JournalEditorController::headingChanged})
+             {&JournalEditorController::rawMarkdownChanged,
+              &JournalEditorController::canUndoChanged, &JournalEditorController::canRedoChanged,
+              &JournalEditorController::boldChanged, &JournalEditorController::italicChanged,
+              &JournalEditorController::headingChanged})
             connect(m_editor, signal, this, &JournalMarkdownToolbar::updateState);
     }
     updateState();

@@ -20,8 +20,7 @@ class JournalMarkdownToolbar : public QWidget {
     Q_OBJECT
 public:
     JournalMarkdownToolbar(JournalEditorController *editor,
-                           const std::optional<QString> &photoFileName,
-                           QWidget *parent = nullptr);
+                           const std::optional<QString> &photoFileName, QWidget *parent = nullptr);
 
     // The composer's preview flag.
     bool preview() const { return m_preview; }

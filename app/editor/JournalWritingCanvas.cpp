@@ -100,7 +100,8 @@ JournalWritingCanvas::JournalWritingCanvas(JournalEditorController *editor, QWid
     connect(&m_parse, &QFutureWatcher<MarkdownPresentation>::finished, this,
             &JournalWritingCanvas::deferredParseFinished);
 
-    m_scale = brivalen::fontScale(AppSettings::shared().string(QLatin1String(AppSettings::textSize)));
+    m_scale =
+        brivalen::fontScale(AppSettings::shared().string(QLatin1String(AppSettings::textSize)));
     connect(&AppSettings::shared(), &AppSettings::changed, this, [this](const QString &key) {
         if (key != QLatin1String(AppSettings::textSize))
             return;

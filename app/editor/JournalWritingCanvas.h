@@ -79,9 +79,8 @@ private:
     void showFindBar();
     void findNext(bool backwards);
     double fontScale() const;
-    void restyle(const QString &text, const MarkdownPresentation &presentation,
-                 TextRange selection, const QList<qsizetype> &activeRegion, bool longText,
-                 TextRange visible);
+    void restyle(const QString &text, const MarkdownPresentation &presentation, TextRange selection,
+                 const QList<qsizetype> &activeRegion, bool longText, TextRange visible);
 
     JournalEditorController *m_editor;
     MacMarkdownTextView *m_textView = nullptr;

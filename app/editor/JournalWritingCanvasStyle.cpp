@@ -201,8 +201,8 @@ void JournalWritingCanvas::style()
 }
 
 void JournalWritingCanvas::restyle(const QString &text, const MarkdownPresentation &presentation,
-                                   TextRange selection, const QList<qsizetype> &,
-                                   bool longText, TextRange visible)
+                                   TextRange selection, const QList<qsizetype> &, bool longText,
+                                   TextRange visible)
 {
     MacMarkdownTextView *view = m_textView;
     QTextDocument *document = view->document();
@@ -247,6 +247,8 @@ void JournalWritingCanvas::restyle(const QString &text, const MarkdownPresentati
 
     for (const MacMarkdownTextView::Embed &embed : std::as_const(view->embeds))
         if (embed.view) {
+            if (auto *table = qobject_cast<MacMarkdownTableView *>(embed.view.data()))
+                table->detach();
             embed.view->hide();
             embed.view->deleteLater();
         }

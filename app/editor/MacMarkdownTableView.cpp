@@ -152,6 +152,16 @@ bool MacMarkdownTableView::eventFilter(QObject *watched, QEvent *event)
     return QFrame::eventFilter(watched, event);
 }
 
+void MacMarkdownTableView::detach()
+{
+    for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it) {
+        it.key()->removeEventFilter(this);
+        it.key()->blockSignals(true);
+    }
+    m_edit = [](const MarkdownEdit &) {};
+    m_editing = [](bool) {};
+}
+
 void MacMarkdownTableView::commitCell(QLineEdit *field)
 {
     const auto it = m_cells.constFind(field);
@@ -161,8 +171,7 @@ void MacMarkdownTableView::commitCell(QLineEdit *field)
     if (!table)
         return;
     const CellPosition position = it.value();
-    if (position.row >= table->rows.size() ||
-        position.column >= table->rows[position.row].size())
+    if (position.row >= table->rows.size() || position.column >= table->rows[position.row].size())
         return;
     if (field->text() == table->rows[position.row][position.column].text)
         return;

@@ -43,6 +43,9 @@ public:
     std::optional<MarkdownTable> currentTable() const;
     QLineEdit *cellField(qsizetype row, qsizetype column) const;
 
+    // Called when a restyle replaces this editor: its fields no longer reach the text.
+    void detach();
+
     void insertRow();
     void insertColumn();
     void removeRow();

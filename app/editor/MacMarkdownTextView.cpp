@@ -36,7 +36,8 @@ void MacMarkdownTextView::setSelectedRange(TextRange range)
     QTextCursor cursor(document());
     const qsizetype last = document()->characterCount() - 1;
     cursor.setPosition(int(qBound<qsizetype>(qsizetype(0), range.location, last)));
-    cursor.setPosition(int(qBound<qsizetype>(qsizetype(0), range.end(), last)), QTextCursor::KeepAnchor);
+    cursor.setPosition(int(qBound<qsizetype>(qsizetype(0), range.end(), last)),
+                       QTextCursor::KeepAnchor);
     setTextCursor(cursor);
 }
 

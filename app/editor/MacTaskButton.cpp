@@ -29,8 +29,8 @@ void MacTaskButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     if (!m_checkbox) {
-        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                       QPalette::Text));
+        painter.setPen(
+            palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
         QFont font = painter.font();
         font.setPixelSize(18);
         painter.setFont(font);

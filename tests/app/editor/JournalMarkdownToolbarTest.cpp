@@ -1,6 +1,6 @@
+#include "app/editor/JournalMarkdownToolbar.h"
 #include "app/editor/JournalEditorController.h"
 #include "app/editor/JournalMarkdownHelp.h"
-#include "app/editor/JournalMarkdownToolbar.h"
 #include "app/editor/JournalWritingCanvas.h"
 #include "app/editor/MacMarkdownTextView.h"
 #include "app/shell/AppSettings.h"
@@ -22,6 +22,7 @@ protected:
     void SetUp() override
     {
         test::resetShellState();
+        m_editor.setRawMarkdown(false);
         auto *layout = new QVBoxLayout(&m_window);
         m_toolbar = new JournalMarkdownToolbar(&m_editor, QStringLiteral("photo.jpg"));
         m_canvas = new JournalWritingCanvas(&m_editor);
@@ -59,7 +60,7 @@ TEST_F(JournalMarkdownToolbarTest, BoldButtonFormatsTheSelectionAndUndoRestoresI
     QTest::mouseClick(button("journal.markdown.bold"), Qt::LeftButton);
     EXPECT_EQ(m_canvas->text(), QStringLiteral("un **mot**"));
     EXPECT_TRUE(button("journal.markdown.undo")->isEnabled());
-    QTRY_VERIFY(button("journal.markdown.bold")->isChecked());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return button("journal.markdown.bold")->isChecked(); }));
     QTest::mouseClick(button("journal.markdown.undo"), Qt::LeftButton);
     EXPECT_EQ(m_canvas->textView()->markdown(), QStringLiteral("un mot"));
     EXPECT_TRUE(button("journal.markdown.redo")->isEnabled());
@@ -113,7 +114,8 @@ TEST_F(JournalMarkdownToolbarTest, PreviewDisablesFormattingAndChoosingAModeEnds
     QTest::mouseClick(button("journal.markdown.mode.raw"), Qt::LeftButton);
     EXPECT_FALSE(m_toolbar->preview());
     EXPECT_TRUE(m_editor.rawMarkdown());
-    EXPECT_TRUE(AppSettings::shared().boolean(QLatin1String(JournalEditorController::rawMarkdownKey)));
+    EXPECT_TRUE(
+        AppSettings::shared().boolean(QLatin1String(JournalEditorController::rawMarkdownKey)));
     EXPECT_TRUE(button("journal.markdown.bold")->isEnabled());
 }
 
@@ -121,11 +123,14 @@ TEST_F(JournalMarkdownToolbarTest, HeadingMenuShowsTheLevelAtTheSelection)
 {
     m_canvas->setText(QStringLiteral("Titre\n\n#### Partie\n"));
     m_canvas->textView()->setSelectedRange({10, 0});
-    QTRY_COMPARE(button("journal.markdown.headings")->text(), QStringLiteral("H4"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return button("journal.markdown.headings")->text() == QStringLiteral("H4"); }));
     EXPECT_TRUE(button("journal.markdown.headings")->toolTip().isEmpty());
     m_canvas->textView()->setSelectedRange({1, 0});
-    QTRY_COMPARE(button("journal.markdown.headings")->toolTip(),
-                 QStringLiteral("Styles de paragraphe"));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return button("journal.markdown.headings")->toolTip() ==
+               QStringLiteral("Styles de paragraphe");
+    }));
 }
 
 TEST_F(JournalMarkdownToolbarTest, HelpSheetListsTheSyntax)
