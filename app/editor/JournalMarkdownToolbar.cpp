@@ -1,0 +1,299 @@
+#include "app/editor/JournalMarkdownToolbar.h"
+
+#include "app/editor/JournalEditorController.h"
+#include "app/editor/JournalMarkdownHelp.h"
+#include "app/editor/MacMarkdownTextView.h"
+
+#include <QButtonGroup>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QScrollArea>
+#include <QToolButton>
+
+namespace brivalen {
+
+JournalMarkdownToolbar::JournalMarkdownToolbar(JournalEditorController *editor,
+                                               const std::optional<QString> &photoFileName,
+                                               QWidget *parent)
+    : QWidget(parent)
+    , m_editor(editor)
+    , m_photoFileName(photoFileName)
+{
+    auto *outer = new QHBoxLayout(this);
+    outer->setContentsMargins(4, 2, 4, 2);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("journal.markdown.toolbar"));
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setFixedHeight(34);
+    outer->addWidget(scroll);
+    auto *row = new QWidget;
+    auto *rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    rowLayout->setSpacing(2);
+    scroll->setWidget(row);
+
+    // The editing-mode switch.
+    auto *modes = new QWidget(row);
+    modes->setObjectName(QStringLiteral("journal.markdown.mode"));
+    auto *modesLayout = new QHBoxLayout(modes);
+    modesLayout->setContentsMargins(0, 0, 8, 0);
+    modesLayout->setSpacing(0);
+    m_visual = new QToolButton(modes);
+    m_visual->setText(tr("Visuel"));
+    m_visual->setObjectName(QStringLiteral("journal.markdown.mode.visual"));
+    m_raw = new QToolButton(modes);
+    m_raw->setText(tr("Markdown brut"));
+    m_raw->setObjectName(QStringLiteral("journal.markdown.mode.raw"));
+    auto *group = new QButtonGroup(modes);
+    for (QToolButton *button : {m_visual, m_raw}) {
+        button->setCheckable(true);
+        group->addButton(button);
+        modesLayout->addWidget(button);
+    }
+    connect(m_visual, &QToolButton::clicked, this, [this] { setRawMarkdown(false); });
+    connect(m_raw, &QToolButton::clicked, this, [this] { setRawMarkdown(true); });
+    rowLayout->addWidget(modes);
+
+    m_formatting = new QWidget(row);
+    auto *formattingLayout = new QHBoxLayout(m_formatting);
+    formattingLayout->setContentsMargins(0, 0, 0, 0);
+    formattingLayout->setSpacing(2);
+    rowLayout->addWidget(m_formatting);
+    auto add = [&](const QString &title, const QString &glyph, const QString &identifier) {
+        QToolButton *button = addButton(title, glyph, identifier);
+        button->setParent(m_formatting);
+        formattingLayout->addWidget(button);
+        return button;
+    };
+
+    m_headings = add(tr("Styles de paragraphe"), QStringLiteral("Aa"),
+                     QStringLiteral("journal.markdown.headings"));
+    auto *headings = new QMenu(m_headings);
+    headings->addAction(tr("Paragraphe"), this,
+                        [this] { run(MarkdownAction(MarkdownAction::Kind::paragraph)); });
+    for (int level = 1; level <= 6; ++level)
+        headings->addAction(tr("Titre %1").arg(level), this,
+                            [this, level] { run(MarkdownAction::heading(level)); });
+    m_headings->setMenu(headings);
+    m_headings->setPopupMode(QToolButton::InstantPopup);
+
+    m_bold = add(tr("Gras"), QStringLiteral("B"), QStringLiteral("journal.markdown.bold"));
+    QFont boldFont = m_bold->font();
+    boldFont.setBold(true);
+    m_bold->setFont(boldFont);
+    connect(m_bold, &QToolButton::clicked, this,
+            [this] { run(MarkdownAction(MarkdownAction::Kind::bold)); });
+    m_italic = add(tr("Italique"), QStringLiteral("I"), QStringLiteral("journal.markdown.italic"));
+    QFont italicFont = m_italic->font();
+    italicFont.setItalic(true);
+    m_italic->setFont(italicFont);
+    connect(m_italic, &QToolButton::clicked, this,
+            [this] { run(MarkdownAction(MarkdownAction::Kind::italic)); });
+    for (QToolButton *button : {m_bold, m_italic})
+        button->setCheckable(true);
+
+    auto menuItem = [this](QMenu *menu, const QString &title, MarkdownAction action,
+                           const QString &identifier = {}) {
+        QAction *item = menu->addAction(title, this, [this, action] { run(action); });
+        if (!identifier.isEmpty())
+            item->setObjectName(identifier);
+        return item;
+    };
+    using Kind = MarkdownAction::Kind;
+    QToolButton *lists = add(tr("Listes et retraits"), QStringLiteral("≡"),
+                             QStringLiteral("journal.markdown.lists"));
+    auto *listMenu = new QMenu(lists);
+    menuItem(listMenu, tr("Liste à puces"), Kind::bullet);
+    menuItem(listMenu, tr("Liste numérotée"), Kind::numbered);
+    menuItem(listMenu, tr("Cases à cocher"), Kind::task, QStringLiteral("journal.markdown.task"));
+    menuItem(listMenu, tr("Cocher ou décocher"), Kind::toggleTask);
+    listMenu->addSeparator();
+    menuItem(listMenu, tr("Augmenter le retrait"), Kind::indent);
+    menuItem(listMenu, tr("Diminuer le retrait"), Kind::outdent);
+    lists->setMenu(listMenu);
+    lists->setPopupMode(QToolButton::InstantPopup);
+
+    QToolButton *insert = add(tr("Insérer ou mettre en forme"), QStringLiteral("+"),
+                              QStringLiteral("journal.markdown.insert"));
+    auto *insertMenu = new QMenu(insert);
+    menuItem(insertMenu, tr("Texte barré"), Kind::strike);
+    menuItem(insertMenu, tr("Citation"), Kind::quote);
+    menuItem(insertMenu, tr("Code en ligne"), Kind::inlineCode);
+    menuItem(insertMenu, tr("Bloc de code"), Kind::codeBlock);
+    menuItem(insertMenu, tr("Lien"), Kind::link);
+    menuItem(insertMenu, tr("Lien de référence"), Kind::referenceLink);
+    m_imageMenu = insertMenu->addMenu(tr("Image Markdown"));
+    m_imageMenu->setObjectName(QStringLiteral("journal.markdown.imageMenu"));
+    menuItem(insertMenu, tr("Tableau"), Kind::table, QStringLiteral("journal.markdown.table"));
+    menuItem(insertMenu, tr("Séparateur"), Kind::divider);
+    menuItem(insertMenu, tr("Saut de ligne"), Kind::hardBreak);
+    menuItem(insertMenu, tr("Échapper les caractères Markdown"), Kind::escape);
+    insert->setMenu(insertMenu);
+    insert->setPopupMode(QToolButton::InstantPopup);
+    rebuildImageMenu();
+
+    m_undo = add(tr("Annuler la modification"), QStringLiteral("↶"),
+                 QStringLiteral("journal.markdown.undo"));
+    connect(m_undo, &QToolButton::clicked, this, &JournalMarkdownToolbar::undo);
+    m_redo = add(tr("Rétablir la modification"), QStringLiteral("↷"),
+                 QStringLiteral("journal.markdown.redo"));
+    connect(m_redo, &QToolButton::clicked, this, &JournalMarkdownToolbar::redo);
+
+    m_previewButton = addButton(tr("Aperçu Markdown"), QStringLiteral("👁"),
+                                QStringLiteral("journal.markdown.preview"));
+    m_previewButton->setParent(row);
+    rowLayout->addWidget(m_previewButton);
+    connect(m_previewButton, &QToolButton::clicked, this, &JournalMarkdownToolbar::togglePreview);
+    QToolButton *helpButton = addButton(tr("Aide Markdown"), QStringLiteral("?"),
+                                        QStringLiteral("journal.markdown.help"));
+    helpButton->setParent(row);
+    rowLayout->addWidget(helpButton);
+    connect(helpButton, &QToolButton::clicked, this, &JournalMarkdownToolbar::showHelp);
+    rowLayout->addStretch();
+
+    if (m_editor != nullptr) {
+        for (auto signal :
+             {&JournalEditorController::rawMarkdownChanged,
+              &JournalEditorController::canUndoChanged, &JournalEditorController::canRedoChanged,
+              &JournalEditorController::boldChanged, &JournalEditorController::italicChanged,
+              &JournalEditorController::headingChanged})
+            connect(m_editor, signal, this, &JournalMarkdownToolbar::updateState);
+    }
+    updateState();
+}
+
+QToolButton *JournalMarkdownToolbar::addButton(const QString &title, const QString &glyph,
+                                               const QString &identifier)
+{
+    auto *button = new QToolButton;
+    button->setText(glyph);
+    button->setToolTip(title);
+    button->setAccessibleName(title);
+    button->setObjectName(identifier);
+    button->setAutoRaise(true);
+    button->setFixedSize(28, 28);
+    return button;
+}
+
+void JournalMarkdownToolbar::rebuildImageMenu()
+{
+    m_imageMenu->clear();
+    if (m_photoFileName) {
+        const QString fileName = *m_photoFileName;
+        m_imageMenu->addAction(tr("Photo du souvenir"), this,
+                               [this, fileName] { run(MarkdownAction::attachedImage(fileName)); });
+    }
+    m_imageMenu->addAction(tr("Image distante"), this,
+                           [this] { run(MarkdownAction(MarkdownAction::Kind::image)); });
+}
+
+void JournalMarkdownToolbar::setPhotoFileName(const std::optional<QString> &photoFileName)
+{
+    m_photoFileName = photoFileName;
+    rebuildImageMenu();
+}
+
+void JournalMarkdownToolbar::setPreview(bool preview)
+{
+    if (preview == m_preview)
+        return;
+    m_preview = preview;
+    updateState();
+    Q_EMIT previewChanged(preview);
+}
+
+void JournalMarkdownToolbar::run(const MarkdownAction &action)
+{
+    if (m_editor == nullptr)
+        return;
+    if (MacMarkdownTextView *view = m_editor->view())
+        JournalEditorController::perform(action, view);
+    m_editor->refreshUndoState();
+    updateState();
+}
+
+void JournalMarkdownToolbar::undo()
+{
+    if (m_editor == nullptr)
+        return;
+    if (MacMarkdownTextView *view = m_editor->view())
+        view->undo();
+    m_editor->refreshUndoState();
+}
+
+void JournalMarkdownToolbar::redo()
+{
+    if (m_editor == nullptr)
+        return;
+    if (MacMarkdownTextView *view = m_editor->view())
+        view->redo();
+    m_editor->refreshUndoState();
+}
+
+void JournalMarkdownToolbar::endEditing()
+{
+    if (m_editor == nullptr || m_editor->view() == nullptr)
+        return;
+    MacMarkdownTextView *view = m_editor->view();
+    if (view->hasFocus())
+        view->clearFocus();
+}
+
+void JournalMarkdownToolbar::togglePreview()
+{
+    endEditing();
+    setPreview(!m_preview);
+}
+
+void JournalMarkdownToolbar::setRawMarkdown(bool rawMarkdown)
+{
+    endEditing();
+    if (m_editor != nullptr)
+        m_editor->setRawMarkdown(rawMarkdown);
+    setPreview(false);
+    updateState();
+}
+
+void JournalMarkdownToolbar::showHelp()
+{
+    if (m_help == nullptr) {
+        m_help = new JournalMarkdownHelp(this);
+        m_help->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_help->open();
+}
+
+void JournalMarkdownToolbar::updateState()
+{
+    const bool raw = m_editor != nullptr && m_editor->rawMarkdown();
+    m_visual->setChecked(!raw);
+    m_raw->setChecked(raw);
+    m_formatting->setEnabled(!m_preview);
+    m_undo->setEnabled(m_editor != nullptr && m_editor->canUndo());
+    m_redo->setEnabled(m_editor != nullptr && m_editor->canRedo());
+
+    const int heading = m_editor != nullptr ? m_editor->heading() : 0;
+    QFont headingFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (heading >= 1) {
+        m_headings->setText(QStringLiteral("H%1").arg(heading));
+        m_headings->setFont(headingFont);
+        m_headings->setToolTip(QString());
+    } else {
+        m_headings->setText(QStringLiteral("Aa"));
+        m_headings->setFont(font());
+        m_headings->setToolTip(tr("Styles de paragraphe"));
+    }
+    m_bold->setChecked(m_editor != nullptr && m_editor->bold());
+    m_italic->setChecked(m_editor != nullptr && m_editor->italic());
+
+    m_previewButton->setText(m_preview ? QStringLiteral("✎") : QStringLiteral("👁"));
+    const QString previewTitle = m_preview ? tr("Modifier") : tr("Aperçu Markdown");
+    m_previewButton->setToolTip(previewTitle);
+    m_previewButton->setAccessibleName(previewTitle);
+}
+
+} // namespace brivalen

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "markdown/MarkdownAction.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+class QToolButton;
+
+namespace brivalen {
+
+class JournalEditorController;
+class JournalMarkdownHelp;
+
+// The formatting bar above a journal editor. It holds no text and computes no edit: every command
+// is handed to the editor's controller, and its highlights follow the controller's state.
+class JournalMarkdownToolbar : public QWidget {
+    Q_OBJECT
+public:
+    JournalMarkdownToolbar(JournalEditorController *editor,
+                           const std::optional<QString> &photoFileName, QWidget *parent = nullptr);
+
+    // The composer's preview flag.
+    bool preview() const { return m_preview; }
+    void setPreview(bool preview);
+    void setPhotoFileName(const std::optional<QString> &photoFileName);
+    JournalMarkdownHelp *help() const { return m_help; }
+
+    void run(const MarkdownAction &action);
+    void undo();
+    void redo();
+    void togglePreview();
+    void setRawMarkdown(bool rawMarkdown);
+    void showHelp();
+
+Q_SIGNALS:
+    void previewChanged(bool preview);
+
+private:
+    QToolButton *addButton(const QString &title, const QString &glyph, const QString &identifier);
+    void rebuildImageMenu();
+    void updateState();
+    void endEditing();
+
+    JournalEditorController *m_editor;
+    std::optional<QString> m_photoFileName;
+    bool m_preview = false;
+    QWidget *m_formatting = nullptr;
+    QToolButton *m_visual = nullptr;
+    QToolButton *m_raw = nullptr;
+    QToolButton *m_headings = nullptr;
+    QToolButton *m_bold = nullptr;
+    QToolButton *m_italic = nullptr;
+    QToolButton *m_undo = nullptr;
+    QToolButton *m_redo = nullptr;
+    QToolButton *m_previewButton = nullptr;
+    class QMenu *m_imageMenu = nullptr;
+    QPointer<JournalMarkdownHelp> m_help;
+};
+
+} // namespace brivalen

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "markdown/JournalMarkdown.h"
+#include "markdown/MarkdownEdit.h"
+#include "markdown/MarkdownPresentation.h"
+
+#include <QFutureWatcher>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <optional>
+
+class QLineEdit;
+
+namespace brivalen {
+
+class JournalEditorController;
+class MacMarkdownTextView;
+
+// The live-styled writing area of a journal text. It keeps its text view and the owner's text in
+// step (`setText` in, `textEdited` out), turns Return inside a list or quote into the list
+// continuation, applies every computed edit as one undoable step, and restyles the text whenever
+// the text, the selection, the scroll position or its inputs change.
+class JournalWritingCanvas : public QWidget {
+    Q_OBJECT
+public:
+    // Texts longer than this many UTF-8 bytes are parsed off the main thread after a pause.
+    static constexpr qsizetype longTextBytes = 8000;
+    static constexpr int deferredParseMilliseconds = 120;
+
+    explicit JournalWritingCanvas(JournalEditorController *editor, QWidget *parent = nullptr);
+    ~JournalWritingCanvas() override;
+
+    MacMarkdownTextView *textView() const { return m_textView; }
+    JournalEditorController *editor() const { return m_editor; }
+
+    // The owner's text. Setting a value that differs from the view's text replaces it and puts
+    // the caret at the smaller of its old location and the new length.
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+    void setRawMarkdown(bool rawMarkdown);
+    void setPhoto(const std::optional<QByteArray> &photo, const std::optional<QString> &fileName);
+    void setImages(const JournalMarkdown::ImageMap &images);
+    // Each new value asks for the keyboard focus (when editable).
+    void setFocusRequest(int request);
+    void setEditable(bool editable);
+    bool isEditable() const;
+
+    // Applies an edit through the text view's undoable input path.
+    void apply(const MarkdownEdit &edit);
+    // The styling pass: cheap when nothing visible changed.
+    void style();
+    void toggleTask(qsizetype location);
+
+    // For tests and benchmarks: the presentation of the last parse and whether a deferred parse
+    // is pending or running.
+    const std::optional<MarkdownPresentation> &presentation() const { return m_presentation; }
+    bool isParsing() const { return m_parseTimer.isActive() || m_parse.isRunning(); }
+    int restyleCount() const { return m_restyles; }
+
+Q_SIGNALS:
+    // The text changed in the view (typing or an applied edit).
+    void textEdited(const QString &text);
+    void editingChanged(bool editing);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void update();
+    void textDidChange();
+    void selectionDidChange();
+    bool handleReturn();
+    void reportEditing(bool flag);
+    void startDeferredParse();
+    void deferredParseDue();
+    void deferredParseFinished();
+    void showFindBar();
+    void findNext(bool backwards);
+    double fontScale() const;
+    void restyle(const QString &text, const MarkdownPresentation &presentation, TextRange selection,
+                 const QList<qsizetype> &activeRegion, bool longText, TextRange visible);
+
+    JournalEditorController *m_editor;
+    MacMarkdownTextView *m_textView = nullptr;
+    QWidget *m_findBar = nullptr;
+    QLineEdit *m_findField = nullptr;
+
+    QString m_text;
+    bool m_rawMarkdown = false;
+    std::optional<QByteArray> m_photo;
+    std::optional<QString> m_photoFileName;
+    JournalMarkdown::ImageMap m_images;
+    int m_focusRequest = 0;
+    double m_scale = 1.0;
+
+    // What the last restyle was made from, and the state between passes.
+    int m_focus = 0;
+    bool m_styling = false;
+    bool m_applying = false;
+    bool m_editingTable = false;
+    bool m_editingText = false;
+    bool m_updating = false;
+    std::optional<QString> m_source;
+    bool m_mode = false;
+    bool m_editable = false;
+    TextRange m_selection;
+    double m_fontScale = 0;
+    std::optional<MarkdownPresentation> m_presentation;
+    std::optional<QString> m_parsedSource;
+    std::optional<QString> m_pendingSource;
+    QList<qsizetype> m_activeRegion;
+    JournalMarkdown::ImageMap m_lastImages;
+    std::optional<QByteArray> m_lastPhoto;
+    int m_viewportBucket = -1;
+    int m_restyles = 0;
+
+    QTimer m_parseTimer;
+    QFutureWatcher<MarkdownPresentation> m_parse;
+    QString m_parsingSource;
+};
+
+} // namespace brivalen

@@ -1,0 +1,440 @@
+// The styling pass of the writing canvas: lays the live look of the Markdown source over the text
+// view as additional formats of the block layouts (never in the document, so never in the undo
+// history or the text), and places the controls that stand in for bullets, task boxes, tables
+// and images.
+
+#include "app/editor/JournalEditorController.h"
+#include "app/editor/JournalWritingCanvas.h"
+#include "app/editor/MacMarkdownTableView.h"
+#include "app/editor/MacMarkdownTextView.h"
+#include "app/editor/MacTaskButton.h"
+#include "markdown/MarkdownTextPositions.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontDatabase>
+#include <QImage>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <vector>
+
+namespace brivalen {
+
+namespace {
+
+constexpr int visibleBucket = 400;
+constexpr int visibleMargin = 500;
+constexpr qsizetype tableColumnLimit = 30;
+constexpr int imageLineHeight = 200;
+constexpr int imageViewHeight = 192;
+
+bool touches(TextRange range, TextRange selection)
+{
+    if (selection.length == 0)
+        return range.location < selection.location && selection.location < range.end();
+    return range.intersects(selection);
+}
+
+qsizetype utf8Length(const QString &text)
+{
+    qsizetype bytes = 0;
+    for (const QChar ch : text) {
+        const char16_t unit = ch.unicode();
+        if (unit < 0x80)
+            bytes += 1;
+        else if (unit < 0x800)
+            bytes += 2;
+        else if (QChar::isHighSurrogate(unit))
+            bytes += 1; // with its low surrogate: 4 bytes for the pair
+        else if (QChar::isLowSurrogate(unit))
+            bytes += 3;
+        else
+            bytes += 3;
+    }
+    return bytes;
+}
+
+// An image shown in place of its reference, scaled to fit its rectangle with its proportions.
+class JournalInlineImage : public QWidget {
+public:
+    JournalInlineImage(const QImage &image, QWidget *parent)
+        : QWidget(parent)
+        , m_image(image)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        QSize size = m_image.size();
+        size.scale(this->size(), Qt::KeepAspectRatio);
+        painter.drawImage(QRect(QPoint(0, (height() - size.height()) / 2), size), m_image);
+    }
+
+private:
+    QImage m_image;
+};
+
+struct StyleRange {
+    TextRange range;
+    QTextCharFormat format;
+};
+
+} // namespace
+
+void JournalWritingCanvas::style()
+{
+    MacMarkdownTextView *view = m_textView;
+    if (m_styling || m_editingTable)
+        return;
+    const QString text = view->markdown();
+    const TextRange selection = view->selectedRange();
+    const bool longText = utf8Length(text) > longTextBytes;
+
+    if (!m_parsedSource || *m_parsedSource != text) {
+        if (longText && !m_rawMarkdown) {
+            m_pendingSource = text;
+            for (const MacMarkdownTextView::Embed &embed : std::as_const(view->embeds))
+                if (embed.view)
+                    embed.view->hide();
+            for (const MacMarkdownTextView::Task &task : std::as_const(view->tasks))
+                if (task.button)
+                    task.button->hide();
+            startDeferredParse();
+            return;
+        }
+        m_parseTimer.stop();
+        m_pendingSource.reset();
+        if (m_rawMarkdown) {
+            m_presentation = MarkdownPresentation(QString());
+            m_parsedSource.reset();
+        } else {
+            m_presentation = MarkdownPresentation(text);
+            m_parsedSource = text;
+        }
+    }
+    const MarkdownPresentation presentation =
+        m_presentation.value_or(MarkdownPresentation(QString()));
+
+    int bucket = 0;
+    TextRange visible{0, text.size()};
+    if (longText) {
+        const int top = view->verticalScrollBar()->value();
+        bucket = top / visibleBucket;
+        QAbstractTextDocumentLayout *layout = view->document()->documentLayout();
+        const int first = layout->hitTest(QPointF(0, qMax(0, top - visibleMargin)), Qt::FuzzyHit);
+        const int last = layout->hitTest(
+            QPointF(view->viewport()->width(), top + view->viewport()->height() + visibleMargin),
+            Qt::FuzzyHit);
+        if (first >= 0 && last >= first)
+            visible = {first, last - first + 1};
+    }
+
+    QList<qsizetype> activeRegion;
+    {
+        qsizetype index = 0;
+        auto visit = [&](TextRange range) {
+            if (touches(range, selection))
+                activeRegion.append(index);
+            ++index;
+        };
+        for (const TextRange &range : presentation.concealed)
+            visit(range);
+        for (const MarkdownTable &table : presentation.tables)
+            visit(table.range);
+        for (const MarkdownPresentation::Image &image : presentation.images)
+            visit(image.range);
+        for (const MarkdownPresentation::Marker &marker : presentation.markers)
+            visit(marker.range);
+    }
+
+    bool bold = false;
+    bool italic = false;
+    std::optional<int> heading;
+    for (const MarkdownPresentation::Span &span : presentation.spans) {
+        if (!touches(span.range, selection))
+            continue;
+        if (span.kind == QLatin1String("strong"))
+            bold = true;
+        else if (span.kind == QLatin1String("emph"))
+            italic = true;
+        else if (span.kind == QLatin1String("heading") && !heading)
+            heading = span.level;
+    }
+    if (m_editor != nullptr) {
+        QPointer<JournalEditorController> editor(m_editor);
+        const int level = heading.value_or(0);
+        QMetaObject::invokeMethod(
+            m_editor,
+            [editor, bold, italic, level] {
+                if (editor)
+                    editor->updateFormattingState(bold, italic, level);
+            },
+            Qt::QueuedConnection);
+    }
+
+    const bool editable = !view->isReadOnly();
+    const double scale = fontScale();
+    if (m_source == text && m_mode == m_rawMarkdown && m_activeRegion == activeRegion &&
+        m_editable == editable && m_fontScale == scale && m_lastImages == m_images &&
+        m_lastPhoto == m_photo && m_viewportBucket == bucket) {
+        m_selection = selection;
+        return;
+    }
+
+    m_styling = true;
+    m_source = text;
+    m_mode = m_rawMarkdown;
+    m_selection = selection;
+    m_editable = editable;
+    m_viewportBucket = bucket;
+    m_activeRegion = activeRegion;
+    m_fontScale = scale;
+    m_lastImages = m_images;
+    m_lastPhoto = m_photo;
+    restyle(text, presentation, selection, activeRegion, longText, visible);
+    m_styling = false;
+}
+
+void JournalWritingCanvas::restyle(const QString &text, const MarkdownPresentation &presentation,
+                                   TextRange selection, const QList<qsizetype> &, bool longText,
+                                   TextRange visible)
+{
+    MacMarkdownTextView *view = m_textView;
+    QTextDocument *document = view->document();
+    const double s = m_fontScale;
+    const qreal pointsPerPixel = 72.0 / qMax(1, view->logicalDpiY());
+    auto points = [&](double pixels) { return pixels * pointsPerPixel; };
+
+    const QFont desktop = QFont();
+    QFont body = desktop;
+    body.setPixelSize(qRound(15 * s));
+    if (document->defaultFont() != body)
+        document->setDefaultFont(body);
+    const QString monospace = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+
+    const QPalette palette = view->palette();
+    const QColor label = palette.color(QPalette::Text);
+    const bool dark = label.lightness() > 128;
+    const QColor indigo = dark ? QColor(0x5e, 0x5c, 0xe6) : QColor(0x58, 0x56, 0xd6);
+    QColor secondary = label;
+    secondary.setAlphaF(0.6);
+    QColor quaternary = label;
+    quaternary.setAlphaF(0.1);
+
+    QTextCharFormat hidden;
+    hidden.setFontPointSize(0.01);
+    hidden.setForeground(Qt::transparent);
+
+    // A character whose font is exactly as high as a line must be: it reserves the height of a
+    // table editor or an image in the first line of their source.
+    auto reserving = [&](int height) {
+        QFont probe = desktop;
+        probe.setPointSizeF(100);
+        const qreal ratio = height / QFontMetricsF(probe).height();
+        QTextCharFormat format;
+        format.setFontPointSize(100 * ratio);
+        format.setForeground(Qt::transparent);
+        return format;
+    };
+
+    QList<StyleRange> ranges;
+    const TextRange whole{0, text.size()};
+
+    for (const MacMarkdownTextView::Embed &embed : std::as_const(view->embeds))
+        if (embed.view) {
+            if (auto *table = qobject_cast<MacMarkdownTableView *>(embed.view.data()))
+                table->detach();
+            embed.view->hide();
+            embed.view->deleteLater();
+        }
+    for (const MacMarkdownTextView::Task &task : std::as_const(view->tasks))
+        if (task.button) {
+            task.button->hide();
+            task.button->deleteLater();
+        }
+    view->embeds.clear();
+    view->tasks.clear();
+
+    if (m_rawMarkdown) {
+        QTextCharFormat raw;
+        raw.setFontFamilies({monospace});
+        raw.setFontFixedPitch(true);
+        raw.setFontPointSize(points(15 * s));
+        ranges.append({whole, raw});
+    } else {
+        QTextCharFormat title;
+        title.setFontPointSize(points(24 * s));
+        title.setFontWeight(QFont::DemiBold);
+        ranges.append({paragraphRange(text, {0, 0}), title});
+
+        static constexpr int headingSizes[] = {28, 24, 21, 19, 17, 16};
+        for (const MarkdownPresentation::Span &span : presentation.spans) {
+            QTextCharFormat format;
+            if (span.kind == QLatin1String("heading")) {
+                format.setFontPointSize(points(headingSizes[qBound(1, span.level, 6) - 1] * s));
+                format.setFontWeight(QFont::DemiBold);
+            } else if (span.kind == QLatin1String("strong")) {
+                format.setFontWeight(QFont::Bold);
+            } else if (span.kind == QLatin1String("emph")) {
+                format.setFontItalic(true);
+            } else if (span.kind == QLatin1String("code") ||
+                       span.kind == QLatin1String("code_block")) {
+                format.setFontFamilies({monospace});
+                format.setFontFixedPitch(true);
+                format.setFontPointSize(points(15 * s));
+                format.setBackground(quaternary);
+            } else if (span.kind == QLatin1String("strikethrough")) {
+                format.setFontStrikeOut(true);
+            } else if (span.kind == QLatin1String("link")) {
+                format.setForeground(indigo);
+            } else if (span.kind == QLatin1String("block_quote")) {
+                format.setForeground(secondary);
+            } else {
+                continue;
+            }
+            ranges.append({span.range, format});
+        }
+
+        for (const TextRange &range : presentation.concealed)
+            if (!touches(range, selection))
+                ranges.append({range, hidden});
+
+        QPointer<JournalWritingCanvas> self(this);
+        for (const MarkdownPresentation::Marker &marker : presentation.markers) {
+            if (touches(marker.range, selection))
+                continue;
+            if (longText && !marker.range.intersects(visible))
+                continue;
+            const bool bullet = marker.symbol == QStringLiteral("•");
+            auto *button = new MacTaskButton(view->viewport());
+            if (bullet) {
+                button->setText(QStringLiteral("•"));
+            } else {
+                button->setCheckbox(true);
+                button->setChecked(marker.symbol == QStringLiteral("☑"));
+            }
+            button->setEnabled(!view->isReadOnly() && !bullet);
+            const qsizetype location = marker.range.location;
+            button->clickAction = [self, location] {
+                if (self)
+                    self->toggleTask(location);
+            };
+            button->setObjectName(QStringLiteral("journal.markdown.checkbox.%1").arg(location));
+            const TextRange paragraph = paragraphRange(text, marker.range);
+            button->setAccessibleName(
+                JournalMarkdown::plainText(text.mid(paragraph.location, paragraph.length))
+                    .trimmed());
+            QTextCharFormat clear;
+            clear.setForeground(Qt::transparent);
+            ranges.append({marker.range, clear});
+            button->show();
+            view->tasks.append({marker.range, button});
+        }
+
+        QTextCharFormat collapsed = hidden;
+        for (const MarkdownTable &table : presentation.tables) {
+            if (table.rows.isEmpty() || table.rows.first().size() > tableColumnLimit ||
+                touches(table.range, selection))
+                continue;
+            const int height = int(qMin(table.rows.size() * 38 * s + 76, 420 * s));
+            MacMarkdownTableView *editor = nullptr;
+            if (!longText || table.range.intersects(visible)) {
+                QPointer<MacMarkdownTextView> textView(view);
+                editor = new MacMarkdownTableView(
+                    table.range.location, table.rows, table.alignments,
+                    [textView] { return textView ? textView->markdown() : QString(); }, s,
+                    !view->isReadOnly(),
+                    [self](const MarkdownEdit &edit) {
+                        if (self)
+                            self->apply(edit);
+                    },
+                    [self](bool editing) {
+                        if (!self)
+                            return;
+                        self->m_editingTable = editing;
+                        if (!editing)
+                            self->m_textView->layoutEmbeds();
+                    },
+                    view->viewport());
+            }
+            ranges.append({table.range, collapsed});
+            ranges.append({{table.range.location, 1}, reserving(height)});
+            if (editor != nullptr) {
+                editor->resize(editor->width(), height - 8);
+                editor->show();
+                view->embeds.append({table.range, editor});
+            }
+        }
+
+        for (const MarkdownPresentation::Image &image : presentation.images) {
+            if (touches(image.range, selection))
+                continue;
+            bool inTable = false;
+            for (const MarkdownTable &table : presentation.tables)
+                inTable = inTable || image.range.intersects(table.range);
+            if (inTable)
+                continue;
+            QString url = image.url;
+            if (url.startsWith(QLatin1String("./")))
+                url = url.mid(2);
+            QByteArray bytes = m_images.value(url);
+            if (bytes.isEmpty() && m_photoFileName && *m_photoFileName == url && m_photo)
+                bytes = *m_photo;
+            if (bytes.isEmpty())
+                continue;
+            const QImage decoded = QImage::fromData(bytes);
+            if (decoded.isNull())
+                continue;
+            QWidget *imageView = nullptr;
+            if (!longText || image.range.intersects(visible)) {
+                imageView = new JournalInlineImage(decoded, view->viewport());
+                imageView->setAccessibleName(image.description.isEmpty() ? tr("Photo du souvenir")
+                                                                         : image.description);
+                imageView->setObjectName(
+                    QStringLiteral("journal.markdown.image.%1").arg(image.range.location));
+            }
+            ranges.append({image.range, collapsed});
+            ranges.append({{image.range.location, 1}, reserving(imageLineHeight)});
+            if (imageView != nullptr) {
+                imageView->resize(imageView->width(), imageViewHeight);
+                imageView->show();
+                view->embeds.append({image.range, imageView});
+            }
+        }
+    }
+
+    // Hand each block its share of the ranges, in order (a later range overrides an earlier one).
+    std::vector<QList<QTextLayout::FormatRange>> perBlock(size_t(document->blockCount()));
+    for (const StyleRange &styled : std::as_const(ranges)) {
+        if (styled.range.length <= 0)
+            continue;
+        QTextBlock block = document->findBlock(int(styled.range.location));
+        while (block.isValid() && block.position() < styled.range.end()) {
+            const qsizetype start = qMax<qsizetype>(styled.range.location, block.position());
+            const qsizetype end =
+                qMin<qsizetype>(styled.range.end(), block.position() + block.length());
+            if (end > start)
+                perBlock[size_t(block.blockNumber())].append(
+                    {int(start - block.position()), int(end - start), styled.format});
+            block = block.next();
+        }
+    }
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        QTextLayout *layout = block.layout();
+        const QList<QTextLayout::FormatRange> &formats = perBlock[size_t(block.blockNumber())];
+        if (layout == nullptr || layout->formats() == formats)
+            continue;
+        layout->setFormats(formats);
+        document->markContentsDirty(block.position(), block.length());
+    }
+    ++m_restyles;
+    view->layoutEmbeds();
+    view->viewport()->update();
+}
+
+} // namespace brivalen

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "markdown/MarkdownAction.h"
+#include "markdown/MarkdownEdit.h"
+#include "markdown/TextRange.h"
+
+#include <QList>
+#include <QPointer>
+#include <QTextEdit>
+
+#include <functional>
+
+namespace brivalen {
+
+class JournalEditorController;
+class MacTaskButton;
+
+// The text view of a Markdown editor. Its document holds exactly the Markdown source (line feeds
+// as paragraph breaks); the live look is laid over it by the styling pass, and the controls it
+// stands in for (task boxes, bullets, table editors, images) are child widgets placed over the
+// lines of their source.
+class MacMarkdownTextView : public QTextEdit {
+    Q_OBJECT
+public:
+    struct Embed {
+        TextRange range;
+        QPointer<QWidget> view;
+    };
+    struct Task {
+        TextRange range;
+        QPointer<MacTaskButton> button;
+    };
+
+    explicit MacMarkdownTextView(QWidget *parent = nullptr);
+
+    // How a computed edit reaches the text; installed by the canvas.
+    std::function<void(const MarkdownEdit &)> edit;
+    // Asked before Return inserts a line break at the selection; true when it handled the key.
+    std::function<bool()> returnPressed;
+    QList<Embed> embeds;
+    QList<Task> tasks;
+
+    // The Markdown source as the document holds it (UTF-16 positions equal document positions).
+    QString markdown() const;
+    TextRange selectedRange() const;
+    void setSelectedRange(TextRange range);
+    // An input method's composition is in progress.
+    bool hasMarkedText() const;
+    // The rectangle, in viewport coordinates, of the line holding a source position.
+    QRectF lineRect(qsizetype location) const;
+    // Places the task buttons and embedded views over their lines.
+    void layoutEmbeds();
+
+Q_SIGNALS:
+    void findRequested();
+    void markedTextChanged();
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    static std::optional<MarkdownAction::Kind> shortcutAction(const QKeyEvent *event);
+
+    bool m_marked = false;
+};
+
+} // namespace brivalen

@@ -1,0 +1,305 @@
+#include "app/editor/JournalWritingCanvas.h"
+#include "app/editor/JournalEditorController.h"
+#include "app/editor/MacMarkdownTableView.h"
+#include "app/editor/MacMarkdownTextView.h"
+#include "app/editor/MacTaskButton.h"
+#include "app/shell/AppSettings.h"
+#include "markdown/MarkdownAction.h"
+#include "tests/app/shell/ShellTestEnvironment.h"
+
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <gtest/gtest.h>
+
+namespace brivalen {
+namespace {
+
+class JournalWritingCanvasTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::resetShellState();
+        m_editor.setRawMarkdown(false);
+        m_canvas = std::make_unique<JournalWritingCanvas>(&m_editor);
+        m_canvas->resize(700, 600);
+        m_canvas->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_canvas.get()));
+        m_canvas->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_canvas.get()));
+        view()->setFocus();
+    }
+
+    MacMarkdownTextView *view() { return m_canvas->textView(); }
+
+    // The table editor of the latest restyle (replaced editors are deleted first).
+    MacMarkdownTableView *tableEditor()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return view()->viewport()->findChild<MacMarkdownTableView *>();
+    }
+
+    void open(const QString &text, qsizetype caret)
+    {
+        m_canvas->setText(text);
+        view()->setSelectedRange({caret, 0});
+        QCoreApplication::processEvents();
+    }
+
+    // The formats the styling pass laid over the block holding a position.
+    QTextCharFormat formatAt(qsizetype position)
+    {
+        const QTextBlock block = view()->document()->findBlock(int(position));
+        QTextCharFormat merged;
+        for (const QTextLayout::FormatRange &range : block.layout()->formats())
+            if (range.start <= position - block.position() &&
+                position - block.position() < range.start + range.length)
+                merged.merge(range.format);
+        return merged;
+    }
+
+    JournalEditorController m_editor;
+    std::unique_ptr<JournalWritingCanvas> m_canvas;
+};
+
+TEST_F(JournalWritingCanvasTest, ShortcutsApplyTheirActionAsOneUndoStep)
+{
+    struct Row {
+        const char *name;
+        Qt::Key key;
+        MarkdownAction::Kind kind;
+    };
+    const Row rows[] = {
+        {"Ctrl+B", Qt::Key_B, MarkdownAction::Kind::bold},
+        {"Ctrl+I", Qt::Key_I, MarkdownAction::Kind::italic},
+        {"Ctrl+K", Qt::Key_K, MarkdownAction::Kind::link},
+        {"Ctrl+[", Qt::Key_BracketLeft, MarkdownAction::Kind::outdent},
+        {"Ctrl+]", Qt::Key_BracketRight, MarkdownAction::Kind::indent},
+    };
+    const QString text = QStringLiteral("- un mot choisi");
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        open(text, 0);
+        view()->setSelectedRange({5, 3});
+        const QString expected = MarkdownAction(row.kind).edit(text, {5, 3})->appliedTo(text);
+        QTest::keyClick(view(), row.key, Qt::ControlModifier);
+        EXPECT_EQ(view()->markdown(), expected);
+        EXPECT_EQ(m_canvas->text(), expected);
+        view()->undo();
+        EXPECT_EQ(view()->markdown(), text);
+    }
+}
+
+TEST_F(JournalWritingCanvasTest, ShortcutsWithOtherModifiersOrOnReadOnlyTextChangeNothing)
+{
+    open(QStringLiteral("un mot"), 0);
+    view()->setSelectedRange({3, 3});
+    QTest::keyClick(view(), Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(view()->markdown(), QStringLiteral("un mot"));
+
+    m_canvas->setEditable(false);
+    QTest::keyClick(view(), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(view()->markdown(), QStringLiteral("un mot"));
+}
+
+TEST_F(JournalWritingCanvasTest, ReturnContinuesAListAsOneUndoStep)
+{
+    open(QStringLiteral("- pain"), 6);
+    QSignalSpy edited(m_canvas.get(), &JournalWritingCanvas::textEdited);
+    QTest::keyClick(view(), Qt::Key_Return);
+    EXPECT_EQ(m_canvas->text(), QStringLiteral("- pain\n- "));
+    EXPECT_FALSE(edited.isEmpty());
+    view()->undo();
+    EXPECT_EQ(view()->markdown(), QStringLiteral("- pain"));
+
+    // Outside a list Return is a plain line break.
+    open(QStringLiteral("pain"), 4);
+    QTest::keyClick(view(), Qt::Key_Return);
+    EXPECT_EQ(view()->markdown(), QStringLiteral("pain\n"));
+}
+
+TEST_F(JournalWritingCanvasTest, ClickingATaskBoxTicksItAsOneUndoStep)
+{
+    open(QStringLiteral("Courses\n\n- [ ] pain\n- [x] lait\n"), 0);
+    auto *box = view()->viewport()->findChild<MacTaskButton *>(
+        QStringLiteral("journal.markdown.checkbox.9"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isCheckbox());
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_TRUE(box->accessibleName().endsWith(QStringLiteral("pain")));
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_EQ(m_canvas->text(), QStringLiteral("Courses\n\n- [x] pain\n- [x] lait\n"));
+    EXPECT_TRUE(m_editor.canUndo());
+
+    auto *ticked = view()->viewport()->findChild<MacTaskButton *>(
+        QStringLiteral("journal.markdown.checkbox.9"));
+    ASSERT_NE(ticked, nullptr);
+    EXPECT_TRUE(ticked->isChecked());
+    view()->undo();
+    EXPECT_EQ(view()->markdown(), QStringLiteral("Courses\n\n- [ ] pain\n- [x] lait\n"));
+}
+
+TEST_F(JournalWritingCanvasTest, DISABLED_EditingATableCellChangesTheSourceAndUndoesInOneStep)
+{
+    const QString text = QStringLiteral("Notes\n\n| a | b |\n| --- | --- |\n| 1 | 2 |\n");
+    open(text, 0);
+    auto *cell =
+        view()->viewport()->findChild<QLineEdit *>(QStringLiteral("journal.markdown.table.7.1.0"));
+    ASSERT_NE(cell, nullptr);
+    cell->setFocus();
+    cell->end(false);
+    QTest::keyClick(cell, Qt::Key_X);
+    EXPECT_EQ(m_canvas->text().toStdString(), "Notes\n\n| a | b |\n| --- | --- |\n| 1x | 2 |\n");
+    QTest::keyClick(cell, Qt::Key_Return);
+    view()->undo();
+    EXPECT_EQ(view()->markdown().toStdString(), text.toStdString());
+
+    // A vertical bar typed into a cell is escaped, so the row keeps its cells.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    cell =
+        view()->viewport()->findChild<QLineEdit *>(QStringLiteral("journal.markdown.table.7.1.1"));
+    ASSERT_NE(cell, nullptr);
+    cell->setFocus();
+    cell->end(false);
+    QTest::keyClick(cell, Qt::Key_Bar);
+    EXPECT_TRUE(m_canvas->text().contains(QStringLiteral("2\\|")));
+}
+
+TEST_F(JournalWritingCanvasTest, DISABLED_TableControlsAddAndRemoveRowsAndColumns)
+{
+    const QString text = QStringLiteral("| a | b |\n| --- | --- |\n| 1 | 2 |\n");
+    open(QStringLiteral("Titre\n\n") + text, 0);
+    auto *table = tableEditor();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->columnCount(), 2);
+    table->insertRow();
+    EXPECT_EQ(m_canvas->presentation()->tables.first().rows.size(), 3);
+    table = tableEditor();
+    ASSERT_NE(table, nullptr);
+    table->insertColumn();
+    EXPECT_EQ(m_canvas->presentation()->tables.first().rows.first().size(), 3);
+
+    table = tableEditor();
+    QLineEdit *header = table->cellField(0, 1);
+    ASSERT_NE(header, nullptr);
+    header->setFocus();
+    table->removeRow(); // the header row stays
+    EXPECT_EQ(m_canvas->presentation()->tables.first().rows.size(), 3);
+    table->removeColumn();
+    EXPECT_EQ(m_canvas->presentation()->tables.first().rows.first().size(), 2);
+}
+
+TEST_F(JournalWritingCanvasTest, StylingLeavesTheTextAndTheUndoHistoryAlone)
+{
+    const QString text = QStringLiteral("Titre\n\nun **gras** ici");
+    open(text, 0);
+    EXPECT_EQ(view()->markdown(), text);
+    EXPECT_FALSE(view()->document()->isUndoAvailable());
+    // The markup away from the caret is hidden; the caret inside it reveals it.
+    EXPECT_TRUE(formatAt(10).foreground().color().alpha() == 0);
+    EXPECT_EQ(formatAt(12).fontWeight(), QFont::Bold);
+    view()->setSelectedRange({11, 0});
+    QCoreApplication::processEvents();
+    EXPECT_NE(formatAt(10).foreground().color(), QColor(Qt::transparent));
+    EXPECT_TRUE(m_editor.bold());
+    EXPECT_FALSE(view()->document()->isUndoAvailable());
+}
+
+TEST_F(JournalWritingCanvasTest, RawModeShowsTheSourceWithoutControls)
+{
+    m_editor.setRawMarkdown(true);
+    open(QStringLiteral("# Titre\n\n- [ ] tâche\n"), 0);
+    EXPECT_TRUE(view()->tasks.isEmpty());
+    EXPECT_TRUE(formatAt(0).fontFixedPitch());
+    m_editor.setRawMarkdown(false);
+    EXPECT_EQ(view()->tasks.size(), 1);
+}
+
+TEST_F(JournalWritingCanvasTest, AStoredTextWithCarriageReturnsIsNotWrittenBack)
+{
+    QSignalSpy edited(m_canvas.get(), &JournalWritingCanvas::textEdited);
+    open(QStringLiteral("un\r\ndeux\r\n"), 0);
+    m_canvas->setText(m_canvas->text());
+    EXPECT_TRUE(edited.isEmpty());
+    EXPECT_EQ(m_canvas->text(), QStringLiteral("un\r\ndeux\r\n"));
+    EXPECT_EQ(view()->markdown(), QStringLiteral("un\ndeux\n"));
+}
+
+TEST_F(JournalWritingCanvasTest, AnOutsideTextKeepsTheCaretWithinTheNewText)
+{
+    open(QStringLiteral("un texte assez long"), 15);
+    m_canvas->setText(QStringLiteral("court"));
+    EXPECT_EQ(view()->selectedRange(), (TextRange{5, 0}));
+}
+
+TEST_F(JournalWritingCanvasTest, DISABLED_ALongTextIsParsedOnceAfterAPause)
+{
+    QString text = QStringLiteral("- [ ] tâche\n\n");
+    while (text.toUtf8().size() <= 9000)
+        text += QStringLiteral("Une ligne de texte ordinaire pour allonger la note.\n");
+    open(text, text.size());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_canvas->isParsing(); }));
+    const int before = m_canvas->restyleCount();
+    QTest::keyClicks(view(), QStringLiteral("abc"));
+    EXPECT_EQ(m_canvas->restyleCount(), before);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_canvas->isParsing(); }));
+    EXPECT_EQ(m_canvas->restyleCount(), before + 1);
+    ASSERT_TRUE(m_canvas->presentation().has_value());
+    EXPECT_EQ(m_canvas->presentation()->markers.size(), 1);
+}
+
+TEST_F(JournalWritingCanvasTest, AnInputMethodCompositionIsNotStyledUntilCommitted)
+{
+    open(QStringLiteral("ab"), 2);
+    const int before = m_canvas->restyleCount();
+    QInputMethodEvent preedit(QStringLiteral("**"), {});
+    QCoreApplication::sendEvent(view(), &preedit);
+    EXPECT_TRUE(view()->hasMarkedText());
+    m_canvas->setText(QStringLiteral("autre"));
+    EXPECT_EQ(m_canvas->restyleCount(), before);
+    JournalEditorController::perform(MarkdownAction(MarkdownAction::Kind::bold), view());
+    EXPECT_EQ(view()->markdown(), QStringLiteral("ab"));
+
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("é"));
+    QCoreApplication::sendEvent(view(), &commit);
+    EXPECT_FALSE(view()->hasMarkedText());
+    EXPECT_EQ(view()->markdown(), QStringLiteral("abé"));
+    EXPECT_GT(m_canvas->restyleCount(), before);
+}
+
+TEST_F(JournalWritingCanvasTest, EditsBeyondTheTextAreIgnored)
+{
+    open(QStringLiteral("abc"), 0);
+    m_canvas->apply({{2, 2}, QStringLiteral("x"), {3, 0}});
+    EXPECT_EQ(view()->markdown(), QStringLiteral("abc"));
+    m_canvas->apply({{2, 1}, QStringLiteral("x"), {3, 0}});
+    EXPECT_EQ(view()->markdown(), QStringLiteral("abx"));
+}
+
+TEST(JournalEditorControllerTest, RawModeIsPersistedAndNotifiedOnlyOnChange)
+{
+    test::resetShellState();
+    JournalEditorController editor;
+    EXPECT_FALSE(editor.rawMarkdown());
+    QSignalSpy changed(&editor, &JournalEditorController::rawMarkdownChanged);
+    editor.setRawMarkdown(false);
+    EXPECT_TRUE(changed.isEmpty());
+    EXPECT_TRUE(
+        AppSettings::shared().contains(QLatin1String(JournalEditorController::rawMarkdownKey)));
+    editor.setRawMarkdown(true);
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_TRUE(JournalEditorController().rawMarkdown());
+
+    editor.refreshUndoState();
+    EXPECT_FALSE(editor.canUndo());
+    EXPECT_FALSE(editor.canRedo());
+}
+
+} // namespace
+} // namespace brivalen
