@@ -107,10 +107,13 @@ struct CurlHTTPClient::Transfer {
     curl_off_t lastReceived = 0;
     curl_off_t lastSent = 0;
     bool idleTimedOut = false;
+    CancellationCheck cancelled;
 
     static int progress(void *user, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent)
     {
         auto *transfer = static_cast<Transfer *>(user);
+        if (transfer->cancelled && transfer->cancelled())
+            return 1;
         const auto now = std::chrono::steady_clock::now();
         if (received != transfer->lastReceived || sent != transfer->lastSent) {
             transfer->lastReceived = received;
@@ -234,13 +237,15 @@ void CurlHTTPClient::releaseHandle(void *handle)
     m_idleHandles.push_back(handle);
 }
 
-HTTPResponse CurlHTTPClient::send(const HTTPRequest &request)
+HTTPResponse CurlHTTPClient::send(const HTTPRequest &request, const CancellationCheck &cancelled)
 {
     Transfer transfer;
+    transfer.cancelled = cancelled;
     return perform(request, transfer);
 }
 
-HTTPResponse CurlHTTPClient::download(const HTTPRequest &request, const QString &destination)
+HTTPResponse CurlHTTPClient::download(const HTTPRequest &request, const QString &destination,
+                                      const CancellationCheck &cancelled)
 {
     // The body goes to a temporary file beside the destination, which replaces the old file
     // by a rename only once the transfer succeeded: a failure leaves the old file as it was.
@@ -252,6 +257,7 @@ HTTPResponse CurlHTTPClient::download(const HTTPRequest &request, const QString 
                                  temporary.errorString() + QStringLiteral(": ") + destination);
     Transfer transfer;
     transfer.sink = &temporary;
+    transfer.cancelled = cancelled;
     HTTPResponse response = perform(request, transfer);
     response.body.clear();
     if (!response.isSuccess())
