@@ -16,12 +16,9 @@ std::unique_ptr<SyncEngine> makeEngine(const AppEnvironment &environment,
                                        const SyncEngineRequest &request)
 {
     const SyncEngine::Configuration configuration{
-        request.remoteRoot,
-        brivalenUserAgent(AppEnvironment::appVersion()),
-        environment.deviceID(),
-        WebDAVRequests::defaultChunkingThreshold,
-        maximumPasses,
-        remoteTrashRetention,
+        request.remoteRoot,     brivalenUserAgent(AppEnvironment::appVersion()),
+        environment.deviceID(), WebDAVRequests::defaultChunkingThreshold,
+        maximumPasses,          remoteTrashRetention,
     };
     SyncEngine::Collaborators collaborators;
     collaborators.client = std::make_shared<CurlHTTPClient>(request.policy);

@@ -67,10 +67,7 @@ public:
     }
     const std::vector<Divergence> &divergences() const { return m_divergences; }
     const char *what() const noexcept override { return "unmergeable metadata"; }
-    bool operator==(const MergeError &other) const
-    {
-        return m_divergences == other.m_divergences;
-    }
+    bool operator==(const MergeError &other) const { return m_divergences == other.m_divergences; }
 
 private:
     std::vector<Divergence> m_divergences;

@@ -12,8 +12,9 @@ bool isMetadataPath(const QString &remotePath, const QString &remoteRoot)
     const QString prefix = remoteRoot + QStringLiteral("/memos/");
     if (!remotePath.startsWith(prefix))
         return false;
-    static const QRegularExpression pattern(QStringLiteral(
-        "^([0-9]{4})/([0-9]{2})/([0-9]{4})([0-9]{2})[0-9]{2}T[0-9]{6}Z-[0-9A-HJKMNP-TV-Z]{26}\\.json$"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^([0-9]{4})/([0-9]{2})/"
+                       "([0-9]{4})([0-9]{2})[0-9]{2}T[0-9]{6}Z-[0-9A-HJKMNP-TV-Z]{26}\\.json$"));
     const auto match = pattern.match(QStringView(remotePath).mid(prefix.size()));
     return match.hasMatch() && match.captured(1) == match.captured(3) &&
            match.captured(2) == match.captured(4);
@@ -31,8 +32,8 @@ bool hasCanonicalAudioName(const MemoMetadata &metadata)
 bool belongsAt(const MemoMetadata &metadata, const QString &fileName)
 {
     return metadata.createdAt.isValid() &&
-           fileName == VaultLayout::baseName(metadata.id, metadata.createdAt) +
-                           QStringLiteral(".json") &&
+           fileName ==
+               VaultLayout::baseName(metadata.id, metadata.createdAt) + QStringLiteral(".json") &&
            hasCanonicalAudioName(metadata);
 }
 

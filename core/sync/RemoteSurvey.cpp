@@ -92,8 +92,8 @@ RemoteSurvey::Result RemoteSurvey::fullSweep(bool differentialRefused, qint64 re
 
 bool RemoteSurvey::vaultFolders(const QString &path) const
 {
-    for (const QString &folder : {m_remoteRoot + QStringLiteral("/memos"),
-                                  m_remoteRoot + QStringLiteral("/capsules")}) {
+    for (const QString &folder :
+         {m_remoteRoot + QStringLiteral("/memos"), m_remoteRoot + QStringLiteral("/capsules")}) {
         if (path == folder || path.startsWith(folder + QLatin1Char('/')))
             return true;
     }

@@ -166,8 +166,8 @@ SyncPlanner::TrashedMemo SyncEngine::trashedMemo(const Memo &memo,
     trashed.audioPath = vaultRelativePath(m_layout.memoDirectory(metadata.createdAt) +
                                           QLatin1Char('/') + metadata.audio.file);
     trashed.metadataPath = vaultRelativePath(m_layout.metadataURL(metadata.id, metadata.createdAt));
-    trashed.trashDirectory =
-        QStringLiteral("/.trash/") + QFileInfo(QFileInfo(memo.metadataURL).absolutePath()).fileName();
+    trashed.trashDirectory = QStringLiteral("/.trash/") +
+                             QFileInfo(QFileInfo(memo.metadataURL).absolutePath()).fileName();
     const auto found = state.memos.constFind(metadata.id.rawValue());
     if (found != state.memos.cend())
         trashed.state = found.value();
@@ -209,8 +209,9 @@ bool SyncEngine::keepsRemoteEntry(const WebDAVEntry &entry, const QSet<MemoID> &
     return !id || !purged.contains(*id);
 }
 
-QMap<QString, WebDAVEntry> SyncEngine::withoutPurgedMemoFiles(
-    const QMap<QString, WebDAVEntry> &entries, const QSet<MemoID> &purged)
+QMap<QString, WebDAVEntry>
+SyncEngine::withoutPurgedMemoFiles(const QMap<QString, WebDAVEntry> &entries,
+                                   const QSet<MemoID> &purged)
 {
     QMap<QString, WebDAVEntry> kept;
     for (auto it = entries.begin(); it != entries.end(); ++it) {
@@ -249,7 +250,8 @@ void SyncEngine::purgeRemoteTrash(VaultSyncState &state, Outcome &outcome)
                 continue;
             const HTTPResponse removal = send(m_requests.delete_(entry.path), outcome);
             if (!removal.isSuccess() && removal.status != 404)
-                throw SyncError::forStatus(removal.status, QStringLiteral("purge de ") + entry.path);
+                throw SyncError::forStatus(removal.status,
+                                           QStringLiteral("purge de ") + entry.path);
             outcome.purgedTrashDays.append(day);
         }
     }
@@ -425,8 +427,8 @@ void SyncEngine::deleteRemoteVault()
     const QString settingsPath = *root + QStringLiteral("/.brivalen/vault.json");
     const HTTPResponse settings = send(m_requests.get(settingsPath), requests);
     if (settings.status == 404) {
-        const HTTPResponse folder = send(m_requests.propfind(*root, WebDAVRequests::Depth::zero),
-                                         requests);
+        const HTTPResponse folder =
+            send(m_requests.propfind(*root, WebDAVRequests::Depth::zero), requests);
         if (folder.status == 404)
             return;
         if (folder.status == 401 || folder.status == 403 || folder.status == 507)
@@ -434,7 +436,8 @@ void SyncEngine::deleteRemoteVault()
         throw SyncError::vaultChanged();
     }
     if (!settings.isSuccess())
-        throw SyncError::forStatus(settings.status, QStringLiteral("suppression du coffre distant"));
+        throw SyncError::forStatus(settings.status,
+                                   QStringLiteral("suppression du coffre distant"));
     const std::optional<VaultSettings> local = VaultSettingsStore(m_layout, m_fileSystem).load();
     std::optional<VaultSettings> remote;
     try {

@@ -94,8 +94,8 @@ public:
     std::optional<QString> livePathOfTrashedFile(const QString &file) const;
     QStringList unreadablePaths(const QList<QString> &live, const QList<QString> &trash) const;
     static bool keepsRemoteEntry(const WebDAVEntry &entry, const QSet<MemoID> &purged);
-    static QMap<QString, WebDAVEntry> withoutPurgedMemoFiles(const QMap<QString, WebDAVEntry> &entries,
-                                                             const QSet<MemoID> &purged);
+    static QMap<QString, WebDAVEntry>
+    withoutPurgedMemoFiles(const QMap<QString, WebDAVEntry> &entries, const QSet<MemoID> &purged);
 
     // Printable ASCII without blanks or quotation marks: safe inside a header.
     static bool isSafeETag(const QString &etag);
@@ -105,8 +105,7 @@ public:
                        qint64 byteCount, const QString &checksum, VaultSyncState &state,
                        Outcome &outcome, const Checkpoint &checkpoint);
     bool verifyUploadedAudio(const MemoID &id, const QString &remotePath, qint64 byteCount,
-                             const QString &checksum, const QString &scratchName,
-                             Outcome &outcome);
+                             const QString &checksum, const QString &scratchName, Outcome &outcome);
     // A fresh place in the scratch folder for a checked bare name; an old item there is removed.
     QString scratchURL(const QString &name) const;
     qint64 fileSize(const QString &file) const;
@@ -117,8 +116,8 @@ public:
     void depositConflictCopy(const QByteArray &data, const Memo &memo, const QString &remotePath,
                              Outcome &outcome);
     void resendAfterConflict(const Memo &memo, const QByteArray &conflictData,
-                             const QString &remotePath, const QString &etag,
-                             VaultSyncState &state, Outcome &outcome);
+                             const QString &remotePath, const QString &etag, VaultSyncState &state,
+                             Outcome &outcome);
 
 private:
     struct Run;

@@ -132,11 +132,11 @@ void SyncEngine::uploadAudio(const SyncAction &action, const Memo &memo, VaultSy
         uploadChunked(action.memoID, file, action.path, action.byteCount, checksum, state, outcome,
                       checkpoint);
     } else {
-        const HTTPResponse response = send(
-            m_requests.putFile(action.path, file, action.byteCount,
-                               WebDAVRequests::Checksum{QStringLiteral("SHA256"), checksum},
-                               std::nullopt),
-            outcome);
+        const HTTPResponse response =
+            send(m_requests.putFile(action.path, file, action.byteCount,
+                                    WebDAVRequests::Checksum{QStringLiteral("SHA256"), checksum},
+                                    std::nullopt),
+                 outcome);
         if (!response.isSuccess())
             throw SyncError::forStatus(response.status, QStringLiteral("envoi de ") + action.path);
     }
@@ -169,8 +169,8 @@ void SyncEngine::uploadMetadata(const SyncAction &action, const Memo &memo, Vaul
     recordProgress(state, outcome, checkpoint);
 }
 
-void SyncEngine::downloadMetadata(const SyncAction &action, VaultSyncState &state,
-                                  Outcome &outcome, const QMap<QString, WebDAVEntry> &remoteEntries)
+void SyncEngine::downloadMetadata(const SyncAction &action, VaultSyncState &state, Outcome &outcome,
+                                  const QMap<QString, WebDAVEntry> &remoteEntries)
 {
     const HTTPResponse response = send(m_requests.get(action.path), outcome);
     if (!response.isSuccess()) {
@@ -192,8 +192,8 @@ void SyncEngine::downloadMetadata(const SyncAction &action, VaultSyncState &stat
     m_store.save(*metadata);
     MemoSyncState record = state.memoState(metadata->id);
     const auto entry = remoteEntries.constFind(action.path);
-    record.metadataETag = entry != remoteEntries.cend() && entry->etag ? entry->etag
-                                                                       : newETag(response);
+    record.metadataETag =
+        entry != remoteEntries.cend() && entry->etag ? entry->etag : newETag(response);
     record.metadataDirty = false;
     record.metadataFingerprint = fingerprintOf(*metadata);
     state.setMemoState(record, metadata->id);
@@ -254,8 +254,7 @@ void SyncEngine::mergeMetadata(const SyncAction &action, const Memo &memo, Vault
     }
     const std::optional<MemoMetadata> remote =
         RemoteMemoFile::decode(response.body, QFileInfo(memo.metadataURL).fileName());
-    if (!remote || remote->id != memo.metadata.id ||
-        remote->createdAt != memo.metadata.createdAt) {
+    if (!remote || remote->id != memo.metadata.id || remote->createdAt != memo.metadata.createdAt) {
         resendAfterConflict(memo, response.body, action.path, action.remoteETag, state, outcome);
         return;
     }
@@ -325,7 +324,8 @@ void SyncEngine::deleteRemote(const SyncAction &action, VaultSyncState &state, O
 {
     const HTTPResponse response = send(m_requests.delete_(action.path), outcome);
     if (!response.isSuccess() && response.status != 404)
-        throw SyncError::forStatus(response.status, QStringLiteral("suppression de ") + action.path);
+        throw SyncError::forStatus(response.status,
+                                   QStringLiteral("suppression de ") + action.path);
     MemoSyncState record = state.memoState(action.memoID);
     record.obsoleteAudioFiles.removeAll(SyncPlanner::lastPathComponent(action.path));
     state.setMemoState(record, action.memoID);
@@ -352,14 +352,14 @@ void SyncEngine::depositConflictCopy(const QByteArray &data, const Memo &memo,
         }
     }
     if (name.isEmpty()) {
-        const QString wanted = VaultLayout::conflictCopyName(QFileInfo(memo.metadataURL).fileName(),
-                                                             m_configuration.deviceID,
-                                                             m_collaborators.clock->now());
+        const QString wanted =
+            VaultLayout::conflictCopyName(QFileInfo(memo.metadataURL).fileName(),
+                                          m_configuration.deviceID, m_collaborators.clock->now());
         name = QFileInfo(m_store.writeConflictCopy(data, wanted, memo)).fileName();
     }
-    const HTTPResponse response = send(
-        m_requests.putJSON(SyncPlanner::sibling(remotePath, name), data, std::nullopt, true),
-        outcome);
+    const HTTPResponse response =
+        send(m_requests.putJSON(SyncPlanner::sibling(remotePath, name), data, std::nullopt, true),
+             outcome);
     if (response.isSuccess() || response.status == 412)
         return;
     throw SyncError::forStatus(response.status, QStringLiteral("dépôt d'une copie de conflit"));

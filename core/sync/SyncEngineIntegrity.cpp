@@ -39,14 +39,15 @@ SyncEngine::IntegrityReport SyncEngine::verifyIntegrity(bool downloadFallback)
             !RemoteMemoFile::hasCanonicalAudioName(memo.metadata))
             continue;
         const QString remotePath = m_planner.remotePath(vaultRelativePath(memo.audioURL));
-        const HTTPResponse response = send(
-            m_requests.recalculateChecksum(remotePath, QStringLiteral("sha256")), report.requestCount);
+        const HTTPResponse response =
+            send(m_requests.recalculateChecksum(remotePath, QStringLiteral("sha256")),
+                 report.requestCount);
         Verdict verdict = Verdict::unverifiable;
         if (response.status == 404)
             verdict = Verdict::missing;
         else if (const auto sum = remoteSha256(response))
-            verdict = *sum == memo.metadata.audio.sha256.toLower() ? Verdict::intact
-                                                                    : Verdict::damaged;
+            verdict =
+                *sum == memo.metadata.audio.sha256.toLower() ? Verdict::intact : Verdict::damaged;
         else if (downloadFallback)
             verdict = probeMemoAudio(memo, remotePath, report);
         switch (verdict) {
@@ -115,9 +116,9 @@ void SyncEngine::verifyJournalIntegrity(VaultSyncState &state, IntegrityReport &
         if (!state.journalEntries.contains(path))
             continue;
         checkCancelled();
-        Verdict verdict = verifyRemoteJournalFile(
-            path, file.digest, downloadFallback, report,
-            [&](const QString &copy) { store.validateFile(file, copy); });
+        Verdict verdict =
+            verifyRemoteJournalFile(path, file.digest, downloadFallback, report,
+                                    [&](const QString &copy) { store.validateFile(file, copy); });
         if (verdict == Verdict::intact) {
             std::optional<QString> digest;
             try {
@@ -130,10 +131,9 @@ void SyncEngine::verifyJournalIntegrity(VaultSyncState &state, IntegrityReport &
                 const Verdict media =
                     known != mediaVerdicts.cend()
                         ? *known
-                        : verifyRemoteJournalFile(key, *digest, downloadFallback, report,
-                                                  [&](const QString &copy) {
-                                                      store.checkMediaFile(*digest, copy);
-                                                  });
+                        : verifyRemoteJournalFile(
+                              key, *digest, downloadFallback, report,
+                              [&](const QString &copy) { store.checkMediaFile(*digest, copy); });
                 mediaVerdicts.insert(*digest, media);
                 if (media == Verdict::damaged || media == Verdict::missing)
                     state.journalEntries.remove(key);
@@ -173,8 +173,9 @@ SyncEngine::verifyRemoteJournalFile(const QString &relativePath, const QString &
         return *sum == expectedDigest ? Verdict::intact : Verdict::damaged;
     if (!downloadFallback)
         return Verdict::unverifiable;
-    const QString scratch = scratchURL(QStringLiteral("journal-integrity-") +
-                                       QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
+    const QString scratch =
+        scratchURL(QStringLiteral("journal-integrity-") +
+                   QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
     const auto removeScratch = [&] {
         try {
             if (m_fileSystem->status(scratch))

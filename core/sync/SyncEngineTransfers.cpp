@@ -66,9 +66,9 @@ std::optional<QMap<QString, qint64>> SyncEngine::listSessionChunks(const QString
         return std::nullopt;
     WebDAVMultistatus multistatus;
     try {
-        multistatus = WebDAVMultistatusParser::parse(
-            response.body, QStringLiteral("/remote.php/dav/uploads/") +
-                               m_credentials.endpoints.loginName);
+        multistatus = WebDAVMultistatusParser::parse(response.body,
+                                                     QStringLiteral("/remote.php/dav/uploads/") +
+                                                         m_credentials.endpoints.loginName);
     } catch (const std::exception &) {
         return std::nullopt;
     }
@@ -116,8 +116,8 @@ void SyncEngine::writeChunkFile(const QString &source, qint64 offset, qint64 len
 }
 
 bool SyncEngine::uploadChunked(const MemoID &id, const QString &localFile,
-                               const QString &remotePath, qint64 byteCount,
-                               const QString &checksum, VaultSyncState &state, Outcome &outcome,
+                               const QString &remotePath, qint64 byteCount, const QString &checksum,
+                               VaultSyncState &state, Outcome &outcome,
                                const Checkpoint &checkpoint)
 {
     const qint64 chunkSize = m_configuration.chunkingThreshold;
@@ -146,7 +146,8 @@ bool SyncEngine::uploadChunked(const MemoID &id, const QString &localFile,
             throw SyncError::forStatus(opened.status,
                                        QStringLiteral("ouverture de session d'envoi"));
         MemoSyncState record = state.memoState(id);
-        record.pendingUpload = PendingChunkedUpload{transfer, remotePath, byteCount, chunkSize, now};
+        record.pendingUpload =
+            PendingChunkedUpload{transfer, remotePath, byteCount, chunkSize, now};
         state.setMemoState(record, id);
         checkpoint(state);
     }
@@ -165,8 +166,7 @@ bool SyncEngine::uploadChunked(const MemoID &id, const QString &localFile,
         throw SyncError::forStatus(status, detail);
     };
 
-    for (const WebDAVRequests::ChunkPlan &chunk :
-         WebDAVRequests::chunkPlan(byteCount, chunkSize)) {
+    for (const WebDAVRequests::ChunkPlan &chunk : WebDAVRequests::chunkPlan(byteCount, chunkSize)) {
         const QString name = WebDAVRequests::chunkName(chunk.index);
         if (const auto found = present.constFind(name);
             found != present.cend() && *found == chunk.length)
@@ -181,9 +181,8 @@ bool SyncEngine::uploadChunked(const MemoID &id, const QString &localFile,
         HTTPResponse response;
         try {
             writeChunkFile(localFile, chunk.offset, chunk.length, scratch);
-            response =
-                send(m_requests.putChunk(transfer, chunk, scratch).addingHeaders(destination),
-                     outcome);
+            response = send(
+                m_requests.putChunk(transfer, chunk, scratch).addingHeaders(destination), outcome);
         } catch (...) {
             removeScratch();
             throw;
@@ -193,10 +192,10 @@ bool SyncEngine::uploadChunked(const MemoID &id, const QString &localFile,
             fail(response.status, QStringLiteral("morceau ") + name);
     }
 
-    const HTTPResponse assembled =
-        send(m_requests.assembleChunks(transfer, remotePath, byteCount,
-                                       WebDAVRequests::Checksum{QStringLiteral("SHA256"), checksum}),
-             outcome);
+    const HTTPResponse assembled = send(
+        m_requests.assembleChunks(transfer, remotePath, byteCount,
+                                  WebDAVRequests::Checksum{QStringLiteral("SHA256"), checksum}),
+        outcome);
     if (!assembled.isSuccess())
         fail(assembled.status, QStringLiteral("assemblage de ") + remotePath);
     MemoSyncState record = state.memoState(id);
@@ -205,9 +204,9 @@ bool SyncEngine::uploadChunked(const MemoID &id, const QString &localFile,
     return true;
 }
 
-bool SyncEngine::verifyUploadedAudio(const MemoID &id, const QString &remotePath,
-                                     qint64 byteCount, const QString &checksum,
-                                     const QString &scratchName, Outcome &outcome)
+bool SyncEngine::verifyUploadedAudio(const MemoID &id, const QString &remotePath, qint64 byteCount,
+                                     const QString &checksum, const QString &scratchName,
+                                     Outcome &outcome)
 {
     const HTTPResponse recalculated =
         send(m_requests.recalculateChecksum(remotePath, QStringLiteral("sha256")), outcome);

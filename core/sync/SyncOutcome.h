@@ -44,7 +44,10 @@ struct SyncAnomaly {
         anomaly.remoteByteCount = remote;
         return anomaly;
     }
-    static SyncAnomaly audioUnavailable(const MemoID &id) { return memo(Kind::audioUnavailable, id); }
+    static SyncAnomaly audioUnavailable(const MemoID &id)
+    {
+        return memo(Kind::audioUnavailable, id);
+    }
     static SyncAnomaly audioUnreadable(const MemoID &id, const QString &path)
     {
         SyncAnomaly anomaly = memo(Kind::audioUnreadable, id);

@@ -50,10 +50,10 @@ struct SyncAction {
     MemoID memoID;
     // createCollection's and deleteRemote's path; the remote path of the others; moves' source.
     QString path;
-    QString localPath;       // uploadAudio
-    QString destination;     // moveToRemoteTrash
-    qint64 byteCount = 0;    // uploadAudio; reportAudioMismatch's local count
-    bool chunked = false;    // uploadAudio
+    QString localPath;                     // uploadAudio
+    QString destination;                   // moveToRemoteTrash
+    qint64 byteCount = 0;                  // uploadAudio; reportAudioMismatch's local count
+    bool chunked = false;                  // uploadAudio
     std::optional<qint64> remoteByteCount; // downloadAudio's expected size; mismatch's remote size
     WritePrecondition precondition;        // uploadMetadata
     QString remoteETag;                    // mergeMetadata

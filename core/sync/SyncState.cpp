@@ -39,13 +39,13 @@ QJsonObject memoToJSON(const MemoSyncState &memo)
                   QJsonArray::fromStringList(memo.obsoleteAudioFiles));
     if (memo.pendingUpload) {
         const PendingChunkedUpload &upload = *memo.pendingUpload;
-        object.insert(QStringLiteral("pendingUpload"),
-                      QJsonObject{{QStringLiteral("byteCount"), upload.byteCount},
-                                  {QStringLiteral("chunkSize"), upload.chunkSize},
-                                  {QStringLiteral("remotePath"), upload.remotePath},
-                                  {QStringLiteral("startedAt"),
-                                   VaultJSONEncoder::date(upload.startedAt)},
-                                  {QStringLiteral("transferID"), upload.transferID}});
+        object.insert(
+            QStringLiteral("pendingUpload"),
+            QJsonObject{{QStringLiteral("byteCount"), upload.byteCount},
+                        {QStringLiteral("chunkSize"), upload.chunkSize},
+                        {QStringLiteral("remotePath"), upload.remotePath},
+                        {QStringLiteral("startedAt"), VaultJSONEncoder::date(upload.startedAt)},
+                        {QStringLiteral("transferID"), upload.transferID}});
     }
     VaultJSONEncoder::insertIfPresent(object, QStringLiteral("verifiedAudioFile"),
                                       memo.verifiedAudioFile);
@@ -137,7 +137,8 @@ QByteArray encode(const VaultSyncState &state)
     object.insert(QStringLiteral("differentialUnsupported"), state.differentialUnsupported);
     object.insert(QStringLiteral("journalEntries"), stringMap(state.journalEntries));
     if (state.lastFullSweep)
-        object.insert(QStringLiteral("lastFullSweep"), VaultJSONEncoder::date(*state.lastFullSweep));
+        object.insert(QStringLiteral("lastFullSweep"),
+                      VaultJSONEncoder::date(*state.lastFullSweep));
     if (state.lastRemoteTrashPurge)
         object.insert(QStringLiteral("lastRemoteTrashPurge"),
                       VaultJSONEncoder::date(*state.lastRemoteTrashPurge));

@@ -1,6 +1,6 @@
+#include "app/sync/SyncEngineFactory.h"
 #include "app/shell/AppEnvironment.h"
 #include "app/shell/AppSettings.h"
-#include "app/sync/SyncEngineFactory.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "hashing/Sha256ChecksumProvider.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
@@ -25,10 +25,10 @@ TEST(SyncEngineFactoryTest, TheApplicationsEngineBacksUpTheVaultOnTheLocalServer
 
     test::resetShellState();
     QTemporaryDir root;
-    AppEnvironment environment(AppEnvironment::Folders{root.filePath("Brivalen"), root.filePath("tmp")},
-                               AppSettings::shared(), std::make_shared<PosixFileSystem>(),
-                               std::make_shared<Sha256ChecksumProvider>(),
-                               std::make_shared<SystemWallClock>());
+    AppEnvironment environment(
+        AppEnvironment::Folders{root.filePath("Brivalen"), root.filePath("tmp")},
+        AppSettings::shared(), std::make_shared<PosixFileSystem>(),
+        std::make_shared<Sha256ChecksumProvider>(), std::make_shared<SystemWallClock>());
     environment.prepareVault();
     const QString staged = root.filePath("staged.m4a");
     test::writeFile(staged, QByteArray(3000, 'a'));
@@ -36,14 +36,21 @@ TEST(SyncEngineFactoryTest, TheApplicationsEngineBacksUpTheVaultOnTheLocalServer
     metadata.createdAt = QDateTime(QDate(2026, 3, 14), QTime(9, 0), Qt::UTC);
     metadata.id = MemoID(metadata.createdAt);
     metadata.audio = {VaultLayout::audioFileName(metadata.id, metadata.createdAt, false),
-                      "aac-lc", 48000, 1, std::nullopt, 3000,
+                      "aac-lc",
+                      48000,
+                      1,
+                      std::nullopt,
+                      3000,
                       Sha256ChecksumProvider().checksumOfData(QByteArray(3000, 'a'))};
     metadata.updatedAt = FieldTimestamps::uniform(metadata.createdAt);
     environment.store().insert(staged, metadata);
 
     SyncEngineRequest request{
         {NextcloudEndpoints(QUrl(server.baseURL()), server.user()), server.password()},
-        "/Brivalen", {}, {}, {}};
+        "/Brivalen",
+        {},
+        {},
+        {}};
     request.policy.caBundle = server.rootCertificate();
     const SyncOutcome outcome = makeEngineFactory(environment)(request)->sync();
     EXPECT_EQ(outcome.uploadedAudio, QList<MemoID>{metadata.id});

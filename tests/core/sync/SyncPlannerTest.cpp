@@ -100,26 +100,46 @@ TEST(SyncPlannerTest, AudioDecisionTable)
     const auto upload = SyncAction::uploadAudio(memo, audio, remoteAudio, 100, false);
     const std::vector<Row> rows = {
         {"unverified uploads", true, false, snapshot(true, {metadataEntry}), {upload}},
-        {"verified, deleted remotely", true, true,
+        {"verified, deleted remotely",
+         true,
+         true,
          snapshot(false, {metadataEntry}, {remoteAudio}),
          {upload, SyncAction::reportRemoteLoss(memo, remoteAudio)}},
-        {"verified, absent from a complete listing", true, true, snapshot(true, {metadataEntry}),
+        {"verified, absent from a complete listing",
+         true,
+         true,
+         snapshot(true, {metadataEntry}),
          {upload, SyncAction::reportRemoteLoss(memo, remoteAudio)}},
-        {"verified, other size", true, true,
+        {"verified, other size",
+         true,
+         true,
          snapshot(true, {metadataEntry, file(remoteAudio, 99, QStringLiteral("a"))}),
          {SyncAction::reportAudioMismatch(memo, remoteAudio, 100, 99)}},
         {"verified, unreported", true, true, snapshot(false, {metadataEntry}), {}},
-        {"verified, same size", true, true,
-         snapshot(true, {metadataEntry, file(remoteAudio, 100, QStringLiteral("a"))}), {}},
-        {"missing locally, remote entry", false, true,
+        {"verified, same size",
+         true,
+         true,
+         snapshot(true, {metadataEntry, file(remoteAudio, 100, QStringLiteral("a"))}),
+         {}},
+        {"missing locally, remote entry",
+         false,
+         true,
          snapshot(false, {metadataEntry, file(remoteAudio, std::nullopt, QStringLiteral("a"))}),
          {SyncAction::downloadAudio(memo, remoteAudio, std::nullopt)}},
-        {"missing on both sides", false, false, snapshot(true, {metadataEntry}),
+        {"missing on both sides",
+         false,
+         false,
+         snapshot(true, {metadataEntry}),
          {SyncAction::reportAudioUnavailable(memo)}},
-        {"missing locally, deleted remotely", false, false,
+        {"missing locally, deleted remotely",
+         false,
+         false,
          snapshot(false, {metadataEntry}, {remoteAudio}),
          {SyncAction::reportAudioUnavailable(memo)}},
-        {"missing locally, unreported", false, false, snapshot(false, {metadataEntry}),
+        {"missing locally, unreported",
+         false,
+         false,
+         snapshot(false, {metadataEntry}),
          {SyncAction::downloadAudio(memo, remoteAudio, std::nullopt)}},
     };
     const SyncPlanner planner(root, 10485760);
@@ -144,30 +164,40 @@ TEST(SyncPlannerTest, MetadataDecisionTable)
         std::vector<SyncAction> expected;
     };
     const std::vector<Row> rows = {
-        {"deleted remotely", record(true, "x", false),
+        {"deleted remotely",
+         record(true, "x", false),
          snapshot(false, {audioEntry}, {remoteMetadata}),
          {SyncAction::uploadMetadata(memo, remoteMetadata, WritePrecondition::mustNotExist())}},
-        {"no stored tag, none remotely", record(true, std::nullopt, true),
+        {"no stored tag, none remotely",
+         record(true, std::nullopt, true),
          snapshot(true, {audioEntry}),
          {SyncAction::uploadMetadata(memo, remoteMetadata, WritePrecondition::mustNotExist())}},
         // Another device's copy is merged with, never overwritten blindly.
-        {"no stored tag, remote copy", record(true, std::nullopt, true),
+        {"no stored tag, remote copy",
+         record(true, std::nullopt, true),
          snapshot(true, {audioEntry, file(remoteMetadata, 10, QStringLiteral("y"))}),
          {SyncAction::mergeMetadata(memo, remoteMetadata, QStringLiteral("y"))}},
-        {"absent from a complete listing", record(true, "x", false), snapshot(true, {audioEntry}),
+        {"absent from a complete listing",
+         record(true, "x", false),
+         snapshot(true, {audioEntry}),
          {SyncAction::uploadMetadata(memo, remoteMetadata, WritePrecondition::mustNotExist())}},
-        {"changed remotely, clean", record(true, "x", false),
+        {"changed remotely, clean",
+         record(true, "x", false),
          snapshot(true, {audioEntry, file(remoteMetadata, 10, QStringLiteral("y"))}),
          {SyncAction::downloadMetadata(remoteMetadata)}},
-        {"changed remotely, dirty", record(true, "x", true),
+        {"changed remotely, dirty",
+         record(true, "x", true),
          snapshot(true, {audioEntry, file(remoteMetadata, 10, QStringLiteral("y"))}),
          {SyncAction::mergeMetadata(memo, remoteMetadata, QStringLiteral("y"))}},
-        {"unchanged, dirty", record(true, "x", true),
+        {"unchanged, dirty",
+         record(true, "x", true),
          snapshot(true, {audioEntry, file(remoteMetadata, 10, QStringLiteral("x"))}),
          {SyncAction::uploadMetadata(memo, remoteMetadata,
                                      WritePrecondition::matches(QStringLiteral("x")))}},
-        {"unchanged, clean", record(true, "x", false),
-         snapshot(true, {audioEntry, file(remoteMetadata, 10, QStringLiteral("x"))}), {}},
+        {"unchanged, clean",
+         record(true, "x", false),
+         snapshot(true, {audioEntry, file(remoteMetadata, 10, QStringLiteral("x"))}),
+         {}},
     };
     const SyncPlanner planner(root, 10485760);
     for (const Row &row : rows)
@@ -179,12 +209,13 @@ TEST(SyncPlannerTest, MetadataDecisionTable)
 TEST(SyncPlannerTest, NewMemoCreatesItsFoldersOnceThenUploadsAudioBeforeMetadata)
 {
     const MemoID second = memoID(created, 2);
-    const QString secondStem = QStringLiteral("/memos/2026/03/20260314T093000Z-") + second.rawValue();
+    const QString secondStem =
+        QStringLiteral("/memos/2026/03/20260314T093000Z-") + second.rawValue();
     const SyncPlanner planner(root, 10485760);
-    const auto plan = planner.plan(
-        {local(true, MemoSyncState::initial(), 10485761),
-         {second, secondStem + ".m4a", secondStem + ".json", 10485760, true, {}}},
-        snapshot(true, {folder(root)}), {}, {});
+    const auto plan =
+        planner.plan({local(true, MemoSyncState::initial(), 10485761),
+                      {second, secondStem + ".m4a", secondStem + ".json", 10485760, true, {}}},
+                     snapshot(true, {folder(root)}), {}, {});
     const std::vector<SyncAction> expected = {
         SyncAction::createCollection(root + "/memos"),
         SyncAction::createCollection(root + "/memos/2026"),
@@ -218,27 +249,25 @@ TEST(SyncPlannerTest, ObsoleteAudioIsDeletedOnlyWhenTheMemoIsOtherwiseInStep)
 TEST(SyncPlannerTest, TrashedMemosMoveIntoTheRemoteTrashThenAreForgotten)
 {
     const SyncPlanner planner(root, 10485760);
-    const SyncPlanner::TrashedMemo trashed{memo, audio, metadata,
-                                           QStringLiteral("/.trash/2026-03-20"),
-                                           record(true, "x", false)};
+    const SyncPlanner::TrashedMemo trashed{
+        memo, audio, metadata, QStringLiteral("/.trash/2026-03-20"), record(true, "x", false)};
     const auto remote = snapshot(true, {folder(root), file(root + metadata, 10, "x")});
     const auto plan = planner.plan({}, remote, {trashed}, {});
     const QString destination = root + "/.trash/2026-03-20/" + metadata.section('/', -1);
-    EXPECT_EQ(plan.actions,
-              (std::vector<SyncAction>{SyncAction::createCollection(root + "/.trash"),
-                                       SyncAction::createCollection(root + "/.trash/2026-03-20"),
-                                       SyncAction::moveToRemoteTrash(memo, root + metadata,
-                                                                     destination),
-                                       SyncAction::forgetMemo(memo)}));
+    EXPECT_EQ(plan.actions, (std::vector<SyncAction>{
+                                SyncAction::createCollection(root + "/.trash"),
+                                SyncAction::createCollection(root + "/.trash/2026-03-20"),
+                                SyncAction::moveToRemoteTrash(memo, root + metadata, destination),
+                                SyncAction::forgetMemo(memo)}));
     // Without a record nothing is planned, and its remote metadata is not downloaded either.
     SyncPlanner::TrashedMemo unknown = trashed;
     unknown.state.reset();
     EXPECT_TRUE(planner.plan({}, remote, {unknown}, {}).isEmpty());
     // A memo that is live again is not trashed remotely.
-    EXPECT_EQ(actionsOf(planner.plan({local(true, record(true, "x", false))},
-                                     snapshot(true, {file(root + audio, 100, "a"),
-                                                     file(root + metadata, 10, "x")}),
-                                     {trashed}, {})),
+    EXPECT_EQ(actionsOf(planner.plan(
+                  {local(true, record(true, "x", false))},
+                  snapshot(true, {file(root + audio, 100, "a"), file(root + metadata, 10, "x")}),
+                  {trashed}, {})),
               std::vector<SyncAction>{});
 }
 
@@ -247,19 +276,18 @@ TEST(SyncPlannerTest, OnlyMemoMetadataFilesNoOneClaimsAreDownloadedInPathOrder)
     const MemoID other = memoID(created, 7);
     const QString otherPath =
         root + QStringLiteral("/memos/2026/03/20260314T093000Z-") + other.rawValue() + ".json";
-    const QString earlier =
-        root + QStringLiteral("/memos/2025/12/20251201T080000Z-") +
-        memoID(test::utc(2025, 12, 1, 8), 3).rawValue() + ".json";
+    const QString earlier = root + QStringLiteral("/memos/2025/12/20251201T080000Z-") +
+                            memoID(test::utc(2025, 12, 1, 8), 3).rawValue() + ".json";
     const auto remote = snapshot(
-        true, {file(otherPath, 10, "a"), file(earlier, 10, "b"),
-               file(root + "/memos/2026/03/20260314T093000Z-" + other.rawValue() +
-                        ".conflict-dev-20260315T000000Z.json",
-                    10, "c"),
-               file(root + "/.brivalen/vault.json", 10, "d"), file(root + "/loose.json", 10, "e"),
-               // A stamp of another month than its folder is no memo file of that folder.
-               file(root + "/memos/2026/04/20260314T093000Z-" + other.rawValue() + ".json", 10,
-                    "f"),
-               file(root + metadata, 10, "g")});
+        true,
+        {file(otherPath, 10, "a"), file(earlier, 10, "b"),
+         file(root + "/memos/2026/03/20260314T093000Z-" + other.rawValue() +
+                  ".conflict-dev-20260315T000000Z.json",
+              10, "c"),
+         file(root + "/.brivalen/vault.json", 10, "d"), file(root + "/loose.json", 10, "e"),
+         // A stamp of another month than its folder is no memo file of that folder.
+         file(root + "/memos/2026/04/20260314T093000Z-" + other.rawValue() + ".json", 10, "f"),
+         file(root + metadata, 10, "g")});
     const SyncPlanner planner(root, 10485760);
     EXPECT_EQ(planner.plan({}, remote, {}, {QString(metadata)}).actions,
               (std::vector<SyncAction>{SyncAction::downloadMetadata(earlier),

@@ -1,8 +1,8 @@
 #include "core/sync/SyncStateStore.h"
 
 #include "core/foundation/FaultInjectingFileSystem.h"
-#include "core/foundation/VaultJSONReader.h"
 #include "core/foundation/PosixFileSystem.h"
+#include "core/foundation/VaultJSONReader.h"
 #include "tests/core/vault/VaultFixtures.h"
 #include "tests/support/TestFiles.h"
 
@@ -64,7 +64,8 @@ TEST_F(SyncStateStoreTest, SavesPrivatelyAndLoadsTheSameState)
     store.save(state);
     EXPECT_EQ(store.load(), state);
     EXPECT_EQ(PosixFileSystem::shared()->status(url())->permissions & 0777, 0600u);
-    EXPECT_EQ(PosixFileSystem::shared()->status(folder.filePath("Sync"))->permissions & 0777, 0700u);
+    EXPECT_EQ(PosixFileSystem::shared()->status(folder.filePath("Sync"))->permissions & 0777,
+              0700u);
     store.clear();
     store.clear();
     EXPECT_EQ(store.load(), std::nullopt);

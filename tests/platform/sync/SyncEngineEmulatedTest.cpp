@@ -22,9 +22,9 @@ TEST_F(SyncEngineEmulatedTest, EmulatedChunkedUploadNamesItsDestinationAndResume
 {
     Device device("device-A");
     const Memo memo = device.addMemo(1, 3500);
-    const QString destination = NextcloudEndpoints(QUrl(url()), server().user())
-                                    .fileURLString(remoteRoot() + "/memos/2026/03/" +
-                                                   memo.metadata.audio.file);
+    const QString destination =
+        NextcloudEndpoints(QUrl(url()), server().user())
+            .fileURLString(remoteRoot() + "/memos/2026/03/" + memo.metadata.audio.file);
     // The second chunk fails once with a passing server error.
     fault({{"method", "PUT"}, {"path", "/uploads"}, {"status", 503}, {"skip", 1}});
     try {
@@ -99,17 +99,18 @@ TEST_F(SyncEngineEmulatedTest, EmulatedForeignMetadataIsNotAdopted)
     MemoMetadata forged = victim.metadata;
     forged.title = "Écrasé";
     forged.audio.file = QFileInfo(victim.metadataURL).fileName();
-    const QString name = VaultLayout::baseName(memoID(utc(2026, 3, 14, 9, 0, 2), 2),
-                                               utc(2026, 3, 14, 9, 0, 2)) + ".json";
+    const QString name =
+        VaultLayout::baseName(memoID(utc(2026, 3, 14, 9, 0, 2), 2), utc(2026, 3, 14, 9, 0, 2)) +
+        ".json";
     putRemote(url(), remoteRoot() + "/memos/2026/03/" + name, MemoMetadataCoder::encode(forged));
 
     const SyncOutcome outcome = second.engine(url(), server(), remoteRoot())->sync();
     EXPECT_TRUE(outcome.adopted.isEmpty());
-    EXPECT_TRUE(std::any_of(outcome.anomalies.begin(), outcome.anomalies.end(),
-                            [](const SyncAnomaly &a) {
-                                return a.kind == SyncAnomaly::Kind::actionFailed &&
-                                       a.description.startsWith("métadonnées illisibles : ");
-                            }));
+    EXPECT_TRUE(
+        std::any_of(outcome.anomalies.begin(), outcome.anomalies.end(), [](const SyncAnomaly &a) {
+            return a.kind == SyncAnomaly::Kind::actionFailed &&
+                   a.description.startsWith("métadonnées illisibles : ");
+        }));
     EXPECT_EQ(second.store().contents().memos[0].metadata.title, victim.metadata.title);
 }
 

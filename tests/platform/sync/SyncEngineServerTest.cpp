@@ -150,10 +150,10 @@ TEST_P(SyncEngineServerTest, ALastingProblemEndsTheLoopAndTheJournalStillRuns)
     EXPECT_GE(std::count(outcome.anomalies.begin(), outcome.anomalies.end(),
                          SyncAnomaly::audioUnavailable(memo.metadata.id)),
               1);
-    EXPECT_FALSE(std::any_of(outcome.anomalies.begin(), outcome.anomalies.end(),
-                             [](const SyncAnomaly &a) {
-                                 return a.kind == SyncAnomaly::Kind::passLimitReached;
-                             }));
+    EXPECT_FALSE(
+        std::any_of(outcome.anomalies.begin(), outcome.anomalies.end(), [](const SyncAnomaly &a) {
+            return a.kind == SyncAnomaly::Kind::passLimitReached;
+        }));
     EXPECT_EQ(passes->calls, (QStringList{"syncVaultFiles", "syncJournalDeletions",
                                           "syncOpenJournal", "publishOpenJournal"}));
 }

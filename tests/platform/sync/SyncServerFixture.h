@@ -56,7 +56,10 @@ public:
     const VaultLayout &layout() const { return m_layout; }
     const FileSystemMemoStore &store() const { return m_store; }
     QString syncFolder() const { return m_folder.filePath("Sync"); }
-    FileSyncStateStore stateStore() const { return FileSyncStateStore(syncFolder() + "/state.json"); }
+    FileSyncStateStore stateStore() const
+    {
+        return FileSyncStateStore(syncFolder() + "/state.json");
+    }
 
     // A memo with an audio file of the given size and its true checksum.
     Memo addMemo(int number, qint64 bytes = 2000, const QDateTime &created = utc(2026, 3, 14, 9))
@@ -82,11 +85,12 @@ public:
         policy.caBundle = peer.rootCertificate();
         policy.timeout = 20;
         const NextcloudEndpoints endpoints(QUrl(server), peer.user());
-        SyncEngine::Configuration configuration{remoteRoot, brivalenUserAgent(), m_id, threshold,
-                                                4, 2592000.0};
+        SyncEngine::Configuration configuration{remoteRoot, brivalenUserAgent(), m_id, threshold, 4,
+                                                2592000.0};
         SyncEngine::Collaborators collaborators;
         collaborators.client = std::make_shared<CurlHTTPClient>(policy);
-        collaborators.stateStore = std::make_shared<FileSyncStateStore>(syncFolder() + "/state.json");
+        collaborators.stateStore =
+            std::make_shared<FileSyncStateStore>(syncFolder() + "/state.json");
         collaborators.checksum = std::make_shared<Sha256ChecksumProvider>();
         collaborators.clock = std::make_shared<SystemWallClock>();
         collaborators.journalPasses = std::move(passes);
@@ -168,8 +172,8 @@ protected:
         policy.caBundle = s_server->rootCertificate();
         CurlHTTPClient client(policy);
         const NextcloudEndpoints endpoints(QUrl(base), s_server->user());
-        const WebDAVRequests requests{endpoints, {endpoints, s_server->password()},
-                                      brivalenUserAgent()};
+        const WebDAVRequests requests{
+            endpoints, {endpoints, s_server->password()}, brivalenUserAgent()};
         const QStringList folders = WebDAVRequests::collectionPaths(path);
         for (qsizetype i = 0; i + 1 < folders.size(); ++i)
             client.send(requests.makeCollection(folders[i]));
