@@ -73,6 +73,8 @@ public:
     // open-journal mirror.
     JournalEntryStore journalStore() const;
     std::shared_ptr<const WallClock> clock() const { return m_clock; }
+    std::shared_ptr<const ChecksumProvider> checksum() const { return m_checksum; }
+    FileSystemPointer fileSystem() const { return m_fileSystem; }
     const QString &deviceID() const { return m_deviceID; }
     const QString &syncDirectory() const { return m_syncDirectory; }
     QString draftsDirectory() const;

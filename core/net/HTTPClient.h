@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/foundation/CancellationError.h"
 #include "core/net/HTTPResponse.h"
 
 namespace brivalen {
@@ -10,11 +11,15 @@ class HTTPClient {
 public:
     virtual ~HTTPClient() = default;
 
-    // Sends the request with its body and answers the whole reply.
-    virtual HTTPResponse send(const HTTPRequest &request) = 0;
+    // Sends the request with its body and answers the whole reply. The cancellation check, when
+    // given, is asked while the transfer runs; once it answers true the transfer stops and
+    // SyncError::cancelled is thrown.
+    virtual HTTPResponse send(const HTTPRequest &request,
+                              const CancellationCheck &cancelled = {}) = 0;
     // On a 2xx status stores the body in the destination file, replacing it; the answered
     // response has an empty body. On any other status the destination is left untouched.
-    virtual HTTPResponse download(const HTTPRequest &request, const QString &destination) = 0;
+    virtual HTTPResponse download(const HTTPRequest &request, const QString &destination,
+                                  const CancellationCheck &cancelled = {}) = 0;
 };
 
 } // namespace brivalen

@@ -72,8 +72,10 @@ HTTPRequest WebDAVRequests::propfind(const QString &path, Depth depth) const
 }
 
 HTTPRequest WebDAVRequests::syncCollectionReport(const QString &path,
-                                                 const std::optional<QString> &syncToken) const
+                                                 const std::optional<QString> &syncToken,
+                                                 SyncLevel level) const
 {
+    const QByteArray levelText = level == SyncLevel::one ? "1" : "infinite";
     const QByteArray token =
         syncToken ? "<d:sync-token>" + xmlEscape(*syncToken).toUtf8() + "</d:sync-token>"
                   : QByteArray("<d:sync-token/>");
@@ -84,7 +86,9 @@ HTTPRequest WebDAVRequests::syncCollectionReport(const QString &path,
                             "  " +
                             token +
                             "\n"
-                            "  <d:sync-level>1</d:sync-level>\n"
+                            "  <d:sync-level>" +
+                            levelText +
+                            "</d:sync-level>\n"
                             "  <d:prop>\n" +
                             standardProperties() +
                             "\n"

@@ -13,6 +13,8 @@ namespace brivalen {
 // Builds every WebDAV request of the backup; sends nothing and keeps no state.
 struct WebDAVRequests {
     enum class Depth { zero, one, infinity };
+    // How deep a sync-collection report reaches: direct members, or the whole tree.
+    enum class SyncLevel { one, infinite };
 
     struct ChunkPlan {
         qint64 index = 0;
@@ -37,8 +39,8 @@ struct WebDAVRequests {
     QString userAgent;
 
     HTTPRequest propfind(const QString &path, Depth depth) const;
-    HTTPRequest syncCollectionReport(const QString &path,
-                                     const std::optional<QString> &syncToken) const;
+    HTTPRequest syncCollectionReport(const QString &path, const std::optional<QString> &syncToken,
+                                     SyncLevel level = SyncLevel::one) const;
     HTTPRequest get(const QString &path) const;
     HTTPRequest delete_(const QString &path) const;
     HTTPRequest makeCollection(const QString &path) const;

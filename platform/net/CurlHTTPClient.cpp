@@ -121,10 +121,13 @@ struct CurlHTTPClient::Transfer {
         const qint64 announced = length ? length->toLongLong(&ok) : 0;
         return ok && announced > maximumBodyBytes;
     }
+    CancellationCheck cancelled;
 
     static int progress(void *user, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent)
     {
         auto *transfer = static_cast<Transfer *>(user);
+        if (transfer->cancelled && transfer->cancelled())
+            return 1;
         const auto now = std::chrono::steady_clock::now();
         if (received != transfer->lastReceived || sent != transfer->lastSent) {
             transfer->lastReceived = received;
@@ -255,13 +258,15 @@ void CurlHTTPClient::releaseHandle(void *handle)
     m_idleHandles.push_back(handle);
 }
 
-HTTPResponse CurlHTTPClient::send(const HTTPRequest &request)
+HTTPResponse CurlHTTPClient::send(const HTTPRequest &request, const CancellationCheck &cancelled)
 {
     Transfer transfer;
+    transfer.cancelled = cancelled;
     return perform(request, transfer);
 }
 
-HTTPResponse CurlHTTPClient::download(const HTTPRequest &request, const QString &destination)
+HTTPResponse CurlHTTPClient::download(const HTTPRequest &request, const QString &destination,
+                                      const CancellationCheck &cancelled)
 {
     // The body goes to a temporary file beside the destination, which replaces the old file
     // by a rename only once the transfer succeeded: a failure leaves the old file as it was.
@@ -273,6 +278,7 @@ HTTPResponse CurlHTTPClient::download(const HTTPRequest &request, const QString 
                                  temporary.errorString() + QStringLiteral(": ") + destination);
     Transfer transfer;
     transfer.sink = &temporary;
+    transfer.cancelled = cancelled;
     HTTPResponse response = perform(request, transfer);
     response.body.clear();
     if (!response.isSuccess())

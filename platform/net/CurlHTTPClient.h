@@ -39,8 +39,9 @@ public:
     CurlHTTPClient(const CurlHTTPClient &) = delete;
     CurlHTTPClient &operator=(const CurlHTTPClient &) = delete;
 
-    HTTPResponse send(const HTTPRequest &request) override;
-    HTTPResponse download(const HTTPRequest &request, const QString &destination) override;
+    HTTPResponse send(const HTTPRequest &request, const CancellationCheck &cancelled = {}) override;
+    HTTPResponse download(const HTTPRequest &request, const QString &destination,
+                          const CancellationCheck &cancelled = {}) override;
 
     SessionInspector &inspector() { return m_inspector; }
     const Policy &policy() const { return m_policy; }

@@ -8,6 +8,9 @@ Starts, on free loopback ports:
     TLS with certificates from a test CA made here with openssl (root -> intermediate -> server);
   - a second TLS port serving the same site with a different server key (the pin-change case)
     and a third one with a self-signed certificate;
+  - the Nextcloud emulator (nextcloud_emulator.py) on its own TLS port with the same test CA,
+    for what Apache's mod_dav does not speak: chunking v2, checksums, sync-collection reports,
+    and a test-only fault switch;
   - a small service (standard library only) for what Apache cannot serve: the login flow v2
     (start, login page, poll) and the OCS capabilities document, which Apache proxies to it, so
     that the tests reach them through the same TLS server, and test-only endpoints that stall or
@@ -39,6 +42,9 @@ import sys
 import threading
 import time
 import urllib.parse
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import nextcloud_emulator  # noqa: E402
 
 APACHE = "/usr/sbin/apache2"
 MODULES = "/usr/lib/apache2/modules"
@@ -459,6 +465,10 @@ def main():
         sys.exit("Apache did not start")
 
     threading.Thread(target=service.serve_forever, daemon=True).start()
+    certs = os.path.join(work, "certs")
+    emulator_port, stop_emulator, emulator_folder = nextcloud_emulator.start(
+        os.path.join(work, "emulator"), args.user, lambda: {args.password},
+        os.path.join(certs, "server-chain.crt"), os.path.join(certs, "server.key"))
 
     def stop(*_):
         if apache.poll() is None:
@@ -468,11 +478,11 @@ def main():
             except subprocess.TimeoutExpired:
                 apache.kill()
         service.shutdown()
+        stop_emulator()
         os._exit(0)
 
     signal.signal(signal.SIGTERM, stop)
     signal.signal(signal.SIGINT, stop)
-    certs = os.path.join(work, "certs")
     print(json.dumps({
         "user": args.user,
         "password": args.password,
@@ -480,6 +490,8 @@ def main():
         "secondKeyPort": ports[1],
         "selfSignedPort": ports[2],
         "servicePort": service_port,
+        "emulatorPort": emulator_port,
+        "emulatorFolder": emulator_folder,
         "davFolder": os.path.join(work, "dav/files", args.user),
         "rootCertificate": os.path.join(certs, "root.crt"),
         "intermediateCertificate": os.path.join(certs, "intermediate.crt"),

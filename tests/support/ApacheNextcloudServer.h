@@ -32,6 +32,9 @@ public:
     // The same site with a second server key, and with a self-signed certificate.
     QString secondKeyURL() const { return url("secondKeyPort"); }
     QString selfSignedURL() const { return url("selfSignedPort"); }
+    // The Nextcloud emulator: same account and test CA, its own port and files folder.
+    QString emulatorURL() const { return url("emulatorPort"); }
+    QString emulatorFolder() const { return m_info.value("emulatorFolder").toString(); }
     // The service behind Apache, in plain HTTP (test-only endpoints: /stall, /trickle).
     QString serviceURL() const;
     QString davFolder() const { return m_info.value("davFolder").toString(); }

@@ -59,6 +59,10 @@ TEST(WebDAVRequestsTest, ListingBodies)
     EXPECT_TRUE(b.syncCollectionReport("/x", QString())
                     .body.data.contains("<d:sync-token></d:sync-token>"));
     EXPECT_EQ(b.listUploadSession("t").body.data.size(), 121);
+    // The whole tree for the memo survey; direct members stay the default.
+    EXPECT_TRUE(report.body.data.contains("<d:sync-level>1</d:sync-level>"));
+    EXPECT_TRUE(b.syncCollectionReport("/x", std::nullopt, WebDAVRequests::SyncLevel::infinite)
+                    .body.data.contains("<d:sync-level>infinite</d:sync-level>"));
 }
 
 TEST(WebDAVRequestsTest, WritesAndPreconditions)

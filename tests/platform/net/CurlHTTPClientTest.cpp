@@ -8,8 +8,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <future>
 
 using namespace brivalen;
@@ -165,6 +167,30 @@ TEST_F(CurlHTTPClientTest, FailedDownloadKeepsTheOldFile)
               (QStringList{"keep.bin", "up.bin"}));
     EXPECT_THROW(trusted.download(requests().get("/x.bin"), m_local.filePath("none/x.bin")),
                  HTTPTransportError);
+}
+
+TEST_F(CurlHTTPClientTest, ACancelledTransferStopsWithCancelled)
+{
+    CurlHTTPClient client(CurlHTTPClient::Policy{});
+    std::atomic<bool> cancelled = false;
+    const HTTPRequest slow{HTTPRequest::Method::get,
+                           QUrl(server().serviceURL() + "/trickle?count=20&interval=0.2"),
+                           {},
+                           {}};
+    // Cancelled once the first byte came in: the transfer stops long before its four seconds.
+    try {
+        client.send(slow, [&] {
+            const bool stop = cancelled.load();
+            cancelled = true;
+            return stop;
+        });
+        FAIL() << "the transfer ran to its end";
+    } catch (const SyncError &error) {
+        EXPECT_EQ(error.errorCase(), SyncError::Case::cancelled);
+    }
+    EXPECT_THROW(client.download(slow, m_local.filePath("slow.bin"), [] { return true; }),
+                 SyncError);
+    EXPECT_FALSE(QFileInfo::exists(m_local.filePath("slow.bin")));
 }
 
 TEST_F(CurlHTTPClientTest, TimeoutIsAnIdleTimeout)

@@ -1,0 +1,472 @@
+#include "core/sync/SyncEngine.h"
+
+#include "core/foundation/PosixFileSystem.h"
+#include "core/journal/JournalEntryStore.h"
+#include "core/net/SyncError.h"
+#include "core/sync/RemoteSurvey.h"
+#include "core/vault/VaultSettings.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace brivalen {
+
+SyncEngine::SyncEngine(Configuration configuration, VaultLayout layout,
+                       NextcloudCredentials credentials, QString scratchDirectory,
+                       Collaborators collaborators, DrawingPreview drawingPreview)
+    : m_configuration(std::move(configuration))
+    , m_layout(std::move(layout))
+    , m_fileSystem(collaborators.fileSystem ? collaborators.fileSystem : PosixFileSystem::shared())
+    , m_store(m_layout, m_fileSystem)
+    , m_credentials(std::move(credentials))
+    , m_scratchDirectory(std::move(scratchDirectory))
+    , m_collaborators(std::move(collaborators))
+    , m_drawingPreview(std::move(drawingPreview))
+    , m_requests{m_credentials.endpoints, m_credentials, m_configuration.userAgent}
+    , m_planner(m_configuration.remoteRoot, m_configuration.chunkingThreshold)
+{
+}
+
+SyncEngine::~SyncEngine() = default;
+
+QString SyncEngine::davRootPath() const
+{
+    return QStringLiteral("/remote.php/dav/files/") + m_credentials.endpoints.loginName;
+}
+
+QString SyncEngine::vaultRelativePath(const QString &file) const
+{
+    // Only a file below the root folder itself is relative to it: "VaultBackups" beside a vault
+    // named "Vault" is not inside it.
+    const QString root = m_layout.root();
+    QString rest = file;
+    if (file == root)
+        rest.clear();
+    else if (file.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/')))
+        rest = file.mid(root.endsWith(QLatin1Char('/')) ? root.size() - 1 : root.size());
+    if (!rest.startsWith(QLatin1Char('/')))
+        rest.prepend(QLatin1Char('/'));
+    return rest;
+}
+
+QString SyncEngine::localFile(const QString &vaultRelative) const
+{
+    return m_layout.root() + QLatin1Char('/') + vaultRelative.mid(1);
+}
+
+void SyncEngine::checkCancelled() const
+{
+    if (m_collaborators.cancelled && m_collaborators.cancelled())
+        throw SyncError::cancelled();
+}
+
+HTTPResponse SyncEngine::send(const HTTPRequest &request, qint64 &requestCount)
+{
+    checkCancelled();
+    HTTPResponse response = m_collaborators.client->send(request, m_collaborators.cancelled);
+    ++requestCount;
+    return response;
+}
+
+HTTPResponse SyncEngine::send(const HTTPRequest &request, Outcome &outcome)
+{
+    return send(request, outcome.requestCount);
+}
+
+bool SyncEngine::isSafeETag(const QString &etag)
+{
+    static const QRegularExpression safe(QStringLiteral("^[\\x21\\x23-\\x7e]+$"));
+    return safe.match(etag).hasMatch();
+}
+
+std::optional<QString> SyncEngine::newETag(const HTTPResponse &response) const
+{
+    for (const char *name : {"OC-ETag", "ETag"}) {
+        if (const auto value = response.headerValue(QString::fromLatin1(name))) {
+            const QString etag = normalizeETag(*value);
+            return isSafeETag(etag) ? std::optional(etag) : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Memo> SyncEngine::findMemo(const QList<Memo> &memos, const MemoID &id) const
+{
+    for (const Memo &memo : memos) {
+        if (memo.metadata.id.rawValue() == id.rawValue())
+            return memo;
+    }
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Local inventory
+
+namespace {
+
+const QRegularExpression &memoFilePattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("^[0-9]{8}T[0-9]{6}Z-[0-9A-Z]{26}\\."));
+    return pattern;
+}
+
+QByteArray encodedMetadata(const MemoMetadata &metadata)
+{
+    return MemoMetadataCoder::encode(metadata);
+}
+
+} // namespace
+
+void SyncEngine::refreshMemoStates(VaultSyncState &state, const QList<Memo> &live,
+                                   const QList<Memo> &trashed, bool clean)
+{
+    if (clean) {
+        QSet<QString> known;
+        for (const QList<Memo> *list : {&live, &trashed}) {
+            for (const Memo &memo : *list)
+                known.insert(memo.metadata.id.rawValue());
+        }
+        for (auto it = state.memos.begin(); it != state.memos.end();) {
+            if (known.contains(it.key()))
+                ++it;
+            else
+                it = state.memos.erase(it);
+        }
+    }
+    for (const Memo &memo : live) {
+        const auto found = state.memos.find(memo.metadata.id.rawValue());
+        if (found == state.memos.end())
+            continue;
+        MemoSyncState record = found.value();
+        if (record.metadataFingerprint) {
+            try {
+                if (syncFingerprint(encodedMetadata(memo.metadata)) != *record.metadataFingerprint)
+                    record.metadataDirty = true;
+            } catch (const std::exception &) {
+            }
+        }
+        const QString &current = memo.metadata.audio.file;
+        if (record.verifiedAudioFile && *record.verifiedAudioFile != current) {
+            if (!record.obsoleteAudioFiles.contains(*record.verifiedAudioFile))
+                record.obsoleteAudioFiles.append(*record.verifiedAudioFile);
+            record.audioVerified = false;
+            record.verifiedAudioFile.reset();
+        }
+        record.obsoleteAudioFiles.removeAll(current);
+        state.memos.insert(found.key(), record);
+    }
+}
+
+SyncPlanner::TrashedMemo SyncEngine::trashedMemo(const Memo &memo,
+                                                 const VaultSyncState &state) const
+{
+    const MemoMetadata &metadata = memo.metadata;
+    SyncPlanner::TrashedMemo trashed;
+    trashed.id = metadata.id;
+    trashed.audioPath = vaultRelativePath(m_layout.memoDirectory(metadata.createdAt) +
+                                          QLatin1Char('/') + metadata.audio.file);
+    trashed.metadataPath = vaultRelativePath(m_layout.metadataURL(metadata.id, metadata.createdAt));
+    trashed.trashDirectory = QStringLiteral("/.trash/") +
+                             QFileInfo(QFileInfo(memo.metadataURL).absolutePath()).fileName();
+    const auto found = state.memos.constFind(metadata.id.rawValue());
+    if (found != state.memos.cend())
+        trashed.state = found.value();
+    return trashed;
+}
+
+std::optional<QString> SyncEngine::livePathOfTrashedFile(const QString &file) const
+{
+    const QString name = QFileInfo(file).fileName();
+    if (name.size() < 6)
+        return std::nullopt;
+    for (qsizetype i = 0; i < 6; ++i) {
+        if (name[i] < u'0' || name[i] > u'9')
+            return std::nullopt;
+    }
+    return vaultRelativePath(m_layout.memosRootDirectory() + QLatin1Char('/') + name.left(4) +
+                             QLatin1Char('/') + name.mid(4, 2) + QLatin1Char('/') + name);
+}
+
+QStringList SyncEngine::unreadablePaths(const QList<QString> &live,
+                                        const QList<QString> &trash) const
+{
+    QStringList paths;
+    for (const QString &file : live)
+        paths.append(vaultRelativePath(file));
+    for (const QString &file : trash) {
+        if (const auto path = livePathOfTrashedFile(file))
+            paths.append(*path);
+    }
+    return paths;
+}
+
+bool SyncEngine::keepsRemoteEntry(const WebDAVEntry &entry, const QSet<MemoID> &purged)
+{
+    const QString name = SyncPlanner::lastPathComponent(entry.path);
+    if (!memoFilePattern().match(name).hasMatch())
+        return true;
+    const auto id = MemoID::validated(QStringView(name).mid(17, 26));
+    return !id || !purged.contains(*id);
+}
+
+QMap<QString, WebDAVEntry>
+SyncEngine::withoutPurgedMemoFiles(const QMap<QString, WebDAVEntry> &entries,
+                                   const QSet<MemoID> &purged)
+{
+    QMap<QString, WebDAVEntry> kept;
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        if (keepsRemoteEntry(it.value(), purged))
+            kept.insert(it.key(), it.value());
+    }
+    return kept;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Remote trash purge
+
+void SyncEngine::purgeRemoteTrash(VaultSyncState &state, Outcome &outcome)
+{
+    if (!m_configuration.trashRetention)
+        return;
+    const QDateTime now = m_collaborators.clock->now();
+    if (state.lastRemoteTrashPurge && state.lastRemoteTrashPurge->secsTo(now) < 86400)
+        return;
+    const QString trash = m_planner.remoteRoot() + QStringLiteral("/.trash");
+    const HTTPResponse listing =
+        send(m_requests.propfind(trash, WebDAVRequests::Depth::one), outcome);
+    if (listing.status != 404) {
+        if (!listing.isSuccess())
+            throw SyncError::forStatus(listing.status,
+                                       QStringLiteral("exploration de la corbeille"));
+        const QDateTime cutOff = now.addMSecs(-qint64(*m_configuration.trashRetention * 1000));
+        const WebDAVMultistatus multistatus =
+            WebDAVMultistatusParser::parse(listing.body, davRootPath());
+        for (const WebDAVEntry &entry : multistatus.entries) {
+            if (!entry.isCollection || entry.path == trash)
+                continue;
+            const QString day = SyncPlanner::lastPathComponent(entry.path);
+            const auto date = VaultLayout::trashDay(day);
+            if (!date || !(*date < cutOff))
+                continue;
+            const HTTPResponse removal = send(m_requests.delete_(entry.path), outcome);
+            if (!removal.isSuccess() && removal.status != 404)
+                throw SyncError::forStatus(removal.status,
+                                           QStringLiteral("purge de ") + entry.path);
+            outcome.purgedTrashDays.append(day);
+        }
+    }
+    state.lastRemoteTrashPurge = now;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The run
+
+struct SyncEngine::Run {
+    SyncEngine &engine;
+    VaultSyncState state;
+    Outcome outcome;
+    QSet<MemoID> purged;
+    // Actions that ended in an anomaly or a refused precondition this run: a plan made only of
+    // them (and the folders they need) would do the same again.
+    std::vector<SyncAction> settled;
+    bool listWithoutToken = false;
+
+    void save() { engine.m_collaborators.stateStore->save(state); }
+
+    void publish()
+    {
+        if (engine.m_collaborators.journalPasses)
+            engine.m_collaborators.journalPasses->publishOpenJournal();
+    }
+
+    void openJournal()
+    {
+        if (engine.m_collaborators.journalPasses) {
+            engine.checkCancelled();
+            engine.m_collaborators.journalPasses->syncOpenJournal(state, outcome);
+        }
+    }
+
+    bool repeatsSettledWork(const SyncPlanner::Plan &plan) const
+    {
+        bool any = false;
+        for (const SyncAction &action : plan.actions) {
+            if (action.kind == SyncAction::Kind::createCollection)
+                continue;
+            if (std::find(settled.begin(), settled.end(), action) == settled.end())
+                return false;
+            any = true;
+        }
+        return any;
+    }
+};
+
+SyncEngine::Outcome SyncEngine::sync(const std::optional<VaultConflict> &acceptedConflict)
+{
+    Run run{*this, VaultSyncState::fresh(m_configuration.remoteRoot), {}, {}, {}, false};
+    if (auto loaded = m_collaborators.stateStore->load();
+        loaded && loaded->remoteRoot == m_configuration.remoteRoot)
+        run.state = std::move(*loaded);
+
+    if (m_collaborators.journalPasses) {
+        checkCancelled();
+        if (!m_collaborators.journalPasses->syncVaultFiles(acceptedConflict, run.state,
+                                                           run.outcome)) {
+            run.outcome.stoppedAtVaultSettings = true;
+            return run.outcome;
+        }
+    }
+    run.save();
+    if (m_collaborators.journalPasses) {
+        checkCancelled();
+        m_collaborators.journalPasses->syncJournalDeletions(run.outcome);
+    }
+
+    const JournalEntryStore journal(m_layout, m_collaborators.checksum, m_fileSystem);
+    for (const QString &name : journal.recordedPurgeNames()) {
+        if (!name.startsWith(QStringLiteral("memo:")))
+            continue;
+        if (const auto id = MemoID::validated(QStringView(name).mid(5)))
+            run.purged.insert(*id);
+    }
+
+    const RemoteSurvey survey(*m_collaborators.client, m_requests, davRootPath(),
+                              m_configuration.remoteRoot, m_collaborators.cancelled);
+    for (;;) {
+        if (run.outcome.passes >= m_configuration.maxPasses) {
+            run.outcome.anomalies.append(Anomaly::passLimitReached(m_configuration.maxPasses));
+            run.save();
+            // The journal does not wait for memos that keep the passes busy.
+            run.openJournal();
+            run.save();
+            run.publish();
+            return run.outcome;
+        }
+        checkCancelled();
+        RemoteSurvey::Result surveyed =
+            survey.survey(run.listWithoutToken ? std::nullopt : run.state.syncToken,
+                          run.state.differentialUnsupported);
+        run.listWithoutToken = false;
+        run.outcome.requestCount += surveyed.requestCount;
+        SyncPlanner::RemoteSnapshot &snapshot = surveyed.snapshot;
+        snapshot.entries = withoutPurgedMemoFiles(snapshot.entries, run.purged);
+        if (!run.state.differentialUnsupported && surveyed.differentialRefused) {
+            run.state.differentialUnsupported = true;
+            run.outcome.differentialFallback = true;
+        }
+        if (snapshot.isComplete)
+            run.state.lastFullSweep = m_collaborators.clock->now();
+
+        const VaultContents live = m_store.contents();
+        const VaultContents trash = m_store.trashContents();
+        refreshMemoStates(run.state, live.memos, trash.memos,
+                          live.unreadable.isEmpty() && trash.unreadable.isEmpty());
+        std::vector<SyncPlanner::LocalMemo> localMemos;
+        for (const Memo &memo : live.memos) {
+            if (run.purged.contains(memo.metadata.id))
+                continue;
+            localMemos.push_back({memo.metadata.id, vaultRelativePath(memo.audioURL),
+                                  vaultRelativePath(memo.metadataURL), memo.metadata.audio.bytes,
+                                  m_fileSystem->exists(memo.audioURL),
+                                  run.state.memoState(memo.metadata.id)});
+        }
+        std::vector<SyncPlanner::TrashedMemo> trashedMemos;
+        for (const Memo &memo : trash.memos) {
+            if (!run.purged.contains(memo.metadata.id))
+                trashedMemos.push_back(trashedMemo(memo, run.state));
+        }
+        const QStringList unreadable = unreadablePaths(live.unreadable, trash.unreadable);
+
+        const std::optional<QString> startingToken = run.state.syncToken;
+        const SyncPlanner::Plan plan =
+            m_planner.plan(localMemos, snapshot, trashedMemos, unreadable);
+        if (snapshot.syncToken)
+            run.state.syncToken = snapshot.syncToken;
+        else if (plan.syncToken)
+            run.state.syncToken = plan.syncToken;
+        if (plan.isEmpty() || run.repeatsSettledWork(plan))
+            break;
+
+        ++run.outcome.passes;
+        const Checkpoint checkpoint = [this, startingToken](const VaultSyncState &state) {
+            VaultSyncState copy = state;
+            copy.syncToken = startingToken;
+            m_collaborators.stateStore->save(copy);
+        };
+        for (const SyncAction &action : plan.actions) {
+            const qsizetype anomaliesBefore = run.outcome.anomalies.size();
+            m_preconditionFailed = false;
+            execute(action, run.state, run.outcome, live.memos, snapshot.entries, checkpoint);
+            if (run.outcome.anomalies.size() > anomaliesBefore || m_preconditionFailed)
+                run.settled.push_back(action);
+            if (m_preconditionFailed && action.kind == SyncAction::Kind::uploadMetadata &&
+                action.precondition.kind == WritePrecondition::Kind::mustNotExist)
+                run.listWithoutToken = true;
+        }
+        run.save();
+    }
+
+    purgeRemoteTrash(run.state, run.outcome);
+    run.openJournal();
+    run.save();
+    run.publish();
+    return run.outcome;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Remote vault erase
+
+void SyncEngine::deleteRemoteVault()
+{
+    // Only a folder that holds this very vault is removed: never the account's root, never a
+    // path that climbs out of it, never a folder another vault has taken over.
+    const auto root = RemoteFolder::normalized(m_configuration.remoteRoot);
+    if (!root)
+        throw SyncError::vaultChanged();
+    qint64 requests = 0;
+    const QString settingsPath = *root + QStringLiteral("/.brivalen/vault.json");
+    const HTTPResponse settings = send(m_requests.get(settingsPath), requests);
+    if (settings.status == 404) {
+        const HTTPResponse folder =
+            send(m_requests.propfind(*root, WebDAVRequests::Depth::zero), requests);
+        if (folder.status == 404)
+            return;
+        if (folder.status == 401 || folder.status == 403 || folder.status == 507)
+            throw SyncError::forStatus(folder.status, {});
+        throw SyncError::vaultChanged();
+    }
+    if (!settings.isSuccess())
+        throw SyncError::forStatus(settings.status,
+                                   QStringLiteral("suppression du coffre distant"));
+    const std::optional<VaultSettings> local = VaultSettingsStore(m_layout, m_fileSystem).load();
+    std::optional<VaultSettings> remote;
+    try {
+        remote = VaultSettingsCoder::decode(settings.body);
+    } catch (const std::exception &) {
+    }
+    if (!local || !remote || remote->vaultId != local->vaultId)
+        throw SyncError::vaultChanged();
+
+    HTTPRequest request = m_requests.delete_(*root);
+    if (const auto header = settings.headerValue(QStringLiteral("ETag"))) {
+        const QString trimmed = header->trimmed();
+        const bool weak = trimmed.startsWith(QStringLiteral("W/"));
+        const QString tag = normalizeETag(trimmed);
+        if (!isSafeETag(tag))
+            throw SyncError::malformedResponse(QStringLiteral("étiquette de version invalide"));
+        const QString entityTag =
+            (weak ? QStringLiteral("W/\"") : QStringLiteral("\"")) + tag + QLatin1Char('"');
+        request.headers.insert(QStringLiteral("If"),
+                               QLatin1Char('<') +
+                                   urlText(m_credentials.endpoints.fileURL(settingsPath)) +
+                                   QStringLiteral("> ([") + entityTag + QStringLiteral("])"));
+    }
+    const HTTPResponse removal = send(request, requests);
+    if (removal.status == 404 || (removal.isSuccess() && removal.status != 207))
+        return;
+    if (removal.status == 412)
+        throw SyncError::vaultChanged();
+    throw SyncError::forStatus(removal.status, QStringLiteral("suppression du coffre distant"));
+}
+
+} // namespace brivalen

@@ -1,0 +1,45 @@
+#include "core/sync/SyncStateStore.h"
+
+#include "core/foundation/PosixFileSystem.h"
+
+#include <QFileInfo>
+
+namespace brivalen {
+
+namespace {
+
+constexpr uint privateFolderMode = 0700;
+constexpr uint privateFileMode = 0600;
+
+} // namespace
+
+FileSyncStateStore::FileSyncStateStore(QString url, FileSystemPointer fileSystem)
+    : m_url(std::move(url))
+    , m_fileSystem(fileSystem ? std::move(fileSystem) : PosixFileSystem::shared())
+{
+}
+
+std::optional<VaultSyncState> FileSyncStateStore::load()
+{
+    if (!m_fileSystem->status(m_url))
+        return std::nullopt;
+    const QByteArray bytes = m_fileSystem->readFile(m_url, maximumFileBytes);
+    VaultSyncState state = SyncStateCoder::decode(bytes);
+    if (state.schemaVersion != VaultSyncState::currentSchemaVersion)
+        return std::nullopt;
+    return state;
+}
+
+void FileSyncStateStore::save(const VaultSyncState &state)
+{
+    m_fileSystem->createFolders(QFileInfo(m_url).absolutePath(), privateFolderMode);
+    m_fileSystem->writeFileAtomically(m_url, SyncStateCoder::encode(state), privateFileMode);
+}
+
+void FileSyncStateStore::clear()
+{
+    if (m_fileSystem->status(m_url))
+        m_fileSystem->removeFile(m_url);
+}
+
+} // namespace brivalen

@@ -1,0 +1,146 @@
+#include "tests/platform/sync/SyncServerFixture.h"
+
+namespace brivalen::test {
+namespace {
+
+class SyncEngineEmulatedTest : public SyncServerFixture {
+protected:
+    QString url() { return server().emulatorURL(); }
+
+    QList<QJsonObject> requests(const QString &method)
+    {
+        QList<QJsonObject> found;
+        for (const QJsonValue &value : log()) {
+            if (value["method"].toString() == method)
+                found.append(value.toObject());
+        }
+        return found;
+    }
+};
+
+TEST_F(SyncEngineEmulatedTest, EmulatedChunkedUploadNamesItsDestinationAndResumes)
+{
+    Device device("device-A");
+    const Memo memo = device.addMemo(1, 3500);
+    const QString destination =
+        NextcloudEndpoints(QUrl(url()), server().user())
+            .fileURLString(remoteRoot() + "/memos/2026/03/" + memo.metadata.audio.file);
+    // The second chunk fails once with a passing server error.
+    fault({{"method", "PUT"}, {"path", "/uploads"}, {"status", 503}, {"skip", 1}});
+    try {
+        device.engine(url(), server(), remoteRoot(), {}, 1000)->sync();
+        FAIL() << "the failing chunk did not end the run";
+    } catch (const SyncError &error) {
+        EXPECT_EQ(error, SyncError::unexpectedStatus(503, "morceau 2"));
+    }
+    const auto pending = device.stateStore().load()->memoState(memo.metadata.id).pendingUpload;
+    ASSERT_TRUE(pending);
+
+    const SyncOutcome outcome = device.engine(url(), server(), remoteRoot(), {}, 1000)->sync();
+    EXPECT_EQ(outcome.uploadedAudio, QList<MemoID>{memo.metadata.id});
+    EXPECT_EQ(readFile(emulatedFolder() + "/memos/2026/03/" + memo.metadata.audio.file),
+              readFile(memo.audioURL));
+    // One session only, resumed; every request of it names the final file.
+    const auto sessions = requests("MKCOL");
+    EXPECT_EQ(std::count_if(sessions.begin(), sessions.end(),
+                            [](const QJsonObject &r) { return r["tree"].toString() == "uploads"; }),
+              1);
+    for (const QJsonObject &request : requests("PUT")) {
+        if (request["tree"].toString() == "uploads")
+            EXPECT_EQ(request["headers"]["Destination"].toString(), destination);
+    }
+    EXPECT_FALSE(device.stateStore().load()->memoState(memo.metadata.id).pendingUpload);
+}
+
+TEST_F(SyncEngineEmulatedTest, EmulatedSurveyIsOneDifferentialReportOverTheWholeTree)
+{
+    Device device("device-A");
+    device.addMemo(1);
+    device.engine(url(), server(), remoteRoot())->sync();
+    control("reset", {});
+    const SyncOutcome outcome = device.engine(url(), server(), remoteRoot())->sync();
+    EXPECT_EQ(outcome.passes, 0);
+    const auto reports = requests("REPORT");
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(requests("PROPFIND").size(), 0);
+    EXPECT_TRUE(device.stateStore().load()->syncToken);
+}
+
+TEST_F(SyncEngineEmulatedTest, EmulatedIntegrityCheckFindsDamageAndTheNextRunRepairs)
+{
+    Device device("device-A");
+    const Memo memo = device.addMemo(1);
+    device.addMemo(2);
+    device.engine(url(), server(), remoteRoot())->sync();
+    EXPECT_TRUE(device.engine(url(), server(), remoteRoot())->verifyIntegrity(false).isHealthy());
+
+    const QString remoteAudio = emulatedFolder() + "/memos/2026/03/" + memo.metadata.audio.file;
+    writeFile(remoteAudio, "damaged");
+    const SyncIntegrityReport report =
+        device.engine(url(), server(), remoteRoot())->verifyIntegrity(false);
+    EXPECT_EQ(report.damaged, QList<MemoID>{memo.metadata.id});
+    EXPECT_EQ(report.intact.size(), 1);
+    EXPECT_FALSE(device.stateStore().load()->memoState(memo.metadata.id).audioVerified);
+
+    device.engine(url(), server(), remoteRoot())->sync();
+    EXPECT_EQ(readFile(remoteAudio), readFile(memo.audioURL));
+}
+
+// A metadata file that does not name itself is never taken in, nor saved over another memo.
+TEST_F(SyncEngineEmulatedTest, EmulatedForeignMetadataIsNotAdopted)
+{
+    Device first("device-A");
+    const Memo victim = first.addMemo(1);
+    first.engine(url(), server(), remoteRoot())->sync();
+    Device second("device-B");
+    second.engine(url(), server(), remoteRoot())->sync();
+
+    // A file named for memo 2 whose content claims to be memo 1 with another audio name.
+    MemoMetadata forged = victim.metadata;
+    forged.title = "Écrasé";
+    forged.audio.file = QFileInfo(victim.metadataURL).fileName();
+    const QString name =
+        VaultLayout::baseName(memoID(utc(2026, 3, 14, 9, 0, 2), 2), utc(2026, 3, 14, 9, 0, 2)) +
+        ".json";
+    putRemote(url(), remoteRoot() + "/memos/2026/03/" + name, MemoMetadataCoder::encode(forged));
+
+    const SyncOutcome outcome = second.engine(url(), server(), remoteRoot())->sync();
+    EXPECT_TRUE(outcome.adopted.isEmpty());
+    EXPECT_TRUE(
+        std::any_of(outcome.anomalies.begin(), outcome.anomalies.end(), [](const SyncAnomaly &a) {
+            return a.kind == SyncAnomaly::Kind::actionFailed &&
+                   a.description.startsWith("métadonnées illisibles : ");
+        }));
+    EXPECT_EQ(second.store().contents().memos[0].metadata.title, victim.metadata.title);
+}
+
+// A connection reset at each request of a first upload: every rerun ends with everything on
+// the server once, nothing lost and nothing duplicated.
+TEST_F(SyncEngineEmulatedTest, EmulatedResetsAtEachRequestLoseNothing)
+{
+    for (int failing = 1; failing <= 8; ++failing) {
+        Device device("device-A");
+        device.addMemo(1);
+        device.addMemo(2);
+        const QString root = remoteRoot() + QStringLiteral("-%1").arg(failing);
+        control("reset", {});
+        // Every request before the failing one passes; the failing one loses its connection.
+        fault({{"method", "*"}, {"path", root}, {"resetAfter", 10}, {"skip", failing - 1}});
+        bool failed = false;
+        try {
+            device.engine(url(), server(), root)->sync();
+        } catch (const std::exception &) {
+            failed = true;
+        }
+        control("reset", {});
+        const SyncOutcome outcome = device.engine(url(), server(), root)->sync();
+        EXPECT_TRUE(outcome.hasNoAnomalies()) << failing << " failed " << failed;
+        EXPECT_EQ(tree(server().emulatorFolder() + root + "/memos"),
+                  tree(device.layout().root() + "/memos"))
+            << failing;
+        EXPECT_EQ(device.stateStore().load()->pendingMemos(), 0) << failing;
+    }
+}
+
+} // namespace
+} // namespace brivalen::test
