@@ -80,8 +80,8 @@ std::optional<QUrl> CalDAVEndpoints::resolve(const QString &href) const
             return std::nullopt;
         if (url.scheme().toLower() != m_origin.scheme().toLower())
             return std::nullopt;
-        if (url.host(QUrl::FullyEncoded).compare(m_origin.host(QUrl::FullyEncoded),
-                                                 Qt::CaseInsensitive) != 0)
+        if (url.host(QUrl::FullyEncoded)
+                .compare(m_origin.host(QUrl::FullyEncoded), Qt::CaseInsensitive) != 0)
             return std::nullopt;
         if (url.port() != m_origin.port())
             return std::nullopt;

@@ -145,7 +145,8 @@ std::optional<HTTPRequest> CalDAVRequests::calendarQuery(const QString &collecti
         lines << QStringLiteral("    <c:calendar-data/>");
     lines << QStringLiteral("  </d:prop>") << QStringLiteral("  <c:filter>")
           << QStringLiteral("    <c:comp-filter name=\"VCALENDAR\">")
-          << QStringLiteral("      <c:comp-filter name=\"") + escapeXML(name) + QStringLiteral("\">");
+          << QStringLiteral("      <c:comp-filter name=\"") + escapeXML(name) +
+                 QStringLiteral("\">");
     if (name == u"VEVENT" && start && end) {
         lines << QStringLiteral("          <c:time-range start=\"") +
                      ICalendarDate::utcText(*start) + QStringLiteral("\" end=\"") +
@@ -176,8 +177,10 @@ std::optional<HTTPRequest> CalDAVRequests::multiget(const QString &collection,
     QStringList lines{xmlDeclaration,
                       QStringLiteral("<c:calendar-multiget xmlns:d=\"DAV:\" "
                                      "xmlns:c=\"urn:ietf:params:xml:ns:caldav\">"),
-                      QStringLiteral("  <d:prop>"), QStringLiteral("    <d:getetag/>"),
-                      QStringLiteral("    <c:calendar-data/>"), QStringLiteral("  </d:prop>")};
+                      QStringLiteral("  <d:prop>"),
+                      QStringLiteral("    <d:getetag/>"),
+                      QStringLiteral("    <c:calendar-data/>"),
+                      QStringLiteral("  </d:prop>")};
     lines << hrefLines << QStringLiteral("</c:calendar-multiget>");
     return xmlRequest(HTTPRequest::Method::report, *url, QStringLiteral("1"), lines);
 }

@@ -50,8 +50,7 @@ std::vector<const XMLNode *> countingProps(const XMLNode &response)
     return props;
 }
 
-QString firstHrefIn(const QByteArray &body, const QString &property,
-                    DiscoveryError::Case missing)
+QString firstHrefIn(const QByteArray &body, const QString &property, DiscoveryError::Case missing)
 {
     const XMLNode root = parseBody(body);
     for (const XMLNode &response : responses(root)) {
@@ -98,8 +97,7 @@ bool grantsWrite(const XMLNode &privilegeSet)
     for (const XMLNode &privilege : privilegeSet.childElements(QStringLiteral("privilege"))) {
         for (const XMLNode &right : privilege.children) {
             const QString name = right.name.toLower();
-            if (name == u"write" || name == u"write-content" || name == u"all" ||
-                name == u"bind")
+            if (name == u"write" || name == u"write-content" || name == u"all" || name == u"bind")
                 return true;
         }
     }

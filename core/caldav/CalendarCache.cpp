@@ -34,9 +34,9 @@ QJsonObject collectionJSON(const CalendarCollectionCache &cache)
 {
     QJsonArray objects;
     for (const CalendarCachedObject &object : cache.objects) {
-        QJsonObject entry{{QStringLiteral("path"), object.path},
-                          {QStringLiteral("icalendar"),
-                           QString::fromLatin1(object.icalendar.toBase64())}};
+        QJsonObject entry{
+            {QStringLiteral("path"), object.path},
+            {QStringLiteral("icalendar"), QString::fromLatin1(object.icalendar.toBase64())}};
         VaultJSONEncoder::insertIfPresent(entry, QStringLiteral("etag"), object.etag);
         objects.append(entry);
     }
@@ -78,11 +78,10 @@ QByteArray CalendarCache::encoded() const
     if (refreshedAt)
         object.insert(QStringLiteral("refreshedAt"), VaultJSONEncoder::date(*refreshedAt));
     if (eventWindow) {
-        object.insert(QStringLiteral("eventWindow"),
-                      QJsonObject{{QStringLiteral("start"),
-                                   VaultJSONEncoder::date(eventWindow->start)},
-                                  {QStringLiteral("duration"),
-                                   double(eventWindow->durationSeconds())}});
+        object.insert(
+            QStringLiteral("eventWindow"),
+            QJsonObject{{QStringLiteral("start"), VaultJSONEncoder::date(eventWindow->start)},
+                        {QStringLiteral("duration"), double(eventWindow->durationSeconds())}});
     }
     return CalendarFiles::compact(object);
 }

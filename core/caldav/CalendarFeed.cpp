@@ -42,8 +42,8 @@ HTTPResponse CalendarFeed::sendCounted(const HTTPRequest &request, Outcome &outc
     ++outcome.requestCount;
     HTTPResponse response = m_client->send(request);
     if (response.body.size() > maximumReplyBytes)
-        throw SyncError::malformedResponse(QStringLiteral("réponse de plus de %1 octets")
-                                               .arg(maximumReplyBytes));
+        throw SyncError::malformedResponse(
+            QStringLiteral("réponse de plus de %1 octets").arg(maximumReplyBytes));
     return response;
 }
 
@@ -68,8 +68,9 @@ CalendarFeed::WriteOutcome CalendarFeed::put(const CalendarPendingWrite &write,
         throw SyncError::malformedResponse(QStringLiteral("écriture sans contenu : ") +
                                            write.objectPath);
     const std::optional<HTTPRequest> request =
-        write.isCreation ? m_requests.put(write.objectPath, *write.icalendar, std::nullopt, true)
-                         : m_requests.put(write.objectPath, *write.icalendar, write.baseETag, false);
+        write.isCreation
+            ? m_requests.put(write.objectPath, *write.icalendar, std::nullopt, true)
+            : m_requests.put(write.objectPath, *write.icalendar, write.baseETag, false);
     if (!request)
         throw SyncError::malformedResponse(QStringLiteral("chemin hors du serveur : ") +
                                            write.objectPath);

@@ -105,7 +105,8 @@ public:
                                                const CalDAVCollection &collection,
                                                Outcome &outcome) const;
     // The cached object, or the reason the resource is unusable.
-    static std::variant<CalendarCachedObject, QString> checkObject(const CalDAVObjectRecord &record);
+    static std::variant<CalendarCachedObject, QString>
+    checkObject(const CalDAVObjectRecord &record);
 
     // "unexpectedStatus(404, detail: \"lecture du calendrier\")", "credentialsRevoked", ...
     static QString textualForm(const SyncError &error);

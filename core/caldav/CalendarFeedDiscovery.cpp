@@ -37,8 +37,7 @@ QString CalendarFeed::findPrincipal(Outcome &outcome) const
     const auto redirectTarget = [&endpoints](const HTTPResponse &response) -> std::optional<QUrl> {
         if (!isRedirect(response.status))
             return std::nullopt;
-        const std::optional<QString> location =
-            response.headerValue(QStringLiteral("Location"));
+        const std::optional<QString> location = response.headerValue(QStringLiteral("Location"));
         if (!location)
             return std::nullopt;
         return endpoints.resolveServerHref(*location);

@@ -29,9 +29,8 @@ bool isInvalidToken(qint64 status)
 
 void dropPath(CalendarCollectionCache &cache, const QString &path)
 {
-    cache.objects.removeIf([&path](const CalendarCachedObject &object) {
-        return object.path == path;
-    });
+    cache.objects.removeIf(
+        [&path](const CalendarCachedObject &object) { return object.path == path; });
     cache.unreadable.remove(path);
 }
 
@@ -63,10 +62,8 @@ QList<CalendarCollectionCache> CalendarFeed::refresh(const QList<CalDAVCollectio
         }
         try {
             std::optional<CalendarCollectionCache> fresh;
-            if (!windowChanged && before && before->collection.syncToken &&
-                collection.syncToken)
-                fresh = syncCollection(collection, *before->collection.syncToken, *before,
-                                       outcome);
+            if (!windowChanged && before && before->collection.syncToken && collection.syncToken)
+                fresh = syncCollection(collection, *before->collection.syncToken, *before, outcome);
             if (!fresh)
                 fresh = reloadCollection(collection, window, outcome);
             result.append(*fresh);
@@ -148,8 +145,8 @@ CalendarCollectionCache CalendarFeed::reloadCollection(const CalDAVCollection &c
         kinds << QStringLiteral("VTODO");
     QList<CalDAVObjectRecord> members;
     for (const QString &kind : kinds) {
-        const std::optional<HTTPRequest> query = m_requests.calendarQuery(
-            collection.path, kind, window.start, window.end, true);
+        const std::optional<HTTPRequest> query =
+            m_requests.calendarQuery(collection.path, kind, window.start, window.end, true);
         if (!query)
             continue;
         const HTTPResponse response = sendCounted(*query, outcome);

@@ -37,7 +37,8 @@ QJsonObject writeJSON(const CalendarPendingWrite &write)
         {QStringLiteral("attempts"), write.attempts},
     };
     if (write.icalendar)
-        object.insert(QStringLiteral("icalendar"), QString::fromLatin1(write.icalendar->toBase64()));
+        object.insert(QStringLiteral("icalendar"),
+                      QString::fromLatin1(write.icalendar->toBase64()));
     VaultJSONEncoder::insertIfPresent(object, QStringLiteral("baseETag"), write.baseETag);
     if (write.conflict)
         object.insert(QStringLiteral("conflict"), CalendarPendingWrite::rawValue(*write.conflict));
@@ -73,7 +74,8 @@ CalendarPendingWrite writeFromJSON(const VaultJSONReader &reader)
         else if (*conflict == u"serverGone")
             write.conflict = CalendarPendingWrite::Conflict::serverGone;
         else
-            reader.fail(QStringLiteral("conflict"), QStringLiteral("Conflit inconnu : ") + *conflict);
+            reader.fail(QStringLiteral("conflict"),
+                        QStringLiteral("Conflit inconnu : ") + *conflict);
     }
     write.serverCopy = CalendarFiles::optionalBytes(reader, QStringLiteral("serverCopy"));
     write.failure = reader.optionalString(QStringLiteral("failure"));

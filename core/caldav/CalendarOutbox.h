@@ -49,7 +49,10 @@ struct CalendarPendingWrite {
 class CalendarOutboxError : public std::exception {
 public:
     enum class Case { unknownSchema };
-    static CalendarOutboxError unknownSchema(qint64 version) { return CalendarOutboxError(version); }
+    static CalendarOutboxError unknownSchema(qint64 version)
+    {
+        return CalendarOutboxError(version);
+    }
     Case errorCase() const { return Case::unknownSchema; }
     qint64 schemaVersion() const { return m_version; }
     const char *what() const noexcept override { return "CalendarOutboxError.unknownSchema"; }

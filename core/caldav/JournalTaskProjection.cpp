@@ -350,8 +350,8 @@ JournalEntryFile applyRemoteChange(const JournalEntryStore &store, const RemoteC
     if (revision.attachments && revision.attachments->isEmpty())
         revision.attachments.reset();
     revision.text = change.text;
-    revision.knowledge = hasKnowledge ? std::optional<JournalKnowledge>(change.knowledge)
-                                      : std::nullopt;
+    revision.knowledge =
+        hasKnowledge ? std::optional<JournalKnowledge>(change.knowledge) : std::nullopt;
     revision.organization = change.organization;
     revision.updatedAt = now;
     revision.supersedes = QStringList{file.filename};

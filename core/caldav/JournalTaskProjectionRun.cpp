@@ -3,8 +3,8 @@
 #include "core/caldav/JournalTaskProjection.h"
 #include "core/caldav/JournalTaskReconciliation.h"
 #include "core/calendar/ICalendar.h"
-#include "core/journal/JournalEntryStore.h"
 #include "core/foundation/DescribedError.h"
+#include "core/journal/JournalEntryStore.h"
 #include "hashing/ChecksumProvider.h"
 
 #include <QMutexLocker>
@@ -35,8 +35,7 @@ QString failureText(const std::exception &error)
 }
 
 CalendarPendingWrite newWrite(const QUuid &accountID, const QString &collectionPath,
-                              const QString &objectPath, const QString &uid,
-                              const QDateTime &now)
+                              const QString &objectPath, const QString &uid, const QDateTime &now)
 {
     CalendarPendingWrite write;
     write.id = QUuid::createUuid();
@@ -97,9 +96,10 @@ struct Run {
         write.isCreation = item.isCreation;
         outcome.writes.append(write);
 
-        JournalTaskLink link = outcome.links.link(item.noteID)
-                                   .value_or(JournalTaskLink{item.revision, item.objectPath, {},
-                                                             QString(), {}, {}, {}, {}, {}});
+        JournalTaskLink link =
+            outcome.links.link(item.noteID)
+                .value_or(JournalTaskLink{
+                    item.revision, item.objectPath, {}, QString(), {}, {}, {}, {}, {}});
         link.revision = item.revision;
         // The entry's own to-do against the entry, what was written against the server.
         if (item.isReview) {
@@ -251,7 +251,8 @@ QList<TaskProjectionNote> taskProjectionNotes(const JournalEntryStore &store, QS
     }
     if (gone) {
         for (const QString &name : store.purgedNames()) {
-            const std::optional<QUuid> id = JournalEntryFile::parseLowerUuid(name.section(u'.', 0, 0));
+            const std::optional<QUuid> id =
+                JournalEntryFile::parseLowerUuid(name.section(u'.', 0, 0));
             if (id && !versions.contains(*id))
                 gone->insert(*id);
         }
@@ -283,8 +284,9 @@ TaskProjectionOutcome planTaskProjection(const QList<TaskProjectionNote> &notes,
         item.hasReview = note.header.knowledge && note.header.knowledge->reviewAt;
         if (item.isTask) {
             try {
-                item.digest = digestOf(checksum, ICalendar::serialize(JournalTaskProjection::noteTask(
-                                                     note.header, std::nullopt, productID, now)));
+                item.digest =
+                    digestOf(checksum, ICalendar::serialize(JournalTaskProjection::noteTask(
+                                           note.header, std::nullopt, productID, now)));
                 if (const auto review = JournalTaskProjection::reviewTask(note.header, std::nullopt,
                                                                           productID, now))
                     item.reviewDigest = digestOf(checksum, ICalendar::serialize(*review));
@@ -296,8 +298,7 @@ TaskProjectionOutcome planTaskProjection(const QList<TaskProjectionNote> &notes,
     QHash<QString, JournalTaskReconciliation::Remote> remotes;
     remotes.reserve(remoteTasks.size());
     for (auto it = remoteTasks.cbegin(); it != remoteTasks.cend(); ++it)
-        remotes.insert(it.key(),
-                       {it->objectPath, it->etag, digestOf(checksum, it->icalendar)});
+        remotes.insert(it.key(), {it->objectPath, it->etag, digestOf(checksum, it->icalendar)});
 
     const JournalTaskReconciliation::Plan plan =
         JournalTaskReconciliation::plan(planned, remotes, links, collectionPath, gone);
@@ -308,9 +309,8 @@ TaskProjectionOutcome planTaskProjection(const QList<TaskProjectionNote> &notes,
     for (const JournalTaskReconciliation::Pull &pull : plan.pulls)
         run.pull(pull);
     for (const JournalTaskReconciliation::Drop &drop : plan.drops) {
-        CalendarPendingWrite write =
-            newWrite(accountID, collectionPath, drop.objectPath,
-                     JournalTaskProjection::noteUID(drop.noteID), now);
+        CalendarPendingWrite write = newWrite(accountID, collectionPath, drop.objectPath,
+                                              JournalTaskProjection::noteUID(drop.noteID), now);
         write.intent = CalendarPendingWrite::Intent::remove;
         write.baseETag = drop.etag;
         run.outcome.writes.append(write);

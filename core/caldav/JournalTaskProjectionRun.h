@@ -70,7 +70,6 @@ TaskProjectionOutcome planTaskProjection(const QList<TaskProjectionNote> &notes,
                                          const QString &collectionPath,
                                          const JournalEntryStore &store, const QUuid &accountID,
                                          const QString &productID, const QDateTime &now,
-                                         const QTimeZone &timeZone,
-                                         const QSet<QUuid> &gone = {});
+                                         const QTimeZone &timeZone, const QSet<QUuid> &gone = {});
 
 } // namespace brivalen

@@ -91,8 +91,8 @@ Plan plan(const QList<Note> &notes, const QHash<QString, Remote> &remotes,
         } else if (remote) {
             result.pushes.append(updatePush(note, uid, *remote, false));
         } else {
-            result.pushes.append(creationPush(
-                note, uid, CalDAVRequests::objectPath(collectionPath, uid), false));
+            result.pushes.append(
+                creationPush(note, uid, CalDAVRequests::objectPath(collectionPath, uid), false));
         }
 
         if (note.hasReview) {
