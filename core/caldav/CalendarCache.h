@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/caldav/CalDAVCollection.h"
-#include "core/caldav/CalendarCachedObject.h"
+#include "core/calendar/CalendarCachedObject.h"
 #include "core/calendar/GregorianCalendar.h"
 #include "core/foundation/FileSystem.h"
 #include "core/vault/VaultLayout.h"
