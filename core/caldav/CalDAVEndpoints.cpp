@@ -153,7 +153,7 @@ std::optional<QString> CalDAVEndpoints::path(const QString &href)
     } else if (text.startsWith(u'/')) {
         result = percentDecoded(text).value_or(text);
     }
-    if (!result || result->isEmpty() || containsControlCharacter(*result))
+    if (!result || !result->startsWith(u'/') || containsControlCharacter(*result))
         return std::nullopt;
     return result;
 }

@@ -135,18 +135,33 @@ std::optional<qsizetype> titleLineIndex(const QStringList &lines)
     return std::nullopt;
 }
 
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+// The line's Markdown markers (heading, quote, list bullet or number, task box) followed by the
+// title. A "*" or "-" counts as a bullet only before a blank, so emphasis and rules are not
+// taken for markers, and a task box stays with its item.
 QString withTitleLine(const QString &line, const QString &title)
 {
     qsizetype end = 0;
     while (end < line.size()) {
         const QChar c = line.at(end);
-        if (c == u'#' || c == u'>' || c == u'-' || c == u'*' || c == u' ' || c == u'\t' ||
-            c == u'.' || c.isDigit())
+        const bool bullet = (c == u'-' || c == u'*' || c == u'+') &&
+                            (end + 1 >= line.size() || isBlank(line.at(end + 1)));
+        if (c == u'#' || c == u'>' || isBlank(c) || c == u'.' || c.isDigit() || bullet)
             ++end;
         else
             break;
     }
-    const QString prefix = end == line.size() ? QString() : line.left(end);
+    if (end > 0 && isBlank(line.at(end - 1))) {
+        static const QRegularExpression taskBox(QStringLiteral("^\\[[ xX]\\][ \t]+"));
+        const QRegularExpressionMatch box = taskBox.match(line.mid(end));
+        if (box.hasMatch())
+            end += box.capturedLength();
+    }
+    const QString prefix = end >= line.size() ? QString() : line.left(end);
     return prefix + title;
 }
 
