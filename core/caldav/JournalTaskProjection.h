@@ -4,7 +4,7 @@
 #include "core/journal/JournalEntry.h"
 #include "core/journal/JournalEntryFile.h"
 #include "core/journal/JournalOrganization.h"
-#include "core/notes/JournalKnowledge.h"
+#include "core/journal/JournalKnowledge.h"
 
 #include <QDateTime>
 #include <QTimeZone>
