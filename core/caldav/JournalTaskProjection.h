@@ -3,8 +3,8 @@
 #include "core/calendar/ICalendar.h"
 #include "core/journal/JournalEntry.h"
 #include "core/journal/JournalEntryFile.h"
-#include "core/journal/JournalOrganization.h"
 #include "core/journal/JournalKnowledge.h"
+#include "core/journal/JournalOrganization.h"
 
 #include <QDateTime>
 #include <QTimeZone>

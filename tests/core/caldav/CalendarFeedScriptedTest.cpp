@@ -129,7 +129,8 @@ TEST_F(CalendarFeedScriptedTest, WritesMapStatusesToOutcomes)
 
 TEST_F(CalendarFeedScriptedTest, PutWithoutETagFetchesTheServersCopy)
 {
-    const QString rewritten = QString::fromUtf8(todo).replace(QStringLiteral("Tâche"), QStringLiteral("Tâche (serveur)"));
+    const QString rewritten =
+        QString::fromUtf8(todo).replace(QStringLiteral("Tâche"), QStringLiteral("Tâche (serveur)"));
     server().setRoutes({route("PUT", "/cal/a.ics", 204),
                         route("GET", "/cal/a.ics", 200, rewritten, {{"ETag", "\"v2\""}}),
                         route("PUT", "/cal/none.ics", 204),

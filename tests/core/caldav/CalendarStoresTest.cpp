@@ -102,8 +102,8 @@ TEST_F(CalendarStoresTest, SettingsRoundTripPrivatelyAndRefuseDamagedFiles)
     // A file that is there but cannot be read or decoded is an error, never an empty list that
     // the next save would write over every account.
     for (const QByteArray &bytes : {QByteArray(), QByteArray("{}"),
-                                   QByteArray("{\"schemaVersion\":1,"
-                                              "\"accounts\":[{}]}")}) {
+                                    QByteArray("{\"schemaVersion\":1,"
+                                               "\"accounts\":[{}]}")}) {
         test::writeFile(store.fileURL(), bytes);
         EXPECT_ANY_THROW(store.load()) << bytes.constData();
     }
