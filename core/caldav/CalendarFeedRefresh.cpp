@@ -1,0 +1,260 @@
+#include "core/caldav/CalendarFeed.h"
+
+#include "core/calendar/ICalendarError.h"
+#include "core/net/SyncError.h"
+#include "core/net/WebDAVMultistatus.h"
+
+#include <QSet>
+
+namespace brivalen {
+
+namespace {
+
+const QString syncLabel = QStringLiteral("changements du calendrier");
+const QString queryLabel = QStringLiteral("lecture du calendrier");
+const QString listingLabel = QStringLiteral("liste des objets du calendrier");
+const QString multigetLabel = QStringLiteral("lecture d'objets du calendrier");
+
+void requireSuccess(const HTTPResponse &response, const QString &label)
+{
+    if (!response.isSuccess())
+        throw SyncError::forStatus(response.status, label);
+}
+
+// RFC 6578: the server no longer knows the token; the collection must be read in full.
+bool isInvalidToken(qint64 status)
+{
+    return status == 409 || status == 410;
+}
+
+void dropPath(CalendarCollectionCache &cache, const QString &path)
+{
+    cache.objects.removeIf(
+        [&path](const CalendarCachedObject &object) { return object.path == path; });
+    cache.unreadable.remove(path);
+}
+
+void store(CalendarCollectionCache &cache, const CalDAVObjectRecord &record)
+{
+    std::variant<CalendarCachedObject, QString> checked = CalendarFeed::checkObject(record);
+    if (auto *object = std::get_if<CalendarCachedObject>(&checked))
+        cache.objects.append(*object);
+    else
+        cache.unreadable.insert(record.path, std::get<QString>(checked));
+}
+
+} // namespace
+
+QList<CalendarCollectionCache> CalendarFeed::refresh(const QList<CalDAVCollection> &collections,
+                                                     const CalendarCache &previous,
+                                                     const CalendarInterval &window,
+                                                     bool windowChanged, Outcome &outcome) const
+{
+    QList<CalendarCollectionCache> result;
+    for (const CalDAVCollection &collection : collections) {
+        checkCancelled();
+        const CalendarCollectionCache *before = nullptr;
+        for (const CalendarCollectionCache &cached : previous.collections) {
+            if (cached.collection.path == collection.path) {
+                before = &cached;
+                break;
+            }
+        }
+        try {
+            std::optional<CalendarCollectionCache> fresh;
+            if (!windowChanged && before && before->collection.syncToken && collection.syncToken)
+                fresh = syncCollection(collection, *before->collection.syncToken, *before, outcome);
+            if (!fresh)
+                fresh = reloadCollection(collection, window, outcome);
+            result.append(*fresh);
+        } catch (const SyncError &error) {
+            outcome.anomalies.append(collection.displayName.value_or(collection.path) +
+                                     QStringLiteral(" : ") + textualForm(error));
+            if (before)
+                result.append(*before);
+        }
+    }
+    return result;
+}
+
+std::optional<CalendarCollectionCache>
+CalendarFeed::syncCollection(const CalDAVCollection &collection, const QString &token,
+                             const CalendarCollectionCache &previous, Outcome &outcome) const
+{
+    CalendarCollectionCache cache{collection, previous.objects, previous.unreadable};
+    // The token stored is the last one whose changes were all applied: a changed member that
+    // could not be fetched leaves it where it was, so that the server reports it again.
+    std::optional<QString> applied;
+    QString from = token;
+    for (int round = 0; round < maximumSyncRounds; ++round) {
+        const std::optional<HTTPRequest> request = m_requests.syncCollection(collection.path, from);
+        if (!request)
+            return std::nullopt;
+        const HTTPResponse response = sendCounted(*request, outcome);
+        if (CalDAVRequests::isReportRefusal(response.status) || isInvalidToken(response.status)) {
+            if (round == 0)
+                return std::nullopt;
+            break;
+        }
+        requireSuccess(response, syncLabel);
+        CalDAVResponses::Changes changes;
+        try {
+            changes = CalDAVResponses::changes(response.body);
+        } catch (const std::exception &) {
+            if (round == 0)
+                return std::nullopt;
+            break;
+        }
+        for (const QString &path : changes.removed)
+            dropPath(cache, path);
+        const QList<CalDAVObjectRecord> fetched =
+            fetchMissingData(changes.changed, collection, outcome);
+        QSet<QString> fetchedPaths;
+        for (const CalDAVObjectRecord &member : fetched) {
+            dropPath(cache, member.path);
+            store(cache, member);
+            fetchedPaths.insert(member.path);
+        }
+        bool complete = true;
+        for (const CalDAVObjectRecord &member : changes.changed)
+            complete = complete && fetchedPaths.contains(member.path);
+        if (!complete)
+            break;
+        if (changes.syncToken)
+            applied = changes.syncToken;
+        else if (round == 0)
+            applied = collection.syncToken;
+        // A reply cut short by the server is continued from its new token.
+        if (!changes.isTruncated || !changes.syncToken || *changes.syncToken == from)
+            break;
+        from = *changes.syncToken;
+        checkCancelled();
+    }
+    cache.collection.syncToken = applied ? applied : std::optional<QString>(token);
+    return cache;
+}
+
+CalendarCollectionCache CalendarFeed::reloadCollection(const CalDAVCollection &collection,
+                                                       const CalendarInterval &window,
+                                                       Outcome &outcome) const
+{
+    QStringList kinds;
+    if (collection.supports(QStringLiteral("VEVENT")))
+        kinds << QStringLiteral("VEVENT");
+    if (collection.supports(QStringLiteral("VTODO")))
+        kinds << QStringLiteral("VTODO");
+    QList<CalDAVObjectRecord> members;
+    for (const QString &kind : kinds) {
+        const std::optional<HTTPRequest> query =
+            m_requests.calendarQuery(collection.path, kind, window.start, window.end, true);
+        if (!query)
+            continue;
+        const HTTPResponse response = sendCounted(*query, outcome);
+        if (CalDAVRequests::isReportRefusal(response.status)) {
+            const std::optional<HTTPRequest> listing = m_requests.listing(collection.path);
+            if (!listing)
+                throw SyncError::unsupportedServer(QStringLiteral("ni REPORT ni PROPFIND sur ") +
+                                                   collection.path);
+            const HTTPResponse listed = sendCounted(*listing, outcome);
+            requireSuccess(listed, listingLabel);
+            members = CalDAVResponses::objects(listed.body);
+            break;
+        }
+        requireSuccess(response, queryLabel);
+        members += CalDAVResponses::objects(response.body);
+        if (members.size() > CalDAVResponses::maximumMembers)
+            members.resize(CalDAVResponses::maximumMembers);
+    }
+    CalendarCollectionCache cache{collection, {}, {}};
+    for (const CalDAVObjectRecord &member : fetchMissingData(members, collection, outcome))
+        store(cache, member);
+    return cache;
+}
+
+QList<CalDAVObjectRecord> CalendarFeed::fetchMissingData(const QList<CalDAVObjectRecord> &records,
+                                                         const CalDAVCollection &collection,
+                                                         Outcome &outcome) const
+{
+    QList<CalDAVObjectRecord> result;
+    QList<CalDAVObjectRecord> missing;
+    for (const CalDAVObjectRecord &record : records) {
+        if (record.data)
+            result.append(record);
+        else
+            missing.append(record);
+    }
+    for (qsizetype start = 0; start < missing.size(); start += multigetBatchSize) {
+        checkCancelled();
+        const QList<CalDAVObjectRecord> batch = missing.mid(start, multigetBatchSize);
+        QStringList hrefs;
+        for (const CalDAVObjectRecord &record : batch)
+            hrefs << record.path;
+        const std::optional<HTTPRequest> request = m_requests.multiget(collection.path, hrefs);
+        if (!request) {
+            result += fetchByGet(batch, outcome);
+            continue;
+        }
+        const HTTPResponse response = sendCounted(*request, outcome);
+        if (response.isSuccess()) {
+            try {
+                for (const CalDAVObjectRecord &member : CalDAVResponses::objects(response.body)) {
+                    if (member.data)
+                        result.append(member);
+                }
+            } catch (const std::exception &) {
+                result += fetchByGet(batch, outcome);
+            }
+            continue;
+        }
+        if (CalDAVRequests::isReportRefusal(response.status)) {
+            result += fetchByGet(batch, outcome);
+            continue;
+        }
+        requireSuccess(response, multigetLabel);
+    }
+    return result;
+}
+
+QList<CalDAVObjectRecord> CalendarFeed::fetchByGet(const QList<CalDAVObjectRecord> &batch,
+                                                   Outcome &outcome) const
+{
+    QList<CalDAVObjectRecord> result;
+    for (const CalDAVObjectRecord &record : batch) {
+        checkCancelled();
+        const std::optional<HTTPRequest> request = m_requests.get(record.path);
+        if (!request)
+            continue;
+        const HTTPResponse response = sendCounted(*request, outcome);
+        if (!response.isSuccess())
+            continue;
+        std::optional<QString> etag = record.etag;
+        if (const auto header = response.headerValue(QStringLiteral("ETag")))
+            etag = normalizeETag(*header);
+        result.append({record.path, etag, response.body});
+    }
+    return result;
+}
+
+std::variant<CalendarCachedObject, QString>
+CalendarFeed::checkObject(const CalDAVObjectRecord &record)
+{
+    if (!record.data)
+        return QStringLiteral("objet sans contenu");
+    if (record.data->size() > ICalendar::maximumByteCount)
+        return QStringLiteral("objet de %1 octets, au-delà de la limite").arg(record.data->size());
+    QList<CalendarObject> objects;
+    try {
+        objects = CalendarObject::objects(ICalendar::parse(*record.data).children);
+        for (const CalendarObject &object : objects)
+            object.validateDates();
+    } catch (const ICalendarError &error) {
+        if (error.errorCase() == ICalendarError::Case::unresolvedTimeZone)
+            return QStringLiteral("fuseau inconnu : ") + error.text();
+        return QStringLiteral("objet illisible : ") + textualForm(error);
+    }
+    if (objects.isEmpty())
+        return QStringLiteral("ni événement ni tâche");
+    return CalendarCachedObject{record.path, record.etag, *record.data};
+}
+
+} // namespace brivalen
