@@ -36,3 +36,71 @@ function(brivalen_check_no_gui target)
         endif()
     endwhile()
 endfunction()
+
+# A core module: one folder of core/, one library that may link only the modules below it. The
+# folder each module target stands for is remembered, so that its includes can be checked against
+# what it links and its tests can find it.
+function(brivalen_core_module target)
+    brivalen_module(${target} ${CMAKE_CURRENT_SOURCE_DIR})
+    get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    set_property(GLOBAL APPEND PROPERTY BRIVALEN_CORE_MODULES ${target})
+    set_property(GLOBAL PROPERTY BRIVALEN_FOLDER_${target} core/${folder})
+    set_property(GLOBAL PROPERTY BRIVALEN_TARGET_core/${folder} ${target})
+endfunction()
+
+# Every Brivalen target that `target` links, directly or not.
+function(brivalen_linked_targets target out)
+    set(seen "")
+    set(queue ${target})
+    while(queue)
+        list(POP_FRONT queue current)
+        if(current IN_LIST seen OR NOT TARGET ${current})
+            continue()
+        endif()
+        list(APPEND seen ${current})
+        get_target_property(libs ${current} LINK_LIBRARIES)
+        get_target_property(interface ${current} INTERFACE_LINK_LIBRARIES)
+        foreach(lib ${libs} ${interface})
+            string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" lib "${lib}")
+            if(lib MATCHES "^Brivalen")
+                list(APPEND queue ${lib})
+            endif()
+        endforeach()
+    endwhile()
+    list(REMOVE_ITEM seen ${target})
+    set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# A core module includes only its own folder and the folders it links: checked at every build, so
+# an include that would close a cycle fails the build rather than waiting for a link error.
+function(brivalen_check_core_includes target)
+    get_property(folder GLOBAL PROPERTY BRIVALEN_FOLDER_${target})
+    brivalen_linked_targets(${target} linked)
+    if(${target} IN_LIST linked)
+        message(FATAL_ERROR "${target} links itself through a cycle")
+    endif()
+    set(allowed ${folder})
+    foreach(lib ${linked})
+        get_property(other GLOBAL PROPERTY BRIVALEN_FOLDER_${lib})
+        if(other)
+            list(APPEND allowed ${other})
+        elseif(lib STREQUAL "BrivalenHashing")
+            list(APPEND allowed hashing)
+        elseif(lib STREQUAL "BrivalenMarkdown")
+            list(APPEND allowed markdown)
+        endif()
+    endforeach()
+    get_target_property(sources ${target} SOURCES)
+    list(FILTER sources INCLUDE REGEX "\\.(h|cpp)$")
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_includes.stamp)
+    list(JOIN allowed "|" allowed_text)
+    list(JOIN sources "|" sources_text)
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} "-DALLOWED=${allowed_text}" "-DTARGET=${target}"
+            "-DSOURCES=${sources_text}" "-DSTAMP=${stamp}"
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+        DEPENDS ${sources} ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+        COMMENT "Checking the includes of ${target}" VERBATIM)
+    add_custom_target(${target}_includes DEPENDS ${stamp})
+    add_dependencies(${target} ${target}_includes)
+endfunction()

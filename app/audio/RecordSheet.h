@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/audio/AudioProfile.h"
+#include "core/vault/AudioProfile.h"
 #include "core/vault/PendingRecording.h"
 
 #include <QDateTime>

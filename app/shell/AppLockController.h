@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/shell/CoverPresenter.h"
-#include "core/audio/AudioProfile.h"
+#include "core/vault/AudioProfile.h"
 #include "core/vault/PendingRecording.h"
 #include "platform/shell/ScenePhase.h"
 

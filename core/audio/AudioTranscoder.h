@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/audio/AudioProfile.h"
 #include "core/foundation/DescribedError.h"
+#include "core/vault/AudioProfile.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/notes/JournalKnowledge.h"
+#include "core/journal/JournalKnowledge.h"
 
 #include "core/foundation/DescribedError.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/calendar/ICalendar.h"
 #include "core/calendar/ICalendarDate.h"
-#include "core/notes/JournalKnowledgeStatus.h"
+#include "core/foundation/JournalKnowledgeStatus.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "core/calendar/CalendarObjectDraft.h"
 
-#include "core/caldav/CalendarCachedObject.h"
+#include "core/calendar/CalendarCachedObject.h"
 
 namespace brivalen {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/journal/JournalDocument.h"
+#include "core/journal/JournalKnowledge.h"
 #include "core/journal/JournalOrganization.h"
-#include "core/notes/JournalKnowledge.h"
-#include "core/notes/OpenJournalSource.h"
+#include "core/journal/OpenJournalSource.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -2,8 +2,8 @@
 
 #include "core/foundation/VaultJSONReader.h"
 #include "core/journal/JournalEntryError.h"
+#include "core/journal/JournalLinks.h"
 #include "core/journal/JournalText.h"
-#include "core/notes/JournalLinks.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
 #include "core/journal/JournalEntryStore.h"
 
 #include "core/journal/JournalEntryError.h"
+#include "core/journal/JournalLinks.h"
 #include "core/journal/JournalText.h"
-#include "core/notes/JournalLinks.h"
 
 #include <QMutexLocker>
 

@@ -5,7 +5,7 @@
 #include "core/journal/JournalEntryFile.h"
 #include "core/journal/JournalOrganization.h"
 #include "core/knowledge/JournalSourcePassage.h"
-#include "core/notes/JournalKnowledge.h"
+#include "core/journal/JournalKnowledge.h"
 #include "core/vault/MemoID.h"
 
 #include <QDateTime>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/journal/JournalEntry.h"
+#include "core/journal/JournalKnowledge.h"
 #include "core/journal/JournalOrganization.h"
-#include "core/notes/JournalKnowledge.h"
 #include "hashing/ChecksumProvider.h"
 
 #include <QByteArray>

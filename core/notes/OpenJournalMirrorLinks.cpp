@@ -4,8 +4,8 @@
 
 #include "core/foundation/FileSystem.h"
 #include "core/journal/JournalEntryFile.h"
+#include "core/journal/JournalLinks.h"
 #include "core/journal/JournalText.h"
-#include "core/notes/JournalLinks.h"
 #include "markdown/JournalMarkdown.h"
 #include "markdown/MarkdownPresentation.h"
 

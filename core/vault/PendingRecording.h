@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/audio/AudioProfile.h"
 #include "core/foundation/FileSystem.h"
+#include "core/vault/AudioProfile.h"
 #include "core/vault/MemoMetadata.h"
 #include "core/vault/VaultLayout.h"
 

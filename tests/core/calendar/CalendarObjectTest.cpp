@@ -1,5 +1,5 @@
 #include "core/calendar/CalendarObject.h"
-#include "core/caldav/CalendarCachedObject.h"
+#include "core/calendar/CalendarCachedObject.h"
 #include "core/calendar/CalendarObjectDraft.h"
 
 #include <gtest/gtest.h>

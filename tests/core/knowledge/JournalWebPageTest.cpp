@@ -35,8 +35,9 @@ TEST(JournalWebPageTest, ChecksWebAddresses)
     for (const Row &row : rows) {
         const auto url = JournalWebPage::webURL(row.text);
         EXPECT_EQ(url.has_value(), row.address.has_value()) << row.text.left(60).toStdString();
-        if (url && row.address)
+        if (url && row.address) {
             EXPECT_EQ(url->toString(), *row.address);
+        }
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/drawing/DrawingSVG.h"
 #include "core/journal/JournalEntryError.h"
-#include "core/notes/JournalLinks.h"
+#include "core/journal/JournalLinks.h"
 
 #include <QFile>
 

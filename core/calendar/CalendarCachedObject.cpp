@@ -1,4 +1,4 @@
-#include "core/caldav/CalendarCachedObject.h"
+#include "core/calendar/CalendarCachedObject.h"
 
 namespace brivalen {
 

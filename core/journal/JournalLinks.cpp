@@ -1,4 +1,4 @@
-#include "core/notes/JournalLinks.h"
+#include "core/journal/JournalLinks.h"
 
 #include "core/journal/JournalEntryError.h"
 

@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -17,6 +18,12 @@ struct OpenJournalSource {
     std::optional<QString> path;
     QString properties;
     std::optional<QString> fingerprint;
+
+    // The first components a note path may start with, in scan order.
+    static const QStringList &noteRoots();
+    // 2 to 14 components, the first "Notes" or "Journal", none empty or hidden, each at most 240
+    // UTF-8 bytes without backslash or control character, extension "md" or "txt" in any case.
+    static bool isNotePath(const QString &path);
 
     // Throws JournalEntryError::invalidEntry.
     void validate() const;

@@ -1,4 +1,4 @@
-#include "core/audio/AudioProfile.h"
+#include "core/vault/AudioProfile.h"
 #include "core/foundation/VaultJSONReader.h"
 
 #include <gtest/gtest.h>

@@ -1,15 +1,42 @@
-#include "core/notes/OpenJournalSource.h"
+#include "core/journal/OpenJournalSource.h"
 
 #include "core/foundation/VaultJSONReader.h"
 #include "core/journal/JournalEntryError.h"
 #include "core/journal/JournalText.h"
-#include "core/notes/OpenJournalDocument.h"
+
+#include <QStringList>
 
 namespace brivalen {
 
+const QStringList &OpenJournalSource::noteRoots()
+{
+    static const QStringList values{QStringLiteral("Notes"), QStringLiteral("Journal")};
+    return values;
+}
+
+bool OpenJournalSource::isNotePath(const QString &path)
+{
+    const QStringList components = path.split(QLatin1Char('/'));
+    if (components.size() < 2 || components.size() > 14 ||
+        !noteRoots().contains(components.first()))
+        return false;
+    for (const QString &component : components) {
+        if (component.isEmpty() || component.startsWith(QLatin1Char('.')) ||
+            JournalText::utf8Size(component) > 240 || component.contains(QLatin1Char('\\')) ||
+            JournalText::containsControlCharacter(component))
+            return false;
+    }
+    const QString &last = components.last();
+    const qsizetype dot = last.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return false;
+    const QString extension = last.mid(dot + 1).toLower();
+    return extension == QStringLiteral("md") || extension == QStringLiteral("txt");
+}
+
 void OpenJournalSource::validate() const
 {
-    if (path && !OpenJournalDocument::isNotePath(*path))
+    if (path && !isNotePath(*path))
         throw JournalEntryError::invalidEntry();
     if (JournalText::utf8Size(properties) > maximumPropertiesBytes)
         throw JournalEntryError::invalidEntry();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/notes/JournalKnowledgeStatus.h"
-#include "core/notes/JournalLinks.h"
+#include "core/foundation/JournalKnowledgeStatus.h"
+#include "core/journal/JournalLinks.h"
 
 #include <QDateTime>
 #include <QJsonObject>

@@ -1,9 +1,7 @@
 #include "core/foundation/VaultJSONReader.h"
 #include "core/journal/JournalEntryError.h"
-#include "core/notes/JournalKnowledge.h"
-#include "core/notes/JournalLinks.h"
-#include "core/notes/OpenJournalDocument.h"
-#include "core/notes/OpenJournalSource.h"
+#include "core/journal/JournalKnowledge.h"
+#include "core/journal/JournalLinks.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -155,31 +153,6 @@ TEST(JournalLinks, NoteMemoAndSourceLinks)
     const JournalSourceLink audio{revision, JournalSourceLink::Audio{1200}};
     EXPECT_TRUE(JournalSourceLink::parse(audio.url()));
     EXPECT_FALSE(JournalSourceLink::parse(audio.url().replace("1200.0", "1200.5")));
-}
-
-TEST(OpenJournalSource, NotePathsAndValidation)
-{
-    for (const QString &path :
-         {QStringLiteral("Notes/a.md"), QStringLiteral("Journal/2024/Note.TXT")})
-        EXPECT_TRUE(OpenJournalDocument::isNotePath(path)) << path.toStdString();
-    QStringList deep{"Notes"};
-    for (int index = 0; index < 13; ++index)
-        deep.append("d");
-    deep.append("a.md");
-    for (const QString &path :
-         {QStringLiteral("Notes/.hidden.md"), QStringLiteral("Notes//a.md"),
-          QStringLiteral("Notes/a.markdown"), QStringLiteral("Archives/a.md"),
-          QStringLiteral("Notes"), deep.join('/'), "Notes/" + QString(238, 'a') + ".md",
-          QStringLiteral("Notes/a\u200E.md")})
-        EXPECT_FALSE(OpenJournalDocument::isNotePath(path)) << path.toStdString();
-    OpenJournalSource source{QStringLiteral("Notes/a.md"), "x: 1", QString(64, 'a')};
-    EXPECT_NO_THROW(source.validate());
-    source.fingerprint = QString(64, 'A');
-    EXPECT_THROW(source.validate(), JournalEntryError);
-    source.fingerprint = QString(63, 'a');
-    EXPECT_THROW(source.validate(), JournalEntryError);
-    source.fingerprint.reset();
-    EXPECT_EQ(OpenJournalSource::fromJSON(VaultJSONReader(source.toJSON())), source);
 }
 
 } // namespace

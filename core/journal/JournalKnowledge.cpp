@@ -1,4 +1,4 @@
-#include "core/notes/JournalKnowledge.h"
+#include "core/journal/JournalKnowledge.h"
 
 #include "core/foundation/VaultJSONEncoder.h"
 #include "core/foundation/VaultJSONReader.h"

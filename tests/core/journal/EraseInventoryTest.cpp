@@ -1,4 +1,4 @@
-#include "core/vault/EraseInventory.h"
+#include "core/journal/EraseInventory.h"
 #include "core/foundation/FaultInjectingFileSystem.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "core/journal/JournalEntryStore.h"
