@@ -162,6 +162,7 @@ void AppEnvironment::prepareVault()
 void AppEnvironment::resetAfterErase()
 {
     // The search indexes are emptied here, first, by the subsystems that own them.
+    setKnowledgeIndex({});
     setRecentlyOpenedNotes({});
     // Draft work still holding the old gate fails from now on instead of writing into the new,
     // empty vault; one already running completes first.
@@ -178,6 +179,22 @@ void AppEnvironment::resetAfterErase()
     prepareVault();
     ++m_erasedGeneration;
     Q_EMIT erasedGenerationChanged();
+}
+
+void AppEnvironment::setKnowledgeIndex(JournalKnowledgeIndex index)
+{
+    m_knowledgeIndex = std::move(index);
+    ++m_knowledgeSearchRevision;
+    Q_EMIT knowledgeSearchRevisionChanged();
+}
+
+QList<JournalKnowledgeSummary> AppEnvironment::searchNotes(const QString &query) const
+{
+    QList<JournalKnowledgeSummary> notes = m_knowledgeIndex.search(query);
+    notes.removeIf([](const JournalKnowledgeSummary &note) {
+        return note.unreadable || !note.createdAt || note.kind() == JournalDocument::Kind::folder;
+    });
+    return notes;
 }
 
 void AppEnvironment::recordOpenedNote(const QUuid &note)
