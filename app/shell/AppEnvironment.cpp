@@ -164,6 +164,7 @@ void AppEnvironment::resetAfterErase()
 {
     // The search indexes are emptied here, first, by the subsystems that own them.
     setVoiceIndex({});
+    setKnowledgeIndex({});
     setRecentlyOpenedNotes({});
     // Draft work still holding the old gate fails from now on instead of writing into the new,
     // empty vault; one already running completes first.
@@ -186,6 +187,22 @@ void AppEnvironment::setVoiceIndex(JournalVoiceIndex index)
 {
     m_voiceIndex = std::move(index);
     Q_EMIT voiceIndexChanged();
+}
+
+void AppEnvironment::setKnowledgeIndex(JournalKnowledgeIndex index)
+{
+    m_knowledgeIndex = std::move(index);
+    ++m_knowledgeSearchRevision;
+    Q_EMIT knowledgeSearchRevisionChanged();
+}
+
+QList<JournalKnowledgeSummary> AppEnvironment::searchNotes(const QString &query) const
+{
+    QList<JournalKnowledgeSummary> notes = m_knowledgeIndex.search(query);
+    notes.removeIf([](const JournalKnowledgeSummary &note) {
+        return note.unreadable || !note.createdAt || note.kind() == JournalDocument::Kind::folder;
+    });
+    return notes;
 }
 
 void AppEnvironment::recordOpenedNote(const QUuid &note)

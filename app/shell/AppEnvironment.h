@@ -3,6 +3,7 @@
 #include "core/foundation/FileSystem.h"
 #include "core/foundation/WallClock.h"
 #include "core/journal/JournalEntryStore.h"
+#include "core/knowledge/JournalKnowledgeIndex.h"
 #include "core/notes/JournalDraftAccess.h"
 #include "core/notes/JournalVoiceIndex.h"
 #include "core/vault/FileSystemMemoStore.h"
@@ -27,8 +28,8 @@ class ChecksumProvider;
 // of the local drafts, with the observable counters through which views learn that drafts or the
 // whole vault changed. One instance, built first by the application; main thread only.
 //
-// The journal thumbnail cache and the knowledge and voice-memo search indexes (with searchNotes
-// and knowledgeSearchRevision) belong here too; they join this class with the journal browsing,
+// The journal thumbnail cache and the voice-memo search index belong here too; they join this
+// class with the journal browsing,
 // library and workspace subsystems that define them.
 class AppEnvironment : public QObject {
     Q_OBJECT
@@ -102,6 +103,16 @@ public:
     void setSetupWarning(const std::optional<QString> &warning);
     qint64 erasedGeneration() const { return m_erasedGeneration; }
 
+    // The index of every note, replaced as a whole on the main thread by the library window;
+    // empty (not ready) at start and after everything is erased.
+    const JournalKnowledgeIndex &knowledgeIndex() const { return m_knowledgeIndex; }
+    void setKnowledgeIndex(JournalKnowledgeIndex index);
+    // Increased by one whenever a search index is replaced: what note searches observe.
+    qint64 knowledgeSearchRevision() const { return m_knowledgeSearchRevision; }
+    // Every note search of the application: the index's answer, keeping in its order the notes
+    // that are readable, dated and not folders; a blank query gives every such note.
+    QList<JournalKnowledgeSummary> searchNotes(const QString &query) const;
+
     // Creates the vault root with "memos", ".pending" and ".trash", then makes the data folder
     // and the vault root owner-only. Throws FileSystemError.
     void prepareVault();
@@ -119,6 +130,7 @@ Q_SIGNALS:
     void recentlyOpenedNotesChanged();
     void setupWarningChanged();
     void erasedGenerationChanged();
+    void knowledgeSearchRevisionChanged();
 
 private:
     QString loadDeviceID();
@@ -147,6 +159,8 @@ private:
     std::optional<QString> m_setupWarning;
     bool m_preparationFailed = false;
     qint64 m_erasedGeneration = 0;
+    JournalKnowledgeIndex m_knowledgeIndex;
+    qint64 m_knowledgeSearchRevision = 0;
 };
 
 } // namespace brivalen

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/foundation/RunningTime.h"
+
 #include <QLocale>
 #include <QString>
 
@@ -9,9 +11,5 @@ namespace brivalen {
 // ("1 heure, 2 minutes et 3 secondes"), in the system's locale unless one is given.
 QString formattedDuration(qint64 milliseconds);
 QString formattedDuration(qint64 milliseconds, const QLocale &locale);
-
-// A running time in seconds as "m:ss", or "h:mm:ss" from one hour on; whole seconds, halves
-// rounded away from zero.
-QString formatDuration(double seconds);
 
 } // namespace brivalen

@@ -292,6 +292,29 @@ QString JournalSavedView::rawText(Period period)
     return QString::fromLatin1(names[int(period)]);
 }
 
+bool JournalSavedView::matchesPeriod(const QDateTime &date, const QDateTime &now) const
+{
+    if (!period)
+        return true;
+    if (date > now)
+        return false;
+    const QDateTime localNow = now.toLocalTime();
+    const QDateTime localDate = date.toLocalTime();
+    switch (*period) {
+    case Period::year:
+        return localDate.date().year() == localNow.date().year();
+    case Period::week:
+    case Period::month: {
+        const int days = *period == Period::week ? 6 : 29;
+        QDateTime start = localNow.date().addDays(-days).startOfDay();
+        if (!start.isValid())
+            start = now;
+        return date >= start;
+    }
+    }
+    return true;
+}
+
 std::optional<JournalSavedView::Period> JournalSavedView::periodFromRawText(const QString &text)
 {
     for (const Period period : {Period::week, Period::month, Period::year}) {

@@ -78,6 +78,12 @@ struct JournalSavedView {
 
     static QString rawText(Period period);
     static std::optional<Period> periodFromRawText(const QString &text);
+
+    // Whether a creation date falls in the view's period as of now, in whole calendar days of
+    // the local time zone: no period accepts every date; a date after now never matches; week is
+    // today and the 6 days before, month today and the 29 days before, year the current year.
+    bool matchesPeriod(const QDateTime &date, const QDateTime &now) const;
+
     bool operator==(const JournalSavedView &) const = default;
 };
 

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/foundation/CancellationError.h"
+#include "core/knowledge/JournalKnowledgeSummary.h"
+#include "core/notes/JournalTextSearch.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+
+#include <functional>
+
+namespace brivalen {
+
+// The searchable collection of every entry and page with a word index over their texts and
+// source passages. A plain value, rebuilt off the main thread in two stages after each listing
+// of the journal store; unchanged entries keep their summaries (and passages) between builds.
+class JournalKnowledgeIndex {
+public:
+    struct Group {
+        QSet<JournalEntryFile> files;
+        QList<JournalKnowledgeSummary> notes;
+    };
+    using Groups = QHash<QUuid, Group>;
+
+    // Summarises the live (not trashed) revisions of one entry's files, with or without source
+    // passages; an entry that cannot be read gives an unreadable summary. Stands for the journal
+    // summary builder over the journal entry store.
+    using SummaryMaker = std::function<QList<JournalKnowledgeSummary>(
+        const QList<JournalEntryFile> &files, bool withPassages,
+        const CancellationCheck &isCancelled)>;
+
+    JournalKnowledgeIndex() = default;
+    // An index that is not ready, each note taking the passages of the previous summary of the
+    // same revision file.
+    JournalKnowledgeIndex(Groups groups, QList<JournalKnowledgeSummary> notes,
+                          const QList<JournalKnowledgeSummary> &previous);
+
+    // The fast stage: summaries without new passages, by file name; empty when cancelled.
+    static QList<JournalKnowledgeSummary> summaries(const QList<JournalEntryFile> &files,
+                                                    const Groups &previous,
+                                                    const SummaryMaker &make,
+                                                    const CancellationCheck &isCancelled = {});
+    // The full stage: passages and the word index, ready; the empty index when cancelled.
+    static JournalKnowledgeIndex build(const QList<JournalEntryFile> &files, const Groups &previous,
+                                       const SummaryMaker &make,
+                                       const CancellationCheck &isCancelled = {});
+
+    // Without the entries that vanished from the listing or whose files changed.
+    JournalKnowledgeIndex refreshed(const QList<JournalEntryFile> &files) const;
+
+    QList<JournalKnowledgeSummary> search(const QString &query) const;
+    QStringList searchTexts(qint64 index) const;
+    int rankKey(qint64 index, const QString &query) const;
+
+    const Groups &groups() const { return m_groups; }
+    const QList<JournalKnowledgeSummary> &notes() const { return m_notes; }
+    const JournalTextSearch &textIndex() const { return m_textIndex; }
+    bool isReady() const { return m_ready; }
+
+private:
+    Groups m_groups;
+    QList<JournalKnowledgeSummary> m_notes;
+    JournalTextSearch m_textIndex;
+    bool m_ready = false;
+};
+
+// A short excerpt of text around the first occurrence of the query (or of its first word found),
+// ignoring case and diacritics: up to 180 characters from 55 before it, "…" in front when cut.
+QString searchExcerpt(const QString &text, const QString &query);
+
+} // namespace brivalen

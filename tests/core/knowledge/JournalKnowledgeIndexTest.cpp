@@ -1,0 +1,228 @@
+#include "core/knowledge/JournalKnowledgeIndex.h"
+
+#include <QHash>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+namespace brivalen {
+namespace {
+
+// Summaries made from a table of notes by entry, counting what is read and with which flag.
+class NoteTable {
+public:
+    JournalEntryFile add(const QUuid &id, int revision, const QString &text, int day,
+                         bool unreadable = false, QString passage = {})
+    {
+        JournalEntryFile file;
+        file.id = id;
+        file.digest = QString(64, QChar('0' + revision));
+        file.filename = id.toString(QUuid::WithoutBraces) + "." + file.digest + ".entry";
+        JournalKnowledgeSummary summary;
+        summary.file = file;
+        summary.text = text;
+        summary.displayTitle = text.section('\n', 0, 0);
+        summary.unreadable = unreadable;
+        if (!unreadable)
+            summary.createdAt = QDateTime(QDate(2026, 1, day), QTime(12, 0), QTimeZone::utc());
+        m_summaries.insert(file, summary);
+        m_passages.insert(file, passage);
+        return file;
+    }
+
+    JournalKnowledgeIndex::SummaryMaker maker()
+    {
+        return [this](const QList<JournalEntryFile> &files, bool withPassages,
+                      const CancellationCheck &) {
+            ++reads;
+            if (withPassages)
+                ++passageReads;
+            // The latest revision of the entry stands for it.
+            JournalEntryFile latest = files.first();
+            for (const auto &file : files)
+                if (file.filename > latest.filename)
+                    latest = file;
+            JournalKnowledgeSummary summary = m_summaries.value(latest);
+            if (withPassages && !m_passages.value(latest).isEmpty())
+                summary.passages = {{QUuid::createUuid(), std::nullopt, "PDF",
+                                     m_passages.value(latest), 1, std::nullopt}};
+            return QList<JournalKnowledgeSummary>{summary};
+        };
+    }
+
+    void markReadable(const JournalEntryFile &file) { m_summaries[file].unreadable = false; }
+
+    int reads = 0;
+    int passageReads = 0;
+
+private:
+    QHash<JournalEntryFile, JournalKnowledgeSummary> m_summaries;
+    QHash<JournalEntryFile, QString> m_passages;
+};
+
+QStringList texts(const QList<JournalKnowledgeSummary> &notes)
+{
+    QStringList result;
+    for (const auto &note : notes)
+        result.append(note.text);
+    return result;
+}
+
+TEST(JournalKnowledgeIndexTest, BothStagesReuseUnchangedEntriesAndCarryPassages)
+{
+    NoteTable table;
+    const QUuid a = QUuid::createUuid(), b = QUuid::createUuid();
+    const auto a1 = table.add(a, 1, "Abeilles du jardin", 3, false, "rucher et miel");
+    const auto b1 = table.add(b, 1, "Budget", 5);
+    QList<JournalEntryFile> listing{a1, b1};
+
+    const auto fast = JournalKnowledgeIndex::summaries(listing, {}, table.maker());
+    EXPECT_EQ(fast.size(), 2);
+    EXPECT_TRUE(fast[0].passages.isEmpty());
+    const auto full = JournalKnowledgeIndex::build(listing, {}, table.maker());
+    ASSERT_TRUE(full.isReady());
+    EXPECT_EQ(texts(full.notes()), (QStringList{"Budget", "Abeilles du jardin"}));
+    EXPECT_EQ(texts(full.search("miel")), QStringList{"Abeilles du jardin"});
+    EXPECT_EQ(table.passageReads, 2);
+
+    // A new revision of b: only b is read again; a keeps its passages in the fast stage.
+    const auto b2 = table.add(b, 2, "Budget révisé", 6);
+    listing.append(b2);
+    const auto refreshed = full.refreshed(listing);
+    EXPECT_FALSE(refreshed.isReady());
+    EXPECT_EQ(texts(refreshed.notes()), QStringList{"Abeilles du jardin"});
+    table.reads = 0;
+    const auto summaries =
+        JournalKnowledgeIndex::summaries(listing, refreshed.groups(), table.maker());
+    EXPECT_EQ(table.reads, 1);
+    const JournalKnowledgeIndex shown(refreshed.groups(), summaries, refreshed.notes());
+    EXPECT_EQ(texts(shown.search("miel")), QStringList{"Abeilles du jardin"});
+    table.reads = 0;
+    const auto rebuilt = JournalKnowledgeIndex::build(listing, refreshed.groups(), table.maker());
+    EXPECT_EQ(table.reads, 1);
+    EXPECT_EQ(texts(rebuilt.notes()), (QStringList{"Budget révisé", "Abeilles du jardin"}));
+
+    // Nothing changed: nothing read, and a listing that only adds entries keeps the index.
+    table.reads = 0;
+    JournalKnowledgeIndex::build(listing, rebuilt.groups(), table.maker());
+    EXPECT_EQ(table.reads, 0);
+    const auto c1 = table.add(QUuid::createUuid(), 1, "Nouveau", 7);
+    const auto same = rebuilt.refreshed(listing + QList<JournalEntryFile>{c1});
+    EXPECT_TRUE(same.isReady());
+    EXPECT_EQ(same.notes().size(), 2);
+}
+
+TEST(JournalKnowledgeIndexTest, UnreadableEntriesAreReadAgain)
+{
+    NoteTable table;
+    const auto file = table.add(QUuid::createUuid(), 1, "", 1, true);
+    const auto first = JournalKnowledgeIndex::build({file}, {}, table.maker());
+    table.markReadable(file);
+    table.reads = 0;
+    const auto second = JournalKnowledgeIndex::build({file}, first.groups(), table.maker());
+    EXPECT_EQ(table.reads, 1);
+    EXPECT_FALSE(second.notes().first().unreadable);
+}
+
+TEST(JournalKnowledgeIndexTest, CancellationGivesNothingAtEveryGroup)
+{
+    NoteTable table;
+    QList<JournalEntryFile> listing;
+    for (int index = 0; index < 4; ++index)
+        listing.append(table.add(QUuid::createUuid(), 1, QString("Note %1").arg(index), index + 1));
+    for (int after = 0; after <= 4; ++after) {
+        int checks = 0;
+        const auto cancel = [&] { return ++checks > after; };
+        const auto index = JournalKnowledgeIndex::build(listing, {}, table.maker(), cancel);
+        EXPECT_FALSE(index.isReady()) << after;
+        EXPECT_TRUE(index.notes().isEmpty()) << after;
+        checks = 0;
+        EXPECT_TRUE(
+            JournalKnowledgeIndex::summaries(listing, {}, table.maker(), cancel).isEmpty() ||
+            after >= 4)
+            << after;
+    }
+}
+
+TEST(JournalKnowledgeIndexTest, SearchRanksTitleMatchesAndFavourites)
+{
+    NoteTable table;
+    QList<JournalEntryFile> listing{
+        table.add(QUuid::createUuid(), 1, "Recette\nune tarte aux pommes", 1),
+        table.add(QUuid::createUuid(), 1, "Pommes\nverger", 2),
+        table.add(QUuid::createUuid(), 1, "Divers\npommier", 3),
+        table.add(QUuid::createUuid(), 1, "Ponctuation ?!", 4),
+    };
+    auto index = JournalKnowledgeIndex::build(listing, {}, table.maker());
+    EXPECT_EQ(texts(index.search("pommes")),
+              (QStringList{"Pommes\nverger", "Recette\nune tarte aux pommes"}));
+    // Word prefixes only: "omm" inside a word finds nothing on a ready index.
+    EXPECT_TRUE(index.search("omm").isEmpty());
+    EXPECT_EQ(index.search("  ").size(), 4);
+    // Punctuation only falls back to the containment scan.
+    EXPECT_EQ(texts(index.search("?!")), QStringList{"Ponctuation ?!"});
+    EXPECT_EQ(index.rankKey(2, "pommes"), 12);
+}
+
+TEST(JournalKnowledgeIndexTest, TitlesAndMatches)
+{
+    JournalKnowledgeSummary summary;
+    EXPECT_EQ(summary.title(), QStringLiteral("Sans titre"));
+    summary.displayTitle = QString();
+    summary.attachmentFilename = QStringLiteral("facture.pdf");
+    EXPECT_EQ(summary.title(), QStringLiteral("facture.pdf"));
+    summary.text = QStringLiteral("Été à BREST");
+    EXPECT_TRUE(summary.matches(""));
+    EXPECT_TRUE(summary.matches("ete a brest"));
+    EXPECT_FALSE(summary.matches("  "));
+    EXPECT_TRUE(summary.matches(" "));
+    summary.passages = {
+        {QUuid::createUuid(), std::nullopt, "x", "chiffre caché", std::nullopt, std::nullopt}};
+    EXPECT_TRUE(summary.matches("cache"));
+}
+
+TEST(JournalKnowledgeIndexTest, SavedViews)
+{
+    const QDateTime now(QDate(2026, 6, 15), QTime(12, 0));
+    JournalKnowledgeSummary note;
+    note.createdAt = now.addDays(-1);
+    note.organization = JournalOrganization::make({"travail"}, {"Projets"});
+    JournalSavedView view;
+    EXPECT_TRUE(note.matchesSavedView(view, now));
+    view.tag = QStringLiteral("Travail");
+    EXPECT_TRUE(note.matchesSavedView(view, now));
+    view.collection = QString();
+    EXPECT_FALSE(note.matchesSavedView(view, now));
+    view.collection.reset();
+    view.unlinkedOnly = true;
+    note.memoTargets.insert(*MemoID::validated(u"01HZY3J8M6Q4B7T2C5N9W0XKDE"));
+    EXPECT_FALSE(note.matchesSavedView(view, now));
+    view.unlinkedOnly.reset();
+    view.period = JournalSavedView::Period::week;
+    EXPECT_TRUE(note.matchesSavedView(view, now));
+    note.createdAt = now.addDays(-7);
+    EXPECT_FALSE(note.matchesSavedView(view, now));
+    note.createdAt.reset();
+    view.period.reset();
+    EXPECT_FALSE(note.matchesSavedView(view, now));
+    note.createdAt = now;
+    note.knowledge = JournalKnowledge{};
+    note.knowledge->savedView = JournalSavedView{};
+    EXPECT_FALSE(note.matchesSavedView(view, now));
+}
+
+TEST(JournalKnowledgeIndexTest, Excerpts)
+{
+    const QString start = QStringLiteral("Le café était bon. ") + QString(300, 'x');
+    EXPECT_EQ(searchExcerpt(start, "CAFE"), start.left(180));
+    const QString later =
+        QString(100, 'y') + QStringLiteral(" Réunion importante ") + QString(300, 'z');
+    const QString excerpt = searchExcerpt(later, "reunion");
+    EXPECT_TRUE(excerpt.startsWith(QStringLiteral("…") + QString(54, 'y') + " Réunion"));
+    EXPECT_EQ(excerpt.size(), 181);
+    EXPECT_EQ(searchExcerpt(later, "absent importante"), QStringLiteral("…") + later.mid(54, 180));
+    EXPECT_EQ(searchExcerpt(later, ""), later.left(180));
+}
+
+} // namespace
+} // namespace brivalen
