@@ -93,6 +93,13 @@ QStringList TagEditor::visibleSuggestions(const QStringList &suggestions, const 
     return visible;
 }
 
+TagEditor::~TagEditor()
+{
+    // The field loses focus while the widget is torn down: a half-typed tag must not be committed
+    // into an editor that no longer exists.
+    disconnect(m_field, nullptr, this, nullptr);
+}
+
 void TagEditor::setTags(const QStringList &tags)
 {
     if (m_tags == tags)

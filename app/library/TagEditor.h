@@ -21,6 +21,7 @@ public:
     TagEditor(QStringList tags, QStringList suggestions, bool isEnabled,
               const QString &fieldIdentifier, const QString &placeholder,
               QWidget *parent = nullptr);
+    ~TagEditor() override;
 
     const QStringList &tags() const { return m_tags; }
     // Sets the list without announcing it (the owner's own assignment).

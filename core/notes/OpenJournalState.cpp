@@ -1,5 +1,7 @@
 #include "core/notes/OpenJournalState.h"
 
+#include "core/foundation/FileSystem.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 

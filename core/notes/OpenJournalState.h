@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/foundation/FileSystem.h"
-
 #include <QByteArray>
 #include <QMap>
 #include <QString>
@@ -9,6 +7,8 @@
 #include <optional>
 
 namespace brivalen {
+
+struct FileStatus;
 
 // One note the last publication wrote or confirmed: the revision it was rendered from and the
 // SHA-256 of its exact bytes.

@@ -131,7 +131,7 @@ TEST(JournalVoiceIndexTest, PeriodsCountCalendarDaysBackFromToday)
     year.period = JournalSavedView::Period::year;
     struct Row {
         const char *name;
-        const JournalSavedView &view;
+        JournalSavedView view;
         QDateTime date;
         bool expected;
     };
