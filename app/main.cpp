@@ -2,6 +2,7 @@
 #include "app/shell/AppLanguageState.h"
 #include "app/shell/BrivalenApp.h"
 #include "app/shell/SymbolIcon.h"
+#include "app/shell/VaultSetupAlert.h"
 #include "core/foundation/PrivateTemporaryFolders.h"
 #include "platform/shell/SingleInstance.h"
 
@@ -53,7 +54,16 @@ int main(int argc, char *argv[])
     brivalen::BrivalenApp app(brivalen::BrivalenApp::Platform::desktop(folders));
     QObject::connect(&instance, &brivalen::SingleInstance::requestReceived, &app,
                      &brivalen::BrivalenApp::handleRequest);
-    if (!app.start(QApplication::arguments()))
-        return refuse(app.setupError());
+    // A vault that cannot be prepared is explained, with a way out, never an empty window.
+    while (!app.start(QApplication::arguments())) {
+        if (!app.environment().isVaultAvailable())
+            return refuse(app.setupError());
+        brivalen::VaultSetupAlert alert(
+            app.setupError(), app.environment().nearestExistingFolder(),
+            [&app](const QString &folder) { return app.sharing().showItems({folder}); });
+        if (alert.run() == brivalen::VaultSetupAlert::Choice::quit)
+            return 1;
+        app.environment().retryPreparation();
+    }
     return application.exec();
 }

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace brivalen {
@@ -74,11 +75,35 @@ AppEnvironment::AppEnvironment(Folders folders, AppSettings &settings, FileSyste
                             "Vérifiez que votre dossier personnel est accessible.");
         return;
     }
+    retryPreparation();
+}
+
+bool AppEnvironment::retryPreparation()
+{
+    if (!isVaultAvailable())
+        return false;
     try {
         prepareVault();
+        m_preparationFailed = false;
+        if (m_setupWarning)
+            setSetupWarning(std::nullopt);
     } catch (const std::exception &error) {
-        m_setupWarning = tr("Le coffre n'a pas pu être préparé : %1").arg(errorDescription(error));
+        m_preparationFailed = true;
+        setSetupWarning(tr("Le coffre n'a pas pu être préparé : %1").arg(errorDescription(error)));
     }
+    return !m_preparationFailed;
+}
+
+QString AppEnvironment::nearestExistingFolder() const
+{
+    QString folder = m_layout.root();
+    while (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
+        const QString parent = QFileInfo(folder).path();
+        if (parent == folder)
+            break;
+        folder = parent;
+    }
+    return folder;
 }
 
 QString AppEnvironment::loadDeviceID()

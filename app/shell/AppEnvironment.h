@@ -54,6 +54,13 @@ public:
                    std::shared_ptr<const WallClock> clock, QObject *parent = nullptr);
 
     bool isVaultAvailable() const { return !m_folders.data.isEmpty(); }
+    // The vault's folders exist and are ours: false while preparing them fails.
+    bool isVaultReady() const { return isVaultAvailable() && !m_preparationFailed; }
+    // Prepares the vault again after a failure; true when it is ready now.
+    bool retryPreparation();
+    // The deepest existing folder on the way to the vault root, for the user to look at when the
+    // vault cannot be prepared.
+    QString nearestExistingFolder() const;
     const VaultLayout &layout() const { return m_layout; }
     const FileSystemMemoStore &store() const { return m_store; }
     const PendingRecordingScanner &scanner() const { return m_scanner; }
@@ -128,6 +135,7 @@ private:
     QStringList m_knownCollections;
     QList<QUuid> m_recentlyOpenedNotes;
     std::optional<QString> m_setupWarning;
+    bool m_preparationFailed = false;
     qint64 m_erasedGeneration = 0;
 };
 

@@ -68,7 +68,11 @@ void AppLockController::scenePhaseChanged(ScenePhase phase)
         m_backgroundedAt.reset();
         if (m_isLocked) {
             showCover(Cover::lock);
-            if (!m_captureRequests.pending() && !m_isCapturing)
+            // A recording request that the lock screen can serve records first; one it cannot
+            // serve (nothing handed over a recorder) waits and never holds the password back.
+            const bool servedBehindLock =
+                m_captureRequests.pending() && m_recordingContext && m_recordingContext->recorder;
+            if (!servedBehindLock && !m_isCapturing)
                 QTimer::singleShot(0, this, &AppLockController::unlock);
         } else {
             removeCovers();

@@ -20,6 +20,7 @@
 #include "app/shell/SymbolIcon.h"
 #include "app/shell/WindowCovers.h"
 #include "core/audio/RecordingFinalizer.h"
+#include "core/foundation/DescribedError.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "core/notes/OpenJournalMirror.h"
 #include "core/vault/VaultIdentity.h"
@@ -36,6 +37,9 @@
 #include "platform/shell/SuspendAwareClock.h"
 
 #include <QApplication>
+#include <QFutureWatcher>
+#include <QMessageBox>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace brivalen {
 
@@ -197,17 +201,69 @@ BrivalenCommands &BrivalenApp::menus()
 
 QString BrivalenApp::setupError() const
 {
-    return m_environment->isVaultAvailable() ? QString()
-                                             : m_environment->setupWarning().value_or(QString());
+    return m_environment->isVaultReady() ? QString()
+                                         : m_environment->setupWarning().value_or(QString());
 }
 
 bool BrivalenApp::start(const QStringList &arguments)
 {
-    if (!m_environment->isVaultAvailable())
+    if (!m_environment->isVaultReady())
         return false;
+    m_vault->load();
+    finalizeLeftOverCaptures();
     openMainWindow();
     handleRequest(arguments);
     return true;
+}
+
+void BrivalenApp::finalizeLeftOverCaptures()
+{
+    // Claims keep this pass and a capture being finalised elsewhere apart; failures stay in
+    // ".pending" for the next launch.
+    auto *watcher = new QFutureWatcher<RecordingFinalizer::Outcome>(this);
+    connect(watcher, &QFutureWatcher<RecordingFinalizer::Outcome>::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        for (const Memo &memo : watcher->result().finalized)
+            Q_EMIT recordingFinalized(memo.metadata.id.rawValue());
+        Q_EMIT leftOverCapturesFinalized();
+    });
+    watcher->setFuture(QtConcurrent::run(
+        [finalizer = recordingFinalizer()] { return finalizer.finalizePending(); }));
+}
+
+void BrivalenApp::finalizeCapture(const PendingRecording &capture)
+{
+    struct Result {
+        QString memoID;
+        QString failure;
+    };
+    auto *watcher = new QFutureWatcher<Result>(this);
+    connect(watcher, &QFutureWatcher<Result>::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        const Result result = watcher->result();
+        if (result.failure.isEmpty()) {
+            Q_EMIT recordingFinalized(result.memoID);
+            return;
+        }
+        const QString message =
+            tr("L'enregistrement n'a pas pu être finalisé : %1. Il est conservé et sera retenté "
+               "au prochain lancement.")
+                .arg(result.failure);
+        Q_EMIT recordingFailed(message);
+        const QList<MainWindow *> windows = mainWindows();
+        auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Brivalen"), message,
+                                    QMessageBox::Ok, windows.isEmpty() ? nullptr : windows.last());
+        box->setObjectName(QStringLiteral("recordingFailedAlert"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    });
+    watcher->setFuture(QtConcurrent::run([finalizer = recordingFinalizer(), capture] {
+        try {
+            return Result{finalizer.finalize(capture).metadata.id.rawValue(), {}};
+        } catch (const std::exception &error) {
+            return Result{{}, errorDescription(error)};
+        }
+    }));
 }
 
 void BrivalenApp::handleRequest(const QStringList &arguments)
@@ -235,6 +291,10 @@ MainWindow *BrivalenApp::openMainWindow()
     commands();
     settingsRoute();
     auto *window = new MainWindow(menus(), lock);
+    // Until the library window takes this role, the main window serves recording requests.
+    window->setRecording(
+        {m_recording.get(), &locationCapture(), &CaptureRequests::shared(),
+         [this](const PendingRecording &capture, AudioProfile) { finalizeCapture(capture); }});
     m_mainWindows.append(window);
     window->show();
     return window;

@@ -76,10 +76,15 @@ public:
     explicit BrivalenApp(Platform platform, QObject *parent = nullptr);
     ~BrivalenApp() override;
 
-    // Opens the first main window and serves the launch's request; false when no vault can be
-    // opened at all (setupError() says why), in which case nothing is opened.
+    // Loads the vault's identity, finalises the captures an earlier run left behind, opens the
+    // first main window and serves the launch's request; false when the vault cannot be opened or
+    // prepared (setupError() says why), in which case nothing is opened.
     bool start(const QStringList &arguments);
     QString setupError() const;
+
+    // Turns a stopped capture into a memo off the main thread; recordingFinalized or
+    // recordingFailed reports the end. The capture stays in ".pending" when it fails.
+    void finalizeCapture(const PendingRecording &capture);
 
     // A later start's request, forwarded by the single-instance socket.
     void handleRequest(const QStringList &arguments);
@@ -113,10 +118,16 @@ public:
     SettingsWindow *settingsWindow() const { return m_settingsWindow; }
 
 Q_SIGNALS:
+    void recordingFinalized(const QString &memoID);
+    // The French text shown to the user.
+    void recordingFailed(const QString &message);
+    // The captures left in ".pending" by an earlier run were tried once.
+    void leftOverCapturesFinalized();
     // An application link ("brivalen://note/…", "brivalen://memo/…") to open in the library window.
     void linkRequested(const QUrl &link);
 
 private:
+    void finalizeLeftOverCaptures();
     void onScenePhaseChanged();
     void onSettingChanged(const QString &key);
 

@@ -1,8 +1,10 @@
 #include "app/audio/LocationCapture.h"
 #include "app/audio/PlaybackController.h"
+#include "app/audio/RecordSheet.h"
 #include "app/audio/RecordingController.h"
 #include "app/shell/BrivalenApp.h"
 #include "app/shell/CaptureRequests.h"
+#include "app/shell/MainWindow.h"
 #include "core/audio/RecordingFinalizer.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "tests/app/shell/ShellFakes.h"
@@ -76,9 +78,14 @@ TEST(AudioCompositionTest, theApplicationBuildsOneRecorderOnePlayerAndOneLocatio
     EXPECT_TRUE(app.recordingFinalizer().finalizePending().finalized.isEmpty());
     EXPECT_NE(app.audioTranscoder(), nullptr);
 
+    // The shortcut opens the record sheet of the shared recorder in the main window.
     app.handleRequest({QStringLiteral("brivalen"), QStringLiteral("--record=archive")});
-    EXPECT_EQ(CaptureRequests::shared().pending(), RecordingQuality::archive);
-    CaptureRequests::shared().setPending(std::nullopt);
+    EXPECT_FALSE(CaptureRequests::shared().pending());
+    ASSERT_EQ(app.mainWindows().size(), 1);
+    auto *sheet = qobject_cast<RecordSheet *>(app.mainWindows().constFirst()->recordSheet());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->profile(), AudioProfile::archive);
+    sheet->cancelAndClose();
 }
 
 } // namespace

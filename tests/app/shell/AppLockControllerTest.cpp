@@ -1,10 +1,13 @@
 #include "app/shell/AppLockController.h"
+#include "app/audio/AudioSessionController.h"
+#include "app/audio/RecordingController.h"
 #include "app/shell/AppSettings.h"
 #include "app/shell/CaptureRequests.h"
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +29,7 @@ protected:
                                                    m_covers, CaptureRequests::shared());
     }
 
+    QTemporaryDir m_dir;
     test::FakeSuspendAwareClock m_clock;
     test::FakeAuthenticator m_authenticator;
     test::FakeCovers m_covers;
@@ -112,7 +116,7 @@ TEST_F(AppLockControllerTest, OffMeansNoCover)
     EXPECT_FALSE(lock->cover().has_value());
 }
 
-TEST_F(AppLockControllerTest, ActivationWhileLockedAsksAtOnceUnlessARecordingIsRequested)
+TEST_F(AppLockControllerTest, ActivationWhileLockedAsksAtOnceUnlessTheLockScreenCanRecord)
 {
     auto lock = makeLock(true, 0);
     lock->scenePhaseChanged(ScenePhase::active);
@@ -128,10 +132,24 @@ TEST_F(AppLockControllerTest, ActivationWhileLockedAsksAtOnceUnlessARecordingIsR
     EXPECT_TRUE(lock->isLocked());
     EXPECT_FALSE(lock->errorMessage().has_value());
 
+    // A request nobody behind the lock can serve never holds the password back.
     CaptureRequests::shared().request(RecordingQuality::voice, QDateTime::currentDateTimeUtc());
     lock->scenePhaseChanged(ScenePhase::active);
     QCoreApplication::processEvents();
+    ASSERT_EQ(m_authenticator.pending.size(), 1u);
+    m_authenticator.answer(Outcome::cancelled);
+
+    // Once a recorder is handed over, the lock screen records first.
+    RecordingController recorder(PendingRecordingScanner(VaultLayout(m_dir.path())),
+                                 std::make_shared<AudioSessionController>(),
+                                 std::make_shared<SystemWallClock>(), [] { return nullptr; });
+    lock->setRecordingContext(AppLockController::RecordingContext{&recorder, nullptr, nullptr, {}});
+    lock->scenePhaseChanged(ScenePhase::inactive);
+    lock->scenePhaseChanged(ScenePhase::active);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(m_authenticator.pending.empty());
+    lock->setRecordingContext(std::nullopt);
+    CaptureRequests::shared().setPending(std::nullopt);
 }
 
 TEST_F(AppLockControllerTest, FailedUnlockShowsTheMessageAndASuccessClearsIt)

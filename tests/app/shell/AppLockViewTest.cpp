@@ -103,8 +103,9 @@ TEST_F(AppLockViewTest, aShortcutRequestWaitsForTheRecordingContextThenOpensTheS
     CaptureRequests::shared().request(RecordingQuality::archive, asked);
     AppLockView *view = activate();
     ASSERT_TRUE(view);
-    // With a request pending the owner is not asked: the recording comes first.
-    EXPECT_TRUE(m_authenticator->pending.empty());
+    // Nothing can record behind the lock yet, so the owner is asked as usual: a request that
+    // may never be served does not hold the password back.
+    EXPECT_EQ(m_authenticator->pending.size(), 1u);
     // No context yet (the library model does not exist): no button, the request stays.
     EXPECT_FALSE(recordButton(view)->isVisible());
     EXPECT_FALSE(view->recording());

@@ -63,8 +63,8 @@ TEST_F(BrivalenAppTest, StartsTheMainWindowOverAPreparedVaultAndCloses)
     ASSERT_EQ(::stat(QFile::encodeName(data).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 
-    // The vault identity is built but read only by the library window.
-    EXPECT_FALSE(app.vault().configurationReadable());
+    // The vault identity is read (and created) at launch.
+    EXPECT_TRUE(app.vault().configurationReadable());
     EXPECT_TRUE(window->close());
     QCoreApplication::processEvents();
     EXPECT_TRUE(app.mainWindows().isEmpty());
@@ -115,7 +115,7 @@ TEST_F(BrivalenAppTest, RefusesToRunWithoutADataFolder)
     EXPECT_FALSE(QFileInfo::exists(QDir::tempPath() + QStringLiteral("/Vault")));
 }
 
-TEST_F(BrivalenAppTest, AVaultThatCannotBePreparedLeavesAWarning)
+TEST_F(BrivalenAppTest, AVaultThatCannotBePreparedLeavesAWarningAndOpensNoWindow)
 {
     const QString data = m_root.path() + QStringLiteral("/Brivalen");
     QDir().mkpath(data);
@@ -126,7 +126,8 @@ TEST_F(BrivalenAppTest, AVaultThatCannotBePreparedLeavesAWarning)
     ASSERT_TRUE(app.environment().setupWarning().has_value());
     EXPECT_TRUE(app.environment().setupWarning()->startsWith(
         QStringLiteral("Le coffre n'a pas pu être préparé : ")));
-    EXPECT_TRUE(app.start({QStringLiteral("brivalen")}));
+    EXPECT_FALSE(app.start({QStringLiteral("brivalen")}));
+    EXPECT_TRUE(app.mainWindows().isEmpty());
 }
 
 TEST_F(BrivalenAppTest, SecondWindowSharesTheControllers)
@@ -149,9 +150,14 @@ TEST_F(BrivalenAppTest, RecordingShortcutAndLinksAreServed)
     QList<QUrl> links;
     QObject::connect(&app, &BrivalenApp::linkRequested,
                      [&](const QUrl &link) { links.append(link); });
+    // Behind the lock the request waits in the mailbox.
+    AppSettings::shared().setValue(QLatin1String(AppSettings::appLock), true);
     ASSERT_TRUE(app.start({QStringLiteral("brivalen"), QStringLiteral("--record=archive")}));
+    QCoreApplication::processEvents();
     EXPECT_EQ(CaptureRequests::shared().pending(), RecordingQuality::archive);
     EXPECT_TRUE(CaptureRequests::shared().requestedAt().has_value());
+    EXPECT_FALSE(app.mainWindows().constFirst()->recordSheet());
+    CaptureRequests::shared().setPending(std::nullopt);
 
     app.handleRequest({QStringLiteral("brivalen"),
                        QStringLiteral("brivalen://memo/01HZY8C7J5R4T3V2W1X0Y9Z8A7"),

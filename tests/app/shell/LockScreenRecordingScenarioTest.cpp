@@ -46,16 +46,7 @@ TEST(LockScreenRecordingScenarioTest, aShortcutUsedWhileLockedRecordsAMemoBehind
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     ASSERT_TRUE(app.appLock().isLocked());
 
-    // A second start forwards the shortcut; the application comes to the front, still locked.
-    app.handleRequest({QStringLiteral("brivalen"), QStringLiteral("--record=archive")});
-    phases->set(ScenePhase::active);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(owner->pending.empty()) << "the owner is asked only after the recording";
-    auto *view = qobject_cast<AppLockView *>(app.covers().coverOf(window));
-    ASSERT_TRUE(view);
-    EXPECT_FALSE(view->recording()) << "no recording context yet";
-
-    // The library window hands over the shared recorder; the request is taken at once.
+    // The library window hands over the shared recorder.
     std::optional<Memo> memo;
     QString failure;
     app.appLock().setRecordingContext(AppLockController::RecordingContext{
@@ -68,6 +59,16 @@ TEST(LockScreenRecordingScenarioTest, aShortcutUsedWhileLockedRecordsAMemoBehind
                 failure = QString::fromUtf8(error.what());
             }
         }});
+
+    // A second start forwards the shortcut; the application comes to the front, still locked,
+    // and the lock screen takes the request at once.
+    app.handleRequest({QStringLiteral("brivalen"), QStringLiteral("--record=archive")});
+    phases->set(ScenePhase::active);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(owner->pending.empty()) << "the owner is asked only after the recording";
+    auto *view = qobject_cast<AppLockView *>(app.covers().coverOf(window));
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(window->recordSheet()) << "the main window never records behind the lock";
     auto *sheet = qobject_cast<RecordSheet *>(view->recordSheet());
     ASSERT_TRUE(sheet);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));

@@ -1,0 +1,182 @@
+#include "app/audio/RecordSheet.h"
+#include "app/audio/RecordingController.h"
+#include "app/shell/AppLockController.h"
+#include "app/shell/AppSettings.h"
+#include "app/shell/BrivalenApp.h"
+#include "app/shell/CaptureRequests.h"
+#include "app/shell/MainWindow.h"
+#include "app/shell/VaultSetupAlert.h"
+#include "core/vault/VaultIdentity.h"
+#include "tests/app/shell/ShellFakes.h"
+#include "tests/app/shell/ShellTestEnvironment.h"
+#include "tests/support/AudioTools.h"
+#include "tests/support/PulseAudioServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace brivalen {
+namespace {
+
+class StartupWiringTest : public ::testing::Test {
+protected:
+    void SetUp() override { test::resetShellState(); }
+    void TearDown() override { CaptureRequests::shared().setPending(std::nullopt); }
+
+    QString data() const { return m_root.filePath(QStringLiteral("Brivalen")); }
+    test::FakePlatform fake() { return test::fakePlatform(data(), m_root.filePath("tmp")); }
+
+    QTemporaryDir m_root;
+};
+
+TEST_F(StartupWiringTest, LaunchLoadsTheVaultIdentityAndFinalisesLeftOverCaptures)
+{
+    // A capture an earlier run stopped but never finalised, with its sidecar.
+    const VaultLayout layout(data() + QStringLiteral("/Vault"));
+    ASSERT_TRUE(QDir().mkpath(layout.pendingDirectory()));
+    const QDateTime started = QDateTime::currentDateTimeUtc().addSecs(-60);
+    PendingRecording left{MemoID(started), started, AudioProfile::voice, {}, {}, {}};
+    left.captureFile = PendingRecording::captureFileName(left.id);
+    test::makeTone(layout.pendingDirectory() + QLatin1Char('/') + left.captureFile, 1.5, 48000, 1,
+                   {QStringLiteral("-c:a"), QStringLiteral("pcm_s16le")});
+    PendingRecordingScanner(layout).save(left);
+
+    BrivalenApp app(std::move(fake().platform));
+    QSignalSpy finalized(&app, &BrivalenApp::recordingFinalized);
+    QSignalSpy done(&app, &BrivalenApp::leftOverCapturesFinalized);
+    ASSERT_TRUE(app.start({QStringLiteral("brivalen")}));
+
+    EXPECT_TRUE(app.vault().configurationReadable());
+    EXPECT_FALSE(app.vault().vaultId().isEmpty());
+    EXPECT_TRUE(QFileInfo(layout.root() + QStringLiteral("/.brivalen/vault.json")).isFile());
+
+    ASSERT_TRUE(done.wait(30000));
+    ASSERT_EQ(finalized.size(), 1);
+    EXPECT_EQ(finalized.constFirst().constFirst().toString(), left.id.rawValue());
+    const QList<Memo> memos = app.environment().store().contents().memos;
+    ASSERT_EQ(memos.size(), 1);
+    EXPECT_EQ(test::probeAudio(memos.constFirst().audioURL).codec, QStringLiteral("aac"));
+    EXPECT_TRUE(QDir(layout.pendingDirectory()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(StartupWiringTest, AVaultThatCannotBePreparedIsExplainedWithAWayOut)
+{
+    // A file stands where the vault's memo folder belongs.
+    ASSERT_TRUE(QDir().mkpath(data() + QStringLiteral("/Vault")));
+    QFile blocker(data() + QStringLiteral("/Vault/memos"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    auto platform = fake();
+    auto *sharing = static_cast<test::FakeSharing *>(platform.platform.sharing.get());
+    BrivalenApp app(std::move(platform.platform));
+    EXPECT_FALSE(app.start({QStringLiteral("brivalen")}));
+    EXPECT_TRUE(app.mainWindows().isEmpty()) << "never an empty window";
+    EXPECT_TRUE(app.setupError().startsWith(QStringLiteral("Le coffre n'a pas pu être préparé : ")))
+        << app.setupError().toStdString();
+    EXPECT_EQ(app.environment().nearestExistingFolder(), data() + QStringLiteral("/Vault"));
+
+    VaultSetupAlert alert(app.setupError(), app.environment().nearestExistingFolder(),
+                          [&](const QString &folder) { return sharing->showItems({folder}); });
+    // "Afficher le dossier" shows the folder and keeps the alert; "Réessayer" ends it.
+    int step = 0;
+    std::function<void()> click = [&] {
+        if (!alert.isVisible()) {
+            QTimer::singleShot(20, click);
+            return;
+        }
+        QTest::mouseClick(step++ == 0 ? alert.revealButton() : alert.retryButton(), Qt::LeftButton);
+        if (step < 2)
+            QTimer::singleShot(20, click);
+    };
+    QTimer::singleShot(0, click);
+    EXPECT_EQ(alert.run(), VaultSetupAlert::Choice::retry);
+    EXPECT_EQ(sharing->shown, QStringList{data() + QStringLiteral("/Vault")});
+
+    // Once the user moved the file away, trying again opens the vault.
+    ASSERT_TRUE(QFile::remove(data() + QStringLiteral("/Vault/memos")));
+    EXPECT_TRUE(app.environment().retryPreparation());
+    EXPECT_FALSE(app.environment().setupWarning().has_value());
+    EXPECT_TRUE(app.start({QStringLiteral("brivalen")}));
+    EXPECT_EQ(app.mainWindows().size(), 1);
+}
+
+TEST_F(StartupWiringTest, AnUnwritableDataFolderIsExplained)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the superuser";
+    ASSERT_TRUE(QDir().mkpath(data()));
+    ASSERT_EQ(::chmod(QFile::encodeName(data()).constData(), 0500), 0);
+    BrivalenApp app(std::move(fake().platform));
+    EXPECT_FALSE(app.start({QStringLiteral("brivalen")}));
+    EXPECT_FALSE(app.setupError().isEmpty());
+    ::chmod(QFile::encodeName(data()).constData(), 0700);
+}
+
+TEST_F(StartupWiringTest, QuitEndsTheAlert)
+{
+    VaultSetupAlert alert(QStringLiteral("Le coffre n'a pas pu être préparé : x"), m_root.path(),
+                          [](const QString &) { return QString(); });
+    QTimer::singleShot(0, [&] { QTest::mouseClick(alert.quitButton(), Qt::LeftButton); });
+    EXPECT_EQ(alert.run(), VaultSetupAlert::Choice::quit);
+}
+
+// The whole application, unlocked, with its own recorder on a private sound server: the desktop
+// action ("brivalen --record") opens the record sheet in the main window, and the capture
+// becomes a memo in the vault.
+TEST_F(StartupWiringTest, TheDesktopActionRecordsAMemoIntoTheVault)
+{
+    test::PulseAudioServer server;
+    if (!server.start())
+        GTEST_SKIP() << "no audio server can run here: " << server.error().toStdString();
+    const QString speech = server.speak(QStringLiteral("A first memory, from the desktop action."),
+                                        m_root.filePath(QStringLiteral("speech.wav")));
+    ASSERT_FALSE(speech.isEmpty()) << "espeak-ng could not speak";
+
+    BrivalenApp app(std::move(fake().platform));
+    QSignalSpy finalized(&app, &BrivalenApp::recordingFinalized);
+    QSignalSpy failed(&app, &BrivalenApp::recordingFailed);
+    ASSERT_TRUE(app.start({QStringLiteral("brivalen"), QStringLiteral("--record")}));
+    MainWindow *window = app.mainWindows().constFirst();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY_WITH_TIMEOUT(window->recordSheet() != nullptr, 5000);
+    auto *sheet = qobject_cast<RecordSheet *>(window->recordSheet());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->profile(), AudioProfile::voice);
+    EXPECT_FALSE(CaptureRequests::shared().pending()) << "the window took the request";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+    ASSERT_FALSE(sheet->startupError()) << sheet->startupError()->toStdString();
+    for (int waited = 0; app.recording().elapsed() == 0 && waited < 5000; waited += 50)
+        QTest::qWait(50);
+    server.play(speech);
+    server.waitForPlayback();
+    QTest::qWait(300);
+
+    QTest::mouseClick(sheet->findChild<QToolButton *>(QStringLiteral("recordSheet.stop")),
+                      Qt::LeftButton);
+    ASSERT_TRUE(finalized.wait(30000))
+        << (failed.isEmpty() ? std::string()
+                             : failed.constFirst().constFirst().toString().toStdString());
+    const QList<Memo> memos = app.environment().store().contents().memos;
+    ASSERT_EQ(memos.size(), 1);
+    EXPECT_EQ(memos.constFirst().metadata.id.rawValue(), finalized.constFirst().constFirst());
+    const auto probe = test::probeAudio(memos.constFirst().audioURL);
+    EXPECT_EQ(probe.codec, QStringLiteral("aac"));
+    EXPECT_GT(memos.constFirst().metadata.durationMs, 1000);
+    EXPECT_TRUE(
+        QDir(app.environment().layout().pendingDirectory()).entryList(QDir::Files).isEmpty());
+}
+
+} // namespace
+} // namespace brivalen
