@@ -38,6 +38,7 @@ struct BenchVault {
         : root(folder + "/Vault")
         , syncFolder(folder + "/Sync")
     {
+        QDir().mkpath(folder);
         const VaultLayout layout(root);
         const FileSystemMemoStore store(layout);
         const Sha256ChecksumProvider checksum;
@@ -162,7 +163,9 @@ int main(int argc, char **argv)
         return 1;
     }
     server = &local;
-    if (QProcess::execute("rclone", {"version"}) != 0) {
+    QProcess version;
+    version.start("rclone", {"version"});
+    if (!version.waitForFinished(30000) || version.exitCode() != 0) {
         std::fprintf(stderr, "rclone is missing (tools/setup installs it)\n");
         return 1;
     }
