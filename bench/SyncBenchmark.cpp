@@ -151,8 +151,8 @@ void rcloneCopy(benchmark::State &state)
 
 BENCHMARK(brivalenNoOpSync)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(rcloneCheck)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
-BENCHMARK(brivalenFirstUpload)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
-BENCHMARK(rcloneCopy)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(brivalenFirstUpload)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(rcloneCopy)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 int main(int argc, char **argv)
 {
