@@ -1,17 +1,14 @@
 // PROPFIND Depth 1 of a folder of 10,000 files on the local Apache WebDAV server: our request
 // plus multistatus parsing, beside the curl tool fetching the same reply and xmllint --stream
 // parsing it, in the same run.
+#include "bench/LocalNextcloudServer.h"
 #include "core/net/WebDAVMultistatus.h"
 #include "core/net/WebDAVRequests.h"
 #include "platform/net/CurlHTTPClient.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -25,61 +22,28 @@ namespace {
 constexpr int fileCount = 10000;
 
 struct Server {
-    QTemporaryDir folder;
-    QProcess process;
-    QJsonObject info;
+    bench::LocalNextcloudServer local;
     QString replyFile;
     QString bodyFile;
     QByteArray reply;
 
     bool start()
     {
-        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner |
-                                                 QFile::ExeOwner | QFile::ExeGroup |
-                                                 QFile::ExeOther);
-        const QString script = QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
-                               QStringLiteral("/../tests/servers/nextcloud_test_server.py");
-        process.start(QStringLiteral("/usr/bin/python3"),
-                      {script, folder.filePath(QStringLiteral("server"))});
-        while (!process.canReadLine()) {
-            if (!process.waitForReadyRead(60000))
-                return false;
-        }
-        info = QJsonDocument::fromJson(process.readLine()).object();
+        if (!local.start())
+            return false;
         // The folder is filled directly on disk; Apache only reads it.
-        const QString bench = info.value("davFolder").toString() + QStringLiteral("/Bench");
+        const QString bench = local.davFolder() + QStringLiteral("/Bench");
         QDir().mkpath(bench);
         for (int i = 0; i < fileCount; ++i) {
             QFile file(bench + QString::asprintf("/2025-03-01 mémo %05d.m4a", i));
             file.open(QIODevice::WriteOnly);
             file.write("audio");
         }
-        return !info.isEmpty();
+        return true;
     }
 
-    ~Server()
-    {
-        process.closeWriteChannel();
-        if (!process.waitForFinished(15000))
-            process.kill();
-    }
-
-    QString base() const
-    {
-        return QStringLiteral("https://127.0.0.1:") +
-               QString::number(info.value("httpsPort").toInt());
-    }
-    WebDAVRequests requests() const
-    {
-        const NextcloudEndpoints endpoints(QUrl(base()), info.value("user").toString());
-        return {endpoints, {endpoints, info.value("password").toString()}, brivalenUserAgent()};
-    }
-    CurlHTTPClient::Policy policy() const
-    {
-        CurlHTTPClient::Policy policy;
-        policy.caBundle = info.value("rootCertificate").toString();
-        return policy;
-    }
+    WebDAVRequests requests() const { return local.requests(local.apacheURL()); }
+    CurlHTTPClient::Policy policy() const { return local.policy(); }
 };
 
 Server *server = nullptr;
@@ -121,7 +85,7 @@ void curlToolPropfind(benchmark::State &state)
                                    "-o",
                                    "/dev/null",
                                    "--cacert",
-                                   server->info.value("rootCertificate").toString(),
+                                   server->local.rootCertificate(),
                                    "-X",
                                    "PROPFIND",
                                    "-H",
@@ -182,8 +146,8 @@ int main(int argc, char **argv)
     server = &local;
     const HTTPRequest request = local.requests().propfind("/Bench", WebDAVRequests::Depth::one);
     local.reply = CurlHTTPClient(local.policy()).send(request).body;
-    local.replyFile = local.folder.filePath("reply.xml");
-    local.bodyFile = local.folder.filePath("body.xml");
+    local.replyFile = local.local.scratchPath("reply.xml");
+    local.bodyFile = local.local.scratchPath("body.xml");
     for (const auto &[path, bytes] :
          {std::pair{local.replyFile, local.reply}, std::pair{local.bodyFile, request.body.data}}) {
         QFile file(path);

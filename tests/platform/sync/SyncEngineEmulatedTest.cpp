@@ -1,4 +1,7 @@
+#include "core/foundation/FaultInjectingFileSystem.h"
 #include "tests/platform/sync/SyncServerFixture.h"
+
+#include <cerrno>
 
 namespace brivalen::test {
 namespace {
@@ -139,6 +142,92 @@ TEST_F(SyncEngineEmulatedTest, EmulatedResetsAtEachRequestLoseNothing)
                   tree(device.layout().root() + "/memos"))
             << failing;
         EXPECT_EQ(device.stateStore().load()->pendingMemos(), 0) << failing;
+    }
+}
+
+// Weak ETags only, without OC-ETag: both devices' edits still meet on both sides and the runs
+// settle.
+TEST_F(SyncEngineEmulatedTest, EmulatedWeakETagsStillMergeBothSides)
+{
+    for (const QString mode : {"weak"}) {
+        const QString root = remoteRoot() + "-" + mode;
+        control("reset", {});
+        control("etags", {{"mode", mode}});
+        Device first("device-A");
+        Device second("device-B");
+        const Memo memo = first.addMemo(1);
+        first.addMemo(2);
+        first.engine(url(), server(), root)->sync();
+        second.engine(url(), server(), root)->sync();
+        ASSERT_EQ(second.store().contents().memos.size(), 2) << mode.toStdString();
+
+        MemoMetadata edited = memo.metadata;
+        edited.title = "Titre de A";
+        edited.updatedAt.title = utc(2026, 4, 1, 10);
+        first.store().update(edited);
+        MemoMetadata other = memo.metadata;
+        other.tags = {"B"};
+        other.updatedAt.tags = utc(2026, 4, 1, 11);
+        second.store().update(other);
+        first.engine(url(), server(), root)->sync();
+        second.engine(url(), server(), root)->sync();
+        first.engine(url(), server(), root)->sync();
+
+        for (const Device *device : {&first, &second}) {
+            const QList<Memo> memos = device->store().contents().memos;
+            ASSERT_EQ(memos.size(), 2) << mode.toStdString();
+            const Memo &merged = memos[0].metadata.id == memo.metadata.id ? memos[0] : memos[1];
+            EXPECT_EQ(merged.metadata.title, "Titre de A") << mode.toStdString();
+            EXPECT_EQ(merged.metadata.tags, QStringList{"B"}) << mode.toStdString();
+        }
+        const auto vault = tree(first.layout().root() + "/memos");
+        EXPECT_EQ(tree(second.layout().root() + "/memos"), vault) << mode.toStdString();
+        EXPECT_EQ(tree(server().emulatorFolder() + root + "/memos"), vault) << mode.toStdString();
+        const SyncOutcome settled = first.engine(url(), server(), root)->sync();
+        EXPECT_TRUE(settled.uploadedMetadata.isEmpty() && settled.uploadedAudio.isEmpty())
+            << mode.toStdString();
+        EXPECT_TRUE(settled.hasNoAnomalies()) << mode.toStdString();
+    }
+}
+
+// A state save that fails at each step of a first upload, then of the download by a second
+// device: the rerun ends with everything once on the server and on both devices.
+TEST_F(SyncEngineEmulatedTest, EmulatedFailingStateSaveAtEachStepLosesNothing)
+{
+    for (int failing = 1;; ++failing) {
+        const QString root = remoteRoot() + QStringLiteral("-%1").arg(failing);
+        Device first("device-A");
+        first.addMemo(1);
+        first.addMemo(2, 3500);
+        Device second("device-B");
+        bool anyFailed = false;
+        for (const Device *device : {&first, &second}) {
+            // The disk is full when the state is written for the failing time.
+            const auto disk =
+                std::make_shared<FaultInjectingFileSystem>(std::make_shared<PosixFileSystem>());
+            disk->inject({FileOperation::createFile, "state.json", ENOSPC, failing - 1});
+            const auto store =
+                std::make_shared<FileSyncStateStore>(device->syncFolder() + "/state.json", disk);
+            try {
+                device->engine(url(), server(), root, {}, 1000, {}, store)->sync();
+            } catch (const FileSystemError &error) {
+                EXPECT_EQ(error.errorNumber(), ENOSPC);
+            }
+            const auto calls = disk->calls();
+            anyFailed = anyFailed || std::count_if(calls.begin(), calls.end(), [](const auto &c) {
+                                         return c.operation == FileOperation::createFile &&
+                                                c.path.contains("state.json");
+                                     }) >= failing;
+            const SyncOutcome outcome = device->engine(url(), server(), root, {}, 1000)->sync();
+            EXPECT_TRUE(outcome.hasNoAnomalies()) << failing;
+            EXPECT_EQ(device->stateStore().load()->pendingMemos(), 0) << failing;
+        }
+        const auto vault = tree(first.layout().root() + "/memos");
+        EXPECT_EQ(vault.size(), 4) << failing;
+        EXPECT_EQ(tree(second.layout().root() + "/memos"), vault) << failing;
+        EXPECT_EQ(tree(server().emulatorFolder() + root + "/memos"), vault) << failing;
+        if (!anyFailed)
+            break;
     }
 }
 

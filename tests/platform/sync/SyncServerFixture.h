@@ -79,7 +79,8 @@ public:
                                        const QString &remoteRoot,
                                        std::shared_ptr<JournalSyncPasses> passes = {},
                                        qint64 threshold = 10485760,
-                                       CancellationCheck cancelled = {}) const
+                                       CancellationCheck cancelled = {},
+                                       std::shared_ptr<SyncStateStore> otherStateStore = {}) const
     {
         CurlHTTPClient::Policy policy;
         policy.caBundle = peer.rootCertificate();
@@ -90,7 +91,8 @@ public:
         SyncEngine::Collaborators collaborators;
         collaborators.client = std::make_shared<CurlHTTPClient>(policy);
         collaborators.stateStore =
-            std::make_shared<FileSyncStateStore>(syncFolder() + "/state.json");
+            otherStateStore ? std::move(otherStateStore)
+                            : std::make_shared<FileSyncStateStore>(syncFolder() + "/state.json");
         collaborators.checksum = std::make_shared<Sha256ChecksumProvider>();
         collaborators.clock = std::make_shared<SystemWallClock>();
         collaborators.journalPasses = std::move(passes);

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/net/NextcloudEndpoints.h"
+#include "core/net/WebDAVRequests.h"
+#include "platform/net/CurlHTTPClient.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace brivalen::bench {
+
+// The local test servers for a benchmark program: Apache mod_dav over TLS and the Nextcloud
+// emulator beside it, started by start() and stopped on destruction.
+class LocalNextcloudServer {
+public:
+    ~LocalNextcloudServer()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(15000))
+            m_process.kill();
+    }
+
+    bool start()
+    {
+        QFile::setPermissions(m_folder.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                   QFile::ExeOwner | QFile::ExeGroup |
+                                                   QFile::ExeOther);
+        const QString script = QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
+                               QStringLiteral("/../tests/servers/nextcloud_test_server.py");
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QStringLiteral("/usr/bin/python3"),
+                        {script, m_folder.filePath(QStringLiteral("server"))});
+        while (!m_process.canReadLine()) {
+            if (!m_process.waitForReadyRead(60000))
+                return false;
+        }
+        m_info = QJsonDocument::fromJson(m_process.readLine()).object();
+        return !m_info.isEmpty();
+    }
+
+    QString user() const { return m_info.value("user").toString(); }
+    QString password() const { return m_info.value("password").toString(); }
+    QString rootCertificate() const { return m_info.value("rootCertificate").toString(); }
+    QString davFolder() const { return m_info.value("davFolder").toString(); }
+    QString emulatorFolder() const { return m_info.value("emulatorFolder").toString(); }
+    QString apacheURL() const { return url("httpsPort"); }
+    QString emulatorURL() const { return url("emulatorPort"); }
+    // Scratch space for the benchmark beside the server's own files.
+    QString scratchPath(const QString &name) const { return m_folder.filePath(name); }
+
+    WebDAVRequests requests(const QString &base) const
+    {
+        const NextcloudEndpoints endpoints(QUrl(base), user());
+        return {endpoints, {endpoints, password()}, brivalenUserAgent()};
+    }
+    CurlHTTPClient::Policy policy() const
+    {
+        CurlHTTPClient::Policy policy;
+        policy.caBundle = rootCertificate();
+        return policy;
+    }
+
+private:
+    QString url(const char *portKey) const
+    {
+        return QStringLiteral("https://127.0.0.1:") +
+               QString::number(m_info.value(portKey).toInt());
+    }
+
+    QTemporaryDir m_folder;
+    QProcess m_process;
+    QJsonObject m_info;
+};
+
+} // namespace brivalen::bench

@@ -1,0 +1,210 @@
+// The voice memo backup against the local Apache WebDAV server, beside rclone on the same trees in
+// the same run: a sync with nothing to do over a vault of 10,000 memos (20,000 files) beside
+// `rclone check`, and the first upload of 2,000 small memos beside `rclone copy`.
+#include "bench/BenchmarkFigures.h"
+#include "bench/LocalNextcloudServer.h"
+#include "core/sync/SyncEngine.h"
+#include "core/vault/FileSystemMemoStore.h"
+#include "hashing/Sha256ChecksumProvider.h"
+#include "tests/core/vault/VaultFixtures.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+using namespace brivalen;
+
+namespace {
+
+constexpr int largeVaultMemos = 10000;
+constexpr int smallMemoCount = 2000;
+constexpr qint64 smallAudioBytes = 4096;
+
+bench::LocalNextcloudServer *server = nullptr;
+
+// A vault of memos with small audio files, created over a few years as a user records them.
+struct BenchVault {
+    QString root;
+    QString syncFolder;
+
+    BenchVault(const QString &folder, int count)
+        : root(folder + "/Vault")
+        , syncFolder(folder + "/Sync")
+    {
+        QDir().mkpath(folder);
+        const VaultLayout layout(root);
+        const FileSystemMemoStore store(layout);
+        const Sha256ChecksumProvider checksum;
+        const QString staged = folder + "/staged.m4a";
+        const QDateTime start = test::utc(2023, 1, 2, 8);
+        for (int i = 0; i < count; ++i) {
+            QByteArray audio(smallAudioBytes, char(i % 251));
+            audio.replace(0, 4, QByteArray::number(i).rightJustified(4, '0').right(4));
+            QFile file(staged);
+            file.open(QIODevice::WriteOnly);
+            file.write(audio);
+            file.close();
+            MemoMetadata metadata = test::sampleMetadata(start.addSecs(qint64(i) * 10800), i);
+            metadata.audio.bytes = audio.size();
+            metadata.audio.sha256 = checksum.checksumOfData(audio);
+            store.insert(staged, metadata);
+        }
+    }
+
+    std::unique_ptr<SyncEngine> engine(const QString &remoteRoot) const
+    {
+        const NextcloudEndpoints endpoints(QUrl(server->apacheURL()), server->user());
+        SyncEngine::Configuration configuration{remoteRoot, brivalenUserAgent(), "bench-device"};
+        SyncEngine::Collaborators collaborators;
+        CurlHTTPClient::Policy policy = server->policy();
+        policy.timeout = 60;
+        collaborators.client = std::make_shared<CurlHTTPClient>(policy);
+        collaborators.stateStore = std::make_shared<FileSyncStateStore>(syncFolder + "/state.json");
+        collaborators.checksum = std::make_shared<Sha256ChecksumProvider>();
+        collaborators.clock = std::make_shared<SystemWallClock>();
+        return std::make_unique<SyncEngine>(configuration, VaultLayout(root),
+                                            NextcloudCredentials{endpoints, server->password()},
+                                            syncFolder + "/scratch", collaborators);
+    }
+
+    void forgetState() const { QDir(syncFolder).removeRecursively(); }
+};
+
+BenchVault *largeVault = nullptr;
+BenchVault *smallVault = nullptr;
+int uploadRound = 0;
+
+QString rcloneRemote(const QString &path)
+{
+    static const QString obscured = [] {
+        QProcess obscure;
+        obscure.start("rclone", {"obscure", server->password()});
+        obscure.waitForFinished(30000);
+        return QString::fromUtf8(obscure.readAllStandardOutput()).trimmed();
+    }();
+    return QStringLiteral(
+               ":webdav,url='%1/remote.php/dav/files/%2',vendor=other,user=%2,pass=%3:%4")
+        .arg(server->apacheURL(), server->user(), obscured, path);
+}
+
+bool runRclone(QStringList arguments)
+{
+    arguments << "--ca-cert" << server->rootCertificate() << "--config"
+              << "/dev/null"
+              << "-q";
+    QProcess rclone;
+    rclone.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    rclone.start("rclone", arguments);
+    return rclone.waitForFinished(600000) && rclone.exitStatus() == QProcess::NormalExit &&
+           rclone.exitCode() == 0;
+}
+
+void brivalenNoOpSync(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const SyncEngine::Outcome outcome = largeVault->engine("/LargeVault")->sync();
+        if (!outcome.uploadedAudio.isEmpty() || !outcome.uploadedMetadata.isEmpty() ||
+            !outcome.downloaded.isEmpty() || !outcome.hasNoAnomalies())
+            state.SkipWithError("the sync had work to do");
+        state.counters["requests"] = double(outcome.requestCount);
+    }
+}
+
+void rcloneCheck(benchmark::State &state)
+{
+    const QStringList arguments = {"check", "--size-only", largeVault->root + "/memos",
+                                   rcloneRemote("/LargeVault/memos")};
+    for (auto _ : state) {
+        if (!runRclone(arguments))
+            state.SkipWithError("rclone check failed");
+    }
+}
+
+void brivalenFirstUpload(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const QString remoteRoot = QStringLiteral("/FirstUpload-%1").arg(++uploadRound);
+        smallVault->forgetState();
+        const SyncEngine::Outcome outcome = smallVault->engine(remoteRoot)->sync();
+        if (outcome.uploadedAudio.size() != smallMemoCount || !outcome.hasNoAnomalies())
+            state.SkipWithError("the upload did not take every memo");
+    }
+}
+
+void rcloneCopy(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const QString remoteRoot = QStringLiteral("/RcloneCopy-%1/memos").arg(++uploadRound);
+        if (!runRclone({"copy", smallVault->root + "/memos", rcloneRemote(remoteRoot)}))
+            state.SkipWithError("rclone copy failed");
+    }
+}
+
+} // namespace
+
+BENCHMARK(brivalenNoOpSync)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(rcloneCheck)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(brivalenFirstUpload)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(rcloneCopy)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    bench::LocalNextcloudServer local;
+    if (!local.start()) {
+        std::fprintf(stderr, "the local WebDAV server did not start\n");
+        return 1;
+    }
+    server = &local;
+    QProcess version;
+    version.start("rclone", {"version"});
+    if (!version.waitForFinished(30000) || version.exitCode() != 0) {
+        std::fprintf(stderr, "rclone is missing (tools/setup installs it)\n");
+        return 1;
+    }
+
+    BenchVault large(local.scratchPath("large"), largeVaultMemos);
+    BenchVault small(local.scratchPath("small"), smallMemoCount);
+    largeVault = &large;
+    smallVault = &small;
+
+    // The large vault is backed up once; Apache's weak ETags then age before the timed runs.
+    QElapsedTimer timer;
+    timer.start();
+    const SyncEngine::Outcome first = large.engine("/LargeVault")->sync();
+    const double firstSeconds = timer.elapsed() / 1e3;
+    if (first.uploadedAudio.size() != largeVaultMemos || !first.hasNoAnomalies()) {
+        std::fprintf(stderr, "the first backup of the large vault failed\n");
+        return 1;
+    }
+    QThread::msleep(1100);
+    large.engine("/LargeVault")->sync();
+
+    BenchmarkFigures figures;
+    benchmark::RunSpecifiedBenchmarks(&figures);
+    const auto ratio = [&](const char *ours, const char *peer) {
+        const auto a = figures.seconds(ours);
+        const auto b = figures.seconds(peer);
+        return a && b && *b > 0 ? *a / *b : 0.0;
+    };
+    std::printf("large_vault_first_backup_s: %.1f\n", firstSeconds);
+    std::printf("noop_sync_10000_memos_ms: %.1f\n",
+                figures.milliseconds("brivalenNoOpSync").value_or(0));
+    std::printf("rclone_check_ms: %.1f\n", figures.milliseconds("rcloneCheck").value_or(0));
+    std::printf("noop_sync_vs_rclone_check_ratio: %.2f\n",
+                ratio("brivalenNoOpSync", "rcloneCheck"));
+    std::printf("first_upload_2000_memos_ms: %.1f\n",
+                figures.milliseconds("brivalenFirstUpload").value_or(0));
+    std::printf("rclone_copy_ms: %.1f\n", figures.milliseconds("rcloneCopy").value_or(0));
+    std::printf("first_upload_vs_rclone_copy_ratio: %.2f\n",
+                ratio("brivalenFirstUpload", "rcloneCopy"));
+    benchmark::Shutdown();
+    return 0;
+}
