@@ -1,6 +1,7 @@
 #include "core/caldav/CalDAVRequests.h"
 
 #include "core/calendar/ICalendarDate.h"
+#include "core/foundation/UnreservedCharacters.h"
 
 #include <QTextBoundaryFinder>
 #include <QUuid>
@@ -14,28 +15,6 @@ const QString xmlDeclaration = QStringLiteral("<?xml version=\"1.0\" encoding=\"
 QString quotedETag(const QString &etag)
 {
     return u'"' + etag + u'"';
-}
-
-bool keepsInObjectName(char32_t scalar)
-{
-    if (scalar == U'-' || scalar == U'.' || scalar == U'_' || scalar == U'~')
-        return true;
-    switch (QChar::category(scalar)) {
-    case QChar::Letter_Uppercase:
-    case QChar::Letter_Lowercase:
-    case QChar::Letter_Titlecase:
-    case QChar::Letter_Modifier:
-    case QChar::Letter_Other:
-    case QChar::Mark_NonSpacing:
-    case QChar::Mark_SpacingCombining:
-    case QChar::Mark_Enclosing:
-    case QChar::Number_DecimalDigit:
-    case QChar::Number_Letter:
-    case QChar::Number_Other:
-        return true;
-    default:
-        return false;
-    }
 }
 
 } // namespace
@@ -243,7 +222,7 @@ QString CalDAVRequests::objectPath(const QString &collection, const QString &uid
 {
     QString name;
     for (const char32_t scalar : uid.toUcs4()) {
-        if (keepsInObjectName(scalar))
+        if (isUnreservedCharacter(scalar))
             name += QString::fromUcs4(&scalar, 1);
         else
             name += u'-';

@@ -40,30 +40,7 @@ bool JournalVoiceSummary::matchesSavedView(const JournalSavedView &view, const Q
         if (!found)
             return false;
     }
-    return matchesPeriod(view, memo.metadata.createdAt, now);
-}
-
-bool matchesPeriod(const JournalSavedView &view, const QDateTime &date, const QDateTime &now)
-{
-    if (!view.period)
-        return true;
-    if (date > now)
-        return false;
-    const QDateTime localDate = date.toLocalTime();
-    const QDateTime localNow = now.toLocalTime();
-    switch (*view.period) {
-    case JournalSavedView::Period::year:
-        return localDate.date().year() == localNow.date().year();
-    case JournalSavedView::Period::week:
-    case JournalSavedView::Period::month: {
-        const int back = *view.period == JournalSavedView::Period::week ? 6 : 29;
-        QDateTime start = localNow.date().addDays(-back).startOfDay();
-        if (!start.isValid())
-            start = localNow;
-        return localDate >= start;
-    }
-    }
-    return true;
+    return view.matchesPeriod(memo.metadata.createdAt, now);
 }
 
 JournalVoiceIndex JournalVoiceIndex::build(const QList<Memo> &memos,

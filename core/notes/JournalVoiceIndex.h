@@ -27,11 +27,6 @@ struct JournalVoiceSummary {
     bool operator==(const JournalVoiceSummary &) const = default;
 };
 
-// The period test of saved views, in the user's calendar and time zone: a date after now never
-// matches; week is today and the six days before, month today and the 29 days before, year the
-// calendar year of now.
-bool matchesPeriod(const JournalSavedView &view, const QDateTime &date, const QDateTime &now);
-
 // A searchable snapshot of the vault's voice memos: document i of the text index is memos[i].
 // An immutable value, built off the main thread and read anywhere.
 class JournalVoiceIndex {

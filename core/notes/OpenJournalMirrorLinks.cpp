@@ -3,6 +3,7 @@
 #include "core/notes/OpenJournalMirror.h"
 
 #include "core/foundation/FileSystem.h"
+#include "core/foundation/UnreservedCharacters.h"
 #include "core/journal/JournalEntryFile.h"
 #include "core/journal/JournalLinks.h"
 #include "core/journal/JournalText.h"
@@ -15,34 +16,12 @@ namespace brivalen {
 
 namespace {
 
-bool isUnreserved(char32_t scalar)
-{
-    if (scalar == U'-' || scalar == U'.' || scalar == U'_' || scalar == U'~')
-        return true;
-    switch (QChar::category(scalar)) {
-    case QChar::Letter_Uppercase:
-    case QChar::Letter_Lowercase:
-    case QChar::Letter_Titlecase:
-    case QChar::Letter_Modifier:
-    case QChar::Letter_Other:
-    case QChar::Mark_NonSpacing:
-    case QChar::Mark_SpacingCombining:
-    case QChar::Mark_Enclosing:
-    case QChar::Number_DecimalDigit:
-    case QChar::Number_Letter:
-    case QChar::Number_Other:
-        return true;
-    default:
-        return false;
-    }
-}
-
 QString percentEncoded(const QString &component)
 {
     QString encoded;
     for (const char32_t scalar : component.toUcs4()) {
         const QString character = QString::fromUcs4(&scalar, 1);
-        if (isUnreserved(scalar)) {
+        if (isUnreservedCharacter(scalar)) {
             encoded += character;
             continue;
         }

@@ -146,7 +146,7 @@ TEST(JournalVoiceIndexTest, PeriodsCountCalendarDaysBackFromToday)
         {"no period, future", {}, now.addSecs(60), true},
     };
     for (const Row &row : rows)
-        EXPECT_EQ(matchesPeriod(row.view, row.date, now), row.expected) << row.name;
+        EXPECT_EQ(row.view.matchesPeriod(row.date, now), row.expected) << row.name;
     qunsetenv("TZ");
     tzset();
 }
