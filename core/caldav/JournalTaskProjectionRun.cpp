@@ -56,6 +56,8 @@ struct Run {
     const QDateTime &now;
     const QTimeZone &zone;
     QHash<QUuid, const TaskProjectionNote *> notesByID;
+    QHash<QString, const TaskProjectionNote *> notesByFilename;
+    QHash<QString, const RemoteTask *> remotesByPath;
     TaskProjectionOutcome outcome;
 
     const ChecksumProvider &checksum() const { return store.checksum(); }
@@ -129,14 +131,8 @@ struct Run {
 
     void pull(const JournalTaskReconciliation::Pull &item)
     {
-        const RemoteTask *remote = nullptr;
+        const RemoteTask *remote = remotesByPath.value(item.objectPath);
         QString uid;
-        for (auto it = remotes.cbegin(); it != remotes.cend(); ++it) {
-            if (it->objectPath == item.objectPath) {
-                remote = &*it;
-                break;
-            }
-        }
         if (!remote)
             return;
         const std::optional<ICalendarComponent> calendar = parsed(remote->icalendar);
@@ -196,10 +192,8 @@ struct Run {
 
     JournalEntryFile locateRevision(const JournalEntryFile &named) const
     {
-        for (const TaskProjectionNote *note : notesByID) {
-            if (note->file.filename == named.filename)
-                return note->file;
-        }
+        if (const TaskProjectionNote *note = notesByFilename.value(named.filename))
+            return note->file;
         for (const JournalEntryFile &file : store.contents().files) {
             if (file.filename == named.filename)
                 return file;
@@ -274,8 +268,11 @@ TaskProjectionOutcome planTaskProjection(const QList<TaskProjectionNote> &notes,
 
     QList<JournalTaskReconciliation::Note> planned;
     planned.reserve(notes.size());
+    run.notesByID.reserve(notes.size());
+    run.notesByFilename.reserve(notes.size());
     for (const TaskProjectionNote &note : notes) {
         run.notesByID.insert(note.header.id, &note);
+        run.notesByFilename.insert(note.file.filename, &note);
         JournalTaskReconciliation::Note item;
         item.id = note.header.id;
         for (qsizetype i = 0; i < std::max<qsizetype>(1, note.versionCount); ++i)
@@ -297,8 +294,13 @@ TaskProjectionOutcome planTaskProjection(const QList<TaskProjectionNote> &notes,
     }
     QHash<QString, JournalTaskReconciliation::Remote> remotes;
     remotes.reserve(remoteTasks.size());
-    for (auto it = remoteTasks.cbegin(); it != remoteTasks.cend(); ++it)
+    run.remotesByPath.reserve(remoteTasks.size());
+    for (auto it = remoteTasks.cbegin(); it != remoteTasks.cend(); ++it) {
         remotes.insert(it.key(), {it->objectPath, it->etag, digestOf(checksum, it->icalendar)});
+        // The first to-do met at a path is the one a pull reads, as before.
+        if (!run.remotesByPath.contains(it->objectPath))
+            run.remotesByPath.insert(it->objectPath, &*it);
+    }
 
     const JournalTaskReconciliation::Plan plan =
         JournalTaskReconciliation::plan(planned, remotes, links, collectionPath, gone);
