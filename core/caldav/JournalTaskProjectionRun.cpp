@@ -298,7 +298,8 @@ TaskProjectionOutcome planTaskProjection(const QList<TaskProjectionNote> &notes,
                                          const QString &productID, const QDateTime &now,
                                          const QTimeZone &timeZone, const QSet<QUuid> &gone)
 {
-    Run run{remoteTasks, collectionPath, store, accountID, productID, now, timeZone, {}, {}};
+    Run run{remoteTasks, collectionPath, store, accountID, productID, now, timeZone, {}, {}, {}, {},
+            {}};
     run.outcome.links = links;
     const ChecksumProvider &checksum = store.checksum();
 

@@ -216,8 +216,9 @@ TEST_F(CalendarFeedRadicaleTest, ProjectingCompletingAndRefreshingGivesExactlyTh
         for (CalendarPendingWrite write : projection.writes)
             outbox.enqueue(write);
         for (const CalendarPendingWrite &write : outbox.pending()) {
-            if (write.icalendar)
+            if (write.icalendar) {
                 EXPECT_EQ(test::libicalProblems(*write.icalendar), QStringList());
+            }
             CalendarFeed::Outcome sent;
             const CalendarFeed::WriteOutcome result = feed().send(write, sent);
             EXPECT_EQ(result.outcomeCase, CalendarFeed::WriteOutcome::Case::written);
