@@ -176,6 +176,10 @@ TEST(JournalTaskProjectionTest, LibicalReadsEveryToDoWeWrite)
          {},
          {QStringLiteral("x,y"), QStringLiteral("z;w"), QStringLiteral("Été")}},
     };
+    // The reading does find what libical rejects.
+    EXPECT_FALSE(test::libicalProblems("BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\nUID:x\r\nDUE:demain\r\n"
+                                       "END:VTODO\r\nEND:VCALENDAR\r\n")
+                     .isEmpty());
     for (const Case &item : cases) {
         SCOPED_TRACE(item.name);
         JournalEntry value = entry(item.text, item.status);
