@@ -1,12 +1,15 @@
 // A full refresh of a calendar of 2,000 events and 200 to-dos on the local Radicale server over
 // TLS (both calendar-query REPORTs, every resource checked), beside the curl tool sending the
-// same REPORTs in the same run; and the planning of a task projection of 10,000 notes against
-// 5,000 server to-dos (no peer).
+// same REPORTs in the same run (its replies checked: status 207 and the same members); and the
+// planning of a task projection of 10,000 notes against 5,000 server to-dos (no peer).
 #include "bench/BenchmarkFigures.h"
 #include "core/caldav/CalendarFeed.h"
 #include "core/caldav/JournalTaskProjection.h"
+#include "core/caldav/JournalTaskProjectionRun.h"
 #include "core/caldav/JournalTaskReconciliation.h"
 #include "core/calendar/ICalendarDate.h"
+#include "core/journal/JournalEntryStore.h"
+#include "hashing/Sha256ChecksumProvider.h"
 #include "platform/net/CurlHTTPClient.h"
 
 #include <QDir>
@@ -120,6 +123,8 @@ struct Server {
 };
 
 Server *server = nullptr;
+// The size of each calendar-query reply curl received while its members were checked.
+QList<qint64> checkedReplyBytes;
 
 void brivalenFullRefresh(benchmark::State &state)
 {
@@ -134,7 +139,25 @@ void brivalenFullRefresh(benchmark::State &state)
     }
 }
 
-void curlToolCalendarQueries(benchmark::State &state)
+QStringList curlArguments(const QString &body)
+{
+    return {"-s",
+            "--cacert",
+            server->info.value("rootCertificate").toString(),
+            "-u",
+            server->info.value("user").toString() + ":" + server->info.value("password").toString(),
+            "-X",
+            "REPORT",
+            "-H",
+            "Depth: 1",
+            "-H",
+            "Content-Type: application/xml; charset=utf-8",
+            "--data-binary",
+            "@" + body,
+            server->base() + server->collectionPath};
+}
+
+QStringList queryBodies()
 {
     const CalendarFeed feed = server->feed();
     QStringList bodies;
@@ -148,17 +171,65 @@ void curlToolCalendarQueries(benchmark::State &state)
                        ->body.data);
         bodies << path;
     }
-    const QString url = server->base() + server->collectionPath;
+    return bodies;
+}
+
+// Path and ETag of every member, in a stable order.
+QStringList memberKeys(const QList<CalDAVObjectRecord> &records)
+{
+    QStringList keys;
+    for (const CalDAVObjectRecord &record : records)
+        keys << record.path + u' ' + record.etag.value_or(QString());
+    keys.sort();
+    return keys;
+}
+
+// Both sides must read the same members, with their data, before either is timed.
+bool sameMembersFetched()
+{
+    QList<CalDAVObjectRecord> curlRecords;
+    for (const QString &body : queryBodies()) {
+        QProcess curl;
+        curl.start(QStringLiteral("curl"), curlArguments(body));
+        if (!curl.waitForFinished(120000) || curl.exitCode() != 0)
+            return false;
+        const QByteArray reply = curl.readAllStandardOutput();
+        checkedReplyBytes.append(reply.size());
+        for (const CalDAVObjectRecord &record : CalDAVResponses::objects(reply)) {
+            if (!record.data)
+                return false;
+            curlRecords.append(record);
+        }
+    }
+    CalendarFeed::Outcome outcome;
+    const CalendarCollectionCache cache =
+        server->feed().reloadCollection(server->collection(), server->window, outcome);
+    QList<CalDAVObjectRecord> ours;
+    for (const CalendarCachedObject &object : cache.objects)
+        ours.append({object.path, object.etag, object.icalendar});
+    const QStringList curlKeys = memberKeys(curlRecords);
+    std::fprintf(stderr, "members: ours %lld, curl %lld\n", qlonglong(ours.size()),
+                 qlonglong(curlKeys.size()));
+    return curlKeys.size() == eventCount + todoCount && curlKeys == memberKeys(ours);
+}
+
+void curlToolCalendarQueries(benchmark::State &state)
+{
+    const QStringList bodies = queryBodies();
     for (auto _ : state) {
-        for (const QString &body : bodies) {
+        for (qsizetype i = 0; i < bodies.size(); ++i) {
             QProcess curl;
             curl.start(QStringLiteral("curl"),
-                       {"-s", "-o", "/dev/null", "--cacert",
-                        server->info.value("rootCertificate").toString(), "-u",
-                        "alice:" + server->info.value("password").toString(), "-X", "REPORT", "-H",
-                        "Depth: 1", "-H", "Content-Type: application/xml; charset=utf-8",
-                        "--data-binary", "@" + body, url});
+                       curlArguments(bodies[i]) +
+                           QStringList{"-o", "/dev/null", "-w", "%{http_code} %{size_download}"});
             curl.waitForFinished(120000);
+            // Every reply must be the multistatus whose members were checked, not a refusal.
+            const QList<QByteArray> written = curl.readAllStandardOutput().split(' ');
+            if (curl.exitCode() != 0 || written.size() != 2 || written[0] != "207" ||
+                written[1].toLongLong() != checkedReplyBytes.value(i)) {
+                state.SkipWithError("curl's REPORT failed");
+                return;
+            }
         }
     }
 }
@@ -198,11 +269,56 @@ void planProjection(benchmark::State &state)
                                                                  QStringLiteral("/alice/tasks/")));
 }
 
+// The whole background run over 10,000 notes (a third of them plain notes, every fifth one with
+// a review) in steady state: 5,000 of the to-dos on the server as last written, the rest new.
+void planTaskProjectionRun(benchmark::State &state)
+{
+    QTemporaryDir vault;
+    const JournalEntryStore store(vault.path(), std::make_shared<Sha256ChecksumProvider>());
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QString collection = QStringLiteral("/alice/tasks/");
+    const QString productID = QStringLiteral("-//Bench//Brivalen//FR");
+    const QUuid accountID = QUuid::createUuid();
+    QList<TaskProjectionNote> notes;
+    for (int i = 0; i < 10000; ++i) {
+        JournalEntry header;
+        header.schemaVersion = 3;
+        header.id = QUuid::createUuid();
+        header.createdAt = now.addDays(-30);
+        header.updatedAt = now.addDays(-1);
+        header.text = QStringLiteral("# Tâche numéro %1\n\nUn peu de texte.").arg(i);
+        if (i % 3 != 0) {
+            JournalKnowledge knowledge;
+            knowledge.status =
+                i % 2 ? JournalKnowledgeStatus::active : JournalKnowledgeStatus::done;
+            if (i % 5 == 0)
+                knowledge.reviewAt = now.addDays(3);
+            header.knowledge = knowledge;
+        }
+        const QString filename = JournalEntryFile::uuidText(header.id) + u'.' + QString(64, u'a') +
+                                 QStringLiteral(".entry");
+        notes.append({JournalEntryFile::make(filename), header, 1});
+    }
+    const TaskProjectionOutcome first = planTaskProjection(
+        notes, {}, {}, collection, store, accountID, productID, now, QTimeZone::utc());
+    QHash<QString, RemoteTask> remotes;
+    for (const CalendarPendingWrite &write : first.writes) {
+        if (remotes.size() == 5000)
+            break;
+        remotes.insert(write.uid, {write.objectPath, QStringLiteral("e"), *write.icalendar});
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(planTaskProjection(notes, remotes, first.links, collection, store,
+                                                    accountID, productID, now.addSecs(60),
+                                                    QTimeZone::utc()));
+}
+
 } // namespace
 
 BENCHMARK(brivalenFullRefresh)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 BENCHMARK(curlToolCalendarQueries)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 BENCHMARK(planProjection)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(planTaskProjectionRun)->Unit(benchmark::kMillisecond)->MinTime(1);
 
 int main(int argc, char **argv)
 {
@@ -213,11 +329,18 @@ int main(int argc, char **argv)
         return 1;
     }
     server = &local;
+    // This first reading also fills the server's own cache of parsed items (tens of seconds
+    // for 2,200 items), which would otherwise be counted against whichever side comes first.
+    if (!sameMembersFetched()) {
+        std::fprintf(stderr, "curl and the client did not read the same calendar\n");
+        return 1;
+    }
     BenchmarkFigures figures;
     benchmark::RunSpecifiedBenchmarks(&figures);
     const auto ours = figures.milliseconds("brivalenFullRefresh");
     const auto curl = figures.milliseconds("curlToolCalendarQueries");
     const auto plan = figures.milliseconds("planProjection");
+    const auto run = figures.milliseconds("planTaskProjectionRun");
     if (ours)
         std::printf("caldav_full_refresh_ms: %.2f\n", *ours);
     if (curl)
@@ -226,5 +349,7 @@ int main(int argc, char **argv)
         std::printf("caldav_full_refresh_ratio: %.2f\n", *ours / *curl);
     if (plan)
         std::printf("task_projection_plan_10000_notes_ms: %.2f\n", *plan);
+    if (run)
+        std::printf("task_projection_run_10000_notes_ms: %.2f\n", *run);
     return 0;
 }

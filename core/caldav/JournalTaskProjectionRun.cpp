@@ -56,6 +56,14 @@ struct Run {
     const QDateTime &now;
     const QTimeZone &zone;
     QHash<QUuid, const TaskProjectionNote *> notesByID;
+    QHash<QString, const TaskProjectionNote *> notesByFilename;
+    QHash<QString, const RemoteTask *> remotesByPath;
+    // Each entry's own to-do and review to-do as the plan built them.
+    struct Alone {
+        QByteArray bytes;
+        QString digest;
+    };
+    QHash<QUuid, std::pair<std::optional<Alone>, std::optional<Alone>>> alone;
     TaskProjectionOutcome outcome;
 
     const ChecksumProvider &checksum() const { return store.checksum(); }
@@ -69,24 +77,54 @@ struct Run {
         std::optional<ICalendarComponent> serverCopy;
         if (const auto found = remotes.constFind(item.uid); found != remotes.cend())
             serverCopy = parsed(found->icalendar);
-        std::optional<ICalendarComponent> calendar;
-        std::optional<ICalendarComponent> alone;
-        if (item.isReview) {
-            calendar = JournalTaskProjection::reviewTask(note->header, serverCopy, productID, now);
-            alone = JournalTaskProjection::reviewTask(note->header, std::nullopt, productID, now);
-        } else {
-            calendar = JournalTaskProjection::noteTask(note->header, serverCopy, productID, now);
-            alone = JournalTaskProjection::noteTask(note->header, std::nullopt, productID, now);
-        }
-        if (!calendar || !alone)
-            return false;
+        const auto planned = alone.constFind(item.noteID);
+        const std::optional<Alone> known = planned == alone.cend()
+                                               ? std::nullopt
+                                               : (item.isReview ? planned->second : planned->first);
+        const auto build = [&](const std::optional<ICalendarComponent> &resource) {
+            if (item.isReview)
+                return JournalTaskProjection::reviewTask(note->header, resource, productID, now);
+            return std::optional<ICalendarComponent>(
+                JournalTaskProjection::noteTask(note->header, resource, productID, now));
+        };
+        const auto builtAlone = [&]() -> std::optional<Alone> {
+            if (known)
+                return known;
+            const std::optional<ICalendarComponent> calendar = build(std::nullopt);
+            if (!calendar)
+                return std::nullopt;
+            try {
+                const QByteArray bytes = ICalendar::serialize(*calendar);
+                return Alone{bytes, digestOf(checksum(), bytes)};
+            } catch (const ICalendarError &) {
+                return std::nullopt;
+            }
+        };
+        // Without a server copy to build into, what is written is the entry's own to-do.
         QByteArray bytes;
-        QByteArray aloneBytes;
-        try {
-            bytes = ICalendar::serialize(*calendar);
-            aloneBytes = ICalendar::serialize(*alone);
-        } catch (const ICalendarError &) {
-            return false;
+        QString remoteDigest;
+        QString aloneDigest;
+        if (!serverCopy) {
+            const std::optional<Alone> own = builtAlone();
+            if (!own)
+                return false;
+            bytes = own->bytes;
+            remoteDigest = own->digest;
+            aloneDigest = own->digest;
+        } else {
+            const std::optional<ICalendarComponent> calendar = build(serverCopy);
+            if (!calendar)
+                return false;
+            try {
+                bytes = ICalendar::serialize(*calendar);
+            } catch (const ICalendarError &) {
+                return false;
+            }
+            remoteDigest = digestOf(checksum(), bytes);
+            const std::optional<Alone> own = builtAlone();
+            if (!own)
+                return false;
+            aloneDigest = own->digest;
         }
         CalendarPendingWrite write =
             newWrite(accountID, collectionPath, item.objectPath, item.uid, now);
@@ -104,12 +142,12 @@ struct Run {
         // The entry's own to-do against the entry, what was written against the server.
         if (item.isReview) {
             link.reviewPath = item.objectPath;
-            link.reviewDigest = digestOf(checksum(), aloneBytes);
-            link.reviewRemoteDigest = digestOf(checksum(), bytes);
+            link.reviewDigest = aloneDigest;
+            link.reviewRemoteDigest = remoteDigest;
         } else {
             link.objectPath = item.objectPath;
-            link.digest = digestOf(checksum(), aloneBytes);
-            link.remoteDigest = digestOf(checksum(), bytes);
+            link.digest = aloneDigest;
+            link.remoteDigest = remoteDigest;
         }
         outcome.links.setLink(link, item.noteID);
         return true;
@@ -129,14 +167,8 @@ struct Run {
 
     void pull(const JournalTaskReconciliation::Pull &item)
     {
-        const RemoteTask *remote = nullptr;
+        const RemoteTask *remote = remotesByPath.value(item.objectPath);
         QString uid;
-        for (auto it = remotes.cbegin(); it != remotes.cend(); ++it) {
-            if (it->objectPath == item.objectPath) {
-                remote = &*it;
-                break;
-            }
-        }
         if (!remote)
             return;
         const std::optional<ICalendarComponent> calendar = parsed(remote->icalendar);
@@ -196,10 +228,8 @@ struct Run {
 
     JournalEntryFile locateRevision(const JournalEntryFile &named) const
     {
-        for (const TaskProjectionNote *note : notesByID) {
-            if (note->file.filename == named.filename)
-                return note->file;
-        }
+        if (const TaskProjectionNote *note = notesByFilename.value(named.filename))
+            return note->file;
         for (const JournalEntryFile &file : store.contents().files) {
             if (file.filename == named.filename)
                 return file;
@@ -268,14 +298,18 @@ TaskProjectionOutcome planTaskProjection(const QList<TaskProjectionNote> &notes,
                                          const QString &productID, const QDateTime &now,
                                          const QTimeZone &timeZone, const QSet<QUuid> &gone)
 {
-    Run run{remoteTasks, collectionPath, store, accountID, productID, now, timeZone, {}, {}};
+    Run run{remoteTasks, collectionPath, store, accountID, productID, now, timeZone, {}, {}, {}, {},
+            {}};
     run.outcome.links = links;
     const ChecksumProvider &checksum = store.checksum();
 
     QList<JournalTaskReconciliation::Note> planned;
     planned.reserve(notes.size());
+    run.notesByID.reserve(notes.size());
+    run.notesByFilename.reserve(notes.size());
     for (const TaskProjectionNote &note : notes) {
         run.notesByID.insert(note.header.id, &note);
+        run.notesByFilename.insert(note.file.filename, &note);
         JournalTaskReconciliation::Note item;
         item.id = note.header.id;
         for (qsizetype i = 0; i < std::max<qsizetype>(1, note.versionCount); ++i)
@@ -283,13 +317,18 @@ TaskProjectionOutcome planTaskProjection(const QList<TaskProjectionNote> &notes,
         item.isTask = JournalTaskProjection::isTask(note.header);
         item.hasReview = note.header.knowledge && note.header.knowledge->reviewAt;
         if (item.isTask) {
+            auto &own = run.alone[item.id];
             try {
-                item.digest =
-                    digestOf(checksum, ICalendar::serialize(JournalTaskProjection::noteTask(
-                                           note.header, std::nullopt, productID, now)));
+                const QByteArray bytes = ICalendar::serialize(
+                    JournalTaskProjection::noteTask(note.header, std::nullopt, productID, now));
+                item.digest = digestOf(checksum, bytes);
+                own.first = Run::Alone{bytes, item.digest};
                 if (const auto review = JournalTaskProjection::reviewTask(note.header, std::nullopt,
-                                                                          productID, now))
-                    item.reviewDigest = digestOf(checksum, ICalendar::serialize(*review));
+                                                                          productID, now)) {
+                    const QByteArray reviewBytes = ICalendar::serialize(*review);
+                    item.reviewDigest = digestOf(checksum, reviewBytes);
+                    own.second = Run::Alone{reviewBytes, *item.reviewDigest};
+                }
             } catch (const ICalendarError &) {
             }
         }
@@ -297,8 +336,13 @@ TaskProjectionOutcome planTaskProjection(const QList<TaskProjectionNote> &notes,
     }
     QHash<QString, JournalTaskReconciliation::Remote> remotes;
     remotes.reserve(remoteTasks.size());
-    for (auto it = remoteTasks.cbegin(); it != remoteTasks.cend(); ++it)
+    run.remotesByPath.reserve(remoteTasks.size());
+    for (auto it = remoteTasks.cbegin(); it != remoteTasks.cend(); ++it) {
         remotes.insert(it.key(), {it->objectPath, it->etag, digestOf(checksum, it->icalendar)});
+        // The first to-do met at a path is the one a pull reads, as before.
+        if (!run.remotesByPath.contains(it->objectPath))
+            run.remotesByPath.insert(it->objectPath, &*it);
+    }
 
     const JournalTaskReconciliation::Plan plan =
         JournalTaskReconciliation::plan(planned, remotes, links, collectionPath, gone);

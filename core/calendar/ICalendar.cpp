@@ -445,7 +445,11 @@ QString text(const ICalendarComponent &component)
 {
     QStringList lines;
     serializeComponent(component, lines);
+    qsizetype size = 0;
+    for (const QString &line : lines)
+        size += line.size() + line.size() / 70 * 3 + 2;
     QString result;
+    result.reserve(size);
     for (const QString &line : lines) {
         result += fold(line);
         result += QStringLiteral("\r\n");

@@ -31,8 +31,30 @@ std::optional<qint64> readInteger(QStringView text)
 
 QString formatDateTime(qint64 year, int month, int day, int hour, int minute, int second)
 {
-    return QString::asprintf("%04lld%02d%02dT%02d%02d%02d", static_cast<long long>(year), month,
-                             day, hour, minute, second);
+    const auto twoDigits = [](int value) { return value >= 0 && value <= 99; };
+    if (year < 0 || year > 9999 || !twoDigits(month) || !twoDigits(day) || !twoDigits(hour) ||
+        !twoDigits(minute) || !twoDigits(second)) {
+        return QString::asprintf("%04lld%02d%02dT%02d%02d%02d", static_cast<long long>(year), month,
+                                 day, hour, minute, second);
+    }
+    // The usual case, written without printf: it is on the path of every date written.
+    QString text(15, u'T');
+    QChar *out = text.data();
+    const auto put = [&out](int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i) {
+            out[i] = QChar(char16_t(u'0' + value % 10));
+            value /= 10;
+        }
+        out += digits;
+    };
+    put(int(year), 4);
+    put(month, 2);
+    put(day, 2);
+    ++out;
+    put(hour, 2);
+    put(minute, 2);
+    put(second, 2);
+    return text;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/net/SyncError.h"
 #include "hashing/Sha256ChecksumProvider.h"
 #include "tests/core/caldav/CalDAVServerFixture.h"
+#include "tests/core/caldav/LibicalReading.h"
 
 #include <QTemporaryDir>
 
@@ -215,6 +216,9 @@ TEST_F(CalendarFeedRadicaleTest, ProjectingCompletingAndRefreshingGivesExactlyTh
         for (CalendarPendingWrite write : projection.writes)
             outbox.enqueue(write);
         for (const CalendarPendingWrite &write : outbox.pending()) {
+            if (write.icalendar) {
+                EXPECT_EQ(test::libicalProblems(*write.icalendar), QStringList());
+            }
             CalendarFeed::Outcome sent;
             const CalendarFeed::WriteOutcome result = feed().send(write, sent);
             EXPECT_EQ(result.outcomeCase, CalendarFeed::WriteOutcome::Case::written);

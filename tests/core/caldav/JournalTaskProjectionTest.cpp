@@ -2,6 +2,7 @@
 #include "core/caldav/JournalTaskProjectionRun.h"
 #include "core/calendar/CalendarObject.h"
 #include "core/journal/JournalEntryError.h"
+#include "tests/core/caldav/LibicalReading.h"
 #include "tests/core/journal/JournalFixtures.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +140,72 @@ TEST(JournalTaskProjectionTest, ServerChangesComeBackIntoTheNote)
         QStringLiteral("2024 Bilan"));
     EXPECT_EQ(JournalTaskProjection::replaceTitle(QStringLiteral("---"), QStringLiteral("Bilan")),
               QStringLiteral("Bilan"));
+}
+
+TEST(JournalTaskProjectionTest, LibicalReadsEveryToDoWeWrite)
+{
+    const QDateTime due(QDate(2024, 3, 20), QTime(9, 0), QTimeZone::utc());
+    const QDateTime review(QDate(2024, 4, 1), QTime(7, 0), QTimeZone::utc());
+    struct Case {
+        const char *name;
+        QString text;
+        std::optional<JournalKnowledgeStatus> status;
+        std::optional<QDateTime> dueAt;
+        std::optional<QDateTime> reviewAt;
+        QStringList tags;
+    };
+    const QList<Case> cases{
+        {"plain", QStringLiteral("# Bilan\n\ntexte"), JournalKnowledgeStatus::active, {}, {}, {}},
+        {"done, due, reviewed later",
+         QStringLiteral("Appeler *Léa*"),
+         JournalKnowledgeStatus::done,
+         due,
+         review,
+         {}},
+        {"due only", QStringLiteral("Relire"), std::nullopt, due, {}, {}},
+        {"long accented title folded inside characters",
+         QStringLiteral("# ") + QString(60, QChar(0x00E9)) + QStringLiteral(" 日本語の題名 🎉"),
+         JournalKnowledgeStatus::inbox,
+         {},
+         review,
+         {}},
+        {"escaped text",
+         QStringLiteral("a, b; c\\d \"e\""),
+         JournalKnowledgeStatus::active,
+         {},
+         {},
+         {QStringLiteral("x,y"), QStringLiteral("z;w"), QStringLiteral("Été")}},
+    };
+    // The reading does find what libical rejects.
+    EXPECT_FALSE(test::libicalProblems("BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\nUID:x\r\nDUE:demain\r\n"
+                                       "END:VTODO\r\nEND:VCALENDAR\r\n")
+                     .isEmpty());
+    for (const Case &item : cases) {
+        SCOPED_TRACE(item.name);
+        JournalEntry value = entry(item.text, item.status);
+        value.knowledge->dueAt = item.dueAt;
+        value.knowledge->reviewAt = item.reviewAt;
+        value.organization = JournalOrganization{item.tags, {}};
+        const QByteArray note = ICalendar::serialize(
+            JournalTaskProjection::noteTask(value, std::nullopt, productID, runTime));
+        EXPECT_EQ(test::libicalProblems(note), QStringList()) << note.toStdString();
+        // Built into a server copy carrying an alarm of its own.
+        ICalendarComponent server = ICalendar::parse(note);
+        ICalendarComponent alarm;
+        alarm.name = QStringLiteral("VALARM");
+        alarm.properties = {{QStringLiteral("ACTION"), {}, QStringLiteral("DISPLAY")},
+                            {QStringLiteral("TRIGGER"), {}, QStringLiteral("-PT15M")},
+                            {QStringLiteral("DESCRIPTION"), {}, QStringLiteral("Rappel")}};
+        server.children[0].children.append(alarm);
+        const QByteArray merged = ICalendar::serialize(
+            JournalTaskProjection::noteTask(value, server, productID, runTime.addSecs(60)));
+        EXPECT_EQ(test::libicalProblems(merged), QStringList()) << merged.toStdString();
+        if (const auto reviewed =
+                JournalTaskProjection::reviewTask(value, std::nullopt, productID, runTime)) {
+            const QByteArray bytes = ICalendar::serialize(*reviewed);
+            EXPECT_EQ(test::libicalProblems(bytes), QStringList()) << bytes.toStdString();
+        }
+    }
 }
 
 class JournalTaskProjectionStoreTest : public test::StoreFixture {};
