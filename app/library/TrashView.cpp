@@ -150,7 +150,13 @@ TrashView::TrashView(AppEnvironment &environment, SyncControl &sync, JournalHalf
     updateView();
 }
 
-TrashView::~TrashView() = default;
+TrashView::~TrashView()
+{
+    // The publication and the purge write into the vault: they end before the view and the
+    // environment they were started from can go away.
+    for (QFutureWatcherBase *watcher : findChildren<QFutureWatcherBase *>())
+        watcher->waitForFinished();
+}
 
 void TrashView::showEvent(QShowEvent *event)
 {
