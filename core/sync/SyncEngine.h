@@ -108,6 +108,8 @@ public:
                              const QString &checksum, const QString &scratchName, Outcome &outcome);
     // A fresh place in the scratch folder for a checked bare name; an old item there is removed.
     QString scratchURL(const QString &name) const;
+    // Removes a scratch file if it is there; a failure leaves it for the next run's clean-up.
+    void removeScratchFile(const QString &scratch) const;
     qint64 fileSize(const QString &file) const;
     void recordProgress(const VaultSyncState &state, Outcome &outcome,
                         const Checkpoint &checkpoint) const;

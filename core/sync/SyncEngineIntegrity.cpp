@@ -76,13 +76,7 @@ SyncEngine::Verdict SyncEngine::probeMemoAudio(const Memo &memo, const QString &
                                                IntegrityReport &report)
 {
     const QString scratch = scratchURL(QStringLiteral("controle-") + memo.metadata.audio.file);
-    const auto removeScratch = [&] {
-        try {
-            if (m_fileSystem->status(scratch))
-                m_fileSystem->removeFile(scratch);
-        } catch (const std::exception &) {
-        }
-    };
+    const auto removeScratch = [&] { removeScratchFile(scratch); };
     try {
         checkCancelled();
         const HTTPResponse response = m_collaborators.client->download(
@@ -176,13 +170,7 @@ SyncEngine::verifyRemoteJournalFile(const QString &relativePath, const QString &
     const QString scratch =
         scratchURL(QStringLiteral("journal-integrity-") +
                    QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
-    const auto removeScratch = [&] {
-        try {
-            if (m_fileSystem->status(scratch))
-                m_fileSystem->removeFile(scratch);
-        } catch (const std::exception &) {
-        }
-    };
+    const auto removeScratch = [&] { removeScratchFile(scratch); };
     try {
         checkCancelled();
         const HTTPResponse download = m_collaborators.client->download(

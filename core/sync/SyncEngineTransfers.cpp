@@ -25,6 +25,15 @@ bool isTransient(qint64 status)
 
 } // namespace
 
+void SyncEngine::removeScratchFile(const QString &scratch) const
+{
+    try {
+        if (m_fileSystem->status(scratch))
+            m_fileSystem->removeFile(scratch);
+    } catch (const std::exception &) {
+    }
+}
+
 QString SyncEngine::scratchURL(const QString &name) const
 {
     // Scratch names are fixed prefixes and checked names: they stay inside the folder.
@@ -222,13 +231,7 @@ bool SyncEngine::verifyUploadedAudio(const MemoID &id, const QString &remotePath
         }
     }
     const QString scratch = scratchURL(scratchName);
-    const auto removeScratch = [&] {
-        try {
-            if (m_fileSystem->status(scratch))
-                m_fileSystem->removeFile(scratch);
-        } catch (const std::exception &) {
-        }
-    };
+    const auto removeScratch = [&] { removeScratchFile(scratch); };
     try {
         checkCancelled();
         const HTTPResponse response = m_collaborators.client->download(
