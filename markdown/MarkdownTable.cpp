@@ -5,7 +5,7 @@
 namespace brivalen {
 namespace {
 
-bool isBlank(QChar c)
+bool isBlankCellCharacter(QChar c)
 {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
@@ -68,10 +68,10 @@ ParsedRow parseRow(const QString &text, qsizetype lineStart, qsizetype contentEn
             separators.append(i);
     }
     qsizetype firstNonBlank = contentStart;
-    while (firstNonBlank < contentEnd && isBlank(text[firstNonBlank]))
+    while (firstNonBlank < contentEnd && isBlankCellCharacter(text[firstNonBlank]))
         ++firstNonBlank;
     qsizetype trimmedEnd = contentEnd;
-    while (trimmedEnd > firstNonBlank && isBlank(text[trimmedEnd - 1]))
+    while (trimmedEnd > firstNonBlank && isBlankCellCharacter(text[trimmedEnd - 1]))
         --trimmedEnd;
 
     ParsedRow row;
@@ -90,9 +90,9 @@ ParsedRow parseRow(const QString &text, qsizetype lineStart, qsizetype contentEn
             continue;
         qsizetype start = boundaries[s] + 1;
         qsizetype end = boundaries[s + 1];
-        while (start < end && isBlank(text[start]))
+        while (start < end && isBlankCellCharacter(text[start]))
             ++start;
-        while (end > start && isBlank(text[end - 1]))
+        while (end > start && isBlankCellCharacter(text[end - 1]))
             --end;
         MarkdownTable::Cell cell;
         cell.range = start == end ? TextRange{boundaries[s + 1], 0} : TextRange{start, end - start};

@@ -11,7 +11,7 @@ namespace brivalen {
 
 namespace {
 
-void clearLayout(QLayout *layout)
+void clearTagLayout(QLayout *layout)
 {
     while (QLayoutItem *item = layout->takeAt(0)) {
         if (QWidget *widget = item->widget()) {
@@ -175,7 +175,7 @@ void TagEditor::addSuggestion(const QString &suggestion)
 
 void TagEditor::rebuild()
 {
-    clearLayout(m_chipLayout);
+    clearTagLayout(m_chipLayout);
     for (const QString &tag : m_tags) {
         auto *chip = new TagChip(
             tag, true, m_isEnabled ? std::optional(QStringLiteral("xmark")) : std::nullopt,
@@ -191,7 +191,7 @@ void TagEditor::rebuild()
 
 void TagEditor::rebuildSuggestions()
 {
-    clearLayout(m_suggestionLayout);
+    clearTagLayout(m_suggestionLayout);
     const QStringList visible =
         m_isEnabled ? visibleSuggestions(m_suggestions, m_tags, m_field->text()) : QStringList();
     for (const QString &suggestion : visible) {

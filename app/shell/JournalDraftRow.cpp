@@ -16,7 +16,7 @@
 namespace brivalen {
 
 namespace {
-QLabel *captionLabel(const QString &text, QWidget *parent)
+QLabel *draftCaptionLabel(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -67,7 +67,7 @@ JournalDraftRow::JournalDraftRow(Fields fields, QWidget *parent)
     title->setWordWrap(true);
     applyJournalFont(title, AppTextStyle::headline);
     texts->addWidget(title);
-    QLabel *metadata = captionLabel(metadataLine(m_fields.kind, m_fields.date), m_open);
+    QLabel *metadata = draftCaptionLabel(metadataLine(m_fields.kind, m_fields.date), m_open);
     metadata->setObjectName(QStringLiteral("journal.draft.metadata"));
     texts->addWidget(metadata);
     if (m_fields.folder && !m_fields.folder->isEmpty()) {
@@ -81,11 +81,11 @@ JournalDraftRow::JournalDraftRow(Fields fields, QWidget *parent)
                                            journalColor(JournalColor::secondaryText),
                                            devicePixelRatioF()));
         folderLayout->addWidget(folderIcon, 0, Qt::AlignTop);
-        folderLayout->addWidget(captionLabel(*m_fields.folder, folder), 1);
+        folderLayout->addWidget(draftCaptionLabel(*m_fields.folder, folder), 1);
         texts->addWidget(folder);
     }
     if (m_fields.modifiedAt) {
-        m_modified = captionLabel(QString(), m_open);
+        m_modified = draftCaptionLabel(QString(), m_open);
         m_modified->setObjectName(QStringLiteral("journal.draft.modified"));
         texts->addWidget(m_modified);
     }

@@ -15,7 +15,7 @@ const QString queryLabel = QStringLiteral("lecture du calendrier");
 const QString listingLabel = QStringLiteral("liste des objets du calendrier");
 const QString multigetLabel = QStringLiteral("lecture d'objets du calendrier");
 
-void requireSuccess(const HTTPResponse &response, const QString &label)
+void requireRefreshSuccess(const HTTPResponse &response, const QString &label)
 {
     if (!response.isSuccess())
         throw SyncError::forStatus(response.status, label);
@@ -96,7 +96,7 @@ CalendarFeed::syncCollection(const CalDAVCollection &collection, const QString &
                 return std::nullopt;
             break;
         }
-        requireSuccess(response, syncLabel);
+        requireRefreshSuccess(response, syncLabel);
         CalDAVResponses::Changes changes;
         try {
             changes = CalDAVResponses::changes(response.body);
@@ -156,11 +156,11 @@ CalendarCollectionCache CalendarFeed::reloadCollection(const CalDAVCollection &c
                 throw SyncError::unsupportedServer(QStringLiteral("ni REPORT ni PROPFIND sur ") +
                                                    collection.path);
             const HTTPResponse listed = sendCounted(*listing, outcome);
-            requireSuccess(listed, listingLabel);
+            requireRefreshSuccess(listed, listingLabel);
             members = CalDAVResponses::objects(listed.body);
             break;
         }
-        requireSuccess(response, queryLabel);
+        requireRefreshSuccess(response, queryLabel);
         members += CalDAVResponses::objects(response.body);
         if (members.size() > CalDAVResponses::maximumMembers)
             members.resize(CalDAVResponses::maximumMembers);
@@ -210,7 +210,7 @@ QList<CalDAVObjectRecord> CalendarFeed::fetchMissingData(const QList<CalDAVObjec
             result += fetchByGet(batch, outcome);
             continue;
         }
-        requireSuccess(response, multigetLabel);
+        requireRefreshSuccess(response, multigetLabel);
     }
     return result;
 }

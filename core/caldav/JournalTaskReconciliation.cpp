@@ -11,14 +11,14 @@ namespace brivalen::JournalTaskReconciliation {
 
 namespace {
 
-const QString noteSuffix = QStringLiteral("@note.brivalen");
-const QString reviewSuffix = QStringLiteral("@revue.brivalen");
+const QString reconciledNoteSuffix = QStringLiteral("@note.brivalen");
+const QString reconciledReviewSuffix = QStringLiteral("@revue.brivalen");
 
 std::optional<QUuid> uuidBefore(const QString &uid)
 {
     static const QRegularExpression form(QStringLiteral(
         "^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}$"));
-    for (const QString &suffix : {noteSuffix, reviewSuffix}) {
+    for (const QString &suffix : {reconciledNoteSuffix, reconciledReviewSuffix}) {
         if (uid.endsWith(suffix)) {
             const QString rest = uid.chopped(suffix.size());
             if (!form.match(rest).hasMatch())

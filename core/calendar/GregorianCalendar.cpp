@@ -1,4 +1,5 @@
 #include "core/calendar/GregorianCalendar.h"
+#include "core/calendar/CalendarArithmetic.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,21 +14,7 @@ namespace brivalen {
 
 namespace {
 
-constexpr qint64 msecsPerDay = 86400000;
 constexpr qint64 rangeLimitMsecs = 3155760000000000; // about 100,000 years
-
-qint64 floorDiv(qint64 a, qint64 b)
-{
-    qint64 q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0)))
-        --q;
-    return q;
-}
-
-qint64 floorMod(qint64 a, qint64 b)
-{
-    return a - floorDiv(a, b) * b;
-}
 
 } // namespace
 

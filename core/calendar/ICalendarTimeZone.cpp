@@ -1,4 +1,5 @@
 #include "core/calendar/ICalendarTimeZone.h"
+#include "core/calendar/CalendarArithmetic.h"
 
 #include "core/calendar/GregorianCalendar.h"
 #include "core/calendar/ICalendarDate.h"
@@ -40,7 +41,6 @@ struct Observance {
     QStringList starts;
 };
 
-constexpr qint64 msecsPerDay = 86400000;
 // Yearly observances are stepped from this year at the earliest (their DTSTART still counts)
 // up to the last one below; later years are computed when asked.
 constexpr qint64 firstSteppedYear = 1800;
@@ -48,14 +48,6 @@ constexpr qint64 lastSteppedYear = 2200;
 // Changes of offset and observances that one definition may hold.
 constexpr std::size_t maximumOnsets = 200000;
 constexpr int maximumObservances = 500;
-
-qint64 floorDiv(qint64 a, qint64 b)
-{
-    qint64 q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0)))
-        --q;
-    return q;
-}
 
 // "+HHMM" or "-HHMMSS", in seconds.
 std::optional<int> readOffset(const QString &value)

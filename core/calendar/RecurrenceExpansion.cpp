@@ -1,4 +1,5 @@
 #include "core/calendar/RecurrenceExpansion.h"
+#include "core/calendar/CalendarArithmetic.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -6,16 +7,6 @@
 namespace brivalen {
 
 namespace {
-
-constexpr qint64 msecsPerDay = 86400000;
-
-qint64 floorDiv(qint64 a, qint64 b)
-{
-    qint64 q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0)))
-        --q;
-    return q;
-}
 
 // Wall-clock milliseconds since 1970 of the DTSTART as written, in the event's calendar.
 qint64 writtenLocalMsecs(const ICalendarDate &start, const GregorianCalendar &calendar)
@@ -41,7 +32,7 @@ bool expandable(const RecurrenceRule &rule, const ICalendarDate &startDate,
     return true;
 }
 
-GregorianCalendar::Unit unitOf(RecurrenceRule::Frequency frequency)
+GregorianCalendar::Unit expansionUnitOf(RecurrenceRule::Frequency frequency)
 {
     switch (frequency) {
     case RecurrenceRule::Frequency::daily:
@@ -174,7 +165,7 @@ std::vector<qint64> expandMsecs(const ICalendarDate &start, const RecurrenceRule
     qint64 firstPeriod = 0;
     if (!counted && windowStart > startMs) {
         const qint64 units =
-            calendar.wholeUnits(unitOf(rule.frequency), *startDate,
+            calendar.wholeUnits(expansionUnitOf(rule.frequency), *startDate,
                                 QDateTime::fromMSecsSinceEpoch(windowStart, Qt::UTC));
         firstPeriod = std::max<qint64>(units / rule.interval - 1, 0);
     }

@@ -6,7 +6,7 @@ namespace brivalen {
 
 namespace {
 
-std::optional<qint64> readInteger(QStringView text)
+std::optional<qint64> readRuleInteger(QStringView text)
 {
     bool ok = false;
     const qint64 value = text.toLongLong(&ok, 10);
@@ -151,7 +151,7 @@ std::optional<RecurrenceRule> RecurrenceRule::parse(const QString &value)
         if (it == parts.constEnd())
             continue;
         for (QStringView item : items(*it)) {
-            if (const auto number = readInteger(trimmedBlanks(item)))
+            if (const auto number = readRuleInteger(trimmedBlanks(item)))
                 list->append(*number);
         }
         if (list->isEmpty())
@@ -166,11 +166,11 @@ std::optional<RecurrenceRule> RecurrenceRule::parse(const QString &value)
         }
     }
     if (const auto it = parts.constFind(QStringLiteral("INTERVAL")); it != parts.constEnd()) {
-        const auto number = readInteger(*it);
+        const auto number = readRuleInteger(*it);
         rule.interval = number && *number >= 2 ? *number : 1;
     }
     if (const auto it = parts.constFind(QStringLiteral("COUNT")); it != parts.constEnd())
-        rule.count = readInteger(*it);
+        rule.count = readRuleInteger(*it);
 
     // Lists that the stepping does not apply on this frequency would be ignored and give
     // plainly wrong instances (weekends for a weekday-only daily rule): such rules are not

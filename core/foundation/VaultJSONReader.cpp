@@ -14,7 +14,7 @@ namespace {
 
 using Kind = JSONDecodingError::Kind;
 
-std::string technicalText(Kind kind, const QString &path, const QString &detail)
+std::string readerTechnicalText(Kind kind, const QString &path, const QString &detail)
 {
     static const char *const names[] = {"data corrupted", "key not found", "value not found",
                                         "type mismatch"};
@@ -113,7 +113,7 @@ int digits(QStringView text, qsizetype from, qsizetype count, bool &ok)
 } // namespace
 
 JSONDecodingError::JSONDecodingError(Kind kind, QString codingPath, QString detail)
-    : DescribedError(technicalText(kind, codingPath, detail))
+    : DescribedError(readerTechnicalText(kind, codingPath, detail))
     , m_kind(kind)
     , m_codingPath(std::move(codingPath))
     , m_detail(std::move(detail))

@@ -17,7 +17,7 @@ namespace {
 const QString manifestName = QStringLiteral("manifest.json");
 const QString stagedName = QStringLiteral("snapshot.pending");
 
-QString parentOf(const QString &path)
+QString batchParentOf(const QString &path)
 {
     return path.left(path.lastIndexOf(QLatin1Char('/')));
 }
@@ -151,7 +151,7 @@ void JournalEntryStore::completeBatch(const QString &batchFolder) const
             continue;
         const JournalEntryFile &file = files[index];
         const QString destination = absolute(file.relativePath());
-        ensureDirectory(parentOf(destination));
+        ensureDirectory(batchParentOf(destination));
         if (const auto status = m_fileSystem->status(destination);
             status && status->kind == FileKind::link)
             throw JournalEntryError::invalidFilename();

@@ -13,7 +13,7 @@ namespace brivalen {
 
 namespace {
 
-QString parentOf(const QString &path)
+QString writingParentOf(const QString &path)
 {
     return path.left(path.lastIndexOf(QLatin1Char('/')));
 }
@@ -25,7 +25,7 @@ QSet<QString> &pinnedMedia()
     return pins;
 }
 
-void refuseUnless(bool condition)
+void refuseWriteUnless(bool condition)
 {
     if (!condition)
         throw JournalEntryError::invalidEntry();
@@ -217,7 +217,7 @@ JournalEntryFile JournalEntryStore::trashEntry(const JournalEntryFile &file,
                                                const QDateTime &date) const
 {
     const EditBase base = loadForEdit(file);
-    refuseUnless(!base.entry.isTrashed());
+    refuseWriteUnless(!base.entry.isTrashed());
     JournalEntry entry = successor(base.entry, {file.filename}, date);
     entry.deletedAt = date;
     return commitSuccessor(entry, file, base);
@@ -228,7 +228,7 @@ void JournalEntryStore::installMedia(const QString &digest, const QString &sourc
     QMutexLocker locker(&lock());
     checkMediaFile(digest, source);
     const QString destination = mediaLocation(digest);
-    ensureDirectory(parentOf(destination));
+    ensureDirectory(writingParentOf(destination));
     if (const auto status = m_fileSystem->status(destination);
         status && status->kind == FileKind::link)
         throw JournalEntryError::invalidFilename();
@@ -271,7 +271,7 @@ JournalEntryFile JournalEntryStore::updateEntry(const JournalEntryFile &file, co
     }
     const EditBase loaded = loadForEdit(file, kept ? &*kept : nullptr);
     const JournalEntry &base = loaded.entry;
-    refuseUnless(!base.isTrashed());
+    refuseWriteUnless(!base.isTrashed());
     std::optional<JournalKnowledge> knowledge = update.knowledge;
     if (!knowledge) {
         knowledge = base.knowledge;
@@ -298,7 +298,7 @@ JournalEntryFile JournalEntryStore::restoreEntry(const JournalEntryFile &file,
                                                  const QDateTime &editTime) const
 {
     const EditBase base = loadForEdit(file);
-    refuseUnless(base.entry.isTrashed());
+    refuseWriteUnless(base.entry.isTrashed());
     return commitSuccessor(successor(base.entry, {file.filename}, editTime), file, base);
 }
 
@@ -308,10 +308,10 @@ JournalEntryFile JournalEntryStore::revise(const JournalEntryFile &file,
 {
     const EditBase base = loadForEdit(file);
     const JournalEntry &kept = base.entry;
-    refuseUnless(files.contains(file) && files.size() >= 2);
+    refuseWriteUnless(files.contains(file) && files.size() >= 2);
     QStringList names;
     for (const JournalEntryFile &other : files) {
-        refuseUnless(other.id == file.id);
+        refuseWriteUnless(other.id == file.id);
         load(other);
         names.append(other.filename);
     }
@@ -327,7 +327,7 @@ void JournalEntryStore::installRevision(const JournalEntryFile &given, const QSt
     QMutexLocker locker(&lock());
     const JournalEntryFile file = JournalEntryFile::make(given.filename, given.directory);
     completeFolderMoves();
-    refuseUnless(!purgedNames().contains(file.filename));
+    refuseWriteUnless(!purgedNames().contains(file.filename));
     validateFile(file, location);
     const auto digest = mediaDigest(file, location);
     if (digest && mediaSource)
@@ -335,7 +335,7 @@ void JournalEntryStore::installRevision(const JournalEntryFile &given, const QSt
     if (digest)
         checkMediaFile(*digest);
     const QString destination = absolute(file.relativePath());
-    ensureDirectory(parentOf(destination));
+    ensureDirectory(writingParentOf(destination));
     if (const auto status = m_fileSystem->status(destination);
         status && status->kind == FileKind::link)
         throw JournalEntryError::invalidFilename();
@@ -355,7 +355,7 @@ JournalEntryFile JournalEntryStore::updateOrganization(const JournalEntryFile &f
     const JournalOrganization organization{tags, collections};
     organization.validate();
     const EditBase base = loadForEdit(file);
-    refuseUnless(!base.entry.isTrashed() && !isFolder(base.entry));
+    refuseWriteUnless(!base.entry.isTrashed() && !isFolder(base.entry));
     JournalEntry entry = successor(base.entry, {file.filename}, editTime);
     entry.organization = organization;
     return commitSuccessor(entry, file, base);
@@ -375,7 +375,7 @@ QList<JournalEntryFile> JournalEntryStore::currentOf(const Contents &contents,
 void JournalEntryStore::requireSoleCurrent(const Contents &contents,
                                            const JournalEntryFile &file) const
 {
-    refuseUnless(currentOf(contents, file.id) == QList<JournalEntryFile>{file});
+    refuseWriteUnless(currentOf(contents, file.id) == QList<JournalEntryFile>{file});
 }
 
 JournalEntryFile JournalEntryStore::addLabel(const JournalEntryFile &file,
@@ -384,11 +384,11 @@ JournalEntryFile JournalEntryStore::addLabel(const JournalEntryFile &file,
 {
     QMutexLocker locker(&lock());
     const QString trimmed = JournalText::trimmed(label);
-    refuseUnless(!trimmed.isEmpty());
+    refuseWriteUnless(!trimmed.isEmpty());
     JournalOrganization{JournalOrganization::normalize({trimmed}), {}}.validate();
     requireSoleCurrent(contents(), file);
     const JournalEntry base = load(file);
-    refuseUnless(!base.isTrashed() && !isFolder(base));
+    refuseWriteUnless(!base.isTrashed() && !isFolder(base));
     const JournalOrganization start = base.organization.value_or(JournalOrganization());
     QStringList tags = start.tags;
     QStringList collections = start.collections;
@@ -407,7 +407,7 @@ int JournalEntryStore::replaceLabel(JournalOrganization::Group group, const QStr
     QMutexLocker locker(&lock());
     JournalOrganization().replacingLabel(group, oldLabel, newLabel);
     const Contents listing = contents();
-    refuseUnless(listing.unreadable.isEmpty());
+    refuseWriteUnless(listing.unreadable.isEmpty());
     QList<BatchItem> items;
     for (const JournalEntryFile &file : currentRevisions(listing.files)) {
         const JournalEntry base = load(file);
@@ -433,7 +433,7 @@ JournalEntryFile JournalEntryStore::setStatus(const JournalEntryFile &file,
     requireSoleCurrent(contents(), file);
     const EditBase loaded = loadForEdit(file);
     const JournalEntry &base = loaded.entry;
-    refuseUnless(!base.isTrashed() && !isFolder(base));
+    refuseWriteUnless(!base.isTrashed() && !isFolder(base));
     JournalKnowledge knowledge = base.knowledge.value_or(JournalKnowledge());
     if (knowledge.status && status && *knowledge.status == *status)
         return file;
@@ -449,9 +449,9 @@ JournalEntryFile JournalEntryStore::appendNoteLink(const JournalEntryFile &sourc
                                                    const QDateTime &editTime) const
 {
     QMutexLocker locker(&lock());
-    refuseUnless(source.id != target.id);
+    refuseWriteUnless(source.id != target.id);
     const qsizetype bytes = JournalText::utf8Size(label);
-    refuseUnless(bytes >= 1 && bytes <= 4096 && !JournalText::containsLineBreak(label));
+    refuseWriteUnless(bytes >= 1 && bytes <= 4096 && !JournalText::containsLineBreak(label));
     const Contents listing = contents();
     QList<JournalEntryFile> files;
     for (const JournalEntryFile &listed : listing.files) {
@@ -459,13 +459,13 @@ JournalEntryFile JournalEntryStore::appendNoteLink(const JournalEntryFile &sourc
             files.append(listed);
     }
     const QList<JournalEntryFile> current = currentRevisions(files);
-    refuseUnless(current.size() == 2 && current.contains(source) && current.contains(target));
+    refuseWriteUnless(current.size() == 2 && current.contains(source) && current.contains(target));
     const EditBase loaded = loadForEdit(source);
     const JournalEntry &base = loaded.entry;
     const JournalEntry targetEntry = load(target);
-    refuseUnless(!base.isTrashed() && !targetEntry.isTrashed());
-    refuseUnless(!isFolder(base));
-    refuseUnless(!isFolder(targetEntry));
+    refuseWriteUnless(!base.isTrashed() && !targetEntry.isTrashed());
+    refuseWriteUnless(!isFolder(base));
+    refuseWriteUnless(!isFolder(targetEntry));
     const QString url = JournalNoteLink::url(target.id);
     if (base.text.contains(url, Qt::CaseInsensitive))
         return source;

@@ -15,12 +15,12 @@ namespace brivalen {
 
 namespace {
 
-QString upperUuid(const QUuid &id)
+QString knowledgeUpperUuid(const QUuid &id)
 {
     return id.toString(QUuid::WithoutBraces).toUpper();
 }
 
-QUuid readUuid(const VaultJSONReader &reader, const QString &key)
+QUuid readKnowledgeUuid(const VaultJSONReader &reader, const QString &key)
 {
     const QString text = reader.string(key);
     const QUuid id = QUuid::fromString(text);
@@ -30,7 +30,7 @@ QUuid readUuid(const VaultJSONReader &reader, const QString &key)
     return id;
 }
 
-void check(bool condition)
+void checkKnowledge(bool condition)
 {
     if (!condition)
         throw JournalEntryError::invalidEntry();
@@ -55,7 +55,7 @@ bool textEqual(const QString &a, const QString &b)
     return JournalText::equivalent(a, b);
 }
 
-bool dateEqual(const QDateTime &a, const QDateTime &b)
+bool knowledgeDateEqual(const QDateTime &a, const QDateTime &b)
 {
     return a.toMSecsSinceEpoch() == b.toMSecsSinceEpoch() && a.isValid() == b.isValid();
 }
@@ -104,65 +104,68 @@ bool markupEqual(const JournalPDFMarkup &a, const JournalPDFMarkup &b)
 
 void validateSource(const QString &source)
 {
-    check(JournalText::utf8Size(source) <= 4096);
+    checkKnowledge(JournalText::utf8Size(source) <= 4096);
     const QUrl url(source, QUrl::StrictMode);
-    check(url.isValid() && !url.isRelative());
+    checkKnowledge(url.isValid() && !url.isRelative());
     const QString scheme = url.scheme().toLower();
-    check(scheme == QStringLiteral("http") || scheme == QStringLiteral("https"));
-    check(!url.host().isEmpty());
+    checkKnowledge(scheme == QStringLiteral("http") || scheme == QStringLiteral("https"));
+    checkKnowledge(!url.host().isEmpty());
 }
 
 void validateBoard(const JournalBoard &board)
 {
-    check(board.cards.size() <= JournalBoard::maximumCards);
+    checkKnowledge(board.cards.size() <= JournalBoard::maximumCards);
     QSet<QUuid> cards;
     for (const auto &card : board.cards) {
-        check(!cards.contains(card.id));
+        checkKnowledge(!cards.contains(card.id));
         cards.insert(card.id);
     }
-    check(board.edges.size() <= JournalBoard::maximumEdges);
+    checkKnowledge(board.edges.size() <= JournalBoard::maximumEdges);
     QSet<QPair<QUuid, QUuid>> edges;
     for (const auto &edge : board.edges) {
         const QPair<QUuid, QUuid> key(edge.from, edge.to);
-        check(!edges.contains(key));
+        checkKnowledge(!edges.contains(key));
         edges.insert(key);
     }
     for (const auto &card : board.cards) {
-        check(JournalText::utf8Size(card.text) <= 4096 && inCanvas(card.x) && inCanvas(card.y));
-        check(!(card.note && card.memo));
+        checkKnowledge(JournalText::utf8Size(card.text) <= 4096 && inCanvas(card.x) &&
+                       inCanvas(card.y));
+        checkKnowledge(!(card.note && card.memo));
     }
     for (const auto &edge : board.edges)
-        check(edge.from != edge.to && cards.contains(edge.from) && cards.contains(edge.to));
+        checkKnowledge(edge.from != edge.to && cards.contains(edge.from) &&
+                       cards.contains(edge.to));
 }
 
 void validateMarkup(const JournalPDFMarkup &markup)
 {
-    check(JournalText::utf8Size(markup.source) <= 512);
+    checkKnowledge(JournalText::utf8Size(markup.source) <= 512);
     const auto link = JournalSourceLink::parse(markup.source);
-    check(link.has_value() && link->url() == markup.source);
+    checkKnowledge(link.has_value() && link->url() == markup.source);
     const auto *attachment = std::get_if<JournalSourceLink::Attachment>(&link->position);
-    check(attachment && attachment->page.has_value());
-    check(JournalText::isLowerHexDigest(markup.digest));
-    check(markup.regions.size() <= 100);
+    checkKnowledge(attachment && attachment->page.has_value());
+    checkKnowledge(JournalText::isLowerHexDigest(markup.digest));
+    checkKnowledge(markup.regions.size() <= 100);
     for (const auto &region : markup.regions) {
-        check(region.x >= 0 && region.y >= 0 && region.width > 0 && region.height > 0 &&
-              region.x + region.width <= 1.000001 && region.y + region.height <= 1.000001);
+        checkKnowledge(region.x >= 0 && region.y >= 0 && region.width > 0 && region.height > 0 &&
+                       region.x + region.width <= 1.000001 && region.y + region.height <= 1.000001);
     }
 }
 
 void validateTranscript(const QList<JournalTranscriptSegment> &segments,
                         std::optional<double> audioDuration)
 {
-    check(audioDuration && std::isfinite(*audioDuration) && *audioDuration > 0);
-    check(!segments.isEmpty() && segments.size() <= 8000);
+    checkKnowledge(audioDuration && std::isfinite(*audioDuration) && *audioDuration > 0);
+    checkKnowledge(!segments.isEmpty() && segments.size() <= 8000);
     qsizetype total = 0;
     for (const auto &segment : segments)
         total += JournalText::utf8Size(segment.text);
-    check(total <= 500000);
+    checkKnowledge(total <= 500000);
     for (const auto &segment : segments)
-        check(segment.start >= 0 && segment.start <= *audioDuration && !segment.text.isEmpty());
+        checkKnowledge(segment.start >= 0 && segment.start <= *audioDuration &&
+                       !segment.text.isEmpty());
     for (qsizetype index = 1; index < segments.size(); ++index)
-        check(segments[index].start > segments[index - 1].start);
+        checkKnowledge(segments[index].start > segments[index - 1].start);
 }
 
 template <typename Enum>
@@ -189,20 +192,21 @@ QJsonObject boardJSON(const JournalBoard &board)
 {
     QJsonArray cards;
     for (const auto &card : board.cards) {
-        QJsonObject object{{"id", upperUuid(card.id)},
+        QJsonObject object{{"id", knowledgeUpperUuid(card.id)},
                            {"text", card.text},
                            {"x", card.x},
                            {"y", card.y},
                            {"color", JournalBoard::rawText(card.color)}};
         if (card.note)
-            object.insert("note", upperUuid(*card.note));
+            object.insert("note", knowledgeUpperUuid(*card.note));
         if (card.memo)
             object.insert("memo", card.memo->rawValue());
         cards.append(object);
     }
     QJsonArray edges;
     for (const auto &edge : board.edges)
-        edges.append(QJsonObject{{"from", upperUuid(edge.from)}, {"to", upperUuid(edge.to)}});
+        edges.append(QJsonObject{{"from", knowledgeUpperUuid(edge.from)},
+                                 {"to", knowledgeUpperUuid(edge.to)}});
     return {{"cards", cards}, {"edges", edges}};
 }
 
@@ -213,13 +217,13 @@ JournalBoard readBoard(const VaultJSONReader &reader)
     for (qsizetype index = 0; index < cards.size(); ++index) {
         const VaultJSONReader card = cards.object(index);
         JournalBoard::Card value;
-        value.id = readUuid(card, "id");
+        value.id = readKnowledgeUuid(card, "id");
         value.text = card.string("text");
         value.x = card.number("x");
         value.y = card.number("y");
         value.color = readEnum(card, "color", &JournalBoard::colorFromRawText);
         if (card.isPresent("note"))
-            value.note = readUuid(card, "note");
+            value.note = readKnowledgeUuid(card, "note");
         if (card.isPresent("memo"))
             value.memo = MemoID::parse(card, "memo");
         board.cards.append(value);
@@ -227,7 +231,7 @@ JournalBoard readBoard(const VaultJSONReader &reader)
     const auto edges = reader.array("edges");
     for (qsizetype index = 0; index < edges.size(); ++index) {
         const VaultJSONReader edge = edges.object(index);
-        board.edges.append({readUuid(edge, "from"), readUuid(edge, "to")});
+        board.edges.append({readKnowledgeUuid(edge, "from"), readKnowledgeUuid(edge, "to")});
     }
     return board;
 }
@@ -355,13 +359,14 @@ void JournalKnowledge::validate(std::optional<double> audioDuration) const
     if (source)
         validateSource(*source);
     for (const auto *date : {&dueAt, &reviewedAt, &reviewAt})
-        check(!date->has_value() || (*date)->isValid());
+        checkKnowledge(!date->has_value() || (*date)->isValid());
     if (board)
         validateBoard(*board);
     if (savedView) {
-        check(JournalText::utf8Size(savedView->query) <= 512 &&
-              JournalText::utf8Size(savedView->tag) <= 120 &&
-              (!savedView->collection || JournalText::utf8Size(*savedView->collection) <= 120));
+        checkKnowledge(
+            JournalText::utf8Size(savedView->query) <= 512 &&
+            JournalText::utf8Size(savedView->tag) <= 120 &&
+            (!savedView->collection || JournalText::utf8Size(*savedView->collection) <= 120));
     }
     if (pdfMarkup)
         validateMarkup(*pdfMarkup);
@@ -477,9 +482,9 @@ bool JournalKnowledge::operator==(const JournalKnowledge &other) const
 {
     return status == other.status && isProject == other.isProject && favorite == other.favorite &&
            optionalEquivalent(source, other.source, textEqual) &&
-           optionalEquivalent(dueAt, other.dueAt, dateEqual) &&
-           optionalEquivalent(reviewedAt, other.reviewedAt, dateEqual) &&
-           optionalEquivalent(reviewAt, other.reviewAt, dateEqual) &&
+           optionalEquivalent(dueAt, other.dueAt, knowledgeDateEqual) &&
+           optionalEquivalent(reviewedAt, other.reviewedAt, knowledgeDateEqual) &&
+           optionalEquivalent(reviewAt, other.reviewAt, knowledgeDateEqual) &&
            optionalEquivalent(board, other.board, boardEqual) &&
            optionalEquivalent(savedView, other.savedView, savedViewEqual) &&
            optionalEquivalent(transcript, other.transcript, transcriptEqual) &&

@@ -9,7 +9,7 @@ namespace brivalen::JournalResearchLink {
 
 namespace {
 
-bool isLineBreak(QChar character)
+bool linkIsLineBreak(QChar character)
 {
     const char16_t code = character.unicode();
     return (code >= 0x0A && code <= 0x0D) || code == 0x85 || code == 0x2028 || code == 0x2029;
@@ -20,7 +20,7 @@ bool isLineBreak(QChar character)
 QString linkTitle(const QString &title)
 {
     qsizetype end = 0;
-    while (end < title.size() && !isLineBreak(title[end]))
+    while (end < title.size() && !linkIsLineBreak(title[end]))
         ++end;
     const QString line = title.left(end);
     if (line.trimmed().isEmpty())

@@ -14,7 +14,7 @@ namespace brivalen {
 
 namespace {
 
-bool cancelled(const CancellationCheck &isCancelled)
+bool passageCancelled(const CancellationCheck &isCancelled)
 {
     return isCancelled && isCancelled();
 }
@@ -80,7 +80,7 @@ public:
         };
         qsizetype cursor = 0;
         while (m_remaining > floor) {
-            if (cancelled(m_isCancelled))
+            if (passageCancelled(m_isCancelled))
                 return;
             const qsizetype window =
                 std::min(m_remaining - floor, JournalSourcePassage::maximumCharacters);
@@ -138,7 +138,7 @@ void readPDF(PassageCollector &collector, SourceTextReader &reader,
     const int pages = std::min(document->pageCount(), JournalSourcePassage::maximumPDFPages);
     int recognized = 0;
     for (int index = 0; index < pages; ++index) {
-        if (cancelled(isCancelled) || collector.remaining() <= floor)
+        if (passageCancelled(isCancelled) || collector.remaining() <= floor)
             return;
         const std::optional<QString> text = document->pageText(index);
         if (!text)
@@ -188,7 +188,7 @@ QList<JournalSourcePassage> JournalSourcePassage::passages(const JournalEntry &e
     const QList<JournalAttachment> attachments =
         entry.attachments.value_or(QList<JournalAttachment>{});
     for (qsizetype index = 0; index < attachments.size(); ++index) {
-        if (cancelled(isCancelled) || collector.remaining() < 1)
+        if (passageCancelled(isCancelled) || collector.remaining() < 1)
             return collector.take();
         const JournalAttachment &attachment = attachments[index];
         const qsizetype remaining = collector.remaining();
@@ -219,7 +219,7 @@ QList<JournalSourcePassage> JournalSourcePassage::passages(const JournalEntry &e
         photos.append(*entry.extraPhotos);
     const QString photoLabel = QCoreApplication::translate("JournalSourcePassage", "Photo");
     for (qsizetype index = 0; index < photos.size(); ++index) {
-        if (cancelled(isCancelled) || collector.remaining() < 1)
+        if (passageCancelled(isCancelled) || collector.remaining() < 1)
             break;
         if (!reader)
             break;

@@ -24,7 +24,7 @@ std::optional<QJsonValue> member(const QJsonObject &object, const QString &key)
     return object.value(key);
 }
 
-std::optional<QStringList> stringArray(const QJsonValue &value)
+std::optional<QStringList> capabilityStrings(const QJsonValue &value)
 {
     if (!value.isArray())
         return std::nullopt;
@@ -114,12 +114,13 @@ QStringList NextcloudCapabilities::parseChecksumAlgorithms(const QJsonObject &ca
     QStringList found;
     const QJsonValue checksums = capabilities.value(QStringLiteral("checksums"));
     if (checksums.isObject()) {
-        if (auto types = stringArray(checksums.toObject().value(QStringLiteral("supportedTypes"))))
+        if (auto types =
+                capabilityStrings(checksums.toObject().value(QStringLiteral("supportedTypes"))))
             found += *types;
     }
     const QJsonValue dav = capabilities.value(QStringLiteral("dav"));
     if (dav.isObject()) {
-        if (auto types = stringArray(dav.toObject().value(QStringLiteral("checksums"))))
+        if (auto types = capabilityStrings(dav.toObject().value(QStringLiteral("checksums"))))
             found += *types;
     }
     QStringList unique;

@@ -39,7 +39,7 @@ bool isNameTrimmed(QChar c)
            c == QLatin1Char('#');
 }
 
-bool isLineBreak(QChar c)
+bool mirrorIsLineBreak(QChar c)
 {
     const char16_t u = c.unicode();
     return (u >= 0x0A && u <= 0x0D) || u == 0x85 || u == 0x2028 || u == 0x2029;
@@ -49,7 +49,7 @@ QString firstNonEmptyLine(const QString &text)
 {
     qsizetype start = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || isLineBreak(text[i])) {
+        if (i == text.size() || mirrorIsLineBreak(text[i])) {
             if (i > start)
                 return text.mid(start, i - start);
             start = i + 1;

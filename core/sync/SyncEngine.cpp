@@ -269,6 +269,8 @@ struct SyncEngine::Run {
     // Actions that ended in an anomaly or a refused precondition this run: a plan made only of
     // them (and the folders they need) would do the same again.
     std::vector<SyncAction> settled;
+    // Of those, the writes the server refused without a word of why (a 412 and no anomaly).
+    std::vector<SyncAction> refused;
     bool listWithoutToken = false;
 
     void save() { engine.m_collaborators.stateStore->save(state); }
@@ -299,11 +301,22 @@ struct SyncEngine::Run {
         }
         return any;
     }
+
+    // Writes still refused when the run stops trying (a server that gives no ETag to write
+    // against, say) are failures the user must see, not a clean run.
+    void reportRefusedWork(const SyncPlanner::Plan &plan)
+    {
+        for (const SyncAction &action : plan.actions) {
+            if (std::find(refused.begin(), refused.end(), action) != refused.end())
+                outcome.anomalies.append(Anomaly::actionFailed(
+                    QStringLiteral("écriture refusée par le serveur : ") + action.path, 412));
+        }
+    }
 };
 
 SyncEngine::Outcome SyncEngine::sync(const std::optional<VaultConflict> &acceptedConflict)
 {
-    Run run{*this, VaultSyncState::fresh(m_configuration.remoteRoot), {}, {}, {}, false};
+    Run run{*this, VaultSyncState::fresh(m_configuration.remoteRoot), {}, {}, {}, {}, false};
     if (auto loaded = m_collaborators.stateStore->load();
         loaded && loaded->remoteRoot == m_configuration.remoteRoot)
         run.state = std::move(*loaded);
@@ -384,8 +397,12 @@ SyncEngine::Outcome SyncEngine::sync(const std::optional<VaultConflict> &accepte
             run.state.syncToken = snapshot.syncToken;
         else if (plan.syncToken)
             run.state.syncToken = plan.syncToken;
-        if (plan.isEmpty() || run.repeatsSettledWork(plan))
+        if (plan.isEmpty())
             break;
+        if (run.repeatsSettledWork(plan)) {
+            run.reportRefusedWork(plan);
+            break;
+        }
 
         ++run.outcome.passes;
         const Checkpoint checkpoint = [this, startingToken](const VaultSyncState &state) {
@@ -399,6 +416,8 @@ SyncEngine::Outcome SyncEngine::sync(const std::optional<VaultConflict> &accepte
             execute(action, run.state, run.outcome, live.memos, snapshot.entries, checkpoint);
             if (run.outcome.anomalies.size() > anomaliesBefore || m_preconditionFailed)
                 run.settled.push_back(action);
+            if (m_preconditionFailed && run.outcome.anomalies.size() == anomaliesBefore)
+                run.refused.push_back(action);
             if (m_preconditionFailed && action.kind == SyncAction::Kind::uploadMetadata &&
                 action.precondition.kind == WritePrecondition::Kind::mustNotExist)
                 run.listWithoutToken = true;

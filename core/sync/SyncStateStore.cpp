@@ -8,7 +8,7 @@ namespace brivalen {
 
 namespace {
 
-constexpr uint privateFolderMode = 0700;
+constexpr uint stateFolderMode = 0700;
 constexpr uint privateFileMode = 0600;
 
 } // namespace
@@ -32,7 +32,7 @@ std::optional<VaultSyncState> FileSyncStateStore::load()
 
 void FileSyncStateStore::save(const VaultSyncState &state)
 {
-    m_fileSystem->createFolders(QFileInfo(m_url).absolutePath(), privateFolderMode);
+    m_fileSystem->createFolders(QFileInfo(m_url).absolutePath(), stateFolderMode);
     m_fileSystem->writeFileAtomically(m_url, SyncStateCoder::encode(state), privateFileMode);
 }
 

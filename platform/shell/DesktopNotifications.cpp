@@ -9,8 +9,8 @@
 namespace brivalen {
 
 namespace {
-const QString service = QStringLiteral("org.freedesktop.Notifications");
-const QString path = QStringLiteral("/org/freedesktop/Notifications");
+const QString notificationsService = QStringLiteral("org.freedesktop.Notifications");
+const QString notificationsPath = QStringLiteral("/org/freedesktop/Notifications");
 } // namespace
 
 DesktopNotifications::DesktopNotifications(QDBusConnection bus)
@@ -22,18 +22,18 @@ bool DesktopNotifications::isAvailable() const
 {
     if (!m_bus.isConnected() || !m_bus.interface())
         return false;
-    const auto registered = m_bus.interface()->isServiceRegistered(service);
+    const auto registered = m_bus.interface()->isServiceRegistered(notificationsService);
     if (registered.isValid() && registered.value())
         return true;
     // A notification daemon may be started on demand by the bus.
     const auto activatable = m_bus.interface()->activatableServiceNames();
-    return activatable.isValid() && activatable.value().contains(service);
+    return activatable.isValid() && activatable.value().contains(notificationsService);
 }
 
 void DesktopNotifications::show(const QString &title, const QString &body)
 {
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(service, path, service, QStringLiteral("Notify"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        notificationsService, notificationsPath, notificationsService, QStringLiteral("Notify"));
     QVariantMap hints;
     hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("eu.orvask.brivalen"));
     hints.insert(QStringLiteral("sound-name"), QStringLiteral("message-new-instant"));

@@ -18,8 +18,8 @@ namespace brivalen {
 
 namespace {
 const QString fileManagerService = QStringLiteral("org.freedesktop.FileManager1");
-const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString sharingPortalService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString sharingPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString emailInterface = QStringLiteral("org.freedesktop.portal.Email");
 constexpr int callTimeout = 5000;
 
@@ -48,11 +48,11 @@ bool DesktopSharing::canShowItems() const
 
 bool DesktopSharing::canSendMail() const
 {
-    if (!hasService(portalService))
+    if (!hasService(sharingPortalService))
         return false;
     // Only portals that implement the mail interface answer this property.
     QDBusMessage call = QDBusMessage::createMethodCall(
-        portalService, portalPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+        sharingPortalService, sharingPortalPath, QStringLiteral("org.freedesktop.DBus.Properties"),
         QStringLiteral("Get"));
     call << emailInterface << QStringLiteral("version");
     const QDBusReply<QDBusVariant> reply = m_bus.call(call, QDBus::Block, callTimeout);
@@ -89,8 +89,8 @@ QString DesktopSharing::sendMail(const QStringList &paths)
     }
     QVariantMap options;
     options.insert(QStringLiteral("attachment_fds"), QVariant::fromValue(descriptors));
-    QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath, emailInterface,
-                                                       QStringLiteral("ComposeEmail"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        sharingPortalService, sharingPortalPath, emailInterface, QStringLiteral("ComposeEmail"));
     call << QString() << options;
     const QDBusMessage reply = m_bus.call(call, QDBus::Block, callTimeout);
     if (reply.type() == QDBusMessage::ErrorMessage)

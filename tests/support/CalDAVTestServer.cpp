@@ -7,9 +7,9 @@ namespace brivalen::test {
 
 namespace {
 
-const QString python = QStringLiteral("/usr/bin/python3");
+const QString caldavPython = QStringLiteral("/usr/bin/python3");
 
-QString script()
+QString caldavScript()
 {
     return QStringLiteral(BRIVALEN_TEST_SERVERS "/caldav_test_servers.py");
 }
@@ -29,8 +29,8 @@ CalDAVTestServer::~CalDAVTestServer()
 
 QString CalDAVTestServer::unavailableReason(Kind kind)
 {
-    if (!QFile::exists(python))
-        return python + QStringLiteral(" is not installed");
+    if (!QFile::exists(caldavPython))
+        return caldavPython + QStringLiteral(" is not installed");
     if (kind == Kind::radicale &&
         !QFile::exists(QStringLiteral("/usr/lib/python3/dist-packages/radicale/__init__.py")))
         return QStringLiteral("Radicale is not installed");
@@ -45,10 +45,10 @@ bool CalDAVTestServer::start()
         return false;
     }
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
-    m_process.start(
-        python, {script(),
-                 m_kind == Kind::radicale ? QStringLiteral("radicale") : QStringLiteral("scripted"),
-                 m_folder->filePath(QStringLiteral("server"))});
+    m_process.start(caldavPython, {caldavScript(),
+                                   m_kind == Kind::radicale ? QStringLiteral("radicale")
+                                                            : QStringLiteral("scripted"),
+                                   m_folder->filePath(QStringLiteral("server"))});
     if (!m_process.waitForStarted(10000)) {
         m_error = m_process.errorString();
         return false;

@@ -7,14 +7,15 @@ using namespace brivalen;
 
 namespace {
 
-QByteArray multistatus(const QByteArray &prefix, const QByteArray &responses)
+QByteArray responsesMultistatus(const QByteArray &prefix, const QByteArray &responses)
 {
     const QByteArray declaration = prefix.isEmpty() ? QByteArray("xmlns=\"DAV:\"")
                                                     : "xmlns:" + prefix.chopped(1) + "=\"DAV:\"";
     QByteArray body = responses;
     body.replace("<", "<" + prefix).replace("<" + prefix + "/", "</" + prefix);
     return "<?xml version=\"1.0\"?><" + prefix + "multistatus " + declaration +
-           " xmlns:C=\"urn:ietf:params:xml:ns:caldav\">" + body + "</" + prefix + "multistatus>";
+           " xmlns:C=\"urn:ietf:params:xml:ns:caldav\">" + body + "</" + prefix +
+           "multistatus>";
 }
 
 } // namespace
@@ -26,10 +27,10 @@ TEST(CalDAVResponsesTest, PrincipalIsReadWhateverThePrefix)
         "</href></current-user-principal></prop><status>HTTP/1.1 404 Not Found</status>"
         "</propstat></response>";
     for (const QByteArray &prefix : {QByteArray("D:"), QByteArray("d:"), QByteArray()})
-        EXPECT_EQ(CalDAVResponses::principal(multistatus(prefix, responses)),
+        EXPECT_EQ(CalDAVResponses::principal(responsesMultistatus(prefix, responses)),
                   QStringLiteral("/alice/"));
     try {
-        CalDAVResponses::calendarHome(multistatus("d:", responses));
+        CalDAVResponses::calendarHome(responsesMultistatus("d:", responses));
         ADD_FAILURE();
     } catch (const CalDAVResponses::DiscoveryError &error) {
         EXPECT_EQ(error.errorCase(), CalDAVResponses::DiscoveryError::Case::noCalendarHome);

@@ -58,7 +58,7 @@ CalendarPendingWrite saveWrite(const CalDAVCollection &collection, const QString
     return write;
 }
 
-QByteArray todo(const QString &uid, const QString &summary)
+QByteArray radicaleTodo(const QString &uid, const QString &summary)
 {
     return ("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Tests//FR\r\nBEGIN:VTODO\r\nUID:" + uid +
             "\r\nDTSTAMP:20240301T100000Z\r\nSUMMARY:" + summary +
@@ -97,19 +97,22 @@ TEST_F(CalendarFeedRadicaleTest, WritesRefusedByRightsOrUIDAreRefusalsNotRevoked
     const CalDAVCollection readOnly{
         u'/' + server().user() + QStringLiteral("/readonly/"), {}, {}, {}, false, {}, {}};
     CalendarFeed::Outcome outcome;
-    EXPECT_EQ(feed().send(saveWrite(readOnly, QStringLiteral("r1"), todo("r1", "x")), outcome),
-              CalendarFeed::WriteOutcome::refused(403));
+    EXPECT_EQ(
+        feed().send(saveWrite(readOnly, QStringLiteral("r1"), radicaleTodo("r1", "x")), outcome),
+        CalendarFeed::WriteOutcome::refused(403));
 
     const CalendarFeed::WriteOutcome first =
-        feed().send(saveWrite(tasks, QStringLiteral("same"), todo("same", "un")), outcome);
+        feed().send(saveWrite(tasks, QStringLiteral("same"), radicaleTodo("same", "un")), outcome);
     EXPECT_EQ(first.outcomeCase, CalendarFeed::WriteOutcome::Case::written);
-    CalendarPendingWrite clash = saveWrite(tasks, QStringLiteral("same"), todo("same", "deux"));
+    CalendarPendingWrite clash =
+        saveWrite(tasks, QStringLiteral("same"), radicaleTodo("same", "deux"));
     clash.objectPath = tasks.path + QStringLiteral("other.ics");
     EXPECT_EQ(feed().send(clash, outcome), CalendarFeed::WriteOutcome::refused(409));
 
     // An update against a stale ETag is a conflict carrying the server's copy.
-    const CalendarPendingWrite stale = saveWrite(
-        tasks, QStringLiteral("same"), todo("same", "trois"), QStringLiteral("stale"), false);
+    const CalendarPendingWrite stale =
+        saveWrite(tasks, QStringLiteral("same"), radicaleTodo("same", "trois"),
+                  QStringLiteral("stale"), false);
     const CalendarFeed::WriteOutcome conflict = feed().send(stale, outcome);
     EXPECT_EQ(conflict.outcomeCase, CalendarFeed::WriteOutcome::Case::conflicted);
     EXPECT_TRUE(conflict.serverCopy->contains("SUMMARY:un"));
@@ -132,7 +135,7 @@ TEST_F(CalendarFeedRadicaleTest, RefreshReadsEncodedNamesOverridesAndFoldedText)
         ICalendarDate::utcText(QDateTime::currentDateTimeUtc().addDays(2)).toUtf8() +
         "\r\nSUMMARY:Exception\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
     CalendarFeed::Outcome outcome;
-    CalendarPendingWrite named = saveWrite(mixed, QStringLiteral("n"), todo("n", summary));
+    CalendarPendingWrite named = saveWrite(mixed, QStringLiteral("n"), radicaleTodo("n", summary));
     named.objectPath = mixed.path + QStringLiteral("a#b%c é.ics");
     EXPECT_EQ(feed().send(named, outcome).outcomeCase, CalendarFeed::WriteOutcome::Case::written);
     EXPECT_EQ(feed().send(saveWrite(mixed, QStringLiteral("serie"), series), outcome).outcomeCase,
@@ -154,7 +157,7 @@ TEST_F(CalendarFeedRadicaleTest, RefreshReadsEncodedNamesOverridesAndFoldedText)
 
     // Incremental: one change since the token.
     CalendarPendingWrite edit = named;
-    edit.icalendar = todo("n", QStringLiteral("modifiée"));
+    edit.icalendar = radicaleTodo("n", QStringLiteral("modifiée"));
     edit.isCreation = false;
     edit.baseETag.reset();
     feed().send(edit, outcome);

@@ -11,7 +11,7 @@ using namespace brivalen;
 
 namespace {
 
-const QString productID = QStringLiteral("-//Orvask//Brivalen 1.0//FR");
+const QString projectionProductID = QStringLiteral("-//Orvask//Brivalen 1.0//FR");
 const QDateTime runTime = QDateTime(QDate(2024, 3, 10), QTime(8, 0), QTimeZone::utc());
 
 JournalEntry entry(const QString &text, std::optional<JournalKnowledgeStatus> status)
@@ -48,7 +48,7 @@ TEST(JournalTaskProjectionTest, NewToDoCarriesTheNoteInOrder)
 {
     const ICalendarComponent calendar = JournalTaskProjection::noteTask(
         entry(QStringLiteral("# Bilan\n\ntexte"), JournalKnowledgeStatus::active), std::nullopt,
-        productID, runTime);
+        projectionProductID, runTime);
     const ICalendarComponent todo = todoOf(calendar);
     EXPECT_EQ(propertyNames(todo), (QStringList{"UID", "SUMMARY", "CATEGORIES", "STATUS",
                                                 "LAST-MODIFIED", "DTSTAMP", "CREATED", "URL"}));
@@ -68,9 +68,9 @@ TEST(JournalTaskProjectionTest, DoneNoteProjectsTheSameToDoAtEveryRun)
 {
     const JournalEntry done = entry(QStringLiteral("Rapport"), JournalKnowledgeStatus::done);
     const QByteArray first = ICalendar::serialize(
-        JournalTaskProjection::noteTask(done, std::nullopt, productID, runTime));
-    const QByteArray later = ICalendar::serialize(
-        JournalTaskProjection::noteTask(done, std::nullopt, productID, runTime.addDays(3)));
+        JournalTaskProjection::noteTask(done, std::nullopt, projectionProductID, runTime));
+    const QByteArray later = ICalendar::serialize(JournalTaskProjection::noteTask(
+        done, std::nullopt, projectionProductID, runTime.addDays(3)));
     EXPECT_NE(first, later);
     EXPECT_EQ(ICalendar::comparableData(first), ICalendar::comparableData(later));
     EXPECT_TRUE(first.contains("COMPLETED:20240306T093000Z"));
@@ -81,8 +81,8 @@ TEST(JournalTaskProjectionTest, ReviewToDoIsCompletedOnlyOnceReviewed)
     JournalEntry note = entry(QStringLiteral("Lire"), JournalKnowledgeStatus::inbox);
     note.knowledge->reviewAt = QDateTime(QDate(2024, 4, 1), QTime(9, 0), QTimeZone::utc());
     note.knowledge->reviewedAt = note.knowledge->reviewAt->addSecs(-1);
-    const ICalendarComponent open =
-        todoOf(*JournalTaskProjection::reviewTask(note, std::nullopt, productID, runTime));
+    const ICalendarComponent open = todoOf(
+        *JournalTaskProjection::reviewTask(note, std::nullopt, projectionProductID, runTime));
     EXPECT_EQ(open.text(QStringLiteral("STATUS")), QStringLiteral("NEEDS-ACTION"));
     EXPECT_EQ(open.text(QStringLiteral("SUMMARY")), QStringLiteral("Revoir : Lire"));
     EXPECT_EQ(open.property(QStringLiteral("RELATED-TO"))->parameter(QStringLiteral("RELTYPE")),
@@ -99,8 +99,8 @@ TEST(JournalTaskProjectionTest, ReviewToDoIsCompletedOnlyOnceReviewed)
     EXPECT_EQ(change->knowledge.reviewedAt, note.knowledge->reviewAt);
     note.knowledge = change->knowledge;
     EXPECT_FALSE(JournalTaskProjection::readRemoteChange(object.component, note, QTimeZone::utc()));
-    EXPECT_FALSE(
-        JournalTaskProjection::reviewTask(entry({}, {}), std::nullopt, productID, runTime));
+    EXPECT_FALSE(JournalTaskProjection::reviewTask(entry({}, {}), std::nullopt, projectionProductID,
+                                                   runTime));
 }
 
 TEST(JournalTaskProjectionTest, ServerChangesComeBackIntoTheNote)
@@ -108,7 +108,7 @@ TEST(JournalTaskProjectionTest, ServerChangesComeBackIntoTheNote)
     const JournalEntry note = entry(QStringLiteral("## *Bilan* du [mois](https://x)\nsuite"),
                                     JournalKnowledgeStatus::active);
     ICalendarComponent todo =
-        todoOf(JournalTaskProjection::noteTask(note, std::nullopt, productID, runTime));
+        todoOf(JournalTaskProjection::noteTask(note, std::nullopt, projectionProductID, runTime));
     // Unchanged, even with markup in the title line.
     EXPECT_FALSE(JournalTaskProjection::readRemoteChange(todo, note, QTimeZone::utc()));
 
@@ -187,7 +187,7 @@ TEST(JournalTaskProjectionTest, LibicalReadsEveryToDoWeWrite)
         value.knowledge->reviewAt = item.reviewAt;
         value.organization = JournalOrganization{item.tags, {}};
         const QByteArray note = ICalendar::serialize(
-            JournalTaskProjection::noteTask(value, std::nullopt, productID, runTime));
+            JournalTaskProjection::noteTask(value, std::nullopt, projectionProductID, runTime));
         EXPECT_EQ(test::libicalProblems(note), QStringList()) << note.toStdString();
         // Built into a server copy carrying an alarm of its own.
         ICalendarComponent server = ICalendar::parse(note);
@@ -197,11 +197,11 @@ TEST(JournalTaskProjectionTest, LibicalReadsEveryToDoWeWrite)
                             {QStringLiteral("TRIGGER"), {}, QStringLiteral("-PT15M")},
                             {QStringLiteral("DESCRIPTION"), {}, QStringLiteral("Rappel")}};
         server.children[0].children.append(alarm);
-        const QByteArray merged = ICalendar::serialize(
-            JournalTaskProjection::noteTask(value, server, productID, runTime.addSecs(60)));
+        const QByteArray merged = ICalendar::serialize(JournalTaskProjection::noteTask(
+            value, server, projectionProductID, runTime.addSecs(60)));
         EXPECT_EQ(test::libicalProblems(merged), QStringList()) << merged.toStdString();
-        if (const auto reviewed =
-                JournalTaskProjection::reviewTask(value, std::nullopt, productID, runTime)) {
+        if (const auto reviewed = JournalTaskProjection::reviewTask(value, std::nullopt,
+                                                                    projectionProductID, runTime)) {
             const QByteArray bytes = ICalendar::serialize(*reviewed);
             EXPECT_EQ(test::libicalProblems(bytes), QStringList()) << bytes.toStdString();
         }
@@ -248,8 +248,9 @@ TEST_F(JournalTaskProjectionStoreTest, AChangeThatCannotBeWrittenIsReportedAndAn
 
     // First run: one creation.
     QList<TaskProjectionNote> notes = taskProjectionNotes(journal);
-    TaskProjectionOutcome first = planTaskProjection(notes, {}, {}, collection, journal, accountID,
-                                                     productID, runTime, QTimeZone::utc());
+    TaskProjectionOutcome first =
+        planTaskProjection(notes, {}, {}, collection, journal, accountID, projectionProductID,
+                           runTime, QTimeZone::utc());
     ASSERT_EQ(first.writes.size(), 1);
     EXPECT_TRUE(first.writes[0].isCreation);
 
@@ -265,8 +266,8 @@ TEST_F(JournalTaskProjectionStoreTest, AChangeThatCannotBeWrittenIsReportedAndAn
         {first.writes[0].uid,
          {first.writes[0].objectPath, QStringLiteral("e2"), ICalendar::serialize(calendar)}}};
     const TaskProjectionOutcome second =
-        planTaskProjection(notes, remotes, first.links, collection, journal, accountID, productID,
-                           runTime.addSecs(60), QTimeZone::utc());
+        planTaskProjection(notes, remotes, first.links, collection, journal, accountID,
+                           projectionProductID, runTime.addSecs(60), QTimeZone::utc());
     EXPECT_EQ(second.pulled, 0);
     ASSERT_EQ(second.failedPulls.size(), 1);
     // The note's own to-do goes back over the server's, conditionally.
@@ -277,8 +278,8 @@ TEST_F(JournalTaskProjectionStoreTest, AChangeThatCannotBeWrittenIsReportedAndAn
         {first.writes[0].uid,
          {first.writes[0].objectPath, QStringLiteral("e3"), *second.writes[0].icalendar}}};
     const TaskProjectionOutcome third =
-        planTaskProjection(notes, after, second.links, collection, journal, accountID, productID,
-                           runTime.addSecs(120), QTimeZone::utc());
+        planTaskProjection(notes, after, second.links, collection, journal, accountID,
+                           projectionProductID, runTime.addSecs(120), QTimeZone::utc());
     EXPECT_TRUE(third.writes.isEmpty());
     EXPECT_TRUE(third.failedPulls.isEmpty());
 }

@@ -8,7 +8,7 @@ using namespace brivalen::JournalTaskReconciliation;
 
 namespace {
 
-const QString collection = QStringLiteral("/alice/tasks/");
+const QString tasksCollection = QStringLiteral("/alice/tasks/");
 const QUuid noteA = QUuid::fromString(QStringLiteral("11111111-1111-1111-1111-111111111111"));
 const QUuid noteB = QUuid::fromString(QStringLiteral("22222222-2222-2222-2222-222222222222"));
 
@@ -129,7 +129,7 @@ TEST(JournalTaskReconciliationTest, ToDoDecisionTable)
         if (row.remote)
             remotes.insert(uid(noteA), *row.remote);
         const JournalTaskLinks links = row.link ? linked(noteA, *row.link) : JournalTaskLinks{};
-        EXPECT_EQ(plan({row.note}, remotes, links, collection), row.expected) << row.name;
+        EXPECT_EQ(plan({row.note}, remotes, links, tasksCollection), row.expected) << row.name;
     }
 }
 
@@ -147,15 +147,16 @@ TEST(JournalTaskReconciliationTest, ReviewToDosFollowTheirOwnLink)
     reviewed.hasReview = true;
     reviewed.reviewDigest = QStringLiteral("RN");
     const QHash<QString, Remote> remotes{{uid(noteA), note}, {reviewUID(noteA), review}};
-    EXPECT_EQ(plan({reviewed}, remotes, linked(noteA, withReview), collection),
+    EXPECT_EQ(plan({reviewed}, remotes, linked(noteA, withReview), tasksCollection),
               (Plan{{}, {{noteA, QStringLiteral("r1"), review.objectPath, true}}, {}, {}}));
 
     reviewed.hasReview = false;
-    EXPECT_EQ(plan({reviewed}, remotes, linked(noteA, withReview), collection),
+    EXPECT_EQ(plan({reviewed}, remotes, linked(noteA, withReview), tasksCollection),
               (Plan{{}, {}, {{noteA, review.objectPath, review.etag}}, {}}));
 
     reviewed.isTask = false;
-    EXPECT_EQ(plan({reviewed}, remotes, linked(noteA, withReview), collection).drops.size(), 2);
+    EXPECT_EQ(plan({reviewed}, remotes, linked(noteA, withReview), tasksCollection).drops.size(),
+              2);
 }
 
 TEST(JournalTaskReconciliationTest, OnlyLinkedToDosOfPurgedEntriesAreOrphans)
@@ -167,11 +168,11 @@ TEST(JournalTaskReconciliationTest, OnlyLinkedToDosOfPurgedEntriesAreOrphans)
                                          {QStringLiteral("zz@note.brivalen"), remoteA},
                                          {QStringLiteral("foreign-uid"), remoteA}};
     // Entries merely missing from the notes (not synced here yet, unreadable) keep their to-dos.
-    EXPECT_EQ(plan({}, remotes, {}, collection), Plan{});
+    EXPECT_EQ(plan({}, remotes, {}, tasksCollection), Plan{});
     JournalTaskLinks links = linked(noteA, link());
     links.setLink(link(), noteB);
-    EXPECT_EQ(plan({}, remotes, links, collection, {}), Plan{});
-    EXPECT_EQ(plan({}, remotes, links, collection, {noteA, noteB}),
+    EXPECT_EQ(plan({}, remotes, links, tasksCollection, {}), Plan{});
+    EXPECT_EQ(plan({}, remotes, links, tasksCollection, {noteA, noteB}),
               (Plan{{},
                     {},
                     {{noteA, remoteA.objectPath, remoteA.etag},
@@ -179,5 +180,5 @@ TEST(JournalTaskReconciliationTest, OnlyLinkedToDosOfPurgedEntriesAreOrphans)
                     {}}));
     // A note among the notes claims its to-dos, even branched ones.
     const Note branched{noteB, {QStringLiteral("r"), QStringLiteral("r")}, false, false, {}, {}};
-    EXPECT_EQ(plan({branched}, remotes, links, collection, {noteA, noteB}).drops.size(), 1);
+    EXPECT_EQ(plan({branched}, remotes, links, tasksCollection, {noteA, noteB}).drops.size(), 1);
 }

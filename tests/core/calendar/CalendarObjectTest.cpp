@@ -1,6 +1,7 @@
 #include "core/calendar/CalendarObject.h"
 #include "core/calendar/CalendarCachedObject.h"
 #include "core/calendar/CalendarObjectDraft.h"
+#include "tests/support/TestDates.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +9,7 @@ using namespace brivalen;
 
 namespace {
 
-QDateTime utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
-{
-    return QDateTime(QDate(y, mo, d), QTime(h, mi, s), QTimeZone::utc());
-}
+using test::utc;
 
 ICalendarDate readDate(const QString &line)
 {
@@ -26,7 +24,7 @@ CalendarObject objectFrom(const QByteArray &body, const QByteArray &name = "VEVE
         .first();
 }
 
-const QTimeZone paris("Europe/Paris");
+const QTimeZone objectParis("Europe/Paris");
 
 } // namespace
 
@@ -103,8 +101,9 @@ TEST(CalendarDateTest, WritesEveryForm)
               "20240701T090000");
     EXPECT_EQ(ICalendarDate::makeUTC(utc(2024, 1, 1)).property("DUE").value, "20240101T000000Z");
     EXPECT_EQ(ICalendarDate::utcText(utc(2024, 1, 1)), "20240101T000000Z");
-    EXPECT_EQ(*ICalendarDate::makeDay(2024, 1, 5).date(paris), utc(2024, 1, 5, 11));
-    EXPECT_EQ(*ICalendarDate::makeFloating({2024, 1, 5, 9, 0, 0}).date(paris), utc(2024, 1, 5, 8));
+    EXPECT_EQ(*ICalendarDate::makeDay(2024, 1, 5).date(objectParis), utc(2024, 1, 5, 11));
+    EXPECT_EQ(*ICalendarDate::makeFloating({2024, 1, 5, 9, 0, 0}).date(objectParis),
+              utc(2024, 1, 5, 8));
     EXPECT_EQ(ICalendarDate::dayAfter(utc(2023, 12, 31, 12), GregorianCalendar()),
               ICalendarDate::makeDay(2024, 1, 1));
 }
@@ -113,7 +112,7 @@ TEST(CalendarDateTest, WritesEveryForm)
 // repeated in autumn is its first occurrence. Everything goes through the same rule.
 TEST(CalendarDateTest, DaylightSavingGapAndOverlapResolveOneWay)
 {
-    const GregorianCalendar calendar(paris);
+    const GregorianCalendar calendar(objectParis);
     // 31 March 2024: 02:00 jumps to 03:00 (+01:00 to +02:00).
     EXPECT_EQ(*calendar.date({2024, 3, 31, 2, 30, 0}), utc(2024, 3, 31, 1, 30));
     EXPECT_EQ(calendar.parts(utc(2024, 3, 31, 1, 30)).hour, 3);

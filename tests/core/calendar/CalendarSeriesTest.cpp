@@ -1,5 +1,6 @@
 #include "core/calendar/CalendarSeries.h"
 #include "core/calendar/ICalendarDuration.h"
+#include "tests/support/TestDates.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +8,7 @@ using namespace brivalen;
 
 namespace {
 
-QDateTime utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
-{
-    return QDateTime(QDate(y, mo, d), QTime(h, mi, s), QTimeZone::utc());
-}
+using test::utc;
 
 QList<CalendarSeries::PathObject> objects(const QByteArray &path, const QByteArray &body)
 {

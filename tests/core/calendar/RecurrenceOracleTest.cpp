@@ -1,6 +1,7 @@
 // Our series expansion against libical's, over a table of rules inside the supported subset.
 #include "core/calendar/CalendarSeries.h"
 #include "core/calendar/ICalendarTimeZone.h"
+#include "tests/support/TestDates.h"
 
 #include <libical/ical.h>
 
@@ -9,6 +10,8 @@
 using namespace brivalen;
 
 namespace {
+
+using test::utc;
 
 struct OracleRow {
     // Instances (UTC seconds) that we show and libical does not, by a stated rule of ours.
@@ -19,11 +22,6 @@ struct OracleRow {
     QDateTime from;
     QDateTime to;
 };
-
-QDateTime utc(int y, int mo, int d, int h = 0)
-{
-    return QDateTime(QDate(y, mo, d), QTime(h, 0), QTimeZone::utc());
-}
 
 const QTimeZone fallback("Europe/Paris");
 

@@ -1,6 +1,7 @@
 #include "core/calendar/CalendarObject.h"
 #include "core/calendar/RecurrenceExpansion.h"
 #include "core/calendar/RecurrenceRule.h"
+#include "tests/support/TestDates.h"
 
 #include <gtest/gtest.h>
 
@@ -8,20 +9,17 @@ using namespace brivalen;
 
 namespace {
 
-QDateTime utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
-{
-    return QDateTime(QDate(y, mo, d), QTime(h, mi, s), QTimeZone::utc());
-}
+using test::utc;
 
-const QTimeZone paris("Europe/Paris");
+const QTimeZone recurrenceParis("Europe/Paris");
 const CalendarInterval wide{utc(2000, 1, 1), utc(2100, 1, 1)};
 
 QList<QDateTime> expand(const ICalendarDate &start, const QString &rule,
                         const CalendarInterval &window = wide, const QSet<qint64> &excluded = {},
                         const QSet<qint64> &excludedDays = {})
 {
-    return RecurrenceExpansion::expand(start, *RecurrenceRule::parse(rule), excluded, window, paris,
-                                       excludedDays);
+    return RecurrenceExpansion::expand(start, *RecurrenceRule::parse(rule), excluded, window,
+                                       recurrenceParis, excludedDays);
 }
 
 } // namespace
@@ -174,11 +172,11 @@ TEST(RecurrenceExpansionTest, ExclusionsAndTheUnexpandablePath)
     EXPECT_EQ(expand(start, "FREQ=MONTHLY;BYSETPOS=1", wide, excluded),
               QList<QDateTime>{utc(2024, 1, 1, 9)});
     EXPECT_FALSE(RecurrenceExpansion::canExpand(
-        *RecurrenceRule::parse("FREQ=MONTHLY;BYMONTHDAY=-1"), start, paris));
+        *RecurrenceRule::parse("FREQ=MONTHLY;BYMONTHDAY=-1"), start, recurrenceParis));
     EXPECT_TRUE(RecurrenceExpansion::canExpand(*RecurrenceRule::parse("FREQ=MONTHLY;BYMONTHDAY=1"),
-                                               start, paris));
+                                               start, recurrenceParis));
     EXPECT_FALSE(RecurrenceExpansion::canExpand(*RecurrenceRule::parse("FREQ=YEARLY;BYMONTH=3,9"),
-                                                start, paris));
+                                                start, recurrenceParis));
 }
 
 // A weekday-only daily rule used to be stepped every day, weekends included.
@@ -208,8 +206,8 @@ TEST(RecurrenceExpansionTest, DateExclusionRemovesThatDayOfATimedSeries)
         "BEGIN:VEVENT\r\nDTSTART;TZID=Europe/Paris:20240108T140000\r\nRRULE:FREQ=DAILY;COUNT=4\r\n"
         "EXDATE;VALUE=DATE:20240109\r\nEND:VEVENT\r\n")};
     const auto instants = RecurrenceExpansion::expand(*object.start(), *object.recurrenceRule(),
-                                                      object.excludedDates(paris), wide, paris,
-                                                      object.excludedDays());
+                                                      object.excludedDates(recurrenceParis), wide,
+                                                      recurrenceParis, object.excludedDays());
     EXPECT_EQ(instants,
               (QList<QDateTime>{utc(2024, 1, 8, 13), utc(2024, 1, 10, 13), utc(2024, 1, 11, 13)}));
 }
@@ -227,7 +225,7 @@ TEST(RecurrenceExpansionTest, RepeatedWeekdaysAreCountedOnce)
     EXPECT_EQ(parsed->weekdays.size(), 300000);
     const auto instants =
         RecurrenceExpansion::expand(ICalendarDate::makeUTC(utc(2024, 1, 1, 9)), *parsed, {},
-                                    {utc(2024, 1, 1), utc(2500, 1, 1)}, paris);
+                                    {utc(2024, 1, 1), utc(2500, 1, 1)}, recurrenceParis);
     EXPECT_EQ(instants.size(), RecurrenceExpansion::maximumOccurrences);
     EXPECT_EQ(instants[1], utc(2024, 1, 8, 9));
 }
@@ -239,6 +237,6 @@ TEST(RecurrenceExpansionTest, FarWindowsEndQuickly)
     EXPECT_TRUE(
         expand(ICalendarDate::makeUTC(utc(2024, 1, 1, 9)), "FREQ=DAILY", {far, far.addDays(30)})
             .isEmpty());
-    const GregorianCalendar calendar(paris);
+    const GregorianCalendar calendar(recurrenceParis);
     EXPECT_GT(calendar.wholeUnits(GregorianCalendar::Unit::day, utc(2024, 1, 1), far), 0);
 }

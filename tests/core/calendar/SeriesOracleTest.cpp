@@ -4,6 +4,7 @@
 #include "core/calendar/CalendarSeries.h"
 #include "core/calendar/ICalendarTimeZone.h"
 #include "core/calendar/RecurrenceRule.h"
+#include "tests/support/TestDates.h"
 
 #include <libical/ical.h>
 
@@ -13,14 +14,11 @@ using namespace brivalen;
 
 namespace {
 
-const QTimeZone fallback("Europe/Paris");
+using test::utc;
 
-QDateTime utc(int y, int mo, int d, int h = 0, int mi = 0)
-{
-    return QDateTime(QDate(y, mo, d), QTime(h, mi), QTimeZone::utc());
-}
+const QTimeZone seriesFallback("Europe/Paris");
 
-const CalendarInterval wide{utc(2000, 1, 1), utc(2100, 1, 1)};
+const CalendarInterval seriesWide{utc(2000, 1, 1), utc(2100, 1, 1)};
 
 QByteArray calendarText(const QByteArray &inside)
 {
@@ -38,20 +36,20 @@ QList<CalendarObject> objectsOf(const QByteArray &text)
 }
 
 QList<CalendarOccurrence> oursOccurrences(const QByteArray &text,
-                                          const CalendarInterval &window = wide)
+                                          const CalendarInterval &window = seriesWide)
 {
     QList<CalendarSeries::PathObject> pairs;
     for (const CalendarObject &object : objectsOf(text))
         pairs.append({"/s.ics", object});
-    return CalendarSeries::occurrences(pairs, window, fallback);
+    return CalendarSeries::occurrences(pairs, window, seriesFallback);
 }
 
 // Keys compared on both sides: UTC seconds of timed instances, the day of all-day ones.
-QStringList ours(const QByteArray &text, const CalendarInterval &window = wide)
+QStringList seriesOurs(const QByteArray &text, const CalendarInterval &window = seriesWide)
 {
     QStringList keys;
     for (const CalendarOccurrence &o : oursOccurrences(text, window)) {
-        keys.append(o.isAllDay ? o.start->toTimeZone(fallback).date().toString("yyyyMMdd")
+        keys.append(o.isAllDay ? o.start->toTimeZone(seriesFallback).date().toString("yyyyMMdd")
                                : QString::number(o.start->toSecsSinceEpoch()));
     }
     return keys;
@@ -60,9 +58,9 @@ QStringList ours(const QByteArray &text, const CalendarInterval &window = wide)
 // libical's recurrence set of the first VEVENT: DTSTART, the RRULE's instances from libical's
 // iterator, the RDATE values (a period by its start), less the EXDATE values, each instant
 // computed by libical in the zone its TZID names (the resource's VTIMEZONE first); floating
-// times in the fallback zone. Keys as ours(); at most `limit` rule instances.
-QStringList libicals(const QByteArray &text, const CalendarInterval &window = wide,
-                     int limit = 1000)
+// times in the seriesFallback zone. Keys as seriesOurs(); at most `limit` rule instances.
+QStringList seriesLibicals(const QByteArray &text, const CalendarInterval &window = seriesWide,
+                           int limit = 1000)
 {
     icalcomponent *calendar = icalparser_parse_string(text.constData());
     EXPECT_NE(calendar, nullptr);
@@ -135,7 +133,7 @@ QStringList libicals(const QByteArray &text, const CalendarInterval &window = wi
     return result;
 }
 
-std::vector<std::string> printable(const QStringList &list)
+std::vector<std::string> seriesPrintable(const QStringList &list)
 {
     std::vector<std::string> result;
     for (const QString &item : list)
@@ -199,9 +197,9 @@ TEST(SeriesOracleTest, AliasAndPrefixedZoneNamesAreTheirZones)
             return calendarText(eventText("DTSTART;TZID=" + tzid +
                                           ":20240301T090000\r\nRRULE:FREQ=WEEKLY;COUNT=6\r\n"));
         };
-        const QStringList expected = libicals(text(row.current));
+        const QStringList expected = seriesLibicals(text(row.current));
         ASSERT_EQ(expected.size(), 6);
-        EXPECT_EQ(printable(ours(text(row.tzid))), printable(expected));
+        EXPECT_EQ(seriesPrintable(seriesOurs(text(row.tzid))), seriesPrintable(expected));
         const auto start = objectsOf(text(row.tzid))[0].start();
         ASSERT_TRUE(start);
         EXPECT_EQ(start->timeZone(), row.tzid);
@@ -235,9 +233,9 @@ TEST(SeriesOracleTest, ZonesDefinedByTheResourceAcrossBothChanges)
             const QByteArray text = calendarText(
                 row.timeZone + eventText("DTSTART;TZID=" + row.tzid + ":20240301T090000\r\n" +
                                          "DTEND;TZID=" + row.tzid + ":20240301T100000\r\n" + rule));
-            const QStringList expected = libicals(text);
+            const QStringList expected = seriesLibicals(text);
             EXPECT_GE(expected.size(), 4);
-            EXPECT_EQ(printable(ours(text)), printable(expected));
+            EXPECT_EQ(seriesPrintable(seriesOurs(text)), seriesPrintable(expected));
         }
     }
 }
@@ -273,7 +271,7 @@ TEST(SeriesOracleTest, MalformedZoneDefinitionsLeaveTheObjectUnresolved)
         } catch (const ICalendarError &error) {
             EXPECT_EQ(error, ICalendarError::unresolvedTimeZone("Z"));
         }
-        EXPECT_TRUE(ours(text).isEmpty());
+        EXPECT_TRUE(seriesOurs(text).isEmpty());
     }
 }
 
@@ -299,7 +297,7 @@ TEST(SeriesOracleTest, WritingKeepsADefinedZone)
     EXPECT_EQ(*component.property("DTEND"), *object.component.property("DTEND"));
 
     // Moved by an hour (and into winter), in its own zone.
-    const GregorianCalendar paris(fallback);
+    const GregorianCalendar paris(seriesFallback);
     draft.start = ICalendarDate(utc(2024, 12, 2, 15), object.start(), false, paris);
     draft.end = ICalendarDate(utc(2024, 12, 2, 16), object.end(), false, paris);
     component = object.component;
@@ -310,8 +308,9 @@ TEST(SeriesOracleTest, WritingKeepsADefinedZone)
     ASSERT_EQ(written.childrenNamed("VTIMEZONE").size(), 1);
     EXPECT_EQ(written.childrenNamed("VTIMEZONE")[0], root.childrenNamed("VTIMEZONE")[0]);
     const QByteArray bytes = ICalendar::serialize(written);
-    EXPECT_EQ(printable(ours(bytes)), printable(libicals(bytes)));
-    EXPECT_EQ(ours(bytes), QStringList{QString::number(utc(2024, 12, 2, 15).toSecsSinceEpoch())});
+    EXPECT_EQ(seriesPrintable(seriesOurs(bytes)), seriesPrintable(seriesLibicals(bytes)));
+    EXPECT_EQ(seriesOurs(bytes),
+              QStringList{QString::number(utc(2024, 12, 2, 15).toSecsSinceEpoch())});
 }
 
 TEST(SeriesOracleTest, ListedDatesJoinTheSeries)
@@ -346,9 +345,9 @@ TEST(SeriesOracleTest, ListedDatesJoinTheSeries)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         const QByteArray text = calendarText(eventText(row.lines));
-        const QStringList expected = libicals(text);
+        const QStringList expected = seriesLibicals(text);
         EXPECT_EQ(expected.size(), row.count);
-        EXPECT_EQ(printable(ours(text)), printable(expected));
+        EXPECT_EQ(seriesPrintable(seriesOurs(text)), seriesPrintable(expected));
         const auto occurrences = oursOccurrences(text);
         ASSERT_FALSE(occurrences.isEmpty());
         EXPECT_FALSE(occurrences[0].isExpanded);
@@ -372,7 +371,7 @@ TEST(SeriesOracleTest, ListedDatesJoinTheSeries)
                                "20240120T100000Z\r\n") +
                      "BEGIN:VEVENT\r\nUID:s\r\nRECURRENCE-ID:20240120T100000Z\r\n"
                      "DTSTART:20240121T100000Z\r\nEND:VEVENT\r\n");
-    EXPECT_EQ(ours(text, {utc(2024, 1, 6), utc(2024, 2, 1)}),
+    EXPECT_EQ(seriesOurs(text, {utc(2024, 1, 6), utc(2024, 2, 1)}),
               (QStringList{QString::number(utc(2024, 1, 10, 10).toSecsSinceEpoch()),
                            QString::number(utc(2024, 1, 21, 10).toSecsSinceEpoch())}));
 }
@@ -390,7 +389,7 @@ TEST(SeriesOracleTest, RulesWithinADayAreMarkedNotExpanded)
 
         const QByteArray text = calendarText(eventText(
             "DTSTART:20240101T090000Z\r\nRRULE:FREQ=" + QByteArray(frequency) + ";COUNT=5\r\n"));
-        const QStringList expected = libicals(text);
+        const QStringList expected = seriesLibicals(text);
         ASSERT_EQ(expected.size(), 5);
         const auto occurrences = oursOccurrences(text);
         ASSERT_EQ(occurrences.size(), 1);
@@ -422,15 +421,15 @@ TEST(SeriesOracleTest, StartInASkippedHourRepeatsItsWallClockTime)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.lines.toStdString());
         const QByteArray text = calendarText(eventText(row.lines));
-        QStringList expected = libicals(text);
+        QStringList expected = seriesLibicals(text);
         ASSERT_GE(expected.size(), 3);
         expected[0] = QString::number(row.first.toSecsSinceEpoch());
-        EXPECT_EQ(printable(ours(text)), printable(expected));
+        EXPECT_EQ(seriesPrintable(seriesOurs(text)), seriesPrintable(expected));
     }
-    // A floating start is read in the fallback zone, with the same rule.
+    // A floating start is read in the seriesFallback zone, with the same rule.
     const QByteArray floating =
         calendarText(eventText("DTSTART:20240331T023000\r\nRRULE:FREQ=YEARLY;COUNT=2\r\n"));
-    EXPECT_EQ(ours(floating),
+    EXPECT_EQ(seriesOurs(floating),
               (QStringList{QString::number(utc(2024, 3, 31, 1, 30).toSecsSinceEpoch()),
                            QString::number(utc(2025, 3, 31, 0, 30).toSecsSinceEpoch())}));
     // The first instance is 03:30 in summer time, the others 02:30 as written, up to an UNTIL
@@ -438,7 +437,7 @@ TEST(SeriesOracleTest, StartInASkippedHourRepeatsItsWallClockTime)
     const QByteArray text = calendarText(
         eventText("DTSTART;TZID=Europe/"
                   "Paris:20240331T023000\r\nRRULE:FREQ=DAILY;UNTIL=20240402T003000Z\r\n"));
-    EXPECT_EQ(ours(text),
+    EXPECT_EQ(seriesOurs(text),
               (QStringList{QString::number(utc(2024, 3, 31, 1, 30).toSecsSinceEpoch()),
                            QString::number(utc(2024, 4, 1, 0, 30).toSecsSinceEpoch()),
                            QString::number(utc(2024, 4, 2, 0, 30).toSecsSinceEpoch())}));
@@ -480,10 +479,10 @@ TEST(SeriesOracleTest, OffsetsAfter2037)
     const CalendarObject object = objectsOf(text)[0];
     EXPECT_EQ(object.start()->instant(), utc(2040, 7, 15, 7));
     EXPECT_EQ(object.start()->property("DTSTART").value, "20400715T090000");
-    EXPECT_EQ(printable(ours(text, {utc(2040, 1, 1), utc(2042, 1, 1)})),
-              printable(libicals(text, {utc(2040, 1, 1), utc(2042, 1, 1)})));
+    EXPECT_EQ(seriesPrintable(seriesOurs(text, {utc(2040, 1, 1), utc(2042, 1, 1)})),
+              seriesPrintable(seriesLibicals(text, {utc(2040, 1, 1), utc(2042, 1, 1)})));
     const QByteArray written =
         ICalendar::serialize(ICalendar::calendar(object.component, std::nullopt, "-//test//FR"));
-    EXPECT_EQ(printable(libicals(written, {utc(2040, 1, 1), utc(2042, 1, 1)})),
-              printable(ours(text, {utc(2040, 1, 1), utc(2042, 1, 1)})));
+    EXPECT_EQ(seriesPrintable(seriesLibicals(written, {utc(2040, 1, 1), utc(2042, 1, 1)})),
+              seriesPrintable(seriesOurs(text, {utc(2040, 1, 1), utc(2042, 1, 1)})));
 }

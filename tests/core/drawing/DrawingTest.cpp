@@ -10,7 +10,7 @@ using namespace brivalen;
 
 namespace {
 
-DrawingStrokePoint point(double x, double y, double width = 3)
+DrawingStrokePoint strokePoint(double x, double y, double width = 3)
 {
     DrawingStrokePoint p;
     p.location = {x, y};
@@ -27,10 +27,10 @@ Drawing sampleDrawing()
     first.ink = {DrawingInk::Type::pencil, {0.1, 0.2, 0.3, 0.5}};
     first.createdAt = QDateTime::fromMSecsSinceEpoch(1709647629123, Qt::UTC);
     first.transform = {2, 0, 0, 2, 10, -4};
-    first.points = {point(1, 2), point(3.5, 4.25, 1)};
+    first.points = {strokePoint(1, 2), strokePoint(3.5, 4.25, 1)};
     DrawingStroke second;
     second.ink = {DrawingInk::Type::marker, {1, 0, 0, 1}};
-    second.points = {point(-7, 8)};
+    second.points = {strokePoint(-7, 8)};
     drawing.strokes = {first, second};
     return drawing;
 }
@@ -59,7 +59,7 @@ TEST(DrawingTest, BoundsEncloseMappedPointsAndTheirFootprint)
 {
     Drawing drawing;
     DrawingStroke stroke;
-    stroke.points = {point(15, 25, 10), point(105, 65, 10)};
+    stroke.points = {strokePoint(15, 25, 10), strokePoint(105, 65, 10)};
     drawing.strokes = {stroke};
     ASSERT_TRUE(drawing.bounds());
     EXPECT_EQ(*drawing.bounds(), QRectF(10, 20, 100, 50));
@@ -145,7 +145,7 @@ TEST(DrawingTest, RefusesTooManyPoints)
 {
     Drawing drawing;
     DrawingStroke stroke;
-    stroke.points.fill(point(1, 1), Drawing::maximumPointsPerStroke + 1);
+    stroke.points.fill(strokePoint(1, 1), Drawing::maximumPointsPerStroke + 1);
     drawing.strokes = {stroke};
     EXPECT_THROW(Drawing::fromDataRepresentation(drawing.dataRepresentation()),
                  DrawingDecodingError);

@@ -14,7 +14,7 @@
 namespace brivalen {
 namespace {
 
-bool valid(const JournalKnowledge &knowledge, std::optional<double> duration = std::nullopt)
+bool recordValid(const JournalKnowledge &knowledge, std::optional<double> duration = std::nullopt)
 {
     try {
         knowledge.validate(duration);
@@ -34,21 +34,21 @@ TEST(JournalKnowledge, EmptinessCodingAndRules)
 
     JournalKnowledge source;
     source.source = "HTTPS://exemple.fr/" + QString(4096 - 19, 'a');
-    EXPECT_TRUE(valid(source));
+    EXPECT_TRUE(recordValid(source));
     source.source = *source.source + "a";
-    EXPECT_FALSE(valid(source));
+    EXPECT_FALSE(recordValid(source));
     source.source = "ftp://exemple.fr";
-    EXPECT_FALSE(valid(source));
+    EXPECT_FALSE(recordValid(source));
     source.source = "https://";
-    EXPECT_FALSE(valid(source));
+    EXPECT_FALSE(recordValid(source));
 
     JournalKnowledge board;
     board.board = JournalBoard();
     for (int index = 0; index < 120; ++index)
         board.board->cards.append({QUuid::createUuid(), "c", 6000, 0});
-    EXPECT_TRUE(valid(board));
+    EXPECT_TRUE(recordValid(board));
     board.board->cards.append({QUuid::createUuid(), "c", 6000.5, 10});
-    EXPECT_FALSE(valid(board));
+    EXPECT_FALSE(recordValid(board));
     board.board->cards.removeLast();
     const QUuid first = board.board->cards[0].id;
     const QUuid second = board.board->cards[1].id;
@@ -62,10 +62,10 @@ TEST(JournalKnowledge, EmptinessCodingAndRules)
 
     JournalKnowledge transcript;
     transcript.transcript = QList<JournalTranscriptSegment>{{0, "a"}, {10, "b"}};
-    EXPECT_FALSE(valid(transcript));
-    EXPECT_TRUE(valid(transcript, 10));
+    EXPECT_FALSE(recordValid(transcript));
+    EXPECT_TRUE(recordValid(transcript, 10));
     transcript.transcript = QList<JournalTranscriptSegment>{{0, "a"}, {0, "b"}};
-    EXPECT_FALSE(valid(transcript, 10));
+    EXPECT_FALSE(recordValid(transcript, 10));
 
     JournalKnowledge full;
     full.status = JournalKnowledge::Status::active;
@@ -85,7 +85,7 @@ TEST(JournalKnowledge, MemoCardCarriesTheMemoIdentity)
     JournalBoard::Card card{QUuid::createUuid(), "mémo", 10, 20};
     card.memo = memo;
     knowledge.board->cards.append(card);
-    EXPECT_TRUE(valid(knowledge));
+    EXPECT_TRUE(recordValid(knowledge));
     EXPECT_EQ(card.linkedContent(), JournalLinkedContent::forMemo(memo));
 
     const QJsonObject json = knowledge.toJSON();

@@ -11,8 +11,8 @@ using test::memoID;
 using test::utc;
 using Kind = SyncAction::Kind;
 
-const QDateTime created = utc(2026, 3, 14, 9, 30);
-const MemoID memo = memoID(created, 1);
+const QDateTime memoCreated = utc(2026, 3, 14, 9, 30);
+const MemoID memo = memoID(memoCreated, 1);
 const QString stem = QStringLiteral("/memos/2026/03/20260314T093000Z-") + memo.rawValue();
 const QString audio = stem + QStringLiteral(".m4a");
 const QString metadata = stem + QStringLiteral(".json");
@@ -208,7 +208,7 @@ TEST(SyncPlannerTest, MetadataDecisionTable)
 
 TEST(SyncPlannerTest, NewMemoCreatesItsFoldersOnceThenUploadsAudioBeforeMetadata)
 {
-    const MemoID second = memoID(created, 2);
+    const MemoID second = memoID(memoCreated, 2);
     const QString secondStem =
         QStringLiteral("/memos/2026/03/20260314T093000Z-") + second.rawValue();
     const SyncPlanner planner(root, 10485760);
@@ -273,7 +273,7 @@ TEST(SyncPlannerTest, TrashedMemosMoveIntoTheRemoteTrashThenAreForgotten)
 
 TEST(SyncPlannerTest, OnlyMemoMetadataFilesNoOneClaimsAreDownloadedInPathOrder)
 {
-    const MemoID other = memoID(created, 7);
+    const MemoID other = memoID(memoCreated, 7);
     const QString otherPath =
         root + QStringLiteral("/memos/2026/03/20260314T093000Z-") + other.rawValue() + ".json";
     const QString earlier = root + QStringLiteral("/memos/2025/12/20251201T080000Z-") +

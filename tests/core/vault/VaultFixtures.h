@@ -3,15 +3,11 @@
 #include "core/foundation/WallClock.h"
 #include "core/vault/MemoMetadata.h"
 #include "core/vault/VaultLayout.h"
+#include "tests/support/TestDates.h"
 
 #include <QTimeZone>
 
 namespace brivalen::test {
-
-inline QDateTime utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0)
-{
-    return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms), Qt::UTC);
-}
 
 class FixedClock final : public WallClock {
 public:

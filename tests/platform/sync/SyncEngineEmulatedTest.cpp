@@ -190,6 +190,29 @@ TEST_F(SyncEngineEmulatedTest, EmulatedWeakETagsStillMergeBothSides)
     }
 }
 
+// A server that gives no ETag at all: an edit cannot be written against the copy it replaces, so
+// the run says so instead of ending clean, and the edit stays on the device.
+TEST_F(SyncEngineEmulatedTest, EmulatedMissingETagsReportTheRefusedEdit)
+{
+    const QString root = remoteRoot() + "-missing";
+    control("reset", {});
+    control("etags", {{"mode", "missing"}});
+    Device device("device-A");
+    const Memo memo = device.addMemo(1);
+    EXPECT_TRUE(device.engine(url(), server(), root)->sync().hasNoAnomalies());
+
+    MemoMetadata edited = memo.metadata;
+    edited.title = "Titre modifié";
+    edited.updatedAt.title = utc(2026, 4, 1, 10);
+    device.store().update(edited);
+    const SyncOutcome outcome = device.engine(url(), server(), root)->sync();
+    ASSERT_FALSE(outcome.hasNoAnomalies());
+    EXPECT_EQ(outcome.anomalies.first().kind, SyncAnomaly::Kind::actionFailed);
+    EXPECT_EQ(outcome.anomalies.first().status, 412);
+    EXPECT_EQ(device.store().contents().memos.first().metadata.title, "Titre modifié");
+    control("reset", {});
+}
+
 // A state save that fails at each step of a first upload, then of the download by a second
 // device: the rerun ends with everything once on the server and on both devices.
 TEST_F(SyncEngineEmulatedTest, EmulatedFailingStateSaveAtEachStepLosesNothing)
