@@ -8,6 +8,7 @@
 #include "app/shell/AppPalette.h"
 #include "app/shell/OnboardingView.h"
 #include "app/shell/SymbolIcon.h"
+#include "app/shell/WarningRow.h"
 #include "core/foundation/RunningTime.h"
 
 #include <QDialog>
@@ -77,6 +78,7 @@ LibraryView::LibraryView(LibraryViewModel &model, Hosts hosts, QWidget *parent)
             connect(library, &LibraryModel::searchTextChanged, this, &LibraryView::updateMemoList);
             connect(library, &LibraryModel::selectedTagChanged, this, &LibraryView::updateMemoList);
             connect(library, &LibraryModel::isLoadingChanged, this, &LibraryView::updateView);
+            connect(library, &LibraryModel::errorMessageChanged, this, &LibraryView::updateView);
         }
         updateView();
     });
@@ -117,6 +119,18 @@ void LibraryView::buildColumns()
     m_toolbar->setMovable(false);
     m_toolbar->hide();
     m_content->layout()->addWidget(m_toolbar);
+
+    // The library's error, above the content; closing it clears it.
+    m_errorRow = new WarningRow(
+        QString(),
+        [this] {
+            if (LibraryModel *library = m_model.model())
+                library->setErrorMessage(std::nullopt);
+        },
+        m_content);
+    m_errorRow->setObjectName(QStringLiteral("libraryError"));
+    m_errorRow->hide();
+    m_content->layout()->addWidget(m_errorRow);
 
     m_contentStack = new QStackedWidget(m_content);
     m_loading = new QWidget(m_contentStack);
@@ -160,6 +174,12 @@ void LibraryView::buildColumns()
     });
     connect(m_memoList, &QListView::clicked, m_memoList, &QListView::activated);
     m_contentStack->addWidget(m_memoList);
+    m_emptyContent = new QLabel(m_contentStack);
+    m_emptyContent->setObjectName(QStringLiteral("libraryEmpty"));
+    m_emptyContent->setAlignment(Qt::AlignCenter);
+    m_emptyContent->setWordWrap(true);
+    m_emptyContent->setMargin(24);
+    m_contentStack->addWidget(m_emptyContent);
     m_content->layout()->addWidget(m_contentStack);
 
     m_detailPlaceholder = new QLabel(m_detail);
@@ -355,6 +375,8 @@ void LibraryView::retranslate()
     m_noticeClose->setToolTip(tr("Fermer"));
     m_noticeClose->setAccessibleName(tr("Fermer"));
     m_detailPlaceholder->setText(tr("Choisissez un mémo pour l'écouter et le modifier."));
+    m_emptyContent->setText(tr("Aucun mémo pour l'instant.\nLes enregistrements et les fichiers "
+                               "audio importés apparaîtront ici."));
     updateMemoList();
 }
 
@@ -381,8 +403,16 @@ void LibraryView::updateColumns()
     const bool twoColumns =
         s.calendarDestination || s.workspaceSection == LibraryViewModel::WorkspaceSection::pages;
     m_content->setVisible(!twoColumns || !m_columnViews.contains(Column::sidebar));
-    const bool hasModel = m_model.model() != nullptr;
-    m_contentStack->setCurrentWidget(hasModel ? static_cast<QWidget *>(m_memoList) : m_loading);
+    LibraryModel *library = m_model.model();
+    const bool hasModel = library != nullptr;
+    QWidget *shown = m_loading;
+    if (library && !library->isLoading())
+        shown = library->memos().isEmpty() ? static_cast<QWidget *>(m_emptyContent) : m_memoList;
+    m_contentStack->setCurrentWidget(shown);
+    const std::optional<QString> error = library ? library->errorMessage() : std::nullopt;
+    m_errorRow->setVisible(error.has_value());
+    if (error)
+        m_errorRow->setMessage(*error);
     if (QWidget *content = m_columnViews.value(Column::content)) {
         m_contentStack->hide();
         content->setVisible(hasModel);
@@ -394,6 +424,7 @@ void LibraryView::updateColumns()
 
 void LibraryView::updateMemoList()
 {
+    updateColumns();
     m_memoItems->clear();
     LibraryModel *library = m_model.model();
     if (!library)

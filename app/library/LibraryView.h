@@ -27,6 +27,7 @@ namespace brivalen {
 class AudioSessionController;
 class LocationCapture;
 class RecordingController;
+class WarningRow;
 
 // The library window's content: the split view of its columns (sidebar, content, detail), the
 // notice at the bottom, and the sheets and alerts that its model's fields drive. One per main
@@ -133,6 +134,8 @@ private:
     QStackedWidget *m_contentStack;
     QWidget *m_loading;
     QListView *m_memoList;
+    QLabel *m_emptyContent;
+    WarningRow *m_errorRow;
     QStandardItemModel *m_memoItems;
     QLabel *m_detailPlaceholder;
     QPointer<MemoDetailView> m_memoDetail;

@@ -576,9 +576,9 @@ void LibraryViewModel::lockChanged()
     update([](State &s) { s.journalSummaries.clear(); });
     if (m_services.playback)
         m_services.playback->stop();
-    // Running refreshes drop their results: the key changed.
-    ++m_voiceGeneration;
-    ++m_journalGeneration;
+    // The keys changed: running refreshes drop their results and nothing new starts.
+    refreshVoiceIndex();
+    refreshJournal();
 }
 
 void LibraryViewModel::vaultErased()

@@ -352,6 +352,11 @@ void BrivalenApp::onScenePhaseChanged()
 {
     const ScenePhase phase = m_platform.scenePhase->phase();
     appLock().scenePhaseChanged(phase);
+    // Coming back to the application reads the vault again.
+    for (MainWindow *window : mainWindows()) {
+        if (LibraryView *library = window->libraryView())
+            library->viewModel().reloadOnActivation(phase);
+    }
     // Becoming active requests a sync run (trigger appActive) once the sync controller exists.
 }
 
