@@ -11,6 +11,7 @@
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/support/ManualScheduler.h"
 
+#include <QMetaEnum>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -257,7 +258,7 @@ TEST_F(LibraryViewModelTest, EachCommandChangesTheWindowAsItSays)
     };
     ASSERT_EQ(rows.size(), 17);
     for (const Row &row : rows) {
-        SCOPED_TRACE(QVariant::fromValue(row.action).toString().toStdString());
+        SCOPED_TRACE(QMetaEnum::fromType<Action>().valueToKey(int(row.action)));
         window().dismissPresentations();
         window().update([](State &s) {
             s.selectedNoteTag = QStringLiteral("filtre");
@@ -590,9 +591,10 @@ TEST_F(LibraryUndoTest, UndoIsRefusedAfterAnEdit)
 TEST_F(LibraryUndoTest, UndoIsRefusedAfterASecondMove)
 {
     const JournalEntryStore store = m_environment->journalStore();
-    store.undoMove(currentFiles(m_p).constFirst(), {}, {m_p}, m_clock->now().addSecs(60));
+    store.undoMove(currentFiles(m_p).constFirst(), {m_a}, {m_p}, m_clock->now().addSecs(60));
     expectRefused();
-    EXPECT_TRUE(current().document->folders.isEmpty());
+    EXPECT_EQ(current().document->folders, QList<QUuid>{m_a});
+    EXPECT_EQ(currentFiles(m_p).size(), 1);
 }
 
 TEST_F(LibraryUndoTest, UndoIsRefusedWhileThePageHasTwoVersions)
