@@ -449,6 +449,23 @@ TEST_F(LibraryViewModelTest, LockingForgetsWhatTheWindowShowedButNotTheLibrary)
     QTRY_VERIFY_WITH_TIMEOUT(!window().state().journalSummaries.isEmpty(), 20000);
 }
 
+TEST_F(LibraryViewModelTest, ReturningToTheApplicationReadsTheVaultAgain)
+{
+    useLock();
+    unlock();
+    m_vault->load();
+    startLoaded();
+    addMemo(utc(2025, 3, 2, 9), 2, QStringLiteral("Arrivé pendant l'absence"));
+    window().reloadOnActivation(ScenePhase::inactive);
+    EXPECT_TRUE(window().model()->memos().isEmpty());
+    lock();
+    window().reloadOnActivation(ScenePhase::active);
+    EXPECT_TRUE(window().model()->memos().isEmpty()) << "nothing while locked";
+    unlock();
+    window().reloadOnActivation(ScenePhase::active);
+    QTRY_COMPARE_WITH_TIMEOUT(window().model()->memos().size(), 1, 20000);
+}
+
 TEST_F(LibraryViewModelTest, ErasingEverythingStartsTheWindowOver)
 {
     startLoaded();
