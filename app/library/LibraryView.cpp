@@ -425,6 +425,7 @@ void LibraryView::updateColumns()
 void LibraryView::updateMemoList()
 {
     updateColumns();
+    updateDetail();
     m_memoItems->clear();
     LibraryModel *library = m_model.model();
     if (!library)
@@ -461,8 +462,11 @@ void LibraryView::updateDetail()
         m_memoDetail->deleteLater();
         m_memoDetail = nullptr;
     }
-    m_detailPlaceholder->setVisible(!m_memoDetail && !m_columnViews.contains(Column::detail) &&
-                                    library && !library->memos().isEmpty());
+    const bool placeholder = !m_memoDetail && !m_columnViews.contains(Column::detail) && library &&
+                             !library->memos().isEmpty();
+    m_detailPlaceholder->setVisible(placeholder);
+    // An empty library has nothing to detail: its content takes the whole window.
+    m_detail->setVisible(placeholder || m_memoDetail || m_columnViews.contains(Column::detail));
 }
 
 void LibraryView::updateNotice()
