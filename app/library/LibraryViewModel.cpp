@@ -496,7 +496,10 @@ void LibraryViewModel::startLibrary()
             }});
     }
 
-    if (!m_services.captureRequests || !m_services.captureRequests->pending()) {
+    // A recording asked for at launch (waiting, or already in its sheet) goes before the welcome.
+    const bool recordingAsked =
+        m_state.recording || (m_services.captureRequests && m_services.captureRequests->pending());
+    if (!recordingAsked) {
         if (!AppSettings::shared().boolean(QLatin1String(AppSettings::onboardingDone)))
             update([](State &s) { s.showOnboarding = true; });
     } else {

@@ -469,6 +469,10 @@ TEST_F(LibraryViewModelTest, ReturningToTheApplicationReadsTheVaultAgain)
 TEST_F(LibraryViewModelTest, ErasingEverythingStartsTheWindowOver)
 {
     startLoaded();
+    if (window().model()->isWorkingFilesPassRunning()) {
+        QSignalSpy finished(window().model(), &LibraryModel::workingFilesPassFinished);
+        ASSERT_TRUE(finished.wait(20000));
+    }
     window().model()->setSearchText(QStringLiteral("pluie"));
     window().update([](State &s) {
         s.importQueue = {QUrl::fromLocalFile(QStringLiteral("/a.m4a"))};
@@ -618,11 +622,18 @@ TEST_F(LibraryUndoTest, UndoIsRefusedWhileThePageHasTwoVersions)
 {
     // Another device's version of the same page, arrived by sync: a second current revision.
     const JournalEntryStore store = m_environment->journalStore();
-    JournalEntry other = store.load(currentFiles(m_p).constFirst());
-    other.text = QStringLiteral("P, ailleurs");
-    other.updatedAt = m_clock->now().addSecs(30);
-    other.supersedes.reset();
-    store.commit(other);
+    const JournalEntry mine = store.load(currentFiles(m_p).constFirst());
+    JournalEntry::Fields fields;
+    fields.id = m_p;
+    fields.createdAt = mine.createdAt;
+    fields.text = QStringLiteral("P, ailleurs");
+    fields.document = mine.document;
+    const JournalEntry other = JournalEntry::make(fields);
+    const QByteArray bytes = other.encoded();
+    test::writeFile(store.directory() + QLatin1Char('/') + other.directoryPath() +
+                        QLatin1Char('/') + JournalEntryFile::uuidText(m_p) + QLatin1Char('.') +
+                        store.checksum().checksumOfData(bytes) + QStringLiteral(".entry"),
+                    bytes);
     ASSERT_EQ(currentFiles(m_p).size(), 2);
     expectRefused();
     EXPECT_EQ(currentFiles(m_p).size(), 2);
