@@ -245,6 +245,8 @@ void BrivalenApp::handleRequest(const QStringList &arguments)
     MainWindow *window = windows.isEmpty() ? openMainWindow() : windows.constLast();
     // Files opened with the application wait for the audio import of the front window.
     if (LibraryView *library = window->libraryView()) {
+        // A window opened just now serves the shortcut's request at once.
+        library->viewModel().handleCaptureRequest();
         for (const QUrl &file : request.files)
             library->viewModel().handleOpenedURL(file);
     }

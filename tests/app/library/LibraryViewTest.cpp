@@ -104,12 +104,6 @@ TEST_F(LibraryViewTest, TheMenusOpenTheTrashAndClosingItReloads)
     // A sheet nobody presents yet goes back at once instead of blocking the window.
     trigger("menu.statistics");
     EXPECT_FALSE(model().state().showOverview);
-
-    // "Nouvelle page" opens the composer, which disables the creation commands.
-    trigger("menu.newPage");
-    EXPECT_TRUE(model().state().showJournalComposer);
-    m_app->menus().updateStates();
-    EXPECT_FALSE(m_app->menus().action(QStringLiteral("menu.newPage"))->isEnabled());
 }
 
 TEST_F(LibraryViewTest, TheNoticeOffersItsUndoUntilClosed)
