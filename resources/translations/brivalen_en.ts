@@ -1238,4 +1238,92 @@
         <translation>Recording quality</translation>
     </message>
 </context>
+<context>
+    <name>brivalen::LibraryViewModel</name>
+    <message>
+        <source>Le dossier n’a pas pu être modifié. Les pages sont conservées.</source>
+        <translation>The folder could not be changed. The pages are kept.</translation>
+    </message>
+    <message>
+        <source>Dossier supprimé, pages conservées.</source>
+        <translation>Folder deleted, pages kept.</translation>
+    </message>
+    <message>
+        <source>Le déplacement n&apos;a pas pu être enregistré. La page est conservée ; vérifiez le dossier de destination et réessayez.</source>
+        <translation>The move could not be saved. The page is kept; check the destination folder and try again.</translation>
+    </message>
+    <message>
+        <source>Déplacé dans le dossier choisi.</source>
+        <translation>Moved to the chosen folder.</translation>
+    </message>
+    <message>
+        <source>Annulation impossible : le document ou sa destination a changé.</source>
+        <translation>Cannot undo: the document or its destination has changed.</translation>
+    </message>
+    <message>
+        <source>Sur cet appareil</source>
+        <translation>On this device</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::LibraryView</name>
+    <message>
+        <source>Mémo vocal</source>
+        <translation>Voice memo</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Choisissez un mémo pour l&apos;écouter et le modifier.</source>
+        <translation>Choose a memo to listen to it and edit it.</translation>
+    </message>
+    <message>
+        <source>Aucun mémo pour l&apos;instant.
+Les enregistrements et les fichiers audio importés apparaîtront ici.</source>
+        <translation>No memos yet.
+Recordings and imported audio files will appear here.</translation>
+    </message>
+    <message>
+        <source>Opération impossible</source>
+        <translation>Operation not possible</translation>
+    </message>
+    <message>
+        <source>Note indisponible</source>
+        <translation>Note unavailable</translation>
+    </message>
+    <message>
+        <source>La note liée est absente, illisible ou verrouillée.</source>
+        <translation>The linked note is missing, unreadable or locked.</translation>
+    </message>
+    <message>
+        <source>Supprimer le dossier en conservant les pages ?</source>
+        <translation>Delete the folder and keep its pages?</translation>
+    </message>
+    <message>
+        <source>Les pages et les sous-dossiers remontent dans le dossier parent. Aucun contenu de page n’est supprimé.</source>
+        <translation>The pages and subfolders move up into the parent folder. No page content is deleted.</translation>
+    </message>
+    <message>
+        <source>Supprimer le dossier</source>
+        <translation>Delete folder</translation>
+    </message>
+    <message>
+        <source>Importer des fichiers audio</source>
+        <translation>Import audio files</translation>
+    </message>
+    <message>
+        <source>Fichiers audio (*.m4a *.mp3 *.wav *.aac *.aif *.aiff *.caf *.flac *.ogg *.opus)</source>
+        <translation>Audio files (*.m4a *.mp3 *.wav *.aac *.aif *.aiff *.caf *.flac *.ogg *.opus)</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+</context>
 </TS>

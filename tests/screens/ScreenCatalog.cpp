@@ -6,6 +6,7 @@ QList<Screen> allScreens()
 {
     QList<Screen> screens;
     screens += shellScreens();
+    screens += libraryWindowScreens();
     screens += libraryScreens();
     return screens;
 }

@@ -175,6 +175,16 @@ TEST_F(BrivalenAppTest, ParsesLaunchRequests)
     EXPECT_FALSE(parseLaunchRequest({QStringLiteral("--record")}).record); // the program's name
     EXPECT_FALSE(parseLaunchRequest({QStringLiteral("b"), QStringLiteral("file:///etc/passwd")})
                      .link.has_value());
+
+    // Files opened with the application, as paths or file URLs; other options and web
+    // addresses are not files.
+    const LaunchRequest files = parseLaunchRequest(
+        {QStringLiteral("brivalen"), QStringLiteral("/musique/a.m4a"),
+         QStringLiteral("file:///musique/b%20c.wav"), QStringLiteral("--inconnu"),
+         QStringLiteral("https://example.org/d.mp3"), QStringLiteral("brivalen://note/x")});
+    EXPECT_EQ(files.files, (QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/musique/a.m4a")),
+                                        QUrl::fromLocalFile(QStringLiteral("/musique/b c.wav"))}));
+    EXPECT_TRUE(files.link.has_value());
 }
 
 TEST_F(BrivalenAppTest, ReminderIsArmedAgainAtLaunch)
