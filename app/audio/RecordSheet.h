@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/audio/RecordingRequest.h"
 #include "core/vault/AudioProfile.h"
 #include "core/vault/PendingRecording.h"
 
@@ -21,19 +22,6 @@ namespace brivalen {
 
 class LocationCapture;
 class RecordingController;
-
-// What opens the record sheet: one request, one sheet.
-struct RecordingRequest {
-    QUuid id;
-    AudioProfile profile = AudioProfile::voice;
-    QDateTime requestedAt;
-
-    static RecordingRequest make(AudioProfile profile, const QDateTime &requestedAt)
-    {
-        return {QUuid::createUuid(), profile, requestedAt};
-    }
-    bool operator==(const RecordingRequest &) const = default;
-};
 
 // A row of bars lit from the left up to the input level, tallest in the middle.
 class LevelMeter : public QWidget {

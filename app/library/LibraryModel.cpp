@@ -385,6 +385,14 @@ void LibraryModel::deleteMemo(const Memo &memo)
     m_sync.noteLocalChange(std::nullopt);
 }
 
+void LibraryModel::clearAfterErase()
+{
+    setRecoveredCount(0);
+    setErrorMessage(std::nullopt);
+    setSelectedTag(std::nullopt);
+    setSearchText(QString());
+}
+
 void LibraryModel::finalizeRecording(const PendingRecording &pending)
 {
     struct Result {

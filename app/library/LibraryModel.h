@@ -71,6 +71,9 @@ public:
     void load();
     // Reads the vault again; failures land in errorMessage.
     void reload();
+    // Forgets what the user saw of a vault that was erased: the recovered count, the error, the
+    // tag filter and the search text.
+    void clearAfterErase();
     // The distinct memo tags, most used first, then in the order of a file browser.
     QStringList tags() const;
     // Starts the open-journal pass unless one runs or, unforced, one ended under 2 s ago.

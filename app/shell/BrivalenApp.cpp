@@ -4,6 +4,10 @@
 #include "app/audio/LocationCapture.h"
 #include "app/audio/PlaybackController.h"
 #include "app/audio/RecordingController.h"
+#include "app/library/LibraryModel.h"
+#include "app/library/LibraryView.h"
+#include "app/library/LibraryViewModel.h"
+#include "app/library/SyncControl.h"
 #include "app/shell/AppCommands.h"
 #include "app/shell/AppDisplay.h"
 #include "app/shell/AppLanguageState.h"
@@ -24,11 +28,14 @@
 #include "core/audio/RecordingFinalizer.h"
 #include "core/foundation/DescribedError.h"
 #include "core/foundation/PosixFileSystem.h"
+#include "core/foundation/Scheduler.h"
 #include "core/notes/OpenJournalMirror.h"
 #include "core/vault/VaultIdentity.h"
 #include "core/vault/VaultSettings.h"
 #include "hashing/Sha256ChecksumProvider.h"
+#include "platform/audio/FfmpegAudioAnalyzer.h"
 #include "platform/audio/FfmpegAudioTranscoder.h"
+#include "platform/audio/JournalTranscriber.h"
 #include "platform/audio/LogindSleepMonitor.h"
 #include "platform/audio/QtAudioRecorder.h"
 #include "platform/shell/ColorSchemeSource.h"
@@ -39,9 +46,7 @@
 #include "platform/shell/SuspendAwareClock.h"
 
 #include <QApplication>
-#include <QFutureWatcher>
-#include <QMessageBox>
-#include <QtConcurrent/QtConcurrentRun>
+#include <QFileInfo>
 
 namespace brivalen {
 
@@ -60,6 +65,13 @@ LaunchRequest parseLaunchRequest(const QStringList &arguments)
             if (link.isValid() &&
                 link.scheme().compare(QLatin1String("brivalen"), Qt::CaseInsensitive) == 0)
                 request.link = link;
+        } else if (argument.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+            const QUrl file(argument, QUrl::StrictMode);
+            if (file.isValid() && file.isLocalFile())
+                request.files.append(file);
+        } else if (!argument.startsWith(QLatin1Char('-')) &&
+                   !argument.contains(QLatin1String("://"))) {
+            request.files.append(QUrl::fromLocalFile(QFileInfo(argument).absoluteFilePath()));
         }
     }
     return request;
@@ -118,6 +130,7 @@ BrivalenApp::BrivalenApp(Platform platform, QObject *parent)
 
     m_vault = std::make_unique<VaultIdentity>(
         VaultSettingsStore(m_environment->layout(), m_platform.fileSystem), clock);
+    m_sync = std::make_unique<OfflineSyncControl>();
 
     // Here the calendar controller is built, then the background sync scheduler is started, by
     // the calendar and sync subsystems.
@@ -212,60 +225,9 @@ bool BrivalenApp::start(const QStringList &arguments)
     if (!m_environment->isVaultReady())
         return false;
     m_vault->load();
-    finalizeLeftOverCaptures();
     openMainWindow();
     handleRequest(arguments);
     return true;
-}
-
-void BrivalenApp::finalizeLeftOverCaptures()
-{
-    // Claims keep this pass and a capture being finalised elsewhere apart; failures stay in
-    // ".pending" for the next launch.
-    auto *watcher = new QFutureWatcher<RecordingFinalizer::Outcome>(this);
-    connect(watcher, &QFutureWatcher<RecordingFinalizer::Outcome>::finished, this, [this, watcher] {
-        watcher->deleteLater();
-        for (const Memo &memo : watcher->result().finalized)
-            Q_EMIT recordingFinalized(memo.metadata.id.rawValue());
-        Q_EMIT leftOverCapturesFinalized();
-    });
-    watcher->setFuture(QtConcurrent::run(
-        [finalizer = recordingFinalizer()] { return finalizer.finalizePending(); }));
-}
-
-void BrivalenApp::finalizeCapture(const PendingRecording &capture)
-{
-    struct Result {
-        QString memoID;
-        QString failure;
-    };
-    auto *watcher = new QFutureWatcher<Result>(this);
-    connect(watcher, &QFutureWatcher<Result>::finished, this, [this, watcher] {
-        watcher->deleteLater();
-        const Result result = watcher->result();
-        if (result.failure.isEmpty()) {
-            Q_EMIT recordingFinalized(result.memoID);
-            return;
-        }
-        const QString message =
-            tr("L'enregistrement n'a pas pu être finalisé : %1. Il est conservé et sera retenté "
-               "au prochain lancement.")
-                .arg(result.failure);
-        Q_EMIT recordingFailed(message);
-        const QList<MainWindow *> windows = mainWindows();
-        auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Brivalen"), message,
-                                    QMessageBox::Ok, windows.isEmpty() ? nullptr : windows.last());
-        box->setObjectName(QStringLiteral("recordingFailedAlert"));
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
-    });
-    watcher->setFuture(QtConcurrent::run([finalizer = recordingFinalizer(), capture] {
-        try {
-            return Result{finalizer.finalize(capture).metadata.id.rawValue(), {}};
-        } catch (const std::exception &error) {
-            return Result{{}, errorDescription(error)};
-        }
-    }));
 }
 
 void BrivalenApp::handleRequest(const QStringList &arguments)
@@ -281,6 +243,11 @@ void BrivalenApp::handleRequest(const QStringList &arguments)
     // A later start brings the application to the front.
     QList<MainWindow *> windows = mainWindows();
     MainWindow *window = windows.isEmpty() ? openMainWindow() : windows.constLast();
+    // Files opened with the application wait for the audio import of the front window.
+    if (LibraryView *library = window->libraryView()) {
+        for (const QUrl &file : request.files)
+            library->viewModel().handleOpenedURL(file);
+    }
     window->showNormal();
     window->raise();
     window->activateWindow();
@@ -293,13 +260,52 @@ MainWindow *BrivalenApp::openMainWindow()
     commands();
     settingsRoute();
     auto *window = new MainWindow(menus(), lock);
-    // Until the library window takes this role, the main window serves recording requests.
-    window->setRecording(
-        {m_recording.get(), &locationCapture(), &CaptureRequests::shared(),
-         [this](const PendingRecording &capture, AudioProfile) { finalizeCapture(capture); }});
+
+    LibraryViewModel::Services services;
+    services.environment = m_environment.get();
+    services.playback = m_playback.get();
+    services.recorder = m_recording.get();
+    services.vault = m_vault.get();
+    services.sync = m_sync.get();
+    services.appLock = &lock;
+    services.commands = &commands();
+    services.settingsRoute = &settingsRoute();
+    services.location = &locationCapture();
+    services.captureRequests = &CaptureRequests::shared();
+    services.scheduler = &TimerScheduler::shared();
+    services.openSettingsWindow = [this] { openSettings(); };
+    services.makeFinalizer = [this] { return recordingFinalizer(); };
+    auto *model = new LibraryViewModel(std::move(services), window);
+
+    LibraryView::Hosts hosts;
+    hosts.recorder = m_recording.get();
+    hosts.location = &locationCapture();
+    hosts.audioSession = m_audioSession;
+    hosts.importServices = [this](LibraryModel &library) {
+        QPointer<LibraryModel> target(&library);
+        SyncControl *sync = m_sync.get();
+        return ImportModel::Services{
+            {m_environment->layout(), m_environment->store(), m_environment->metadataFactory()},
+            m_environment->clock(),
+            std::make_shared<FfmpegAudioAnalyzer>(),
+            m_transcoder,
+            [target] { return target ? target->memos() : QList<Memo>{}; },
+            [target] {
+                if (target)
+                    target->reload();
+            },
+            [sync](const MemoID &memo) { sync->noteLocalChange(memo); }};
+    };
+    hosts.memoDetail.playback = m_playback.get();
+    hosts.memoDetail.appLock = &lock;
+    hosts.memoDetail.transcribe = [](const QString &file, const QString &locale,
+                                     const std::atomic_bool *cancelled) {
+        return JournalTranscriber().transcribe(file, locale, cancelled);
+    };
+    window->setLibraryView(new LibraryView(*model, std::move(hosts), window));
+
     m_mainWindows.append(window);
     window->show();
-    presentOnboardingWhenAsked(window, settingsRoute(), m_audioSession);
     return window;
 }
 

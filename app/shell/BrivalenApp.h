@@ -39,17 +39,19 @@ class SettingsRoute;
 class SettingsWindow;
 class SharingService;
 class SuspendAwareClock;
+class SyncControl;
 class VaultIdentity;
 class WindowCovers;
 
-// What a launch asks for: the recording shortcut and an application link.
+// What a launch asks for: the recording shortcut, an application link and files to open.
 struct LaunchRequest {
     bool record = false;
     QString quality; // "voice" or "archive" when given
     std::optional<QUrl> link;
+    QList<QUrl> files;
 };
-// "--record", "--record=archive" and "brivalen://…" among the arguments (the program's name
-// first); anything else is ignored.
+// "--record", "--record=archive", "brivalen://…" and files (paths or "file:" URLs) among the
+// arguments (the program's name first); options it does not know are ignored.
 LaunchRequest parseLaunchRequest(const QStringList &arguments);
 
 // The application object and composition root: builds the shared environment and every
@@ -76,15 +78,11 @@ public:
     explicit BrivalenApp(Platform platform, QObject *parent = nullptr);
     ~BrivalenApp() override;
 
-    // Loads the vault's identity, finalises the captures an earlier run left behind, opens the
-    // first main window and serves the launch's request; false when the vault cannot be opened or
-    // prepared (setupError() says why), in which case nothing is opened.
+    // Loads the vault's identity, opens the first main window (whose library finalises the
+    // captures an earlier run left behind) and serves the launch's request; false when the vault
+    // cannot be opened or prepared (setupError() says why), in which case nothing is opened.
     bool start(const QStringList &arguments);
     QString setupError() const;
-
-    // Turns a stopped capture into a memo off the main thread; recordingFinalized or
-    // recordingFailed reports the end. The capture stays in ".pending" when it fails.
-    void finalizeCapture(const PendingRecording &capture);
 
     // A later start's request, forwarded by the single-instance socket.
     void handleRequest(const QStringList &arguments);
@@ -106,6 +104,8 @@ public:
     std::shared_ptr<const AudioTranscoder> audioTranscoder() const { return m_transcoder; }
     VaultIdentity &vault() { return *m_vault; }
     AppLockController &appLock();
+    // What sync offers the library until a Nextcloud account is paired.
+    SyncControl &sync() { return *m_sync; }
     AppCommands &commands();
     SettingsRoute &settingsRoute();
     BrivalenCommands &menus();
@@ -118,16 +118,10 @@ public:
     SettingsWindow *settingsWindow() const { return m_settingsWindow; }
 
 Q_SIGNALS:
-    void recordingFinalized(const QString &memoID);
-    // The French text shown to the user.
-    void recordingFailed(const QString &message);
-    // The captures left in ".pending" by an earlier run were tried once.
-    void leftOverCapturesFinalized();
     // An application link ("brivalen://note/…", "brivalen://memo/…") to open in the library window.
     void linkRequested(const QUrl &link);
 
 private:
-    void finalizeLeftOverCaptures();
     void onScenePhaseChanged();
     void onSettingChanged(const QString &key);
 
@@ -147,6 +141,7 @@ private:
     std::unique_ptr<PlaybackController> m_playback;
     std::unique_ptr<LocationCapture> m_location;
     std::unique_ptr<VaultIdentity> m_vault;
+    std::unique_ptr<SyncControl> m_sync;
     std::unique_ptr<DailyReminderSchedule> m_reminders;
     std::shared_ptr<const WallClock> m_reminderClock;
 

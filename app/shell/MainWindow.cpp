@@ -1,10 +1,8 @@
 #include "app/shell/MainWindow.h"
 
-#include "app/audio/RecordSheet.h"
-#include "app/audio/RecordingController.h"
+#include "app/library/LibraryView.h"
 #include "app/shell/AppLockController.h"
 #include "app/shell/BrivalenCommands.h"
-#include "app/shell/CaptureRequests.h"
 #include "app/shell/MacJournalHelpView.h"
 #include "app/shell/PrivacyCoverView.h"
 
@@ -27,55 +25,24 @@ MainWindow::MainWindow(BrivalenCommands &commands, AppLockController &lock, QWid
     m_content->setObjectName(QStringLiteral("libraryContent"));
     setCentralWidget(m_content);
     connect(&m_lock, &AppLockController::isLockedChanged, this, &MainWindow::updateCover);
-    // A request that waited behind the lock is served once the owner unlocks.
-    connect(&m_lock, &AppLockController::isLockedChanged, this, &MainWindow::takeRecordingRequest,
-            Qt::QueuedConnection);
     updateCover();
 }
 
-void MainWindow::setRecording(Recording recording)
+void MainWindow::setLibraryView(LibraryView *view)
 {
-    if (m_recording.requests)
-        disconnect(m_recording.requests, nullptr, this, nullptr);
-    m_recording = std::move(recording);
-    if (m_recording.requests)
-        connect(m_recording.requests, &CaptureRequests::pendingChanged, this,
-                &MainWindow::takeRecordingRequest, Qt::QueuedConnection);
-    takeRecordingRequest();
+    m_library = view;
+    QWidget *old = takeCentralWidget();
+    if (old)
+        old->deleteLater();
+    m_content = view;
+    setCentralWidget(view);
+    if (m_cover)
+        m_cover->raise();
 }
 
-void MainWindow::takeRecordingRequest()
+QDialog *MainWindow::recordSheet() const
 {
-    CaptureRequests *requests = m_recording.requests;
-    if (!requests || !m_recording.recorder || !requests->pending())
-        return;
-    // Behind the lock the lock screen serves the request, or it waits for the unlock.
-    if (m_lock.isLocked() || m_lock.isCapturing())
-        return;
-    const RecordingQuality quality = *requests->pending();
-    const QDateTime requestedAt = requests->requestedAt().value_or(QDateTime::currentDateTimeUtc());
-    requests->setPending(std::nullopt);
-    // One capture at a time: a request made while a sheet is up or the recorder is busy is
-    // dropped, as on the lock screen.
-    if (m_recordSheet || m_recording.recorder->state() != RecordingController::State::idle)
-        return;
-
-    const AudioProfile profile =
-        quality == RecordingQuality::archive ? AudioProfile::archive : AudioProfile::voice;
-    QPointer<MainWindow> window(this);
-    auto finish = [window, profile](const PendingRecording &capture, bool) {
-        if (window && window->m_recording.onFinish)
-            window->m_recording.onFinish(capture, profile);
-    };
-    auto *sheet = new RecordSheet(profile, requestedAt, finish, *m_recording.recorder,
-                                  m_recording.location, this);
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
-    m_recordSheet = sheet;
-    if (isMinimized() || !isVisible())
-        showNormal();
-    raise();
-    activateWindow();
-    sheet->open();
+    return m_library ? m_library->presentedSheet(LibraryView::Sheet::record) : nullptr;
 }
 
 void MainWindow::updateCover()

@@ -1,23 +1,17 @@
 #pragma once
 
 #include "app/shell/PrivacyCoverView.h"
-#include "core/vault/AudioProfile.h"
-#include "core/vault/PendingRecording.h"
 
 #include <QDialog>
 #include <QMainWindow>
 #include <QPointer>
 
-#include <functional>
-
 namespace brivalen {
 
 class AppLockController;
 class BrivalenCommands;
-class CaptureRequests;
-class LocationCapture;
+class LibraryView;
 class PrivacyCoverView;
-class RecordingController;
 
 // One main window ("eu.orvask.brivalen.library"): the application's menus over the library
 // content, hidden behind the privacy cover while the application is locked.
@@ -29,35 +23,26 @@ public:
 
     MainWindow(BrivalenCommands &commands, AppLockController &lock, QWidget *parent = nullptr);
 
-    // The library window's root view takes this place when it exists.
+    // The window's content: the library view once it is set, an empty place before.
     QWidget *content() const { return m_content; }
     PrivacyCoverView *privacyCover() const { return m_cover; }
 
-    // What the window needs to serve recording requests (the desktop action, "--record") while
-    // the application is unlocked: the shared recorder, the place service (may be null) and the
-    // receiver of a stopped capture.
-    struct Recording {
-        RecordingController *recorder = nullptr;
-        LocationCapture *location = nullptr;
-        CaptureRequests *requests = nullptr;
-        std::function<void(const PendingRecording &, AudioProfile)> onFinish;
-    };
-    void setRecording(Recording recording);
+    // The library view becomes the window's content (owned by the window).
+    void setLibraryView(LibraryView *view);
+    LibraryView *libraryView() const { return m_library; }
     // The record sheet this window presents, if any.
-    QDialog *recordSheet() const { return m_recordSheet; }
+    QDialog *recordSheet() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void updateCover();
-    void takeRecordingRequest();
 
     AppLockController &m_lock;
     QWidget *m_content;
+    QPointer<LibraryView> m_library;
     QPointer<PrivacyCoverView> m_cover;
-    Recording m_recording;
-    QPointer<QDialog> m_recordSheet;
 };
 
 // The settings window; the application hosts the settings view in it.

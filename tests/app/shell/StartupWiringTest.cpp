@@ -1,5 +1,7 @@
 #include "app/audio/RecordSheet.h"
 #include "app/audio/RecordingController.h"
+#include "app/library/LibraryModel.h"
+#include "app/library/LibraryView.h"
 #include "app/shell/AppLockController.h"
 #include "app/shell/AppSettings.h"
 #include "app/shell/BrivalenApp.h"
@@ -53,17 +55,16 @@ TEST_F(StartupWiringTest, LaunchLoadsTheVaultIdentityAndFinalisesLeftOverCapture
     PendingRecordingScanner(layout).save(left);
 
     BrivalenApp app(std::move(fake().platform));
-    QSignalSpy finalized(&app, &BrivalenApp::recordingFinalized);
-    QSignalSpy done(&app, &BrivalenApp::leftOverCapturesFinalized);
     ASSERT_TRUE(app.start({QStringLiteral("brivalen")}));
 
     EXPECT_TRUE(app.vault().configurationReadable());
     EXPECT_FALSE(app.vault().vaultId().isEmpty());
     EXPECT_TRUE(QFileInfo(layout.root() + QStringLiteral("/.brivalen/vault.json")).isFile());
 
-    ASSERT_TRUE(done.wait(30000));
-    ASSERT_EQ(finalized.size(), 1);
-    EXPECT_EQ(finalized.constFirst().constFirst().toString(), left.id.rawValue());
+    // The window's library finalises what an earlier run left, then lists it.
+    LibraryViewModel &window = app.mainWindows().constFirst()->libraryView()->viewModel();
+    QTRY_VERIFY_WITH_TIMEOUT(window.model() && window.model()->memos().size() == 1, 30000);
+    EXPECT_EQ(window.model()->memos().constFirst().metadata.id, left.id);
     const QList<Memo> memos = app.environment().store().contents().memos;
     ASSERT_EQ(memos.size(), 1);
     EXPECT_EQ(test::probeAudio(memos.constFirst().audioURL).codec, QStringLiteral("aac"));
@@ -145,12 +146,13 @@ TEST_F(StartupWiringTest, TheDesktopActionRecordsAMemoIntoTheVault)
     ASSERT_FALSE(speech.isEmpty()) << "espeak-ng could not speak";
 
     BrivalenApp app(std::move(fake().platform));
-    QSignalSpy finalized(&app, &BrivalenApp::recordingFinalized);
-    QSignalSpy failed(&app, &BrivalenApp::recordingFailed);
     ASSERT_TRUE(app.start({QStringLiteral("brivalen"), QStringLiteral("--record")}));
     MainWindow *window = app.mainWindows().constFirst();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     QTRY_VERIFY_WITH_TIMEOUT(window->recordSheet() != nullptr, 5000);
+    LibraryModel *library = window->libraryView()->viewModel().model();
+    ASSERT_TRUE(library);
+    QSignalSpy finalized(library, &LibraryModel::recordingFinalized);
     auto *sheet = qobject_cast<RecordSheet *>(window->recordSheet());
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->profile(), AudioProfile::voice);
@@ -165,12 +167,11 @@ TEST_F(StartupWiringTest, TheDesktopActionRecordsAMemoIntoTheVault)
 
     QTest::mouseClick(sheet->findChild<QToolButton *>(QStringLiteral("recordSheet.stop")),
                       Qt::LeftButton);
-    ASSERT_TRUE(finalized.wait(30000))
-        << (failed.isEmpty() ? std::string()
-                             : failed.constFirst().constFirst().toString().toStdString());
+    ASSERT_TRUE(finalized.wait(30000));
+    ASSERT_TRUE(finalized.constFirst().constFirst().toBool())
+        << library->errorMessage().value_or(QString()).toStdString();
     const QList<Memo> memos = app.environment().store().contents().memos;
     ASSERT_EQ(memos.size(), 1);
-    EXPECT_EQ(memos.constFirst().metadata.id.rawValue(), finalized.constFirst().constFirst());
     const auto probe = test::probeAudio(memos.constFirst().audioURL);
     EXPECT_EQ(probe.codec, QStringLiteral("aac"));
     EXPECT_GT(memos.constFirst().metadata.durationMs, 1000);

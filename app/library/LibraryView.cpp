@@ -1,0 +1,667 @@
+#include "app/library/LibraryView.h"
+
+#include "app/audio/ImportView.h"
+#include "app/audio/RecordSheet.h"
+#include "app/library/LibraryModel.h"
+#include "app/shell/AppCommands.h"
+#include "app/shell/AppLockController.h"
+#include "app/shell/AppPalette.h"
+#include "app/shell/OnboardingView.h"
+#include "app/shell/SymbolIcon.h"
+#include "core/foundation/RunningTime.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace brivalen {
+
+namespace {
+
+using State = LibraryViewModel::State;
+
+constexpr int memoRole = Qt::UserRole + 1;
+
+QWidget *columnPlace(const QString &name, QWidget *parent)
+{
+    auto *place = new QWidget(parent);
+    place->setObjectName(name);
+    auto *layout = new QVBoxLayout(place);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return place;
+}
+
+QString memoTitle(const Memo &memo)
+{
+    const QString title = memo.metadata.title.trimmed();
+    return title.isEmpty() ? QCoreApplication::translate("brivalen::LibraryView", "Mémo vocal")
+                           : title;
+}
+
+} // namespace
+
+LibraryView::LibraryView(LibraryViewModel &model, Hosts hosts, QWidget *parent)
+    : QWidget(parent)
+    , m_model(model)
+    , m_hosts(std::move(hosts))
+{
+    setObjectName(QStringLiteral("libraryView"));
+    setMinimumSize(minimumWidth, minimumHeight);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    buildColumns();
+    layout->addWidget(m_split);
+    buildNotice();
+    registerSheets();
+
+    connect(&m_model, &LibraryViewModel::stateChanged, this, &LibraryView::updateView);
+    connect(&m_model, &LibraryViewModel::modelChanged, this, [this] {
+        if (LibraryModel *library = m_model.model()) {
+            connect(library, &LibraryModel::memosChanged, this, &LibraryView::updateMemoList);
+            connect(library, &LibraryModel::searchTextChanged, this, &LibraryView::updateMemoList);
+            connect(library, &LibraryModel::selectedTagChanged, this, &LibraryView::updateMemoList);
+            connect(library, &LibraryModel::isLoadingChanged, this, &LibraryView::updateView);
+        }
+        updateView();
+    });
+    if (m_model.services().appLock)
+        connect(m_model.services().appLock, &AppLockController::isLockedChanged, this,
+                &LibraryView::publishCommand);
+    retranslate();
+    updateView();
+}
+
+LibraryView::~LibraryView()
+{
+    // The sheets are children of this view; their dismissal handlers must not run on the way out.
+    for (SheetSlot &slot : m_sheets) {
+        if (slot.dialog)
+            slot.dialog->disconnect(this);
+    }
+    if (FocusedValues *values = FocusedValues::of(this))
+        values->publishWorkspace(std::nullopt);
+}
+
+void LibraryView::buildColumns()
+{
+    m_split = new QSplitter(Qt::Horizontal, this);
+    m_split->setObjectName(QStringLiteral("librarySplitView"));
+    m_split->setChildrenCollapsible(false);
+    m_sidebar = columnPlace(QStringLiteral("librarySidebarColumn"), m_split);
+    m_content = columnPlace(QStringLiteral("libraryContentColumn"), m_split);
+    m_detail = columnPlace(QStringLiteral("libraryDetailColumn"), m_split);
+    m_split->addWidget(m_sidebar);
+    m_split->addWidget(m_content);
+    m_split->addWidget(m_detail);
+    // Until a sidebar is given, its place takes no room.
+    m_sidebar->hide();
+
+    m_toolbar = new QToolBar(m_content);
+    m_toolbar->setObjectName(QStringLiteral("libraryToolbar"));
+    m_toolbar->setMovable(false);
+    m_toolbar->hide();
+    m_content->layout()->addWidget(m_toolbar);
+
+    m_contentStack = new QStackedWidget(m_content);
+    m_loading = new QWidget(m_contentStack);
+    m_loading->setObjectName(QStringLiteral("libraryLoading"));
+    auto *loadingLayout = new QVBoxLayout(m_loading);
+    auto *busy = new QProgressBar(m_loading);
+    busy->setRange(0, 0);
+    busy->setTextVisible(false);
+    busy->setMaximumWidth(160);
+    loadingLayout->addStretch();
+    loadingLayout->addWidget(busy, 0, Qt::AlignHCenter);
+    loadingLayout->addStretch();
+    m_contentStack->addWidget(m_loading);
+
+    m_memoItems = new QStandardItemModel(this);
+    m_memoList = new QListView(m_contentStack);
+    m_memoList->setObjectName(QStringLiteral("libraryMemoList"));
+    m_memoList->setModel(m_memoItems);
+    m_memoList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_memoList->setUniformItemSizes(true);
+    m_memoList->setFrameShape(QFrame::NoFrame);
+    m_memoList->setSpacing(2);
+    connect(m_memoList, &QListView::activated, this, [this](const QModelIndex &index) {
+        const QVariant value = index.data(memoRole);
+        LibraryModel *library = m_model.model();
+        if (!library || !value.isValid())
+            return;
+        const QString id = value.toString();
+        for (const Memo &memo : library->memos()) {
+            if (memo.metadata.id.rawValue() == id) {
+                m_model.update([&](State &s) {
+                    s.showJournalComposer = false;
+                    s.journalPath.clear();
+                    s.calendarDestination.reset();
+                    s.openedMemo = memo;
+                    s.preferredColumn = LibraryViewModel::SplitColumn::detail;
+                });
+                return;
+            }
+        }
+    });
+    connect(m_memoList, &QListView::clicked, m_memoList, &QListView::activated);
+    m_contentStack->addWidget(m_memoList);
+    m_content->layout()->addWidget(m_contentStack);
+
+    m_detailPlaceholder = new QLabel(m_detail);
+    m_detailPlaceholder->setObjectName(QStringLiteral("libraryDetailEmpty"));
+    m_detailPlaceholder->setAlignment(Qt::AlignCenter);
+    m_detailPlaceholder->setWordWrap(true);
+    m_detailPlaceholder->setMargin(24);
+    m_detail->layout()->addWidget(m_detailPlaceholder);
+
+    m_split->setStretchFactor(0, 0);
+    m_split->setStretchFactor(1, 1);
+    m_split->setStretchFactor(2, 2);
+    m_split->setSizes({240, 360, 560});
+}
+
+QWidget *LibraryView::column(Column column) const
+{
+    switch (column) {
+    case Column::sidebar:
+        return m_sidebar;
+    case Column::content:
+        return m_content;
+    case Column::detail:
+        return m_detail;
+    }
+    return nullptr;
+}
+
+void LibraryView::setColumnView(Column which, QWidget *view)
+{
+    QWidget *place = column(which);
+    if (QWidget *old = m_columnViews.take(which))
+        old->deleteLater();
+    if (view) {
+        view->setParent(place);
+        place->layout()->addWidget(view);
+        m_columnViews.insert(which, view);
+    }
+    updateColumns();
+}
+
+void LibraryView::buildNotice()
+{
+    m_notice = new QFrame(this);
+    m_notice->setObjectName(QStringLiteral("libraryNotice"));
+    m_notice->setFrameShape(QFrame::StyledPanel);
+    m_notice->setAutoFillBackground(true);
+    auto *row = new QHBoxLayout(m_notice);
+    row->setContentsMargins(12, 12, 12, 12);
+    row->setSpacing(12);
+    m_noticeMessage = new QLabel(m_notice);
+    m_noticeMessage->setObjectName(QStringLiteral("libraryNoticeMessage"));
+    m_noticeMessage->setWordWrap(true);
+    row->addWidget(m_noticeMessage, 1);
+    m_noticeUndo = new QPushButton(m_notice);
+    m_noticeUndo->setObjectName(QStringLiteral("libraryNoticeUndo"));
+    connect(m_noticeUndo, &QPushButton::clicked, this, [this] {
+        const auto &notice = m_model.state().notice;
+        if (notice && notice->undo)
+            notice->undo();
+    });
+    row->addWidget(m_noticeUndo);
+    m_noticeClose = new QToolButton(m_notice);
+    m_noticeClose->setObjectName(QStringLiteral("libraryNoticeClose"));
+    m_noticeClose->setAutoRaise(true);
+    connect(m_noticeClose, &QToolButton::clicked, &m_model, &LibraryViewModel::closeNotice);
+    row->addWidget(m_noticeClose);
+    m_notice->hide();
+}
+
+void LibraryView::registerSheets()
+{
+    auto add = [this](Sheet sheet, std::function<bool(const State &)> isSet,
+                      std::function<void(LibraryViewModel &)> dismiss, SheetBuilder builder = {}) {
+        m_sheets.insert(
+            sheet, SheetSlot{std::move(isSet), std::move(dismiss), std::move(builder), nullptr});
+    };
+    using M = LibraryViewModel;
+    add(
+        Sheet::trash, [](const State &s) { return s.showTrash; },
+        [](M &m) {
+            m.update([](State &s) { s.showTrash = false; });
+            if (m.model())
+                m.model()->reload();
+        },
+        [this](M &m, QWidget *parent) { return buildTrash(m, parent); });
+    add(
+        Sheet::record, [](const State &s) { return s.recording.has_value(); },
+        [](M &m) { m.update([](State &s) { s.recording.reset(); }); },
+        [this](M &m, QWidget *parent) { return buildRecordSheet(m, parent); });
+    add(
+        Sheet::onboarding, [](const State &s) { return s.showOnboarding; },
+        [](M &m) { m.update([](State &s) { s.showOnboarding = false; }); },
+        [this](M &m, QWidget *parent) { return buildOnboarding(m, parent); });
+    add(
+        Sheet::import, [](const State &s) { return s.showImport; },
+        [](M &m) { m.clearImportQueue(); },
+        [this](M &m, QWidget *parent) { return buildImport(m, parent); });
+    add(
+        Sheet::audioChooser, [](const State &s) { return s.choosingImport; },
+        [](M &m) { m.update([](State &s) { s.choosingImport = false; }); },
+        [this](M &m, QWidget *parent) { return buildAudioChooser(m, parent); });
+    add(
+        Sheet::markdownImport, [](const State &s) { return s.showMarkdownImport; },
+        [](M &m) {
+            m.update([](State &s) { s.showMarkdownImport = false; });
+            if (m.model())
+                m.model()->reload();
+        });
+    add(
+        Sheet::overview, [](const State &s) { return s.showOverview; },
+        [](M &m) { m.update([](State &s) { s.showOverview = false; }); });
+    add(
+        Sheet::places, [](const State &s) { return s.showPlaces; },
+        [](M &m) { m.update([](State &s) { s.showPlaces = false; }); });
+    add(
+        Sheet::drafts, [](const State &s) { return s.showDrafts; },
+        [](M &m) {
+            m.update([](State &s) { s.showDrafts = false; });
+            m.resumeSelectedDraft();
+        });
+    add(
+        Sheet::datePicker, [](const State &s) { return s.showDatePicker; },
+        [](M &m) { m.update([](State &s) { s.showDatePicker = false; }); });
+    add(
+        Sheet::bulkMove, [](const State &s) { return s.showBulkMove; },
+        [](M &m) { m.update([](State &s) { s.showBulkMove = false; }); });
+    add(
+        Sheet::move, [](const State &s) { return s.movingPage.has_value(); },
+        [](M &m) { m.update([](State &s) { s.movingPage.reset(); }); });
+    add(
+        Sheet::folderPrompt, [](const State &s) { return s.folderPrompt; },
+        [](M &m) { m.update([](State &s) { s.folderPrompt = false; }); });
+    add(
+        Sheet::organizationManager, [](const State &s) { return s.managingOrganization; },
+        [](M &m) { m.update([](State &s) { s.managingOrganization = false; }); });
+    add(
+        Sheet::organizationEditor, [](const State &s) { return s.organizing.has_value(); },
+        [](M &m) { m.update([](State &s) { s.organizing.reset(); }); });
+    add(
+        Sheet::organizationPagePicker, [](const State &s) { return s.choosingOrganizationPage; },
+        [](M &m) { m.update([](State &s) { s.choosingOrganizationPage = false; }); });
+    add(
+        Sheet::knowledge, [](const State &s) { return s.knowledgeSheet.has_value(); },
+        [](M &m) { m.update([](State &s) { s.knowledgeSheet.reset(); }); });
+    add(
+        Sheet::sourcePreview, [](const State &s) { return s.sourceLink.has_value(); },
+        [](M &m) { m.update([](State &s) { s.sourceLink.reset(); }); });
+    add(
+        Sheet::knowledgeMemo, [](const State &s) { return s.openedKnowledgeMemo.has_value(); },
+        [](M &m) { m.update([](State &s) { s.openedKnowledgeMemo.reset(); }); });
+}
+
+void LibraryView::setSheetBuilder(Sheet sheet, SheetBuilder builder)
+{
+    m_sheets[sheet].builder = std::move(builder);
+    updateView();
+}
+
+QDialog *LibraryView::presentedSheet(Sheet sheet) const
+{
+    const auto found = m_sheets.constFind(sheet);
+    return found == m_sheets.constEnd() ? nullptr : found->dialog.data();
+}
+
+void LibraryView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    publishCommand();
+    // The start-up task runs when the content is first shown; the model makes it run once.
+    if (!m_started) {
+        m_started = true;
+        QMetaObject::invokeMethod(&m_model, &LibraryViewModel::startLibrary, Qt::QueuedConnection);
+    }
+}
+
+void LibraryView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeNotice();
+}
+
+void LibraryView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void LibraryView::retranslate()
+{
+    m_noticeUndo->setText(tr("Annuler"));
+    m_noticeClose->setToolTip(tr("Fermer"));
+    m_noticeClose->setAccessibleName(tr("Fermer"));
+    m_detailPlaceholder->setText(tr("Choisissez un mémo pour l'écouter et le modifier."));
+    updateMemoList();
+}
+
+void LibraryView::updateView()
+{
+    // A dismissal that runs inside an update changes the state again: the outer update redraws.
+    if (m_updating)
+        return;
+    m_updating = true;
+    updateColumns();
+    updateDetail();
+    updateNotice();
+    updateSheets();
+    updateAlerts();
+    publishCommand();
+    m_updating = false;
+}
+
+void LibraryView::updateColumns()
+{
+    const State &s = m_model.state();
+    m_sidebar->setVisible(m_columnViews.contains(Column::sidebar));
+    // The pages section and a calendar destination show two columns: no content column.
+    const bool twoColumns =
+        s.calendarDestination || s.workspaceSection == LibraryViewModel::WorkspaceSection::pages;
+    m_content->setVisible(!twoColumns || !m_columnViews.contains(Column::sidebar));
+    const bool hasModel = m_model.model() != nullptr;
+    m_contentStack->setCurrentWidget(hasModel ? static_cast<QWidget *>(m_memoList) : m_loading);
+    if (QWidget *content = m_columnViews.value(Column::content)) {
+        m_contentStack->hide();
+        content->setVisible(hasModel);
+    } else {
+        m_contentStack->show();
+    }
+    m_toolbar->setVisible(!m_toolbar->actions().isEmpty());
+}
+
+void LibraryView::updateMemoList()
+{
+    m_memoItems->clear();
+    LibraryModel *library = m_model.model();
+    if (!library)
+        return;
+    const QLocale locale;
+    for (const Memo &memo : library->filteredMemos()) {
+        auto *item = new QStandardItem;
+        const QString date =
+            locale.toString(memo.metadata.createdAt.toLocalTime(), QLocale::ShortFormat);
+        item->setText(QStringLiteral("%1\n%2 · %3")
+                          .arg(memoTitle(memo), date,
+                               formatDuration(double(memo.metadata.durationMs) / 1000.0)));
+        item->setIcon(symbolIcon(QStringLiteral("waveform"), journalColor(JournalColor::accent)));
+        item->setData(memo.metadata.id.rawValue(), memoRole);
+        item->setSizeHint(QSize(0, 48));
+        m_memoItems->appendRow(item);
+    }
+}
+
+void LibraryView::updateDetail()
+{
+    const State &s = m_model.state();
+    LibraryModel *library = m_model.model();
+    const bool showMemo = s.openedMemo && library && !m_columnViews.contains(Column::detail);
+    if (showMemo &&
+        (!m_memoDetail || m_memoDetail->currentMemo().metadata.id != s.openedMemo->metadata.id)) {
+        delete m_memoDetail.data();
+        m_memoDetail = new MemoDetailView(*s.openedMemo, *library, m_hosts.memoDetail, m_detail);
+        m_memoDetail->setObjectName(QStringLiteral("libraryMemoDetail"));
+        connect(m_memoDetail, &MemoDetailView::dismissRequested, this,
+                [this] { m_model.update([](State &st) { st.openedMemo.reset(); }); });
+        m_detail->layout()->addWidget(m_memoDetail);
+    } else if (!showMemo && m_memoDetail) {
+        m_memoDetail->deleteLater();
+        m_memoDetail = nullptr;
+    }
+    m_detailPlaceholder->setVisible(!m_memoDetail && !m_columnViews.contains(Column::detail) &&
+                                    library && !library->memos().isEmpty());
+}
+
+void LibraryView::updateNotice()
+{
+    const auto &notice = m_model.state().notice;
+    m_notice->setVisible(notice.has_value());
+    if (!notice)
+        return;
+    m_noticeMessage->setText(notice->message);
+    m_noticeUndo->setVisible(static_cast<bool>(notice->undo));
+    m_noticeClose->setIcon(symbolIcon(QStringLiteral("xmark"), palette().color(QPalette::Text)));
+    QPalette colors = m_notice->palette();
+    colors.setColor(QPalette::Window, journalColor(JournalColor::panel));
+    m_notice->setPalette(colors);
+    placeNotice();
+    m_notice->raise();
+}
+
+void LibraryView::placeNotice()
+{
+    if (!m_notice)
+        return;
+    const int margin = 16;
+    const int noticeWidth = qMin(width() - 2 * margin, 560);
+    const int wanted = m_notice->heightForWidth(noticeWidth);
+    const int noticeHeight = wanted > 0 ? wanted : m_notice->sizeHint().height();
+    m_notice->setGeometry((width() - noticeWidth) / 2, height() - noticeHeight - margin,
+                          noticeWidth, noticeHeight);
+}
+
+void LibraryView::updateSheets()
+{
+    const State &s = m_model.state();
+    for (auto it = m_sheets.begin(); it != m_sheets.end(); ++it) {
+        SheetSlot &slot = it.value();
+        const bool set = slot.isSet(s);
+        if (set && !slot.dialog) {
+            QDialog *dialog = slot.builder ? slot.builder(m_model, this) : nullptr;
+            if (!dialog) {
+                // Nothing here presents it: the field goes back, as after a dismissal.
+                slot.dismiss(m_model);
+                continue;
+            }
+            slot.dialog = dialog;
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            const Sheet sheet = it.key();
+            connect(dialog, &QDialog::finished, this, [this, sheet] {
+                SheetSlot &closed = m_sheets[sheet];
+                closed.dialog = nullptr;
+                if (closed.isSet(m_model.state()))
+                    closed.dismiss(m_model);
+            });
+            dialog->open();
+        } else if (!set && slot.dialog) {
+            QPointer<QDialog> dialog = slot.dialog;
+            slot.dialog = nullptr;
+            dialog->disconnect(this);
+            dialog->close();
+        }
+    }
+}
+
+void LibraryView::updateAlerts()
+{
+    const State &s = m_model.state();
+    if (s.folderError && !m_errorAlert) {
+        auto *box = new QMessageBox(QMessageBox::Warning, tr("Opération impossible"),
+                                    *s.folderError, QMessageBox::NoButton, this);
+        box->setObjectName(QStringLiteral("libraryErrorAlert"));
+        box->addButton(tr("Fermer"), QMessageBox::RejectRole);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        connect(box, &QDialog::finished, this,
+                [this] { m_model.update([](State &st) { st.folderError.reset(); }); });
+        m_errorAlert = box;
+        box->open();
+    } else if (!s.folderError && m_errorAlert) {
+        m_errorAlert->disconnect(this);
+        m_errorAlert->close();
+    }
+
+    if (s.missingKnowledgeNote && !m_missingNoteAlert) {
+        auto *box = new QMessageBox(QMessageBox::Information, tr("Note indisponible"),
+                                    tr("La note liée est absente, illisible ou verrouillée."),
+                                    QMessageBox::NoButton, this);
+        box->setObjectName(QStringLiteral("libraryMissingNoteAlert"));
+        box->addButton(tr("Fermer"), QMessageBox::RejectRole);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        connect(box, &QDialog::finished, this,
+                [this] { m_model.update([](State &st) { st.missingKnowledgeNote = false; }); });
+        m_missingNoteAlert = box;
+        box->open();
+    } else if (!s.missingKnowledgeNote && m_missingNoteAlert) {
+        m_missingNoteAlert->disconnect(this);
+        m_missingNoteAlert->close();
+    }
+
+    if (s.deletingFolder && !m_folderDeletion) {
+        auto *box = new QMessageBox(
+            QMessageBox::Question, tr("Supprimer le dossier en conservant les pages ?"),
+            tr("Les pages et les sous-dossiers remontent dans le dossier parent. Aucun contenu de "
+               "page n’est supprimé."),
+            QMessageBox::NoButton, this);
+        box->setObjectName(QStringLiteral("libraryFolderDeletion"));
+        QPushButton *remove =
+            box->addButton(tr("Supprimer le dossier"), QMessageBox::DestructiveRole);
+        remove->setObjectName(QStringLiteral("libraryFolderDeletionConfirm"));
+        box->addButton(tr("Annuler"), QMessageBox::RejectRole);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        connect(box, &QDialog::finished, this, [this, box, remove] {
+            const bool confirmed = box->clickedButton() == remove;
+            const std::optional<JournalKnowledgeSummary> folder = m_model.state().deletingFolder;
+            if (confirmed && folder)
+                m_model.confirmFolderDeletion(*folder);
+            else
+                m_model.update([](State &st) { st.deletingFolder.reset(); });
+        });
+        m_folderDeletion = box;
+        box->open();
+    } else if (!s.deletingFolder && m_folderDeletion) {
+        m_folderDeletion->disconnect(this);
+        m_folderDeletion->close();
+    }
+}
+
+void LibraryView::publishCommand()
+{
+    if (FocusedValues *values = FocusedValues::of(this))
+        values->publishWorkspace(m_model.workspaceCommand());
+}
+
+QDialog *LibraryView::buildTrash(LibraryViewModel &model, QWidget *parent)
+{
+    if (!model.services().sync)
+        return nullptr;
+    auto *view =
+        new TrashView(model.environment(), *model.services().sync, m_hosts.trashJournal, parent);
+    view->setObjectName(QStringLiteral("libraryTrashSheet"));
+    return view;
+}
+
+QDialog *LibraryView::buildRecordSheet(LibraryViewModel &model, QWidget *parent)
+{
+    if (!m_hosts.recorder || !model.state().recording)
+        return nullptr;
+    const RecordingRequest request = *model.state().recording;
+    QPointer<LibraryViewModel> target(&model);
+    auto *sheet = new RecordSheet(
+        request.profile, request.requestedAt,
+        [target](const PendingRecording &pending, bool) {
+            if (target)
+                target->finishSheetRecording(pending);
+        },
+        *m_hosts.recorder, m_hosts.location, parent);
+    if (QWidget *top = window()) {
+        if (top->isMinimized() || !top->isVisible())
+            top->showNormal();
+        top->raise();
+        top->activateWindow();
+    }
+    return sheet;
+}
+
+QDialog *LibraryView::buildOnboarding(LibraryViewModel &model, QWidget *parent)
+{
+    auto *dialog = new QDialog(parent);
+    dialog->setObjectName(QStringLiteral("onboardingSheet"));
+    dialog->setWindowTitle(QStringLiteral("Brivalen"));
+    dialog->setMinimumSize(640, 360);
+    dialog->resize(640, 600);
+    auto *layout = new QVBoxLayout(dialog);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QPointer<LibraryViewModel> target(&model);
+    layout->addWidget(new OnboardingView(
+        [target] {
+            if (target)
+                target->finishOnboarding();
+        },
+        m_hosts.audioSession, dialog));
+    return dialog;
+}
+
+QDialog *LibraryView::buildImport(LibraryViewModel &model, QWidget *parent)
+{
+    LibraryModel *library = model.model();
+    if (!library || !m_hosts.importServices)
+        return nullptr;
+    auto *view = new ImportView(m_hosts.importServices(*library), library, parent);
+    view->setObjectName(QStringLiteral("libraryImportSheet"));
+    QStringList paths;
+    for (const QUrl &url : model.state().importQueue)
+        paths.append(url.toLocalFile());
+    view->enqueue(paths);
+    // Files opened while the sheet is up join it.
+    QPointer<ImportView> sheet(view);
+    auto taken = std::make_shared<qsizetype>(model.state().importQueue.size());
+    connect(&model, &LibraryViewModel::stateChanged, view, [sheet, taken, &model] {
+        const QList<QUrl> &queue = model.state().importQueue;
+        if (!sheet || queue.size() <= *taken) {
+            *taken = queue.size();
+            return;
+        }
+        QStringList added;
+        for (qsizetype i = *taken; i < queue.size(); ++i)
+            added.append(queue.at(i).toLocalFile());
+        *taken = queue.size();
+        sheet->enqueue(added);
+    });
+    return view;
+}
+
+QDialog *LibraryView::buildAudioChooser(LibraryViewModel &model, QWidget *parent)
+{
+    auto *chooser = new QFileDialog(parent, tr("Importer des fichiers audio"));
+    chooser->setObjectName(QStringLiteral("libraryAudioChooser"));
+    chooser->setFileMode(QFileDialog::ExistingFiles);
+    chooser->setOption(QFileDialog::DontUseNativeDialog);
+    chooser->setNameFilters({tr("Fichiers audio (*.m4a *.mp3 *.wav *.aac *.aif *.aiff *.caf *.flac "
+                                "*.ogg *.opus)"),
+                             tr("Tous les fichiers (*)")});
+    QPointer<LibraryViewModel> target(&model);
+    connect(chooser, &QFileDialog::filesSelected, this, [target](const QStringList &files) {
+        if (!target || files.isEmpty())
+            return;
+        QList<QUrl> urls;
+        for (const QString &file : files)
+            urls.append(QUrl::fromLocalFile(file));
+        target->update([](State &s) { s.choosingImport = false; });
+        target->enqueueAudioImport(urls);
+    });
+    return chooser;
+}
+
+} // namespace brivalen

@@ -1,0 +1,416 @@
+#pragma once
+
+#include "app/audio/RecordingRequest.h"
+#include "app/shell/AppCommands.h"
+#include "app/shell/JournalOverview.h"
+#include "app/shell/SettingsRoute.h"
+#include "core/audio/RecordingFinalizer.h"
+#include "core/journal/JournalDocument.h"
+#include "core/journal/JournalEntryFile.h"
+#include "core/journal/JournalLinks.h"
+#include "core/journal/JournalOrganization.h"
+#include "core/knowledge/JournalKnowledgeIndex.h"
+#include "core/knowledge/JournalKnowledgeSummary.h"
+#include "core/notes/JournalDraft.h"
+#include "core/vault/AudioProfile.h"
+#include "core/vault/MemoMetadata.h"
+#include "core/vault/PendingRecording.h"
+#include "platform/shell/ScenePhase.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QUrl>
+#include <QUuid>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <variant>
+
+namespace brivalen {
+
+class AppEnvironment;
+class AppLockController;
+class CaptureRequests;
+class JournalEntryStore;
+class LibraryModel;
+class LocationCapture;
+class PlaybackController;
+class RecordingController;
+class Scheduler;
+class SyncControl;
+class VaultIdentity;
+
+// A settings page to open once nothing covers the window.
+struct SettingsRequest {
+    QUuid id;
+    std::optional<SettingsPage> page;
+
+    bool operator==(const SettingsRequest &) const = default;
+};
+
+// The state and the actions of one library window, without any widget: the window's sheets,
+// columns and notices are each driven by one field here, and every menu command, guarded
+// presentation, journal write with its undo, and background refresh runs on this object. The view
+// draws it; tests drive it headless. Main thread only.
+class LibraryViewModel : public QObject {
+    Q_OBJECT
+public:
+    enum class WorkspaceSection { all, journal, pages };
+    enum class JournalScope { all, written, voice };
+    enum class JournalPeriod { all, week, month, year };
+    enum class CalendarDestination { calendar, reminders };
+    enum class KnowledgeSheet { workspace, capture, picker, saveView };
+    enum class SplitColumn { sidebar, content, detail };
+
+    static QString rawValue(JournalScope scope);
+    static std::optional<JournalScope> journalScope(const QString &raw);
+    static QString rawValue(JournalPeriod period);
+    static std::optional<JournalPeriod> journalPeriod(const QString &raw);
+    static QString rawValue(CalendarDestination destination);
+    static std::optional<CalendarDestination> calendarDestination(const QString &raw);
+    static QString rawValue(KnowledgeSheet sheet);
+    static std::optional<KnowledgeSheet> knowledgeSheet(const QString &raw);
+
+    struct DraftPreview {
+        QString title;
+        QDateTime date;
+        bool isPage = false;
+        QList<QUuid> folders;
+        bool operator==(const DraftPreview &) const = default;
+    };
+
+    struct InsertionTarget {
+        QList<QUuid> parents;
+        std::optional<QUuid> before;
+        bool operator==(const InsertionTarget &) const = default;
+    };
+
+    struct OrganizationDropTarget {
+        JournalOrganization::Group group = JournalOrganization::Group::tag;
+        QString name;
+        bool operator==(const OrganizationDropTarget &) const = default;
+    };
+
+    // The window's one confirmation banner. Two notices are the same notice when their ids are.
+    struct Notice {
+        QUuid id;
+        QString message;
+        std::function<void()> undo;
+        bool operator==(const Notice &other) const { return id == other.id; }
+    };
+
+    // The keys of the two background refreshes: a change of either member restarts the refresh.
+    struct OverviewID {
+        QList<JournalEntryFile> files;
+        bool appLocked = false;
+        bool operator==(const OverviewID &) const = default;
+    };
+    struct VoiceOverviewID {
+        QList<Memo> memos;
+        bool appLocked = false;
+        bool operator==(const VoiceOverviewID &) const = default;
+    };
+
+    // A row of the timeline: a written page ("written." + file name) or a voice memo ("voice." +
+    // memo identifier).
+    struct TimelineItem {
+        QString id;
+        std::optional<QDateTime> date;
+        std::variant<JournalKnowledgeSummary, Memo> content;
+    };
+    struct TimelineSection {
+        QString id;
+        QString title;
+        QList<TimelineItem> items;
+    };
+
+    // The selection of the sidebar.
+    struct SidebarItem {
+        enum class Kind {
+            folder,
+            tag,
+            collection,
+            note,
+            allNotes,
+            agenda,
+            calendar,
+            reminders,
+            pages
+        };
+        Kind kind = Kind::allNotes;
+        QList<QUuid> folder; // for folder
+        QString text;        // for tag, collection and note
+        bool operator==(const SidebarItem &) const = default;
+    };
+
+    // Every field of the window. Each starts with the value a fresh window shows; only an
+    // assignment through update() changes it, and every assignment redraws what depends on it.
+    struct State {
+        std::optional<RecordingRequest> recording;
+        bool showTrash = false;
+        std::optional<CalendarDestination> calendarDestination;
+        bool showJournalComposer = false;
+        std::optional<KnowledgeSheet> knowledgeSheet;
+        std::optional<JournalEntryFile> knowledgeDestination;
+        std::optional<MemoID> pendingKnowledgeMemo;
+        std::optional<Memo> openedKnowledgeMemo;
+        bool missingKnowledgeNote = false;
+        std::optional<JournalSourceLink> sourceLink;
+        std::optional<JournalEntryFile> editingDraft;
+        QList<JournalDraftReference> draftReferences;
+        QHash<QString, DraftPreview> draftPreviews;
+        bool showDrafts = false;
+        std::optional<JournalDraftReference> selectedDraft;
+        std::optional<JournalDraftReference> draftToDelete;
+        std::optional<QString> deletingDraftID;
+        std::optional<QString> draftDeletionError;
+        bool showOverview = false;
+        bool showPlaces = false;
+        JournalOverview overview{{}, {}, 0, true};
+        QList<JournalKnowledgeSummary> journalSummaries;
+        bool journalLoading = true;
+        WorkspaceSection workspaceSection = WorkspaceSection::all;
+        QDateTime selectedDay;
+        QList<QUuid> selectedFolders;
+        std::optional<JournalDocument> composingDocument;
+        QDateTime composingDate;
+        std::optional<QUuid> composingDraftID;
+        bool composingDateSpecificDraft = false;
+        bool composingRecordAudio = false;
+        std::optional<QString> composingPrompt;
+        QSet<QUuid> expandedFolders;
+        bool folderPrompt = false;
+        QString folderName;
+        QList<QUuid> folderParents;
+        std::optional<JournalEntryFile> renamingFolder;
+        std::optional<JournalEntryFile> movingPage;
+        bool movingFolder = false;
+        QList<QUuid> moveParents;
+        std::optional<QUuid> moveBefore;
+        bool showBulkMove = false;
+        QSet<JournalEntryFile> bulkFiles;
+        std::optional<QUuid> bulkDestination;
+        bool isMoving = false;
+        std::optional<QList<QUuid>> targetedFolder;
+        std::optional<InsertionTarget> targetedInsertion;
+        std::optional<OrganizationDropTarget> targetedOrganization;
+        std::optional<OrganizationDropTarget> assigningOrganization;
+        bool managingOrganization = false;
+        bool choosingOrganizationPage = false;
+        std::optional<JournalEntryFile> organizationPageToOpen;
+        bool changingOrganization = false;
+        std::optional<JournalEntryFile> organizing;
+        QStringList noteTagList;
+        QStringList noteCollectionList;
+        QString noteTagDraft;
+        QString noteCollectionDraft;
+        std::optional<QString> selectedNoteTag;
+        std::optional<QString> selectedCollection;
+        std::optional<QString> folderError;
+        std::optional<JournalKnowledgeSummary> deletingFolder;
+        std::optional<Notice> notice;
+        bool showDatePicker = false;
+        bool openPickedJournalDay = false;
+        JournalScope scope = JournalScope::all;
+        QList<JournalEntryFile> journalPath;
+        std::optional<Memo> openedMemo;
+        SplitColumn preferredColumn = SplitColumn::detail;
+        bool searching = false;
+        bool showMarkdownImport = false;
+        JournalPeriod period = JournalPeriod::all;
+        bool showMonthCalendar = false;
+        bool showAgendaPrompt = false;
+        QList<JournalKnowledgeSummary> anniversaries;
+        QString prompt;
+        std::optional<SettingsRequest> settings;
+        bool showOnboarding = false;
+        QList<QUrl> importQueue;
+        bool choosingImport = false;
+        bool showImport = false;
+    };
+
+    // What the application hands every window: its shared controllers, the mailboxes, the
+    // scheduler of the window's delays, and what opens the settings window.
+    struct Services {
+        AppEnvironment *environment = nullptr;
+        PlaybackController *playback = nullptr; // may be null
+        RecordingController *recorder = nullptr;
+        VaultIdentity *vault = nullptr;
+        SyncControl *sync = nullptr;
+        AppLockController *appLock = nullptr;
+        AppCommands *commands = nullptr;
+        SettingsRoute *settingsRoute = nullptr;
+        LocationCapture *location = nullptr; // may be null
+        CaptureRequests *captureRequests = nullptr;
+        Scheduler *scheduler = nullptr;
+        std::function<void()> openSettingsWindow;
+        // The finaliser of stopped recordings, given to the library model.
+        std::function<RecordingFinalizer()> makeFinalizer;
+    };
+
+    // The pieces other parts of the application provide; an absent one hides its item or skips
+    // its step.
+    struct Providers {
+        // Summarises the revision files of one entry (the journal browsing's summary builder).
+        JournalKnowledgeIndex::SummaryMaker summaryMaker;
+        // Opens the vault export; called with the window's model.
+        std::function<void(LibraryViewModel &)> presentVaultExport;
+    };
+
+    explicit LibraryViewModel(Services services, QObject *parent = nullptr);
+    ~LibraryViewModel() override;
+
+    const State &state() const { return m_state; }
+    // Applies one change to the fields, then redraws and runs the change handlers that watch
+    // them.
+    void update(const std::function<void(State &)> &change);
+
+    const Services &services() const { return m_services; }
+    AppEnvironment &environment() const { return *m_services.environment; }
+    const Providers &providers() const { return m_providers; }
+    void setProviders(Providers providers);
+    // The library model, created by the start-up task; null until then.
+    LibraryModel *model() const { return m_model.get(); }
+    bool promptsEnabled() const;
+    void setPromptsEnabled(bool enabled);
+    bool isLocked() const;
+    // The number of times the window started its library (once per window).
+    int startCount() const { return m_startCount; }
+
+    // Presentation guard and navigation.
+    // Runs action after closing whatever covers the window; 0.6 s later when something had to
+    // close.
+    void performWhenUnobstructed(std::function<void()> action);
+    // Closes every sheet, prompt, composer and transient drag or selection state.
+    void dismissPresentations();
+    bool isCovered() const;
+    void composeEntry(bool asPage, const std::optional<QList<QUuid>> &folders = std::nullopt,
+                      const std::optional<JournalEntryFile> &existing = std::nullopt,
+                      const std::optional<QString> &prompt = std::nullopt);
+    void openPage(const JournalEntryFile &file);
+    void selectSection(WorkspaceSection section, const QList<QUuid> &folders = {});
+    void clearFilters();
+    void openSettings(const std::optional<SettingsPage> &page);
+    void presentVaultExport();
+
+    // Menu commands, from the focused window's command or from the mailbox.
+    void perform(AppCommands::Action action);
+    // Whether the creation commands are available.
+    bool canCreate() const;
+    // What the window publishes for the menus: nothing while the application is locked.
+    std::optional<JournalWorkspaceCommand> workspaceCommand();
+
+    // Start-up and lifecycle.
+    // Loads the vault identity, creates the library model and brings the library up; does
+    // nothing once the window has its model.
+    void startLibrary();
+    // A file opened with the application: queued for the audio import; other URLs are ignored.
+    void handleOpenedURL(const QUrl &url);
+    void reloadOnActivation(ScenePhase phase);
+
+    // Recording and import entry points.
+    void handleCaptureRequest();
+    void finishSheetRecording(const PendingRecording &pending);
+    void enqueueAudioImport(const QList<QUrl> &urls);
+    void clearImportQueue();
+    void finishOnboarding();
+    void resumeSelectedDraft();
+
+    // Notices and undo.
+    void showNotice(const QString &message, std::function<void()> undo = {});
+    void closeNotice();
+    // The journal store of the window's vault, as every journal write opens it.
+    JournalEntryStore journalStore() const;
+    void confirmFolderDeletion(const JournalKnowledgeSummary &folder);
+    // Completes a move of one page or folder prepared by the move dialog or a drop: writes it,
+    // navigates, reloads and offers its undo. The caller has set isMoving.
+    void saveMove(const JournalEntryFile &file, const QList<QUuid> &destination,
+                  const QList<QUuid> &order, bool expandDestination,
+                  const QList<QUuid> &previousParents, const QList<QUuid> &previousOrder);
+    void undoPageMove(const QUuid &id, const QList<QUuid> &destinationParents,
+                      const QList<QUuid> &previousParents, const QList<QUuid> &previousOrder,
+                      const JournalEntryFile &movedFile);
+    void undoOrganizationAssignment(const JournalEntryFile &file, const QStringList &previousTags,
+                                    const QStringList &previousCollections,
+                                    const JournalOrganization &expected);
+
+    // Background refreshes, keyed by the model's lists and the lock.
+    OverviewID overviewID() const;
+    VoiceOverviewID voiceOverviewID() const;
+    // Every tag and collection in use, in name order.
+    JournalOrganization knownOrganization() const;
+
+    // Toolbar and sync status.
+    QString syncStatusText() const;
+
+    // Orders.
+    static void sortTimelineItems(QList<TimelineItem> &items);
+    static void sortNames(QStringList &names);
+    static bool namePrecedes(const QString &a, const QString &b);
+
+Q_SIGNALS:
+    void stateChanged();
+    void modelChanged();
+    // A journal write of the window ended (after its notice or error was set).
+    void journalWriteFinished();
+    // New summaries were published (after the first stage of a journal refresh, and again
+    // after the full index).
+    void journalSummariesPublished();
+    void voiceIndexPublished();
+    // dismissPresentations() ran: transient state kept outside the fields is to be dropped too.
+    void presentationsDismissed();
+    // The application locked: the journal thumbnails are to be forgotten.
+    void thumbnailsPurged();
+    // Everything was erased: a kept export is to be dropped.
+    void exportDropped();
+
+private:
+    template <typename T> struct WriteOutcome {
+        std::optional<T> value;
+        bool failed = false;
+    };
+
+    void finishUpdate(const State &before);
+    void takeCommand();
+    void lockChanged();
+    void vaultErased();
+    void onboardingRequested();
+    bool isConfigurationReadable() const;
+    void noteJournalChange();
+    // Runs a store call off the main thread, then done on the main thread with its value or its
+    // failure.
+    template <typename T>
+    void runJournalWrite(std::function<T()> work,
+                         std::function<void(const WriteOutcome<T> &)> done);
+    void refreshVoiceIndex();
+    void refreshJournal();
+    void publishSummaries(const QList<JournalKnowledgeSummary> &summaries,
+                          const QList<JournalEntryFile> &files,
+                          const JournalKnowledgeIndex &refreshed);
+    void scheduleFullIndex(quint64 generation, const QList<JournalEntryFile> &files,
+                           const JournalKnowledgeIndex &refreshed,
+                           const JournalKnowledgeIndex::SummaryMaker &maker,
+                           const CancellationCheck &isCancelled);
+
+    Services m_services;
+    Providers m_providers;
+    State m_state;
+    std::unique_ptr<LibraryModel> m_model;
+    int m_startCount = 0;
+
+    std::optional<VoiceOverviewID> m_voiceKey;
+    std::optional<OverviewID> m_journalKey;
+    quint64 m_voiceGeneration = 0;
+    quint64 m_journalGeneration = 0;
+    std::shared_ptr<std::atomic_bool> m_voiceCancel = std::make_shared<std::atomic_bool>(false);
+    std::shared_ptr<std::atomic_bool> m_journalCancel = std::make_shared<std::atomic_bool>(false);
+};
+
+} // namespace brivalen
