@@ -75,10 +75,12 @@ TEST(JournalPageTreeTest, DocumentsUnderAMissingFolderShowAtTheRoot)
     const QUuid gone = QUuid::createUuid();
     tree.add(Kind::page, QStringLiteral("Orpheline"), {gone});
     JournalKnowledgeSummary loose;
-    loose.file =
-        JournalEntryFile::make(JournalEntryFile::uuidText(QUuid::createUuid()) + QLatin1Char('.') +
-                                   QString(64, QLatin1Char('b')) + QStringLiteral(".entry"),
-                               QStringLiteral("pages/x"));
+    const QUuid looseID = QUuid::createUuid();
+    const QString digest(64, QLatin1Char('b'));
+    loose.file = JournalEntryFile{looseID, digest,
+                                  JournalEntryFile::uuidText(looseID) + QLatin1Char('.') + digest +
+                                      QStringLiteral(".entry"),
+                                  QStringLiteral("pages/") + JournalEntryFile::uuidText(looseID)};
     loose.text = QStringLiteral("Sans document");
     tree.summaries.append(loose);
     EXPECT_EQ(titles(tree.tree().treeChildren({})),
