@@ -1,6 +1,7 @@
 #include "app/library/JournalDragContext.h"
 #include "app/library/JournalDropArea.h"
 
+#include <QCoreApplication>
 #include <QMimeData>
 #include <QUrl>
 #include <QWidget>
