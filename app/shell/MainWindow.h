@@ -29,7 +29,7 @@ public:
 
     // The library view becomes the window's content (owned by the window).
     void setLibraryView(LibraryView *view);
-    LibraryView *libraryView() const { return m_library; }
+    LibraryView *libraryView() const;
     // The record sheet this window presents, if any.
     QDialog *recordSheet() const;
 
