@@ -3,6 +3,7 @@
 #include "app/audio/ImportView.h"
 #include "app/audio/RecordSheet.h"
 #include "app/library/LibraryModel.h"
+#include "app/library/LibraryPageSheets.h"
 #include "app/shell/AppCommands.h"
 #include "app/shell/AppLockController.h"
 #include "app/shell/AppPalette.h"
@@ -303,7 +304,10 @@ void LibraryView::registerSheets()
         });
     add(
         Sheet::datePicker, [](const State &s) { return s.showDatePicker; },
-        [](M &m) { m.update([](State &s) { s.showDatePicker = false; }); });
+        [](M &m) {
+            m.update([](State &s) { s.showDatePicker = false; });
+            m.datePickerDismissed();
+        });
     add(
         Sheet::bulkMove, [](const State &s) { return s.showBulkMove; },
         [](M &m) { m.update([](State &s) { s.showBulkMove = false; }); });
@@ -321,7 +325,10 @@ void LibraryView::registerSheets()
         [](M &m) { m.update([](State &s) { s.organizing.reset(); }); });
     add(
         Sheet::organizationPagePicker, [](const State &s) { return s.choosingOrganizationPage; },
-        [](M &m) { m.update([](State &s) { s.choosingOrganizationPage = false; }); });
+        [](M &m) {
+            m.update([](State &s) { s.choosingOrganizationPage = false; });
+            m.openChosenOrganizationPage();
+        });
     add(
         Sheet::knowledge, [](const State &s) { return s.knowledgeSheet.has_value(); },
         [](M &m) { m.update([](State &s) { s.knowledgeSheet.reset(); }); });
@@ -331,6 +338,7 @@ void LibraryView::registerSheets()
     add(
         Sheet::knowledgeMemo, [](const State &s) { return s.openedKnowledgeMemo.has_value(); },
         [](M &m) { m.update([](State &s) { s.openedKnowledgeMemo.reset(); }); });
+    installPageSheets(*this);
 }
 
 void LibraryView::setSheetBuilder(Sheet sheet, SheetBuilder builder)

@@ -150,6 +150,8 @@ LibraryViewModel::LibraryViewModel(Services services, QObject *parent)
                 &LibraryViewModel::lockChanged);
     connect(m_services.environment, &AppEnvironment::erasedGenerationChanged, this,
             &LibraryViewModel::vaultErased);
+    connect(this, &LibraryViewModel::presentationsDismissed, this,
+            &LibraryViewModel::dropDragState);
 }
 
 LibraryViewModel::~LibraryViewModel() = default;

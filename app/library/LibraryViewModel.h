@@ -1,12 +1,16 @@
 #pragma once
 
 #include "app/audio/RecordingRequest.h"
+#include "app/library/JournalDragContext.h"
+#include "app/library/JournalPageTree.h"
 #include "app/shell/AppCommands.h"
 #include "app/shell/JournalOverview.h"
 #include "app/shell/SettingsRoute.h"
 #include "core/audio/RecordingFinalizer.h"
 #include "core/journal/JournalDocument.h"
+#include "core/journal/JournalEntry.h"
 #include "core/journal/JournalEntryFile.h"
+#include "core/journal/JournalKnowledge.h"
 #include "core/journal/JournalLinks.h"
 #include "core/journal/JournalOrganization.h"
 #include "core/knowledge/JournalKnowledgeIndex.h"
@@ -28,6 +32,7 @@
 #include <QUuid>
 
 #include <atomic>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -355,6 +360,102 @@ public:
     static void sortNames(QStringList &names);
     static bool namePrecedes(const QString &a, const QString &b);
 
+    // Page actions: tags and collections of one page, moves by dialog, in bulk and by drag and
+    // drop, the trash, folders, tag and collection management, the knowledge writes, the date
+    // picker, the more menu and memo rows (LibraryPageActions.cpp).
+    JournalPageTree pageTree() const;
+    JournalDragContext &dragContext() { return m_dragContext; }
+    const JournalDragContext &dragContext() const { return m_dragContext; }
+
+    void beginOrganizing(const JournalKnowledgeSummary &summary);
+    void chooseOrganizationPage(const JournalEntryFile &file);
+    void openChosenOrganizationPage();
+
+    void beginMove(const JournalKnowledgeSummary &summary);
+    void chooseMoveDestination(const QList<QUuid> &parents);
+    void chooseMovePlace(const std::optional<QUuid> &before);
+    void cancelMove();
+    void confirmMove();
+    // Prepares the move of one page or folder before the sibling given (none: last) and writes
+    // it; expandDestination for a drop in the page tree.
+    void saveMove(const JournalEntryFile &file, const QList<QUuid> &destination,
+                  const std::optional<QUuid> &before, bool expandDestination);
+
+    void beginBulkMove();
+    void setBulkFileChosen(const JournalEntryFile &file, bool chosen);
+    void chooseBulkDestination(const std::optional<QUuid> &folder);
+    void cancelBulkMove();
+    bool canMoveSelectedPages() const;
+    void moveSelectedPages();
+
+    // No write runs, no composer is open, the application is unlocked and the vault's settings
+    // are readable.
+    bool isWindowFree() const;
+    // The drag token of a page row, or none when the row offers no drag now.
+    std::optional<QString> registerDrag(const JournalKnowledgeSummary &summary);
+    void clearDragContext();
+    bool canChangeOrganization(const JournalEntryFile &file, JournalOrganization::Group group,
+                               const QString &name) const;
+    bool canMovePage(const JournalEntryFile &file, const QList<QUuid> &destination,
+                     bool allowSameFolder) const;
+    JournalNoteDropDelegate organizationDropDelegate(JournalOrganization::Group group,
+                                                     const QString &name);
+    bool performOrganizationDrop(const QStringList &texts, JournalOrganization::Group group,
+                                 const QString &name);
+    bool canAcceptFolderDrop(const QList<QUuid> &path) const;
+    void setFolderDropTarget(bool isTargeted, const QList<QUuid> &path);
+    JournalNoteDropDelegate folderDropDelegate(const QList<QUuid> &path);
+    JournalNoteDropDelegate insertionDropDelegate(const QList<QUuid> &parents,
+                                                  const std::optional<QUuid> &before);
+    JournalTreeRowDrop treeRowDrop(const JournalKnowledgeSummary &row, const QList<QUuid> &parents,
+                                   const QList<JournalKnowledgeSummary> &siblings);
+    bool performMoveDrop(const QStringList &texts, const QList<QUuid> &destination,
+                         const std::optional<QUuid> &before, bool allowSameFolder);
+    std::optional<JournalKnowledgeSummary> selectedDayEntry() const;
+
+    void moveToTrash(const JournalKnowledgeSummary &summary);
+
+    void beginNewFolder(const QList<QUuid> &parents);
+    void beginRenameFolder(const JournalKnowledgeSummary &folder);
+    void confirmFolderName();
+    void createFolder();
+    void renameFolder(const JournalEntryFile &file);
+
+    // Renames (or removes, without a new name) a tag or collection everywhere; done gets the
+    // failure, none on success.
+    void changeOrganization(JournalOrganization::Group group, const QString &name,
+                            const std::optional<QString> &newName,
+                            std::function<void(std::exception_ptr)> done);
+    void saveOrganization(const JournalEntryFile &file);
+    void cancelOrganizationEditor();
+
+    // The writes of the knowledge sheets; done gets the failure, none on success.
+    void createKnowledgeNote(const QString &text, const JournalKnowledge &knowledge,
+                             const QList<JournalAttachment> &attachments,
+                             std::function<void(std::exception_ptr)> done);
+    void linkNotes(const JournalEntryFile &file, const JournalEntryFile &target,
+                   const QString &label, std::function<void(std::exception_ptr)> done);
+    void setNoteStatus(const JournalEntryFile &file,
+                       const std::optional<JournalKnowledge::Status> &status,
+                       std::function<void(std::exception_ptr)> done);
+
+    void openPickedDay();
+    void datePickerDismissed();
+    void startVoiceEntry();
+    QList<Memo> locatedMemos() const;
+    QList<JournalKnowledgeSummary> placedEntries() const;
+    // The statistics tiles' figures: count, days and words only while the overview is current.
+    struct OverviewFigures {
+        std::optional<qint64> count;
+        std::optional<qint64> days;
+        std::optional<qint64> words;
+        qint64 places = 0;
+        bool operator==(const OverviewFigures &) const = default;
+    };
+    OverviewFigures overviewFigures() const;
+    void openMemo(const Memo &memo);
+    void trashMemo(const Memo &memo);
+
 Q_SIGNALS:
     void stateChanged();
     void modelChanged();
@@ -411,6 +512,21 @@ private:
     quint64 m_journalGeneration = 0;
     std::shared_ptr<std::atomic_bool> m_voiceCancel = std::make_shared<std::atomic_bool>(false);
     std::shared_ptr<std::atomic_bool> m_journalCancel = std::make_shared<std::atomic_bool>(false);
+
+    // Page actions (LibraryPageActions.cpp).
+    // Runs a store call off the main thread; done runs on the main thread with its failure, or
+    // none on success.
+    void runPageWrite(std::function<void()> work, std::function<void(std::exception_ptr)> done);
+    void finishKnowledgeWrite(std::function<void()> work,
+                              std::function<void(std::exception_ptr)> done);
+    void cancelDragExpansion();
+    void dropDragState();
+    bool isOpenInDetail(const JournalEntryFile &file) const;
+    std::optional<JournalEntryFile> droppedFile(const QStringList &texts) const;
+
+    JournalDragContext m_dragContext;
+    // Bumped to cancel the pending expansion of a folder held under a drag.
+    quint64 m_dragExpansionGeneration = 0;
 };
 
 } // namespace brivalen

@@ -28,6 +28,11 @@ MainWindow::MainWindow(BrivalenCommands &commands, AppLockController &lock, QWid
     updateCover();
 }
 
+LibraryView *MainWindow::libraryView() const
+{
+    return m_library;
+}
+
 void MainWindow::setLibraryView(LibraryView *view)
 {
     m_library = view;

@@ -8,6 +8,7 @@ QList<Screen> allScreens()
     screens += shellScreens();
     screens += libraryWindowScreens();
     screens += libraryScreens();
+    screens += pageActionScreens();
     return screens;
 }
 

@@ -37,6 +37,7 @@ struct Screen {
 QList<Screen> shellScreens();
 QList<Screen> libraryScreens();
 QList<Screen> libraryWindowScreens();
+QList<Screen> pageActionScreens();
 
 QList<Screen> allScreens();
 

@@ -1,0 +1,166 @@
+#include "app/library/JournalBulkMoveDialog.h"
+
+#include "app/shell/AppDisplay.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace brivalen {
+
+JournalBulkMoveDialog::JournalBulkMoveDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("journal.bulkMove"));
+    setWindowTitle(tr("Déplacer des pages…"));
+    setWindowModality(Qt::WindowModal);
+    setMinimumSize(580, 440);
+    resize(660, 620);
+
+    auto *layout = new QVBoxLayout(this);
+    auto *pages = new QGroupBox(tr("Pages"), this);
+    auto *pagesLayout = new QVBoxLayout(pages);
+    m_pages = new QListWidget(pages);
+    m_pages->setObjectName(QStringLiteral("journal.bulkMove.pages"));
+    m_pages->setWordWrap(true);
+    m_pages->setSpacing(2);
+    m_pages->setTextElideMode(Qt::ElideRight);
+    pagesLayout->addWidget(m_pages);
+    layout->addWidget(pages, 1);
+
+    auto *folder = new QGroupBox(tr("Dossier"), this);
+    auto *folderLayout = new QVBoxLayout(folder);
+    auto *picker = new QFormLayout;
+    m_destination = new QComboBox(folder);
+    m_destination->setAccessibleName(tr("Destination"));
+    picker->addRow(tr("Destination"), m_destination);
+    folderLayout->addLayout(picker);
+    auto *footnote = new QLabel(tr("Une note illisible ne peut pas être déplacée, et un dossier ne "
+                                   "peut pas être imbriqué plus de douze fois."),
+                                folder);
+    footnote->setWordWrap(true);
+    footnote->setForegroundRole(QPalette::PlaceholderText);
+    applyJournalFont(footnote, AppTextStyle::footnote);
+    folderLayout->addWidget(footnote);
+    layout->addWidget(folder);
+
+    m_progress = new QWidget(this);
+    auto *progress = new QHBoxLayout(m_progress);
+    progress->setContentsMargins(0, 0, 0, 0);
+    auto *bar = new QProgressBar(m_progress);
+    bar->setRange(0, 0);
+    bar->setTextVisible(false);
+    bar->setMaximumWidth(120);
+    progress->addWidget(bar);
+    progress->addWidget(new QLabel(tr("Déplacement en cours…"), m_progress), 1);
+    m_progress->hide();
+    layout->addWidget(m_progress);
+
+    auto *buttons = new QDialogButtonBox(this);
+    m_cancel = buttons->addButton(tr("Annuler"), QDialogButtonBox::RejectRole);
+    m_confirm = buttons->addButton(tr("Déplacer"), QDialogButtonBox::AcceptRole);
+    m_confirm->setDefault(true);
+    layout->addWidget(buttons);
+
+    connect(m_cancel, &QPushButton::clicked, this, [this] {
+        if (!m_content.isMoving)
+            Q_EMIT cancelRequested();
+    });
+    connect(m_confirm, &QPushButton::clicked, this, [this] {
+        if (canConfirm())
+            Q_EMIT moveRequested();
+    });
+    connect(m_pages, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
+        const int row = m_pages->row(item);
+        if (m_rebuilding || row < 0 || row >= m_listed.size())
+            return;
+        const bool chosen = item->checkState() == Qt::Checked;
+        if (chosen != m_content.chosen.contains(m_listed.at(row)))
+            Q_EMIT fileToggled(m_listed.at(row), chosen);
+    });
+    connect(m_destination, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (m_rebuilding || index < 0 || index >= m_destinations.size())
+            return;
+        Q_EMIT destinationChosen(m_destinations.at(index));
+    });
+}
+
+void JournalBulkMoveDialog::setContent(const Content &content)
+{
+    m_content = content;
+    rebuild();
+}
+
+bool JournalBulkMoveDialog::canConfirm() const
+{
+    return !m_content.chosen.isEmpty() && !m_content.isMoving && m_content.configurationReadable;
+}
+
+void JournalBulkMoveDialog::rebuild()
+{
+    m_rebuilding = true;
+    const JournalPageTree &tree = m_content.tree;
+    QList<JournalEntryFile> listed;
+    QStringList texts;
+    for (const JournalKnowledgeSummary &summary : tree.summaries()) {
+        if (JournalPageTree::kind(summary) != JournalDocument::Kind::page || summary.unreadable)
+            continue;
+        listed.append(summary.file);
+        const QString folders = tree.folderTitles(JournalPageTree::folderPath(summary));
+        const QString title = JournalPageTree::summaryTitle(summary);
+        texts.append(folders.isEmpty() ? title : title + u'\n' + folders);
+    }
+    // Rows are rebuilt only when the list changed: a tick being made is never disturbed.
+    if (listed != m_listed) {
+        m_pages->clear();
+        for (qsizetype index = 0; index < listed.size(); ++index) {
+            auto *item = new QListWidgetItem(texts.at(index), m_pages);
+            item->setToolTip(listed.at(index).filename);
+            item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+        }
+        m_listed = listed;
+    }
+    for (qsizetype index = 0; index < m_listed.size(); ++index) {
+        QListWidgetItem *item = m_pages->item(int(index));
+        item->setText(texts.at(index));
+        const Qt::CheckState state =
+            m_content.chosen.contains(m_listed.at(index)) ? Qt::Checked : Qt::Unchecked;
+        if (item->checkState() != state)
+            item->setCheckState(state);
+    }
+
+    QList<std::optional<QUuid>> destinations{std::nullopt};
+    QStringList destinationTexts{tr("Pages")};
+    for (const JournalKnowledgeSummary &folder : tree.moveDestinations(std::nullopt)) {
+        destinations.append(folder.file.id);
+        destinationTexts.append(tree.folderPathTitle(folder));
+    }
+    if (destinations != m_destinations) {
+        m_destination->clear();
+        m_destination->addItems(destinationTexts);
+        m_destinations = destinations;
+    }
+    m_destination->setCurrentIndex(
+        std::max<qsizetype>(0, m_destinations.indexOf(m_content.destination)));
+
+    m_pages->setEnabled(!m_content.isMoving);
+    m_destination->setEnabled(!m_content.isMoving);
+    m_cancel->setEnabled(!m_content.isMoving);
+    m_confirm->setEnabled(canConfirm());
+    m_progress->setVisible(m_content.isMoving);
+    m_rebuilding = false;
+}
+
+void JournalBulkMoveDialog::reject()
+{
+    if (!m_content.isMoving)
+        Q_EMIT cancelRequested();
+}
+
+} // namespace brivalen

@@ -1,0 +1,309 @@
+#include "app/library/LibraryPageSheets.h"
+
+#include "app/library/JournalBulkMoveDialog.h"
+#include "app/library/JournalMoveDialog.h"
+#include "app/library/JournalStatisticsSheet.h"
+#include "app/library/LibraryView.h"
+#include "app/library/LibraryViewModel.h"
+#include "app/library/TagEditor.h"
+#include "app/shell/AppEnvironment.h"
+#include "core/vault/VaultIdentity.h"
+
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace brivalen {
+
+namespace {
+
+using State = LibraryViewModel::State;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("LibraryView", text);
+}
+
+// Keeps a sheet drawn from the model: now and after every change of the state.
+template <typename Dialog, typename Draw>
+void follow(LibraryViewModel &model, Dialog *dialog, Draw draw)
+{
+    draw();
+    QObject::connect(&model, &LibraryViewModel::stateChanged, dialog, draw);
+}
+
+QDialog *buildMove(LibraryViewModel &model, QWidget *parent)
+{
+    auto *dialog = new JournalMoveDialog(parent);
+    follow(model, dialog, [&model, dialog] {
+        const State &s = model.state();
+        if (!s.movingPage)
+            return;
+        dialog->setContent({model.pageTree(), *s.movingPage, s.movingFolder, s.moveParents,
+                            s.moveBefore, s.isMoving});
+    });
+    QObject::connect(dialog, &JournalMoveDialog::destinationChosen, &model,
+                     &LibraryViewModel::chooseMoveDestination);
+    QObject::connect(dialog, &JournalMoveDialog::placeChosen, &model,
+                     &LibraryViewModel::chooseMovePlace);
+    QObject::connect(dialog, &JournalMoveDialog::cancelRequested, &model,
+                     &LibraryViewModel::cancelMove);
+    QObject::connect(dialog, &JournalMoveDialog::moveRequested, &model,
+                     &LibraryViewModel::confirmMove);
+    return dialog;
+}
+
+QDialog *buildBulkMove(LibraryViewModel &model, QWidget *parent)
+{
+    auto *dialog = new JournalBulkMoveDialog(parent);
+    follow(model, dialog, [&model, dialog] {
+        const State &s = model.state();
+        const VaultIdentity *vault = model.services().vault;
+        dialog->setContent({model.pageTree(), s.bulkFiles, s.bulkDestination, s.isMoving,
+                            vault && vault->configurationReadable()});
+    });
+    QObject::connect(dialog, &JournalBulkMoveDialog::fileToggled, &model,
+                     &LibraryViewModel::setBulkFileChosen);
+    QObject::connect(dialog, &JournalBulkMoveDialog::destinationChosen, &model,
+                     &LibraryViewModel::chooseBulkDestination);
+    QObject::connect(dialog, &JournalBulkMoveDialog::cancelRequested, &model,
+                     &LibraryViewModel::cancelBulkMove);
+    QObject::connect(dialog, &JournalBulkMoveDialog::moveRequested, &model,
+                     &LibraryViewModel::moveSelectedPages);
+    return dialog;
+}
+
+QDialog *buildStatistics(LibraryViewModel &model, QWidget *parent)
+{
+    auto *sheet = new JournalStatisticsSheet(parent);
+    follow(model, sheet, [&model, sheet] {
+        const LibraryViewModel::OverviewFigures figures = model.overviewFigures();
+        sheet->setFigures(
+            {model.model() != nullptr, figures.count, figures.days, figures.words, figures.places});
+    });
+    QObject::connect(sheet, &JournalStatisticsSheet::closeRequested, &model,
+                     [&model] { model.update([](State &s) { s.showOverview = false; }); });
+    return sheet;
+}
+
+QDialog *buildFolderPrompt(LibraryViewModel &model, QWidget *parent)
+{
+    auto *dialog = new QDialog(parent);
+    dialog->setObjectName(QStringLiteral("journal.folderName"));
+    dialog->setWindowModality(Qt::WindowModal);
+    const bool renaming = model.state().renamingFolder.has_value();
+    dialog->setWindowTitle(renaming ? tr("Renommer le dossier") : tr("Nouveau dossier"));
+    auto *layout = new QVBoxLayout(dialog);
+    auto *field = new QLineEdit(model.state().folderName, dialog);
+    field->setObjectName(QStringLiteral("journal.folderName.field"));
+    field->setPlaceholderText(tr("Nom du dossier"));
+    field->setAccessibleName(tr("Nom du dossier"));
+    field->setMinimumWidth(320);
+    layout->addWidget(field);
+    auto *buttons = new QDialogButtonBox(dialog);
+    buttons->addButton(tr("Annuler"), QDialogButtonBox::RejectRole);
+    QPushButton *confirm = buttons->addButton(renaming ? tr("Enregistrer") : tr("Créer"),
+                                              QDialogButtonBox::AcceptRole);
+    confirm->setObjectName(QStringLiteral("journal.folderName.confirm"));
+    confirm->setDefault(true);
+    layout->addWidget(buttons);
+    QObject::connect(field, &QLineEdit::textEdited, &model, [&model](const QString &text) {
+        model.update([&](State &s) { s.folderName = text; });
+    });
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &model,
+                     [&model] { model.update([](State &s) { s.folderPrompt = false; }); });
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &model,
+                     [&model] { model.confirmFolderName(); });
+    return dialog;
+}
+
+QDialog *buildOrganizationEditor(LibraryViewModel &model, QWidget *parent)
+{
+    if (!model.state().organizing)
+        return nullptr;
+    const JournalEntryFile file = *model.state().organizing;
+    auto *dialog = new QDialog(parent);
+    dialog->setObjectName(QStringLiteral("journal.organization.editor"));
+    dialog->setWindowTitle(tr("Tags et collections"));
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setMinimumSize(580, 440);
+    dialog->resize(660, 620);
+    auto *layout = new QVBoxLayout(dialog);
+    const JournalOrganization known = model.knownOrganization();
+    const State &s = model.state();
+
+    auto *tagsBox = new QGroupBox(tr("Tags"), dialog);
+    auto *tagsLayout = new QVBoxLayout(tagsBox);
+    auto *tags =
+        new TagEditor(s.noteTagList, known.tags, true, QStringLiteral("journal.organization.tags"),
+                      tr("Ajouter un tag"), tagsBox);
+    tags->setDraft(s.noteTagDraft);
+    tagsLayout->addWidget(tags);
+    layout->addWidget(tagsBox);
+
+    auto *collectionsBox = new QGroupBox(tr("Collections"), dialog);
+    auto *collectionsLayout = new QVBoxLayout(collectionsBox);
+    auto *collections = new TagEditor(s.noteCollectionList, known.collections, true,
+                                      QStringLiteral("journal.organization.collections"),
+                                      tr("Ajouter une collection"), collectionsBox);
+    collections->setDraft(s.noteCollectionDraft);
+    collectionsLayout->addWidget(collections);
+    layout->addWidget(collectionsBox);
+    layout->addStretch(1);
+
+    auto *buttons = new QDialogButtonBox(dialog);
+    buttons->addButton(tr("Annuler"), QDialogButtonBox::RejectRole);
+    QPushButton *save = buttons->addButton(tr("Enregistrer"), QDialogButtonBox::AcceptRole);
+    save->setObjectName(QStringLiteral("journal.organization.save"));
+    layout->addWidget(buttons);
+
+    QObject::connect(tags, &TagEditor::tagsChanged, &model, [&model](const QStringList &list) {
+        model.update([&](State &st) { st.noteTagList = list; });
+    });
+    QObject::connect(tags, &TagEditor::draftChanged, &model, [&model](const QString &draft) {
+        model.update([&](State &st) { st.noteTagDraft = draft; });
+    });
+    QObject::connect(collections, &TagEditor::tagsChanged, &model,
+                     [&model](const QStringList &list) {
+                         model.update([&](State &st) { st.noteCollectionList = list; });
+                     });
+    QObject::connect(collections, &TagEditor::draftChanged, &model, [&model](const QString &draft) {
+        model.update([&](State &st) { st.noteCollectionDraft = draft; });
+    });
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &model,
+                     [&model] { model.cancelOrganizationEditor(); });
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &model,
+                     [&model, file] { model.saveOrganization(file); });
+    return dialog;
+}
+
+QDialog *buildOrganizationPageChooser(LibraryViewModel &model, QWidget *parent)
+{
+    auto *dialog = new QDialog(parent);
+    dialog->setObjectName(QStringLiteral("journal.organization.chooser"));
+    dialog->setWindowTitle(tr("Tags et collections"));
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setMinimumSize(580, 440);
+    dialog->resize(660, 620);
+    auto *layout = new QVBoxLayout(dialog);
+    auto *explanation = new QLabel(tr("Choisissez une note pour ajouter des tags ou des "
+                                      "collections. Son dossier ne change pas."),
+                                   dialog);
+    explanation->setWordWrap(true);
+    layout->addWidget(explanation);
+    auto *list = new QListWidget(dialog);
+    list->setObjectName(QStringLiteral("journal.organization.pages"));
+    layout->addWidget(list, 1);
+    auto *empty =
+        new QLabel(tr("Créez une page pour lui associer un tag ou une collection."), dialog);
+    empty->setWordWrap(true);
+    layout->addWidget(empty);
+    auto *buttons = new QDialogButtonBox(dialog);
+    buttons->addButton(tr("Fermer"), QDialogButtonBox::RejectRole);
+    layout->addWidget(buttons);
+
+    auto files = std::make_shared<QList<JournalEntryFile>>();
+    follow(model, dialog, [&model, list, empty, files] {
+        QList<JournalEntryFile> listed;
+        bool hasNote = false;
+        for (const JournalKnowledgeSummary &summary : model.state().journalSummaries) {
+            const JournalDocument::Kind kind = JournalPageTree::kind(summary);
+            hasNote = hasNote || kind != JournalDocument::Kind::folder;
+            if (kind != JournalDocument::Kind::folder && !summary.unreadable)
+                listed.append(summary.file);
+        }
+        empty->setVisible(!hasNote);
+        if (listed == *files)
+            return;
+        *files = listed;
+        list->clear();
+        const JournalPageTree tree = model.pageTree();
+        for (const JournalEntryFile &file : listed) {
+            const JournalKnowledgeSummary *summary = tree.summaryOf(file);
+            list->addItem(summary ? JournalPageTree::summaryTitle(*summary) : QString());
+        }
+    });
+    QObject::connect(list, &QListWidget::itemActivated, &model,
+                     [&model, list, files](QListWidgetItem *item) {
+                         const int row = list->row(item);
+                         if (row >= 0 && row < files->size())
+                             model.chooseOrganizationPage(files->at(row));
+                     });
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &model, [&model] {
+        model.update([](State &s) { s.choosingOrganizationPage = false; });
+    });
+    return dialog;
+}
+
+QDialog *buildDatePicker(LibraryViewModel &model, QWidget *parent)
+{
+    auto *dialog = new QDialog(parent);
+    dialog->setObjectName(QStringLiteral("journal.calendar.pickerSheet"));
+    dialog->setWindowTitle(tr("Date du journal"));
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setMinimumSize(580, 440);
+    dialog->resize(660, 620);
+    auto *layout = new QVBoxLayout(dialog);
+    auto *calendar = new QCalendarWidget(dialog);
+    calendar->setObjectName(QStringLiteral("journal.calendar.picker"));
+    calendar->setAccessibleName(tr("Date du journal"));
+    layout->addWidget(calendar, 1);
+    auto *buttons = new QDialogButtonBox(dialog);
+    buttons->addButton(tr("Fermer"), QDialogButtonBox::RejectRole);
+    QPushButton *open = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+    open->setObjectName(QStringLiteral("journal.calendar.picker.open"));
+    open->setDefault(true);
+    layout->addWidget(buttons);
+
+    follow(model, dialog, [&model, calendar, open] {
+        const State &s = model.state();
+        const QDate picked = s.selectedDay.toLocalTime().date();
+        if (calendar->selectedDate() != picked)
+            calendar->setSelectedDate(picked);
+        const QDate today = model.environment().clock()->now().toLocalTime().date();
+        open->setText(datePickerOpenTitle(picked, today, model.selectedDayEntry().has_value()));
+    });
+    QObject::connect(calendar, &QCalendarWidget::selectionChanged, &model, [&model, calendar] {
+        const QDate picked = calendar->selectedDate();
+        const QDateTime current = model.state().selectedDay.toLocalTime();
+        if (current.date() == picked)
+            return;
+        model.update([&](State &s) { s.selectedDay = QDateTime(picked, current.time()); });
+    });
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &model,
+                     [&model] { model.update([](State &s) { s.showDatePicker = false; }); });
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &model,
+                     [&model] { model.openPickedDay(); });
+    return dialog;
+}
+
+} // namespace
+
+QString datePickerOpenTitle(const QDate &picked, const QDate &today, bool hasEntry)
+{
+    if (picked == today)
+        return hasEntry ? tr("Ouvrir la page du jour") : tr("Ajouter la page du jour");
+    return hasEntry ? tr("Ouvrir la page") : tr("Écrire pour cette date");
+}
+
+void installPageSheets(LibraryView &view)
+{
+    using Sheet = LibraryView::Sheet;
+    view.setSheetBuilder(Sheet::move, buildMove);
+    view.setSheetBuilder(Sheet::bulkMove, buildBulkMove);
+    view.setSheetBuilder(Sheet::overview, buildStatistics);
+    view.setSheetBuilder(Sheet::folderPrompt, buildFolderPrompt);
+    view.setSheetBuilder(Sheet::organizationEditor, buildOrganizationEditor);
+    view.setSheetBuilder(Sheet::organizationPagePicker, buildOrganizationPageChooser);
+    view.setSheetBuilder(Sheet::datePicker, buildDatePicker);
+}
+
+} // namespace brivalen
