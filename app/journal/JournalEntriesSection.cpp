@@ -11,6 +11,7 @@
 #include <QListView>
 #include <QProgressBar>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
@@ -63,10 +64,15 @@ JournalEntriesSection::JournalEntriesSection(JournalViewContext context,
     m_list->setAutoFillBackground(false);
     layout->addWidget(m_list, 1);
 
-    connect(m_list, &QListView::activated, this, [this](const QModelIndex &index) {
-        if (index.isValid())
-            Q_EMIT openRequested(m_model->summary(index.row()).file);
-    });
+    // A click or the return key on a row opens it.
+    for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        auto *shortcut = new QShortcut(key, m_list, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            const QModelIndex index = m_list->currentIndex();
+            if (index.isValid())
+                Q_EMIT openRequested(m_model->summary(index.row()).file);
+        });
+    }
     connect(m_list, &QListView::clicked, this, [this](const QModelIndex &index) {
         if (index.isValid())
             Q_EMIT openRequested(m_model->summary(index.row()).file);

@@ -9,6 +9,7 @@
 #include "core/journal/JournalEntryStore.h"
 #include "core/notes/JournalTextFolding.h"
 
+#include <QAbstractItemView>
 #include <QFutureWatcher>
 #include <QPainter>
 #include <QPainterPath>
@@ -460,7 +461,11 @@ QSize JournalEntryLinkDelegate::sizeHint(const QStyleOptionViewItem &option,
     const auto *model = qobject_cast<const JournalEntryListModel *>(index.model());
     if (!model)
         return QStyledItemDelegate::sizeHint(option, index);
-    const int width = std::max(200, option.rect.width());
+    // Rows take the whole width of the list.
+    int width = option.rect.width();
+    if (const auto *view = qobject_cast<const QAbstractItemView *>(option.widget))
+        width = view->viewport()->width();
+    width = std::max(200, width);
     return {width, layout(*model, index.row(), width, QDateTime::currentDateTimeUtc()).height};
 }
 
