@@ -33,7 +33,7 @@ TEST(JournalMonthCellsTest, BlanksBeforeTheFirstDayAndNoneAfterTheLast)
         // February 2021 starts on a Monday and has 28 days: four full rows.
         {"month starting on the first weekday", QDate(2021, 2, 14), Qt::Monday, 0, 4},
         // May 2021 starts on a Saturday; a 31-day month starting on the last weekday of a
-        // Sunday-first week: six blanks, six rows, one day in the last.
+        // Sunday-first week: six blanks, six rows.
         {"31 days starting on the last weekday", QDate(2021, 5, 31), Qt::Sunday, 6, 6},
         // August 2021 starts on a Sunday.
         {"Sunday start, Monday first", QDate(2021, 8, 10), Qt::Monday, 6, 6},
@@ -54,7 +54,7 @@ TEST(JournalMonthCellsTest, BlanksBeforeTheFirstDayAndNoneAfterTheLast)
     }
     const QList<std::optional<QDate>> may =
         JournalCalendarView::monthCells(QDate(2021, 5, 3), calendar(Qt::Sunday));
-    EXPECT_EQ(may.size() % 7, 1);
+    EXPECT_EQ(may.size(), 37);
 }
 
 TEST(JournalMonthCellsTest, WeekdayNamesStartOnTheFirstWeekday)

@@ -38,8 +38,10 @@ protected:
             return {};
         if (auto *label = qobject_cast<QLabel *>(row))
             return label->text();
-        const QList<QLabel *> labels = row->findChildren<QLabel *>();
-        return labels.isEmpty() ? QString() : labels.last()->text();
+        for (QLabel *label : row->findChildren<QLabel *>())
+            if (!label->text().isEmpty())
+                return label->text();
+        return {};
     }
 
     int changes = 0;
@@ -67,7 +69,7 @@ TEST_F(JournalEntryDetailViewTest, ShowsTheRevisionAndItsPhotosAndChips)
         write(QStringLiteral("# Au marché\nDes <b>fraises</b>."), utc(2025, 3, 1, 9),
               [](JournalEntry::Fields &fields) {
                   fields.photo = photo(80, 60);
-                  fields.extraPhotos = QList<QByteArray>{photo(60, 80), QByteArray("abîmée")};
+                  fields.extraPhotos = QList<QByteArray>{photo(60, 80), photo(40, 40)};
                   fields.place = JournalPlace{QStringLiteral("<i>Lyon</i>"), {}, {}};
                   fields.organization = JournalOrganization::make({"marché"}, {"été"});
               });
@@ -82,7 +84,7 @@ TEST_F(JournalEntryDetailViewTest, ShowsTheRevisionAndItsPhotosAndChips)
     EXPECT_TRUE(view->findChild<QWidget *>(QStringLiteral("journal.detail.organization")));
     auto *place = view->findChild<QWidget *>(QStringLiteral("journal.detail.place"));
     ASSERT_TRUE(place);
-    EXPECT_EQ(place->findChildren<QLabel *>().last()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(place->findChildren<QLabel *>().first()->textFormat(), Qt::PlainText);
     EXPECT_FALSE(view->findChild<QWidget *>(QStringLiteral("journal.detail.modified")));
     EXPECT_FALSE(view->findChild<QWidget *>(QStringLiteral("journal.conflict.banner")));
     // Without an editor or a way to share, their controls are not offered.

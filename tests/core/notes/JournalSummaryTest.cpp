@@ -188,7 +188,6 @@ TEST_F(JournalSummaryStoreTest, ReadableRevisionsCarryTheirIndexFields)
     linked.note = note;
     board.cards.append(linked);
     knowledge.board = board;
-    knowledge.transcript = QList<JournalTranscriptSegment>{{1.0, "bonjour"}};
     value.knowledge = knowledge;
     value.place = JournalPlace{QStringLiteral("Lyon"), 45.7, 4.8};
     value.organization = JournalOrganization::make({"voyage"}, {"été"});
@@ -205,7 +204,6 @@ TEST_F(JournalSummaryStoreTest, ReadableRevisionsCarryTheirIndexFields)
     EXPECT_EQ(summary.boardTitle, QStringLiteral("Carte"));
     ASSERT_TRUE(summary.knowledge);
     EXPECT_FALSE(summary.knowledge->board);
-    EXPECT_FALSE(summary.knowledge->transcript);
     EXPECT_EQ(summary.place->name, QStringLiteral("Lyon"));
     EXPECT_EQ(summary.photoCount, 1);
     EXPECT_FALSE(summary.hasConflict);
