@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/journal/JournalEntryFile.h"
 #include "core/vault/MemoMetadata.h"
 
 #include <QObject>
@@ -30,9 +31,17 @@ public:
     virtual qint64 vaultRevision() const = 0;
     // None when no Nextcloud account is configured.
     virtual std::optional<MemoBackupStatus> backupStatus(const Memo &memo) const = 0;
+    // None when no Nextcloud account is configured; saved once the sync state records the
+    // revision as uploaded, pending otherwise. Never attention.
+    virtual std::optional<MemoBackupStatus> journalBackupStatus(const JournalEntryFile &) const
+    {
+        return std::nullopt;
+    }
 
 Q_SIGNALS:
     void vaultRevisionChanged();
+    // The account or the sync state changed: every backup status may read differently now.
+    void backupStatusChanged();
 };
 
 // The sync control of a device without a Nextcloud account: notices change nothing, the vault

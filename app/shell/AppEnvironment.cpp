@@ -164,6 +164,7 @@ void AppEnvironment::resetAfterErase()
 {
     // The search indexes are emptied here, first, by the subsystems that own them.
     setVoiceIndex({});
+    m_thumbnails.clear();
     setKnowledgeIndex({});
     setRecentlyOpenedNotes({});
     // Draft work still holding the old gate fails from now on instead of writing into the new,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/journal/JournalThumbnails.h"
 #include "core/foundation/FileSystem.h"
 #include "core/foundation/WallClock.h"
 #include "core/journal/JournalEntryStore.h"
@@ -28,9 +29,6 @@ class ChecksumProvider;
 // of the local drafts, with the observable counters through which views learn that drafts or the
 // whole vault changed. One instance, built first by the application; main thread only.
 //
-// The journal thumbnail cache and the voice-memo search index belong here too; they join this
-// class with the journal browsing,
-// library and workspace subsystems that define them.
 class AppEnvironment : public QObject {
     Q_OBJECT
 public:
@@ -96,6 +94,9 @@ public:
     void setKnownCollections(const QStringList &collections);
     QList<QUuid> recentlyOpenedNotes() const { return m_recentlyOpenedNotes; }
     void setRecentlyOpenedNotes(const QList<QUuid> &notes);
+    // The one cache of the journal rows' thumbnails; the library window empties it when the
+    // application locks.
+    JournalThumbnailCache &thumbnails() { return m_thumbnails; }
     // The searchable snapshot of the vault's voice memos; empty at start and after erasing.
     const JournalVoiceIndex &voiceIndex() const { return m_voiceIndex; }
     void setVoiceIndex(JournalVoiceIndex index);
@@ -155,6 +156,7 @@ private:
     QStringList m_knownTags;
     QStringList m_knownCollections;
     JournalVoiceIndex m_voiceIndex;
+    JournalThumbnailCache m_thumbnails;
     QList<QUuid> m_recentlyOpenedNotes;
     std::optional<QString> m_setupWarning;
     bool m_preparationFailed = false;

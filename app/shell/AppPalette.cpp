@@ -25,6 +25,8 @@ Variants variants(JournalColor color)
         return {{185, 28, 28}, {153, 27, 27}, {248, 113, 113}, {254, 202, 202}};
     case JournalColor::accent:
         return {{98, 82, 187}, {75, 57, 143}, {179, 166, 255}, {208, 199, 255}};
+    case JournalColor::teal:
+        return {{31, 111, 92}, {20, 80, 63}, {111, 211, 184}, {155, 232, 212}};
     case JournalColor::onAccent:
         return {{255, 255, 255}, {255, 255, 255}, {0, 0, 0}, {0, 0, 0}};
     case JournalColor::secondaryText:

@@ -13,6 +13,7 @@ enum class JournalColor {
     onAccent,
     secondaryText,
     calendarDefault,
+    teal,
     placeholder,
     // The journal's surfaces: the same in both contrasts.
     backdrop,

@@ -9,6 +9,7 @@ QList<Screen> allScreens()
     screens += libraryWindowScreens();
     screens += libraryScreens();
     screens += pageActionScreens();
+    screens += journalScreens();
     return screens;
 }
 

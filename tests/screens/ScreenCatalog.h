@@ -38,6 +38,7 @@ QList<Screen> shellScreens();
 QList<Screen> libraryScreens();
 QList<Screen> libraryWindowScreens();
 QList<Screen> pageActionScreens();
+QList<Screen> journalScreens();
 
 QList<Screen> allScreens();
 

@@ -1,0 +1,290 @@
+#include "app/journal/JournalAgendaNavigation.h"
+
+#include "app/journal/JournalBrowsing.h"
+#include "app/shell/AppDisplay.h"
+#include "app/shell/AppPalette.h"
+#include "app/shell/SymbolIcon.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace brivalen {
+
+namespace {
+
+constexpr int dayAreaWidth = 640;
+
+// The look of the five controls: plain text on nothing, a faint accent when pressed.
+QString controlStyle()
+{
+    QColor pressed = journalColor(JournalColor::accent);
+    pressed.setAlphaF(0.12);
+    return QStringLiteral("QPushButton, QToolButton { border: none; border-radius: 8px; "
+                          "background: transparent; color: palette(window-text); } "
+                          "QPushButton:disabled, QToolButton:disabled { color: %1; } "
+                          "QPushButton:pressed, QToolButton:pressed { background: %2; }")
+        .arg(journalColor(JournalColor::secondaryText).name(), pressed.name(QColor::HexArgb));
+}
+
+QToolButton *iconButton(const QString &name, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setFixedSize(28, 28);
+    button->setIconSize(QSize(16, 16));
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    return button;
+}
+
+} // namespace
+
+JournalAgendaNavigation::JournalAgendaNavigation(QWidget *parent)
+    : QWidget(parent)
+    , m_calendar(JournalAgendaCalendar::current())
+    , m_selectedDay(QDateTime::currentDateTimeUtc())
+{
+    initShellResources();
+    initJournalResources();
+    setObjectName(QStringLiteral("journal.calendar.week"));
+    setAccessibleName(tr("Date du journal"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 12, 20, 12);
+    layout->setSpacing(10);
+    m_controlsHost = new QVBoxLayout;
+    m_controlsHost->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(m_controlsHost);
+
+    m_chooser = new QPushButton(this);
+    m_chooser->setObjectName(QStringLiteral("journal.calendar.choose"));
+    m_chooser->setAccessibleName(tr("Date du journal"));
+    m_chooser->setLayoutDirection(Qt::RightToLeft); // the chevron after the month
+    m_chooser->setMinimumHeight(28);
+    m_chooser->setIconSize(QSize(10, 10));
+    applyJournalFont(m_chooser, AppTextStyle::subheadline, QFont::DemiBold);
+    connect(m_chooser, &QPushButton::clicked, this, &JournalAgendaNavigation::datePickerRequested);
+
+    m_previous = iconButton(QStringLiteral("journal.calendar.previous"), this);
+    connect(m_previous, &QToolButton::clicked, this, [this] { shift(-1); });
+    m_next = iconButton(QStringLiteral("journal.calendar.next"), this);
+    connect(m_next, &QToolButton::clicked, this, [this] { shift(1); });
+    m_today = new QPushButton(tr("Aujourd’hui"), this);
+    m_today->setObjectName(QStringLiteral("journal.calendar.today"));
+    m_today->setMinimumHeight(28);
+    applyJournalFont(m_today, AppTextStyle::subheadline);
+    connect(m_today, &QPushButton::clicked, this, &JournalAgendaNavigation::goToToday);
+    m_toggle = iconButton(QStringLiteral("journal.calendar.toggle"), this);
+    connect(m_toggle, &QToolButton::clicked, this, &JournalAgendaNavigation::toggleMonth);
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{m_chooser, m_previous, m_next, m_today, m_toggle})
+        control->setStyleSheet(controlStyle());
+    m_chooser->setStyleSheet(controlStyle() + QStringLiteral(" QPushButton { padding: 0 8px; }"));
+    m_today->setStyleSheet(controlStyle() + QStringLiteral(" QPushButton { padding: 0 10px; }"));
+
+    auto *dayArea = new QHBoxLayout;
+    dayArea->setContentsMargins(0, 0, 0, 0);
+    m_week = new QWidget(this);
+    m_week->setObjectName(QStringLiteral("journal.calendar.strip"));
+    m_week->setMaximumWidth(dayAreaWidth);
+    m_weekLayout = new QHBoxLayout(m_week);
+    m_weekLayout->setContentsMargins(0, 0, 0, 0);
+    m_weekLayout->setSpacing(4);
+    for (int index = 0; index < 7; ++index) {
+        auto *cell = new JournalDayCell(JournalDayCell::Form::strip, m_week);
+        connect(cell, &QAbstractButton::clicked, this,
+                [this, cell] { Q_EMIT daySelected(cell->day().startOfDay(m_calendar.zone)); });
+        m_weekLayout->addWidget(cell, 1);
+        m_weekCells.append(cell);
+    }
+    m_month = new JournalCalendarView(m_calendar, this);
+    m_month->setMaximumWidth(dayAreaWidth);
+    connect(m_month, &JournalCalendarView::selectedDayChanged, this,
+            &JournalAgendaNavigation::writeSelectedDay);
+    connect(m_month, &JournalCalendarView::daySelected, this,
+            &JournalAgendaNavigation::daySelected);
+    dayArea->addStretch(1);
+    dayArea->addWidget(m_week, 100);
+    dayArea->addWidget(m_month, 100);
+    dayArea->addStretch(1);
+    layout->addLayout(dayArea);
+
+    connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, this,
+            &JournalAgendaNavigation::updateView);
+    arrangeControls();
+    updateView();
+}
+
+void JournalAgendaNavigation::setSelectedDay(const QDateTime &day)
+{
+    if (day == m_selectedDay)
+        return;
+    m_selectedDay = day;
+    updateView();
+}
+
+void JournalAgendaNavigation::setShowsMonth(bool showsMonth)
+{
+    if (showsMonth == m_showsMonth)
+        return;
+    m_showsMonth = showsMonth;
+    updateView();
+}
+
+void JournalAgendaNavigation::setDays(const QSet<QDate> &filledDays, const QSet<QDate> &eventDays)
+{
+    m_filledDays = filledDays;
+    m_eventDays = eventDays;
+    m_month->setDays(filledDays, eventDays);
+    updateView();
+}
+
+void JournalAgendaNavigation::setCalendar(const JournalAgendaCalendar &calendar)
+{
+    m_calendar = calendar;
+    m_month->setCalendar(calendar);
+    updateView();
+}
+
+QList<QDate> JournalAgendaNavigation::weekDays(const QDate &day,
+                                               const JournalAgendaCalendar &calendar)
+{
+    const int back = (day.dayOfWeek() - int(calendar.firstWeekday) + 7) % 7;
+    const QDate first = day.addDays(-back);
+    QList<QDate> days;
+    for (int offset = 0; offset < 7; ++offset)
+        days.append(first.addDays(offset));
+    return days;
+}
+
+QDateTime JournalAgendaNavigation::shifted(const QDateTime &day, int step, bool byMonth)
+{
+    const QDateTime moved = byMonth ? day.addMonths(step) : day.addDays(7 * step);
+    return moved.isValid() ? moved : day;
+}
+
+void JournalAgendaNavigation::writeSelectedDay(const QDateTime &day)
+{
+    m_selectedDay = day;
+    updateView();
+    Q_EMIT selectedDayChanged(day);
+}
+
+void JournalAgendaNavigation::shift(int step)
+{
+    writeSelectedDay(shifted(m_selectedDay, step, m_showsMonth));
+}
+
+void JournalAgendaNavigation::goToToday()
+{
+    writeSelectedDay(QDateTime::currentDateTimeUtc());
+}
+
+void JournalAgendaNavigation::toggleMonth()
+{
+    m_showsMonth = !m_showsMonth;
+    updateView();
+    Q_EMIT showsMonthChanged(m_showsMonth);
+}
+
+void JournalAgendaNavigation::updateView()
+{
+    const QColor primary = palette().color(QPalette::WindowText);
+    const QDate selected = m_calendar.day(m_selectedDay);
+    const QDate today = m_calendar.today();
+    m_chooser->setText(m_calendar.locale.toString(selected, QStringLiteral("MMMM yyyy")));
+    m_chooser->setIcon(symbolIcon(QStringLiteral("chevron.down"), primary));
+    const QString previous = m_showsMonth ? tr("Mois précédent") : tr("Semaine précédente");
+    const QString next = m_showsMonth ? tr("Mois suivant") : tr("Semaine suivante");
+    const QString toggle = m_showsMonth ? tr("Voir la semaine") : tr("Voir le mois");
+    m_previous->setIcon(symbolIcon(QStringLiteral("chevron.left"), primary));
+    m_previous->setToolTip(previous);
+    m_previous->setAccessibleName(previous);
+    m_next->setIcon(symbolIcon(QStringLiteral("chevron.right"), primary));
+    m_next->setToolTip(next);
+    m_next->setAccessibleName(next);
+    m_toggle->setIcon(symbolIcon(m_showsMonth ? QStringLiteral("calendar.day.timeline.left")
+                                              : QStringLiteral("calendar"),
+                                 primary));
+    m_toggle->setToolTip(toggle);
+    m_toggle->setAccessibleName(toggle);
+
+    const QList<QDate> days = weekDays(selected, m_calendar);
+    for (int index = 0; index < m_weekCells.size(); ++index) {
+        const QDate day = days.at(index);
+        m_weekCells.at(index)->setDay(day, day == selected, day == today,
+                                      m_filledDays.contains(day), m_eventDays.contains(day),
+                                      m_calendar.locale);
+    }
+    m_month->setSelectedDay(m_selectedDay);
+    m_week->setVisible(!m_showsMonth);
+    m_month->setVisible(m_showsMonth);
+}
+
+void JournalAgendaNavigation::arrangeControls()
+{
+    // The one-row arrangement when its natural width fits, else two rows.
+    const int spacing = 8;
+    const int oneRow = m_chooser->sizeHint().width() + 16 + m_previous->width() + m_next->width() +
+                       m_today->sizeHint().width() + m_toggle->width() + 5 * spacing;
+    const int available = width() - 40;
+    const bool twoRows = isVisible() && oneRow > available;
+    if (m_controlsLayout && twoRows == m_twoRows)
+        return;
+    m_twoRows = twoRows;
+    // The controls stay; only the rows around them are made again.
+    while (QLayoutItem *item = m_controlsHost->takeAt(0))
+        delete item;
+    m_controlsLayout = nullptr;
+    if (!m_twoRows) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(spacing);
+        row->addStretch(1);
+        row->addWidget(m_chooser);
+        row->addSpacing(16);
+        row->addWidget(m_previous);
+        row->addWidget(m_next);
+        row->addWidget(m_today);
+        row->addWidget(m_toggle);
+        row->addStretch(1);
+        m_controlsHost->addLayout(row);
+        m_controlsLayout = row;
+    } else {
+        auto *rows = new QVBoxLayout;
+        rows->setSpacing(6);
+        auto *first = new QHBoxLayout;
+        first->addWidget(m_chooser);
+        first->addStretch(1);
+        first->addWidget(m_toggle);
+        auto *second = new QHBoxLayout;
+        second->addWidget(m_previous);
+        second->addWidget(m_next);
+        second->addStretch(1);
+        second->addWidget(m_today);
+        rows->addLayout(first);
+        rows->addLayout(second);
+        m_controlsHost->addLayout(rows);
+        m_controlsLayout = rows;
+    }
+}
+
+void JournalAgendaNavigation::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    arrangeControls();
+}
+
+void JournalAgendaNavigation::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QColor panel = journalColor(JournalColor::panel);
+    panel.setAlphaF(0.65);
+    painter.fillRect(rect(), panel);
+    painter.setPen(QPen(journalColor(JournalColor::cardStroke), 1));
+    painter.drawLine(QPointF(0, height() - 0.5), QPointF(width(), height() - 0.5));
+}
+
+} // namespace brivalen

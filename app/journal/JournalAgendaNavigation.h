@@ -1,0 +1,83 @@
+#pragma once
+
+#include "app/journal/JournalCalendarView.h"
+
+#include <QDateTime>
+#include <QSet>
+#include <QWidget>
+
+class QBoxLayout;
+class QHBoxLayout;
+class QPushButton;
+class QToolButton;
+class QVBoxLayout;
+
+namespace brivalen {
+
+// The date header above the journal timeline: a chooser naming the selected day's month, the
+// previous and next week or month, "Aujourd’hui", a toggle between the week strip and the month
+// grid, and the day area itself. The selected day, the week-or-month choice and the date picker
+// belong to the host: the header shows what it is given and tells what changes.
+class JournalAgendaNavigation : public QWidget {
+    Q_OBJECT
+public:
+    explicit JournalAgendaNavigation(QWidget *parent = nullptr);
+
+    void setSelectedDay(const QDateTime &day);
+    const QDateTime &selectedDay() const { return m_selectedDay; }
+    void setShowsMonth(bool showsMonth);
+    bool showsMonth() const { return m_showsMonth; }
+    void setDays(const QSet<QDate> &filledDays, const QSet<QDate> &eventDays);
+    void setCalendar(const JournalAgendaCalendar &calendar);
+    const JournalAgendaCalendar &calendar() const { return m_calendar; }
+
+    // The seven days of the selected day's week, from the calendar's first weekday.
+    static QList<QDate> weekDays(const QDate &day, const JournalAgendaCalendar &calendar);
+    // One week or one month later (step +1) or earlier (-1); month ends are kept within the month.
+    static QDateTime shifted(const QDateTime &day, int step, bool byMonth);
+
+    void shift(int step);
+    void goToToday();
+    void toggleMonth();
+    bool isTwoRows() const { return m_twoRows; }
+    QList<JournalDayCell *> weekCells() const { return m_weekCells; }
+    JournalCalendarView *monthView() const { return m_month; }
+
+Q_SIGNALS:
+    void selectedDayChanged(const QDateTime &day);
+    void showsMonthChanged(bool showsMonth);
+    // The chooser was used: the host shows its date picker.
+    void datePickerRequested();
+    // A day of the strip or the grid was tapped.
+    void daySelected(const QDateTime &day);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void updateView();
+    void arrangeControls();
+    void writeSelectedDay(const QDateTime &day);
+
+    JournalAgendaCalendar m_calendar;
+    QDateTime m_selectedDay;
+    bool m_showsMonth = false;
+    QSet<QDate> m_filledDays;
+    QSet<QDate> m_eventDays;
+    bool m_twoRows = false;
+
+    QVBoxLayout *m_controlsHost;
+    QBoxLayout *m_controlsLayout = nullptr;
+    QPushButton *m_chooser;
+    QToolButton *m_previous;
+    QToolButton *m_next;
+    QPushButton *m_today;
+    QToolButton *m_toggle;
+    QWidget *m_week;
+    QHBoxLayout *m_weekLayout;
+    QList<JournalDayCell *> m_weekCells;
+    JournalCalendarView *m_month;
+};
+
+} // namespace brivalen

@@ -1,0 +1,108 @@
+#include "app/journal/JournalBrowsing.h"
+
+#include "app/shell/AppLanguageState.h"
+#include "core/vault/VaultIdentity.h"
+#include "markdown/JournalMarkdown.h"
+
+#include <QCoreApplication>
+#include <QTextBoundaryFinder>
+
+static void initJournalResourcesOutsideNamespace()
+{
+    Q_INIT_RESOURCE(journal);
+}
+
+namespace brivalen {
+
+bool JournalViewContext::configurationReadable() const
+{
+    return vault && vault->configurationReadable();
+}
+
+void initJournalResources()
+{
+    static const bool done = [] {
+        initJournalResourcesOutsideNamespace();
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+QString journalAbbreviatedDate(const QDateTime &date, bool withTime)
+{
+    const QLocale locale = appLocale();
+    const QDateTime local = date.toLocalTime();
+    QString text = locale.toString(local.date(), QStringLiteral("d MMM yyyy"));
+    if (withTime)
+        text += QStringLiteral(", ") + locale.toString(local.time(), QLocale::ShortFormat);
+    return text;
+}
+
+QString journalCompleteDate(const QDateTime &date, bool withTime)
+{
+    const QLocale locale = appLocale();
+    const QDateTime local = date.toLocalTime();
+    QString text = locale.toString(local.date(), QLocale::LongFormat);
+    if (withTime)
+        text = QCoreApplication::translate("JournalBrowsing", "%1 à %2")
+                   .arg(text, locale.toString(local.time(), QLocale::ShortFormat));
+    return text;
+}
+
+std::optional<JournalBackupLabel>
+JournalBackupLabel::of(const std::optional<MemoBackupStatus> &status)
+{
+    if (!status)
+        return std::nullopt;
+    switch (*status) {
+    case MemoBackupStatus::saved:
+        return JournalBackupLabel{
+            QCoreApplication::translate("JournalBackupLabel", "Sauvegardé sur Nextcloud"),
+            QStringLiteral("checkmark.icloud"), false};
+    case MemoBackupStatus::pending:
+        return JournalBackupLabel{
+            QCoreApplication::translate("JournalBackupLabel", "En attente de sauvegarde"),
+            QStringLiteral("icloud.and.arrow.up"), false};
+    case MemoBackupStatus::attention:
+        return JournalBackupLabel{QCoreApplication::translate("JournalBackupLabel", "À vérifier"),
+                                  QStringLiteral("icloud.and.arrow.up"), true};
+    }
+    return std::nullopt;
+}
+
+JournalReadingText JournalReadingText::of(const QString &text, bool preview,
+                                          const std::optional<QString> &cached)
+{
+    QString readable;
+    if (cached) {
+        readable = *cached;
+    } else if (preview && text.size() > 2000) {
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+        qsizetype end = text.size();
+        for (int characters = 0; characters < 2000; ++characters) {
+            const qsizetype next = finder.toNextBoundary();
+            if (next < 0)
+                break;
+            end = next;
+        }
+        readable = JournalMarkdown::readableText(text.left(end));
+    } else {
+        readable = JournalMarkdown::readableText(text);
+    }
+    const QStringList lines = readable.split(QLatin1Char('\n'));
+    JournalReadingText result;
+    if (readable.isEmpty())
+        return result;
+    result.title = lines.first();
+    if (lines.size() >= 2) {
+        QString body = lines.mid(1).join(QLatin1Char('\n'));
+        while (body.startsWith(QLatin1Char('\n')) || body.startsWith(QLatin1Char('\r')))
+            body.remove(0, 1);
+        while (body.endsWith(QLatin1Char('\n')) || body.endsWith(QLatin1Char('\r')))
+            body.chop(1);
+        result.body = body;
+    }
+    return result;
+}
+
+} // namespace brivalen

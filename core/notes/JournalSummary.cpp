@@ -1,0 +1,242 @@
+#include "core/notes/JournalSummary.h"
+
+#include "core/journal/JournalEntryStore.h"
+#include "core/journal/JournalLinks.h"
+#include "core/journal/JournalMedia.h"
+#include "markdown/JournalMarkdown.h"
+#include "markdown/MarkdownPresentation.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+
+namespace brivalen {
+
+namespace {
+
+constexpr qsizetype previewCharacters = 2000;
+
+bool isLineBreak(QChar character)
+{
+    const char16_t unit = character.unicode();
+    return (unit >= 0x0A && unit <= 0x0D) || unit == 0x85 || unit == 0x2028 || unit == 0x2029;
+}
+
+// The first characters (user-perceived) of a text.
+QString leadingCharacters(const QString &text, qsizetype count)
+{
+    if (text.size() <= count)
+        return text;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype characters = 0;
+    qsizetype end = 0;
+    while (characters < count) {
+        const qsizetype next = finder.toNextBoundary();
+        if (next < 0)
+            return text;
+        end = next;
+        ++characters;
+    }
+    return text.left(end);
+}
+
+// The line of the text around a position, its terminator included.
+qsizetype lineEnd(const QString &text, qsizetype position)
+{
+    qsizetype index = position;
+    while (index < text.size() && !isLineBreak(text.at(index)))
+        ++index;
+    if (index < text.size()) {
+        if (text.at(index) == u'\r' && index + 1 < text.size() && text.at(index + 1) == u'\n')
+            ++index;
+        ++index;
+    }
+    return index;
+}
+
+// The rest of the line after every unchecked task box, trimmed.
+QStringList openActionsIn(const QString &text, const MarkdownPresentation &presentation)
+{
+    QStringList actions;
+    for (const MarkdownPresentation::Marker &marker : presentation.markers) {
+        if (marker.symbol != QStringLiteral("☐"))
+            continue;
+        const qsizetype from = std::min(marker.range.end(), text.size());
+        const qsizetype to = lineEnd(text, from);
+        actions.append(text.mid(from, to - from).trimmed());
+    }
+    return actions;
+}
+
+} // namespace
+
+QStringList journalNonEmptyLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype index = 0; index <= text.size(); ++index) {
+        if (index < text.size() && !isLineBreak(text.at(index)))
+            continue;
+        if (index > start)
+            lines.append(text.mid(start, index - start));
+        start = index + 1;
+    }
+    return lines;
+}
+
+std::optional<QString> JournalSummary::summaryTitle(const QString &text)
+{
+    const QStringList lines = journalNonEmptyLines(text);
+    if (lines.isEmpty())
+        return std::nullopt;
+    return JournalMarkdown::plainText(lines.first());
+}
+
+QStringList JournalSummary::openActionsOf(const QString &text)
+{
+    return openActionsIn(text, MarkdownPresentation(text));
+}
+
+std::optional<QString>
+JournalSummary::boardTitleOf(const std::optional<JournalKnowledge> &knowledge)
+{
+    if (!knowledge || !knowledge->board || knowledge->board->cards.isEmpty())
+        return std::nullopt;
+    for (const JournalBoard::Card &card : knowledge->board->cards) {
+        if (!card.text.isEmpty())
+            return card.text;
+    }
+    return QCoreApplication::translate("JournalSummary", "Tableau blanc");
+}
+
+JournalSummary JournalSummary::placeholder(const JournalEntryFile &file)
+{
+    JournalSummary summary;
+    summary.file = file;
+    summary.unreadable = true;
+    return summary;
+}
+
+JournalSummary JournalSummary::make(const JournalEntryFile &file, const JournalEntry &entry,
+                                    const JournalMediaInventory &inventory, int versionIndex,
+                                    int versionCount, const ThumbnailMaker &thumbnail)
+{
+    JournalSummary summary;
+    summary.file = file;
+    summary.text = entry.text;
+    summary.createdAt = entry.createdAt;
+    summary.place = entry.place;
+    summary.document = entry.document;
+    summary.organization = entry.organization;
+    summary.updatedAt = entry.updatedAt;
+    summary.photoCount = inventory.photoCount;
+    summary.attachmentNames = inventory.attachmentNames;
+    if (!inventory.attachmentNames.isEmpty())
+        summary.attachmentFilename = inventory.attachmentNames.first();
+    summary.hasHandwriting = inventory.hasHandwriting;
+    summary.hasAudio = inventory.audioDuration.has_value();
+    summary.versionIndex = versionIndex;
+    summary.versionCount = versionCount;
+    summary.hasConflict = versionCount > 1;
+    if (entry.photo && thumbnail)
+        summary.thumbnail = thumbnail(*entry.photo);
+
+    QList<JournalBoard::Card> cards;
+    if (entry.knowledge && entry.knowledge->board)
+        cards = entry.knowledge->board->cards;
+    if (entry.knowledge) {
+        JournalKnowledge knowledge = *entry.knowledge;
+        knowledge.board.reset();
+        knowledge.transcript.reset();
+        summary.knowledge = knowledge;
+    }
+    summary.boardTitle = boardTitleOf(entry.knowledge);
+
+    const MarkdownPresentation presentation(entry.text);
+    for (const MarkdownPresentation::Link &link : presentation.links) {
+        if (const std::optional<QUuid> note = JournalNoteLink::targetNote(link.url))
+            summary.targets.insert(*note);
+    }
+    for (const MarkdownPresentation::Link &link : presentation.links) {
+        if (const std::optional<MemoID> memo = JournalMemoLink::memoID(link.url))
+            summary.memoTargets.insert(*memo);
+    }
+    for (const JournalBoard::Card &card : cards) {
+        if (card.note)
+            summary.targets.insert(*card.note);
+        if (card.memo)
+            summary.memoTargets.insert(*card.memo);
+    }
+    summary.openActions = openActionsIn(entry.text, presentation);
+    summary.displayTitle = summaryTitle(entry.text);
+    summary.readingPreview =
+        JournalMarkdown::readableText(leadingCharacters(entry.text, previewCharacters));
+    return summary;
+}
+
+QList<JournalSummary> JournalSummary::makeSummaries(const QList<JournalEntryFile> &files,
+                                                    const JournalEntryStore &store,
+                                                    const Options &options)
+{
+    QList<QUuid> order;
+    QHash<QUuid, QList<JournalEntryFile>> groups;
+    for (const JournalEntryFile &file : files) {
+        auto found = groups.find(file.id);
+        if (found == groups.end()) {
+            order.append(file.id);
+            found = groups.insert(file.id, {});
+        }
+        found->append(file);
+    }
+
+    QList<JournalSummary> summaries;
+    for (const QUuid &id : order) {
+        if (options.isCancelled && options.isCancelled())
+            break;
+        QList<JournalEntryFile> group = groups.value(id);
+        std::stable_sort(group.begin(), group.end(),
+                         [](const JournalEntryFile &a, const JournalEntryFile &b) {
+                             return a.filename < b.filename;
+                         });
+        const JournalEntryFile &fallback = group.first();
+        QList<JournalEntryFile> heads;
+        try {
+            heads = store.currentRevisions(group, options.isCancelled);
+        } catch (...) {
+            summaries.append(placeholder(fallback));
+            continue;
+        }
+        for (qsizetype index = 0; index < heads.size(); ++index) {
+            std::optional<JournalEntryStore::InventoryResult> read;
+            try {
+                read = store.inventory(heads.at(index), options.withPassages);
+            } catch (...) {
+                summaries.append(placeholder(fallback));
+                break;
+            }
+            if (read->entry.isTrashed() != options.showDeleted)
+                continue;
+            JournalSummary summary = make(heads.at(index), read->entry, read->inventory,
+                                          int(index + 1), int(heads.size()), options.thumbnail);
+            if (options.withPassages && options.onMedia)
+                options.onMedia(summary, read->entry);
+            summaries.append(std::move(summary));
+        }
+    }
+    std::stable_sort(summaries.begin(), summaries.end(), &JournalSummary::precedes);
+    return summaries;
+}
+
+bool JournalSummary::precedes(const JournalSummary &a, const JournalSummary &b)
+{
+    // No date counts as the earliest of all.
+    if (a.createdAt.has_value() != b.createdAt.has_value())
+        return a.createdAt.has_value();
+    if (!a.createdAt || *a.createdAt == *b.createdAt)
+        return a.file.filename < b.file.filename;
+    return *a.createdAt > *b.createdAt;
+}
+
+} // namespace brivalen

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "core/foundation/CancellationError.h"
+#include "core/journal/JournalDocument.h"
+#include "core/journal/JournalEntry.h"
+#include "core/journal/JournalEntryFile.h"
+#include "core/journal/JournalKnowledge.h"
+#include "core/journal/JournalMedia.h"
+#include "core/journal/JournalOrganization.h"
+#include "core/vault/MemoID.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+
+#include <functional>
+#include <optional>
+
+namespace brivalen {
+
+class JournalEntryStore;
+
+// The index record of one current revision of a journal entry or page: what a list, a timeline
+// row, a board, a backlink or a search needs without opening the revision again. An entry with
+// several current revisions (a conflict) has one summary per revision. Lists identify a summary
+// by its revision's file name.
+struct JournalSummary {
+    // The JPEG thumbnail of a photo's bytes; none when the bytes do not decode.
+    using ThumbnailMaker = std::function<std::optional<QByteArray>(const QByteArray &photo)>;
+    // Told of every revision read with its media, beside the summary made of it: where the
+    // knowledge index cuts the source passages of the entry.
+    using MediaReader = std::function<void(const JournalSummary &, const JournalEntry &)>;
+
+    struct Options {
+        // false: the live journal; true: the trash.
+        bool showDeleted = false;
+        // Reads the media payloads of every revision (and hands them to onMedia).
+        bool withPassages = false;
+        ThumbnailMaker thumbnail;
+        MediaReader onMedia;
+        CancellationCheck isCancelled;
+    };
+
+    JournalEntryFile file;
+    QString text;
+    std::optional<QDateTime> createdAt;
+    bool unreadable = false;
+    bool hasConflict = false;
+    std::optional<QByteArray> thumbnail;
+    std::optional<JournalPlace> place;
+    bool hasHandwriting = false;
+    bool hasAudio = false;
+    std::optional<JournalDocument> document;
+    std::optional<JournalOrganization> organization;
+    std::optional<QDateTime> updatedAt;
+    int versionIndex = 1;
+    int versionCount = 1;
+    qint64 photoCount = 0;
+    std::optional<QString> attachmentFilename;
+    QStringList attachmentNames;
+    std::optional<JournalKnowledge> knowledge; // without its board and transcript
+    std::optional<QString> boardTitle;
+    QSet<QUuid> targets;
+    QSet<MemoID> memoTargets;
+    QStringList openActions;
+    std::optional<QString> displayTitle;
+    std::optional<QString> readingPreview;
+
+    // Summaries of the current revisions of the given files in the wanted trash state, sorted by
+    // precedes(). Never throws: an entry that cannot be read gives one unreadable placeholder. A
+    // cancelled run returns, sorted, what it made before it noticed.
+    static QList<JournalSummary> makeSummaries(const QList<JournalEntryFile> &files,
+                                               const JournalEntryStore &store,
+                                               const Options &options);
+    // Newest creation date first (no date sorts last), then file name ascending.
+    static bool precedes(const JournalSummary &a, const JournalSummary &b);
+
+    // The summary of a readable revision.
+    static JournalSummary make(const JournalEntryFile &file, const JournalEntry &entry,
+                               const JournalMediaInventory &inventory, int versionIndex,
+                               int versionCount, const ThumbnailMaker &thumbnail);
+    // What stands for an entry that cannot be read.
+    static JournalSummary placeholder(const JournalEntryFile &file);
+
+    // The plain text of the first non-empty line of a Markdown text; none without one.
+    static std::optional<QString> summaryTitle(const QString &text);
+    // The open task lines of a Markdown text, in text order.
+    static QStringList openActionsOf(const QString &text);
+    // The text of the first card with a text; "Tableau blanc" when every card is empty; none
+    // without cards.
+    static std::optional<QString> boardTitleOf(const std::optional<JournalKnowledge> &knowledge);
+};
+
+// The pieces of a text between line breaks (line feed, carriage return and the pair of both,
+// vertical tab, form feed, U+0085, U+2028, U+2029), empty pieces left out.
+QStringList journalNonEmptyLines(const QString &text);
+
+} // namespace brivalen

@@ -1,0 +1,185 @@
+#include "app/journal/JournalEntriesSection.h"
+#include "app/journal/JournalEntryDetailView.h"
+#include "app/journal/JournalEntryList.h"
+#include "app/journal/JournalTrashHalf.h"
+#include "app/library/TrashView.h"
+
+#include "tests/app/journal/JournalViewFixture.h"
+
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+
+namespace brivalen {
+namespace {
+
+using test::utc;
+
+class JournalEntriesSectionTest : public test::JournalViewFixture {
+protected:
+    std::unique_ptr<JournalEntriesSection> section(bool showDeleted, const QString &query = {})
+    {
+        auto view = std::make_unique<JournalEntriesSection>(context(), store().contents().files,
+                                                            query, showDeleted, [] {});
+        view->resize(480, 700);
+        view->show();
+        if (view->isLoading())
+            waitFor(view.get(), &JournalEntriesSection::loaded);
+        return view;
+    }
+
+    // The texts of a row's card by the names of its pieces.
+    QHash<QString, QString> pieces(const JournalEntriesSection &view, int row)
+    {
+        QHash<QString, QString> texts;
+        const auto card = JournalEntryLinkDelegate::layout(view.model(), row, 440, m_clock->now());
+        for (const JournalEntryLinkDelegate::Piece &piece : card.pieces)
+            texts.insert(piece.objectName, texts.contains(piece.objectName)
+                                               ? texts.value(piece.objectName) + "|" + piece.text
+                                               : piece.text);
+        return texts;
+    }
+
+    QStringList titles(const JournalEntriesSection &view)
+    {
+        QStringList list;
+        for (int row = 0; row < view.model().rowCount(); ++row)
+            list.append(view.model().data(view.model().index(row), Qt::DisplayRole).toString());
+        return list;
+    }
+};
+
+TEST_F(JournalEntriesSectionTest, AnEmptyTrashSaysSoUnderItsHeading)
+{
+    auto view = section(true);
+    EXPECT_EQ(view->findChild<QLabel *>(QStringLiteral("journal.section.heading"))->text(),
+              QStringLiteral("Entrées du journal"));
+    auto *empty = view->findChild<QLabel *>(QStringLiteral("journal.section.empty"));
+    EXPECT_TRUE(empty->isVisible());
+    EXPECT_EQ(empty->text(), QStringLiteral("Aucune entrée dans la corbeille du journal."));
+}
+
+TEST_F(JournalEntriesSectionTest, TheQueryFiltersOnTextPlaceTagsAndCollections)
+{
+    write(QStringLiteral("Pique-nique au parc"), utc(2025, 3, 3));
+    write(QStringLiteral("Réunion"), utc(2025, 3, 2), [](JournalEntry::Fields &fields) {
+        fields.organization = JournalOrganization::make({"Été"}, {});
+    });
+    write(QStringLiteral("Balade"), utc(2025, 3, 1), [](JournalEntry::Fields &fields) {
+        fields.place = JournalPlace{QStringLiteral("Annecy"), {}, {}};
+    });
+    auto view = section(false);
+    struct Row {
+        QString query;
+        QStringList titles;
+    };
+    const QList<Row> rows{{"   ", {"Pique-nique au parc", "Réunion", "Balade"}},
+                          {"ete", {"Réunion"}},
+                          {"ANNECY", {"Balade"}},
+                          {"parc", {"Pique-nique au parc"}},
+                          {"rien du tout", {}}};
+    for (const Row &row : rows) {
+        view->setQuery(row.query);
+        EXPECT_EQ(titles(*view), row.titles) << row.query.toStdString();
+    }
+}
+
+TEST_F(JournalEntriesSectionTest, RowsShowConflictsMediaLabelsAndUpcomingDates)
+{
+    conflicted(QStringLiteral("Double"));
+    write(QString(), utc(2025, 3, 5), [](JournalEntry::Fields &fields) {
+        fields.audio = JournalAudio{test::m4aBytes(), 4};
+    });
+    write(QStringLiteral("Demain"), m_clock->now().addDays(1));
+    auto view = section(false);
+    ASSERT_EQ(view->model().rowCount(), 4);
+    const auto upcoming = pieces(*view, 0);
+    EXPECT_EQ(upcoming.value("journal.row.title"), QStringLiteral("Demain"));
+    EXPECT_EQ(upcoming.value("journal.entry.upcoming"), QStringLiteral("À venir"));
+    const auto audio = pieces(*view, 1);
+    EXPECT_EQ(audio.value("journal.row.label"), QStringLiteral("Entrée audio"));
+    EXPECT_EQ(audio.value("journal.row.badge"), QStringLiteral("Audio"));
+    QStringList versions;
+    for (int row = 2; row < 4; ++row) {
+        const auto conflict = pieces(*view, row);
+        versions.append(conflict.value("journal.row.version"));
+        EXPECT_TRUE(
+            conflict.value("journal.row.modified").startsWith(QStringLiteral("Modifiée le ")));
+        EXPECT_FALSE(conflict.contains("journal.entry.upcoming"));
+    }
+    versions.sort();
+    EXPECT_EQ(versions, (QStringList{"Version 1 sur 2", "Version 2 sur 2"}));
+    // No paired account: no backup line.
+    EXPECT_FALSE(pieces(*view, 0).contains("journal.row.backup"));
+}
+
+TEST_F(JournalEntriesSectionTest, RowsLoadMissingThumbnailsOnceAndShareThem)
+{
+    write(QStringLiteral("Deux photos"), utc(2025, 3, 1), [](JournalEntry::Fields &fields) {
+        fields.photo = photo(1600, 1200);
+        fields.extraPhotos = QList<QByteArray>{photo(100, 100)};
+    });
+    auto view = section(false);
+    ASSERT_EQ(view->model().rowCount(), 1);
+    const QString name = view->model().summary(0).file.filename;
+    if (!view->model().summary(0).thumbnail) {
+        EXPECT_EQ(pieces(*view, 0).value("journal.row.badge"), QStringLiteral("2 photos"));
+        if (!view->model().isLoadingThumbnail(name))
+            view->model().thumbnail(0);
+        waitFor(&view->model(), &JournalEntryListModel::thumbnailLoaded);
+    }
+    const JournalThumbnailCache::Answer cached = m_environment->thumbnails().get(name);
+    ASSERT_TRUE(cached && *cached);
+    const QImage image = view->model().thumbnailImage(0);
+    EXPECT_EQ(image.size(), QSize(720, 540));
+    const auto card = pieces(*view, 0);
+    EXPECT_EQ(card.value("journal.row.photoCount"), QStringLiteral("2"));
+    EXPECT_FALSE(card.contains("journal.row.badge"));
+}
+
+TEST_F(JournalEntriesSectionTest, AChangedListDropsTheLoadStillRunning)
+{
+    write(QStringLiteral("Premier"), utc(2025, 3, 1));
+    auto view = std::make_unique<JournalEntriesSection>(context(), store().contents().files,
+                                                        QString(), false, [] {});
+    write(QStringLiteral("Second"), utc(2025, 3, 2));
+    view->setFiles(store().contents().files);
+    QSignalSpy loaded(view.get(), &JournalEntriesSection::loaded);
+    ASSERT_TRUE(loaded.wait(20000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(loaded.count(), 1);
+    EXPECT_EQ(titles(*view), (QStringList{"Second", "Premier"}));
+}
+
+TEST_F(JournalEntriesSectionTest, TheTrashListsTrashedEntriesAndRestoresThemFromTheirDetail)
+{
+    const JournalEntryFile kept = write(QStringLiteral("Gardé"), utc(2025, 3, 1));
+    Q_UNUSED(kept);
+    const JournalEntryFile thrown =
+        store().trashEntry(write(QStringLiteral("Jeté"), utc(2025, 3, 2)), utc(2025, 3, 3));
+    TrashView trash(*m_environment, m_sync, journalTrashHalf(context()));
+    QSignalSpy published(&trash, &TrashView::journalPublished);
+    trash.show();
+    ASSERT_TRUE(published.wait(20000));
+    ASSERT_EQ(trash.journalFiles(), QList<JournalEntryFile>{thrown});
+    auto *view = trash.findChild<JournalEntriesSection *>();
+    ASSERT_TRUE(view);
+    if (view->isLoading())
+        waitFor(view, &JournalEntriesSection::loaded);
+    ASSERT_EQ(titles(*view), QStringList{"Jeté"});
+
+    Q_EMIT view->openRequested(thrown);
+    auto *detail = trash.findChild<JournalEntryDetailView *>();
+    ASSERT_TRUE(detail);
+    if (detail->isLoading())
+        waitFor(detail, &JournalEntryDetailView::loaded);
+    QTest::mouseClick(detail->findChild<QPushButton *>(QStringLiteral("journal.restore")),
+                      Qt::LeftButton);
+    waitFor(detail, &JournalEntryDetailView::operationFinished);
+    EXPECT_TRUE(trash.journalFiles().isEmpty());
+    EXPECT_EQ(m_sync.notices.size(), 1);
+}
+
+} // namespace
+} // namespace brivalen

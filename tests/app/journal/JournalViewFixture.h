@@ -1,0 +1,83 @@
+#pragma once
+
+#include "app/journal/JournalBrowsing.h"
+#include "core/journal/JournalEntryStore.h"
+#include "core/vault/VaultIdentity.h"
+#include "core/vault/VaultSettings.h"
+#include "tests/app/library/LibraryFixture.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
+#include <QSignalSpy>
+
+namespace brivalen::test {
+
+// A JPEG photo of one colour.
+inline QByteArray jpegPhoto(int width, int height, QColor color = Qt::darkCyan)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.write(image);
+    return bytes;
+}
+
+// The start of an MPEG-4 audio file, as far as the journal checks it.
+inline QByteArray m4aBytes()
+{
+    QByteArray bytes(64, 'a');
+    bytes.replace(4, 4, "ftyp");
+    return bytes;
+}
+
+// A private vault with its identity read, a journal store written through for real, and the
+// context the journal views take.
+class JournalViewFixture : public LibraryFixture {
+protected:
+    JournalViewFixture()
+        : m_vault(VaultSettingsStore(m_environment->layout()), m_clock)
+    {
+        m_vault.load();
+    }
+
+    JournalViewContext context() { return JournalViewContext{*m_environment, m_sync, &m_vault}; }
+    JournalEntryStore store() const { return m_environment->journalStore(); }
+
+    JournalEntryFile write(const QString &text, const QDateTime &createdAt,
+                           const std::function<void(JournalEntry::Fields &)> &change = {})
+    {
+        JournalEntry::Fields fields;
+        fields.id = QUuid::createUuid();
+        fields.createdAt = createdAt;
+        fields.text = text;
+        if (change)
+            change(fields);
+        return store().createEntry(fields);
+    }
+
+    // Two independent edits of one first revision.
+    std::pair<JournalEntryFile, JournalEntryFile> conflicted(const QString &text)
+    {
+        const JournalEntryFile first = write(text, utc(2025, 3, 1, 9));
+        JournalEntryStore::Update a{text + QStringLiteral(" (portable)")};
+        JournalEntryStore::Update b{text + QStringLiteral(" (bureau)")};
+        return {store().updateEntry(first, a, utc(2025, 3, 2, 9)),
+                store().updateEntry(first, b, utc(2025, 3, 3, 9))};
+    }
+
+    static QByteArray photo(int width, int height) { return jpegPhoto(width, height); }
+
+    template <typename Object, typename Signal> static void waitFor(Object *object, Signal signal)
+    {
+        QSignalSpy spy(object, signal);
+        ASSERT_TRUE(spy.wait(20000));
+    }
+
+    VaultIdentity m_vault;
+};
+
+} // namespace brivalen::test

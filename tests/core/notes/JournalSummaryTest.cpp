@@ -1,0 +1,248 @@
+#include "core/notes/JournalSummary.h"
+
+#include "core/journal/JournalEntryStore.h"
+#include "core/journal/JournalLinks.h"
+#include "tests/core/journal/JournalFixtures.h"
+
+#include <QFile>
+
+namespace brivalen {
+namespace {
+
+using test::date;
+using test::fields;
+
+JournalSummary dated(const QString &filename, std::optional<QDateTime> createdAt)
+{
+    JournalSummary summary;
+    summary.file.filename = filename;
+    summary.createdAt = createdAt;
+    return summary;
+}
+
+TEST(JournalSummaryOrder, NewestFirstThenFileNameAndUndatedLast)
+{
+    struct Row {
+        const char *name;
+        JournalSummary a;
+        JournalSummary b;
+        bool expected;
+    };
+    const QList<Row> rows{
+        {"later first", dated("b", date(2)), dated("a", date(1)), true},
+        {"earlier after", dated("a", date(1)), dated("b", date(2)), false},
+        {"same date, name ascending", dated("a", date(1)), dated("b", date(1)), true},
+        {"same date, name descending", dated("b", date(1)), dated("a", date(1)), false},
+        {"same everything", dated("a", date(1)), dated("a", date(1)), false},
+        {"dated before undated", dated("z", date(1)), dated("a", std::nullopt), true},
+        {"undated after dated", dated("a", std::nullopt), dated("z", date(1)), false},
+        {"two undated by name", dated("a", std::nullopt), dated("b", std::nullopt), true},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(JournalSummary::precedes(row.a, row.b), row.expected) << row.name;
+}
+
+TEST(JournalSummaryTitle, FirstNonEmptyLineAsPlainText)
+{
+    struct Row {
+        QString text;
+        std::optional<QString> expected;
+    };
+    const QList<Row> rows{
+        {"# Titre **gras**\nsuite", "Titre gras"},
+        {"\n\n  **mot**\nautre", "  mot"},
+        {"\r\n\u2028premier\u2029second", "premier"},
+        {"\n\n\r\n", std::nullopt},
+        {"", std::nullopt},
+        {"   \nmot", "   "},
+    };
+    for (const Row &row : rows) {
+        const std::optional<QString> title = JournalSummary::summaryTitle(row.text);
+        ASSERT_EQ(title.has_value(), row.expected.has_value()) << row.text.toStdString();
+        if (title)
+            EXPECT_EQ(title->trimmed(), row.expected->trimmed()) << row.text.toStdString();
+    }
+}
+
+TEST(JournalSummaryParts, OpenActionsAndBoardTitles)
+{
+    EXPECT_EQ(JournalSummary::openActionsOf("- [ ]   Appeler Léa  \n- [x] fait\n- [ ] \n"),
+              (QStringList{"Appeler Léa", ""}));
+
+    auto board = [](const QStringList &texts) {
+        JournalKnowledge knowledge;
+        JournalBoard value;
+        for (const QString &text : texts)
+            value.cards.append({QUuid::createUuid(), text, 0, 0});
+        knowledge.board = value;
+        return std::optional<JournalKnowledge>(knowledge);
+    };
+    EXPECT_EQ(JournalSummary::boardTitleOf(board({"", "Deuxième"})), QStringLiteral("Deuxième"));
+    EXPECT_EQ(JournalSummary::boardTitleOf(board({"", ""})), QStringLiteral("Tableau blanc"));
+    EXPECT_EQ(JournalSummary::boardTitleOf(board({})), std::nullopt);
+    EXPECT_EQ(JournalSummary::boardTitleOf(std::nullopt), std::nullopt);
+}
+
+class JournalSummaryStoreTest : public test::StoreFixture {
+protected:
+    QList<JournalSummary> summaries(bool showDeleted, bool withPassages = false)
+    {
+        JournalSummary::Options options;
+        options.showDeleted = showDeleted;
+        options.withPassages = withPassages;
+        options.thumbnail = [](const QByteArray &photo) {
+            return std::optional<QByteArray>("vignette:" + QByteArray::number(photo.size()));
+        };
+        options.onMedia = [this](const JournalSummary &summary, const JournalEntry &entry) {
+            mediaSeen.append(summary.file.filename + ":" + QString::number(entry.photo ? 1 : 0));
+        };
+        return JournalSummary::makeSummaries(store().contents().files, store(), options);
+    }
+
+    // An entry whose first revision was edited twice, independently.
+    std::pair<JournalEntryFile, JournalEntryFile> conflicted(const QString &text)
+    {
+        JournalEntry::Fields value = fields(text);
+        const JournalEntryFile first = store().createEntry(value);
+        JournalEntryStore::Update a{text + " A"};
+        JournalEntryStore::Update b{text + " B"};
+        return {store().updateEntry(first, a, date(2)), store().updateEntry(first, b, date(3))};
+    }
+
+    QStringList mediaSeen;
+};
+
+TEST_F(JournalSummaryStoreTest, AnEmptyListGivesNothing)
+{
+    JournalSummary::Options options;
+    EXPECT_TRUE(JournalSummary::makeSummaries({}, store(), options).isEmpty());
+}
+
+TEST_F(JournalSummaryStoreTest, ConcurrentVersionsEachGetASummary)
+{
+    const auto [a, b] = conflicted("Conflit");
+    const QList<JournalSummary> live = summaries(false);
+    ASSERT_EQ(live.size(), 2);
+    QList<int> indexes;
+    for (const JournalSummary &summary : live) {
+        EXPECT_TRUE(summary.hasConflict);
+        EXPECT_EQ(summary.versionCount, 2);
+        indexes.append(summary.versionIndex);
+    }
+    std::sort(indexes.begin(), indexes.end());
+    EXPECT_EQ(indexes, (QList<int>{1, 2}));
+    EXPECT_TRUE(summaries(true).isEmpty());
+
+    // Only the second (by file name) in the trash: one live, one trashed, both "of 2".
+    const JournalEntryFile second = a.filename < b.filename ? b : a;
+    store().trashEntry(second, date(4));
+    const QList<JournalSummary> afterLive = summaries(false);
+    const QList<JournalSummary> afterTrash = summaries(true);
+    ASSERT_EQ(afterLive.size(), 1);
+    ASSERT_EQ(afterTrash.size(), 1);
+    EXPECT_EQ(afterLive.first().versionCount, 2);
+    EXPECT_EQ(afterTrash.first().versionCount, 2);
+    EXPECT_EQ(afterLive.first().versionIndex + afterTrash.first().versionIndex, 3);
+}
+
+TEST_F(JournalSummaryStoreTest, UnreadableEntriesBecomePlaceholdersAfterDatedOnes)
+{
+    JournalEntry::Fields good = fields("Lisible");
+    store().createEntry(good);
+    QStringList damagedNames;
+    for (int index = 0; index < 2; ++index) {
+        const JournalEntryFile damaged = store().createEntry(fields("Abîmé"));
+        QFile file(store().fileURL(damaged));
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("garbage");
+        file.close();
+        damagedNames.append(damaged.filename);
+    }
+    damagedNames.sort();
+    const QList<JournalSummary> list = summaries(false);
+    ASSERT_EQ(list.size(), 3);
+    EXPECT_FALSE(list.at(0).unreadable);
+    EXPECT_EQ(list.at(0).displayTitle, QStringLiteral("Lisible"));
+    for (int index = 1; index < 3; ++index) {
+        const JournalSummary &placeholder = list.at(index);
+        EXPECT_TRUE(placeholder.unreadable);
+        EXPECT_EQ(placeholder.file.filename, damagedNames.at(index - 1));
+        EXPECT_TRUE(placeholder.text.isEmpty());
+        EXPECT_FALSE(placeholder.createdAt);
+        EXPECT_EQ(placeholder.versionCount, 1);
+    }
+}
+
+TEST_F(JournalSummaryStoreTest, ReadableRevisionsCarryTheirIndexFields)
+{
+    const QUuid note = QUuid::createUuid();
+    const MemoID memo(date(1));
+    JournalEntry::Fields value =
+        fields(QStringLiteral("# Titre\n[note](%1) [mémo](%2)\n- [ ] Acheter du pain\n")
+                   .arg(JournalNoteLink::url(note), JournalMemoLink::url(memo)) +
+               QString(5000, QLatin1Char('x')));
+    JournalKnowledge knowledge;
+    JournalBoard board;
+    board.cards.append({QUuid::createUuid(), "", 0, 0});
+    JournalBoard::Card linked{QUuid::createUuid(), "Carte", 1, 1};
+    linked.note = note;
+    board.cards.append(linked);
+    knowledge.board = board;
+    value.knowledge = knowledge;
+    value.place = JournalPlace{QStringLiteral("Lyon"), 45.7, 4.8};
+    value.organization = JournalOrganization::make({"voyage"}, {"été"});
+    value.photo = test::jpeg(300);
+    store().createEntry(value);
+
+    const QList<JournalSummary> list = summaries(false);
+    ASSERT_EQ(list.size(), 1);
+    const JournalSummary &summary = list.first();
+    EXPECT_EQ(summary.displayTitle, QStringLiteral("Titre"));
+    EXPECT_EQ(summary.targets, QSet<QUuid>{note});
+    EXPECT_EQ(summary.memoTargets, QSet<MemoID>{memo});
+    EXPECT_EQ(summary.openActions, QStringList{QStringLiteral("Acheter du pain")});
+    EXPECT_EQ(summary.boardTitle, QStringLiteral("Carte"));
+    ASSERT_TRUE(summary.knowledge);
+    EXPECT_FALSE(summary.knowledge->board);
+    EXPECT_EQ(summary.place->name, QStringLiteral("Lyon"));
+    EXPECT_EQ(summary.photoCount, 1);
+    EXPECT_FALSE(summary.hasConflict);
+    // The preview is made of the first 2000 characters only.
+    ASSERT_TRUE(summary.readingPreview);
+    EXPECT_LT(summary.readingPreview->size(), 2000);
+    EXPECT_TRUE(mediaSeen.isEmpty());
+}
+
+TEST_F(JournalSummaryStoreTest, ThumbnailsAndMediaOnlyWhenReadWithMedia)
+{
+    JournalEntry::Fields value = fields("Photo");
+    value.photo = test::jpeg(400);
+    const JournalEntryFile file = store().createEntry(value);
+    QFile revision(store().fileURL(file));
+    ASSERT_TRUE(revision.open(QIODevice::ReadOnly));
+    const JournalEntryStore::Record record = store().decodeRecord(revision.readAll(), file);
+    const QList<JournalSummary> quick = summaries(false, false);
+    const QList<JournalSummary> full = summaries(false, true);
+    ASSERT_EQ(quick.size(), 1);
+    ASSERT_EQ(full.size(), 1);
+    if (record.media) {
+        // The photo lives in its own payload: no thumbnail without the media.
+        EXPECT_FALSE(quick.first().thumbnail);
+    } else {
+        EXPECT_EQ(quick.first().thumbnail, QByteArray("vignette:400"));
+    }
+    EXPECT_EQ(full.first().thumbnail, QByteArray("vignette:400"));
+    EXPECT_EQ(mediaSeen, QStringList{file.filename + ":1"});
+}
+
+TEST_F(JournalSummaryStoreTest, ACancelledRunReturnsWhatItMade)
+{
+    store().createEntry(fields("Un"));
+    JournalSummary::Options options;
+    options.isCancelled = [] { return true; };
+    EXPECT_TRUE(
+        JournalSummary::makeSummaries(store().contents().files, store(), options).isEmpty());
+}
+
+} // namespace
+} // namespace brivalen

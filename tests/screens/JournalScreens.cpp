@@ -1,0 +1,200 @@
+#include "tests/screens/ScreenCatalog.h"
+
+#include "app/journal/JournalAgendaNavigation.h"
+#include "app/journal/JournalConflictView.h"
+#include "app/journal/JournalEntriesSection.h"
+#include "app/journal/JournalEntryDetailView.h"
+#include "app/journal/JournalTrashHalf.h"
+#include "app/library/SyncControl.h"
+#include "app/library/TrashView.h"
+#include "app/shell/AppEnvironment.h"
+#include "app/shell/BrivalenApp.h"
+#include "core/journal/JournalEntryStore.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QImage>
+#include <QImageWriter>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTimeZone>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace brivalen::screens {
+
+namespace {
+
+QDateTime utc(int year, int month, int day, int hour = 0, int minute = 0)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute), QTimeZone::utc());
+}
+
+template <typename Sender, typename Signal> void waitFor(Sender *sender, Signal signal)
+{
+    QEventLoop loop;
+    QObject::connect(sender, signal, &loop, &QEventLoop::quit);
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+QByteArray picture(QColor from, QColor to)
+{
+    QImage image(960, 640, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, 960, 640);
+    gradient.setColorAt(0, from);
+    gradient.setColorAt(1, to);
+    painter.fillRect(image.rect(), gradient);
+    painter.setBrush(QColor(255, 255, 255, 120));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QPointF(700, 180), 90, 90);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "jpeg").write(image);
+    return bytes;
+}
+
+// Every screen owns its sync control: an offline one, as on a device without an account.
+struct Owned {
+    OfflineSyncControl *sync;
+    JournalViewContext context;
+};
+
+Owned contextFor(ScreenContext &context, QObject *owner)
+{
+    auto *sync = new OfflineSyncControl(owner);
+    return {sync, JournalViewContext{context.app.environment(), *sync, &context.app.vault(),
+                                     &context.app.playback()}};
+}
+
+// One entry edited on two devices from the same first revision.
+std::pair<JournalEntryFile, JournalEntryFile> conflicted(ScreenContext &context)
+{
+    const JournalEntryStore store = context.app.environment().journalStore();
+    JournalEntry::Fields fields;
+    fields.id = QUuid::createUuid();
+    fields.createdAt = utc(2025, 2, 14, 18, 30);
+    fields.text = QStringLiteral("# Dîner au bord du lac\nNous avons pris la table près de la "
+                                 "fenêtre.");
+    fields.photo = picture(QColor(98, 82, 187), QColor(31, 111, 92));
+    fields.place = JournalPlace{QStringLiteral("Annecy"), 45.9, 6.12};
+    fields.organization =
+        JournalOrganization::make({QStringLiteral("dîner")}, {QStringLiteral("Voyages")});
+    const JournalEntryFile first = store.createEntry(fields);
+    JournalEntryStore::Update portable{fields.text + QStringLiteral(" Le soleil se couchait."),
+                                       fields.photo};
+    portable.place = fields.place;
+    portable.organization = fields.organization;
+    JournalEntryStore::Update desk{
+        QStringLiteral("# Dîner au bord du lac\nLa table près de la fenêtre, puis une promenade "
+                       "sur le port.\n- [ ] Envoyer les photos à Léa"),
+        fields.photo};
+    desk.organization =
+        JournalOrganization::make({QStringLiteral("dîner"), QStringLiteral("lac")}, {});
+    return {store.updateEntry(first, portable, utc(2025, 2, 15, 8)),
+            store.updateEntry(first, desk, utc(2025, 2, 15, 9, 12))};
+}
+
+QWidget *entryDetailConflict(ScreenContext &context)
+{
+    const auto [portable, desk] = conflicted(context);
+    auto *holder = new QWidget;
+    holder->setWindowTitle(QStringLiteral("Souvenir"));
+    const Owned owned = contextFor(context, holder);
+    auto *layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *view = new JournalEntryDetailView(
+        owned.context, portable, [] {}, holder);
+    layout->addWidget(view);
+    holder->show();
+    if (view->isLoading())
+        waitFor(view, &JournalEntryDetailView::loaded);
+    return holder;
+}
+
+QWidget *conflictView(ScreenContext &context)
+{
+    const auto [portable, desk] = conflicted(context);
+    const JournalEntryStore store = context.app.environment().journalStore();
+    QList<JournalVersion> versions{{portable, store.load(portable)}, {desk, store.load(desk)}};
+    sortVersionsByDate(versions);
+    auto *owner = new QObject;
+    const Owned owned = contextFor(context, owner);
+    auto *view = new JournalConflictView(owned.context, versions, [](const JournalEntryFile &) {});
+    owner->setParent(view);
+    view->setWindowModality(Qt::NonModal);
+    view->show();
+    return view;
+}
+
+QWidget *agenda(ScreenContext &, bool month)
+{
+    auto *holder = new QWidget;
+    auto *layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *header = new JournalAgendaNavigation(holder);
+    const QDate today = QDate::currentDate();
+    header->setSelectedDay(today.startOfDay());
+    header->setDays({today.addDays(-1), today.addDays(-3), today.addDays(2), today.addDays(-9)},
+                    {today.addDays(-1), today.addDays(4)});
+    header->setShowsMonth(month);
+    layout->addWidget(header);
+    layout->addStretch(1);
+    holder->show();
+    return holder;
+}
+
+QWidget *journalTrash(ScreenContext &context)
+{
+    const JournalEntryStore store = context.app.environment().journalStore();
+    JournalEntry::Fields first;
+    first.id = QUuid::createUuid();
+    first.createdAt = utc(2025, 1, 12, 10);
+    first.text = QStringLiteral("# Brouillon de lettre\nChère Léa, je repense souvent à notre "
+                                "été à Annecy.");
+    first.organization = JournalOrganization::make({QStringLiteral("lettres")}, {});
+    store.trashEntry(store.createEntry(first), utc(2025, 1, 20));
+    JournalEntry::Fields second;
+    second.id = QUuid::createUuid();
+    second.createdAt = utc(2025, 1, 8, 19);
+    second.text = QStringLiteral("Coucher de soleil sur le port");
+    second.photo = picture(QColor(251, 191, 36), QColor(180, 83, 9));
+    second.extraPhotos = QList<QByteArray>{picture(QColor(31, 111, 92), QColor(98, 82, 187))};
+    store.trashEntry(store.createEntry(second), utc(2025, 1, 21));
+
+    auto *owner = new QObject;
+    const Owned owned = contextFor(context, owner);
+    auto *view =
+        new TrashView(context.app.environment(), *owned.sync, journalTrashHalf(owned.context));
+    owner->setParent(view);
+    view->setWindowModality(Qt::NonModal);
+    view->show();
+    waitFor(view, &TrashView::journalPublished);
+    if (auto *section = view->findChild<JournalEntriesSection *>()) {
+        if (section->isLoading())
+            waitFor(section, &JournalEntriesSection::loaded);
+        QCoreApplication::processEvents();
+    }
+    return view;
+}
+
+} // namespace
+
+QList<Screen> journalScreens()
+{
+    return {
+        {QStringLiteral("journal-detail-conflict"), QSize(760, 980), entryDetailConflict},
+        {QStringLiteral("journal-conflict"), QSize(660, 620), conflictView},
+        {QStringLiteral("journal-agenda-week"), QSize(760, 160),
+         [](ScreenContext &context) { return agenda(context, false); }},
+        {QStringLiteral("journal-agenda-month"), QSize(760, 460),
+         [](ScreenContext &context) { return agenda(context, true); }},
+        {QStringLiteral("journal-trash"), QSize(660, 760), journalTrash},
+    };
+}
+
+} // namespace brivalen::screens
