@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 
@@ -38,6 +41,11 @@ struct JournalComposeSheets {
     Present versions;
     // The content of the attachments sidebar.
     MakeWidget attachmentsSidebar;
+    // Takes dropped images (image files, or image bytes) into the photo slots, the composer's
+    // loadingPhoto set meanwhile; without it the composer refuses drops.
+    std::function<void(JournalComposeModel &, const QList<QUrl> &files,
+                       const QList<QByteArray> &images)>
+        dropImages;
 
     static JournalComposeSheets &shared();
 };

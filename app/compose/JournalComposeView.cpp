@@ -13,13 +13,19 @@
 #include "app/shell/SymbolIcon.h"
 #include "app/shell/WarningRow.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHideEvent>
+#include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -65,6 +71,7 @@ JournalComposeView::JournalComposeView(JournalComposeModel::Services services,
     , m_editor(new JournalEditorController(this))
 {
     setObjectName(QStringLiteral("journal.compose"));
+    setAcceptDrops(true);
     initShellResources();
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -709,6 +716,105 @@ void JournalComposeView::confirmTrash()
     box->addButton(tr("Annuler"), QMessageBox::RejectRole);
     connect(trash, &QPushButton::clicked, m_model, &JournalComposeModel::moveToTrash);
     box->open();
+}
+
+namespace {
+
+// The highlight over the main column while images are dragged over it: a dashed accent outline.
+class DropOverlay : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPen pen(journalColor(JournalColor::accent), 2);
+        pen.setDashPattern({4, 4});
+        painter.setPen(pen);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(9, 9, -9, -9), 24, 24);
+    }
+};
+
+// The image files of a drop, in their order.
+QList<QUrl> droppedImageFiles(const QMimeData &data)
+{
+    QList<QUrl> files;
+    for (const QUrl &url : data.urls()) {
+        if (!url.isLocalFile())
+            continue;
+        const QByteArray format = QImageReader::imageFormat(url.toLocalFile());
+        if (!format.isEmpty())
+            files.append(url);
+    }
+    return files;
+}
+
+} // namespace
+
+bool JournalComposeView::addDroppedImages(const QMimeData &data)
+{
+    const auto &take = JournalComposeSheets::shared().dropImages;
+    if (!take || !m_model->draftReady() || !m_model->configurationReadable())
+        return false;
+    const QList<QUrl> files = droppedImageFiles(data);
+    QList<QByteArray> images;
+    if (files.isEmpty() && data.hasImage()) {
+        for (const QString &format : data.formats()) {
+            if (format.startsWith(QLatin1String("image/"))) {
+                images.append(data.data(format));
+                break;
+            }
+        }
+    }
+    if (files.isEmpty() && images.isEmpty())
+        return false;
+    m_model->setLoadingPhoto(true);
+    take(*m_model, files, images);
+    return true;
+}
+
+void JournalComposeView::showDropOverlay(bool shown)
+{
+    if (shown && !m_dropOverlay) {
+        m_dropOverlay = new DropOverlay(this);
+        m_dropOverlay->setObjectName(QStringLiteral("journal.photo.dropOverlay"));
+        m_dropOverlay->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    if (!m_dropOverlay)
+        return;
+    m_dropOverlay->setGeometry(m_splitter->widget(0)->geometry().translated(m_splitter->pos()));
+    m_dropOverlay->setVisible(shown);
+    m_dropOverlay->raise();
+}
+
+void JournalComposeView::dragEnterEvent(QDragEnterEvent *event)
+{
+    const bool images =
+        !droppedImageFiles(*event->mimeData()).isEmpty() || event->mimeData()->hasImage();
+    if (images && JournalComposeSheets::shared().dropImages && m_model->draftReady()) {
+        m_model->setDroppingPhoto(true);
+        showDropOverlay(true);
+        event->acceptProposedAction();
+    }
+}
+
+void JournalComposeView::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    m_model->setDroppingPhoto(false);
+    showDropOverlay(false);
+    QWidget::dragLeaveEvent(event);
+}
+
+void JournalComposeView::dropEvent(QDropEvent *event)
+{
+    m_model->setDroppingPhoto(false);
+    showDropOverlay(false);
+    if (addDroppedImages(*event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 // ---- Events ------------------------------------------------------------------------------

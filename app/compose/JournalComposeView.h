@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QBoxLayout;
+class QMimeData;
 class QHBoxLayout;
 class QLabel;
 class QProgressBar;
@@ -44,12 +45,18 @@ public:
     void openOrganizationEditor();
     // Asks for confirmation, then moves the entry to the trash.
     void confirmTrash();
+    // Takes the images of a drop (image files or image data); false when the drop is refused:
+    // the draft is not ready, the vault settings are unreadable or nothing dropped is an image.
+    bool addDroppedImages(const QMimeData &data);
 
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     QWidget *makeHeader();
@@ -61,6 +68,7 @@ private:
     void presentSheet(const JournalComposeSheets::Present &present);
     void chooseHeaderLayout();
     void publishCommands();
+    void showDropOverlay(bool shown);
 
     void updateText();
     void updateImages();
@@ -96,6 +104,7 @@ private:
     QWidget *m_placeholder = nullptr;
     QWidget *m_photoIndicator = nullptr;
     QPushButton *m_organizationRow = nullptr;
+    QWidget *m_dropOverlay = nullptr;
 
     // Status area.
     QWidget *m_vaultInfo = nullptr;

@@ -508,14 +508,14 @@ TEST_F(JournalComposeModelTest, TrashingAStoredPageClosesTheComposer)
     ASSERT_EQ(current.size(), 1);
     EXPECT_TRUE(store().load(current.first()).isTrashed());
 
-    // A second composer on the same revision cannot trash it again.
-    auto again = makeModel(JournalComposeModel::Request::editing(file));
-    prepare(*again);
-    again->moveToTrash();
-    ASSERT_TRUE(waitFor([&] { return !again->saving(); }));
-    EXPECT_EQ(again->errorMessage(),
-              QStringLiteral("Le changement n'a pas pu être enregistré. Le souvenir et ses "
-                             "versions sont conservés ; réessayez."));
+    // With unsaved text, nothing is trashed.
+    const JournalEntryFile other = createEntry(QStringLiteral("À garder"));
+    auto editing = makeModel(JournalComposeModel::Request::editing(other), true);
+    prepare(*editing);
+    editing->setText(QStringLiteral("À garder, modifié"));
+    editing->moveToTrash();
+    EXPECT_FALSE(editing->saving());
+    EXPECT_EQ(m_host.closed, 1);
 }
 
 } // namespace

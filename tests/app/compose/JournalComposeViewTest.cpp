@@ -7,8 +7,10 @@
 #include "app/library/TagEditor.h"
 #include "app/shell/AppCommands.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -120,6 +122,42 @@ TEST_F(JournalComposeViewTest, AComposerOnAStoredEntryShowsItAsSaved)
     EXPECT_TRUE(find<QWidget>(*view, QStringLiteral("journal.autosave.saved"))->isVisible());
     EXPECT_FALSE(find<QLabel>(*view, QStringLiteral("journal.draft.status"))->isVisible());
     EXPECT_EQ(view->windowTitle(), QStringLiteral("Là"));
+}
+
+TEST_F(JournalComposeViewTest, OnlyImagesAreTakenFromADropOnceTheDraftIsReady)
+{
+    const QString photo = m_root.filePath(QStringLiteral("vue.png"));
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    ASSERT_TRUE(image.save(photo));
+    const QString document = m_root.filePath(QStringLiteral("notes.pdf"));
+    QFile file(document);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4 pas une image");
+    file.close();
+
+    QList<QUrl> taken;
+    JournalComposeSheets &sheets = JournalComposeSheets::shared();
+    const auto previous = sheets.dropImages;
+    sheets.dropImages = [&](JournalComposeModel &, const QList<QUrl> &files,
+                            const QList<QByteArray> &) { taken = files; };
+    auto view = makeView(JournalComposeModel::Request::newEntry());
+
+    QMimeData onlyDocument;
+    onlyDocument.setUrls({QUrl::fromLocalFile(document)});
+    EXPECT_FALSE(view->addDroppedImages(onlyDocument));
+    EXPECT_FALSE(view->model().loadingPhoto());
+
+    QMimeData mixed;
+    mixed.setUrls({QUrl::fromLocalFile(document), QUrl::fromLocalFile(photo)});
+    EXPECT_TRUE(view->addDroppedImages(mixed));
+    EXPECT_EQ(taken, QList<QUrl>{QUrl::fromLocalFile(photo)});
+    EXPECT_TRUE(view->model().loadingPhoto());
+
+    // Nobody to take them: refused.
+    sheets.dropImages = nullptr;
+    EXPECT_FALSE(view->addDroppedImages(mixed));
+    sheets.dropImages = previous;
 }
 
 } // namespace
