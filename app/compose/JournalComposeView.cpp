@@ -100,7 +100,11 @@ JournalComposeView::JournalComposeView(JournalComposeModel::Services services,
     }
     root->addWidget(m_splitter, 1);
 
-    connect(m_model, &JournalComposeModel::textChanged, this, &JournalComposeView::updateText);
+    connect(m_model, &JournalComposeModel::textChanged, this, [this] {
+        updateText();
+        updateStatus();
+        publishCommands();
+    });
     connect(m_model, &JournalComposeModel::photosChanged, this, &JournalComposeView::updateImages);
     connect(m_model, &JournalComposeModel::stateChanged, this, &JournalComposeView::updateState);
     connect(m_model, &JournalComposeModel::draftReadyChanged, this,
