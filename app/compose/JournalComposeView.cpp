@@ -383,7 +383,7 @@ QWidget *JournalComposeView::makeEditorColumn()
     m_placeholder->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_placeholder->setObjectName(QStringLiteral("journal.compose.placeholder"));
     auto *placeholderLayout = new QVBoxLayout(m_placeholder);
-    placeholderLayout->setContentsMargins(4, 8, 0, 0);
+    placeholderLayout->setContentsMargins(8, 8, 0, 0);
     placeholderLayout->setSpacing(12);
     auto *titleHint = new QLabel(tr("Titre"), m_placeholder);
     applyJournalFont(titleHint, AppTextStyle::title2, QFont::DemiBold);
