@@ -1,5 +1,8 @@
 #include "app/shell/BrivalenApp.h"
 
+#include "app/compose/JournalComposeWindow.h"
+#include "app/library/SyncControl.h"
+
 #include "app/audio/AudioSessionController.h"
 #include "app/audio/LocationCapture.h"
 #include "app/audio/PlaybackController.h"
@@ -149,6 +152,8 @@ BrivalenApp::BrivalenApp(Platform platform, QObject *parent)
 BrivalenApp::~BrivalenApp()
 {
     for (const auto &window : std::as_const(m_mainWindows))
+        delete window.data();
+    for (const auto &window : std::as_const(m_composeWindows))
         delete window.data();
     delete m_help.data();
     delete m_settingsWindow.data();
@@ -306,6 +311,24 @@ MainWindow *BrivalenApp::openMainWindow()
     };
     window->setLibraryView(new LibraryView(*model, std::move(hosts), window));
 
+    // The composer opens in a window of its own when the library asks for one.
+    QObject::connect(model, &LibraryViewModel::stateChanged, window, [this, model] {
+        const LibraryViewModel::State &state = model->state();
+        if (!state.showJournalComposer)
+            return;
+        JournalComposeModel::Request request;
+        request.document = state.composingDocument;
+        request.autoRecordAudio = state.composingRecordAudio;
+        if (state.composingDraftID)
+            request.draftID = *state.composingDraftID;
+        else
+            request.draftScopeResolved = false;
+        model->update([](LibraryViewModel::State &s) {
+            s.showJournalComposer = false;
+            s.composingRecordAudio = false;
+        });
+        openComposer(request);
+    });
     m_mainWindows.append(window);
     window->show();
     return window;
@@ -323,6 +346,27 @@ void BrivalenApp::openWindow(const QString &identifier)
         m_help->raise();
         m_help->activateWindow();
     }
+}
+
+JournalComposeModel::Services BrivalenApp::composeServices()
+{
+    if (!m_sync)
+        m_sync = std::make_unique<OfflineSyncControl>();
+    if (!m_scheduler)
+        m_scheduler = std::make_shared<TimerScheduler>();
+    return {m_environment.get(), m_vault.get(), m_sync.get(), m_platform.scenePhase.get(),
+            m_scheduler};
+}
+
+QWidget *BrivalenApp::openComposer(JournalComposeModel::Request request)
+{
+    auto *window = new JournalComposeWindow(composeServices(), std::move(request));
+    m_composeWindows.removeAll(nullptr);
+    m_composeWindows.append(window);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
 }
 
 SettingsWindow *BrivalenApp::openSettings()

@@ -1,29 +1,71 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include <chrono>
 #include <functional>
+#include <map>
+#include <memory>
 
 namespace brivalen {
 
-// Runs an action on the thread of its context after a delay measured on a monotonic clock. The
-// action is dropped when the context is destroyed first. Injected wherever a controller waits, so
-// that tests can advance the time by hand.
+// Runs an action once after a delay on a monotonic clock, on the thread that scheduled it: a
+// timer in the application, a clock that tests advance by hand. Cancelling a due or fired action
+// is harmless.
 class Scheduler {
 public:
+    using Token = quint64;
+    using Duration = std::chrono::milliseconds;
+
     virtual ~Scheduler() = default;
-    virtual void schedule(std::chrono::milliseconds delay, QObject *context,
-                          std::function<void()> action) = 0;
+    virtual Token schedule(Duration delay, std::function<void()> action) = 0;
+    virtual void cancel(Token token) = 0;
+
+    // The same, but the action is dropped when its context is destroyed first.
+    Token schedule(Duration delay, QObject *context, std::function<void()> action);
 };
 
-// The scheduler of the running application: a precise single-shot QTimer (monotonic).
-class TimerScheduler final : public Scheduler {
+// The application's scheduler: one single-shot QTimer per action (QTimer runs on the monotonic
+// clock), owned by the scheduler, on the thread that created it.
+class TimerScheduler final : public QObject, public Scheduler {
+    Q_OBJECT
 public:
-    void schedule(std::chrono::milliseconds delay, QObject *context,
-                  std::function<void()> action) override;
-    // The one instance shared by the application.
+    using QObject::QObject;
+    using Scheduler::schedule;
+    Token schedule(Duration delay, std::function<void()> action) override;
+    void cancel(Token token) override;
+    // The instance shared by the application, owned by the application object.
     static TimerScheduler &shared();
+
+private:
+    Token m_next = 0;
+    std::map<Token, QObject *> m_timers;
+};
+
+// A scheduler for tests: nothing runs until advance() moves its clock; due actions run in the
+// order of their due time, then of scheduling.
+class ManualScheduler final : public Scheduler {
+public:
+    using Scheduler::schedule;
+    Token schedule(Duration delay, std::function<void()> action) override;
+    void cancel(Token token) override;
+
+    // Moves the clock forward, running every action that falls due on the way (including those
+    // scheduled by the actions themselves).
+    void advance(Duration by);
+    Duration now() const { return m_now; }
+    // The number of actions waiting.
+    qsizetype pendingCount() const { return qsizetype(m_actions.size()); }
+
+private:
+    struct Scheduled {
+        Duration due;
+        std::function<void()> action;
+    };
+    Duration m_now{0};
+    Token m_next = 0;
+    std::map<Token, Scheduled> m_actions;
 };
 
 } // namespace brivalen

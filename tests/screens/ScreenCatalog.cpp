@@ -10,6 +10,7 @@ QList<Screen> allScreens()
     screens += libraryScreens();
     screens += pageActionScreens();
     screens += journalScreens();
+    screens += composeScreens();
     return screens;
 }
 

@@ -39,6 +39,7 @@ QList<Screen> libraryScreens();
 QList<Screen> libraryWindowScreens();
 QList<Screen> pageActionScreens();
 QList<Screen> journalScreens();
+QList<Screen> composeScreens();
 
 QList<Screen> allScreens();
 

@@ -1,0 +1,72 @@
+#include "app/compose/JournalComposeView.h"
+#include "app/compose/JournalComposeWindow.h"
+#include "app/shell/AppCommands.h"
+#include "app/shell/BrivalenApp.h"
+#include "app/shell/MainWindow.h"
+#include "tests/app/shell/ShellFakes.h"
+#include "tests/app/shell/ShellTestEnvironment.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace brivalen::test {
+namespace {
+
+class ComposeAppTest : public ::testing::Test {
+protected:
+    void SetUp() override { resetShellState(); }
+
+    QTemporaryDir m_root;
+    QTemporaryDir m_temporary;
+};
+
+JournalComposeWindow *composeWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<JournalComposeWindow *>(widget);
+            window && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+TEST_F(ComposeAppTest, ThePageWrittenFromTheMenuIsSavedOnClosingAndReopens)
+{
+    auto fake = fakePlatform(m_root.path() + QStringLiteral("/Brivalen"), m_temporary.path());
+    BrivalenApp app(std::move(fake.platform));
+    ASSERT_TRUE(app.start({QStringLiteral("brivalen")}));
+    MainWindow *main = app.mainWindows().constFirst();
+    const auto workspace = FocusedValues::of(main)->workspace();
+    ASSERT_TRUE(workspace && workspace->canCreate);
+
+    workspace->perform(AppCommands::Action::write);
+    QPointer<JournalComposeWindow> window = composeWindow();
+    ASSERT_TRUE(window);
+    JournalComposeModel &model = window->view()->model();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.draftReady(); }, 10000));
+    model.setText(QStringLiteral("# Marché du samedi\nDes cerises déjà."));
+    window->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window; }, 10000));
+
+    const JournalEntryStore store = app.environment().journalStore();
+    const QList<JournalEntryFile> files = store.contents().files;
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(store.load(files.first()).text,
+              QStringLiteral("# Marché du samedi\nDes cerises déjà."));
+
+    auto *reopened = qobject_cast<JournalComposeWindow *>(
+        app.openComposer(JournalComposeModel::Request::editing(files.first())));
+    ASSERT_TRUE(reopened);
+    JournalComposeModel &again = reopened->view()->model();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return again.draftReady(); }, 10000));
+    EXPECT_EQ(again.text(), QStringLiteral("# Marché du samedi\nDes cerises déjà."));
+    EXPECT_EQ(reopened->windowTitle(), QStringLiteral("Marché du samedi"));
+    EXPECT_FALSE(again.hasChanges());
+}
+
+} // namespace
+} // namespace brivalen::test
