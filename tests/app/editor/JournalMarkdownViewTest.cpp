@@ -172,6 +172,10 @@ TEST_F(JournalMarkdownViewTest, LinksGoToTheApplicationAndNeverNavigateThePage)
     auto *webPage = view()->webContent()->markdownPage();
     const QUrl pageURL = webPage->pageURL();
     QSignalSpy activated(webPage, &MarkdownWebPage::linkActivated);
+    // Routed addresses stay in the test (never the desktop's browser).
+    QList<QUrl> opened;
+    auto sink = QObject::connect(view(), &JournalMarkdownView::openURL, view(),
+                                 [&](const QUrl &url) { opened.append(url); });
     const struct {
         const char *url;
         QWebEnginePage::NavigationType type;
@@ -203,6 +207,8 @@ TEST_F(JournalMarkdownViewTest, LinksGoToTheApplicationAndNeverNavigateThePage)
     QUrl anchor = pageURL;
     anchor.setFragment(QStringLiteral("haut"));
     EXPECT_FALSE(webPage->decideNavigation(anchor, QWebEnginePage::NavigationTypeLinkClicked));
+    EXPECT_EQ(opened.size(), 3);
+    QObject::disconnect(sink);
 }
 
 TEST_F(JournalMarkdownViewTest, AClickedLinkOpensItsTargetByKind)
@@ -227,7 +233,7 @@ TEST_F(JournalMarkdownViewTest, AClickedLinkOpensItsTargetByKind)
     EXPECT_EQ(notes.first(), note);
 
     const JournalSourceLink source{
-        JournalEntryFile::make(JournalEntryFile::uuidText(note) + QLatin1Char('-') +
+        JournalEntryFile::make(JournalEntryFile::uuidText(note) + QLatin1Char('.') +
                                QString(64, QLatin1Char('a')) + QStringLiteral(".entry")),
         JournalSourceLink::Audio{12.5}};
     routed.openLink(QUrl(source.url()));
