@@ -1,9 +1,11 @@
 #include "tests/screens/ScreenCatalog.h"
 
 #include "app/editor/JournalEditorController.h"
+#include "app/editor/JournalMarkdownHelp.h"
 #include "app/editor/JournalMarkdownToolbar.h"
 #include "app/editor/JournalMarkdownView.h"
 #include "app/editor/JournalWritingCanvas.h"
+#include "app/editor/MacMarkdownTextView.h"
 
 #include <QBuffer>
 #include <QEventLoop>
