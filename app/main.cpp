@@ -1,3 +1,4 @@
+#include "app/editor/MarkdownWebProfile.h"
 #include "app/shell/AppEnvironment.h"
 #include "app/shell/AppLanguageState.h"
 #include "app/shell/BrivalenApp.h"
@@ -22,6 +23,7 @@ int refuse(const QString &text)
 
 int main(int argc, char *argv[])
 {
+    brivalen::MarkdownWebProfile::prepareWebEngine();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brivalen"));
     QApplication::setApplicationVersion(QStringLiteral(BRIVALEN_VERSION));

@@ -167,6 +167,15 @@ QString readableText(const QString &text)
 QString html(const QString &text, const std::optional<QByteArray> &photo,
              const std::optional<QString> &photoFileName, const ImageMap &images)
 {
+    return html(text, photo, photoFileName, images, [](const QString &, const QByteArray &bytes) {
+        return QStringLiteral("data:image/jpeg;base64,") + QString::fromLatin1(bytes.toBase64());
+    });
+}
+
+QString html(const QString &text, const std::optional<QByteArray> &photo,
+             const std::optional<QString> &photoFileName, const ImageMap &images,
+             const ImageSource &source)
+{
     QString result = htmlOrFallback(text);
     ImageMap all = images;
     if (photo && photoFileName)
@@ -179,8 +188,11 @@ QString html(const QString &text, const std::optional<QByteArray> &photo,
         if (bytes.isEmpty() || bytes.size() > maximumInlinedBytes ||
             !inlinableName.match(it.key()).hasMatch())
             continue;
-        const QString dataUri = QStringLiteral("src=\"data:image/jpeg;base64,") +
-                                QString::fromLatin1(bytes.toBase64()) + QLatin1Char('"');
+        if (!result.contains(imageAttribute(it.key())) &&
+            !result.contains(imageAttribute(QStringLiteral("./") + it.key())))
+            continue;
+        const QString dataUri =
+            QStringLiteral("src=\"") + source(it.key(), bytes) + QLatin1Char('"');
         result.replace(imageAttribute(it.key()), dataUri);
         result.replace(imageAttribute(QStringLiteral("./") + it.key()), dataUri);
     }

@@ -24,6 +24,14 @@ QString plainText(const QString &text);
 QString readableText(const QString &text);
 QString html(const QString &text, const std::optional<QByteArray> &photo,
              const std::optional<QString> &photoFileName, const ImageMap &images);
+// The source of one image of the entry: its file name and JPEG bytes -> the text of its "src"
+// attribute.
+using ImageSource = std::function<QString(const QString &fileName, const QByteArray &bytes)>;
+// The same fragment, with each image of the entry that may be shown (a plain ".jpg" name, at most
+// 8 MiB) taken from `source` instead of inlined.
+QString html(const QString &text, const std::optional<QByteArray> &photo,
+             const std::optional<QString> &photoFileName, const ImageMap &images,
+             const ImageSource &source);
 bool referencesImage(const QString &text, const QString &imageFileName);
 bool containsRemoteImages(const QString &text);
 QString rewriteImageReferences(const QString &text, const RenameMap &renames,

@@ -5,6 +5,7 @@
 #include "app/shell/AppPreferences.h"
 #include "app/shell/AppSettings.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -292,7 +293,7 @@ void JournalWritingCanvas::startDeferredParse()
 {
     // Each keystroke only replaces the pending text; the parse starts after a pause, and a
     // parse that is still running is followed by another one when the text has moved on.
-    if (!m_parse.isRunning())
+    if (!m_parseRunning)
         m_parseTimer.start();
 }
 
@@ -301,12 +302,14 @@ void JournalWritingCanvas::deferredParseDue()
     if (!m_pendingSource)
         return;
     m_parsingSource = *m_pendingSource;
+    m_parseRunning = true;
     const QString text = m_parsingSource;
     m_parse.setFuture(QtConcurrent::run([text] { return MarkdownPresentation(text); }));
 }
 
 void JournalWritingCanvas::deferredParseFinished()
 {
+    m_parseRunning = false;
     if (!m_pendingSource)
         return;
     if (*m_pendingSource != m_parsingSource) {
@@ -316,9 +319,12 @@ void JournalWritingCanvas::deferredParseFinished()
     m_pendingSource.reset();
     if (m_textView->markdown() != m_parsingSource || m_textView->hasMarkedText())
         return;
+    QElapsedTimer timer;
+    timer.start();
     m_presentation = m_parse.result();
     m_parsedSource = m_parsingSource;
     style();
+    m_presentationNanoseconds = timer.nsecsElapsed();
 }
 
 void JournalWritingCanvas::showFindBar()

@@ -56,8 +56,11 @@ public:
     // For tests and benchmarks: the presentation of the last parse and whether a deferred parse
     // is pending or running.
     const std::optional<MarkdownPresentation> &presentation() const { return m_presentation; }
-    bool isParsing() const { return m_parseTimer.isActive() || m_parse.isRunning(); }
+    // A parse is waiting for its pause, running, or finished but not yet applied.
+    bool isParsing() const { return m_parseTimer.isActive() || m_parseRunning; }
     int restyleCount() const { return m_restyles; }
+    // How long the main thread took to apply the last presentation parsed off the main thread.
+    qint64 lastPresentationNanoseconds() const { return m_presentationNanoseconds; }
 
 Q_SIGNALS:
     // The text changed in the view (typing or an applied edit).
@@ -119,6 +122,8 @@ private:
     QTimer m_parseTimer;
     QFutureWatcher<MarkdownPresentation> m_parse;
     QString m_parsingSource;
+    bool m_parseRunning = false;
+    qint64 m_presentationNanoseconds = 0;
 };
 
 } // namespace brivalen

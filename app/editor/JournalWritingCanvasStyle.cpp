@@ -424,14 +424,22 @@ void JournalWritingCanvas::restyle(const QString &text, const MarkdownPresentati
             block = block.next();
         }
     }
+    // One relayout of the span of changed blocks: a relayout per block costs a pass over the
+    // document each, which a long note cannot afford.
+    int dirtyStart = -1;
+    int dirtyEnd = -1;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         QTextLayout *layout = block.layout();
         const QList<QTextLayout::FormatRange> &formats = perBlock[size_t(block.blockNumber())];
         if (layout == nullptr || layout->formats() == formats)
             continue;
         layout->setFormats(formats);
-        document->markContentsDirty(block.position(), block.length());
+        if (dirtyStart < 0)
+            dirtyStart = block.position();
+        dirtyEnd = block.position() + block.length();
     }
+    if (dirtyStart >= 0)
+        document->markContentsDirty(dirtyStart, dirtyEnd - dirtyStart);
     ++m_restyles;
     view->layoutEmbeds();
     view->viewport()->update();

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -138,8 +139,23 @@ void MacMarkdownTableView::resizeEvent(QResizeEvent *event)
     m_footer->setGeometry(6, qMax(0, height() - 32), qMax(0, width() - 12), 28);
 }
 
+void MacMarkdownTableView::keyPressEvent(QKeyEvent *event)
+{
+    // Keys the cells leave alone (Return, Escape...) stop here: passed on, they would reach the
+    // text view behind and edit the table's hidden source.
+    event->accept();
+}
+
 bool MacMarkdownTableView::eventFilter(QObject *watched, QEvent *event)
 {
+    // Leaving a cell ends its editing whether or not its text changed, so the text is styled
+    // again.
+    if (event->type() == QEvent::FocusOut) {
+        if (auto *field = qobject_cast<QLineEdit *>(watched); field && m_cells.contains(field)) {
+            commitCell(field);
+            endCellEditing();
+        }
+    }
     if (event->type() == QEvent::FocusIn) {
         if (auto *field = qobject_cast<QLineEdit *>(watched)) {
             const auto it = m_cells.constFind(field);

@@ -11,6 +11,7 @@ QList<Screen> allScreens()
     screens += pageActionScreens();
     screens += journalScreens();
     screens += composeScreens();
+    screens += editorScreens();
     return screens;
 }
 

@@ -40,6 +40,7 @@ QList<Screen> libraryWindowScreens();
 QList<Screen> pageActionScreens();
 QList<Screen> journalScreens();
 QList<Screen> composeScreens();
+QList<Screen> editorScreens();
 
 QList<Screen> allScreens();
 

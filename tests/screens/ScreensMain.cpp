@@ -4,6 +4,7 @@
 
 #include "tests/screens/ScreenCatalog.h"
 
+#include "app/editor/MarkdownWebProfile.h"
 #include "app/shell/AppDisplay.h"
 #include "app/shell/AppSettings.h"
 #include "app/shell/BrivalenApp.h"
@@ -22,6 +23,12 @@ using namespace brivalen;
 
 int main(int argc, char **argv)
 {
+    // The web previews draw in software under the virtual X server.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    MarkdownWebProfile::prepareWebEngine();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brivalen"));
     QApplication::setApplicationVersion(QStringLiteral(BRIVALEN_VERSION));

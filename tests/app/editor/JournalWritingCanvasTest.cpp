@@ -143,7 +143,7 @@ TEST_F(JournalWritingCanvasTest, ClickingATaskBoxTicksItAsOneUndoStep)
     EXPECT_EQ(view()->markdown(), QStringLiteral("Courses\n\n- [ ] pain\n- [x] lait\n"));
 }
 
-TEST_F(JournalWritingCanvasTest, DISABLED_EditingATableCellChangesTheSourceAndUndoesInOneStep)
+TEST_F(JournalWritingCanvasTest, EditingATableCellChangesTheSourceAndUndoesInOneStep)
 {
     const QString text = QStringLiteral("Notes\n\n| a | b |\n| --- | --- |\n| 1 | 2 |\n");
     open(text, 0);
@@ -169,7 +169,7 @@ TEST_F(JournalWritingCanvasTest, DISABLED_EditingATableCellChangesTheSourceAndUn
     EXPECT_TRUE(m_canvas->text().contains(QStringLiteral("2\\|")));
 }
 
-TEST_F(JournalWritingCanvasTest, DISABLED_TableControlsAddAndRemoveRowsAndColumns)
+TEST_F(JournalWritingCanvasTest, TableControlsAddAndRemoveRowsAndColumns)
 {
     const QString text = QStringLiteral("| a | b |\n| --- | --- |\n| 1 | 2 |\n");
     open(QStringLiteral("Titre\n\n") + text, 0);
@@ -237,7 +237,7 @@ TEST_F(JournalWritingCanvasTest, AnOutsideTextKeepsTheCaretWithinTheNewText)
     EXPECT_EQ(view()->selectedRange(), (TextRange{5, 0}));
 }
 
-TEST_F(JournalWritingCanvasTest, DISABLED_ALongTextIsParsedOnceAfterAPause)
+TEST_F(JournalWritingCanvasTest, ALongTextIsParsedOnceAfterAPause)
 {
     QString text = QStringLiteral("- [ ] tâche\n\n");
     while (text.toUtf8().size() <= 9000)
@@ -251,6 +251,59 @@ TEST_F(JournalWritingCanvasTest, DISABLED_ALongTextIsParsedOnceAfterAPause)
     EXPECT_EQ(m_canvas->restyleCount(), before + 1);
     ASSERT_TRUE(m_canvas->presentation().has_value());
     EXPECT_EQ(m_canvas->presentation()->markers.size(), 1);
+}
+
+TEST_F(JournalWritingCanvasTest, HugeAndPathologicalTextsNeverParseWhileTyping)
+{
+    const struct {
+        const char *name;
+        QString unit;
+        qsizetype bytes;
+    } rows[] = {
+        {"a megabyte of notes", QStringLiteral("- [ ] une tâche de la liste **importante**\n"),
+         1000 * 1000},
+        {"nested quotes and brackets", QStringLiteral("> > > > [[[[[[[[ *_*_*_ `` ![ <\n"),
+         200 * 1000},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        QString text;
+        text.reserve(row.bytes + row.unit.size());
+        while (text.size() < row.bytes)
+            text += row.unit;
+        open(text, 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !m_canvas->isParsing(); }, 60000));
+        const int before = m_canvas->restyleCount();
+        QTest::keyClicks(view(), QStringLiteral("ab"));
+        // Each key only schedules a parse after the pause; none runs on the main thread.
+        EXPECT_TRUE(m_canvas->isParsing());
+        EXPECT_EQ(m_canvas->restyleCount(), before);
+        EXPECT_EQ(m_canvas->text().size(), text.size() + 2);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !m_canvas->isParsing(); }, 60000));
+        EXPECT_EQ(m_canvas->restyleCount(), before + 1);
+    }
+}
+
+TEST_F(JournalWritingCanvasTest, AParseEndingDuringACompositionIsDropped)
+{
+    QString text;
+    while (text.toUtf8().size() <= 9000)
+        text += QStringLiteral("Une ligne **grasse** pour allonger la note.\n");
+    open(text, text.size());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_canvas->isParsing(); }));
+    QTest::keyClick(view(), Qt::Key_A);
+    const int before = m_canvas->restyleCount();
+    QInputMethodEvent preedit(QStringLiteral("e"), {});
+    QCoreApplication::sendEvent(view(), &preedit);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_canvas->isParsing(); }));
+    EXPECT_EQ(m_canvas->restyleCount(), before);
+
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("é"));
+    QCoreApplication::sendEvent(view(), &commit);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_canvas->isParsing(); }));
+    EXPECT_EQ(m_canvas->restyleCount(), before + 1);
+    EXPECT_TRUE(m_canvas->text().endsWith(QStringLiteral("aé")));
 }
 
 TEST_F(JournalWritingCanvasTest, AnInputMethodCompositionIsNotStyledUntilCommitted)

@@ -1,3 +1,5 @@
+#include "app/editor/MarkdownWebProfile.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -7,6 +9,14 @@ int main(int argc, char **argv)
     // Tests never need a real display; a caller may still choose one (xvfb for screenshots).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform has no OpenGL: the web views draw in software.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+            qputenv("QT_QUICK_BACKEND", "software");
+        if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    }
+    brivalen::MarkdownWebProfile::prepareWebEngine();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("BrivalenTests"));
     ::testing::InitGoogleTest(&argc, argv);
