@@ -39,9 +39,7 @@ public:
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, Qt::white);
-        label->setPalette(palette);
+        label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
         applyJournalFont(label, style, weight);
         static_cast<QVBoxLayout *>(layout())->addWidget(label);
         return label;
@@ -101,7 +99,9 @@ JournalOverviewCards::JournalOverviewCards(Figures figures, bool vertical,
         ->addLine(figureText(figures.words, locale) + QStringLiteral("  ") + tr("Mots écrits"),
                   AppTextStyle::caption, QFont::Bold)
         ->setObjectName(QStringLiteral("journal.overview.words"));
-    statistics->setEnabled(interactiveStatistics);
+    // A tile that is not pressable keeps its look: it only ignores clicks.
+    statistics->setAttribute(Qt::WA_TransparentForMouseEvents, !interactiveStatistics);
+    statistics->setFocusPolicy(interactiveStatistics ? Qt::StrongFocus : Qt::NoFocus);
     if (interactiveStatistics) {
         statistics->setToolTip(tr("Ouvre les statistiques du coffre"));
         connect(statistics, &QPushButton::clicked, this, [onStatistics] {

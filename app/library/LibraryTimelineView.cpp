@@ -61,6 +61,11 @@ LibraryTimelineView::LibraryTimelineView(LibraryWindowModel &window, QWidget *pa
     m_filterButton->setMenu(filterMenu);
     connect(filterMenu, &QMenu::aboutToShow, this,
             [this, filterMenu] { fillFilterMenu(filterMenu); });
+    auto *toolbar = new QHBoxLayout;
+    toolbar->setContentsMargins(24, 6, 12, 0);
+    toolbar->addStretch();
+    toolbar->addWidget(m_filterButton);
+    column->addLayout(toolbar);
 
     m_filterBar = new QWidget(this);
     m_filterBar->setObjectName(QStringLiteral("journal.filters.bar"));
@@ -98,6 +103,7 @@ LibraryTimelineView::LibraryTimelineView(LibraryWindowModel &window, QWidget *pa
     m_list->setItemDelegate(m_delegate);
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setMouseTracking(true);
     m_list->setContentsMargins(0, 0, 0, 16);

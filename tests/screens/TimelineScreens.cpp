@@ -86,7 +86,7 @@ Fixture fixture(ScreenContext &context, QObject *owner)
     const QDateTime now = QDateTime::currentDateTime();
     if (!filled) {
         filled = true;
-        addMemo(context, now.addSecs(-3600), QStringLiteral("Idée pour le jardin"),
+        addMemo(context, now.addDays(-1), QStringLiteral("Idée pour le jardin"),
                 {QStringLiteral("maison")});
         addMemo(context, now.addDays(-3), QStringLiteral("Appel avec Camille"),
                 {QStringLiteral("famille"), QStringLiteral("maison")});
@@ -115,7 +115,7 @@ Fixture fixture(ScreenContext &context, QObject *owner)
     summaries.append(
         note(101, JournalDocument::Kind::folder, now, QStringLiteral("Portugal"), {travels}));
     summaries.append(note(102, JournalDocument::Kind::folder, now, QStringLiteral("Maison")));
-    summaries.append(note(1, JournalDocument::Kind::journal, now.addSecs(-7200),
+    summaries.append(note(1, JournalDocument::Kind::journal, now.addDays(-2),
                           QStringLiteral("Marché du matin\nDes fraises, enfin.")));
     JournalKnowledgeSummary tagged = note(2, JournalDocument::Kind::journal, now.addDays(-1),
                                           QStringLiteral("Soirée chez Léa\nUn dîner très réussi."));
