@@ -12,6 +12,7 @@ QList<Screen> allScreens()
     screens += journalScreens();
     screens += composeScreens();
     screens += editorScreens();
+    screens += timelineScreens();
     return screens;
 }
 

@@ -41,6 +41,7 @@ QList<Screen> pageActionScreens();
 QList<Screen> journalScreens();
 QList<Screen> composeScreens();
 QList<Screen> editorScreens();
+QList<Screen> timelineScreens();
 
 QList<Screen> allScreens();
 

@@ -1,0 +1,129 @@
+#include "app/library/LibraryAgendaHeader.h"
+
+#include "app/library/LibraryWindowModel.h"
+#include "app/shell/AppDisplay.h"
+#include "app/shell/AppPalette.h"
+#include "app/shell/SymbolIcon.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace brivalen {
+
+namespace {
+
+QToolButton *shortcut(const QString &title, const QString &symbol, const QString &name,
+                      QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setText(title);
+    button->setIcon(symbolIcon(symbol, journalColor(JournalColor::accent)));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    button->setObjectName(name);
+    button->setAccessibleName(title);
+    applyJournalFont(button, AppTextStyle::subheadline);
+    return button;
+}
+
+} // namespace
+
+LibraryAgendaHeader::LibraryAgendaHeader(LibraryWindowModel &window, QWidget *parent)
+    : QWidget(parent)
+    , m_window(window)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 24, 24, 8);
+    column->setSpacing(12);
+
+    auto *dayRow = new QHBoxLayout;
+    m_date = new QLabel(this);
+    m_date->setObjectName(QStringLiteral("journal.calendar.selected_date"));
+    m_date->setTextFormat(Qt::PlainText);
+    m_date->setWordWrap(true);
+    applyJournalFont(m_date, AppTextStyle::title2, QFont::DemiBold);
+    m_dayPage = new QPushButton(this);
+    m_dayPage->setObjectName(QStringLiteral("journal.calendar.open"));
+    m_dayPage->setMinimumHeight(36);
+    applyJournalFont(m_dayPage, AppTextStyle::subheadline, QFont::DemiBold);
+    const QColor accent = journalColor(JournalColor::accent);
+    const QColor onAccent = journalColor(JournalColor::onAccent);
+    m_dayPage->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 10px;"
+                       " padding: 0 14px; } QPushButton:disabled { background: %3; }")
+            .arg(accent.name(), onAccent.name(), journalColor(JournalColor::placeholder).name()));
+    dayRow->addWidget(m_date, 1);
+    dayRow->addWidget(m_dayPage);
+    column->addLayout(dayRow);
+    connect(m_dayPage, &QPushButton::clicked, this, [this] {
+        m_window.change([](LibraryWindowState &state, LibraryModel *model) {
+            state.openDayPage(state.selectedDay, model);
+        });
+    });
+
+    auto *shortcuts = new QHBoxLayout;
+    shortcuts->setSpacing(16);
+    QToolButton *calendar = shortcut(tr("Calendrier"), QStringLiteral("calendar.day.timeline.left"),
+                                     QStringLiteral("journal.agenda.calendar"), this);
+    QToolButton *reminders = shortcut(tr("Rappels"), QStringLiteral("checklist"),
+                                      QStringLiteral("journal.agenda.reminders"), this);
+    shortcuts->addWidget(calendar);
+    shortcuts->addWidget(reminders);
+    shortcuts->addStretch();
+    column->addLayout(shortcuts);
+    connect(calendar, &QToolButton::clicked, this, [this] {
+        m_window.change([](LibraryWindowState &state, LibraryModel *) {
+            state.showCalendarDestination(CalendarDestination::calendar, state.selectedDay);
+        });
+    });
+    connect(reminders, &QToolButton::clicked, this, [this] {
+        m_window.change([](LibraryWindowState &state, LibraryModel *) {
+            state.showCalendarDestination(CalendarDestination::reminders, std::nullopt);
+        });
+    });
+
+    auto *status = new QHBoxLayout;
+    status->setSpacing(12);
+    m_sync = shortcut(QString(), QStringLiteral("icloud"), QStringLiteral("journal.calendar.sync"),
+                      this);
+    m_resume = shortcut(tr("Reprendre un brouillon"), QStringLiteral("pencil.line"),
+                        QStringLiteral("journal.resume"), this);
+    for (QToolButton *button : {m_sync, m_resume})
+        applyJournalFont(button, AppTextStyle::caption);
+    status->addWidget(m_sync);
+    status->addStretch();
+    status->addWidget(m_resume);
+    column->addLayout(status);
+    connect(m_sync, &QToolButton::clicked, this, &LibraryAgendaHeader::openSettingsRequested);
+    connect(m_resume, &QToolButton::clicked, this, [this] {
+        m_window.change([](LibraryWindowState &state, LibraryModel *) { state.showDrafts = true; });
+    });
+
+    connect(&m_window, &LibraryWindowModel::stateChanged, this, &LibraryAgendaHeader::refresh);
+    refresh();
+}
+
+void LibraryAgendaHeader::refresh()
+{
+    const LibraryWindowState &state = m_window.state();
+    const QDate day = state.calendar.day(state.selectedDay);
+    m_date->setText(state.calendar.locale.toString(day, QStringLiteral("dddd d MMMM yyyy")));
+    const bool exists = state.selectedDayEntry().has_value();
+    m_dayPage->setText(exists ? tr("Ouvrir") : tr("Écrire"));
+    m_dayPage->setIcon(
+        symbolIcon(exists ? QStringLiteral("doc.text") : QStringLiteral("square.and.pencil"),
+                   journalColor(JournalColor::onAccent)));
+    m_dayPage->setAccessibleName(dayPageLabelText(state.dayPageLabel()));
+    m_dayPage->setEnabled(!state.journalLoading);
+    const TimelineSyncStatus &sync = m_window.syncStatus();
+    m_sync->setText(sync.text);
+    m_sync->setIcon(
+        symbolIcon(sync.unpaired ? QStringLiteral("icloud.slash") : QStringLiteral("icloud"),
+                   journalColor(JournalColor::secondaryText)));
+    m_resume->setVisible(!m_window.drafts().references().isEmpty());
+}
+
+} // namespace brivalen

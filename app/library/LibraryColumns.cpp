@@ -1,0 +1,163 @@
+#include "app/library/LibraryColumns.h"
+
+#include "app/library/LibraryModel.h"
+#include "app/library/LibrarySidebarView.h"
+#include "app/library/LibraryTimelineView.h"
+#include "app/library/LibraryWindowModel.h"
+#include "app/shell/AppPalette.h"
+#include "app/shell/JournalCard.h"
+#include "app/shell/SymbolIcon.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace brivalen {
+
+namespace {
+
+// The detail placeholder: the backdrop with a faint closed book.
+QWidget *placeholder(QWidget *parent)
+{
+    auto *backdrop = new JournalBackdrop(parent);
+    backdrop->setObjectName(QStringLiteral("journal.detail.placeholder"));
+    auto *layout = new QVBoxLayout(backdrop);
+    auto *book = new QLabel(backdrop);
+    QColor tint = journalColor(JournalColor::secondaryText);
+    tint.setAlphaF(0.35);
+    book->setPixmap(
+        symbolPixmap(QStringLiteral("book.closed"), 54, tint, backdrop->devicePixelRatioF()));
+    book->setAlignment(Qt::AlignCenter);
+    layout->addWidget(book);
+    return backdrop;
+}
+
+} // namespace
+
+LibraryColumns::LibraryColumns(LibraryWindowModel &window, LibraryDetailFactory factory,
+                               QWidget *parent)
+    : QWidget(parent)
+    , m_window(window)
+    , m_factory(std::move(factory))
+{
+    setObjectName(QStringLiteral("journal.columns"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setObjectName(QStringLiteral("journal.columns.splitter"));
+    m_splitter->setChildrenCollapsible(false);
+    layout->addWidget(m_splitter);
+
+    m_sidebar = new LibrarySidebarView(window, m_splitter);
+    m_sidebar->setMinimumWidth(sidebarMinimum);
+    m_sidebar->setMaximumWidth(sidebarMaximum);
+
+    m_content = new QWidget(m_splitter);
+    m_content->setObjectName(QStringLiteral("journal.content"));
+    m_content->setMinimumWidth(contentMinimum);
+    m_content->setMaximumWidth(contentMaximum);
+    auto *contentLayout = new QVBoxLayout(m_content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    m_contentStack = new QStackedWidget(m_content);
+    auto *waiting = new QProgressBar(m_contentStack);
+    waiting->setRange(0, 0);
+    waiting->setObjectName(QStringLiteral("journal.content.waiting"));
+    auto *waitingPage = new QWidget(m_contentStack);
+    auto *waitingLayout = new QVBoxLayout(waitingPage);
+    waitingLayout->addStretch();
+    waitingLayout->addWidget(waiting);
+    waitingLayout->addStretch();
+    m_contentStack->addWidget(waitingPage);
+    m_timeline = new LibraryTimelineView(window, m_contentStack);
+    m_timeline->setMaximumWidth(contentBodyMaximum);
+    m_contentStack->addWidget(m_timeline);
+    contentLayout->addWidget(m_contentStack, 1);
+    m_moving = new QProgressBar(m_content);
+    m_moving->setRange(0, 0);
+    m_moving->setFormat(tr("Déplacement en cours…"));
+    m_moving->setTextVisible(true);
+    m_moving->setObjectName(QStringLiteral("journal.content.moving"));
+    contentLayout->addWidget(m_moving, 0, Qt::AlignHCenter | Qt::AlignBottom);
+
+    m_detail = new QWidget(m_splitter);
+    m_detail->setObjectName(QStringLiteral("journal.detail"));
+    auto *detailLayout = new QVBoxLayout(m_detail);
+    detailLayout->setContentsMargins(0, 0, 0, 0);
+
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 0);
+    m_splitter->setStretchFactor(2, 1);
+    m_splitter->setSizes({sidebarIdeal, contentIdeal, 470});
+
+    connect(&m_window, &LibraryWindowModel::stateChanged, this, &LibraryColumns::refresh);
+    refresh();
+}
+
+QString LibraryColumns::navigationTitle() const
+{
+    return m_window.state().navigationTitle();
+}
+
+void LibraryColumns::refresh()
+{
+    const LibraryWindowState &state = m_window.state();
+    // Two columns while the pages, the calendar or the reminders are shown; three otherwise.
+    const bool twoColumns =
+        state.calendarDestination || state.workspaceSection == WorkspaceSection::pages;
+    m_content->setVisible(!twoColumns);
+    m_contentStack->setCurrentIndex(m_window.model() ? 1 : 0);
+    m_moving->setVisible(state.isMoving && !state.movingPage);
+    showDetail();
+}
+
+void LibraryColumns::showDetail()
+{
+    const LibraryWindowState &state = m_window.state();
+    QString identity;
+    std::function<QWidget *()> make;
+    if (state.calendarDestination) {
+        const CalendarDestination destination = *state.calendarDestination;
+        identity = destination == CalendarDestination::calendar ? QStringLiteral("calendar")
+                                                                : QStringLiteral("reminders");
+        if (m_factory.calendarDestination)
+            make = [this, destination] { return m_factory.calendarDestination(destination); };
+    } else {
+        const DetailContent content = state.detailContent(m_window.model() != nullptr);
+        switch (content) {
+        case DetailContent::newComposition:
+            identity = QStringLiteral("composer:") + state.composerIdentity();
+            break;
+        case DetailContent::openedFile:
+            identity = QStringLiteral("file:") + state.journalPath.last().filename;
+            break;
+        case DetailContent::memoDetail:
+            identity = QStringLiteral("memo:") + state.openedMemo->metadata.id.rawValue();
+            if (m_factory.memoDetail)
+                make = [this, memo = *state.openedMemo] {
+                    return m_factory.memoDetail(memo, *m_window.model());
+                };
+            break;
+        case DetailContent::placeholder:
+            identity = QStringLiteral("placeholder");
+            break;
+        }
+        if ((content == DetailContent::newComposition || content == DetailContent::openedFile) &&
+            m_factory.composer)
+            make = [this, content] { return m_factory.composer(m_window.state(), content); };
+    }
+    if (identity == m_detailIdentity && m_detailWidget)
+        return;
+    m_detailIdentity = identity;
+    if (m_detailWidget)
+        m_detailWidget->deleteLater();
+    m_detailWidget = make ? make() : nullptr;
+    if (!m_detailWidget)
+        m_detailWidget = placeholder(m_detail);
+    m_detailWidget->setParent(m_detail);
+    m_detail->layout()->addWidget(m_detailWidget);
+    m_detailWidget->show();
+}
+
+} // namespace brivalen

@@ -1,0 +1,139 @@
+#include "app/library/LibraryNavigation.h"
+
+#include "markdown/JournalMarkdown.h"
+
+#include <QCoreApplication>
+#include <QHashFunctions>
+
+namespace brivalen {
+
+namespace {
+
+QString text(const char *key)
+{
+    return QCoreApplication::translate("LibraryView", key);
+}
+
+// Characters that may make a line more than its plain text in Markdown.
+bool mayHoldMarkup(QStringView line)
+{
+    static const QString markup = QStringLiteral("*_#[]!`<>&\\~|=-+:");
+    for (const QChar c : line) {
+        if (markup.contains(c) || c.isDigit())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString rawText(JournalScope scope)
+{
+    switch (scope) {
+    case JournalScope::all:
+        return QStringLiteral("all");
+    case JournalScope::written:
+        return QStringLiteral("written");
+    case JournalScope::voice:
+        return QStringLiteral("voice");
+    }
+    return {};
+}
+
+QString rawText(JournalPeriod period)
+{
+    switch (period) {
+    case JournalPeriod::all:
+        return QStringLiteral("all");
+    case JournalPeriod::week:
+        return QStringLiteral("week");
+    case JournalPeriod::month:
+        return QStringLiteral("month");
+    case JournalPeriod::year:
+        return QStringLiteral("year");
+    }
+    return {};
+}
+
+QString periodLabel(JournalPeriod period)
+{
+    switch (period) {
+    case JournalPeriod::all:
+        return text(QT_TRANSLATE_NOOP("LibraryView", "Toutes les dates"));
+    case JournalPeriod::week:
+        return text(QT_TRANSLATE_NOOP("LibraryView", "7 derniers jours"));
+    case JournalPeriod::month:
+        return text(QT_TRANSLATE_NOOP("LibraryView", "30 derniers jours"));
+    case JournalPeriod::year:
+        return text(QT_TRANSLATE_NOOP("LibraryView", "Cette année"));
+    }
+    return {};
+}
+
+QString scopeLabel(JournalScope scope)
+{
+    switch (scope) {
+    case JournalScope::all:
+        return text(QT_TRANSLATE_NOOP("LibraryView", "Tout"));
+    case JournalScope::written:
+        return text(QT_TRANSLATE_NOOP("LibraryView", "Écrits"));
+    case JournalScope::voice:
+        return text(QT_TRANSLATE_NOOP("LibraryView", "Voix"));
+    }
+    return {};
+}
+
+size_t qHash(const SidebarItem &item, size_t seed)
+{
+    seed = qHashMulti(seed, int(item.kind));
+    switch (item.kind) {
+    case SidebarItem::Kind::folder:
+        seed = qHashMulti(seed, item.path.size());
+        for (const QUuid &id : item.path)
+            seed = qHashMulti(seed, id);
+        return seed;
+    case SidebarItem::Kind::tag:
+    case SidebarItem::Kind::collection:
+    case SidebarItem::Kind::note:
+        return qHashMulti(seed, item.text);
+    default:
+        return seed;
+    }
+}
+
+JournalDocument::Kind summaryKind(const JournalKnowledgeSummary &summary)
+{
+    return summary.kind();
+}
+
+QList<QUuid> summaryFolders(const JournalKnowledgeSummary &summary)
+{
+    return summary.document ? summary.document->folders : QList<QUuid>();
+}
+
+QString summaryTitle(const JournalKnowledgeSummary &summary)
+{
+    if (summary.unreadable)
+        return text(QT_TRANSLATE_NOOP("LibraryView", "Souvenir illisible"));
+    if (summary.displayTitle && !summary.displayTitle->trimmed().isEmpty())
+        return *summary.displayTitle;
+    for (QStringView line : QStringView(summary.text).split(u'\n')) {
+        line = line.trimmed();
+        if (line.isEmpty())
+            continue;
+        if (!mayHoldMarkup(line))
+            return line.toString();
+        const QString plain = JournalMarkdown::plainText(line.toString()).trimmed();
+        if (!plain.isEmpty())
+            return plain;
+    }
+    if (summary.attachmentFilename && !summary.attachmentFilename->isEmpty())
+        return *summary.attachmentFilename;
+    if (summary.boardTitle && !summary.boardTitle->isEmpty())
+        return *summary.boardTitle;
+    if (summary.hasAudio)
+        return text(QT_TRANSLATE_NOOP("LibraryView", "Entrée audio"));
+    return text(QT_TRANSLATE_NOOP("LibraryView", "Sans titre"));
+}
+
+} // namespace brivalen

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/journal/JournalEntryFile.h"
+#include "core/knowledge/JournalKnowledgeSummary.h"
+#include "core/vault/MemoMetadata.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QUuid>
+
+#include <optional>
+#include <variant>
+
+namespace brivalen {
+
+// The timeline the content column shows: every note, the agenda of one day, or the pages of one
+// folder.
+enum class WorkspaceSection { all, journal, pages };
+
+// The kinds of item the timeline shows.
+enum class JournalScope { all, written, voice };
+
+// The date range of the timeline.
+enum class JournalPeriod { all, week, month, year };
+
+// What the window shows in place of its content and detail columns.
+enum class CalendarDestination { calendar, reminders };
+
+QString rawText(JournalScope scope);
+QString rawText(JournalPeriod period);
+// "Toutes les dates", "7 derniers jours", "30 derniers jours", "Cette année".
+QString periodLabel(JournalPeriod period);
+// "Tout", "Écrits", "Voix".
+QString scopeLabel(JournalScope scope);
+
+// The value of one sidebar row. Two items are equal when they have the same kind and payload.
+struct SidebarItem {
+    enum class Kind { allNotes, agenda, calendar, reminders, pages, folder, tag, collection, note };
+
+    Kind kind = Kind::allNotes;
+    QList<QUuid> path; // folder: the ancestors from the top, then the folder itself
+    QString text;      // tag, collection, or the revision file name of a note
+
+    static SidebarItem allNotes() { return {Kind::allNotes, {}, {}}; }
+    static SidebarItem agenda() { return {Kind::agenda, {}, {}}; }
+    static SidebarItem calendar() { return {Kind::calendar, {}, {}}; }
+    static SidebarItem reminders() { return {Kind::reminders, {}, {}}; }
+    static SidebarItem pages() { return {Kind::pages, {}, {}}; }
+    static SidebarItem folder(const QList<QUuid> &path) { return {Kind::folder, path, {}}; }
+    static SidebarItem tag(const QString &name) { return {Kind::tag, {}, name}; }
+    static SidebarItem collection(const QString &name) { return {Kind::collection, {}, name}; }
+    static SidebarItem note(const QString &filename) { return {Kind::note, {}, filename}; }
+
+    bool operator==(const SidebarItem &) const = default;
+};
+
+size_t qHash(const SidebarItem &item, size_t seed = 0);
+
+// One row of the timeline: a written entry or page, or a voice memo.
+struct TimelineItem {
+    QString id; // "written.<revision file name>" or "voice.<memo identifier>"
+    std::optional<QDateTime> date;
+    std::variant<JournalKnowledgeSummary, Memo> content;
+
+    bool isWritten() const { return content.index() == 0; }
+    const JournalKnowledgeSummary &summary() const { return std::get<0>(content); }
+    const Memo &memo() const { return std::get<1>(content); }
+};
+
+// One section of the timeline: a month, the undated items, or the pages of a folder.
+struct TimelineSection {
+    QString id; // "pages", "locked", or "<year>-<month>"
+    QString title;
+    QList<TimelineItem> items;
+};
+
+// The kind of a summary: its document's kind, else a page under "pages/", else a journal entry.
+JournalDocument::Kind summaryKind(const JournalKnowledgeSummary &summary);
+// The folder path of a summary's document, empty without one.
+QList<QUuid> summaryFolders(const JournalKnowledgeSummary &summary);
+// The title of a note in the timeline and the sidebar: "Souvenir illisible" when unreadable,
+// else its display title, else the first non-empty line of its text as plain text, else its
+// attachment's file name, else its board's title, else what the entry holds.
+QString summaryTitle(const JournalKnowledgeSummary &summary);
+
+} // namespace brivalen

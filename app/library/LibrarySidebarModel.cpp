@@ -1,0 +1,212 @@
+#include "app/library/LibrarySidebarModel.h"
+
+#include "app/shell/AppPalette.h"
+#include "app/shell/SymbolIcon.h"
+
+#include <QCoreApplication>
+
+namespace brivalen {
+
+namespace {
+
+QString text(const char *key)
+{
+    return QCoreApplication::translate("LibraryView", key);
+}
+
+} // namespace
+
+LibrarySidebarModel::LibrarySidebarModel(QObject *parent)
+    : QStandardItemModel(parent)
+    , m_tree(std::make_unique<LibraryPageTree>(QList<JournalKnowledgeSummary>()))
+{
+}
+
+QStandardItem *LibrarySidebarModel::addRow(QStandardItem *parent, const QString &title,
+                                           const QString &symbol, Action action,
+                                           const std::optional<SidebarItem> &item,
+                                           const QString &objectName)
+{
+    auto *row = new QStandardItem(title);
+    row->setEditable(false);
+    row->setToolTip(title);
+    if (!symbol.isEmpty())
+        row->setIcon(symbolIcon(symbol, journalColor(JournalColor::accent)));
+    row->setData(int(action), ActionRole);
+    row->setData(-1, SummaryRole);
+    row->setData(objectName, Qt::AccessibleDescriptionRole);
+    Qt::ItemFlags flags = Qt::ItemIsEnabled;
+    if (item) {
+        row->setData(int(m_items.size()), ItemRole);
+        m_items.append(*item);
+        if (action == Action::select || action == Action::calendar || action == Action::reminders)
+            flags |= Qt::ItemIsSelectable;
+    }
+    row->setFlags(flags);
+    parent->appendRow(row);
+    if (item && !m_indexes.contains(*item))
+        m_indexes.insert(*item, QPersistentModelIndex(row->index()));
+    return row;
+}
+
+void LibrarySidebarModel::addTreeNodes(QStandardItem *parent, const QList<QUuid> &parents,
+                                       const LibraryWindowState &state)
+{
+    for (const qsizetype index : m_tree->childIndexes(parents)) {
+        const JournalKnowledgeSummary &summary = m_tree->summaries()[index];
+        const QString title = summaryTitle(summary);
+        QList<QUuid> childPath = parents;
+        childPath.append(summary.file.id);
+        QStandardItem *row;
+        if (LibraryPageTree::isGroup(summary, parents)) {
+            row = addRow(parent, title, QStringLiteral("folder"), Action::select,
+                         SidebarItem::folder(childPath), QStringLiteral("journal.sidebar.folder"));
+            row->setData(true, FolderRole);
+            addTreeNodes(row, childPath, state);
+        } else if (const auto folder = LibraryPageTree::leafRowSelection(summary, parents)) {
+            // A folder too deep for a group: selecting it shows its pages, never the composer.
+            row = addRow(parent, title, QStringLiteral("folder"), Action::select, *folder,
+                         QStringLiteral("journal.sidebar.folder"));
+        } else {
+            row = addRow(parent, title, QStringLiteral("doc.text"), Action::openPage,
+                         SidebarItem::note(summary.file.filename),
+                         QStringLiteral("journal.sidebar.page"));
+            if (!state.journalPath.isEmpty() && state.journalPath.last().id == summary.file.id) {
+                QColor tint = journalColor(JournalColor::accent);
+                tint.setAlphaF(0.14);
+                row->setBackground(tint);
+            }
+        }
+        row->setData(int(index), SummaryRole);
+        row->setData(int(m_parents.size()), ParentsRole);
+        m_parents.append(parents);
+    }
+}
+
+void LibrarySidebarModel::rebuild(const LibraryWindowState &state, const QStringList &tags,
+                                  const QStringList &collections)
+{
+    clear();
+    m_items.clear();
+    m_parents.clear();
+    m_indexes.clear();
+    m_tree = std::make_unique<LibraryPageTree>(state.journalSummaries);
+    QStandardItem *root = invisibleRootItem();
+
+    addRow(root, text(QT_TRANSLATE_NOOP("LibraryView", "Espace de travail")),
+           QStringLiteral("square.grid.2x2"), Action::workspace, std::nullopt,
+           QStringLiteral("journal.knowledge.workspace"));
+    addRow(root, text(QT_TRANSLATE_NOOP("LibraryView", "Capture rapide")),
+           QStringLiteral("tray.and.arrow.down"), Action::capture, std::nullopt,
+           QStringLiteral("journal.knowledge.capture"));
+    addRow(root, text(QT_TRANSLATE_NOOP("LibraryView", "Toutes les notes")),
+           QStringLiteral("book.closed"), Action::select, SidebarItem::allNotes(), {});
+    addRow(root, text(QT_TRANSLATE_NOOP("LibraryView", "Agenda")), QStringLiteral("calendar"),
+           Action::select, SidebarItem::agenda(), QStringLiteral("journal.sidebar.agenda"));
+    addRow(root, text(QT_TRANSLATE_NOOP("LibraryView", "Calendrier")),
+           QStringLiteral("calendar.day.timeline.left"), Action::calendar, SidebarItem::calendar(),
+           QStringLiteral("journal.sidebar.calendar"));
+    addRow(root, text(QT_TRANSLATE_NOOP("LibraryView", "Rappels")), QStringLiteral("checklist"),
+           Action::reminders, SidebarItem::reminders(),
+           QStringLiteral("journal.sidebar.reminders"));
+
+    QStandardItem *pages =
+        addRow(root, text(QT_TRANSLATE_NOOP("LibraryView", "Pages")), QStringLiteral("doc.text"),
+               Action::select, SidebarItem::pages(), QStringLiteral("journal.sidebar.pages"));
+    addTreeNodes(pages, {}, state);
+
+    const auto header = [&](const char *title) {
+        QStandardItem *row = addRow(root, text(title), {}, Action::none, std::nullopt, {});
+        row->setData(true, HeaderRole);
+        QFont font = row->font();
+        font.setBold(true);
+        row->setFont(font);
+        return row;
+    };
+    const auto hint = [&](QStandardItem *parent, const char *title) {
+        QStandardItem *row = addRow(parent, text(title), {}, Action::none, std::nullopt, {});
+        row->setForeground(journalColor(JournalColor::secondaryText));
+    };
+
+    QStandardItem *tagsHeader = header(QT_TRANSLATE_NOOP("LibraryView", "Tags"));
+    if (tags.isEmpty())
+        hint(tagsHeader, QT_TRANSLATE_NOOP("LibraryView", "Mots-clés associés aux notes."));
+    for (const QString &tag : tags)
+        addRow(tagsHeader, tag, QStringLiteral("tag"), Action::select, SidebarItem::tag(tag),
+               QStringLiteral("journal.sidebar.tag"));
+
+    QStandardItem *collectionsHeader = header(QT_TRANSLATE_NOOP("LibraryView", "Collections"));
+    if (collections.isEmpty())
+        hint(collectionsHeader,
+             QT_TRANSLATE_NOOP("LibraryView", "Regroupez des pages sans les déplacer."));
+    for (const QString &collection : collections)
+        addRow(collectionsHeader, collection, QStringLiteral("square.stack"), Action::select,
+               SidebarItem::collection(collection), QStringLiteral("journal.sidebar.collection"));
+    addRow(collectionsHeader,
+           text(QT_TRANSLATE_NOOP("LibraryView", "Gérer les tags et collections")),
+           QStringLiteral("slider.horizontal.3"), Action::manage, std::nullopt,
+           QStringLiteral("journal.organization.manage"));
+
+    QStandardItem *recent = header(QT_TRANSLATE_NOOP("LibraryView", "Entrées récentes"));
+    if (state.journalLoading)
+        hint(recent, QT_TRANSLATE_NOOP("LibraryView", "Chargement des souvenirs…"));
+    else if (state.journalSummaries.isEmpty())
+        hint(recent, QT_TRANSLATE_NOOP("LibraryView", "Aucune note"));
+    const QList<JournalKnowledgeSummary> &summaries = state.journalSummaries;
+    for (qsizetype i = 0; i < summaries.size(); ++i) {
+        const JournalKnowledgeSummary &summary = summaries[i];
+        if (summaryKind(summary) != JournalDocument::Kind::journal)
+            continue;
+        QString title = summaryTitle(summary);
+        if (summary.createdAt)
+            title += QLatin1Char('\n') +
+                     state.calendar.locale.toString(state.calendar.day(*summary.createdAt),
+                                                    QLocale::ShortFormat);
+        QStandardItem *row =
+            addRow(recent, title, {}, Action::openPage, SidebarItem::note(summary.file.filename),
+                   QStringLiteral("journal.sidebar.entry"));
+        row->setData(-1, SummaryRole);
+        row->setData(int(i), Qt::UserRole + 20);
+    }
+}
+
+QModelIndex LibrarySidebarModel::indexOf(const SidebarItem &item) const
+{
+    const auto found = m_indexes.constFind(item);
+    return found == m_indexes.cend() ? QModelIndex() : QModelIndex(*found);
+}
+
+std::optional<SidebarItem> LibrarySidebarModel::itemAt(const QModelIndex &index) const
+{
+    const QVariant value = index.data(ItemRole);
+    if (!value.isValid() || value.toInt() < 0 || value.toInt() >= m_items.size())
+        return std::nullopt;
+    return m_items.at(value.toInt());
+}
+
+LibrarySidebarModel::Action LibrarySidebarModel::actionAt(const QModelIndex &index) const
+{
+    return index.isValid() ? Action(index.data(ActionRole).toInt()) : Action::none;
+}
+
+std::optional<JournalKnowledgeSummary>
+LibrarySidebarModel::summaryAt(const QModelIndex &index) const
+{
+    const int summary = index.data(SummaryRole).toInt();
+    if (index.isValid() && summary >= 0 && summary < m_tree->summaries().size())
+        return m_tree->summaries().at(summary);
+    const QVariant recent = index.data(Qt::UserRole + 20);
+    if (recent.isValid() && recent.toInt() >= 0 && recent.toInt() < m_tree->summaries().size())
+        return m_tree->summaries().at(recent.toInt());
+    return std::nullopt;
+}
+
+QList<QUuid> LibrarySidebarModel::parentsAt(const QModelIndex &index) const
+{
+    const QVariant value = index.data(ParentsRole);
+    if (!value.isValid() || value.toInt() < 0 || value.toInt() >= m_parents.size())
+        return {};
+    return m_parents.at(value.toInt());
+}
+
+} // namespace brivalen

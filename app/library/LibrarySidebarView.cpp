@@ -1,0 +1,296 @@
+#include "app/library/LibrarySidebarView.h"
+
+#include "app/library/LibraryModel.h"
+#include "app/library/LibraryWindowModel.h"
+#include "app/shell/AppDisplay.h"
+#include "app/shell/AppPalette.h"
+#include "app/shell/SymbolIcon.h"
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace brivalen {
+
+namespace {
+
+QToolButton *rowButton(const QString &title, const QString &symbol, const QString &name,
+                       QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setText(title);
+    button->setIcon(symbolIcon(symbol, journalColor(JournalColor::accent)));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    button->setMinimumHeight(24);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    button->setObjectName(name);
+    button->setAccessibleName(title);
+    return button;
+}
+
+} // namespace
+
+LibrarySidebarView::LibrarySidebarView(LibraryWindowModel &window, QWidget *parent)
+    : QWidget(parent)
+    , m_window(window)
+    , m_model(new LibrarySidebarModel(this))
+{
+    setObjectName(QStringLiteral("journal.sidebar.column"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto *header = new QVBoxLayout;
+    header->setContentsMargins(12, 10, 12, 6);
+    header->setSpacing(8);
+    m_newItem =
+        rowButton(QString(), QStringLiteral("plus"), QStringLiteral("journal.sidebar.new"), this);
+    m_newItem->setLayoutDirection(Qt::RightToLeft);
+    applyJournalFont(m_newItem, AppTextStyle::headline);
+    m_resume = rowButton(tr("Reprendre un brouillon"), QStringLiteral("pencil.line"),
+                         QStringLiteral("journal.sidebar.resume"), this);
+    header->addWidget(m_newItem);
+    header->addWidget(m_resume);
+    column->addLayout(header);
+    connect(m_newItem, &QToolButton::clicked, this, [this] {
+        m_window.change([](LibraryWindowState &state, LibraryModel *) { state.startNewItem(); });
+    });
+    connect(m_resume, &QToolButton::clicked, this, [this] {
+        m_window.change([](LibraryWindowState &state, LibraryModel *) { state.showDrafts = true; });
+    });
+
+    m_tree = new QTreeView(this);
+    m_tree->setObjectName(QStringLiteral("journal.sidebar"));
+    m_tree->setModel(m_model);
+    m_tree->setHeaderHidden(true);
+    m_tree->setFrameShape(QFrame::NoFrame);
+    m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_tree->setDragEnabled(false);
+    m_tree->setAccessibleName(tr("Barre latérale"));
+    applyJournalFont(m_tree, AppTextStyle::body);
+    column->addWidget(m_tree, 1);
+    connect(m_tree, &QTreeView::clicked, this, &LibrarySidebarView::activate);
+    connect(m_tree, &QTreeView::customContextMenuRequested, this, [this](const QPoint &point) {
+        const QModelIndex index = m_tree->indexAt(point);
+        QMenu menu(this);
+        if (index.data(LibrarySidebarModel::FolderRole).toBool()) {
+            fillFolderMenu(&menu, index);
+        } else if (const auto summary = m_model->summaryAt(index)) {
+            fillPageMenu(&menu, *summary);
+        }
+        if (!menu.isEmpty())
+            menu.exec(m_tree->viewport()->mapToGlobal(point));
+    });
+    const auto expansion = [this](const QModelIndex &index, bool expanded) {
+        if (m_syncing)
+            return;
+        const auto summary = m_model->summaryAt(index);
+        if (!summary || !index.data(LibrarySidebarModel::FolderRole).toBool())
+            return;
+        const QUuid id = summary->file.id;
+        m_window.change([id, expanded](LibraryWindowState &state, LibraryModel *) {
+            if (expanded)
+                state.expandedFolders.insert(id);
+            else
+                state.expandedFolders.remove(id);
+        });
+    };
+    connect(m_tree, &QTreeView::expanded, this,
+            [expansion](const QModelIndex &index) { expansion(index, true); });
+    connect(m_tree, &QTreeView::collapsed, this,
+            [expansion](const QModelIndex &index) { expansion(index, false); });
+
+    auto *divider = new QFrame(this);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Sunken);
+    column->addWidget(divider);
+    auto *footer = new QVBoxLayout;
+    footer->setContentsMargins(12, 8, 12, 8);
+    footer->setSpacing(8);
+    QToolButton *trash = rowButton(tr("Corbeille"), QStringLiteral("trash"),
+                                   QStringLiteral("journal.sidebar.trash"), this);
+    QToolButton *settings = rowButton(tr("Réglages"), QStringLiteral("gearshape"),
+                                      QStringLiteral("journal.sidebar.settings"), this);
+    footer->addWidget(trash);
+    footer->addWidget(settings);
+    column->addLayout(footer);
+    connect(trash, &QToolButton::clicked, this, &LibrarySidebarView::trashRequested);
+    connect(settings, &QToolButton::clicked, this, &LibrarySidebarView::settingsRequested);
+
+    connect(&m_window, &LibraryWindowModel::stateChanged, this, &LibrarySidebarView::refresh);
+    refresh();
+}
+
+void LibrarySidebarView::activate(const QModelIndex &index)
+{
+    using Action = LibrarySidebarModel::Action;
+    switch (m_model->actionAt(index)) {
+    case Action::none:
+        return;
+    case Action::workspace:
+        Q_EMIT workspaceRequested();
+        return;
+    case Action::capture:
+        Q_EMIT captureRequested();
+        return;
+    case Action::manage:
+        Q_EMIT manageOrganizationRequested();
+        return;
+    case Action::calendar:
+    case Action::reminders: {
+        const CalendarDestination destination = m_model->actionAt(index) == Action::calendar
+                                                    ? CalendarDestination::calendar
+                                                    : CalendarDestination::reminders;
+        m_window.change([destination](LibraryWindowState &state, LibraryModel *) {
+            state.showCalendarDestination(destination, std::nullopt);
+        });
+        return;
+    }
+    case Action::select:
+        if (const auto item = m_model->itemAt(index)) {
+            m_window.change([&](LibraryWindowState &state, LibraryModel *model) {
+                state.selectSidebarItem(item, model);
+            });
+        }
+        return;
+    case Action::openPage:
+        if (const auto summary = m_model->summaryAt(index)) {
+            const JournalEntryFile file = summary->file;
+            m_window.change(
+                [&](LibraryWindowState &state, LibraryModel *) { state.openPage(file); });
+        }
+        return;
+    }
+}
+
+void LibrarySidebarView::fillFolderMenu(QMenu *menu, const QModelIndex &index)
+{
+    const auto summary = m_model->summaryAt(index);
+    if (!summary)
+        return;
+    const LibraryWindowState &state = m_window.state();
+    QList<QUuid> childPath = m_model->parentsAt(index);
+    childPath.append(summary->file.id);
+
+    QAction *newPage = menu->addAction(tr("Nouvelle page"));
+    newPage->setObjectName(QStringLiteral("journal.folder.newPage"));
+    connect(newPage, &QAction::triggered, this, [this, childPath] {
+        m_window.change([&](LibraryWindowState &s, LibraryModel *) {
+            s.composeEntry(true, childPath, std::nullopt, std::nullopt);
+        });
+    });
+    QAction *newFolder = menu->addAction(tr("Nouveau dossier"));
+    newFolder->setObjectName(QStringLiteral("journal.folder.newFolder"));
+    newFolder->setEnabled(LibraryPageTree::canCreateSubfolder(childPath));
+    connect(newFolder, &QAction::triggered, this, [this, childPath] {
+        m_window.change(
+            [&](LibraryWindowState &s, LibraryModel *) { s.beginNewFolder(childPath); });
+    });
+    menu->addSeparator();
+    QAction *rename = menu->addAction(tr("Renommer le dossier"));
+    rename->setObjectName(QStringLiteral("journal.folder.rename"));
+    rename->setEnabled(!summary->unreadable);
+    const JournalKnowledgeSummary folder = *summary;
+    connect(rename, &QAction::triggered, this, [this, folder] {
+        m_window.change([&](LibraryWindowState &s, LibraryModel *) {
+            s.renamingFolder = folder.file;
+            s.folderName = folder.text;
+            s.folderPrompt = true;
+        });
+    });
+    QAction *remove = menu->addAction(tr("Supprimer le dossier"));
+    remove->setObjectName(QStringLiteral("journal.folder.delete"));
+    remove->setEnabled(!state.isMoving && !summary->hasConflict && !summary->unreadable);
+    connect(remove, &QAction::triggered, this,
+            [this, folder] { Q_EMIT deleteFolderRequested(folder); });
+    QAction *move = menu->addAction(tr("Déplacer le dossier"));
+    move->setObjectName(QStringLiteral("journal.folder.move"));
+    move->setEnabled(!state.isMoving && !state.showJournalComposer && !summary->unreadable &&
+                     !summary->hasConflict);
+    connect(move, &QAction::triggered, this, [this, folder] { Q_EMIT moveRequested(folder); });
+}
+
+void LibrarySidebarView::fillPageMenu(QMenu *menu, const JournalKnowledgeSummary &summary)
+{
+    const LibraryWindowState &state = m_window.state();
+    const bool locked = m_window.isLocked();
+    QAction *open = menu->addAction(tr("Ouvrir"));
+    open->setEnabled(!state.showJournalComposer && !locked);
+    connect(open, &QAction::triggered, this, [this, file = summary.file] {
+        m_window.change([&](LibraryWindowState &s, LibraryModel *) { s.openPage(file); });
+    });
+    if (summaryKind(summary) == JournalDocument::Kind::page) {
+        QAction *move = menu->addAction(tr("Déplacer la page"));
+        move->setEnabled(!state.isMoving && !state.showJournalComposer && !summary.unreadable);
+        connect(move, &QAction::triggered, this,
+                [this, summary] { Q_EMIT moveRequested(summary); });
+    }
+    QAction *organize = menu->addAction(tr("Tags et collections"));
+    organize->setEnabled(!state.showJournalComposer && !summary.unreadable);
+    connect(organize, &QAction::triggered, this,
+            [this, summary] { Q_EMIT organizationEditRequested(summary); });
+    menu->addSeparator();
+    QAction *trash = menu->addAction(tr("Mettre à la corbeille"));
+    trash->setEnabled(!state.isMoving && !state.changingOrganization &&
+                      !state.showJournalComposer && !locked && !summary.unreadable &&
+                      !summary.hasConflict);
+    connect(trash, &QAction::triggered, this,
+            [this, summary] { Q_EMIT trashPageRequested(summary); });
+}
+
+void LibrarySidebarView::refresh()
+{
+    const LibraryWindowState &state = m_window.state();
+    m_newItem->setText(state.newItemTitle());
+    m_newItem->setAccessibleName(state.newItemTitle());
+    m_resume->setVisible(!m_window.drafts().references().isEmpty());
+    {
+        const QSignalBlocker blocker(m_tree->selectionModel());
+        m_syncing = true;
+        m_model->rebuild(state, m_window.knownTags(), m_window.knownCollections());
+        m_syncing = false;
+    }
+    syncExpansion();
+    syncSelection();
+}
+
+void LibrarySidebarView::syncExpansion()
+{
+    m_syncing = true;
+    const LibraryWindowState &state = m_window.state();
+    std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+        for (int row = 0; row < m_model->rowCount(parent); ++row) {
+            const QModelIndex index = m_model->index(row, 0, parent);
+            if (index.data(LibrarySidebarModel::HeaderRole).toBool() ||
+                m_model->itemAt(index) == SidebarItem::pages()) {
+                m_tree->expand(index);
+            } else if (index.data(LibrarySidebarModel::FolderRole).toBool()) {
+                const auto summary = m_model->summaryAt(index);
+                m_tree->setExpanded(index,
+                                    summary && state.expandedFolders.contains(summary->file.id));
+            }
+            if (m_model->hasChildren(index))
+                walk(index);
+        }
+    };
+    walk({});
+    m_syncing = false;
+}
+
+void LibrarySidebarView::syncSelection()
+{
+    const QModelIndex current = m_model->indexOf(m_window.state().currentSidebarItem());
+    const QSignalBlocker blocker(m_tree->selectionModel());
+    if (current.isValid() && (current.flags() & Qt::ItemIsSelectable))
+        m_tree->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+    else
+        m_tree->selectionModel()->clearSelection();
+}
+
+} // namespace brivalen

@@ -1,0 +1,439 @@
+#include "app/library/LibraryTimelineDelegate.h"
+
+#include "app/library/LibraryModel.h"
+#include "app/library/LibraryWindowModel.h"
+#include "app/shell/AppDisplay.h"
+#include "app/shell/AppPalette.h"
+#include "app/shell/SymbolIcon.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace brivalen {
+
+namespace {
+
+using Kind = LibraryTimelineModel::RowKind;
+
+constexpr int sideMargin = 12;
+constexpr int chipHeight = 36;
+
+QString text(const char *key)
+{
+    return QCoreApplication::translate("LibraryView", key);
+}
+
+QFont font(AppTextStyle style, std::optional<QFont::Weight> weight = std::nullopt)
+{
+    return AppDisplay::shared().font(style, weight);
+}
+
+QColor color(JournalColor name)
+{
+    return journalColor(name);
+}
+
+Kind kindOf(const QModelIndex &index)
+{
+    return Kind(index.data(LibraryTimelineModel::KindRole).toInt());
+}
+
+void fillRounded(QPainter *painter, const QRectF &rect, qreal radius, const QColor &fill,
+                 const std::optional<QColor> &stroke = std::nullopt)
+{
+    QPainterPath path;
+    path.addRoundedRect(rect, radius, radius);
+    painter->fillPath(path, fill);
+    if (stroke) {
+        painter->setPen(QPen(*stroke, 0.5));
+        painter->drawPath(path);
+    }
+}
+
+void drawSymbol(QPainter *painter, const QString &name, const QRect &rect, const QColor &tint)
+{
+    const int size = std::min(rect.width(), rect.height());
+    painter->drawPixmap(QRect(rect.x(), rect.center().y() - size / 2, size, size),
+                        symbolPixmap(name, size, tint, painter->device()->devicePixelRatioF()));
+}
+
+int textHeight(const QFont &font, int width, const QString &text)
+{
+    return QFontMetrics(font)
+        .boundingRect(QRect(0, 0, std::max(width, 1), 10000), Qt::TextWordWrap, text)
+        .height();
+}
+
+} // namespace
+
+LibraryTimelineDelegate::LibraryTimelineDelegate(LibraryWindowModel &window, QObject *parent)
+    : QStyledItemDelegate(parent)
+    , m_window(window)
+{
+}
+
+QStringList LibraryTimelineDelegate::streakChipTexts() const
+{
+    QStringList texts;
+    for (const Chip &chip : streakChips(QRect(0, 0, 10000, chipHeight)))
+        texts.append(chip.text);
+    return texts;
+}
+
+QList<LibraryTimelineDelegate::Chip>
+LibraryTimelineDelegate::layoutChips(const QRect &rect, const QList<Chip> &chips) const
+{
+    QList<Chip> placed;
+    const QFontMetrics metrics(font(AppTextStyle::caption, QFont::Medium));
+    int x = rect.x() + sideMargin + 4;
+    for (Chip chip : chips) {
+        const int width =
+            metrics.horizontalAdvance(chip.text) + 24 + (chip.symbol.isEmpty() ? 0 : 20);
+        chip.rect = QRect(x, rect.center().y() - chipHeight / 2, width, chipHeight);
+        x += width + 10;
+        placed.append(chip);
+    }
+    return placed;
+}
+
+QList<LibraryTimelineDelegate::Chip> LibraryTimelineDelegate::streakChips(const QRect &rect) const
+{
+    const LibraryWindowState &state = m_window.state();
+    QList<Chip> chips;
+    if (state.rhythm.current >= 1)
+        chips.append({{},
+                      QCoreApplication::translate("LibraryView", "%n jour(s) de suite", nullptr,
+                                                  int(state.rhythm.current)),
+                      QStringLiteral("flame.fill"),
+                      true});
+    const QDateTime now = state.now();
+    for (qsizetype i = 0; i < std::min<qsizetype>(4, state.anniversaries.size()); ++i) {
+        const JournalKnowledgeSummary &summary = state.anniversaries[i];
+        const qint64 years =
+            summary.createdAt
+                ? JournalRhythm::anniversaryYears(*summary.createdAt, now, state.calendar)
+                : 0;
+        chips.append(
+            {{},
+             QCoreApplication::translate("LibraryView", "Il y a %n an(s)", nullptr, int(years)),
+             QStringLiteral("clock.arrow.circlepath"),
+             false});
+    }
+    return layoutChips(rect, chips);
+}
+
+QList<LibraryTimelineDelegate::Chip> LibraryTimelineDelegate::memoTagChips(const QRect &rect) const
+{
+    QList<Chip> chips;
+    const TimelineListInputs inputs = m_window.listInputs();
+    for (const QString &tag : inputs.memoTags)
+        chips.append({{}, tag, {}, inputs.selectedMemoTag == tag});
+    return layoutChips(rect, chips);
+}
+
+QRect LibraryTimelineDelegate::promptButton(const QRect &rect, bool write) const
+{
+    const QFontMetrics metrics(font(AppTextStyle::body));
+    const int writeWidth = metrics.horizontalAdvance(text("Écrire là-dessus")) + 28;
+    const int y = rect.bottom() - 12 - 18 - 32;
+    if (write)
+        return QRect(rect.x() + sideMargin + 18, y, writeWidth, 32);
+    return QRect(rect.x() + sideMargin + 18 + writeWidth + 16, y,
+                 metrics.horizontalAdvance(text("Une autre")) + 16, 32);
+}
+
+QRect LibraryTimelineDelegate::emptyButton(const QRect &rect) const
+{
+    const int width =
+        QFontMetrics(font(AppTextStyle::body)).horizontalAdvance(text("Nouvelle page")) + 40;
+    return QRect(rect.center().x() - width / 2, rect.bottom() - 28 - 32, width, 32);
+}
+
+QRect LibraryTimelineDelegate::dismissButton(const QRect &rect) const
+{
+    return QRect(rect.right() - sideMargin - 64, rect.y(), 64, rect.height());
+}
+
+QSize LibraryTimelineDelegate::sizeHint(const QStyleOptionViewItem &option,
+                                        const QModelIndex &index) const
+{
+    const int width = option.rect.width() > 0 ? option.rect.width() : 400;
+    const int inner = width - 2 * sideMargin - 36;
+    switch (kindOf(index)) {
+    case Kind::syncStatus:
+    case Kind::resumeDraft:
+        return {width, 32};
+    case Kind::sectionHeader:
+        return {width, 34};
+    case Kind::memo:
+    case Kind::page:
+        return {width, 78};
+    case Kind::streakBanner:
+    case Kind::memoTags:
+        return {width, chipHeight + 12};
+    case Kind::promptCard:
+        return {width, 4 + 18 + 20 + 10 +
+                           textHeight(font(AppTextStyle::title3), inner,
+                                      index.data(LibraryTimelineModel::TitleRole).toString()) +
+                           10 + 32 + 18 + 12};
+    case Kind::emptyTimeline:
+        return {width, 220};
+    case Kind::libraryError:
+    case Kind::unreadable:
+    case Kind::interrupted:
+        return {width, 16 + textHeight(font(AppTextStyle::footnote), inner - 64,
+                                       index.data(LibraryTimelineModel::TitleRole).toString())};
+    case Kind::reconnection:
+        return {width, 56};
+    case Kind::loading:
+        return {width, 4 + 18 + 18 + 10 + 12 + 10 + 12 + 18 + 12};
+    }
+    return {width, 32};
+}
+
+void LibraryTimelineDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                    const QModelIndex &index) const
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRect rect = option.rect;
+    const QString title = index.data(LibraryTimelineModel::TitleRole).toString();
+    const QString detail = index.data(LibraryTimelineModel::DetailRole).toString();
+    const QColor primary = option.palette.color(QPalette::Text);
+    const QColor secondary = color(JournalColor::secondaryText);
+    const QColor accent = color(JournalColor::accent);
+    const QRect inner = rect.adjusted(sideMargin, 0, -sideMargin, 0);
+
+    switch (kindOf(index)) {
+    case Kind::syncStatus:
+    case Kind::resumeDraft: {
+        const bool sync = kindOf(index) == Kind::syncStatus;
+        const QString symbol = !sync                            ? QStringLiteral("pencil.line")
+                               : m_window.syncStatus().unpaired ? QStringLiteral("icloud.slash")
+                                                                : QStringLiteral("icloud");
+        drawSymbol(painter, symbol, QRect(inner.x() + 6, rect.y(), 16, rect.height()), secondary);
+        painter->setFont(font(AppTextStyle::caption));
+        painter->setPen(sync ? secondary : accent);
+        painter->drawText(inner.adjusted(30, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, title);
+        break;
+    }
+    case Kind::sectionHeader:
+        painter->setFont(font(AppTextStyle::headline));
+        painter->setPen(primary);
+        painter->drawText(inner.adjusted(6, 6, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, title);
+        break;
+    case Kind::memo:
+    case Kind::page: {
+        const QRect card = rect.adjusted(sideMargin, 4, -sideMargin, -10);
+        const bool selected = option.state & QStyle::State_Selected;
+        fillRounded(painter, card, 22, color(JournalColor::cardFill),
+                    selected ? std::optional<QColor>(accent)
+                             : std::optional<QColor>(color(JournalColor::cardStroke)));
+        const bool memo = kindOf(index) == Kind::memo;
+        drawSymbol(painter, memo ? QStringLiteral("waveform.circle") : QStringLiteral("doc.text"),
+                   QRect(card.x() + 18, card.y(), 26, card.height()), memo ? secondary : accent);
+        const QRect textRect = card.adjusted(18 + 26 + 12, 14, -18, -14);
+        painter->setFont(font(AppTextStyle::body));
+        painter->setPen(primary);
+        painter->drawText(
+            textRect.adjusted(0, 0, 0, -textRect.height() / 2), Qt::AlignLeft | Qt::AlignVCenter,
+            QFontMetrics(painter->font()).elidedText(title, Qt::ElideRight, textRect.width()));
+        painter->setFont(font(AppTextStyle::caption));
+        painter->setPen(secondary);
+        painter->drawText(
+            textRect.adjusted(0, textRect.height() / 2, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+            QFontMetrics(painter->font()).elidedText(detail, Qt::ElideRight, textRect.width()));
+        break;
+    }
+    case Kind::streakBanner:
+    case Kind::memoTags: {
+        const bool streak = kindOf(index) == Kind::streakBanner;
+        const QList<Chip> chips = streak ? streakChips(rect) : memoTagChips(rect);
+        painter->setFont(font(AppTextStyle::caption, QFont::Medium));
+        for (const Chip &chip : chips) {
+            const QColor fill =
+                streak          ? color(JournalColor::cardFill)
+                : chip.selected ? QColor(accent.red(), accent.green(), accent.blue(), 46)
+                                : QColor(secondary.red(), secondary.green(), secondary.blue(), 31);
+            fillRounded(painter, chip.rect, chip.rect.height() / 2.0, fill,
+                        streak ? std::optional<QColor>(color(JournalColor::cardStroke))
+                               : std::nullopt);
+            QRect content = chip.rect.adjusted(12, 0, -12, 0);
+            const QColor ink =
+                (streak && chip.symbol == QStringLiteral("flame.fill")) || chip.selected ? accent
+                                                                                         : primary;
+            if (!chip.symbol.isEmpty()) {
+                drawSymbol(painter, chip.symbol,
+                           QRect(content.x(), content.y(), 14, content.height()), ink);
+                content.adjust(20, 0, 0, 0);
+            }
+            painter->setPen(ink);
+            painter->drawText(content, Qt::AlignVCenter | Qt::AlignLeft, chip.text);
+        }
+        break;
+    }
+    case Kind::promptCard: {
+        const QRect card = rect.adjusted(sideMargin, 4, -sideMargin, -12);
+        fillRounded(painter, card, 22, color(JournalColor::cardFill),
+                    color(JournalColor::cardStroke));
+        const QRect content = card.adjusted(18, 18, -18, -18);
+        drawSymbol(painter, QStringLiteral("sparkles"), QRect(content.x(), content.y(), 14, 18),
+                   secondary);
+        painter->setFont(font(AppTextStyle::caption, QFont::DemiBold));
+        painter->setPen(secondary);
+        painter->drawText(content.adjusted(20, 0, 0, 0).topLeft() + QPoint(0, 14),
+                          text("Question du jour"));
+        QFont serif = font(AppTextStyle::title3);
+        serif.setStyleHint(QFont::Serif);
+        serif.setFamilies({QStringLiteral("serif")});
+        painter->setFont(serif);
+        painter->setPen(primary);
+        painter->drawText(content.adjusted(0, 28, 0, -42), Qt::TextWordWrap | Qt::AlignLeft, title);
+        const QRect write = promptButton(rect, true);
+        fillRounded(painter, write, 14, accent);
+        painter->setFont(font(AppTextStyle::body));
+        painter->setPen(color(JournalColor::onAccent));
+        painter->drawText(write, Qt::AlignCenter, text("Écrire là-dessus"));
+        painter->setFont(font(AppTextStyle::subheadline));
+        painter->setPen(accent);
+        painter->drawText(promptButton(rect, false), Qt::AlignCenter, text("Une autre"));
+        break;
+    }
+    case Kind::emptyTimeline: {
+        const auto section = m_window.state().workspaceSection;
+        const QRect area = rect.adjusted(24, 28, -24, -28);
+        drawSymbol(painter,
+                   section == WorkspaceSection::journal ? QStringLiteral("pencil.line")
+                                                        : QStringLiteral("book.closed"),
+                   QRect(area.center().x() - 16, area.y(), 32, 32), accent);
+        painter->setFont(font(AppTextStyle::title2, QFont::DemiBold));
+        painter->setPen(primary);
+        painter->drawText(area.adjusted(0, 46, 0, 0),
+                          Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, title);
+        const bool hasButton = title == text("Aucun résultat") || title == text("Aucune page");
+        if (hasButton) {
+            const QRect button = emptyButton(rect);
+            fillRounded(painter, button, 8,
+                        title == text("Aucune page") ? accent : QColor(0, 0, 0, 0), accent);
+            painter->setFont(font(AppTextStyle::body));
+            painter->setPen(title == text("Aucune page") ? color(JournalColor::onAccent) : accent);
+            painter->drawText(button, Qt::AlignCenter, detail);
+        } else {
+            painter->setFont(font(AppTextStyle::body));
+            painter->setPen(secondary);
+            painter->drawText(area.adjusted(0, 86, 0, 0),
+                              Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, detail);
+        }
+        break;
+    }
+    case Kind::libraryError:
+    case Kind::unreadable:
+    case Kind::interrupted: {
+        const bool warning = kindOf(index) != Kind::interrupted;
+        drawSymbol(painter,
+                   warning ? QStringLiteral("exclamationmark.triangle")
+                           : QStringLiteral("checkmark.shield"),
+                   QRect(inner.x() + 6, rect.y() + 8, 16, 16),
+                   warning ? color(JournalColor::warning) : secondary);
+        painter->setFont(font(AppTextStyle::footnote));
+        painter->setPen(primary);
+        QRect textRect = inner.adjusted(32, 8, 0, -8);
+        if (kindOf(index) == Kind::libraryError) {
+            textRect.setRight(dismissButton(rect).left() - 8);
+            painter->setPen(accent);
+            painter->drawText(dismissButton(rect), Qt::AlignCenter, text("Fermer"));
+            painter->setPen(primary);
+        }
+        painter->drawText(textRect, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, title);
+        break;
+    }
+    case Kind::reconnection: {
+        drawSymbol(painter, QStringLiteral("exclamationmark.arrow.triangle.2.circlepath"),
+                   QRect(inner.x() + 6, rect.y(), 20, rect.height()), color(JournalColor::warning));
+        painter->setFont(font(AppTextStyle::subheadline, QFont::Medium));
+        painter->setPen(primary);
+        painter->drawText(inner.adjusted(36, 8, 0, -rect.height() / 2),
+                          Qt::AlignLeft | Qt::AlignVCenter, title);
+        painter->setFont(font(AppTextStyle::caption));
+        painter->setPen(secondary);
+        painter->drawText(
+            inner.adjusted(36, rect.height() / 2, 0, -6), Qt::AlignLeft | Qt::AlignVCenter,
+            QFontMetrics(painter->font()).elidedText(detail, Qt::ElideRight, inner.width() - 36));
+        break;
+    }
+    case Kind::loading: {
+        const QRect card = rect.adjusted(sideMargin, 4, -sideMargin, -12);
+        fillRounded(painter, card, 14, color(JournalColor::cardFill),
+                    color(JournalColor::cardStroke));
+        const QRect content = card.adjusted(18, 18, -18, -18);
+        QColor bar = secondary;
+        bar.setAlphaF(0.16);
+        fillRounded(painter, QRect(content.x(), content.y(), std::min(200, content.width()), 18), 6,
+                    bar);
+        fillRounded(painter, QRect(content.x(), content.y() + 28, content.width(), 12), 6, bar);
+        fillRounded(painter,
+                    QRect(content.x(), content.y() + 50, std::min(260, content.width()), 12), 6,
+                    bar);
+        break;
+    }
+    }
+    painter->restore();
+}
+
+QPair<LibraryTimelineDelegate::Part, int> LibraryTimelineDelegate::partAt(const QRect &rect,
+                                                                          const QModelIndex &index,
+                                                                          const QPoint &point) const
+{
+    switch (kindOf(index)) {
+    case Kind::streakBanner: {
+        const QList<Chip> chips = streakChips(rect);
+        const int first = m_window.state().rhythm.current >= 1 ? 1 : 0;
+        for (qsizetype i = first; i < chips.size(); ++i) {
+            if (chips[i].rect.contains(point))
+                return {Part::anniversary, int(i - first)};
+        }
+        return {Part::row, -1};
+    }
+    case Kind::memoTags: {
+        const QList<Chip> chips = memoTagChips(rect);
+        for (qsizetype i = 0; i < chips.size(); ++i) {
+            if (chips[i].rect.contains(point))
+                return {Part::memoTag, int(i)};
+        }
+        return {Part::row, -1};
+    }
+    case Kind::promptCard:
+        if (promptButton(rect, true).contains(point))
+            return {Part::promptWrite, -1};
+        if (promptButton(rect, false).contains(point))
+            return {Part::promptAnother, -1};
+        return {Part::row, -1};
+    case Kind::emptyTimeline:
+        return {emptyButton(rect).contains(point) ? Part::emptyAction : Part::row, -1};
+    case Kind::libraryError:
+        return {dismissButton(rect).contains(point) ? Part::dismissError : Part::row, -1};
+    default:
+        return {Part::row, -1};
+    }
+}
+
+bool LibraryTimelineDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
+                                          const QStyleOptionViewItem &option,
+                                          const QModelIndex &index)
+{
+    const bool handled = QStyledItemDelegate::editorEvent(event, model, option, index);
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const QPoint point = mouse->position().toPoint();
+        if (mouse->button() == Qt::LeftButton && option.rect.contains(point)) {
+            const auto [part, which] = partAt(option.rect, index, point);
+            // Reported last: the action may rebuild the rows.
+            Q_EMIT partClicked(index, part, which);
+        }
+    }
+    return handled;
+}
+
+} // namespace brivalen

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/library/LibraryTimelineModel.h"
+
+#include <QStyledItemDelegate>
+
+namespace brivalen {
+
+class LibraryWindowModel;
+
+// Draws every row of the content column's list (headers, memo and page cards, status rows, the
+// home strip and question card, notices, memo tag chips, loading cards) and reports clicks on
+// their parts. Names and titles are drawn as plain text.
+class LibraryTimelineDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    // The clickable parts of a row.
+    enum class Part {
+        row,
+        anniversary,   // index: which chip
+        promptWrite,   // "Écrire là-dessus"
+        promptAnother, // "Une autre"
+        emptyAction,   // "Tout effacer" or "Nouvelle page"
+        dismissError,  // "Fermer"
+        memoTag,       // index: which tag
+    };
+    Q_ENUM(Part)
+
+    explicit LibraryTimelineDelegate(LibraryWindowModel &window, QObject *parent = nullptr);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override;
+
+    // The part of a row under a point of the row's rectangle, with its index for chips.
+    QPair<Part, int> partAt(const QRect &rect, const QModelIndex &index, const QPoint &point) const;
+
+    QStringList streakChipTexts() const;
+
+Q_SIGNALS:
+    void partClicked(const QModelIndex &index, LibraryTimelineDelegate::Part part, int which);
+
+private:
+    struct Chip {
+        QRect rect;
+        QString text;
+        QString symbol;
+        bool selected = false;
+    };
+    QList<Chip> streakChips(const QRect &rect) const;
+    QList<Chip> memoTagChips(const QRect &rect) const;
+    QList<Chip> layoutChips(const QRect &rect, const QList<Chip> &chips) const;
+    QRect promptButton(const QRect &rect, bool write) const;
+    QRect emptyButton(const QRect &rect) const;
+    QRect dismissButton(const QRect &rect) const;
+
+    LibraryWindowModel &m_window;
+};
+
+} // namespace brivalen

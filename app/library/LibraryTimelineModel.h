@@ -1,0 +1,99 @@
+#pragma once
+
+#include "app/library/LibraryWindowState.h"
+
+#include <QAbstractListModel>
+
+namespace brivalen {
+
+// The sync side of the content column, as plain values: the status text, whether no account is
+// paired, and whether the account must be reconnected.
+struct TimelineSyncStatus {
+    QString text;
+    bool unpaired = true;
+    bool needsReconnection = false;
+    bool operator==(const TimelineSyncStatus &) const = default;
+};
+
+// Everything the timeline list shows besides the window state.
+struct TimelineListInputs {
+    bool modelExists = false;
+    bool modelLoading = true;
+    std::optional<QString> errorMessage;
+    qsizetype unreadableCount = 0;
+    qint64 recoveredCount = 0;
+    QStringList memoTags;
+    std::optional<QString> selectedMemoTag;
+    QString searchText;
+    TimelineMemos memos;
+    TimelineSyncStatus sync;
+    bool hasDrafts = false;
+};
+
+// The rows of the content column's list, in their order: status rows, home rows, notices, memo
+// tags, loading cards, then each timeline section with its header and items. One model for the
+// whole list; rows are drawn by a delegate.
+class LibraryTimelineModel : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    enum class RowKind {
+        syncStatus,
+        resumeDraft,
+        streakBanner,
+        promptCard,
+        emptyTimeline,
+        libraryError,
+        unreadable,
+        reconnection,
+        interrupted,
+        memoTags,
+        loading,
+        sectionHeader,
+        memo,
+        page,
+    };
+    Q_ENUM(RowKind)
+
+    enum Role {
+        KindRole = Qt::UserRole + 1,
+        TitleRole,
+        DetailRole,
+        ItemIDRole,
+        ObjectNameRole,
+    };
+
+    struct Row {
+        RowKind kind;
+        QString title;
+        QString detail;
+        QString itemID; // timeline item id, or the section id of a header
+        std::optional<TimelineItem> item;
+    };
+
+    explicit LibraryTimelineModel(QObject *parent = nullptr);
+
+    // Builds the rows again from the state; sections are computed once per call.
+    void rebuild(const LibraryWindowState &state, const TimelineListInputs &inputs,
+                 const NoteSearch &search);
+
+    const QList<Row> &rows() const { return m_rows; }
+    const QList<TimelineSection> &sections() const { return m_sections; }
+    qsizetype indexOfItem(const QString &itemID) const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    // The detail line of a memo row: time, duration, "Archive", tags.
+    static QString memoDetail(const Memo &memo, const QLocale &locale);
+    // The title and text of the empty timeline.
+    static QPair<QString, QString> emptyTimelineTexts(const LibraryWindowState &state,
+                                                      const QString &searchText);
+
+private:
+    QList<Row> m_rows;
+    QList<TimelineSection> m_sections;
+};
+
+} // namespace brivalen

@@ -1,0 +1,418 @@
+#include "app/library/LibraryTimelineView.h"
+
+#include "app/library/LibraryAgendaHeader.h"
+#include "app/library/LibraryModel.h"
+#include "app/library/LibraryWindowModel.h"
+#include "app/shell/AppDisplay.h"
+#include "app/shell/AppPalette.h"
+#include "app/shell/SymbolIcon.h"
+
+#include <QActionGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace brivalen {
+
+namespace {
+
+QToolButton *chip(const QString &symbol, const QString &text, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QStringLiteral("journal.filters.chip"));
+    button->setText(text + QStringLiteral("  ✕"));
+    button->setIcon(symbolIcon(symbol, journalColor(JournalColor::onAccent)));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setMinimumHeight(36);
+    button->setAccessibleName(LibraryTimelineView::tr("Retirer le filtre ") + text);
+    const QColor accent = journalColor(JournalColor::accent);
+    button->setStyleSheet(QStringLiteral("QToolButton { background: %1; color: %2; border: none;"
+                                         " border-radius: 18px; padding: 0 12px; }")
+                              .arg(accent.name(), journalColor(JournalColor::onAccent).name()));
+    applyJournalFont(button, AppTextStyle::caption, QFont::Medium);
+    return button;
+}
+
+} // namespace
+
+LibraryTimelineView::LibraryTimelineView(LibraryWindowModel &window, QWidget *parent)
+    : QWidget(parent)
+    , m_window(window)
+    , m_model(new LibraryTimelineModel(this))
+    , m_delegate(new LibraryTimelineDelegate(window, this))
+{
+    setObjectName(QStringLiteral("journal.timeline"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    m_filterButton = new QToolButton(this);
+    m_filterButton->setObjectName(QStringLiteral("journal.filters"));
+    m_filterButton->setText(tr("Filtrer"));
+    m_filterButton->setAccessibleName(tr("Filtrer"));
+    m_filterButton->setPopupMode(QToolButton::InstantPopup);
+    auto *filterMenu = new QMenu(m_filterButton);
+    filterMenu->setObjectName(QStringLiteral("journal.filters.menu"));
+    m_filterButton->setMenu(filterMenu);
+    connect(filterMenu, &QMenu::aboutToShow, this,
+            [this, filterMenu] { fillFilterMenu(filterMenu); });
+    auto *toolbar = new QHBoxLayout;
+    toolbar->setContentsMargins(24, 6, 12, 0);
+    toolbar->addStretch();
+    toolbar->addWidget(m_filterButton);
+    column->addLayout(toolbar);
+
+    m_filterBar = new QWidget(this);
+    m_filterBar->setObjectName(QStringLiteral("journal.filters.bar"));
+    m_filterBar->setMinimumHeight(56);
+    m_filterLayout = new QHBoxLayout(m_filterBar);
+    m_filterLayout->setContentsMargins(24, 4, 24, 4);
+    m_filterLayout->setSpacing(8);
+    column->addWidget(m_filterBar);
+
+    m_pagesHeader = new QWidget(this);
+    m_pagesHeader->setObjectName(QStringLiteral("journal.pages.header"));
+    m_breadcrumbLayout = new QHBoxLayout(m_pagesHeader);
+    m_breadcrumbLayout->setContentsMargins(24, 8, 24, 8);
+    m_breadcrumbLayout->setSpacing(4);
+    column->addWidget(m_pagesHeader);
+
+    m_agendaHeader = new LibraryAgendaHeader(window, this);
+    column->addWidget(m_agendaHeader);
+    connect(m_agendaHeader, &LibraryAgendaHeader::openSettingsRequested, this,
+            &LibraryTimelineView::openSettingsRequested);
+
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("journal.search"));
+    m_search->setPlaceholderText(tr("Rechercher partout"));
+    m_search->setClearButtonEnabled(true);
+    column->addWidget(m_search);
+    connect(m_search, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (LibraryModel *model = m_window.model())
+            model->setSearchText(text);
+    });
+
+    m_list = new QListView(this);
+    m_list->setObjectName(QStringLiteral("journal.timeline.list"));
+    m_list->setModel(m_model);
+    m_list->setItemDelegate(m_delegate);
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setMouseTracking(true);
+    m_list->setContentsMargins(0, 0, 0, 16);
+    m_list->viewport()->setAutoFillBackground(false);
+    m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    m_list->setAccessibleName(tr("Souvenirs"));
+    column->addWidget(m_list, 1);
+    connect(m_delegate, &LibraryTimelineDelegate::partClicked, this,
+            &LibraryTimelineView::activate);
+
+    connect(&m_window, &LibraryWindowModel::stateChanged, this, &LibraryTimelineView::refresh);
+    refresh();
+}
+
+void LibraryTimelineView::activate(const QModelIndex &index, LibraryTimelineDelegate::Part part,
+                                   int which)
+{
+    using Kind = LibraryTimelineModel::RowKind;
+    using Part = LibraryTimelineDelegate::Part;
+    if (!index.isValid() || index.row() >= m_model->rows().size())
+        return;
+    const LibraryTimelineModel::Row row = m_model->rows().at(index.row());
+    switch (row.kind) {
+    case Kind::syncStatus:
+        Q_EMIT openSettingsRequested();
+        return;
+    case Kind::resumeDraft:
+        m_window.change([](LibraryWindowState &state, LibraryModel *) { state.showDrafts = true; });
+        return;
+    case Kind::memo:
+        m_window.change(
+            [&](LibraryWindowState &state, LibraryModel *) { state.openMemo(row.item->memo()); });
+        return;
+    case Kind::page:
+        m_window.change([&](LibraryWindowState &state, LibraryModel *) {
+            state.openPage(row.item->summary().file);
+        });
+        return;
+    case Kind::streakBanner:
+        if (part == Part::anniversary && which >= 0 &&
+            which < m_window.state().anniversaries.size()) {
+            const JournalEntryFile file = m_window.state().anniversaries.at(which).file;
+            m_window.change(
+                [&](LibraryWindowState &state, LibraryModel *) { state.openPage(file); });
+        }
+        return;
+    case Kind::promptCard:
+        if (part == Part::promptWrite) {
+            m_window.change([](LibraryWindowState &state, LibraryModel *) {
+                state.composeEntry(false, std::nullopt, std::nullopt, state.prompt);
+            });
+        } else if (part == Part::promptAnother) {
+            m_window.change([](LibraryWindowState &state, LibraryModel *) {
+                state.prompt = nextDailyPrompt(state.prompt);
+            });
+        }
+        return;
+    case Kind::emptyTimeline:
+        if (part != Part::emptyAction)
+            return;
+        if (row.title == tr("Aucune page")) {
+            m_window.change([](LibraryWindowState &state, LibraryModel *) {
+                state.composeEntry(true, std::nullopt, std::nullopt, std::nullopt);
+            });
+        } else {
+            m_window.change([](LibraryWindowState &state, LibraryModel *model) {
+                state.clearFilters(model);
+                if (model)
+                    model->setSearchText(QString());
+            });
+        }
+        return;
+    case Kind::libraryError:
+        if (part == Part::dismissError && m_window.model())
+            m_window.model()->setErrorMessage(std::nullopt);
+        return;
+    case Kind::reconnection:
+        Q_EMIT openSettingsRequested();
+        return;
+    case Kind::memoTags:
+        if (part == Part::memoTag && m_window.model()) {
+            const QStringList tags = m_window.model()->tags();
+            if (which >= 0 && which < tags.size())
+                LibraryWindowState::toggleMemoTag(*m_window.model(), tags.at(which));
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+void LibraryTimelineView::fillFilterMenu(QMenu *menu)
+{
+    menu->clear();
+    const LibraryWindowState &state = m_window.state();
+
+    menu->addSection(tr("Afficher"));
+    auto *scopes = new QActionGroup(menu);
+    for (const JournalScope scope :
+         {JournalScope::all, JournalScope::written, JournalScope::voice}) {
+        QAction *action = menu->addAction(scopeLabel(scope));
+        action->setCheckable(true);
+        action->setChecked(state.scope == scope);
+        action->setObjectName(QStringLiteral("journal.filters.scope.") + rawText(scope));
+        scopes->addAction(action);
+        connect(action, &QAction::triggered, this, [this, scope] {
+            m_window.change([scope](LibraryWindowState &s, LibraryModel *) { s.scope = scope; });
+        });
+    }
+    menu->addSection(tr("Période"));
+    auto *periods = new QActionGroup(menu);
+    for (const JournalPeriod period :
+         {JournalPeriod::all, JournalPeriod::week, JournalPeriod::month, JournalPeriod::year}) {
+        QAction *action = menu->addAction(periodLabel(period));
+        action->setCheckable(true);
+        action->setChecked(state.period == period);
+        action->setObjectName(QStringLiteral("journal.filters.period.") + rawText(period));
+        periods->addAction(action);
+        connect(action, &QAction::triggered, this, [this, period] {
+            m_window.change([period](LibraryWindowState &s, LibraryModel *) { s.period = period; });
+        });
+    }
+    menu->addSeparator();
+    for (const bool tags : {true, false}) {
+        QMenu *submenu =
+            menu->addMenu(symbolIcon(tags ? QStringLiteral("tag") : QStringLiteral("square.stack"),
+                                     palette().color(QPalette::Text)),
+                          tags ? tr("Tags") : tr("Collections"));
+        submenu->setObjectName(tags ? QStringLiteral("journal.filters.tags")
+                                    : QStringLiteral("journal.filters.collections"));
+        const QStringList labels = tags ? m_window.knownTags() : m_window.knownCollections();
+        if (labels.isEmpty())
+            submenu->addAction(tr("Aucune note"))->setEnabled(false);
+        for (const QString &label : labels) {
+            QAction *action = submenu->addAction(label);
+            connect(action, &QAction::triggered, this, [this, label, tags] {
+                m_window.change([&](LibraryWindowState &s, LibraryModel *model) {
+                    if (tags)
+                        s.showOrganizationFilter(label, std::nullopt, model);
+                    else
+                        s.showOrganizationFilter(std::nullopt, label, model);
+                });
+            });
+        }
+    }
+    if (state.scope != JournalScope::voice) {
+        menu->addSeparator();
+        QAction *save = menu->addAction(tr("Enregistrer une vue"));
+        save->setObjectName(QStringLiteral("journal.filters.saveView"));
+        connect(save, &QAction::triggered, this, &LibraryTimelineView::saveViewRequested);
+    }
+    if (state.hasActiveFilters()) {
+        menu->addSeparator();
+        QAction *clear = menu->addAction(tr("Tout effacer"));
+        clear->setObjectName(QStringLiteral("journal.filters.clearAll"));
+        connect(clear, &QAction::triggered, this, [this] {
+            m_window.change(
+                [](LibraryWindowState &s, LibraryModel *model) { s.clearFilters(model); });
+        });
+    }
+}
+
+void LibraryTimelineView::clearLayout(QHBoxLayout *layout)
+{
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QWidget *widget = item->widget())
+            widget->deleteLater();
+        delete item;
+    }
+}
+
+void LibraryTimelineView::rebuildFilterBar()
+{
+    const LibraryWindowState &state = m_window.state();
+    const bool active = state.hasActiveFilters();
+    m_filterBar->setVisible(active);
+    m_filterButton->setIcon(symbolIcon(
+        active ? QStringLiteral("line.3.horizontal.decrease.circle.fill")
+               : QStringLiteral("line.3.horizontal.decrease.circle"),
+        active ? journalColor(JournalColor::accent) : palette().color(QPalette::WindowText)));
+    clearLayout(m_filterLayout);
+    if (!active)
+        return;
+    const auto add = [this](const QString &symbol, const QString &text,
+                            std::function<void(LibraryWindowState &)> remove) {
+        QToolButton *button = chip(symbol, text, m_filterBar);
+        connect(button, &QToolButton::clicked, this, [this, remove] {
+            m_window.change([&](LibraryWindowState &s, LibraryModel *) { remove(s); });
+        });
+        m_filterLayout->addWidget(button);
+    };
+    if (state.selectedNoteTag)
+        add(QStringLiteral("tag"), *state.selectedNoteTag,
+            [](LibraryWindowState &s) { s.selectedNoteTag.reset(); });
+    if (state.selectedCollection)
+        add(QStringLiteral("square.stack"), *state.selectedCollection,
+            [](LibraryWindowState &s) { s.selectedCollection.reset(); });
+    if (state.scope != JournalScope::all)
+        add(QStringLiteral("doc.text"),
+            state.scope == JournalScope::voice ? tr("Voix") : tr("Écrits"),
+            [](LibraryWindowState &s) { s.scope = JournalScope::all; });
+    if (state.period != JournalPeriod::all)
+        add(QStringLiteral("calendar"), periodLabel(state.period),
+            [](LibraryWindowState &s) { s.period = JournalPeriod::all; });
+    auto *clear = new QToolButton(m_filterBar);
+    clear->setText(tr("Tout effacer"));
+    clear->setObjectName(QStringLiteral("journal.filters.clear"));
+    clear->setMinimumHeight(24);
+    applyJournalFont(clear, AppTextStyle::caption);
+    connect(clear, &QToolButton::clicked, this, [this] {
+        m_window.change([](LibraryWindowState &s, LibraryModel *model) { s.clearFilters(model); });
+    });
+    m_filterLayout->addWidget(clear);
+    m_filterLayout->addStretch();
+}
+
+void LibraryTimelineView::rebuildPagesHeader()
+{
+    const LibraryWindowState &state = m_window.state();
+    const bool pages = state.workspaceSection == WorkspaceSection::pages;
+    m_pagesHeader->setVisible(pages);
+    clearLayout(m_breadcrumbLayout);
+    if (!pages)
+        return;
+    if (state.selectedFolders.isEmpty()) {
+        auto *hint = new QLabel(tr("Classez vos documents en dossiers."), m_pagesHeader);
+        hint->setTextFormat(Qt::PlainText);
+        hint->setObjectName(QStringLiteral("journal.pages.hint"));
+        applyJournalFont(hint, AppTextStyle::caption);
+        QPalette palette = hint->palette();
+        palette.setColor(QPalette::WindowText, journalColor(JournalColor::secondaryText));
+        hint->setPalette(palette);
+        m_breadcrumbLayout->addWidget(hint);
+    } else {
+        auto *root = new QToolButton(m_pagesHeader);
+        root->setText(tr("Pages"));
+        root->setAutoRaise(true);
+        root->setObjectName(QStringLiteral("journal.pages.breadcrumb.root"));
+        connect(root, &QToolButton::clicked, this, [this] {
+            m_window.change([](LibraryWindowState &s, LibraryModel *model) {
+                s.selectSection(WorkspaceSection::pages, {}, model);
+            });
+        });
+        m_breadcrumbLayout->addWidget(root);
+        for (qsizetype i = 0; i < state.selectedFolders.size(); ++i) {
+            auto *chevron = new QLabel(QStringLiteral("›"), m_pagesHeader);
+            m_breadcrumbLayout->addWidget(chevron);
+            auto *level = new QToolButton(m_pagesHeader);
+            // Folder names are shown as typed: a tool button never reads markup.
+            level->setText(state.pageText(state.selectedFolders[i]));
+            level->setAutoRaise(true);
+            level->setObjectName(QStringLiteral("journal.pages.breadcrumb.level"));
+            connect(level, &QToolButton::clicked, this, [this, i] {
+                m_window.change([i](LibraryWindowState &s, LibraryModel *model) {
+                    s.selectBreadcrumbLevel(i, model);
+                });
+            });
+            m_breadcrumbLayout->addWidget(level);
+        }
+    }
+    m_breadcrumbLayout->addStretch();
+    auto *newPage = new QToolButton(m_pagesHeader);
+    newPage->setObjectName(QStringLiteral("journal.page.new"));
+    newPage->setIcon(
+        symbolIcon(QStringLiteral("square.and.pencil"), journalColor(JournalColor::accent)));
+    newPage->setToolTip(tr("Nouvelle page"));
+    newPage->setAccessibleName(tr("Nouvelle page"));
+    newPage->setFixedSize(22, 22);
+    newPage->setAutoRaise(true);
+    connect(newPage, &QToolButton::clicked, this, [this] {
+        m_window.change([](LibraryWindowState &s, LibraryModel *) {
+            s.composeEntry(true, std::nullopt, std::nullopt, std::nullopt);
+        });
+    });
+    auto *newFolder = new QToolButton(m_pagesHeader);
+    newFolder->setObjectName(QStringLiteral("journal.pages.folder.new"));
+    newFolder->setIcon(
+        symbolIcon(QStringLiteral("folder.badge.plus"), journalColor(JournalColor::accent)));
+    newFolder->setToolTip(tr("Nouveau dossier"));
+    newFolder->setAccessibleName(tr("Nouveau dossier"));
+    newFolder->setFixedSize(22, 22);
+    newFolder->setAutoRaise(true);
+    connect(newFolder, &QToolButton::clicked, this, [this] {
+        m_window.change(
+            [](LibraryWindowState &s, LibraryModel *) { s.beginNewFolder(s.selectedFolders); });
+    });
+    m_breadcrumbLayout->addWidget(newPage);
+    m_breadcrumbLayout->addWidget(newFolder);
+}
+
+void LibraryTimelineView::refresh()
+{
+    const LibraryWindowState &state = m_window.state();
+    if (state.searching != m_wasSearching) {
+        m_wasSearching = state.searching;
+        if (state.searching) {
+            m_window.change([](LibraryWindowState &s, LibraryModel *model) {
+                s.searchPresentationChanged(model);
+            });
+            return; // the change above refreshes again
+        }
+    }
+    m_search->setVisible(state.searching);
+    if (LibraryModel *model = m_window.model(); model && m_search->text() != model->searchText())
+        m_search->setText(model->searchText());
+    m_agendaHeader->setVisible(state.workspaceSection == WorkspaceSection::journal);
+    rebuildFilterBar();
+    rebuildPagesHeader();
+    m_model->rebuild(state, m_window.listInputs(), m_window.noteSearch());
+}
+
+} // namespace brivalen

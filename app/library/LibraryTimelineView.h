@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/library/LibraryTimelineDelegate.h"
+#include "app/library/LibraryTimelineModel.h"
+
+#include <QWidget>
+
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QMenu;
+class QToolButton;
+
+namespace brivalen {
+
+class LibraryAgendaHeader;
+class LibraryWindowModel;
+
+// The content column: the bar of active filters, the pages header with its breadcrumb, the agenda
+// header, the search field and the timeline list with its status rows, home rows, notices and
+// sections.
+class LibraryTimelineView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit LibraryTimelineView(LibraryWindowModel &window, QWidget *parent = nullptr);
+
+    LibraryTimelineModel &listModel() { return *m_model; }
+    QListView *list() const { return m_list; }
+    LibraryTimelineDelegate *delegate() const { return m_delegate; }
+    // The "Filtrer" menu of the toolbar, rebuilt from the state each time it opens.
+    QToolButton *filterButton() const { return m_filterButton; }
+    void fillFilterMenu(QMenu *menu);
+    // Runs the action of a row part as a click would.
+    void activate(const QModelIndex &index, LibraryTimelineDelegate::Part part, int which);
+
+Q_SIGNALS:
+    void openSettingsRequested();
+    void saveViewRequested();
+
+private:
+    void refresh();
+    void rebuildFilterBar();
+    void rebuildPagesHeader();
+    void clearLayout(QHBoxLayout *layout);
+
+    LibraryWindowModel &m_window;
+    LibraryTimelineModel *m_model;
+    LibraryTimelineDelegate *m_delegate;
+    QToolButton *m_filterButton;
+    QWidget *m_filterBar;
+    QHBoxLayout *m_filterLayout;
+    QWidget *m_pagesHeader;
+    QHBoxLayout *m_breadcrumbLayout;
+    LibraryAgendaHeader *m_agendaHeader;
+    QLineEdit *m_search;
+    QListView *m_list;
+    bool m_wasSearching = false;
+};
+
+} // namespace brivalen

@@ -1,0 +1,716 @@
+#include "app/library/LibraryWindowState.h"
+
+#include "app/library/LibraryModel.h"
+#include "app/shell/AppLanguageState.h"
+
+#include <QCollator>
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <numeric>
+
+namespace brivalen {
+
+namespace {
+
+QString text(const char *key)
+{
+    return QCoreApplication::translate("LibraryView", key);
+}
+
+QCollator standardCollator()
+{
+    QCollator collator(appLocale());
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+}
+
+bool hasLabel(const QStringList &labels, const QString &wanted)
+{
+    for (const QString &label : labels) {
+        if (label.compare(wanted, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+qint64 wordCount(const QString &text)
+{
+    qint64 words = 0;
+    bool inWord = false;
+    for (const QChar c : text) {
+        const bool space = c.isSpace();
+        if (!space && !inWord)
+            ++words;
+        inWord = !space;
+    }
+    return words;
+}
+
+} // namespace
+
+TimelineMemos TimelineMemos::of(const LibraryModel &model)
+{
+    return {model.filteredMemos(), model.selectedTag(), model.searchText()};
+}
+
+QString dayPageLabelText(DayPageLabel label)
+{
+    switch (label) {
+    case DayPageLabel::addToday:
+        return text(QT_TRANSLATE_NOOP("LibraryView", "Ajouter la page du jour"));
+    case DayPageLabel::openToday:
+        return text(QT_TRANSLATE_NOOP("LibraryView", "Ouvrir la page du jour"));
+    case DayPageLabel::writeForDate:
+        return text(QT_TRANSLATE_NOOP("LibraryView", "Écrire pour cette date"));
+    case DayPageLabel::openPage:
+        return text(QT_TRANSLATE_NOOP("LibraryView", "Ouvrir la page"));
+    }
+    return {};
+}
+
+LibraryWindowState::LibraryWindowState(std::shared_ptr<const WallClock> clock,
+                                       LibraryCalendar calendar)
+    : clock(std::move(clock))
+    , calendar(std::move(calendar))
+{
+    selectedDay = this->clock->now();
+    composingDate = selectedDay;
+}
+
+// --- Journal reload
+
+void LibraryWindowState::applyJournalReload(const QList<JournalKnowledgeSummary> &summaries,
+                                            const QStringList &fileNames,
+                                            const QList<QDateTime> &memoDates)
+{
+    journalSummaries = summaries;
+    journalLoading = false;
+
+    QList<const JournalKnowledgeSummary *> written;
+    QList<QDateTime> writtenDates;
+    qint64 words = 0;
+    bool complete = true;
+    for (const JournalKnowledgeSummary &summary : summaries) {
+        if (summary.unreadable || !summary.createdAt)
+            complete = false;
+        if (summary.unreadable || summaryKind(summary) == JournalDocument::Kind::folder)
+            continue;
+        written.append(&summary);
+        words += wordCount(summary.text);
+        if (summary.createdAt)
+            writtenDates.append(*summary.createdAt);
+    }
+
+    const QDateTime current = now();
+    rhythm = JournalRhythm::compute(writtenDates + memoDates, current, calendar);
+
+    const QList<QDateTime> anniversaryDates =
+        JournalRhythm::anniversaries(writtenDates, current, calendar);
+    anniversaries.clear();
+    if (!anniversaryDates.isEmpty()) {
+        const QSet<QDateTime> wanted(anniversaryDates.begin(), anniversaryDates.end());
+        for (const JournalKnowledgeSummary *summary : written) {
+            if (summary->createdAt && wanted.contains(*summary->createdAt))
+                anniversaries.append(*summary);
+        }
+    }
+
+    overview = JournalOverview{fileNames, writtenDates, words, complete};
+    if (prompt.isEmpty())
+        prompt = dailyPrompt(current, calendar);
+}
+
+// --- Timeline
+
+bool LibraryWindowState::periodContains(const QDateTime &date) const
+{
+    const QDateTime current = now();
+    switch (period) {
+    case JournalPeriod::all:
+        return true;
+    case JournalPeriod::week:
+    case JournalPeriod::month: {
+        const int days = period == JournalPeriod::week ? 6 : 29;
+        QDateTime lower = calendar.startOfDay(calendar.day(current).addDays(-days));
+        if (!lower.isValid())
+            lower = current;
+        return lower <= date && date <= now();
+    }
+    case JournalPeriod::year:
+        return calendar.day(date).year() == calendar.day(current).year();
+    }
+    return true;
+}
+
+bool LibraryWindowState::timelineItemPrecedes(const TimelineItem &a, const TimelineItem &b)
+{
+    // Undated items count as the distant past.
+    if (a.date.has_value() != b.date.has_value())
+        return a.date.has_value();
+    if (!a.date || *a.date == *b.date)
+        return a.id < b.id;
+    return *a.date > *b.date;
+}
+
+bool LibraryWindowState::timelineItemTitlePrecedes(const TimelineItem &a, const TimelineItem &b)
+{
+    const auto title = [](const TimelineItem &item) {
+        return item.isWritten() ? summaryTitle(item.summary()) : item.memo().metadata.title;
+    };
+    return standardCollator().compare(title(a), title(b)) < 0;
+}
+
+QList<TimelineSection> LibraryWindowState::timelineSections(const TimelineMemos &memos,
+                                                            const NoteSearch &search) const
+{
+    const QString query = memos.searchText.trimmed();
+    QSet<QString> hits;
+    if (!query.isEmpty() && search) {
+        for (const JournalKnowledgeSummary &hit : search(query))
+            hits.insert(hit.file.filename);
+    }
+
+    QList<TimelineItem> items;
+    if (scope != JournalScope::voice && !memos.selectedTag) {
+        for (const JournalKnowledgeSummary &summary : journalSummaries) {
+            const JournalDocument::Kind kind = summaryKind(summary);
+            if (kind == JournalDocument::Kind::folder)
+                continue;
+            switch (workspaceSection) {
+            case WorkspaceSection::pages:
+                if (kind != JournalDocument::Kind::page ||
+                    summaryFolders(summary) != selectedFolders)
+                    continue;
+                break;
+            case WorkspaceSection::journal:
+                if (kind != JournalDocument::Kind::journal || !summary.createdAt ||
+                    !calendar.isSameDay(*summary.createdAt, selectedDay))
+                    continue;
+                break;
+            case WorkspaceSection::all:
+                break;
+            }
+            if (selectedNoteTag &&
+                (!summary.organization || !hasLabel(summary.organization->tags, *selectedNoteTag)))
+                continue;
+            if (selectedCollection &&
+                (!summary.organization ||
+                 !hasLabel(summary.organization->collections, *selectedCollection)))
+                continue;
+            if (!query.isEmpty() && !hits.contains(summary.file.filename) &&
+                !summary.matches(query))
+                continue;
+            if (summary.createdAt && !periodContains(*summary.createdAt))
+                continue;
+            items.append(
+                {QStringLiteral("written.") + summary.file.filename, summary.createdAt, summary});
+        }
+    }
+
+    if (scope != JournalScope::written && workspaceSection != WorkspaceSection::pages &&
+        !selectedCollection) {
+        for (const Memo &memo : memos.filteredMemos) {
+            const QDateTime &createdAt = memo.metadata.createdAt;
+            if (!periodContains(createdAt))
+                continue;
+            if (workspaceSection == WorkspaceSection::journal &&
+                !calendar.isSameDay(createdAt, selectedDay))
+                continue;
+            if (selectedNoteTag && !hasLabel(memo.metadata.tags, *selectedNoteTag))
+                continue;
+            items.append({QStringLiteral("voice.") + memo.metadata.id.rawValue(), createdAt, memo});
+        }
+    }
+
+    std::sort(items.begin(), items.end(), timelineItemPrecedes);
+
+    QList<TimelineSection> sections;
+    if (workspaceSection == WorkspaceSection::pages) {
+        if (items.isEmpty())
+            return sections;
+        QList<QString> titles;
+        titles.reserve(items.size());
+        for (const TimelineItem &item : items)
+            titles.append(item.isWritten() ? summaryTitle(item.summary())
+                                           : item.memo().metadata.title);
+        QList<qsizetype> order(items.size());
+        std::iota(order.begin(), order.end(), 0);
+        const QCollator collator = standardCollator();
+        std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+            return collator.compare(titles[a], titles[b]) < 0;
+        });
+        TimelineSection section{
+            QStringLiteral("pages"), text(QT_TRANSLATE_NOOP("LibraryView", "Pages")), {}};
+        section.items.reserve(items.size());
+        for (const qsizetype index : order)
+            section.items.append(std::move(items[index]));
+        sections.append(std::move(section));
+        return sections;
+    }
+
+    for (TimelineItem &item : items) {
+        QString id;
+        QDate day;
+        if (!item.date) {
+            id = QStringLiteral("locked");
+        } else {
+            day = calendar.day(*item.date);
+            id = QString::number(day.isValid() ? day.year() : 0) + QLatin1Char('-') +
+                 QString::number(day.isValid() ? day.month() : 0);
+        }
+        if (sections.isEmpty() || sections.last().id != id) {
+            const QString title =
+                item.date ? calendar.locale.toString(day, QStringLiteral("MMMM yyyy"))
+                          : text(QT_TRANSLATE_NOOP("LibraryView", "Souvenirs à ouvrir"));
+            sections.append({id, title, {}});
+        }
+        sections.last().items.append(std::move(item));
+    }
+    return sections;
+}
+
+QString LibraryWindowState::navigationTitle() const
+{
+    if (scope == JournalScope::voice)
+        return text(QT_TRANSLATE_NOOP("LibraryView", "Souvenirs vocaux"));
+    switch (workspaceSection) {
+    case WorkspaceSection::all:
+        return text(QT_TRANSLATE_NOOP("LibraryView", "Toutes les notes"));
+    case WorkspaceSection::journal:
+        return text(QT_TRANSLATE_NOOP("LibraryView", "Agenda"));
+    case WorkspaceSection::pages:
+        return text(QT_TRANSLATE_NOOP("LibraryView", "Pages"));
+    }
+    return {};
+}
+
+// --- Filters
+
+bool LibraryWindowState::hasActiveFilters() const
+{
+    return selectedNoteTag || selectedCollection || scope != JournalScope::all ||
+           period != JournalPeriod::all;
+}
+
+void LibraryWindowState::clearFilters(LibraryModel *model)
+{
+    selectedNoteTag.reset();
+    selectedCollection.reset();
+    scope = JournalScope::all;
+    period = JournalPeriod::all;
+    clearSelectedTag(model);
+}
+
+void LibraryWindowState::showOrganizationFilter(const std::optional<QString> &tag,
+                                                const std::optional<QString> &collection,
+                                                LibraryModel *model)
+{
+    selectSection(WorkspaceSection::all, {}, model);
+    scope = JournalScope::all;
+    clearSelectedTag(model);
+    selectedNoteTag = tag;
+    selectedCollection = collection;
+}
+
+void LibraryWindowState::toggleMemoTag(LibraryModel &model, const QString &tag)
+{
+    if (model.selectedTag() == tag)
+        model.setSelectedTag(std::nullopt);
+    else
+        model.setSelectedTag(tag);
+}
+
+void LibraryWindowState::clearSelectedTag(LibraryModel *model)
+{
+    if (model)
+        model->setSelectedTag(std::nullopt);
+}
+
+void LibraryWindowState::searchPresentationChanged(LibraryModel *model)
+{
+    if (!searching)
+        return;
+    workspaceSection = WorkspaceSection::all;
+    selectedFolders.clear();
+    clearFilters(model);
+}
+
+// --- Navigation operations
+
+void LibraryWindowState::selectSection(WorkspaceSection section, const QList<QUuid> &folders,
+                                       LibraryModel *model)
+{
+    calendarDestination.reset();
+    openedMemo.reset();
+    selectedNoteTag.reset();
+    selectedCollection.reset();
+    journalPath.clear();
+    showJournalComposer = false;
+    workspaceSection = section;
+    selectedFolders = folders;
+    if (!folders.isEmpty())
+        expandedFolders.insert(folders.last());
+    scope = JournalScope::all;
+    clearSelectedTag(model);
+}
+
+void LibraryWindowState::composeEntry(bool isPage, const std::optional<QList<QUuid>> &folders,
+                                      const std::optional<JournalEntryFile> &file,
+                                      const std::optional<QString> &prompt)
+{
+    if (file) {
+        openPage(*file);
+        return;
+    }
+    calendarDestination.reset();
+    openedMemo.reset();
+    editingDraft.reset();
+    journalPath.clear();
+    composingPrompt = prompt;
+    composingRecordAudio = false;
+    QList<QUuid> path;
+    if (isPage) {
+        path = folders ? *folders : selectedFolders;
+        workspaceSection = WorkspaceSection::pages;
+        selectedFolders = path;
+        scope = JournalScope::all;
+    }
+    composingDocument = JournalDocument{
+        isPage ? JournalDocument::Kind::page : JournalDocument::Kind::journal, path, std::nullopt};
+    composingDate = workspaceSection == WorkspaceSection::journal ? selectedDay : now();
+    // A new composition gets its draft identity from the composer; an entry started from the
+    // agenda is bound to its day.
+    composingDraftID.reset();
+    composingDateSpecificDraft = !isPage && workspaceSection == WorkspaceSection::journal;
+    showJournalComposer = true;
+}
+
+void LibraryWindowState::openPage(const JournalEntryFile &file)
+{
+    calendarDestination.reset();
+    showJournalComposer = false;
+    const auto found =
+        std::find_if(journalSummaries.cbegin(), journalSummaries.cend(),
+                     [&](const JournalKnowledgeSummary &summary) { return summary.file == file; });
+    if (found != journalSummaries.cend() && summaryKind(*found) == JournalDocument::Kind::page) {
+        workspaceSection = WorkspaceSection::pages;
+        selectedFolders = summaryFolders(*found);
+        selectedNoteTag.reset();
+        selectedCollection.reset();
+    } else if (workspaceSection == WorkspaceSection::pages) {
+        workspaceSection = WorkspaceSection::all;
+    }
+    openedMemo.reset();
+    journalPath = {file};
+}
+
+void LibraryWindowState::openMemo(const Memo &memo)
+{
+    journalPath.clear();
+    showJournalComposer = false;
+    openedMemo = memo;
+}
+
+void LibraryWindowState::openDayPage(const QDateTime &date, LibraryModel *model)
+{
+    if (journalLoading)
+        return;
+    selectedDay = date;
+    clearFilters(model);
+    if (model)
+        model->setSearchText(QString());
+    if (const auto entry = selectedDayEntry())
+        openPage(entry->file);
+    else
+        composeEntry(false, std::nullopt, std::nullopt, std::nullopt);
+}
+
+void LibraryWindowState::showCalendarDestination(CalendarDestination destination,
+                                                 const std::optional<QDateTime> &date)
+{
+    journalPath.clear();
+    showJournalComposer = false;
+    workspaceSection = WorkspaceSection::journal;
+    scope = JournalScope::all;
+    searching = false;
+    selectedNoteTag.reset();
+    selectedCollection.reset();
+    openedMemo.reset();
+    if (date) {
+        calendarDate = *date;
+        calendarSelectedDay = *date;
+    }
+    calendarDestination = destination;
+}
+
+void LibraryWindowState::selectBreadcrumbLevel(qsizetype index, LibraryModel *model)
+{
+    if (index < 0 || index >= selectedFolders.size())
+        return;
+    selectSection(WorkspaceSection::pages, selectedFolders.first(index + 1), model);
+}
+
+QString LibraryWindowState::pageText(const QUuid &id) const
+{
+    for (const JournalKnowledgeSummary &summary : journalSummaries) {
+        if (summary.file.id == id)
+            return summary.text;
+    }
+    return QStringLiteral("…");
+}
+
+void LibraryWindowState::beginNewFolder(const QList<QUuid> &parents)
+{
+    renamingFolder.reset();
+    folderParents = parents;
+    folderName.clear();
+    folderPrompt = true;
+}
+
+// --- Home
+
+bool LibraryWindowState::isToday(const QDateTime &date) const
+{
+    return calendar.isSameDay(date, now());
+}
+
+bool LibraryWindowState::showsHomeRows(const std::optional<QString> &searchText) const
+{
+    const bool section =
+        workspaceSection == WorkspaceSection::all ||
+        (workspaceSection == WorkspaceSection::journal && showAgendaPrompt && isToday(selectedDay));
+    return section && !hasActiveFilters() && (!searchText || searchText->isEmpty());
+}
+
+bool LibraryWindowState::showsStreakBanner(const std::optional<QString> &searchText) const
+{
+    return showsHomeRows(searchText) && workspaceSection == WorkspaceSection::all &&
+           (rhythm.current > 0 || !anniversaries.isEmpty());
+}
+
+bool LibraryWindowState::showsPromptCard(const std::optional<QString> &searchText) const
+{
+    return showsHomeRows(searchText) && promptsEnabled && !rhythm.wroteToday && !prompt.isEmpty() &&
+           !journalLoading;
+}
+
+std::optional<JournalKnowledgeSummary> LibraryWindowState::selectedDayEntry() const
+{
+    for (const JournalKnowledgeSummary &summary : journalSummaries) {
+        if (summaryKind(summary) == JournalDocument::Kind::journal && summary.createdAt &&
+            calendar.isSameDay(*summary.createdAt, selectedDay))
+            return summary;
+    }
+    return std::nullopt;
+}
+
+DayPageLabel LibraryWindowState::dayPageLabel() const
+{
+    const bool today = isToday(selectedDay);
+    const bool exists = selectedDayEntry().has_value();
+    if (today)
+        return exists ? DayPageLabel::openToday : DayPageLabel::addToday;
+    return exists ? DayPageLabel::openPage : DayPageLabel::writeForDate;
+}
+
+LibraryWindowState::OverviewFigures
+LibraryWindowState::overviewFigures(const QStringList &journalFileNames, qint64 memoCount) const
+{
+    if (!overview.complete || overview.names != journalFileNames)
+        return {};
+    QSet<QDate> days;
+    for (const QDateTime &date : overview.dates)
+        days.insert(calendar.day(date));
+    return {overview.dates.size() + memoCount, days.size(), overview.words};
+}
+
+QList<Memo> LibraryWindowState::locatedMemos(const QList<Memo> &memos) const
+{
+    QList<Memo> located;
+    for (const Memo &memo : memos) {
+        if (memo.metadata.location)
+            located.append(memo);
+    }
+    return located;
+}
+
+QList<JournalKnowledgeSummary> LibraryWindowState::placedEntries() const
+{
+    QList<JournalKnowledgeSummary> placed;
+    for (const JournalKnowledgeSummary &summary : journalSummaries) {
+        if (summary.place)
+            placed.append(summary);
+    }
+    return placed;
+}
+
+// --- Agenda
+
+QSet<QDateTime> LibraryWindowState::journalDays() const
+{
+    QSet<QDateTime> days;
+    for (const JournalKnowledgeSummary &summary : journalSummaries) {
+        if (summaryKind(summary) != JournalDocument::Kind::journal || summary.unreadable ||
+            !summary.createdAt)
+            continue;
+        days.insert(calendar.startOfDay(*summary.createdAt));
+    }
+    return days;
+}
+
+// --- Sidebar
+
+SidebarItem LibraryWindowState::currentSidebarItem() const
+{
+    if (calendarDestination == CalendarDestination::calendar)
+        return SidebarItem::calendar();
+    if (calendarDestination == CalendarDestination::reminders)
+        return SidebarItem::reminders();
+    if (showJournalComposer && editingDraft)
+        return SidebarItem::note(editingDraft->filename);
+    if (!journalPath.isEmpty())
+        return SidebarItem::note(journalPath.last().filename);
+    if (selectedNoteTag)
+        return SidebarItem::tag(*selectedNoteTag);
+    if (selectedCollection)
+        return SidebarItem::collection(*selectedCollection);
+    switch (workspaceSection) {
+    case WorkspaceSection::all:
+        return SidebarItem::allNotes();
+    case WorkspaceSection::journal:
+        return SidebarItem::agenda();
+    case WorkspaceSection::pages:
+        return selectedFolders.isEmpty() ? SidebarItem::pages()
+                                         : SidebarItem::folder(selectedFolders);
+    }
+    return SidebarItem::allNotes();
+}
+
+void LibraryWindowState::selectSidebarItem(const std::optional<SidebarItem> &item,
+                                           LibraryModel *model)
+{
+    if (!item || *item == currentSidebarItem())
+        return;
+    switch (item->kind) {
+    case SidebarItem::Kind::allNotes:
+        selectSection(WorkspaceSection::all, {}, model);
+        return;
+    case SidebarItem::Kind::agenda:
+        selectSection(WorkspaceSection::journal, {}, model);
+        clearFilters(model);
+        if (model)
+            model->setSearchText(QString());
+        return;
+    case SidebarItem::Kind::calendar:
+        showCalendarDestination(CalendarDestination::calendar, std::nullopt);
+        return;
+    case SidebarItem::Kind::reminders:
+        showCalendarDestination(CalendarDestination::reminders, std::nullopt);
+        return;
+    case SidebarItem::Kind::pages:
+        selectSection(WorkspaceSection::pages, {}, model);
+        return;
+    case SidebarItem::Kind::folder:
+        selectSection(WorkspaceSection::pages, item->path, model);
+        return;
+    case SidebarItem::Kind::tag:
+        showOrganizationFilter(item->text, std::nullopt, model);
+        return;
+    case SidebarItem::Kind::collection:
+        showOrganizationFilter(std::nullopt, item->text, model);
+        return;
+    case SidebarItem::Kind::note:
+        for (const JournalKnowledgeSummary &summary : journalSummaries) {
+            if (summary.file.filename == item->text) {
+                openPage(summary.file);
+                return;
+            }
+        }
+        return;
+    }
+}
+
+QString LibraryWindowState::newItemTitle() const
+{
+    if (calendarDestination == CalendarDestination::calendar)
+        return text(QT_TRANSLATE_NOOP("LibraryView", "Nouvel événement"));
+    if (calendarDestination == CalendarDestination::reminders)
+        return text(QT_TRANSLATE_NOOP("LibraryView", "Nouveau rappel"));
+    if (workspaceSection == WorkspaceSection::pages)
+        return text(QT_TRANSLATE_NOOP("LibraryView", "Nouvelle page"));
+    return text(QT_TRANSLATE_NOOP("LibraryView", "Nouvelle entrée"));
+}
+
+void LibraryWindowState::startNewItem()
+{
+    if (calendarDestination) {
+        ++calendarCreationRequest;
+        return;
+    }
+    journalPath.clear();
+    composeEntry(workspaceSection == WorkspaceSection::pages, std::nullopt, std::nullopt,
+                 std::nullopt);
+}
+
+// --- Detail column
+
+DetailContent LibraryWindowState::detailContent(bool modelExists) const
+{
+    if (showJournalComposer)
+        return DetailContent::newComposition;
+    if (!journalPath.isEmpty())
+        return DetailContent::openedFile;
+    if (openedMemo && modelExists)
+        return DetailContent::memoDetail;
+    return DetailContent::placeholder;
+}
+
+QString LibraryWindowState::composerIdentity() const
+{
+    if (composingDraftID)
+        return composingDraftID->toString(QUuid::WithoutBraces);
+    if (editingDraft)
+        return editingDraft->filename;
+    return QStringLiteral("nouveau");
+}
+
+bool LibraryWindowState::composerDraftScopeResolved() const
+{
+    return !(composingDateSpecificDraft && !editingDraft && !composingDraftID);
+}
+
+void LibraryWindowState::replaceOpenedPageFile(const JournalEntryFile &saved,
+                                               const JournalEntryFile &opened)
+{
+    if (!journalPath.isEmpty() && journalPath.last() == opened)
+        journalPath.last() = saved;
+}
+
+void LibraryWindowState::closeOpenedFile(const JournalEntryFile &opened)
+{
+    if (!journalPath.isEmpty() && journalPath.last() == opened)
+        journalPath.removeLast();
+}
+
+void LibraryWindowState::finishNewComposition(const JournalEntryFile &saved)
+{
+    showJournalComposer = false;
+    journalPath = {saved};
+}
+
+void LibraryWindowState::resumeSelectedDraft()
+{
+    if (!selectedDraft)
+        return;
+    composingDocument.reset();
+    composingDate = now();
+    composingDraftID = selectedDraft->newDraftID;
+    composingDateSpecificDraft = false;
+    editingDraft = selectedDraft->editing;
+    selectedDraft.reset();
+    showJournalComposer = true;
+}
+
+} // namespace brivalen

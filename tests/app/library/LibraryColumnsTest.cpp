@@ -1,0 +1,249 @@
+#include "app/library/LibraryColumns.h"
+
+#include "app/library/LibrarySheets.h"
+#include "app/library/LibrarySidebarView.h"
+#include "app/library/LibraryTimelineView.h"
+#include "app/library/LibraryWindowModel.h"
+#include "tests/app/library/LibraryFixture.h"
+#include "tests/app/library/TimelineFixtures.h"
+
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeView>
+#include <QTreeWidget>
+
+namespace brivalen {
+namespace {
+
+using test::utc;
+
+class LibraryColumnsTest : public test::LibraryFixture {
+protected:
+    LibraryColumnsTest()
+    {
+        m_window =
+            std::make_unique<LibraryWindowModel>(*m_environment, test::calendarIn("Europe/Paris"));
+        m_folder = test::folder(10, QStringLiteral("Voyages <b>gras</b>"));
+        m_inner = test::folder(11, QStringLiteral("Lisbonne"), {m_folder.file.id});
+        m_page = test::page(2, QStringLiteral("Carnet"), {m_folder.file.id});
+        m_entry = test::summary(1, JournalDocument::Kind::journal, utc(2025, 3, 10, 8),
+                                QStringLiteral("Matin au marché"));
+    }
+
+    void show()
+    {
+        m_columns = std::make_unique<LibraryColumns>(*m_window, LibraryDetailFactory{});
+        m_columns->resize(1150, 780);
+        m_columns->show();
+    }
+
+    void load()
+    {
+        m_window->setModel(&model());
+        m_window->applyJournalReload({m_entry, m_folder, m_inner, m_page}, {});
+    }
+
+    template <typename T> T *find(const QString &name) const
+    {
+        return m_columns->findChild<T *>(name);
+    }
+
+    QModelIndex sidebarRow(const SidebarItem &item) const
+    {
+        return m_columns->sidebar()->sidebarModel().indexOf(item);
+    }
+
+    void click(const QModelIndex &index)
+    {
+        QTreeView *tree = m_columns->sidebar()->tree();
+        tree->scrollTo(index);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
+    }
+
+    std::unique_ptr<LibraryWindowModel> m_window;
+    std::unique_ptr<LibraryColumns> m_columns;
+    JournalKnowledgeSummary m_folder, m_inner, m_page, m_entry;
+};
+
+TEST_F(LibraryColumnsTest, ContentWaitsForTheModelAndTheLayoutFollowsTheSection)
+{
+    show();
+    EXPECT_TRUE(find<QWidget>(QStringLiteral("journal.content"))->isVisible());
+    EXPECT_TRUE(find<QWidget>(QStringLiteral("journal.content.waiting"))->isVisible());
+    EXPECT_TRUE(find<QWidget>(QStringLiteral("journal.detail.placeholder")));
+    load();
+    EXPECT_TRUE(find<QListView>(QStringLiteral("journal.timeline.list"))->isVisible());
+
+    click(sidebarRow(SidebarItem::pages()));
+    EXPECT_EQ(m_window->state().workspaceSection, WorkspaceSection::pages);
+    EXPECT_FALSE(find<QWidget>(QStringLiteral("journal.content"))->isVisible());
+
+    click(sidebarRow(SidebarItem::calendar()));
+    EXPECT_EQ(m_window->state().calendarDestination, CalendarDestination::calendar);
+    EXPECT_FALSE(find<QWidget>(QStringLiteral("journal.content"))->isVisible());
+    EXPECT_EQ(find<QToolButton>(QStringLiteral("journal.sidebar.new"))->text(),
+              QStringLiteral("Nouvel événement"));
+
+    click(sidebarRow(SidebarItem::allNotes()));
+    EXPECT_TRUE(find<QWidget>(QStringLiteral("journal.content"))->isVisible());
+    EXPECT_EQ(m_columns->navigationTitle(), QStringLiteral("Toutes les notes"));
+}
+
+TEST_F(LibraryColumnsTest, TreeClicksSelectFoldersOpenPagesAndTheSelectionFollowsTheState)
+{
+    show();
+    load();
+    QTreeView *tree = m_columns->sidebar()->tree();
+    const SidebarItem folder = SidebarItem::folder({m_folder.file.id});
+    click(sidebarRow(folder));
+    EXPECT_EQ(m_window->state().selectedFolders, QList<QUuid>{m_folder.file.id});
+    EXPECT_TRUE(m_window->state().expandedFolders.contains(m_folder.file.id));
+    EXPECT_EQ(tree->currentIndex(), sidebarRow(folder));
+    // A name's markup is taken as text, never drawn: the row holds the plain title.
+    EXPECT_EQ(sidebarRow(folder).data().toString(), QStringLiteral("Voyages gras"));
+    m_folder.displayTitle = QStringLiteral("Voyages <b>gras</b>");
+    m_window->applyJournalReload({m_entry, m_folder, m_inner, m_page}, {});
+    EXPECT_EQ(sidebarRow(folder).data().toString(), QStringLiteral("Voyages <b>gras</b>"));
+
+    click(sidebarRow(SidebarItem::note(m_page.file.filename)));
+    EXPECT_EQ(m_window->state().journalPath, QList<JournalEntryFile>{m_page.file});
+    EXPECT_EQ(m_window->state().currentSidebarItem(), SidebarItem::note(m_page.file.filename));
+
+    m_window->change([](LibraryWindowState &state, LibraryModel *) {
+        state.selectedNoteTag = QStringLiteral("x");
+        state.journalPath.clear();
+    });
+    EXPECT_EQ(m_window->state().currentSidebarItem(), SidebarItem::tag(QStringLiteral("x")));
+}
+
+TEST_F(LibraryColumnsTest, FolderMenuDisablesTooDeepSubfolders)
+{
+    QList<JournalKnowledgeSummary> chain;
+    QList<QUuid> path;
+    for (int depth = 0; depth < 12; ++depth) {
+        chain.append(test::folder(200 + depth, QStringLiteral("N%1").arg(depth), path));
+        path.append(chain.last().file.id);
+    }
+    show();
+    m_window->setModel(&model());
+    m_window->change([&](LibraryWindowState &state, LibraryModel *) {
+        state.expandedFolders = QSet<QUuid>(path.begin(), path.end());
+    });
+    m_window->applyJournalReload(chain, {});
+    LibrarySidebarView *sidebar = m_columns->sidebar();
+    const auto newFolderEnabled = [&](const QList<QUuid> &folderPath) {
+        QMenu menu;
+        sidebar->fillFolderMenu(&menu,
+                                sidebar->sidebarModel().indexOf(SidebarItem::folder(folderPath)));
+        QAction *action = menu.findChild<QAction *>(QStringLiteral("journal.folder.newFolder"));
+        return action && action->isEnabled();
+    };
+    EXPECT_TRUE(newFolderEnabled(path.first(11)));
+    EXPECT_FALSE(newFolderEnabled(path.first(12)));
+}
+
+TEST_F(LibraryColumnsTest, FilterMenuAndChips)
+{
+    show();
+    load();
+    LibraryTimelineView *timeline = m_columns->timeline();
+    QWidget *bar = find<QWidget>(QStringLiteral("journal.filters.bar"));
+    EXPECT_FALSE(bar->isVisible());
+
+    QMenu menu;
+    timeline->fillFilterMenu(&menu);
+    EXPECT_FALSE(menu.findChild<QAction *>(QStringLiteral("journal.filters.clearAll")));
+    menu.findChild<QAction *>(QStringLiteral("journal.filters.scope.voice"))->trigger();
+    EXPECT_EQ(m_window->state().scope, JournalScope::voice);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(m_columns->navigationTitle(), QStringLiteral("Souvenirs vocaux"));
+
+    QMenu again;
+    timeline->fillFilterMenu(&again);
+    EXPECT_FALSE(again.findChild<QAction *>(QStringLiteral("journal.filters.saveView")));
+    EXPECT_TRUE(again.findChild<QAction *>(QStringLiteral("journal.filters.clearAll")));
+
+    model().setSearchText(QStringLiteral("marché"));
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("journal.filters.clear")), Qt::LeftButton);
+    EXPECT_EQ(m_window->state().scope, JournalScope::all);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(model().searchText(), QStringLiteral("marché"));
+}
+
+TEST_F(LibraryColumnsTest, HomeRowsAndTheQuestionOfTheDay)
+{
+    m_clock->set(utc(2025, 3, 10, 12));
+    show();
+    m_window->setModel(&model());
+    m_window->applyJournalReload({m_folder}, {});
+    LibraryTimelineModel &rows = m_columns->timeline()->listModel();
+    qsizetype prompt = -1;
+    for (qsizetype i = 0; i < rows.rows().size(); ++i) {
+        if (rows.rows()[i].kind == LibraryTimelineModel::RowKind::promptCard)
+            prompt = i;
+    }
+    ASSERT_GE(prompt, 0);
+    const QString first = m_window->state().prompt;
+    m_columns->timeline()->activate(rows.index(int(prompt)),
+                                    LibraryTimelineDelegate::Part::promptAnother, -1);
+    EXPECT_EQ(m_window->state().prompt, nextDailyPrompt(first));
+    m_columns->timeline()->activate(rows.index(int(prompt)),
+                                    LibraryTimelineDelegate::Part::promptWrite, -1);
+    EXPECT_TRUE(m_window->state().showJournalComposer);
+    EXPECT_EQ(m_window->state().composingPrompt, nextDailyPrompt(first));
+}
+
+TEST_F(LibraryColumnsTest, AgendaHeaderOpensTheDayAndTheCalendar)
+{
+    m_clock->set(utc(2025, 3, 10, 12));
+    show();
+    load();
+    click(sidebarRow(SidebarItem::agenda()));
+    auto *open = find<QPushButton>(QStringLiteral("journal.calendar.open"));
+    ASSERT_TRUE(open && open->isVisible());
+    EXPECT_EQ(open->text(), QStringLiteral("Ouvrir"));
+    EXPECT_EQ(open->accessibleName(), QStringLiteral("Ouvrir la page du jour"));
+    QTest::mouseClick(open, Qt::LeftButton);
+    EXPECT_EQ(m_window->state().journalPath, QList<JournalEntryFile>{m_entry.file});
+
+    m_window->change([](LibraryWindowState &state, LibraryModel *) {
+        state.journalPath.clear();
+        state.workspaceSection = WorkspaceSection::journal;
+    });
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("journal.agenda.calendar")), Qt::LeftButton);
+    EXPECT_EQ(m_window->state().calendarDestination, CalendarDestination::calendar);
+    EXPECT_EQ(m_window->state().calendarDate, m_window->state().selectedDay);
+}
+
+TEST_F(LibraryColumnsTest, TagsSheetRunsOneChangeAndShowsFailures)
+{
+    QList<std::tuple<JournalOrganization::Group, QString, std::optional<QString>>> calls;
+    std::function<void(bool)> finish;
+    JournalOrganizationManager sheet({QStringLiteral("Voyage")}, {}, true,
+                                     [&](JournalOrganization::Group group, const QString &name,
+                                         const std::optional<QString> &newName,
+                                         std::function<void(bool)> done) {
+                                         calls.append({group, name, newName});
+                                         finish = std::move(done);
+                                     });
+    sheet.show();
+    sheet.state().beginRename(JournalOrganization::Group::tag, QStringLiteral("Voyage"));
+    sheet.state().setName(QStringLiteral(" Voyages "));
+    sheet.run(sheet.state().confirmRename());
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(std::get<2>(calls.first()), QStringLiteral("Voyages"));
+    EXPECT_FALSE(sheet.list()->isEnabled());
+    sheet.state().beginDelete(JournalOrganization::Group::tag, QStringLiteral("Voyage"));
+    sheet.run(sheet.state().confirmDelete());
+    EXPECT_EQ(calls.size(), 1);
+    finish(false);
+    EXPECT_TRUE(sheet.list()->isEnabled());
+    EXPECT_TRUE(sheet.findChild<QWidget *>(QStringLiteral("journal.organization.failure")));
+}
+
+} // namespace
+} // namespace brivalen

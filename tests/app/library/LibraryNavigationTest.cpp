@@ -1,0 +1,323 @@
+#include "app/library/LibraryWindowState.h"
+
+#include "tests/app/library/TimelineFixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace brivalen {
+namespace {
+
+using test::page;
+using test::summary;
+using Kind = JournalDocument::Kind;
+
+QDateTime paris(int y, int mo, int d, int h = 12, int mi = 0, int s = 0)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s), QTimeZone("Europe/Paris"));
+}
+
+class LibraryNavigationTest : public ::testing::Test {
+protected:
+    LibraryNavigationTest()
+        : m_fixture(paris(2025, 3, 10, 13))
+    {
+        m_folder = test::folder(10, QStringLiteral("Voyages"));
+        m_page = page(2, QStringLiteral("Lisbonne"), {m_folder.file.id});
+        m_entry = summary(1, Kind::journal, paris(2025, 3, 10, 8), QStringLiteral("Matin"));
+        state().journalSummaries = {m_entry, m_page, m_folder};
+    }
+
+    LibraryWindowState &state() { return m_fixture.state; }
+
+    test::StateFixture m_fixture;
+    JournalKnowledgeSummary m_folder;
+    JournalKnowledgeSummary m_page;
+    JournalKnowledgeSummary m_entry;
+};
+
+TEST_F(LibraryNavigationTest, ANewWindowShowsAllNotesWithNothingOpen)
+{
+    EXPECT_EQ(state().workspaceSection, WorkspaceSection::all);
+    EXPECT_TRUE(state().selectedFolders.isEmpty());
+    EXPECT_TRUE(state().expandedFolders.isEmpty());
+    EXPECT_TRUE(state().journalPath.isEmpty());
+    EXPECT_FALSE(state().openedMemo);
+    EXPECT_EQ(state().currentSidebarItem(), SidebarItem::allNotes());
+    EXPECT_EQ(state().detailContent(true), DetailContent::placeholder);
+    EXPECT_EQ(state().navigationTitle(), QStringLiteral("Toutes les notes"));
+}
+
+TEST_F(LibraryNavigationTest, CurrentItemFollowsTheStateInItsOrder)
+{
+    struct Row {
+        const char *name;
+        std::function<void(LibraryWindowState &)> setUp;
+        SidebarItem expected;
+    };
+    const QList<Row> rows = {
+        {"calendar wins over everything",
+         [&](LibraryWindowState &s) {
+             s.journalPath = {m_page.file};
+             s.selectedNoteTag = QStringLiteral("x");
+             s.calendarDestination = CalendarDestination::calendar;
+         },
+         SidebarItem::calendar()},
+        {"reminders",
+         [](LibraryWindowState &s) { s.calendarDestination = CalendarDestination::reminders; },
+         SidebarItem::reminders()},
+        {"composer on an existing entry",
+         [&](LibraryWindowState &s) {
+             s.showJournalComposer = true;
+             s.editingDraft = m_entry.file;
+             s.journalPath = {m_page.file};
+         },
+         SidebarItem::note(m_entry.file.filename)},
+        {"an opened entry wins over a tag",
+         [&](LibraryWindowState &s) {
+             s.journalPath = {m_entry.file, m_page.file};
+             s.selectedNoteTag = QStringLiteral("x");
+         },
+         SidebarItem::note(m_page.file.filename)},
+        {"composer on a new entry follows the filters",
+         [](LibraryWindowState &s) {
+             s.showJournalComposer = true;
+             s.selectedCollection = QStringLiteral("Été");
+         },
+         SidebarItem::collection(QStringLiteral("Été"))},
+        {"tag", [](LibraryWindowState &s) { s.selectedNoteTag = QStringLiteral("x"); },
+         SidebarItem::tag(QStringLiteral("x"))},
+        {"agenda", [](LibraryWindowState &s) { s.workspaceSection = WorkspaceSection::journal; },
+         SidebarItem::agenda()},
+        {"pages root", [](LibraryWindowState &s) { s.workspaceSection = WorkspaceSection::pages; },
+         SidebarItem::pages()},
+        {"folder",
+         [&](LibraryWindowState &s) {
+             s.workspaceSection = WorkspaceSection::pages;
+             s.selectedFolders = {m_folder.file.id};
+         },
+         SidebarItem::folder({m_folder.file.id})},
+    };
+    const LibraryWindowState initial = state();
+    for (const Row &row : rows) {
+        LibraryWindowState s = initial;
+        row.setUp(s);
+        EXPECT_EQ(s.currentSidebarItem(), row.expected) << row.name;
+    }
+}
+
+TEST_F(LibraryNavigationTest, SelectingAnItemMakesItCurrentAndSelectingItAgainChangesNothing)
+{
+    const QList<SidebarItem> items = {
+        SidebarItem::agenda(),
+        SidebarItem::calendar(),
+        SidebarItem::reminders(),
+        SidebarItem::pages(),
+        SidebarItem::folder({m_folder.file.id}),
+        SidebarItem::tag(QStringLiteral("Voyage")),
+        SidebarItem::collection(QStringLiteral("Voyage")),
+        SidebarItem::note(m_page.file.filename),
+        SidebarItem::note(m_entry.file.filename),
+        SidebarItem::allNotes(),
+    };
+    for (const SidebarItem &item : items) {
+        state().selectSidebarItem(item, nullptr);
+        EXPECT_EQ(state().currentSidebarItem(), item) << int(item.kind);
+
+        LibraryWindowState before = state();
+        state().period = JournalPeriod::year;
+        before.period = JournalPeriod::year;
+        state().selectSidebarItem(item, nullptr);
+        EXPECT_EQ(state().period, JournalPeriod::year) << int(item.kind);
+        EXPECT_EQ(state().journalPath, before.journalPath);
+        EXPECT_EQ(state().workspaceSection, before.workspaceSection);
+        state().period = JournalPeriod::all;
+    }
+    EXPECT_NE(SidebarItem::tag(QStringLiteral("x")), SidebarItem::collection(QStringLiteral("x")));
+    EXPECT_NE(qHash(SidebarItem::tag(QStringLiteral("x"))),
+              qHash(SidebarItem::collection(QStringLiteral("x"))));
+}
+
+TEST_F(LibraryNavigationTest, SelectionsSetTheNavigationFields)
+{
+    state().selectSidebarItem(SidebarItem::folder({m_folder.file.id}), nullptr);
+    EXPECT_EQ(state().workspaceSection, WorkspaceSection::pages);
+    EXPECT_TRUE(state().expandedFolders.contains(m_folder.file.id));
+
+    state().selectSidebarItem(SidebarItem::tag(QStringLiteral("Voyage")), nullptr);
+    EXPECT_EQ(state().workspaceSection, WorkspaceSection::all);
+    EXPECT_TRUE(state().selectedFolders.isEmpty());
+    EXPECT_EQ(state().selectedNoteTag, QStringLiteral("Voyage"));
+    EXPECT_FALSE(state().selectedCollection);
+
+    // A note no longer among the summaries does nothing.
+    const LibraryWindowState before = state();
+    state().selectSidebarItem(SidebarItem::note(QStringLiteral("gone.entry")), nullptr);
+    EXPECT_EQ(state().currentSidebarItem(), before.currentSidebarItem());
+    state().selectSidebarItem(std::nullopt, nullptr);
+    EXPECT_EQ(state().currentSidebarItem(), before.currentSidebarItem());
+}
+
+TEST_F(LibraryNavigationTest, OpeningAPageOrAnEntry)
+{
+    state().selectedNoteTag = QStringLiteral("x");
+    state().calendarDestination = CalendarDestination::calendar;
+    state().openPage(m_page.file);
+    EXPECT_EQ(state().workspaceSection, WorkspaceSection::pages);
+    EXPECT_EQ(state().selectedFolders, QList<QUuid>{m_folder.file.id});
+    EXPECT_FALSE(state().selectedNoteTag);
+    EXPECT_FALSE(state().calendarDestination);
+    EXPECT_EQ(state().journalPath, QList<JournalEntryFile>{m_page.file});
+    EXPECT_EQ(state().detailContent(true), DetailContent::openedFile);
+
+    state().openPage(m_entry.file);
+    EXPECT_EQ(state().workspaceSection, WorkspaceSection::all);
+
+    state().openMemo(test::memo(paris(2025, 3, 1), 1));
+    EXPECT_TRUE(state().journalPath.isEmpty());
+    EXPECT_EQ(state().detailContent(true), DetailContent::memoDetail);
+    EXPECT_EQ(state().detailContent(false), DetailContent::placeholder);
+}
+
+TEST_F(LibraryNavigationTest, DayPageOpensOrStartsTheEntryOfTheDay)
+{
+    EXPECT_EQ(state().dayPageLabel(), DayPageLabel::openToday);
+    state().selectedDay = paris(2025, 3, 9);
+    EXPECT_EQ(state().dayPageLabel(), DayPageLabel::writeForDate);
+    state().selectedDay = paris(2025, 3, 10, 23, 59);
+    EXPECT_EQ(dayPageLabelText(state().dayPageLabel()), QStringLiteral("Ouvrir la page du jour"));
+
+    // While the journal loads nothing changes.
+    state().openDayPage(paris(2025, 3, 1), nullptr);
+    EXPECT_EQ(state().selectedDay, paris(2025, 3, 10, 23, 59));
+
+    state().journalLoading = false;
+    state().scope = JournalScope::voice;
+    state().openDayPage(paris(2025, 3, 10, 6), nullptr);
+    EXPECT_EQ(state().scope, JournalScope::all);
+    EXPECT_EQ(state().journalPath, QList<JournalEntryFile>{m_entry.file});
+
+    state().workspaceSection = WorkspaceSection::journal;
+    state().openDayPage(paris(2025, 3, 2, 6), nullptr);
+    EXPECT_TRUE(state().showJournalComposer);
+    EXPECT_EQ(state().composingDate, paris(2025, 3, 2, 6));
+    EXPECT_EQ(state().composingDocument->kind, Kind::journal);
+    EXPECT_FALSE(state().composerDraftScopeResolved());
+    EXPECT_EQ(state().composerIdentity(), QStringLiteral("nouveau"));
+    EXPECT_EQ(state().detailContent(true), DetailContent::newComposition);
+}
+
+TEST_F(LibraryNavigationTest, JournalDaysAroundMidnight)
+{
+    JournalKnowledgeSummary late = summary(20, Kind::journal, paris(2025, 3, 4, 23, 59));
+    JournalKnowledgeSummary early = summary(21, std::nullopt, paris(2025, 3, 5, 0, 1));
+    JournalKnowledgeSummary same = summary(22, Kind::journal, paris(2025, 3, 5, 22));
+    JournalKnowledgeSummary unreadable = summary(23, Kind::journal, paris(2025, 3, 6));
+    unreadable.unreadable = true;
+    JournalKnowledgeSummary undated = summary(24, Kind::journal, std::nullopt);
+    JournalKnowledgeSummary dayPage = page(25, QStringLiteral("p"));
+    state().journalSummaries = {late, early, same, unreadable, undated, dayPage, m_folder};
+    const QTimeZone zone("Europe/Paris");
+    EXPECT_EQ(state().journalDays(), (QSet<QDateTime>{QDate(2025, 3, 4).startOfDay(zone),
+                                                      QDate(2025, 3, 5).startOfDay(zone)}));
+}
+
+TEST_F(LibraryNavigationTest, CalendarDestinationLeavesTheJournal)
+{
+    state().searching = true;
+    state().journalPath = {m_page.file};
+    state().selectedCollection = QStringLiteral("c");
+    state().showCalendarDestination(CalendarDestination::reminders, std::nullopt);
+    EXPECT_EQ(state().workspaceSection, WorkspaceSection::journal);
+    EXPECT_FALSE(state().searching);
+    EXPECT_FALSE(state().selectedCollection);
+    EXPECT_TRUE(state().journalPath.isEmpty());
+    EXPECT_FALSE(state().calendarDate);
+    EXPECT_EQ(state().newItemTitle(), QStringLiteral("Nouveau rappel"));
+
+    state().selectedDay = paris(2025, 4, 2);
+    state().showCalendarDestination(CalendarDestination::calendar, state().selectedDay);
+    EXPECT_EQ(state().calendarDate, paris(2025, 4, 2));
+    EXPECT_EQ(state().calendarSelectedDay, paris(2025, 4, 2));
+    state().startNewItem();
+    EXPECT_EQ(state().calendarCreationRequest, 1);
+    EXPECT_FALSE(state().showJournalComposer);
+}
+
+TEST_F(LibraryNavigationTest, ComposerCallbacksKeepThePath)
+{
+    const JournalKnowledgeSummary saved = page(30, QStringLiteral("v2"));
+    state().journalPath = {m_entry.file, m_page.file};
+    state().replaceOpenedPageFile(saved.file, m_entry.file);
+    EXPECT_EQ(state().journalPath, (QList<JournalEntryFile>{m_entry.file, m_page.file}));
+    state().replaceOpenedPageFile(saved.file, m_page.file);
+    EXPECT_EQ(state().journalPath, (QList<JournalEntryFile>{m_entry.file, saved.file}));
+    state().closeOpenedFile(m_page.file);
+    EXPECT_EQ(state().journalPath.size(), 2);
+    state().closeOpenedFile(saved.file);
+    EXPECT_EQ(state().journalPath, QList<JournalEntryFile>{m_entry.file});
+
+    JournalDraftReference draft;
+    draft.newDraftID = QUuid::createUuid();
+    state().selectedDraft = draft;
+    state().resumeSelectedDraft();
+    EXPECT_TRUE(state().showJournalComposer);
+    EXPECT_FALSE(state().selectedDraft);
+    EXPECT_EQ(state().composerIdentity(), draft.newDraftID->toString(QUuid::WithoutBraces));
+    EXPECT_TRUE(state().composerDraftScopeResolved());
+    state().finishNewComposition(saved.file);
+    EXPECT_FALSE(state().showJournalComposer);
+    EXPECT_EQ(state().journalPath, QList<JournalEntryFile>{saved.file});
+}
+
+TEST_F(LibraryNavigationTest, ReloadComputesRhythmAnniversariesOverviewAndKeepsTheQuestion)
+{
+    JournalKnowledgeSummary lastYear =
+        summary(40, Kind::page, paris(2024, 3, 10, 20), QStringLiteral("Un  an\tplus tôt"));
+    JournalKnowledgeSummary unreadable = summary(41, Kind::journal, paris(2024, 3, 10, 8));
+    unreadable.unreadable = true;
+    const QList<JournalKnowledgeSummary> summaries = {m_entry, lastYear, m_folder, unreadable};
+    const QStringList names = {QStringLiteral("a"), QStringLiteral("b")};
+    state().applyJournalReload(summaries, names, {paris(2025, 3, 9)});
+
+    EXPECT_FALSE(state().journalLoading);
+    EXPECT_EQ(state().rhythm, (JournalRhythm{2, 2, true}));
+    ASSERT_EQ(state().anniversaries.size(), 1);
+    EXPECT_EQ(state().anniversaries.first().file, lastYear.file);
+    EXPECT_EQ(state().overview.words, 5);
+    EXPECT_FALSE(state().overview.complete);
+    EXPECT_EQ(state().overviewFigures(names, 1), LibraryWindowState::OverviewFigures{});
+    const QString question = dailyPrompt(paris(2025, 3, 10, 13), state().calendar);
+    EXPECT_EQ(state().prompt, question);
+
+    state().prompt = nextDailyPrompt(question);
+    state().applyJournalReload({m_entry, lastYear}, names, {});
+    EXPECT_EQ(state().prompt, nextDailyPrompt(question));
+    EXPECT_EQ(state().overviewFigures(names, 3), (LibraryWindowState::OverviewFigures{5, 2, 5}));
+    EXPECT_EQ(state().overviewFigures({QStringLiteral("a")}, 3),
+              LibraryWindowState::OverviewFigures{});
+}
+
+TEST_F(LibraryNavigationTest, HomeRowsShowOnlyWithoutFiltersOrSearch)
+{
+    state().applyJournalReload({m_folder}, {}, {});
+    EXPECT_TRUE(state().showsPromptCard(std::nullopt));
+    EXPECT_FALSE(state().showsStreakBanner(QString()));
+    EXPECT_FALSE(state().showsPromptCard(QStringLiteral(" ")));
+    state().period = JournalPeriod::week;
+    EXPECT_FALSE(state().showsPromptCard(QString()));
+    state().period = JournalPeriod::all;
+    state().workspaceSection = WorkspaceSection::journal;
+    EXPECT_FALSE(state().showsPromptCard(QString()));
+    state().showAgendaPrompt = true;
+    EXPECT_TRUE(state().showsPromptCard(QString()));
+    state().selectedDay = paris(2025, 3, 9);
+    EXPECT_FALSE(state().showsPromptCard(QString()));
+
+    state().workspaceSection = WorkspaceSection::all;
+    state().applyJournalReload({m_entry}, {}, {});
+    EXPECT_TRUE(state().showsStreakBanner(QString()));
+    EXPECT_FALSE(state().showsPromptCard(QString())); // written today
+}
+
+} // namespace
+} // namespace brivalen

@@ -1,0 +1,241 @@
+#include "tests/screens/ScreenCatalog.h"
+
+#include "app/library/JournalOverviewCards.h"
+#include "app/library/LibraryColumns.h"
+#include "app/library/LibraryModel.h"
+#include "app/library/LibrarySheets.h"
+#include "app/library/LibraryWindowModel.h"
+#include "app/library/SyncControl.h"
+#include "app/shell/BrivalenApp.h"
+#include "core/notes/JournalDraftStore.h"
+#include "tests/support/TestFiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QTimeZone>
+#include <QTimer>
+
+namespace brivalen::screens {
+
+namespace {
+
+QDateTime local(int year, int month, int day, int hour = 12, int minute = 0)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute), QTimeZone::systemTimeZone());
+}
+
+QUuid numbered(int number)
+{
+    return QUuid(
+        QStringLiteral("00000000-0000-4000-8000-%1").arg(number, 12, 10, QLatin1Char('0')));
+}
+
+JournalKnowledgeSummary note(int number, JournalDocument::Kind kind, const QDateTime &createdAt,
+                             const QString &text, const QList<QUuid> &folders = {})
+{
+    JournalKnowledgeSummary summary;
+    summary.file.id = numbered(number);
+    summary.file.digest = QString::number(number).rightJustified(64, QLatin1Char('d'));
+    summary.file.filename = summary.file.id.toString(QUuid::WithoutBraces) + QLatin1Char('.') +
+                            summary.file.digest + QStringLiteral(".entry");
+    summary.file.directory = kind == JournalDocument::Kind::journal ? QStringLiteral("journal/2025")
+                                                                    : QStringLiteral("pages/a");
+    summary.createdAt = createdAt;
+    summary.text = text;
+    summary.document = JournalDocument{kind, folders, std::nullopt};
+    return summary;
+}
+
+void addMemo(ScreenContext &context, const QDateTime &createdAt, const QString &title,
+             const QStringList &tags)
+{
+    const MemoID id(createdAt);
+    MemoMetadata metadata;
+    metadata.id = id;
+    metadata.createdAt = createdAt;
+    metadata.durationMs = 95000;
+    metadata.audio = AudioDescriptor{VaultLayout::audioFileName(id, createdAt, false),
+                                     QStringLiteral("aac-lc"),
+                                     48000,
+                                     1,
+                                     96000,
+                                     744000,
+                                     QString(64, QLatin1Char('a'))};
+    metadata.title = title;
+    metadata.tags = tags;
+    metadata.origin = Origin{QStringLiteral("portable"), QStringLiteral("1.0.0")};
+    metadata.updatedAt = FieldTimestamps::uniform(createdAt);
+    const QString audio = context.temporaryFolder + QStringLiteral("/") + id.rawValue();
+    test::writeFile(audio, QByteArray(1024, 'a'));
+    context.app.environment().store().insert(audio, metadata);
+}
+
+// A window state over the fixture vault: a few memos, entries, pages in nested folders, one
+// anniversary and one draft.
+struct Fixture {
+    LibraryWindowModel *window;
+    LibraryModel *model;
+    QList<JournalKnowledgeSummary> summaries;
+};
+
+Fixture fixture(ScreenContext &context, QObject *owner)
+{
+    static bool filled = false;
+    const QDateTime now = QDateTime::currentDateTime();
+    if (!filled) {
+        filled = true;
+        addMemo(context, now.addDays(-1), QStringLiteral("Idée pour le jardin"),
+                {QStringLiteral("maison")});
+        addMemo(context, now.addDays(-3), QStringLiteral("Appel avec Camille"),
+                {QStringLiteral("famille"), QStringLiteral("maison")});
+        const QString drafts = QFileInfo(context.app.environment().layout().root())
+                                   .dir()
+                                   .filePath(QStringLiteral("JournalDrafts"));
+        const QUuid id = QUuid::createUuid();
+        JournalDraft::Fields fields;
+        fields.id = id;
+        fields.createdAt = now;
+        fields.text = QStringLiteral("# Week-end à Lisbonne\nLe tram 28, les azulejos…");
+        JournalDraftStore(drafts, id).save(JournalDraft::make(fields), std::nullopt);
+    }
+    auto *sync = new OfflineSyncControl(owner);
+    BrivalenApp &app = context.app;
+    auto *model =
+        new LibraryModel(app.environment(), &app.vault(), *sync, app.recordingFinalizer(), owner);
+    model->reload();
+    auto *window = new LibraryWindowModel(app.environment(), LibraryCalendar::current(), owner);
+    window->setModel(model);
+
+    QList<JournalKnowledgeSummary> summaries;
+    const QUuid travels = numbered(100);
+    const QUuid portugal = numbered(101);
+    summaries.append(note(100, JournalDocument::Kind::folder, now, QStringLiteral("Voyages")));
+    summaries.append(
+        note(101, JournalDocument::Kind::folder, now, QStringLiteral("Portugal"), {travels}));
+    summaries.append(note(102, JournalDocument::Kind::folder, now, QStringLiteral("Maison")));
+    summaries.append(note(1, JournalDocument::Kind::journal, now.addDays(-2),
+                          QStringLiteral("Marché du matin\nDes fraises, enfin.")));
+    JournalKnowledgeSummary tagged = note(2, JournalDocument::Kind::journal, now.addDays(-1),
+                                          QStringLiteral("Soirée chez Léa\nUn dîner très réussi."));
+    tagged.organization =
+        JournalOrganization::make({QStringLiteral("amis")}, {QStringLiteral("Été")});
+    summaries.append(tagged);
+    summaries.append(note(3, JournalDocument::Kind::journal, now.addYears(-2),
+                          QStringLiteral("Premier jour au nouveau travail")));
+    summaries.append(note(4, JournalDocument::Kind::page, now.addDays(-10),
+                          QStringLiteral("Itinéraire Lisbonne"), {travels, portugal}));
+    summaries.append(note(5, JournalDocument::Kind::page, now.addDays(-12),
+                          QStringLiteral("Liste pour Porto"), {travels, portugal}));
+    summaries.append(
+        note(6, JournalDocument::Kind::page, now.addDays(-40), QStringLiteral("Recettes")));
+    return {window, model, summaries};
+}
+
+// The whole window, after the setup has brought its state where the screen wants it.
+QWidget *columns(ScreenContext &context, bool load,
+                 const std::function<void(LibraryWindowState &, LibraryModel *)> &setUp)
+{
+    auto *owner = new QObject;
+    Fixture made = fixture(context, owner);
+    if (load)
+        made.window->applyJournalReload(made.summaries, {});
+    made.window->change(setUp);
+    auto *widget = new LibraryColumns(*made.window, LibraryDetailFactory{});
+    owner->setParent(widget);
+    // Let the draft previews arrive.
+    QEventLoop loop;
+    QTimer::singleShot(300, &loop, &QEventLoop::quit);
+    loop.exec();
+    return widget;
+}
+
+QWidget *home(ScreenContext &context)
+{
+    return columns(context, true, [](LibraryWindowState &, LibraryModel *) {});
+}
+
+QWidget *agenda(ScreenContext &context)
+{
+    return columns(context, true, [](LibraryWindowState &state, LibraryModel *model) {
+        state.selectSidebarItem(SidebarItem::agenda(), model);
+    });
+}
+
+QWidget *nestedFolder(ScreenContext &context)
+{
+    return columns(context, true, [](LibraryWindowState &state, LibraryModel *model) {
+        state.expandedFolders.insert(numbered(100));
+        state.selectSidebarItem(SidebarItem::folder({numbered(100), numbered(101)}), model);
+        state.openPage(state.journalSummaries.at(6).file);
+    });
+}
+
+QWidget *filteredEmpty(ScreenContext &context)
+{
+    return columns(context, true, [](LibraryWindowState &state, LibraryModel *model) {
+        state.showOrganizationFilter(QStringLiteral("amis"), std::nullopt, model);
+        state.period = JournalPeriod::week;
+        state.scope = JournalScope::voice;
+    });
+}
+
+QWidget *loading(ScreenContext &context)
+{
+    return columns(context, false, [](LibraryWindowState &, LibraryModel *) {});
+}
+
+QWidget *sheet(ScreenContext &context, int which)
+{
+    auto *owner = new QObject;
+    Fixture made = fixture(context, owner);
+    made.window->applyJournalReload(made.summaries, {});
+    QDialog *dialog = nullptr;
+    switch (which) {
+    case 0:
+        dialog = new LibraryStatisticsSheet(*made.window);
+        break;
+    case 1: {
+        made.window->drafts().reload();
+        QEventLoop loop;
+        QTimer::singleShot(500, &loop, &QEventLoop::quit);
+        loop.exec();
+        dialog = new LibraryDraftsSheet(*made.window);
+        break;
+    }
+    case 2:
+        dialog = new JournalOrganizationManager(
+            {QStringLiteral("amis"), QStringLiteral("famille"), QStringLiteral("maison")},
+            {QStringLiteral("Été")}, true, {});
+        break;
+    default:
+        dialog = new LibraryPlacesSheet(*made.window);
+        break;
+    }
+    owner->setParent(dialog);
+    return dialog;
+}
+
+} // namespace
+
+QList<Screen> timelineScreens()
+{
+    return {
+        {QStringLiteral("library-home"), QSize(1150, 780), home},
+        {QStringLiteral("library-agenda"), QSize(1150, 780), agenda},
+        {QStringLiteral("library-folder"), QSize(1150, 780), nestedFolder},
+        {QStringLiteral("library-filtered-empty"), QSize(1150, 780), filteredEmpty},
+        {QStringLiteral("library-loading"), QSize(1150, 780), loading},
+        {QStringLiteral("library-statistics"), QSize(660, 620),
+         [](ScreenContext &c) { return sheet(c, 0); }},
+        {QStringLiteral("library-drafts"), QSize(760, 560),
+         [](ScreenContext &c) { return sheet(c, 1); }},
+        {QStringLiteral("library-tags"), QSize(660, 620),
+         [](ScreenContext &c) { return sheet(c, 2); }},
+        {QStringLiteral("library-places"), QSize(520, 480),
+         [](ScreenContext &c) { return sheet(c, 3); }},
+    };
+}
+
+} // namespace brivalen::screens
