@@ -187,7 +187,9 @@ void AppEnvironment::resetAfterErase()
 void AppEnvironment::setVoiceIndex(JournalVoiceIndex index)
 {
     m_voiceIndex = std::move(index);
+    ++m_knowledgeSearchRevision;
     Q_EMIT voiceIndexChanged();
+    Q_EMIT knowledgeSearchRevisionChanged();
 }
 
 void AppEnvironment::setKnowledgeIndex(JournalKnowledgeIndex index)

@@ -108,7 +108,8 @@ public:
     // empty (not ready) at start and after everything is erased.
     const JournalKnowledgeIndex &knowledgeIndex() const { return m_knowledgeIndex; }
     void setKnowledgeIndex(JournalKnowledgeIndex index);
-    // Increased by one whenever a search index is replaced: what note searches observe.
+    // Increased by one whenever the knowledge or the voice index is replaced: what searches
+    // observe.
     qint64 knowledgeSearchRevision() const { return m_knowledgeSearchRevision; }
     // Every note search of the application: the index's answer, keeping in its order the notes
     // that are readable, dated and not folders; a blank query gives every such note.

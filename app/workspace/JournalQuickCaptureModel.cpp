@@ -3,19 +3,32 @@
 #include "core/knowledge/JournalResearchLink.h"
 
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
 
 namespace brivalen {
 
 JournalQuickCaptureModel::JournalQuickCaptureModel(CreateAction onCreate,
-                                                   PasteboardText pasteboardText, QObject *parent)
+                                                   PasteboardText pasteboardText,
+                                                   AttachmentLoader loadAttachments,
+                                                   QObject *parent)
     : QObject(parent)
     , m_onCreate(std::move(onCreate))
     , m_pasteboardText(std::move(pasteboardText))
+    , m_loadAttachments(std::move(loadAttachments))
 {
     connect(&m_watcher, &QFutureWatcher<void>::finished, this,
             &JournalQuickCaptureModel::finishSave);
+    connect(&m_importWatcher, &QFutureWatcherBase::finished, this,
+            &JournalQuickCaptureModel::finishImport);
+}
+
+JournalQuickCaptureModel::~JournalQuickCaptureModel()
+{
+    // Reading the files ends on its own; its result has nowhere to go.
+    m_importWatcher.disconnect(this);
+    m_importWatcher.waitForFinished();
 }
 
 void JournalQuickCaptureModel::setTitle(const QString &title)
@@ -139,6 +152,35 @@ void JournalQuickCaptureModel::useClip(const JournalWebClip &clip)
             m_failed = true;
         }
     }
+    Q_EMIT changed();
+}
+
+void JournalQuickCaptureModel::importFiles(const std::optional<QStringList> &paths)
+{
+    if (m_saving)
+        return;
+    if (!paths || !m_loadAttachments) {
+        m_failed = true;
+        Q_EMIT changed();
+        return;
+    }
+    m_saving = true;
+    m_failed = false;
+    Q_EMIT changed();
+    m_importWatcher.setFuture(
+        QtConcurrent::run([load = m_loadAttachments, paths = *paths, existing = m_attachments] {
+            return load(paths, existing);
+        }));
+}
+
+void JournalQuickCaptureModel::finishImport()
+{
+    try {
+        m_attachments = m_importWatcher.future().result();
+    } catch (...) {
+        m_failed = true;
+    }
+    m_saving = false;
     Q_EMIT changed();
 }
 

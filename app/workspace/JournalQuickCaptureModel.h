@@ -23,9 +23,14 @@ public:
     using CreateAction = std::function<QFuture<void>(
         const QString &text, const JournalKnowledge &knowledge, const QList<JournalAttachment> &)>;
     using PasteboardText = std::function<std::optional<QString>()>;
+    // Reads chosen files after the attachments already there, within the limits of an entry;
+    // returns the whole list or throws. Runs off the main thread.
+    using AttachmentLoader = std::function<QList<JournalAttachment>(
+        const QStringList &paths, const QList<JournalAttachment> &existing)>;
 
     JournalQuickCaptureModel(CreateAction onCreate, PasteboardText pasteboardText,
-                             QObject *parent = nullptr);
+                             AttachmentLoader loadAttachments = {}, QObject *parent = nullptr);
+    ~JournalQuickCaptureModel() override;
 
     const QString &title() const { return m_title; }
     const QString &bodyText() const { return m_bodyText; }
@@ -52,6 +57,9 @@ public:
     void pasteSource();
     void useClip(const JournalWebClip &clip);
     void removeAttachment(const QUuid &id);
+    // The file chooser's completion: the chosen files, or none when the chooser failed. The
+    // files are added all together or not at all.
+    void importFiles(const std::optional<QStringList> &paths);
 
 Q_SIGNALS:
     void changed();
@@ -59,6 +67,7 @@ Q_SIGNALS:
 
 private:
     void finishSave();
+    void finishImport();
 
     CreateAction m_onCreate;
     PasteboardText m_pasteboardText;
@@ -70,6 +79,8 @@ private:
     bool m_saving = false;
     bool m_failed = false;
     QFutureWatcher<void> m_watcher;
+    AttachmentLoader m_loadAttachments;
+    QFutureWatcher<QList<JournalAttachment>> m_importWatcher;
 };
 
 } // namespace brivalen

@@ -3,9 +3,9 @@
 #include "core/journal/JournalDocument.h"
 #include "core/journal/JournalEntry.h"
 #include "core/journal/JournalEntryFile.h"
+#include "core/journal/JournalKnowledge.h"
 #include "core/journal/JournalOrganization.h"
 #include "core/knowledge/JournalSourcePassage.h"
-#include "core/journal/JournalKnowledge.h"
 #include "core/vault/MemoID.h"
 
 #include <QDateTime>
@@ -37,6 +37,8 @@ struct JournalKnowledgeSummary {
     QSet<QUuid> targets;
     QSet<MemoID> memoTargets;
     QList<JournalSourcePassage> passages;
+    // The open task lines of the text, in text order.
+    QStringList openActions;
     std::optional<QString> displayTitle;
 
     // The display title: the display title when not empty, else the attachment's file name, else

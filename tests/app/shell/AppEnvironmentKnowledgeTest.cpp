@@ -71,7 +71,8 @@ TEST_F(AppEnvironmentKnowledgeTest, ErasingEverythingEmptiesTheIndex)
     m_environment.resetAfterErase();
     EXPECT_TRUE(m_environment.searchNotes(QString()).isEmpty());
     EXPECT_TRUE(m_environment.knowledgeIndex().notes().isEmpty());
-    EXPECT_EQ(m_environment.knowledgeSearchRevision(), 2);
+    // Both the voice and the knowledge index were replaced.
+    EXPECT_EQ(m_environment.knowledgeSearchRevision(), 3);
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "app/workspace/JournalQuickCaptureModel.h"
 #include "core/journal/JournalEntryError.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QPromise>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -30,7 +33,19 @@ protected:
             promise.finish();
             return promise.future();
         },
-        [this] { return m_pasteboard; }};
+        [this] { return m_pasteboard; },
+        [](const QStringList &paths, const QList<JournalAttachment> &existing) {
+            // Reads the chosen files whole, then checks the entry's limits.
+            QList<JournalAttachment> all = existing;
+            for (const QString &path : paths) {
+                QFile file(path);
+                if (!file.open(QIODevice::ReadOnly))
+                    throw std::runtime_error("lecture");
+                all.append({QUuid::createUuid(), QFileInfo(path).fileName(), file.readAll()});
+            }
+            JournalEntry::validateAttachments(all);
+            return all;
+        }};
     QList<Created> m_created;
     bool m_fails = false;
     std::optional<QString> m_pasteboard;
@@ -134,6 +149,46 @@ TEST_F(JournalQuickCaptureModelTest, AClipImageOverTheLimitsIsRefused)
                                        QByteArray(8 * 1024 * 1024, 'x')}});
     EXPECT_TRUE(m_model.hasFailed());
     EXPECT_EQ(m_model.attachments().size(), 9);
+}
+
+TEST_F(JournalQuickCaptureModelTest, ImportedFilesJoinAllTogetherOrNotAtAll)
+{
+    QTemporaryDir folder;
+    QStringList paths;
+    for (const QString &name : {"a.txt", "b.txt", "c.txt"}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("contenu");
+        paths.append(file.fileName());
+    }
+    QSignalSpy changed(&m_model, &JournalQuickCaptureModel::changed);
+    m_model.importFiles(paths.mid(0, 2));
+    EXPECT_TRUE(m_model.isSaving());
+    EXPECT_FALSE(m_model.canSave());
+    while (m_model.isSaving())
+        ASSERT_TRUE(changed.wait(5000));
+    EXPECT_FALSE(m_model.hasFailed());
+    ASSERT_EQ(m_model.attachments().size(), 2);
+    EXPECT_EQ(m_model.attachments()[1].filename, QStringLiteral("b.txt"));
+
+    // Ten files at most: eleven fail as a whole and the two stay.
+    QStringList many;
+    for (int index = 0; index < 9; ++index)
+        many.append(paths[index % 3]);
+    m_model.importFiles(many);
+    while (m_model.isSaving())
+        ASSERT_TRUE(changed.wait(5000));
+    EXPECT_TRUE(m_model.hasFailed());
+    EXPECT_EQ(m_model.attachments().size(), 2);
+
+    // A missing file, and a chooser that failed.
+    m_model.importFiles(QStringList{folder.filePath("absent.txt")});
+    while (m_model.isSaving())
+        ASSERT_TRUE(changed.wait(5000));
+    EXPECT_TRUE(m_model.hasFailed());
+    m_model.importFiles(std::nullopt);
+    EXPECT_TRUE(m_model.hasFailed());
+    EXPECT_EQ(m_model.attachments().size(), 2);
 }
 
 } // namespace

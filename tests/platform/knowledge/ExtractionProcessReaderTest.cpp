@@ -1,6 +1,7 @@
 #include "platform/knowledge/ExtractionProcessReader.h"
 #include "core/knowledge/JournalSourcePassage.h"
 #include "platform/knowledge/LocalSourceTextReader.h"
+#include "platform/knowledge/SourceImage.h"
 #include "platform/knowledge/TesseractTextRecognizer.h"
 #include "tests/platform/knowledge/KnowledgeTools.h"
 #include "tests/support/TestFiles.h"
@@ -117,6 +118,31 @@ TEST_F(ExtractionProcessReaderTest, ImagesReadTheSameAsInProcess)
     ASSERT_TRUE(expected.has_value());
     EXPECT_EQ(m_reader.imageText(bytes), expected);
     EXPECT_EQ(m_reader.imageText("pas une image"), std::nullopt);
+}
+
+TEST_F(ExtractionProcessReaderTest, HeifPhotosAreReadAsTheTesseractCommandReadsThem)
+{
+    const QByteArray heic = test::readFile(QStringLiteral(BRIVALEN_TEST_DATA) +
+                                           QStringLiteral("/knowledge/texte.heic"));
+    ASSERT_FALSE(heic.isEmpty());
+    const auto image = SourceImage::thumbnail(heic);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->size(), QSize(900, 200));
+
+    const QString converter = QStandardPaths::findExecutable(QStringLiteral("heif-convert"));
+    if (converter.isEmpty())
+        GTEST_SKIP() << "heif-convert (libheif-examples) is not installed";
+    const QString png = m_folder.filePath("texte.png");
+    ASSERT_TRUE(KnowledgeTools::run(
+        converter,
+        {QStringLiteral(BRIVALEN_TEST_DATA) + QStringLiteral("/knowledge/texte.heic"), png}));
+    const auto expected = KnowledgeTools::tesseractText(png);
+    ASSERT_TRUE(expected.has_value());
+    EXPECT_EQ(m_reader.imageText(heic), *expected);
+    EXPECT_EQ(*expected, QStringLiteral("Carnet de voyage"));
+
+    // A HEIF file cut short gives no text, and the reading goes on.
+    EXPECT_EQ(m_reader.imageText(heic.left(heic.size() / 2)), std::nullopt);
 }
 
 TEST_F(ExtractionProcessReaderTest, AProcessThatHangsOrCrashesGivesNoText)
