@@ -1,0 +1,210 @@
+#include "app/compose/JournalMediaIntake.h"
+
+#include "app/compose/JournalAttachmentLoader.h"
+#include "app/compose/JournalPhotos.h"
+#include "core/journal/JournalEntryError.h"
+
+#include <QCoreApplication>
+#include <QFutureWatcher>
+#include <QtConcurrent>
+
+#include <exception>
+#include <optional>
+
+namespace brivalen {
+
+namespace {
+
+template <typename T> struct Outcome {
+    std::optional<T> value;
+    std::exception_ptr error;
+};
+
+// Runs work on the thread pool and hands its outcome to done on context's thread; exceptions
+// never leave the worker.
+template <typename T>
+void runInBackground(QObject *context, std::function<T()> work,
+                     std::function<void(const Outcome<T> &)> done)
+{
+    auto *watcher = new QFutureWatcher<Outcome<T>>(context);
+    QObject::connect(watcher, &QFutureWatcher<Outcome<T>>::finished, context,
+                     [watcher, done = std::move(done)] {
+                         const Outcome<T> outcome = watcher->result();
+                         watcher->deleteLater();
+                         done(outcome);
+                     });
+    watcher->setFuture(QtConcurrent::run([work = std::move(work)] {
+        Outcome<T> outcome;
+        try {
+            outcome.value = work();
+        } catch (...) {
+            outcome.error = std::current_exception();
+        }
+        return outcome;
+    }));
+}
+
+} // namespace
+
+JournalPhotoIntake::JournalPhotoIntake(QObject *parent)
+    : QObject(parent)
+    , m_cancelled(std::make_shared<std::atomic_bool>(false))
+{
+}
+
+JournalPhotoIntake::~JournalPhotoIntake()
+{
+    m_cancelled->store(true);
+}
+
+void JournalPhotoIntake::begin()
+{
+    if (++m_running == 1)
+        Q_EMIT busyChanged();
+}
+
+void JournalPhotoIntake::end()
+{
+    if (m_running > 0 && --m_running == 0)
+        Q_EMIT busyChanged();
+}
+
+void JournalPhotoIntake::cancel()
+{
+    m_cancelled->store(true);
+    m_cancelled = std::make_shared<std::atomic_bool>(false);
+    if (m_running > 0) {
+        m_running = 0;
+        Q_EMIT busyChanged();
+    }
+}
+
+void JournalPhotoIntake::prepareCapture(const QByteArray &image)
+{
+    begin();
+    runInBackground<QByteArray>(
+        this, [image] { return prepareJournalPhoto(image); },
+        [this, cancelled = m_cancelled](const Outcome<QByteArray> &outcome) {
+            if (cancelled->load())
+                return;
+            end();
+            if (outcome.value)
+                Q_EMIT photoPrepared(*outcome.value);
+            else
+                Q_EMIT preparationFailed();
+        });
+}
+
+void JournalPhotoIntake::readFiles(const QStringList &paths)
+{
+    begin();
+    const std::shared_ptr<std::atomic_bool> cancelled = m_cancelled;
+    runInBackground<QList<QByteArray>>(
+        this, [paths, cancelled] { return readPhotoFiles(paths, cancelled.get()); },
+        [this, cancelled](const Outcome<QList<QByteArray>> &outcome) {
+            if (cancelled->load())
+                return;
+            end();
+            if (outcome.value)
+                Q_EMIT filesRead(*outcome.value);
+            else
+                Q_EMIT preparationFailed();
+        });
+}
+
+void JournalPhotoIntake::prepareDropped(const QList<QByteArray> &images,
+                                        std::function<bool()> hasRoom)
+{
+    begin();
+    prepareNextDropped(images, std::move(hasRoom), m_cancelled);
+}
+
+void JournalPhotoIntake::prepareNextDropped(QList<QByteArray> images, std::function<bool()> hasRoom,
+                                            std::shared_ptr<std::atomic_bool> cancelled)
+{
+    if (cancelled->load())
+        return;
+    // The room is looked at before each image, after the ones before it were placed.
+    if (images.isEmpty() || (hasRoom && !hasRoom())) {
+        end();
+        return;
+    }
+    const QByteArray image = images.takeFirst();
+    runInBackground<QByteArray>(
+        this, [image] { return prepareJournalPhoto(image); },
+        [this, images, hasRoom, cancelled](const Outcome<QByteArray> &outcome) {
+            if (cancelled->load())
+                return;
+            if (outcome.value)
+                Q_EMIT photoPrepared(*outcome.value);
+            else
+                Q_EMIT preparationFailed();
+            prepareNextDropped(images, hasRoom, cancelled);
+        });
+}
+
+JournalAttachmentImport::JournalAttachmentImport(QObject *parent)
+    : QObject(parent)
+    , m_cancelled(std::make_shared<std::atomic_bool>(false))
+{
+}
+
+JournalAttachmentImport::~JournalAttachmentImport()
+{
+    m_cancelled->store(true);
+}
+
+QString JournalAttachmentImport::failureMessage(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const JournalEntryError &journalError) {
+        if (journalError.errorCase() == JournalEntryError::Case::tooLarge) {
+            return QCoreApplication::translate(
+                "JournalAttachmentImport",
+                "Ajout impossible : 10 fichiers maximum, 16 Mo par fichier et 24 Mo au total.");
+        }
+    } catch (...) {
+    }
+    return QCoreApplication::translate("JournalAttachmentImport",
+                                       "Les fichiers n’ont pas pu être ajoutés. Réessayez.");
+}
+
+bool JournalAttachmentImport::start(const QStringList &paths,
+                                    const QList<JournalAttachment> &existing)
+{
+    if (m_running)
+        return false;
+    m_running = true;
+    Q_EMIT runningChanged();
+    const std::shared_ptr<std::atomic_bool> cancelled = m_cancelled;
+    const qsizetype startCount = existing.size();
+    runInBackground<QList<JournalAttachment>>(
+        this,
+        [paths, existing, cancelled] {
+            return loadJournalAttachments(paths, existing, cancelled.get());
+        },
+        [this, cancelled, startCount](const Outcome<QList<JournalAttachment>> &outcome) {
+            if (cancelled->load())
+                return;
+            m_running = false;
+            Q_EMIT runningChanged();
+            if (outcome.value)
+                Q_EMIT imported(outcome.value->mid(startCount));
+            else
+                Q_EMIT failed(failureMessage(outcome.error));
+        });
+    return true;
+}
+
+void JournalAttachmentImport::cancel()
+{
+    m_cancelled->store(true);
+    m_cancelled = std::make_shared<std::atomic_bool>(false);
+    if (m_running) {
+        m_running = false;
+        Q_EMIT runningChanged();
+    }
+}
+
+} // namespace brivalen
