@@ -117,23 +117,23 @@ JournalAttachmentsSidebar::JournalAttachmentsSidebar(Services services, QWidget 
     m_addButton->setStyleSheet(
         QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
     m_addMenu = new QMenu(m_addButton);
-    const JournalComposeSheets *sheets = m_services.sheets;
-    addItem(m_addMenu, tr("Tableau blanc"), QStringLiteral("rectangle.on.rectangle"),
-            sheets && sheets->board, &JournalAttachmentsSidebar::boardRequested);
-    addItem(m_addMenu, tr("Lier une note"), QStringLiteral("link"), sheets && sheets->notePicker,
+    const Sheets &sheets = m_services.sheets;
+    addItem(m_addMenu, tr("Tableau blanc"), QStringLiteral("rectangle.on.rectangle"), sheets.board,
+            &JournalAttachmentsSidebar::boardRequested);
+    addItem(m_addMenu, tr("Lier une note"), QStringLiteral("link"), sheets.notePicker,
             &JournalAttachmentsSidebar::linkNoteRequested);
     addItem(m_addMenu, tr("Ajouter des fichiers…"), QStringLiteral("paperclip"), true,
             &JournalAttachmentsSidebar::filesRequested);
     addItem(m_addMenu, tr("Ajouter des photos"), QStringLiteral("photo.on.rectangle"), true,
             &JournalAttachmentsSidebar::photoFilesRequested);
-    addItem(m_addMenu, tr("Prendre une photo"), QStringLiteral("camera"), sheets && sheets->camera,
+    addItem(m_addMenu, tr("Prendre une photo"), QStringLiteral("camera"), sheets.camera,
             &JournalAttachmentsSidebar::cameraRequested);
-    addItem(m_addMenu, tr("Ajouter un lieu"), QStringLiteral("location"),
-            sheets && sheets->placeEditor, &JournalAttachmentsSidebar::placeRequested);
+    addItem(m_addMenu, tr("Ajouter un lieu"), QStringLiteral("location"), sheets.place,
+            &JournalAttachmentsSidebar::placeRequested);
     addItem(m_addMenu, tr("Dictaphone"), QStringLiteral("waveform"), true,
             &JournalAttachmentsSidebar::audioRequested);
     addItem(m_addMenu, tr("Ajouter une note manuscrite"), QStringLiteral("pencil.tip.crop.circle"),
-            sheets && sheets->handwriting, &JournalAttachmentsSidebar::handwritingRequested);
+            sheets.handwriting, &JournalAttachmentsSidebar::handwritingRequested);
     m_addButton->setMenu(m_addMenu);
     header->addWidget(m_addButton);
     auto *close = iconOnlyButton(tr("Fermer"), QStringLiteral("xmark"));
@@ -172,7 +172,7 @@ JournalAttachmentsSidebar::JournalAttachmentsSidebar(Services services, QWidget 
                                    &JournalAttachmentsSidebar::photoFilesRequested));
     prompt->addWidget(promptButton(tr("Dictaphone"), QStringLiteral("waveform"),
                                    &JournalAttachmentsSidebar::audioRequested));
-    if (sheets && sheets->handwriting) {
+    if (sheets.handwriting) {
         prompt->addWidget(promptButton(tr("Ajouter une note manuscrite"),
                                        QStringLiteral("pencil.tip.crop.circle"),
                                        &JournalAttachmentsSidebar::handwritingRequested));
@@ -202,7 +202,9 @@ JournalAttachmentsSidebar::JournalAttachmentsSidebar(Services services, QWidget 
     stack->addWidget(m_attachments);
 
     // 4. Knowledge tools.
-    m_knowledge = new JournalKnowledgeTools(m_services.sheets, m_services.openURL);
+    m_knowledge = new JournalKnowledgeTools(
+        {sheets.board, sheets.webClipper, sheets.savedViewEditor, sheets.relations},
+        m_services.openURL);
     connect(m_knowledge, &JournalKnowledgeTools::boardRequested, this,
             &JournalAttachmentsSidebar::boardRequested);
     connect(m_knowledge, &JournalKnowledgeTools::webClipperRequested, this,
@@ -236,7 +238,7 @@ JournalAttachmentsSidebar::JournalAttachmentsSidebar(Services services, QWidget 
     m_handwritingButton->setAccessibleName(tr("Note manuscrite"));
     new QVBoxLayout(m_handwritingButton);
     m_handwritingButton->layout()->setContentsMargins(0, 0, 0, 0);
-    if (sheets && sheets->handwriting) {
+    if (sheets.handwriting) {
         connect(m_handwritingButton, &QPushButton::clicked, this,
                 &JournalAttachmentsSidebar::handwritingRequested);
     }
@@ -256,7 +258,7 @@ JournalAttachmentsSidebar::JournalAttachmentsSidebar(Services services, QWidget 
         symbolIcon(QStringLiteral("mappin.and.ellipse"), journalColor(JournalColor::accent)));
     m_placeButton->setStyleSheet(QStringLiteral("text-align: left; padding: 2px;"));
     m_placeButton->setCursor(Qt::PointingHandCursor);
-    if (sheets && sheets->placeEditor) {
+    if (sheets.place) {
         connect(m_placeButton, &QPushButton::clicked, this,
                 &JournalAttachmentsSidebar::placeRequested);
     }
@@ -450,8 +452,8 @@ void JournalAttachmentsSidebar::rebuildHandwriting()
     if (!m_state.handwriting)
         return;
     QWidget *preview = nullptr;
-    if (m_services.sheets && m_services.sheets->handwritingPreview)
-        preview = m_services.sheets->handwritingPreview(*m_state.handwriting);
+    if (m_services.sheets.handwritingPreview)
+        preview = m_services.sheets.handwritingPreview(*m_state.handwriting);
     if (!preview) {
         preview = styledLabel(tr("Note manuscrite"), AppTextStyle::callout, std::nullopt,
                               journalColor(JournalColor::secondaryText));

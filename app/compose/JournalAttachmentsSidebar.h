@@ -2,7 +2,7 @@
 
 #include "app/audio/JournalAudioTranscriptView.h"
 #include "app/compose/JournalAttachmentRow.h"
-#include "app/compose/JournalComposeSheets.h"
+#include "app/compose/JournalKnowledgeTools.h"
 #include "app/compose/JournalPhotos.h"
 #include "core/journal/JournalEntry.h"
 #include "core/journal/JournalEntryFile.h"
@@ -28,7 +28,6 @@ namespace brivalen {
 
 class AppLockController;
 class JournalAudioPreview;
-class JournalKnowledgeTools;
 class JournalPhotoStrip;
 class PlaybackController;
 
@@ -75,8 +74,22 @@ struct JournalSidebarState {
 class JournalAttachmentsSidebar : public QWidget {
     Q_OBJECT
 public:
+    // Which sheets of other areas the application can show; an add item or button whose sheet
+    // is missing is left out.
+    struct Sheets {
+        bool board = false;
+        bool notePicker = false;
+        bool camera = false;
+        bool place = false;
+        bool handwriting = false;
+        bool webClipper = false;
+        bool savedViewEditor = false;
+        JournalKnowledgeTools::MakeRelations relations;
+        // The drawing of a handwritten note, made by the media tools.
+        std::function<QWidget *(const QByteArray &data)> handwritingPreview;
+    };
     struct Services {
-        const JournalComposeSheets *sheets = nullptr;
+        Sheets sheets;
         PlaybackController *playback = nullptr;
         AppLockController *appLock = nullptr;
         JournalAudioTranscriptView::Transcribe transcribe;

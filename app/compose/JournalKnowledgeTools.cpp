@@ -75,10 +75,9 @@ JournalKnowledgeToolsContent::of(const JournalKnowledge &knowledge,
     return content;
 }
 
-JournalKnowledgeTools::JournalKnowledgeTools(const JournalComposeSheets *sheets, OpenURL openURL,
-                                             QWidget *parent)
+JournalKnowledgeTools::JournalKnowledgeTools(Sheets sheets, OpenURL openURL, QWidget *parent)
     : QWidget(parent)
-    , m_sheets(sheets)
+    , m_sheets(std::move(sheets))
     , m_openURL(std::move(openURL))
     , m_layout(new QVBoxLayout(this))
 {
@@ -110,7 +109,7 @@ void JournalKnowledgeTools::rebuild()
         delete item->widget();
         delete item;
     }
-    if (m_content.board && m_sheets && m_sheets->board) {
+    if (m_content.board && m_sheets.board) {
         auto *button =
             toolButton(tr("Ouvrir le tableau blanc"), QStringLiteral("rectangle.on.rectangle"),
                        QStringLiteral("journal.board.open"));
@@ -127,13 +126,13 @@ void JournalKnowledgeTools::rebuild()
         });
         m_layout->addWidget(button);
     }
-    if (m_content.clip && m_sheets && m_sheets->webClipper) {
+    if (m_content.clip && m_sheets.webClipper) {
         auto *button = toolButton(tr("Capturer la page Web"), QStringLiteral("globe"),
                                   QStringLiteral("journal.knowledge.clip"));
         connect(button, &QToolButton::clicked, this, &JournalKnowledgeTools::webClipperRequested);
         m_layout->addWidget(button);
     }
-    if (m_content.savedView && m_sheets && m_sheets->savedViewEditor) {
+    if (m_content.savedView && m_sheets.savedViewEditor) {
         auto *button =
             toolButton(tr("Modifier la vue"), QStringLiteral("line.3.horizontal.decrease.circle"),
                        QStringLiteral("journal.knowledge.savedView"));
@@ -150,9 +149,9 @@ void JournalKnowledgeTools::rebuild()
         label->setPalette(palette);
         m_layout->addWidget(label);
     }
-    if (m_content.relationsOf && m_sheets && m_sheets->relations) {
+    if (m_content.relationsOf && m_sheets.relations) {
         if (QWidget *relations =
-                m_sheets->relations(*m_content.relationsOf, [this](const QUuid &note) {
+                m_sheets.relations(*m_content.relationsOf, [this](const QUuid &note) {
                     Q_EMIT linkedNoteRequested(note);
                 })) {
             relations->setObjectName(QStringLiteral("journal.knowledge.relations"));

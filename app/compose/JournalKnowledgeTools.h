@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/compose/JournalComposeSheets.h"
 #include "core/journal/JournalKnowledge.h"
 
 #include <QUrl>
@@ -43,9 +42,19 @@ class JournalKnowledgeTools : public QWidget {
     Q_OBJECT
 public:
     using OpenURL = std::function<void(const QUrl &)>;
+    using OpenNote = std::function<void(const QUuid &)>;
+    // The relations of a stored note, made by the knowledge workspace; its open action opens a
+    // linked note.
+    using MakeRelations = std::function<QWidget *(const QUuid &entry, OpenNote onOpen)>;
+    // Which sheets the application can show: a button whose sheet is missing is left out.
+    struct Sheets {
+        bool board = false;
+        bool webClipper = false;
+        bool savedViewEditor = false;
+        MakeRelations relations;
+    };
 
-    JournalKnowledgeTools(const JournalComposeSheets *sheets, OpenURL openURL,
-                          QWidget *parent = nullptr);
+    JournalKnowledgeTools(Sheets sheets, OpenURL openURL, QWidget *parent = nullptr);
 
     void setContent(const JournalKnowledgeToolsContent &content);
     const JournalKnowledgeToolsContent &content() const { return m_content; }
@@ -62,7 +71,7 @@ Q_SIGNALS:
 private:
     void rebuild();
 
-    const JournalComposeSheets *m_sheets;
+    Sheets m_sheets;
     OpenURL m_openURL;
     JournalKnowledgeToolsContent m_content;
     bool m_built = false;

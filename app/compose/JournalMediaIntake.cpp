@@ -87,11 +87,11 @@ void JournalPhotoIntake::prepareCapture(const QByteArray &image)
         [this, cancelled = m_cancelled](const Outcome<QByteArray> &outcome) {
             if (cancelled->load())
                 return;
-            end();
             if (outcome.value)
                 Q_EMIT photoPrepared(*outcome.value);
             else
                 Q_EMIT preparationFailed();
+            end();
         });
 }
 
@@ -104,11 +104,11 @@ void JournalPhotoIntake::readFiles(const QStringList &paths)
         [this, cancelled](const Outcome<QList<QByteArray>> &outcome) {
             if (cancelled->load())
                 return;
-            end();
             if (outcome.value)
                 Q_EMIT filesRead(*outcome.value);
             else
                 Q_EMIT preparationFailed();
+            end();
         });
 }
 
@@ -187,12 +187,12 @@ bool JournalAttachmentImport::start(const QStringList &paths,
         [this, cancelled, startCount](const Outcome<QList<JournalAttachment>> &outcome) {
             if (cancelled->load())
                 return;
-            m_running = false;
-            Q_EMIT runningChanged();
             if (outcome.value)
                 Q_EMIT imported(outcome.value->mid(startCount));
             else
                 Q_EMIT failed(failureMessage(outcome.error));
+            m_running = false;
+            Q_EMIT runningChanged();
         });
     return true;
 }

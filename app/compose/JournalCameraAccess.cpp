@@ -1,4 +1,4 @@
-#include "app/compose/JournalComposeSheets.h"
+#include "app/compose/JournalCameraAccess.h"
 
 #include <QMediaDevices>
 #include <QTimer>
