@@ -88,9 +88,9 @@ void JournalPhotoIntake::prepareCapture(const QByteArray &image)
             if (cancelled->load())
                 return;
             if (outcome.value)
-                Q_EMIT photoPrepared(*outcome.value);
+                Q_EMIT photoPrepared(*outcome.value, Source::camera);
             else
-                Q_EMIT preparationFailed();
+                Q_EMIT preparationFailed(Source::camera);
             end();
         });
 }
@@ -107,7 +107,7 @@ void JournalPhotoIntake::readFiles(const QStringList &paths)
             if (outcome.value)
                 Q_EMIT filesRead(*outcome.value);
             else
-                Q_EMIT preparationFailed();
+                Q_EMIT preparationFailed(Source::files);
             end();
         });
 }
@@ -136,9 +136,9 @@ void JournalPhotoIntake::prepareNextDropped(QList<QByteArray> images, std::funct
             if (cancelled->load())
                 return;
             if (outcome.value)
-                Q_EMIT photoPrepared(*outcome.value);
+                Q_EMIT photoPrepared(*outcome.value, Source::dropped);
             else
-                Q_EMIT preparationFailed();
+                Q_EMIT preparationFailed(Source::dropped);
             prepareNextDropped(images, hasRoom, cancelled);
         });
 }

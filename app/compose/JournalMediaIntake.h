@@ -19,6 +19,9 @@ namespace brivalen {
 class JournalPhotoIntake : public QObject {
     Q_OBJECT
 public:
+    enum class Source { camera, files, dropped };
+    Q_ENUM(Source)
+
     explicit JournalPhotoIntake(QObject *parent = nullptr);
     ~JournalPhotoIntake() override;
 
@@ -36,9 +39,10 @@ public:
     void cancel();
 
 Q_SIGNALS:
-    void photoPrepared(const QByteArray &jpeg);
+    // A camera capture or a dropped image, ready to take its place.
+    void photoPrepared(const QByteArray &jpeg, JournalPhotoIntake::Source source);
     void filesRead(const QList<QByteArray> &jpegs);
-    void preparationFailed();
+    void preparationFailed(JournalPhotoIntake::Source source);
     void busyChanged();
 
 private:

@@ -7,6 +7,7 @@ QList<Screen> allScreens()
     QList<Screen> screens;
     screens += shellScreens();
     screens += libraryScreens();
+    screens += composeScreens();
     return screens;
 }
 

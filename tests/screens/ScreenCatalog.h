@@ -36,6 +36,7 @@ struct Screen {
 // and the catalog joins them: add yours to allScreens() in ScreenCatalog.cpp.
 QList<Screen> shellScreens();
 QList<Screen> libraryScreens();
+QList<Screen> composeScreens();
 
 QList<Screen> allScreens();
 
