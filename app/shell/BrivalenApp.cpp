@@ -1,5 +1,8 @@
 #include "app/shell/BrivalenApp.h"
 
+#include "app/compose/JournalComposeWindow.h"
+#include "app/library/SyncControl.h"
+
 #include "app/audio/AudioSessionController.h"
 #include "app/audio/LocationCapture.h"
 #include "app/audio/PlaybackController.h"
@@ -136,6 +139,8 @@ BrivalenApp::BrivalenApp(Platform platform, QObject *parent)
 BrivalenApp::~BrivalenApp()
 {
     for (const auto &window : std::as_const(m_mainWindows))
+        delete window.data();
+    for (const auto &window : std::as_const(m_composeWindows))
         delete window.data();
     delete m_help.data();
     delete m_settingsWindow.data();
@@ -297,6 +302,19 @@ MainWindow *BrivalenApp::openMainWindow()
     window->setRecording(
         {m_recording.get(), &locationCapture(), &CaptureRequests::shared(),
          [this](const PendingRecording &capture, AudioProfile) { finalizeCapture(capture); }});
+    // Until the library window publishes its own, the window's new-entry and new-page commands
+    // open a composer.
+    FocusedValues::of(window)->publishWorkspace(
+        JournalWorkspaceCommand{[this](AppCommands::Action action) {
+                                    if (action == AppCommands::Action::write) {
+                                        JournalComposeModel::Request request;
+                                        request.draftScopeResolved = false;
+                                        openComposer(request);
+                                    } else if (action == AppCommands::Action::newPage) {
+                                        openComposer(JournalComposeModel::Request::newPage());
+                                    }
+                                },
+                                true});
     m_mainWindows.append(window);
     window->show();
     presentOnboardingWhenAsked(window, settingsRoute(), m_audioSession);
@@ -315,6 +333,27 @@ void BrivalenApp::openWindow(const QString &identifier)
         m_help->raise();
         m_help->activateWindow();
     }
+}
+
+JournalComposeModel::Services BrivalenApp::composeServices()
+{
+    if (!m_syncControl)
+        m_syncControl = std::make_unique<OfflineSyncControl>();
+    if (!m_scheduler)
+        m_scheduler = std::make_shared<TimerScheduler>();
+    return {m_environment.get(), m_vault.get(), m_syncControl.get(), m_platform.scenePhase.get(),
+            m_scheduler};
+}
+
+QWidget *BrivalenApp::openComposer(JournalComposeModel::Request request)
+{
+    auto *window = new JournalComposeWindow(composeServices(), std::move(request));
+    m_composeWindows.removeAll(nullptr);
+    m_composeWindows.append(window);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
 }
 
 SettingsWindow *BrivalenApp::openSettings()

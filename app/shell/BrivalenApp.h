@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/compose/JournalComposeModel.h"
 #include "app/shell/AppEnvironment.h"
 #include "app/shell/MainWindow.h"
 #include "platform/shell/ColorSchemeSource.h"
@@ -38,6 +39,7 @@ class ScenePhaseSource;
 class SettingsRoute;
 class SettingsWindow;
 class SharingService;
+class SyncControl;
 class SuspendAwareClock;
 class VaultIdentity;
 class WindowCovers;
@@ -93,6 +95,10 @@ public:
     // "eu.orvask.brivalen.library" opens another main window, "eu.orvask.brivalen.help" the help.
     void openWindow(const QString &identifier);
     SettingsWindow *openSettings();
+    // Opens a composer in a window of its own.
+    QWidget *openComposer(JournalComposeModel::Request request);
+    // What every composer of the application runs on.
+    JournalComposeModel::Services composeServices();
 
     AppEnvironment &environment() { return *m_environment; }
     // The audio controllers shared by every window.
@@ -147,6 +153,10 @@ private:
     std::unique_ptr<PlaybackController> m_playback;
     std::unique_ptr<LocationCapture> m_location;
     std::unique_ptr<VaultIdentity> m_vault;
+    // Until a Nextcloud account is paired, local changes are noted by no one.
+    std::unique_ptr<SyncControl> m_syncControl;
+    std::shared_ptr<Scheduler> m_scheduler;
+    QList<QPointer<QWidget>> m_composeWindows;
     std::unique_ptr<DailyReminderSchedule> m_reminders;
     std::shared_ptr<const WallClock> m_reminderClock;
 

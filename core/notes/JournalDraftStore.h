@@ -24,6 +24,7 @@ public:
 
     const QString &directory() const { return m_directory; }
     const std::optional<QUuid> &newDraftID() const { return m_newDraftID; }
+    const FileSystemPointer &fileSystem() const { return m_fileSystem; }
 
     QString fileURL(const std::optional<JournalEntryFile> &editing) const;
     // Newest first; equal dates by ascending id. One malformed item named ".draft" fails it all.

@@ -1,21 +1,97 @@
 #include "tests/screens/ScreenCatalog.h"
 
+#include "app/compose/JournalComposeView.h"
+#include "app/editor/JournalEditorController.h"
+#include "app/editor/MacMarkdownTextView.h"
+#include "app/shell/BrivalenApp.h"
+
 #include "app/compose/JournalAttachmentsSidebar.h"
 #include "app/compose/JournalPhotos.h"
 #include "app/shell/AppPalette.h"
-#include "app/shell/BrivalenApp.h"
 #include "tests/support/AudioTools.h"
 #include "tests/support/TestFiles.h"
 
 #include <QBuffer>
+#include <QEventLoop>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
-#include <QVBoxLayout>
+#include <QTimeZone>
+#include <QTimer>
 
 namespace brivalen::screens {
 
 namespace {
+
+const QString tableAndTasks = QStringLiteral(
+    "# Préparer le voyage à Lisbonne\n\n"
+    "Départ le **vendredi** matin, retour dimanche soir. Penser à réserver le _tram 28_ tôt.\n\n"
+    "## À faire\n\n"
+    "- [x] Réserver l'hôtel\n"
+    "- [ ] Acheter les billets de train\n"
+    "- [ ] Imprimer la carte du quartier\n\n"
+    "## Budget\n\n"
+    "| Poste | Montant | Payé |\n"
+    "| --- | ---: | :---: |\n"
+    "| Hôtel | 240 € | oui |\n"
+    "| Train | 96 € | non |\n"
+    "| Repas | 120 € | non |\n\n"
+    "> Ne pas oublier l'adaptateur électrique.\n");
+
+// A composer on a stored entry, shown ready.
+JournalComposeView *composer(ScreenContext &context, JournalComposeModel::Request request)
+{
+    auto *view = new JournalComposeView(context.app.composeServices(), std::move(request));
+    view->setWindowTitle(QStringLiteral("Brivalen"));
+    JournalComposeModel &model = view->model();
+    if (!model.draftReady()) {
+        QEventLoop loop;
+        QObject::connect(&model, &JournalComposeModel::draftReadyChanged, &loop, &QEventLoop::quit);
+        QObject::connect(&model, &JournalComposeModel::stateChanged, &loop, [&] {
+            if (model.errorMessage())
+                loop.quit();
+        });
+        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+        model.prepare();
+        loop.exec();
+    }
+    return view;
+}
+
+JournalEntryFile storedEntry(ScreenContext &context)
+{
+    JournalEntry::Fields fields;
+    fields.id = QUuid::createUuid();
+    fields.createdAt = QDateTime(QDate(2025, 6, 12), QTime(8, 45), QTimeZone::utc());
+    fields.text = tableAndTasks;
+    fields.organization =
+        JournalOrganization::make({QStringLiteral("voyage")}, {QStringLiteral("Été 2025")});
+    return context.app.environment().journalStore().createEntry(fields);
+}
+
+QWidget *composeEntry(ScreenContext &context)
+{
+    return composer(context, JournalComposeModel::Request::editing(storedEntry(context)));
+}
+
+QWidget *composeRaw(ScreenContext &context)
+{
+    JournalComposeView *view =
+        composer(context, JournalComposeModel::Request::editing(storedEntry(context)));
+    view->editor().setRawMarkdown(true);
+    // The mode is a setting of every editor: the next screens start in the visual mode again.
+    QObject::connect(view, &QObject::destroyed, [] {
+        JournalEditorController controller;
+        controller.setRawMarkdown(false);
+    });
+    return view;
+}
+
+QWidget *composeNew(ScreenContext &context)
+{
+    JournalComposeModel::Request request = JournalComposeModel::Request::newEntry();
+    request.embeddedHeader = true;
+    return composer(context, request);
+}
 
 // A small painted landscape: sky, sea and a sun, in the given tones.
 QByteArray landscape(QColor sky, QColor sea, QSize size)
@@ -53,12 +129,8 @@ QWidget *attachmentsSidebar(ScreenContext &context)
     JournalAttachmentsSidebar::Sheets sheets;
     sheets.board = sheets.notePicker = sheets.camera = sheets.place = sheets.handwriting = true;
     sheets.webClipper = sheets.savedViewEditor = true;
-    JournalAttachmentsSidebar::Services services{sheets,
-                                                 &context.app.playback(),
-                                                 &context.app.appLock(),
-                                                 {},
-                                                 {},
-                                                 {}};
+    JournalAttachmentsSidebar::Services services{
+        sheets, &context.app.playback(), &context.app.appLock(), {}, {}, {}};
     auto *sidebar = new JournalAttachmentsSidebar(services);
     sidebar->setAutoFillBackground(true);
     QPalette palette = sidebar->palette();
@@ -71,11 +143,10 @@ QWidget *attachmentsSidebar(ScreenContext &context)
         {landscape(QColor(110, 160, 220), QColor(30, 90, 140), {1200, 800}),
          landscape(QColor(240, 150, 110), QColor(70, 60, 120), {800, 1200}),
          landscape(QColor(150, 200, 210), QColor(40, 120, 110), {1600, 900})});
-    state.attachments = {
-        {QUuid::createUuid(), QStringLiteral("Billets de train Quimper.pdf"),
-         QByteArray(182'400, 'p')},
-        {QUuid::createUuid(), QStringLiteral("Liste des affaires à emporter.txt"),
-         QByteArray(2'300, 't')}};
+    state.attachments = {{QUuid::createUuid(), QStringLiteral("Billets de train Quimper.pdf"),
+                          QByteArray(182'400, 'p')},
+                         {QUuid::createUuid(), QStringLiteral("Liste des affaires à emporter.txt"),
+                          QByteArray(2'300, 't')}};
     state.storedRevision = JournalEntryFile{QUuid::createUuid(), QString(64, QLatin1Char('a')),
                                             QStringLiteral("revision.json"), QString()};
     state.storedAttachments = {state.attachments.first().id};
@@ -111,6 +182,9 @@ QWidget *attachmentsSidebarEmpty(ScreenContext &context)
 QList<Screen> composeScreens()
 {
     return {
+        {QStringLiteral("compose-entry"), QSize(980, 760), composeEntry},
+        {QStringLiteral("compose-raw"), QSize(980, 760), composeRaw},
+        {QStringLiteral("compose-new"), QSize(760, 520), composeNew},
         {QStringLiteral("compose-attachments-sidebar"), QSize(340, 1100), attachmentsSidebar},
         {QStringLiteral("compose-attachments-sidebar-empty"), QSize(340, 560),
          attachmentsSidebarEmpty},
