@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/compose/JournalAttachmentPreview.h"
 #include "core/journal/JournalEntry.h"
 #include "core/journal/JournalEntryFile.h"
 #include "core/journal/JournalLinks.h"

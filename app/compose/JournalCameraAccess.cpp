@@ -1,5 +1,6 @@
 #include "app/compose/JournalCameraAccess.h"
 
+#include <QCameraDevice>
 #include <QMediaDevices>
 #include <QTimer>
 

@@ -31,7 +31,7 @@ QToolButton *toolButton(const QString &title, const QString &symbol, const QStri
 
 } // namespace
 
-QString JournalKnowledgeToolsContent::statusText(JournalKnowledge::Status status)
+QString JournalKnowledgeToolsContent::statusLabel(JournalKnowledge::Status status)
 {
     switch (status) {
     case JournalKnowledge::Status::inbox:
@@ -69,7 +69,7 @@ JournalKnowledgeToolsContent::of(const JournalKnowledge &knowledge,
     }
     content.savedView = knowledge.savedView.has_value();
     if (knowledge.status)
-        content.statusText = statusText(*knowledge.status);
+        content.statusText = statusLabel(*knowledge.status);
     if (storedEntry && canOpenNotes)
         content.relationsOf = storedEntry;
     return content;

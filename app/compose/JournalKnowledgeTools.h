@@ -29,7 +29,7 @@ struct JournalKnowledgeToolsContent {
     static JournalKnowledgeToolsContent of(const JournalKnowledge &knowledge,
                                            const std::optional<QUuid> &storedEntry,
                                            bool canOpenNotes);
-    static QString statusText(JournalKnowledge::Status status);
+    static QString statusLabel(JournalKnowledge::Status status);
     // The source address when it may be opened: absolute http or https with a host.
     static std::optional<QUrl> openableSource(const QString &source);
 

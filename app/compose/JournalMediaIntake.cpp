@@ -1,50 +1,16 @@
 #include "app/compose/JournalMediaIntake.h"
 
+#include "app/compose/BackgroundWork.h"
 #include "app/compose/JournalAttachmentLoader.h"
 #include "app/compose/JournalPhotos.h"
 #include "core/journal/JournalEntryError.h"
 
 #include <QCoreApplication>
-#include <QFutureWatcher>
-#include <QtConcurrent>
 
 #include <exception>
 #include <optional>
 
 namespace brivalen {
-
-namespace {
-
-template <typename T> struct Outcome {
-    std::optional<T> value;
-    std::exception_ptr error;
-};
-
-// Runs work on the thread pool and hands its outcome to done on context's thread; exceptions
-// never leave the worker.
-template <typename T>
-void runInBackground(QObject *context, std::function<T()> work,
-                     std::function<void(const Outcome<T> &)> done)
-{
-    auto *watcher = new QFutureWatcher<Outcome<T>>(context);
-    QObject::connect(watcher, &QFutureWatcher<Outcome<T>>::finished, context,
-                     [watcher, done = std::move(done)] {
-                         const Outcome<T> outcome = watcher->result();
-                         watcher->deleteLater();
-                         done(outcome);
-                     });
-    watcher->setFuture(QtConcurrent::run([work = std::move(work)] {
-        Outcome<T> outcome;
-        try {
-            outcome.value = work();
-        } catch (...) {
-            outcome.error = std::current_exception();
-        }
-        return outcome;
-    }));
-}
-
-} // namespace
 
 JournalPhotoIntake::JournalPhotoIntake(QObject *parent)
     : QObject(parent)
@@ -82,9 +48,9 @@ void JournalPhotoIntake::cancel()
 void JournalPhotoIntake::prepareCapture(const QByteArray &image)
 {
     begin();
-    runInBackground<QByteArray>(
-        this, [image] { return prepareJournalPhoto(image); },
-        [this, cancelled = m_cancelled](const Outcome<QByteArray> &outcome) {
+    runInBackground(
+        nullptr, this, [image] { return prepareJournalPhoto(image); },
+        [this, cancelled = m_cancelled](const WorkOutcome<QByteArray> &outcome) {
             if (cancelled->load())
                 return;
             if (outcome.value)
@@ -99,9 +65,9 @@ void JournalPhotoIntake::readFiles(const QStringList &paths)
 {
     begin();
     const std::shared_ptr<std::atomic_bool> cancelled = m_cancelled;
-    runInBackground<QList<QByteArray>>(
-        this, [paths, cancelled] { return readPhotoFiles(paths, cancelled.get()); },
-        [this, cancelled](const Outcome<QList<QByteArray>> &outcome) {
+    runInBackground(
+        nullptr, this, [paths, cancelled] { return readPhotoFiles(paths, cancelled.get()); },
+        [this, cancelled](const WorkOutcome<QList<QByteArray>> &outcome) {
             if (cancelled->load())
                 return;
             if (outcome.value)
@@ -112,14 +78,15 @@ void JournalPhotoIntake::readFiles(const QStringList &paths)
         });
 }
 
-void JournalPhotoIntake::prepareDropped(const QList<QByteArray> &images,
+void JournalPhotoIntake::prepareDropped(const QList<DroppedImage> &images,
                                         std::function<bool()> hasRoom)
 {
     begin();
     prepareNextDropped(images, std::move(hasRoom), m_cancelled);
 }
 
-void JournalPhotoIntake::prepareNextDropped(QList<QByteArray> images, std::function<bool()> hasRoom,
+void JournalPhotoIntake::prepareNextDropped(QList<DroppedImage> images,
+                                            std::function<bool()> hasRoom,
                                             std::shared_ptr<std::atomic_bool> cancelled)
 {
     if (cancelled->load())
@@ -129,10 +96,14 @@ void JournalPhotoIntake::prepareNextDropped(QList<QByteArray> images, std::funct
         end();
         return;
     }
-    const QByteArray image = images.takeFirst();
-    runInBackground<QByteArray>(
-        this, [image] { return prepareJournalPhoto(image); },
-        [this, images, hasRoom, cancelled](const Outcome<QByteArray> &outcome) {
+    const DroppedImage image = images.takeFirst();
+    runInBackground(
+        nullptr, this,
+        [image] {
+            return image.path.isEmpty() ? prepareJournalPhoto(image.bytes)
+                                        : readPhotoFile(image.path);
+        },
+        [this, images, hasRoom, cancelled](const WorkOutcome<QByteArray> &outcome) {
             if (cancelled->load())
                 return;
             if (outcome.value)
@@ -179,12 +150,12 @@ bool JournalAttachmentImport::start(const QStringList &paths,
     Q_EMIT runningChanged();
     const std::shared_ptr<std::atomic_bool> cancelled = m_cancelled;
     const qsizetype startCount = existing.size();
-    runInBackground<QList<JournalAttachment>>(
-        this,
+    runInBackground(
+        nullptr, this,
         [paths, existing, cancelled] {
             return loadJournalAttachments(paths, existing, cancelled.get());
         },
-        [this, cancelled, startCount](const Outcome<QList<JournalAttachment>> &outcome) {
+        [this, cancelled, startCount](const WorkOutcome<QList<JournalAttachment>> &outcome) {
             if (cancelled->load())
                 return;
             if (outcome.value)

@@ -32,9 +32,14 @@ public:
     void prepareCapture(const QByteArray &image);
     // Chosen files, all or none: filesRead with every photo in order, or preparationFailed.
     void readFiles(const QStringList &paths);
+    // One dropped or pasted image: an image file, or the image's bytes.
+    struct DroppedImage {
+        QString path;
+        QByteArray bytes;
+    };
     // Dropped images, one after the other, each only while hasRoom() says a photo may still be
     // added: photoPrepared or preparationFailed for each.
-    void prepareDropped(const QList<QByteArray> &images, std::function<bool()> hasRoom);
+    void prepareDropped(const QList<DroppedImage> &images, std::function<bool()> hasRoom);
     // Drops every result still to come; the intake is no longer busy.
     void cancel();
 
@@ -48,7 +53,7 @@ Q_SIGNALS:
 private:
     void begin();
     void end();
-    void prepareNextDropped(QList<QByteArray> images, std::function<bool()> hasRoom,
+    void prepareNextDropped(QList<DroppedImage> images, std::function<bool()> hasRoom,
                             std::shared_ptr<std::atomic_bool> cancelled);
 
     int m_running = 0;

@@ -94,9 +94,9 @@ TEST(JournalKnowledgeToolsTest, LeavesOutWhatIsMissing)
     EXPECT_TRUE(tools.isEmpty());
     EXPECT_FALSE(JournalKnowledgeToolsContent::of(knowledge, QUuid::createUuid(), false)
                      .relationsOf.has_value());
-    EXPECT_EQ(JournalKnowledgeToolsContent::statusText(JournalKnowledgeStatus::inbox),
+    EXPECT_EQ(JournalKnowledgeToolsContent::statusLabel(JournalKnowledgeStatus::inbox),
               QStringLiteral("À traiter"));
-    EXPECT_EQ(JournalKnowledgeToolsContent::statusText(JournalKnowledgeStatus::archived),
+    EXPECT_EQ(JournalKnowledgeToolsContent::statusLabel(JournalKnowledgeStatus::archived),
               QStringLiteral("Archivé"));
 }
 

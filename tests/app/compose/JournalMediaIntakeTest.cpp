@@ -69,8 +69,12 @@ TEST(JournalPhotoIntakeTest, DroppedImagesAreTakenWhileThereIsRoom)
     QObject::connect(&intake, &JournalPhotoIntake::photoPrepared, &intake,
                      [&](const QByteArray &jpeg) { photos.place(jpeg); });
     QSignalSpy busy(&intake, &JournalPhotoIntake::busyChanged);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("déposée.jpg"));
+    test::writeFile(file, test::markedJpeg({300, 200}));
     const QByteArray image = test::markedJpeg({200, 200});
-    intake.prepareDropped({image, image, image, image}, [&] { return photos.capacity() > 0; });
+    intake.prepareDropped({{file, {}}, {{}, image}, {{}, image}, {{}, image}},
+                          [&] { return photos.capacity() > 0; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return !intake.isBusy(); }, 10000));
     EXPECT_EQ(photos.count(), 10);
 }
