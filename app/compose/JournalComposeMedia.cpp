@@ -137,6 +137,17 @@ private:
     QPointer<QDialog> m_camera;
 };
 
+// The editor of the composer that holds the sidebar: the nearest one up its parents.
+JournalEditorController *editorOf(QWidget *sidebar)
+{
+    for (QWidget *widget = sidebar->parentWidget(); widget; widget = widget->parentWidget()) {
+        if (auto *editor =
+                widget->findChild<JournalEditorController *>(QString(), Qt::FindDirectChildrenOnly))
+            return editor;
+    }
+    return nullptr;
+}
+
 QWidget *makeSidebar(JournalComposeModel &model, QWidget *parent,
                      const JournalComposeSheets &sheets,
                      const std::shared_ptr<JournalComposeMediaServices> &services)
@@ -206,12 +217,11 @@ QWidget *makeSidebar(JournalComposeModel &model, QWidget *parent,
                      [&sheets, present] { present(sheets.webClipper); });
     QObject::connect(sidebar, &Sidebar::savedViewEditorRequested, sidebar,
                      [&sheets, present] { present(sheets.savedViewEditor); });
-    QObject::connect(
-        sidebar, &Sidebar::photoInsertRequested, sidebar, [sidebar, bound](int position) {
-            if (bound)
-                bound->insertPhotoReference(
-                    position, sidebar->window()->findChild<JournalEditorController *>());
-        });
+    QObject::connect(sidebar, &Sidebar::photoInsertRequested, sidebar,
+                     [sidebar, bound](int position) {
+                         if (bound)
+                             bound->insertPhotoReference(position, editorOf(sidebar));
+                     });
     QObject::connect(sidebar, &Sidebar::photoRemoveRequested, sidebar,
                      [bound](const QByteArray &data) {
                          if (bound)

@@ -118,6 +118,8 @@ void JournalComposeModel::takePhoto()
 
 void JournalComposeModel::requestCameraAccess()
 {
+    if (!m_media.camera)
+        return;
     QPointer<JournalComposeModel> self(this);
     m_media.camera->requestAccess([self](bool granted) {
         if (!self || self->m_closingForLock)

@@ -1,9 +1,13 @@
+#include "app/compose/JournalAttachmentsSidebar.h"
 #include "app/compose/JournalCameraAccess.h"
+#include "app/compose/JournalComposeMedia.h"
+#include "app/compose/JournalComposeView.h"
 #include "tests/app/compose/ComposeFixture.h"
 #include "tests/app/compose/ComposeFixtures.h"
 #include "tests/support/TestFiles.h"
 
 #include <QImage>
+#include <QToolButton>
 
 namespace brivalen::test {
 namespace {
@@ -201,6 +205,30 @@ TEST_F(JournalComposeModelMediaTest, ABoardWithoutCardsIsNoBoard)
     EXPECT_TRUE(model->knowledge().board);
     model->setBoard(JournalBoard());
     EXPECT_FALSE(model->knowledge().board);
+}
+
+TEST_F(JournalComposeModelMediaTest, TheLentSidebarShowsAndChangesTheComposer)
+{
+    const JournalComposeSheets saved = JournalComposeSheets::shared();
+    installComposeMedia(JournalComposeSheets::shared(), {});
+    {
+        JournalComposeView view(services(), JournalComposeModel::Request::newEntry());
+        prepare(view.model());
+        auto *sidebar = view.findChild<JournalAttachmentsSidebar *>();
+        ASSERT_TRUE(sidebar);
+        const QUuid id = QUuid::createUuid();
+        view.model().setAttachments({{id, QStringLiteral("a.txt"), "a"}});
+        ASSERT_EQ(sidebar->attachmentRows().size(), 1);
+        EXPECT_TRUE(sidebar->state().hasMedia());
+        sidebar->attachmentRows()[0]
+            ->findChild<QToolButton *>(QStringLiteral("journal.attachment.remove"))
+            ->click();
+        ASSERT_TRUE(waitFor([&] { return view.model().attachments().isEmpty(); }));
+        EXPECT_TRUE(sidebar->attachmentRows().isEmpty());
+        // Nothing lent a camera view: the camera is not offered.
+        EXPECT_FALSE(JournalComposeSheets::shared().camera);
+    }
+    JournalComposeSheets::shared() = saved;
 }
 
 } // namespace

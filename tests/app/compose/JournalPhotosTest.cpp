@@ -1,5 +1,6 @@
 #include "app/compose/JournalPhotos.h"
 #include "core/foundation/CancellationError.h"
+#include "core/journal/JournalEntry.h"
 #include "core/journal/JournalEntryError.h"
 #include "markdown/JournalMarkdown.h"
 #include "tests/app/compose/ComposeFixtures.h"
