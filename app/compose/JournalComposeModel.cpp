@@ -61,6 +61,7 @@ JournalComposeModel::JournalComposeModel(Services services, Request request, Cal
 {
     connect(m_draftSession, &JournalDraftSession::statusChanged, this,
             &JournalComposeModel::stateChanged);
+    setUpMedia();
     if (m_services.vault) {
         connect(m_services.vault, &VaultIdentity::configurationReadableChanged, this, [this] {
             changeState();
@@ -759,6 +760,7 @@ void JournalComposeModel::editorAppeared()
 void JournalComposeModel::editorDisappeared()
 {
     m_editorDeparted = true;
+    stopMediaWork();
     m_draftSession->flush();
     save(false);
 }

@@ -1,15 +1,21 @@
 #pragma once
 
+#include "app/compose/JournalAttachmentsSidebar.h"
 #include "app/compose/JournalDraftSession.h"
+#include "app/compose/JournalMediaIntake.h"
+#include "app/compose/JournalPhotos.h"
 #include "core/foundation/Scheduler.h"
 #include "core/journal/JournalEntry.h"
 #include "core/journal/JournalEntryFile.h"
 #include "core/journal/JournalEntryStore.h"
+#include "core/journal/JournalLinks.h"
 #include "core/journal/JournalVersion.h"
+#include "core/knowledge/JournalWebPage.h"
 #include "core/notes/JournalDraft.h"
 #include "markdown/JournalMarkdown.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -23,6 +29,10 @@
 namespace brivalen {
 
 class AppEnvironment;
+class AppLockController;
+class JournalCameraAccess;
+class JournalEditorController;
+class PlaybackController;
 class ScenePhaseSource;
 class SyncControl;
 class VaultIdentity;
@@ -219,6 +229,75 @@ public:
     // A journal store over the vault's "entries" folder, made for one operation.
     JournalEntryStore makeEntryStore() const;
 
+    // ---- Photos, audio, attached files and knowledge tools --------------------------------
+    // (JournalComposeModelMedia.cpp)
+
+    // One dictaphone session: its identity and the content when it opened.
+    struct AudioContext {
+        QUuid id;
+        JournalDraft draft;
+    };
+    // What the media operations reach outside the composer; any may be missing.
+    struct MediaServices {
+        JournalCameraAccess *camera = nullptr;
+        PlaybackController *playback = nullptr;
+        AppLockController *appLock = nullptr;
+        std::function<void(const QUuid &)> openKnowledgeNote;
+        std::function<void(const MemoID &)> openKnowledgeMemo;
+    };
+    void setMediaServices(MediaServices services);
+
+    JournalPhotoList photos() const;
+    void setPhotos(const JournalPhotoList &photos);
+    // The add controls are usable: the draft is ready, nothing loads, the settings are readable.
+    bool canAddMedia() const;
+    bool showCamera() const { return m_showCamera; }
+    void setShowCamera(bool shown);
+    // Checks for a camera and asks for it; the camera sheet opens when it may be used.
+    void takePhoto();
+    void requestCameraAccess();
+    // The camera's capture, prepared off the main thread and placed in the next free slot.
+    void addCameraPhoto(const QImage &image);
+    // Chosen image files: refused with a message when they are more than the free slots.
+    void addPhotoFiles(const QStringList &paths);
+    void importPhotoFiles(const QStringList &paths);
+    // Dropped or pasted images (their bytes), taken one after the other while there is room.
+    void addDroppedPhotos(const QList<JournalPhotoIntake::DroppedImage> &images);
+    void insertPhotoReference(qsizetype position, JournalEditorController *editor);
+    void removePhoto(const QByteArray &data);
+
+    const std::optional<AudioContext> &audioContext() const { return m_audioContext; }
+    bool confirmReplaceAudio() const { return m_confirmReplaceAudio; }
+    void setConfirmReplaceAudio(bool confirming);
+    void requestAudioRecording();
+    void startAudioCapture();
+    // The dictaphone went away, with or without a clip.
+    void endAudioCapture();
+    void addRecordedAudio(const JournalAudio &audio, const AudioContext &context);
+    void removeAudio();
+    void removeHandwriting();
+    void removePlace();
+    // The transcript panel's result for the clip it transcribed.
+    void applyTranscript(const std::optional<QString> &text,
+                         const QList<JournalTranscriptSegment> &segments,
+                         const JournalAudio &transcribed);
+
+    void importAttachments(const QStringList &paths);
+    void removeAttachment(const QUuid &id);
+
+    JournalBoard board() const;
+    // Stores the board, or none when it has no card.
+    void setBoard(const JournalBoard &board);
+    // A card chosen on the board, followed once the board sheet has gone.
+    void chooseBoardDestination(const JournalLinkedContent &destination);
+    void followBoardDestination();
+    void openLinkedNote(const QUuid &note);
+    void useWebClip(const JournalWebClip &clip);
+    bool webClipAllowsImage() const;
+    void saveSavedView(const QString &title, const JournalSavedView &rule);
+
+    JournalSidebarState sidebarState() const;
+
 Q_SIGNALS:
     void textChanged();
     void entryDateChanged();
@@ -238,6 +317,8 @@ Q_SIGNALS:
     void draftReadyChanged();
     // The composer asks the host to close it.
     void dismissRequested();
+    // The camera, the dictaphone or the replace confirmation is to be shown or was closed.
+    void mediaPresentationChanged();
 
 private:
     // ---- Loading -------------------------------------------------------------------------
@@ -322,6 +403,22 @@ private:
     int m_focusRequest = 0;
     bool m_showsAttachmentSidebar = true;
     bool m_droppingPhoto = false;
+
+    // ---- Photos, audio, attached files and knowledge tools --------------------------------
+    void setUpMedia();
+    void stopMediaWork();
+    void placePreparedPhoto(const QByteArray &jpeg, JournalPhotoIntake::Source source);
+    void placeChosenPhotos(const QList<QByteArray> &jpegs);
+    void startRequestedRecording();
+
+    MediaServices m_media;
+    JournalPhotoIntake *m_photoIntake = nullptr;
+    JournalAttachmentImport *m_attachmentImport = nullptr;
+    bool m_showCamera = false;
+    std::optional<AudioContext> m_audioContext;
+    bool m_confirmReplaceAudio = false;
+    bool m_startedAudio = false;
+    std::optional<JournalLinkedContent> m_boardDestination;
 };
 
 } // namespace brivalen

@@ -1,5 +1,7 @@
 #include "app/shell/BrivalenApp.h"
 
+#include "app/compose/JournalCameraAccess.h"
+#include "app/compose/JournalComposeMedia.h"
 #include "app/compose/JournalComposeWindow.h"
 #include "app/library/SyncControl.h"
 
@@ -49,7 +51,11 @@
 #include "platform/shell/SuspendAwareClock.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileInfo>
+#include <QFutureWatcher>
+#include <QMessageBox>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace brivalen {
 
@@ -230,6 +236,7 @@ bool BrivalenApp::start(const QStringList &arguments)
     if (!m_environment->isVaultReady())
         return false;
     m_vault->load();
+    installComposeTools();
     openMainWindow();
     handleRequest(arguments);
     return true;
@@ -346,6 +353,20 @@ void BrivalenApp::openWindow(const QString &identifier)
         m_help->raise();
         m_help->activateWindow();
     }
+}
+
+void BrivalenApp::installComposeTools()
+{
+    JournalComposeMediaServices media;
+    media.playback = m_playback.get();
+    media.appLock = &appLock();
+    media.audioSession = m_audioSession;
+    media.camera = std::make_shared<DesktopCameraAccess>();
+    media.transcribe = [](const QByteArray &audio, const std::atomic_bool *cancelled) {
+        return JournalTranscriber().transcribeAudio(audio, appLocale().name(), cancelled);
+    };
+    media.openURL = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    installComposeMedia(JournalComposeSheets::shared(), std::move(media));
 }
 
 JournalComposeModel::Services BrivalenApp::composeServices()

@@ -96,6 +96,8 @@ public:
     QWidget *openComposer(JournalComposeModel::Request request);
     // What every composer of the application runs on.
     JournalComposeModel::Services composeServices();
+    // Lends the composer its photo, file, dictaphone and camera tools and its attachments sidebar.
+    void installComposeTools();
 
     AppEnvironment &environment() { return *m_environment; }
     // The audio controllers shared by every window.

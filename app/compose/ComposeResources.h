@@ -1,0 +1,8 @@
+#pragma once
+
+namespace brivalen {
+
+// Makes the composer's symbols available to symbolPixmap; idempotent.
+void initComposeResources();
+
+} // namespace brivalen

@@ -1,0 +1,297 @@
+#include "app/compose/JournalComposeMedia.h"
+
+#include "app/audio/JournalAudioCaptureView.h"
+#include "app/compose/JournalAttachmentsSidebar.h"
+#include "app/compose/JournalCameraAccess.h"
+#include "app/compose/JournalComposeModel.h"
+#include "app/editor/JournalEditorController.h"
+#include "app/editor/MacMarkdownTextView.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+
+namespace brivalen {
+
+namespace {
+
+QString text(const char *source)
+{
+    return QCoreApplication::translate("JournalComposeMedia", source);
+}
+
+QString imageFilter()
+{
+    QStringList patterns;
+    for (const QByteArray &format : QImageReader::supportedImageFormats())
+        patterns.append(QStringLiteral("*.") + QString::fromLatin1(format));
+    return text("Images") + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+           QStringLiteral(")");
+}
+
+// Opens the dialogs the composer's media state asks for: the replace confirmation, the
+// dictaphone and the camera. One per composer, living with its sidebar.
+class JournalMediaPresenter : public QObject {
+public:
+    JournalMediaPresenter(JournalComposeModel &model,
+                          std::shared_ptr<JournalComposeMediaServices> services, QWidget *owner)
+        : QObject(owner)
+        , m_model(&model)
+        , m_services(std::move(services))
+        , m_owner(owner)
+    {
+        connect(&model, &JournalComposeModel::mediaPresentationChanged, this,
+                &JournalMediaPresenter::update);
+    }
+
+    void update()
+    {
+        if (!m_model)
+            return;
+        if (m_model->confirmReplaceAudio() && !m_confirmation)
+            confirmReplacement();
+        if (m_model->audioContext() && !m_dictaphone)
+            openDictaphone(*m_model->audioContext());
+        if (m_model->showCamera() && !m_camera)
+            openCamera();
+    }
+
+private:
+    QWidget *host() const { return m_owner->window(); }
+
+    void confirmReplacement()
+    {
+        auto *box = new QMessageBox(
+            QMessageBox::Warning, text("Remplacer l’audio de cette entrée ?"),
+            text("Remplacer l’audio de cette entrée ?"), QMessageBox::NoButton, host());
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::WindowModal);
+        box->addButton(text("Annuler"), QMessageBox::RejectRole);
+        QPushButton *replace =
+            box->addButton(text("Remplacer l’audio"), QMessageBox::DestructiveRole);
+        connect(box, &QMessageBox::finished, this, [this, box, replace] {
+            if (!m_model)
+                return;
+            if (box->clickedButton() == replace)
+                m_model->startAudioCapture();
+            else
+                m_model->setConfirmReplaceAudio(false);
+        });
+        m_confirmation = box;
+        box->open();
+    }
+
+    void openDictaphone(const JournalComposeModel::AudioContext &context)
+    {
+        QPointer<JournalComposeModel> model = m_model;
+        auto *view = new JournalAudioCaptureView(
+            [model, context](const JournalAudio &audio) {
+                if (model)
+                    model->addRecordedAudio(audio, context);
+            },
+            m_services->audioSession, host());
+        view->setAttribute(Qt::WA_DeleteOnClose);
+        view->setWindowModality(Qt::WindowModal);
+        connect(view, &QDialog::finished, this, [this] {
+            if (m_model)
+                m_model->endAudioCapture();
+        });
+        m_dictaphone = view;
+        view->open();
+    }
+
+    void openCamera()
+    {
+        if (!m_services->cameraView) {
+            m_model->setShowCamera(false);
+            return;
+        }
+        QPointer<JournalComposeModel> model = m_model;
+        QDialog *view = m_services->cameraView(host(), [model](const QImage &image) {
+            if (model)
+                model->addCameraPhoto(image);
+        });
+        if (!view) {
+            m_model->setShowCamera(false);
+            return;
+        }
+        view->setAttribute(Qt::WA_DeleteOnClose);
+        view->setWindowModality(Qt::WindowModal);
+        view->setMinimumSize(640, 360);
+        connect(view, &QDialog::finished, this, [this] {
+            if (m_model)
+                m_model->setShowCamera(false);
+        });
+        m_camera = view;
+        view->open();
+    }
+
+    QPointer<JournalComposeModel> m_model;
+    std::shared_ptr<JournalComposeMediaServices> m_services;
+    QWidget *m_owner;
+    QPointer<QMessageBox> m_confirmation;
+    QPointer<QDialog> m_dictaphone;
+    QPointer<QDialog> m_camera;
+};
+
+// The editor of the composer that holds the sidebar: the nearest one up its parents.
+JournalEditorController *editorOf(QWidget *sidebar)
+{
+    for (QWidget *widget = sidebar->parentWidget(); widget; widget = widget->parentWidget()) {
+        if (auto *editor =
+                widget->findChild<JournalEditorController *>(QString(), Qt::FindDirectChildrenOnly))
+            return editor;
+    }
+    return nullptr;
+}
+
+QWidget *makeSidebar(JournalComposeModel &model, QWidget *parent,
+                     const JournalComposeSheets &sheets,
+                     const std::shared_ptr<JournalComposeMediaServices> &services)
+{
+    JournalAttachmentsSidebar::Sheets available;
+    available.board = bool(sheets.board);
+    available.notePicker = bool(sheets.notePicker);
+    available.camera = bool(sheets.camera);
+    available.place = bool(sheets.place);
+    available.handwriting = bool(sheets.handwriting);
+    available.webClipper = bool(sheets.webClipper);
+    available.savedViewEditor = bool(sheets.savedViewEditor);
+    auto *sidebar = new JournalAttachmentsSidebar({available, services->playback, services->appLock,
+                                                   services->transcribe, services->openSource,
+                                                   services->openURL},
+                                                  parent);
+    new JournalMediaPresenter(model, services, sidebar);
+
+    JournalComposeModel::MediaServices media;
+    media.camera = services->camera.get();
+    media.playback = services->playback;
+    media.appLock = services->appLock;
+    model.setMediaServices(media);
+
+    QPointer<JournalComposeModel> bound(&model);
+    const auto refresh = [sidebar, bound] {
+        if (bound)
+            sidebar->setState(bound->sidebarState());
+    };
+    for (auto signal :
+         {&JournalComposeModel::photosChanged, &JournalComposeModel::attachmentsChanged,
+          &JournalComposeModel::audioChanged, &JournalComposeModel::handwritingChanged,
+          &JournalComposeModel::placeChanged, &JournalComposeModel::knowledgeChanged,
+          &JournalComposeModel::organizationChanged, &JournalComposeModel::stateChanged,
+          &JournalComposeModel::draftReadyChanged, &JournalComposeModel::mediaPresentationChanged})
+        QObject::connect(&model, signal, sidebar, refresh);
+    refresh();
+
+    const auto present = [sidebar, bound](const JournalComposeSheets::Present &sheet) {
+        if (bound && sheet)
+            sheet(*bound, sidebar->window());
+    };
+    using Sidebar = JournalAttachmentsSidebar;
+    QObject::connect(sidebar, &Sidebar::closeRequested, sidebar, [bound] {
+        if (bound)
+            bound->setShowsAttachmentSidebar(false);
+    });
+    QObject::connect(sidebar, &Sidebar::boardRequested, sidebar,
+                     [&sheets, present] { present(sheets.board); });
+    QObject::connect(sidebar, &Sidebar::linkNoteRequested, sidebar,
+                     [&sheets, present] { present(sheets.notePicker); });
+    QObject::connect(sidebar, &Sidebar::filesRequested, sidebar,
+                     [&sheets, present] { present(sheets.addFiles); });
+    QObject::connect(sidebar, &Sidebar::photoFilesRequested, sidebar,
+                     [&sheets, present] { present(sheets.addPhotos); });
+    QObject::connect(sidebar, &Sidebar::cameraRequested, sidebar,
+                     [&sheets, present] { present(sheets.camera); });
+    QObject::connect(sidebar, &Sidebar::placeRequested, sidebar,
+                     [&sheets, present] { present(sheets.place); });
+    QObject::connect(sidebar, &Sidebar::audioRequested, sidebar, [bound] {
+        if (bound)
+            bound->requestAudioRecording();
+    });
+    QObject::connect(sidebar, &Sidebar::handwritingRequested, sidebar,
+                     [&sheets, present] { present(sheets.handwriting); });
+    QObject::connect(sidebar, &Sidebar::webClipperRequested, sidebar,
+                     [&sheets, present] { present(sheets.webClipper); });
+    QObject::connect(sidebar, &Sidebar::savedViewEditorRequested, sidebar,
+                     [&sheets, present] { present(sheets.savedViewEditor); });
+    QObject::connect(sidebar, &Sidebar::photoInsertRequested, sidebar,
+                     [sidebar, bound](int position) {
+                         if (bound)
+                             bound->insertPhotoReference(position, editorOf(sidebar));
+                     });
+    QObject::connect(sidebar, &Sidebar::photoRemoveRequested, sidebar,
+                     [bound](const QByteArray &data) {
+                         if (bound)
+                             bound->removePhoto(data);
+                     });
+    QObject::connect(sidebar, &Sidebar::attachmentRemoveRequested, sidebar,
+                     [bound](const QUuid &id) {
+                         if (bound)
+                             bound->removeAttachment(id);
+                     });
+    QObject::connect(sidebar, &Sidebar::audioRemoveRequested, sidebar, [bound] {
+        if (bound)
+            bound->removeAudio();
+    });
+    QObject::connect(sidebar, &Sidebar::handwritingRemoveRequested, sidebar, [bound] {
+        if (bound)
+            bound->removeHandwriting();
+    });
+    QObject::connect(sidebar, &Sidebar::placeRemoveRequested, sidebar, [bound] {
+        if (bound)
+            bound->removePlace();
+    });
+    QObject::connect(sidebar, &Sidebar::linkedNoteRequested, sidebar, [bound](const QUuid &note) {
+        if (bound)
+            bound->openLinkedNote(note);
+    });
+    QObject::connect(sidebar, &Sidebar::transcriptSaved, sidebar,
+                     [bound](const std::optional<QString> &text,
+                             const QList<JournalTranscriptSegment> &segments,
+                             const JournalAudio &audio) {
+                         if (bound)
+                             bound->applyTranscript(text, segments, audio);
+                     });
+    return sidebar;
+}
+
+} // namespace
+
+void installComposeMedia(JournalComposeSheets &sheets, JournalComposeMediaServices services)
+{
+    auto shared = std::make_shared<JournalComposeMediaServices>(std::move(services));
+    sheets.addPhotos = [](JournalComposeModel &model, QWidget *parent) {
+        if (!model.canAddMedia())
+            return;
+        model.addPhotoFiles(QFileDialog::getOpenFileNames(parent, text("Ajouter des photos"),
+                                                          QString(), imageFilter()));
+    };
+    sheets.addFiles = [](JournalComposeModel &model, QWidget *parent) {
+        if (!model.canAddMedia())
+            return;
+        model.importAttachments(
+            QFileDialog::getOpenFileNames(parent, text("Ajouter des fichiers…")));
+    };
+    sheets.dropImages = [](JournalComposeModel &model, const QList<QUrl> &files,
+                           const QList<QByteArray> &images) {
+        QList<JournalPhotoIntake::DroppedImage> dropped;
+        for (const QUrl &file : files)
+            dropped.append({file.toLocalFile(), {}});
+        for (const QByteArray &image : images)
+            dropped.append({{}, image});
+        model.addDroppedPhotos(dropped);
+    };
+    sheets.dictaphone = [](JournalComposeModel &model, QWidget *) {
+        model.requestAudioRecording();
+    };
+    if (shared->cameraView)
+        sheets.camera = [](JournalComposeModel &model, QWidget *) { model.takePhoto(); };
+    sheets.attachmentsSidebar = [&sheets, shared](JournalComposeModel &model, QWidget *parent) {
+        return makeSidebar(model, parent, sheets, shared);
+    };
+}
+
+} // namespace brivalen
