@@ -45,11 +45,6 @@ void MainWindow::setLibraryView(LibraryView *view)
         m_cover->raise();
 }
 
-LibraryView *MainWindow::libraryView() const
-{
-    return m_library;
-}
-
 QDialog *MainWindow::recordSheet() const
 {
     return m_library ? m_library->presentedSheet(LibraryView::Sheet::record) : nullptr;
