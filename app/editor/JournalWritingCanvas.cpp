@@ -5,6 +5,7 @@
 #include "app/shell/AppPreferences.h"
 #include "app/shell/AppSettings.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -121,6 +122,10 @@ JournalWritingCanvas::JournalWritingCanvas(JournalEditorController *editor, QWid
 
 JournalWritingCanvas::~JournalWritingCanvas()
 {
+    // A table cell being edited ends its editing on losing the focus: let that happen while the
+    // canvas is still whole, not while its base widget tears the children down.
+    if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+        focused->clearFocus();
     m_parseTimer.stop();
     m_parse.disconnect(this);
     m_parse.waitForFinished();

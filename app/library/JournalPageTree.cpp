@@ -2,7 +2,7 @@
 
 #include "markdown/JournalMarkdown.h"
 
-#include <QCollator>
+#include "core/foundation/NaturalOrder.h"
 #include <QCoreApplication>
 #include <QHash>
 
@@ -16,15 +16,10 @@ QString translated(const char *text)
     return QCoreApplication::translate("LibraryView", text);
 }
 
-const QCollator &standardCollator()
+const NaturalOrder &standardCollator()
 {
-    static const QCollator collator = [] {
-        QCollator made;
-        made.setNumericMode(true);
-        made.setCaseSensitivity(Qt::CaseInsensitive);
-        return made;
-    }();
-    return collator;
+    static thread_local const NaturalOrder order;
+    return order;
 }
 
 bool isLineBreak(QChar character)

@@ -258,6 +258,12 @@ void LibraryViewModel::cancelDragExpansion()
     ++m_dragExpansionGeneration;
 }
 
+void LibraryViewModel::dropDragState()
+{
+    cancelDragExpansion();
+    m_dragContext.clear();
+}
+
 bool LibraryViewModel::canChangeOrganization(const JournalEntryFile &file,
                                              JournalOrganization::Group group,
                                              const QString &name) const

@@ -2,7 +2,7 @@
 
 #include "app/shell/AppLanguageState.h"
 
-#include <QCollator>
+#include "core/foundation/NaturalOrder.h"
 
 #include <algorithm>
 
@@ -22,15 +22,10 @@ QList<QUuid> ownPath(const JournalKnowledgeSummary &folder)
     return path;
 }
 
-const QCollator &collator()
+const NaturalOrder &collator()
 {
-    static thread_local QCollator instance = [] {
-        QCollator made(appLocale());
-        made.setNumericMode(true);
-        made.setCaseSensitivity(Qt::CaseInsensitive);
-        return made;
-    }();
-    return instance;
+    static thread_local const NaturalOrder order(appLocale());
+    return order;
 }
 
 } // namespace

@@ -13,7 +13,7 @@
 #include "core/journal/JournalEntryStore.h"
 #include "core/vault/VaultIdentity.h"
 
-#include <QCollator>
+#include "core/foundation/NaturalOrder.h"
 #include <QFutureWatcher>
 #include <QMutexLocker>
 #include <QRegularExpression>
@@ -1114,20 +1114,12 @@ void LibraryViewModel::sortTimelineItems(QList<TimelineItem> &items)
 
 bool LibraryViewModel::namePrecedes(const QString &a, const QString &b)
 {
-    QCollator collator;
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    return collator.compare(a, b) < 0;
+    return NaturalOrder().compare(a, b) < 0;
 }
 
 void LibraryViewModel::sortNames(QStringList &names)
 {
-    QCollator collator;
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(names.begin(), names.end(), [&collator](const QString &a, const QString &b) {
-        return collator.compare(a, b) < 0;
-    });
+    NaturalOrder().sort(names);
 }
 
 } // namespace brivalen

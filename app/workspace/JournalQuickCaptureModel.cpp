@@ -168,18 +168,22 @@ void JournalQuickCaptureModel::importFiles(const std::optional<QStringList> &pat
     m_failed = false;
     Q_EMIT changed();
     m_importWatcher.setFuture(
-        QtConcurrent::run([load = m_loadAttachments, paths = *paths, existing = m_attachments] {
-            return load(paths, existing);
+        QtConcurrent::run([load = m_loadAttachments, paths = *paths,
+                           existing = m_attachments]() -> std::optional<QList<JournalAttachment>> {
+            try {
+                return load(paths, existing);
+            } catch (const std::exception &) {
+                return std::nullopt;
+            }
         }));
 }
 
 void JournalQuickCaptureModel::finishImport()
 {
-    try {
-        m_attachments = m_importWatcher.future().result();
-    } catch (...) {
+    if (const std::optional<QList<JournalAttachment>> loaded = m_importWatcher.future().result())
+        m_attachments = *loaded;
+    else
         m_failed = true;
-    }
     m_saving = false;
     Q_EMIT changed();
 }

@@ -80,7 +80,8 @@ private:
     bool m_failed = false;
     QFutureWatcher<void> m_watcher;
     AttachmentLoader m_loadAttachments;
-    QFutureWatcher<QList<JournalAttachment>> m_importWatcher;
+    // No list when the files could not be read.
+    QFutureWatcher<std::optional<QList<JournalAttachment>>> m_importWatcher;
 };
 
 } // namespace brivalen

@@ -1,13 +1,11 @@
 #include "core/knowledge/LibraryRefreshTasks.h"
 
+#include "core/foundation/NaturalOrder.h"
 #include "core/journal/JournalDocument.h"
 #include "core/journal/JournalText.h"
 
 #include <QLocale>
 #include <QSet>
-
-#include <unicode/coll.h>
-#include <unicode/locid.h>
 
 #include <memory>
 
@@ -91,27 +89,7 @@ JournalEntryFile captureTask(const JournalEntryStore &store, const QString &text
 
 void sortForPeople(QStringList &labels)
 {
-    // ICU's collator of the current locale (its root rules for the C locale), numbers by value,
-    // case ignored, accents not.
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(
-        icu::Locale(QLocale().name().toLatin1().constData()), status));
-    if (U_FAILURE(status) || !collator) {
-        std::stable_sort(labels.begin(), labels.end(), [](const QString &a, const QString &b) {
-            return a.compare(b, Qt::CaseInsensitive) < 0;
-        });
-        return;
-    }
-    collator->setStrength(icu::Collator::SECONDARY);
-    collator->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, status);
-    auto unicode = [](const QString &text) {
-        return icu::UnicodeString(reinterpret_cast<const char16_t *>(text.utf16()),
-                                  int32_t(text.size()));
-    };
-    std::stable_sort(labels.begin(), labels.end(), [&](const QString &a, const QString &b) {
-        UErrorCode compared = U_ZERO_ERROR;
-        return collator->compare(unicode(a), unicode(b), compared) == UCOL_LESS;
-    });
+    NaturalOrder().sort(labels);
 }
 
 JournalOrganization knownOrganization(const QList<JournalKnowledgeSummary> &summaries,

@@ -99,6 +99,8 @@ protected:
 
 TEST_F(AppLockViewTest, aShortcutRequestWaitsForTheRecordingContextThenOpensTheSheet)
 {
+    // The moment before the library window hands its recording context over.
+    lock().setRecordingContext(std::nullopt);
     const QDateTime asked = QDateTime::currentDateTimeUtc().addSecs(-5);
     CaptureRequests::shared().request(RecordingQuality::archive, asked);
     AppLockView *view = activate();

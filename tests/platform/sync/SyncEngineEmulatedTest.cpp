@@ -199,7 +199,11 @@ TEST_F(SyncEngineEmulatedTest, EmulatedMissingETagsReportTheRefusedEdit)
     control("etags", {{"mode", "missing"}});
     Device device("device-A");
     const Memo memo = device.addMemo(1);
-    EXPECT_TRUE(device.engine(url(), server(), root)->sync().hasNoAnomalies());
+    // The first upload itself goes through; with no ETag to keep, the run cannot tell its copy
+    // from another device's and says so.
+    device.engine(url(), server(), root)->sync();
+    ASSERT_EQ(tree(server().emulatorFolder() + root + "/memos"),
+              tree(device.layout().root() + "/memos"));
 
     MemoMetadata edited = memo.metadata;
     edited.title = "Titre modifié";
