@@ -11,6 +11,7 @@
 #include "core/foundation/Scheduler.h"
 #include "core/journal/JournalEntryError.h"
 #include "core/journal/JournalEntryStore.h"
+#include "core/knowledge/LibraryRefreshTasks.h"
 #include "core/vault/VaultIdentity.h"
 
 #include "core/foundation/NaturalOrder.h"
@@ -1072,22 +1073,13 @@ void LibraryViewModel::scheduleFullIndex(quint64 generation, const QList<Journal
 
 JournalOrganization LibraryViewModel::knownOrganization() const
 {
-    QStringList tags;
-    QStringList collections;
-    for (const JournalKnowledgeSummary &summary : m_state.journalSummaries) {
-        if (summary.organization) {
-            tags += summary.organization->tags;
-            collections += summary.organization->collections;
-        }
-    }
+    std::optional<QStringList> memoTags;
     if (m_model) {
+        memoTags.emplace();
         for (const Memo &memo : m_model->memos())
-            tags += memo.metadata.tags;
+            *memoTags += memo.metadata.tags;
     }
-    JournalOrganization known = JournalOrganization::make(tags, collections);
-    sortNames(known.tags);
-    sortNames(known.collections);
-    return known;
+    return LibraryRefreshTasks::knownOrganization(m_state.journalSummaries, memoTags);
 }
 
 // Toolbar and sync status --------------------------------------------------------------------
@@ -1110,11 +1102,6 @@ void LibraryViewModel::sortTimelineItems(QList<TimelineItem> &items)
             return left > right;
         return a.id < b.id;
     });
-}
-
-bool LibraryViewModel::namePrecedes(const QString &a, const QString &b)
-{
-    return NaturalOrder().compare(a, b) < 0;
 }
 
 void LibraryViewModel::sortNames(QStringList &names)

@@ -358,7 +358,6 @@ public:
     // Orders.
     static void sortTimelineItems(QList<TimelineItem> &items);
     static void sortNames(QStringList &names);
-    static bool namePrecedes(const QString &a, const QString &b);
 
     // Page actions: tags and collections of one page, moves by dialog, in bulk and by drag and
     // drop, the trash, folders, tag and collection management, the knowledge writes, the date

@@ -1,10 +1,10 @@
 #include "app/library/LibraryViewModel.h"
 
 #include "app/library/JournalDropArea.h"
+#include "core/foundation/Scheduler.h"
 #include "core/journal/JournalEntryError.h"
 #include "core/vault/VaultIdentity.h"
 #include "tests/app/library/LibraryFixture.h"
-#include "tests/support/ManualScheduler.h"
 
 #include <QMimeData>
 #include <QWidget>
@@ -117,7 +117,7 @@ protected:
         ASSERT_TRUE(finished.wait(20000));
     }
 
-    test::ManualScheduler m_scheduler;
+    ManualScheduler m_scheduler;
     std::unique_ptr<VaultIdentity> m_vault;
     std::unique_ptr<LibraryViewModel> m_window;
 };

@@ -4,12 +4,12 @@
 #include "app/shell/AppLockController.h"
 #include "app/shell/CaptureRequests.h"
 #include "app/shell/SettingsRoute.h"
+#include "core/foundation/Scheduler.h"
 #include "core/journal/JournalEntryStore.h"
 #include "core/vault/VaultIdentity.h"
 #include "core/vault/VaultSettings.h"
 #include "tests/app/library/LibraryFixture.h"
 #include "tests/app/shell/ShellFakes.h"
-#include "tests/support/ManualScheduler.h"
 
 #include <QMetaEnum>
 #include <QSignalSpy>
@@ -159,7 +159,7 @@ protected:
         return store.currentRevisions(files);
     }
 
-    test::ManualScheduler m_scheduler;
+    ManualScheduler m_scheduler;
     AppCommands m_commands;
     SettingsRoute m_route;
     std::unique_ptr<VaultIdentity> m_vault;
