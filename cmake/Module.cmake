@@ -10,29 +10,42 @@ function(brivalen_module target folder)
     endif()
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
-    brivalen_precompile(${target})
+    brivalen_precompile(${target} ${ARGN})
 endfunction()
 
-# Qt's and the standard library's headers, parsed once per target instead of once per file.
+# Qt's and the standard library's headers, parsed once per target instead of once per file; extra
+# headers (the widgets, GoogleTest) follow the target's name. In a batched build a target of two
+# batches or fewer parses its headers at most twice anyway: precompiling them would cost more than
+# it saves, so such a target goes without.
 function(brivalen_precompile target)
     if(NOT BRIVALEN_PCH)
         return()
     endif()
+    if(BRIVALEN_UNITY)
+        get_target_property(sources ${target} SOURCES)
+        list(FILTER sources INCLUDE REGEX "\\.cpp$")
+        list(LENGTH sources count)
+        math(EXPR batches "2 * ${CMAKE_UNITY_BUILD_BATCH_SIZE}")
+        if(count LESS_EQUAL batches)
+            return()
+        endif()
+    endif()
     target_precompile_headers(${target} PRIVATE
         <QByteArray> <QDateTime> <QDir> <QFile> <QHash> <QJsonArray> <QJsonObject> <QList>
         <QObject> <QSet> <QString> <QStringList> <QTimeZone> <QUuid>
-        <algorithm> <functional> <memory> <optional> <utility> <vector>)
+        <algorithm> <functional> <memory> <optional> <utility> <vector> ${ARGN})
     # Reused through the compiler cache: no time stamp inside the precompiled header.
     target_compile_options(${target} PRIVATE
         $<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>)
 endfunction()
 
-# Widget code adds the widget headers to what is precompiled.
-function(brivalen_precompile_widgets target)
-    if(BRIVALEN_PCH)
-        target_precompile_headers(${target} PRIVATE <QWidget> <QLabel> <QLayout> <QPushButton>)
-    endif()
-endfunction()
+# Code that no fuzz target links (the application, the platform layer, the tests) goes without
+# libFuzzer's coverage instrumentation. Applies to the calling folder's targets defined after it.
+macro(brivalen_not_fuzzed)
+    get_directory_property(brivalen_folder_options COMPILE_OPTIONS)
+    list(REMOVE_ITEM brivalen_folder_options -fsanitize=fuzzer-no-link)
+    set_directory_properties(PROPERTIES COMPILE_OPTIONS "${brivalen_folder_options}")
+endmacro()
 
 # core/, hashing/ and markdown/ must never reach Qt Gui or Widgets.
 function(brivalen_check_no_gui target)
