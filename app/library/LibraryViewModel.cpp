@@ -312,7 +312,7 @@ void LibraryViewModel::openPage(const JournalEntryFile &file)
         if (file.directory.startsWith(QLatin1String("pages/")) ||
             file.directory == QLatin1String("pages")) {
             s.workspaceSection = WorkspaceSection::pages;
-            for (const JournalKnowledgeSummary &summary : std::as_const(s.journalSummaries)) {
+            for (const JournalSummary &summary : std::as_const(s.journalSummaries)) {
                 if (summary.file == file && summary.document) {
                     s.selectedFolders = summary.document->folders;
                     break;
@@ -719,7 +719,7 @@ void LibraryViewModel::noteJournalChange()
         m_services.sync->noteLocalChange(std::nullopt);
 }
 
-void LibraryViewModel::confirmFolderDeletion(const JournalKnowledgeSummary &folder)
+void LibraryViewModel::confirmFolderDeletion(const JournalSummary &folder)
 {
     update([](State &s) { s.deletingFolder.reset(); });
     if (m_state.isMoving || !isConfigurationReadable())
@@ -958,7 +958,8 @@ void LibraryViewModel::refreshVoiceIndex()
                 Q_EMIT voiceIndexPublished();
             });
     watcher->setFuture(QtConcurrent::run([memos = key.memos, cancelled] {
-        return JournalVoiceIndex::build(memos, [cancelled] { return cancelled->load(); });
+        return LibraryRefreshTasks::voiceIndexTask(memos,
+                                                   [cancelled] { return cancelled->load(); });
     }));
 }
 
@@ -985,8 +986,8 @@ void LibraryViewModel::refreshJournal()
     auto cancelled = m_journalCancel;
     const JournalKnowledgeIndex::SummaryMaker maker = m_providers.summaryMaker;
     const CancellationCheck isCancelled = [cancelled] { return cancelled->load(); };
-    auto *watcher = new QFutureWatcher<QList<JournalKnowledgeSummary>>(this);
-    connect(watcher, &QFutureWatcher<QList<JournalKnowledgeSummary>>::finished, this,
+    auto *watcher = new QFutureWatcher<QList<JournalSummary>>(this);
+    connect(watcher, &QFutureWatcher<QList<JournalSummary>>::finished, this,
             [this, watcher, generation, refreshed, files = key.files, maker, isCancelled] {
                 watcher->deleteLater();
                 if (generation != m_journalGeneration || isLocked())
@@ -996,16 +997,16 @@ void LibraryViewModel::refreshJournal()
             });
     watcher->setFuture(
         QtConcurrent::run([files = key.files, groups = refreshed.groups(), maker, isCancelled] {
-            return JournalKnowledgeIndex::summaries(files, groups, maker, isCancelled);
+            return LibraryRefreshTasks::knowledgeSummariesTask(files, groups, maker, isCancelled);
         }));
 }
 
-void LibraryViewModel::publishSummaries(const QList<JournalKnowledgeSummary> &summaries,
+void LibraryViewModel::publishSummaries(const QList<JournalSummary> &summaries,
                                         const QList<JournalEntryFile> &files,
                                         const JournalKnowledgeIndex &refreshed)
 {
-    QList<JournalKnowledgeSummary> written;
-    for (const JournalKnowledgeSummary &summary : summaries) {
+    QList<JournalSummary> written;
+    for (const JournalSummary &summary : summaries) {
         if (summary.kind() != JournalDocument::Kind::folder && !summary.unreadable)
             written.append(summary);
     }
@@ -1013,11 +1014,11 @@ void LibraryViewModel::publishSummaries(const QList<JournalKnowledgeSummary> &su
     for (const JournalEntryFile &file : files)
         overview.names.append(file.filename);
     overview.complete = true;
-    for (const JournalKnowledgeSummary &summary : summaries) {
+    for (const JournalSummary &summary : summaries) {
         if (summary.unreadable || !summary.createdAt)
             overview.complete = false;
     }
-    for (const JournalKnowledgeSummary &summary : std::as_const(written)) {
+    for (const JournalSummary &summary : std::as_const(written)) {
         if (summary.createdAt)
             overview.dates.append(*summary.createdAt);
         overview.words += wordCount(summary.text);
@@ -1052,11 +1053,11 @@ void LibraryViewModel::scheduleFullIndex(quint64 generation, const QList<Journal
                         return;
                     const JournalKnowledgeIndex built = watcher->result();
                     m_services.environment->setKnowledgeIndex(built);
-                    QHash<JournalEntryFile, JournalKnowledgeSummary> notes;
-                    for (const JournalKnowledgeSummary &note : built.notes())
+                    QHash<JournalEntryFile, JournalSummary> notes;
+                    for (const JournalSummary &note : built.notes())
                         notes.insert(note.file, note);
                     update([&](State &s) {
-                        for (JournalKnowledgeSummary &summary : s.journalSummaries) {
+                        for (JournalSummary &summary : s.journalSummaries) {
                             const auto found = notes.constFind(summary.file);
                             if (found != notes.constEnd())
                                 summary = *found;
@@ -1066,7 +1067,7 @@ void LibraryViewModel::scheduleFullIndex(quint64 generation, const QList<Journal
                 });
         watcher->setFuture(
             QtConcurrent::run([files, groups = refreshed.groups(), maker, isCancelled] {
-                return JournalKnowledgeIndex::build(files, groups, maker, isCancelled);
+                return LibraryRefreshTasks::knowledgeIndexTask(files, groups, maker, isCancelled);
             }));
     });
 }

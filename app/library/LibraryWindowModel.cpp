@@ -113,7 +113,7 @@ QStringList LibraryWindowModel::knownCollections() const
     return m_environment.knownCollections();
 }
 
-void LibraryWindowModel::applyJournalReload(const QList<JournalKnowledgeSummary> &summaries,
+void LibraryWindowModel::applyJournalReload(const QList<JournalSummary> &summaries,
                                             const QStringList &fileNames)
 {
     QList<QDateTime> memoDates;

@@ -47,8 +47,7 @@ public:
     QStringList knownCollections() const;
 
     // Stores a journal reload's summaries and what follows from them.
-    void applyJournalReload(const QList<JournalKnowledgeSummary> &summaries,
-                            const QStringList &fileNames);
+    void applyJournalReload(const QList<JournalSummary> &summaries, const QStringList &fileNames);
 
 Q_SIGNALS:
     void stateChanged();
