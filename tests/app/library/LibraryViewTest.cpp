@@ -281,8 +281,8 @@ TEST_F(LibraryViewTest, ANewPageIsComposedInTheDetailColumnAndWrittenWhenTheSele
     QTRY_VERIFY_WITH_TIMEOUT(composer->model().draftReady(), 20000);
     MacMarkdownTextView *text = composer->canvas()->textView();
     text->setFocus();
-    QTest::keyClicks(text, QStringLiteral("Idées pour le jardin"));
-    ASSERT_EQ(composer->model().text(), QStringLiteral("Idées pour le jardin"));
+    QTest::keyClicks(text, QStringLiteral("Notes pour le jardin"));
+    ASSERT_EQ(composer->model().text(), QStringLiteral("Notes pour le jardin"));
 
     // Choosing another place of the sidebar closes the composer, which writes the page first.
     clickSidebar(SidebarItem::allNotes());
@@ -290,7 +290,7 @@ TEST_F(LibraryViewTest, ANewPageIsComposedInTheDetailColumnAndWrittenWhenTheSele
     QTRY_VERIFY_WITH_TIMEOUT(!composer, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(model().state().journalSummaries.size(), 1, 20000);
     const JournalSummary written = model().state().journalSummaries.constFirst();
-    EXPECT_EQ(written.text, QStringLiteral("Idées pour le jardin"));
+    EXPECT_EQ(written.text, QStringLiteral("Notes pour le jardin"));
     EXPECT_EQ(written.kind(), JournalDocument::Kind::page);
     EXPECT_EQ(timelineItems(), QStringList{QStringLiteral("written.") + written.file.filename});
 }
