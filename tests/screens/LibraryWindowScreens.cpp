@@ -259,27 +259,35 @@ QWidget *composerWindow(ScreenContext &context)
     });
 }
 
+// The trash sheet of a window; the window goes with the sheet.
 QWidget *trashWindow(ScreenContext &context)
 {
-    return openWindow(context, QStringLiteral("trash"), sampleMemos(), [](ScreenWindow &window) {
-        AppEnvironment &environment = window.environment();
-        const QDateTime now = environment.clock()->now();
-        const JournalEntryStore store = environment.journalStore();
-        store.trashEntry(writeDocument(environment, JournalDocument::Kind::journal,
-                                       QStringLiteral("Brouillon de lettre à Camille"),
-                                       now.addDays(-6)),
-                         now);
-        store.trashEntry(writeDocument(environment, JournalDocument::Kind::page,
-                                       QStringLiteral("Vieille liste de courses"),
-                                       now.addDays(-20)),
-                         now);
-        window.model().perform(AppCommands::Action::trash);
-        QDialog *sheet = window.view().presentedSheet(LibraryView::Sheet::trash);
-        waitFor([&] {
-            auto *section = sheet ? sheet->findChild<JournalEntriesSection *>() : nullptr;
-            return section && !section->isLoading();
+    QDialog *trash = nullptr;
+    MainWindow *main =
+        openWindow(context, QStringLiteral("trash"), sampleMemos(), [&](ScreenWindow &window) {
+            AppEnvironment &environment = window.environment();
+            const QDateTime now = environment.clock()->now();
+            const JournalEntryStore store = environment.journalStore();
+            store.trashEntry(writeDocument(environment, JournalDocument::Kind::journal,
+                                           QStringLiteral("Brouillon de lettre à Camille"),
+                                           now.addDays(-6)),
+                             now);
+            store.trashEntry(writeDocument(environment, JournalDocument::Kind::page,
+                                           QStringLiteral("Vieille liste de courses"),
+                                           now.addDays(-20)),
+                             now);
+            window.model().perform(AppCommands::Action::trash);
+            QDialog *sheet = window.view().presentedSheet(LibraryView::Sheet::trash);
+            waitFor([&] {
+                auto *section = sheet ? sheet->findChild<JournalEntriesSection *>() : nullptr;
+                return section && !section->isLoading();
+            });
+            trash = sheet;
         });
-    });
+    if (!trash)
+        return main;
+    QObject::connect(trash, &QObject::destroyed, main, &QObject::deleteLater);
+    return trash;
 }
 
 QWidget *noticeWindow(ScreenContext &context)
