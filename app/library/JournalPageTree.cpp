@@ -49,34 +49,34 @@ bool startsWith(const QList<QUuid> &path, const QList<QUuid> &prefix)
 
 } // namespace
 
-JournalPageTree::JournalPageTree(QList<JournalKnowledgeSummary> summaries)
+JournalPageTree::JournalPageTree(QList<JournalSummary> summaries)
     : m_summaries(std::move(summaries))
 {
 }
 
-JournalDocument::Kind JournalPageTree::kind(const JournalKnowledgeSummary &summary)
+JournalDocument::Kind JournalPageTree::kind(const JournalSummary &summary)
 {
     return summary.kind();
 }
 
-bool JournalPageTree::isTreeItem(const JournalKnowledgeSummary &summary)
+bool JournalPageTree::isTreeItem(const JournalSummary &summary)
 {
     return kind(summary) != JournalDocument::Kind::journal;
 }
 
-JournalPageTree::FolderPath JournalPageTree::folderPath(const JournalKnowledgeSummary &summary)
+JournalPageTree::FolderPath JournalPageTree::folderPath(const JournalSummary &summary)
 {
     return summary.document ? summary.document->folders : FolderPath();
 }
 
-JournalPageTree::FolderPath JournalPageTree::ownPath(const JournalKnowledgeSummary &summary)
+JournalPageTree::FolderPath JournalPageTree::ownPath(const JournalSummary &summary)
 {
     FolderPath path = folderPath(summary);
     path.append(summary.file.id);
     return path;
 }
 
-QString JournalPageTree::summaryTitle(const JournalKnowledgeSummary &summary)
+QString JournalPageTree::summaryTitle(const JournalSummary &summary)
 {
     if (summary.unreadable)
         return translated("Souvenir illisible");
@@ -95,7 +95,7 @@ QString JournalPageTree::summaryTitle(const JournalKnowledgeSummary &summary)
     return translated("Note manuscrite");
 }
 
-bool JournalPageTree::treeOrder(const JournalKnowledgeSummary &a, const JournalKnowledgeSummary &b)
+bool JournalPageTree::treeOrder(const JournalSummary &a, const JournalSummary &b)
 {
     const std::optional<qint64> positionA = a.document ? a.document->position : std::nullopt;
     const std::optional<qint64> positionB = b.document ? b.document->position : std::nullopt;
@@ -113,9 +113,9 @@ bool JournalPageTree::treeOrder(const JournalKnowledgeSummary &a, const JournalK
     return a.file.filename < b.file.filename;
 }
 
-const JournalKnowledgeSummary *JournalPageTree::summaryOf(const JournalEntryFile &file) const
+const JournalSummary *JournalPageTree::summaryOf(const JournalEntryFile &file) const
 {
-    for (const JournalKnowledgeSummary &summary : m_summaries) {
+    for (const JournalSummary &summary : m_summaries) {
         if (summary.file == file)
             return &summary;
     }
@@ -125,16 +125,15 @@ const JournalKnowledgeSummary *JournalPageTree::summaryOf(const JournalEntryFile
 QSet<JournalPageTree::FolderPath> JournalPageTree::folderPaths() const
 {
     QSet<FolderPath> paths;
-    for (const JournalKnowledgeSummary &summary : m_summaries) {
+    for (const JournalSummary &summary : m_summaries) {
         if (kind(summary) == JournalDocument::Kind::folder)
             paths.insert(ownPath(summary));
     }
     return paths;
 }
 
-JournalPageTree::FolderPath
-JournalPageTree::effectiveParents(const JournalKnowledgeSummary &summary,
-                                  const QSet<FolderPath> &folderPaths)
+JournalPageTree::FolderPath JournalPageTree::effectiveParents(const JournalSummary &summary,
+                                                              const QSet<FolderPath> &folderPaths)
 {
     const FolderPath path = folderPath(summary);
     for (qsizetype length = 1; length <= path.size(); ++length) {
@@ -144,11 +143,11 @@ JournalPageTree::effectiveParents(const JournalKnowledgeSummary &summary,
     return path;
 }
 
-QList<JournalKnowledgeSummary> JournalPageTree::treeChildren(const FolderPath &path) const
+QList<JournalSummary> JournalPageTree::treeChildren(const FolderPath &path) const
 {
     const QSet<FolderPath> paths = folderPaths();
-    QList<JournalKnowledgeSummary> children;
-    for (const JournalKnowledgeSummary &summary : m_summaries) {
+    QList<JournalSummary> children;
+    for (const JournalSummary &summary : m_summaries) {
         if (isTreeItem(summary) && effectiveParents(summary, paths) == path)
             children.append(summary);
     }
@@ -156,40 +155,40 @@ QList<JournalKnowledgeSummary> JournalPageTree::treeChildren(const FolderPath &p
     return children;
 }
 
-QList<JournalKnowledgeSummary>
+QList<JournalSummary>
 JournalPageTree::moveDestinations(const std::optional<JournalEntryFile> &movingFolder) const
 {
     QHash<QUuid, int> counts;
-    for (const JournalKnowledgeSummary &summary : m_summaries) {
+    for (const JournalSummary &summary : m_summaries) {
         if (kind(summary) == JournalDocument::Kind::folder && !summary.unreadable)
             ++counts[summary.file.id];
     }
-    QList<JournalKnowledgeSummary> folders;
+    QList<JournalSummary> folders;
     QSet<FolderPath> paths;
-    for (const JournalKnowledgeSummary &summary : m_summaries) {
+    for (const JournalSummary &summary : m_summaries) {
         if (kind(summary) == JournalDocument::Kind::folder && !summary.unreadable &&
             counts.value(summary.file.id) == 1) {
             folders.append(summary);
             paths.insert(ownPath(summary));
         }
     }
-    QList<JournalKnowledgeSummary> destinations;
-    for (const JournalKnowledgeSummary &folder : folders) {
+    QList<JournalSummary> destinations;
+    for (const JournalSummary &folder : folders) {
         if (isMoveDestination(folder, paths, movingFolder))
             destinations.append(folder);
     }
     QHash<QString, QString> titles;
-    for (const JournalKnowledgeSummary &folder : destinations)
+    for (const JournalSummary &folder : destinations)
         titles.insert(folder.file.filename, folderPathTitle(folder));
     std::stable_sort(destinations.begin(), destinations.end(),
-                     [&](const JournalKnowledgeSummary &a, const JournalKnowledgeSummary &b) {
+                     [&](const JournalSummary &a, const JournalSummary &b) {
                          return standardCollator().compare(titles.value(a.file.filename),
                                                            titles.value(b.file.filename)) < 0;
                      });
     return destinations;
 }
 
-bool JournalPageTree::isMoveDestination(const JournalKnowledgeSummary &folder,
+bool JournalPageTree::isMoveDestination(const JournalSummary &folder,
                                         const QSet<FolderPath> &folderPaths,
                                         const std::optional<JournalEntryFile> &movingFolder)
 {
@@ -210,7 +209,7 @@ QString JournalPageTree::folderTitles(const FolderPath &path) const
 {
     QStringList titles;
     for (const QUuid &id : path) {
-        for (const JournalKnowledgeSummary &summary : m_summaries) {
+        for (const JournalSummary &summary : m_summaries) {
             if (summary.file.id == id && kind(summary) == JournalDocument::Kind::folder) {
                 titles.append(summary.text);
                 break;
@@ -220,7 +219,7 @@ QString JournalPageTree::folderTitles(const FolderPath &path) const
     return titles.join(QStringLiteral(" \u203a "));
 }
 
-QString JournalPageTree::folderPathTitle(const JournalKnowledgeSummary &folder) const
+QString JournalPageTree::folderPathTitle(const JournalSummary &folder) const
 {
     const QString above = folderTitles(folderPath(folder));
     return above.isEmpty() ? folder.text : above + QStringLiteral(" \u203a ") + folder.text;
@@ -231,10 +230,10 @@ bool JournalPageTree::canMoveSubtree(const JournalEntryFile &file, const FolderP
 {
     if (!isFolder)
         return true;
-    const JournalKnowledgeSummary *summary = summaryOf(file);
+    const JournalSummary *summary = summaryOf(file);
     FolderPath own = summary ? folderPath(*summary) : FolderPath();
     own.append(file.id);
-    for (const JournalKnowledgeSummary &member : m_summaries) {
+    for (const JournalSummary &member : m_summaries) {
         const bool itself = member.file == file;
         const FolderPath path = folderPath(member);
         if (!itself && !startsWith(path, own))
@@ -253,7 +252,7 @@ QList<QUuid> JournalPageTree::newOrder(const JournalEntryFile &file, const Folde
                                        const std::optional<QUuid> &before) const
 {
     QList<QUuid> order;
-    for (const JournalKnowledgeSummary &child : treeChildren(destination)) {
+    for (const JournalSummary &child : treeChildren(destination)) {
         if (child.file.id != file.id)
             order.append(child.file.id);
     }
@@ -262,9 +261,9 @@ QList<QUuid> JournalPageTree::newOrder(const JournalEntryFile &file, const Folde
     return order;
 }
 
-std::optional<QUuid> JournalPageTree::nextSibling(const JournalKnowledgeSummary &summary) const
+std::optional<QUuid> JournalPageTree::nextSibling(const JournalSummary &summary) const
 {
-    const QList<JournalKnowledgeSummary> siblings = treeChildren(folderPath(summary));
+    const QList<JournalSummary> siblings = treeChildren(folderPath(summary));
     for (qsizetype index = 0; index < siblings.size(); ++index) {
         if (siblings.at(index).file == summary.file)
             return index + 1 < siblings.size() ? std::optional(siblings.at(index + 1).file.id)
@@ -278,7 +277,7 @@ JournalPageTree::destinationPath(const std::optional<QUuid> &folder) const
 {
     if (!folder)
         return {};
-    for (const JournalKnowledgeSummary &summary : m_summaries) {
+    for (const JournalSummary &summary : m_summaries) {
         if (summary.file.id == *folder)
             return ownPath(summary);
     }

@@ -57,7 +57,7 @@ JournalPageTree LibraryViewModel::pageTree() const
 // Tags and collections of pages
 // ----------------------------------------------------------------
 
-void LibraryViewModel::beginOrganizing(const JournalKnowledgeSummary &summary)
+void LibraryViewModel::beginOrganizing(const JournalSummary &summary)
 {
     update([&](State &s) {
         s.noteTagList = summary.organization ? summary.organization->tags : QStringList();
@@ -83,14 +83,14 @@ void LibraryViewModel::openChosenOrganizationPage()
     update([](State &s) { s.organizationPageToOpen.reset(); });
     if (!chosen)
         return;
-    if (const JournalKnowledgeSummary *summary = pageTree().summaryOf(*chosen))
-        beginOrganizing(JournalKnowledgeSummary(*summary));
+    if (const JournalSummary *summary = pageTree().summaryOf(*chosen))
+        beginOrganizing(JournalSummary(*summary));
 }
 
 // Move dialog
 // ----------------------------------------------------------------------------------
 
-void LibraryViewModel::beginMove(const JournalKnowledgeSummary &summary)
+void LibraryViewModel::beginMove(const JournalSummary &summary)
 {
     const JournalPageTree tree = pageTree();
     update([&](State &s) {
@@ -137,11 +137,11 @@ void LibraryViewModel::saveMove(const JournalEntryFile &file, const QList<QUuid>
     if (m_state.isMoving || !isConfigurationReadable())
         return;
     const JournalPageTree tree = pageTree();
-    const JournalKnowledgeSummary *summary = tree.summaryOf(file);
+    const JournalSummary *summary = tree.summaryOf(file);
     const QList<QUuid> previousParents =
         summary ? JournalPageTree::folderPath(*summary) : QList<QUuid>();
     QList<QUuid> previousOrder;
-    for (const JournalKnowledgeSummary &child : tree.treeChildren(previousParents))
+    for (const JournalSummary &child : tree.treeChildren(previousParents))
         previousOrder.append(child.file.id);
     const QList<QUuid> order = tree.newOrder(file, destination, before);
     update([](State &s) { s.isMoving = true; });
@@ -236,7 +236,7 @@ bool LibraryViewModel::isWindowFree() const
            !isLocked() && isConfigurationReadable();
 }
 
-std::optional<QString> LibraryViewModel::registerDrag(const JournalKnowledgeSummary &summary)
+std::optional<QString> LibraryViewModel::registerDrag(const JournalSummary &summary)
 {
     if (!isWindowFree() || summary.unreadable || summary.hasConflict)
         return std::nullopt;
@@ -270,7 +270,7 @@ bool LibraryViewModel::canChangeOrganization(const JournalEntryFile &file,
 {
     if (!isWindowFree())
         return false;
-    const JournalKnowledgeSummary *summary = pageTree().summaryOf(file);
+    const JournalSummary *summary = pageTree().summaryOf(file);
     if (!summary || JournalPageTree::kind(*summary) == JournalDocument::Kind::folder ||
         summary->unreadable || summary->hasConflict)
         return false;
@@ -285,7 +285,7 @@ bool LibraryViewModel::canMovePage(const JournalEntryFile &file, const QList<QUu
     if (!isWindowFree())
         return false;
     const JournalPageTree tree = pageTree();
-    const JournalKnowledgeSummary *summary = tree.summaryOf(file);
+    const JournalSummary *summary = tree.summaryOf(file);
     if (!summary || summary->unreadable || summary->hasConflict)
         return false;
     if (!allowSameFolder && summary->document && summary->document->folders == destination)
@@ -353,7 +353,7 @@ bool LibraryViewModel::performOrganizationDrop(const QStringList &texts,
     if (!file || !canChangeOrganization(*file, group, name))
         return true;
     m_dragContext.clear();
-    const JournalKnowledgeSummary *summary = pageTree().summaryOf(*file);
+    const JournalSummary *summary = pageTree().summaryOf(*file);
     const JournalOrganization previous =
         summary && summary->organization ? *summary->organization : JournalOrganization();
     update([&](State &s) {
@@ -475,9 +475,9 @@ JournalNoteDropDelegate LibraryViewModel::insertionDropDelegate(const QList<QUui
     return delegate;
 }
 
-JournalTreeRowDrop LibraryViewModel::treeRowDrop(const JournalKnowledgeSummary &row,
+JournalTreeRowDrop LibraryViewModel::treeRowDrop(const JournalSummary &row,
                                                  const QList<QUuid> &parents,
-                                                 const QList<JournalKnowledgeSummary> &siblings)
+                                                 const QList<JournalSummary> &siblings)
 {
     std::optional<QUuid> successor;
     for (qsizetype index = 0; index < siblings.size(); ++index) {
@@ -512,7 +512,7 @@ bool LibraryViewModel::performMoveDrop(const QStringList &texts, const QList<QUu
     if (!file || !canMovePage(*file, destination, allowSameFolder) ||
         (before && *before == file->id))
         return true;
-    const JournalKnowledgeSummary *summary = pageTree().summaryOf(*file);
+    const JournalSummary *summary = pageTree().summaryOf(*file);
     if (!summary)
         return true;
     const bool isFolder = JournalPageTree::kind(*summary) == JournalDocument::Kind::folder;
@@ -527,22 +527,15 @@ bool LibraryViewModel::performMoveDrop(const QStringList &texts, const QList<QUu
     return true;
 }
 
-std::optional<JournalKnowledgeSummary> LibraryViewModel::selectedDayEntry() const
+std::optional<JournalSummary> LibraryViewModel::selectedDayEntry() const
 {
-    const QDate day = m_state.selectedDay.toLocalTime().date();
-    for (const JournalKnowledgeSummary &summary : m_state.journalSummaries) {
-        if (JournalPageTree::kind(summary) == JournalDocument::Kind::journal &&
-            !summary.unreadable && summary.createdAt &&
-            summary.createdAt->toLocalTime().date() == day)
-            return summary;
-    }
-    return std::nullopt;
+    return m_state.selectedDayEntry();
 }
 
 // Trash
 // ----------------------------------------------------------------------------------------
 
-void LibraryViewModel::moveToTrash(const JournalKnowledgeSummary &summary)
+void LibraryViewModel::moveToTrash(const JournalSummary &summary)
 {
     if (!isWindowFree())
         return;
@@ -585,15 +578,10 @@ void LibraryViewModel::moveToTrash(const JournalKnowledgeSummary &summary)
 
 void LibraryViewModel::beginNewFolder(const QList<QUuid> &parents)
 {
-    update([&](State &s) {
-        s.renamingFolder.reset();
-        s.folderParents = parents;
-        s.folderName.clear();
-        s.folderPrompt = true;
-    });
+    update([&](State &s) { s.beginNewFolder(parents); });
 }
 
-void LibraryViewModel::beginRenameFolder(const JournalKnowledgeSummary &folder)
+void LibraryViewModel::beginRenameFolder(const JournalSummary &folder)
 {
     update([&](State &s) {
         s.renamingFolder = folder.file;
@@ -859,15 +847,7 @@ void LibraryViewModel::datePickerDismissed()
     if (!m_state.openPickedJournalDay)
         return;
     update([](State &s) { s.openPickedJournalDay = false; });
-    if (m_state.journalLoading)
-        return;
-    clearFilters();
-    if (m_model)
-        m_model->setSearchText(QString());
-    if (const std::optional<JournalKnowledgeSummary> entry = selectedDayEntry())
-        openPage(entry->file);
-    else
-        composeEntry(false);
+    openDayPage(m_state.selectedDay);
 }
 
 void LibraryViewModel::startVoiceEntry()
@@ -878,53 +858,31 @@ void LibraryViewModel::startVoiceEntry()
 
 QList<Memo> LibraryViewModel::locatedMemos() const
 {
-    QList<Memo> located;
-    if (m_model) {
-        for (const Memo &memo : m_model->memos()) {
-            if (memo.metadata.location)
-                located.append(memo);
-        }
-    }
-    return located;
+    return m_model ? m_state.locatedMemos(m_model->memos()) : QList<Memo>{};
 }
 
-QList<JournalKnowledgeSummary> LibraryViewModel::placedEntries() const
+QList<JournalSummary> LibraryViewModel::placedEntries() const
 {
-    QList<JournalKnowledgeSummary> placed;
-    for (const JournalKnowledgeSummary &summary : m_state.journalSummaries) {
-        if (summary.place)
-            placed.append(summary);
-    }
-    return placed;
+    return m_state.placedEntries();
 }
 
 LibraryViewModel::OverviewFigures LibraryViewModel::overviewFigures() const
 {
     OverviewFigures figures;
     figures.places = locatedMemos().size() + placedEntries().size();
-    if (!m_model || !m_state.overview.complete)
+    if (!m_model)
         return figures;
     QStringList names;
     for (const JournalEntryFile &file : m_model->journalFiles())
         names.append(file.filename);
-    if (m_state.overview.names != names)
-        return figures;
-    QSet<QDate> days;
-    for (const QDateTime &date : m_state.overview.dates)
-        days.insert(date.toLocalTime().date());
-    figures.count = m_state.overview.dates.size() + m_model->memos().size();
-    figures.days = days.size();
-    figures.words = m_state.overview.words;
+    static_cast<LibraryWindowState::OverviewFigures &>(figures) =
+        m_state.overviewFigures(names, m_model->memos().size());
     return figures;
 }
 
 void LibraryViewModel::openMemo(const Memo &memo)
 {
-    update([&](State &s) {
-        s.journalPath.clear();
-        s.showJournalComposer = false;
-        s.openedMemo = memo;
-    });
+    update([&](State &s) { s.openMemo(memo); });
 }
 
 void LibraryViewModel::trashMemo(const Memo &memo)

@@ -15,7 +15,7 @@ bool isTreeKind(JournalDocument::Kind kind)
     return kind == JournalDocument::Kind::page || kind == JournalDocument::Kind::folder;
 }
 
-QList<QUuid> ownPath(const JournalKnowledgeSummary &folder)
+QList<QUuid> ownPath(const JournalSummary &folder)
 {
     QList<QUuid> path = summaryFolders(folder);
     path.append(folder.file.id);
@@ -30,16 +30,16 @@ const NaturalOrder &collator()
 
 } // namespace
 
-LibraryPageTree::LibraryPageTree(const QList<JournalKnowledgeSummary> &summaries)
+LibraryPageTree::LibraryPageTree(const QList<JournalSummary> &summaries)
     : m_summaries(summaries)
 {
-    for (const JournalKnowledgeSummary &summary : m_summaries) {
+    for (const JournalSummary &summary : m_summaries) {
         if (summaryKind(summary) == JournalDocument::Kind::folder)
             m_folderPaths.insert(ownPath(summary));
     }
     QList<QString> titles(m_summaries.size());
     for (qsizetype i = 0; i < m_summaries.size(); ++i) {
-        const JournalKnowledgeSummary &summary = m_summaries[i];
+        const JournalSummary &summary = m_summaries[i];
         if (!isTreeKind(summaryKind(summary)))
             continue;
         titles[i] = summaryTitle(summary);
@@ -52,9 +52,9 @@ LibraryPageTree::LibraryPageTree(const QList<JournalKnowledgeSummary> &summaries
     }
 }
 
-QList<JournalKnowledgeSummary> LibraryPageTree::children(const QList<QUuid> &parent) const
+QList<JournalSummary> LibraryPageTree::children(const QList<QUuid> &parent) const
 {
-    QList<JournalKnowledgeSummary> nodes;
+    QList<JournalSummary> nodes;
     for (const qsizetype index : childIndexes(parent))
         nodes.append(m_summaries[index]);
     return nodes;
@@ -67,7 +67,7 @@ const QList<qsizetype> &LibraryPageTree::childIndexes(const QList<QUuid> &parent
     return found == m_children.cend() ? none : *found;
 }
 
-QList<QUuid> LibraryPageTree::effectiveParentPath(const JournalKnowledgeSummary &summary) const
+QList<QUuid> LibraryPageTree::effectiveParentPath(const JournalSummary &summary) const
 {
     const QList<QUuid> folders = summaryFolders(summary);
     for (qsizetype length = 1; length <= folders.size(); ++length) {
@@ -85,8 +85,8 @@ qsizetype LibraryPageTree::nodeCount() const
     return count;
 }
 
-bool LibraryPageTree::treeOrder(const JournalKnowledgeSummary &a, const QString &titleA,
-                                const JournalKnowledgeSummary &b, const QString &titleB)
+bool LibraryPageTree::treeOrder(const JournalSummary &a, const QString &titleA,
+                                const JournalSummary &b, const QString &titleB)
 {
     const std::optional<qint64> positionA = a.document ? a.document->position : std::nullopt;
     const std::optional<qint64> positionB = b.document ? b.document->position : std::nullopt;
@@ -104,7 +104,7 @@ bool LibraryPageTree::treeOrder(const JournalKnowledgeSummary &a, const QString 
     return a.file.filename < b.file.filename;
 }
 
-bool LibraryPageTree::isGroup(const JournalKnowledgeSummary &summary, const QList<QUuid> &parents)
+bool LibraryPageTree::isGroup(const JournalSummary &summary, const QList<QUuid> &parents)
 {
     return summaryKind(summary) == JournalDocument::Kind::folder &&
            parents.size() <= maximumGroupParents;
@@ -115,7 +115,7 @@ bool LibraryPageTree::canCreateSubfolder(const QList<QUuid> &folderPath)
     return folderPath.size() <= maximumGroupParents;
 }
 
-std::optional<SidebarItem> LibraryPageTree::leafRowSelection(const JournalKnowledgeSummary &summary,
+std::optional<SidebarItem> LibraryPageTree::leafRowSelection(const JournalSummary &summary,
                                                              const QList<QUuid> &parents)
 {
     if (summaryKind(summary) != JournalDocument::Kind::folder)
@@ -137,9 +137,8 @@ TreeDropZone LibraryPageTree::dropZone(double y, double height, bool hasInside)
 }
 
 std::optional<TreeInsertionTarget>
-LibraryPageTree::insertionTarget(TreeDropZone zone, const JournalKnowledgeSummary &summary,
-                                 const QList<QUuid> &parents,
-                                 const QList<JournalKnowledgeSummary> &siblings)
+LibraryPageTree::insertionTarget(TreeDropZone zone, const JournalSummary &summary,
+                                 const QList<QUuid> &parents, const QList<JournalSummary> &siblings)
 {
     switch (zone) {
     case TreeDropZone::inside:

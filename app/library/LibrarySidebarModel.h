@@ -45,7 +45,7 @@ public:
     QModelIndex indexOf(const SidebarItem &item) const;
     std::optional<SidebarItem> itemAt(const QModelIndex &index) const;
     Action actionAt(const QModelIndex &index) const;
-    std::optional<JournalKnowledgeSummary> summaryAt(const QModelIndex &index) const;
+    std::optional<JournalSummary> summaryAt(const QModelIndex &index) const;
     QList<QUuid> parentsAt(const QModelIndex &index) const;
     const LibraryPageTree &tree() const { return *m_tree; }
 

@@ -26,7 +26,7 @@ public:
     LibrarySidebarModel &sidebarModel() { return *m_model; }
     // The options menu of a folder row, or the context menu of a page row.
     void fillFolderMenu(QMenu *menu, const QModelIndex &index);
-    void fillPageMenu(QMenu *menu, const JournalKnowledgeSummary &summary);
+    void fillPageMenu(QMenu *menu, const JournalSummary &summary);
     // What a click on a row does.
     void activate(const QModelIndex &index);
 
@@ -36,10 +36,10 @@ Q_SIGNALS:
     void manageOrganizationRequested();
     void trashRequested();
     void settingsRequested();
-    void moveRequested(const JournalKnowledgeSummary &summary);
-    void organizationEditRequested(const JournalKnowledgeSummary &summary);
-    void trashPageRequested(const JournalKnowledgeSummary &summary);
-    void deleteFolderRequested(const JournalKnowledgeSummary &summary);
+    void moveRequested(const JournalSummary &summary);
+    void organizationEditRequested(const JournalSummary &summary);
+    void trashPageRequested(const JournalSummary &summary);
+    void deleteFolderRequested(const JournalSummary &summary);
 
 private:
     void refresh();

@@ -81,18 +81,18 @@ LibraryWindowState::LibraryWindowState(std::shared_ptr<const WallClock> clock,
 
 // --- Journal reload
 
-void LibraryWindowState::applyJournalReload(const QList<JournalKnowledgeSummary> &summaries,
+void LibraryWindowState::applyJournalReload(const QList<JournalSummary> &summaries,
                                             const QStringList &fileNames,
                                             const QList<QDateTime> &memoDates)
 {
     journalSummaries = summaries;
     journalLoading = false;
 
-    QList<const JournalKnowledgeSummary *> written;
+    QList<const JournalSummary *> written;
     QList<QDateTime> writtenDates;
     qint64 words = 0;
     bool complete = true;
-    for (const JournalKnowledgeSummary &summary : summaries) {
+    for (const JournalSummary &summary : summaries) {
         if (summary.unreadable || !summary.createdAt)
             complete = false;
         if (summary.unreadable || summaryKind(summary) == JournalDocument::Kind::folder)
@@ -111,7 +111,7 @@ void LibraryWindowState::applyJournalReload(const QList<JournalKnowledgeSummary>
     anniversaries.clear();
     if (!anniversaryDates.isEmpty()) {
         const QSet<QDateTime> wanted(anniversaryDates.begin(), anniversaryDates.end());
-        for (const JournalKnowledgeSummary *summary : written) {
+        for (const JournalSummary *summary : written) {
             if (summary->createdAt && wanted.contains(*summary->createdAt))
                 anniversaries.append(*summary);
         }
@@ -168,13 +168,13 @@ QList<TimelineSection> LibraryWindowState::timelineSections(const TimelineMemos 
     const QString query = memos.searchText.trimmed();
     QSet<QString> hits;
     if (!query.isEmpty() && search) {
-        for (const JournalKnowledgeSummary &hit : search(query))
+        for (const JournalSummary &hit : search(query))
             hits.insert(hit.file.filename);
     }
 
     QList<TimelineItem> items;
     if (scope != JournalScope::voice && !memos.selectedTag) {
-        for (const JournalKnowledgeSummary &summary : journalSummaries) {
+        for (const JournalSummary &summary : journalSummaries) {
             const JournalDocument::Kind kind = summaryKind(summary);
             if (kind == JournalDocument::Kind::folder)
                 continue;
@@ -354,6 +354,7 @@ void LibraryWindowState::selectSection(WorkspaceSection section, const QList<QUu
         expandedFolders.insert(folders.last());
     scope = JournalScope::all;
     clearSelectedTag(model);
+    preferredColumn = SplitColumn::detail;
 }
 
 void LibraryWindowState::composeEntry(bool isPage, const std::optional<QList<QUuid>> &folders,
@@ -365,26 +366,31 @@ void LibraryWindowState::composeEntry(bool isPage, const std::optional<QList<QUu
         return;
     }
     calendarDestination.reset();
-    openedMemo.reset();
-    editingDraft.reset();
-    journalPath.clear();
     composingPrompt = prompt;
     composingRecordAudio = false;
-    QList<QUuid> path;
+    openedMemo.reset();
+    QList<QUuid> path = folders.value_or(QList<QUuid>{});
     if (isPage) {
-        path = folders ? *folders : selectedFolders;
+        path = folders.value_or(selectedFolders);
         workspaceSection = WorkspaceSection::pages;
         selectedFolders = path;
         scope = JournalScope::all;
     }
     composingDocument = JournalDocument{
         isPage ? JournalDocument::Kind::page : JournalDocument::Kind::journal, path, std::nullopt};
-    composingDate = workspaceSection == WorkspaceSection::journal ? selectedDay : now();
-    // A new composition gets its draft identity from the composer; an entry started from the
-    // agenda is bound to its day.
-    composingDraftID.reset();
-    composingDateSpecificDraft = !isPage && workspaceSection == WorkspaceSection::journal;
+    const bool fromAgenda = workspaceSection == WorkspaceSection::journal;
+    composingDate = fromAgenda ? selectedDay : now();
+    // An entry started from the agenda is bound to its day: the composer finds the draft begun on
+    // it. Every other composition is a new draft of its own.
+    if (isPage || !fromAgenda)
+        composingDraftID = QUuid::createUuid();
+    else
+        composingDraftID.reset();
+    composingDateSpecificDraft = !isPage && fromAgenda;
+    editingDraft.reset();
+    journalPath.clear();
     showJournalComposer = true;
+    preferredColumn = SplitColumn::detail;
 }
 
 void LibraryWindowState::openPage(const JournalEntryFile &file)
@@ -393,7 +399,7 @@ void LibraryWindowState::openPage(const JournalEntryFile &file)
     showJournalComposer = false;
     const auto found =
         std::find_if(journalSummaries.cbegin(), journalSummaries.cend(),
-                     [&](const JournalKnowledgeSummary &summary) { return summary.file == file; });
+                     [&](const JournalSummary &summary) { return summary.file == file; });
     if (found != journalSummaries.cend() && summaryKind(*found) == JournalDocument::Kind::page) {
         workspaceSection = WorkspaceSection::pages;
         selectedFolders = summaryFolders(*found);
@@ -404,6 +410,7 @@ void LibraryWindowState::openPage(const JournalEntryFile &file)
     }
     openedMemo.reset();
     journalPath = {file};
+    preferredColumn = SplitColumn::detail;
 }
 
 void LibraryWindowState::openMemo(const Memo &memo)
@@ -454,7 +461,7 @@ void LibraryWindowState::selectBreadcrumbLevel(qsizetype index, LibraryModel *mo
 
 QString LibraryWindowState::pageText(const QUuid &id) const
 {
-    for (const JournalKnowledgeSummary &summary : journalSummaries) {
+    for (const JournalSummary &summary : journalSummaries) {
         if (summary.file.id == id)
             return summary.text;
     }
@@ -496,11 +503,11 @@ bool LibraryWindowState::showsPromptCard(const std::optional<QString> &searchTex
            !journalLoading;
 }
 
-std::optional<JournalKnowledgeSummary> LibraryWindowState::selectedDayEntry() const
+std::optional<JournalSummary> LibraryWindowState::selectedDayEntry() const
 {
-    for (const JournalKnowledgeSummary &summary : journalSummaries) {
-        if (summaryKind(summary) == JournalDocument::Kind::journal && summary.createdAt &&
-            calendar.isSameDay(*summary.createdAt, selectedDay))
+    for (const JournalSummary &summary : journalSummaries) {
+        if (summaryKind(summary) == JournalDocument::Kind::journal && !summary.unreadable &&
+            summary.createdAt && calendar.isSameDay(*summary.createdAt, selectedDay))
             return summary;
     }
     return std::nullopt;
@@ -536,10 +543,10 @@ QList<Memo> LibraryWindowState::locatedMemos(const QList<Memo> &memos) const
     return located;
 }
 
-QList<JournalKnowledgeSummary> LibraryWindowState::placedEntries() const
+QList<JournalSummary> LibraryWindowState::placedEntries() const
 {
-    QList<JournalKnowledgeSummary> placed;
-    for (const JournalKnowledgeSummary &summary : journalSummaries) {
+    QList<JournalSummary> placed;
+    for (const JournalSummary &summary : journalSummaries) {
         if (summary.place)
             placed.append(summary);
     }
@@ -551,7 +558,7 @@ QList<JournalKnowledgeSummary> LibraryWindowState::placedEntries() const
 QSet<QDateTime> LibraryWindowState::journalDays() const
 {
     QSet<QDateTime> days;
-    for (const JournalKnowledgeSummary &summary : journalSummaries) {
+    for (const JournalSummary &summary : journalSummaries) {
         if (summaryKind(summary) != JournalDocument::Kind::journal || summary.unreadable ||
             !summary.createdAt)
             continue;
@@ -622,7 +629,7 @@ void LibraryWindowState::selectSidebarItem(const std::optional<SidebarItem> &ite
         showOrganizationFilter(std::nullopt, item->text, model);
         return;
     case SidebarItem::Kind::note:
-        for (const JournalKnowledgeSummary &summary : journalSummaries) {
+        for (const JournalSummary &summary : journalSummaries) {
             if (summary.file.filename == item->text) {
                 openPage(summary.file);
                 return;

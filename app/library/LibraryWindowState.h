@@ -29,7 +29,7 @@ struct TimelineMemos {
 };
 
 // The note search of the environment: the summaries that a query finds.
-using NoteSearch = std::function<QList<JournalKnowledgeSummary>(const QString &query)>;
+using NoteSearch = std::function<QList<JournalSummary>(const QString &query)>;
 
 // What the detail column shows, first match wins.
 enum class DetailContent { newComposition, openedFile, memoDetail, placeholder };
@@ -39,9 +39,10 @@ enum class DayPageLabel { addToday, openToday, writeForDate, openPage };
 QString dayPageLabelText(DayPageLabel label);
 
 // The navigation, filter, home and detail state of one library window, with the operations that
-// change it. A plain value on the main thread: the window's view model holds one, runs the
-// operations and announces the change; views read it. Days are counted with the calendar given
-// at construction, "now" is the clock's time.
+// change it. A plain value on the main thread: the window's state (LibraryViewModel::State) is
+// made of it and the fields of the shell's sheets; the view model runs the operations and
+// announces the change; views read it. Days are counted with the calendar given at construction,
+// "now" is the clock's time.
 struct LibraryWindowState {
     LibraryWindowState(std::shared_ptr<const WallClock> clock, LibraryCalendar calendar);
 
@@ -54,6 +55,7 @@ struct LibraryWindowState {
     QSet<QUuid> expandedFolders;
     QList<JournalEntryFile> journalPath;
     std::optional<Memo> openedMemo;
+    SplitColumn preferredColumn = SplitColumn::detail;
     std::optional<CalendarDestination> calendarDestination;
     // The calendar workspace's visible date and selected day, moved by "Calendrier".
     std::optional<QDateTime> calendarDate;
@@ -77,7 +79,7 @@ struct LibraryWindowState {
     // --- Home and statistics
     bool promptsEnabled = true;
     JournalRhythm rhythm;
-    QList<JournalKnowledgeSummary> anniversaries;
+    QList<JournalSummary> anniversaries;
     QString prompt;
     JournalOverview overview{{}, {}, 0, true};
     bool showOverview = false;
@@ -88,8 +90,9 @@ struct LibraryWindowState {
     std::optional<JournalDraftReference> selectedDraft;
     std::optional<JournalDraftReference> draftToDelete;
 
-    // --- Fields of the window's shell actions that these operations read and write
-    QList<JournalKnowledgeSummary> journalSummaries;
+    // --- Composer, moves and folder prompt: the fields of the window's shell actions that these
+    // operations read and write too
+    QList<JournalSummary> journalSummaries;
     bool showJournalComposer = false;
     std::optional<JournalEntryFile> editingDraft;
     std::optional<JournalDocument> composingDocument;
@@ -111,8 +114,8 @@ struct LibraryWindowState {
 
     // --- Journal reload: stores the summaries and computes the rhythm, anniversaries, overview
     // and, when none is shown yet, the question of the day.
-    void applyJournalReload(const QList<JournalKnowledgeSummary> &summaries,
-                            const QStringList &fileNames, const QList<QDateTime> &memoDates);
+    void applyJournalReload(const QList<JournalSummary> &summaries, const QStringList &fileNames,
+                            const QList<QDateTime> &memoDates);
 
     // --- Timeline
     bool periodContains(const QDateTime &date) const;
@@ -153,7 +156,7 @@ struct LibraryWindowState {
     bool showsStreakBanner(const std::optional<QString> &searchText) const;
     bool showsPromptCard(const std::optional<QString> &searchText) const;
     bool isToday(const QDateTime &date) const;
-    std::optional<JournalKnowledgeSummary> selectedDayEntry() const;
+    std::optional<JournalSummary> selectedDayEntry() const;
     DayPageLabel dayPageLabel() const;
     // The figures of the statistics tile, none when the overview is not current.
     struct OverviewFigures {
@@ -164,7 +167,7 @@ struct LibraryWindowState {
     };
     OverviewFigures overviewFigures(const QStringList &journalFileNames, qint64 memoCount) const;
     QList<Memo> locatedMemos(const QList<Memo> &memos) const;
-    QList<JournalKnowledgeSummary> placedEntries() const;
+    QList<JournalSummary> placedEntries() const;
 
     // --- Agenda
     QSet<QDateTime> journalDays() const;

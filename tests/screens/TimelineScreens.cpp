@@ -4,9 +4,11 @@
 #include "app/library/LibraryColumns.h"
 #include "app/library/LibraryModel.h"
 #include "app/library/LibrarySheets.h"
+#include "app/library/LibraryViewModel.h"
 #include "app/library/LibraryWindowModel.h"
 #include "app/library/SyncControl.h"
 #include "app/shell/BrivalenApp.h"
+#include "core/foundation/Scheduler.h"
 #include "core/notes/JournalDraftStore.h"
 #include "tests/support/TestFiles.h"
 
@@ -32,10 +34,10 @@ QUuid numbered(int number)
         QStringLiteral("00000000-0000-4000-8000-%1").arg(number, 12, 10, QLatin1Char('0')));
 }
 
-JournalKnowledgeSummary note(int number, JournalDocument::Kind kind, const QDateTime &createdAt,
-                             const QString &text, const QList<QUuid> &folders = {})
+JournalSummary note(int number, JournalDocument::Kind kind, const QDateTime &createdAt,
+                    const QString &text, const QList<QUuid> &folders = {})
 {
-    JournalKnowledgeSummary summary;
+    JournalSummary summary;
     summary.file.id = numbered(number);
     summary.file.digest = QString::number(number).rightJustified(64, QLatin1Char('d'));
     summary.file.filename = summary.file.id.toString(QUuid::WithoutBraces) + QLatin1Char('.') +
@@ -75,9 +77,10 @@ void addMemo(ScreenContext &context, const QDateTime &createdAt, const QString &
 // A window state over the fixture vault: a few memos, entries, pages in nested folders, one
 // anniversary and one draft.
 struct Fixture {
+    LibraryViewModel *viewModel;
     LibraryWindowModel *window;
     LibraryModel *model;
-    QList<JournalKnowledgeSummary> summaries;
+    QList<JournalSummary> summaries;
 };
 
 Fixture fixture(ScreenContext &context, QObject *owner)
@@ -102,13 +105,19 @@ Fixture fixture(ScreenContext &context, QObject *owner)
     }
     auto *sync = new OfflineSyncControl(owner);
     BrivalenApp &app = context.app;
-    auto *model =
-        new LibraryModel(app.environment(), &app.vault(), *sync, app.recordingFinalizer(), owner);
+    LibraryViewModel::Services services;
+    services.environment = &app.environment();
+    services.vault = &app.vault();
+    services.sync = sync;
+    services.scheduler = &TimerScheduler::shared();
+    services.makeFinalizer = [&app] { return app.recordingFinalizer(); };
+    auto *viewModel = new LibraryViewModel(std::move(services), owner);
+    viewModel->startLibrary();
+    LibraryModel *model = viewModel->model();
     model->reload();
-    auto *window = new LibraryWindowModel(app.environment(), LibraryCalendar::current(), owner);
-    window->setModel(model);
+    LibraryWindowModel *window = &viewModel->windowModel();
 
-    QList<JournalKnowledgeSummary> summaries;
+    QList<JournalSummary> summaries;
     const QUuid travels = numbered(100);
     const QUuid portugal = numbered(101);
     summaries.append(note(100, JournalDocument::Kind::folder, now, QStringLiteral("Voyages")));
@@ -117,8 +126,8 @@ Fixture fixture(ScreenContext &context, QObject *owner)
     summaries.append(note(102, JournalDocument::Kind::folder, now, QStringLiteral("Maison")));
     summaries.append(note(1, JournalDocument::Kind::journal, now.addDays(-2),
                           QStringLiteral("Marché du matin\nDes fraises, enfin.")));
-    JournalKnowledgeSummary tagged = note(2, JournalDocument::Kind::journal, now.addDays(-1),
-                                          QStringLiteral("Soirée chez Léa\nUn dîner très réussi."));
+    JournalSummary tagged = note(2, JournalDocument::Kind::journal, now.addDays(-1),
+                                 QStringLiteral("Soirée chez Léa\nUn dîner très réussi."));
     tagged.organization =
         JournalOrganization::make({QStringLiteral("amis")}, {QStringLiteral("Été")});
     summaries.append(tagged);
@@ -130,7 +139,7 @@ Fixture fixture(ScreenContext &context, QObject *owner)
                           QStringLiteral("Liste pour Porto"), {travels, portugal}));
     summaries.append(
         note(6, JournalDocument::Kind::page, now.addDays(-40), QStringLiteral("Recettes")));
-    return {window, model, summaries};
+    return {viewModel, window, model, summaries};
 }
 
 // The whole window, after the setup has brought its state where the screen wants it.
@@ -140,7 +149,7 @@ QWidget *columns(ScreenContext &context, bool load,
     auto *owner = new QObject;
     Fixture made = fixture(context, owner);
     if (load)
-        made.window->applyJournalReload(made.summaries, {});
+        made.viewModel->applyJournalReload(made.summaries, {});
     made.window->change(setUp);
     auto *widget = new LibraryColumns(*made.window, LibraryDetailFactory{});
     owner->setParent(widget);
@@ -190,7 +199,7 @@ QWidget *sheet(ScreenContext &context, int which)
 {
     auto *owner = new QObject;
     Fixture made = fixture(context, owner);
-    made.window->applyJournalReload(made.summaries, {});
+    made.viewModel->applyJournalReload(made.summaries, {});
     QDialog *dialog = nullptr;
     switch (which) {
     case 0:

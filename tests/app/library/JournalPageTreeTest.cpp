@@ -9,14 +9,14 @@ using Kind = JournalDocument::Kind;
 
 // A summary of a document in the page tree (or a journal entry), made by hand.
 struct Tree {
-    QList<JournalKnowledgeSummary> summaries;
+    QList<JournalSummary> summaries;
 
-    JournalKnowledgeSummary &add(Kind kind, const QString &text, const QList<QUuid> &folders = {},
-                                 std::optional<qint64> position = std::nullopt,
-                                 std::optional<QUuid> id = std::nullopt,
-                                 const QString &digest = QString(64, QLatin1Char('a')))
+    JournalSummary &add(Kind kind, const QString &text, const QList<QUuid> &folders = {},
+                        std::optional<qint64> position = std::nullopt,
+                        std::optional<QUuid> id = std::nullopt,
+                        const QString &digest = QString(64, QLatin1Char('a')))
     {
-        JournalKnowledgeSummary summary;
+        JournalSummary summary;
         const QUuid entry = id.value_or(QUuid::createUuid());
         summary.file.id = entry;
         summary.file.digest = digest;
@@ -35,10 +35,10 @@ struct Tree {
     JournalPageTree tree() const { return JournalPageTree(summaries); }
 };
 
-QStringList titles(const QList<JournalKnowledgeSummary> &summaries)
+QStringList titles(const QList<JournalSummary> &summaries)
 {
     QStringList list;
-    for (const JournalKnowledgeSummary &summary : summaries)
+    for (const JournalSummary &summary : summaries)
         list.append(JournalPageTree::summaryTitle(summary));
     return list;
 }
@@ -64,7 +64,7 @@ TEST(JournalPageTreeTest, EqualTitlesFollowTheirFileNames)
     const QUuid high = QUuid::fromString(QStringLiteral("ffffffff-0000-4000-8000-000000000001"));
     tree.add(Kind::page, QStringLiteral("Même"), {}, std::nullopt, high);
     tree.add(Kind::page, QStringLiteral("Même"), {}, std::nullopt, low);
-    const QList<JournalKnowledgeSummary> children = tree.tree().treeChildren({});
+    const QList<JournalSummary> children = tree.tree().treeChildren({});
     ASSERT_EQ(children.size(), 2);
     EXPECT_EQ(children.at(0).file.id, low);
 }
@@ -74,7 +74,7 @@ TEST(JournalPageTreeTest, DocumentsUnderAMissingFolderShowAtTheRoot)
     Tree tree;
     const QUuid gone = QUuid::createUuid();
     tree.add(Kind::page, QStringLiteral("Orpheline"), {gone});
-    JournalKnowledgeSummary loose;
+    JournalSummary loose;
     const QUuid looseID = QUuid::createUuid();
     const QString digest(64, QLatin1Char('b'));
     loose.file = JournalEntryFile{looseID, digest,
@@ -91,7 +91,7 @@ TEST(JournalPageTreeTest, SummaryTitles)
 {
     struct Row {
         const char *name;
-        std::function<void(JournalKnowledgeSummary &)> change;
+        std::function<void(JournalSummary &)> change;
         QString title;
     };
     const QList<Row> rows{
@@ -110,7 +110,7 @@ TEST(JournalPageTreeTest, SummaryTitles)
     };
     for (const Row &row : rows) {
         Tree tree;
-        JournalKnowledgeSummary &summary = tree.add(Kind::page, QString());
+        JournalSummary &summary = tree.add(Kind::page, QString());
         row.change(summary);
         EXPECT_EQ(JournalPageTree::summaryTitle(summary), row.title) << row.name;
     }
@@ -132,7 +132,7 @@ TEST(JournalPageTreeTest, DeepestDestinationHasElevenFoldersInItsOwnPath)
     Tree tree;
     const QList<QUuid> path = chain(tree, 13);
     QStringList offered;
-    for (const JournalKnowledgeSummary &folder : tree.tree().moveDestinations(std::nullopt))
+    for (const JournalSummary &folder : tree.tree().moveDestinations(std::nullopt))
         offered.append(folder.text);
     QStringList expected;
     for (int level = 0; level < 11; ++level)
@@ -156,7 +156,7 @@ TEST(JournalPageTreeTest, DestinationRules)
     const JournalPageTree pages = tree.tree();
 
     QStringList offered;
-    for (const JournalKnowledgeSummary &folder : pages.moveDestinations(std::nullopt))
+    for (const JournalSummary &folder : pages.moveDestinations(std::nullopt))
         offered.append(pages.folderPathTitle(folder));
     EXPECT_EQ(offered, (QStringList{QStringLiteral("Voyages"), QStringLiteral("Voyages › Italie"),
                                     QStringLiteral("Voyages › Italie › Rome")}));
@@ -164,7 +164,7 @@ TEST(JournalPageTreeTest, DestinationRules)
     // Moving "Italie": neither it nor what lies inside it is offered.
     const JournalEntryFile italyFile = tree.summaries.at(1).file;
     offered.clear();
-    for (const JournalKnowledgeSummary &folder : pages.moveDestinations(italyFile))
+    for (const JournalSummary &folder : pages.moveDestinations(italyFile))
         offered.append(pages.folderPathTitle(folder));
     EXPECT_EQ(offered, QStringList{QStringLiteral("Voyages")});
 }
@@ -207,9 +207,9 @@ TEST(JournalPageTreeTest, UnreadableDocumentKeepsItsFolderInPlace)
 TEST(JournalPageTreeTest, NewOrderAndNextSibling)
 {
     Tree tree;
-    const JournalKnowledgeSummary a = tree.add(Kind::page, QStringLiteral("A"));
-    const JournalKnowledgeSummary b = tree.add(Kind::page, QStringLiteral("B"));
-    const JournalKnowledgeSummary c = tree.add(Kind::page, QStringLiteral("C"));
+    const JournalSummary a = tree.add(Kind::page, QStringLiteral("A"));
+    const JournalSummary b = tree.add(Kind::page, QStringLiteral("B"));
+    const JournalSummary c = tree.add(Kind::page, QStringLiteral("C"));
     const JournalPageTree pages = tree.tree();
     EXPECT_EQ(pages.nextSibling(a), b.file.id);
     EXPECT_EQ(pages.nextSibling(c), std::nullopt);

@@ -10,17 +10,17 @@ namespace {
 using test::folder;
 using test::page;
 
-QStringList texts(const QList<JournalKnowledgeSummary> &nodes)
+QStringList texts(const QList<JournalSummary> &nodes)
 {
     QStringList result;
-    for (const JournalKnowledgeSummary &node : nodes)
+    for (const JournalSummary &node : nodes)
         result.append(node.text);
     return result;
 }
 
 TEST(LibraryPageTreeTest, OrderPutsPositionsFirstThenFoldersThenTitlesWithNumbersThenFiles)
 {
-    const QList<JournalKnowledgeSummary> summaries = {
+    const QList<JournalSummary> summaries = {
         page(1, QStringLiteral("Note 10")),
         page(2, QStringLiteral("note 2")),
         folder(3, QStringLiteral("Zèbre")),
@@ -34,19 +34,19 @@ TEST(LibraryPageTreeTest, OrderPutsPositionsFirstThenFoldersThenTitlesWithNumber
     const LibraryPageTree tree(summaries);
     EXPECT_EQ(texts(tree.children({})),
               (QStringList{"Premier", "Classé", "Zèbre", "Double", "Double", "note 2", "Note 10"}));
-    const QList<JournalKnowledgeSummary> children = tree.children({});
+    const QList<JournalSummary> children = tree.children({});
     EXPECT_LT(children.at(3).file.filename, children.at(4).file.filename);
 }
 
 TEST(LibraryPageTreeTest, BrokenParentChainsSitAtTheRoot)
 {
-    const JournalKnowledgeSummary outer = folder(1, QStringLiteral("Dehors"));
-    const JournalKnowledgeSummary inner = folder(2, QStringLiteral("Dedans"), {outer.file.id});
+    const JournalSummary outer = folder(1, QStringLiteral("Dehors"));
+    const JournalSummary inner = folder(2, QStringLiteral("Dedans"), {outer.file.id});
     const QUuid missing = QUuid::createUuid();
-    JournalKnowledgeSummary noDocument =
+    JournalSummary noDocument =
         test::summary(6, std::nullopt, test::utc(2025, 1, 1), QStringLiteral("Sans document"));
     noDocument.file.directory = QStringLiteral("pages/");
-    const QList<JournalKnowledgeSummary> summaries = {
+    const QList<JournalSummary> summaries = {
         outer,
         inner,
         page(3, QStringLiteral("Au fond"), {outer.file.id, inner.file.id}),
@@ -65,7 +65,7 @@ TEST(LibraryPageTreeTest, BrokenParentChainsSitAtTheRoot)
 TEST(LibraryPageTreeTest, TooDeepFoldersAreLeavesThatSelectTheirFolder)
 {
     QList<QUuid> path;
-    QList<JournalKnowledgeSummary> summaries;
+    QList<JournalSummary> summaries;
     for (int depth = 0; depth < 13; ++depth) {
         summaries.append(folder(100 + depth, QStringLiteral("Niveau %1").arg(depth), path));
         path.append(summaries.last().file.id);
@@ -73,7 +73,7 @@ TEST(LibraryPageTreeTest, TooDeepFoldersAreLeavesThatSelectTheirFolder)
     const LibraryPageTree tree(summaries);
     QList<QUuid> parents;
     for (int depth = 0; depth < 13; ++depth) {
-        const QList<JournalKnowledgeSummary> children = tree.children(parents);
+        const QList<JournalSummary> children = tree.children(parents);
         ASSERT_EQ(children.size(), 1) << depth;
         const bool group = LibraryPageTree::isGroup(children.first(), parents);
         EXPECT_EQ(group, depth <= 11) << depth;
@@ -107,8 +107,8 @@ TEST(LibraryPageTreeTest, DropZonesAtTheQuarterAndHalfLines)
         EXPECT_EQ(LibraryPageTree::dropZone(row.y, 40, row.hasInside), row.expected) << row.y;
 
     const QList<QUuid> parents = {QUuid::createUuid()};
-    const QList<JournalKnowledgeSummary> siblings = {page(1, QStringLiteral("a")),
-                                                     page(2, QStringLiteral("b"))};
+    const QList<JournalSummary> siblings = {page(1, QStringLiteral("a")),
+                                            page(2, QStringLiteral("b"))};
     EXPECT_EQ(
         LibraryPageTree::insertionTarget(TreeDropZone::before, siblings[1], parents, siblings),
         (TreeInsertionTarget{parents, siblings[1].file.id}));
