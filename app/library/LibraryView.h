@@ -80,6 +80,7 @@ public:
     ~LibraryView() override;
 
     LibraryViewModel &viewModel() const { return m_model; }
+    const Hosts &hosts() const { return m_hosts; }
     QSplitter *splitView() const { return m_split; }
     QToolBar *toolbar() const { return m_toolbar; }
     // The place of a column in the split view; the views of the columns go in here.
