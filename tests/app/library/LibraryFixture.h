@@ -30,15 +30,24 @@ public:
     void noteLocalChange(const std::optional<MemoID> &memo) override { notices.append(memo); }
     qint64 vaultRevision() const override { return revision; }
     std::optional<MemoBackupStatus> backupStatus(const Memo &) const override { return status; }
+    SyncPhase phase() const override { return currentPhase; }
+    void syncNow() override { ++manualRuns; }
     void raiseRevision()
     {
         ++revision;
         Q_EMIT vaultRevisionChanged();
     }
+    void setPhase(const SyncPhase &phase)
+    {
+        currentPhase = phase;
+        Q_EMIT phaseChanged();
+    }
 
     QList<std::optional<MemoID>> notices;
     qint64 revision = 0;
     std::optional<MemoBackupStatus> status;
+    SyncPhase currentPhase;
+    int manualRuns = 0;
 };
 
 // A private vault with a real memo store and journal store behind a fault-injecting file
