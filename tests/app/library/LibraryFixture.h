@@ -6,6 +6,8 @@
 #include "app/shell/AppSettings.h"
 #include "core/foundation/FaultInjectingFileSystem.h"
 #include "core/foundation/PosixFileSystem.h"
+#include "core/journal/JournalEntryStore.h"
+#include "core/knowledge/JournalKnowledgeIndex.h"
 #include "core/notes/OpenJournalMirror.h"
 #include "hashing/Sha256ChecksumProvider.h"
 #include "platform/audio/FfmpegAudioTranscoder.h"
@@ -23,6 +25,31 @@
 #include <memory>
 
 namespace brivalen::test {
+
+// Summaries read through the real journal store: the text and date of each live revision.
+inline JournalKnowledgeIndex::SummaryMaker storeSummaries(const JournalEntryStore &store)
+{
+    return [store](const QList<JournalEntryFile> &files, bool, const CancellationCheck &) {
+        QList<JournalKnowledgeSummary> summaries;
+        for (const JournalEntryFile &file : store.currentRevisions(files)) {
+            JournalKnowledgeSummary summary;
+            summary.file = file;
+            try {
+                const JournalEntry entry = store.load(file);
+                if (entry.isTrashed())
+                    continue;
+                summary.text = entry.text;
+                summary.createdAt = entry.createdAt;
+                summary.document = entry.document;
+                summary.organization = entry.organization;
+            } catch (const std::exception &) {
+                summary.unreadable = true;
+            }
+            summaries.append(summary);
+        }
+        return summaries;
+    };
+}
 
 // A sync control that records the local-change notices and can pretend to be paired.
 class RecordingSync final : public SyncControl {

@@ -269,7 +269,7 @@ TEST_F(LibraryMenusTest, PlacesAreListedOnceTheLibraryHoldsAPlace)
     test::writeFile(audio, QByteArray(1234, 'a'));
     m_environment->store().insert(audio, metadata);
     m_window->model()->reload();
-    QTRY_COMPARE_WITH_TIMEOUT(m_window->model()->memos().size(), 1, 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_window->model()->memos().size() == 1; }, 20000));
     EXPECT_TRUE(names(libraryMoreMenu(*m_window)).contains(places));
     triggerMore(places);
     EXPECT_TRUE(m_window->state().showPlaces);
@@ -343,7 +343,7 @@ TEST_F(LibraryMenusTest, AMemoRowShowsItsBackupAndOffersTheTrash)
     EXPECT_EQ(menu.first().symbol, QStringLiteral("trash"));
     EXPECT_TRUE(menu.first().destructive);
     menu.first().trigger(false);
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->model()->memos().isEmpty(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_window->model()->memos().isEmpty(); }, 20000));
     EXPECT_TRUE(m_environment->store().contents().memos.isEmpty());
     EXPECT_EQ(m_environment->store().trashContents().memos.size(), 1);
 }

@@ -76,7 +76,8 @@ protected:
         m_window = m_app->mainWindows().constFirst();
         m_window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
-        QTRY_VERIFY_WITH_TIMEOUT(model().model() && !model().model()->isLoading(), 20000);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return model().model() && !model().model()->isLoading(); }, 20000));
     }
     void TearDown() override
     {
@@ -162,7 +163,7 @@ TEST_F(LibraryToolbarWindowTest, TheMoreMenuOpensItsSurfacesInTheWindow)
     ASSERT_TRUE(sheet);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
     sheet->reject();
-    QTRY_VERIFY(!model().state().showBulkMove);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().showBulkMove; }, 5000));
 
     // The journal section starts the menu with the voice memo, which arms the composer.
     model().selectSection(LibraryViewModel::WorkspaceSection::journal);
@@ -176,13 +177,15 @@ TEST_F(LibraryToolbarWindowTest, TheMoreMenuOpensItsSurfacesInTheWindow)
     actionNamed(menu, QStringLiteral("journal.more.trash"))->trigger();
     menu->hide();
     EXPECT_TRUE(model().state().showTrash);
-    QTRY_VERIFY(view().presentedSheet(LibraryView::Sheet::trash));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return view().presentedSheet(LibraryView::Sheet::trash); }, 5000));
     view().presentedSheet(LibraryView::Sheet::trash)->reject();
-    QTRY_VERIFY(!model().state().showTrash);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().showTrash; }, 5000));
 }
 
 TEST_F(LibraryToolbarWindowTest, TheManagerRenamesATagEverywhereThroughTheStores)
 {
+    model().setProviders({test::storeSummaries(store()), {}});
     const JournalEntryFile lower =
         createPage(QStringLiteral("Lisbonne"), {QStringLiteral("voyage")});
     const JournalEntryFile upper =
@@ -195,8 +198,9 @@ TEST_F(LibraryToolbarWindowTest, TheManagerRenamesATagEverywhereThroughTheStores
     test::writeFile(audio, QByteArray(1234, 'a'));
     m_app->environment().store().insert(audio, metadata);
     model().model()->reload();
-    QTRY_COMPARE_WITH_TIMEOUT(model().state().journalSummaries.size(), 3, 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(model().model()->memos().size(), 1, 20000);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return model().state().journalSummaries.size() == 3; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model().model()->memos().size() == 1; }, 20000));
     model().update([](State &s) { s.selectedNoteTag = QStringLiteral("VOYAGE"); });
 
     model().update([](State &s) { s.managingOrganization = true; });
@@ -230,7 +234,7 @@ TEST_F(LibraryToolbarWindowTest, TheManagerRenamesATagEverywhereThroughTheStores
     QTest::mouseClick(save, Qt::LeftButton);
     EXPECT_TRUE(model().state().changingOrganization);
     EXPECT_FALSE(sheet->list()->isEnabled()) << "the sheet waits for the change";
-    QTRY_VERIFY_WITH_TIMEOUT(!model().state().changingOrganization, 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().changingOrganization; }, 20000));
 
     // Every page and memo carrying the tag, in any case, was rewritten; the others were not.
     EXPECT_EQ(currentRevision(lower.id).organization->tags, QStringList{QStringLiteral("Voyages")});
@@ -247,10 +251,13 @@ TEST_F(LibraryToolbarWindowTest, TheManagerRenamesATagEverywhereThroughTheStores
     // The sheet stays open and lists the new name once the window reloaded.
     EXPECT_EQ(view().presentedSheet(LibraryView::Sheet::organizationManager), sheet);
     EXPECT_TRUE(sheet->list()->isEnabled());
-    QTRY_COMPARE_WITH_TIMEOUT(listedLabels(sheet),
-                              QStringList({QStringLiteral("cuisine"), QStringLiteral("train"),
-                                           QStringLiteral("Voyages"), QStringLiteral("Été")}),
-                              20000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return listedLabels(sheet) ==
+                   QStringList({QStringLiteral("cuisine"), QStringLiteral("train"),
+                                QStringLiteral("Voyages"), QStringLiteral("Été")});
+        },
+        20000));
 
     // Deleting a collection keeps the page.
     sheet->beginDelete(JournalOrganization::Group::collection, QStringLiteral("Été"));
@@ -258,13 +265,16 @@ TEST_F(LibraryToolbarWindowTest, TheManagerRenamesATagEverywhereThroughTheStores
         sheet->findChild<QPushButton *>(QStringLiteral("journal.organization.delete.confirm"));
     ASSERT_TRUE(confirm);
     QTest::mouseClick(confirm, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!model().state().changingOrganization &&
-                                 currentRevision(upper.id).organization->collections.isEmpty(),
-                             20000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return !model().state().changingOrganization &&
+                   currentRevision(upper.id).organization->collections.isEmpty();
+        },
+        20000));
     EXPECT_EQ(currentRevision(upper.id).text, QStringLiteral("Rome"));
 
     sheet->close();
-    QTRY_VERIFY(!model().state().managingOrganization);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().managingOrganization; }, 5000));
 }
 
 // The toolbar of a window whose sync control the test drives through its phases.
