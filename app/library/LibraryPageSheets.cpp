@@ -3,6 +3,8 @@
 #include "app/library/JournalBulkMoveDialog.h"
 #include "app/library/JournalMoveDialog.h"
 #include "app/library/JournalStatisticsSheet.h"
+#include "app/library/LibraryModel.h"
+#include "app/library/LibrarySheets.h"
 #include "app/library/LibraryView.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/library/TagEditor.h"
@@ -185,6 +187,34 @@ QDialog *buildOrganizationEditor(LibraryViewModel &model, QWidget *parent)
     return dialog;
 }
 
+QDialog *buildOrganizationManager(LibraryViewModel &model, QWidget *parent)
+{
+    const JournalOrganization known = model.knownOrganization();
+    QPointer<LibraryViewModel> target(&model);
+    auto *sheet = new JournalOrganizationManager(
+        known.tags, known.collections, true,
+        [target](JournalOrganization::Group group, const QString &name,
+                 const std::optional<QString> &newName, std::function<void(bool)> done) {
+            if (!target) {
+                done(false);
+                return;
+            }
+            target->changeOrganization(group, name, newName, [done](std::exception_ptr failure) {
+                done(failure == nullptr);
+            });
+        },
+        parent);
+    // The lists follow the window's reloads: a renamed label shows under its new name.
+    const auto relist = [&model, sheet] {
+        const JournalOrganization current = model.knownOrganization();
+        sheet->setLabels(current.tags, current.collections);
+    };
+    QObject::connect(&model, &LibraryViewModel::stateChanged, sheet, relist);
+    if (LibraryModel *library = model.model())
+        QObject::connect(library, &LibraryModel::memosChanged, sheet, relist);
+    return sheet;
+}
+
 QDialog *buildOrganizationPageChooser(LibraryViewModel &model, QWidget *parent)
 {
     auto *dialog = new QDialog(parent);
@@ -301,6 +331,7 @@ void installPageSheets(LibraryView &view)
     view.setSheetBuilder(Sheet::bulkMove, buildBulkMove);
     view.setSheetBuilder(Sheet::overview, buildStatistics);
     view.setSheetBuilder(Sheet::folderPrompt, buildFolderPrompt);
+    view.setSheetBuilder(Sheet::organizationManager, buildOrganizationManager);
     view.setSheetBuilder(Sheet::organizationEditor, buildOrganizationEditor);
     view.setSheetBuilder(Sheet::organizationPagePicker, buildOrganizationPageChooser);
     view.setSheetBuilder(Sheet::datePicker, buildDatePicker);

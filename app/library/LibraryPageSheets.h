@@ -8,8 +8,8 @@ namespace brivalen {
 class LibraryView;
 
 // Gives the library view the sheets of the page actions: the move and bulk-move dialogs, the
-// folder-name dialog, the tags-and-collections editor of one page and its page chooser, the
-// journal date picker and the statistics sheet.
+// folder-name dialog, the tags-and-collections manager, the editor of one page's tags and
+// collections and its page chooser, the journal date picker and the statistics sheet.
 void installPageSheets(LibraryView &view);
 
 // The title of the date picker's open button, by the picked day and whether that day already

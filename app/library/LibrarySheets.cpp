@@ -1,5 +1,6 @@
 #include "app/library/LibrarySheets.h"
 
+#include "app/library/LibraryMenus.h"
 #include "app/library/LibraryModel.h"
 #include "app/library/LibraryWindowModel.h"
 #include "app/shell/AppPalette.h"
@@ -10,8 +11,8 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -152,6 +153,8 @@ JournalOrganizationManager::JournalOrganizationManager(const QStringList &tags,
                                                        bool editable, Change change,
                                                        QWidget *parent)
     : QDialog(parent)
+    , m_tags(tags)
+    , m_collections(collections)
     , m_change(std::move(change))
     , m_editable(editable)
 {
@@ -166,8 +169,45 @@ JournalOrganizationManager::JournalOrganizationManager(const QStringList &tags,
     m_list->setObjectName(QStringLiteral("journal.organization.list"));
     m_list->setHeaderHidden(true);
     m_list->setRootIsDecorated(false);
+    m_list->setColumnCount(2);
+    m_list->header()->setStretchLastSection(false);
+    m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_list->header()->setSectionResizeMode(1, QHeaderView::Fixed);
+    m_list->header()->resizeSection(1, 32);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     column->addWidget(m_list, 1);
+    const auto openMenu = [this](QTreeWidgetItem *item, const QPoint &at) {
+        if (!item || !item->data(0, Qt::UserRole + 1).isValid())
+            return;
+        showRowMenu(JournalOrganization::Group(item->data(0, Qt::UserRole).toInt()),
+                    item->data(0, Qt::UserRole + 1).toString(), at);
+    };
+    connect(m_list, &QTreeWidget::itemClicked, this,
+            [this, openMenu](QTreeWidgetItem *item) { openMenu(item, QCursor::pos()); });
+    connect(m_list, &QTreeWidget::customContextMenuRequested, this,
+            [this, openMenu](const QPoint &point) {
+                openMenu(m_list->itemAt(point), m_list->viewport()->mapToGlobal(point));
+            });
+    populate();
+
+    auto *progress = new QProgressBar(this);
+    progress->setRange(0, 0);
+    progress->setTextVisible(false);
+    progress->setObjectName(QStringLiteral("journal.organization.progress"));
+    m_progress = progress;
+    column->addWidget(progress);
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *close = buttons->addButton(tr("Fermer"), QDialogButtonBox::RejectRole);
+    close->setObjectName(QStringLiteral("journal.organization.close"));
+    m_close = close;
+    column->addWidget(buttons);
+    connect(close, &QPushButton::clicked, this, &JournalOrganizationManager::reject);
+    refreshWorking();
+}
+
+void JournalOrganizationManager::populate()
+{
+    m_list->clear();
     const QColor secondary = journalColor(JournalColor::secondaryText);
     const auto section = [&](const QString &title, const QStringList &labels,
                              JournalOrganization::Group group, const QString &empty) {
@@ -183,10 +223,9 @@ JournalOrganizationManager::JournalOrganizationManager(const QStringList &tags,
         }
         for (const QString &label : labels) {
             auto *row = new QTreeWidgetItem(m_list, {label});
-            row->setIcon(0, symbolIcon(group == JournalOrganization::Group::tag
-                                           ? QStringLiteral("tag")
-                                           : QStringLiteral("square.stack"),
-                                       journalColor(JournalColor::accent)));
+            row->setIcon(
+                0, symbolIcon(organizationGroupSymbol(group), journalColor(JournalColor::accent)));
+            row->setIcon(1, symbolIcon(QStringLiteral("ellipsis"), secondary));
             row->setData(0, Qt::UserRole, int(group));
             row->setData(0, Qt::UserRole + 1, label);
             row->setData(0, Qt::AccessibleDescriptionRole,
@@ -194,43 +233,30 @@ JournalOrganizationManager::JournalOrganizationManager(const QStringList &tags,
                              ? QStringLiteral("journal.organization.tag")
                              : QStringLiteral("journal.organization.collection"));
             row->setSizeHint(0, QSize(0, 44));
+            if (!m_editable)
+                row->setFlags(Qt::NoItemFlags);
         }
     };
-    section(tr("Tags"), tags, JournalOrganization::Group::tag, tr("Aucun tag"));
-    section(tr("Collections"), collections, JournalOrganization::Group::collection,
+    section(tr("Tags"), m_tags, JournalOrganization::Group::tag, tr("Aucun tag"));
+    section(tr("Collections"), m_collections, JournalOrganization::Group::collection,
             tr("Aucune collection"));
     auto *kept = new QTreeWidgetItem(m_list, {tr("Les pages sont conservées.")});
+    kept->setForeground(0, secondary);
     kept->setFlags(Qt::ItemIsEnabled);
-    if (!editable) {
+    if (!m_editable) {
         auto *locked = new QTreeWidgetItem(m_list, {tr("Coffre verrouillé")});
         locked->setIcon(0, symbolIcon(QStringLiteral("lock"), secondary));
         locked->setFlags(Qt::ItemIsEnabled);
     }
-    const auto openMenu = [this](QTreeWidgetItem *item, const QPoint &at) {
-        if (!item || !item->data(0, Qt::UserRole + 1).isValid())
-            return;
-        showRowMenu(JournalOrganization::Group(item->data(0, Qt::UserRole).toInt()),
-                    item->data(0, Qt::UserRole + 1).toString(), at);
-    };
-    connect(m_list, &QTreeWidget::itemClicked, this,
-            [this, openMenu](QTreeWidgetItem *item) { openMenu(item, QCursor::pos()); });
-    connect(m_list, &QTreeWidget::customContextMenuRequested, this,
-            [this, openMenu](const QPoint &point) {
-                openMenu(m_list->itemAt(point), m_list->viewport()->mapToGlobal(point));
-            });
+}
 
-    auto *progress = new QProgressBar(this);
-    progress->setRange(0, 0);
-    progress->setObjectName(QStringLiteral("journal.organization.progress"));
-    m_progress = progress;
-    column->addWidget(progress);
-    auto *buttons = new QDialogButtonBox(this);
-    QPushButton *close = buttons->addButton(tr("Fermer"), QDialogButtonBox::RejectRole);
-    close->setObjectName(QStringLiteral("journal.organization.close"));
-    m_close = close;
-    column->addWidget(buttons);
-    connect(close, &QPushButton::clicked, this, &JournalOrganizationManager::reject);
-    refreshWorking();
+void JournalOrganizationManager::setLabels(const QStringList &tags, const QStringList &collections)
+{
+    if (m_state.isWorking() || (tags == m_tags && collections == m_collections))
+        return;
+    m_tags = tags;
+    m_collections = collections;
+    populate();
 }
 
 void JournalOrganizationManager::reject()
@@ -246,35 +272,84 @@ void JournalOrganizationManager::showRowMenu(JournalOrganization::Group group, c
     if (!m_editable || m_state.isWorking())
         return;
     QMenu menu(this);
-    QAction *rename = menu.addAction(tr("Renommer"));
-    QAction *remove = menu.addAction(tr("Supprimer"));
+    QAction *rename = menu.addAction(
+        symbolIcon(QStringLiteral("pencil"), palette().color(QPalette::Text)), tr("Renommer"));
+    QAction *remove = menu.addAction(
+        symbolIcon(QStringLiteral("trash"), journalColor(JournalColor::danger)), tr("Supprimer"));
     QAction *chosen = menu.exec(at);
-    if (chosen == rename) {
-        m_state.beginRename(group, name);
-        bool accepted = false;
-        const QString typed = QInputDialog::getText(this, tr("Renommer"), name, QLineEdit::Normal,
-                                                    m_state.name(), &accepted);
-        m_state.setName(typed);
-        if (!accepted || !m_state.canSaveRename()) {
-            m_state.cancel();
+    if (chosen == rename)
+        beginRename(group, name);
+    else if (chosen == remove)
+        beginDelete(group, name);
+}
+
+void JournalOrganizationManager::beginRename(JournalOrganization::Group group, const QString &name)
+{
+    if (!m_editable || m_state.isWorking())
+        return;
+    m_state.beginRename(group, name);
+    auto *dialog = new QDialog(this);
+    dialog->setObjectName(QStringLiteral("journal.organization.rename"));
+    dialog->setWindowTitle(tr("Renommer"));
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto *layout = new QVBoxLayout(dialog);
+    auto *message = new QLabel(name, dialog);
+    message->setTextFormat(Qt::PlainText);
+    message->setWordWrap(true);
+    layout->addWidget(message);
+    auto *field = new QLineEdit(m_state.name(), dialog);
+    field->setObjectName(QStringLiteral("journal.organization.name"));
+    field->setPlaceholderText(tr("Nom"));
+    field->setAccessibleName(tr("Nom"));
+    field->setMinimumWidth(320);
+    layout->addWidget(field);
+    auto *buttons = new QDialogButtonBox(dialog);
+    buttons->addButton(tr("Annuler"), QDialogButtonBox::RejectRole);
+    QPushButton *save = buttons->addButton(tr("Enregistrer"), QDialogButtonBox::AcceptRole);
+    save->setObjectName(QStringLiteral("journal.organization.name.save"));
+    save->setDefault(true);
+    layout->addWidget(buttons);
+    const auto refreshSave = [this, save] { save->setEnabled(m_state.canSaveRename()); };
+    refreshSave();
+    connect(field, &QLineEdit::textEdited, dialog, [this, refreshSave](const QString &text) {
+        m_state.setName(text);
+        refreshSave();
+    });
+    connect(buttons, &QDialogButtonBox::accepted, dialog, [this, dialog] {
+        if (!m_state.canSaveRename())
             return;
-        }
-        run(m_state.confirmRename());
-    } else if (chosen == remove) {
-        m_state.beginDelete(group, name);
-        QMessageBox box(QMessageBox::Warning, tr("Supprimer"),
-                        name + QLatin1Char('\n') + tr("Les pages sont conservées."),
-                        QMessageBox::NoButton, this);
-        box.setTextFormat(Qt::PlainText);
-        QPushButton *confirm = box.addButton(tr("Supprimer"), QMessageBox::DestructiveRole);
-        box.addButton(tr("Annuler"), QMessageBox::RejectRole);
-        box.exec();
-        if (box.clickedButton() != confirm) {
+        const std::optional<JournalOrganizationManagerState::Change> change =
+            m_state.confirmRename();
+        dialog->accept();
+        run(change);
+    });
+    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    connect(dialog, &QDialog::rejected, this, [this] { m_state.cancel(); });
+    dialog->open();
+}
+
+void JournalOrganizationManager::beginDelete(JournalOrganization::Group group, const QString &name)
+{
+    if (!m_editable || m_state.isWorking())
+        return;
+    m_state.beginDelete(group, name);
+    auto *box = new QMessageBox(QMessageBox::Warning, tr("Supprimer"),
+                                name + QLatin1Char('\n') + tr("Les pages sont conservées."),
+                                QMessageBox::NoButton, this);
+    box->setObjectName(QStringLiteral("journal.organization.delete"));
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton *confirm = box->addButton(tr("Supprimer"), QMessageBox::DestructiveRole);
+    confirm->setObjectName(QStringLiteral("journal.organization.delete.confirm"));
+    box->addButton(tr("Annuler"), QMessageBox::RejectRole);
+    connect(box, &QDialog::finished, this, [this, box, confirm] {
+        if (box->clickedButton() == confirm)
+            run(m_state.confirmDelete());
+        else
             m_state.cancel();
-            return;
-        }
-        run(m_state.confirmDelete());
-    }
+    });
+    box->open();
 }
 
 void JournalOrganizationManager::run(

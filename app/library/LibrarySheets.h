@@ -57,6 +57,11 @@ public:
 
     JournalOrganizationManagerState &state() { return m_state; }
     QTreeWidget *list() const { return m_list; }
+    // The lists after the window reloaded; ignored while a change runs.
+    void setLabels(const QStringList &tags, const QStringList &collections);
+    // "Renommer" and "Supprimer" of a row's menu: open the rename dialog or the confirmation.
+    void beginRename(JournalOrganization::Group group, const QString &name);
+    void beginDelete(JournalOrganization::Group group, const QString &name);
     // Runs a confirmed change as "Enregistrer" or "Supprimer" would.
     void run(const std::optional<JournalOrganizationManagerState::Change> &change);
 
@@ -64,10 +69,13 @@ protected:
     void reject() override;
 
 private:
+    void populate();
     void showRowMenu(JournalOrganization::Group group, const QString &name, const QPoint &at);
     void refreshWorking();
 
     JournalOrganizationManagerState m_state;
+    QStringList m_tags;
+    QStringList m_collections;
     Change m_change;
     bool m_editable;
     QTreeWidget *m_list;

@@ -1,5 +1,6 @@
 #include "app/library/LibrarySidebarModel.h"
 
+#include "app/library/LibraryMenus.h"
 #include "app/shell/AppPalette.h"
 #include "app/shell/SymbolIcon.h"
 
@@ -132,15 +133,16 @@ void LibrarySidebarModel::rebuild(const LibraryWindowState &state, const QString
     if (tags.isEmpty())
         hint(tagsHeader, QT_TRANSLATE_NOOP("LibraryView", "Mots-clés associés aux notes."));
     for (const QString &tag : tags)
-        addRow(tagsHeader, tag, QStringLiteral("tag"), Action::select, SidebarItem::tag(tag),
-               QStringLiteral("journal.sidebar.tag"));
+        addRow(tagsHeader, tag, organizationGroupSymbol(JournalOrganization::Group::tag),
+               Action::select, SidebarItem::tag(tag), QStringLiteral("journal.sidebar.tag"));
 
     QStandardItem *collectionsHeader = header(QT_TRANSLATE_NOOP("LibraryView", "Collections"));
     if (collections.isEmpty())
         hint(collectionsHeader,
              QT_TRANSLATE_NOOP("LibraryView", "Regroupez des pages sans les déplacer."));
     for (const QString &collection : collections)
-        addRow(collectionsHeader, collection, QStringLiteral("square.stack"), Action::select,
+        addRow(collectionsHeader, collection,
+               organizationGroupSymbol(JournalOrganization::Group::collection), Action::select,
                SidebarItem::collection(collection), QStringLiteral("journal.sidebar.collection"));
     addRow(collectionsHeader,
            text(QT_TRANSLATE_NOOP("LibraryView", "Gérer les tags et collections")),

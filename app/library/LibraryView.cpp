@@ -2,12 +2,14 @@
 
 #include "app/audio/ImportView.h"
 #include "app/audio/RecordSheet.h"
+#include "app/library/LibraryKnowledgeSheets.h"
 #include "app/library/LibraryModel.h"
 #include "app/library/LibraryPageSheets.h"
 #include "app/library/LibrarySheets.h"
 #include "app/library/LibrarySidebarView.h"
 #include "app/library/LibraryTimelineView.h"
 #include "app/library/LibraryWindowModel.h"
+#include "app/library/LibraryToolbar.h"
 #include "app/shell/AppCommands.h"
 #include "app/shell/AppLockController.h"
 #include "app/shell/AppPalette.h"
@@ -52,6 +54,13 @@ LibraryView::LibraryView(LibraryViewModel &model, Hosts hosts, QWidget *parent)
             [this] { m_model.openSettings(SettingsPage::sync); });
     buildNotice();
     registerSheets();
+    new LibraryToolbar(*this);
+    if (!m_hosts.memoDetail.openKnowledgeNote)
+        m_hosts.memoDetail.openKnowledgeNote =
+            [target = QPointer<LibraryViewModel>(&m_model)](const QUuid &note) {
+                if (target)
+                    target->openLinkedNote(note);
+            };
 
     connect(&m_model, &LibraryViewModel::stateChanged, this, &LibraryView::updateView);
     if (m_model.services().appLock)
@@ -201,14 +210,15 @@ void LibraryView::registerSheets()
         });
     add(
         Sheet::knowledge, [](const State &s) { return s.knowledgeSheet.has_value(); },
-        [](M &m) { m.update([](State &s) { s.knowledgeSheet.reset(); }); });
+        [](M &m) { m.knowledgeSheetDismissed(); });
     add(
         Sheet::sourcePreview, [](const State &s) { return s.sourceLink.has_value(); },
         [](M &m) { m.update([](State &s) { s.sourceLink.reset(); }); });
     add(
         Sheet::knowledgeMemo, [](const State &s) { return s.openedKnowledgeMemo.has_value(); },
-        [](M &m) { m.update([](State &s) { s.openedKnowledgeMemo.reset(); }); });
+        [](M &m) { m.memoSheetDismissed(); });
     installPageSheets(*this);
+    installKnowledgeSheets(*this);
 }
 
 void LibraryView::setSheetBuilder(Sheet sheet, SheetBuilder builder)

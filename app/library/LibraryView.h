@@ -80,6 +80,7 @@ public:
     LibraryViewModel &viewModel() const { return m_model; }
     LibraryColumns *columns() const { return m_columns; }
     QSplitter *splitView() const;
+    const Hosts &hosts() const { return m_hosts; }
     QToolBar *toolbar() const { return m_toolbar; }
     // The place of a column in the split view.
     QWidget *column(Column column) const;

@@ -165,6 +165,7 @@ void LibraryViewModel::finishUpdate(const State &before)
     if (before.scope != m_state.scope)
         LibraryWindowState::clearSelectedTag(m_model.get());
     Q_EMIT stateChanged();
+    rememberOpenedNote(before);
     // The record sheet closed: files queued meanwhile open the import sheet now.
     if (before.recording && !m_state.recording && !m_state.importQueue.isEmpty() &&
         !m_state.showImport)
@@ -994,8 +995,25 @@ JournalOrganization LibraryViewModel::knownOrganization() const
 
 QString LibraryViewModel::syncStatusText() const
 {
-    // The sync controller's phases join here; a device without an account keeps its memos here.
-    return tr("Sur cet appareil");
+    if (!m_services.sync)
+        return tr("Sur cet appareil");
+    const SyncPhase phase = m_services.sync->phase();
+    switch (phase.kind) {
+    case SyncPhase::Kind::unpaired:
+        return tr("Sur cet appareil");
+    case SyncPhase::Kind::idle: {
+        const QList<Memo> memos = m_model ? m_model->memos() : QList<Memo>();
+        return m_services.sync->pendingBackupCount(memos) > 0 ? tr("En attente de sauvegarde")
+                                                              : tr("Nextcloud à jour");
+    }
+    case SyncPhase::Kind::syncing:
+        return tr("Synchronisation en cours…");
+    case SyncPhase::Kind::needsReconnection:
+        return tr("Reconnexion nécessaire");
+    case SyncPhase::Kind::failed:
+        return tr("Enregistré sur cet ordinateur · Envoi à réessayer");
+    }
+    return {};
 }
 
 // Orders -------------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "core/journal/JournalLinks.h"
 #include "core/journal/JournalOrganization.h"
 #include "core/knowledge/JournalKnowledgeIndex.h"
+#include "core/knowledge/JournalSourceSelection.h"
 #include "core/notes/JournalDraft.h"
 #include "core/notes/JournalSummary.h"
 #include "core/vault/AudioProfile.h"
@@ -390,6 +391,27 @@ public:
     void openMemo(const Memo &memo);
     void trashMemo(const Memo &memo);
 
+    // Knowledge navigation: what links inside notes, memos and the knowledge sheets open, and
+    // what a closing knowledge or memo sheet opens (LibraryKnowledgeNavigation.cpp).
+    void openLinkedNote(const QUuid &id);
+    void openLinkedMemo(const QString &memoID);
+    void openSourceSelection(const JournalSourceSelection &selection);
+    void showNote(const JournalEntryFile &file);
+    void knowledgeSheetDismissed();
+    void memoSheetDismissed();
+    // A note link followed inside the memo sheet: closes the sheet, which then opens the note.
+    void openNoteFromMemoSheet(const QUuid &id);
+    // The rule the save-view editor starts from: the timeline's search, tag, collection and
+    // period.
+    JournalSavedView currentSavedViewRule() const;
+
+    // Sidebar actions: each sets one field, the same from every view that offers it.
+    void presentKnowledgeSheet(KnowledgeSheet sheet);
+    void setChoosingOrganizationPage(bool choosing);
+    void openDraftsWhenUnobstructed();
+    void setShowDrafts(bool show);
+    void setShowPlaces(bool show);
+
 Q_SIGNALS:
     void stateChanged();
     void modelChanged();
@@ -413,6 +435,8 @@ private:
     };
 
     void finishUpdate(const State &before);
+    // Records the note now last in the detail path as recently opened, when it changed.
+    void rememberOpenedNote(const State &before);
     void takeCommand();
     void lockChanged();
     void vaultErased();

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace brivalen {
 
 QString memoBackupStatusLabel(MemoBackupStatus status)
@@ -15,6 +17,14 @@ QString memoBackupStatusLabel(MemoBackupStatus status)
         return QCoreApplication::translate("MemoBackupStatus", "À vérifier");
     }
     return {};
+}
+
+qsizetype SyncControl::pendingBackupCount(const QList<Memo> &memos) const
+{
+    return std::count_if(memos.cbegin(), memos.cend(), [this](const Memo &memo) {
+        const std::optional<MemoBackupStatus> status = backupStatus(memo);
+        return status && *status != MemoBackupStatus::saved;
+    });
 }
 
 } // namespace brivalen

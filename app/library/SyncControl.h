@@ -3,6 +3,7 @@
 #include "core/journal/JournalEntryFile.h"
 #include "core/vault/MemoMetadata.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -15,6 +16,16 @@ enum class MemoBackupStatus { pending, saved, attention };
 
 // "En attente d'envoi", "Sauvegardé et vérifié" or "À vérifier".
 QString memoBackupStatusLabel(MemoBackupStatus status);
+
+// Where the backup to Nextcloud stands: no account, waiting, a run going on, the account to
+// reconnect, or the last run failed (with its message).
+struct SyncPhase {
+    enum class Kind { unpaired, idle, syncing, needsReconnection, failed };
+    Kind kind = Kind::unpaired;
+    QString message;
+
+    bool operator==(const SyncPhase &) const = default;
+};
 
 // What the library and its screens need of the sync controller: local changes are announced to
 // it, it counts the sync results it applied, and it tells how a memo is backed up.
@@ -37,11 +48,19 @@ public:
     {
         return std::nullopt;
     }
+    // The phase of the backup; a control without runs of its own is never paired.
+    virtual SyncPhase phase() const { return {}; }
+    // How many of these memos, and of the journal's revisions, still wait for their backup.
+    virtual qsizetype pendingBackupCount(const QList<Memo> &memos) const;
+    // A run the user asked for; the control decides whether it starts, waits for the current run
+    // or is refused.
+    virtual void syncNow() {}
 
 Q_SIGNALS:
     void vaultRevisionChanged();
     // The account or the sync state changed: every backup status may read differently now.
     void backupStatusChanged();
+    void phaseChanged();
 };
 
 // The sync control of a device without a Nextcloud account: notices change nothing, the vault

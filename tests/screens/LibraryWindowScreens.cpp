@@ -16,16 +16,23 @@
 #include "core/foundation/PosixFileSystem.h"
 #include "core/foundation/Scheduler.h"
 #include "core/knowledge/JournalKnowledgeIndex.h"
+#include "core/journal/JournalEntryStore.h"
 #include "core/vault/VaultIdentity.h"
 #include "core/vault/VaultSettings.h"
 #include "hashing/Sha256ChecksumProvider.h"
 #include "tests/support/TestFiles.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimeZone>
+#include <QToolButton>
 
 namespace brivalen::screens {
 
@@ -68,6 +75,28 @@ void addMemo(AppEnvironment &environment, const QString &scratch, const QDateTim
     test::writeFile(audio, QByteArray(1024, 'a'));
     environment.store().insert(audio, metadata);
 }
+
+// The sync control of a screen: paired or not, in the phase the screen shows.
+class ScreenSync final : public SyncControl {
+public:
+    void noteLocalChange(const std::optional<MemoID> &) override {}
+    qint64 vaultRevision() const override { return 0; }
+    std::optional<MemoBackupStatus> backupStatus(const Memo &) const override
+    {
+        return m_phase.kind == SyncPhase::Kind::unpaired
+                   ? std::nullopt
+                   : std::optional<MemoBackupStatus>(MemoBackupStatus::saved);
+    }
+    SyncPhase phase() const override { return m_phase; }
+    void setPhase(const SyncPhase &phase)
+    {
+        m_phase = phase;
+        Q_EMIT phaseChanged();
+    }
+
+private:
+    SyncPhase m_phase;
+};
 
 // A library window of its own over a fresh vault in the scratch folder, with the given memos.
 class ScreenWindow : public QObject {
@@ -132,7 +161,7 @@ public:
 private:
     std::unique_ptr<AppEnvironment> m_environment;
     std::unique_ptr<VaultIdentity> m_vault;
-    OfflineSyncControl m_sync;
+    ScreenSync m_sync;
     std::shared_ptr<Scheduler> m_scheduler = std::make_shared<TimerScheduler>();
     AppCommands m_commands;
     SettingsRoute m_route;
@@ -297,6 +326,106 @@ QWidget *noticeWindow(ScreenContext &context)
     });
 }
 
+void setSyncPhase(LibraryViewModel &model, const SyncPhase &phase)
+{
+    static_cast<ScreenSync *>(model.services().sync)->setPhase(phase);
+}
+
+// The window with one of its toolbar menus open: the menu is a window of its own, drawn over the
+// window's picture where it opened.
+QWidget *windowWithMenu(MainWindow *window, const QString &button)
+{
+    auto *opener = window->findChild<QToolButton *>(button);
+    QMenu *menu = opener->menu();
+    menu->popup(
+        opener->mapToGlobal(QPoint(opener->width() - menu->sizeHint().width(), opener->height())));
+    QTest::qWaitForWindowExposed(menu);
+    QCoreApplication::processEvents();
+    QPixmap picture = window->grab();
+    QPainter painter(&picture);
+    painter.drawPixmap(menu->mapToGlobal(QPoint()) - window->mapToGlobal(QPoint()), menu->grab());
+    painter.end();
+    menu->hide();
+    auto *shown = new QLabel;
+    shown->setPixmap(picture);
+    window->close();
+    delete window;
+    return shown;
+}
+
+void pagesWithLabels(LibraryViewModel &model)
+{
+    const JournalEntryStore store = model.environment().journalStore();
+    const QList<std::tuple<QString, QStringList, QStringList>> pages = {
+        {QStringLiteral("Lisbonne en mars"),
+         {QStringLiteral("voyage"), QStringLiteral("amis")},
+         {QStringLiteral("Été 2025")}},
+        {QStringLiteral("Tarte aux pommes"),
+         {QStringLiteral("cuisine")},
+         {QStringLiteral("Recettes")}},
+        {QStringLiteral("Premiers pas au jardin"), {QStringLiteral("jardin")}, {}},
+    };
+    int day = 1;
+    for (const auto &[text, tags, collections] : pages) {
+        JournalEntry::Fields fields;
+        fields.id = QUuid::createUuid();
+        fields.createdAt = utc(2025, 3, day++, 9);
+        fields.text = text;
+        fields.document = JournalDocument{JournalDocument::Kind::page, {}, std::nullopt};
+        fields.organization = JournalOrganization::make(tags, collections);
+        store.createEntry(fields);
+    }
+    model.model()->reload();
+    QElapsedTimer timer;
+    timer.start();
+    while (model.state().journalSummaries.size() < pages.size() && timer.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+QWidget *moreMenu(ScreenContext &context)
+{
+    MainWindow *window =
+        openWindow(context, QStringLiteral("more"), sampleMemos(), [](ScreenWindow &screen) {
+            screen.model().selectSection(LibraryViewModel::WorkspaceSection::journal);
+        });
+    return windowWithMenu(window, QStringLiteral("journal.more"));
+}
+
+QWidget *syncMenu(ScreenContext &context)
+{
+    MainWindow *window = openWindow(
+        context, QStringLiteral("sync-menu"), sampleMemos(), [](ScreenWindow &screen) {
+            setSyncPhase(screen.model(),
+                         {SyncPhase::Kind::failed, QStringLiteral("Délai dépassé")});
+        });
+    return windowWithMenu(window, QStringLiteral("journal.sync"));
+}
+
+QWidget *syncingWindow(ScreenContext &context)
+{
+    return openWindow(context, QStringLiteral("syncing"), sampleMemos(),
+                      [](ScreenWindow &screen) {
+                          setSyncPhase(screen.model(), {SyncPhase::Kind::syncing, {}});
+                      });
+}
+
+QWidget *organizationManager(ScreenContext &context)
+{
+    MainWindow *window = openWindow(
+        context, QStringLiteral("organization"), sampleMemos(), [](ScreenWindow &screen) {
+            pagesWithLabels(screen.model());
+            screen.model().update([](LibraryViewModel::State &s) { s.managingOrganization = true; });
+        });
+    QDialog *sheet = window->libraryView()->presentedSheet(LibraryView::Sheet::organizationManager);
+    // The sheet is what is looked at; its window goes with it.
+    QObject::connect(sheet, &QObject::destroyed, window, [window] {
+        window->close();
+        window->deleteLater();
+    });
+    sheet->setAttribute(Qt::WA_DeleteOnClose, false);
+    return sheet;
+}
+
 } // namespace
 
 QList<Screen> libraryWindowScreens()
@@ -309,6 +438,10 @@ QList<Screen> libraryWindowScreens()
         {QStringLiteral("library-window-page"), size, pageWindow},
         {QStringLiteral("library-window-composer"), size, composerWindow},
         {QStringLiteral("library-window-trash"), size, trashWindow},
+        {QStringLiteral("library-more-menu"), size, moreMenu},
+        {QStringLiteral("library-sync-menu"), size, syncMenu},
+        {QStringLiteral("library-toolbar-syncing"), size, syncingWindow},
+        {QStringLiteral("library-organization-manager"), QSize(660, 620), organizationManager},
     };
 }
 

@@ -8,6 +8,8 @@
 #include "core/foundation/FaultInjectingFileSystem.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "core/foundation/Scheduler.h"
+#include "core/journal/JournalEntryStore.h"
+#include "core/knowledge/JournalKnowledgeIndex.h"
 #include "core/notes/OpenJournalMirror.h"
 #include "hashing/Sha256ChecksumProvider.h"
 #include "platform/audio/FfmpegAudioTranscoder.h"
@@ -26,21 +28,55 @@
 
 namespace brivalen::test {
 
+// Summaries read through the real journal store: the text and date of each live revision.
+inline JournalKnowledgeIndex::SummaryMaker storeSummaries(const JournalEntryStore &store)
+{
+    return [store](const QList<JournalEntryFile> &files, bool, const CancellationCheck &) {
+        QList<JournalSummary> summaries;
+        for (const JournalEntryFile &file : store.currentRevisions(files)) {
+            JournalSummary summary;
+            summary.file = file;
+            try {
+                const JournalEntry entry = store.load(file);
+                if (entry.isTrashed())
+                    continue;
+                summary.text = entry.text;
+                summary.createdAt = entry.createdAt;
+                summary.document = entry.document;
+                summary.organization = entry.organization;
+            } catch (const std::exception &) {
+                summary.unreadable = true;
+            }
+            summaries.append(summary);
+        }
+        return summaries;
+    };
+}
+
 // A sync control that records the local-change notices and can pretend to be paired.
 class RecordingSync final : public SyncControl {
 public:
     void noteLocalChange(const std::optional<MemoID> &memo) override { notices.append(memo); }
     qint64 vaultRevision() const override { return revision; }
     std::optional<MemoBackupStatus> backupStatus(const Memo &) const override { return status; }
+    SyncPhase phase() const override { return currentPhase; }
+    void syncNow() override { ++manualRuns; }
     void raiseRevision()
     {
         ++revision;
         Q_EMIT vaultRevisionChanged();
     }
+    void setPhase(const SyncPhase &phase)
+    {
+        currentPhase = phase;
+        Q_EMIT phaseChanged();
+    }
 
     QList<std::optional<MemoID>> notices;
     qint64 revision = 0;
     std::optional<MemoBackupStatus> status;
+    SyncPhase currentPhase;
+    int manualRuns = 0;
 };
 
 // A private vault with a real memo store and journal store behind a fault-injecting file

@@ -30,30 +30,7 @@ using Section = LibraryViewModel::WorkspaceSection;
 using State = LibraryViewModel::State;
 using test::utc;
 
-// Summaries read through the real journal store: the text and date of each live revision.
-JournalKnowledgeIndex::SummaryMaker storeSummaries(const JournalEntryStore &store)
-{
-    return [store](const QList<JournalEntryFile> &files, bool, const CancellationCheck &) {
-        QList<JournalSummary> summaries;
-        for (const JournalEntryFile &file : store.currentRevisions(files)) {
-            JournalSummary summary;
-            summary.file = file;
-            try {
-                const JournalEntry entry = store.load(file);
-                if (entry.isTrashed())
-                    continue;
-                summary.text = entry.text;
-                summary.createdAt = entry.createdAt;
-                summary.document = entry.document;
-                summary.organization = entry.organization;
-            } catch (const std::exception &) {
-                summary.unreadable = true;
-            }
-            summaries.append(summary);
-        }
-        return summaries;
-    };
-}
+using test::storeSummaries;
 
 class LibraryViewModelTest : public test::LibraryFixture {
 protected:

@@ -1,0 +1,172 @@
+#include "app/library/LibraryMenus.h"
+
+#include "app/audio/PlaybackController.h"
+#include "app/library/LibraryCalendar.h"
+#include "app/library/LibraryViewModel.h"
+#include "app/shell/AppEnvironment.h"
+
+#include <QCoreApplication>
+
+namespace brivalen {
+
+namespace {
+
+using State = LibraryViewModel::State;
+
+QString text(const char *source)
+{
+    return QCoreApplication::translate("LibraryView", source);
+}
+
+LibraryMenuItem button(const QString &name, const QString &title, const QString &symbol,
+                       std::function<void()> action)
+{
+    LibraryMenuItem item;
+    item.name = name;
+    item.text = title;
+    item.symbol = symbol;
+    item.trigger = [action = std::move(action)](bool) { action(); };
+    return item;
+}
+
+LibraryMenuItem separator()
+{
+    LibraryMenuItem item;
+    item.kind = LibraryMenuItem::Kind::separator;
+    return item;
+}
+
+} // namespace
+
+QList<LibraryMenuItem> libraryMoreMenu(LibraryViewModel &window)
+{
+    const State &s = window.state();
+    LibraryViewModel *target = &window;
+    QList<LibraryMenuItem> items;
+    if (s.workspaceSection == LibraryViewModel::WorkspaceSection::journal) {
+        items.append(button(QStringLiteral("journal.more.voice"),
+                            text(QT_TRANSLATE_NOOP("LibraryView", "Mémo vocal")),
+                            QStringLiteral("mic"), [target] { target->startVoiceEntry(); }));
+        const QDateTime now = window.environment().clock()->now();
+        if (window.promptsEnabled() && LibraryCalendar::current().isSameDay(s.selectedDay, now)) {
+            LibraryMenuItem prompt;
+            prompt.kind = LibraryMenuItem::Kind::toggle;
+            prompt.name = QStringLiteral("journal.more.prompt");
+            prompt.text = text(QT_TRANSLATE_NOOP("LibraryView", "Question du jour"));
+            prompt.checked = s.showAgendaPrompt;
+            prompt.trigger = [target](bool on) {
+                target->update([on](State &state) { state.showAgendaPrompt = on; });
+            };
+            items.append(prompt);
+        }
+        items.append(separator());
+    }
+    items.append(
+        button(QStringLiteral("journal.more.statistics"),
+               text(QT_TRANSLATE_NOOP("LibraryView", "Statistiques")), QStringLiteral("chart.bar"),
+               [target] { target->update([](State &state) { state.showOverview = true; }); }));
+    if (window.model() && (!window.locatedMemos().isEmpty() || !window.placedEntries().isEmpty()))
+        items.append(button(QStringLiteral("journal.more.places"),
+                            text(QT_TRANSLATE_NOOP("LibraryView", "Lieux")), QStringLiteral("map"),
+                            [target] { target->setShowPlaces(true); }));
+    items.append(separator());
+    items.append(button(QStringLiteral("journal.more.import"),
+                        text(QT_TRANSLATE_NOOP("LibraryView", "Importer des fichiers audio")),
+                        QStringLiteral("square.and.arrow.down"), [target] {
+                            target->update([](State &state) { state.choosingImport = true; });
+                        }));
+    items.append(button(QStringLiteral("journal.more.export"),
+                        text(QT_TRANSLATE_NOOP("LibraryView", "Exporter le coffre")),
+                        QStringLiteral("square.and.arrow.up"),
+                        [target] { target->presentVaultExport(); }));
+    items.append(separator());
+    items.append(
+        button(QStringLiteral("journal.more.trash"),
+               text(QT_TRANSLATE_NOOP("LibraryView", "Corbeille")), QStringLiteral("trash"),
+               [target] { target->update([](State &state) { state.showTrash = true; }); }));
+    items.append(separator());
+    items.append(button(QStringLiteral("journal.more.bulkMove"),
+                        text(QT_TRANSLATE_NOOP("LibraryView", "Déplacer des pages…")),
+                        QStringLiteral("folder"), [target] { target->beginBulkMove(); }));
+    items.append(button(
+        QStringLiteral("journal.more.settings"), text(QT_TRANSLATE_NOOP("LibraryView", "Réglages")),
+        QStringLiteral("gearshape"), [target] { target->openSettings(std::nullopt); }));
+    return items;
+}
+
+bool showsSyncMenu(const SyncPhase &phase)
+{
+    return phase.kind != SyncPhase::Kind::unpaired;
+}
+
+bool syncNeedsAttention(const SyncPhase &phase)
+{
+    return phase.kind == SyncPhase::Kind::needsReconnection ||
+           phase.kind == SyncPhase::Kind::failed;
+}
+
+QString syncLabelSymbol(const SyncPhase &phase)
+{
+    return syncNeedsAttention(phase) ? QStringLiteral("exclamationmark.arrow.triangle.2.circlepath")
+                                     : QStringLiteral("arrow.triangle.2.circlepath");
+}
+
+QList<LibraryMenuItem> librarySyncMenu(LibraryViewModel &window)
+{
+    SyncControl *sync = window.services().sync;
+    const SyncPhase phase = sync ? sync->phase() : SyncPhase();
+    LibraryViewModel *target = &window;
+    QList<LibraryMenuItem> items;
+    LibraryMenuItem status;
+    status.kind = LibraryMenuItem::Kind::text;
+    status.name = QStringLiteral("journal.sync.status");
+    status.text = window.syncStatusText();
+    status.enabled = false;
+    items.append(status);
+    LibraryMenuItem now = button(QStringLiteral("journal.sync.now"),
+                                 text(QT_TRANSLATE_NOOP("LibraryView", "Synchroniser maintenant")),
+                                 QStringLiteral("arrow.triangle.2.circlepath"), [sync] {
+                                     if (sync)
+                                         sync->syncNow();
+                                 });
+    now.enabled = phase.kind != SyncPhase::Kind::syncing;
+    items.append(now);
+    items.append(separator());
+    items.append(button(QStringLiteral("journal.sync.settings"),
+                        text(QT_TRANSLATE_NOOP("LibraryView", "Synchronisation")),
+                        QStringLiteral("gearshape"),
+                        [target] { target->openSettings(SettingsPage::sync); }));
+    return items;
+}
+
+MemoRowLabel memoRowLabel(const LibraryViewModel &window, const Memo &memo)
+{
+    MemoRowLabel label;
+    label.memo = memo;
+    label.title = memo.metadata.title;
+    label.tags = memo.metadata.tags;
+    const PlaybackController *playback = window.services().playback;
+    label.isPlaying = playback && playback->currentID() == memo.metadata.id;
+    if (const SyncControl *sync = window.services().sync)
+        label.backup = sync->backupStatus(memo);
+    return label;
+}
+
+QList<LibraryMenuItem> memoRowMenu(LibraryViewModel &window, const Memo &memo)
+{
+    LibraryViewModel *target = &window;
+    LibraryMenuItem trash =
+        button(QStringLiteral("journal.memo.trash"),
+               text(QT_TRANSLATE_NOOP("LibraryView", "Mettre à la corbeille")),
+               QStringLiteral("trash"), [target, memo] { target->trashMemo(memo); });
+    trash.destructive = true;
+    return {trash};
+}
+
+QString organizationGroupSymbol(JournalOrganization::Group group)
+{
+    return group == JournalOrganization::Group::tag ? QStringLiteral("tag")
+                                                    : QStringLiteral("square.stack");
+}
+
+} // namespace brivalen

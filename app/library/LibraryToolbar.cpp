@@ -1,0 +1,191 @@
+#include "app/library/LibraryToolbar.h"
+
+#include "app/library/LibraryModel.h"
+#include "app/library/LibraryResources.h"
+#include "app/library/LibraryView.h"
+#include "app/library/LibraryViewModel.h"
+#include "app/shell/AppDisplay.h"
+#include "app/shell/SymbolIcon.h"
+
+#include <QMenu>
+#include <QPainter>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace brivalen {
+
+namespace {
+
+constexpr int labelSize = 20;
+constexpr int spinnerSteps = 12;
+
+// White in the dark appearance, black in the light one.
+QColor menuColor()
+{
+    return AppDisplay::shared().traits().userInterfaceStyle ==
+                   MacColorTraits::UserInterfaceStyle::dark
+               ? QColor(Qt::white)
+               : QColor(Qt::black);
+}
+
+// One frame of the small busy indicator shown while a run goes on: twelve spokes, the current
+// one darkest.
+QIcon spinnerFrame(int step, const QColor &color)
+{
+    QIcon icon;
+    for (const int size : {labelSize, 2 * labelSize}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(size / 2.0, size / 2.0);
+        const qreal scale = size / qreal(labelSize);
+        for (int spoke = 0; spoke < spinnerSteps; ++spoke) {
+            QColor shade = color;
+            const int age = (step - spoke + spinnerSteps) % spinnerSteps;
+            shade.setAlphaF(1.0 - 0.07 * age);
+            painter.setPen(QPen(shade, 1.8 * scale, Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(QPointF(0, -4.5 * scale), QPointF(0, -8 * scale));
+            painter.rotate(360.0 / spinnerSteps);
+        }
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+QToolButton *menuButton(const QString &name, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setAutoRaise(true);
+    button->setIconSize(QSize(labelSize, labelSize));
+    auto *menu = new QMenu(button);
+    menu->setObjectName(name + QStringLiteral(".menu"));
+    button->setMenu(menu);
+    return button;
+}
+
+} // namespace
+
+void fillLibraryMenu(QMenu *menu, const QList<LibraryMenuItem> &items, const QColor &tint)
+{
+    menu->clear();
+    for (const LibraryMenuItem &item : items) {
+        if (item.kind == LibraryMenuItem::Kind::separator) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction *action = menu->addAction(item.text);
+        action->setObjectName(item.name);
+        action->setEnabled(item.enabled);
+        if (!item.symbol.isEmpty())
+            action->setIcon(symbolIcon(
+                item.symbol, item.destructive ? journalColor(JournalColor::danger) : tint));
+        if (item.kind == LibraryMenuItem::Kind::toggle) {
+            action->setCheckable(true);
+            action->setChecked(item.checked);
+        }
+        if (item.trigger) {
+            const std::function<void(bool)> trigger = item.trigger;
+            QObject::connect(action, &QAction::triggered, menu,
+                             [trigger](bool checked) { trigger(checked); });
+        }
+    }
+}
+
+LibraryToolbar::LibraryToolbar(LibraryView &view)
+    : QObject(&view)
+    , m_model(view.viewModel())
+    , m_spinner(new QTimer(this))
+{
+    initLibraryResources();
+    QToolBar *toolbar = view.toolbar();
+    auto *spacer = new QWidget(toolbar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    toolbar->addWidget(spacer);
+
+    m_sync = menuButton(QStringLiteral("journal.sync"), toolbar);
+    m_syncAction = toolbar->addWidget(m_sync);
+    connect(m_sync->menu(), &QMenu::aboutToShow, this, [this] {
+        fillLibraryMenu(m_sync->menu(), librarySyncMenu(m_model),
+                        m_sync->palette().color(QPalette::ButtonText));
+    });
+
+    m_more = menuButton(QStringLiteral("journal.more"), toolbar);
+    m_more->setIcon(symbolIcon(QStringLiteral("ellipsis"), menuColor()));
+    m_moreAction = toolbar->addWidget(m_more);
+    connect(m_more->menu(), &QMenu::aboutToShow, this,
+            [this] { fillLibraryMenu(m_more->menu(), libraryMoreMenu(m_model), menuColor()); });
+
+    m_spinner->setInterval(80);
+    connect(m_spinner, &QTimer::timeout, this, &LibraryToolbar::advanceSpinner);
+
+    if (SyncControl *sync = m_model.services().sync) {
+        connect(sync, &SyncControl::phaseChanged, this, &LibraryToolbar::updateLabels);
+        connect(sync, &SyncControl::backupStatusChanged, this, &LibraryToolbar::updateLabels);
+    }
+    connect(&m_model, &LibraryViewModel::modelChanged, this, [this] {
+        if (LibraryModel *library = m_model.model())
+            connect(library, &LibraryModel::memosChanged, this, &LibraryToolbar::updateLabels);
+        updateLabels();
+    });
+    connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, this,
+            &LibraryToolbar::updateLabels);
+    updateLabels();
+}
+
+void LibraryToolbar::setFilterButton(QToolButton *button)
+{
+    if (m_filterAction) {
+        m_filterAction->deleteLater();
+        m_filterAction = nullptr;
+    }
+    m_filter = button;
+    if (!button)
+        return;
+    auto *toolbar = qobject_cast<QToolBar *>(m_more->parentWidget());
+    m_filterAction = toolbar->insertWidget(m_moreAction, button);
+}
+
+void LibraryToolbar::updateLabels()
+{
+    const SyncControl *sync = m_model.services().sync;
+    const SyncPhase phase = sync ? sync->phase() : SyncPhase();
+    const QString status = m_model.syncStatusText();
+    const QColor color =
+        syncNeedsAttention(phase) ? journalColor(JournalColor::warning) : menuColor();
+
+    m_syncAction->setVisible(showsSyncMenu(phase));
+    QPalette colors = m_sync->palette();
+    colors.setColor(QPalette::ButtonText, color);
+    m_sync->setPalette(colors);
+    m_sync->setToolTip(status);
+    if (phase.kind == SyncPhase::Kind::syncing) {
+        m_sync->setAccessibleName(tr("Synchronisation en cours"));
+        if (!m_spinner->isActive()) {
+            m_spinnerStep = 0;
+            m_spinner->start();
+        }
+        m_sync->setIcon(spinnerFrame(m_spinnerStep, color));
+    } else {
+        m_spinner->stop();
+        m_sync->setAccessibleName(tr("Synchronisation"));
+        m_sync->setIcon(symbolIcon(syncLabelSymbol(phase), color));
+    }
+
+    m_more->setIcon(symbolIcon(QStringLiteral("ellipsis"), menuColor()));
+    m_more->setToolTip(tr("Plus"));
+    m_more->setAccessibleName(tr("Plus"));
+}
+
+void LibraryToolbar::advanceSpinner()
+{
+    m_spinnerStep = (m_spinnerStep + 1) % spinnerSteps;
+    m_sync->setIcon(spinnerFrame(m_spinnerStep, m_sync->palette().color(QPalette::ButtonText)));
+}
+
+} // namespace brivalen

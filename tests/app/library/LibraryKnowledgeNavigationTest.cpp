@@ -1,0 +1,287 @@
+#include "app/library/LibraryViewModel.h"
+
+#include "app/library/LibraryModel.h"
+#include "app/shell/AppLockController.h"
+#include "app/shell/CaptureRequests.h"
+#include "core/foundation/Scheduler.h"
+#include "core/vault/VaultIdentity.h"
+#include "core/vault/VaultSettings.h"
+#include "tests/app/library/LibraryFixture.h"
+#include "tests/app/shell/ShellFakes.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace brivalen {
+namespace {
+
+using Sheet = LibraryViewModel::KnowledgeSheet;
+using State = LibraryViewModel::State;
+using test::utc;
+
+// Links to notes, memos and sources followed in a library window whose knowledge index holds
+// the notes the test gives it.
+class LibraryKnowledgeNavigationTest : public test::LibraryFixture {
+protected:
+    LibraryKnowledgeNavigationTest()
+    {
+        AppSettings::shared().setValue(QLatin1String(AppSettings::onboardingDone), true);
+        m_vault = std::make_unique<VaultIdentity>(
+            VaultSettingsStore(m_environment->layout(), m_fileSystem), m_clock);
+    }
+
+    void TearDown() override
+    {
+        if (m_window && m_window->model() && m_window->model()->isWorkingFilesPassRunning()) {
+            QSignalSpy finished(m_window->model(), &LibraryModel::workingFilesPassFinished);
+            finished.wait(20000);
+        }
+        m_window.reset();
+    }
+
+    LibraryViewModel &window()
+    {
+        if (!m_window) {
+            LibraryViewModel::Services services;
+            services.environment = m_environment.get();
+            services.vault = m_vault.get();
+            services.sync = &m_sync;
+            services.appLock = m_lock.get();
+            services.scheduler = &m_scheduler;
+            services.makeFinalizer = [this] { return finalizer(); };
+            m_window = std::make_unique<LibraryViewModel>(std::move(services));
+        }
+        return *m_window;
+    }
+
+    void startLoaded()
+    {
+        window().startLibrary();
+        LibraryModel *model = window().model();
+        ASSERT_TRUE(model);
+        if (model->isLoading()) {
+            QSignalSpy loaded(model, &LibraryModel::loaded);
+            ASSERT_TRUE(loaded.wait(20000));
+        }
+    }
+
+    // A note of the index: dated, readable, of the given kind.
+    JournalSummary note(const QString &text,
+                                 JournalDocument::Kind kind = JournalDocument::Kind::page,
+                                 bool dated = true)
+    {
+        JournalSummary summary;
+        summary.file = JournalEntryFile{QUuid::createUuid(),
+                                        QString(64, QLatin1Char('a' + m_notes.size() % 6)),
+                                        QStringLiteral("pages")};
+        summary.text = text;
+        if (dated)
+            summary.createdAt = m_clock->now().addDays(-m_notes.size());
+        summary.document = JournalDocument{kind, {}, std::nullopt};
+        m_notes.append(summary);
+        m_environment->setKnowledgeIndex(JournalKnowledgeIndex({}, m_notes, {}));
+        return summary;
+    }
+
+    void lockNow()
+    {
+        AppSettings::shared().setValue(QLatin1String(AppSettings::appLock), true);
+        AppSettings::shared().setValue(QLatin1String(AppSettings::lockDelay), 0);
+        m_lock =
+            std::make_unique<AppLockController>(AppSettings::shared(), m_lockClock, m_authenticator,
+                                                m_covers, CaptureRequests::shared());
+        ASSERT_TRUE(m_lock->isLocked());
+    }
+
+    ManualScheduler m_scheduler;
+    std::unique_ptr<VaultIdentity> m_vault;
+    test::FakeSuspendAwareClock m_lockClock;
+    test::FakeAuthenticator m_authenticator;
+    test::FakeCovers m_covers;
+    std::unique_ptr<AppLockController> m_lock;
+    std::unique_ptr<LibraryViewModel> m_window;
+    QList<JournalSummary> m_notes;
+};
+
+TEST_F(LibraryKnowledgeNavigationTest, ALinkedNoteOpensInTheDetailPath)
+{
+    const JournalSummary first = note(QStringLiteral("Projet jardin"));
+    const JournalSummary second = note(QStringLiteral("Semis"));
+    const JournalSummary third = note(QStringLiteral("Récolte"));
+    window().update([](State &s) { s.preferredColumn = LibraryViewModel::SplitColumn::sidebar; });
+
+    window().openLinkedNote(first.file.id);
+    window().openLinkedNote(second.file.id);
+    window().openLinkedNote(third.file.id);
+    EXPECT_EQ(window().state().journalPath,
+              QList<JournalEntryFile>({first.file, second.file, third.file}));
+    EXPECT_EQ(window().state().preferredColumn, LibraryViewModel::SplitColumn::detail);
+    EXPECT_EQ(m_environment->recentlyOpenedNotes(),
+              QList<QUuid>({third.file.id, second.file.id, first.file.id}));
+
+    // Back to a note already in the path: what follows it is dropped.
+    window().openLinkedNote(first.file.id);
+    EXPECT_EQ(window().state().journalPath, QList<JournalEntryFile>{first.file});
+
+    // Reopening the last note does not record it again.
+    QSignalSpy recorded(m_environment.get(), &AppEnvironment::recentlyOpenedNotesChanged);
+    window().openLinkedNote(first.file.id);
+    EXPECT_EQ(recorded.count(), 0);
+
+    // While the composer of a new entry is shown, the note replaces it.
+    window().composeEntry(false);
+    window().openLinkedNote(second.file.id);
+    EXPECT_FALSE(window().state().showJournalComposer);
+    EXPECT_EQ(window().state().journalPath, QList<JournalEntryFile>{second.file});
+    EXPECT_FALSE(window().state().missingKnowledgeNote);
+}
+
+TEST_F(LibraryKnowledgeNavigationTest, AMissingNoteOrMemoRaisesNoteUnavailable)
+{
+    const JournalSummary folder =
+        note(QStringLiteral("Dossier"), JournalDocument::Kind::folder);
+    const JournalSummary undated =
+        note(QStringLiteral("Sans date"), JournalDocument::Kind::page, false);
+    struct Row {
+        const char *name;
+        std::function<void()> follow;
+    };
+    const QList<Row> rows = {
+        {"absent note", [this] { window().openLinkedNote(QUuid::createUuid()); }},
+        {"folder", [&] { window().openLinkedNote(folder.file.id); }},
+        {"undated note", [&] { window().openLinkedNote(undated.file.id); }},
+        {"memo before the library",
+         [this] { window().openLinkedMemo(QStringLiteral("01HZZZZZZZZZZZZZZZZZZZZZZZ")); }},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        row.follow();
+        EXPECT_TRUE(window().state().missingKnowledgeNote);
+        EXPECT_TRUE(window().state().journalPath.isEmpty());
+        window().update([](State &s) { s.missingKnowledgeNote = false; });
+    }
+
+    startLoaded();
+    window().openLinkedMemo(QStringLiteral("01HZZZZZZZZZZZZZZZZZZZZZZZ"));
+    EXPECT_TRUE(window().state().missingKnowledgeNote) << "a memo the library does not hold";
+}
+
+TEST_F(LibraryKnowledgeNavigationTest, LinksDoNothingWhileLocked)
+{
+    const JournalSummary page = note(QStringLiteral("Projet"));
+    lockNow();
+    window().openLinkedNote(page.file.id);
+    window().openLinkedNote(QUuid::createUuid());
+    window().openLinkedMemo(QStringLiteral("01HZZZZZZZZZZZZZZZZZZZZZZZ"));
+    window().openSourceSelection(
+        {JournalSourceLink{page.file, JournalSourceLink::Audio{12}}, QStringLiteral("Extrait")});
+    EXPECT_TRUE(window().state().journalPath.isEmpty());
+    EXPECT_FALSE(window().state().missingKnowledgeNote);
+    EXPECT_FALSE(window().state().sourceLink);
+}
+
+TEST_F(LibraryKnowledgeNavigationTest, ASourceLinkOpensItsPreview)
+{
+    const JournalSummary page = note(QStringLiteral("Lecture"));
+    const JournalSourceLink link{page.file, JournalSourceLink::Attachment{QUuid::createUuid(), 2}};
+    window().openSourceSelection({link, QStringLiteral("un passage")});
+    EXPECT_EQ(window().state().sourceLink, link);
+}
+
+TEST_F(LibraryKnowledgeNavigationTest, ClosingAKnowledgeSheetOpensWhatWasChosenInIt)
+{
+    const Memo memo = addMemo(utc(2025, 3, 1, 9), 1, QStringLiteral("Balade"));
+    startLoaded();
+    const JournalSummary page = note(QStringLiteral("Projet"));
+
+    // A memo chosen, then a note: only the note opens.
+    window().presentKnowledgeSheet(Sheet::workspace);
+    window().update([&](State &s) {
+        s.pendingKnowledgeMemo = memo.metadata.id;
+        s.knowledgeDestination = page.file;
+    });
+    window().knowledgeSheetDismissed();
+    EXPECT_FALSE(window().state().knowledgeSheet);
+    EXPECT_EQ(window().state().journalPath, QList<JournalEntryFile>{page.file});
+    EXPECT_FALSE(window().state().openedKnowledgeMemo);
+    EXPECT_FALSE(window().state().knowledgeDestination);
+    EXPECT_FALSE(window().state().pendingKnowledgeMemo);
+
+    // A memo alone opens in the memo sheet.
+    window().presentKnowledgeSheet(Sheet::picker);
+    window().update([&](State &s) { s.pendingKnowledgeMemo = memo.metadata.id; });
+    window().knowledgeSheetDismissed();
+    ASSERT_TRUE(window().state().openedKnowledgeMemo);
+    EXPECT_EQ(window().state().openedKnowledgeMemo->metadata.id, memo.metadata.id);
+
+    // A note link followed inside the memo sheet closes it and opens the note.
+    window().openNoteFromMemoSheet(page.file.id);
+    EXPECT_FALSE(window().state().openedKnowledgeMemo);
+    EXPECT_EQ(window().state().journalPath, QList<JournalEntryFile>{page.file});
+
+    // A link to a missing note there only closes the sheet.
+    window().update([](State &s) { s.journalPath.clear(); });
+    window().openLinkedMemo(memo.metadata.id.rawValue());
+    ASSERT_TRUE(window().state().openedKnowledgeMemo);
+    window().openNoteFromMemoSheet(QUuid::createUuid());
+    EXPECT_FALSE(window().state().openedKnowledgeMemo);
+    EXPECT_TRUE(window().state().journalPath.isEmpty());
+    EXPECT_FALSE(window().state().missingKnowledgeNote);
+}
+
+TEST_F(LibraryKnowledgeNavigationTest, TheSavedViewRuleFollowsTheTimelineFilters)
+{
+    using Period = LibraryViewModel::JournalPeriod;
+    EXPECT_EQ(window().currentSavedViewRule(), JournalSavedView()) << "no model, no filter";
+
+    startLoaded();
+    window().model()->setSearchText(QStringLiteral("potager"));
+    window().update([](State &s) {
+        s.selectedNoteTag = QStringLiteral("jardin");
+        s.selectedCollection = QStringLiteral("Été");
+        s.scope = LibraryViewModel::JournalScope::voice;
+    });
+    struct Row {
+        Period period;
+        std::optional<JournalSavedView::Period> expected;
+    };
+    const QList<Row> rows = {{Period::all, std::nullopt},
+                             {Period::week, JournalSavedView::Period::week},
+                             {Period::month, JournalSavedView::Period::month},
+                             {Period::year, JournalSavedView::Period::year}};
+    for (const Row &row : rows) {
+        window().update([&](State &s) { s.period = row.period; });
+        JournalSavedView expected;
+        expected.query = QStringLiteral("potager");
+        expected.tag = QStringLiteral("jardin");
+        expected.collection = QStringLiteral("Été");
+        expected.period = row.expected;
+        EXPECT_EQ(window().currentSavedViewRule(), expected);
+    }
+}
+
+TEST_F(LibraryKnowledgeNavigationTest, SidebarActionsSetTheirField)
+{
+    window().presentKnowledgeSheet(Sheet::workspace);
+    window().presentKnowledgeSheet(Sheet::saveView);
+    EXPECT_EQ(window().state().knowledgeSheet, Sheet::saveView) << "one sheet at a time";
+    window().setChoosingOrganizationPage(true);
+    EXPECT_TRUE(window().state().choosingOrganizationPage);
+    window().setChoosingOrganizationPage(false);
+    EXPECT_FALSE(window().state().choosingOrganizationPage);
+    // "Reprendre un brouillon" first closes what covers the library, then opens the drafts.
+    window().setShowPlaces(true);
+    window().openDraftsWhenUnobstructed();
+    EXPECT_FALSE(window().state().showPlaces);
+    EXPECT_FALSE(window().state().showDrafts);
+    m_scheduler.advance(std::chrono::milliseconds(600));
+    EXPECT_TRUE(window().state().showDrafts);
+    window().setShowDrafts(false);
+    EXPECT_FALSE(window().state().showDrafts);
+    window().openDraftsWhenUnobstructed();
+    EXPECT_TRUE(window().state().showDrafts) << "nothing to close: at once";
+}
+
+} // namespace
+} // namespace brivalen

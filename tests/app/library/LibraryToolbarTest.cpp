@@ -1,0 +1,349 @@
+#include "app/library/LibraryToolbar.h"
+
+#include "app/library/LibraryModel.h"
+#include "app/library/LibrarySheets.h"
+#include "app/library/LibraryView.h"
+#include "app/shell/AppPalette.h"
+#include "app/shell/AppSettings.h"
+#include "app/shell/BrivalenApp.h"
+#include "app/shell/CaptureRequests.h"
+#include "app/shell/MainWindow.h"
+#include "core/foundation/Scheduler.h"
+#include "core/journal/JournalEntryStore.h"
+#include "core/vault/VaultIdentity.h"
+#include "core/vault/VaultSettings.h"
+#include "tests/app/library/LibraryFixture.h"
+#include "tests/app/shell/ShellFakes.h"
+#include "tests/app/shell/ShellTestEnvironment.h"
+#include "tests/core/vault/VaultFixtures.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace brivalen {
+namespace {
+
+using State = LibraryViewModel::State;
+using test::utc;
+
+QStringList actionNames(const QMenu *menu)
+{
+    QStringList names;
+    for (const QAction *action : menu->actions())
+        names.append(action->isSeparator() ? QStringLiteral("—") : action->objectName());
+    return names;
+}
+
+QAction *actionNamed(const QMenu *menu, const QString &name)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() == name)
+            return action;
+    }
+    return nullptr;
+}
+
+// Opens a toolbar menu without its own event loop, as a click would fill it.
+QMenu *openMenu(QToolButton *button)
+{
+    QMenu *menu = button->menu();
+    menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+    return menu;
+}
+
+// The whole application on a private vault: the main window is the library view.
+class LibraryToolbarWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::resetShellState();
+        CaptureRequests::shared().setPending(std::nullopt);
+        AppSettings::shared().setValue(QLatin1String(AppSettings::onboardingDone), true);
+        auto fake = test::fakePlatform(m_root.path() + QStringLiteral("/Brivalen"),
+                                       m_root.path() + QStringLiteral("/tmp"));
+        m_app = std::make_unique<BrivalenApp>(std::move(fake.platform));
+        ASSERT_TRUE(m_app->start({QStringLiteral("brivalen")}));
+        m_window = m_app->mainWindows().constFirst();
+        m_window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return model().model() && !model().model()->isLoading(); }, 20000));
+    }
+    void TearDown() override
+    {
+        if (LibraryModel *library = model().model();
+            library && library->isWorkingFilesPassRunning()) {
+            QSignalSpy finished(library, &LibraryModel::workingFilesPassFinished);
+            finished.wait(20000);
+        }
+        m_app.reset();
+    }
+
+    LibraryView &view() { return *m_window->libraryView(); }
+    LibraryViewModel &model() { return view().viewModel(); }
+    JournalEntryStore store() { return m_app->environment().journalStore(); }
+
+    JournalEntryFile createPage(const QString &text, const QStringList &tags,
+                                const QStringList &collections = {})
+    {
+        JournalEntry::Fields fields;
+        fields.id = QUuid::createUuid();
+        fields.createdAt = utc(2025, 3, 1, 9);
+        fields.text = text;
+        fields.document = JournalDocument{JournalDocument::Kind::page, {}, std::nullopt};
+        fields.organization = JournalOrganization::make(tags, collections);
+        return store().createEntry(fields);
+    }
+
+    JournalEntry currentRevision(const QUuid &id)
+    {
+        QList<JournalEntryFile> files;
+        for (const JournalEntryFile &file : store().contents().files) {
+            if (file.id == id)
+                files.append(file);
+        }
+        const QList<JournalEntryFile> current = store().currentRevisions(files);
+        EXPECT_EQ(current.size(), 1);
+        return store().load(current.value(0));
+    }
+
+    QStringList listedLabels(JournalOrganizationManager *sheet)
+    {
+        QStringList labels;
+        QTreeWidget *list = sheet->list();
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+            const QVariant label = list->topLevelItem(row)->data(0, Qt::UserRole + 1);
+            if (label.isValid())
+                labels.append(label.toString());
+        }
+        return labels;
+    }
+
+    QTemporaryDir m_root;
+    std::unique_ptr<BrivalenApp> m_app;
+    MainWindow *m_window = nullptr;
+};
+
+TEST_F(LibraryToolbarWindowTest, TheMoreMenuOpensItsSurfacesInTheWindow)
+{
+    auto *more = view().findChild<QToolButton *>(QStringLiteral("journal.more"));
+    ASSERT_TRUE(more);
+    EXPECT_TRUE(more->isVisible());
+    EXPECT_EQ(more->accessibleName(), QStringLiteral("Plus"));
+    auto *sync = view().findChild<QToolButton *>(QStringLiteral("journal.sync"));
+    ASSERT_TRUE(sync);
+    EXPECT_FALSE(sync->isVisible()) << "no Nextcloud folder is paired";
+
+    QMenu *menu = openMenu(more);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    EXPECT_EQ(
+        actionNames(menu),
+        QStringList({QStringLiteral("journal.more.statistics"), QStringLiteral("—"),
+                     QStringLiteral("journal.more.import"), QStringLiteral("journal.more.export"),
+                     QStringLiteral("—"), QStringLiteral("journal.more.trash"), QStringLiteral("—"),
+                     QStringLiteral("journal.more.bulkMove"),
+                     QStringLiteral("journal.more.settings")}));
+    QAction *bulkMove = actionNamed(menu, QStringLiteral("journal.more.bulkMove"));
+    ASSERT_TRUE(bulkMove);
+    EXPECT_EQ(bulkMove->text(), QStringLiteral("Déplacer des pages…"));
+    menu->hide();
+    bulkMove->trigger();
+    EXPECT_TRUE(model().state().showBulkMove);
+    QDialog *sheet = view().presentedSheet(LibraryView::Sheet::bulkMove);
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+    sheet->reject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().showBulkMove; }, 5000));
+
+    // The journal section starts the menu with the voice memo, which arms the composer.
+    model().selectSection(LibraryViewModel::WorkspaceSection::journal);
+    menu = openMenu(more);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    EXPECT_EQ(menu->actions().constFirst()->objectName(), QStringLiteral("journal.more.voice"));
+    EXPECT_EQ(menu->actions().constFirst()->text(), QStringLiteral("Mémo vocal"));
+    menu->hide();
+
+    menu = openMenu(more);
+    actionNamed(menu, QStringLiteral("journal.more.trash"))->trigger();
+    menu->hide();
+    EXPECT_TRUE(model().state().showTrash);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return view().presentedSheet(LibraryView::Sheet::trash); }, 5000));
+    view().presentedSheet(LibraryView::Sheet::trash)->reject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().showTrash; }, 5000));
+}
+
+TEST_F(LibraryToolbarWindowTest, TheManagerRenamesATagEverywhereThroughTheStores)
+{
+    model().setProviders({test::storeSummaries(store()), {}});
+    const JournalEntryFile lower =
+        createPage(QStringLiteral("Lisbonne"), {QStringLiteral("voyage")});
+    const JournalEntryFile upper =
+        createPage(QStringLiteral("Rome"), {QStringLiteral("Voyage")}, {QStringLiteral("Été")});
+    const JournalEntryFile other =
+        createPage(QStringLiteral("Recette"), {QStringLiteral("cuisine")});
+    MemoMetadata metadata = test::sampleMetadata(utc(2025, 3, 2, 8), 3);
+    metadata.tags = {QStringLiteral("VOYAGE"), QStringLiteral("train")};
+    const QString audio = m_root.filePath(QStringLiteral("memo.m4a"));
+    test::writeFile(audio, QByteArray(1234, 'a'));
+    m_app->environment().store().insert(audio, metadata);
+    model().model()->reload();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return model().state().journalSummaries.size() == 3; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model().model()->memos().size() == 1; }, 20000));
+    model().update([](State &s) { s.selectedNoteTag = QStringLiteral("VOYAGE"); });
+
+    model().update([](State &s) { s.managingOrganization = true; });
+    auto *sheet = qobject_cast<JournalOrganizationManager *>(
+        view().presentedSheet(LibraryView::Sheet::organizationManager));
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+    // One row for the three spellings of the tag, in the form first met.
+    const QStringList listed = listedLabels(sheet);
+    ASSERT_EQ(listed.size(), 4);
+    EXPECT_EQ(listed.at(0), QStringLiteral("cuisine"));
+    EXPECT_EQ(listed.at(1), QStringLiteral("train"));
+    EXPECT_EQ(listed.at(2).toLower(), QStringLiteral("voyage"));
+    EXPECT_EQ(listed.at(3), QStringLiteral("Été"));
+    const QString voyage = listed.at(2);
+
+    sheet->beginRename(JournalOrganization::Group::tag, voyage);
+    auto *dialog = sheet->findChild<QDialog *>(QStringLiteral("journal.organization.rename"));
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("journal.organization.name"));
+    auto *save = dialog->findChild<QPushButton *>(QStringLiteral("journal.organization.name.save"));
+    ASSERT_TRUE(field && save);
+    EXPECT_EQ(field->text(), voyage);
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("   "));
+    EXPECT_FALSE(save->isEnabled()) << "a blank name cannot be saved";
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral(" Voyages "));
+    ASSERT_TRUE(save->isEnabled());
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_TRUE(model().state().changingOrganization);
+    EXPECT_FALSE(sheet->list()->isEnabled()) << "the sheet waits for the change";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().changingOrganization; }, 20000));
+
+    // Every page and memo carrying the tag, in any case, was rewritten; the others were not.
+    EXPECT_EQ(currentRevision(lower.id).organization->tags, QStringList{QStringLiteral("Voyages")});
+    EXPECT_EQ(currentRevision(upper.id).organization->tags, QStringList{QStringLiteral("Voyages")});
+    EXPECT_EQ(currentRevision(upper.id).organization->collections,
+              QStringList{QStringLiteral("Été")});
+    EXPECT_EQ(currentRevision(other.id).organization->tags, QStringList{QStringLiteral("cuisine")});
+    const QList<Memo> memos = m_app->environment().store().contents().memos;
+    ASSERT_EQ(memos.size(), 1);
+    EXPECT_EQ(memos.first().metadata.tags,
+              QStringList({QStringLiteral("Voyages"), QStringLiteral("train")}));
+    EXPECT_EQ(model().state().selectedNoteTag, QStringLiteral("Voyages"));
+
+    // The sheet stays open and lists the new name once the window reloaded.
+    EXPECT_EQ(view().presentedSheet(LibraryView::Sheet::organizationManager), sheet);
+    EXPECT_TRUE(sheet->list()->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return listedLabels(sheet) ==
+                   QStringList({QStringLiteral("cuisine"), QStringLiteral("train"),
+                                QStringLiteral("Voyages"), QStringLiteral("Été")});
+        },
+        20000));
+
+    // Deleting a collection keeps the page.
+    sheet->beginDelete(JournalOrganization::Group::collection, QStringLiteral("Été"));
+    auto *confirm =
+        sheet->findChild<QPushButton *>(QStringLiteral("journal.organization.delete.confirm"));
+    ASSERT_TRUE(confirm);
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return !model().state().changingOrganization &&
+                   currentRevision(upper.id).organization->collections.isEmpty();
+        },
+        20000));
+    EXPECT_EQ(currentRevision(upper.id).text, QStringLiteral("Rome"));
+
+    sheet->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().managingOrganization; }, 5000));
+}
+
+// The toolbar of a window whose sync control the test drives through its phases.
+class LibraryToolbarSyncTest : public test::LibraryFixture {
+protected:
+    LibraryToolbarSyncTest()
+    {
+        m_vault = std::make_unique<VaultIdentity>(
+            VaultSettingsStore(m_environment->layout(), m_fileSystem), m_clock);
+        LibraryViewModel::Services services;
+        services.environment = m_environment.get();
+        services.vault = m_vault.get();
+        services.sync = &m_sync;
+        services.scheduler = &m_scheduler;
+        m_model = std::make_unique<LibraryViewModel>(std::move(services));
+        m_view = std::make_unique<LibraryView>(*m_model, LibraryView::Hosts());
+        m_toolbar = m_view->findChild<LibraryToolbar *>();
+    }
+
+    bool syncShown() const
+    {
+        for (QAction *action : m_view->toolbar()->actions()) {
+            if (m_view->toolbar()->widgetForAction(action) == m_toolbar->syncButton())
+                return action->isVisible();
+        }
+        return false;
+    }
+
+    ManualScheduler m_scheduler;
+    std::unique_ptr<VaultIdentity> m_vault;
+    std::unique_ptr<LibraryViewModel> m_model;
+    std::unique_ptr<LibraryView> m_view;
+    LibraryToolbar *m_toolbar = nullptr;
+};
+
+TEST_F(LibraryToolbarSyncTest, TheSyncLabelFollowsThePhase)
+{
+    ASSERT_TRUE(m_toolbar);
+    QToolButton *sync = m_toolbar->syncButton();
+    EXPECT_FALSE(syncShown());
+    EXPECT_TRUE(m_view->toolbar()->actions().size() >= 2) << "the more menu is always there";
+
+    m_sync.setPhase({SyncPhase::Kind::idle, {}});
+    EXPECT_TRUE(syncShown());
+    EXPECT_EQ(sync->toolTip(), QStringLiteral("Nextcloud à jour"));
+    EXPECT_EQ(sync->accessibleName(), QStringLiteral("Synchronisation"));
+    const QColor plain = sync->palette().color(QPalette::ButtonText);
+
+    m_sync.setPhase({SyncPhase::Kind::syncing, {}});
+    EXPECT_EQ(sync->toolTip(), QStringLiteral("Synchronisation en cours…"));
+    EXPECT_EQ(sync->accessibleName(), QStringLiteral("Synchronisation en cours"));
+    QMenu *menu = openMenu(sync);
+    EXPECT_FALSE(actionNamed(menu, QStringLiteral("journal.sync.now"))->isEnabled());
+    menu->hide();
+
+    m_sync.setPhase({SyncPhase::Kind::failed, QStringLiteral("Délai dépassé")});
+    EXPECT_EQ(sync->toolTip(), QStringLiteral("Enregistré sur cet ordinateur · Envoi à réessayer"));
+    EXPECT_EQ(sync->palette().color(QPalette::ButtonText), journalColor(JournalColor::warning));
+    EXPECT_NE(plain, journalColor(JournalColor::warning));
+    menu = openMenu(sync);
+    QAction *now = actionNamed(menu, QStringLiteral("journal.sync.now"));
+    ASSERT_TRUE(now && now->isEnabled());
+    now->trigger();
+    menu->hide();
+    EXPECT_EQ(m_sync.manualRuns, 1);
+
+    m_sync.setPhase({SyncPhase::Kind::unpaired, {}});
+    EXPECT_FALSE(syncShown());
+}
+
+} // namespace
+} // namespace brivalen
