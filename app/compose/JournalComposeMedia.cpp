@@ -4,6 +4,7 @@
 #include "app/compose/JournalAttachmentsSidebar.h"
 #include "app/compose/JournalCameraAccess.h"
 #include "app/compose/JournalComposeModel.h"
+#include "app/compose/JournalHandwritingPreview.h"
 #include "app/editor/JournalEditorController.h"
 #include "app/editor/MacMarkdownTextView.h"
 
@@ -160,6 +161,9 @@ QWidget *makeSidebar(JournalComposeModel &model, QWidget *parent,
     available.handwriting = bool(sheets.handwriting);
     available.webClipper = bool(sheets.webClipper);
     available.savedViewEditor = bool(sheets.savedViewEditor);
+    available.handwritingPreview = [](const QByteArray &data) -> QWidget * {
+        return new JournalHandwritingPreview(data);
+    };
     auto *sidebar = new JournalAttachmentsSidebar({available, services->playback, services->appLock,
                                                    services->transcribe, services->openSource,
                                                    services->openURL},

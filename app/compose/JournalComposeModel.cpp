@@ -782,14 +782,14 @@ void JournalComposeModel::insertLink(const QString &title, const QString &url)
     m_draftSession->flush();
 }
 
-void JournalComposeModel::linkNote(const QUuid &note, const QString &title)
+void JournalComposeModel::insertNoteLink(const JournalKnowledgeSummary &note)
 {
-    insertLink(title, notePrefix + JournalEntryFile::uuidText(note));
+    insertLink(note.title(), notePrefix + JournalEntryFile::uuidText(note.file.id));
 }
 
-void JournalComposeModel::linkMemo(const QString &memoID, const QString &title)
+void JournalComposeModel::insertMemoLink(const JournalVoiceSummary &memo)
 {
-    insertLink(title, memoPrefix + memoID);
+    insertLink(memo.title(), memoPrefix + memo.id().rawValue());
 }
 
 void JournalComposeModel::sortVersions(QList<JournalVersion> &versions)
@@ -852,6 +852,23 @@ void JournalComposeModel::keepVersion(const JournalVersion &version)
                 m_onSaved(*outcome.value);
             setSaving(false);
         });
+}
+
+void JournalComposeModel::startPageExport(const PageExport &exportPage)
+{
+    const auto revision = currentRevision();
+    if (!revision || hasChanges() || !exportPage)
+        return;
+    setSaving(true);
+    QPointer<JournalComposeModel> self(this);
+    // The export only reads the stored revision: whatever its outcome, the entry stays as it is.
+    exportPage(*revision, makeEntryStore(), [self](bool succeeded) {
+        if (!self)
+            return;
+        if (!succeeded)
+            self->setErrorMessage(tr("L’export n’a pas pu être terminé. La note est conservée."));
+        self->setSaving(false);
+    });
 }
 
 void JournalComposeModel::moveToTrash()

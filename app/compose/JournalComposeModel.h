@@ -10,8 +10,10 @@
 #include "core/journal/JournalEntryStore.h"
 #include "core/journal/JournalLinks.h"
 #include "core/journal/JournalVersion.h"
+#include "core/knowledge/JournalKnowledgeSummary.h"
 #include "core/knowledge/JournalWebPage.h"
 #include "core/notes/JournalDraft.h"
+#include "core/notes/JournalVoiceIndex.h"
 #include "markdown/JournalMarkdown.h"
 
 #include <QDateTime>
@@ -210,14 +212,23 @@ public:
 
     // Appends a Markdown link to the text (after a blank line) and writes the draft at once.
     void insertLink(const QString &title, const QString &url);
-    void linkNote(const QUuid &note, const QString &title);
-    void linkMemo(const QString &memoID, const QString &title);
+    // The note or memo chosen in the note picker, linked by its display title.
+    void insertNoteLink(const JournalKnowledgeSummary &note);
+    void insertMemoLink(const JournalVoiceSummary &memo);
     // Reads the entry's current revisions into versions, and the newest other one into
     // latestRevision. Started on opening and after every applied sync result.
     void loadVersions();
     static void sortVersions(QList<JournalVersion> &versions);
 
     // ---- Page actions --------------------------------------------------------------------
+
+    // Writes the Markdown export of one stored entry into a folder the user chooses; done(false)
+    // when it failed (a cancelled choice is no failure).
+    using PageExport = std::function<void(const JournalEntryFile &, const JournalEntryStore &,
+                                          std::function<void(bool succeeded)> done)>;
+    // Exports the stored entry or page, only while it has no unsaved changes; saving stays set
+    // until the export ends, and a failure leaves the message.
+    void startPageExport(const PageExport &exportPage);
 
     // Moves the stored page to the journal trash, then closes.
     void moveToTrash();
@@ -293,7 +304,10 @@ public:
     // A card chosen on the board, followed once the board sheet has gone.
     void chooseBoardDestination(const JournalLinkedContent &destination);
     void followBoardDestination();
+    // Leave for a linked note (not while saving, never the entry itself) or memo (also while
+    // saving), what is pending written first.
     void openLinkedNote(const QUuid &note);
+    void openLinkedMemo(const MemoID &memo);
     void useWebClip(const JournalWebClip &clip);
     bool webClipAllowsImage() const;
     void saveSavedView(const QString &title, const JournalSavedView &rule);

@@ -368,13 +368,18 @@ void JournalComposeModel::followBoardDestination()
     const JournalLinkedContent destination = *m_boardDestination;
     m_boardDestination.reset();
     if (destination.kind == JournalLinkedContent::Kind::memo) {
-        recordDraftChange();
-        m_draftSession->flush();
-        if (m_media.openKnowledgeMemo)
-            m_media.openKnowledgeMemo(destination.memo);
+        openLinkedMemo(destination.memo);
         return;
     }
     openLinkedNote(destination.note);
+}
+
+void JournalComposeModel::openLinkedMemo(const MemoID &memo)
+{
+    recordDraftChange();
+    m_draftSession->flush();
+    if (m_media.openKnowledgeMemo)
+        m_media.openKnowledgeMemo(memo);
 }
 
 void JournalComposeModel::openLinkedNote(const QUuid &note)

@@ -12,6 +12,8 @@ class QWidget;
 namespace brivalen {
 
 class JournalComposeModel;
+class JournalEntryStore;
+struct JournalEntryFile;
 struct JournalVersion;
 
 // What other parts of the application lend the composer: the sheets it presents, the media tools
@@ -35,8 +37,12 @@ struct JournalComposeSheets {
     Present place;
     Present dictaphone;
     Present handwriting;
-    // The page actions.
-    Present pageExport;
+    // The page actions: the Markdown export of the stored page, lent by the application's
+    // export (the composer keeps saving set and reports a failure); the parent is for its folder
+    // choice.
+    std::function<void(const JournalEntryFile &, const JournalEntryStore &, QWidget *parent,
+                       std::function<void(bool succeeded)> done)>
+        pageExport;
     // The comparison of concurrent versions; keeping one calls JournalComposeModel::keepVersion.
     Present versions;
     // The content of the attachments sidebar.

@@ -4,6 +4,7 @@
 #include "app/editor/JournalEditorController.h"
 #include "app/editor/JournalMarkdownHelp.h"
 #include "app/editor/JournalMarkdownToolbar.h"
+#include "app/editor/JournalMarkdownView.h"
 #include "app/editor/JournalWritingCanvas.h"
 #include "app/editor/MacMarkdownTextView.h"
 #include "app/shell/AppCommands.h"
@@ -32,7 +33,6 @@
 #include <QShowEvent>
 #include <QSplitter>
 #include <QStackedLayout>
-#include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -107,6 +107,8 @@ JournalComposeView::JournalComposeView(JournalComposeModel::Services services,
     });
     connect(m_model, &JournalComposeModel::photosChanged, this, &JournalComposeView::updateImages);
     connect(m_model, &JournalComposeModel::stateChanged, this, &JournalComposeView::updateState);
+    connect(m_model, &JournalComposeModel::mediaPresentationChanged, this,
+            &JournalComposeView::publishCommands);
     connect(m_model, &JournalComposeModel::draftReadyChanged, this,
             &JournalComposeView::updateState);
     connect(m_model, &JournalComposeModel::entryDateChanged, this,
@@ -173,6 +175,19 @@ void JournalComposeView::presentSheet(const JournalComposeSheets::Present &prese
 {
     if (present)
         present(*m_model, this);
+}
+
+void JournalComposeView::startPageExport()
+{
+    const auto &exportPage = JournalComposeSheets::shared().pageExport;
+    if (!exportPage)
+        return;
+    QPointer<JournalComposeView> self(this);
+    m_model->startPageExport([self, exportPage](const JournalEntryFile &revision,
+                                                const JournalEntryStore &store,
+                                                std::function<void(bool)> done) {
+        exportPage(revision, store, self, std::move(done));
+    });
 }
 
 QWidget *JournalComposeView::makeToolRow()
@@ -279,7 +294,7 @@ QWidget *JournalComposeView::makeHeader()
                 QAction *exportPage = menu->addAction(tr("Exporter la page en Markdown…"));
                 exportPage->setEnabled(stored && !changed);
                 connect(exportPage, &QAction::triggered, this,
-                        [this] { presentSheet(JournalComposeSheets::shared().pageExport); });
+                        &JournalComposeView::startPageExport);
             }
             if (sheets.versions) {
                 QAction *compare = menu->addAction(tr("Comparer les versions"));
@@ -370,15 +385,13 @@ QWidget *JournalComposeView::makeEditorColumn()
 
     // The writing area: the canvas, the preview over it, and the placeholder over both.
     auto *area = new QWidget(column);
+    m_writingArea = area;
     area->setObjectName(QStringLiteral("journal.compose.writingArea"));
     area->setMinimumHeight(84);
     auto *stack = new QStackedLayout(area);
+    m_writingStack = stack;
     stack->setStackingMode(QStackedLayout::StackAll);
     m_canvas = new JournalWritingCanvas(m_editor, area);
-    m_preview = new QTextBrowser(area);
-    m_preview->setObjectName(QStringLiteral("journal.compose.preview"));
-    m_preview->setOpenLinks(false);
-    m_preview->setFrameShape(QFrame::NoFrame);
     m_placeholder = new QWidget(area);
     m_placeholder->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_placeholder->setObjectName(QStringLiteral("journal.compose.placeholder"));
@@ -393,7 +406,6 @@ QWidget *JournalComposeView::makeEditorColumn()
     placeholderLayout->addWidget(bodyHint);
     placeholderLayout->addStretch(1);
     stack->addWidget(m_canvas);
-    stack->addWidget(m_preview);
     stack->addWidget(m_placeholder);
     layout->addWidget(area, 1);
 
@@ -522,14 +534,31 @@ void JournalComposeView::updateText()
 {
     m_canvas->setText(m_model->text());
     m_placeholder->setVisible(m_model->text().isEmpty() && !m_model->markdownPreview());
-    if (m_model->markdownPreview()) {
-        const QList<QByteArray> photos = m_model->allPhotos();
-        m_preview->setHtml(JournalMarkdown::html(
-            m_model->text(), photos.isEmpty() ? std::nullopt : std::optional(photos.first()),
-            m_model->photoFileName(0), m_model->previewImages()));
-    }
+    updatePreview();
     if (!m_model->embeddedHeader())
         setWindowTitle(m_model->windowTitle());
+}
+
+void JournalComposeView::updatePreview()
+{
+    if (!m_model->markdownPreview()) {
+        delete m_preview;
+        m_preview = nullptr;
+        return;
+    }
+    if (!m_preview) {
+        m_preview = new JournalMarkdownView(m_writingArea);
+        m_preview->setObjectName(QStringLiteral("journal.compose.preview"));
+        m_writingStack->insertWidget(1, m_preview);
+        connect(m_preview, &JournalMarkdownView::openKnowledgeNote, m_model,
+                &JournalComposeModel::openLinkedNote);
+        connect(m_preview, &JournalMarkdownView::openKnowledgeMemo, m_model,
+                &JournalComposeModel::openLinkedMemo);
+        m_preview->show();
+        m_placeholder->raise();
+    }
+    m_preview->setMarkdown(m_model->text(), m_model->photo(), m_model->photoFileName(0),
+                           m_model->previewImages());
 }
 
 void JournalComposeView::updateImages()
@@ -538,6 +567,7 @@ void JournalComposeView::updateImages()
     m_canvas->setImages(m_model->previewImages());
     m_markdownToolbar->setPhotoFileName(m_model->photo() ? std::optional(m_model->photoFileName(0))
                                                          : std::nullopt);
+    updatePreview();
 }
 
 void JournalComposeView::updateState()
@@ -573,11 +603,8 @@ void JournalComposeView::updateState()
     m_markdownToolbar->setPreview(model.markdownPreview());
     m_canvas->setEditable(model.draftReady());
     m_canvas->setFocusRequest(model.focusRequest());
-    m_preview->setVisible(model.markdownPreview());
-    if (model.markdownPreview()) {
-        // The canvas keeps its place and content, unseen.
-        m_preview->raise();
-    }
+    // The canvas keeps its place, content and selection, unseen, while the preview shows.
+    m_canvas->setVisible(!model.markdownPreview());
     m_placeholder->setVisible(model.text().isEmpty() && !model.markdownPreview());
     m_placeholder->raise();
     m_photoIndicator->setVisible(model.loadingPhoto());
@@ -685,14 +712,14 @@ void JournalComposeView::publishCommands()
                     }});
     const bool exportable =
         JournalComposeSheets::shared().pageExport && model.currentRevision() && !model.hasChanges();
-    values->publish(FocusedValues::Key::exportPage,
-                    exportable ? std::optional(JournalCommand{[self] {
-                        if (self)
-                            self->presentSheet(JournalComposeSheets::shared().pageExport);
-                    }})
-                               : std::nullopt);
-    const bool recordable =
-        JournalComposeSheets::shared().dictaphone && model.draftReady() && !model.saving();
+    values->publish(FocusedValues::Key::exportPage, exportable
+                                                        ? std::optional(JournalCommand{[self] {
+                                                              if (self)
+                                                                  self->startPageExport();
+                                                          }})
+                                                        : std::nullopt);
+    const bool recordable = JournalComposeSheets::shared().dictaphone && model.draftReady() &&
+                            !model.saving() && !model.audioContext() && !model.showCamera();
     values->publish(FocusedValues::Key::record, recordable ? std::optional(JournalCommand{[self] {
                         if (self)
                             self->presentSheet(JournalComposeSheets::shared().dictaphone);

@@ -13,13 +13,14 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QSplitter;
-class QTextBrowser;
+class QStackedLayout;
 class QToolButton;
 class QVBoxLayout;
 
 namespace brivalen {
 
 class JournalEditorController;
+class JournalMarkdownView;
 class JournalMarkdownToolbar;
 class JournalWritingCanvas;
 class WarningRow;
@@ -45,6 +46,8 @@ public:
     void openOrganizationEditor();
     // Asks for confirmation, then moves the entry to the trash.
     void confirmTrash();
+    // The page's Markdown export, when the application lends one.
+    void startPageExport();
     // Takes the images of a drop (image files or image data); false when the drop is refused:
     // the draft is not ready, the vault settings are unreadable or nothing dropped is an image.
     bool addDroppedImages(const QMimeData &data);
@@ -71,6 +74,7 @@ private:
     void showDropOverlay(bool shown);
 
     void updateText();
+    void updatePreview();
     void updateImages();
     void updateState();
     void updateStatus();
@@ -100,7 +104,10 @@ private:
     QLabel *m_date = nullptr;
     JournalMarkdownToolbar *m_markdownToolbar = nullptr;
     JournalWritingCanvas *m_canvas = nullptr;
-    QTextBrowser *m_preview = nullptr;
+    QWidget *m_writingArea = nullptr;
+    QStackedLayout *m_writingStack = nullptr;
+    // The rendered preview, made while the composer shows it.
+    JournalMarkdownView *m_preview = nullptr;
     QWidget *m_placeholder = nullptr;
     QWidget *m_photoIndicator = nullptr;
     QPushButton *m_organizationRow = nullptr;

@@ -3,8 +3,10 @@
 #include "app/editor/JournalEditorController.h"
 #include "app/editor/JournalMarkdownHelp.h"
 #include "app/editor/MacMarkdownTextView.h"
+#include "app/shell/SymbolIcon.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -143,8 +145,8 @@ JournalMarkdownToolbar::JournalMarkdownToolbar(JournalEditorController *editor,
                  QStringLiteral("journal.markdown.redo"));
     connect(m_redo, &QToolButton::clicked, this, &JournalMarkdownToolbar::redo);
 
-    m_previewButton = addButton(tr("Aperçu Markdown"), QStringLiteral("👁"),
-                                QStringLiteral("journal.markdown.preview"));
+    m_previewButton =
+        addButton(tr("Aperçu Markdown"), QString(), QStringLiteral("journal.markdown.preview"));
     m_previewButton->setParent(row);
     rowLayout->addWidget(m_previewButton);
     connect(m_previewButton, &QToolButton::clicked, this, &JournalMarkdownToolbar::togglePreview);
@@ -177,6 +179,13 @@ QToolButton *JournalMarkdownToolbar::addButton(const QString &title, const QStri
     button->setAutoRaise(true);
     button->setFixedSize(28, 28);
     return button;
+}
+
+void JournalMarkdownToolbar::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        updateState();
 }
 
 void JournalMarkdownToolbar::rebuildImageMenu()
@@ -290,7 +299,14 @@ void JournalMarkdownToolbar::updateState()
     m_bold->setChecked(m_editor != nullptr && m_editor->bold());
     m_italic->setChecked(m_editor != nullptr && m_editor->italic());
 
-    m_previewButton->setText(m_preview ? QStringLiteral("✎") : QStringLiteral("👁"));
+    // Drawn symbols: the desktop's fonts need not have a glyph for an eye.
+    const QString symbol = m_preview ? QStringLiteral("pencil") : QStringLiteral("eye");
+    const QColor color = palette().color(QPalette::ButtonText);
+    if (symbol != m_previewSymbol || color != m_previewColor) {
+        m_previewSymbol = symbol;
+        m_previewColor = color;
+        m_previewButton->setIcon(symbolIcon(symbol, color));
+    }
     const QString previewTitle = m_preview ? tr("Modifier") : tr("Aperçu Markdown");
     m_previewButton->setToolTip(previewTitle);
     m_previewButton->setAccessibleName(previewTitle);

@@ -2,6 +2,7 @@
 
 #include "markdown/MarkdownAction.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QWidget>
 
@@ -38,6 +39,9 @@ public:
 Q_SIGNALS:
     void previewChanged(bool preview);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     QToolButton *addButton(const QString &title, const QString &glyph, const QString &identifier);
     void rebuildImageMenu();
@@ -56,6 +60,8 @@ private:
     QToolButton *m_undo = nullptr;
     QToolButton *m_redo = nullptr;
     QToolButton *m_previewButton = nullptr;
+    QString m_previewSymbol;
+    QColor m_previewColor;
     class QMenu *m_imageMenu = nullptr;
     QPointer<JournalMarkdownHelp> m_help;
 };

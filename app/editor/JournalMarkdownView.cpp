@@ -2,6 +2,7 @@
 
 #include "app/editor/MarkdownWebProfile.h"
 #include "app/shell/AppDisplay.h"
+#include "app/shell/AppPalette.h"
 #include "app/shell/AppPreferences.h"
 #include "app/shell/AppSettings.h"
 #include "app/shell/SymbolIcon.h"
@@ -122,6 +123,15 @@ QString MarkdownWebContent::pageText(const Content &content,
     page += QStringLiteral(
         "a{color:LinkText}img{max-width:100%;height:auto}pre{padding:14px;background:color-mix(in "
         "srgb,CanvasText 7%,Canvas);border-radius:12px;overflow:auto;white-space:pre}\n");
+    if (content.dark) {
+        // The engine's link colour stays a dark blue on a dark page: links take the accent of
+        // the dark palette instead.
+        page += QStringLiteral("a{color:") +
+                journalColor(JournalColor::accent, {MacColorTraits::UserInterfaceStyle::dark,
+                                                    MacColorTraits::AccessibilityContrast::normal})
+                    .name() +
+                QStringLiteral("}\n");
+    }
     page += QStringLiteral(
         "code{font-family:ui-monospace,monospace;font-size:.9em}blockquote{margin:1em "
         "0;padding-left:16px;border-left:3px solid GrayText;color:GrayText}\n");

@@ -1,7 +1,9 @@
 #include "app/editor/MacTaskButton.h"
 
+#include "app/shell/AppPalette.h"
+
 #include <QPainter>
-#include <QStyleOptionButton>
+#include <QPolygonF>
 
 namespace brivalen {
 
@@ -37,14 +39,33 @@ void MacTaskButton::paintEvent(QPaintEvent *)
         painter.drawText(rect(), Qt::AlignCenter, text());
         return;
     }
-    QStyleOptionButton option;
-    option.initFrom(this);
-    const int side = style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, this);
-    option.rect = QRect((width() - side) / 2, (height() - side) / 2, side, side);
-    option.state |= isChecked() ? QStyle::State_On : QStyle::State_Off;
-    if (isDown())
-        option.state |= QStyle::State_Sunken;
-    style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter, this);
+    // Our own box: the style's check box is drawn in window shades that all but vanish on a
+    // dark canvas.
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal side = 16;
+    const QRectF box((width() - side) / 2 + 0.75, (height() - side) / 2 + 0.75, side - 1.5,
+                     side - 1.5);
+    const QColor accent = journalColor(JournalColor::accent);
+    if (isChecked()) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(isDown() ? accent.darker(115) : accent);
+        painter.drawRoundedRect(box, 4, 4);
+        QPen mark(journalColor(JournalColor::onAccent), 2, Qt::SolidLine, Qt::RoundCap,
+                  Qt::RoundJoin);
+        painter.setPen(mark);
+        painter.setBrush(Qt::NoBrush);
+        const QPointF origin = box.topLeft();
+        const qreal unit = box.width() / 14;
+        painter.drawPolyline(QPolygonF{origin + QPointF(3.5 * unit, 7.2 * unit),
+                                       origin + QPointF(6 * unit, 9.8 * unit),
+                                       origin + QPointF(10.5 * unit, 4.2 * unit)});
+        return;
+    }
+    QColor stroke = palette().color(QPalette::Active, QPalette::Text);
+    stroke.setAlphaF(isEnabled() ? 0.65 : 0.4);
+    painter.setPen(QPen(isDown() ? accent : stroke, 1.5));
+    painter.setBrush(palette().color(QPalette::Base));
+    painter.drawRoundedRect(box, 4, 4);
 }
 
 } // namespace brivalen

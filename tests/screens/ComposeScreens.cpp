@@ -7,7 +7,9 @@
 
 #include "app/compose/JournalAttachmentsSidebar.h"
 #include "app/compose/JournalPhotos.h"
+#include "app/editor/JournalMarkdownView.h"
 #include "app/shell/AppPalette.h"
+#include "core/drawing/Drawing.h"
 #include "tests/support/AudioTools.h"
 #include "tests/support/TestFiles.h"
 
@@ -17,6 +19,9 @@
 #include <QPainter>
 #include <QTimeZone>
 #include <QTimer>
+#include <QWebEngineView>
+
+#include <cmath>
 
 namespace brivalen::screens {
 
@@ -177,6 +182,93 @@ QWidget *attachmentsSidebarEmpty(ScreenContext &context)
     return sidebar;
 }
 
+// A handwritten line: a few pen strokes of a wave and an underline.
+QByteArray handwrittenNote()
+{
+    Drawing drawing;
+    const auto stroke = [](const QList<QPointF> &points) {
+        DrawingStroke line;
+        line.ink.color = {0.15, 0.2, 0.45, 1};
+        line.createdAt = QDateTime(QDate(2025, 6, 12), QTime(9, 0), QTimeZone::utc());
+        for (const QPointF &point : points) {
+            DrawingStrokePoint sample;
+            sample.location = point;
+            sample.size = {3, 3};
+            line.points.append(sample);
+        }
+        return line;
+    };
+    QList<QPointF> wave;
+    for (int x = 0; x <= 240; x += 6)
+        wave.append({double(x), 40 + 18 * std::sin(x / 18.0)});
+    drawing.strokes = {stroke(wave), stroke({{0, 80}, {240, 84}})};
+    return drawing.dataRepresentation();
+}
+
+// A stored entry with three photos, two of them in the text, files, a clip, a handwritten note,
+// a place and knowledge: what the sidebar and the photo strip show.
+JournalEntryFile storedEntryWithMedia(ScreenContext &context)
+{
+    JournalEntry::Fields fields;
+    fields.id = QUuid::createUuid();
+    const QString base = JournalEntryFile::uuidText(fields.id);
+    fields.createdAt = QDateTime(QDate(2025, 7, 4), QTime(18, 20), QTimeZone::utc());
+    fields.text =
+        QStringLiteral("# Marée basse au Ris\n\n"
+                       "La mer s'est retirée très loin ce soir : on a marché jusqu'aux rochers "
+                       "du large, avec les [horaires des marées](https://exemple.fr/marees).\n\n"
+                       "![La plage](%1.jpg)\n\n"
+                       "- [x] Prendre les bottes\n"
+                       "- [ ] Revenir à l'aube\n\n"
+                       "![Le soir](%1-2.jpg)\n")
+            .arg(base);
+    fields.photo = landscape(QColor(110, 160, 220), QColor(30, 90, 140), {1200, 800});
+    fields.extraPhotos =
+        QList<QByteArray>{landscape(QColor(240, 150, 110), QColor(70, 60, 120), {800, 1200}),
+                          landscape(QColor(150, 200, 210), QColor(40, 120, 110), {1600, 900})};
+    fields.attachments = QList<JournalAttachment>{
+        {QUuid::createUuid(), QStringLiteral("Horaires des marées juillet.pdf"),
+         QByteArray("%PDF-1.4\n") + QByteArray(64'000, 'p')},
+        {QUuid::createUuid(), QStringLiteral("Coquillages trouvés.txt"),
+         QByteArray("Patelles, bigorneaux, couteaux.\n")}};
+    fields.audio = JournalAudio{spokenClip(context), 4};
+    fields.handwriting = handwrittenNote();
+    fields.place = JournalPlace{QStringLiteral("Plage du Ris, Douarnenez"), 48.09, -4.3};
+    JournalKnowledge knowledge;
+    knowledge.source = QStringLiteral("https://exemple.fr/marees");
+    knowledge.status = JournalKnowledgeStatus::active;
+    fields.knowledge = knowledge;
+    fields.organization = JournalOrganization::make(
+        {QStringLiteral("mer"), QStringLiteral("vacances")}, {QStringLiteral("Bretagne 2025")});
+    return context.app.environment().journalStore().createEntry(fields);
+}
+
+QWidget *composeMedia(ScreenContext &context)
+{
+    return composer(context, JournalComposeModel::Request::editing(storedEntryWithMedia(context)));
+}
+
+// The same entry shown as its rendered preview, once the web engine has drawn the page.
+QWidget *composePreview(ScreenContext &context)
+{
+    JournalComposeView *view =
+        composer(context, JournalComposeModel::Request::editing(storedEntryWithMedia(context)));
+    view->resize(1180, 860);
+    view->show();
+    view->model().setMarkdownPreview(true);
+    if (auto *preview = view->findChild<JournalMarkdownView *>()) {
+        QEventLoop loop;
+        QObject::connect(preview->webContent(), &QWebEngineView::loadFinished, &loop,
+                         &QEventLoop::quit);
+        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+        loop.exec();
+        QEventLoop paint;
+        QTimer::singleShot(700, &paint, &QEventLoop::quit);
+        paint.exec();
+    }
+    return view;
+}
+
 } // namespace
 
 QList<Screen> composeScreens()
@@ -185,6 +277,8 @@ QList<Screen> composeScreens()
         {QStringLiteral("compose-entry"), QSize(980, 760), composeEntry},
         {QStringLiteral("compose-raw"), QSize(980, 760), composeRaw},
         {QStringLiteral("compose-new"), QSize(760, 520), composeNew},
+        {QStringLiteral("compose-media"), QSize(1180, 1000), composeMedia},
+        {QStringLiteral("compose-preview"), QSize(1180, 860), composePreview},
         {QStringLiteral("compose-attachments-sidebar"), QSize(340, 1100), attachmentsSidebar},
         {QStringLiteral("compose-attachments-sidebar-empty"), QSize(340, 560),
          attachmentsSidebarEmpty},

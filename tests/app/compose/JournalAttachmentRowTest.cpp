@@ -13,7 +13,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
-#include <QProcess>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -46,8 +47,12 @@ protected:
     {
         AppSettings::shared().setValue(QLatin1String(AppSettings::appLock), true);
         AppSettings::shared().setValue(QLatin1String(AppSettings::lockDelay), 0);
-        return std::make_unique<AppLockController>(AppSettings::shared(), m_clock, m_authenticator,
-                                                   m_covers, CaptureRequests::shared());
+        auto lock = std::make_unique<AppLockController>(
+            AppSettings::shared(), m_clock, m_authenticator, m_covers, CaptureRequests::shared());
+        // With the lock on, the application starts locked: the owner opens it first.
+        lock->unlock();
+        m_authenticator.answer(OwnerAuthenticationResult::Outcome::success);
+        return lock;
     }
 
     QTemporaryDir m_runtime;
@@ -95,7 +100,7 @@ TEST_F(JournalAttachmentRowTest, OpeningMakesOnePrivateCopyThatGoesWithThePrevie
     EXPECT_TRUE(copies().isEmpty());
 }
 
-TEST_F(JournalAttachmentRowTest, DISABLED_LockingRemovesTheCopyAndALockedAppOpensNothing)
+TEST_F(JournalAttachmentRowTest, LockingRemovesTheCopyAndALockedAppOpensNothing)
 {
     auto lock = makeLock();
     ASSERT_FALSE(lock->isLocked());
@@ -182,7 +187,7 @@ TEST_F(JournalAttachmentRowTest, ButtonsFollowTheOwnerAndTheStoredRevision)
     }
 }
 
-TEST_F(JournalAttachmentRowTest, DISABLED_ThePreviewShowsImagesPdfAndText)
+TEST_F(JournalAttachmentRowTest, ThePreviewShowsImagesPdfAndText)
 {
     QTemporaryDir folder;
     QImage image(40, 30, QImage::Format_RGB32);
@@ -190,10 +195,13 @@ TEST_F(JournalAttachmentRowTest, DISABLED_ThePreviewShowsImagesPdfAndText)
     const QString png = folder.filePath(QStringLiteral("carte.png"));
     ASSERT_TRUE(image.save(png));
     const QString pdf = folder.filePath(QStringLiteral("plan.pdf"));
-    QProcess convert;
-    convert.start(QStringLiteral("convert"), {png, pdf});
-    ASSERT_TRUE(convert.waitForFinished(30000));
-    ASSERT_EQ(convert.exitCode(), 0) << convert.readAllStandardError().toStdString();
+    {
+        QPdfWriter writer(pdf);
+        QPainter painter(&writer);
+        ASSERT_TRUE(painter.isActive());
+        painter.drawImage(QRect(0, 0, 4000, 3000), image);
+    }
+    ASSERT_TRUE(test::readFile(pdf).startsWith("%PDF-"));
     const QString text = folder.filePath(QStringLiteral("lisez-moi"));
     test::writeFile(text, "Bonjour\n");
     const QString other = folder.filePath(QStringLiteral("archive.zip"));

@@ -4,6 +4,7 @@
 #include "app/compose/JournalComposeView.h"
 #include "tests/app/compose/ComposeFixture.h"
 #include "tests/app/compose/ComposeFixtures.h"
+#include "tests/core/journal/JournalFixtures.h"
 #include "tests/support/TestFiles.h"
 
 #include <QImage>
@@ -138,7 +139,7 @@ TEST_F(JournalComposeModelMediaTest, AnImportKeepsWhatChangedWhileItRan)
     EXPECT_EQ(model->knowledge().source, QStringLiteral("https://exemple.fr/page"));
 }
 
-TEST_F(JournalComposeModelMediaTest, DISABLED_RecordedAudioReplacesTheTranscriptAndIsOnDiskAtOnce)
+TEST_F(JournalComposeModelMediaTest, RecordedAudioReplacesTheTranscriptAndIsOnDiskAtOnce)
 {
     auto model = readyModel();
     model->setText(QStringLiteral("Avant"));
@@ -146,7 +147,9 @@ TEST_F(JournalComposeModelMediaTest, DISABLED_RecordedAudioReplacesTheTranscript
     knowledge.transcript = QList<JournalTranscriptSegment>{{0, QStringLiteral("ancien")}};
     knowledge.status = JournalKnowledgeStatus::active;
     model->setKnowledge(knowledge);
-    model->setAudio(JournalAudio{"old", 2});
+    // Clips the store accepts: what a recording hands back is an MPEG-4 audio file.
+    const JournalAudio previous{m4a(64), 2};
+    model->setAudio(previous);
 
     model->requestAudioRecording();
     EXPECT_TRUE(model->confirmReplaceAudio());
@@ -155,7 +158,7 @@ TEST_F(JournalComposeModelMediaTest, DISABLED_RecordedAudioReplacesTheTranscript
     ASSERT_TRUE(model->audioContext());
     const JournalComposeModel::AudioContext context = *model->audioContext();
     model->setText(QStringLiteral("Pendant"));
-    const JournalAudio clip{"new", 3};
+    const JournalAudio clip{m4a(80), 3};
     model->addRecordedAudio(clip, context);
     model->endAudioCapture();
     EXPECT_EQ(model->audio(), clip);
@@ -171,8 +174,7 @@ TEST_F(JournalComposeModelMediaTest, DISABLED_RecordedAudioReplacesTheTranscript
     EXPECT_FALSE(draft->knowledge->transcript);
 
     // A stale transcript changes nothing; one for the clip is kept and appended.
-    model->applyTranscript(QStringLiteral("Vieux"), {{0, QStringLiteral("x")}},
-                           JournalAudio{"old", 2});
+    model->applyTranscript(QStringLiteral("Vieux"), {{0, QStringLiteral("x")}}, previous);
     EXPECT_EQ(model->text(), QStringLiteral("Pendant"));
     model->applyTranscript(QStringLiteral("Nouveau"), {{0, QStringLiteral("y")}}, clip);
     EXPECT_EQ(model->text(), QStringLiteral("Pendant\n\nNouveau"));

@@ -463,13 +463,20 @@ TEST_F(JournalComposeModelTest, LinksAreEscapedAppendedAndWrittenAtOnce)
     auto model = makeModel(JournalComposeModel::Request::newEntry());
     prepare(*model);
     const QUuid note = QUuid::fromString(QStringLiteral("{6F9619FF-8B86-D011-B42D-00C04FC964FF}"));
-    model->linkNote(note, QStringLiteral("Plan [v2]\\final\nbis"));
+    JournalKnowledgeSummary summary;
+    summary.file.id = note;
+    summary.displayTitle = QStringLiteral("Plan [v2]\\final\nbis");
+    model->insertNoteLink(summary);
     EXPECT_EQ(model->text(), QStringLiteral("[Plan \\[v2\\]\\\\final bis](brivalen://note/"
                                             "6f9619ff-8b86-d011-b42d-00c04fc964ff)"));
     // Written without waiting for the pause.
     ASSERT_TRUE(waitFor([&] { return model->draftSession().status() == Status::saved; }));
-    model->linkMemo(QStringLiteral("01HZX"), QStringLiteral("Mémo"));
-    EXPECT_TRUE(model->text().endsWith(QStringLiteral(")\n\n[Mémo](brivalen://memo/01HZX)")));
+    // A memo without a title is linked by its kind.
+    JournalVoiceSummary memo;
+    memo.memo.metadata.id = *MemoID::validated(QStringLiteral("01HZXABCDEFGHJKMNPQRSTVWXY"));
+    model->insertMemoLink(memo);
+    EXPECT_TRUE(model->text().endsWith(
+        QStringLiteral(")\n\n[Mémo vocal](brivalen://memo/01HZXABCDEFGHJKMNPQRSTVWXY)")));
 }
 
 TEST_F(JournalComposeModelTest, VersionsAreOrderedByTheirDateAndKeepTheirOrderOnTies)
@@ -516,6 +523,49 @@ TEST_F(JournalComposeModelTest, TrashingAStoredPageClosesTheComposer)
     editing->moveToTrash();
     EXPECT_FALSE(editing->saving());
     EXPECT_EQ(m_host.closed, 1);
+}
+
+TEST_F(JournalComposeModelTest, AnExportReadsTheStoredPageWhileTheComposerWaits)
+{
+    const JournalEntryFile file = createEntry(QStringLiteral("À exporter"));
+    auto model = makeModel(JournalComposeModel::Request::editing(file));
+    prepare(*model);
+    // The lent export: it reads the revision from the store it is handed, and ends later.
+    std::function<void(bool)> finish;
+    std::optional<JournalEntry> exported;
+    const JournalComposeModel::PageExport exportPage = [&](const JournalEntryFile &revision,
+                                                           const JournalEntryStore &entries,
+                                                           std::function<void(bool)> done) {
+        exported = entries.load(revision);
+        finish = std::move(done);
+    };
+
+    model->startPageExport(exportPage);
+    ASSERT_TRUE(exported);
+    EXPECT_EQ(exported->text, QStringLiteral("À exporter"));
+    EXPECT_TRUE(model->saving());
+    finish(true);
+    EXPECT_FALSE(model->saving());
+    EXPECT_FALSE(model->errorMessage());
+
+    model->startPageExport(exportPage);
+    finish(false);
+    EXPECT_FALSE(model->saving());
+    EXPECT_EQ(model->errorMessage(),
+              QStringLiteral("L’export n’a pas pu être terminé. La note est conservée."));
+    EXPECT_EQ(revisions(), QList<JournalEntryFile>{file});
+
+    // Unsaved changes and a new entry export nothing.
+    exported.reset();
+    model->setText(QStringLiteral("Changé"));
+    model->startPageExport(exportPage);
+    auto fresh = makeModel(JournalComposeModel::Request::newEntry());
+    prepare(*fresh);
+    fresh->setText(QStringLiteral("Nouveau"));
+    fresh->startPageExport(exportPage);
+    EXPECT_FALSE(exported);
+    EXPECT_FALSE(model->saving());
+    EXPECT_FALSE(fresh->saving());
 }
 
 } // namespace
