@@ -1,5 +1,6 @@
 #include "app/compose/JournalComposeView.h"
 #include "app/compose/JournalComposeWindow.h"
+#include "app/library/LibraryView.h"
 #include "app/shell/AppCommands.h"
 #include "app/shell/BrivalenApp.h"
 #include "app/shell/MainWindow.h"
@@ -24,17 +25,7 @@ protected:
     QTemporaryDir m_temporary;
 };
 
-JournalComposeWindow *composeWindow()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *window = qobject_cast<JournalComposeWindow *>(widget);
-            window && window->isVisible())
-            return window;
-    }
-    return nullptr;
-}
-
-TEST_F(ComposeAppTest, ThePageWrittenFromTheMenuIsSavedOnClosingAndReopens)
+TEST_F(ComposeAppTest, TheEntryWrittenFromTheMenuIsSavedWhenTheSelectionMovesAndReopens)
 {
     auto fake = fakePlatform(m_root.path() + QStringLiteral("/Brivalen"), m_temporary.path());
     BrivalenApp app(std::move(fake.platform));
@@ -43,14 +34,19 @@ TEST_F(ComposeAppTest, ThePageWrittenFromTheMenuIsSavedOnClosingAndReopens)
     const auto workspace = FocusedValues::of(main)->workspace();
     ASSERT_TRUE(workspace && workspace->canCreate);
 
+    // The composer opens in the window's detail column; moving the selection away closes it,
+    // which writes the entry first.
     workspace->perform(AppCommands::Action::write);
-    QPointer<JournalComposeWindow> window = composeWindow();
-    ASSERT_TRUE(window);
-    JournalComposeModel &model = window->view()->model();
+    LibraryView *library = main->libraryView();
+    ASSERT_TRUE(library);
+    QPointer<JournalComposeView> composer =
+        qobject_cast<JournalComposeView *>(library->columns()->detailWidget());
+    ASSERT_TRUE(composer);
+    JournalComposeModel &model = composer->model();
     ASSERT_TRUE(QTest::qWaitFor([&] { return model.draftReady(); }, 10000));
     model.setText(QStringLiteral("# Marché du samedi\nDes cerises déjà."));
-    window->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window; }, 10000));
+    library->viewModel().selectSection(WorkspaceSection::all);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !composer; }, 10000));
 
     const JournalEntryStore store = app.environment().journalStore();
     const QList<JournalEntryFile> files = store.contents().files;
