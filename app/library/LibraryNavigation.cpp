@@ -115,6 +115,9 @@ QString summaryTitle(const JournalKnowledgeSummary &summary)
 {
     if (summary.unreadable)
         return text(QT_TRANSLATE_NOOP("LibraryView", "Souvenir illisible"));
+    // A folder's name is its text, shown as written.
+    if (summary.kind() == JournalDocument::Kind::folder)
+        return summary.text;
     if (summary.displayTitle && !summary.displayTitle->trimmed().isEmpty())
         return *summary.displayTitle;
     for (QStringView line : QStringView(summary.text).split(u'\n')) {
@@ -133,7 +136,7 @@ QString summaryTitle(const JournalKnowledgeSummary &summary)
         return *summary.boardTitle;
     if (summary.hasAudio)
         return text(QT_TRANSLATE_NOOP("LibraryView", "Entrée audio"));
-    return text(QT_TRANSLATE_NOOP("LibraryView", "Sans titre"));
+    return text(QT_TRANSLATE_NOOP("LibraryView", "Note manuscrite"));
 }
 
 } // namespace brivalen

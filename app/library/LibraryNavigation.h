@@ -81,7 +81,8 @@ JournalDocument::Kind summaryKind(const JournalKnowledgeSummary &summary);
 QList<QUuid> summaryFolders(const JournalKnowledgeSummary &summary);
 // The title of a note in the timeline and the sidebar: "Souvenir illisible" when unreadable,
 // else its display title, else the first non-empty line of its text as plain text, else its
-// attachment's file name, else its board's title, else what the entry holds.
+// attachment's file name, else its board's title, else what the entry holds; a folder's title is
+// its name.
 QString summaryTitle(const JournalKnowledgeSummary &summary);
 
 } // namespace brivalen

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/library/JournalDropArea.h"
 #include "app/library/LibraryTimelineDelegate.h"
 #include "app/library/LibraryTimelineModel.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QHBoxLayout;
@@ -15,6 +17,7 @@ class QToolButton;
 namespace brivalen {
 
 class LibraryAgendaHeader;
+class LibraryViewModel;
 class LibraryWindowModel;
 
 // The content column: the bar of active filters, the pages header with its breadcrumb, the agenda
@@ -34,6 +37,12 @@ public:
     void fillFilterMenu(QMenu *menu);
     // Runs the action of a row part as a click would.
     void activate(const QModelIndex &index, LibraryTimelineDelegate::Part part, int which);
+    LibraryAgendaHeader *agendaHeader() const { return m_agendaHeader; }
+
+    // The window whose drag context and drop operations the page rows and the "Pages" crumb use;
+    // without one they neither start drags nor take drops.
+    void setDropModel(LibraryViewModel *model);
+    JournalItemViewDrag *drag() const { return m_drag; }
 
 Q_SIGNALS:
     void openSettingsRequested();
@@ -46,6 +55,7 @@ private:
     void clearLayout(QHBoxLayout *layout);
 
     LibraryWindowModel &m_window;
+    QPointer<LibraryViewModel> m_drops;
     LibraryTimelineModel *m_model;
     LibraryTimelineDelegate *m_delegate;
     QToolButton *m_filterButton;
@@ -56,6 +66,9 @@ private:
     LibraryAgendaHeader *m_agendaHeader;
     QLineEdit *m_search;
     QListView *m_list;
+    JournalItemViewDrag *m_drag;
+    // What the pages header was last built from: the path bar is made again only when it changes.
+    std::optional<QStringList> m_pagesHeaderKey;
     bool m_wasSearching = false;
 };
 
