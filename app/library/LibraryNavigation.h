@@ -27,6 +27,9 @@ enum class JournalPeriod { all, week, month, year };
 // What the window shows in place of its content and detail columns.
 enum class CalendarDestination { calendar, reminders };
 
+// The column a narrow window brings forward.
+enum class SplitColumn { sidebar, content, detail };
+
 QString rawText(JournalScope scope);
 QString rawText(JournalPeriod period);
 // "Toutes les dates", "7 derniers jours", "30 derniers jours", "Cette année".

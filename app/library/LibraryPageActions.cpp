@@ -522,14 +522,7 @@ bool LibraryViewModel::performMoveDrop(const QStringList &texts, const QList<QUu
 
 std::optional<JournalKnowledgeSummary> LibraryViewModel::selectedDayEntry() const
 {
-    const QDate day = m_state.selectedDay.toLocalTime().date();
-    for (const JournalKnowledgeSummary &summary : m_state.journalSummaries) {
-        if (JournalPageTree::kind(summary) == JournalDocument::Kind::journal &&
-            !summary.unreadable && summary.createdAt &&
-            summary.createdAt->toLocalTime().date() == day)
-            return summary;
-    }
-    return std::nullopt;
+    return m_state.selectedDayEntry();
 }
 
 // Trash
@@ -578,12 +571,7 @@ void LibraryViewModel::moveToTrash(const JournalKnowledgeSummary &summary)
 
 void LibraryViewModel::beginNewFolder(const QList<QUuid> &parents)
 {
-    update([&](State &s) {
-        s.renamingFolder.reset();
-        s.folderParents = parents;
-        s.folderName.clear();
-        s.folderPrompt = true;
-    });
+    update([&](State &s) { s.beginNewFolder(parents); });
 }
 
 void LibraryViewModel::beginRenameFolder(const JournalKnowledgeSummary &folder)
@@ -852,15 +840,7 @@ void LibraryViewModel::datePickerDismissed()
     if (!m_state.openPickedJournalDay)
         return;
     update([](State &s) { s.openPickedJournalDay = false; });
-    if (m_state.journalLoading)
-        return;
-    clearFilters();
-    if (m_model)
-        m_model->setSearchText(QString());
-    if (const std::optional<JournalKnowledgeSummary> entry = selectedDayEntry())
-        openPage(entry->file);
-    else
-        composeEntry(false);
+    openDayPage(m_state.selectedDay);
 }
 
 void LibraryViewModel::startVoiceEntry()
@@ -871,53 +851,31 @@ void LibraryViewModel::startVoiceEntry()
 
 QList<Memo> LibraryViewModel::locatedMemos() const
 {
-    QList<Memo> located;
-    if (m_model) {
-        for (const Memo &memo : m_model->memos()) {
-            if (memo.metadata.location)
-                located.append(memo);
-        }
-    }
-    return located;
+    return m_model ? m_state.locatedMemos(m_model->memos()) : QList<Memo>{};
 }
 
 QList<JournalKnowledgeSummary> LibraryViewModel::placedEntries() const
 {
-    QList<JournalKnowledgeSummary> placed;
-    for (const JournalKnowledgeSummary &summary : m_state.journalSummaries) {
-        if (summary.place)
-            placed.append(summary);
-    }
-    return placed;
+    return m_state.placedEntries();
 }
 
 LibraryViewModel::OverviewFigures LibraryViewModel::overviewFigures() const
 {
     OverviewFigures figures;
     figures.places = locatedMemos().size() + placedEntries().size();
-    if (!m_model || !m_state.overview.complete)
+    if (!m_model)
         return figures;
     QStringList names;
     for (const JournalEntryFile &file : m_model->journalFiles())
         names.append(file.filename);
-    if (m_state.overview.names != names)
-        return figures;
-    QSet<QDate> days;
-    for (const QDateTime &date : m_state.overview.dates)
-        days.insert(date.toLocalTime().date());
-    figures.count = m_state.overview.dates.size() + m_model->memos().size();
-    figures.days = days.size();
-    figures.words = m_state.overview.words;
+    static_cast<LibraryWindowState::OverviewFigures &>(figures) =
+        m_state.overviewFigures(names, m_model->memos().size());
     return figures;
 }
 
 void LibraryViewModel::openMemo(const Memo &memo)
 {
-    update([&](State &s) {
-        s.journalPath.clear();
-        s.showJournalComposer = false;
-        s.openedMemo = memo;
-    });
+    update([&](State &s) { s.openMemo(memo); });
 }
 
 void LibraryViewModel::trashMemo(const Memo &memo)

@@ -3,6 +3,7 @@
 #include "app/audio/PlaybackController.h"
 #include "app/audio/RecordingController.h"
 #include "app/library/LibraryModel.h"
+#include "app/library/LibraryWindowModel.h"
 #include "app/library/SyncControl.h"
 #include "app/shell/AppEnvironment.h"
 #include "app/shell/AppLockController.h"
@@ -18,7 +19,6 @@
 #include <QFutureWatcher>
 #include <QMutexLocker>
 #include <QRegularExpression>
-#include <QTimeZone>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -55,17 +55,9 @@ QString toRaw(Enum value, const std::array<std::pair<Enum, const char *>, N> &ta
     return {};
 }
 
-using Scope = LibraryViewModel::JournalScope;
-using Period = LibraryViewModel::JournalPeriod;
 using Destination = LibraryViewModel::CalendarDestination;
 using Sheet = LibraryViewModel::KnowledgeSheet;
 
-constexpr std::array<std::pair<Scope, const char *>, 3> scopeNames{
-    {{Scope::all, "all"}, {Scope::written, "written"}, {Scope::voice, "voice"}}};
-constexpr std::array<std::pair<Period, const char *>, 4> periodNames{{{Period::all, "all"},
-                                                                      {Period::week, "week"},
-                                                                      {Period::month, "month"},
-                                                                      {Period::year, "year"}}};
 constexpr std::array<std::pair<Destination, const char *>, 2> destinationNames{
     {{Destination::calendar, "calendar"}, {Destination::reminders, "reminders"}}};
 constexpr std::array<std::pair<Sheet, const char *>, 4> sheetNames{{{Sheet::workspace, "workspace"},
@@ -73,37 +65,35 @@ constexpr std::array<std::pair<Sheet, const char *>, 4> sheetNames{{{Sheet::work
                                                                     {Sheet::picker, "picker"},
                                                                     {Sheet::saveView, "saveView"}}};
 
-// Words of a text: runs of characters between white space.
-qint64 wordCount(const QString &text)
+// The case whose raw text is raw, among the given cases.
+template <typename Enum>
+std::optional<Enum> fromRawText(const QString &raw, std::initializer_list<Enum> cases)
 {
-    qint64 count = 0;
-    bool inWord = false;
-    for (const QChar character : text) {
-        const bool space = character.isSpace();
-        if (!space && !inWord)
-            ++count;
-        inWord = !space;
+    for (const Enum value : cases) {
+        if (rawText(value) == raw)
+            return value;
     }
-    return count;
+    return std::nullopt;
 }
 
 } // namespace
 
 QString LibraryViewModel::rawValue(JournalScope scope)
 {
-    return toRaw(scope, scopeNames);
+    return rawText(scope);
 }
 std::optional<LibraryViewModel::JournalScope> LibraryViewModel::journalScope(const QString &raw)
 {
-    return fromRaw(raw, scopeNames);
+    return fromRawText(raw, {JournalScope::all, JournalScope::written, JournalScope::voice});
 }
 QString LibraryViewModel::rawValue(JournalPeriod period)
 {
-    return toRaw(period, periodNames);
+    return rawText(period);
 }
 std::optional<LibraryViewModel::JournalPeriod> LibraryViewModel::journalPeriod(const QString &raw)
 {
-    return fromRaw(raw, periodNames);
+    return fromRawText(
+        raw, {JournalPeriod::all, JournalPeriod::week, JournalPeriod::month, JournalPeriod::year});
 }
 QString LibraryViewModel::rawValue(CalendarDestination destination)
 {
@@ -126,11 +116,11 @@ std::optional<LibraryViewModel::KnowledgeSheet> LibraryViewModel::knowledgeSheet
 LibraryViewModel::LibraryViewModel(Services services, QObject *parent)
     : QObject(parent)
     , m_services(std::move(services))
+    , m_state(m_services.environment->clock(), m_services.calendar)
 {
     Q_ASSERT(m_services.environment && m_services.scheduler);
-    const QDateTime now = m_services.environment->clock()->now();
-    m_state.selectedDay = now;
-    m_state.composingDate = now;
+    m_state.promptsEnabled = promptsEnabled();
+    m_window = new LibraryWindowModel(*this);
 
     if (m_services.commands)
         connect(m_services.commands, &AppCommands::pendingChanged, this,
@@ -171,6 +161,9 @@ void LibraryViewModel::update(const std::function<void(State &)> &change)
 
 void LibraryViewModel::finishUpdate(const State &before)
 {
+    // A change of the kind of items shown clears the memo tag filter.
+    if (before.scope != m_state.scope)
+        LibraryWindowState::clearSelectedTag(m_model.get());
     Q_EMIT stateChanged();
     // The record sheet closed: files queued meanwhile open the import sheet now.
     if (before.recording && !m_state.recording && !m_state.importQueue.isEmpty() &&
@@ -186,7 +179,7 @@ bool LibraryViewModel::promptsEnabled() const
 void LibraryViewModel::setPromptsEnabled(bool enabled)
 {
     AppSettings::shared().setValue(QLatin1String(AppSettings::prompts), enabled);
-    Q_EMIT stateChanged();
+    update([enabled](State &s) { s.promptsEnabled = enabled; });
 }
 
 bool LibraryViewModel::isLocked() const
@@ -241,7 +234,6 @@ void LibraryViewModel::dismissPresentations()
         s.folderError.reset();
         s.selectedDraft.reset();
         s.draftToDelete.reset();
-        s.draftDeletionError.reset();
         s.journalPath.clear();
         s.openedMemo.reset();
         s.showDrafts = false;
@@ -259,6 +251,7 @@ void LibraryViewModel::dismissPresentations()
         s.showImport = false;
         s.showOnboarding = false;
     });
+    m_window->drafts().clearDeletionError();
     Q_EMIT presentationsDismissed();
 }
 
@@ -266,94 +259,27 @@ void LibraryViewModel::composeEntry(bool asPage, const std::optional<QList<QUuid
                                     const std::optional<JournalEntryFile> &existing,
                                     const std::optional<QString> &prompt)
 {
-    if (existing) {
-        openPage(*existing);
-        return;
-    }
-    const QDateTime now = m_services.environment->clock()->now();
-    update([&](State &s) {
-        s.calendarDestination.reset();
-        s.composingPrompt = prompt;
-        s.composingRecordAudio = false;
-        s.openedMemo.reset();
-        QList<QUuid> path;
-        if (asPage) {
-            path = folders.value_or(s.selectedFolders);
-            s.workspaceSection = WorkspaceSection::pages;
-            s.selectedFolders = path;
-            s.scope = JournalScope::all;
-        } else {
-            path = folders.value_or(QList<QUuid>{});
-        }
-        JournalDocument document;
-        document.kind = asPage ? JournalDocument::Kind::page : JournalDocument::Kind::journal;
-        document.folders = path;
-        s.composingDocument = document;
-        const bool fromAgenda = s.workspaceSection == WorkspaceSection::journal;
-        s.composingDate = fromAgenda ? s.selectedDay : now;
-        if (asPage || !fromAgenda)
-            s.composingDraftID = QUuid::createUuid();
-        else
-            s.composingDraftID.reset();
-        s.composingDateSpecificDraft = !asPage && fromAgenda;
-        s.editingDraft.reset();
-        s.journalPath.clear();
-        s.showJournalComposer = true;
-        s.preferredColumn = SplitColumn::detail;
-    });
+    update([&](State &s) { s.composeEntry(asPage, folders, existing, prompt); });
 }
 
 void LibraryViewModel::openPage(const JournalEntryFile &file)
 {
-    update([&](State &s) {
-        s.showJournalComposer = false;
-        s.calendarDestination.reset();
-        s.openedMemo.reset();
-        if (file.directory.startsWith(QLatin1String("pages/")) ||
-            file.directory == QLatin1String("pages")) {
-            s.workspaceSection = WorkspaceSection::pages;
-            for (const JournalKnowledgeSummary &summary : std::as_const(s.journalSummaries)) {
-                if (summary.file == file && summary.document) {
-                    s.selectedFolders = summary.document->folders;
-                    break;
-                }
-            }
-        }
-        s.journalPath = {file};
-        s.preferredColumn = SplitColumn::detail;
-    });
+    update([&](State &s) { s.openPage(file); });
+}
+
+void LibraryViewModel::openDayPage(const QDateTime &date)
+{
+    update([&](State &s) { s.openDayPage(date, m_model.get()); });
 }
 
 void LibraryViewModel::selectSection(WorkspaceSection section, const QList<QUuid> &folders)
 {
-    update([&](State &s) {
-        s.calendarDestination.reset();
-        s.openedMemo.reset();
-        s.selectedNoteTag.reset();
-        s.selectedCollection.reset();
-        s.journalPath.clear();
-        s.showJournalComposer = false;
-        s.workspaceSection = section;
-        s.selectedFolders = folders;
-        if (!folders.isEmpty())
-            s.expandedFolders.insert(folders.constLast());
-        s.scope = JournalScope::all;
-        s.preferredColumn = SplitColumn::detail;
-    });
-    if (m_model)
-        m_model->setSelectedTag(std::nullopt);
+    update([&](State &s) { s.selectSection(section, folders, m_model.get()); });
 }
 
 void LibraryViewModel::clearFilters()
 {
-    update([](State &s) {
-        s.selectedNoteTag.reset();
-        s.selectedCollection.reset();
-        s.scope = JournalScope::all;
-        s.period = JournalPeriod::all;
-    });
-    if (m_model)
-        m_model->setSelectedTag(std::nullopt);
+    update([&](State &s) { s.clearFilters(m_model.get()); });
 }
 
 void LibraryViewModel::openSettings(const std::optional<SettingsPage> &page)
@@ -657,19 +583,7 @@ void LibraryViewModel::finishOnboarding()
 
 void LibraryViewModel::resumeSelectedDraft()
 {
-    if (!m_state.selectedDraft)
-        return;
-    const JournalDraftReference draft = *m_state.selectedDraft;
-    const QDateTime now = m_services.environment->clock()->now();
-    update([&](State &s) {
-        s.composingDocument.reset();
-        s.composingDate = now;
-        s.composingDraftID = draft.newDraftID;
-        s.composingDateSpecificDraft = false;
-        s.editingDraft = draft.editing;
-        s.selectedDraft.reset();
-        s.showJournalComposer = true;
-    });
+    update([](State &s) { s.resumeSelectedDraft(); });
 }
 
 // Notices and undo ---------------------------------------------------------------------------
@@ -1000,40 +914,33 @@ void LibraryViewModel::refreshJournal()
         }));
 }
 
-void LibraryViewModel::publishSummaries(const QList<JournalKnowledgeSummary> &summaries,
-                                        const QList<JournalEntryFile> &files,
-                                        const JournalKnowledgeIndex &refreshed)
+void LibraryViewModel::applyJournalReload(const QList<JournalKnowledgeSummary> &summaries,
+                                          const QStringList &fileNames)
 {
-    QList<JournalKnowledgeSummary> written;
-    for (const JournalKnowledgeSummary &summary : summaries) {
-        if (summary.kind() != JournalDocument::Kind::folder && !summary.unreadable)
-            written.append(summary);
+    QList<QDateTime> memoDates;
+    if (m_model) {
+        for (const Memo &memo : m_model->memos())
+            memoDates.append(memo.metadata.createdAt);
     }
-    JournalOverview overview;
-    for (const JournalEntryFile &file : files)
-        overview.names.append(file.filename);
-    overview.complete = true;
-    for (const JournalKnowledgeSummary &summary : summaries) {
-        if (summary.unreadable || !summary.createdAt)
-            overview.complete = false;
-    }
-    for (const JournalKnowledgeSummary &summary : std::as_const(written)) {
-        if (summary.createdAt)
-            overview.dates.append(*summary.createdAt);
-        overview.words += wordCount(summary.text);
-    }
-    update([&](State &s) {
-        s.journalSummaries = summaries;
-        s.journalLoading = false;
-        s.overview = overview;
-    });
+    update([&](State &s) { s.applyJournalReload(summaries, fileNames, memoDates); });
     const JournalOrganization known = knownOrganization();
     AppEnvironment &environment = *m_services.environment;
     environment.setKnownTags(known.tags);
     environment.setKnownCollections(known.collections);
-    environment.setKnowledgeIndex(
-        JournalKnowledgeIndex(refreshed.groups(), summaries, refreshed.notes()));
     Q_EMIT journalSummariesPublished();
+}
+
+void LibraryViewModel::publishSummaries(const QList<JournalKnowledgeSummary> &summaries,
+                                        const QList<JournalEntryFile> &files,
+                                        const JournalKnowledgeIndex &refreshed)
+{
+    // The index first: the timeline's search reads it when the summaries are announced.
+    m_services.environment->setKnowledgeIndex(
+        JournalKnowledgeIndex(refreshed.groups(), summaries, refreshed.notes()));
+    QStringList names;
+    for (const JournalEntryFile &file : files)
+        names.append(file.filename);
+    applyJournalReload(summaries, names);
 }
 
 void LibraryViewModel::scheduleFullIndex(quint64 generation, const QList<JournalEntryFile> &files,
@@ -1094,14 +1001,7 @@ QString LibraryViewModel::syncStatusText() const
 
 void LibraryViewModel::sortTimelineItems(QList<TimelineItem> &items)
 {
-    std::stable_sort(items.begin(), items.end(), [](const TimelineItem &a, const TimelineItem &b) {
-        const QDateTime distantPast(QDate(1, 1, 1), QTime(0, 0), QTimeZone::utc());
-        const QDateTime left = a.date.value_or(distantPast);
-        const QDateTime right = b.date.value_or(distantPast);
-        if (left != right)
-            return left > right;
-        return a.id < b.id;
-    });
+    std::stable_sort(items.begin(), items.end(), LibraryWindowState::timelineItemPrecedes);
 }
 
 void LibraryViewModel::sortNames(QStringList &names)

@@ -3,6 +3,8 @@
 #include "app/audio/RecordingRequest.h"
 #include "app/library/JournalDragContext.h"
 #include "app/library/JournalPageTree.h"
+#include "app/library/LibraryCalendar.h"
+#include "app/library/LibraryWindowState.h"
 #include "app/shell/AppCommands.h"
 #include "app/shell/JournalOverview.h"
 #include "app/shell/SettingsRoute.h"
@@ -45,6 +47,7 @@ class AppLockController;
 class CaptureRequests;
 class JournalEntryStore;
 class LibraryModel;
+class LibraryWindowModel;
 class LocationCapture;
 class PlaybackController;
 class RecordingController;
@@ -67,12 +70,12 @@ struct SettingsRequest {
 class LibraryViewModel : public QObject {
     Q_OBJECT
 public:
-    enum class WorkspaceSection { all, journal, pages };
-    enum class JournalScope { all, written, voice };
-    enum class JournalPeriod { all, week, month, year };
-    enum class CalendarDestination { calendar, reminders };
+    using WorkspaceSection = brivalen::WorkspaceSection;
+    using JournalScope = brivalen::JournalScope;
+    using JournalPeriod = brivalen::JournalPeriod;
+    using CalendarDestination = brivalen::CalendarDestination;
+    using SplitColumn = brivalen::SplitColumn;
     enum class KnowledgeSheet { workspace, capture, picker, saveView };
-    enum class SplitColumn { sidebar, content, detail };
 
     static QString rawValue(JournalScope scope);
     static std::optional<JournalScope> journalScope(const QString &raw);
@@ -82,14 +85,6 @@ public:
     static std::optional<CalendarDestination> calendarDestination(const QString &raw);
     static QString rawValue(KnowledgeSheet sheet);
     static std::optional<KnowledgeSheet> knowledgeSheet(const QString &raw);
-
-    struct DraftPreview {
-        QString title;
-        QDateTime date;
-        bool isPage = false;
-        QList<QUuid> folders;
-        bool operator==(const DraftPreview &) const = default;
-    };
 
     struct InsertionTarget {
         QList<QUuid> parents;
@@ -123,117 +118,47 @@ public:
         bool operator==(const VoiceOverviewID &) const = default;
     };
 
-    // A row of the timeline: a written page ("written." + file name) or a voice memo ("voice." +
-    // memo identifier).
-    struct TimelineItem {
-        QString id;
-        std::optional<QDateTime> date;
-        std::variant<JournalKnowledgeSummary, Memo> content;
-    };
-    struct TimelineSection {
-        QString id;
-        QString title;
-        QList<TimelineItem> items;
-    };
+    // Every field of the window: the navigation, timeline, home and detail fields with their
+    // operations (LibraryWindowState), then the shell's sheets, moves and drops. Each starts with
+    // the value a fresh window shows; only an assignment through update() changes it, and every
+    // assignment redraws what depends on it.
+    struct State : LibraryWindowState {
+        State(std::shared_ptr<const WallClock> clock, LibraryCalendar calendar)
+            : LibraryWindowState(std::move(clock), std::move(calendar))
+        {
+        }
 
-    // The selection of the sidebar.
-    struct SidebarItem {
-        enum class Kind {
-            folder,
-            tag,
-            collection,
-            note,
-            allNotes,
-            agenda,
-            calendar,
-            reminders,
-            pages
-        };
-        Kind kind = Kind::allNotes;
-        QList<QUuid> folder; // for folder
-        QString text;        // for tag, collection and note
-        bool operator==(const SidebarItem &) const = default;
-    };
-
-    // Every field of the window. Each starts with the value a fresh window shows; only an
-    // assignment through update() changes it, and every assignment redraws what depends on it.
-    struct State {
         std::optional<RecordingRequest> recording;
         bool showTrash = false;
-        std::optional<CalendarDestination> calendarDestination;
-        bool showJournalComposer = false;
         std::optional<KnowledgeSheet> knowledgeSheet;
         std::optional<JournalEntryFile> knowledgeDestination;
         std::optional<MemoID> pendingKnowledgeMemo;
         std::optional<Memo> openedKnowledgeMemo;
         bool missingKnowledgeNote = false;
         std::optional<JournalSourceLink> sourceLink;
-        std::optional<JournalEntryFile> editingDraft;
-        QList<JournalDraftReference> draftReferences;
-        QHash<QString, DraftPreview> draftPreviews;
-        bool showDrafts = false;
-        std::optional<JournalDraftReference> selectedDraft;
-        std::optional<JournalDraftReference> draftToDelete;
-        std::optional<QString> deletingDraftID;
-        std::optional<QString> draftDeletionError;
-        bool showOverview = false;
-        bool showPlaces = false;
-        JournalOverview overview{{}, {}, 0, true};
-        QList<JournalKnowledgeSummary> journalSummaries;
-        bool journalLoading = true;
-        WorkspaceSection workspaceSection = WorkspaceSection::all;
-        QDateTime selectedDay;
-        QList<QUuid> selectedFolders;
-        std::optional<JournalDocument> composingDocument;
-        QDateTime composingDate;
-        std::optional<QUuid> composingDraftID;
-        bool composingDateSpecificDraft = false;
-        bool composingRecordAudio = false;
-        std::optional<QString> composingPrompt;
-        QSet<QUuid> expandedFolders;
-        bool folderPrompt = false;
-        QString folderName;
-        QList<QUuid> folderParents;
-        std::optional<JournalEntryFile> renamingFolder;
-        std::optional<JournalEntryFile> movingPage;
         bool movingFolder = false;
         QList<QUuid> moveParents;
         std::optional<QUuid> moveBefore;
         bool showBulkMove = false;
         QSet<JournalEntryFile> bulkFiles;
         std::optional<QUuid> bulkDestination;
-        bool isMoving = false;
-        std::optional<QList<QUuid>> targetedFolder;
         std::optional<InsertionTarget> targetedInsertion;
         std::optional<OrganizationDropTarget> targetedOrganization;
         std::optional<OrganizationDropTarget> assigningOrganization;
         bool managingOrganization = false;
         bool choosingOrganizationPage = false;
         std::optional<JournalEntryFile> organizationPageToOpen;
-        bool changingOrganization = false;
         std::optional<JournalEntryFile> organizing;
         QStringList noteTagList;
         QStringList noteCollectionList;
         QString noteTagDraft;
         QString noteCollectionDraft;
-        std::optional<QString> selectedNoteTag;
-        std::optional<QString> selectedCollection;
         std::optional<QString> folderError;
         std::optional<JournalKnowledgeSummary> deletingFolder;
         std::optional<Notice> notice;
         bool showDatePicker = false;
         bool openPickedJournalDay = false;
-        JournalScope scope = JournalScope::all;
-        QList<JournalEntryFile> journalPath;
-        std::optional<Memo> openedMemo;
-        SplitColumn preferredColumn = SplitColumn::detail;
-        bool searching = false;
         bool showMarkdownImport = false;
-        JournalPeriod period = JournalPeriod::all;
-        bool showMonthCalendar = false;
-        bool showAgendaPrompt = false;
-        QList<JournalKnowledgeSummary> anniversaries;
-        QString prompt;
         std::optional<SettingsRequest> settings;
         bool showOnboarding = false;
         QList<QUrl> importQueue;
@@ -258,6 +183,8 @@ public:
         std::function<void()> openSettingsWindow;
         // The finaliser of stopped recordings, given to the library model.
         std::function<RecordingFinalizer()> makeFinalizer;
+        // The calendar every day of the window is counted in.
+        LibraryCalendar calendar = LibraryCalendar::current();
     };
 
     // The pieces other parts of the application provide; an absent one hides its item or skips
@@ -283,6 +210,9 @@ public:
     void setProviders(Providers providers);
     // The library model, created by the start-up task; null until then.
     LibraryModel *model() const { return m_model.get(); }
+    // What the sidebar, the timeline, the agenda header and the home sheets observe: the same
+    // state, with the drafts list and the timeline's inputs.
+    LibraryWindowModel &windowModel() const { return *m_window; }
     bool promptsEnabled() const;
     void setPromptsEnabled(bool enabled);
     bool isLocked() const;
@@ -346,6 +276,12 @@ public:
                                     const QStringList &previousCollections,
                                     const JournalOrganization &expected);
 
+    // Stores the summaries of a journal reload with what follows from them (rhythm,
+    // anniversaries, overview, the question of the day, the tags and collections in use), then
+    // announces them to the timeline and the sidebar. fileNames are the journal's revision files.
+    void applyJournalReload(const QList<JournalKnowledgeSummary> &summaries,
+                            const QStringList &fileNames);
+
     // Background refreshes, keyed by the model's lists and the lock.
     OverviewID overviewID() const;
     VoiceOverviewID voiceOverviewID() const;
@@ -356,6 +292,7 @@ public:
     QString syncStatusText() const;
 
     // Orders.
+    using TimelineItem = brivalen::TimelineItem;
     static void sortTimelineItems(QList<TimelineItem> &items);
     static void sortNames(QStringList &names);
 
@@ -444,14 +381,12 @@ public:
     QList<Memo> locatedMemos() const;
     QList<JournalKnowledgeSummary> placedEntries() const;
     // The statistics tiles' figures: count, days and words only while the overview is current.
-    struct OverviewFigures {
-        std::optional<qint64> count;
-        std::optional<qint64> days;
-        std::optional<qint64> words;
+    struct OverviewFigures : LibraryWindowState::OverviewFigures {
         qint64 places = 0;
         bool operator==(const OverviewFigures &) const = default;
     };
     OverviewFigures overviewFigures() const;
+    void openDayPage(const QDateTime &date);
     void openMemo(const Memo &memo);
     void trashMemo(const Memo &memo);
 
@@ -503,6 +438,7 @@ private:
     Providers m_providers;
     State m_state;
     std::unique_ptr<LibraryModel> m_model;
+    LibraryWindowModel *m_window;
     int m_startCount = 0;
 
     std::optional<VoiceOverviewID> m_voiceKey;

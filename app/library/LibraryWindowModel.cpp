@@ -1,58 +1,80 @@
 #include "app/library/LibraryWindowModel.h"
 
 #include "app/library/LibraryModel.h"
+#include "app/library/LibraryViewModel.h"
 #include "app/shell/AppEnvironment.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace brivalen {
 
-LibraryWindowModel::LibraryWindowModel(AppEnvironment &environment, LibraryCalendar calendar,
-                                       QObject *parent)
-    : QObject(parent)
-    , m_environment(environment)
-    , m_state(environment.clock(), std::move(calendar))
+LibraryWindowModel::LibraryWindowModel(LibraryViewModel &window)
+    : QObject(&window)
+    , m_window(window)
 {
+    AppEnvironment &environment = window.environment();
     const QString draftsFolder =
         QFileInfo(environment.layout().root()).dir().filePath(QStringLiteral("JournalDrafts"));
     m_drafts = new LibraryDrafts(
-        draftsFolder, [this] { return m_environment.draftAccess(); }, [this] { return isLocked(); },
-        environment.fileSystem(), this);
-    m_sync.text = QCoreApplication::translate("LibraryView", "Sur cet appareil");
+        draftsFolder, [&environment] { return environment.draftAccess(); },
+        [this] { return isLocked(); }, environment.fileSystem(), this);
+    m_sync.text = window.syncStatusText();
 
     connect(&environment, &AppEnvironment::draftRevisionChanged, m_drafts, &LibraryDrafts::reload);
     connect(&environment, &AppEnvironment::erasedGenerationChanged, m_drafts,
             &LibraryDrafts::reload);
     connect(m_drafts, &LibraryDrafts::draftDeleted, this,
-            [this] { m_environment.setDraftRevision(m_environment.draftRevision() + 1); });
+            [&environment] { environment.setDraftRevision(environment.draftRevision() + 1); });
     connect(m_drafts, &LibraryDrafts::listingFailed, this, [this](const QString &message) {
-        if (m_model)
-            m_model->setErrorMessage(message);
+        if (LibraryModel *library = model())
+            library->setErrorMessage(message);
     });
     for (auto signal : {&LibraryDrafts::referencesChanged, &LibraryDrafts::previewsChanged,
                         &LibraryDrafts::deletingChanged, &LibraryDrafts::deletionErrorChanged})
         connect(m_drafts, signal, this, &LibraryWindowModel::stateChanged);
     connect(&environment, &AppEnvironment::knowledgeSearchRevisionChanged, this,
             &LibraryWindowModel::stateChanged);
+    connect(&window, &LibraryViewModel::stateChanged, this, &LibraryWindowModel::stateChanged);
+    connect(&window, &LibraryViewModel::modelChanged, this, &LibraryWindowModel::modelChanged);
 }
 
 LibraryWindowModel::~LibraryWindowModel() = default;
 
-void LibraryWindowModel::setModel(LibraryModel *model)
+AppEnvironment &LibraryWindowModel::environment() const
 {
-    if (m_model == model)
+    return m_window.environment();
+}
+
+const LibraryWindowState &LibraryWindowModel::state() const
+{
+    return m_window.state();
+}
+
+LibraryModel *LibraryWindowModel::model() const
+{
+    return m_window.model();
+}
+
+bool LibraryWindowModel::isLocked() const
+{
+    return m_window.isLocked();
+}
+
+void LibraryWindowModel::modelChanged()
+{
+    LibraryModel *library = m_window.model();
+    if (m_model == library)
         return;
     if (m_model)
         m_model->disconnect(this);
-    m_model = model;
-    if (model) {
+    m_model = library;
+    if (library) {
         for (auto signal : {&LibraryModel::memosChanged, &LibraryModel::journalFilesChanged,
                             &LibraryModel::unreadableChanged, &LibraryModel::recoveredCountChanged,
                             &LibraryModel::isLoadingChanged, &LibraryModel::errorMessageChanged,
                             &LibraryModel::searchTextChanged, &LibraryModel::selectedTagChanged})
-            connect(model, signal, this, &LibraryWindowModel::stateChanged);
+            connect(library, signal, this, &LibraryWindowModel::stateChanged);
         m_drafts->reload();
     }
     Q_EMIT stateChanged();
@@ -61,13 +83,7 @@ void LibraryWindowModel::setModel(LibraryModel *model)
 void LibraryWindowModel::change(
     const std::function<void(LibraryWindowState &, LibraryModel *)> &operation)
 {
-    operation(m_state, m_model);
-    // A change of the kind of items shown clears the memo tag filter.
-    if (m_state.scope != m_lastScope) {
-        m_lastScope = m_state.scope;
-        LibraryWindowState::clearSelectedTag(m_model);
-    }
-    Q_EMIT stateChanged();
+    m_window.update([&](LibraryViewModel::State &state) { operation(state, m_window.model()); });
 }
 
 void LibraryWindowModel::setSyncStatus(const TimelineSyncStatus &status)
@@ -80,7 +96,7 @@ void LibraryWindowModel::setSyncStatus(const TimelineSyncStatus &status)
 
 NoteSearch LibraryWindowModel::noteSearch() const
 {
-    AppEnvironment *environment = &m_environment;
+    AppEnvironment *environment = &m_window.environment();
     return [environment](const QString &query) { return environment->searchNotes(query); };
 }
 
@@ -89,41 +105,29 @@ TimelineListInputs LibraryWindowModel::listInputs() const
     TimelineListInputs inputs;
     inputs.sync = m_sync;
     inputs.hasDrafts = !m_drafts->references().isEmpty();
-    if (!m_model)
+    LibraryModel *library = model();
+    if (!library)
         return inputs;
     inputs.modelExists = true;
-    inputs.modelLoading = m_model->isLoading();
-    inputs.errorMessage = m_model->errorMessage();
-    inputs.unreadableCount = m_model->unreadable().size();
-    inputs.recoveredCount = m_model->recoveredCount();
-    inputs.memoTags = m_model->tags();
-    inputs.selectedMemoTag = m_model->selectedTag();
-    inputs.searchText = m_model->searchText();
-    inputs.memos = TimelineMemos::of(*m_model);
+    inputs.modelLoading = library->isLoading();
+    inputs.errorMessage = library->errorMessage();
+    inputs.unreadableCount = library->unreadable().size();
+    inputs.recoveredCount = library->recoveredCount();
+    inputs.memoTags = library->tags();
+    inputs.selectedMemoTag = library->selectedTag();
+    inputs.searchText = library->searchText();
+    inputs.memos = TimelineMemos::of(*library);
     return inputs;
 }
 
 QStringList LibraryWindowModel::knownTags() const
 {
-    return m_environment.knownTags();
+    return m_window.environment().knownTags();
 }
 
 QStringList LibraryWindowModel::knownCollections() const
 {
-    return m_environment.knownCollections();
-}
-
-void LibraryWindowModel::applyJournalReload(const QList<JournalKnowledgeSummary> &summaries,
-                                            const QStringList &fileNames)
-{
-    QList<QDateTime> memoDates;
-    if (m_model) {
-        for (const Memo &memo : m_model->memos())
-            memoDates.append(memo.metadata.createdAt);
-    }
-    change([&](LibraryWindowState &state, LibraryModel *) {
-        state.applyJournalReload(summaries, fileNames, memoDates);
-    });
+    return m_window.environment().knownCollections();
 }
 
 } // namespace brivalen

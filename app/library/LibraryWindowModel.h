@@ -13,27 +13,28 @@
 namespace brivalen {
 
 class AppEnvironment;
+class LibraryViewModel;
 
-// The observable holder of one library window's navigation, timeline and home state: runs the
-// state's operations, keeps the drafts list current and announces every change. Views read the
-// state and call the operations through change().
+// The part of a library window that its sidebar, timeline, agenda header and home sheets
+// observe. It holds no navigation field of its own: its state is the window's state, and every
+// change goes through the window (LibraryViewModel::update). It adds the drafts list and the
+// inputs of the timeline, and announces every change of either, of the state and of the library
+// model.
 class LibraryWindowModel : public QObject {
     Q_OBJECT
 
 public:
-    LibraryWindowModel(AppEnvironment &environment, LibraryCalendar calendar,
-                       QObject *parent = nullptr);
+    explicit LibraryWindowModel(LibraryViewModel &window);
     ~LibraryWindowModel() override;
 
-    AppEnvironment &environment() const { return m_environment; }
-    const LibraryWindowState &state() const { return m_state; }
-    LibraryModel *model() const { return m_model; }
-    void setModel(LibraryModel *model);
+    LibraryViewModel &window() const { return m_window; }
+    AppEnvironment &environment() const;
+    const LibraryWindowState &state() const;
+    LibraryModel *model() const;
     LibraryDrafts &drafts() { return *m_drafts; }
-    bool isLocked() const { return m_isLocked ? m_isLocked() : false; }
-    void setLockTest(std::function<bool()> isLocked) { m_isLocked = std::move(isLocked); }
+    bool isLocked() const;
 
-    // Runs an operation on the state, then announces the change.
+    // Runs an operation on the window's state, then announces the change.
     void change(const std::function<void(LibraryWindowState &, LibraryModel *)> &operation);
 
     // The sync side of the content column; unpaired until a sync controller provides it.
@@ -46,21 +47,16 @@ public:
     QStringList knownTags() const;
     QStringList knownCollections() const;
 
-    // Stores a journal reload's summaries and what follows from them.
-    void applyJournalReload(const QList<JournalKnowledgeSummary> &summaries,
-                            const QStringList &fileNames);
-
 Q_SIGNALS:
     void stateChanged();
 
 private:
-    AppEnvironment &m_environment;
-    LibraryWindowState m_state;
+    void modelChanged();
+
+    LibraryViewModel &m_window;
     QPointer<LibraryModel> m_model;
     LibraryDrafts *m_drafts;
-    std::function<bool()> m_isLocked;
     TimelineSyncStatus m_sync;
-    JournalScope m_lastScope = JournalScope::all;
 };
 
 } // namespace brivalen

@@ -453,6 +453,7 @@ void LibraryWindowState::selectSection(WorkspaceSection section, const QList<QUu
         expandedFolders.insert(folders.last());
     scope = JournalScope::all;
     clearSelectedTag(model);
+    preferredColumn = SplitColumn::detail;
 }
 
 void LibraryWindowState::composeEntry(bool isPage, const std::optional<QList<QUuid>> &folders,
@@ -464,26 +465,31 @@ void LibraryWindowState::composeEntry(bool isPage, const std::optional<QList<QUu
         return;
     }
     calendarDestination.reset();
-    openedMemo.reset();
-    editingDraft.reset();
-    journalPath.clear();
     composingPrompt = prompt;
     composingRecordAudio = false;
-    QList<QUuid> path;
+    openedMemo.reset();
+    QList<QUuid> path = folders.value_or(QList<QUuid>{});
     if (isPage) {
-        path = folders ? *folders : selectedFolders;
+        path = folders.value_or(selectedFolders);
         workspaceSection = WorkspaceSection::pages;
         selectedFolders = path;
         scope = JournalScope::all;
     }
     composingDocument = JournalDocument{
         isPage ? JournalDocument::Kind::page : JournalDocument::Kind::journal, path, std::nullopt};
-    composingDate = workspaceSection == WorkspaceSection::journal ? selectedDay : now();
-    // A new composition gets its draft identity from the composer; an entry started from the
-    // agenda is bound to its day.
-    composingDraftID.reset();
-    composingDateSpecificDraft = !isPage && workspaceSection == WorkspaceSection::journal;
+    const bool fromAgenda = workspaceSection == WorkspaceSection::journal;
+    composingDate = fromAgenda ? selectedDay : now();
+    // An entry started from the agenda is bound to its day: the composer finds the draft begun on
+    // it. Every other composition is a new draft of its own.
+    if (isPage || !fromAgenda)
+        composingDraftID = QUuid::createUuid();
+    else
+        composingDraftID.reset();
+    composingDateSpecificDraft = !isPage && fromAgenda;
+    editingDraft.reset();
+    journalPath.clear();
     showJournalComposer = true;
+    preferredColumn = SplitColumn::detail;
 }
 
 void LibraryWindowState::openPage(const JournalEntryFile &file)
@@ -503,6 +509,7 @@ void LibraryWindowState::openPage(const JournalEntryFile &file)
     }
     openedMemo.reset();
     journalPath = {file};
+    preferredColumn = SplitColumn::detail;
 }
 
 void LibraryWindowState::openMemo(const Memo &memo)
@@ -598,8 +605,8 @@ bool LibraryWindowState::showsPromptCard(const std::optional<QString> &searchTex
 std::optional<JournalKnowledgeSummary> LibraryWindowState::selectedDayEntry() const
 {
     for (const JournalKnowledgeSummary &summary : journalSummaries) {
-        if (summaryKind(summary) == JournalDocument::Kind::journal && summary.createdAt &&
-            calendar.isSameDay(*summary.createdAt, selectedDay))
+        if (summaryKind(summary) == JournalDocument::Kind::journal && !summary.unreadable &&
+            summary.createdAt && calendar.isSameDay(*summary.createdAt, selectedDay))
             return summary;
     }
     return std::nullopt;

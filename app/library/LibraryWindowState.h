@@ -39,9 +39,10 @@ enum class DayPageLabel { addToday, openToday, writeForDate, openPage };
 QString dayPageLabelText(DayPageLabel label);
 
 // The navigation, filter, home and detail state of one library window, with the operations that
-// change it. A plain value on the main thread: the window's view model holds one, runs the
-// operations and announces the change; views read it. Days are counted with the calendar given
-// at construction, "now" is the clock's time.
+// change it. A plain value on the main thread: the window's state (LibraryViewModel::State) is
+// made of it and the fields of the shell's sheets; the view model runs the operations and
+// announces the change; views read it. Days are counted with the calendar given at construction,
+// "now" is the clock's time.
 struct LibraryWindowState {
     LibraryWindowState(std::shared_ptr<const WallClock> clock, LibraryCalendar calendar);
 
@@ -54,6 +55,7 @@ struct LibraryWindowState {
     QSet<QUuid> expandedFolders;
     QList<JournalEntryFile> journalPath;
     std::optional<Memo> openedMemo;
+    SplitColumn preferredColumn = SplitColumn::detail;
     std::optional<CalendarDestination> calendarDestination;
     // The calendar workspace's visible date and selected day, moved by "Calendrier".
     std::optional<QDateTime> calendarDate;
@@ -88,7 +90,8 @@ struct LibraryWindowState {
     std::optional<JournalDraftReference> selectedDraft;
     std::optional<JournalDraftReference> draftToDelete;
 
-    // --- Fields of the window's shell actions that these operations read and write
+    // --- Composer, moves and folder prompt: the fields of the window's shell actions that these
+    // operations read and write too
     QList<JournalKnowledgeSummary> journalSummaries;
     bool showJournalComposer = false;
     std::optional<JournalEntryFile> editingDraft;

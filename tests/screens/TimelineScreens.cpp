@@ -4,9 +4,11 @@
 #include "app/library/LibraryColumns.h"
 #include "app/library/LibraryModel.h"
 #include "app/library/LibrarySheets.h"
+#include "app/library/LibraryViewModel.h"
 #include "app/library/LibraryWindowModel.h"
 #include "app/library/SyncControl.h"
 #include "app/shell/BrivalenApp.h"
+#include "core/foundation/Scheduler.h"
 #include "core/notes/JournalDraftStore.h"
 #include "tests/support/TestFiles.h"
 
@@ -75,6 +77,7 @@ void addMemo(ScreenContext &context, const QDateTime &createdAt, const QString &
 // A window state over the fixture vault: a few memos, entries, pages in nested folders, one
 // anniversary and one draft.
 struct Fixture {
+    LibraryViewModel *viewModel;
     LibraryWindowModel *window;
     LibraryModel *model;
     QList<JournalKnowledgeSummary> summaries;
@@ -102,11 +105,17 @@ Fixture fixture(ScreenContext &context, QObject *owner)
     }
     auto *sync = new OfflineSyncControl(owner);
     BrivalenApp &app = context.app;
-    auto *model =
-        new LibraryModel(app.environment(), &app.vault(), *sync, app.recordingFinalizer(), owner);
+    LibraryViewModel::Services services;
+    services.environment = &app.environment();
+    services.vault = &app.vault();
+    services.sync = sync;
+    services.scheduler = &TimerScheduler::shared();
+    services.makeFinalizer = [&app] { return app.recordingFinalizer(); };
+    auto *viewModel = new LibraryViewModel(std::move(services), owner);
+    viewModel->startLibrary();
+    LibraryModel *model = viewModel->model();
     model->reload();
-    auto *window = new LibraryWindowModel(app.environment(), LibraryCalendar::current(), owner);
-    window->setModel(model);
+    LibraryWindowModel *window = &viewModel->windowModel();
 
     QList<JournalKnowledgeSummary> summaries;
     const QUuid travels = numbered(100);
@@ -130,7 +139,7 @@ Fixture fixture(ScreenContext &context, QObject *owner)
                           QStringLiteral("Liste pour Porto"), {travels, portugal}));
     summaries.append(
         note(6, JournalDocument::Kind::page, now.addDays(-40), QStringLiteral("Recettes")));
-    return {window, model, summaries};
+    return {viewModel, window, model, summaries};
 }
 
 // The whole window, after the setup has brought its state where the screen wants it.
@@ -140,7 +149,7 @@ QWidget *columns(ScreenContext &context, bool load,
     auto *owner = new QObject;
     Fixture made = fixture(context, owner);
     if (load)
-        made.window->applyJournalReload(made.summaries, {});
+        made.viewModel->applyJournalReload(made.summaries, {});
     made.window->change(setUp);
     auto *widget = new LibraryColumns(*made.window, LibraryDetailFactory{});
     owner->setParent(widget);
@@ -190,7 +199,7 @@ QWidget *sheet(ScreenContext &context, int which)
 {
     auto *owner = new QObject;
     Fixture made = fixture(context, owner);
-    made.window->applyJournalReload(made.summaries, {});
+    made.viewModel->applyJournalReload(made.summaries, {});
     QDialog *dialog = nullptr;
     switch (which) {
     case 0:

@@ -28,8 +28,8 @@ class LibraryColumnsTest : public test::LibraryFixture {
 protected:
     LibraryColumnsTest()
     {
-        m_window =
-            std::make_unique<LibraryWindowModel>(*m_environment, test::calendarIn("Europe/Paris"));
+        m_viewModel = makeWindow();
+        m_window = &m_viewModel->windowModel();
         m_folder = test::folder(10, QStringLiteral("Voyages <b>gras</b>"));
         m_inner = test::folder(11, QStringLiteral("Lisbonne"), {m_folder.file.id});
         m_page = test::page(2, QStringLiteral("Carnet"), {m_folder.file.id});
@@ -44,10 +44,16 @@ protected:
         m_columns->show();
     }
 
+    // Starts the window's library, then publishes the fixture's summaries as a journal reload.
+    void start()
+    {
+        m_viewModel->startLibrary();
+        ASSERT_TRUE(m_viewModel->model());
+    }
     void load()
     {
-        m_window->setModel(&model());
-        m_window->applyJournalReload({m_entry, m_folder, m_inner, m_page}, {});
+        start();
+        m_viewModel->applyJournalReload({m_entry, m_folder, m_inner, m_page}, {});
     }
 
     template <typename T> T *find(const QString &name) const
@@ -67,7 +73,8 @@ protected:
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
     }
 
-    std::unique_ptr<LibraryWindowModel> m_window;
+    std::unique_ptr<LibraryViewModel> m_viewModel;
+    LibraryWindowModel *m_window = nullptr;
     std::unique_ptr<LibraryColumns> m_columns;
     JournalKnowledgeSummary m_folder, m_inner, m_page, m_entry;
 };
@@ -109,7 +116,7 @@ TEST_F(LibraryColumnsTest, TreeClicksSelectFoldersOpenPagesAndTheSelectionFollow
     // A name's markup is taken as text, never drawn: the row holds the plain title.
     EXPECT_EQ(sidebarRow(folder).data().toString(), QStringLiteral("Voyages gras"));
     m_folder.displayTitle = QStringLiteral("Voyages <b>gras</b>");
-    m_window->applyJournalReload({m_entry, m_folder, m_inner, m_page}, {});
+    m_viewModel->applyJournalReload({m_entry, m_folder, m_inner, m_page}, {});
     EXPECT_EQ(sidebarRow(folder).data().toString(), QStringLiteral("Voyages <b>gras</b>"));
 
     click(sidebarRow(SidebarItem::note(m_page.file.filename)));
@@ -132,11 +139,11 @@ TEST_F(LibraryColumnsTest, FolderMenuDisablesTooDeepSubfolders)
         path.append(chain.last().file.id);
     }
     show();
-    m_window->setModel(&model());
+    start();
     m_window->change([&](LibraryWindowState &state, LibraryModel *) {
         state.expandedFolders = QSet<QUuid>(path.begin(), path.end());
     });
-    m_window->applyJournalReload(chain, {});
+    m_viewModel->applyJournalReload(chain, {});
     LibrarySidebarView *sidebar = m_columns->sidebar();
     const auto newFolderEnabled = [&](const QList<QUuid> &folderPath) {
         QMenu menu;
@@ -170,19 +177,19 @@ TEST_F(LibraryColumnsTest, FilterMenuAndChips)
     EXPECT_FALSE(again.findChild<QAction *>(QStringLiteral("journal.filters.saveView")));
     EXPECT_TRUE(again.findChild<QAction *>(QStringLiteral("journal.filters.clearAll")));
 
-    model().setSearchText(QStringLiteral("marché"));
+    m_viewModel->model()->setSearchText(QStringLiteral("marché"));
     QTest::mouseClick(find<QToolButton>(QStringLiteral("journal.filters.clear")), Qt::LeftButton);
     EXPECT_EQ(m_window->state().scope, JournalScope::all);
     EXPECT_FALSE(bar->isVisible());
-    EXPECT_EQ(model().searchText(), QStringLiteral("marché"));
+    EXPECT_EQ(m_viewModel->model()->searchText(), QStringLiteral("marché"));
 }
 
 TEST_F(LibraryColumnsTest, HomeRowsAndTheQuestionOfTheDay)
 {
     m_clock->set(utc(2025, 3, 10, 12));
     show();
-    m_window->setModel(&model());
-    m_window->applyJournalReload({m_folder}, {});
+    start();
+    m_viewModel->applyJournalReload({m_folder}, {});
     LibraryTimelineModel &rows = m_columns->timeline()->listModel();
     qsizetype prompt = -1;
     for (qsizetype i = 0; i < rows.rows().size(); ++i) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "app/library/LibraryModel.h"
+#include "app/library/LibraryViewModel.h"
 #include "app/library/SyncControl.h"
 #include "app/shell/AppEnvironment.h"
 #include "app/shell/AppSettings.h"
 #include "core/foundation/FaultInjectingFileSystem.h"
 #include "core/foundation/PosixFileSystem.h"
+#include "core/foundation/Scheduler.h"
 #include "core/notes/OpenJournalMirror.h"
 #include "hashing/Sha256ChecksumProvider.h"
 #include "platform/audio/FfmpegAudioTranscoder.h"
@@ -65,6 +67,18 @@ protected:
                                   std::make_shared<FfmpegAudioTranscoder>());
     }
 
+    // A library window over the fixture's vault, on a manual scheduler, counting days in Paris.
+    std::unique_ptr<LibraryViewModel> makeWindow()
+    {
+        LibraryViewModel::Services services;
+        services.environment = m_environment.get();
+        services.sync = &m_sync;
+        services.scheduler = &m_windowScheduler;
+        services.makeFinalizer = [this] { return finalizer(); };
+        services.calendar = {QTimeZone("Europe/Paris"), QLocale(QLocale::French, QLocale::France)};
+        return std::make_unique<LibraryViewModel>(std::move(services));
+    }
+
     LibraryModel &model()
     {
         if (!m_model)
@@ -101,6 +115,7 @@ protected:
     std::shared_ptr<FaultInjectingFileSystem> m_fileSystem;
     std::unique_ptr<AppEnvironment> m_environment;
     RecordingSync m_sync;
+    ManualScheduler m_windowScheduler;
     std::unique_ptr<LibraryModel> m_model;
 };
 
