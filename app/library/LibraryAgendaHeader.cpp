@@ -1,6 +1,7 @@
 #include "app/library/LibraryAgendaHeader.h"
 
 #include "app/journal/JournalAgendaNavigation.h"
+#include "app/library/LibraryViewModel.h"
 #include "app/library/LibraryWindowModel.h"
 #include "app/shell/AppDisplay.h"
 #include "app/shell/AppPalette.h"
@@ -53,8 +54,11 @@ LibraryAgendaHeader::LibraryAgendaHeader(LibraryWindowModel &window, QWidget *pa
             state.showMonthCalendar = month;
         });
     });
-    connect(m_navigation, &JournalAgendaNavigation::datePickerRequested, this,
-            &LibraryAgendaHeader::datePickerRequested);
+    // The month chooser opens the window's date picker.
+    connect(m_navigation, &JournalAgendaNavigation::datePickerRequested, this, [this] {
+        m_window.window().update(
+            [](LibraryViewModel::State &state) { state.showDatePicker = true; });
+    });
 
     auto *column = new QVBoxLayout;
     column->setContentsMargins(24, 24, 24, 8);

@@ -25,8 +25,6 @@ public:
 
 Q_SIGNALS:
     void openSettingsRequested();
-    // The month chooser of the navigation was used: the window shows its date picker.
-    void datePickerRequested();
 
 private:
     void selectDay(const QDateTime &day);

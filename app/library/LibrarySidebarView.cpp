@@ -103,9 +103,8 @@ LibrarySidebarView::LibrarySidebarView(LibraryWindowModel &window, QWidget *pare
     });
 
     auto *tree = new LibrarySidebarTree(this);
-    tree->setHighlight([this](const QModelIndex &index) {
-        return m_drops ? m_model->dropHighlight(index, dropTargets()) : SidebarDropHighlight();
-    });
+    tree->setHighlight(
+        [this](const QModelIndex &index) { return m_model->dropHighlight(index, dropTargets()); });
     m_tree = tree;
     m_tree->setObjectName(QStringLiteral("journal.sidebar"));
     m_tree->setModel(m_model);
@@ -116,9 +115,9 @@ LibrarySidebarView::LibrarySidebarView(LibraryWindowModel &window, QWidget *pare
     m_drag = new JournalItemViewDrag(
         m_tree,
         [this](const QModelIndex &index) -> std::optional<QString> {
-            if (!m_drops || !m_model->isTreeNode(index))
+            if (!m_model->isTreeNode(index))
                 return std::nullopt;
-            return m_drops->registerDrag(*m_model->summaryAt(index));
+            return m_window.window().registerDrag(*m_model->summaryAt(index));
         },
         [this](const QModelIndex &index) { return dropPlace(index); },
         [this](const QModelIndex &index) { return m_model->dropKey(index); });
@@ -177,23 +176,10 @@ LibrarySidebarView::LibrarySidebarView(LibraryWindowModel &window, QWidget *pare
     refresh();
 }
 
-void LibrarySidebarView::setDropModel(LibraryViewModel *model)
-{
-    if (m_drops)
-        disconnect(m_drops, nullptr, this, nullptr);
-    m_drops = model;
-    if (m_drops)
-        connect(m_drops, &LibraryViewModel::stateChanged, m_tree->viewport(),
-                qOverload<>(&QWidget::update));
-    m_tree->viewport()->update();
-}
-
 SidebarDropTargets LibrarySidebarView::dropTargets() const
 {
     SidebarDropTargets targets;
-    if (!m_drops)
-        return targets;
-    const LibraryViewModel::State &state = m_drops->state();
+    const LibraryViewModel::State &state = m_window.window().state();
     targets.folder = state.targetedFolder;
     if (state.targetedInsertion)
         targets.insertion = SidebarDropTargets::Insertion{state.targetedInsertion->parents,
@@ -207,26 +193,25 @@ SidebarDropTargets LibrarySidebarView::dropTargets() const
 
 std::optional<JournalDropPlace> LibrarySidebarView::dropPlace(const QModelIndex &index)
 {
-    if (!m_drops)
-        return std::nullopt;
+    LibraryViewModel &drops = m_window.window();
     if (m_model->isTreeNode(index)) {
         const JournalKnowledgeSummary summary = *m_model->summaryAt(index);
         const QList<QUuid> parents = m_model->parentsAt(index);
         return JournalDropPlace(
-            m_drops->treeRowDrop(summary, parents, m_model->tree().treeChildren(parents)));
+            drops.treeRowDrop(summary, parents, m_model->tree().treeChildren(parents)));
     }
     const std::optional<SidebarItem> item = m_model->itemAt(index);
     if (!item)
         return std::nullopt;
     switch (item->kind) {
     case SidebarItem::Kind::pages:
-        return JournalDropPlace(m_drops->folderDropDelegate({}));
+        return JournalDropPlace(drops.folderDropDelegate({}));
     case SidebarItem::Kind::tag:
         return JournalDropPlace(
-            m_drops->organizationDropDelegate(JournalOrganization::Group::tag, item->text));
+            drops.organizationDropDelegate(JournalOrganization::Group::tag, item->text));
     case SidebarItem::Kind::collection:
         return JournalDropPlace(
-            m_drops->organizationDropDelegate(JournalOrganization::Group::collection, item->text));
+            drops.organizationDropDelegate(JournalOrganization::Group::collection, item->text));
     default:
         return std::nullopt;
     }

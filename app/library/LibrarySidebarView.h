@@ -3,7 +3,6 @@
 #include "app/library/JournalDropArea.h"
 #include "app/library/LibrarySidebarModel.h"
 
-#include <QPointer>
 #include <QWidget>
 
 class QMenu;
@@ -33,9 +32,7 @@ public:
     // What a click on a row does.
     void activate(const QModelIndex &index);
 
-    // The window whose drag context and drop operations the rows use; without one the rows
-    // neither start drags nor take drops.
-    void setDropModel(LibraryViewModel *model);
+    // The rows' page drags and drops go through the window's drag context and drop operations.
     JournalItemViewDrag *drag() const { return m_drag; }
     // The drop place of a row: the "Pages" row moves to the top level, a tree row inserts before
     // or after itself or (a folder) takes the page inside, a tag or collection row labels it.
@@ -76,7 +73,6 @@ private:
     };
 
     LibraryWindowModel &m_window;
-    QPointer<LibraryViewModel> m_drops;
     LibrarySidebarModel *m_model;
     QTreeView *m_tree;
     JournalItemViewDrag *m_drag;

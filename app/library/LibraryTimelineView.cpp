@@ -116,13 +116,13 @@ LibraryTimelineView::LibraryTimelineView(LibraryWindowModel &window, QWidget *pa
     // collections; the list itself takes no drop.
     m_drag =
         new JournalItemViewDrag(m_list, [this](const QModelIndex &index) -> std::optional<QString> {
-            if (!m_drops || !index.isValid())
+            if (!index.isValid())
                 return std::nullopt;
             const LibraryTimelineModel::Row &row = m_model->rows().at(index.row());
             if (row.kind != LibraryTimelineModel::RowKind::page || !row.item ||
                 !row.item->isWritten())
                 return std::nullopt;
-            return m_drops->registerDrag(row.item->summary());
+            return m_window.window().registerDrag(row.item->summary());
         });
     connect(m_delegate, &LibraryTimelineDelegate::partClicked, this,
             &LibraryTimelineView::activate);
@@ -333,21 +333,13 @@ void LibraryTimelineView::rebuildFilterBar()
     m_filterLayout->addStretch();
 }
 
-void LibraryTimelineView::setDropModel(LibraryViewModel *model)
-{
-    m_drops = model;
-    m_pagesHeaderKey.reset();
-    rebuildPagesHeader();
-}
-
 void LibraryTimelineView::rebuildPagesHeader()
 {
     const LibraryWindowState &state = m_window.state();
     const bool pages = state.workspaceSection == WorkspaceSection::pages;
     m_pagesHeader->setVisible(pages);
     // A drag over the "Pages" crumb changes the window's state: the crumb under it stays.
-    QStringList key{pages ? QStringLiteral("pages") : QString(),
-                    m_drops ? QStringLiteral("drops") : QString()};
+    QStringList key{pages ? QStringLiteral("pages") : QString()};
     if (pages) {
         for (const QUuid &id : state.selectedFolders)
             key << id.toString() << state.pageText(id);
@@ -378,8 +370,7 @@ void LibraryTimelineView::rebuildPagesHeader()
             });
         });
         // A page dropped on "Pages" moves to the top level.
-        if (m_drops)
-            new JournalDropArea(root, m_drops->folderDropDelegate({}));
+        new JournalDropArea(root, m_window.window().folderDropDelegate({}));
         m_breadcrumbLayout->addWidget(root);
         for (qsizetype i = 0; i < state.selectedFolders.size(); ++i) {
             auto *chevron = new QLabel(QStringLiteral("›"), m_pagesHeader);

@@ -4,7 +4,6 @@
 #include "app/library/LibraryTimelineDelegate.h"
 #include "app/library/LibraryTimelineModel.h"
 
-#include <QPointer>
 #include <QWidget>
 
 class QHBoxLayout;
@@ -17,7 +16,6 @@ class QToolButton;
 namespace brivalen {
 
 class LibraryAgendaHeader;
-class LibraryViewModel;
 class LibraryWindowModel;
 
 // The content column: the bar of active filters, the pages header with its breadcrumb, the agenda
@@ -38,10 +36,7 @@ public:
     // Runs the action of a row part as a click would.
     void activate(const QModelIndex &index, LibraryTimelineDelegate::Part part, int which);
     LibraryAgendaHeader *agendaHeader() const { return m_agendaHeader; }
-
-    // The window whose drag context and drop operations the page rows and the "Pages" crumb use;
-    // without one they neither start drags nor take drops.
-    void setDropModel(LibraryViewModel *model);
+    // The drags of the written rows; they go through the window's drag context.
     JournalItemViewDrag *drag() const { return m_drag; }
 
 Q_SIGNALS:
@@ -55,7 +50,6 @@ private:
     void clearLayout(QHBoxLayout *layout);
 
     LibraryWindowModel &m_window;
-    QPointer<LibraryViewModel> m_drops;
     LibraryTimelineModel *m_model;
     LibraryTimelineDelegate *m_delegate;
     QToolButton *m_filterButton;

@@ -268,9 +268,8 @@ TEST_F(LibraryColumnsTest, AgendaDayNavigationMovesTheSelectedDay)
     // The month grid is the window's choice; the month chooser asks for the date picker.
     QTest::mouseClick(find<QToolButton>(QStringLiteral("journal.calendar.toggle")), Qt::LeftButton);
     EXPECT_TRUE(m_window->state().showMonthCalendar);
-    QSignalSpy picker(header, &LibraryAgendaHeader::datePickerRequested);
     QTest::mouseClick(find<QPushButton>(QStringLiteral("journal.calendar.choose")), Qt::LeftButton);
-    EXPECT_EQ(picker.count(), 1);
+    EXPECT_TRUE(m_viewModel->state().showDatePicker);
 }
 
 TEST_F(LibraryColumnsTest, TagsSheetRunsOneChangeAndShowsFailures)

@@ -470,14 +470,7 @@ protected:
         m_other = create(Kind::page, QStringLiteral("Recettes"), {}, {QStringLiteral("cuisine")});
         publish();
         m_environment->setKnownTags({QStringLiteral("cuisine")});
-        m_rows =
-            std::make_unique<LibraryWindowModel>(*m_environment, test::calendarIn("Europe/Paris"));
-        m_rows->change([&](LibraryWindowState &state, LibraryModel *) {
-            state.journalSummaries = m_window->state().journalSummaries;
-            state.journalLoading = false;
-        });
-        m_sidebar = std::make_unique<LibrarySidebarView>(*m_rows);
-        m_sidebar->setDropModel(m_window.get());
+        m_sidebar = std::make_unique<LibrarySidebarView>(m_window->windowModel());
         m_sidebar->resize(300, 600);
         m_sidebar->show();
     }
@@ -502,7 +495,6 @@ protected:
     void send(QEvent *event) const { QCoreApplication::sendEvent(tree()->viewport(), event); }
 
     JournalEntryFile m_travel, m_page, m_other;
-    std::unique_ptr<LibraryWindowModel> m_rows;
     std::unique_ptr<LibrarySidebarView> m_sidebar;
 };
 
@@ -594,8 +586,8 @@ TEST_F(LibrarySidebarDropTest, PageDroppedOnATagRowIsClassified)
 
 TEST_F(LibrarySidebarDropTest, TimelineRowsCarryOnlyTheirToken)
 {
-    LibraryTimelineView timeline(*m_rows);
-    timeline.setDropModel(m_window.get());
+    m_window->update([](State &s) { s.journalLoading = false; });
+    LibraryTimelineView timeline(m_window->windowModel());
     LibraryTimelineModel &rows = timeline.listModel();
     const QModelIndex page =
         rows.index(int(rows.indexOfItem(QStringLiteral("written.") + m_page.filename)));
