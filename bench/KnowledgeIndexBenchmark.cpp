@@ -54,7 +54,7 @@ struct Vault {
                       const CancellationCheck &isCancelled) {
             const JournalEntryFile &file = files.last();
             ++revisionReads;
-            JournalKnowledgeSummary summary;
+            JournalSummary summary;
             summary.file = file;
             try {
                 const JournalEntry entry = store.load(file);
@@ -64,11 +64,11 @@ struct Vault {
                 summary.knowledge = entry.knowledge;
                 summary.displayTitle = entry.text.section(QLatin1Char('\n'), 0, 0).mid(2);
                 if (withPassages)
-                    summary.passages = JournalSourcePassage::passages(entry, nullptr, isCancelled);
+                    summary.passages = JournalSourcePassages::passages(entry, nullptr, isCancelled);
             } catch (const std::exception &) {
                 summary.unreadable = true;
             }
-            return QList<JournalKnowledgeSummary>{summary};
+            return QList<JournalSummary>{summary};
         };
     }
 };

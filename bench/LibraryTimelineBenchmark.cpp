@@ -31,11 +31,10 @@ QUuid numbered(int number)
         QStringLiteral("00000000-0000-4000-8000-%1").arg(number, 12, 10, QLatin1Char('0')));
 }
 
-JournalKnowledgeSummary makeSummary(int number, JournalDocument::Kind kind,
-                                    const QList<QUuid> &folders, const QDateTime &createdAt,
-                                    const QString &text)
+JournalSummary makeSummary(int number, JournalDocument::Kind kind, const QList<QUuid> &folders,
+                           const QDateTime &createdAt, const QString &text)
 {
-    JournalKnowledgeSummary summary;
+    JournalSummary summary;
     summary.file.id = numbered(number);
     summary.file.digest = QString::number(number).rightJustified(64, QLatin1Char('c'));
     summary.file.filename = summary.file.id.toString(QUuid::WithoutBraces) + QLatin1Char('.') +
@@ -96,10 +95,10 @@ struct Fixture {
 Fixture *fixture = nullptr;
 
 // A search that finds, as the knowledge index would, the notes whose text holds the word.
-QList<JournalKnowledgeSummary> search(const QString &query)
+QList<JournalSummary> search(const QString &query)
 {
-    QList<JournalKnowledgeSummary> hits;
-    for (const JournalKnowledgeSummary &summary : fixture->state.journalSummaries) {
+    QList<JournalSummary> hits;
+    for (const JournalSummary &summary : fixture->state.journalSummaries) {
         if (summary.text.contains(query, Qt::CaseInsensitive))
             hits.append(summary);
     }
@@ -127,7 +126,7 @@ qsizetype walk(const JournalPageTree &tree, const QList<QUuid> &parents)
     qsizetype rows = 0;
     for (const qsizetype index : tree.childIndexes(parents)) {
         ++rows;
-        const JournalKnowledgeSummary &node = tree.summaries()[index];
+        const JournalSummary &node = tree.summaries()[index];
         if (JournalPageTree::isGroup(node, parents))
             rows += walk(tree, parents + QList<QUuid>{node.file.id});
     }

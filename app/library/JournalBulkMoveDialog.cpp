@@ -108,7 +108,7 @@ void JournalBulkMoveDialog::rebuild()
     const JournalPageTree &tree = m_content.tree;
     QList<JournalEntryFile> listed;
     QStringList texts;
-    for (const JournalKnowledgeSummary &summary : tree.summaries()) {
+    for (const JournalSummary &summary : tree.summaries()) {
         if (JournalPageTree::kind(summary) != JournalDocument::Kind::page || summary.unreadable)
             continue;
         listed.append(summary.file);
@@ -137,7 +137,7 @@ void JournalBulkMoveDialog::rebuild()
 
     QList<std::optional<QUuid>> destinations{std::nullopt};
     QStringList destinationTexts{tr("Pages")};
-    for (const JournalKnowledgeSummary &folder : tree.moveDestinations(std::nullopt)) {
+    for (const JournalSummary &folder : tree.moveDestinations(std::nullopt)) {
         destinations.append(folder.file.id);
         destinationTexts.append(tree.folderPathTitle(folder));
     }

@@ -135,7 +135,7 @@ void JournalMoveDialog::rebuild()
     QStringList destinationTexts{tr("Pages")};
     const std::optional<JournalEntryFile> movingFolder =
         m_content.movingFolder ? std::optional(m_content.file) : std::nullopt;
-    for (const JournalKnowledgeSummary &folder : tree.moveDestinations(movingFolder)) {
+    for (const JournalSummary &folder : tree.moveDestinations(movingFolder)) {
         const QList<QUuid> own = JournalPageTree::ownPath(folder);
         if (!tree.canMoveSubtree(m_content.file, own, m_content.movingFolder))
             continue;
@@ -150,7 +150,7 @@ void JournalMoveDialog::rebuild()
 
     QList<std::optional<QUuid>> places{std::nullopt};
     QStringList placeTexts{tr("À la fin")};
-    for (const JournalKnowledgeSummary &sibling : tree.treeChildren(m_content.parents)) {
+    for (const JournalSummary &sibling : tree.treeChildren(m_content.parents)) {
         if (sibling.file.id == m_content.file.id)
             continue;
         places.append(sibling.file.id);

@@ -22,8 +22,8 @@ bool startsWith(const QList<QUuid> &path, const QList<QUuid> &prefix)
 }
 
 // Tree order with the titles already made.
-bool precedesInTree(const JournalKnowledgeSummary &a, const QString &titleA,
-                    const JournalKnowledgeSummary &b, const QString &titleB)
+bool precedesInTree(const JournalSummary &a, const QString &titleA, const JournalSummary &b,
+                    const QString &titleB)
 {
     const std::optional<qint64> positionA = a.document ? a.document->position : std::nullopt;
     const std::optional<qint64> positionB = b.document ? b.document->position : std::nullopt;
@@ -43,7 +43,7 @@ bool precedesInTree(const JournalKnowledgeSummary &a, const QString &titleA,
 
 } // namespace
 
-JournalPageTree::JournalPageTree(QList<JournalKnowledgeSummary> summaries)
+JournalPageTree::JournalPageTree(QList<JournalSummary> summaries)
     : m_summaries(std::move(summaries))
 {
 }
@@ -53,13 +53,13 @@ const JournalPageTree::Index &JournalPageTree::index() const
     if (m_index)
         return *m_index;
     auto built = std::make_shared<Index>();
-    for (const JournalKnowledgeSummary &summary : m_summaries) {
+    for (const JournalSummary &summary : m_summaries) {
         if (kind(summary) == JournalDocument::Kind::folder)
             built->folderPaths.insert(ownPath(summary));
     }
     QList<QString> titles(m_summaries.size());
     for (qsizetype i = 0; i < m_summaries.size(); ++i) {
-        const JournalKnowledgeSummary &summary = m_summaries.at(i);
+        const JournalSummary &summary = m_summaries.at(i);
         if (!isTreeItem(summary))
             continue;
         titles[i] = summaryTitle(summary);
@@ -75,41 +75,41 @@ const JournalPageTree::Index &JournalPageTree::index() const
     return *m_index;
 }
 
-JournalDocument::Kind JournalPageTree::kind(const JournalKnowledgeSummary &summary)
+JournalDocument::Kind JournalPageTree::kind(const JournalSummary &summary)
 {
     return summary.kind();
 }
 
-bool JournalPageTree::isTreeItem(const JournalKnowledgeSummary &summary)
+bool JournalPageTree::isTreeItem(const JournalSummary &summary)
 {
     return kind(summary) != JournalDocument::Kind::journal;
 }
 
-JournalPageTree::FolderPath JournalPageTree::folderPath(const JournalKnowledgeSummary &summary)
+JournalPageTree::FolderPath JournalPageTree::folderPath(const JournalSummary &summary)
 {
     return summary.document ? summary.document->folders : FolderPath();
 }
 
-JournalPageTree::FolderPath JournalPageTree::ownPath(const JournalKnowledgeSummary &summary)
+JournalPageTree::FolderPath JournalPageTree::ownPath(const JournalSummary &summary)
 {
     FolderPath path = folderPath(summary);
     path.append(summary.file.id);
     return path;
 }
 
-QString JournalPageTree::summaryTitle(const JournalKnowledgeSummary &summary)
+QString JournalPageTree::summaryTitle(const JournalSummary &summary)
 {
     return brivalen::summaryTitle(summary);
 }
 
-bool JournalPageTree::treeOrder(const JournalKnowledgeSummary &a, const JournalKnowledgeSummary &b)
+bool JournalPageTree::treeOrder(const JournalSummary &a, const JournalSummary &b)
 {
     return precedesInTree(a, summaryTitle(a), b, summaryTitle(b));
 }
 
-const JournalKnowledgeSummary *JournalPageTree::summaryOf(const JournalEntryFile &file) const
+const JournalSummary *JournalPageTree::summaryOf(const JournalEntryFile &file) const
 {
-    for (const JournalKnowledgeSummary &summary : m_summaries) {
+    for (const JournalSummary &summary : m_summaries) {
         if (summary.file == file)
             return &summary;
     }
@@ -121,9 +121,8 @@ QSet<JournalPageTree::FolderPath> JournalPageTree::folderPaths() const
     return index().folderPaths;
 }
 
-JournalPageTree::FolderPath
-JournalPageTree::effectiveParents(const JournalKnowledgeSummary &summary,
-                                  const QSet<FolderPath> &folderPaths)
+JournalPageTree::FolderPath JournalPageTree::effectiveParents(const JournalSummary &summary,
+                                                              const QSet<FolderPath> &folderPaths)
 {
     const FolderPath path = folderPath(summary);
     for (qsizetype length = 1; length <= path.size(); ++length) {
@@ -133,9 +132,9 @@ JournalPageTree::effectiveParents(const JournalKnowledgeSummary &summary,
     return path;
 }
 
-QList<JournalKnowledgeSummary> JournalPageTree::treeChildren(const FolderPath &path) const
+QList<JournalSummary> JournalPageTree::treeChildren(const FolderPath &path) const
 {
-    QList<JournalKnowledgeSummary> children;
+    QList<JournalSummary> children;
     const QList<qsizetype> &indexes = childIndexes(path);
     children.reserve(indexes.size());
     for (const qsizetype i : indexes)
@@ -156,8 +155,8 @@ qsizetype JournalPageTree::nodeCount() const
     return index().nodeCount;
 }
 
-std::optional<QUuid> JournalPageTree::successor(const JournalKnowledgeSummary &row,
-                                                const QList<JournalKnowledgeSummary> &siblings)
+std::optional<QUuid> JournalPageTree::successor(const JournalSummary &row,
+                                                const QList<JournalSummary> &siblings)
 {
     for (qsizetype i = 0; i < siblings.size(); ++i) {
         if (siblings.at(i).file == row.file)
@@ -167,7 +166,7 @@ std::optional<QUuid> JournalPageTree::successor(const JournalKnowledgeSummary &r
     return std::nullopt;
 }
 
-bool JournalPageTree::isGroup(const JournalKnowledgeSummary &summary, const FolderPath &parents)
+bool JournalPageTree::isGroup(const JournalSummary &summary, const FolderPath &parents)
 {
     return kind(summary) == JournalDocument::Kind::folder && parents.size() <= maximumGroupParents;
 }
@@ -177,7 +176,7 @@ bool JournalPageTree::canCreateSubfolder(const FolderPath &folderPath)
     return folderPath.size() <= maximumGroupParents;
 }
 
-std::optional<SidebarItem> JournalPageTree::leafRowSelection(const JournalKnowledgeSummary &summary,
+std::optional<SidebarItem> JournalPageTree::leafRowSelection(const JournalSummary &summary,
                                                              const FolderPath &parents)
 {
     if (kind(summary) != JournalDocument::Kind::folder)
@@ -186,40 +185,40 @@ std::optional<SidebarItem> JournalPageTree::leafRowSelection(const JournalKnowle
     path.append(summary.file.id);
     return SidebarItem::folder(path);
 }
-QList<JournalKnowledgeSummary>
+QList<JournalSummary>
 JournalPageTree::moveDestinations(const std::optional<JournalEntryFile> &movingFolder) const
 {
     QHash<QUuid, int> counts;
-    for (const JournalKnowledgeSummary &summary : m_summaries) {
+    for (const JournalSummary &summary : m_summaries) {
         if (kind(summary) == JournalDocument::Kind::folder && !summary.unreadable)
             ++counts[summary.file.id];
     }
-    QList<JournalKnowledgeSummary> folders;
+    QList<JournalSummary> folders;
     QSet<FolderPath> paths;
-    for (const JournalKnowledgeSummary &summary : m_summaries) {
+    for (const JournalSummary &summary : m_summaries) {
         if (kind(summary) == JournalDocument::Kind::folder && !summary.unreadable &&
             counts.value(summary.file.id) == 1) {
             folders.append(summary);
             paths.insert(ownPath(summary));
         }
     }
-    QList<JournalKnowledgeSummary> destinations;
-    for (const JournalKnowledgeSummary &folder : folders) {
+    QList<JournalSummary> destinations;
+    for (const JournalSummary &folder : folders) {
         if (isMoveDestination(folder, paths, movingFolder))
             destinations.append(folder);
     }
     QHash<QString, QString> titles;
-    for (const JournalKnowledgeSummary &folder : destinations)
+    for (const JournalSummary &folder : destinations)
         titles.insert(folder.file.filename, folderPathTitle(folder));
     std::stable_sort(destinations.begin(), destinations.end(),
-                     [&](const JournalKnowledgeSummary &a, const JournalKnowledgeSummary &b) {
+                     [&](const JournalSummary &a, const JournalSummary &b) {
                          return standardCollator().compare(titles.value(a.file.filename),
                                                            titles.value(b.file.filename)) < 0;
                      });
     return destinations;
 }
 
-bool JournalPageTree::isMoveDestination(const JournalKnowledgeSummary &folder,
+bool JournalPageTree::isMoveDestination(const JournalSummary &folder,
                                         const QSet<FolderPath> &folderPaths,
                                         const std::optional<JournalEntryFile> &movingFolder)
 {
@@ -240,7 +239,7 @@ QString JournalPageTree::folderTitles(const FolderPath &path) const
 {
     QStringList titles;
     for (const QUuid &id : path) {
-        for (const JournalKnowledgeSummary &summary : m_summaries) {
+        for (const JournalSummary &summary : m_summaries) {
             if (summary.file.id == id && kind(summary) == JournalDocument::Kind::folder) {
                 titles.append(summary.text);
                 break;
@@ -250,7 +249,7 @@ QString JournalPageTree::folderTitles(const FolderPath &path) const
     return titles.join(QStringLiteral(" \u203a "));
 }
 
-QString JournalPageTree::folderPathTitle(const JournalKnowledgeSummary &folder) const
+QString JournalPageTree::folderPathTitle(const JournalSummary &folder) const
 {
     const QString above = folderTitles(folderPath(folder));
     return above.isEmpty() ? folder.text : above + QStringLiteral(" \u203a ") + folder.text;
@@ -261,10 +260,10 @@ bool JournalPageTree::canMoveSubtree(const JournalEntryFile &file, const FolderP
 {
     if (!isFolder)
         return true;
-    const JournalKnowledgeSummary *summary = summaryOf(file);
+    const JournalSummary *summary = summaryOf(file);
     FolderPath own = summary ? folderPath(*summary) : FolderPath();
     own.append(file.id);
-    for (const JournalKnowledgeSummary &member : m_summaries) {
+    for (const JournalSummary &member : m_summaries) {
         const bool itself = member.file == file;
         const FolderPath path = folderPath(member);
         if (!itself && !startsWith(path, own))
@@ -283,7 +282,7 @@ QList<QUuid> JournalPageTree::newOrder(const JournalEntryFile &file, const Folde
                                        const std::optional<QUuid> &before) const
 {
     QList<QUuid> order;
-    for (const JournalKnowledgeSummary &child : treeChildren(destination)) {
+    for (const JournalSummary &child : treeChildren(destination)) {
         if (child.file.id != file.id)
             order.append(child.file.id);
     }
@@ -292,7 +291,7 @@ QList<QUuid> JournalPageTree::newOrder(const JournalEntryFile &file, const Folde
     return order;
 }
 
-std::optional<QUuid> JournalPageTree::nextSibling(const JournalKnowledgeSummary &summary) const
+std::optional<QUuid> JournalPageTree::nextSibling(const JournalSummary &summary) const
 {
     return successor(summary, treeChildren(effectiveParents(summary, index().folderPaths)));
 }
@@ -302,7 +301,7 @@ JournalPageTree::destinationPath(const std::optional<QUuid> &folder) const
 {
     if (!folder)
         return {};
-    for (const JournalKnowledgeSummary &summary : m_summaries) {
+    for (const JournalSummary &summary : m_summaries) {
         if (summary.file.id == *folder)
             return ownPath(summary);
     }

@@ -104,8 +104,7 @@ DraftPreviews buildDraftPreviews(const QList<JournalDraftReference> &references,
 
 DraftRowValues draftRowValues(const JournalDraftReference &reference,
                               const std::optional<DraftPreview> &preview,
-                              const QList<JournalKnowledgeSummary> &summaries,
-                              const QLocale &locale)
+                              const QList<JournalSummary> &summaries, const QLocale &locale)
 {
     DraftRowValues row;
     row.objectName = reference.editing ? QStringLiteral("journal.draft.edit")
@@ -129,7 +128,7 @@ DraftRowValues draftRowValues(const JournalDraftReference &reference,
     row.date = abbreviatedDate(preview->date, locale);
     QStringList names;
     for (const QUuid &folder : preview->folders) {
-        for (const JournalKnowledgeSummary &summary : summaries) {
+        for (const JournalSummary &summary : summaries) {
             if (summary.file.id == folder) {
                 names.append(summary.text);
                 break;

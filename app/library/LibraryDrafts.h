@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/foundation/FileSystem.h"
-#include "core/knowledge/JournalKnowledgeSummary.h"
 #include "core/notes/JournalDraft.h"
 #include "core/notes/JournalDraftAccess.h"
+#include "core/notes/JournalSummary.h"
 
 #include <QDateTime>
 #include <QFutureWatcher>
@@ -62,8 +62,7 @@ struct DraftRowValues {
 
 DraftRowValues draftRowValues(const JournalDraftReference &reference,
                               const std::optional<DraftPreview> &preview,
-                              const QList<JournalKnowledgeSummary> &summaries,
-                              const QLocale &locale);
+                              const QList<JournalSummary> &summaries, const QLocale &locale);
 
 // The list of stored drafts of the library window, its previews and the deletion of one draft.
 // Main thread; previews and deletions run on worker threads and report back here.

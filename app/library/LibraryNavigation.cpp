@@ -101,17 +101,17 @@ size_t qHash(const SidebarItem &item, size_t seed)
     }
 }
 
-JournalDocument::Kind summaryKind(const JournalKnowledgeSummary &summary)
+JournalDocument::Kind summaryKind(const JournalSummary &summary)
 {
     return summary.kind();
 }
 
-QList<QUuid> summaryFolders(const JournalKnowledgeSummary &summary)
+QList<QUuid> summaryFolders(const JournalSummary &summary)
 {
     return summary.document ? summary.document->folders : QList<QUuid>();
 }
 
-QString summaryTitle(const JournalKnowledgeSummary &summary)
+QString summaryTitle(const JournalSummary &summary)
 {
     if (summary.unreadable)
         return text(QT_TRANSLATE_NOOP("LibraryView", "Souvenir illisible"));

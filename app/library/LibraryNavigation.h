@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/journal/JournalEntryFile.h"
-#include "core/knowledge/JournalKnowledgeSummary.h"
+#include "core/notes/JournalSummary.h"
 #include "core/vault/MemoMetadata.h"
 
 #include <QDateTime>
@@ -64,10 +64,10 @@ size_t qHash(const SidebarItem &item, size_t seed = 0);
 struct TimelineItem {
     QString id; // "written.<revision file name>" or "voice.<memo identifier>"
     std::optional<QDateTime> date;
-    std::variant<JournalKnowledgeSummary, Memo> content;
+    std::variant<JournalSummary, Memo> content;
 
     bool isWritten() const { return content.index() == 0; }
-    const JournalKnowledgeSummary &summary() const { return std::get<0>(content); }
+    const JournalSummary &summary() const { return std::get<0>(content); }
     const Memo &memo() const { return std::get<1>(content); }
 };
 
@@ -79,13 +79,13 @@ struct TimelineSection {
 };
 
 // The kind of a summary: its document's kind, else a page under "pages/", else a journal entry.
-JournalDocument::Kind summaryKind(const JournalKnowledgeSummary &summary);
+JournalDocument::Kind summaryKind(const JournalSummary &summary);
 // The folder path of a summary's document, empty without one.
-QList<QUuid> summaryFolders(const JournalKnowledgeSummary &summary);
+QList<QUuid> summaryFolders(const JournalSummary &summary);
 // The title of a note in the timeline and the sidebar: "Souvenir illisible" when unreadable,
 // else its display title, else the first non-empty line of its text as plain text, else its
 // attachment's file name, else its board's title, else what the entry holds; a folder's title is
 // its name.
-QString summaryTitle(const JournalKnowledgeSummary &summary);
+QString summaryTitle(const JournalSummary &summary);
 
 } // namespace brivalen

@@ -57,7 +57,7 @@ JournalPageTree LibraryViewModel::pageTree() const
 // Tags and collections of pages
 // ----------------------------------------------------------------
 
-void LibraryViewModel::beginOrganizing(const JournalKnowledgeSummary &summary)
+void LibraryViewModel::beginOrganizing(const JournalSummary &summary)
 {
     update([&](State &s) {
         s.noteTagList = summary.organization ? summary.organization->tags : QStringList();
@@ -83,14 +83,14 @@ void LibraryViewModel::openChosenOrganizationPage()
     update([](State &s) { s.organizationPageToOpen.reset(); });
     if (!chosen)
         return;
-    if (const JournalKnowledgeSummary *summary = pageTree().summaryOf(*chosen))
-        beginOrganizing(JournalKnowledgeSummary(*summary));
+    if (const JournalSummary *summary = pageTree().summaryOf(*chosen))
+        beginOrganizing(JournalSummary(*summary));
 }
 
 // Move dialog
 // ----------------------------------------------------------------------------------
 
-void LibraryViewModel::beginMove(const JournalKnowledgeSummary &summary)
+void LibraryViewModel::beginMove(const JournalSummary &summary)
 {
     const JournalPageTree tree = pageTree();
     update([&](State &s) {
@@ -137,11 +137,11 @@ void LibraryViewModel::saveMove(const JournalEntryFile &file, const QList<QUuid>
     if (m_state.isMoving || !isConfigurationReadable())
         return;
     const JournalPageTree tree = pageTree();
-    const JournalKnowledgeSummary *summary = tree.summaryOf(file);
+    const JournalSummary *summary = tree.summaryOf(file);
     const QList<QUuid> previousParents =
         summary ? JournalPageTree::folderPath(*summary) : QList<QUuid>();
     QList<QUuid> previousOrder;
-    for (const JournalKnowledgeSummary &child : tree.treeChildren(previousParents))
+    for (const JournalSummary &child : tree.treeChildren(previousParents))
         previousOrder.append(child.file.id);
     const QList<QUuid> order = tree.newOrder(file, destination, before);
     update([](State &s) { s.isMoving = true; });
@@ -236,7 +236,7 @@ bool LibraryViewModel::isWindowFree() const
            !isLocked() && isConfigurationReadable();
 }
 
-std::optional<QString> LibraryViewModel::registerDrag(const JournalKnowledgeSummary &summary)
+std::optional<QString> LibraryViewModel::registerDrag(const JournalSummary &summary)
 {
     if (!isWindowFree() || summary.unreadable || summary.hasConflict)
         return std::nullopt;
@@ -270,7 +270,7 @@ bool LibraryViewModel::canChangeOrganization(const JournalEntryFile &file,
 {
     if (!isWindowFree())
         return false;
-    const JournalKnowledgeSummary *summary = pageTree().summaryOf(file);
+    const JournalSummary *summary = pageTree().summaryOf(file);
     if (!summary || JournalPageTree::kind(*summary) == JournalDocument::Kind::folder ||
         summary->unreadable || summary->hasConflict)
         return false;
@@ -285,7 +285,7 @@ bool LibraryViewModel::canMovePage(const JournalEntryFile &file, const QList<QUu
     if (!isWindowFree())
         return false;
     const JournalPageTree tree = pageTree();
-    const JournalKnowledgeSummary *summary = tree.summaryOf(file);
+    const JournalSummary *summary = tree.summaryOf(file);
     if (!summary || summary->unreadable || summary->hasConflict)
         return false;
     if (!allowSameFolder && summary->document && summary->document->folders == destination)
@@ -353,7 +353,7 @@ bool LibraryViewModel::performOrganizationDrop(const QStringList &texts,
     if (!file || !canChangeOrganization(*file, group, name))
         return true;
     m_dragContext.clear();
-    const JournalKnowledgeSummary *summary = pageTree().summaryOf(*file);
+    const JournalSummary *summary = pageTree().summaryOf(*file);
     const JournalOrganization previous =
         summary && summary->organization ? *summary->organization : JournalOrganization();
     update([&](State &s) {
@@ -475,9 +475,9 @@ JournalNoteDropDelegate LibraryViewModel::insertionDropDelegate(const QList<QUui
     return delegate;
 }
 
-JournalTreeRowDrop LibraryViewModel::treeRowDrop(const JournalKnowledgeSummary &row,
+JournalTreeRowDrop LibraryViewModel::treeRowDrop(const JournalSummary &row,
                                                  const QList<QUuid> &parents,
-                                                 const QList<JournalKnowledgeSummary> &siblings)
+                                                 const QList<JournalSummary> &siblings)
 {
     const std::optional<QUuid> successor = JournalPageTree::successor(row, siblings);
     std::optional<JournalNoteDropDelegate> inside;
@@ -505,7 +505,7 @@ bool LibraryViewModel::performMoveDrop(const QStringList &texts, const QList<QUu
     if (!file || !canMovePage(*file, destination, allowSameFolder) ||
         (before && *before == file->id))
         return true;
-    const JournalKnowledgeSummary *summary = pageTree().summaryOf(*file);
+    const JournalSummary *summary = pageTree().summaryOf(*file);
     if (!summary)
         return true;
     const bool isFolder = JournalPageTree::kind(*summary) == JournalDocument::Kind::folder;
@@ -520,7 +520,7 @@ bool LibraryViewModel::performMoveDrop(const QStringList &texts, const QList<QUu
     return true;
 }
 
-std::optional<JournalKnowledgeSummary> LibraryViewModel::selectedDayEntry() const
+std::optional<JournalSummary> LibraryViewModel::selectedDayEntry() const
 {
     return m_state.selectedDayEntry();
 }
@@ -528,7 +528,7 @@ std::optional<JournalKnowledgeSummary> LibraryViewModel::selectedDayEntry() cons
 // Trash
 // ----------------------------------------------------------------------------------------
 
-void LibraryViewModel::moveToTrash(const JournalKnowledgeSummary &summary)
+void LibraryViewModel::moveToTrash(const JournalSummary &summary)
 {
     if (!isWindowFree())
         return;
@@ -574,7 +574,7 @@ void LibraryViewModel::beginNewFolder(const QList<QUuid> &parents)
     update([&](State &s) { s.beginNewFolder(parents); });
 }
 
-void LibraryViewModel::beginRenameFolder(const JournalKnowledgeSummary &folder)
+void LibraryViewModel::beginRenameFolder(const JournalSummary &folder)
 {
     update([&](State &s) {
         s.renamingFolder = folder.file;
@@ -854,7 +854,7 @@ QList<Memo> LibraryViewModel::locatedMemos() const
     return m_model ? m_state.locatedMemos(m_model->memos()) : QList<Memo>{};
 }
 
-QList<JournalKnowledgeSummary> LibraryViewModel::placedEntries() const
+QList<JournalSummary> LibraryViewModel::placedEntries() const
 {
     return m_state.placedEntries();
 }

@@ -214,7 +214,7 @@ QDialog *buildOrganizationPageChooser(LibraryViewModel &model, QWidget *parent)
     follow(model, dialog, [&model, list, empty, files] {
         QList<JournalEntryFile> listed;
         bool hasNote = false;
-        for (const JournalKnowledgeSummary &summary : model.state().journalSummaries) {
+        for (const JournalSummary &summary : model.state().journalSummaries) {
             const JournalDocument::Kind kind = JournalPageTree::kind(summary);
             hasNote = hasNote || kind != JournalDocument::Kind::folder;
             if (kind != JournalDocument::Kind::folder && !summary.unreadable)
@@ -227,7 +227,7 @@ QDialog *buildOrganizationPageChooser(LibraryViewModel &model, QWidget *parent)
         list->clear();
         const JournalPageTree tree = model.pageTree();
         for (const JournalEntryFile &file : listed) {
-            const JournalKnowledgeSummary *summary = tree.summaryOf(file);
+            const JournalSummary *summary = tree.summaryOf(file);
             list->addItem(summary ? JournalPageTree::summaryTitle(*summary) : QString());
         }
     });

@@ -327,7 +327,7 @@ LibraryPlacesSheet::LibraryPlacesSheet(LibraryWindowModel &window, QWidget *pare
     column->addWidget(m_list, 1);
     const LibraryWindowState &state = window.state();
     if (LibraryModel *model = window.model()) {
-        const QList<JournalKnowledgeSummary> entries = state.placedEntries();
+        const QList<JournalSummary> entries = state.placedEntries();
         const QList<Memo> memos = state.locatedMemos(model->memos());
         if (entries.isEmpty() && memos.isEmpty()) {
             auto *empty = new QListWidgetItem(
@@ -338,7 +338,7 @@ LibraryPlacesSheet::LibraryPlacesSheet(LibraryWindowModel &window, QWidget *pare
                 m_list);
             empty->setFlags(Qt::ItemIsEnabled);
         }
-        for (const JournalKnowledgeSummary &entry : entries) {
+        for (const JournalSummary &entry : entries) {
             auto *row = new QListWidgetItem(
                 symbolIcon(QStringLiteral("doc.text"), journalColor(JournalColor::accent)),
                 summaryTitle(entry) + QStringLiteral(" — ") + entry.place->name, m_list);

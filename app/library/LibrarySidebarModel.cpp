@@ -18,7 +18,7 @@ QString text(const char *key)
 
 LibrarySidebarModel::LibrarySidebarModel(QObject *parent)
     : QStandardItemModel(parent)
-    , m_tree(std::make_unique<JournalPageTree>(QList<JournalKnowledgeSummary>()))
+    , m_tree(std::make_unique<JournalPageTree>(QList<JournalSummary>()))
 {
 }
 
@@ -53,7 +53,7 @@ void LibrarySidebarModel::addTreeNodes(QStandardItem *parent, const QList<QUuid>
                                        const LibraryWindowState &state)
 {
     for (const qsizetype index : m_tree->childIndexes(parents)) {
-        const JournalKnowledgeSummary &summary = m_tree->summaries()[index];
+        const JournalSummary &summary = m_tree->summaries()[index];
         const QString title = summaryTitle(summary);
         QList<QUuid> childPath = parents;
         childPath.append(summary.file.id);
@@ -152,9 +152,9 @@ void LibrarySidebarModel::rebuild(const LibraryWindowState &state, const QString
         hint(recent, QT_TRANSLATE_NOOP("LibraryView", "Chargement des souvenirs…"));
     else if (state.journalSummaries.isEmpty())
         hint(recent, QT_TRANSLATE_NOOP("LibraryView", "Aucune note"));
-    const QList<JournalKnowledgeSummary> &summaries = state.journalSummaries;
+    const QList<JournalSummary> &summaries = state.journalSummaries;
     for (qsizetype i = 0; i < summaries.size(); ++i) {
-        const JournalKnowledgeSummary &summary = summaries[i];
+        const JournalSummary &summary = summaries[i];
         if (summaryKind(summary) != JournalDocument::Kind::journal)
             continue;
         QString title = summaryTitle(summary);
@@ -189,8 +189,7 @@ LibrarySidebarModel::Action LibrarySidebarModel::actionAt(const QModelIndex &ind
     return index.isValid() ? Action(index.data(ActionRole).toInt()) : Action::none;
 }
 
-std::optional<JournalKnowledgeSummary>
-LibrarySidebarModel::summaryAt(const QModelIndex &index) const
+std::optional<JournalSummary> LibrarySidebarModel::summaryAt(const QModelIndex &index) const
 {
     const int summary = index.data(SummaryRole).toInt();
     if (index.isValid() && summary >= 0 && summary < m_tree->summaries().size())
@@ -251,8 +250,7 @@ SidebarDropHighlight LibrarySidebarModel::dropHighlight(const QModelIndex &index
     }
     if (!isTreeNode(index))
         return highlight;
-    const JournalKnowledgeSummary &summary =
-        m_tree->summaries().at(index.data(SummaryRole).toInt());
+    const JournalSummary &summary = m_tree->summaries().at(index.data(SummaryRole).toInt());
     const QList<QUuid> parents = parentsAt(index);
     if (index.data(FolderRole).toBool()) {
         QList<QUuid> own = parents;

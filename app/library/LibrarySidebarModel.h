@@ -67,7 +67,7 @@ public:
     QModelIndex indexOf(const SidebarItem &item) const;
     std::optional<SidebarItem> itemAt(const QModelIndex &index) const;
     Action actionAt(const QModelIndex &index) const;
-    std::optional<JournalKnowledgeSummary> summaryAt(const QModelIndex &index) const;
+    std::optional<JournalSummary> summaryAt(const QModelIndex &index) const;
     QList<QUuid> parentsAt(const QModelIndex &index) const;
     // Whether the row is a page or folder of the tree (not the "Pages" row, not a recent entry).
     bool isTreeNode(const QModelIndex &index) const;

@@ -195,7 +195,7 @@ std::optional<JournalDropPlace> LibrarySidebarView::dropPlace(const QModelIndex 
 {
     LibraryViewModel &drops = m_window.window();
     if (m_model->isTreeNode(index)) {
-        const JournalKnowledgeSummary summary = *m_model->summaryAt(index);
+        const JournalSummary summary = *m_model->summaryAt(index);
         const QList<QUuid> parents = m_model->parentsAt(index);
         return JournalDropPlace(
             drops.treeRowDrop(summary, parents, m_model->tree().treeChildren(parents)));
@@ -286,7 +286,7 @@ void LibrarySidebarView::fillFolderMenu(QMenu *menu, const QModelIndex &index)
     QAction *rename = menu->addAction(tr("Renommer le dossier"));
     rename->setObjectName(QStringLiteral("journal.folder.rename"));
     rename->setEnabled(!summary->unreadable);
-    const JournalKnowledgeSummary folder = *summary;
+    const JournalSummary folder = *summary;
     connect(rename, &QAction::triggered, this, [this, folder] {
         m_window.change([&](LibraryWindowState &s, LibraryModel *) {
             s.renamingFolder = folder.file;
@@ -306,7 +306,7 @@ void LibrarySidebarView::fillFolderMenu(QMenu *menu, const QModelIndex &index)
     connect(move, &QAction::triggered, this, [this, folder] { Q_EMIT moveRequested(folder); });
 }
 
-void LibrarySidebarView::fillPageMenu(QMenu *menu, const JournalKnowledgeSummary &summary)
+void LibrarySidebarView::fillPageMenu(QMenu *menu, const JournalSummary &summary)
 {
     const LibraryWindowState &state = m_window.state();
     const bool locked = m_window.isLocked();

@@ -28,7 +28,7 @@ public:
     LibrarySidebarModel &sidebarModel() { return *m_model; }
     // The options menu of a folder row, or the context menu of a page row.
     void fillFolderMenu(QMenu *menu, const QModelIndex &index);
-    void fillPageMenu(QMenu *menu, const JournalKnowledgeSummary &summary);
+    void fillPageMenu(QMenu *menu, const JournalSummary &summary);
     // What a click on a row does.
     void activate(const QModelIndex &index);
 
@@ -45,10 +45,10 @@ Q_SIGNALS:
     void manageOrganizationRequested();
     void trashRequested();
     void settingsRequested();
-    void moveRequested(const JournalKnowledgeSummary &summary);
-    void organizationEditRequested(const JournalKnowledgeSummary &summary);
-    void trashPageRequested(const JournalKnowledgeSummary &summary);
-    void deleteFolderRequested(const JournalKnowledgeSummary &summary);
+    void moveRequested(const JournalSummary &summary);
+    void organizationEditRequested(const JournalSummary &summary);
+    void trashPageRequested(const JournalSummary &summary);
+    void deleteFolderRequested(const JournalSummary &summary);
 
 private:
     void refresh();
@@ -58,7 +58,7 @@ private:
     // What the model was last built from; a change of anything else only redraws the rows. The
     // summaries are told apart by their shared data: every reload makes a new list.
     struct BuiltFrom {
-        QList<JournalKnowledgeSummary> summaries;
+        QList<JournalSummary> summaries;
         std::optional<QUuid> openedPage;
         bool loading = false;
         QStringList tags;

@@ -110,7 +110,7 @@ QList<LibraryTimelineDelegate::Chip> LibraryTimelineDelegate::streakChips(const 
                       true});
     const QDateTime now = state.now();
     for (qsizetype i = 0; i < std::min<qsizetype>(4, state.anniversaries.size()); ++i) {
-        const JournalKnowledgeSummary &summary = state.anniversaries[i];
+        const JournalSummary &summary = state.anniversaries[i];
         const qint64 years =
             summary.createdAt
                 ? JournalRhythm::anniversaryYears(*summary.createdAt, now, state.calendar)

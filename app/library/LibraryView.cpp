@@ -585,7 +585,7 @@ void LibraryView::updateAlerts()
         box->setAttribute(Qt::WA_DeleteOnClose);
         connect(box, &QDialog::finished, this, [this, box, remove] {
             const bool confirmed = box->clickedButton() == remove;
-            const std::optional<JournalKnowledgeSummary> folder = m_model.state().deletingFolder;
+            const std::optional<JournalSummary> folder = m_model.state().deletingFolder;
             if (confirmed && folder)
                 m_model.confirmFolderDeletion(*folder);
             else

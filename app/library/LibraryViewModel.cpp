@@ -633,7 +633,7 @@ void LibraryViewModel::noteJournalChange()
         m_services.sync->noteLocalChange(std::nullopt);
 }
 
-void LibraryViewModel::confirmFolderDeletion(const JournalKnowledgeSummary &folder)
+void LibraryViewModel::confirmFolderDeletion(const JournalSummary &folder)
 {
     update([](State &s) { s.deletingFolder.reset(); });
     if (m_state.isMoving || !isConfigurationReadable())
@@ -872,7 +872,8 @@ void LibraryViewModel::refreshVoiceIndex()
                 Q_EMIT voiceIndexPublished();
             });
     watcher->setFuture(QtConcurrent::run([memos = key.memos, cancelled] {
-        return JournalVoiceIndex::build(memos, [cancelled] { return cancelled->load(); });
+        return LibraryRefreshTasks::voiceIndexTask(memos,
+                                                   [cancelled] { return cancelled->load(); });
     }));
 }
 
@@ -899,8 +900,8 @@ void LibraryViewModel::refreshJournal()
     auto cancelled = m_journalCancel;
     const JournalKnowledgeIndex::SummaryMaker maker = m_providers.summaryMaker;
     const CancellationCheck isCancelled = [cancelled] { return cancelled->load(); };
-    auto *watcher = new QFutureWatcher<QList<JournalKnowledgeSummary>>(this);
-    connect(watcher, &QFutureWatcher<QList<JournalKnowledgeSummary>>::finished, this,
+    auto *watcher = new QFutureWatcher<QList<JournalSummary>>(this);
+    connect(watcher, &QFutureWatcher<QList<JournalSummary>>::finished, this,
             [this, watcher, generation, refreshed, files = key.files, maker, isCancelled] {
                 watcher->deleteLater();
                 if (generation != m_journalGeneration || isLocked())
@@ -910,11 +911,11 @@ void LibraryViewModel::refreshJournal()
             });
     watcher->setFuture(
         QtConcurrent::run([files = key.files, groups = refreshed.groups(), maker, isCancelled] {
-            return JournalKnowledgeIndex::summaries(files, groups, maker, isCancelled);
+            return LibraryRefreshTasks::knowledgeSummariesTask(files, groups, maker, isCancelled);
         }));
 }
 
-void LibraryViewModel::applyJournalReload(const QList<JournalKnowledgeSummary> &summaries,
+void LibraryViewModel::applyJournalReload(const QList<JournalSummary> &summaries,
                                           const QStringList &fileNames)
 {
     QList<QDateTime> memoDates;
@@ -930,7 +931,7 @@ void LibraryViewModel::applyJournalReload(const QList<JournalKnowledgeSummary> &
     Q_EMIT journalSummariesPublished();
 }
 
-void LibraryViewModel::publishSummaries(const QList<JournalKnowledgeSummary> &summaries,
+void LibraryViewModel::publishSummaries(const QList<JournalSummary> &summaries,
                                         const QList<JournalEntryFile> &files,
                                         const JournalKnowledgeIndex &refreshed)
 {
@@ -959,11 +960,11 @@ void LibraryViewModel::scheduleFullIndex(quint64 generation, const QList<Journal
                         return;
                     const JournalKnowledgeIndex built = watcher->result();
                     m_services.environment->setKnowledgeIndex(built);
-                    QHash<JournalEntryFile, JournalKnowledgeSummary> notes;
-                    for (const JournalKnowledgeSummary &note : built.notes())
+                    QHash<JournalEntryFile, JournalSummary> notes;
+                    for (const JournalSummary &note : built.notes())
                         notes.insert(note.file, note);
                     update([&](State &s) {
-                        for (JournalKnowledgeSummary &summary : s.journalSummaries) {
+                        for (JournalSummary &summary : s.journalSummaries) {
                             const auto found = notes.constFind(summary.file);
                             if (found != notes.constEnd())
                                 summary = *found;
@@ -973,7 +974,7 @@ void LibraryViewModel::scheduleFullIndex(quint64 generation, const QList<Journal
                 });
         watcher->setFuture(
             QtConcurrent::run([files, groups = refreshed.groups(), maker, isCancelled] {
-                return JournalKnowledgeIndex::build(files, groups, maker, isCancelled);
+                return LibraryRefreshTasks::knowledgeIndexTask(files, groups, maker, isCancelled);
             }));
     });
 }

@@ -16,8 +16,8 @@
 #include "core/journal/JournalLinks.h"
 #include "core/journal/JournalOrganization.h"
 #include "core/knowledge/JournalKnowledgeIndex.h"
-#include "core/knowledge/JournalKnowledgeSummary.h"
 #include "core/notes/JournalDraft.h"
+#include "core/notes/JournalSummary.h"
 #include "core/vault/AudioProfile.h"
 #include "core/vault/MemoMetadata.h"
 #include "core/vault/PendingRecording.h"
@@ -154,7 +154,7 @@ public:
         QString noteTagDraft;
         QString noteCollectionDraft;
         std::optional<QString> folderError;
-        std::optional<JournalKnowledgeSummary> deletingFolder;
+        std::optional<JournalSummary> deletingFolder;
         std::optional<Notice> notice;
         bool showDatePicker = false;
         bool openPickedJournalDay = false;
@@ -263,7 +263,7 @@ public:
     void closeNotice();
     // The journal store of the window's vault, as every journal write opens it.
     JournalEntryStore journalStore() const;
-    void confirmFolderDeletion(const JournalKnowledgeSummary &folder);
+    void confirmFolderDeletion(const JournalSummary &folder);
     // Completes a move of one page or folder prepared by the move dialog or a drop: writes it,
     // navigates, reloads and offers its undo. The caller has set isMoving.
     void saveMove(const JournalEntryFile &file, const QList<QUuid> &destination,
@@ -279,7 +279,7 @@ public:
     // Stores the summaries of a journal reload with what follows from them (rhythm,
     // anniversaries, overview, the question of the day, the tags and collections in use), then
     // announces them to the timeline and the sidebar. fileNames are the journal's revision files.
-    void applyJournalReload(const QList<JournalKnowledgeSummary> &summaries,
+    void applyJournalReload(const QList<JournalSummary> &summaries,
                             const QStringList &fileNames);
 
     // Background refreshes, keyed by the model's lists and the lock.
@@ -303,11 +303,11 @@ public:
     JournalDragContext &dragContext() { return m_dragContext; }
     const JournalDragContext &dragContext() const { return m_dragContext; }
 
-    void beginOrganizing(const JournalKnowledgeSummary &summary);
+    void beginOrganizing(const JournalSummary &summary);
     void chooseOrganizationPage(const JournalEntryFile &file);
     void openChosenOrganizationPage();
 
-    void beginMove(const JournalKnowledgeSummary &summary);
+    void beginMove(const JournalSummary &summary);
     void chooseMoveDestination(const QList<QUuid> &parents);
     void chooseMovePlace(const std::optional<QUuid> &before);
     void cancelMove();
@@ -328,7 +328,7 @@ public:
     // are readable.
     bool isWindowFree() const;
     // The drag token of a page row, or none when the row offers no drag now.
-    std::optional<QString> registerDrag(const JournalKnowledgeSummary &summary);
+    std::optional<QString> registerDrag(const JournalSummary &summary);
     void clearDragContext();
     bool canChangeOrganization(const JournalEntryFile &file, JournalOrganization::Group group,
                                const QString &name) const;
@@ -343,16 +343,16 @@ public:
     JournalNoteDropDelegate folderDropDelegate(const QList<QUuid> &path);
     JournalNoteDropDelegate insertionDropDelegate(const QList<QUuid> &parents,
                                                   const std::optional<QUuid> &before);
-    JournalTreeRowDrop treeRowDrop(const JournalKnowledgeSummary &row, const QList<QUuid> &parents,
-                                   const QList<JournalKnowledgeSummary> &siblings);
+    JournalTreeRowDrop treeRowDrop(const JournalSummary &row, const QList<QUuid> &parents,
+                                   const QList<JournalSummary> &siblings);
     bool performMoveDrop(const QStringList &texts, const QList<QUuid> &destination,
                          const std::optional<QUuid> &before, bool allowSameFolder);
-    std::optional<JournalKnowledgeSummary> selectedDayEntry() const;
+    std::optional<JournalSummary> selectedDayEntry() const;
 
-    void moveToTrash(const JournalKnowledgeSummary &summary);
+    void moveToTrash(const JournalSummary &summary);
 
     void beginNewFolder(const QList<QUuid> &parents);
-    void beginRenameFolder(const JournalKnowledgeSummary &folder);
+    void beginRenameFolder(const JournalSummary &folder);
     void confirmFolderName();
     void createFolder();
     void renameFolder(const JournalEntryFile &file);
@@ -379,7 +379,7 @@ public:
     void datePickerDismissed();
     void startVoiceEntry();
     QList<Memo> locatedMemos() const;
-    QList<JournalKnowledgeSummary> placedEntries() const;
+    QList<JournalSummary> placedEntries() const;
     // The statistics tiles' figures: count, days and words only while the overview is current.
     struct OverviewFigures : LibraryWindowState::OverviewFigures {
         qint64 places = 0;
@@ -426,7 +426,7 @@ private:
                          std::function<void(const WriteOutcome<T> &)> done);
     void refreshVoiceIndex();
     void refreshJournal();
-    void publishSummaries(const QList<JournalKnowledgeSummary> &summaries,
+    void publishSummaries(const QList<JournalSummary> &summaries,
                           const QList<JournalEntryFile> &files,
                           const JournalKnowledgeIndex &refreshed);
     void scheduleFullIndex(quint64 generation, const QList<JournalEntryFile> &files,

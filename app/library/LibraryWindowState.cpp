@@ -158,18 +158,18 @@ LibraryWindowState::LibraryWindowState(std::shared_ptr<const WallClock> clock,
 
 // --- Journal reload
 
-void LibraryWindowState::applyJournalReload(const QList<JournalKnowledgeSummary> &summaries,
+void LibraryWindowState::applyJournalReload(const QList<JournalSummary> &summaries,
                                             const QStringList &fileNames,
                                             const QList<QDateTime> &memoDates)
 {
     journalSummaries = summaries;
     journalLoading = false;
 
-    QList<const JournalKnowledgeSummary *> written;
+    QList<const JournalSummary *> written;
     QList<QDateTime> writtenDates;
     qint64 words = 0;
     bool complete = true;
-    for (const JournalKnowledgeSummary &summary : summaries) {
+    for (const JournalSummary &summary : summaries) {
         if (summary.unreadable || !summary.createdAt)
             complete = false;
         if (summary.unreadable || summaryKind(summary) == JournalDocument::Kind::folder)
@@ -188,7 +188,7 @@ void LibraryWindowState::applyJournalReload(const QList<JournalKnowledgeSummary>
     anniversaries.clear();
     if (!anniversaryDates.isEmpty()) {
         const QSet<QDateTime> wanted(anniversaryDates.begin(), anniversaryDates.end());
-        for (const JournalKnowledgeSummary *summary : written) {
+        for (const JournalSummary *summary : written) {
             if (summary->createdAt && wanted.contains(*summary->createdAt))
                 anniversaries.append(*summary);
         }
@@ -230,9 +230,9 @@ QList<TimelineSection> LibraryWindowState::timelineSections(const TimelineMemos 
     const QString query = memos.searchText.trimmed();
     QSet<QString> hits;
     if (!query.isEmpty() && search) {
-        const QList<JournalKnowledgeSummary> found = search(query);
+        const QList<JournalSummary> found = search(query);
         hits.reserve(found.size());
-        for (const JournalKnowledgeSummary &hit : found)
+        for (const JournalSummary &hit : found)
             hits.insert(hit.file.filename);
     }
     const PeriodRange inPeriod(*this);
@@ -241,7 +241,7 @@ QList<TimelineSection> LibraryWindowState::timelineSections(const TimelineMemos 
     QList<TimelineItem> items;
     if (scope != JournalScope::voice && !memos.selectedTag) {
         items.reserve(journalSummaries.size());
-        for (const JournalKnowledgeSummary &summary : journalSummaries) {
+        for (const JournalSummary &summary : journalSummaries) {
             const JournalDocument::Kind kind = summaryKind(summary);
             if (kind == JournalDocument::Kind::folder)
                 continue;
@@ -498,7 +498,7 @@ void LibraryWindowState::openPage(const JournalEntryFile &file)
     showJournalComposer = false;
     const auto found =
         std::find_if(journalSummaries.cbegin(), journalSummaries.cend(),
-                     [&](const JournalKnowledgeSummary &summary) { return summary.file == file; });
+                     [&](const JournalSummary &summary) { return summary.file == file; });
     if (found != journalSummaries.cend() && summaryKind(*found) == JournalDocument::Kind::page) {
         workspaceSection = WorkspaceSection::pages;
         selectedFolders = summaryFolders(*found);
@@ -560,7 +560,7 @@ void LibraryWindowState::selectBreadcrumbLevel(qsizetype index, LibraryModel *mo
 
 QString LibraryWindowState::pageText(const QUuid &id) const
 {
-    for (const JournalKnowledgeSummary &summary : journalSummaries) {
+    for (const JournalSummary &summary : journalSummaries) {
         if (summary.file.id == id)
             return summary.text;
     }
@@ -602,9 +602,9 @@ bool LibraryWindowState::showsPromptCard(const std::optional<QString> &searchTex
            !journalLoading;
 }
 
-std::optional<JournalKnowledgeSummary> LibraryWindowState::selectedDayEntry() const
+std::optional<JournalSummary> LibraryWindowState::selectedDayEntry() const
 {
-    for (const JournalKnowledgeSummary &summary : journalSummaries) {
+    for (const JournalSummary &summary : journalSummaries) {
         if (summaryKind(summary) == JournalDocument::Kind::journal && !summary.unreadable &&
             summary.createdAt && calendar.isSameDay(*summary.createdAt, selectedDay))
             return summary;
@@ -642,10 +642,10 @@ QList<Memo> LibraryWindowState::locatedMemos(const QList<Memo> &memos) const
     return located;
 }
 
-QList<JournalKnowledgeSummary> LibraryWindowState::placedEntries() const
+QList<JournalSummary> LibraryWindowState::placedEntries() const
 {
-    QList<JournalKnowledgeSummary> placed;
-    for (const JournalKnowledgeSummary &summary : journalSummaries) {
+    QList<JournalSummary> placed;
+    for (const JournalSummary &summary : journalSummaries) {
         if (summary.place)
             placed.append(summary);
     }
@@ -665,7 +665,7 @@ QSet<QDateTime> LibraryWindowState::journalDays() const
 QSet<QDate> LibraryWindowState::journalDates() const
 {
     QSet<QDate> dates;
-    for (const JournalKnowledgeSummary &summary : journalSummaries) {
+    for (const JournalSummary &summary : journalSummaries) {
         if (summaryKind(summary) != JournalDocument::Kind::journal || summary.unreadable ||
             !summary.createdAt)
             continue;
@@ -747,7 +747,7 @@ void LibraryWindowState::selectSidebarItem(const std::optional<SidebarItem> &ite
         showOrganizationFilter(std::nullopt, item->text, model);
         return;
     case SidebarItem::Kind::note:
-        for (const JournalKnowledgeSummary &summary : journalSummaries) {
+        for (const JournalSummary &summary : journalSummaries) {
             if (summary.file.filename == item->text) {
                 openPage(summary.file);
                 return;

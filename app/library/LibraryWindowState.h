@@ -29,7 +29,7 @@ struct TimelineMemos {
 };
 
 // The note search of the environment: the summaries that a query finds.
-using NoteSearch = std::function<QList<JournalKnowledgeSummary>(const QString &query)>;
+using NoteSearch = std::function<QList<JournalSummary>(const QString &query)>;
 
 // What the detail column shows, first match wins.
 enum class DetailContent { newComposition, openedFile, memoDetail, placeholder };
@@ -79,7 +79,7 @@ struct LibraryWindowState {
     // --- Home and statistics
     bool promptsEnabled = true;
     JournalRhythm rhythm;
-    QList<JournalKnowledgeSummary> anniversaries;
+    QList<JournalSummary> anniversaries;
     QString prompt;
     JournalOverview overview{{}, {}, 0, true};
     bool showOverview = false;
@@ -92,7 +92,7 @@ struct LibraryWindowState {
 
     // --- Composer, moves and folder prompt: the fields of the window's shell actions that these
     // operations read and write too
-    QList<JournalKnowledgeSummary> journalSummaries;
+    QList<JournalSummary> journalSummaries;
     bool showJournalComposer = false;
     std::optional<JournalEntryFile> editingDraft;
     std::optional<JournalDocument> composingDocument;
@@ -114,8 +114,8 @@ struct LibraryWindowState {
 
     // --- Journal reload: stores the summaries and computes the rhythm, anniversaries, overview
     // and, when none is shown yet, the question of the day.
-    void applyJournalReload(const QList<JournalKnowledgeSummary> &summaries,
-                            const QStringList &fileNames, const QList<QDateTime> &memoDates);
+    void applyJournalReload(const QList<JournalSummary> &summaries, const QStringList &fileNames,
+                            const QList<QDateTime> &memoDates);
 
     // --- Timeline
     bool periodContains(const QDateTime &date) const;
@@ -156,7 +156,7 @@ struct LibraryWindowState {
     bool showsStreakBanner(const std::optional<QString> &searchText) const;
     bool showsPromptCard(const std::optional<QString> &searchText) const;
     bool isToday(const QDateTime &date) const;
-    std::optional<JournalKnowledgeSummary> selectedDayEntry() const;
+    std::optional<JournalSummary> selectedDayEntry() const;
     DayPageLabel dayPageLabel() const;
     // The figures of the statistics tile, none when the overview is not current.
     struct OverviewFigures {
@@ -167,7 +167,7 @@ struct LibraryWindowState {
     };
     OverviewFigures overviewFigures(const QStringList &journalFileNames, qint64 memoCount) const;
     QList<Memo> locatedMemos(const QList<Memo> &memos) const;
-    QList<JournalKnowledgeSummary> placedEntries() const;
+    QList<JournalSummary> placedEntries() const;
 
     // --- Agenda
     QSet<QDateTime> journalDays() const;

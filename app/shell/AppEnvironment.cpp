@@ -199,10 +199,10 @@ void AppEnvironment::setKnowledgeIndex(JournalKnowledgeIndex index)
     Q_EMIT knowledgeSearchRevisionChanged();
 }
 
-QList<JournalKnowledgeSummary> AppEnvironment::searchNotes(const QString &query) const
+QList<JournalSummary> AppEnvironment::searchNotes(const QString &query) const
 {
-    QList<JournalKnowledgeSummary> notes = m_knowledgeIndex.search(query);
-    notes.removeIf([](const JournalKnowledgeSummary &note) {
+    QList<JournalSummary> notes = m_knowledgeIndex.search(query);
+    notes.removeIf([](const JournalSummary &note) {
         return note.unreadable || !note.createdAt || note.kind() == JournalDocument::Kind::folder;
     });
     return notes;

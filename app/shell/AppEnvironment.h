@@ -113,7 +113,7 @@ public:
     qint64 knowledgeSearchRevision() const { return m_knowledgeSearchRevision; }
     // Every note search of the application: the index's answer, keeping in its order the notes
     // that are readable, dated and not folders; a blank query gives every such note.
-    QList<JournalKnowledgeSummary> searchNotes(const QString &query) const;
+    QList<JournalSummary> searchNotes(const QString &query) const;
 
     // Creates the vault root with "memos", ".pending" and ".trash", then makes the data folder
     // and the vault root owner-only. Throws FileSystemError.

@@ -89,11 +89,11 @@ JournalKnowledgeWorkspaceModel::availableSections() const
                                                         m_calendarsHaveReadPaths());
 }
 
-std::optional<JournalKnowledgeSummary> JournalKnowledgeWorkspaceModel::previewedNote() const
+std::optional<JournalSummary> JournalKnowledgeWorkspaceModel::previewedNote() const
 {
     if (!m_preview)
         return std::nullopt;
-    for (const JournalKnowledgeSummary &note : visibleNotes())
+    for (const JournalSummary &note : visibleNotes())
         if (note.file == *m_preview)
             return note;
     return std::nullopt;
@@ -179,7 +179,7 @@ void JournalKnowledgeWorkspaceModel::setShowingResearch(bool shown)
         openResearchDestination();
 }
 
-void JournalKnowledgeWorkspaceModel::open(const JournalKnowledgeSummary &note)
+void JournalKnowledgeWorkspaceModel::open(const JournalSummary &note)
 {
     if (note.knowledge && note.knowledge->savedView) {
         m_state.selectedView = note.file;
@@ -201,7 +201,7 @@ void JournalKnowledgeWorkspaceModel::openMemo(const JournalVoiceSummary &memo)
 }
 
 void JournalKnowledgeWorkspaceModel::setStatus(JournalKnowledge::Status status,
-                                               const JournalKnowledgeSummary &note)
+                                               const JournalSummary &note)
 {
     m_changingStatus = true;
     Q_EMIT changed();
@@ -244,7 +244,7 @@ void JournalKnowledgeWorkspaceModel::openResearchDestination()
             }
         return;
     }
-    for (const JournalKnowledgeSummary &note : m_environment.searchNotes(QString()))
+    for (const JournalSummary &note : m_environment.searchNotes(QString()))
         if (note.file.id == destination->note) {
             open(note);
             return;
@@ -267,7 +267,7 @@ QFuture<void> JournalKnowledgeWorkspaceModel::saveView(const QString &title,
 }
 
 JournalSemanticSearch::Document
-JournalKnowledgeWorkspaceModel::semanticDocument(const JournalKnowledgeSummary &note)
+JournalKnowledgeWorkspaceModel::semanticDocument(const JournalSummary &note)
 {
     QString excerpt =
         JournalTextFolding::characterPrefix(note.text, noteExcerptCharacters).toString() +
@@ -307,7 +307,7 @@ void JournalKnowledgeWorkspaceModel::restartSemanticBuild()
     Q_EMIT semanticMatchesChanged();
     if (m_state.semanticEnabled) {
         QList<JournalSemanticSearch::Document> documents;
-        for (const JournalKnowledgeSummary &note : m_environment.searchNotes(QString()))
+        for (const JournalSummary &note : m_environment.searchNotes(QString()))
             documents.append(semanticDocument(note));
         for (const JournalVoiceSummary &memo : m_environment.voiceIndex().memos())
             documents.append(semanticDocument(memo));

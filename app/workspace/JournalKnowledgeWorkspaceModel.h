@@ -32,7 +32,7 @@ public:
     // The presenter's actions; each asynchronous one gives a future that fails when nothing
     // was done.
     struct Actions {
-        std::function<void(const JournalKnowledgeSummary &)> onOpen;
+        std::function<void(const JournalSummary &)> onOpen;
         std::function<void(const JournalVoiceSummary &)> onOpenMemo;
         std::function<QFuture<void>(const QString &title, const JournalKnowledge &)> onCapture;
         std::function<QFuture<void>(const QString &text, const JournalKnowledge &, bool)>
@@ -85,16 +85,16 @@ public:
     // The filters of the current state.
     JournalKnowledgeWorkspace workspace() const;
     QList<SectionKind> availableSections() const;
-    QList<JournalKnowledgeSummary> visibleNotes() const { return workspace().visibleNotes(); }
+    QList<JournalSummary> visibleNotes() const { return workspace().visibleNotes(); }
     QList<JournalVoiceSummary> visibleMemos() const { return workspace().visibleMemos(); }
     Layout effectiveLayout() const { return workspace().effectiveLayout(); }
     // The previewed note when it is among the visible notes.
-    std::optional<JournalKnowledgeSummary> previewedNote() const;
+    std::optional<JournalSummary> previewedNote() const;
 
     // Selects a saved-view note in place; opens any other note and closes the workspace.
-    void open(const JournalKnowledgeSummary &note);
+    void open(const JournalSummary &note);
     void openMemo(const JournalVoiceSummary &memo);
-    void setStatus(JournalKnowledge::Status status, const JournalKnowledgeSummary &note);
+    void setStatus(JournalKnowledge::Status status, const JournalSummary &note);
     void openSource(const JournalSourceLink &link, const JournalSourcePassage &passage);
     // What the research sheet chose, acted on once it has closed.
     void setResearchDestination(const std::optional<JournalLinkedContent> &destination);
@@ -107,7 +107,7 @@ public:
     const Actions &actions() const { return m_actions; }
 
     // The semantic document of a note: its title and an excerpt of its text and first passages.
-    static JournalSemanticSearch::Document semanticDocument(const JournalKnowledgeSummary &note);
+    static JournalSemanticSearch::Document semanticDocument(const JournalSummary &note);
     static JournalSemanticSearch::Document semanticDocument(const JournalVoiceSummary &memo);
 
 Q_SIGNALS:

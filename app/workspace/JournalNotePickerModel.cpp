@@ -2,6 +2,7 @@
 
 #include "app/shell/AppEnvironment.h"
 #include "core/knowledge/JournalKnowledgeForms.h"
+#include "core/notes/JournalTextFolding.h"
 
 namespace brivalen {
 
@@ -31,12 +32,11 @@ void JournalNotePickerModel::setSelection(const std::optional<Pick> &pick)
     Q_EMIT changed();
 }
 
-QList<JournalKnowledgeSummary> JournalNotePickerModel::noteResults() const
+QList<JournalSummary> JournalNotePickerModel::noteResults() const
 {
-    QList<JournalKnowledgeSummary> notes = m_environment.searchNotes(m_query);
+    QList<JournalSummary> notes = m_environment.searchNotes(m_query);
     if (m_excluding)
-        notes.removeIf(
-            [&](const JournalKnowledgeSummary &note) { return note.file.id == *m_excluding; });
+        notes.removeIf([&](const JournalSummary &note) { return note.file.id == *m_excluding; });
     return notes;
 }
 
@@ -51,7 +51,7 @@ std::optional<JournalNotePickerModel::Pick> JournalNotePickerModel::effectiveSel
 {
     if (m_selection)
         return m_selection;
-    if (const QList<JournalKnowledgeSummary> notes = noteResults(); !notes.isEmpty())
+    if (const QList<JournalSummary> notes = noteResults(); !notes.isEmpty())
         return Pick::note(notes.first().file);
     if (const QList<JournalVoiceSummary> memos = memoResults(); !memos.isEmpty())
         return Pick::memo(memos.first().id());
@@ -64,7 +64,7 @@ void JournalNotePickerModel::openSelection()
     if (!pick)
         return;
     if (const auto *file = std::get_if<JournalEntryFile>(&pick->value)) {
-        for (const JournalKnowledgeSummary &note : noteResults())
+        for (const JournalSummary &note : noteResults())
             if (note.file == *file) {
                 m_onSelect(note);
                 Q_EMIT dismissRequested();
@@ -83,7 +83,7 @@ void JournalNotePickerModel::openSelection()
         }
 }
 
-std::optional<QString> JournalNotePickerModel::detailLine(const JournalKnowledgeSummary &note) const
+std::optional<QString> JournalNotePickerModel::detailLine(const JournalSummary &note) const
 {
     if (!m_query.isEmpty())
         for (const JournalSourcePassage &passage : note.passages)

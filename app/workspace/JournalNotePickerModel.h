@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/knowledge/JournalKnowledgeSummary.h"
+#include "core/notes/JournalSummary.h"
 #include "core/notes/JournalVoiceIndex.h"
 
 #include <QObject>
@@ -28,7 +28,7 @@ public:
         bool operator==(const Pick &) const = default;
     };
 
-    using SelectNote = std::function<void(const JournalKnowledgeSummary &)>;
+    using SelectNote = std::function<void(const JournalSummary &)>;
     using SelectMemo = std::function<void(const JournalVoiceSummary &)>;
 
     // excluding: the entry left out of the notes; without onSelectMemo only notes are offered.
@@ -40,14 +40,14 @@ public:
     void setQuery(const QString &query);
     void setSelection(const std::optional<Pick> &pick);
 
-    QList<JournalKnowledgeSummary> noteResults() const;
+    QList<JournalSummary> noteResults() const;
     QList<JournalVoiceSummary> memoResults() const;
     // The chosen row, else the first note, else the first memo.
     std::optional<Pick> effectiveSelection() const;
     bool canOpen() const { return effectiveSelection().has_value(); }
     void openSelection();
     // The label of the first passage holding the query, else the creation date.
-    std::optional<QString> detailLine(const JournalKnowledgeSummary &note) const;
+    std::optional<QString> detailLine(const JournalSummary &note) const;
 
 Q_SIGNALS:
     void changed();

@@ -82,23 +82,23 @@ void JournalResearchModel::clearSource()
     Q_EMIT changed();
 }
 
-QList<JournalKnowledgeSummary> JournalResearchModel::researchNotes() const
+QList<JournalSummary> JournalResearchModel::researchNotes() const
 {
     return JournalResearchAnalysis::researchNotes(m_environment.searchNotes(QString()));
 }
 
 QList<JournalResearchModel::NoteRow> JournalResearchModel::noteRows() const
 {
-    const QList<JournalKnowledgeSummary> eligible = researchNotes();
+    const QList<JournalSummary> eligible = researchNotes();
     QSet<JournalEntryFile> eligibleFiles;
     QList<NoteRow> rows;
-    for (const JournalKnowledgeSummary &note : eligible) {
+    for (const JournalSummary &note : eligible) {
         eligibleFiles.insert(note.file);
         if (m_selected.contains(SourceID::note(note.file)))
             rows.append({note, true});
     }
     qsizetype unselected = 0;
-    for (const JournalKnowledgeSummary &note : m_environment.searchNotes(m_search)) {
+    for (const JournalSummary &note : m_environment.searchNotes(m_search)) {
         if (unselected >= maximumListedNotes)
             break;
         if (!eligibleFiles.contains(note.file) || m_selected.contains(SourceID::note(note.file)))
@@ -174,8 +174,8 @@ void JournalResearchModel::run()
 {
     if (!canRun() || m_locked)
         return;
-    QList<JournalKnowledgeSummary> notes;
-    for (const JournalKnowledgeSummary &note : researchNotes())
+    QList<JournalSummary> notes;
+    for (const JournalSummary &note : researchNotes())
         if (m_selected.contains(SourceID::note(note.file)))
             notes.append(note);
     QList<JournalVoiceSummary> memos;
@@ -208,7 +208,7 @@ void JournalResearchModel::finishRun()
 void JournalResearchModel::knowledgeRevised()
 {
     QSet<SourceID> available;
-    for (const JournalKnowledgeSummary &note : researchNotes())
+    for (const JournalSummary &note : researchNotes())
         available.insert(SourceID::note(note.file));
     for (const JournalVoiceSummary &memo : m_environment.voiceIndex().memos())
         available.insert(SourceID::memo(memo.id()));

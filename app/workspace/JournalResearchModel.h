@@ -38,7 +38,7 @@ public:
     };
 
     struct NoteRow {
-        JournalKnowledgeSummary note;
+        JournalSummary note;
         bool isSelected = false;
     };
     struct MemoRow {
@@ -70,7 +70,7 @@ public:
     void setLocked(bool locked);
     void clearSource();
 
-    QList<JournalKnowledgeSummary> researchNotes() const;
+    QList<JournalSummary> researchNotes() const;
     QList<NoteRow> noteRows() const;
     QList<MemoRow> memoRows() const;
     // A row not chosen cannot be chosen while 20 are.

@@ -1,5 +1,8 @@
 #include "core/knowledge/JournalKnowledgeIndex.h"
 
+#include "core/journal/JournalEntryStore.h"
+#include "core/knowledge/JournalSourcePassages.h"
+#include "core/knowledge/SourceTextReader.h"
 #include "core/notes/JournalTextFolding.h"
 
 #include <algorithm>
@@ -36,7 +39,7 @@ const JournalKnowledgeIndex::Group *reusable(const JournalKnowledgeIndex::Groups
     const auto found = previous.constFind(id);
     if (found == previous.constEnd() || found->files != fileSet(files))
         return nullptr;
-    for (const JournalKnowledgeSummary &note : found->notes)
+    for (const JournalSummary &note : found->notes)
         if (note.unreadable)
             return nullptr;
     return &*found;
@@ -44,24 +47,41 @@ const JournalKnowledgeIndex::Group *reusable(const JournalKnowledgeIndex::Groups
 
 } // namespace
 
-JournalKnowledgeIndex::JournalKnowledgeIndex(Groups groups, QList<JournalKnowledgeSummary> notes,
-                                             const QList<JournalKnowledgeSummary> &previous)
+JournalKnowledgeIndex::SummaryMaker
+JournalKnowledgeIndex::storeSummaries(const JournalEntryStore &store,
+                                      std::shared_ptr<SourceTextReader> reader)
+{
+    return [store, reader](const QList<JournalEntryFile> &files, bool withPassages,
+                           const CancellationCheck &isCancelled) {
+        JournalSummary::Options options;
+        options.withPassages = withPassages;
+        options.isCancelled = isCancelled;
+        options.passages = [&](const JournalEntry &entry) {
+            return JournalSourcePassages::passages(entry, reader.get(), isCancelled);
+        };
+        return JournalSummary::makeSummaries(files, store, options);
+    };
+}
+
+JournalKnowledgeIndex::JournalKnowledgeIndex(Groups groups, QList<JournalSummary> notes,
+                                             const QList<JournalSummary> &previous)
     : m_groups(std::move(groups))
     , m_notes(std::move(notes))
 {
-    QHash<JournalEntryFile, const JournalKnowledgeSummary *> byFile;
-    for (const JournalKnowledgeSummary &summary : previous)
+    QHash<JournalEntryFile, const JournalSummary *> byFile;
+    for (const JournalSummary &summary : previous)
         byFile.insert(summary.file, &summary);
-    for (JournalKnowledgeSummary &note : m_notes)
+    for (JournalSummary &note : m_notes)
         if (const auto found = byFile.constFind(note.file); found != byFile.constEnd())
             note.passages = (*found)->passages;
 }
 
-QList<JournalKnowledgeSummary>
-JournalKnowledgeIndex::summaries(const QList<JournalEntryFile> &files, const Groups &previous,
-                                 const SummaryMaker &make, const CancellationCheck &isCancelled)
+QList<JournalSummary> JournalKnowledgeIndex::summaries(const QList<JournalEntryFile> &files,
+                                                       const Groups &previous,
+                                                       const SummaryMaker &make,
+                                                       const CancellationCheck &isCancelled)
 {
-    QList<JournalKnowledgeSummary> result;
+    QList<JournalSummary> result;
     const auto groups = grouped(files);
     for (auto group = groups.cbegin(); group != groups.cend(); ++group) {
         if (cancelled(isCancelled))
@@ -93,7 +113,7 @@ JournalKnowledgeIndex JournalKnowledgeIndex::build(const QList<JournalEntryFile>
         index.m_notes.append(made.notes);
         index.m_groups.insert(group.key(), std::move(made));
     }
-    std::sort(index.m_notes.begin(), index.m_notes.end(), JournalKnowledgeSummary::precedes);
+    std::sort(index.m_notes.begin(), index.m_notes.end(), JournalSummary::precedes);
     index.m_textIndex = JournalTextSearch::build(
         index.m_notes.size(), [&](qint64 i) { return index.searchTexts(i); }, isCancelled);
     if (cancelled(isCancelled))
@@ -117,8 +137,8 @@ JournalKnowledgeIndex JournalKnowledgeIndex::refreshed(const QList<JournalEntryF
     });
     if (nothingDropped && notesListed)
         return *this;
-    QList<JournalKnowledgeSummary> notes;
-    for (const JournalKnowledgeSummary &note : m_notes)
+    QList<JournalSummary> notes;
+    for (const JournalSummary &note : m_notes)
         if (kept.contains(note.file.id))
             notes.append(note);
     return JournalKnowledgeIndex(std::move(kept), std::move(notes), m_notes);
@@ -126,7 +146,7 @@ JournalKnowledgeIndex JournalKnowledgeIndex::refreshed(const QList<JournalEntryF
 
 QStringList JournalKnowledgeIndex::searchTexts(qint64 index) const
 {
-    const JournalKnowledgeSummary &note = m_notes[index];
+    const JournalSummary &note = m_notes[index];
     QStringList texts{note.title(), note.text, note.place ? note.place->name : QString(),
                       note.knowledge ? note.knowledge->source.value_or(QString()) : QString()};
     if (note.organization)
@@ -139,7 +159,7 @@ QStringList JournalKnowledgeIndex::searchTexts(qint64 index) const
 
 int JournalKnowledgeIndex::rankKey(qint64 index, const QString &query) const
 {
-    const JournalKnowledgeSummary &note = m_notes[index];
+    const JournalSummary &note = m_notes[index];
     int key = 0;
     if (standardContains(note.title(), query))
         key += 8;
@@ -150,12 +170,12 @@ int JournalKnowledgeIndex::rankKey(qint64 index, const QString &query) const
     return key;
 }
 
-QList<JournalKnowledgeSummary> JournalKnowledgeIndex::search(const QString &query) const
+QList<JournalSummary> JournalKnowledgeIndex::search(const QString &query) const
 {
     const QString trimmed = query.trimmed();
     if (trimmed.isEmpty())
         return m_notes;
-    QList<JournalKnowledgeSummary> result;
+    QList<JournalSummary> result;
     if (m_ready && !JournalTextSearch::tokenize(trimmed).isEmpty()) {
         const std::vector<qint64> hits =
             m_textIndex.search(trimmed, [&](qint64 i) { return qint64(rankKey(i, trimmed)); });
@@ -163,7 +183,7 @@ QList<JournalKnowledgeSummary> JournalKnowledgeIndex::search(const QString &quer
             result.append(m_notes[hit]);
         return result;
     }
-    for (const JournalKnowledgeSummary &note : m_notes)
+    for (const JournalSummary &note : m_notes)
         if (note.matches(trimmed))
             result.append(note);
     return result;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/foundation/CancellationError.h"
-#include "core/knowledge/JournalKnowledgeSummary.h"
+#include "core/notes/JournalSummary.h"
 #include "core/notes/JournalTextSearch.h"
 
 #include <QHash>
@@ -9,8 +9,12 @@
 #include <QSet>
 
 #include <functional>
+#include <memory>
 
 namespace brivalen {
+
+class JournalEntryStore;
+class SourceTextReader;
 
 // The searchable collection of every entry and page with a word index over their texts and
 // source passages. A plain value, rebuilt off the main thread in two stages after each listing
@@ -19,28 +23,32 @@ class JournalKnowledgeIndex {
 public:
     struct Group {
         QSet<JournalEntryFile> files;
-        QList<JournalKnowledgeSummary> notes;
+        QList<JournalSummary> notes;
     };
     using Groups = QHash<QUuid, Group>;
 
     // Summarises the live (not trashed) revisions of one entry's files, with or without source
     // passages; an entry that cannot be read gives an unreadable summary. Stands for the journal
     // summary builder over the journal entry store.
-    using SummaryMaker = std::function<QList<JournalKnowledgeSummary>(
-        const QList<JournalEntryFile> &files, bool withPassages,
-        const CancellationCheck &isCancelled)>;
+    using SummaryMaker =
+        std::function<QList<JournalSummary>(const QList<JournalEntryFile> &files, bool withPassages,
+                                            const CancellationCheck &isCancelled)>;
+
+    // The journal summary builder over the store: the live revisions of the files, their
+    // passages cut with the reader when asked (without one, PDFs and images give none).
+    static SummaryMaker storeSummaries(const JournalEntryStore &store,
+                                       std::shared_ptr<SourceTextReader> reader);
 
     JournalKnowledgeIndex() = default;
     // An index that is not ready, each note taking the passages of the previous summary of the
     // same revision file.
-    JournalKnowledgeIndex(Groups groups, QList<JournalKnowledgeSummary> notes,
-                          const QList<JournalKnowledgeSummary> &previous);
+    JournalKnowledgeIndex(Groups groups, QList<JournalSummary> notes,
+                          const QList<JournalSummary> &previous);
 
     // The fast stage: summaries without new passages, by file name; empty when cancelled.
-    static QList<JournalKnowledgeSummary> summaries(const QList<JournalEntryFile> &files,
-                                                    const Groups &previous,
-                                                    const SummaryMaker &make,
-                                                    const CancellationCheck &isCancelled = {});
+    static QList<JournalSummary> summaries(const QList<JournalEntryFile> &files,
+                                           const Groups &previous, const SummaryMaker &make,
+                                           const CancellationCheck &isCancelled = {});
     // The full stage: passages and the word index, ready; the empty index when cancelled.
     static JournalKnowledgeIndex build(const QList<JournalEntryFile> &files, const Groups &previous,
                                        const SummaryMaker &make,
@@ -49,18 +57,18 @@ public:
     // Without the entries that vanished from the listing or whose files changed.
     JournalKnowledgeIndex refreshed(const QList<JournalEntryFile> &files) const;
 
-    QList<JournalKnowledgeSummary> search(const QString &query) const;
+    QList<JournalSummary> search(const QString &query) const;
     QStringList searchTexts(qint64 index) const;
     int rankKey(qint64 index, const QString &query) const;
 
     const Groups &groups() const { return m_groups; }
-    const QList<JournalKnowledgeSummary> &notes() const { return m_notes; }
+    const QList<JournalSummary> &notes() const { return m_notes; }
     const JournalTextSearch &textIndex() const { return m_textIndex; }
     bool isReady() const { return m_ready; }
 
 private:
     Groups m_groups;
-    QList<JournalKnowledgeSummary> m_notes;
+    QList<JournalSummary> m_notes;
     JournalTextSearch m_textIndex;
     bool m_ready = false;
 };

@@ -1,5 +1,6 @@
 #include "core/knowledge/JournalKnowledgeWorkspace.h"
 
+#include "core/notes/JournalTextFolding.h"
 #include "core/notes/JournalTextSearch.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,7 @@ bool flag(const std::optional<bool> &value)
     return value.value_or(false);
 }
 
-bool holdsSavedView(const JournalKnowledgeSummary &note)
+bool holdsSavedView(const JournalSummary &note)
 {
     return note.knowledge && note.knowledge->savedView.has_value();
 }
@@ -108,19 +109,18 @@ std::optional<JournalSavedView> JournalKnowledgeWorkspace::selectedRule() const
 {
     if (!m_state.selectedView)
         return std::nullopt;
-    for (const JournalKnowledgeSummary &note : m_sources.searchNotes(QString()))
+    for (const JournalSummary &note : m_sources.searchNotes(QString()))
         if (note.file == *m_state.selectedView)
             return note.knowledge ? note.knowledge->savedView : std::nullopt;
     return std::nullopt;
 }
 
-bool JournalKnowledgeWorkspace::includes(const JournalKnowledgeSummary &note,
-                                         const QDateTime &now) const
+bool JournalKnowledgeWorkspace::includes(const JournalSummary &note, const QDateTime &now) const
 {
     return includes(note, now, selectedRule());
 }
 
-bool JournalKnowledgeWorkspace::includes(const JournalKnowledgeSummary &note, const QDateTime &now,
+bool JournalKnowledgeWorkspace::includes(const JournalSummary &note, const QDateTime &now,
                                          const std::optional<JournalSavedView> &rule) const
 {
     if (rule)
@@ -161,16 +161,16 @@ bool JournalKnowledgeWorkspace::semanticExtrasApply() const
            !m_state.semanticMatches.isEmpty();
 }
 
-QList<JournalKnowledgeSummary> JournalKnowledgeWorkspace::visibleNotes() const
+QList<JournalSummary> JournalKnowledgeWorkspace::visibleNotes() const
 {
     const QDateTime now = m_sources.now();
-    QList<JournalKnowledgeSummary> merged = m_sources.searchNotes(m_state.query);
+    QList<JournalSummary> merged = m_sources.searchNotes(m_state.query);
     if (semanticExtrasApply()) {
         QSet<JournalEntryFile> found;
-        for (const JournalKnowledgeSummary &note : merged)
+        for (const JournalSummary &note : merged)
             found.insert(note.file);
-        QHash<JournalEntryFile, JournalKnowledgeSummary> all;
-        for (const JournalKnowledgeSummary &note : m_sources.searchNotes(QString()))
+        QHash<JournalEntryFile, JournalSummary> all;
+        for (const JournalSummary &note : m_sources.searchNotes(QString()))
             all.insert(note.file, note);
         for (const JournalSemanticID &match : m_state.semanticMatches) {
             if (!match.isNote())
@@ -185,16 +185,16 @@ QList<JournalKnowledgeSummary> JournalKnowledgeWorkspace::visibleNotes() const
         }
     }
 
-    QList<JournalKnowledgeSummary> visible;
+    QList<JournalSummary> visible;
     if (m_state.section == SectionKind::recent) {
         for (const QUuid &id : m_sources.recentlyOpenedNotes)
-            for (const JournalKnowledgeSummary &note : merged)
+            for (const JournalSummary &note : merged)
                 if (note.file.id == id)
                     visible.append(note);
         return visible;
     }
     const std::optional<JournalSavedView> rule = selectedRule();
-    for (const JournalKnowledgeSummary &note : merged)
+    for (const JournalSummary &note : merged)
         if (includes(note, now, rule))
             visible.append(note);
     return visible;
@@ -239,7 +239,7 @@ QList<JournalVoiceSummary> JournalKnowledgeWorkspace::visibleMemos() const
 }
 
 std::optional<JournalSourcePassage>
-JournalKnowledgeWorkspace::matchingPassage(const JournalKnowledgeSummary &note) const
+JournalKnowledgeWorkspace::matchingPassage(const JournalSummary &note) const
 {
     const QString &query = m_state.query;
     if (query.isEmpty())

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/knowledge/JournalKnowledgeSummary.h"
 #include "core/knowledge/JournalSemanticSearch.h"
+#include "core/notes/JournalSummary.h"
 #include "core/notes/JournalVoiceIndex.h"
 
 #include <QDateTime>
@@ -46,7 +46,7 @@ public:
     // The indexes the workspace reads.
     struct Sources {
         // The application's note search (a blank query gives every note).
-        std::function<QList<JournalKnowledgeSummary>(const QString &)> searchNotes;
+        std::function<QList<JournalSummary>(const QString &)> searchNotes;
         JournalVoiceIndex voiceIndex;
         // Most recently opened first.
         QList<QUuid> recentlyOpenedNotes;
@@ -65,16 +65,16 @@ public:
     // The rule of the selected saved-view note; none when nothing is selected or the note no
     // longer resolves.
     std::optional<JournalSavedView> selectedRule() const;
-    bool includes(const JournalKnowledgeSummary &note, const QDateTime &now) const;
-    QList<JournalKnowledgeSummary> visibleNotes() const;
+    bool includes(const JournalSummary &note, const QDateTime &now) const;
+    QList<JournalSummary> visibleNotes() const;
     QList<JournalVoiceSummary> visibleMemos() const;
     // The first passage of the note that holds the query, else whose words cover the query's.
-    std::optional<JournalSourcePassage> matchingPassage(const JournalKnowledgeSummary &note) const;
+    std::optional<JournalSourcePassage> matchingPassage(const JournalSummary &note) const;
     Layout effectiveLayout() const;
 
 private:
     bool semanticExtrasApply() const;
-    bool includes(const JournalKnowledgeSummary &note, const QDateTime &now,
+    bool includes(const JournalSummary &note, const QDateTime &now,
                   const std::optional<JournalSavedView> &rule) const;
 
     State m_state;

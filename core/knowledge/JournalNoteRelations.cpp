@@ -7,13 +7,12 @@
 
 namespace brivalen {
 
-JournalNoteRelations JournalNoteRelations::make(const QUuid &id,
-                                                const QList<JournalKnowledgeSummary> &notes,
+JournalNoteRelations JournalNoteRelations::make(const QUuid &id, const QList<JournalSummary> &notes,
                                                 const QList<JournalVoiceSummary> &memos)
 {
     QSet<QUuid> noteTargets;
     QSet<MemoID> memoTargets;
-    for (const JournalKnowledgeSummary &note : notes) {
+    for (const JournalSummary &note : notes) {
         if (note.file.id != id)
             continue;
         noteTargets.unite(note.targets);
@@ -23,10 +22,10 @@ JournalNoteRelations JournalNoteRelations::make(const QUuid &id,
     for (const JournalVoiceSummary &memo : memos)
         if (memoTargets.contains(memo.id()))
             relations.linkedMemos.append(memo);
-    for (const JournalKnowledgeSummary &note : notes)
+    for (const JournalSummary &note : notes)
         if (note.file.id != id && noteTargets.contains(note.file.id))
             relations.linkedNotes.append(note);
-    for (const JournalKnowledgeSummary &note : notes)
+    for (const JournalSummary &note : notes)
         if (note.file.id != id && note.targets.contains(id))
             relations.citingNotes.append({note, citingLine(note.text, id)});
     return relations;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/knowledge/JournalKnowledgeSummary.h"
+#include "core/notes/JournalSummary.h"
 #include "core/notes/JournalVoiceIndex.h"
 
 #include <QList>
@@ -15,11 +15,11 @@ namespace brivalen {
 // indexes on demand; stores nothing.
 struct JournalNoteRelations {
     struct Citation {
-        JournalKnowledgeSummary note;
+        JournalSummary note;
         std::optional<QString> caption;
     };
 
-    QList<JournalKnowledgeSummary> linkedNotes;
+    QList<JournalSummary> linkedNotes;
     QList<JournalVoiceSummary> linkedMemos;
     QList<Citation> citingNotes;
 
@@ -29,7 +29,7 @@ struct JournalNoteRelations {
     }
 
     // notes: every note of the index in its order; memos: the voice index's memos.
-    static JournalNoteRelations make(const QUuid &id, const QList<JournalKnowledgeSummary> &notes,
+    static JournalNoteRelations make(const QUuid &id, const QList<JournalSummary> &notes,
                                      const QList<JournalVoiceSummary> &memos);
     // The whole line of text holding the first "brivalen://note/<id>" (id in lower case), as
     // plain text; none when the text has no such link.

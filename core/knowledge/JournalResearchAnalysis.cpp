@@ -72,16 +72,16 @@ QString Link::id() const
     return from.file.filename + QLatin1Char('/') + to.file.filename;
 }
 
-QList<JournalKnowledgeSummary> researchNotes(const QList<JournalKnowledgeSummary> &notes)
+QList<JournalSummary> researchNotes(const QList<JournalSummary> &notes)
 {
-    QList<JournalKnowledgeSummary> eligible;
-    for (const JournalKnowledgeSummary &note : notes)
+    QList<JournalSummary> eligible;
+    for (const JournalSummary &note : notes)
         if (!note.hasConflict && !(note.knowledge && note.knowledge->savedView))
             eligible.append(note);
     return eligible;
 }
 
-QList<JournalResearch::Source> noteSources(const JournalKnowledgeSummary &note)
+QList<JournalResearch::Source> noteSources(const JournalSummary &note)
 {
     const QString link = JournalNoteLink::url(note.file.id);
     const QString title = note.title();
@@ -110,30 +110,30 @@ JournalResearch::Source memoSource(const JournalVoiceSummary &memo)
     return {link, link, title, title + QLatin1Char('\n') + memo.fields.note, false};
 }
 
-QList<JournalResearch::Source> sources(const QList<JournalKnowledgeSummary> &notes,
+QList<JournalResearch::Source> sources(const QList<JournalSummary> &notes,
                                        const QList<JournalVoiceSummary> &memos)
 {
     QList<JournalResearch::Source> result;
-    for (const JournalKnowledgeSummary &note : notes)
+    for (const JournalSummary &note : notes)
         result.append(noteSources(note));
     for (const JournalVoiceSummary &memo : memos)
         result.append(memoSource(memo));
     return result;
 }
 
-QList<Link> linkSuggestions(const QList<JournalKnowledgeSummary> &notes,
+QList<Link> linkSuggestions(const QList<JournalSummary> &notes,
                             const CancellationCheck &isCancelled)
 {
     QHash<JournalEntryFile, QString> texts;
-    for (const JournalKnowledgeSummary &note : notes)
+    for (const JournalSummary &note : notes)
         texts.insert(note.file, plainPrefix(note.text, linkTextCharacters));
     QList<Link> links;
     for (qsizetype first = 0; first < notes.size(); ++first) {
         for (qsizetype second = first + 1; second < notes.size(); ++second) {
             if (cancelled(isCancelled))
                 return {};
-            const JournalKnowledgeSummary &from = notes[first];
-            const JournalKnowledgeSummary &to = notes[second];
+            const JournalSummary &from = notes[first];
+            const JournalSummary &to = notes[second];
             if (from.targets.contains(to.file.id) || to.targets.contains(from.file.id))
                 continue;
             const QStringList terms =
@@ -152,7 +152,7 @@ QList<Link> linkSuggestions(const QList<JournalKnowledgeSummary> &notes,
     return links;
 }
 
-Output analyse(Mode mode, const QList<JournalKnowledgeSummary> &notes,
+Output analyse(Mode mode, const QList<JournalSummary> &notes,
                const QList<JournalVoiceSummary> &memos, const std::optional<QString> &question,
                const CancellationCheck &isCancelled)
 {

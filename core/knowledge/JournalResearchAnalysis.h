@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/foundation/CancellationError.h"
-#include "core/knowledge/JournalKnowledgeSummary.h"
 #include "core/notes/JournalResearch.h"
+#include "core/notes/JournalSummary.h"
 #include "core/notes/JournalVoiceIndex.h"
 
 #include <QList>
@@ -46,8 +46,8 @@ QString label(Mode mode);
 
 // A proposed link from the earlier note to the later one, with the words they share.
 struct Link {
-    JournalKnowledgeSummary from;
-    JournalKnowledgeSummary to;
+    JournalSummary from;
+    JournalSummary to;
     QStringList terms;
 
     QString id() const;
@@ -62,21 +62,21 @@ using Output = std::variant<Excerpts, QList<Link>>;
 
 // The notes that may be sources, in the given order: without version conflicts and not saved
 // views.
-QList<JournalKnowledgeSummary> researchNotes(const QList<JournalKnowledgeSummary> &notes);
+QList<JournalSummary> researchNotes(const QList<JournalSummary> &notes);
 
 // The research sources of one note: its body, then one per source passage.
-QList<JournalResearch::Source> noteSources(const JournalKnowledgeSummary &note);
+QList<JournalResearch::Source> noteSources(const JournalSummary &note);
 JournalResearch::Source memoSource(const JournalVoiceSummary &memo);
-QList<JournalResearch::Source> sources(const QList<JournalKnowledgeSummary> &notes,
+QList<JournalResearch::Source> sources(const QList<JournalSummary> &notes,
                                        const QList<JournalVoiceSummary> &memos);
 
 // At most 12 links between notes not linked yet that share enough words, most words first.
 // Empty when cancelled.
-QList<Link> linkSuggestions(const QList<JournalKnowledgeSummary> &notes,
+QList<Link> linkSuggestions(const QList<JournalSummary> &notes,
                             const CancellationCheck &isCancelled = {});
 
 // The work of one run: link suggestions in links mode, else the best 8 excerpts of the sources.
-Output analyse(Mode mode, const QList<JournalKnowledgeSummary> &notes,
+Output analyse(Mode mode, const QList<JournalSummary> &notes,
                const QList<JournalVoiceSummary> &memos, const std::optional<QString> &question,
                const CancellationCheck &isCancelled = {});
 

@@ -40,9 +40,10 @@ JournalVoiceIndex voiceIndexTask(const QList<Memo> &memos, const CancellationChe
     return JournalVoiceIndex::build(memos, isCancelled);
 }
 
-QList<JournalKnowledgeSummary> knowledgeSummariesTask(
-    const QList<JournalEntryFile> &files, const JournalKnowledgeIndex::Groups &groups,
-    const JournalKnowledgeIndex::SummaryMaker &make, const CancellationCheck &isCancelled)
+QList<JournalSummary> knowledgeSummariesTask(const QList<JournalEntryFile> &files,
+                                             const JournalKnowledgeIndex::Groups &groups,
+                                             const JournalKnowledgeIndex::SummaryMaker &make,
+                                             const CancellationCheck &isCancelled)
 {
     return JournalKnowledgeIndex::summaries(files, groups, make, isCancelled);
 }
@@ -92,12 +93,12 @@ void sortForPeople(QStringList &labels)
     NaturalOrder().sort(labels);
 }
 
-JournalOrganization knownOrganization(const QList<JournalKnowledgeSummary> &summaries,
+JournalOrganization knownOrganization(const QList<JournalSummary> &summaries,
                                       const std::optional<QStringList> &memoTags)
 {
     QStringList tags;
     QStringList collections;
-    for (const JournalKnowledgeSummary &summary : summaries) {
+    for (const JournalSummary &summary : summaries) {
         if (summary.unreadable || !summary.organization)
             continue;
         tags << summary.organization->tags;

@@ -24,9 +24,10 @@ namespace LibraryRefreshTasks {
 JournalVoiceIndex voiceIndexTask(const QList<Memo> &memos,
                                  const CancellationCheck &isCancelled = {});
 
-QList<JournalKnowledgeSummary> knowledgeSummariesTask(
-    const QList<JournalEntryFile> &files, const JournalKnowledgeIndex::Groups &groups,
-    const JournalKnowledgeIndex::SummaryMaker &make, const CancellationCheck &isCancelled = {});
+QList<JournalSummary> knowledgeSummariesTask(const QList<JournalEntryFile> &files,
+                                             const JournalKnowledgeIndex::Groups &groups,
+                                             const JournalKnowledgeIndex::SummaryMaker &make,
+                                             const CancellationCheck &isCancelled = {});
 
 JournalKnowledgeIndex knowledgeIndexTask(const QList<JournalEntryFile> &files,
                                          const JournalKnowledgeIndex::Groups &groups,
@@ -50,7 +51,7 @@ JournalEntryFile captureTask(const JournalEntryStore &store, const QString &text
 // Every tag and collection in use: those of the readable summaries in their order, then the
 // voice-memo tags, normalised (trimmed, blank and later case-insensitive duplicates dropped) and
 // sorted the way people read lists (case ignored, numbers by value).
-JournalOrganization knownOrganization(const QList<JournalKnowledgeSummary> &summaries,
+JournalOrganization knownOrganization(const QList<JournalSummary> &summaries,
                                       const std::optional<QStringList> &memoTags);
 
 // Case-insensitive with numbers in numeric order ("Projet 9" before "Projet 10").

@@ -3,6 +3,7 @@
 #include "core/journal/JournalEntryStore.h"
 #include "core/journal/JournalLinks.h"
 #include "core/journal/JournalMedia.h"
+#include "core/notes/JournalTextFolding.h"
 #include "markdown/JournalMarkdown.h"
 #include "markdown/MarkdownPresentation.h"
 
@@ -220,13 +221,91 @@ QList<JournalSummary> JournalSummary::makeSummaries(const QList<JournalEntryFile
                 continue;
             JournalSummary summary = make(heads.at(index), read->entry, read->inventory,
                                           int(index + 1), int(heads.size()), options.thumbnail);
-            if (options.withPassages && options.onMedia)
-                options.onMedia(summary, read->entry);
+            if (options.withPassages && options.passages)
+                summary.passages = options.passages(read->entry);
             summaries.append(std::move(summary));
         }
     }
     std::stable_sort(summaries.begin(), summaries.end(), &JournalSummary::precedes);
     return summaries;
+}
+
+QString JournalSummary::title() const
+{
+    if (displayTitle && !displayTitle->isEmpty())
+        return *displayTitle;
+    if (attachmentFilename)
+        return *attachmentFilename;
+    if (boardTitle)
+        return *boardTitle;
+    return QCoreApplication::translate("JournalSummary", "Sans titre");
+}
+
+bool JournalSummary::matches(const QString &query) const
+{
+    if (query.isEmpty())
+        return true;
+    const QString folded = JournalTextFolding::fold(query);
+    auto holds = [&](QStringView field) {
+        return JournalTextFolding::fold(field).contains(folded);
+    };
+    if (holds(text))
+        return true;
+    for (const std::optional<QString> &field :
+         {displayTitle, place ? std::optional<QString>(place->name) : std::nullopt,
+          knowledge ? knowledge->source : std::nullopt, boardTitle})
+        if (field && holds(*field))
+            return true;
+    for (const QString &name : attachmentNames)
+        if (holds(name))
+            return true;
+    for (const JournalSourcePassage &passage : passages)
+        if (holds(passage.text))
+            return true;
+    if (organization) {
+        for (const QString &tag : organization->tags)
+            if (holds(tag))
+                return true;
+        for (const QString &collection : organization->collections)
+            if (holds(collection))
+                return true;
+    }
+    return false;
+}
+
+bool JournalSummary::matchesSavedView(const JournalSavedView &view, const QDateTime &now) const
+{
+    auto holdsLabel = [](const QStringList &labels, const QString &wanted) {
+        return std::any_of(labels.begin(), labels.end(), [&](const QString &label) {
+            return label.compare(wanted, Qt::CaseInsensitive) == 0;
+        });
+    };
+    if (knowledge && knowledge->savedView)
+        return false;
+    if (!matches(view.query))
+        return false;
+    if (!view.tag.isEmpty() && !(organization && holdsLabel(organization->tags, view.tag)))
+        return false;
+    if (view.collection &&
+        !(organization && holdsLabel(organization->collections, *view.collection)))
+        return false;
+    if (view.status && (!knowledge || knowledge->status != view.status))
+        return false;
+    if (view.audioOnly && !hasAudio)
+        return false;
+    if (view.projectsOnly.value_or(false) && !(knowledge && knowledge->isProject.value_or(false)))
+        return false;
+    if (view.unlinkedOnly.value_or(false) && (!targets.isEmpty() || !memoTargets.isEmpty()))
+        return false;
+    return createdAt && view.matchesPeriod(*createdAt, now);
+}
+
+JournalDocument::Kind JournalSummary::kind() const
+{
+    if (document)
+        return document->kind;
+    return file.directory.startsWith(QStringLiteral("pages/")) ? JournalDocument::Kind::page
+                                                               : JournalDocument::Kind::journal;
 }
 
 bool JournalSummary::precedes(const JournalSummary &a, const JournalSummary &b)

@@ -7,6 +7,7 @@
 #include "core/journal/JournalKnowledge.h"
 #include "core/journal/JournalMedia.h"
 #include "core/journal/JournalOrganization.h"
+#include "core/notes/JournalSourcePassage.h"
 #include "core/vault/MemoID.h"
 
 #include <QByteArray>
@@ -31,17 +32,17 @@ class JournalEntryStore;
 struct JournalSummary {
     // The JPEG thumbnail of a photo's bytes; none when the bytes do not decode.
     using ThumbnailMaker = std::function<std::optional<QByteArray>(const QByteArray &photo)>;
-    // Told of every revision read with its media, beside the summary made of it: where the
-    // knowledge index cuts the source passages of the entry.
-    using MediaReader = std::function<void(const JournalSummary &, const JournalEntry &)>;
+    // The source passages of a revision read with its media: where the knowledge index cuts
+    // them out of its board, transcript, attachments and photos.
+    using PassageReader = std::function<QList<JournalSourcePassage>(const JournalEntry &)>;
 
     struct Options {
         // false: the live journal; true: the trash.
         bool showDeleted = false;
-        // Reads the media payloads of every revision (and hands them to onMedia).
+        // Reads the media payloads of every revision and gives each summary its passages.
         bool withPassages = false;
         ThumbnailMaker thumbnail;
-        MediaReader onMedia;
+        PassageReader passages;
         CancellationCheck isCancelled;
     };
 
@@ -67,8 +68,20 @@ struct JournalSummary {
     QSet<QUuid> targets;
     QSet<MemoID> memoTargets;
     QStringList openActions;
+    QList<JournalSourcePassage> passages; // only when built with passages
     std::optional<QString> displayTitle;
     std::optional<QString> readingPreview;
+
+    // The display title when not empty, else the attachment's file name, else the board's
+    // title, else "Sans titre".
+    QString title() const;
+    // Containment ignoring case and diacritics in the texts, place, source, board title,
+    // attachment names, passages, tags and collections; an empty query matches.
+    bool matches(const QString &query) const;
+    // Whether a saved view's rules keep this note; a note that holds a saved view never matches.
+    bool matchesSavedView(const JournalSavedView &view, const QDateTime &now) const;
+    // The document's kind, else page for a file under "pages/", else journal.
+    JournalDocument::Kind kind() const;
 
     // Summaries of the current revisions of the given files in the wanted trash state, sorted by
     // precedes(). Never throws: an entry that cannot be read gives one unreadable placeholder. A

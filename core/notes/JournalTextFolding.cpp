@@ -212,4 +212,9 @@ int JournalTextFolding::compareCodePoints(QStringView a, QStringView b)
     return a.size() < b.size() ? -1 : 1;
 }
 
+bool standardContains(QStringView text, QStringView query)
+{
+    return JournalTextFolding::fold(text).contains(JournalTextFolding::fold(query));
+}
+
 } // namespace brivalen

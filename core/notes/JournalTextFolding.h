@@ -33,4 +33,7 @@ public:
     static bool isWordScalar(char32_t scalar);
 };
 
+// Whether text contains the query ignoring case and diacritics; an empty query is contained.
+bool standardContains(QStringView text, QStringView query);
+
 } // namespace brivalen

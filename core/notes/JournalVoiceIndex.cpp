@@ -75,9 +75,7 @@ QStringList JournalVoiceIndex::searchTexts(qint64 index) const
 
 bool JournalVoiceIndex::standardContains(const QString &text, const QString &query)
 {
-    if (query.isEmpty())
-        return false;
-    return JournalTextFolding::fold(text).contains(JournalTextFolding::fold(query));
+    return !query.isEmpty() && brivalen::standardContains(text, query);
 }
 
 qint64 JournalVoiceIndex::rankKey(qint64 index, const QString &query) const

@@ -10,10 +10,10 @@ namespace {
 
 using Kind = JournalDocument::Kind;
 
-JournalKnowledgeSummary summary(Kind kind, const QString &text, const QList<QUuid> &folders = {},
-                                std::optional<qint64> position = std::nullopt)
+JournalSummary summary(Kind kind, const QString &text, const QList<QUuid> &folders = {},
+                       std::optional<qint64> position = std::nullopt)
 {
-    JournalKnowledgeSummary made;
+    JournalSummary made;
     const QUuid id = QUuid::createUuid();
     const QString digest(64, QLatin1Char('d'));
     made.file = JournalEntryFile{id, digest,
@@ -26,14 +26,13 @@ JournalKnowledgeSummary summary(Kind kind, const QString &text, const QList<QUui
 }
 
 // A journal of a few folders and pages, as a person would keep it.
-QList<JournalKnowledgeSummary> sampleJournal()
+QList<JournalSummary> sampleJournal()
 {
-    const JournalKnowledgeSummary travel = summary(Kind::folder, QStringLiteral("Voyages"));
-    const JournalKnowledgeSummary italy =
+    const JournalSummary travel = summary(Kind::folder, QStringLiteral("Voyages"));
+    const JournalSummary italy =
         summary(Kind::folder, QStringLiteral("Italie 2024"), {travel.file.id});
-    const JournalKnowledgeSummary home = summary(Kind::folder, QStringLiteral("Maison"));
-    const JournalKnowledgeSummary garden =
-        summary(Kind::folder, QStringLiteral("Jardin"), {home.file.id});
+    const JournalSummary home = summary(Kind::folder, QStringLiteral("Maison"));
+    const JournalSummary garden = summary(Kind::folder, QStringLiteral("Jardin"), {home.file.id});
     return {
         travel,
         italy,
@@ -51,10 +50,10 @@ QList<JournalKnowledgeSummary> sampleJournal()
 
 QWidget *moveDialog(ScreenContext &, bool isMoving)
 {
-    const QList<JournalKnowledgeSummary> journal = sampleJournal();
+    const QList<JournalSummary> journal = sampleJournal();
     const JournalPageTree tree(journal);
     auto *dialog = new JournalMoveDialog;
-    const JournalKnowledgeSummary &page = journal.at(8);
+    const JournalSummary &page = journal.at(8);
     dialog->setContent({tree, page.file, false, {journal.at(0).file.id}, std::nullopt, isMoving});
     dialog->setWindowModality(Qt::NonModal);
     return dialog;
@@ -62,7 +61,7 @@ QWidget *moveDialog(ScreenContext &, bool isMoving)
 
 QWidget *bulkMoveDialog(ScreenContext &)
 {
-    const QList<JournalKnowledgeSummary> journal = sampleJournal();
+    const QList<JournalSummary> journal = sampleJournal();
     auto *dialog = new JournalBulkMoveDialog;
     dialog->setContent({JournalPageTree(journal),
                         {journal.at(8).file, journal.at(10).file},

@@ -35,10 +35,10 @@ QUuid numbered(int number)
         QStringLiteral("00000000-0000-4000-8000-%1").arg(number, 12, 10, QLatin1Char('0')));
 }
 
-JournalKnowledgeSummary note(int number, JournalDocument::Kind kind, const QDateTime &createdAt,
-                             const QString &text, const QList<QUuid> &folders = {})
+JournalSummary note(int number, JournalDocument::Kind kind, const QDateTime &createdAt,
+                    const QString &text, const QList<QUuid> &folders = {})
 {
-    JournalKnowledgeSummary summary;
+    JournalSummary summary;
     summary.file.id = numbered(number);
     summary.file.digest = QString::number(number).rightJustified(64, QLatin1Char('d'));
     summary.file.filename = summary.file.id.toString(QUuid::WithoutBraces) + QLatin1Char('.') +
@@ -81,7 +81,7 @@ struct Fixture {
     LibraryViewModel *viewModel;
     LibraryWindowModel *window;
     LibraryModel *model;
-    QList<JournalKnowledgeSummary> summaries;
+    QList<JournalSummary> summaries;
 };
 
 Fixture fixture(ScreenContext &context, QObject *owner)
@@ -118,7 +118,7 @@ Fixture fixture(ScreenContext &context, QObject *owner)
     model->reload();
     LibraryWindowModel *window = &viewModel->windowModel();
 
-    QList<JournalKnowledgeSummary> summaries;
+    QList<JournalSummary> summaries;
     const QUuid travels = numbered(100);
     const QUuid portugal = numbered(101);
     summaries.append(note(100, JournalDocument::Kind::folder, now, QStringLiteral("Voyages")));
@@ -127,8 +127,8 @@ Fixture fixture(ScreenContext &context, QObject *owner)
     summaries.append(note(102, JournalDocument::Kind::folder, now, QStringLiteral("Maison")));
     summaries.append(note(1, JournalDocument::Kind::journal, now.addDays(-2),
                           QStringLiteral("Marché du matin\nDes fraises, enfin.")));
-    JournalKnowledgeSummary tagged = note(2, JournalDocument::Kind::journal, now.addDays(-1),
-                                          QStringLiteral("Soirée chez Léa\nUn dîner très réussi."));
+    JournalSummary tagged = note(2, JournalDocument::Kind::journal, now.addDays(-1),
+                                 QStringLiteral("Soirée chez Léa\nUn dîner très réussi."));
     tagged.organization =
         JournalOrganization::make({QStringLiteral("amis")}, {QStringLiteral("Été")});
     summaries.append(tagged);

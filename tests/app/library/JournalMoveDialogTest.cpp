@@ -14,9 +14,9 @@ namespace {
 
 using Kind = JournalDocument::Kind;
 
-JournalKnowledgeSummary summary(Kind kind, const QString &text, const QList<QUuid> &folders = {})
+JournalSummary summary(Kind kind, const QString &text, const QList<QUuid> &folders = {})
 {
-    JournalKnowledgeSummary made;
+    JournalSummary made;
     const QUuid id = QUuid::createUuid();
     const QString digest(64, QLatin1Char('c'));
     made.file = JournalEntryFile{id, digest,
@@ -30,13 +30,12 @@ JournalKnowledgeSummary summary(Kind kind, const QString &text, const QList<QUui
 
 // A small page tree: two folders at the root, "Italie" inside "Voyages", three pages.
 struct Library {
-    JournalKnowledgeSummary travel = summary(Kind::folder, QStringLiteral("Voyages"));
-    JournalKnowledgeSummary work = summary(Kind::folder, QStringLiteral("Travail"));
-    JournalKnowledgeSummary italy =
-        summary(Kind::folder, QStringLiteral("Italie"), {travel.file.id});
-    JournalKnowledgeSummary a = summary(Kind::page, QStringLiteral("Arrivée"));
-    JournalKnowledgeSummary b = summary(Kind::page, QStringLiteral("Bagages"));
-    JournalKnowledgeSummary c = summary(Kind::page, QStringLiteral("Carnet"), {travel.file.id});
+    JournalSummary travel = summary(Kind::folder, QStringLiteral("Voyages"));
+    JournalSummary work = summary(Kind::folder, QStringLiteral("Travail"));
+    JournalSummary italy = summary(Kind::folder, QStringLiteral("Italie"), {travel.file.id});
+    JournalSummary a = summary(Kind::page, QStringLiteral("Arrivée"));
+    JournalSummary b = summary(Kind::page, QStringLiteral("Bagages"));
+    JournalSummary c = summary(Kind::page, QStringLiteral("Carnet"), {travel.file.id});
 
     JournalPageTree tree() const { return JournalPageTree({travel, work, italy, a, b, c}); }
 };
@@ -145,10 +144,10 @@ TEST(JournalMoveDialogTest, MovingAFolderHidesItselfAndWhatItHolds)
 TEST(JournalBulkMoveDialogTest, TicksPagesAndChoosesAFolder)
 {
     Library library;
-    JournalKnowledgeSummary unreadable = summary(Kind::page, QStringLiteral("Abîmée"));
+    JournalSummary unreadable = summary(Kind::page, QStringLiteral("Abîmée"));
     unreadable.unreadable = true;
-    const JournalKnowledgeSummary entry = summary(Kind::journal, QStringLiteral("Entrée"));
-    QList<JournalKnowledgeSummary> all = library.tree().summaries();
+    const JournalSummary entry = summary(Kind::journal, QStringLiteral("Entrée"));
+    QList<JournalSummary> all = library.tree().summaries();
     all << unreadable << entry;
     JournalBulkMoveDialog dialog;
     JournalBulkMoveDialog::Content content{JournalPageTree(all), {}, std::nullopt, false, true};

@@ -11,14 +11,14 @@ using Kind = JournalDocument::Kind;
 
 // A summary of a document in the page tree (or a journal entry), made by hand.
 struct Tree {
-    QList<JournalKnowledgeSummary> summaries;
+    QList<JournalSummary> summaries;
 
-    JournalKnowledgeSummary &add(Kind kind, const QString &text, const QList<QUuid> &folders = {},
-                                 std::optional<qint64> position = std::nullopt,
-                                 std::optional<QUuid> id = std::nullopt,
-                                 const QString &digest = QString(64, QLatin1Char('a')))
+    JournalSummary &add(Kind kind, const QString &text, const QList<QUuid> &folders = {},
+                        std::optional<qint64> position = std::nullopt,
+                        std::optional<QUuid> id = std::nullopt,
+                        const QString &digest = QString(64, QLatin1Char('a')))
     {
-        JournalKnowledgeSummary summary;
+        JournalSummary summary;
         const QUuid entry = id.value_or(QUuid::createUuid());
         summary.file.id = entry;
         summary.file.digest = digest;
@@ -37,10 +37,10 @@ struct Tree {
     JournalPageTree tree() const { return JournalPageTree(summaries); }
 };
 
-QStringList titles(const QList<JournalKnowledgeSummary> &summaries)
+QStringList titles(const QList<JournalSummary> &summaries)
 {
     QStringList list;
-    for (const JournalKnowledgeSummary &summary : summaries)
+    for (const JournalSummary &summary : summaries)
         list.append(JournalPageTree::summaryTitle(summary));
     return list;
 }
@@ -66,7 +66,7 @@ TEST(JournalPageTreeTest, EqualTitlesFollowTheirFileNames)
     const QUuid high = QUuid::fromString(QStringLiteral("ffffffff-0000-4000-8000-000000000001"));
     tree.add(Kind::page, QStringLiteral("Même"), {}, std::nullopt, high);
     tree.add(Kind::page, QStringLiteral("Même"), {}, std::nullopt, low);
-    const QList<JournalKnowledgeSummary> children = tree.tree().treeChildren({});
+    const QList<JournalSummary> children = tree.tree().treeChildren({});
     ASSERT_EQ(children.size(), 2);
     EXPECT_EQ(children.at(0).file.id, low);
 }
@@ -76,7 +76,7 @@ TEST(JournalPageTreeTest, DocumentsUnderAMissingFolderShowAtTheRoot)
     Tree tree;
     const QUuid gone = QUuid::createUuid();
     tree.add(Kind::page, QStringLiteral("Orpheline"), {gone});
-    JournalKnowledgeSummary loose;
+    JournalSummary loose;
     const QUuid looseID = QUuid::createUuid();
     const QString digest(64, QLatin1Char('b'));
     loose.file = JournalEntryFile{looseID, digest,
@@ -93,7 +93,7 @@ TEST(JournalPageTreeTest, SummaryTitles)
 {
     struct Row {
         const char *name;
-        std::function<void(JournalKnowledgeSummary &)> change;
+        std::function<void(JournalSummary &)> change;
         QString title;
     };
     const QList<Row> rows{
@@ -112,7 +112,7 @@ TEST(JournalPageTreeTest, SummaryTitles)
     };
     for (const Row &row : rows) {
         Tree tree;
-        JournalKnowledgeSummary &summary = tree.add(Kind::page, QString());
+        JournalSummary &summary = tree.add(Kind::page, QString());
         row.change(summary);
         EXPECT_EQ(JournalPageTree::summaryTitle(summary), row.title) << row.name;
     }
@@ -134,7 +134,7 @@ TEST(JournalPageTreeTest, DeepestDestinationHasElevenFoldersInItsOwnPath)
     Tree tree;
     const QList<QUuid> path = chain(tree, 13);
     QStringList offered;
-    for (const JournalKnowledgeSummary &folder : tree.tree().moveDestinations(std::nullopt))
+    for (const JournalSummary &folder : tree.tree().moveDestinations(std::nullopt))
         offered.append(folder.text);
     QStringList expected;
     for (int level = 0; level < 11; ++level)
@@ -158,7 +158,7 @@ TEST(JournalPageTreeTest, DestinationRules)
     const JournalPageTree pages = tree.tree();
 
     QStringList offered;
-    for (const JournalKnowledgeSummary &folder : pages.moveDestinations(std::nullopt))
+    for (const JournalSummary &folder : pages.moveDestinations(std::nullopt))
         offered.append(pages.folderPathTitle(folder));
     EXPECT_EQ(offered, (QStringList{QStringLiteral("Voyages"), QStringLiteral("Voyages › Italie"),
                                     QStringLiteral("Voyages › Italie › Rome")}));
@@ -166,7 +166,7 @@ TEST(JournalPageTreeTest, DestinationRules)
     // Moving "Italie": neither it nor what lies inside it is offered.
     const JournalEntryFile italyFile = tree.summaries.at(1).file;
     offered.clear();
-    for (const JournalKnowledgeSummary &folder : pages.moveDestinations(italyFile))
+    for (const JournalSummary &folder : pages.moveDestinations(italyFile))
         offered.append(pages.folderPathTitle(folder));
     EXPECT_EQ(offered, QStringList{QStringLiteral("Voyages")});
 }
@@ -209,9 +209,9 @@ TEST(JournalPageTreeTest, UnreadableDocumentKeepsItsFolderInPlace)
 TEST(JournalPageTreeTest, NewOrderAndNextSibling)
 {
     Tree tree;
-    const JournalKnowledgeSummary a = tree.add(Kind::page, QStringLiteral("A"));
-    const JournalKnowledgeSummary b = tree.add(Kind::page, QStringLiteral("B"));
-    const JournalKnowledgeSummary c = tree.add(Kind::page, QStringLiteral("C"));
+    const JournalSummary a = tree.add(Kind::page, QStringLiteral("A"));
+    const JournalSummary b = tree.add(Kind::page, QStringLiteral("B"));
+    const JournalSummary c = tree.add(Kind::page, QStringLiteral("C"));
     const JournalPageTree pages = tree.tree();
     EXPECT_EQ(pages.nextSibling(a), b.file.id);
     EXPECT_EQ(pages.nextSibling(c), std::nullopt);
@@ -226,17 +226,17 @@ TEST(JournalPageTreeTest, NewOrderAndNextSibling)
     EXPECT_EQ(pages.destinationPath(QUuid::createUuid()), QList<QUuid>());
 }
 
-QStringList texts(const QList<JournalKnowledgeSummary> &nodes)
+QStringList texts(const QList<JournalSummary> &nodes)
 {
     QStringList result;
-    for (const JournalKnowledgeSummary &node : nodes)
+    for (const JournalSummary &node : nodes)
         result.append(node.text);
     return result;
 }
 
 TEST(JournalPageTreeTest, OrderPutsPositionsFirstThenFoldersThenTitlesWithNumbersThenFiles)
 {
-    const QList<JournalKnowledgeSummary> summaries = {
+    const QList<JournalSummary> summaries = {
         test::page(1, QStringLiteral("Note 10")),
         test::page(2, QStringLiteral("note 2")),
         test::folder(3, QStringLiteral("Zèbre")),
@@ -250,20 +250,19 @@ TEST(JournalPageTreeTest, OrderPutsPositionsFirstThenFoldersThenTitlesWithNumber
     const JournalPageTree tree(summaries);
     EXPECT_EQ(texts(tree.treeChildren({})),
               (QStringList{"Premier", "Classé", "Zèbre", "Double", "Double", "note 2", "Note 10"}));
-    const QList<JournalKnowledgeSummary> children = tree.treeChildren({});
+    const QList<JournalSummary> children = tree.treeChildren({});
     EXPECT_LT(children.at(3).file.filename, children.at(4).file.filename);
 }
 
 TEST(JournalPageTreeTest, BrokenParentChainsSitAtTheRoot)
 {
-    const JournalKnowledgeSummary outer = test::folder(1, QStringLiteral("Dehors"));
-    const JournalKnowledgeSummary inner =
-        test::folder(2, QStringLiteral("Dedans"), {outer.file.id});
+    const JournalSummary outer = test::folder(1, QStringLiteral("Dehors"));
+    const JournalSummary inner = test::folder(2, QStringLiteral("Dedans"), {outer.file.id});
     const QUuid missing = QUuid::createUuid();
-    JournalKnowledgeSummary noDocument =
+    JournalSummary noDocument =
         test::summary(6, std::nullopt, test::utc(2025, 1, 1), QStringLiteral("Sans document"));
     noDocument.file.directory = QStringLiteral("pages/");
-    const QList<JournalKnowledgeSummary> summaries = {
+    const QList<JournalSummary> summaries = {
         outer,
         inner,
         test::page(3, QStringLiteral("Au fond"), {outer.file.id, inner.file.id}),
@@ -284,7 +283,7 @@ TEST(JournalPageTreeTest, BrokenParentChainsSitAtTheRoot)
 TEST(JournalPageTreeTest, TooDeepFoldersAreLeavesThatSelectTheirFolder)
 {
     QList<QUuid> path;
-    QList<JournalKnowledgeSummary> summaries;
+    QList<JournalSummary> summaries;
     for (int depth = 0; depth < 13; ++depth) {
         summaries.append(test::folder(100 + depth, QStringLiteral("Niveau %1").arg(depth), path));
         path.append(summaries.last().file.id);
@@ -292,7 +291,7 @@ TEST(JournalPageTreeTest, TooDeepFoldersAreLeavesThatSelectTheirFolder)
     const JournalPageTree tree(summaries);
     QList<QUuid> parents;
     for (int depth = 0; depth < 13; ++depth) {
-        const QList<JournalKnowledgeSummary> children = tree.treeChildren(parents);
+        const QList<JournalSummary> children = tree.treeChildren(parents);
         ASSERT_EQ(children.size(), 1) << depth;
         const bool group = JournalPageTree::isGroup(children.first(), parents);
         EXPECT_EQ(group, depth <= 11) << depth;
@@ -311,12 +310,12 @@ TEST(JournalPageTreeTest, TooDeepFoldersAreLeavesThatSelectTheirFolder)
 
 TEST(JournalPageTreeTest, SuccessorAmongSiblings)
 {
-    const QList<JournalKnowledgeSummary> siblings = {test::page(1, QStringLiteral("a")),
-                                                     test::page(2, QStringLiteral("b"))};
+    const QList<JournalSummary> siblings = {test::page(1, QStringLiteral("a")),
+                                            test::page(2, QStringLiteral("b"))};
     EXPECT_EQ(JournalPageTree::successor(siblings[0], siblings), siblings[1].file.id);
     EXPECT_EQ(JournalPageTree::successor(siblings[1], siblings), std::nullopt);
     // Another revision of the same entry is not the row.
-    JournalKnowledgeSummary other = siblings[0];
+    JournalSummary other = siblings[0];
     other.file.digest = QString(64, QLatin1Char('f'));
     EXPECT_EQ(JournalPageTree::successor(other, siblings), std::nullopt);
 }

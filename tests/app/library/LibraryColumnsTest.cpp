@@ -76,7 +76,7 @@ protected:
     std::unique_ptr<LibraryViewModel> m_viewModel;
     LibraryWindowModel *m_window = nullptr;
     std::unique_ptr<LibraryColumns> m_columns;
-    JournalKnowledgeSummary m_folder, m_inner, m_page, m_entry;
+    JournalSummary m_folder, m_inner, m_page, m_entry;
 };
 
 TEST_F(LibraryColumnsTest, ContentWaitsForTheModelAndTheLayoutFollowsTheSection)
@@ -132,7 +132,7 @@ TEST_F(LibraryColumnsTest, TreeClicksSelectFoldersOpenPagesAndTheSelectionFollow
 
 TEST_F(LibraryColumnsTest, FolderMenuDisablesTooDeepSubfolders)
 {
-    QList<JournalKnowledgeSummary> chain;
+    QList<JournalSummary> chain;
     QList<QUuid> path;
     for (int depth = 0; depth < 12; ++depth) {
         chain.append(test::folder(200 + depth, QStringLiteral("N%1").arg(depth), path));

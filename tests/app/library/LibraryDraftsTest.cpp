@@ -72,7 +72,7 @@ TEST_F(LibraryDraftsTest, ListsDraftsWithTheirPreviews)
     settle(*list);
     ASSERT_EQ(list->references().size(), 2);
 
-    JournalKnowledgeSummary folderSummary = test::folder(1, QStringLiteral("Voyages"));
+    JournalSummary folderSummary = test::folder(1, QStringLiteral("Voyages"));
     folderSummary.file.id = outer;
     const QLocale french(QLocale::French, QLocale::France);
     const DraftRowValues pageRow =

@@ -30,9 +30,9 @@ protected:
     LibraryWindowState &state() { return m_fixture.state; }
 
     test::StateFixture m_fixture;
-    JournalKnowledgeSummary m_folder;
-    JournalKnowledgeSummary m_page;
-    JournalKnowledgeSummary m_entry;
+    JournalSummary m_folder;
+    JournalSummary m_page;
+    JournalSummary m_entry;
 };
 
 TEST_F(LibraryNavigationTest, ANewWindowShowsAllNotesWithNothingOpen)
@@ -208,13 +208,13 @@ TEST_F(LibraryNavigationTest, DayPageOpensOrStartsTheEntryOfTheDay)
 
 TEST_F(LibraryNavigationTest, JournalDaysAroundMidnight)
 {
-    JournalKnowledgeSummary late = summary(20, Kind::journal, paris(2025, 3, 4, 23, 59));
-    JournalKnowledgeSummary early = summary(21, std::nullopt, paris(2025, 3, 5, 0, 1));
-    JournalKnowledgeSummary same = summary(22, Kind::journal, paris(2025, 3, 5, 22));
-    JournalKnowledgeSummary unreadable = summary(23, Kind::journal, paris(2025, 3, 6));
+    JournalSummary late = summary(20, Kind::journal, paris(2025, 3, 4, 23, 59));
+    JournalSummary early = summary(21, std::nullopt, paris(2025, 3, 5, 0, 1));
+    JournalSummary same = summary(22, Kind::journal, paris(2025, 3, 5, 22));
+    JournalSummary unreadable = summary(23, Kind::journal, paris(2025, 3, 6));
     unreadable.unreadable = true;
-    JournalKnowledgeSummary undated = summary(24, Kind::journal, std::nullopt);
-    JournalKnowledgeSummary dayPage = page(25, QStringLiteral("p"));
+    JournalSummary undated = summary(24, Kind::journal, std::nullopt);
+    JournalSummary dayPage = page(25, QStringLiteral("p"));
     state().journalSummaries = {late, early, same, unreadable, undated, dayPage, m_folder};
     const QTimeZone zone("Europe/Paris");
     EXPECT_EQ(state().journalDays(), (QSet<QDateTime>{QDate(2025, 3, 4).startOfDay(zone),
@@ -223,7 +223,7 @@ TEST_F(LibraryNavigationTest, JournalDaysAroundMidnight)
 
 TEST_F(LibraryNavigationTest, DayNavigationMovesTheAgendaAndTodayFollowsTheClock)
 {
-    JournalKnowledgeSummary yesterday =
+    JournalSummary yesterday =
         summary(30, Kind::journal, paris(2025, 3, 9, 23, 30), QStringLiteral("Veille"));
     state().journalSummaries.append(yesterday);
     state().journalLoading = false;
@@ -282,7 +282,7 @@ TEST_F(LibraryNavigationTest, CalendarDestinationLeavesTheJournal)
 
 TEST_F(LibraryNavigationTest, ComposerCallbacksKeepThePath)
 {
-    const JournalKnowledgeSummary saved = page(30, QStringLiteral("v2"));
+    const JournalSummary saved = page(30, QStringLiteral("v2"));
     state().journalPath = {m_entry.file, m_page.file};
     state().replaceOpenedPageFile(saved.file, m_entry.file);
     EXPECT_EQ(state().journalPath, (QList<JournalEntryFile>{m_entry.file, m_page.file}));
@@ -308,11 +308,11 @@ TEST_F(LibraryNavigationTest, ComposerCallbacksKeepThePath)
 
 TEST_F(LibraryNavigationTest, ReloadComputesRhythmAnniversariesOverviewAndKeepsTheQuestion)
 {
-    JournalKnowledgeSummary lastYear =
+    JournalSummary lastYear =
         summary(40, Kind::page, paris(2024, 3, 10, 20), QStringLiteral("Un  an\tplus tôt"));
-    JournalKnowledgeSummary unreadable = summary(41, Kind::journal, paris(2024, 3, 10, 8));
+    JournalSummary unreadable = summary(41, Kind::journal, paris(2024, 3, 10, 8));
     unreadable.unreadable = true;
-    const QList<JournalKnowledgeSummary> summaries = {m_entry, lastYear, m_folder, unreadable};
+    const QList<JournalSummary> summaries = {m_entry, lastYear, m_folder, unreadable};
     const QStringList names = {QStringLiteral("a"), QStringLiteral("b")};
     state().applyJournalReload(summaries, names, {paris(2025, 3, 9)});
 

@@ -68,14 +68,14 @@ protected:
         QHash<QUuid, QList<JournalEntryFile>> byEntry;
         for (const JournalEntryFile &file : journal.contents().files)
             byEntry[file.id].append(file);
-        QList<JournalKnowledgeSummary> summaries;
+        QList<JournalSummary> summaries;
         for (const QList<JournalEntryFile> &files : byEntry) {
             const QList<JournalEntryFile> current = journal.currentRevisions(files);
             for (const JournalEntryFile &file : current) {
                 const JournalEntry entry = journal.load(file);
                 if (entry.isTrashed())
                     continue;
-                JournalKnowledgeSummary summary;
+                JournalSummary summary;
                 summary.file = file;
                 summary.text = entry.text;
                 summary.createdAt = entry.createdAt;
@@ -88,13 +88,13 @@ protected:
         m_window->update([&](State &s) { s.journalSummaries = summaries; });
     }
 
-    const JournalKnowledgeSummary &summaryOf(const QUuid &id) const
+    const JournalSummary &summaryOf(const QUuid &id) const
     {
-        for (const JournalKnowledgeSummary &summary : m_window->state().journalSummaries) {
+        for (const JournalSummary &summary : m_window->state().journalSummaries) {
             if (summary.file.id == id)
                 return summary;
         }
-        static const JournalKnowledgeSummary none;
+        static const JournalSummary none;
         ADD_FAILURE() << "no summary";
         return none;
     }
@@ -152,7 +152,7 @@ TEST_F(LibraryPageActionsTest, MoveDialogMovesAPageBeforeASiblingAndUndoes)
     EXPECT_EQ(loadCurrent(a.id).document->folders, QList<QUuid>{travel.id});
     publish();
     QStringList order;
-    for (const JournalKnowledgeSummary &child : m_window->pageTree().treeChildren({travel.id}))
+    for (const JournalSummary &child : m_window->pageTree().treeChildren({travel.id}))
         order.append(child.text);
     EXPECT_EQ(order, (QStringList{QStringLiteral("Bagages"), QStringLiteral("Arrivée"),
                                   QStringLiteral("Carnet")}));
@@ -254,7 +254,7 @@ TEST_F(LibraryPageActionsTest, TrashRefusesAPageThatChangedSinceItWasListed)
 {
     const JournalEntryFile page = create(Kind::page, QStringLiteral("Page"));
     publish();
-    const JournalKnowledgeSummary listed = summaryOf(page.id);
+    const JournalSummary listed = summaryOf(page.id);
     const JournalEntryFile newer = edit(page, QStringLiteral("Plus récente"));
     m_window->moveToTrash(listed);
     waitForWrite();

@@ -64,15 +64,15 @@ protected:
         : m_fixture(paris(2025, 3, 10, 13))
     {
         m_f1 = test::folder(10, QStringLiteral("Voyages"));
-        JournalKnowledgeSummary trip =
+        JournalSummary trip =
             summary(1, Kind::journal, paris(2025, 3, 9, 8), QStringLiteral("Départ en train"));
         trip.organization =
             JournalOrganization::make({QStringLiteral("Voyage")}, {QStringLiteral("Été")});
-        JournalKnowledgeSummary root = page(2, QStringLiteral("Liste de courses"));
+        JournalSummary root = page(2, QStringLiteral("Liste de courses"));
         root.createdAt = paris(2025, 3, 8, 9);
-        JournalKnowledgeSummary inFolder = page(3, QStringLiteral("Lisbonne"), {m_f1.file.id});
+        JournalSummary inFolder = page(3, QStringLiteral("Lisbonne"), {m_f1.file.id});
         inFolder.createdAt = paris(2025, 2, 1);
-        JournalKnowledgeSummary undated =
+        JournalSummary undated =
             summary(4, std::nullopt, std::nullopt, QStringLiteral("Lettre à ouvrir"));
         m_fixture.state.journalSummaries = {trip, root, inFolder, undated, m_f1};
         m_memos.filteredMemos = {
@@ -102,7 +102,7 @@ protected:
     }
 
     test::StateFixture m_fixture;
-    JournalKnowledgeSummary m_f1;
+    JournalSummary m_f1;
     TimelineMemos m_memos;
 };
 
@@ -178,11 +178,11 @@ TEST_F(TimelineSectionsTest, QueryTakesSearchHitsAndSummaryMatches)
 {
     m_memos.searchText = QStringLiteral("  lisbonne ");
     m_memos.filteredMemos.clear();
-    const JournalKnowledgeSummary root = m_fixture.state.journalSummaries.at(1);
+    const JournalSummary root = m_fixture.state.journalSummaries.at(1);
     QStringList queries;
     const NoteSearch search = [&](const QString &query) {
         queries.append(query);
-        return QList<JournalKnowledgeSummary>{root};
+        return QList<JournalSummary>{root};
     };
     EXPECT_EQ(run(search), (QStringList{"[2025-3]", "Liste de courses", "[2025-2]", "Lisbonne"}));
     EXPECT_EQ(queries, QStringList{QStringLiteral("lisbonne")});

@@ -34,9 +34,9 @@ using test::utc;
 JournalKnowledgeIndex::SummaryMaker storeSummaries(const JournalEntryStore &store)
 {
     return [store](const QList<JournalEntryFile> &files, bool, const CancellationCheck &) {
-        QList<JournalKnowledgeSummary> summaries;
+        QList<JournalSummary> summaries;
         for (const JournalEntryFile &file : store.currentRevisions(files)) {
-            JournalKnowledgeSummary summary;
+            JournalSummary summary;
             summary.file = file;
             try {
                 const JournalEntry entry = store.load(file);
@@ -642,7 +642,7 @@ TEST_F(LibraryUndoTest, UndoIsRefusedWhileThePageHasTwoVersions)
 TEST_F(LibraryUndoTest, DeletingAFolderKeepsItsPagesAndSaysSo)
 {
     window().closeNotice();
-    JournalKnowledgeSummary folder;
+    JournalSummary folder;
     folder.file = currentFiles(m_b).constFirst();
     folder.document = JournalDocument{JournalDocument::Kind::folder, {}, std::nullopt};
     window().update([&](State &s) { s.isMoving = true; });

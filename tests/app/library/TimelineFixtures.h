@@ -10,11 +10,11 @@
 namespace brivalen::test {
 
 // A journal summary as the journal reload makes it, with a stable file name built from a number.
-inline JournalKnowledgeSummary summary(int number, std::optional<JournalDocument::Kind> kind,
-                                       std::optional<QDateTime> createdAt, const QString &text = {},
-                                       const QList<QUuid> &folders = {})
+inline JournalSummary summary(int number, std::optional<JournalDocument::Kind> kind,
+                              std::optional<QDateTime> createdAt, const QString &text = {},
+                              const QList<QUuid> &folders = {})
 {
-    JournalKnowledgeSummary made;
+    JournalSummary made;
     made.file.id =
         QUuid(QStringLiteral("00000000-0000-4000-8000-%1").arg(number, 12, 10, QLatin1Char('0')));
     made.file.digest = QString::number(number).rightJustified(64, QLatin1Char('a'));
@@ -30,21 +30,19 @@ inline JournalKnowledgeSummary summary(int number, std::optional<JournalDocument
     return made;
 }
 
-inline JournalKnowledgeSummary page(int number, const QString &text,
-                                    const QList<QUuid> &folders = {},
-                                    std::optional<qint64> position = std::nullopt)
+inline JournalSummary page(int number, const QString &text, const QList<QUuid> &folders = {},
+                           std::optional<qint64> position = std::nullopt)
 {
-    JournalKnowledgeSummary made =
+    JournalSummary made =
         summary(number, JournalDocument::Kind::page, utc(2025, 1, 1), text, folders);
     made.document->position = position;
     return made;
 }
 
-inline JournalKnowledgeSummary folder(int number, const QString &name,
-                                      const QList<QUuid> &folders = {},
-                                      std::optional<qint64> position = std::nullopt)
+inline JournalSummary folder(int number, const QString &name, const QList<QUuid> &folders = {},
+                             std::optional<qint64> position = std::nullopt)
 {
-    JournalKnowledgeSummary made =
+    JournalSummary made =
         summary(number, JournalDocument::Kind::folder, utc(2025, 1, 1), name, folders);
     made.document->position = position;
     return made;

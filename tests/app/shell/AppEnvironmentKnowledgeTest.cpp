@@ -12,9 +12,9 @@
 namespace brivalen {
 namespace {
 
-JournalKnowledgeSummary note(const QString &text, int day)
+JournalSummary note(const QString &text, int day)
 {
-    JournalKnowledgeSummary summary;
+    JournalSummary summary;
     summary.file.id = QUuid::createUuid();
     summary.file.filename = summary.file.id.toString(QUuid::WithoutBraces) + ".entry";
     summary.text = text;
@@ -40,9 +40,9 @@ TEST_F(AppEnvironmentKnowledgeTest, NoteSearchesKeepDatedReadableNotesThatAreNot
     EXPECT_TRUE(m_environment.searchNotes(QString()).isEmpty());
     EXPECT_FALSE(m_environment.knowledgeIndex().isReady());
 
-    JournalKnowledgeSummary folder = note(QStringLiteral("Classeur de voyage"), 3);
+    JournalSummary folder = note(QStringLiteral("Classeur de voyage"), 3);
     folder.document = JournalDocument{JournalDocument::Kind::folder, {}, std::nullopt};
-    JournalKnowledgeSummary unreadable = note(QStringLiteral("voyage"), 2);
+    JournalSummary unreadable = note(QStringLiteral("voyage"), 2);
     unreadable.unreadable = true;
     unreadable.createdAt.reset();
     QSignalSpy revisions(&m_environment, &AppEnvironment::knowledgeSearchRevisionChanged);

@@ -14,7 +14,7 @@ protected:
     makeModel(std::shared_ptr<const SentenceEmbedding> embedding)
     {
         JournalKnowledgeWorkspaceModel::Actions actions;
-        actions.onOpen = [this](const JournalKnowledgeSummary &note) { opened.append(note.file); };
+        actions.onOpen = [this](const JournalSummary &note) { opened.append(note.file); };
         actions.onOpenMemo = [this](const JournalVoiceSummary &memo) {
             openedMemos.append(memo.id());
         };

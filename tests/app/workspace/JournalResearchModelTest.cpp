@@ -44,7 +44,7 @@ protected:
             ASSERT_TRUE(spy.wait(5000));
     }
 
-    JournalKnowledgeSummary a, b;
+    JournalSummary a, b;
     std::unique_ptr<JournalResearchModel> model;
     QList<JournalLinkedContent> opened;
     QList<std::pair<QString, JournalKnowledge>> saved;
@@ -131,7 +131,7 @@ TEST_F(JournalResearchModelTest, LinksModeKeepsNotesOnlyAndAddsALink)
 
 TEST_F(JournalResearchModelTest, TwentySourcesAtMostAndStaleSelectionsArePruned)
 {
-    QList<JournalKnowledgeSummary> notes;
+    QList<JournalSummary> notes;
     for (int index = 0; index < 22; ++index)
         notes.append(test::workspaceNote(QStringLiteral("Note %1").arg(index), index + 1));
     setNotes(notes);

@@ -72,7 +72,7 @@ TEST_F(JournalNotePickerModelTest, TheFirstNoteIsOpenedUnlessARowIsChosen)
     JournalNotePickerModel picker(
         m_environment, edited.file.id,
         [&](const JournalVoiceSummary &memo) { memos.append(memo.id()); },
-        [&](const JournalKnowledgeSummary &note) { notes.append(note.file); });
+        [&](const JournalSummary &note) { notes.append(note.file); });
     EXPECT_EQ(picker.noteResults().size(), 1);
     EXPECT_EQ(picker.effectiveSelection(), JournalNotePickerModel::Pick::note(report.file));
     EXPECT_TRUE(picker.detailLine(report)->contains(QStringLiteral("2026")));
@@ -101,8 +101,7 @@ TEST_F(JournalNotePickerModelTest, TheFirstNoteIsOpenedUnlessARowIsChosen)
 TEST_F(JournalNotePickerModelTest, WithoutMemoActionOnlyNotesAreOffered)
 {
     m_environment.setVoiceIndex(JournalVoiceIndex::build({test::workspaceMemo(1, "Mémo")}));
-    JournalNotePickerModel picker(m_environment, std::nullopt, {},
-                                  [](const JournalKnowledgeSummary &) {});
+    JournalNotePickerModel picker(m_environment, std::nullopt, {}, [](const JournalSummary &) {});
     EXPECT_TRUE(picker.memoResults().isEmpty());
     EXPECT_FALSE(picker.canOpen());
 }

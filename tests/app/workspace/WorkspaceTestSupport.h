@@ -54,9 +54,9 @@ private:
     bool m_available;
 };
 
-inline JournalKnowledgeSummary workspaceNote(const QString &text, int day = 1)
+inline JournalSummary workspaceNote(const QString &text, int day = 1)
 {
-    JournalKnowledgeSummary summary;
+    JournalSummary summary;
     summary.file.id = QUuid::createUuid();
     summary.file.digest = QString(64, QLatin1Char('a'));
     summary.file.filename =
@@ -96,7 +96,7 @@ class WorkspaceEnvironmentTest : public ::testing::Test {
 protected:
     void SetUp() override { resetShellState(); }
 
-    void setNotes(const QList<JournalKnowledgeSummary> &notes)
+    void setNotes(const QList<JournalSummary> &notes)
     {
         m_environment.setKnowledgeIndex(JournalKnowledgeIndex({}, notes, {}));
     }

@@ -18,7 +18,7 @@ public:
         file.id = id;
         file.digest = QString(64, QChar('0' + revision));
         file.filename = id.toString(QUuid::WithoutBraces) + "." + file.digest + ".entry";
-        JournalKnowledgeSummary summary;
+        JournalSummary summary;
         summary.file = file;
         summary.text = text;
         summary.displayTitle = text.section('\n', 0, 0);
@@ -42,11 +42,11 @@ public:
             for (const auto &file : files)
                 if (file.filename > latest.filename)
                     latest = file;
-            JournalKnowledgeSummary summary = m_summaries.value(latest);
+            JournalSummary summary = m_summaries.value(latest);
             if (withPassages && !m_passages.value(latest).isEmpty())
                 summary.passages = {{QUuid::createUuid(), std::nullopt, "PDF",
                                      m_passages.value(latest), 1, std::nullopt}};
-            return QList<JournalKnowledgeSummary>{summary};
+            return QList<JournalSummary>{summary};
         };
     }
 
@@ -56,11 +56,11 @@ public:
     int passageReads = 0;
 
 private:
-    QHash<JournalEntryFile, JournalKnowledgeSummary> m_summaries;
+    QHash<JournalEntryFile, JournalSummary> m_summaries;
     QHash<JournalEntryFile, QString> m_passages;
 };
 
-QStringList texts(const QList<JournalKnowledgeSummary> &notes)
+QStringList texts(const QList<JournalSummary> &notes)
 {
     QStringList result;
     for (const auto &note : notes)
@@ -166,7 +166,7 @@ TEST(JournalKnowledgeIndexTest, SearchRanksTitleMatchesAndFavourites)
 
 TEST(JournalKnowledgeIndexTest, TitlesAndMatches)
 {
-    JournalKnowledgeSummary summary;
+    JournalSummary summary;
     EXPECT_EQ(summary.title(), QStringLiteral("Sans titre"));
     summary.displayTitle = QString();
     summary.attachmentFilename = QStringLiteral("facture.pdf");
@@ -184,7 +184,7 @@ TEST(JournalKnowledgeIndexTest, TitlesAndMatches)
 TEST(JournalKnowledgeIndexTest, SavedViews)
 {
     const QDateTime now(QDate(2026, 6, 15), QTime(12, 0));
-    JournalKnowledgeSummary note;
+    JournalSummary note;
     note.createdAt = now.addDays(-1);
     note.organization = JournalOrganization::make({"travail"}, {"Projets"});
     JournalSavedView view;

@@ -12,9 +12,9 @@ using Status = JournalKnowledgeStatus;
 
 const QDateTime now(QDate(2026, 3, 10), QTime(12, 0), QTimeZone::utc());
 
-JournalKnowledgeSummary note(const QString &text)
+JournalSummary note(const QString &text)
 {
-    JournalKnowledgeSummary summary;
+    JournalSummary summary;
     summary.file.id = QUuid::createUuid();
     summary.file.digest = QString(64, QLatin1Char('a'));
     summary.file.filename =
@@ -25,10 +25,10 @@ JournalKnowledgeSummary note(const QString &text)
     return summary;
 }
 
-JournalKnowledgeSummary withKnowledge(const QString &text,
-                                      const std::function<void(JournalKnowledge &)> &set)
+JournalSummary withKnowledge(const QString &text,
+                             const std::function<void(JournalKnowledge &)> &set)
 {
-    JournalKnowledgeSummary summary = note(text);
+    JournalSummary summary = note(text);
     JournalKnowledge knowledge;
     set(knowledge);
     summary.knowledge = knowledge;
@@ -87,9 +87,9 @@ protected:
     JournalKnowledgeWorkspace workspace(const JournalKnowledgeWorkspace::State &state) const
     {
         JournalKnowledgeWorkspace::Sources sources;
-        const QList<JournalKnowledgeSummary> all = notes;
+        const QList<JournalSummary> all = notes;
         sources.searchNotes = [all](const QString &query) {
-            QList<JournalKnowledgeSummary> found;
+            QList<JournalSummary> found;
             for (const auto &note : all)
                 if (note.matches(query.trimmed()))
                     found.append(note);
@@ -101,7 +101,7 @@ protected:
         return JournalKnowledgeWorkspace(state, sources);
     }
 
-    static QStringList texts(const QList<JournalKnowledgeSummary> &list)
+    static QStringList texts(const QList<JournalSummary> &list)
     {
         QStringList result;
         for (const auto &summary : list)
@@ -116,9 +116,9 @@ protected:
         return result;
     }
 
-    JournalKnowledgeSummary plain, audio, inbox, project, archivedProject, favorite, review, later,
-        actions, view;
-    QList<JournalKnowledgeSummary> notes;
+    JournalSummary plain, audio, inbox, project, archivedProject, favorite, review, later, actions,
+        view;
+    QList<JournalSummary> notes;
     JournalVoiceIndex voice;
     QList<QUuid> recent;
 };
@@ -155,7 +155,7 @@ TEST_F(JournalKnowledgeWorkspaceTest, EachSectionKeepsItsNotesInIndexOrder)
 
 TEST_F(JournalKnowledgeWorkspaceTest, RecentNotesFollowTheOpenedOrderWithEveryRevision)
 {
-    JournalKnowledgeSummary second = favorite;
+    JournalSummary second = favorite;
     second.file.digest = QString(64, QLatin1Char('b'));
     notes.insert(6, second);
     recent = {view.file.id, favorite.file.id, QUuid::createUuid(), plain.file.id};
@@ -172,8 +172,8 @@ TEST_F(JournalKnowledgeWorkspaceTest, RecentNotesFollowTheOpenedOrderWithEveryRe
 
 TEST_F(JournalKnowledgeWorkspaceTest, ASelectedSavedViewReplacesTheSection)
 {
-    JournalKnowledgeSummary matching = withKnowledge(
-        QStringLiteral("Carnet de route"), [](JournalKnowledge &k) { k.status = Status::active; });
+    JournalSummary matching = withKnowledge(QStringLiteral("Carnet de route"),
+                                            [](JournalKnowledge &k) { k.status = Status::active; });
     matching.organization = JournalOrganization::make({QStringLiteral("Voyage")}, {});
     notes.append(matching);
     JournalKnowledgeWorkspace::State state;
@@ -219,7 +219,7 @@ TEST_F(JournalKnowledgeWorkspaceTest, SemanticMatchesFollowTheTextResultsOnlyWhe
 
 TEST_F(JournalKnowledgeWorkspaceTest, MatchingPassageByContainmentThenByWordPrefixes)
 {
-    JournalKnowledgeSummary summary = note(QStringLiteral("Rapport"));
+    JournalSummary summary = note(QStringLiteral("Rapport"));
     summary.passages = {{QUuid::createUuid(), std::nullopt, QStringLiteral("Page 1"),
                          QStringLiteral("Budget de l’année"), 1, std::nullopt},
                         {QUuid::createUuid(), std::nullopt, QStringLiteral("Page 2"),

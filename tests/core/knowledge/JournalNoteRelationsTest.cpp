@@ -5,9 +5,9 @@
 namespace brivalen {
 namespace {
 
-JournalKnowledgeSummary note(const QString &title, const QString &text = {})
+JournalSummary note(const QString &title, const QString &text = {})
 {
-    JournalKnowledgeSummary summary;
+    JournalSummary summary;
     summary.file.id = QUuid::createUuid();
     summary.file.filename = title + QStringLiteral(".entry");
     summary.displayTitle = title;
@@ -15,7 +15,7 @@ JournalKnowledgeSummary note(const QString &title, const QString &text = {})
     return summary;
 }
 
-QStringList titles(const QList<JournalKnowledgeSummary> &notes)
+QStringList titles(const QList<JournalSummary> &notes)
 {
     QStringList result;
     for (const auto &note : notes)
@@ -30,14 +30,14 @@ TEST(JournalNoteRelationsTest, LinkedMemosNotesAndCitingNotesWithTheirLines)
     memo.metadata.title = QStringLiteral("Oiseaux à l’aube");
     const QList<JournalVoiceSummary> memos{JournalVoiceSummary::make(memo)};
 
-    JournalKnowledgeSummary self = note(QStringLiteral("Jardin"));
-    JournalKnowledgeSummary linked = note(QStringLiteral("Semis"));
+    JournalSummary self = note(QStringLiteral("Jardin"));
+    JournalSummary linked = note(QStringLiteral("Semis"));
     const QString selfLink = JournalNoteLink::url(self.file.id);
-    JournalKnowledgeSummary citing =
+    JournalSummary citing =
         note(QStringLiteral("Journal"), QStringLiteral("Intro\nVoir **aussi** [le jardin](") +
                                             selfLink + QStringLiteral(") demain\nFin"));
     citing.targets = {self.file.id};
-    JournalKnowledgeSummary upper =
+    JournalSummary upper =
         note(QStringLiteral("Majuscules"), QStringLiteral("[x](") + selfLink.toUpper() + u')');
     upper.targets = {self.file.id};
     self.targets = {linked.file.id, self.file.id, QUuid::createUuid()};
@@ -54,12 +54,12 @@ TEST(JournalNoteRelationsTest, LinkedMemosNotesAndCitingNotesWithTheirLines)
 
 TEST(JournalNoteRelationsTest, ANoteLinkingOnlyItselfHasNoRelations)
 {
-    JournalKnowledgeSummary self = note(QStringLiteral("Seul"));
+    JournalSummary self = note(QStringLiteral("Seul"));
     self.targets = {self.file.id};
     EXPECT_TRUE(JournalNoteRelations::make(self.file.id, {self}, {}).isEmpty());
     // Not in the index yet: citing notes still show.
     const QUuid unsaved = QUuid::createUuid();
-    JournalKnowledgeSummary citing = note(QStringLiteral("Cite"));
+    JournalSummary citing = note(QStringLiteral("Cite"));
     citing.targets = {unsaved};
     const auto relations = JournalNoteRelations::make(unsaved, {citing}, {});
     EXPECT_TRUE(relations.linkedNotes.isEmpty());

@@ -10,9 +10,9 @@ namespace {
 
 using namespace JournalResearchAnalysis;
 
-JournalKnowledgeSummary note(const QString &name, const QString &text)
+JournalSummary note(const QString &name, const QString &text)
 {
-    JournalKnowledgeSummary summary;
+    JournalSummary summary;
     summary.file.id = QUuid::createUuid();
     summary.file.digest = QString(64, QLatin1Char('0'));
     summary.file.filename = name + QStringLiteral(".entry");
@@ -27,10 +27,9 @@ const QString gardenB = QStringLiteral("Arroser tomates et courgettes du potager
 
 TEST(JournalResearchAnalysisTest, LinksAreProposedBetweenUnlinkedNotesSharingWords)
 {
-    JournalKnowledgeSummary a = note(QStringLiteral("a"), gardenA);
-    JournalKnowledgeSummary b = note(QStringLiteral("b"), gardenB);
-    JournalKnowledgeSummary c =
-        note(QStringLiteral("c"), QStringLiteral("Réunion budget trimestre"));
+    JournalSummary a = note(QStringLiteral("a"), gardenA);
+    JournalSummary b = note(QStringLiteral("b"), gardenB);
+    JournalSummary c = note(QStringLiteral("c"), QStringLiteral("Réunion budget trimestre"));
     QList<Link> links = linkSuggestions({a, b, c});
     ASSERT_EQ(links.size(), 1);
     EXPECT_EQ(links[0].id(), QStringLiteral("a.entry/b.entry"));
@@ -38,7 +37,7 @@ TEST(JournalResearchAnalysisTest, LinksAreProposedBetweenUnlinkedNotesSharingWor
 
     // Already linked, one way or the other: never proposed.
     for (const bool fromA : {true, false}) {
-        JournalKnowledgeSummary linkedA = a, linkedB = b;
+        JournalSummary linkedA = a, linkedB = b;
         (fromA ? linkedA.targets : linkedB.targets).insert((fromA ? b : a).file.id);
         EXPECT_TRUE(linkSuggestions({linkedA, linkedB}).isEmpty()) << fromA;
     }
@@ -47,7 +46,7 @@ TEST(JournalResearchAnalysisTest, LinksAreProposedBetweenUnlinkedNotesSharingWor
 
 TEST(JournalResearchAnalysisTest, AtMostTwelveLinksMostWordsFirstThenById)
 {
-    QList<JournalKnowledgeSummary> notes;
+    QList<JournalSummary> notes;
     for (int index = 0; index < 6; ++index)
         notes.append(note(QStringLiteral("n%1").arg(index), gardenA));
     const QList<Link> links = linkSuggestions(notes);
@@ -58,8 +57,7 @@ TEST(JournalResearchAnalysisTest, AtMostTwelveLinksMostWordsFirstThenById)
 
 TEST(JournalResearchAnalysisTest, SourcesLeadToTheirPassagesAndMemos)
 {
-    JournalKnowledgeSummary summary =
-        note(QStringLiteral("Rapport"), QStringLiteral("**Gras** et texte"));
+    JournalSummary summary = note(QStringLiteral("Rapport"), QStringLiteral("**Gras** et texte"));
     const QUuid pdf = QUuid::createUuid();
     summary.passages = {{QUuid::createUuid(), pdf, QStringLiteral("Page 3"),
                          QStringLiteral("Texte de page"), 3, std::nullopt},
@@ -92,10 +90,10 @@ TEST(JournalResearchAnalysisTest, SourcesLeadToTheirPassagesAndMemos)
 
 TEST(JournalResearchAnalysisTest, ResearchNotesLeaveOutConflictsAndSavedViews)
 {
-    JournalKnowledgeSummary kept = note(QStringLiteral("a"), gardenA);
-    JournalKnowledgeSummary conflict = note(QStringLiteral("b"), gardenB);
+    JournalSummary kept = note(QStringLiteral("a"), gardenA);
+    JournalSummary conflict = note(QStringLiteral("b"), gardenB);
     conflict.hasConflict = true;
-    JournalKnowledgeSummary view = note(QStringLiteral("c"), QString());
+    JournalSummary view = note(QStringLiteral("c"), QString());
     view.knowledge = JournalKnowledge{};
     view.knowledge->savedView = JournalSavedView{};
     const auto eligible = researchNotes({kept, conflict, view});

@@ -1,4 +1,4 @@
-#include "core/knowledge/JournalSourcePassage.h"
+#include "core/knowledge/JournalSourcePassages.h"
 #include "core/knowledge/SourceTextReader.h"
 #include "core/notes/JournalTextFolding.h"
 
@@ -83,7 +83,7 @@ qsizetype characters(const QList<JournalSourcePassage> &passages)
 TEST(JournalSourcePassageTest, AnEmptyEntryGivesNothing)
 {
     ScriptedReader reader;
-    EXPECT_TRUE(JournalSourcePassage::passages(JournalEntry{}, &reader).isEmpty());
+    EXPECT_TRUE(JournalSourcePassages::passages(JournalEntry{}, &reader).isEmpty());
 }
 
 TEST(JournalSourcePassageTest, BoardCardsAreTrimmedAndCut)
@@ -93,7 +93,7 @@ TEST(JournalSourcePassageTest, BoardCardsAreTrimmedAndCut)
     entry.knowledge->board = JournalBoard{};
     entry.knowledge->board->cards = {card(QStringLiteral("  \n ")), card(QString(20000, 'a')),
                                      card(QStringLiteral(" Idée \n"))};
-    const auto passages = JournalSourcePassage::passages(entry, nullptr);
+    const auto passages = JournalSourcePassages::passages(entry, nullptr);
     ASSERT_EQ(passages.size(), 2);
     EXPECT_EQ(passages[0].text, QString(12000, 'a'));
     EXPECT_EQ(passages[0].label, QStringLiteral("Tableau blanc"));
@@ -108,7 +108,7 @@ TEST(JournalSourcePassageTest, TranscriptSegmentsAreLabelledByTheirStart)
     entry.knowledge = JournalKnowledge{};
     entry.knowledge->transcript = QList<JournalTranscriptSegment>{{59.5, QStringLiteral("Bonjour")},
                                                                   {3725, QStringLiteral("Suite")}};
-    const auto passages = JournalSourcePassage::passages(entry, nullptr);
+    const auto passages = JournalSourcePassages::passages(entry, nullptr);
     ASSERT_EQ(passages.size(), 2);
     EXPECT_EQ(passages[0].label, QStringLiteral("1:00"));
     EXPECT_EQ(passages[0].seconds, 59.5);
@@ -122,7 +122,7 @@ TEST(JournalSourcePassageTest, LongTextsAreCutAfterALineBreakInTheSecondHalf)
         text +=
             QStringLiteral("Ligne numéro %1 d'un long texte\n").arg(line, 5, 10, QLatin1Char('0'));
     const auto file = attachment(QStringLiteral("notes.txt"), text.toUtf8());
-    const auto passages = JournalSourcePassage::passages(entryWith({file}), nullptr);
+    const auto passages = JournalSourcePassages::passages(entryWith({file}), nullptr);
     ASSERT_GE(passages.size(), 3);
     QString joined;
     for (const auto &passage : passages) {
@@ -139,7 +139,7 @@ TEST(JournalSourcePassageTest, LongTextsAreCutAfterALineBreakInTheSecondHalf)
 
 TEST(JournalSourcePassageTest, TextWithoutSpacesIsCutHard)
 {
-    const auto passages = JournalSourcePassage::passages(
+    const auto passages = JournalSourcePassages::passages(
         entryWith({attachment(QStringLiteral("a.md"), QByteArray(15000, 'x'))}), nullptr);
     ASSERT_EQ(passages.size(), 2);
     EXPECT_EQ(passages[0].text.size(), 12000);
@@ -162,7 +162,7 @@ TEST(JournalSourcePassageTest, EachAttachmentKeepsItsShareOfTheBudget)
         files.append(attachment(QStringLiteral("f%1.txt").arg(index), words.toUtf8()));
     entry.attachments = files;
 
-    const auto passages = JournalSourcePassage::passages(entry, nullptr);
+    const auto passages = JournalSourcePassages::passages(entry, nullptr);
     auto ofAttachment = [&](int index) {
         QList<JournalSourcePassage> result;
         for (const auto &passage : passages)
@@ -173,7 +173,7 @@ TEST(JournalSourcePassageTest, EachAttachmentKeepsItsShareOfTheBudget)
     EXPECT_LE(characters(ofAttachment(0)), 36000);
     EXPECT_GT(characters(ofAttachment(0)), 35000);
     EXPECT_FALSE(ofAttachment(4).isEmpty());
-    EXPECT_LE(characters(passages), JournalSourcePassage::entryBudget);
+    EXPECT_LE(characters(passages), JournalSourcePassages::entryBudget);
 
     // With the whole budget left, one of five attachments uses at most 650,000 characters.
     QString huge;
@@ -182,7 +182,7 @@ TEST(JournalSourcePassageTest, EachAttachmentKeepsItsShareOfTheBudget)
     QList<JournalAttachment> five{attachment(QStringLiteral("big.txt"), huge.toUtf8())};
     for (int index = 0; index < 4; ++index)
         five.append(attachment(QStringLiteral("small%1.txt").arg(index), "court"));
-    const auto bigPassages = JournalSourcePassage::passages(entryWith(five), nullptr);
+    const auto bigPassages = JournalSourcePassages::passages(entryWith(five), nullptr);
     qsizetype big = 0;
     for (const auto &passage : bigPassages)
         if (passage.attachment == five[0].id)
@@ -198,7 +198,8 @@ TEST(JournalSourcePassageTest, PDFPagesAreLabelledAndScansRecognisedUpToSixteenP
     const auto locked = attachment(QStringLiteral("secret.pdf"), "locked");
     const auto scan = attachment(QStringLiteral("Scan.PDF"), "pdf:40:");
     const auto paper = attachment(QStringLiteral("article.pdf"), "pdf:2:Texte de page");
-    const auto passages = JournalSourcePassage::passages(entryWith({locked, scan, paper}), &reader);
+    const auto passages =
+        JournalSourcePassages::passages(entryWith({locked, scan, paper}), &reader);
     ASSERT_EQ(passages.size(), 18);
     EXPECT_EQ(reader.recognizedPages, 16);
     EXPECT_EQ(passages[0].text, QStringLiteral("scan 1"));
@@ -217,7 +218,7 @@ TEST(JournalSourcePassageTest, PhotosKeepTheirNumbersAndImagesAreRecognised)
                    attachment(QStringLiteral("archive.zip"), "PK")});
     entry.photo = QByteArray("image:   ");
     entry.extraPhotos = QList<QByteArray>{"image: Menu du jour "};
-    const auto passages = JournalSourcePassage::passages(entry, &reader);
+    const auto passages = JournalSourcePassages::passages(entry, &reader);
     ASSERT_EQ(passages.size(), 2);
     EXPECT_EQ(passages[0].label, QStringLiteral("tableau.png"));
     EXPECT_EQ(passages[1].label, QStringLiteral("Photo 2"));
@@ -245,7 +246,7 @@ TEST(JournalSourcePassageTest, TextAttachmentsDecodeStrictly)
         {"odd utf-16", QByteArray(little.encode(text)).left(5), std::nullopt},
     };
     for (const Row &row : rows)
-        EXPECT_EQ(JournalSourcePassage::decodedText(row.bytes), row.text) << row.name;
+        EXPECT_EQ(JournalSourcePassages::decodedText(row.bytes), row.text) << row.name;
 }
 
 TEST(JournalSourcePassageTest, CancellationStopsBeforeTheNextAttachment)
@@ -258,7 +259,7 @@ TEST(JournalSourcePassageTest, CancellationStopsBeforeTheNextAttachment)
     entry.knowledge->board->cards = {card(QStringLiteral("carte"))};
     int checks = 0;
     const auto passages =
-        JournalSourcePassage::passages(entry, &reader, [&] { return ++checks > 2; });
+        JournalSourcePassages::passages(entry, &reader, [&] { return ++checks > 2; });
     ASSERT_EQ(passages.size(), 2);
     EXPECT_EQ(passages[1].text, QStringLiteral("premier"));
 }

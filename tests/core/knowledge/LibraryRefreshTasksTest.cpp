@@ -20,10 +20,10 @@ Memo memo(int number, const QString &title, const QStringList &tags = {})
     return value;
 }
 
-JournalKnowledgeSummary organised(const QStringList &tags, const QStringList &collections,
-                                  bool unreadable = false)
+JournalSummary organised(const QStringList &tags, const QStringList &collections,
+                         bool unreadable = false)
 {
-    JournalKnowledgeSummary summary;
+    JournalSummary summary;
     summary.organization = JournalOrganization{tags, collections};
     summary.unreadable = unreadable;
     return summary;

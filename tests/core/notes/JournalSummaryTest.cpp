@@ -93,8 +93,12 @@ protected:
         options.thumbnail = [](const QByteArray &photo) {
             return std::optional<QByteArray>("vignette:" + QByteArray::number(photo.size()));
         };
-        options.onMedia = [this](const JournalSummary &summary, const JournalEntry &entry) {
-            mediaSeen.append(summary.file.filename + ":" + QString::number(entry.photo ? 1 : 0));
+        options.passages = [this](const JournalEntry &entry) {
+            mediaSeen.append(entry.id.toString() + ":" + QString::number(entry.photo ? 1 : 0));
+            JournalSourcePassage passage;
+            passage.label = QStringLiteral("Photo");
+            passage.text = QStringLiteral("Texte de la photo");
+            return QList<JournalSourcePassage>{passage};
         };
         return JournalSummary::makeSummaries(store().contents().files, store(), options);
     }
@@ -232,7 +236,11 @@ TEST_F(JournalSummaryStoreTest, ThumbnailsAndMediaOnlyWhenReadWithMedia)
         EXPECT_EQ(quick.first().thumbnail, QByteArray("vignette:400"));
     }
     EXPECT_EQ(full.first().thumbnail, QByteArray("vignette:400"));
-    EXPECT_EQ(mediaSeen, QStringList{file.filename + ":1"});
+    EXPECT_EQ(mediaSeen, QStringList{file.id.toString() + ":1"});
+    EXPECT_TRUE(quick.first().passages.isEmpty());
+    ASSERT_EQ(full.first().passages.size(), 1);
+    EXPECT_FALSE(quick.first().matches(QStringLiteral("texte de la PHOTO")));
+    EXPECT_TRUE(full.first().matches(QStringLiteral("texte de la PHOTO")));
 }
 
 TEST_F(JournalSummaryStoreTest, ACancelledRunReturnsWhatItMade)

@@ -1,5 +1,5 @@
 #include "platform/knowledge/ExtractionProcessReader.h"
-#include "core/knowledge/JournalSourcePassage.h"
+#include "core/knowledge/JournalSourcePassages.h"
 #include "platform/knowledge/LocalSourceTextReader.h"
 #include "platform/knowledge/SourceImage.h"
 #include "platform/knowledge/TesseractTextRecognizer.h"
@@ -179,7 +179,7 @@ TEST_F(ExtractionProcessReaderTest, PassagesOfARealEntry)
         {QUuid::createUuid(), QStringLiteral("tableau.png"), test::readFile(image)}};
     entry.photo = test::readFile(image);
 
-    const auto passages = JournalSourcePassage::passages(entry, &m_reader);
+    const auto passages = JournalSourcePassages::passages(entry, &m_reader);
     ASSERT_EQ(passages.size(), 4);
     EXPECT_EQ(passages[0].label, QStringLiteral("rapport.pdf · 1"));
     EXPECT_EQ(passages[0].text, QStringLiteral("Les abeilles butinent"));

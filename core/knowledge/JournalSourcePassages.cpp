@@ -1,4 +1,4 @@
-#include "core/knowledge/JournalSourcePassage.h"
+#include "core/knowledge/JournalSourcePassages.h"
 
 #include "core/foundation/RunningTime.h"
 #include "core/knowledge/DOCXText.h"
@@ -61,7 +61,7 @@ public:
         const QString trimmed = text.trimmed();
         const QString cut =
             JournalTextFolding::characterPrefix(
-                trimmed, std::min(m_remaining, JournalSourcePassage::maximumCharacters))
+                trimmed, std::min(m_remaining, JournalSourcePassages::maximumCharacters))
                 .toString();
         append(cut, label, std::nullopt, std::nullopt, seconds);
     }
@@ -83,7 +83,7 @@ public:
             if (passageCancelled(m_isCancelled))
                 return;
             const qsizetype window =
-                std::min(m_remaining - floor, JournalSourcePassage::maximumCharacters);
+                std::min(m_remaining - floor, JournalSourcePassages::maximumCharacters);
             qsizetype end = cursor + window;
             if (end >= count) {
                 end = count;
@@ -104,7 +104,7 @@ public:
                                       .trimmed()
                                       .toString();
             append(JournalTextFolding::characterPrefix(
-                       piece, std::min(m_remaining, JournalSourcePassage::maximumCharacters))
+                       piece, std::min(m_remaining, JournalSourcePassages::maximumCharacters))
                        .toString(),
                    label, attachment, page, std::nullopt);
             cursor = end;
@@ -124,7 +124,7 @@ private:
     }
 
     const CancellationCheck &m_isCancelled;
-    qsizetype m_remaining = JournalSourcePassage::entryBudget;
+    qsizetype m_remaining = JournalSourcePassages::entryBudget;
     QList<JournalSourcePassage> m_passages;
 };
 
@@ -135,7 +135,7 @@ void readPDF(PassageCollector &collector, SourceTextReader &reader,
     const std::unique_ptr<SourcePDF> document = reader.openPDF(attachment.data);
     if (!document)
         return;
-    const int pages = std::min(document->pageCount(), JournalSourcePassage::maximumPDFPages);
+    const int pages = std::min(document->pageCount(), JournalSourcePassages::maximumPDFPages);
     int recognized = 0;
     for (int index = 0; index < pages; ++index) {
         if (passageCancelled(isCancelled) || collector.remaining() <= floor)
@@ -147,7 +147,7 @@ void readPDF(PassageCollector &collector, SourceTextReader &reader,
             attachment.filename + QStringLiteral(" · ") + QString::number(index + 1);
         if (!text->trimmed().isEmpty()) {
             collector.chunk(*text, attachment.id, label, index + 1, floor);
-        } else if (recognized < JournalSourcePassage::maximumRecognizedPDFPages) {
+        } else if (recognized < JournalSourcePassages::maximumRecognizedPDFPages) {
             collector.chunk(document->recognizedPageText(index), attachment.id, label, index + 1,
                             floor);
             ++recognized;
@@ -157,7 +157,7 @@ void readPDF(PassageCollector &collector, SourceTextReader &reader,
 
 } // namespace
 
-std::optional<QString> JournalSourcePassage::decodedText(const QByteArray &bytes)
+std::optional<QString> JournalSourcePassages::decodedText(const QByteArray &bytes)
 {
     QStringConverter::Encoding encoding = QStringConverter::Utf8;
     if (bytes.startsWith("\xFF\xFE"))
@@ -171,9 +171,9 @@ std::optional<QString> JournalSourcePassage::decodedText(const QByteArray &bytes
     return text;
 }
 
-QList<JournalSourcePassage> JournalSourcePassage::passages(const JournalEntry &entry,
-                                                           SourceTextReader *reader,
-                                                           const CancellationCheck &isCancelled)
+QList<JournalSourcePassage> JournalSourcePassages::passages(const JournalEntry &entry,
+                                                            SourceTextReader *reader,
+                                                            const CancellationCheck &isCancelled)
 {
     PassageCollector collector(isCancelled);
     if (entry.knowledge && entry.knowledge->board) {
