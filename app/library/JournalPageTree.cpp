@@ -29,8 +29,8 @@ bool precedesInTree(const JournalSummary &a, const QString &titleA, const Journa
     const std::optional<qint64> positionB = b.document ? b.document->position : std::nullopt;
     if (positionA.has_value() != positionB.has_value())
         return positionA.has_value();
-    if (positionA && *positionA != *positionB)
-        return *positionA < *positionB;
+    if (positionA.value_or(0) != positionB.value_or(0))
+        return positionA.value_or(0) < positionB.value_or(0);
     const bool folderA = a.kind() == JournalDocument::Kind::folder;
     const bool folderB = b.kind() == JournalDocument::Kind::folder;
     if (folderA != folderB)

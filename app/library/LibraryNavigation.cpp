@@ -115,9 +115,6 @@ QString summaryTitle(const JournalSummary &summary)
 {
     if (summary.unreadable)
         return text(QT_TRANSLATE_NOOP("LibraryView", "Souvenir illisible"));
-    // A folder's name is its text, shown as written.
-    if (summary.kind() == JournalDocument::Kind::folder)
-        return summary.text;
     if (summary.displayTitle && !summary.displayTitle->trimmed().isEmpty())
         return *summary.displayTitle;
     for (QStringView line : QStringView(summary.text).split(u'\n')) {
@@ -130,6 +127,9 @@ QString summaryTitle(const JournalSummary &summary)
         if (!plain.isEmpty())
             return plain;
     }
+    // A folder holds nothing else: without a name it has no title.
+    if (summary.kind() == JournalDocument::Kind::folder)
+        return QString();
     if (summary.attachmentFilename && !summary.attachmentFilename->isEmpty())
         return *summary.attachmentFilename;
     if (summary.boardTitle && !summary.boardTitle->isEmpty())

@@ -238,9 +238,10 @@ QList<TimelineSection> LibraryWindowState::timelineSections(const TimelineMemos 
     const PeriodRange inPeriod(*this);
     const DayRange onSelectedDay(calendar, selectedDay);
 
+    // Room for every candidate at once: an item is large, and growing the list would copy them.
     QList<TimelineItem> items;
+    items.reserve(journalSummaries.size() + memos.filteredMemos.size());
     if (scope != JournalScope::voice && !memos.selectedTag) {
-        items.reserve(journalSummaries.size());
         for (const JournalSummary &summary : journalSummaries) {
             const JournalDocument::Kind kind = summaryKind(summary);
             if (kind == JournalDocument::Kind::folder)
@@ -278,7 +279,6 @@ QList<TimelineSection> LibraryWindowState::timelineSections(const TimelineMemos 
 
     if (scope != JournalScope::written && workspaceSection != WorkspaceSection::pages &&
         !selectedCollection) {
-        items.reserve(items.size() + memos.filteredMemos.size());
         for (const Memo &memo : memos.filteredMemos) {
             const QDateTime &createdAt = memo.metadata.createdAt;
             if (!inPeriod.contains(createdAt))

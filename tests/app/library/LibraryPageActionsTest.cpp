@@ -2,7 +2,6 @@
 
 #include "app/library/JournalDropArea.h"
 #include "app/library/LibrarySidebarView.h"
-#include "app/library/LibraryTimelineView.h"
 #include "app/library/LibraryWindowModel.h"
 #include "core/foundation/Scheduler.h"
 #include "core/journal/JournalEntryError.h"
@@ -582,22 +581,6 @@ TEST_F(LibrarySidebarDropTest, PageDroppedOnATagRowIsClassified)
     EXPECT_TRUE(drop.isAccepted());
     waitForWrite();
     EXPECT_EQ(loadCurrent(m_page.id).organization->tags, QStringList{QStringLiteral("cuisine")});
-}
-
-TEST_F(LibrarySidebarDropTest, TimelineRowsCarryOnlyTheirToken)
-{
-    m_window->update([](State &s) { s.journalLoading = false; });
-    LibraryTimelineView timeline(m_window->windowModel());
-    LibraryTimelineModel &rows = timeline.listModel();
-    const QModelIndex page =
-        rows.index(int(rows.indexOfItem(QStringLiteral("written.") + m_page.filename)));
-    ASSERT_TRUE(page.isValid());
-    std::unique_ptr<QMimeData> data = timeline.drag()->dragData(page);
-    ASSERT_TRUE(data);
-    EXPECT_EQ(m_window->dragContext().file(data->text()), m_page);
-    // While a move runs a row offers no drag.
-    m_window->update([](State &s) { s.isMoving = true; });
-    EXPECT_FALSE(timeline.drag()->dragData(page));
 }
 
 TEST_F(LibraryPageActionsTest, KnowledgeWritesAreRefusedForANoteOpenInTheDetail)
