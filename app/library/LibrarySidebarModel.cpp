@@ -264,7 +264,9 @@ SidebarDropHighlight LibrarySidebarModel::dropHighlight(const QModelIndex &index
                 ? std::optional(m_tree->summaries().at(next.data(SummaryRole).toInt()).file.id)
                 : std::nullopt;
         highlight.lineBefore = targets.insertion->before == summary.file.id;
-        highlight.lineAfter = targets.insertion->before == successor;
+        // With a next sibling the line is drawn as that row's line before, so that it never
+        // shows under an open folder, above its children.
+        highlight.lineAfter = !successor && !targets.insertion->before;
     }
     return highlight;
 }

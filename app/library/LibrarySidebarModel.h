@@ -75,7 +75,7 @@ public:
     // drop.
     QString dropKey(const QModelIndex &index) const;
     // The highlight of a row for the window's current drop targets. The line after a row is the
-    // line before the next one: both stand for the same insertion point.
+    // line before the next one; only the last row of a folder draws it at its own bottom edge.
     SidebarDropHighlight dropHighlight(const QModelIndex &index,
                                        const SidebarDropTargets &targets) const;
     const JournalPageTree &tree() const { return *m_tree; }
