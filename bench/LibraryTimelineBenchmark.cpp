@@ -2,7 +2,7 @@
 // the timeline sections without a query and with a one-word query, and the whole sidebar tree,
 // each as one evaluation on the main thread. No other tool does this; the figures are absolute,
 // with the time per summary.
-#include "app/library/LibraryPageTree.h"
+#include "app/library/JournalPageTree.h"
 #include "app/library/LibraryWindowState.h"
 #include "bench/BenchmarkFigures.h"
 
@@ -121,13 +121,13 @@ void BM_TimelineSectionsQuery(benchmark::State &bench)
 }
 
 // The whole tree as the sidebar draws it: every level, expanded.
-qsizetype walk(const LibraryPageTree &tree, const QList<QUuid> &parents)
+qsizetype walk(const JournalPageTree &tree, const QList<QUuid> &parents)
 {
     qsizetype rows = 0;
     for (const qsizetype index : tree.childIndexes(parents)) {
         ++rows;
         const JournalSummary &node = tree.summaries()[index];
-        if (LibraryPageTree::isGroup(node, parents))
+        if (JournalPageTree::isGroup(node, parents))
             rows += walk(tree, parents + QList<QUuid>{node.file.id});
     }
     return rows;
@@ -136,7 +136,7 @@ qsizetype walk(const LibraryPageTree &tree, const QList<QUuid> &parents)
 void BM_SidebarTree(benchmark::State &bench)
 {
     for (auto _ : bench) {
-        const LibraryPageTree tree(fixture->state.journalSummaries);
+        const JournalPageTree tree(fixture->state.journalSummaries);
         benchmark::DoNotOptimize(walk(tree, {}));
     }
 }

@@ -178,9 +178,20 @@ void JournalAgendaNavigation::shift(int step)
     writeSelectedDay(shifted(m_selectedDay, step, m_showsMonth));
 }
 
+void JournalAgendaNavigation::setClock(std::shared_ptr<const WallClock> clock)
+{
+    m_clock = std::move(clock);
+    updateView();
+}
+
+QDateTime JournalAgendaNavigation::now() const
+{
+    return m_clock ? m_clock->now() : QDateTime::currentDateTimeUtc();
+}
+
 void JournalAgendaNavigation::goToToday()
 {
-    writeSelectedDay(QDateTime::currentDateTimeUtc());
+    writeSelectedDay(now());
 }
 
 void JournalAgendaNavigation::toggleMonth()
@@ -194,7 +205,7 @@ void JournalAgendaNavigation::updateView()
 {
     const QColor primary = palette().color(QPalette::WindowText);
     const QDate selected = m_calendar.day(m_selectedDay);
-    const QDate today = m_calendar.today();
+    const QDate today = m_calendar.day(now());
     m_chooser->setText(m_calendar.locale.toString(selected, QStringLiteral("MMMM yyyy")));
     m_chooser->setIcon(symbolIcon(QStringLiteral("chevron.down"), primary));
     const QString previous = m_showsMonth ? tr("Mois précédent") : tr("Semaine précédente");

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "app/journal/JournalCalendarView.h"
+#include "core/foundation/WallClock.h"
 
 #include <QDateTime>
 #include <QSet>
 #include <QWidget>
+
+#include <memory>
 
 class QBoxLayout;
 class QHBoxLayout;
@@ -30,6 +33,8 @@ public:
     void setDays(const QSet<QDate> &filledDays, const QSet<QDate> &eventDays);
     void setCalendar(const JournalAgendaCalendar &calendar);
     const JournalAgendaCalendar &calendar() const { return m_calendar; }
+    // The clock that says which day is today; the system's time without one.
+    void setClock(std::shared_ptr<const WallClock> clock);
 
     // The seven days of the selected day's week, from the calendar's first weekday.
     static QList<QDate> weekDays(const QDate &day, const JournalAgendaCalendar &calendar);
@@ -59,8 +64,10 @@ private:
     void updateView();
     void arrangeControls();
     void writeSelectedDay(const QDateTime &day);
+    QDateTime now() const;
 
     JournalAgendaCalendar m_calendar;
+    std::shared_ptr<const WallClock> m_clock;
     QDateTime m_selectedDay;
     bool m_showsMonth = false;
     QSet<QDate> m_filledDays;

@@ -1,9 +1,8 @@
 #include "app/library/JournalPageTree.h"
 
-#include "markdown/JournalMarkdown.h"
-
+#include "app/shell/AppLanguageState.h"
 #include "core/foundation/NaturalOrder.h"
-#include <QCoreApplication>
+
 #include <QHash>
 
 #include <algorithm>
@@ -11,35 +10,10 @@
 namespace brivalen {
 namespace {
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("LibraryView", text);
-}
-
 const NaturalOrder &standardCollator()
 {
-    static thread_local const NaturalOrder order;
+    static thread_local const NaturalOrder order(appLocale());
     return order;
-}
-
-bool isLineBreak(QChar character)
-{
-    const char16_t code = character.unicode();
-    return (code >= 0x0A && code <= 0x0D) || code == 0x85 || code == 0x2028 || code == 0x2029;
-}
-
-// The first non-empty line of a Markdown text as plain text; none without one.
-std::optional<QString> firstLineTitle(const QString &text)
-{
-    qsizetype start = 0;
-    for (qsizetype index = 0; index <= text.size(); ++index) {
-        if (index < text.size() && !isLineBreak(text.at(index)))
-            continue;
-        if (index > start)
-            return JournalMarkdown::plainText(text.mid(start, index - start));
-        start = index + 1;
-    }
-    return std::nullopt;
 }
 
 bool startsWith(const QList<QUuid> &path, const QList<QUuid> &prefix)
@@ -47,11 +21,58 @@ bool startsWith(const QList<QUuid> &path, const QList<QUuid> &prefix)
     return path.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), path.begin());
 }
 
+// Tree order with the titles already made.
+bool precedesInTree(const JournalSummary &a, const QString &titleA, const JournalSummary &b,
+                    const QString &titleB)
+{
+    const std::optional<qint64> positionA = a.document ? a.document->position : std::nullopt;
+    const std::optional<qint64> positionB = b.document ? b.document->position : std::nullopt;
+    if (positionA.has_value() != positionB.has_value())
+        return positionA.has_value();
+    if (positionA.value_or(0) != positionB.value_or(0))
+        return positionA.value_or(0) < positionB.value_or(0);
+    const bool folderA = a.kind() == JournalDocument::Kind::folder;
+    const bool folderB = b.kind() == JournalDocument::Kind::folder;
+    if (folderA != folderB)
+        return folderA;
+    const int titles = standardCollator().compare(titleA, titleB);
+    if (titles != 0)
+        return titles < 0;
+    return a.file.filename < b.file.filename;
+}
+
 } // namespace
 
 JournalPageTree::JournalPageTree(QList<JournalSummary> summaries)
     : m_summaries(std::move(summaries))
 {
+}
+
+const JournalPageTree::Index &JournalPageTree::index() const
+{
+    if (m_index)
+        return *m_index;
+    auto built = std::make_shared<Index>();
+    for (const JournalSummary &summary : m_summaries) {
+        if (kind(summary) == JournalDocument::Kind::folder)
+            built->folderPaths.insert(ownPath(summary));
+    }
+    QList<QString> titles(m_summaries.size());
+    for (qsizetype i = 0; i < m_summaries.size(); ++i) {
+        const JournalSummary &summary = m_summaries.at(i);
+        if (!isTreeItem(summary))
+            continue;
+        titles[i] = summaryTitle(summary);
+        built->children[effectiveParents(summary, built->folderPaths)].append(i);
+        ++built->nodeCount;
+    }
+    for (QList<qsizetype> &children : built->children) {
+        std::stable_sort(children.begin(), children.end(), [&](qsizetype a, qsizetype b) {
+            return precedesInTree(m_summaries.at(a), titles.at(a), m_summaries.at(b), titles.at(b));
+        });
+    }
+    m_index = std::move(built);
+    return *m_index;
 }
 
 JournalDocument::Kind JournalPageTree::kind(const JournalSummary &summary)
@@ -78,39 +99,12 @@ JournalPageTree::FolderPath JournalPageTree::ownPath(const JournalSummary &summa
 
 QString JournalPageTree::summaryTitle(const JournalSummary &summary)
 {
-    if (summary.unreadable)
-        return translated("Souvenir illisible");
-    if (kind(summary) == JournalDocument::Kind::folder)
-        return summary.text;
-    if (summary.displayTitle && !summary.displayTitle->isEmpty())
-        return *summary.displayTitle;
-    if (const std::optional<QString> line = firstLineTitle(summary.text))
-        return *line;
-    if (summary.attachmentFilename)
-        return *summary.attachmentFilename;
-    if (summary.boardTitle)
-        return *summary.boardTitle;
-    if (summary.hasAudio)
-        return translated("Entrée audio");
-    return translated("Note manuscrite");
+    return brivalen::summaryTitle(summary);
 }
 
 bool JournalPageTree::treeOrder(const JournalSummary &a, const JournalSummary &b)
 {
-    const std::optional<qint64> positionA = a.document ? a.document->position : std::nullopt;
-    const std::optional<qint64> positionB = b.document ? b.document->position : std::nullopt;
-    if (positionA.has_value() != positionB.has_value())
-        return positionA.has_value();
-    if (positionA && *positionA != *positionB)
-        return *positionA < *positionB;
-    const bool folderA = kind(a) == JournalDocument::Kind::folder;
-    const bool folderB = kind(b) == JournalDocument::Kind::folder;
-    if (folderA != folderB)
-        return folderA;
-    const int titles = standardCollator().compare(summaryTitle(a), summaryTitle(b));
-    if (titles != 0)
-        return titles < 0;
-    return a.file.filename < b.file.filename;
+    return precedesInTree(a, summaryTitle(a), b, summaryTitle(b));
 }
 
 const JournalSummary *JournalPageTree::summaryOf(const JournalEntryFile &file) const
@@ -124,12 +118,7 @@ const JournalSummary *JournalPageTree::summaryOf(const JournalEntryFile &file) c
 
 QSet<JournalPageTree::FolderPath> JournalPageTree::folderPaths() const
 {
-    QSet<FolderPath> paths;
-    for (const JournalSummary &summary : m_summaries) {
-        if (kind(summary) == JournalDocument::Kind::folder)
-            paths.insert(ownPath(summary));
-    }
-    return paths;
+    return index().folderPaths;
 }
 
 JournalPageTree::FolderPath JournalPageTree::effectiveParents(const JournalSummary &summary,
@@ -145,16 +134,57 @@ JournalPageTree::FolderPath JournalPageTree::effectiveParents(const JournalSumma
 
 QList<JournalSummary> JournalPageTree::treeChildren(const FolderPath &path) const
 {
-    const QSet<FolderPath> paths = folderPaths();
     QList<JournalSummary> children;
-    for (const JournalSummary &summary : m_summaries) {
-        if (isTreeItem(summary) && effectiveParents(summary, paths) == path)
-            children.append(summary);
-    }
-    std::stable_sort(children.begin(), children.end(), treeOrder);
+    const QList<qsizetype> &indexes = childIndexes(path);
+    children.reserve(indexes.size());
+    for (const qsizetype i : indexes)
+        children.append(m_summaries.at(i));
     return children;
 }
 
+const QList<qsizetype> &JournalPageTree::childIndexes(const FolderPath &path) const
+{
+    static const QList<qsizetype> none;
+    const Index &built = index();
+    const auto found = built.children.constFind(path);
+    return found == built.children.cend() ? none : *found;
+}
+
+qsizetype JournalPageTree::nodeCount() const
+{
+    return index().nodeCount;
+}
+
+std::optional<QUuid> JournalPageTree::successor(const JournalSummary &row,
+                                                const QList<JournalSummary> &siblings)
+{
+    for (qsizetype i = 0; i < siblings.size(); ++i) {
+        if (siblings.at(i).file == row.file)
+            return i + 1 < siblings.size() ? std::optional(siblings.at(i + 1).file.id)
+                                           : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool JournalPageTree::isGroup(const JournalSummary &summary, const FolderPath &parents)
+{
+    return kind(summary) == JournalDocument::Kind::folder && parents.size() <= maximumGroupParents;
+}
+
+bool JournalPageTree::canCreateSubfolder(const FolderPath &folderPath)
+{
+    return folderPath.size() <= maximumGroupParents;
+}
+
+std::optional<SidebarItem> JournalPageTree::leafRowSelection(const JournalSummary &summary,
+                                                             const FolderPath &parents)
+{
+    if (kind(summary) != JournalDocument::Kind::folder)
+        return std::nullopt;
+    FolderPath path = parents;
+    path.append(summary.file.id);
+    return SidebarItem::folder(path);
+}
 QList<JournalSummary>
 JournalPageTree::moveDestinations(const std::optional<JournalEntryFile> &movingFolder) const
 {
@@ -263,13 +293,7 @@ QList<QUuid> JournalPageTree::newOrder(const JournalEntryFile &file, const Folde
 
 std::optional<QUuid> JournalPageTree::nextSibling(const JournalSummary &summary) const
 {
-    const QList<JournalSummary> siblings = treeChildren(folderPath(summary));
-    for (qsizetype index = 0; index < siblings.size(); ++index) {
-        if (siblings.at(index).file == summary.file)
-            return index + 1 < siblings.size() ? std::optional(siblings.at(index + 1).file.id)
-                                               : std::nullopt;
-    }
-    return std::nullopt;
+    return successor(summary, treeChildren(effectiveParents(summary, index().folderPaths)));
 }
 
 JournalPageTree::FolderPath

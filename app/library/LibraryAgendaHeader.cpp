@@ -1,5 +1,7 @@
 #include "app/library/LibraryAgendaHeader.h"
 
+#include "app/journal/JournalAgendaNavigation.h"
+#include "app/library/LibraryViewModel.h"
 #include "app/library/LibraryWindowModel.h"
 #include "app/shell/AppDisplay.h"
 #include "app/shell/AppPalette.h"
@@ -35,9 +37,33 @@ LibraryAgendaHeader::LibraryAgendaHeader(LibraryWindowModel &window, QWidget *pa
     : QWidget(parent)
     , m_window(window)
 {
-    auto *column = new QVBoxLayout(this);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    m_navigation = new JournalAgendaNavigation(this);
+    const LibraryCalendar &days = m_window.state().calendar;
+    m_navigation->setCalendar({days.locale, days.locale.firstDayOfWeek(), days.timeZone});
+    m_navigation->setClock(m_window.state().clock);
+    outer->addWidget(m_navigation);
+    connect(m_navigation, &JournalAgendaNavigation::selectedDayChanged, this,
+            &LibraryAgendaHeader::selectDay);
+    connect(m_navigation, &JournalAgendaNavigation::daySelected, this,
+            &LibraryAgendaHeader::selectDay);
+    connect(m_navigation, &JournalAgendaNavigation::showsMonthChanged, this, [this](bool month) {
+        m_window.change([month](LibraryWindowState &state, LibraryModel *) {
+            state.showMonthCalendar = month;
+        });
+    });
+    // The month chooser opens the window's date picker.
+    connect(m_navigation, &JournalAgendaNavigation::datePickerRequested, this, [this] {
+        m_window.window().update(
+            [](LibraryViewModel::State &state) { state.showDatePicker = true; });
+    });
+
+    auto *column = new QVBoxLayout;
     column->setContentsMargins(24, 24, 24, 8);
     column->setSpacing(12);
+    outer->addLayout(column);
 
     auto *dayRow = new QHBoxLayout;
     m_date = new QLabel(this);
@@ -106,9 +132,19 @@ LibraryAgendaHeader::LibraryAgendaHeader(LibraryWindowModel &window, QWidget *pa
     refresh();
 }
 
+void LibraryAgendaHeader::selectDay(const QDateTime &day)
+{
+    if (day == m_window.state().selectedDay)
+        return;
+    m_window.change([day](LibraryWindowState &state, LibraryModel *) { state.selectDay(day); });
+}
+
 void LibraryAgendaHeader::refresh()
 {
     const LibraryWindowState &state = m_window.state();
+    m_navigation->setSelectedDay(state.selectedDay);
+    m_navigation->setShowsMonth(state.showMonthCalendar);
+    m_navigation->setDays(state.journalDates(), {});
     const QDate day = state.calendar.day(state.selectedDay);
     m_date->setText(state.calendar.locale.toString(day, QStringLiteral("dddd d MMMM yyyy")));
     const bool exists = state.selectedDayEntry().has_value();

@@ -8,9 +8,11 @@ class QToolButton;
 
 namespace brivalen {
 
+class JournalAgendaNavigation;
 class LibraryWindowModel;
 
-// The header of the agenda: the selected day, the button that opens or starts its page, the
+// The header of the agenda: the date navigation (week strip or month grid, previous and next,
+// today, the date picker), the selected day, the button that opens or starts its page, the
 // shortcuts to the calendar and the reminders, the backup status and the resume button.
 class LibraryAgendaHeader : public QWidget {
     Q_OBJECT
@@ -19,12 +21,16 @@ public:
     explicit LibraryAgendaHeader(LibraryWindowModel &window, QWidget *parent = nullptr);
 
     void refresh();
+    JournalAgendaNavigation *navigation() const { return m_navigation; }
 
 Q_SIGNALS:
     void openSettingsRequested();
 
 private:
+    void selectDay(const QDateTime &day);
+
     LibraryWindowModel &m_window;
+    JournalAgendaNavigation *m_navigation;
     QLabel *m_date;
     QPushButton *m_dayPage;
     QToolButton *m_sync;

@@ -127,13 +127,16 @@ QString summaryTitle(const JournalSummary &summary)
         if (!plain.isEmpty())
             return plain;
     }
+    // A folder holds nothing else: without a name it has no title.
+    if (summary.kind() == JournalDocument::Kind::folder)
+        return QString();
     if (summary.attachmentFilename && !summary.attachmentFilename->isEmpty())
         return *summary.attachmentFilename;
     if (summary.boardTitle && !summary.boardTitle->isEmpty())
         return *summary.boardTitle;
     if (summary.hasAudio)
         return text(QT_TRANSLATE_NOOP("LibraryView", "Entrée audio"));
-    return text(QT_TRANSLATE_NOOP("LibraryView", "Sans titre"));
+    return text(QT_TRANSLATE_NOOP("LibraryView", "Note manuscrite"));
 }
 
 } // namespace brivalen

@@ -84,7 +84,8 @@ JournalDocument::Kind summaryKind(const JournalSummary &summary);
 QList<QUuid> summaryFolders(const JournalSummary &summary);
 // The title of a note in the timeline and the sidebar: "Souvenir illisible" when unreadable,
 // else its display title, else the first non-empty line of its text as plain text, else its
-// attachment's file name, else its board's title, else what the entry holds.
+// attachment's file name, else its board's title, else what the entry holds; a folder without a
+// name has none.
 QString summaryTitle(const JournalSummary &summary);
 
 } // namespace brivalen

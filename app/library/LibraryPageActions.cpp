@@ -479,14 +479,7 @@ JournalTreeRowDrop LibraryViewModel::treeRowDrop(const JournalSummary &row,
                                                  const QList<QUuid> &parents,
                                                  const QList<JournalSummary> &siblings)
 {
-    std::optional<QUuid> successor;
-    for (qsizetype index = 0; index < siblings.size(); ++index) {
-        if (siblings.at(index).file == row.file) {
-            if (index + 1 < siblings.size())
-                successor = siblings.at(index + 1).file.id;
-            break;
-        }
-    }
+    const std::optional<QUuid> successor = JournalPageTree::successor(row, siblings);
     std::optional<JournalNoteDropDelegate> inside;
     if (JournalPageTree::kind(row) == JournalDocument::Kind::folder) {
         QList<QUuid> own = parents;

@@ -19,7 +19,7 @@ QString text(const char *key)
 
 LibrarySidebarModel::LibrarySidebarModel(QObject *parent)
     : QStandardItemModel(parent)
-    , m_tree(std::make_unique<LibraryPageTree>(QList<JournalSummary>()))
+    , m_tree(std::make_unique<JournalPageTree>(QList<JournalSummary>()))
 {
 }
 
@@ -59,12 +59,12 @@ void LibrarySidebarModel::addTreeNodes(QStandardItem *parent, const QList<QUuid>
         QList<QUuid> childPath = parents;
         childPath.append(summary.file.id);
         QStandardItem *row;
-        if (LibraryPageTree::isGroup(summary, parents)) {
+        if (JournalPageTree::isGroup(summary, parents)) {
             row = addRow(parent, title, QStringLiteral("folder"), Action::select,
                          SidebarItem::folder(childPath), QStringLiteral("journal.sidebar.folder"));
             row->setData(true, FolderRole);
             addTreeNodes(row, childPath, state);
-        } else if (const auto folder = LibraryPageTree::leafRowSelection(summary, parents)) {
+        } else if (const auto folder = JournalPageTree::leafRowSelection(summary, parents)) {
             // A folder too deep for a group: selecting it shows its pages, never the composer.
             row = addRow(parent, title, QStringLiteral("folder"), Action::select, *folder,
                          QStringLiteral("journal.sidebar.folder"));
@@ -91,7 +91,7 @@ void LibrarySidebarModel::rebuild(const LibraryWindowState &state, const QString
     m_items.clear();
     m_parents.clear();
     m_indexes.clear();
-    m_tree = std::make_unique<LibraryPageTree>(state.journalSummaries);
+    m_tree = std::make_unique<JournalPageTree>(state.journalSummaries);
     QStandardItem *root = invisibleRootItem();
 
     addRow(root, text(QT_TRANSLATE_NOOP("LibraryView", "Espace de travail")),
@@ -208,6 +208,69 @@ QList<QUuid> LibrarySidebarModel::parentsAt(const QModelIndex &index) const
     if (!value.isValid() || value.toInt() < 0 || value.toInt() >= m_parents.size())
         return {};
     return m_parents.at(value.toInt());
+}
+
+bool LibrarySidebarModel::isTreeNode(const QModelIndex &index) const
+{
+    const int summary = index.data(SummaryRole).toInt();
+    return index.isValid() && summary >= 0 && summary < m_tree->summaries().size();
+}
+
+QString LibrarySidebarModel::dropKey(const QModelIndex &index) const
+{
+    if (isTreeNode(index))
+        return QStringLiteral("node:") +
+               m_tree->summaries().at(index.data(SummaryRole).toInt()).file.filename;
+    const std::optional<SidebarItem> item = itemAt(index);
+    if (!item)
+        return {};
+    switch (item->kind) {
+    case SidebarItem::Kind::pages:
+        return QStringLiteral("pages");
+    case SidebarItem::Kind::tag:
+        return QStringLiteral("tag:") + item->text;
+    case SidebarItem::Kind::collection:
+        return QStringLiteral("collection:") + item->text;
+    default:
+        return {};
+    }
+}
+
+SidebarDropHighlight LibrarySidebarModel::dropHighlight(const QModelIndex &index,
+                                                        const SidebarDropTargets &targets) const
+{
+    SidebarDropHighlight highlight;
+    const std::optional<SidebarItem> item = itemAt(index);
+    if (item && item->kind == SidebarItem::Kind::pages) {
+        highlight.background = targets.folder == QList<QUuid>();
+        return highlight;
+    }
+    if (item &&
+        (item->kind == SidebarItem::Kind::tag || item->kind == SidebarItem::Kind::collection)) {
+        highlight.background = targets.organization == item;
+        return highlight;
+    }
+    if (!isTreeNode(index))
+        return highlight;
+    const JournalSummary &summary = m_tree->summaries().at(index.data(SummaryRole).toInt());
+    const QList<QUuid> parents = parentsAt(index);
+    if (index.data(FolderRole).toBool()) {
+        QList<QUuid> own = parents;
+        own.append(summary.file.id);
+        highlight.background = targets.folder == own;
+    }
+    if (targets.insertion && targets.insertion->parents == parents) {
+        const QModelIndex next = index.sibling(index.row() + 1, 0);
+        const std::optional<QUuid> successor =
+            isTreeNode(next)
+                ? std::optional(m_tree->summaries().at(next.data(SummaryRole).toInt()).file.id)
+                : std::nullopt;
+        highlight.lineBefore = targets.insertion->before == summary.file.id;
+        // With a next sibling the line is drawn as that row's line before, so that it never
+        // shows under an open folder, above its children.
+        highlight.lineAfter = !successor && !targets.insertion->before;
+    }
+    return highlight;
 }
 
 } // namespace brivalen

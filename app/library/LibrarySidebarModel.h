@@ -1,11 +1,33 @@
 #pragma once
 
-#include "app/library/LibraryPageTree.h"
+#include "app/library/JournalPageTree.h"
 #include "app/library/LibraryWindowState.h"
 
 #include <QStandardItemModel>
 
 namespace brivalen {
+
+// Where a page drag over the sidebar is aimed now: a folder (the empty path is the "Pages" row),
+// an insertion point among the children of a folder, or a tag or collection row.
+struct SidebarDropTargets {
+    struct Insertion {
+        QList<QUuid> parents;
+        std::optional<QUuid> before; // none: at the end of the folder
+        bool operator==(const Insertion &) const = default;
+    };
+    std::optional<QList<QUuid>> folder;
+    std::optional<Insertion> insertion;
+    std::optional<SidebarItem> organization;
+};
+
+// How a row shows the drag over it: a tinted background (a folder or a tag or collection that
+// takes the drop), a line at its top edge or at its bottom edge (an insertion point).
+struct SidebarDropHighlight {
+    bool background = false;
+    bool lineBefore = false;
+    bool lineAfter = false;
+    bool operator==(const SidebarDropHighlight &) const = default;
+};
 
 // The sidebar as one tree model: the fixed destinations, the "Pages" root with the page and folder
 // tree, the tags, the collections and the recent entries. Rows carry their sidebar item; which row
@@ -47,7 +69,16 @@ public:
     Action actionAt(const QModelIndex &index) const;
     std::optional<JournalSummary> summaryAt(const QModelIndex &index) const;
     QList<QUuid> parentsAt(const QModelIndex &index) const;
-    const LibraryPageTree &tree() const { return *m_tree; }
+    // Whether the row is a page or folder of the tree (not the "Pages" row, not a recent entry).
+    bool isTreeNode(const QModelIndex &index) const;
+    // The row's identity across rebuilds, for a drag that hovers it; empty for rows that take no
+    // drop.
+    QString dropKey(const QModelIndex &index) const;
+    // The highlight of a row for the window's current drop targets. The line after a row is the
+    // line before the next one; only the last row of a folder draws it at its own bottom edge.
+    SidebarDropHighlight dropHighlight(const QModelIndex &index,
+                                       const SidebarDropTargets &targets) const;
+    const JournalPageTree &tree() const { return *m_tree; }
 
 private:
     QStandardItem *addRow(QStandardItem *parent, const QString &title, const QString &symbol,
@@ -56,7 +87,7 @@ private:
     void addTreeNodes(QStandardItem *parent, const QList<QUuid> &parents,
                       const LibraryWindowState &state);
 
-    std::unique_ptr<LibraryPageTree> m_tree;
+    std::unique_ptr<JournalPageTree> m_tree;
     QList<SidebarItem> m_items;
     QList<QList<QUuid>> m_parents;
     QHash<SidebarItem, QPersistentModelIndex> m_indexes;

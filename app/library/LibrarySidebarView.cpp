@@ -1,6 +1,7 @@
 #include "app/library/LibrarySidebarView.h"
 
 #include "app/library/LibraryModel.h"
+#include "app/library/LibraryViewModel.h"
 #include "app/library/LibraryWindowModel.h"
 #include "app/shell/AppDisplay.h"
 #include "app/shell/AppPalette.h"
@@ -9,6 +10,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QTreeView>
@@ -32,6 +34,42 @@ QToolButton *rowButton(const QString &title, const QString &symbol, const QStrin
     button->setAccessibleName(title);
     return button;
 }
+
+// The sidebar's tree, drawing the drop highlights of the rows a drag hovers.
+class LibrarySidebarTree : public QTreeView {
+public:
+    using Highlight = std::function<SidebarDropHighlight(const QModelIndex &)>;
+
+    explicit LibrarySidebarTree(QWidget *parent)
+        : QTreeView(parent)
+    {
+    }
+    void setHighlight(Highlight highlight) { m_highlight = std::move(highlight); }
+
+protected:
+    void drawRow(QPainter *painter, const QStyleOptionViewItem &option,
+                 const QModelIndex &index) const override
+    {
+        const SidebarDropHighlight highlight =
+            m_highlight ? m_highlight(index) : SidebarDropHighlight();
+        QColor accent = journalColor(JournalColor::accent);
+        const QRect row(visualRect(index).left(), option.rect.top(),
+                        viewport()->width() - visualRect(index).left(), option.rect.height());
+        if (highlight.background) {
+            QColor tint = accent;
+            tint.setAlphaF(0.18);
+            painter->fillRect(row, tint);
+        }
+        QTreeView::drawRow(painter, option, index);
+        if (highlight.lineBefore)
+            painter->fillRect(QRect(row.left(), row.top(), row.width(), 2), accent);
+        if (highlight.lineAfter)
+            painter->fillRect(QRect(row.left(), row.bottom() - 1, row.width(), 2), accent);
+    }
+
+private:
+    Highlight m_highlight;
+};
 
 } // namespace
 
@@ -64,14 +102,25 @@ LibrarySidebarView::LibrarySidebarView(LibraryWindowModel &window, QWidget *pare
         m_window.change([](LibraryWindowState &state, LibraryModel *) { state.showDrafts = true; });
     });
 
-    m_tree = new QTreeView(this);
+    auto *tree = new LibrarySidebarTree(this);
+    tree->setHighlight(
+        [this](const QModelIndex &index) { return m_model->dropHighlight(index, dropTargets()); });
+    m_tree = tree;
     m_tree->setObjectName(QStringLiteral("journal.sidebar"));
     m_tree->setModel(m_model);
     m_tree->setHeaderHidden(true);
     m_tree->setFrameShape(QFrame::NoFrame);
     m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_tree->setDragEnabled(false);
+    m_drag = new JournalItemViewDrag(
+        m_tree,
+        [this](const QModelIndex &index) -> std::optional<QString> {
+            if (!m_model->isTreeNode(index))
+                return std::nullopt;
+            return m_window.window().registerDrag(*m_model->summaryAt(index));
+        },
+        [this](const QModelIndex &index) { return dropPlace(index); },
+        [this](const QModelIndex &index) { return m_model->dropKey(index); });
     m_tree->setAccessibleName(tr("Barre latérale"));
     applyJournalFont(m_tree, AppTextStyle::body);
     column->addWidget(m_tree, 1);
@@ -125,6 +174,47 @@ LibrarySidebarView::LibrarySidebarView(LibraryWindowModel &window, QWidget *pare
 
     connect(&m_window, &LibraryWindowModel::stateChanged, this, &LibrarySidebarView::refresh);
     refresh();
+}
+
+SidebarDropTargets LibrarySidebarView::dropTargets() const
+{
+    SidebarDropTargets targets;
+    const LibraryViewModel::State &state = m_window.window().state();
+    targets.folder = state.targetedFolder;
+    if (state.targetedInsertion)
+        targets.insertion = SidebarDropTargets::Insertion{state.targetedInsertion->parents,
+                                                          state.targetedInsertion->before};
+    if (const auto &organization = state.targetedOrganization)
+        targets.organization = organization->group == JournalOrganization::Group::tag
+                                   ? SidebarItem::tag(organization->name)
+                                   : SidebarItem::collection(organization->name);
+    return targets;
+}
+
+std::optional<JournalDropPlace> LibrarySidebarView::dropPlace(const QModelIndex &index)
+{
+    LibraryViewModel &drops = m_window.window();
+    if (m_model->isTreeNode(index)) {
+        const JournalSummary summary = *m_model->summaryAt(index);
+        const QList<QUuid> parents = m_model->parentsAt(index);
+        return JournalDropPlace(
+            drops.treeRowDrop(summary, parents, m_model->tree().treeChildren(parents)));
+    }
+    const std::optional<SidebarItem> item = m_model->itemAt(index);
+    if (!item)
+        return std::nullopt;
+    switch (item->kind) {
+    case SidebarItem::Kind::pages:
+        return JournalDropPlace(drops.folderDropDelegate({}));
+    case SidebarItem::Kind::tag:
+        return JournalDropPlace(
+            drops.organizationDropDelegate(JournalOrganization::Group::tag, item->text));
+    case SidebarItem::Kind::collection:
+        return JournalDropPlace(
+            drops.organizationDropDelegate(JournalOrganization::Group::collection, item->text));
+    default:
+        return std::nullopt;
+    }
 }
 
 void LibrarySidebarView::activate(const QModelIndex &index)
@@ -187,7 +277,7 @@ void LibrarySidebarView::fillFolderMenu(QMenu *menu, const QModelIndex &index)
     });
     QAction *newFolder = menu->addAction(tr("Nouveau dossier"));
     newFolder->setObjectName(QStringLiteral("journal.folder.newFolder"));
-    newFolder->setEnabled(LibraryPageTree::canCreateSubfolder(childPath));
+    newFolder->setEnabled(JournalPageTree::canCreateSubfolder(childPath));
     connect(newFolder, &QAction::triggered, this, [this, childPath] {
         m_window.change(
             [&](LibraryWindowState &s, LibraryModel *) { s.beginNewFolder(childPath); });
@@ -250,12 +340,18 @@ void LibrarySidebarView::refresh()
     m_newItem->setText(state.newItemTitle());
     m_newItem->setAccessibleName(state.newItemTitle());
     m_resume->setVisible(!m_window.drafts().references().isEmpty());
-    {
+    BuiltFrom inputs{state.journalSummaries,
+                     state.journalPath.isEmpty() ? std::nullopt
+                                                 : std::optional(state.journalPath.last().id),
+                     state.journalLoading, m_window.knownTags(), m_window.knownCollections()};
+    if (m_builtFrom != inputs) {
         const QSignalBlocker blocker(m_tree->selectionModel());
         m_syncing = true;
-        m_model->rebuild(state, m_window.knownTags(), m_window.knownCollections());
+        m_model->rebuild(state, inputs.tags, inputs.collections);
         m_syncing = false;
+        m_builtFrom = std::move(inputs);
     }
+    m_tree->viewport()->update();
     syncExpansion();
     syncSelection();
 }

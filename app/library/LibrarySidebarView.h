@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/library/JournalDropArea.h"
 #include "app/library/LibrarySidebarModel.h"
 
 #include <QWidget>
@@ -10,6 +11,7 @@ class QTreeView;
 
 namespace brivalen {
 
+class LibraryViewModel;
 class LibraryWindowModel;
 
 // The sidebar column: the new-item button and the resume button, the one tree of destinations,
@@ -30,6 +32,13 @@ public:
     // What a click on a row does.
     void activate(const QModelIndex &index);
 
+    // The rows' page drags and drops go through the window's drag context and drop operations.
+    JournalItemViewDrag *drag() const { return m_drag; }
+    // The drop place of a row: the "Pages" row moves to the top level, a tree row inserts before
+    // or after itself or (a folder) takes the page inside, a tag or collection row labels it.
+    std::optional<JournalDropPlace> dropPlace(const QModelIndex &index);
+    SidebarDropTargets dropTargets() const;
+
 Q_SIGNALS:
     void workspaceRequested();
     void captureRequested();
@@ -46,9 +55,28 @@ private:
     void syncSelection();
     void syncExpansion();
 
+    // What the model was last built from; a change of anything else only redraws the rows. The
+    // summaries are told apart by their shared data: every reload makes a new list.
+    struct BuiltFrom {
+        QList<JournalSummary> summaries;
+        std::optional<QUuid> openedPage;
+        bool loading = false;
+        QStringList tags;
+        QStringList collections;
+        bool operator==(const BuiltFrom &other) const
+        {
+            return summaries.constData() == other.summaries.constData() &&
+                   summaries.size() == other.summaries.size() && openedPage == other.openedPage &&
+                   loading == other.loading && tags == other.tags &&
+                   collections == other.collections;
+        }
+    };
+
     LibraryWindowModel &m_window;
     LibrarySidebarModel *m_model;
     QTreeView *m_tree;
+    JournalItemViewDrag *m_drag;
+    std::optional<BuiltFrom> m_builtFrom;
     QToolButton *m_newItem;
     QToolButton *m_resume;
     bool m_syncing = false;

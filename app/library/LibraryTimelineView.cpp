@@ -2,6 +2,7 @@
 
 #include "app/library/LibraryAgendaHeader.h"
 #include "app/library/LibraryModel.h"
+#include "app/library/LibraryViewModel.h"
 #include "app/library/LibraryWindowModel.h"
 #include "app/shell/AppDisplay.h"
 #include "app/shell/AppPalette.h"
@@ -111,6 +112,18 @@ LibraryTimelineView::LibraryTimelineView(LibraryWindowModel &window, QWidget *pa
     m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     m_list->setAccessibleName(tr("Souvenirs"));
     column->addWidget(m_list, 1);
+    // Written rows (entries and pages) can be dragged onto the sidebar's folders, tags and
+    // collections; the list itself takes no drop.
+    m_drag =
+        new JournalItemViewDrag(m_list, [this](const QModelIndex &index) -> std::optional<QString> {
+            if (!index.isValid())
+                return std::nullopt;
+            const LibraryTimelineModel::Row &row = m_model->rows().at(index.row());
+            if (row.kind != LibraryTimelineModel::RowKind::page || !row.item ||
+                !row.item->isWritten())
+                return std::nullopt;
+            return m_window.window().registerDrag(row.item->summary());
+        });
     connect(m_delegate, &LibraryTimelineDelegate::partClicked, this,
             &LibraryTimelineView::activate);
 
@@ -325,6 +338,15 @@ void LibraryTimelineView::rebuildPagesHeader()
     const LibraryWindowState &state = m_window.state();
     const bool pages = state.workspaceSection == WorkspaceSection::pages;
     m_pagesHeader->setVisible(pages);
+    // A drag over the "Pages" crumb changes the window's state: the crumb under it stays.
+    QStringList key{pages ? QStringLiteral("pages") : QString()};
+    if (pages) {
+        for (const QUuid &id : state.selectedFolders)
+            key << id.toString() << state.pageText(id);
+    }
+    if (m_pagesHeaderKey == key)
+        return;
+    m_pagesHeaderKey = key;
     clearLayout(m_breadcrumbLayout);
     if (!pages)
         return;
@@ -347,6 +369,8 @@ void LibraryTimelineView::rebuildPagesHeader()
                 s.selectSection(WorkspaceSection::pages, {}, model);
             });
         });
+        // A page dropped on "Pages" moves to the top level.
+        new JournalDropArea(root, m_window.window().folderDropDelegate({}));
         m_breadcrumbLayout->addWidget(root);
         for (qsizetype i = 0; i < state.selectedFolders.size(); ++i) {
             auto *chevron = new QLabel(QStringLiteral("›"), m_pagesHeader);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/library/JournalDropArea.h"
 #include "app/library/LibraryTimelineDelegate.h"
 #include "app/library/LibraryTimelineModel.h"
 
@@ -34,6 +35,9 @@ public:
     void fillFilterMenu(QMenu *menu);
     // Runs the action of a row part as a click would.
     void activate(const QModelIndex &index, LibraryTimelineDelegate::Part part, int which);
+    LibraryAgendaHeader *agendaHeader() const { return m_agendaHeader; }
+    // The drags of the written rows; they go through the window's drag context.
+    JournalItemViewDrag *drag() const { return m_drag; }
 
 Q_SIGNALS:
     void openSettingsRequested();
@@ -56,6 +60,9 @@ private:
     LibraryAgendaHeader *m_agendaHeader;
     QLineEdit *m_search;
     QListView *m_list;
+    JournalItemViewDrag *m_drag;
+    // What the pages header was last built from: the path bar is made again only when it changes.
+    std::optional<QStringList> m_pagesHeaderKey;
     bool m_wasSearching = false;
 };
 

@@ -48,6 +48,83 @@ qint64 wordCount(const QString &text)
     return words;
 }
 
+// The instants of the period filter, worked out once for a whole listing.
+class PeriodRange {
+public:
+    explicit PeriodRange(const LibraryWindowState &state)
+        : m_period(state.period)
+        , m_calendar(&state.calendar)
+        , m_now(state.now())
+    {
+        switch (m_period) {
+        case JournalPeriod::all:
+            return;
+        case JournalPeriod::week:
+        case JournalPeriod::month: {
+            const int days = m_period == JournalPeriod::week ? 6 : 29;
+            m_lower = m_calendar->startOfDay(m_calendar->day(m_now).addDays(-days));
+            if (!m_lower.isValid())
+                m_lower = m_now;
+            return;
+        }
+        case JournalPeriod::year:
+            m_year = m_calendar->day(m_now).year();
+            m_lower = m_calendar->startOfDay(QDate(m_year, 1, 1));
+            m_upper = m_calendar->startOfDay(QDate(m_year + 1, 1, 1));
+            return;
+        }
+    }
+
+    bool contains(const QDateTime &date) const
+    {
+        switch (m_period) {
+        case JournalPeriod::all:
+            return true;
+        case JournalPeriod::week:
+        case JournalPeriod::month:
+            return m_lower <= date && date <= m_now;
+        case JournalPeriod::year:
+            if (m_lower.isValid() && m_upper.isValid())
+                return m_lower <= date && date < m_upper;
+            return m_calendar->day(date).year() == m_year;
+        }
+        return true;
+    }
+
+private:
+    JournalPeriod m_period;
+    const LibraryCalendar *m_calendar;
+    QDateTime m_now;
+    QDateTime m_lower;
+    QDateTime m_upper;
+    int m_year = 0;
+};
+
+// Whether instants fall on one calendar day, the day's bounds worked out once.
+class DayRange {
+public:
+    DayRange(const LibraryCalendar &calendar, const QDateTime &day)
+        : m_calendar(&calendar)
+        , m_day(calendar.day(day))
+        , m_start(calendar.startOfDay(m_day))
+        , m_end(calendar.startOfDay(m_day.addDays(1)))
+    {
+    }
+
+    bool contains(const QDateTime &instant) const
+    {
+        if (m_start.isValid() && m_end.isValid())
+            return m_start <= instant && instant < m_end;
+        return m_calendar->day(instant) == m_day;
+    }
+
+private:
+    const LibraryCalendar *m_calendar;
+    QDate m_day;
+    QDateTime m_start;
+    QDateTime m_end;
+};
+
 } // namespace
 
 TimelineMemos TimelineMemos::of(const LibraryModel &model)
@@ -126,22 +203,7 @@ void LibraryWindowState::applyJournalReload(const QList<JournalSummary> &summari
 
 bool LibraryWindowState::periodContains(const QDateTime &date) const
 {
-    const QDateTime current = now();
-    switch (period) {
-    case JournalPeriod::all:
-        return true;
-    case JournalPeriod::week:
-    case JournalPeriod::month: {
-        const int days = period == JournalPeriod::week ? 6 : 29;
-        QDateTime lower = calendar.startOfDay(calendar.day(current).addDays(-days));
-        if (!lower.isValid())
-            lower = current;
-        return lower <= date && date <= now();
-    }
-    case JournalPeriod::year:
-        return calendar.day(date).year() == calendar.day(current).year();
-    }
-    return true;
+    return PeriodRange(*this).contains(date);
 }
 
 bool LibraryWindowState::timelineItemPrecedes(const TimelineItem &a, const TimelineItem &b)
@@ -168,11 +230,17 @@ QList<TimelineSection> LibraryWindowState::timelineSections(const TimelineMemos 
     const QString query = memos.searchText.trimmed();
     QSet<QString> hits;
     if (!query.isEmpty() && search) {
-        for (const JournalSummary &hit : search(query))
+        const QList<JournalSummary> found = search(query);
+        hits.reserve(found.size());
+        for (const JournalSummary &hit : found)
             hits.insert(hit.file.filename);
     }
+    const PeriodRange inPeriod(*this);
+    const DayRange onSelectedDay(calendar, selectedDay);
 
+    // Room for every candidate at once: an item is large, and growing the list would copy them.
     QList<TimelineItem> items;
+    items.reserve(journalSummaries.size() + memos.filteredMemos.size());
     if (scope != JournalScope::voice && !memos.selectedTag) {
         for (const JournalSummary &summary : journalSummaries) {
             const JournalDocument::Kind kind = summaryKind(summary);
@@ -186,7 +254,7 @@ QList<TimelineSection> LibraryWindowState::timelineSections(const TimelineMemos 
                 break;
             case WorkspaceSection::journal:
                 if (kind != JournalDocument::Kind::journal || !summary.createdAt ||
-                    !calendar.isSameDay(*summary.createdAt, selectedDay))
+                    !onSelectedDay.contains(*summary.createdAt))
                     continue;
                 break;
             case WorkspaceSection::all:
@@ -202,7 +270,7 @@ QList<TimelineSection> LibraryWindowState::timelineSections(const TimelineMemos 
             if (!query.isEmpty() && !hits.contains(summary.file.filename) &&
                 !summary.matches(query))
                 continue;
-            if (summary.createdAt && !periodContains(*summary.createdAt))
+            if (summary.createdAt && !inPeriod.contains(*summary.createdAt))
                 continue;
             items.append(
                 {QStringLiteral("written.") + summary.file.filename, summary.createdAt, summary});
@@ -213,10 +281,9 @@ QList<TimelineSection> LibraryWindowState::timelineSections(const TimelineMemos 
         !selectedCollection) {
         for (const Memo &memo : memos.filteredMemos) {
             const QDateTime &createdAt = memo.metadata.createdAt;
-            if (!periodContains(createdAt))
+            if (!inPeriod.contains(createdAt))
                 continue;
-            if (workspaceSection == WorkspaceSection::journal &&
-                !calendar.isSameDay(createdAt, selectedDay))
+            if (workspaceSection == WorkspaceSection::journal && !onSelectedDay.contains(createdAt))
                 continue;
             if (selectedNoteTag && !hasLabel(memo.metadata.tags, *selectedNoteTag))
                 continue;
@@ -224,7 +291,26 @@ QList<TimelineSection> LibraryWindowState::timelineSections(const TimelineMemos 
         }
     }
 
-    std::sort(items.begin(), items.end(), timelineItemPrecedes);
+    // Sorted through their keys: dates are read once, and the items themselves move only once.
+    struct Key {
+        bool dated;
+        qint64 time;
+        qsizetype index;
+    };
+    QList<Key> keys;
+    keys.reserve(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const std::optional<QDateTime> &date = items.at(i).date;
+        keys.append({date.has_value(), date ? date->toMSecsSinceEpoch() : 0, i});
+    }
+    std::sort(keys.begin(), keys.end(), [&](const Key &a, const Key &b) {
+        // Undated items count as the distant past; the newest first, equal dates by id.
+        if (a.dated != b.dated)
+            return a.dated;
+        if (!a.dated || a.time == b.time)
+            return items.at(a.index).id < items.at(b.index).id;
+        return a.time > b.time;
+    });
 
     QList<TimelineSection> sections;
     if (workspaceSection == WorkspaceSection::pages) {
@@ -232,10 +318,12 @@ QList<TimelineSection> LibraryWindowState::timelineSections(const TimelineMemos 
             return sections;
         QList<QString> titles;
         titles.reserve(items.size());
-        for (const TimelineItem &item : items)
+        for (const Key &key : keys) {
+            const TimelineItem &item = items.at(key.index);
             titles.append(item.isWritten() ? summaryTitle(item.summary())
                                            : item.memo().metadata.title);
-        QList<qsizetype> order(items.size());
+        }
+        QList<qsizetype> order(keys.size());
         std::iota(order.begin(), order.end(), 0);
         const QCollator collator = standardCollator();
         std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
@@ -244,21 +332,32 @@ QList<TimelineSection> LibraryWindowState::timelineSections(const TimelineMemos 
         TimelineSection section{
             QStringLiteral("pages"), text(QT_TRANSLATE_NOOP("LibraryView", "Pages")), {}};
         section.items.reserve(items.size());
-        for (const qsizetype index : order)
-            section.items.append(std::move(items[index]));
+        for (const qsizetype position : order)
+            section.items.append(std::move(items[keys.at(position).index]));
         sections.append(std::move(section));
         return sections;
     }
 
-    for (TimelineItem &item : items) {
+    // One section per month, newest first. The items are in date order, so an item belongs to
+    // the current month while it is not earlier than that month's first instant; only the first
+    // item of each month is converted to a calendar day.
+    QDateTime monthStart;
+    for (const Key &key : keys) {
+        TimelineItem &item = items[key.index];
         QString id;
         QDate day;
         if (!item.date) {
             id = QStringLiteral("locked");
+        } else if (!sections.isEmpty() && monthStart.isValid() && *item.date >= monthStart &&
+                   sections.last().id != QStringLiteral("locked")) {
+            sections.last().items.append(std::move(item));
+            continue;
         } else {
             day = calendar.day(*item.date);
             id = QString::number(day.isValid() ? day.year() : 0) + QLatin1Char('-') +
                  QString::number(day.isValid() ? day.month() : 0);
+            monthStart = day.isValid() ? calendar.startOfDay(QDate(day.year(), day.month(), 1))
+                                       : QDateTime();
         }
         if (sections.isEmpty() || sections.last().id != id) {
             const QString title =
@@ -558,13 +657,32 @@ QList<JournalSummary> LibraryWindowState::placedEntries() const
 QSet<QDateTime> LibraryWindowState::journalDays() const
 {
     QSet<QDateTime> days;
+    for (const QDate &date : journalDates())
+        days.insert(calendar.startOfDay(date));
+    return days;
+}
+
+QSet<QDate> LibraryWindowState::journalDates() const
+{
+    QSet<QDate> dates;
     for (const JournalSummary &summary : journalSummaries) {
         if (summaryKind(summary) != JournalDocument::Kind::journal || summary.unreadable ||
             !summary.createdAt)
             continue;
-        days.insert(calendar.startOfDay(*summary.createdAt));
+        dates.insert(calendar.day(*summary.createdAt));
     }
-    return days;
+    return dates;
+}
+
+void LibraryWindowState::selectDay(const QDateTime &day)
+{
+    if (day.isValid())
+        selectedDay = day;
+}
+
+void LibraryWindowState::goToToday()
+{
+    selectedDay = now();
 }
 
 // --- Sidebar

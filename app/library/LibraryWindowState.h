@@ -171,6 +171,12 @@ struct LibraryWindowState {
 
     // --- Agenda
     QSet<QDateTime> journalDays() const;
+    // The days of journalDays() as calendar days, as the date navigation marks them.
+    QSet<QDate> journalDates() const;
+    // The date navigation: a day picked in the strip, the grid or the date picker, or one week or
+    // month on; and today, the clock's current time.
+    void selectDay(const QDateTime &day);
+    void goToToday();
 
     // --- Sidebar
     SidebarItem currentSidebarItem() const;

@@ -29,10 +29,10 @@ int NaturalOrder::compare(const QString &a, const QString &b) const
     if (!m_collator)
         return a.compare(b, Qt::CaseInsensitive);
     UErrorCode status = U_ZERO_ERROR;
+    // Compared in place: no copy of either text.
     const UCollationResult result = m_collator->rules->compare(
-        icu::UnicodeString(reinterpret_cast<const char16_t *>(a.utf16()), int32_t(a.size())),
-        icu::UnicodeString(reinterpret_cast<const char16_t *>(b.utf16()), int32_t(b.size())),
-        status);
+        reinterpret_cast<const char16_t *>(a.utf16()), int32_t(a.size()),
+        reinterpret_cast<const char16_t *>(b.utf16()), int32_t(b.size()), status);
     if (U_FAILURE(status))
         return a.compare(b, Qt::CaseInsensitive);
     return result == UCOL_LESS ? -1 : result == UCOL_GREATER ? 1 : 0;

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QTimeZone>
 #include <QTimer>
+#include <QToolButton>
 
 namespace brivalen::screens {
 
@@ -172,6 +173,37 @@ QWidget *agenda(ScreenContext &context)
     });
 }
 
+// The sidebar while a page is dragged over the tree: the folder "Portugal" takes it (tinted), or
+// the insertion line before "Recettes".
+QWidget *sidebarDrop(ScreenContext &context, bool inside)
+{
+    auto *owner = new QObject;
+    Fixture made = fixture(context, owner);
+    made.viewModel->applyJournalReload(made.summaries, {});
+    made.viewModel->update([inside](LibraryViewModel::State &state) {
+        state.expandedFolders = {numbered(100), numbered(101)};
+        if (inside)
+            state.targetedFolder = QList<QUuid>{numbered(100), numbered(101)};
+        else
+            state.targetedInsertion = LibraryViewModel::InsertionTarget{{}, numbered(6)};
+    });
+    auto *widget = new LibraryColumns(*made.window, LibraryDetailFactory{});
+    owner->setParent(widget);
+    return widget;
+}
+
+// The agenda after the date navigation went one week on: the strip, the date and the day-page
+// button of that day.
+QWidget *agendaNextWeek(ScreenContext &context)
+{
+    QWidget *widget = columns(context, true, [](LibraryWindowState &state, LibraryModel *model) {
+        state.selectSidebarItem(SidebarItem::agenda(), model);
+    });
+    if (auto *next = widget->findChild<QToolButton *>(QStringLiteral("journal.calendar.next")))
+        next->click();
+    return widget;
+}
+
 QWidget *nestedFolder(ScreenContext &context)
 {
     return columns(context, true, [](LibraryWindowState &state, LibraryModel *model) {
@@ -233,6 +265,11 @@ QList<Screen> timelineScreens()
     return {
         {QStringLiteral("library-home"), QSize(1150, 780), home},
         {QStringLiteral("library-agenda"), QSize(1150, 780), agenda},
+        {QStringLiteral("library-agenda-next-week"), QSize(1150, 780), agendaNextWeek},
+        {QStringLiteral("library-sidebar-drop-folder"), QSize(1150, 780),
+         [](ScreenContext &c) { return sidebarDrop(c, true); }},
+        {QStringLiteral("library-sidebar-drop-line"), QSize(1150, 780),
+         [](ScreenContext &c) { return sidebarDrop(c, false); }},
         {QStringLiteral("library-folder"), QSize(1150, 780), nestedFolder},
         {QStringLiteral("library-filtered-empty"), QSize(1150, 780), filteredEmpty},
         {QStringLiteral("library-loading"), QSize(1150, 780), loading},

@@ -152,12 +152,14 @@ TEST(JournalTreeRowDropTest, RegionsOfPageAndFolderRows)
     };
     using Region = JournalTreeRowDrop::Region;
     const QList<Row> rows{
-        {false, 40, 19, Region::before}, {false, 40, 20, Region::after},
-        {false, 40, 39, Region::after},  {true, 40, 9, Region::before},
-        {true, 40, 10, Region::inside},  {true, 40, 30, Region::inside},
-        {true, 40, 31, Region::after},   {false, 0, 11.9, Region::before},
-        {false, 0, 12, Region::after},   {true, 0, 5.9, Region::before},
-        {true, 0, 18.1, Region::after},
+        {false, 40, 19, Region::before},   {false, 40, 20, Region::after},
+        {false, 40, 39, Region::after},    {true, 40, 9, Region::before},
+        {true, 40, 10, Region::inside},    {true, 40, 30, Region::inside},
+        {true, 40, 31, Region::after},     {false, 0, 11.9, Region::before},
+        {false, 0, 12, Region::after},     {true, 0, 5.9, Region::before},
+        {true, 0, 18.1, Region::after},    {false, 40, 0, Region::before},
+        {false, 40, 19.9, Region::before}, {true, 40, 9.9, Region::before},
+        {true, 40, 30.1, Region::after},
     };
     PlaceLog log;
     for (const Row &row : rows) {

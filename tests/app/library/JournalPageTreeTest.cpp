@@ -1,5 +1,7 @@
 #include "app/library/JournalPageTree.h"
 
+#include "tests/app/library/TimelineFixtures.h"
+
 #include <gtest/gtest.h>
 
 namespace brivalen {
@@ -222,6 +224,100 @@ TEST(JournalPageTreeTest, NewOrderAndNextSibling)
               (QList<QUuid>{b.file.id, c.file.id, a.file.id}));
     EXPECT_EQ(pages.destinationPath(std::nullopt), QList<QUuid>());
     EXPECT_EQ(pages.destinationPath(QUuid::createUuid()), QList<QUuid>());
+}
+
+QStringList texts(const QList<JournalSummary> &nodes)
+{
+    QStringList result;
+    for (const JournalSummary &node : nodes)
+        result.append(node.text);
+    return result;
+}
+
+TEST(JournalPageTreeTest, OrderPutsPositionsFirstThenFoldersThenTitlesWithNumbersThenFiles)
+{
+    const QList<JournalSummary> summaries = {
+        test::page(1, QStringLiteral("Note 10")),
+        test::page(2, QStringLiteral("note 2")),
+        test::folder(3, QStringLiteral("Zèbre")),
+        test::page(4, QStringLiteral("Premier"), {}, 0),
+        test::folder(5, QStringLiteral("Classé"), {}, 1),
+        test::page(7, QStringLiteral("Double")),
+        test::page(6, QStringLiteral("Double")),
+        test::summary(8, JournalDocument::Kind::journal, test::utc(2025, 1, 1),
+                      QStringLiteral("Journal")),
+    };
+    const JournalPageTree tree(summaries);
+    EXPECT_EQ(texts(tree.treeChildren({})),
+              (QStringList{"Premier", "Classé", "Zèbre", "Double", "Double", "note 2", "Note 10"}));
+    const QList<JournalSummary> children = tree.treeChildren({});
+    EXPECT_LT(children.at(3).file.filename, children.at(4).file.filename);
+}
+
+TEST(JournalPageTreeTest, BrokenParentChainsSitAtTheRoot)
+{
+    const JournalSummary outer = test::folder(1, QStringLiteral("Dehors"));
+    const JournalSummary inner = test::folder(2, QStringLiteral("Dedans"), {outer.file.id});
+    const QUuid missing = QUuid::createUuid();
+    JournalSummary noDocument =
+        test::summary(6, std::nullopt, test::utc(2025, 1, 1), QStringLiteral("Sans document"));
+    noDocument.file.directory = QStringLiteral("pages/");
+    const QList<JournalSummary> summaries = {
+        outer,
+        inner,
+        test::page(3, QStringLiteral("Au fond"), {outer.file.id, inner.file.id}),
+        test::page(4, QStringLiteral("Chaîne cassée"), {missing, inner.file.id}),
+        test::page(5, QStringLiteral("Mauvais ordre"), {inner.file.id}),
+        noDocument,
+    };
+    const JournalPageTree tree(summaries);
+    EXPECT_EQ(texts(tree.treeChildren({})),
+              (QStringList{"Dehors", "Chaîne cassée", "Mauvais ordre", "Sans document"}));
+    EXPECT_EQ(texts(tree.treeChildren({outer.file.id})), QStringList{"Dedans"});
+    EXPECT_EQ(texts(tree.treeChildren({outer.file.id, inner.file.id})), QStringList{"Au fond"});
+    EXPECT_EQ(tree.nodeCount(), 6);
+    // The next sibling of a page shown at the root is found among the root's children.
+    EXPECT_EQ(tree.nextSibling(summaries.at(3)), summaries.at(4).file.id);
+}
+
+TEST(JournalPageTreeTest, TooDeepFoldersAreLeavesThatSelectTheirFolder)
+{
+    QList<QUuid> path;
+    QList<JournalSummary> summaries;
+    for (int depth = 0; depth < 13; ++depth) {
+        summaries.append(test::folder(100 + depth, QStringLiteral("Niveau %1").arg(depth), path));
+        path.append(summaries.last().file.id);
+    }
+    const JournalPageTree tree(summaries);
+    QList<QUuid> parents;
+    for (int depth = 0; depth < 13; ++depth) {
+        const QList<JournalSummary> children = tree.treeChildren(parents);
+        ASSERT_EQ(children.size(), 1) << depth;
+        const bool group = JournalPageTree::isGroup(children.first(), parents);
+        EXPECT_EQ(group, depth <= 11) << depth;
+        QList<QUuid> own = parents;
+        own.append(children.first().file.id);
+        // A sub-folder may be made only where it would still be drawn as a group.
+        EXPECT_EQ(JournalPageTree::canCreateSubfolder(own), depth <= 10) << depth;
+        if (!group) {
+            EXPECT_EQ(JournalPageTree::leafRowSelection(children.first(), parents),
+                      SidebarItem::folder(own));
+        }
+        parents = own;
+    }
+    EXPECT_FALSE(JournalPageTree::leafRowSelection(test::page(1, QStringLiteral("p")), {}));
+}
+
+TEST(JournalPageTreeTest, SuccessorAmongSiblings)
+{
+    const QList<JournalSummary> siblings = {test::page(1, QStringLiteral("a")),
+                                            test::page(2, QStringLiteral("b"))};
+    EXPECT_EQ(JournalPageTree::successor(siblings[0], siblings), siblings[1].file.id);
+    EXPECT_EQ(JournalPageTree::successor(siblings[1], siblings), std::nullopt);
+    // Another revision of the same entry is not the row.
+    JournalSummary other = siblings[0];
+    other.file.digest = QString(64, QLatin1Char('f'));
+    EXPECT_EQ(JournalPageTree::successor(other, siblings), std::nullopt);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "app/library/LibraryColumns.h"
 
+#include "app/journal/JournalAgendaNavigation.h"
+#include "app/library/LibraryAgendaHeader.h"
 #include "app/library/LibrarySheets.h"
 #include "app/library/LibrarySidebarView.h"
 #include "app/library/LibraryTimelineView.h"
@@ -7,6 +9,7 @@
 #include "tests/app/library/LibraryFixture.h"
 #include "tests/app/library/TimelineFixtures.h"
 
+#include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
@@ -224,6 +227,49 @@ TEST_F(LibraryColumnsTest, AgendaHeaderOpensTheDayAndTheCalendar)
     QTest::mouseClick(find<QToolButton>(QStringLiteral("journal.agenda.calendar")), Qt::LeftButton);
     EXPECT_EQ(m_window->state().calendarDestination, CalendarDestination::calendar);
     EXPECT_EQ(m_window->state().calendarDate, m_window->state().selectedDay);
+}
+
+TEST_F(LibraryColumnsTest, AgendaDayNavigationMovesTheSelectedDay)
+{
+    m_clock->set(utc(2025, 3, 10, 12));
+    show();
+    load();
+    click(sidebarRow(SidebarItem::agenda()));
+    auto *date = find<QLabel>(QStringLiteral("journal.calendar.selected_date"));
+    auto *open = find<QPushButton>(QStringLiteral("journal.calendar.open"));
+    ASSERT_TRUE(date && open);
+    EXPECT_EQ(date->text(), QStringLiteral("lundi 10 mars 2025"));
+    const LibraryCalendar &calendar = m_window->state().calendar;
+    const auto selected = [&] { return calendar.day(m_window->state().selectedDay); };
+
+    // The strip moves by a week; the entry of the 10th is no longer the day's.
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("journal.calendar.next")), Qt::LeftButton);
+    EXPECT_EQ(selected(), QDate(2025, 3, 17));
+    EXPECT_EQ(date->text(), QStringLiteral("lundi 17 mars 2025"));
+    EXPECT_EQ(open->text(), QStringLiteral("Écrire"));
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("journal.calendar.previous")),
+                      Qt::LeftButton);
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("journal.calendar.previous")),
+                      Qt::LeftButton);
+    EXPECT_EQ(selected(), QDate(2025, 3, 3));
+
+    // A day of the strip, then today by the window's clock.
+    LibraryAgendaHeader *header = m_columns->timeline()->agendaHeader();
+    const QList<JournalDayCell *> cells = header->navigation()->weekCells();
+    ASSERT_EQ(cells.size(), 7);
+    QTest::mouseClick(cells.at(2), Qt::LeftButton);
+    EXPECT_EQ(selected(), QDate(2025, 3, 5));
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("journal.calendar.today")), Qt::LeftButton);
+    EXPECT_EQ(m_window->state().selectedDay, utc(2025, 3, 10, 12));
+    EXPECT_EQ(open->text(), QStringLiteral("Ouvrir"));
+    // The days with an entry are marked in the strip.
+    EXPECT_TRUE(header->navigation()->weekCells().at(0)->hasEntry());
+
+    // The month grid is the window's choice; the month chooser asks for the date picker.
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("journal.calendar.toggle")), Qt::LeftButton);
+    EXPECT_TRUE(m_window->state().showMonthCalendar);
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("journal.calendar.choose")), Qt::LeftButton);
+    EXPECT_TRUE(m_viewModel->state().showDatePicker);
 }
 
 TEST_F(LibraryColumnsTest, TagsSheetRunsOneChangeAndShowsFailures)

@@ -221,6 +221,43 @@ TEST_F(LibraryNavigationTest, JournalDaysAroundMidnight)
                                                       QDate(2025, 3, 5).startOfDay(zone)}));
 }
 
+TEST_F(LibraryNavigationTest, DayNavigationMovesTheAgendaAndTodayFollowsTheClock)
+{
+    JournalSummary yesterday =
+        summary(30, Kind::journal, paris(2025, 3, 9, 23, 30), QStringLiteral("Veille"));
+    state().journalSummaries.append(yesterday);
+    state().journalLoading = false;
+    state().workspaceSection = WorkspaceSection::journal;
+    const auto agenda = [&] {
+        QStringList titles;
+        for (const TimelineSection &section : state().timelineSections({}, {}))
+            for (const TimelineItem &item : section.items)
+                titles.append(summaryTitle(item.summary()));
+        return titles;
+    };
+    EXPECT_EQ(agenda(), QStringList{QStringLiteral("Matin")});
+
+    // The day before, picked in the strip: its late entry, its page opens.
+    state().selectDay(paris(2025, 3, 9, 0, 0));
+    EXPECT_EQ(agenda(), QStringList{QStringLiteral("Veille")});
+    EXPECT_EQ(state().dayPageLabel(), DayPageLabel::openPage);
+    EXPECT_EQ(state().selectedDayEntry()->file, yesterday.file);
+
+    // A day without an entry; an invalid date changes nothing.
+    state().selectDay(paris(2025, 3, 2));
+    state().selectDay(QDateTime());
+    EXPECT_EQ(state().selectedDay, paris(2025, 3, 2));
+    EXPECT_TRUE(agenda().isEmpty());
+    EXPECT_EQ(state().dayPageLabel(), DayPageLabel::writeForDate);
+
+    // Today is the clock's day, even just after midnight.
+    m_fixture.clock->set(paris(2025, 3, 11, 0, 5));
+    state().goToToday();
+    EXPECT_EQ(state().selectedDay, paris(2025, 3, 11, 0, 5));
+    EXPECT_EQ(state().dayPageLabel(), DayPageLabel::addToday);
+    EXPECT_EQ(state().journalDates(), (QSet<QDate>{QDate(2025, 3, 10), QDate(2025, 3, 9)}));
+}
+
 TEST_F(LibraryNavigationTest, CalendarDestinationLeavesTheJournal)
 {
     state().searching = true;

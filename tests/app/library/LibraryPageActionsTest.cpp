@@ -1,12 +1,16 @@
 #include "app/library/LibraryViewModel.h"
 
 #include "app/library/JournalDropArea.h"
+#include "app/library/LibrarySidebarView.h"
+#include "app/library/LibraryWindowModel.h"
 #include "core/foundation/Scheduler.h"
 #include "core/journal/JournalEntryError.h"
 #include "core/vault/VaultIdentity.h"
 #include "tests/app/library/LibraryFixture.h"
+#include "tests/app/library/TimelineFixtures.h"
 
 #include <QMimeData>
+#include <QTreeView>
 #include <QWidget>
 #include <QtGui/qevent.h>
 
@@ -452,6 +456,131 @@ TEST_F(LibraryPageActionsTest, ScriptedDropOnAFolderRowMovesThePage)
     EXPECT_EQ(loadCurrent(page.id).document->folders, QList<QUuid>{travel.id});
     EXPECT_EQ(m_window->state().selectedFolders, QList<QUuid>{travel.id});
     EXPECT_FALSE(m_window->state().targetedFolder);
+}
+
+// The sidebar's tree over the window's state: the rows of the page tree start drags carrying
+// only their token, and a drag over the rows goes to the place of the row under the pointer.
+class LibrarySidebarDropTest : public LibraryPageActionsTest {
+protected:
+    void SetUp() override
+    {
+        m_travel = create(Kind::folder, QStringLiteral("Voyages"));
+        m_page = create(Kind::page, QStringLiteral("Carnet"));
+        m_other = create(Kind::page, QStringLiteral("Recettes"), {}, {QStringLiteral("cuisine")});
+        publish();
+        m_environment->setKnownTags({QStringLiteral("cuisine")});
+        m_sidebar = std::make_unique<LibrarySidebarView>(m_window->windowModel());
+        m_sidebar->resize(300, 600);
+        m_sidebar->show();
+    }
+
+    QTreeView *tree() const { return m_sidebar->tree(); }
+    QModelIndex row(const SidebarItem &item) const
+    {
+        const QModelIndex index = m_sidebar->sidebarModel().indexOf(item);
+        EXPECT_TRUE(index.isValid());
+        return index;
+    }
+    QModelIndex pageRow(const JournalEntryFile &file) const
+    {
+        return row(SidebarItem::note(file.filename));
+    }
+    // A point of a row, at a fraction of its height.
+    QPoint at(const QModelIndex &index, double fraction) const
+    {
+        const QRect rect = tree()->visualRect(index);
+        return QPoint(rect.center().x(), rect.top() + int(rect.height() * fraction));
+    }
+    void send(QEvent *event) const { QCoreApplication::sendEvent(tree()->viewport(), event); }
+
+    JournalEntryFile m_travel, m_page, m_other;
+    std::unique_ptr<LibrarySidebarView> m_sidebar;
+};
+
+TEST_F(LibrarySidebarDropTest, ScriptedDropOfAPageRowOnAFolderRowMovesIt)
+{
+    // The drag of a page row carries only a fresh token of the page.
+    std::unique_ptr<QMimeData> data = m_sidebar->drag()->dragData(pageRow(m_page));
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->formats(), QStringList{QStringLiteral("text/plain")});
+    EXPECT_EQ(m_window->dragContext().file(data->text()), m_page);
+    EXPECT_FALSE(m_sidebar->drag()->dragData(row(SidebarItem::allNotes())));
+
+    // Over the upper quarter of another page: the line before it.
+    const QModelIndex other = pageRow(m_other);
+    QDragEnterEvent enter(at(other, 0.1), Qt::MoveAction, data.get(), Qt::LeftButton,
+                          Qt::NoModifier);
+    send(&enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDragMoveEvent overOther(at(other, 0.1), Qt::MoveAction, data.get(), Qt::LeftButton,
+                             Qt::NoModifier);
+    send(&overOther);
+    EXPECT_TRUE(overOther.isAccepted());
+    ASSERT_TRUE(m_window->state().targetedInsertion);
+    EXPECT_EQ(m_window->state().targetedInsertion->before, m_other.id);
+    EXPECT_TRUE(
+        m_sidebar->sidebarModel().dropHighlight(other, m_sidebar->dropTargets()).lineBefore);
+
+    // Over the middle of the folder: inside it, highlighted; the line is gone.
+    const QModelIndex folder = row(SidebarItem::folder({m_travel.id}));
+    QDragMoveEvent overFolder(at(folder, 0.5), Qt::MoveAction, data.get(), Qt::LeftButton,
+                              Qt::NoModifier);
+    send(&overFolder);
+    EXPECT_TRUE(overFolder.isAccepted());
+    EXPECT_EQ(overFolder.dropAction(), Qt::MoveAction);
+    EXPECT_FALSE(m_window->state().targetedInsertion);
+    EXPECT_EQ(m_window->state().targetedFolder, QList<QUuid>{m_travel.id});
+    EXPECT_EQ(m_sidebar->sidebarModel().dropHighlight(folder, m_sidebar->dropTargets()),
+              (SidebarDropHighlight{true, false, false}));
+
+    QDropEvent drop(QPointF(at(folder, 0.5)), Qt::MoveAction, data.get(), Qt::LeftButton,
+                    Qt::NoModifier);
+    send(&drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_TRUE(m_window->state().isMoving);
+    EXPECT_TRUE(m_window->dragContext().files().isEmpty());
+    waitForWrite();
+    EXPECT_EQ(loadCurrent(m_page.id).document->folders, QList<QUuid>{m_travel.id});
+    EXPECT_FALSE(m_window->state().targetedFolder);
+}
+
+TEST_F(LibrarySidebarDropTest, TextThatIsNoLiveTokenIsRefused)
+{
+    QMimeData foreign;
+    foreign.setText(QStringLiteral("Bonjour"));
+    const QModelIndex folder = row(SidebarItem::folder({m_travel.id}));
+    QDragEnterEvent enter(at(folder, 0.5), Qt::MoveAction, &foreign, Qt::LeftButton,
+                          Qt::NoModifier);
+    send(&enter);
+    QDragMoveEvent move(at(folder, 0.5), Qt::MoveAction, &foreign, Qt::LeftButton, Qt::NoModifier);
+    send(&move);
+    EXPECT_FALSE(move.isAccepted());
+    EXPECT_FALSE(m_window->state().targetedFolder);
+    QDropEvent drop(QPointF(at(folder, 0.5)), Qt::MoveAction, &foreign, Qt::LeftButton,
+                    Qt::NoModifier);
+    send(&drop);
+    EXPECT_FALSE(drop.isAccepted());
+    EXPECT_FALSE(m_window->state().isMoving);
+    EXPECT_EQ(loadCurrent(m_page.id).document->folders, QList<QUuid>());
+}
+
+TEST_F(LibrarySidebarDropTest, PageDroppedOnATagRowIsClassified)
+{
+    std::unique_ptr<QMimeData> data = m_sidebar->drag()->dragData(pageRow(m_page));
+    ASSERT_TRUE(data);
+    const QModelIndex tag = row(SidebarItem::tag(QStringLiteral("cuisine")));
+    QDragEnterEvent enter(at(tag, 0.5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    send(&enter);
+    QDragMoveEvent move(at(tag, 0.5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    send(&move);
+    EXPECT_EQ(move.dropAction(), Qt::CopyAction);
+    EXPECT_TRUE(m_sidebar->sidebarModel().dropHighlight(tag, m_sidebar->dropTargets()).background);
+    QDropEvent drop(QPointF(at(tag, 0.5)), Qt::CopyAction, data.get(), Qt::LeftButton,
+                    Qt::NoModifier);
+    send(&drop);
+    EXPECT_TRUE(drop.isAccepted());
+    waitForWrite();
+    EXPECT_EQ(loadCurrent(m_page.id).organization->tags, QStringList{QStringLiteral("cuisine")});
 }
 
 TEST_F(LibraryPageActionsTest, KnowledgeWritesAreRefusedForANoteOpenInTheDetail)
