@@ -34,6 +34,7 @@
 #include "core/foundation/DescribedError.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "core/foundation/Scheduler.h"
+#include "core/knowledge/JournalKnowledgeIndex.h"
 #include "core/notes/OpenJournalMirror.h"
 #include "core/vault/VaultIdentity.h"
 #include "core/vault/VaultSettings.h"
@@ -43,6 +44,7 @@
 #include "platform/audio/JournalTranscriber.h"
 #include "platform/audio/LogindSleepMonitor.h"
 #include "platform/audio/QtAudioRecorder.h"
+#include "platform/knowledge/ExtractionProcessReader.h"
 #include "platform/shell/ColorSchemeSource.h"
 #include "platform/shell/DailyReminderSchedule.h"
 #include "platform/shell/DesktopNotifications.h"
@@ -290,6 +292,12 @@ MainWindow *BrivalenApp::openMainWindow()
     services.openSettingsWindow = [this] { openSettings(); };
     services.makeFinalizer = [this] { return recordingFinalizer(); };
     auto *model = new LibraryViewModel(std::move(services), window);
+    // PDFs and images are read in the extraction process shipped beside the application.
+    LibraryViewModel::Providers providers;
+    providers.summaryMaker = JournalKnowledgeIndex::storeSummaries(
+        m_environment->journalStore(),
+        std::make_shared<ExtractionProcessReader>(ExtractionProcessReader::installedProgram()));
+    model->setProviders(std::move(providers));
 
     LibraryView::Hosts hosts;
     hosts.recorder = m_recording.get();
