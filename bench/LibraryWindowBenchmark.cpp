@@ -13,6 +13,7 @@
 #include "core/foundation/PosixFileSystem.h"
 #include "core/foundation/Scheduler.h"
 #include "core/journal/JournalEntryStore.h"
+#include "core/knowledge/JournalKnowledgeIndex.h"
 #include "core/vault/VaultIdentity.h"
 #include "core/vault/VaultSettings.h"
 #include "hashing/Sha256ChecksumProvider.h"
@@ -132,10 +133,17 @@ void BM_OpenLibraryWindow(benchmark::State &state)
                                       std::make_shared<FfmpegAudioTranscoder>());
         };
         auto model = std::make_unique<LibraryViewModel>(std::move(services));
+        LibraryViewModel::Providers providers;
+        providers.summaryMaker =
+            JournalKnowledgeIndex::storeSummaries(environment->journalStore(), nullptr);
+        model->setProviders(std::move(providers));
         auto view = std::make_unique<LibraryView>(*model, LibraryView::Hosts{});
         view->resize(1150, 780);
         view->show();
-        waitFor([&] { return model->model() && !model->model()->isLoading(); });
+        // The first paint with the memos loaded and the first summaries published.
+        waitFor([&] {
+            return model->model() && !model->model()->isLoading() && !model->state().journalLoading;
+        });
         view->repaint();
         if (model->model()->memos().size() != memoCount ||
             model->model()->journalFiles().size() != folderCount * (pagesPerFolder + 1))

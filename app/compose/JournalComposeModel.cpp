@@ -55,7 +55,7 @@ JournalComposeModel::JournalComposeModel(Services services, Request request, Cal
     , m_draftID(request.draftID)
     , m_newDraftID(request.newDraftID)
     , m_draftScopeResolved(request.draftScopeResolved)
-    , m_entryDate(m_services.environment->clock()->now())
+    , m_entryDate(request.entryDate.value_or(m_services.environment->clock()->now()))
     , m_document(std::move(request.document))
     , m_draftSession(new JournalDraftSession(m_services.scheduler, this))
 {

@@ -60,15 +60,17 @@ public:
     };
 
     // What the creator fixes: the revision to edit (none for a new entry or page), the writing
-    // prompt, the header and recording choices, the page role of a new page, and the draft's
-    // identity. draftScopeResolved false lets a new journal entry resume the draft begun on its
-    // day.
+    // prompt, the header and recording choices, the page role and the date of a new entry, and
+    // the draft's identity. draftScopeResolved false lets a new journal entry resume the draft
+    // begun on its day.
     struct Request {
         std::optional<JournalEntryFile> originalEditing;
         std::optional<QString> prompt;
         bool embeddedHeader = false;
         bool autoRecordAudio = false;
         std::optional<JournalDocument> document;
+        // The date of a new entry (an entry started for another day); now when unset.
+        std::optional<QDateTime> entryDate;
         QUuid draftID = QUuid::createUuid();
         std::optional<QUuid> newDraftID;
         bool draftScopeResolved = true;

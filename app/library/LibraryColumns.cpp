@@ -1,9 +1,11 @@
 #include "app/library/LibraryColumns.h"
 
+#include "app/compose/JournalComposeView.h"
 #include "app/library/LibraryModel.h"
 #include "app/library/LibrarySidebarView.h"
 #include "app/library/LibraryTimelineView.h"
 #include "app/library/LibraryWindowModel.h"
+#include "app/library/MemoDetailView.h"
 #include "app/shell/AppPalette.h"
 #include "app/shell/JournalCard.h"
 #include "app/shell/SymbolIcon.h"
@@ -95,6 +97,13 @@ LibraryColumns::LibraryColumns(LibraryWindowModel &window, LibraryDetailFactory 
     refresh();
 }
 
+LibraryColumns::~LibraryColumns()
+{
+    // A composer still shown writes what it holds as it goes; nothing here listens any more.
+    if (m_composer)
+        m_composer->current = false;
+}
+
 QString LibraryColumns::navigationTitle() const
 {
     return m_window.state().navigationTitle();
@@ -117,6 +126,7 @@ void LibraryColumns::showDetail()
     const LibraryWindowState &state = m_window.state();
     QString identity;
     std::function<QWidget *()> make;
+    std::shared_ptr<ComposerHandle> composer;
     if (state.calendarDestination) {
         const CalendarDestination destination = *state.calendarDestination;
         identity = destination == CalendarDestination::calendar ? QStringLiteral("calendar")
@@ -144,20 +154,129 @@ void LibraryColumns::showDetail()
             break;
         }
         if ((content == DetailContent::newComposition || content == DetailContent::openedFile) &&
-            m_factory.composer)
-            make = [this, content] { return m_factory.composer(m_window.state(), content); };
+            m_factory.composer) {
+            composer = std::make_shared<ComposerHandle>();
+            make = [this, content, composer] {
+                return m_factory.composer(composerRequest(content),
+                                          composerCallbacks(content, composer));
+            };
+        }
     }
     if (identity == m_detailIdentity && m_detailWidget)
         return;
     m_detailIdentity = identity;
-    if (m_detailWidget)
-        m_detailWidget->deleteLater();
+    retireDetail();
     m_detailWidget = make ? make() : nullptr;
+    if (m_detailWidget && composer) {
+        composer->view = m_detailWidget;
+        m_composer = composer;
+    }
+    if (auto *memo = qobject_cast<MemoDetailView *>(m_detailWidget)) {
+        connect(memo, &MemoDetailView::dismissRequested, this, [this] {
+            m_window.change([](LibraryWindowState &s, LibraryModel *) { s.openedMemo.reset(); });
+        });
+    }
     if (!m_detailWidget)
         m_detailWidget = placeholder(m_detail);
     m_detailWidget->setParent(m_detail);
     m_detail->layout()->addWidget(m_detailWidget);
     m_detailWidget->show();
+}
+
+void LibraryColumns::retireDetail()
+{
+    QWidget *old = m_detailWidget;
+    m_detailWidget = nullptr;
+    if (m_composer) {
+        m_composer->current = false;
+        m_composer.reset();
+    }
+    if (!old)
+        return;
+    if (auto *composer = qobject_cast<JournalComposeView *>(old)) {
+        // Leaving a composer closes it: what it holds is written first, and its callbacks let it
+        // go once the write has ended.
+        JournalComposeModel &model = composer->model();
+        model.save(true);
+        if (model.closingEditor() || model.saving()) {
+            m_detail->layout()->removeWidget(old);
+            old->hide();
+            return;
+        }
+    }
+    old->deleteLater();
+}
+
+void LibraryColumns::reloadLibrary()
+{
+    if (LibraryModel *model = m_window.model())
+        model->reload();
+}
+
+JournalComposeModel::Request LibraryColumns::composerRequest(DetailContent content) const
+{
+    const LibraryWindowState &state = m_window.state();
+    if (content == DetailContent::openedFile)
+        return JournalComposeModel::Request::editing(state.journalPath.last());
+    JournalComposeModel::Request request;
+    request.originalEditing = state.editingDraft;
+    request.prompt = state.composingPrompt;
+    request.autoRecordAudio = state.composingRecordAudio;
+    request.document = state.composingDocument;
+    request.entryDate = state.composingDate;
+    request.draftID = state.composingDraftID.value_or(QUuid::createUuid());
+    request.newDraftID = state.composingDraftID;
+    request.draftScopeResolved = state.composerDraftScopeResolved();
+    return request;
+}
+
+JournalComposeModel::Callbacks
+LibraryColumns::composerCallbacks(DetailContent content, std::shared_ptr<ComposerHandle> handle)
+{
+    QPointer<LibraryColumns> self(this);
+    std::optional<JournalEntryFile> opened;
+    if (content == DetailContent::openedFile)
+        opened = m_window.state().journalPath.last();
+    // A composer that is no longer shown only has the library read again, then goes.
+    const auto letGo = [self, handle] {
+        if (self)
+            self->reloadLibrary();
+        if (handle->view)
+            handle->view->deleteLater();
+    };
+    JournalComposeModel::Callbacks callbacks;
+    callbacks.onAutosaved = [self] {
+        if (self)
+            self->reloadLibrary();
+    };
+    callbacks.onSaved = [self, handle, opened, letGo](const JournalEntryFile &saved) {
+        if (!self || !handle->current) {
+            letGo();
+            return;
+        }
+        self->reloadLibrary();
+        self->m_window.change([&](LibraryWindowState &state, LibraryModel *) {
+            if (opened)
+                state.replaceOpenedPageFile(saved, *opened);
+            else
+                state.finishNewComposition(saved);
+        });
+    };
+    callbacks.onClosed = [self, handle, opened, letGo] {
+        if (!self || !handle->current) {
+            letGo();
+            return;
+        }
+        if (opened)
+            self->reloadLibrary();
+        self->m_window.change([&](LibraryWindowState &state, LibraryModel *) {
+            if (opened)
+                state.closeOpenedFile(*opened);
+            else
+                state.showJournalComposer = false;
+        });
+    };
+    return callbacks;
 }
 
 } // namespace brivalen

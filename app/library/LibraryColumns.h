@@ -1,10 +1,13 @@
 #pragma once
 
+#include "app/compose/JournalComposeModel.h"
 #include "app/library/LibraryWindowState.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QProgressBar;
@@ -20,10 +23,11 @@ class LibraryWindowModel;
 
 // The views the detail column and the calendar destination show, made by the composition root:
 // each returns a new widget, or null while that view does not exist, in which case the detail
-// placeholder is shown.
+// placeholder is shown. The columns decide what to show and with which inputs; the factory only
+// builds it.
 struct LibraryDetailFactory {
-    // A composer: the state gives its inputs (new composition or opened file).
-    std::function<QWidget *(const LibraryWindowState &, DetailContent)> composer;
+    // A composer of the request, reporting through the callbacks.
+    std::function<QWidget *(JournalComposeModel::Request, JournalComposeModel::Callbacks)> composer;
     std::function<QWidget *(const Memo &, LibraryModel &)> memoDetail;
     std::function<QWidget *(CalendarDestination)> calendarDestination;
 };
@@ -44,6 +48,7 @@ public:
 
     LibraryColumns(LibraryWindowModel &window, LibraryDetailFactory factory,
                    QWidget *parent = nullptr);
+    ~LibraryColumns() override;
 
     QSplitter *splitter() const { return m_splitter; }
     LibrarySidebarView *sidebar() const { return m_sidebar; }
@@ -55,9 +60,24 @@ public:
     // The title of the content column.
     QString navigationTitle() const;
 
+    // The request and the callbacks of the composer the detail column shows for the state
+    // (a new composition, or the file opened last). handle tells whether that composer is still
+    // the one shown: once it is not, its callbacks only reload the library and let it go.
+    struct ComposerHandle {
+        bool current = true;
+        QPointer<QWidget> view;
+    };
+    JournalComposeModel::Request composerRequest(DetailContent content) const;
+    JournalComposeModel::Callbacks composerCallbacks(DetailContent content,
+                                                     std::shared_ptr<ComposerHandle> handle);
+
 private:
     void refresh();
     void showDetail();
+    // Lets the shown view go: a composer first writes what it holds, as when it is closed, and
+    // stays (hidden) until it has.
+    void retireDetail();
+    void reloadLibrary();
 
     LibraryWindowModel &m_window;
     LibraryDetailFactory m_factory;
@@ -69,6 +89,7 @@ private:
     QProgressBar *m_moving;
     QWidget *m_detail;
     QWidget *m_detailWidget = nullptr;
+    std::shared_ptr<ComposerHandle> m_composer;
     QString m_detailIdentity;
 };
 

@@ -4,13 +4,15 @@
 #include "app/audio/RecordSheet.h"
 #include "app/library/LibraryModel.h"
 #include "app/library/LibraryPageSheets.h"
+#include "app/library/LibrarySheets.h"
+#include "app/library/LibrarySidebarView.h"
+#include "app/library/LibraryTimelineView.h"
+#include "app/library/LibraryWindowModel.h"
 #include "app/shell/AppCommands.h"
 #include "app/shell/AppLockController.h"
 #include "app/shell/AppPalette.h"
 #include "app/shell/OnboardingView.h"
 #include "app/shell/SymbolIcon.h"
-#include "app/shell/WarningRow.h"
-#include "core/foundation/RunningTime.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -18,44 +20,16 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListView>
-#include <QLocale>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
-#include <QStackedWidget>
-#include <QStandardItemModel>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace brivalen {
 
-namespace {
-
 using State = LibraryViewModel::State;
-
-constexpr int memoRole = Qt::UserRole + 1;
-
-QWidget *columnPlace(const QString &name, QWidget *parent)
-{
-    auto *place = new QWidget(parent);
-    place->setObjectName(name);
-    auto *layout = new QVBoxLayout(place);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    return place;
-}
-
-QString memoTitle(const Memo &memo)
-{
-    const QString title = memo.metadata.title.trimmed();
-    return title.isEmpty() ? QCoreApplication::translate("brivalen::LibraryView", "Mémo vocal")
-                           : title;
-}
-
-} // namespace
 
 LibraryView::LibraryView(LibraryViewModel &model, Hosts hosts, QWidget *parent)
     : QWidget(parent)
@@ -67,22 +41,19 @@ LibraryView::LibraryView(LibraryViewModel &model, Hosts hosts, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    buildColumns();
-    layout->addWidget(m_split);
+    m_toolbar = new QToolBar(this);
+    m_toolbar->setObjectName(QStringLiteral("libraryToolbar"));
+    m_toolbar->setMovable(false);
+    m_toolbar->hide();
+    layout->addWidget(m_toolbar);
+    m_columns = new LibraryColumns(m_model.windowModel(), m_hosts.detail, this);
+    layout->addWidget(m_columns, 1);
+    connect(m_columns->timeline(), &LibraryTimelineView::openSettingsRequested, &m_model,
+            [this] { m_model.openSettings(SettingsPage::sync); });
     buildNotice();
     registerSheets();
 
     connect(&m_model, &LibraryViewModel::stateChanged, this, &LibraryView::updateView);
-    connect(&m_model, &LibraryViewModel::modelChanged, this, [this] {
-        if (LibraryModel *library = m_model.model()) {
-            connect(library, &LibraryModel::memosChanged, this, &LibraryView::updateMemoList);
-            connect(library, &LibraryModel::searchTextChanged, this, &LibraryView::updateMemoList);
-            connect(library, &LibraryModel::selectedTagChanged, this, &LibraryView::updateMemoList);
-            connect(library, &LibraryModel::isLoadingChanged, this, &LibraryView::updateView);
-            connect(library, &LibraryModel::errorMessageChanged, this, &LibraryView::updateView);
-        }
-        updateView();
-    });
     if (m_model.services().appLock)
         connect(m_model.services().appLock, &AppLockController::isLockedChanged, this,
                 &LibraryView::publishCommand);
@@ -101,125 +72,22 @@ LibraryView::~LibraryView()
         values->publishWorkspace(std::nullopt);
 }
 
-void LibraryView::buildColumns()
+QSplitter *LibraryView::splitView() const
 {
-    m_split = new QSplitter(Qt::Horizontal, this);
-    m_split->setObjectName(QStringLiteral("librarySplitView"));
-    m_split->setChildrenCollapsible(false);
-    m_sidebar = columnPlace(QStringLiteral("librarySidebarColumn"), m_split);
-    m_content = columnPlace(QStringLiteral("libraryContentColumn"), m_split);
-    m_detail = columnPlace(QStringLiteral("libraryDetailColumn"), m_split);
-    m_split->addWidget(m_sidebar);
-    m_split->addWidget(m_content);
-    m_split->addWidget(m_detail);
-    // Until a sidebar is given, its place takes no room.
-    m_sidebar->hide();
-
-    m_toolbar = new QToolBar(m_content);
-    m_toolbar->setObjectName(QStringLiteral("libraryToolbar"));
-    m_toolbar->setMovable(false);
-    m_toolbar->hide();
-    m_content->layout()->addWidget(m_toolbar);
-
-    // The library's error, above the content; closing it clears it.
-    m_errorRow = new WarningRow(
-        QString(),
-        [this] {
-            if (LibraryModel *library = m_model.model())
-                library->setErrorMessage(std::nullopt);
-        },
-        m_content);
-    m_errorRow->setObjectName(QStringLiteral("libraryError"));
-    m_errorRow->hide();
-    m_content->layout()->addWidget(m_errorRow);
-
-    m_contentStack = new QStackedWidget(m_content);
-    m_loading = new QWidget(m_contentStack);
-    m_loading->setObjectName(QStringLiteral("libraryLoading"));
-    auto *loadingLayout = new QVBoxLayout(m_loading);
-    auto *busy = new QProgressBar(m_loading);
-    busy->setRange(0, 0);
-    busy->setTextVisible(false);
-    busy->setMaximumWidth(160);
-    loadingLayout->addStretch();
-    loadingLayout->addWidget(busy, 0, Qt::AlignHCenter);
-    loadingLayout->addStretch();
-    m_contentStack->addWidget(m_loading);
-
-    m_memoItems = new QStandardItemModel(this);
-    m_memoList = new QListView(m_contentStack);
-    m_memoList->setObjectName(QStringLiteral("libraryMemoList"));
-    m_memoList->setModel(m_memoItems);
-    m_memoList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_memoList->setUniformItemSizes(true);
-    m_memoList->setFrameShape(QFrame::NoFrame);
-    m_memoList->setSpacing(2);
-    connect(m_memoList, &QListView::activated, this, [this](const QModelIndex &index) {
-        const QVariant value = index.data(memoRole);
-        LibraryModel *library = m_model.model();
-        if (!library || !value.isValid())
-            return;
-        const QString id = value.toString();
-        for (const Memo &memo : library->memos()) {
-            if (memo.metadata.id.rawValue() == id) {
-                m_model.update([&](State &s) {
-                    s.showJournalComposer = false;
-                    s.journalPath.clear();
-                    s.calendarDestination.reset();
-                    s.openedMemo = memo;
-                    s.preferredColumn = LibraryViewModel::SplitColumn::detail;
-                });
-                return;
-            }
-        }
-    });
-    connect(m_memoList, &QListView::clicked, m_memoList, &QListView::activated);
-    m_contentStack->addWidget(m_memoList);
-    m_emptyContent = new QLabel(m_contentStack);
-    m_emptyContent->setObjectName(QStringLiteral("libraryEmpty"));
-    m_emptyContent->setAlignment(Qt::AlignCenter);
-    m_emptyContent->setWordWrap(true);
-    m_emptyContent->setMargin(24);
-    m_contentStack->addWidget(m_emptyContent);
-    m_content->layout()->addWidget(m_contentStack);
-
-    m_detailPlaceholder = new QLabel(m_detail);
-    m_detailPlaceholder->setObjectName(QStringLiteral("libraryDetailEmpty"));
-    m_detailPlaceholder->setAlignment(Qt::AlignCenter);
-    m_detailPlaceholder->setWordWrap(true);
-    m_detailPlaceholder->setMargin(24);
-    m_detail->layout()->addWidget(m_detailPlaceholder);
-
-    m_split->setStretchFactor(0, 0);
-    m_split->setStretchFactor(1, 1);
-    m_split->setStretchFactor(2, 2);
-    m_split->setSizes({240, 360, 560});
+    return m_columns->splitter();
 }
 
 QWidget *LibraryView::column(Column column) const
 {
     switch (column) {
     case Column::sidebar:
-        return m_sidebar;
+        return m_columns->sidebar();
     case Column::content:
-        return m_content;
+        return m_columns->contentColumn();
     case Column::detail:
-        return m_detail;
+        return m_columns->detailColumn();
     }
     return nullptr;
-}
-
-void LibraryView::setColumnView(Column which, QWidget *view)
-{
-    QWidget *place = column(which);
-    if (QWidget *old = m_columnViews.take(which))
-        old->deleteLater();
-    if (view) {
-        view->setParent(place);
-        place->layout()->addWidget(view);
-        m_columnViews.insert(which, view);
-    }
-    updateColumns();
 }
 
 void LibraryView::buildNotice()
@@ -295,13 +163,15 @@ void LibraryView::registerSheets()
         [](M &m) { m.update([](State &s) { s.showOverview = false; }); });
     add(
         Sheet::places, [](const State &s) { return s.showPlaces; },
-        [](M &m) { m.update([](State &s) { s.showPlaces = false; }); });
+        [](M &m) { m.update([](State &s) { s.showPlaces = false; }); },
+        [this](M &m, QWidget *parent) { return buildPlaces(m, parent); });
     add(
         Sheet::drafts, [](const State &s) { return s.showDrafts; },
         [](M &m) {
             m.update([](State &s) { s.showDrafts = false; });
             m.resumeSelectedDraft();
-        });
+        },
+        [this](M &m, QWidget *parent) { return buildDrafts(m, parent); });
     add(
         Sheet::datePicker, [](const State &s) { return s.showDatePicker; },
         [](M &m) {
@@ -382,10 +252,6 @@ void LibraryView::retranslate()
     m_noticeUndo->setText(tr("Annuler"));
     m_noticeClose->setToolTip(tr("Fermer"));
     m_noticeClose->setAccessibleName(tr("Fermer"));
-    m_detailPlaceholder->setText(tr("Choisissez un mémo pour l'écouter et le modifier."));
-    m_emptyContent->setText(tr("Aucun mémo pour l'instant.\nLes enregistrements et les fichiers "
-                               "audio importés apparaîtront ici."));
-    updateMemoList();
 }
 
 void LibraryView::updateView()
@@ -394,87 +260,12 @@ void LibraryView::updateView()
     if (m_updating)
         return;
     m_updating = true;
-    updateColumns();
-    updateDetail();
+    m_toolbar->setVisible(!m_toolbar->actions().isEmpty());
     updateNotice();
     updateSheets();
     updateAlerts();
     publishCommand();
     m_updating = false;
-}
-
-void LibraryView::updateColumns()
-{
-    const State &s = m_model.state();
-    m_sidebar->setVisible(m_columnViews.contains(Column::sidebar));
-    // The pages section and a calendar destination show two columns: no content column.
-    const bool twoColumns =
-        s.calendarDestination || s.workspaceSection == LibraryViewModel::WorkspaceSection::pages;
-    m_content->setVisible(!twoColumns || !m_columnViews.contains(Column::sidebar));
-    LibraryModel *library = m_model.model();
-    const bool hasModel = library != nullptr;
-    QWidget *shown = m_loading;
-    if (library && !library->isLoading())
-        shown = library->memos().isEmpty() ? static_cast<QWidget *>(m_emptyContent) : m_memoList;
-    m_contentStack->setCurrentWidget(shown);
-    const std::optional<QString> error = library ? library->errorMessage() : std::nullopt;
-    m_errorRow->setVisible(error.has_value());
-    if (error)
-        m_errorRow->setMessage(*error);
-    if (QWidget *content = m_columnViews.value(Column::content)) {
-        m_contentStack->hide();
-        content->setVisible(hasModel);
-    } else {
-        m_contentStack->show();
-    }
-    m_toolbar->setVisible(!m_toolbar->actions().isEmpty());
-}
-
-void LibraryView::updateMemoList()
-{
-    updateColumns();
-    updateDetail();
-    m_memoItems->clear();
-    LibraryModel *library = m_model.model();
-    if (!library)
-        return;
-    const QLocale locale;
-    for (const Memo &memo : library->filteredMemos()) {
-        auto *item = new QStandardItem;
-        const QString date =
-            locale.toString(memo.metadata.createdAt.toLocalTime(), QLocale::ShortFormat);
-        item->setText(QStringLiteral("%1\n%2 · %3")
-                          .arg(memoTitle(memo), date,
-                               formatDuration(double(memo.metadata.durationMs) / 1000.0)));
-        item->setIcon(symbolIcon(QStringLiteral("waveform"), journalColor(JournalColor::accent)));
-        item->setData(memo.metadata.id.rawValue(), memoRole);
-        item->setSizeHint(QSize(0, 48));
-        m_memoItems->appendRow(item);
-    }
-}
-
-void LibraryView::updateDetail()
-{
-    const State &s = m_model.state();
-    LibraryModel *library = m_model.model();
-    const bool showMemo = s.openedMemo && library && !m_columnViews.contains(Column::detail);
-    if (showMemo &&
-        (!m_memoDetail || m_memoDetail->currentMemo().metadata.id != s.openedMemo->metadata.id)) {
-        delete m_memoDetail.data();
-        m_memoDetail = new MemoDetailView(*s.openedMemo, *library, m_hosts.memoDetail, m_detail);
-        m_memoDetail->setObjectName(QStringLiteral("libraryMemoDetail"));
-        connect(m_memoDetail, &MemoDetailView::dismissRequested, this,
-                [this] { m_model.update([](State &st) { st.openedMemo.reset(); }); });
-        m_detail->layout()->addWidget(m_memoDetail);
-    } else if (!showMemo && m_memoDetail) {
-        m_memoDetail->deleteLater();
-        m_memoDetail = nullptr;
-    }
-    const bool placeholder = !m_memoDetail && !m_columnViews.contains(Column::detail) && library &&
-                             !library->memos().isEmpty();
-    m_detailPlaceholder->setVisible(placeholder);
-    // An empty library has nothing to detail: its content takes the whole window.
-    m_detail->setVisible(placeholder || m_memoDetail || m_columnViews.contains(Column::detail));
 }
 
 void LibraryView::updateNotice()
@@ -613,6 +404,16 @@ QDialog *LibraryView::buildTrash(LibraryViewModel &model, QWidget *parent)
         new TrashView(model.environment(), *model.services().sync, m_hosts.trashJournal, parent);
     view->setObjectName(QStringLiteral("libraryTrashSheet"));
     return view;
+}
+
+QDialog *LibraryView::buildDrafts(LibraryViewModel &model, QWidget *parent)
+{
+    return new LibraryDraftsSheet(model.windowModel(), parent);
+}
+
+QDialog *LibraryView::buildPlaces(LibraryViewModel &model, QWidget *parent)
+{
+    return new LibraryPlacesSheet(model.windowModel(), parent);
 }
 
 QDialog *LibraryView::buildRecordSheet(LibraryViewModel &model, QWidget *parent)

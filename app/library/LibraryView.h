@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/audio/ImportModel.h"
+#include "app/library/LibraryColumns.h"
 #include "app/library/LibraryViewModel.h"
-#include "app/library/MemoDetailView.h"
 #include "app/library/TrashView.h"
 
 #include <QHash>
@@ -14,11 +14,8 @@
 
 class QFrame;
 class QLabel;
-class QListView;
 class QPushButton;
 class QSplitter;
-class QStackedWidget;
-class QStandardItemModel;
 class QToolBar;
 class QToolButton;
 
@@ -27,11 +24,11 @@ namespace brivalen {
 class AudioSessionController;
 class LocationCapture;
 class RecordingController;
-class WarningRow;
 
-// The library window's content: the split view of its columns (sidebar, content, detail), the
-// notice at the bottom, and the sheets and alerts that its model's fields drive. One per main
-// window; everything it shows comes from the LibraryViewModel and every action goes to it.
+// The library window's content: the split view of its columns (the sidebar, the timeline of the
+// content column, the detail column), the notice at the bottom, and the sheets and alerts that its
+// model's fields drive. One per main window; everything it shows comes from the LibraryViewModel
+// and every action goes to it.
 class LibraryView : public QWidget {
     Q_OBJECT
 public:
@@ -66,13 +63,14 @@ public:
     // Builds the dialog of a sheet for the current state; null when it has nothing to show.
     using SheetBuilder = std::function<QDialog *(LibraryViewModel &, QWidget *parent)>;
 
-    // What the built-in sheets and the memo detail need of the application.
+    // What the built-in sheets and the detail column need of the application.
     struct Hosts {
         RecordingController *recorder = nullptr;
         LocationCapture *location = nullptr;
         std::shared_ptr<AudioSessionController> audioSession;
         std::function<ImportModel::Services(LibraryModel &)> importServices;
-        MemoDetailView::Services memoDetail;
+        // The views of the detail column: the composer, the memo detail, the calendar.
+        LibraryDetailFactory detail;
         TrashView::JournalHalf trashJournal;
     };
 
@@ -80,12 +78,11 @@ public:
     ~LibraryView() override;
 
     LibraryViewModel &viewModel() const { return m_model; }
-    QSplitter *splitView() const { return m_split; }
+    LibraryColumns *columns() const { return m_columns; }
+    QSplitter *splitView() const;
     QToolBar *toolbar() const { return m_toolbar; }
-    // The place of a column in the split view; the views of the columns go in here.
+    // The place of a column in the split view.
     QWidget *column(Column column) const;
-    // Puts a view into a column, replacing the one there (owned by the column from then on).
-    void setColumnView(Column column, QWidget *view);
     // Who presents a sheet; a set field without one is cleared at once.
     void setSheetBuilder(Sheet sheet, SheetBuilder builder);
     QDialog *presentedSheet(Sheet sheet) const;
@@ -104,16 +101,12 @@ private:
         QPointer<QDialog> dialog;
     };
 
-    void buildColumns();
     void buildNotice();
     void registerSheets();
     void updateView();
-    void updateColumns();
     void updateNotice();
     void updateSheets();
     void updateAlerts();
-    void updateMemoList();
-    void updateDetail();
     void placeNotice();
     void publishCommand();
     void retranslate();
@@ -123,23 +116,13 @@ private:
     QDialog *buildOnboarding(LibraryViewModel &model, QWidget *parent);
     QDialog *buildImport(LibraryViewModel &model, QWidget *parent);
     QDialog *buildAudioChooser(LibraryViewModel &model, QWidget *parent);
+    QDialog *buildDrafts(LibraryViewModel &model, QWidget *parent);
+    QDialog *buildPlaces(LibraryViewModel &model, QWidget *parent);
 
     LibraryViewModel &m_model;
     Hosts m_hosts;
     QToolBar *m_toolbar;
-    QSplitter *m_split;
-    QWidget *m_sidebar;
-    QWidget *m_content;
-    QWidget *m_detail;
-    QStackedWidget *m_contentStack;
-    QWidget *m_loading;
-    QListView *m_memoList;
-    QLabel *m_emptyContent;
-    WarningRow *m_errorRow;
-    QStandardItemModel *m_memoItems;
-    QLabel *m_detailPlaceholder;
-    QPointer<MemoDetailView> m_memoDetail;
-    QHash<Column, QWidget *> m_columnViews;
+    LibraryColumns *m_columns;
     QFrame *m_notice;
     QLabel *m_noticeMessage;
     QPushButton *m_noticeUndo;

@@ -2,6 +2,7 @@
 
 #include "app/compose/JournalCameraAccess.h"
 #include "app/compose/JournalComposeMedia.h"
+#include "app/compose/JournalComposeView.h"
 #include "app/compose/JournalComposeWindow.h"
 #include "app/library/SyncControl.h"
 
@@ -9,9 +10,11 @@
 #include "app/audio/LocationCapture.h"
 #include "app/audio/PlaybackController.h"
 #include "app/audio/RecordingController.h"
+#include "app/journal/JournalTrashHalf.h"
 #include "app/library/LibraryModel.h"
 #include "app/library/LibraryView.h"
 #include "app/library/LibraryViewModel.h"
+#include "app/library/MemoDetailView.h"
 #include "app/library/SyncControl.h"
 #include "app/shell/AppCommands.h"
 #include "app/shell/AppDisplay.h"
@@ -318,32 +321,10 @@ MainWindow *BrivalenApp::openMainWindow()
             },
             [sync](const MemoID &memo) { sync->noteLocalChange(memo); }};
     };
-    hosts.memoDetail.playback = m_playback.get();
-    hosts.memoDetail.appLock = &lock;
-    hosts.memoDetail.transcribe = [](const QString &file, const QString &locale,
-                                     const std::atomic_bool *cancelled) {
-        return JournalTranscriber().transcribe(file, locale, cancelled);
-    };
+    hosts.detail = detailFactory();
+    hosts.trashJournal = journalTrashHalf(
+        JournalViewContext{*m_environment, *m_sync, m_vault.get(), m_playback.get()});
     window->setLibraryView(new LibraryView(*model, std::move(hosts), window));
-
-    // The composer opens in a window of its own when the library asks for one.
-    QObject::connect(model, &LibraryViewModel::stateChanged, window, [this, model] {
-        const LibraryViewModel::State &state = model->state();
-        if (!state.showJournalComposer)
-            return;
-        JournalComposeModel::Request request;
-        request.document = state.composingDocument;
-        request.autoRecordAudio = state.composingRecordAudio;
-        if (state.composingDraftID)
-            request.draftID = *state.composingDraftID;
-        else
-            request.draftScopeResolved = false;
-        model->update([](LibraryViewModel::State &s) {
-            s.showJournalComposer = false;
-            s.composingRecordAudio = false;
-        });
-        openComposer(request);
-    });
     m_mainWindows.append(window);
     window->show();
     return window;
@@ -385,6 +366,28 @@ JournalComposeModel::Services BrivalenApp::composeServices()
         m_scheduler = std::make_shared<TimerScheduler>();
     return {m_environment.get(), m_vault.get(), m_sync.get(), m_platform.scenePhase.get(),
             m_scheduler};
+}
+
+LibraryDetailFactory BrivalenApp::detailFactory()
+{
+    LibraryDetailFactory factory;
+    factory.composer = [this](JournalComposeModel::Request request,
+                              JournalComposeModel::Callbacks callbacks) -> QWidget * {
+        return new JournalComposeView(composeServices(), std::move(request), std::move(callbacks));
+    };
+    MemoDetailView::Services memoDetail;
+    memoDetail.playback = m_playback.get();
+    memoDetail.appLock = &appLock();
+    memoDetail.transcribe = [](const QString &file, const QString &locale,
+                               const std::atomic_bool *cancelled) {
+        return JournalTranscriber().transcribe(file, locale, cancelled);
+    };
+    factory.memoDetail = [memoDetail](const Memo &memo, LibraryModel &library) -> QWidget * {
+        return new MemoDetailView(memo, library, memoDetail);
+    };
+    // The calendar views take their place here once calendars exist: until then the column shows
+    // the detail placeholder.
+    return factory;
 }
 
 QWidget *BrivalenApp::openComposer(JournalComposeModel::Request request)

@@ -32,6 +32,7 @@ class BrivalenCommands;
 class ColorSchemeSource;
 class DailyReminderSchedule;
 class HelpWindow;
+struct LibraryDetailFactory;
 class MainWindow;
 class NotificationPresenter;
 class OwnerAuthenticator;
@@ -94,6 +95,8 @@ public:
     SettingsWindow *openSettings();
     // Opens a composer in a window of its own.
     QWidget *openComposer(JournalComposeModel::Request request);
+    // The views of the library window's detail column.
+    LibraryDetailFactory detailFactory();
     // What every composer of the application runs on.
     JournalComposeModel::Services composeServices();
     // Lends the composer its photo, file, dictaphone and camera tools and its attachments sidebar.

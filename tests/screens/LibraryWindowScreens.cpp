@@ -1,5 +1,9 @@
 #include "tests/screens/ScreenCatalog.h"
 
+#include "app/compose/JournalComposeView.h"
+#include "app/journal/JournalEntriesSection.h"
+#include "app/journal/JournalTrashHalf.h"
+#include "app/library/LibraryColumns.h"
 #include "app/library/LibraryModel.h"
 #include "app/library/LibraryView.h"
 #include "app/library/LibraryViewModel.h"
@@ -11,6 +15,7 @@
 #include "app/shell/MainWindow.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "core/foundation/Scheduler.h"
+#include "core/knowledge/JournalKnowledgeIndex.h"
 #include "core/vault/VaultIdentity.h"
 #include "core/vault/VaultSettings.h"
 #include "hashing/Sha256ChecksumProvider.h"
@@ -98,8 +103,21 @@ public:
                                       app.audioTranscoder());
         };
         m_model = new LibraryViewModel(std::move(services), this);
+        LibraryViewModel::Providers providers;
+        providers.summaryMaker =
+            JournalKnowledgeIndex::storeSummaries(m_environment->journalStore(), nullptr);
+        m_model->setProviders(std::move(providers));
         LibraryView::Hosts hosts;
-        hosts.memoDetail.playback = &app.playback();
+        hosts.detail = app.detailFactory();
+        // The composer of this window writes into this window's vault.
+        hosts.detail.composer = [this](JournalComposeModel::Request request,
+                                       JournalComposeModel::Callbacks callbacks) -> QWidget * {
+            return new JournalComposeView(
+                {m_environment.get(), m_vault.get(), &m_sync, nullptr, m_scheduler},
+                std::move(request), std::move(callbacks));
+        };
+        hosts.trashJournal = journalTrashHalf(
+            JournalViewContext{*m_environment, m_sync, m_vault.get(), &app.playback()});
         m_view = new LibraryView(*m_model, std::move(hosts));
         auto *main = new MainWindow(app.menus(), app.appLock());
         main->setLibraryView(m_view);
@@ -108,11 +126,14 @@ public:
 
     MainWindow *window() const { return m_main; }
     LibraryViewModel &model() const { return *m_model; }
+    LibraryView &view() const { return *m_view; }
+    AppEnvironment &environment() const { return *m_environment; }
 
 private:
     std::unique_ptr<AppEnvironment> m_environment;
     std::unique_ptr<VaultIdentity> m_vault;
     OfflineSyncControl m_sync;
+    std::shared_ptr<Scheduler> m_scheduler = std::make_shared<TimerScheduler>();
     AppCommands m_commands;
     SettingsRoute m_route;
     LibraryViewModel *m_model = nullptr;
@@ -123,7 +144,7 @@ private:
 // The main window of a screen: owned by a holder that the grabbed window deletes with itself.
 MainWindow *openWindow(ScreenContext &context, const QString &name,
                        const QList<std::pair<QString, QDateTime>> &memos,
-                       const std::function<void(LibraryViewModel &)> &prepare = {})
+                       const std::function<void(ScreenWindow &)> &prepare = {})
 {
     auto *holder = new ScreenWindow(context, name, memos);
     MainWindow *window = holder->window();
@@ -133,7 +154,7 @@ MainWindow *openWindow(ScreenContext &context, const QString &name,
     window->show();
     waitUntilLoaded(holder->model());
     if (prepare)
-        prepare(holder->model());
+        prepare(*holder);
     QCoreApplication::processEvents();
     return window;
 }
@@ -149,6 +170,57 @@ const QList<std::pair<QString, QDateTime>> &sampleMemos()
     return memos;
 }
 
+// Runs the event loop until the condition holds, at most a few seconds.
+void waitFor(const std::function<bool()> &condition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QCoreApplication::processEvents();
+}
+
+JournalEntryFile writeDocument(AppEnvironment &environment, JournalDocument::Kind kind,
+                               const QString &text, const QDateTime &createdAt,
+                               const QList<QUuid> &folders = {})
+{
+    JournalEntry::Fields fields;
+    fields.id = QUuid::createUuid();
+    fields.createdAt = createdAt;
+    fields.text = text;
+    fields.document = JournalDocument{kind, folders, std::nullopt};
+    return environment.journalStore().createEntry(fields);
+}
+
+// Folders, pages and journal entries beside the memos; the page to open comes back.
+JournalEntryFile addJournal(ScreenWindow &window)
+{
+    using Kind = JournalDocument::Kind;
+    AppEnvironment &environment = window.environment();
+    const QDateTime now = environment.clock()->now();
+    const JournalEntryFile travels =
+        writeDocument(environment, Kind::folder, QStringLiteral("Voyages"), now.addDays(-30));
+    const JournalEntryFile portugal = writeDocument(
+        environment, Kind::folder, QStringLiteral("Portugal"), now.addDays(-30), {travels.id});
+    writeDocument(environment, Kind::folder, QStringLiteral("Maison"), now.addDays(-20));
+    const JournalEntryFile itinerary = writeDocument(
+        environment, Kind::page,
+        QStringLiteral("# Itinéraire Lisbonne\n\n- Jour 1 : Alfama et le tram 28\n- Jour 2 : "
+                       "Belém, les pastéis\n- Jour 3 : Sintra\n\nRéserver le train de retour "
+                       "avant vendredi."),
+        now.addDays(-10), {travels.id, portugal.id});
+    writeDocument(environment, Kind::page, QStringLiteral("Liste pour Porto"), now.addDays(-12),
+                  {travels.id, portugal.id});
+    writeDocument(environment, Kind::page, QStringLiteral("Recettes de saison"), now.addDays(-40));
+    writeDocument(environment, Kind::journal,
+                  QStringLiteral("Marché du matin\nDes fraises, enfin."), now.addSecs(-3600));
+    writeDocument(environment, Kind::journal,
+                  QStringLiteral("Soirée chez Léa\nUn dîner très réussi."), now.addDays(-2));
+    window.model().model()->reload();
+    waitFor([&] { return window.model().state().journalSummaries.size() == 8; });
+    return itinerary;
+}
+
 QWidget *emptyWindow(ScreenContext &context)
 {
     return openWindow(context, QStringLiteral("empty"), {});
@@ -157,21 +229,72 @@ QWidget *emptyWindow(ScreenContext &context)
 QWidget *populatedWindow(ScreenContext &context)
 {
     return openWindow(context, QStringLiteral("populated"), sampleMemos(),
-                      [](LibraryViewModel &model) {
-                          const QList<Memo> memos = model.model()->memos();
+                      [](ScreenWindow &window) {
+                          addJournal(window);
+                          const QList<Memo> memos = window.model().model()->memos();
                           if (!memos.isEmpty())
-                              model.update([&](LibraryViewModel::State &s) {
-                                  s.openedMemo = memos.constFirst();
-                              });
+                              window.model().openMemo(memos.constFirst());
                       });
+}
+
+QWidget *pageWindow(ScreenContext &context)
+{
+    return openWindow(context, QStringLiteral("page"), sampleMemos(), [](ScreenWindow &window) {
+        const JournalEntryFile page = addJournal(window);
+        window.model().openPage(page);
+        auto *composer =
+            qobject_cast<JournalComposeView *>(window.view().columns()->detailWidget());
+        waitFor([&] { return composer && composer->model().draftReady(); });
+    });
+}
+
+QWidget *composerWindow(ScreenContext &context)
+{
+    return openWindow(context, QStringLiteral("composer"), sampleMemos(), [](ScreenWindow &window) {
+        addJournal(window);
+        window.model().perform(AppCommands::Action::write);
+        auto *composer =
+            qobject_cast<JournalComposeView *>(window.view().columns()->detailWidget());
+        waitFor([&] { return composer && composer->model().draftReady(); });
+    });
+}
+
+// The trash sheet of a window; the window goes with the sheet.
+QWidget *trashWindow(ScreenContext &context)
+{
+    QDialog *trash = nullptr;
+    MainWindow *main =
+        openWindow(context, QStringLiteral("trash"), sampleMemos(), [&](ScreenWindow &window) {
+            AppEnvironment &environment = window.environment();
+            const QDateTime now = environment.clock()->now();
+            const JournalEntryStore store = environment.journalStore();
+            store.trashEntry(writeDocument(environment, JournalDocument::Kind::journal,
+                                           QStringLiteral("Brouillon de lettre à Camille"),
+                                           now.addDays(-6)),
+                             now);
+            store.trashEntry(writeDocument(environment, JournalDocument::Kind::page,
+                                           QStringLiteral("Vieille liste de courses"),
+                                           now.addDays(-20)),
+                             now);
+            window.model().perform(AppCommands::Action::trash);
+            QDialog *sheet = window.view().presentedSheet(LibraryView::Sheet::trash);
+            waitFor([&] {
+                auto *section = sheet ? sheet->findChild<JournalEntriesSection *>() : nullptr;
+                return section && !section->isLoading();
+            });
+            trash = sheet;
+        });
+    if (!trash)
+        return main;
+    QObject::connect(trash, &QObject::destroyed, main, &QObject::deleteLater);
+    return trash;
 }
 
 QWidget *noticeWindow(ScreenContext &context)
 {
-    return openWindow(
-        context, QStringLiteral("notice"), sampleMemos(), [](LibraryViewModel &model) {
-            model.showNotice(QStringLiteral("Déplacé dans le dossier choisi."), [] {});
-        });
+    return openWindow(context, QStringLiteral("notice"), sampleMemos(), [](ScreenWindow &window) {
+        window.model().showNotice(QStringLiteral("Déplacé dans le dossier choisi."), [] {});
+    });
 }
 
 } // namespace
@@ -183,6 +306,9 @@ QList<Screen> libraryWindowScreens()
         {QStringLiteral("library-window-empty"), size, emptyWindow},
         {QStringLiteral("library-window"), size, populatedWindow},
         {QStringLiteral("library-window-notice"), size, noticeWindow},
+        {QStringLiteral("library-window-page"), size, pageWindow},
+        {QStringLiteral("library-window-composer"), size, composerWindow},
+        {QStringLiteral("library-window-trash"), size, trashWindow},
     };
 }
 

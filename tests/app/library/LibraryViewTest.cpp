@@ -1,6 +1,13 @@
 #include "app/library/LibraryView.h"
 
+#include "app/compose/JournalComposeView.h"
+#include "app/compose/JournalComposeWindow.h"
+#include "app/editor/JournalWritingCanvas.h"
+#include "app/editor/MacMarkdownTextView.h"
+#include "app/journal/JournalEntriesSection.h"
 #include "app/library/LibraryModel.h"
+#include "app/library/LibrarySidebarView.h"
+#include "app/library/LibraryTimelineView.h"
 #include "app/library/TrashView.h"
 #include "app/shell/AppSettings.h"
 #include "app/shell/BrivalenApp.h"
@@ -11,8 +18,10 @@
 #include "tests/app/shell/ShellTestEnvironment.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -20,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +75,71 @@ protected:
         action->trigger();
     }
 
+    // A journal document written into the application's vault as another device would.
+    JournalEntryFile write(JournalDocument::Kind kind, const QString &text,
+                           const QDateTime &createdAt, const QList<QUuid> &folders = {})
+    {
+        JournalEntry::Fields fields;
+        fields.id = QUuid::createUuid();
+        fields.createdAt = createdAt;
+        fields.text = text;
+        fields.document = JournalDocument{kind, folders, std::nullopt};
+        return m_app->environment().journalStore().createEntry(fields);
+    }
+
+    // Reads the vault again and waits until the window has published that many summaries.
+    void reloadJournal(qsizetype count)
+    {
+        model().model()->reload();
+        QTRY_COMPARE_WITH_TIMEOUT(model().state().journalSummaries.size(), count, 20000);
+    }
+
+    QDateTime now() { return m_app->environment().clock()->now(); }
+
+    // The timeline items shown in the content column, in their order.
+    QStringList timelineItems()
+    {
+        QStringList ids;
+        for (const LibraryTimelineModel::Row &row :
+             view().columns()->timeline()->listModel().rows()) {
+            if (row.kind == LibraryTimelineModel::RowKind::page ||
+                row.kind == LibraryTimelineModel::RowKind::memo)
+                ids.append(row.itemID);
+        }
+        return ids;
+    }
+
+    void clickSidebar(const SidebarItem &item)
+    {
+        LibrarySidebarView *sidebar = view().columns()->sidebar();
+        const QModelIndex index = sidebar->sidebarModel().indexOf(item);
+        ASSERT_TRUE(index.isValid());
+        QTreeView *tree = sidebar->tree();
+        tree->scrollTo(index);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
+    }
+
+    void clickTimelineItem(const QString &id)
+    {
+        LibraryTimelineView *timeline = view().columns()->timeline();
+        const auto &rows = timeline->listModel().rows();
+        for (qsizetype row = 0; row < rows.size(); ++row) {
+            if (rows.at(row).itemID != id)
+                continue;
+            const QModelIndex index = timeline->listModel().index(int(row));
+            timeline->list()->scrollTo(index);
+            QTest::mouseClick(timeline->list()->viewport(), Qt::LeftButton, {},
+                              timeline->list()->visualRect(index).center());
+            return;
+        }
+        FAIL() << "no timeline row " << id.toStdString();
+    }
+
+    JournalComposeView *detailComposer()
+    {
+        return qobject_cast<JournalComposeView *>(view().columns()->detailWidget());
+    }
+
     QTemporaryDir m_root;
     std::unique_ptr<BrivalenApp> m_app;
     MainWindow *m_window = nullptr;
@@ -82,11 +157,13 @@ TEST_F(LibraryViewTest, TheMainWindowIsTheLibraryWithItsColumns)
     EXPECT_EQ(split->indexOf(view().column(LibraryView::Column::detail)), 2);
     EXPECT_EQ(model().startCount(), 1);
 
-    // A view given to a column takes its place.
-    auto *sidebar = new QLabel(QStringLiteral("Barre latérale"));
-    view().setColumnView(LibraryView::Column::sidebar, sidebar);
-    EXPECT_EQ(sidebar->parentWidget(), view().column(LibraryView::Column::sidebar));
+    // The real columns: the sidebar, the timeline in the content column, the placeholder in the
+    // detail column while nothing is selected.
+    EXPECT_TRUE(qobject_cast<LibrarySidebarView *>(view().column(LibraryView::Column::sidebar)));
     EXPECT_TRUE(view().column(LibraryView::Column::sidebar)->isVisible());
+    EXPECT_TRUE(view().column(LibraryView::Column::content)->isVisible());
+    EXPECT_TRUE(view().findChild<QListView *>(QStringLiteral("journal.timeline.list")));
+    EXPECT_EQ(view().columns()->detailIdentity(), QStringLiteral("placeholder"));
 }
 
 TEST_F(LibraryViewTest, TheMenusOpenTheTrashAndClosingItReloads)
@@ -144,6 +221,97 @@ TEST_F(LibraryViewTest, AFailureShowsItsTextUntilClosed)
     EXPECT_EQ(alert->buttons().constFirst()->text(), QStringLiteral("Fermer"));
     QTest::mouseClick(alert->buttons().constFirst(), Qt::LeftButton);
     EXPECT_FALSE(model().state().folderError);
+}
+
+TEST_F(LibraryViewTest, SidebarDestinationsChangeTheTimelineAndRowsOpenInTheDetailColumn)
+{
+    using Kind = JournalDocument::Kind;
+    const JournalEntryFile folder = write(Kind::folder, QStringLiteral("Voyages"), now());
+    const JournalEntryFile page =
+        write(Kind::page, QStringLiteral("Itinéraire Lisbonne"), now().addDays(-3), {folder.id});
+    const JournalEntryFile today = write(Kind::journal, QStringLiteral("Marché du matin"), now());
+    const JournalEntryFile earlier =
+        write(Kind::journal, QStringLiteral("Pluie toute la journée"), now().addDays(-5));
+    reloadJournal(4);
+    const QString pageItem = QStringLiteral("written.") + page.filename;
+    const QString todayItem = QStringLiteral("written.") + today.filename;
+    const QString earlierItem = QStringLiteral("written.") + earlier.filename;
+    QTRY_COMPARE(timelineItems(), (QStringList{todayItem, pageItem, earlierItem}));
+
+    // The agenda shows the day's entries only.
+    clickSidebar(SidebarItem::agenda());
+    EXPECT_EQ(model().state().workspaceSection, WorkspaceSection::journal);
+    EXPECT_EQ(timelineItems(), QStringList{todayItem});
+    EXPECT_TRUE(view().column(LibraryView::Column::content)->isVisible());
+
+    // A folder is a two-column layout: the content column goes, the tree shows its pages.
+    clickSidebar(SidebarItem::folder({folder.id}));
+    EXPECT_EQ(model().state().selectedFolders, QList<QUuid>{folder.id});
+    EXPECT_FALSE(view().column(LibraryView::Column::content)->isVisible());
+    EXPECT_EQ(timelineItems(), QStringList{pageItem});
+    clickSidebar(SidebarItem::note(page.filename));
+    EXPECT_EQ(model().state().journalPath, QList<JournalEntryFile>{page});
+    JournalComposeView *opened = detailComposer();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->model().originalEditing(), page);
+    EXPECT_TRUE(view().column(LibraryView::Column::detail)->isAncestorOf(opened));
+
+    // Back to every note: a row of the timeline opens in the detail column in place of the page.
+    clickSidebar(SidebarItem::allNotes());
+    EXPECT_TRUE(view().column(LibraryView::Column::content)->isVisible());
+    EXPECT_EQ(view().columns()->detailIdentity(), QStringLiteral("placeholder"));
+    clickTimelineItem(earlierItem);
+    EXPECT_EQ(model().state().journalPath, QList<JournalEntryFile>{earlier});
+    ASSERT_TRUE(detailComposer());
+    EXPECT_EQ(detailComposer()->model().originalEditing(), earlier);
+    EXPECT_EQ(model().state().currentSidebarItem(), SidebarItem::note(earlier.filename));
+}
+
+TEST_F(LibraryViewTest, ANewPageIsComposedInTheDetailColumnAndWrittenWhenTheSelectionMoves)
+{
+    reloadJournal(0);
+    trigger("menu.newPage");
+    EXPECT_EQ(model().state().workspaceSection, WorkspaceSection::pages);
+    QPointer<JournalComposeView> composer = detailComposer();
+    ASSERT_TRUE(composer);
+    EXPECT_TRUE(view().column(LibraryView::Column::detail)->isAncestorOf(composer));
+    EXPECT_EQ(composer->model().document()->kind, JournalDocument::Kind::page);
+    for (QWidget *top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<JournalComposeWindow *>(top)) << "no composer window of its own";
+    QTRY_VERIFY_WITH_TIMEOUT(composer->model().draftReady(), 20000);
+    MacMarkdownTextView *text = composer->canvas()->textView();
+    text->setFocus();
+    QTest::keyClicks(text, QStringLiteral("Notes pour le jardin"));
+    ASSERT_EQ(composer->model().text(), QStringLiteral("Notes pour le jardin"));
+
+    // Choosing another place of the sidebar closes the composer, which writes the page first.
+    clickSidebar(SidebarItem::allNotes());
+    EXPECT_EQ(view().columns()->detailIdentity(), QStringLiteral("placeholder"));
+    QTRY_VERIFY_WITH_TIMEOUT(!composer, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(model().state().journalSummaries.size(), 1, 20000);
+    const JournalSummary written = model().state().journalSummaries.constFirst();
+    EXPECT_EQ(written.text, QStringLiteral("Notes pour le jardin"));
+    EXPECT_EQ(written.kind(), JournalDocument::Kind::page);
+    EXPECT_EQ(timelineItems(), QStringList{QStringLiteral("written.") + written.file.filename});
+}
+
+TEST_F(LibraryViewTest, TheTrashListsTheJournalEntriesMovedThere)
+{
+    const JournalEntryFile kept = write(JournalDocument::Kind::journal,
+                                        QStringLiteral("Anniversaire de Léa"), now().addDays(-1));
+    const JournalEntryFile trashed = m_app->environment().journalStore().trashEntry(kept, now());
+    reloadJournal(0);
+    trigger("menu.trash");
+    auto *sheet = qobject_cast<TrashView *>(view().presentedSheet(LibraryView::Sheet::trash));
+    ASSERT_TRUE(sheet);
+    JournalEntriesSection *section = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (section = sheet->findChild<JournalEntriesSection *>()) && !section->isLoading(), 20000);
+    ASSERT_EQ(section->summaries().size(), 1);
+    EXPECT_EQ(section->summaries().constFirst().file, trashed);
+    EXPECT_EQ(section->summaries().constFirst().text, QStringLiteral("Anniversaire de Léa"));
+    EXPECT_TRUE(section->list()->isVisible());
+    sheet->reject();
 }
 
 } // namespace
