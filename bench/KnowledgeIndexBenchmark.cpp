@@ -47,28 +47,15 @@ struct Vault {
 
     QString notes() const { return root.filePath(QStringLiteral("Notes")); }
 
-    // Reads the latest revision of an entry from the store, as the summary builder does.
+    // The application's summary builder over the store, counting the entries it reads.
     JournalKnowledgeIndex::SummaryMaker maker() const
     {
-        return [this](const QList<JournalEntryFile> &files, bool withPassages,
-                      const CancellationCheck &isCancelled) {
-            const JournalEntryFile &file = files.last();
+        const JournalKnowledgeIndex::SummaryMaker summaries =
+            JournalKnowledgeIndex::storeSummaries(store, nullptr);
+        return [summaries](const QList<JournalEntryFile> &files, bool withPassages,
+                           const CancellationCheck &isCancelled) {
             ++revisionReads;
-            JournalSummary summary;
-            summary.file = file;
-            try {
-                const JournalEntry entry = store.load(file);
-                summary.text = entry.text;
-                summary.createdAt = entry.createdAt;
-                summary.document = entry.document;
-                summary.knowledge = entry.knowledge;
-                summary.displayTitle = entry.text.section(QLatin1Char('\n'), 0, 0).mid(2);
-                if (withPassages)
-                    summary.passages = JournalSourcePassages::passages(entry, nullptr, isCancelled);
-            } catch (const std::exception &) {
-                summary.unreadable = true;
-            }
-            return QList<JournalSummary>{summary};
+            return summaries(files, withPassages, isCancelled);
         };
     }
 };

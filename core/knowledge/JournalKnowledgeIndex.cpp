@@ -118,6 +118,13 @@ JournalKnowledgeIndex JournalKnowledgeIndex::build(const QList<JournalEntryFile>
         index.m_notes.size(), [&](qint64 i) { return index.searchTexts(i); }, isCancelled);
     if (cancelled(isCancelled))
         return {};
+    for (const JournalSummary &note : std::as_const(index.m_notes)) {
+        index.m_foldedTitles.append(JournalTextFolding::fold(note.title()));
+        QStringList folded;
+        for (const QString &text : note.matchTexts())
+            folded.append(JournalTextFolding::fold(text));
+        index.m_foldedTexts.append(folded);
+    }
     index.m_ready = true;
     return index;
 }
@@ -161,10 +168,21 @@ int JournalKnowledgeIndex::rankKey(qint64 index, const QString &query) const
 {
     const JournalSummary &note = m_notes[index];
     int key = 0;
-    if (standardContains(note.title(), query))
-        key += 8;
-    if (note.matches(query))
-        key += 4;
+    if (m_ready) {
+        const QString folded = JournalTextFolding::fold(query);
+        if (m_foldedTitles[index].contains(folded))
+            key += 8;
+        const QStringList &texts = m_foldedTexts[index];
+        if (folded.isEmpty() || std::any_of(texts.begin(), texts.end(), [&](const QString &text) {
+                return text.contains(folded);
+            }))
+            key += 4;
+    } else {
+        if (standardContains(note.title(), query))
+            key += 8;
+        if (note.matches(query))
+            key += 4;
+    }
     if (note.knowledge && note.knowledge->favorite.value_or(false))
         key += 1;
     return key;

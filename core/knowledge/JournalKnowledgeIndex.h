@@ -70,6 +70,9 @@ private:
     Groups m_groups;
     QList<JournalSummary> m_notes;
     JournalTextSearch m_textIndex;
+    // Of a ready index, for ranking hits: each note's title and match texts, folded once.
+    QList<QString> m_foldedTitles;
+    QList<QStringList> m_foldedTexts;
     bool m_ready = false;
 };
 

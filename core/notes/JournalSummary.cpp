@@ -241,36 +241,31 @@ QString JournalSummary::title() const
     return QCoreApplication::translate("JournalSummary", "Sans titre");
 }
 
+QStringList JournalSummary::matchTexts() const
+{
+    QStringList texts{text};
+    for (const std::optional<QString> &field :
+         {displayTitle, place ? std::optional<QString>(place->name) : std::nullopt,
+          knowledge ? knowledge->source : std::nullopt, boardTitle})
+        if (field)
+            texts.append(*field);
+    texts << attachmentNames;
+    for (const JournalSourcePassage &passage : passages)
+        texts.append(passage.text);
+    if (organization)
+        texts << organization->tags << organization->collections;
+    return texts;
+}
+
 bool JournalSummary::matches(const QString &query) const
 {
     if (query.isEmpty())
         return true;
     const QString folded = JournalTextFolding::fold(query);
-    auto holds = [&](QStringView field) {
+    const QStringList texts = matchTexts();
+    return std::any_of(texts.begin(), texts.end(), [&](const QString &field) {
         return JournalTextFolding::fold(field).contains(folded);
-    };
-    if (holds(text))
-        return true;
-    for (const std::optional<QString> &field :
-         {displayTitle, place ? std::optional<QString>(place->name) : std::nullopt,
-          knowledge ? knowledge->source : std::nullopt, boardTitle})
-        if (field && holds(*field))
-            return true;
-    for (const QString &name : attachmentNames)
-        if (holds(name))
-            return true;
-    for (const JournalSourcePassage &passage : passages)
-        if (holds(passage.text))
-            return true;
-    if (organization) {
-        for (const QString &tag : organization->tags)
-            if (holds(tag))
-                return true;
-        for (const QString &collection : organization->collections)
-            if (holds(collection))
-                return true;
-    }
-    return false;
+    });
 }
 
 bool JournalSummary::matchesSavedView(const JournalSavedView &view, const QDateTime &now) const

@@ -78,6 +78,8 @@ struct JournalSummary {
     // Containment ignoring case and diacritics in the texts, place, source, board title,
     // attachment names, passages, tags and collections; an empty query matches.
     bool matches(const QString &query) const;
+    // The texts that matches() looks in, in its order.
+    QStringList matchTexts() const;
     // Whether a saved view's rules keep this note; a note that holds a saved view never matches.
     bool matchesSavedView(const JournalSavedView &view, const QDateTime &now) const;
     // The document's kind, else page for a file under "pages/", else journal.

@@ -28,29 +28,10 @@
 
 namespace brivalen::test {
 
-// Summaries read through the real journal store: the text and date of each live revision.
+// The application's summary builder over the real journal store, without an extraction process.
 inline JournalKnowledgeIndex::SummaryMaker storeSummaries(const JournalEntryStore &store)
 {
-    return [store](const QList<JournalEntryFile> &files, bool, const CancellationCheck &) {
-        QList<JournalSummary> summaries;
-        for (const JournalEntryFile &file : store.currentRevisions(files)) {
-            JournalSummary summary;
-            summary.file = file;
-            try {
-                const JournalEntry entry = store.load(file);
-                if (entry.isTrashed())
-                    continue;
-                summary.text = entry.text;
-                summary.createdAt = entry.createdAt;
-                summary.document = entry.document;
-                summary.organization = entry.organization;
-            } catch (const std::exception &) {
-                summary.unreadable = true;
-            }
-            summaries.append(summary);
-        }
-        return summaries;
-    };
+    return JournalKnowledgeIndex::storeSummaries(store, nullptr);
 }
 
 // A sync control that records the local-change notices and can pretend to be paired.

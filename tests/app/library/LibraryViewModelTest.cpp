@@ -519,6 +519,36 @@ TEST_F(LibraryViewModelTest, ARefreshWhoseKeyChangedDropsItsResult)
     QTRY_VERIFY_WITH_TIMEOUT(m_environment->knowledgeIndex().isReady(), 20000);
 }
 
+TEST_F(LibraryViewModelTest, AWrittenPageIsFoundBySearchAfterTheReload)
+{
+    useLock();
+    unlock();
+    startLoaded();
+    const JournalEntryFile page =
+        make(JournalDocument::Kind::page, {}, QStringLiteral("Randonnée au Vercors\n\nLe sentier"));
+    // Words only in an attached list are found once the full index has read it.
+    JournalEntryStore::Update update{QStringLiteral("Randonnée au Vercors\n\nLe sentier")};
+    update.attachments = QList<JournalAttachment>{
+        {QUuid::createUuid(), QStringLiteral("sac.txt"), QByteArray("Crampons, gourde, carte")}};
+    m_environment->journalStore().updateEntry(page, update, m_clock->now());
+    window().model()->reload();
+    QTRY_VERIFY_WITH_TIMEOUT(window().state().journalSummaries.size() == 1, 20000);
+    EXPECT_EQ(window().state().journalSummaries.first().title(),
+              QStringLiteral("Randonnée au Vercors"));
+    EXPECT_TRUE(m_environment->searchNotes(QStringLiteral("crampons")).isEmpty());
+    // The quick summaries are searched one by one until the full index is built.
+    EXPECT_FALSE(m_environment->knowledgeIndex().isReady());
+    EXPECT_EQ(m_environment->searchNotes(QStringLiteral("randonnee")).size(), 1);
+    m_scheduler.advance(400ms);
+    QTRY_VERIFY_WITH_TIMEOUT(m_environment->knowledgeIndex().isReady(), 20000);
+    const QList<JournalSummary> found = m_environment->searchNotes(QStringLiteral("vercors sent"));
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found.first().displayTitle, QStringLiteral("Randonnée au Vercors"));
+    EXPECT_TRUE(m_environment->searchNotes(QStringLiteral("chamonix")).isEmpty());
+    EXPECT_EQ(m_environment->searchNotes(QStringLiteral("crampons")).size(), 1);
+    EXPECT_EQ(window().state().journalSummaries.first().passages.size(), 1);
+}
+
 class LibraryUndoTest : public LibraryViewModelTest {
 protected:
     void SetUp() override

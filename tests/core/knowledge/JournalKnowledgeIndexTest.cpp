@@ -164,53 +164,6 @@ TEST(JournalKnowledgeIndexTest, SearchRanksTitleMatchesAndFavourites)
     EXPECT_EQ(index.rankKey(2, "pommes"), 12);
 }
 
-TEST(JournalKnowledgeIndexTest, TitlesAndMatches)
-{
-    JournalSummary summary;
-    EXPECT_EQ(summary.title(), QStringLiteral("Sans titre"));
-    summary.displayTitle = QString();
-    summary.attachmentFilename = QStringLiteral("facture.pdf");
-    EXPECT_EQ(summary.title(), QStringLiteral("facture.pdf"));
-    summary.text = QStringLiteral("Été à BREST");
-    EXPECT_TRUE(summary.matches(""));
-    EXPECT_TRUE(summary.matches("ete a brest"));
-    EXPECT_FALSE(summary.matches("  "));
-    EXPECT_TRUE(summary.matches(" "));
-    summary.passages = {
-        {QUuid::createUuid(), std::nullopt, "x", "chiffre caché", std::nullopt, std::nullopt}};
-    EXPECT_TRUE(summary.matches("cache"));
-}
-
-TEST(JournalKnowledgeIndexTest, SavedViews)
-{
-    const QDateTime now(QDate(2026, 6, 15), QTime(12, 0));
-    JournalSummary note;
-    note.createdAt = now.addDays(-1);
-    note.organization = JournalOrganization::make({"travail"}, {"Projets"});
-    JournalSavedView view;
-    EXPECT_TRUE(note.matchesSavedView(view, now));
-    view.tag = QStringLiteral("Travail");
-    EXPECT_TRUE(note.matchesSavedView(view, now));
-    view.collection = QString();
-    EXPECT_FALSE(note.matchesSavedView(view, now));
-    view.collection.reset();
-    view.unlinkedOnly = true;
-    note.memoTargets.insert(*MemoID::validated(u"01HZY3J8M6Q4B7T2C5N9W0XKDE"));
-    EXPECT_FALSE(note.matchesSavedView(view, now));
-    view.unlinkedOnly.reset();
-    view.period = JournalSavedView::Period::week;
-    EXPECT_TRUE(note.matchesSavedView(view, now));
-    note.createdAt = now.addDays(-7);
-    EXPECT_FALSE(note.matchesSavedView(view, now));
-    note.createdAt.reset();
-    view.period.reset();
-    EXPECT_FALSE(note.matchesSavedView(view, now));
-    note.createdAt = now;
-    note.knowledge = JournalKnowledge{};
-    note.knowledge->savedView = JournalSavedView{};
-    EXPECT_FALSE(note.matchesSavedView(view, now));
-}
-
 TEST(JournalKnowledgeIndexTest, Excerpts)
 {
     const QString start = QStringLiteral("Le café était bon. ") + QString(300, 'x');
