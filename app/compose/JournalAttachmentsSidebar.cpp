@@ -58,7 +58,7 @@ QLabel *styledLabel(const QString &text, AppTextStyle style, std::optional<QFont
     return label;
 }
 
-QWidget *section(QVBoxLayout *&layout)
+QWidget *sidebarSection(QVBoxLayout *&layout)
 {
     auto *widget = new QWidget;
     layout = new QVBoxLayout(widget);
@@ -216,7 +216,7 @@ JournalAttachmentsSidebar::JournalAttachmentsSidebar(Services services, QWidget 
     stack->addWidget(m_knowledge);
 
     // 5. Audio.
-    m_audioSection = section(m_audioLayout);
+    m_audioSection = sidebarSection(m_audioLayout);
     m_audioSection->setObjectName(QStringLiteral("journal.audio"));
     m_audioLayout->addWidget(sectionHeader(
         tr("Audio"), QStringLiteral("waveform"), tr("Retirer l’audio"),
@@ -225,7 +225,7 @@ JournalAttachmentsSidebar::JournalAttachmentsSidebar(Services services, QWidget 
 
     // 6. Handwriting.
     QVBoxLayout *handwriting = nullptr;
-    m_handwritingSection = section(handwriting);
+    m_handwritingSection = sidebarSection(handwriting);
     m_handwritingSection->setObjectName(QStringLiteral("journal.handwriting"));
     handwriting->addWidget(sectionHeader(tr("Note manuscrite"), {},
                                          tr("Retirer la note manuscrite"), {},
@@ -247,7 +247,7 @@ JournalAttachmentsSidebar::JournalAttachmentsSidebar(Services services, QWidget 
 
     // 7. Place.
     QVBoxLayout *place = nullptr;
-    m_placeSection = section(place);
+    m_placeSection = sidebarSection(place);
     m_placeSection->setObjectName(QStringLiteral("journal.place"));
     place->addWidget(sectionHeader(tr("Lieu"), {}, tr("Retirer le lieu"), {},
                                    &JournalAttachmentsSidebar::placeRemoveRequested));

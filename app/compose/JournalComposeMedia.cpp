@@ -19,7 +19,7 @@ namespace brivalen {
 
 namespace {
 
-QString text(const char *source)
+QString mediaText(const char *source)
 {
     return QCoreApplication::translate("JournalComposeMedia", source);
 }
@@ -29,7 +29,7 @@ QString imageFilter()
     QStringList patterns;
     for (const QByteArray &format : QImageReader::supportedImageFormats())
         patterns.append(QStringLiteral("*.") + QString::fromLatin1(format));
-    return text("Images") + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+    return mediaText("Images") + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
            QStringLiteral(")");
 }
 
@@ -66,13 +66,13 @@ private:
     void confirmReplacement()
     {
         auto *box = new QMessageBox(
-            QMessageBox::Warning, text("Remplacer l’audio de cette entrée ?"),
-            text("Remplacer l’audio de cette entrée ?"), QMessageBox::NoButton, host());
+            QMessageBox::Warning, mediaText("Remplacer l’audio de cette entrée ?"),
+            mediaText("Remplacer l’audio de cette entrée ?"), QMessageBox::NoButton, host());
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowModality(Qt::WindowModal);
-        box->addButton(text("Annuler"), QMessageBox::RejectRole);
+        box->addButton(mediaText("Annuler"), QMessageBox::RejectRole);
         QPushButton *replace =
-            box->addButton(text("Remplacer l’audio"), QMessageBox::DestructiveRole);
+            box->addButton(mediaText("Remplacer l’audio"), QMessageBox::DestructiveRole);
         connect(box, &QMessageBox::finished, this, [this, box, replace] {
             if (!m_model)
                 return;
@@ -253,11 +253,11 @@ QWidget *makeSidebar(JournalComposeModel &model, QWidget *parent,
             bound->openLinkedNote(note);
     });
     QObject::connect(sidebar, &Sidebar::transcriptSaved, sidebar,
-                     [bound](const std::optional<QString> &text,
+                     [bound](const std::optional<QString> &mediaText,
                              const QList<JournalTranscriptSegment> &segments,
                              const JournalAudio &audio) {
                          if (bound)
-                             bound->applyTranscript(text, segments, audio);
+                             bound->applyTranscript(mediaText, segments, audio);
                      });
     return sidebar;
 }
@@ -270,14 +270,14 @@ void installComposeMedia(JournalComposeSheets &sheets, JournalComposeMediaServic
     sheets.addPhotos = [](JournalComposeModel &model, QWidget *parent) {
         if (!model.canAddMedia())
             return;
-        model.addPhotoFiles(QFileDialog::getOpenFileNames(parent, text("Ajouter des photos"),
+        model.addPhotoFiles(QFileDialog::getOpenFileNames(parent, mediaText("Ajouter des photos"),
                                                           QString(), imageFilter()));
     };
     sheets.addFiles = [](JournalComposeModel &model, QWidget *parent) {
         if (!model.canAddMedia())
             return;
         model.importAttachments(
-            QFileDialog::getOpenFileNames(parent, text("Ajouter des fichiers…")));
+            QFileDialog::getOpenFileNames(parent, mediaText("Ajouter des fichiers…")));
     };
     sheets.dropImages = [](JournalComposeModel &model, const QList<QUrl> &files,
                            const QList<QByteArray> &images) {

@@ -782,7 +782,7 @@ void JournalComposeModel::insertLink(const QString &title, const QString &url)
     m_draftSession->flush();
 }
 
-void JournalComposeModel::insertNoteLink(const JournalKnowledgeSummary &note)
+void JournalComposeModel::insertNoteLink(const JournalSummary &note)
 {
     insertLink(note.title(), notePrefix + JournalEntryFile::uuidText(note.file.id));
 }

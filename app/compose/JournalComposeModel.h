@@ -10,9 +10,9 @@
 #include "core/journal/JournalEntryStore.h"
 #include "core/journal/JournalLinks.h"
 #include "core/journal/JournalVersion.h"
-#include "core/knowledge/JournalKnowledgeSummary.h"
 #include "core/knowledge/JournalWebPage.h"
 #include "core/notes/JournalDraft.h"
+#include "core/notes/JournalSummary.h"
 #include "core/notes/JournalVoiceIndex.h"
 #include "markdown/JournalMarkdown.h"
 
@@ -213,7 +213,7 @@ public:
     // Appends a Markdown link to the text (after a blank line) and writes the draft at once.
     void insertLink(const QString &title, const QString &url);
     // The note or memo chosen in the note picker, linked by its display title.
-    void insertNoteLink(const JournalKnowledgeSummary &note);
+    void insertNoteLink(const JournalSummary &note);
     void insertMemoLink(const JournalVoiceSummary &memo);
     // Reads the entry's current revisions into versions, and the newest other one into
     // latestRevision. Started on opening and after every applied sync result.

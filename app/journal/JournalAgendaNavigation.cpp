@@ -29,7 +29,7 @@ QString controlStyle()
         .arg(journalColor(JournalColor::secondaryText).name(), pressed.name(QColor::HexArgb));
 }
 
-QToolButton *iconButton(const QString &name, QWidget *parent)
+QToolButton *agendaButton(const QString &name, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(name);
@@ -68,16 +68,16 @@ JournalAgendaNavigation::JournalAgendaNavigation(QWidget *parent)
     applyJournalFont(m_chooser, AppTextStyle::subheadline, QFont::DemiBold);
     connect(m_chooser, &QPushButton::clicked, this, &JournalAgendaNavigation::datePickerRequested);
 
-    m_previous = iconButton(QStringLiteral("journal.calendar.previous"), this);
+    m_previous = agendaButton(QStringLiteral("journal.calendar.previous"), this);
     connect(m_previous, &QToolButton::clicked, this, [this] { shift(-1); });
-    m_next = iconButton(QStringLiteral("journal.calendar.next"), this);
+    m_next = agendaButton(QStringLiteral("journal.calendar.next"), this);
     connect(m_next, &QToolButton::clicked, this, [this] { shift(1); });
     m_today = new QPushButton(tr("Aujourd’hui"), this);
     m_today->setObjectName(QStringLiteral("journal.calendar.today"));
     m_today->setMinimumHeight(28);
     applyJournalFont(m_today, AppTextStyle::subheadline);
     connect(m_today, &QPushButton::clicked, this, &JournalAgendaNavigation::goToToday);
-    m_toggle = iconButton(QStringLiteral("journal.calendar.toggle"), this);
+    m_toggle = agendaButton(QStringLiteral("journal.calendar.toggle"), this);
     connect(m_toggle, &QToolButton::clicked, this, &JournalAgendaNavigation::toggleMonth);
     for (QWidget *control :
          std::initializer_list<QWidget *>{m_chooser, m_previous, m_next, m_today, m_toggle})

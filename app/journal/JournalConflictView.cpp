@@ -54,7 +54,7 @@ QWidget *symbolRow(const QString &text, const QString &symbol, const QColor &col
     return row;
 }
 
-QLabel *photoLabel(const QByteArray &bytes, QWidget *parent)
+QLabel *conflictPhotoLabel(const QByteArray &bytes, QWidget *parent)
 {
     const QImage image = QImage::fromData(bytes);
     if (image.isNull())
@@ -174,11 +174,11 @@ QWidget *JournalConflictView::card(int index)
     layout->addLayout(header);
 
     if (entry.photo) {
-        if (QLabel *photo = photoLabel(*entry.photo, card))
+        if (QLabel *photo = conflictPhotoLabel(*entry.photo, card))
             layout->addWidget(photo);
     }
     for (const QByteArray &extra : entry.extraPhotos.value_or(QList<QByteArray>())) {
-        if (QLabel *photo = photoLabel(extra, card))
+        if (QLabel *photo = conflictPhotoLabel(extra, card))
             layout->addWidget(photo);
     }
     for (const JournalAttachment &attachment :

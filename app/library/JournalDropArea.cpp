@@ -173,6 +173,7 @@ JournalItemViewDrag::JournalItemViewDrag(QAbstractItemView *view, DragToken toke
                                          RowKey rowKey)
     : QObject(view)
     , m_view(view)
+    , m_viewport(view->viewport())
     , m_token(std::move(token))
     , m_placeAt(std::move(placeAt))
     , m_rowKey(std::move(rowKey))
@@ -241,7 +242,7 @@ void JournalItemViewDrag::leave()
 
 bool JournalItemViewDrag::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_view->viewport())
+    if (watched != m_viewport)
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress: {

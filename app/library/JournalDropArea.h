@@ -93,6 +93,8 @@ private:
     void leave();
 
     QAbstractItemView *m_view;
+    // Compared without asking the view, which may be half destroyed when its viewport goes.
+    QObject *m_viewport;
     DragToken m_token;
     PlaceAt m_placeAt;
     RowKey m_rowKey;

@@ -1,4 +1,5 @@
 #include "app/library/LibraryDrafts.h"
+#include "app/library/LibraryResources.h"
 
 #include "core/notes/JournalDraftStore.h"
 #include "markdown/JournalMarkdown.h"
@@ -10,11 +11,6 @@
 namespace brivalen {
 
 namespace {
-
-QString text(const char *key)
-{
-    return QCoreApplication::translate("LibraryView", key);
-}
 
 bool isLineBreak(QChar c)
 {
@@ -113,17 +109,18 @@ DraftRowValues draftRowValues(const JournalDraftReference &reference,
         abbreviatedDate(reference.modifiedAt, locale) + QLatin1Char(' ') +
         locale.toString(reference.modifiedAt.toLocalTime().time(), QLocale::ShortFormat);
     if (!preview) {
-        row.title = text(QT_TRANSLATE_NOOP("LibraryView", "Sans titre"));
+        row.title = libraryText(QT_TRANSLATE_NOOP("LibraryView", "Sans titre"));
         row.kind = reference.editing
-                       ? text(QT_TRANSLATE_NOOP("LibraryView", "Modification d’un souvenir"))
-                       : text(QT_TRANSLATE_NOOP("LibraryView", "Nouveau souvenir"));
+                       ? libraryText(QT_TRANSLATE_NOOP("LibraryView", "Modification d’un souvenir"))
+                       : libraryText(QT_TRANSLATE_NOOP("LibraryView", "Nouveau souvenir"));
         row.symbol = QStringLiteral("calendar");
         return row;
     }
-    row.title = preview->title.isEmpty() ? text(QT_TRANSLATE_NOOP("LibraryView", "Sans titre"))
-                                         : preview->title;
-    row.kind = preview->isPage ? text(QT_TRANSLATE_NOOP("LibraryView", "Page"))
-                               : text(QT_TRANSLATE_NOOP("LibraryView", "Entrée du journal"));
+    row.title = preview->title.isEmpty()
+                    ? libraryText(QT_TRANSLATE_NOOP("LibraryView", "Sans titre"))
+                    : preview->title;
+    row.kind = preview->isPage ? libraryText(QT_TRANSLATE_NOOP("LibraryView", "Page"))
+                               : libraryText(QT_TRANSLATE_NOOP("LibraryView", "Entrée du journal"));
     row.symbol = preview->isPage ? QStringLiteral("doc.text") : QStringLiteral("calendar");
     row.date = abbreviatedDate(preview->date, locale);
     QStringList names;
@@ -186,7 +183,7 @@ void LibraryDrafts::reload()
             Q_EMIT referencesChanged();
         }
     } catch (...) {
-        Q_EMIT listingFailed(text(listingFailure));
+        Q_EMIT listingFailed(libraryText(listingFailure));
     }
     startPreviews();
 }
@@ -249,7 +246,7 @@ bool LibraryDrafts::deleteDraft(const JournalDraftReference &reference)
             Q_EMIT draftDeleted();
             reload();
         } else if (!m_isLocked()) {
-            m_deletionError = text(deletionFailure);
+            m_deletionError = libraryText(deletionFailure);
             Q_EMIT deletionErrorChanged();
             reload();
         }

@@ -1,4 +1,5 @@
 #include "app/library/LibraryMenus.h"
+#include "app/library/LibraryResources.h"
 
 #include "app/audio/PlaybackController.h"
 #include "app/library/LibraryCalendar.h"
@@ -12,11 +13,6 @@ namespace brivalen {
 namespace {
 
 using State = LibraryViewModel::State;
-
-QString text(const char *source)
-{
-    return QCoreApplication::translate("LibraryView", source);
-}
 
 LibraryMenuItem button(const QString &name, const QString &title, const QString &symbol,
                        std::function<void()> action)
@@ -45,14 +41,14 @@ QList<LibraryMenuItem> libraryMoreMenu(LibraryViewModel &window)
     QList<LibraryMenuItem> items;
     if (s.workspaceSection == LibraryViewModel::WorkspaceSection::journal) {
         items.append(button(QStringLiteral("journal.more.voice"),
-                            text(QT_TRANSLATE_NOOP("LibraryView", "Mémo vocal")),
+                            libraryText(QT_TRANSLATE_NOOP("LibraryView", "Mémo vocal")),
                             QStringLiteral("mic"), [target] { target->startVoiceEntry(); }));
         const QDateTime now = window.environment().clock()->now();
         if (window.promptsEnabled() && LibraryCalendar::current().isSameDay(s.selectedDay, now)) {
             LibraryMenuItem prompt;
             prompt.kind = LibraryMenuItem::Kind::toggle;
             prompt.name = QStringLiteral("journal.more.prompt");
-            prompt.text = text(QT_TRANSLATE_NOOP("LibraryView", "Question du jour"));
+            prompt.text = libraryText(QT_TRANSLATE_NOOP("LibraryView", "Question du jour"));
             prompt.checked = s.showAgendaPrompt;
             prompt.trigger = [target](bool on) {
                 target->update([on](State &state) { state.showAgendaPrompt = on; });
@@ -61,36 +57,37 @@ QList<LibraryMenuItem> libraryMoreMenu(LibraryViewModel &window)
         }
         items.append(separator());
     }
-    items.append(
-        button(QStringLiteral("journal.more.statistics"),
-               text(QT_TRANSLATE_NOOP("LibraryView", "Statistiques")), QStringLiteral("chart.bar"),
-               [target] { target->update([](State &state) { state.showOverview = true; }); }));
+    items.append(button(
+        QStringLiteral("journal.more.statistics"),
+        libraryText(QT_TRANSLATE_NOOP("LibraryView", "Statistiques")), QStringLiteral("chart.bar"),
+        [target] { target->update([](State &state) { state.showOverview = true; }); }));
     if (window.model() && (!window.locatedMemos().isEmpty() || !window.placedEntries().isEmpty()))
         items.append(button(QStringLiteral("journal.more.places"),
-                            text(QT_TRANSLATE_NOOP("LibraryView", "Lieux")), QStringLiteral("map"),
-                            [target] { target->setShowPlaces(true); }));
+                            libraryText(QT_TRANSLATE_NOOP("LibraryView", "Lieux")),
+                            QStringLiteral("map"), [target] { target->setShowPlaces(true); }));
     items.append(separator());
-    items.append(button(QStringLiteral("journal.more.import"),
-                        text(QT_TRANSLATE_NOOP("LibraryView", "Importer des fichiers audio")),
-                        QStringLiteral("square.and.arrow.down"), [target] {
-                            target->update([](State &state) { state.choosingImport = true; });
-                        }));
+    items.append(
+        button(QStringLiteral("journal.more.import"),
+               libraryText(QT_TRANSLATE_NOOP("LibraryView", "Importer des fichiers audio")),
+               QStringLiteral("square.and.arrow.down"),
+               [target] { target->update([](State &state) { state.choosingImport = true; }); }));
     items.append(button(QStringLiteral("journal.more.export"),
-                        text(QT_TRANSLATE_NOOP("LibraryView", "Exporter le coffre")),
+                        libraryText(QT_TRANSLATE_NOOP("LibraryView", "Exporter le coffre")),
                         QStringLiteral("square.and.arrow.up"),
                         [target] { target->presentVaultExport(); }));
     items.append(separator());
     items.append(
         button(QStringLiteral("journal.more.trash"),
-               text(QT_TRANSLATE_NOOP("LibraryView", "Corbeille")), QStringLiteral("trash"),
+               libraryText(QT_TRANSLATE_NOOP("LibraryView", "Corbeille")), QStringLiteral("trash"),
                [target] { target->update([](State &state) { state.showTrash = true; }); }));
     items.append(separator());
     items.append(button(QStringLiteral("journal.more.bulkMove"),
-                        text(QT_TRANSLATE_NOOP("LibraryView", "Déplacer des pages…")),
+                        libraryText(QT_TRANSLATE_NOOP("LibraryView", "Déplacer des pages…")),
                         QStringLiteral("folder"), [target] { target->beginBulkMove(); }));
-    items.append(button(
-        QStringLiteral("journal.more.settings"), text(QT_TRANSLATE_NOOP("LibraryView", "Réglages")),
-        QStringLiteral("gearshape"), [target] { target->openSettings(std::nullopt); }));
+    items.append(button(QStringLiteral("journal.more.settings"),
+                        libraryText(QT_TRANSLATE_NOOP("LibraryView", "Réglages")),
+                        QStringLiteral("gearshape"),
+                        [target] { target->openSettings(std::nullopt); }));
     return items;
 }
 
@@ -123,17 +120,18 @@ QList<LibraryMenuItem> librarySyncMenu(LibraryViewModel &window)
     status.text = window.syncStatusText();
     status.enabled = false;
     items.append(status);
-    LibraryMenuItem now = button(QStringLiteral("journal.sync.now"),
-                                 text(QT_TRANSLATE_NOOP("LibraryView", "Synchroniser maintenant")),
-                                 QStringLiteral("arrow.triangle.2.circlepath"), [sync] {
-                                     if (sync)
-                                         sync->syncNow();
-                                 });
+    LibraryMenuItem now =
+        button(QStringLiteral("journal.sync.now"),
+               libraryText(QT_TRANSLATE_NOOP("LibraryView", "Synchroniser maintenant")),
+               QStringLiteral("arrow.triangle.2.circlepath"), [sync] {
+                   if (sync)
+                       sync->syncNow();
+               });
     now.enabled = phase.kind != SyncPhase::Kind::syncing;
     items.append(now);
     items.append(separator());
     items.append(button(QStringLiteral("journal.sync.settings"),
-                        text(QT_TRANSLATE_NOOP("LibraryView", "Synchronisation")),
+                        libraryText(QT_TRANSLATE_NOOP("LibraryView", "Synchronisation")),
                         QStringLiteral("gearshape"),
                         [target] { target->openSettings(SettingsPage::sync); }));
     return items;
@@ -157,7 +155,7 @@ QList<LibraryMenuItem> memoRowMenu(LibraryViewModel &window, const Memo &memo)
     LibraryViewModel *target = &window;
     LibraryMenuItem trash =
         button(QStringLiteral("journal.memo.trash"),
-               text(QT_TRANSLATE_NOOP("LibraryView", "Mettre à la corbeille")),
+               libraryText(QT_TRANSLATE_NOOP("LibraryView", "Mettre à la corbeille")),
                QStringLiteral("trash"), [target, memo] { target->trashMemo(memo); });
     trash.destructive = true;
     return {trash};

@@ -1,4 +1,5 @@
 #include "app/library/LibraryNavigation.h"
+#include "app/library/LibraryResources.h"
 
 #include "markdown/JournalMarkdown.h"
 
@@ -8,11 +9,6 @@
 namespace brivalen {
 
 namespace {
-
-QString text(const char *key)
-{
-    return QCoreApplication::translate("LibraryView", key);
-}
 
 // Characters that may make a line more than its plain text in Markdown.
 bool mayHoldMarkup(QStringView line)
@@ -59,13 +55,13 @@ QString periodLabel(JournalPeriod period)
 {
     switch (period) {
     case JournalPeriod::all:
-        return text(QT_TRANSLATE_NOOP("LibraryView", "Toutes les dates"));
+        return libraryText(QT_TRANSLATE_NOOP("LibraryView", "Toutes les dates"));
     case JournalPeriod::week:
-        return text(QT_TRANSLATE_NOOP("LibraryView", "7 derniers jours"));
+        return libraryText(QT_TRANSLATE_NOOP("LibraryView", "7 derniers jours"));
     case JournalPeriod::month:
-        return text(QT_TRANSLATE_NOOP("LibraryView", "30 derniers jours"));
+        return libraryText(QT_TRANSLATE_NOOP("LibraryView", "30 derniers jours"));
     case JournalPeriod::year:
-        return text(QT_TRANSLATE_NOOP("LibraryView", "Cette année"));
+        return libraryText(QT_TRANSLATE_NOOP("LibraryView", "Cette année"));
     }
     return {};
 }
@@ -74,11 +70,11 @@ QString scopeLabel(JournalScope scope)
 {
     switch (scope) {
     case JournalScope::all:
-        return text(QT_TRANSLATE_NOOP("LibraryView", "Tout"));
+        return libraryText(QT_TRANSLATE_NOOP("LibraryView", "Tout"));
     case JournalScope::written:
-        return text(QT_TRANSLATE_NOOP("LibraryView", "Écrits"));
+        return libraryText(QT_TRANSLATE_NOOP("LibraryView", "Écrits"));
     case JournalScope::voice:
-        return text(QT_TRANSLATE_NOOP("LibraryView", "Voix"));
+        return libraryText(QT_TRANSLATE_NOOP("LibraryView", "Voix"));
     }
     return {};
 }
@@ -114,7 +110,7 @@ QList<QUuid> summaryFolders(const JournalSummary &summary)
 QString summaryTitle(const JournalSummary &summary)
 {
     if (summary.unreadable)
-        return text(QT_TRANSLATE_NOOP("LibraryView", "Souvenir illisible"));
+        return libraryText(QT_TRANSLATE_NOOP("LibraryView", "Souvenir illisible"));
     if (summary.displayTitle && !summary.displayTitle->trimmed().isEmpty())
         return *summary.displayTitle;
     for (QStringView line : QStringView(summary.text).split(u'\n')) {
@@ -135,8 +131,8 @@ QString summaryTitle(const JournalSummary &summary)
     if (summary.boardTitle && !summary.boardTitle->isEmpty())
         return *summary.boardTitle;
     if (summary.hasAudio)
-        return text(QT_TRANSLATE_NOOP("LibraryView", "Entrée audio"));
-    return text(QT_TRANSLATE_NOOP("LibraryView", "Note manuscrite"));
+        return libraryText(QT_TRANSLATE_NOOP("LibraryView", "Entrée audio"));
+    return libraryText(QT_TRANSLATE_NOOP("LibraryView", "Note manuscrite"));
 }
 
 } // namespace brivalen

@@ -1,5 +1,6 @@
 #include "app/library/LibraryResources.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 static void initLibraryResourcesOutsideNamespace()
@@ -16,6 +17,11 @@ void initLibraryResources()
         return true;
     }();
     Q_UNUSED(done);
+}
+
+QString libraryText(const char *key)
+{
+    return QCoreApplication::translate("LibraryView", key);
 }
 
 } // namespace brivalen

@@ -1,4 +1,5 @@
 #include "app/library/LibrarySidebarModel.h"
+#include "app/library/LibraryResources.h"
 
 #include "app/library/LibraryMenus.h"
 #include "app/shell/AppPalette.h"
@@ -9,11 +10,6 @@
 namespace brivalen {
 
 namespace {
-
-QString text(const char *key)
-{
-    return QCoreApplication::translate("LibraryView", key);
-}
 
 } // namespace
 
@@ -94,30 +90,31 @@ void LibrarySidebarModel::rebuild(const LibraryWindowState &state, const QString
     m_tree = std::make_unique<JournalPageTree>(state.journalSummaries);
     QStandardItem *root = invisibleRootItem();
 
-    addRow(root, text(QT_TRANSLATE_NOOP("LibraryView", "Espace de travail")),
+    addRow(root, libraryText(QT_TRANSLATE_NOOP("LibraryView", "Espace de travail")),
            QStringLiteral("square.grid.2x2"), Action::workspace, std::nullopt,
            QStringLiteral("journal.knowledge.workspace"));
-    addRow(root, text(QT_TRANSLATE_NOOP("LibraryView", "Capture rapide")),
+    addRow(root, libraryText(QT_TRANSLATE_NOOP("LibraryView", "Capture rapide")),
            QStringLiteral("tray.and.arrow.down"), Action::capture, std::nullopt,
            QStringLiteral("journal.knowledge.capture"));
-    addRow(root, text(QT_TRANSLATE_NOOP("LibraryView", "Toutes les notes")),
+    addRow(root, libraryText(QT_TRANSLATE_NOOP("LibraryView", "Toutes les notes")),
            QStringLiteral("book.closed"), Action::select, SidebarItem::allNotes(), {});
-    addRow(root, text(QT_TRANSLATE_NOOP("LibraryView", "Agenda")), QStringLiteral("calendar"),
-           Action::select, SidebarItem::agenda(), QStringLiteral("journal.sidebar.agenda"));
-    addRow(root, text(QT_TRANSLATE_NOOP("LibraryView", "Calendrier")),
+    addRow(root, libraryText(QT_TRANSLATE_NOOP("LibraryView", "Agenda")),
+           QStringLiteral("calendar"), Action::select, SidebarItem::agenda(),
+           QStringLiteral("journal.sidebar.agenda"));
+    addRow(root, libraryText(QT_TRANSLATE_NOOP("LibraryView", "Calendrier")),
            QStringLiteral("calendar.day.timeline.left"), Action::calendar, SidebarItem::calendar(),
            QStringLiteral("journal.sidebar.calendar"));
-    addRow(root, text(QT_TRANSLATE_NOOP("LibraryView", "Rappels")), QStringLiteral("checklist"),
-           Action::reminders, SidebarItem::reminders(),
+    addRow(root, libraryText(QT_TRANSLATE_NOOP("LibraryView", "Rappels")),
+           QStringLiteral("checklist"), Action::reminders, SidebarItem::reminders(),
            QStringLiteral("journal.sidebar.reminders"));
 
-    QStandardItem *pages =
-        addRow(root, text(QT_TRANSLATE_NOOP("LibraryView", "Pages")), QStringLiteral("doc.text"),
-               Action::select, SidebarItem::pages(), QStringLiteral("journal.sidebar.pages"));
+    QStandardItem *pages = addRow(root, libraryText(QT_TRANSLATE_NOOP("LibraryView", "Pages")),
+                                  QStringLiteral("doc.text"), Action::select, SidebarItem::pages(),
+                                  QStringLiteral("journal.sidebar.pages"));
     addTreeNodes(pages, {}, state);
 
     const auto header = [&](const char *title) {
-        QStandardItem *row = addRow(root, text(title), {}, Action::none, std::nullopt, {});
+        QStandardItem *row = addRow(root, libraryText(title), {}, Action::none, std::nullopt, {});
         row->setData(true, HeaderRole);
         QFont font = row->font();
         font.setBold(true);
@@ -125,7 +122,7 @@ void LibrarySidebarModel::rebuild(const LibraryWindowState &state, const QString
         return row;
     };
     const auto hint = [&](QStandardItem *parent, const char *title) {
-        QStandardItem *row = addRow(parent, text(title), {}, Action::none, std::nullopt, {});
+        QStandardItem *row = addRow(parent, libraryText(title), {}, Action::none, std::nullopt, {});
         row->setForeground(journalColor(JournalColor::secondaryText));
     };
 
@@ -145,7 +142,7 @@ void LibrarySidebarModel::rebuild(const LibraryWindowState &state, const QString
                organizationGroupSymbol(JournalOrganization::Group::collection), Action::select,
                SidebarItem::collection(collection), QStringLiteral("journal.sidebar.collection"));
     addRow(collectionsHeader,
-           text(QT_TRANSLATE_NOOP("LibraryView", "Gérer les tags et collections")),
+           libraryText(QT_TRANSLATE_NOOP("LibraryView", "Gérer les tags et collections")),
            QStringLiteral("slider.horizontal.3"), Action::manage, std::nullopt,
            QStringLiteral("journal.organization.manage"));
 

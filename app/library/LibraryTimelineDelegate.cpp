@@ -1,4 +1,5 @@
 #include "app/library/LibraryTimelineDelegate.h"
+#include "app/library/LibraryResources.h"
 
 #include "app/library/LibraryModel.h"
 #include "app/library/LibraryWindowModel.h"
@@ -19,11 +20,6 @@ using Kind = LibraryTimelineModel::RowKind;
 
 constexpr int sideMargin = 12;
 constexpr int chipHeight = 36;
-
-QString text(const char *key)
-{
-    return QCoreApplication::translate("LibraryView", key);
-}
 
 QFont font(AppTextStyle style, std::optional<QFont::Weight> weight = std::nullopt)
 {
@@ -136,18 +132,18 @@ QList<LibraryTimelineDelegate::Chip> LibraryTimelineDelegate::memoTagChips(const
 QRect LibraryTimelineDelegate::promptButton(const QRect &rect, bool write) const
 {
     const QFontMetrics metrics(font(AppTextStyle::body));
-    const int writeWidth = metrics.horizontalAdvance(text("Écrire là-dessus")) + 28;
+    const int writeWidth = metrics.horizontalAdvance(libraryText("Écrire là-dessus")) + 28;
     const int y = rect.bottom() - 12 - 18 - 32;
     if (write)
         return QRect(rect.x() + sideMargin + 18, y, writeWidth, 32);
     return QRect(rect.x() + sideMargin + 18 + writeWidth + 16, y,
-                 metrics.horizontalAdvance(text("Une autre")) + 16, 32);
+                 metrics.horizontalAdvance(libraryText("Une autre")) + 16, 32);
 }
 
 QRect LibraryTimelineDelegate::emptyButton(const QRect &rect) const
 {
     const int width =
-        QFontMetrics(font(AppTextStyle::body)).horizontalAdvance(text("Nouvelle page")) + 40;
+        QFontMetrics(font(AppTextStyle::body)).horizontalAdvance(libraryText("Nouvelle page")) + 40;
     return QRect(rect.center().x() - width / 2, rect.bottom() - 28 - 32, width, 32);
 }
 
@@ -284,7 +280,7 @@ void LibraryTimelineDelegate::paint(QPainter *painter, const QStyleOptionViewIte
         painter->setFont(font(AppTextStyle::caption, QFont::DemiBold));
         painter->setPen(secondary);
         painter->drawText(content.adjusted(20, 0, 0, 0).topLeft() + QPoint(0, 14),
-                          text("Question du jour"));
+                          libraryText("Question du jour"));
         QFont serif = font(AppTextStyle::title3);
         serif.setStyleHint(QFont::Serif);
         serif.setFamilies({QStringLiteral("serif")});
@@ -295,10 +291,10 @@ void LibraryTimelineDelegate::paint(QPainter *painter, const QStyleOptionViewIte
         fillRounded(painter, write, 14, accent);
         painter->setFont(font(AppTextStyle::body));
         painter->setPen(color(JournalColor::onAccent));
-        painter->drawText(write, Qt::AlignCenter, text("Écrire là-dessus"));
+        painter->drawText(write, Qt::AlignCenter, libraryText("Écrire là-dessus"));
         painter->setFont(font(AppTextStyle::subheadline));
         painter->setPen(accent);
-        painter->drawText(promptButton(rect, false), Qt::AlignCenter, text("Une autre"));
+        painter->drawText(promptButton(rect, false), Qt::AlignCenter, libraryText("Une autre"));
         break;
     }
     case Kind::emptyTimeline: {
@@ -312,13 +308,15 @@ void LibraryTimelineDelegate::paint(QPainter *painter, const QStyleOptionViewIte
         painter->setPen(primary);
         painter->drawText(area.adjusted(0, 46, 0, 0),
                           Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, title);
-        const bool hasButton = title == text("Aucun résultat") || title == text("Aucune page");
+        const bool hasButton =
+            title == libraryText("Aucun résultat") || title == libraryText("Aucune page");
         if (hasButton) {
             const QRect button = emptyButton(rect);
             fillRounded(painter, button, 8,
-                        title == text("Aucune page") ? accent : QColor(0, 0, 0, 0), accent);
+                        title == libraryText("Aucune page") ? accent : QColor(0, 0, 0, 0), accent);
             painter->setFont(font(AppTextStyle::body));
-            painter->setPen(title == text("Aucune page") ? color(JournalColor::onAccent) : accent);
+            painter->setPen(title == libraryText("Aucune page") ? color(JournalColor::onAccent)
+                                                                : accent);
             painter->drawText(button, Qt::AlignCenter, detail);
         } else {
             painter->setFont(font(AppTextStyle::body));
@@ -343,7 +341,7 @@ void LibraryTimelineDelegate::paint(QPainter *painter, const QStyleOptionViewIte
         if (kindOf(index) == Kind::libraryError) {
             textRect.setRight(dismissButton(rect).left() - 8);
             painter->setPen(accent);
-            painter->drawText(dismissButton(rect), Qt::AlignCenter, text("Fermer"));
+            painter->drawText(dismissButton(rect), Qt::AlignCenter, libraryText("Fermer"));
             painter->setPen(primary);
         }
         painter->drawText(textRect, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, title);

@@ -1,4 +1,5 @@
 #include "app/library/LibraryTimelineModel.h"
+#include "app/library/LibraryResources.h"
 
 #include "core/vault/AudioProfile.h"
 
@@ -9,11 +10,6 @@
 namespace brivalen {
 
 namespace {
-
-QString text(const char *key)
-{
-    return QCoreApplication::translate("LibraryView", key);
-}
 
 // Whole seconds, halves away from zero: "m:ss" under an hour, else "h:mm:ss".
 QString formatDuration(double seconds)
@@ -55,23 +51,23 @@ QPair<QString, QString> LibraryTimelineModel::emptyTimelineTexts(const LibraryWi
                                                                  const QString &searchText)
 {
     if (!searchText.isEmpty() || state.hasActiveFilters())
-        return {text(QT_TRANSLATE_NOOP("LibraryView", "Aucun résultat")),
-                text(QT_TRANSLATE_NOOP("LibraryView", "Tout effacer"))};
+        return {libraryText(QT_TRANSLATE_NOOP("LibraryView", "Aucun résultat")),
+                libraryText(QT_TRANSLATE_NOOP("LibraryView", "Tout effacer"))};
     switch (state.workspaceSection) {
     case WorkspaceSection::pages:
-        return {text(QT_TRANSLATE_NOOP("LibraryView", "Aucune page")),
-                text(QT_TRANSLATE_NOOP("LibraryView", "Nouvelle page"))};
+        return {libraryText(QT_TRANSLATE_NOOP("LibraryView", "Aucune page")),
+                libraryText(QT_TRANSLATE_NOOP("LibraryView", "Nouvelle page"))};
     case WorkspaceSection::journal:
-        return {text(QT_TRANSLATE_NOOP("LibraryView", "Un moment pour vous")),
-                text(QT_TRANSLATE_NOOP("LibraryView",
-                                       "Une pensée, une image, un instant de votre journée."))};
+        return {libraryText(QT_TRANSLATE_NOOP("LibraryView", "Un moment pour vous")),
+                libraryText(QT_TRANSLATE_NOOP(
+                    "LibraryView", "Une pensée, une image, un instant de votre journée."))};
     case WorkspaceSection::all:
         break;
     }
-    return {text(QT_TRANSLATE_NOOP("LibraryView", "Aucun souvenir")),
-            text(QT_TRANSLATE_NOOP("LibraryView",
-                                   "Écrivez votre premier souvenir avec le bouton +, ou gardez une "
-                                   "trace de votre journée avec un mémo vocal."))};
+    return {libraryText(QT_TRANSLATE_NOOP("LibraryView", "Aucun souvenir")),
+            libraryText(QT_TRANSLATE_NOOP(
+                "LibraryView", "Écrivez votre premier souvenir avec le bouton +, ou gardez une "
+                               "trace de votre journée avec un mémo vocal."))};
 }
 
 void LibraryTimelineModel::rebuild(const LibraryWindowState &state,
@@ -87,7 +83,7 @@ void LibraryTimelineModel::rebuild(const LibraryWindowState &state,
         m_rows.append({RowKind::syncStatus, inputs.sync.text, {}, {}, {}});
         if (inputs.hasDrafts)
             m_rows.append({RowKind::resumeDraft,
-                           text(QT_TRANSLATE_NOOP("LibraryView", "Reprendre un brouillon")),
+                           libraryText(QT_TRANSLATE_NOOP("LibraryView", "Reprendre un brouillon")),
                            {},
                            {},
                            {}});
@@ -118,9 +114,10 @@ void LibraryTimelineModel::rebuild(const LibraryWindowState &state,
     if (inputs.sync.needsReconnection)
         m_rows.append(
             {RowKind::reconnection,
-             text(QT_TRANSLATE_NOOP("LibraryView", "Reconnexion à Nextcloud nécessaire")),
-             text(QT_TRANSLATE_NOOP("LibraryView", "Vos souvenirs restent sur cet appareil. Ils "
-                                                   "repartiront dès que l'accès sera rétabli.")),
+             libraryText(QT_TRANSLATE_NOOP("LibraryView", "Reconnexion à Nextcloud nécessaire")),
+             libraryText(QT_TRANSLATE_NOOP("LibraryView",
+                                           "Vos souvenirs restent sur cet appareil. Ils "
+                                           "repartiront dès que l'accès sera rétabli.")),
              {},
              {}});
     if (inputs.recoveredCount > 0)
@@ -133,14 +130,15 @@ void LibraryTimelineModel::rebuild(const LibraryWindowState &state,
                        {}});
     if (state.scope != JournalScope::written && !inputs.memoTags.isEmpty())
         m_rows.append(
-            {RowKind::memoTags, text(QT_TRANSLATE_NOOP("LibraryView", "Tags")), {}, {}, {}});
+            {RowKind::memoTags, libraryText(QT_TRANSLATE_NOOP("LibraryView", "Tags")), {}, {}, {}});
     if (state.journalLoading && state.scope != JournalScope::voice) {
         for (int i = 0; i < 3; ++i)
-            m_rows.append({RowKind::loading,
-                           text(QT_TRANSLATE_NOOP("LibraryView", "Chargement des souvenirs…")),
-                           {},
-                           {},
-                           {}});
+            m_rows.append(
+                {RowKind::loading,
+                 libraryText(QT_TRANSLATE_NOOP("LibraryView", "Chargement des souvenirs…")),
+                 {},
+                 {},
+                 {}});
     }
     for (const TimelineSection &section : std::as_const(m_sections)) {
         if (!agenda)
@@ -157,7 +155,7 @@ void LibraryTimelineModel::rebuild(const LibraryWindowState &state,
             else
                 m_rows.append({RowKind::memo,
                                item.memo().metadata.title.isEmpty()
-                                   ? text(QT_TRANSLATE_NOOP("LibraryView", "Mémo vocal"))
+                                   ? libraryText(QT_TRANSLATE_NOOP("LibraryView", "Mémo vocal"))
                                    : item.memo().metadata.title,
                                memoDetail(item.memo(), QLocale()), item.id, item});
         }

@@ -3,6 +3,7 @@
 #include "app/audio/ImportModel.h"
 #include "app/library/LibraryColumns.h"
 #include "app/library/LibraryViewModel.h"
+#include "app/library/MemoDetailView.h"
 #include "app/library/TrashView.h"
 
 #include <QHash>
@@ -71,6 +72,8 @@ public:
         std::function<ImportModel::Services(LibraryModel &)> importServices;
         // The views of the detail column: the composer, the memo detail, the calendar.
         LibraryDetailFactory detail;
+        // The memo sheet opened from a knowledge link.
+        MemoDetailView::Services memoDetail;
         TrashView::JournalHalf trashJournal;
     };
 

@@ -1,4 +1,5 @@
 #include "app/library/LibraryWindowState.h"
+#include "app/library/LibraryResources.h"
 
 #include "app/library/LibraryModel.h"
 #include "app/shell/AppLanguageState.h"
@@ -13,12 +14,7 @@ namespace brivalen {
 
 namespace {
 
-QString text(const char *key)
-{
-    return QCoreApplication::translate("LibraryView", key);
-}
-
-QCollator standardCollator()
+QCollator windowCollator()
 {
     QCollator collator(appLocale());
     collator.setNumericMode(true);
@@ -136,13 +132,13 @@ QString dayPageLabelText(DayPageLabel label)
 {
     switch (label) {
     case DayPageLabel::addToday:
-        return text(QT_TRANSLATE_NOOP("LibraryView", "Ajouter la page du jour"));
+        return libraryText(QT_TRANSLATE_NOOP("LibraryView", "Ajouter la page du jour"));
     case DayPageLabel::openToday:
-        return text(QT_TRANSLATE_NOOP("LibraryView", "Ouvrir la page du jour"));
+        return libraryText(QT_TRANSLATE_NOOP("LibraryView", "Ouvrir la page du jour"));
     case DayPageLabel::writeForDate:
-        return text(QT_TRANSLATE_NOOP("LibraryView", "Écrire pour cette date"));
+        return libraryText(QT_TRANSLATE_NOOP("LibraryView", "Écrire pour cette date"));
     case DayPageLabel::openPage:
-        return text(QT_TRANSLATE_NOOP("LibraryView", "Ouvrir la page"));
+        return libraryText(QT_TRANSLATE_NOOP("LibraryView", "Ouvrir la page"));
     }
     return {};
 }
@@ -221,7 +217,7 @@ bool LibraryWindowState::timelineItemTitlePrecedes(const TimelineItem &a, const 
     const auto title = [](const TimelineItem &item) {
         return item.isWritten() ? summaryTitle(item.summary()) : item.memo().metadata.title;
     };
-    return standardCollator().compare(title(a), title(b)) < 0;
+    return windowCollator().compare(title(a), title(b)) < 0;
 }
 
 QList<TimelineSection> LibraryWindowState::timelineSections(const TimelineMemos &memos,
@@ -325,12 +321,12 @@ QList<TimelineSection> LibraryWindowState::timelineSections(const TimelineMemos 
         }
         QList<qsizetype> order(keys.size());
         std::iota(order.begin(), order.end(), 0);
-        const QCollator collator = standardCollator();
+        const QCollator collator = windowCollator();
         std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
             return collator.compare(titles[a], titles[b]) < 0;
         });
         TimelineSection section{
-            QStringLiteral("pages"), text(QT_TRANSLATE_NOOP("LibraryView", "Pages")), {}};
+            QStringLiteral("pages"), libraryText(QT_TRANSLATE_NOOP("LibraryView", "Pages")), {}};
         section.items.reserve(items.size());
         for (const qsizetype position : order)
             section.items.append(std::move(items[keys.at(position).index]));
@@ -362,7 +358,7 @@ QList<TimelineSection> LibraryWindowState::timelineSections(const TimelineMemos 
         if (sections.isEmpty() || sections.last().id != id) {
             const QString title =
                 item.date ? calendar.locale.toString(day, QStringLiteral("MMMM yyyy"))
-                          : text(QT_TRANSLATE_NOOP("LibraryView", "Souvenirs à ouvrir"));
+                          : libraryText(QT_TRANSLATE_NOOP("LibraryView", "Souvenirs à ouvrir"));
             sections.append({id, title, {}});
         }
         sections.last().items.append(std::move(item));
@@ -373,14 +369,14 @@ QList<TimelineSection> LibraryWindowState::timelineSections(const TimelineMemos 
 QString LibraryWindowState::navigationTitle() const
 {
     if (scope == JournalScope::voice)
-        return text(QT_TRANSLATE_NOOP("LibraryView", "Souvenirs vocaux"));
+        return libraryText(QT_TRANSLATE_NOOP("LibraryView", "Souvenirs vocaux"));
     switch (workspaceSection) {
     case WorkspaceSection::all:
-        return text(QT_TRANSLATE_NOOP("LibraryView", "Toutes les notes"));
+        return libraryText(QT_TRANSLATE_NOOP("LibraryView", "Toutes les notes"));
     case WorkspaceSection::journal:
-        return text(QT_TRANSLATE_NOOP("LibraryView", "Agenda"));
+        return libraryText(QT_TRANSLATE_NOOP("LibraryView", "Agenda"));
     case WorkspaceSection::pages:
-        return text(QT_TRANSLATE_NOOP("LibraryView", "Pages"));
+        return libraryText(QT_TRANSLATE_NOOP("LibraryView", "Pages"));
     }
     return {};
 }
@@ -760,12 +756,12 @@ void LibraryWindowState::selectSidebarItem(const std::optional<SidebarItem> &ite
 QString LibraryWindowState::newItemTitle() const
 {
     if (calendarDestination == CalendarDestination::calendar)
-        return text(QT_TRANSLATE_NOOP("LibraryView", "Nouvel événement"));
+        return libraryText(QT_TRANSLATE_NOOP("LibraryView", "Nouvel événement"));
     if (calendarDestination == CalendarDestination::reminders)
-        return text(QT_TRANSLATE_NOOP("LibraryView", "Nouveau rappel"));
+        return libraryText(QT_TRANSLATE_NOOP("LibraryView", "Nouveau rappel"));
     if (workspaceSection == WorkspaceSection::pages)
-        return text(QT_TRANSLATE_NOOP("LibraryView", "Nouvelle page"));
-    return text(QT_TRANSLATE_NOOP("LibraryView", "Nouvelle entrée"));
+        return libraryText(QT_TRANSLATE_NOOP("LibraryView", "Nouvelle page"));
+    return libraryText(QT_TRANSLATE_NOOP("LibraryView", "Nouvelle entrée"));
 }
 
 void LibraryWindowState::startNewItem()

@@ -322,6 +322,7 @@ MainWindow *BrivalenApp::openMainWindow()
             [sync](const MemoID &memo) { sync->noteLocalChange(memo); }};
     };
     hosts.detail = detailFactory();
+    hosts.memoDetail = memoDetailServices();
     hosts.trashJournal = journalTrashHalf(
         JournalViewContext{*m_environment, *m_sync, m_vault.get(), m_playback.get()});
     window->setLibraryView(new LibraryView(*model, std::move(hosts), window));
@@ -368,6 +369,18 @@ JournalComposeModel::Services BrivalenApp::composeServices()
             m_scheduler};
 }
 
+MemoDetailView::Services BrivalenApp::memoDetailServices()
+{
+    MemoDetailView::Services services;
+    services.playback = m_playback.get();
+    services.appLock = &appLock();
+    services.transcribe = [](const QString &file, const QString &locale,
+                             const std::atomic_bool *cancelled) {
+        return JournalTranscriber().transcribe(file, locale, cancelled);
+    };
+    return services;
+}
+
 LibraryDetailFactory BrivalenApp::detailFactory()
 {
     LibraryDetailFactory factory;
@@ -375,14 +388,8 @@ LibraryDetailFactory BrivalenApp::detailFactory()
                               JournalComposeModel::Callbacks callbacks) -> QWidget * {
         return new JournalComposeView(composeServices(), std::move(request), std::move(callbacks));
     };
-    MemoDetailView::Services memoDetail;
-    memoDetail.playback = m_playback.get();
-    memoDetail.appLock = &appLock();
-    memoDetail.transcribe = [](const QString &file, const QString &locale,
-                               const std::atomic_bool *cancelled) {
-        return JournalTranscriber().transcribe(file, locale, cancelled);
-    };
-    factory.memoDetail = [memoDetail](const Memo &memo, LibraryModel &library) -> QWidget * {
+    factory.memoDetail = [memoDetail = memoDetailServices()](const Memo &memo,
+                                                            LibraryModel &library) -> QWidget * {
         return new MemoDetailView(memo, library, memoDetail);
     };
     // The calendar views take their place here once calendars exist: until then the column shows

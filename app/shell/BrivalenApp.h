@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/compose/JournalComposeModel.h"
+#include "app/library/MemoDetailView.h"
 #include "app/shell/AppEnvironment.h"
 #include "app/shell/MainWindow.h"
 #include "platform/shell/ColorSchemeSource.h"
@@ -97,6 +98,8 @@ public:
     QWidget *openComposer(JournalComposeModel::Request request);
     // The views of the library window's detail column.
     LibraryDetailFactory detailFactory();
+    // What a memo's detail view needs of the application.
+    MemoDetailView::Services memoDetailServices();
     // What every composer of the application runs on.
     JournalComposeModel::Services composeServices();
     // Lends the composer its photo, file, dictaphone and camera tools and its attachments sidebar.

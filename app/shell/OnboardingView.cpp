@@ -56,8 +56,8 @@ QLabel *textLabel(const QString &text, AppTextStyle style,
     return label;
 }
 
-QWidget *symbolLabel(const QString &symbol, const QString &text, const QColor &symbolColor,
-                     const QString &objectName = {})
+QWidget *onboardingSymbolLabel(const QString &symbol, const QString &text,
+                               const QColor &symbolColor, const QString &objectName = {})
 {
     auto *row = new QWidget;
     row->setObjectName(objectName);
@@ -237,7 +237,7 @@ QWidget *OnboardingView::buildPage()
     heading->setObjectName(QStringLiteral("onboarding.title"));
     layout->addWidget(heading);
     for (const OnboardingPoint &point : std::as_const(points))
-        layout->addWidget(symbolLabel(point.systemImage, point.text, tint));
+        layout->addWidget(onboardingSymbolLabel(point.systemImage, point.text, tint));
     if (m_page >= lastPage)
         layout->addWidget(microphoneAction());
     layout->addStretch(1);
@@ -247,9 +247,9 @@ QWidget *OnboardingView::buildPage()
 QWidget *OnboardingView::microphoneAction()
 {
     if (m_microphoneGranted)
-        return symbolLabel(QStringLiteral("checkmark.circle"), tr("Micro autorisé"),
-                           journalColor(JournalColor::success),
-                           QStringLiteral("onboarding.microphoneGranted"));
+        return onboardingSymbolLabel(QStringLiteral("checkmark.circle"), tr("Micro autorisé"),
+                                     journalColor(JournalColor::success),
+                                     QStringLiteral("onboarding.microphoneGranted"));
     if (!m_microphoneAsked) {
         auto *button = new QPushButton(tr("Autoriser le micro"));
         button->setObjectName(QStringLiteral("onboarding.allowMicrophone"));
@@ -259,10 +259,11 @@ QWidget *OnboardingView::microphoneAction()
         return button;
     }
     const QColor warning = journalColor(JournalColor::warning);
-    QWidget *row = symbolLabel(QStringLiteral("mic.slash"),
-                               tr("Autorisez le microphone pour Brivalen dans les paramètres du "
-                                  "système."),
-                               warning, QStringLiteral("onboarding.microphoneDenied"));
+    QWidget *row =
+        onboardingSymbolLabel(QStringLiteral("mic.slash"),
+                              tr("Autorisez le microphone pour Brivalen dans les paramètres du "
+                                 "système."),
+                              warning, QStringLiteral("onboarding.microphoneDenied"));
     if (auto *text = row->findChild<QLabel *>(QStringLiteral("onboarding.microphoneDenied.text"))) {
         QPalette palette = text->palette();
         palette.setColor(QPalette::WindowText, warning);

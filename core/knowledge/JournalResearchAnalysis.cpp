@@ -16,7 +16,7 @@ namespace JournalResearchAnalysis {
 
 namespace {
 
-bool cancelled(const CancellationCheck &isCancelled)
+bool analysisCancelled(const CancellationCheck &isCancelled)
 {
     return isCancelled && isCancelled();
 }
@@ -130,7 +130,7 @@ QList<Link> linkSuggestions(const QList<JournalSummary> &notes,
     QList<Link> links;
     for (qsizetype first = 0; first < notes.size(); ++first) {
         for (qsizetype second = first + 1; second < notes.size(); ++second) {
-            if (cancelled(isCancelled))
+            if (analysisCancelled(isCancelled))
                 return {};
             const JournalSummary &from = notes[first];
             const JournalSummary &to = notes[second];

@@ -12,7 +12,7 @@ namespace brivalen {
 
 namespace {
 
-bool isLineBreak(QChar c)
+bool isResearchLineBreak(QChar c)
 {
     const char16_t u = c.unicode();
     return u == 0x0A || u == 0x0B || u == 0x0C || u == 0x0D || u == 0x85 || u == 0x2028 ||
@@ -24,7 +24,7 @@ QStringList lines(QStringView text)
     QStringList result;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && !isLineBreak(text.at(i)))
+        if (i < text.size() && !isResearchLineBreak(text.at(i)))
             continue;
         if (i > start)
             result.append(text.mid(start, i - start).toString());

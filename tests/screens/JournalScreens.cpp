@@ -10,6 +10,7 @@
 #include "app/shell/AppEnvironment.h"
 #include "app/shell/BrivalenApp.h"
 #include "core/journal/JournalEntryStore.h"
+#include "tests/support/TestDates.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -26,18 +27,7 @@ namespace brivalen::screens {
 
 namespace {
 
-QDateTime utc(int year, int month, int day, int hour = 0, int minute = 0)
-{
-    return QDateTime(QDate(year, month, day), QTime(hour, minute), QTimeZone::utc());
-}
-
-template <typename Sender, typename Signal> void waitFor(Sender *sender, Signal signal)
-{
-    QEventLoop loop;
-    QObject::connect(sender, signal, &loop, &QEventLoop::quit);
-    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+using test::utc;
 
 QByteArray picture(QColor from, QColor to)
 {

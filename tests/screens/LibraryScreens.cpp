@@ -11,6 +11,7 @@
 #include "core/audio/RecordingFinalizer.h"
 #include "platform/audio/FfmpegAudioAnalyzer.h"
 #include "tests/support/AudioTools.h"
+#include "tests/support/TestDates.h"
 #include "tests/support/TestFiles.h"
 
 #include <QCoreApplication>
@@ -23,19 +24,7 @@ namespace brivalen::screens {
 
 namespace {
 
-QDateTime utc(int year, int month, int day, int hour = 0, int minute = 0)
-{
-    return QDateTime(QDate(year, month, day), QTime(hour, minute), QTimeZone::utc());
-}
-
-// Waits for a signal, at most a few seconds.
-template <typename Sender, typename Signal> void waitFor(Sender *sender, Signal signal)
-{
-    QEventLoop loop;
-    QObject::connect(sender, signal, &loop, &QEventLoop::quit);
-    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+using test::utc;
 
 Memo addMemo(ScreenContext &context, const QDateTime &createdAt, const QString &title,
              const QStringList &tags, const QString &note)

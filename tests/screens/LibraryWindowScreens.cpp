@@ -15,11 +15,12 @@
 #include "app/shell/MainWindow.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "core/foundation/Scheduler.h"
-#include "core/knowledge/JournalKnowledgeIndex.h"
 #include "core/journal/JournalEntryStore.h"
+#include "core/knowledge/JournalKnowledgeIndex.h"
 #include "core/vault/VaultIdentity.h"
 #include "core/vault/VaultSettings.h"
 #include "hashing/Sha256ChecksumProvider.h"
+#include "tests/support/TestDates.h"
 #include "tests/support/TestFiles.h"
 
 #include <QCoreApplication>
@@ -38,10 +39,7 @@ namespace brivalen::screens {
 
 namespace {
 
-QDateTime utc(int year, int month, int day, int hour = 0, int minute = 0)
-{
-    return QDateTime(QDate(year, month, day), QTime(hour, minute), QTimeZone::utc());
-}
+using test::utc;
 
 // Runs the event loop until the window's library is loaded, at most a few seconds.
 void waitUntilLoaded(LibraryViewModel &model)
@@ -393,8 +391,8 @@ QWidget *moreMenu(ScreenContext &context)
 
 QWidget *syncMenu(ScreenContext &context)
 {
-    MainWindow *window = openWindow(
-        context, QStringLiteral("sync-menu"), sampleMemos(), [](ScreenWindow &screen) {
+    MainWindow *window =
+        openWindow(context, QStringLiteral("sync-menu"), sampleMemos(), [](ScreenWindow &screen) {
             setSyncPhase(screen.model(),
                          {SyncPhase::Kind::failed, QStringLiteral("Délai dépassé")});
         });
@@ -403,19 +401,20 @@ QWidget *syncMenu(ScreenContext &context)
 
 QWidget *syncingWindow(ScreenContext &context)
 {
-    return openWindow(context, QStringLiteral("syncing"), sampleMemos(),
-                      [](ScreenWindow &screen) {
-                          setSyncPhase(screen.model(), {SyncPhase::Kind::syncing, {}});
-                      });
+    return openWindow(context, QStringLiteral("syncing"), sampleMemos(), [](ScreenWindow &screen) {
+        setSyncPhase(screen.model(), {SyncPhase::Kind::syncing, {}});
+    });
 }
 
 QWidget *organizationManager(ScreenContext &context)
 {
-    MainWindow *window = openWindow(
-        context, QStringLiteral("organization"), sampleMemos(), [](ScreenWindow &screen) {
-            pagesWithLabels(screen.model());
-            screen.model().update([](LibraryViewModel::State &s) { s.managingOrganization = true; });
-        });
+    MainWindow *window = openWindow(context, QStringLiteral("organization"), sampleMemos(),
+                                    [](ScreenWindow &screen) {
+                                        pagesWithLabels(screen.model());
+                                        screen.model().update([](LibraryViewModel::State &s) {
+                                            s.managingOrganization = true;
+                                        });
+                                    });
     QDialog *sheet = window->libraryView()->presentedSheet(LibraryView::Sheet::organizationManager);
     // The sheet is what is looked at; its window goes with it.
     QObject::connect(sheet, &QObject::destroyed, window, [window] {

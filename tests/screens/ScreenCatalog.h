@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QEventLoop>
 #include <QList>
+#include <QObject>
 #include <QSize>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -44,6 +47,15 @@ QList<Screen> editorScreens();
 QList<Screen> timelineScreens();
 
 QList<Screen> allScreens();
+
+// Waits for a signal, at most a few seconds.
+template <typename Sender, typename Signal> void waitFor(Sender *sender, Signal signal)
+{
+    QEventLoop loop;
+    QObject::connect(sender, signal, &loop, &QEventLoop::quit);
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 } // namespace screens
 } // namespace brivalen

@@ -51,8 +51,8 @@ JournalSummary note(int number, JournalDocument::Kind kind, const QDateTime &cre
     return summary;
 }
 
-void addMemo(ScreenContext &context, const QDateTime &createdAt, const QString &title,
-             const QStringList &tags)
+void addTimelineMemo(ScreenContext &context, const QDateTime &createdAt, const QString &title,
+                     const QStringList &tags)
 {
     const MemoID id(createdAt);
     MemoMetadata metadata;
@@ -90,10 +90,10 @@ Fixture fixture(ScreenContext &context, QObject *owner)
     const QDateTime now = QDateTime::currentDateTime();
     if (!filled) {
         filled = true;
-        addMemo(context, now.addDays(-1), QStringLiteral("Idée pour le jardin"),
-                {QStringLiteral("maison")});
-        addMemo(context, now.addDays(-3), QStringLiteral("Appel avec Camille"),
-                {QStringLiteral("famille"), QStringLiteral("maison")});
+        addTimelineMemo(context, now.addDays(-1), QStringLiteral("Idée pour le jardin"),
+                        {QStringLiteral("maison")});
+        addTimelineMemo(context, now.addDays(-3), QStringLiteral("Appel avec Camille"),
+                        {QStringLiteral("famille"), QStringLiteral("maison")});
         const QString drafts = QFileInfo(context.app.environment().layout().root())
                                    .dir()
                                    .filePath(QStringLiteral("JournalDrafts"));

@@ -16,7 +16,7 @@
 namespace brivalen {
 namespace {
 
-using State = RecordingController::State;
+using RecorderState = RecordingController::State;
 
 class RecordSheetTest : public ::testing::Test {
 protected:
@@ -57,7 +57,7 @@ protected:
 TEST_F(RecordSheetTest, showingTheSheetStartsACaptureAndStopHandsItOverOnce)
 {
     RecordSheet *sheet = open(AudioProfile::archive);
-    ASSERT_EQ(m_rig.recorder.state(), State::recording);
+    ASSERT_EQ(m_rig.recorder.state(), RecorderState::recording);
     ASSERT_TRUE(m_rig.recorder.current());
     EXPECT_EQ(m_rig.recorder.current()->profile, AudioProfile::archive);
     EXPECT_EQ(m_rig.microphone->bitsPerSample, 24);
@@ -79,7 +79,7 @@ TEST_F(RecordSheetTest, showingTheSheetStartsACaptureAndStopHandsItOverOnce)
     ASSERT_EQ(m_finished.size(), 1);
     EXPECT_EQ(m_finished.constFirst().id, id);
     EXPECT_EQ(m_flags, QList<bool>{true});
-    EXPECT_EQ(m_rig.recorder.state(), State::idle);
+    EXPECT_EQ(m_rig.recorder.state(), RecorderState::idle);
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_EQ(sheet->result(), QDialog::Accepted);
     // The capture waits in ".pending" for the finaliser.
@@ -90,13 +90,13 @@ TEST_F(RecordSheetTest, showingTheSheetStartsACaptureAndStopHandsItOverOnce)
 TEST_F(RecordSheetTest, cancellingDeletesTheCaptureAndHandsNothingOver)
 {
     RecordSheet *sheet = open(AudioProfile::voice);
-    ASSERT_EQ(m_rig.recorder.state(), State::recording);
+    ASSERT_EQ(m_rig.recorder.state(), RecorderState::recording);
     EXPECT_FALSE(find<QWidget>(sheet, "recordSheet.archive")->isVisible());
     auto *cancel = find<QPushButton>(sheet, "recordSheet.cancel");
     EXPECT_EQ(cancel->text(), QStringLiteral("Annuler"));
     QTest::mouseClick(cancel, Qt::LeftButton);
     EXPECT_TRUE(m_finished.isEmpty());
-    EXPECT_EQ(m_rig.recorder.state(), State::idle);
+    EXPECT_EQ(m_rig.recorder.state(), RecorderState::idle);
     EXPECT_TRUE(m_rig.pendingFiles().isEmpty());
     EXPECT_FALSE(sheet->isVisible());
     delete sheet;
@@ -105,12 +105,12 @@ TEST_F(RecordSheetTest, cancellingDeletesTheCaptureAndHandsNothingOver)
 TEST_F(RecordSheetTest, escapeAndTheCloseButtonAreRefusedWhileACaptureRuns)
 {
     RecordSheet *sheet = open(AudioProfile::voice);
-    ASSERT_EQ(m_rig.recorder.state(), State::recording);
+    ASSERT_EQ(m_rig.recorder.state(), RecorderState::recording);
     QTest::keyClick(sheet, Qt::Key_Escape);
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_FALSE(sheet->close());
     EXPECT_TRUE(sheet->isVisible());
-    EXPECT_EQ(m_rig.recorder.state(), State::recording);
+    EXPECT_EQ(m_rig.recorder.state(), RecorderState::recording);
 
     m_rig.recorder.cancel();
     QTest::keyClick(sheet, Qt::Key_Escape);
@@ -160,7 +160,7 @@ TEST_F(RecordSheetTest, aCaptureThatCannotStartIsExplainedAndNothingIsCreated)
         m_rig.microphone->refuse = row.refuse;
         m_rig.freeBytes = row.freeBytes;
         RecordSheet *sheet = open(AudioProfile::voice);
-        EXPECT_EQ(m_rig.recorder.state(), State::idle);
+        EXPECT_EQ(m_rig.recorder.state(), RecorderState::idle);
         EXPECT_EQ(sheet->startupError(), row.message);
         EXPECT_TRUE(showsError(sheet));
         EXPECT_EQ(find<QLabel>(sheet, "recordSheet.errorTitle")->text(),
@@ -181,7 +181,7 @@ TEST_F(RecordSheetTest, aCaptureThatCannotStartIsExplainedAndNothingIsCreated)
 TEST_F(RecordSheetTest, aCaptureStoppedForLackOfSpaceIsHandedOverAndTheSheetStaysOpen)
 {
     RecordSheet *sheet = open(AudioProfile::voice);
-    ASSERT_EQ(m_rig.recorder.state(), State::recording);
+    ASSERT_EQ(m_rig.recorder.state(), RecorderState::recording);
     const MemoID id = m_rig.recorder.current()->id;
     m_rig.freeBytes = 0;
     for (int waited = 0; m_finished.isEmpty() && waited < 3000; waited += 50)
@@ -190,7 +190,7 @@ TEST_F(RecordSheetTest, aCaptureStoppedForLackOfSpaceIsHandedOverAndTheSheetStay
     EXPECT_EQ(m_finished.constFirst().id, id);
     EXPECT_TRUE(sheet->stoppedEarly());
     EXPECT_TRUE(sheet->isVisible());
-    EXPECT_EQ(m_rig.recorder.state(), State::idle);
+    EXPECT_EQ(m_rig.recorder.state(), RecorderState::idle);
     EXPECT_FALSE(m_rig.recorder.stoppedForLackOfSpace());
     EXPECT_TRUE(showsError(sheet));
     EXPECT_EQ(find<QLabel>(sheet, "recordSheet.errorTitle")->text(),
@@ -227,7 +227,7 @@ TEST_F(RecordSheetTest, pauseResumeAndMarkers)
     EXPECT_EQ(m_rig.recorder.current()->markers.size(), 1);
 
     QTest::mouseClick(pause, Qt::LeftButton);
-    EXPECT_EQ(m_rig.recorder.state(), State::paused);
+    EXPECT_EQ(m_rig.recorder.state(), RecorderState::paused);
     EXPECT_TRUE(m_rig.microphone->paused);
     EXPECT_EQ(pause->accessibleName(), QStringLiteral("Reprendre"));
     EXPECT_EQ(find<QLabel>(sheet, "recordSheet.status")->text(), QStringLiteral("En pause"));
@@ -238,7 +238,7 @@ TEST_F(RecordSheetTest, pauseResumeAndMarkers)
     EXPECT_EQ(m_rig.recorder.current()->markers.size(), 2);
 
     QTest::mouseClick(pause, Qt::LeftButton);
-    EXPECT_EQ(m_rig.recorder.state(), State::recording);
+    EXPECT_EQ(m_rig.recorder.state(), RecorderState::recording);
     EXPECT_EQ(find<QLabel>(sheet, "recordSheet.status")->text(), QStringLiteral("Enregistrement"));
     sheet->stopAndSave();
     ASSERT_EQ(m_finished.size(), 1);

@@ -182,7 +182,7 @@ TEST_F(JournalAttachmentRowTest, ButtonsFollowTheOwnerAndTheStoredRevision)
         }
         if (remove) {
             remove->click();
-            QTRY_VERIFY_WITH_TIMEOUT(removed, 2000);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return removed; }, 2000));
         }
     }
 }

@@ -463,7 +463,7 @@ TEST_F(JournalComposeModelTest, LinksAreEscapedAppendedAndWrittenAtOnce)
     auto model = makeModel(JournalComposeModel::Request::newEntry());
     prepare(*model);
     const QUuid note = QUuid::fromString(QStringLiteral("{6F9619FF-8B86-D011-B42D-00C04FC964FF}"));
-    JournalKnowledgeSummary summary;
+    JournalSummary summary;
     summary.file.id = note;
     summary.displayTitle = QStringLiteral("Plan [v2]\\final\nbis");
     model->insertNoteLink(summary);

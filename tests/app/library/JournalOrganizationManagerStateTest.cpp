@@ -6,11 +6,11 @@ namespace brivalen {
 namespace {
 
 using Group = JournalOrganization::Group;
-using State = JournalOrganizationManagerState;
+using ManagerState = JournalOrganizationManagerState;
 
 TEST(JournalOrganizationManagerStateTest, RenameRunsOnceWithTheTrimmedName)
 {
-    State state;
+    ManagerState state;
     state.beginRename(Group::tag, QStringLiteral("Voyage"));
     EXPECT_TRUE(state.isRenaming());
     EXPECT_EQ(state.name(), QStringLiteral("Voyage"));
@@ -20,8 +20,8 @@ TEST(JournalOrganizationManagerStateTest, RenameRunsOnceWithTheTrimmedName)
     state.setName(QStringLiteral("  Voyages "));
     const auto change = state.confirmRename();
     ASSERT_TRUE(change);
-    EXPECT_EQ(*change,
-              (State::Change{{Group::tag, QStringLiteral("Voyage")}, QStringLiteral("Voyages")}));
+    EXPECT_EQ(*change, (ManagerState::Change{{Group::tag, QStringLiteral("Voyage")},
+                                             QStringLiteral("Voyages")}));
     EXPECT_TRUE(state.isWorking());
     EXPECT_FALSE(state.isRenaming());
 
@@ -36,7 +36,7 @@ TEST(JournalOrganizationManagerStateTest, RenameRunsOnceWithTheTrimmedName)
 
 TEST(JournalOrganizationManagerStateTest, RenamingToTheSameNameStillRunsAndFailuresShowTheAlert)
 {
-    State state;
+    ManagerState state;
     state.beginRename(Group::collection, QStringLiteral("Été"));
     ASSERT_TRUE(state.confirmRename());
     state.changeFinished(false);
@@ -52,7 +52,7 @@ TEST(JournalOrganizationManagerStateTest, RenamingToTheSameNameStillRunsAndFailu
 
     state.beginDelete(Group::tag, QStringLiteral("x"));
     EXPECT_EQ(state.confirmDelete(),
-              (State::Change{{Group::tag, QStringLiteral("x")}, std::nullopt}));
+              (ManagerState::Change{{Group::tag, QStringLiteral("x")}, std::nullopt}));
 }
 
 } // namespace

@@ -50,7 +50,8 @@ protected:
 
     static void settle(LibraryDrafts &drafts)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!drafts.isBuildingPreviews() && !drafts.deletingDraftID(), 5000);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !drafts.isBuildingPreviews() && !drafts.deletingDraftID(); }, 5000));
     }
 
     QTemporaryDir m_root;

@@ -15,7 +15,7 @@
 namespace brivalen {
 namespace {
 
-using Kind = SyncPhase::Kind;
+using PhaseKind = SyncPhase::Kind;
 using Section = LibraryViewModel::WorkspaceSection;
 using State = LibraryViewModel::State;
 using test::utc;
@@ -106,49 +106,49 @@ TEST_F(LibraryMenusTest, TheStatusTextAndTheSyncMenuFollowThePhase)
         bool warning;
     };
     const QList<Row> rows = {
-        {{Kind::unpaired, {}},
+        {{PhaseKind::unpaired, {}},
          std::nullopt,
          QStringLiteral("Sur cet appareil"),
          false,
          true,
          false},
-        {{Kind::idle, {}},
+        {{PhaseKind::idle, {}},
          MemoBackupStatus::saved,
          QStringLiteral("Nextcloud à jour"),
          true,
          true,
          false},
-        {{Kind::idle, {}},
+        {{PhaseKind::idle, {}},
          MemoBackupStatus::pending,
          QStringLiteral("En attente de sauvegarde"),
          true,
          true,
          false},
-        {{Kind::idle, {}},
+        {{PhaseKind::idle, {}},
          MemoBackupStatus::attention,
          QStringLiteral("En attente de sauvegarde"),
          true,
          true,
          false},
-        {{Kind::syncing, {}},
+        {{PhaseKind::syncing, {}},
          MemoBackupStatus::pending,
          QStringLiteral("Synchronisation en cours…"),
          true,
          false,
          false},
-        {{Kind::needsReconnection, {}},
+        {{PhaseKind::needsReconnection, {}},
          MemoBackupStatus::saved,
          QStringLiteral("Reconnexion nécessaire"),
          true,
          true,
          true},
-        {{Kind::failed, QString()},
+        {{PhaseKind::failed, QString()},
          MemoBackupStatus::saved,
          QStringLiteral("Enregistré sur cet ordinateur · Envoi à réessayer"),
          true,
          true,
          true},
-        {{Kind::failed, QStringLiteral("Délai dépassé")},
+        {{PhaseKind::failed, QStringLiteral("Délai dépassé")},
          MemoBackupStatus::saved,
          QStringLiteral("Enregistré sur cet ordinateur · Envoi à réessayer"),
          true,
@@ -181,14 +181,14 @@ TEST_F(LibraryMenusTest, TheStatusTextAndTheSyncMenuFollowThePhase)
 TEST_F(LibraryMenusTest, IdleBeforeTheLibraryExistsCountsNoMemo)
 {
     addMemo(utc(2025, 3, 1, 9), 1, QStringLiteral("Balade"));
-    m_sync.setPhase({Kind::idle, {}});
+    m_sync.setPhase({PhaseKind::idle, {}});
     m_sync.status = MemoBackupStatus::pending;
     EXPECT_EQ(m_window->syncStatusText(), QStringLiteral("Nextcloud à jour"));
 }
 
 TEST_F(LibraryMenusTest, TheSyncMenuRunsASyncAndOpensTheSyncSettings)
 {
-    m_sync.setPhase({Kind::idle, {}});
+    m_sync.setPhase({PhaseKind::idle, {}});
     const QList<LibraryMenuItem> menu = librarySyncMenu(*m_window);
     item(menu, QStringLiteral("journal.sync.now")).trigger(false);
     EXPECT_EQ(m_sync.manualRuns, 1);

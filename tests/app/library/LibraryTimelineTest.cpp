@@ -1,6 +1,7 @@
 #include "app/library/LibraryWindowState.h"
 
 #include "tests/app/library/TimelineFixtures.h"
+#include "tests/support/TestDates.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,7 @@ using test::summary;
 using test::utc;
 using Kind = JournalDocument::Kind;
 
-QDateTime paris(int y, int mo, int d, int h = 12, int mi = 0, int s = 0)
-{
-    return QDateTime(QDate(y, mo, d), QTime(h, mi, s), QTimeZone("Europe/Paris"));
-}
+using test::paris;
 
 TEST(LibraryTimelineTest, PeriodsCountWholeCalendarDays)
 {

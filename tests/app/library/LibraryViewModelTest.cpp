@@ -401,8 +401,9 @@ TEST_F(LibraryViewModelTest, LockingForgetsWhatTheWindowShowedButNotTheLibrary)
     const Memo memo = addMemo(utc(2025, 3, 1, 9), 1, QStringLiteral("Marché"), {"courses"});
     make(JournalDocument::Kind::page, {}, QStringLiteral("Une page"));
     startLoaded();
-    QTRY_VERIFY_WITH_TIMEOUT(!window().state().journalSummaries.isEmpty(), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_environment->voiceIndex().isEmpty(), 20000);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !window().state().journalSummaries.isEmpty(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_environment->voiceIndex().isEmpty(); }, 20000));
     EXPECT_EQ(m_environment->knownTags(), QStringList{QStringLiteral("courses")});
     window().composeEntry(true);
     window().update([&](State &s) {
@@ -423,7 +424,8 @@ TEST_F(LibraryViewModelTest, LockingForgetsWhatTheWindowShowedButNotTheLibrary)
 
     // Unlocking lists the journal again.
     unlock();
-    QTRY_VERIFY_WITH_TIMEOUT(!window().state().journalSummaries.isEmpty(), 20000);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !window().state().journalSummaries.isEmpty(); }, 20000));
 }
 
 TEST_F(LibraryViewModelTest, ReturningToTheApplicationReadsTheVaultAgain)
@@ -440,7 +442,7 @@ TEST_F(LibraryViewModelTest, ReturningToTheApplicationReadsTheVaultAgain)
     EXPECT_TRUE(window().model()->memos().isEmpty()) << "nothing while locked";
     unlock();
     window().reloadOnActivation(ScenePhase::active);
-    QTRY_COMPARE_WITH_TIMEOUT(window().model()->memos().size(), 1, 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window().model()->memos().size() == 1; }, 20000));
 }
 
 TEST_F(LibraryViewModelTest, ErasingEverythingStartsTheWindowOver)
@@ -498,7 +500,7 @@ TEST_F(LibraryViewModelTest, ARefreshWhoseKeyChangedDropsItsResult)
                            },
                            {}});
     startLoaded();
-    QTRY_VERIFY_WITH_TIMEOUT(gate->entered.load() > 0, 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gate->entered.load() > 0; }, 20000));
     QSignalSpy published(&window(), &LibraryViewModel::journalSummariesPublished);
     lock();
     gate->release();
@@ -509,14 +511,15 @@ TEST_F(LibraryViewModelTest, ARefreshWhoseKeyChangedDropsItsResult)
     EXPECT_TRUE(window().state().journalLoading);
 
     unlock();
-    QTRY_VERIFY_WITH_TIMEOUT(window().state().journalSummaries.size() == 1, 20000);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window().state().journalSummaries.size() == 1; }, 20000));
     EXPECT_FALSE(window().state().journalLoading);
     EXPECT_EQ(window().state().overview.words, 1);
     EXPECT_TRUE(window().state().overview.complete);
     // The full index follows 0.4 s later, on the window's clock.
     EXPECT_FALSE(m_environment->knowledgeIndex().isReady());
     m_scheduler.advance(400ms);
-    QTRY_VERIFY_WITH_TIMEOUT(m_environment->knowledgeIndex().isReady(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_environment->knowledgeIndex().isReady(); }, 20000));
 }
 
 TEST_F(LibraryViewModelTest, AWrittenPageIsFoundBySearchAfterTheReload)
@@ -532,7 +535,8 @@ TEST_F(LibraryViewModelTest, AWrittenPageIsFoundBySearchAfterTheReload)
         {QUuid::createUuid(), QStringLiteral("sac.txt"), QByteArray("Crampons, gourde, carte")}};
     m_environment->journalStore().updateEntry(page, update, m_clock->now());
     window().model()->reload();
-    QTRY_VERIFY_WITH_TIMEOUT(window().state().journalSummaries.size() == 1, 20000);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window().state().journalSummaries.size() == 1; }, 20000));
     EXPECT_EQ(window().state().journalSummaries.first().title(),
               QStringLiteral("Randonnée au Vercors"));
     EXPECT_TRUE(m_environment->searchNotes(QStringLiteral("crampons")).isEmpty());
@@ -540,7 +544,7 @@ TEST_F(LibraryViewModelTest, AWrittenPageIsFoundBySearchAfterTheReload)
     EXPECT_FALSE(m_environment->knowledgeIndex().isReady());
     EXPECT_EQ(m_environment->searchNotes(QStringLiteral("randonnee")).size(), 1);
     m_scheduler.advance(400ms);
-    QTRY_VERIFY_WITH_TIMEOUT(m_environment->knowledgeIndex().isReady(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_environment->knowledgeIndex().isReady(); }, 20000));
     const QList<JournalSummary> found = m_environment->searchNotes(QStringLiteral("vercors sent"));
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found.first().displayTitle, QStringLiteral("Randonnée au Vercors"));

@@ -53,7 +53,8 @@ protected:
         m_window = m_app->mainWindows().constFirst();
         m_window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
-        QTRY_VERIFY_WITH_TIMEOUT(model().model() && !model().model()->isLoading(), 20000);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return model().model() && !model().model()->isLoading(); }, 20000));
     }
     void TearDown() override
     {
@@ -91,7 +92,8 @@ protected:
     void reloadJournal(qsizetype count)
     {
         model().model()->reload();
-        QTRY_COMPARE_WITH_TIMEOUT(model().state().journalSummaries.size(), count, 20000);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return model().state().journalSummaries.size() == count; }, 20000));
     }
 
     QDateTime now() { return m_app->environment().clock()->now(); }
@@ -236,7 +238,9 @@ TEST_F(LibraryViewTest, SidebarDestinationsChangeTheTimelineAndRowsOpenInTheDeta
     const QString pageItem = QStringLiteral("written.") + page.filename;
     const QString todayItem = QStringLiteral("written.") + today.filename;
     const QString earlierItem = QStringLiteral("written.") + earlier.filename;
-    QTRY_COMPARE(timelineItems(), (QStringList{todayItem, pageItem, earlierItem}));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return timelineItems() == (QStringList{todayItem, pageItem, earlierItem});
+    }));
 
     // The agenda shows the day's entries only.
     clickSidebar(SidebarItem::agenda());
@@ -278,7 +282,7 @@ TEST_F(LibraryViewTest, ANewPageIsComposedInTheDetailColumnAndWrittenWhenTheSele
     EXPECT_EQ(composer->model().document()->kind, JournalDocument::Kind::page);
     for (QWidget *top : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<JournalComposeWindow *>(top)) << "no composer window of its own";
-    QTRY_VERIFY_WITH_TIMEOUT(composer->model().draftReady(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return composer->model().draftReady(); }, 20000));
     MacMarkdownTextView *text = composer->canvas()->textView();
     text->setFocus();
     QTest::keyClicks(text, QStringLiteral("Notes pour le jardin"));
@@ -287,8 +291,9 @@ TEST_F(LibraryViewTest, ANewPageIsComposedInTheDetailColumnAndWrittenWhenTheSele
     // Choosing another place of the sidebar closes the composer, which writes the page first.
     clickSidebar(SidebarItem::allNotes());
     EXPECT_EQ(view().columns()->detailIdentity(), QStringLiteral("placeholder"));
-    QTRY_VERIFY_WITH_TIMEOUT(!composer, 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(model().state().journalSummaries.size(), 1, 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !composer; }, 20000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return model().state().journalSummaries.size() == 1; }, 20000));
     const JournalSummary written = model().state().journalSummaries.constFirst();
     EXPECT_EQ(written.text, QStringLiteral("Notes pour le jardin"));
     EXPECT_EQ(written.kind(), JournalDocument::Kind::page);
@@ -305,8 +310,11 @@ TEST_F(LibraryViewTest, TheTrashListsTheJournalEntriesMovedThere)
     auto *sheet = qobject_cast<TrashView *>(view().presentedSheet(LibraryView::Sheet::trash));
     ASSERT_TRUE(sheet);
     JournalEntriesSection *section = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (section = sheet->findChild<JournalEntriesSection *>()) && !section->isLoading(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return (section = sheet->findChild<JournalEntriesSection *>()) && !section->isLoading();
+        },
+        20000));
     ASSERT_EQ(section->summaries().size(), 1);
     EXPECT_EQ(section->summaries().constFirst().file, trashed);
     EXPECT_EQ(section->summaries().constFirst().text, QStringLiteral("Anniversaire de Léa"));

@@ -23,7 +23,7 @@ namespace brivalen {
 namespace {
 
 using Outcome = OwnerAuthenticationResult::Outcome;
-using State = RecordingController::State;
+using RecorderState = RecordingController::State;
 
 struct Finished {
     PendingRecording capture;
@@ -125,7 +125,7 @@ TEST_F(AppLockViewTest, aShortcutRequestWaitsForTheRecordingContextThenOpensTheS
     ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
     EXPECT_EQ(sheet->profile(), AudioProfile::archive);
     EXPECT_EQ(sheet->requestedAt(), asked);
-    EXPECT_EQ(m_rig.recorder.state(), State::recording);
+    EXPECT_EQ(m_rig.recorder.state(), RecorderState::recording);
     // The sheet belongs to the lock screen: no cover is laid over it.
     EXPECT_EQ(m_app->covers().coverOf(sheet), nullptr);
 
@@ -190,7 +190,7 @@ TEST_F(AppLockViewTest, aRequestWhileTheRecorderIsBusyIsDropped)
     ASSERT_TRUE(view);
     QObject elsewhere;
     m_rig.recorder.start(AudioProfile::voice, &elsewhere, [](const PendingRecording *, auto &) {});
-    ASSERT_EQ(m_rig.recorder.state(), State::recording);
+    ASSERT_EQ(m_rig.recorder.state(), RecorderState::recording);
     CaptureRequests::shared().request(RecordingQuality::archive, QDateTime::currentDateTimeUtc());
     EXPECT_FALSE(CaptureRequests::shared().pending());
     EXPECT_FALSE(view->recording());

@@ -13,7 +13,7 @@
 namespace brivalen {
 namespace {
 
-int modeOf(const QString &path)
+int fileMode(const QString &path)
 {
     struct stat info {};
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
@@ -44,7 +44,7 @@ TEST(AppSettingsTest, TheFileIsOwnerOnly)
         SCOPED_TRACE(row.name);
         row.before();
         AppSettings::shared().setValue(key, row.value);
-        EXPECT_EQ(modeOf(path), 0600);
+        EXPECT_EQ(fileMode(path), 0600);
         EXPECT_EQ(QSettings(path, QSettings::IniFormat).value(key).toString(), row.value);
     }
     ::umask(savedMask);

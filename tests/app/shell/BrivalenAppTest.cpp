@@ -213,7 +213,7 @@ TEST_F(BrivalenAppTest, ScenePhaseGoesToTheLock)
 
     m_phase->set(ScenePhase::active);
     EXPECT_EQ(app.appLock().cover(), AppLockCover::lock);
-    QTRY_COMPARE(m_authenticator->pending.size(), size_t(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_authenticator->pending.size() == size_t(1); }));
     m_authenticator->answer(OwnerAuthenticationResult::Outcome::success);
     EXPECT_FALSE(app.appLock().isLocked());
     EXPECT_EQ(window->privacyCover(), nullptr);

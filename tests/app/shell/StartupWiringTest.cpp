@@ -63,7 +63,8 @@ TEST_F(StartupWiringTest, LaunchLoadsTheVaultIdentityAndFinalisesLeftOverCapture
 
     // The window's library finalises what an earlier run left, then lists it.
     LibraryViewModel &window = app.mainWindows().constFirst()->libraryView()->viewModel();
-    QTRY_VERIFY_WITH_TIMEOUT(window.model() && window.model()->memos().size() == 1, 30000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window.model() && window.model()->memos().size() == 1; }, 30000));
     EXPECT_EQ(window.model()->memos().constFirst().metadata.id, left.id);
     const QList<Memo> memos = app.environment().store().contents().memos;
     ASSERT_EQ(memos.size(), 1);
@@ -149,7 +150,7 @@ TEST_F(StartupWiringTest, TheDesktopActionRecordsAMemoIntoTheVault)
     ASSERT_TRUE(app.start({QStringLiteral("brivalen"), QStringLiteral("--record")}));
     MainWindow *window = app.mainWindows().constFirst();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    QTRY_VERIFY_WITH_TIMEOUT(window->recordSheet() != nullptr, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->recordSheet() != nullptr; }, 5000));
     LibraryModel *library = window->libraryView()->viewModel().model();
     ASSERT_TRUE(library);
     QSignalSpy finalized(library, &LibraryModel::recordingFinalized);

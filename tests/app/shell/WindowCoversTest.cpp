@@ -86,7 +86,7 @@ TEST_F(WindowCoversTest, LockCoversEveryWindowAndSwallowsItsInput)
     popup.close();
 
     // Unlocking removes every cover.
-    QTRY_COMPARE(m_authenticator->pending.size(), size_t(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_authenticator->pending.size() == size_t(1); }));
     m_authenticator->answer(Outcome::success);
     EXPECT_EQ(covers.coverOf(m_window), nullptr);
     EXPECT_EQ(covers.coverOf(&preview), nullptr);
@@ -105,7 +105,7 @@ TEST_F(WindowCoversTest, LockScreenShowsTheFailureAndDisablesUnlockWhileAsking)
     ASSERT_TRUE(title && error && unlock);
     EXPECT_EQ(title->text(), QStringLiteral("Brivalen est verrouillé"));
     EXPECT_EQ(unlock->text(), QStringLiteral("Déverrouiller"));
-    QTRY_COMPARE(m_authenticator->pending.size(), size_t(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_authenticator->pending.size() == size_t(1); }));
     EXPECT_FALSE(unlock->isEnabled());
     m_authenticator->answer(Outcome::failure, QStringLiteral("Mot de passe incorrect."));
     EXPECT_TRUE(unlock->isEnabled());
@@ -128,7 +128,7 @@ TEST_F(WindowCoversTest, EveryMenuActionIsDisabledWhileLocked)
         EXPECT_EQ(action->isEnabled(), action->objectName() == QLatin1String("menu.quit"));
     }
     m_phase->set(ScenePhase::active);
-    QTRY_COMPARE(m_authenticator->pending.size(), size_t(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_authenticator->pending.size() == size_t(1); }));
     m_authenticator->answer(Outcome::success);
     EXPECT_TRUE(menus.action(QStringLiteral("menu.quickCapture"))->isEnabled());
     EXPECT_TRUE(menus.action(QStringLiteral("menu.help"))->isEnabled());

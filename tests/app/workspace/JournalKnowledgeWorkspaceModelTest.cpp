@@ -6,7 +6,7 @@
 namespace brivalen {
 namespace {
 
-using Section = JournalKnowledgeWorkspace::SectionKind;
+using SectionKind = JournalKnowledgeWorkspace::SectionKind;
 
 class JournalKnowledgeWorkspaceModelTest : public test::WorkspaceEnvironmentTest {
 protected:
@@ -119,7 +119,7 @@ TEST_F(JournalKnowledgeWorkspaceModelTest, OpeningNotesViewsAndResearchDestinati
 
     // A section change clears the selection, the layout and the preview.
     model->setLayout(JournalKnowledgeWorkspace::Layout::table);
-    model->setSection(Section::inbox);
+    model->setSection(SectionKind::inbox);
     EXPECT_FALSE(model->selectedView().has_value());
     EXPECT_EQ(model->layout(), JournalKnowledgeWorkspace::Layout::list);
 

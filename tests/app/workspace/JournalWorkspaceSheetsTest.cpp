@@ -8,7 +8,7 @@
 namespace brivalen {
 namespace {
 
-class FixedClock : public WallClock {
+class SheetClock : public WallClock {
 public:
     QDateTime now() const override { return moment; }
     QDateTime moment = QDateTime(QDate(2026, 5, 4), QTime(8, 30), QTimeZone::utc());
@@ -108,7 +108,7 @@ TEST_F(JournalNotePickerModelTest, WithoutMemoActionOnlyNotesAreOffered)
 
 TEST(JournalKnowledgeEditorModelTest, EditsACopyHandedBackOnSave)
 {
-    auto clock = std::make_shared<FixedClock>();
+    auto clock = std::make_shared<SheetClock>();
     JournalKnowledge original;
     original.isProject = false;
     original.reviewAt = clock->moment.addDays(3);

@@ -5,7 +5,7 @@
 namespace brivalen {
 namespace {
 
-JournalSummary note(const QString &title, const QString &text = {})
+JournalSummary titledNote(const QString &title, const QString &text = {})
 {
     JournalSummary summary;
     summary.file.id = QUuid::createUuid();
@@ -18,8 +18,8 @@ JournalSummary note(const QString &title, const QString &text = {})
 QStringList titles(const QList<JournalSummary> &notes)
 {
     QStringList result;
-    for (const auto &note : notes)
-        result.append(note.title());
+    for (const auto &titledNote : notes)
+        result.append(titledNote.title());
     return result;
 }
 
@@ -30,15 +30,15 @@ TEST(JournalNoteRelationsTest, LinkedMemosNotesAndCitingNotesWithTheirLines)
     memo.metadata.title = QStringLiteral("Oiseaux à l’aube");
     const QList<JournalVoiceSummary> memos{JournalVoiceSummary::make(memo)};
 
-    JournalSummary self = note(QStringLiteral("Jardin"));
-    JournalSummary linked = note(QStringLiteral("Semis"));
+    JournalSummary self = titledNote(QStringLiteral("Jardin"));
+    JournalSummary linked = titledNote(QStringLiteral("Semis"));
     const QString selfLink = JournalNoteLink::url(self.file.id);
     JournalSummary citing =
-        note(QStringLiteral("Journal"), QStringLiteral("Intro\nVoir **aussi** [le jardin](") +
-                                            selfLink + QStringLiteral(") demain\nFin"));
+        titledNote(QStringLiteral("Journal"), QStringLiteral("Intro\nVoir **aussi** [le jardin](") +
+                                                  selfLink + QStringLiteral(") demain\nFin"));
     citing.targets = {self.file.id};
-    JournalSummary upper =
-        note(QStringLiteral("Majuscules"), QStringLiteral("[x](") + selfLink.toUpper() + u')');
+    JournalSummary upper = titledNote(QStringLiteral("Majuscules"),
+                                      QStringLiteral("[x](") + selfLink.toUpper() + u')');
     upper.targets = {self.file.id};
     self.targets = {linked.file.id, self.file.id, QUuid::createUuid()};
     self.memoTargets = {memo.metadata.id};
@@ -54,12 +54,12 @@ TEST(JournalNoteRelationsTest, LinkedMemosNotesAndCitingNotesWithTheirLines)
 
 TEST(JournalNoteRelationsTest, ANoteLinkingOnlyItselfHasNoRelations)
 {
-    JournalSummary self = note(QStringLiteral("Seul"));
+    JournalSummary self = titledNote(QStringLiteral("Seul"));
     self.targets = {self.file.id};
     EXPECT_TRUE(JournalNoteRelations::make(self.file.id, {self}, {}).isEmpty());
     // Not in the index yet: citing notes still show.
     const QUuid unsaved = QUuid::createUuid();
-    JournalSummary citing = note(QStringLiteral("Cite"));
+    JournalSummary citing = titledNote(QStringLiteral("Cite"));
     citing.targets = {unsaved};
     const auto relations = JournalNoteRelations::make(unsaved, {citing}, {});
     EXPECT_TRUE(relations.linkedNotes.isEmpty());

@@ -10,7 +10,7 @@ namespace {
 
 using namespace JournalResearchAnalysis;
 
-JournalSummary note(const QString &name, const QString &text)
+JournalSummary namedNote(const QString &name, const QString &text)
 {
     JournalSummary summary;
     summary.file.id = QUuid::createUuid();
@@ -27,9 +27,9 @@ const QString gardenB = QStringLiteral("Arroser tomates et courgettes du potager
 
 TEST(JournalResearchAnalysisTest, LinksAreProposedBetweenUnlinkedNotesSharingWords)
 {
-    JournalSummary a = note(QStringLiteral("a"), gardenA);
-    JournalSummary b = note(QStringLiteral("b"), gardenB);
-    JournalSummary c = note(QStringLiteral("c"), QStringLiteral("Réunion budget trimestre"));
+    JournalSummary a = namedNote(QStringLiteral("a"), gardenA);
+    JournalSummary b = namedNote(QStringLiteral("b"), gardenB);
+    JournalSummary c = namedNote(QStringLiteral("c"), QStringLiteral("Réunion budget trimestre"));
     QList<Link> links = linkSuggestions({a, b, c});
     ASSERT_EQ(links.size(), 1);
     EXPECT_EQ(links[0].id(), QStringLiteral("a.entry/b.entry"));
@@ -48,7 +48,7 @@ TEST(JournalResearchAnalysisTest, AtMostTwelveLinksMostWordsFirstThenById)
 {
     QList<JournalSummary> notes;
     for (int index = 0; index < 6; ++index)
-        notes.append(note(QStringLiteral("n%1").arg(index), gardenA));
+        notes.append(namedNote(QStringLiteral("n%1").arg(index), gardenA));
     const QList<Link> links = linkSuggestions(notes);
     ASSERT_EQ(links.size(), 12); // 15 pairs share the same words
     EXPECT_EQ(links[0].id(), QStringLiteral("n0.entry/n1.entry"));
@@ -57,7 +57,8 @@ TEST(JournalResearchAnalysisTest, AtMostTwelveLinksMostWordsFirstThenById)
 
 TEST(JournalResearchAnalysisTest, SourcesLeadToTheirPassagesAndMemos)
 {
-    JournalSummary summary = note(QStringLiteral("Rapport"), QStringLiteral("**Gras** et texte"));
+    JournalSummary summary =
+        namedNote(QStringLiteral("Rapport"), QStringLiteral("**Gras** et texte"));
     const QUuid pdf = QUuid::createUuid();
     summary.passages = {{QUuid::createUuid(), pdf, QStringLiteral("Page 3"),
                          QStringLiteral("Texte de page"), 3, std::nullopt},
@@ -90,10 +91,10 @@ TEST(JournalResearchAnalysisTest, SourcesLeadToTheirPassagesAndMemos)
 
 TEST(JournalResearchAnalysisTest, ResearchNotesLeaveOutConflictsAndSavedViews)
 {
-    JournalSummary kept = note(QStringLiteral("a"), gardenA);
-    JournalSummary conflict = note(QStringLiteral("b"), gardenB);
+    JournalSummary kept = namedNote(QStringLiteral("a"), gardenA);
+    JournalSummary conflict = namedNote(QStringLiteral("b"), gardenB);
     conflict.hasConflict = true;
-    JournalSummary view = note(QStringLiteral("c"), QString());
+    JournalSummary view = namedNote(QStringLiteral("c"), QString());
     view.knowledge = JournalKnowledge{};
     view.knowledge->savedView = JournalSavedView{};
     const auto eligible = researchNotes({kept, conflict, view});
@@ -114,7 +115,7 @@ TEST(JournalResearchAnalysisTest, TheResearchNoteQuotesEachExcerptAndLinksBack)
                                    "> Première ligne\n> \\# pas un titre\n> \\- pas une liste\n\n"
                                    "[Mémo \\(1\\)](<brivalen://memo/01HV0000000000000000000009>)"));
     EXPECT_TRUE(researchNote({}, std::nullopt).startsWith(QStringLiteral("Résumé extractif")));
-    // The quoted text stays inert: no heading or list in the rendered note.
+    // The quoted text stays inert: no heading or list in the rendered namedNote.
     const QString html = JournalMarkdown::render(text, false).value_or(QString());
     EXPECT_FALSE(html.contains(QStringLiteral("<h1"))) << html.toStdString();
     EXPECT_FALSE(html.contains(QStringLiteral("<li"))) << html.toStdString();

@@ -28,7 +28,7 @@ public:
     mutable QStringList asked;
 };
 
-JournalSemanticID note(int number)
+JournalSemanticID semanticNote(int number)
 {
     JournalEntryFile file;
     file.id = QUuid::createUuid();
@@ -47,7 +47,8 @@ TEST(JournalSemanticSearchTest, RanksByCosineAboveTheThresholdInStableOrder)
     TableEmbedding embedding;
     embedding.vectors = {{"requête", {1, 0}},     {"a. x", atCosine(0.9)}, {"b. x", atCosine(0.5)},
                          {"c. x", atCosine(0.9)}, {"d. x", atCosine(0.1)}, {"e. x", {0, 0}}};
-    const QList<JournalSemanticID> ids{note(1), note(2), note(3), note(4), note(5)};
+    const QList<JournalSemanticID> ids{semanticNote(1), semanticNote(2), semanticNote(3),
+                                       semanticNote(4), semanticNote(5)};
     const auto index = JournalSemanticSearch::make({{ids[0], "a", "x"},
                                                     {ids[1], "b", "x"},
                                                     {ids[2], "c", "x"},
@@ -77,7 +78,7 @@ TEST(JournalSemanticSearchTest, TheThresholdFloatItselfIsKept)
     for (const auto &[name, x] : rows) {
         const double y = std::sqrt(1.0 - double(x) * double(x));
         embedding.vectors.insert(name + ". ", {double(x), y});
-        ids.append(note(int(ids.size())));
+        ids.append(semanticNote(int(ids.size())));
         documents.append({ids.last(), name, ""});
     }
     const auto index = JournalSemanticSearch::make(documents, "fr", embedding);
@@ -93,7 +94,8 @@ TEST(JournalSemanticSearchTest, TextsAreCutInCharactersAndBlankQueriesAskNothing
     for (int index = 0; index < 200; ++index)
         title += family;
     auto index = JournalSemanticSearch::make(
-        {{note(1), title, QString(800, 'e')}, {note(2), "", "seul"}}, "fr", embedding);
+        {{semanticNote(1), title, QString(800, 'e')}, {semanticNote(2), "", "seul"}}, "fr",
+        embedding);
     ASSERT_TRUE(index.has_value());
     ASSERT_EQ(embedding.asked.size(), 2);
     EXPECT_EQ(embedding.asked[0], QString(family).repeated(160) + ". " + QString(720, 'e'));
@@ -108,14 +110,15 @@ TEST(JournalSemanticSearchTest, UnavailableLanguagesAndCancellationGiveNothing)
 {
     TableEmbedding embedding;
     embedding.vectors = {{"a. ", {1, 0}}, {"q", {1, 0}}};
-    EXPECT_FALSE(JournalSemanticSearch::make({{note(1), "a", ""}}, "de", embedding).has_value());
-    EXPECT_FALSE(JournalSemanticSearch::make({{note(1), "a", ""}}, "fr", embedding, [] {
+    EXPECT_FALSE(
+        JournalSemanticSearch::make({{semanticNote(1), "a", ""}}, "de", embedding).has_value());
+    EXPECT_FALSE(JournalSemanticSearch::make({{semanticNote(1), "a", ""}}, "fr", embedding, [] {
                      return true;
                  }).has_value());
     const auto empty = JournalSemanticSearch::make({}, "fr", embedding);
     ASSERT_TRUE(empty.has_value());
     EXPECT_TRUE(empty->search("q", 5, embedding).isEmpty());
-    const auto index = JournalSemanticSearch::make({{note(1), "a", ""}}, "fr", embedding);
+    const auto index = JournalSemanticSearch::make({{semanticNote(1), "a", ""}}, "fr", embedding);
     ASSERT_TRUE(index.has_value());
     EXPECT_EQ(index->search("q", 5, embedding).size(), 1);
     EXPECT_TRUE(index->search("q", 5, embedding, [] { return true; }).isEmpty());
@@ -123,9 +126,9 @@ TEST(JournalSemanticSearchTest, UnavailableLanguagesAndCancellationGiveNothing)
 
 TEST(JournalSemanticSearchTest, IdentitiesCompareByCaseAndFields)
 {
-    const JournalSemanticID first = note(1);
+    const JournalSemanticID first = semanticNote(1);
     EXPECT_EQ(first, first);
-    EXPECT_NE(first, note(1));
+    EXPECT_NE(first, semanticNote(1));
     const auto memo = JournalSemanticID::memo(*MemoID::validated(u"01HZY3J8M6Q4B7T2C5N9W0XKDE"));
     EXPECT_NE(first, memo);
     EXPECT_EQ(qHash(memo), qHash(JournalSemanticID{memo}));

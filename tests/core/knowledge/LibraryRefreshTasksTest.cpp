@@ -8,7 +8,7 @@ namespace {
 
 using namespace LibraryRefreshTasks;
 
-Memo memo(int number, const QString &title, const QStringList &tags = {})
+Memo numberedMemo(int number, const QString &title, const QStringList &tags = {})
 {
     Memo value;
     value.metadata.id =
@@ -31,8 +31,9 @@ JournalSummary organised(const QStringList &tags, const QStringList &collections
 
 TEST(LibraryRefreshTasksTest, VoiceIndexIsWholeOrEmpty)
 {
-    const QList<Memo> memos{memo(1, QStringLiteral("Marché")), memo(2, QStringLiteral("Piano")),
-                            memo(3, QStringLiteral("Jardin"))};
+    const QList<Memo> memos{numberedMemo(1, QStringLiteral("Marché")),
+                            numberedMemo(2, QStringLiteral("Piano")),
+                            numberedMemo(3, QStringLiteral("Jardin"))};
     EXPECT_EQ(voiceIndexTask(memos).memos().size(), 3);
     EXPECT_EQ(voiceIndexTask(memos).search(QStringLiteral("piano")).size(), 1);
     for (int after = 0; after < 3; ++after) {

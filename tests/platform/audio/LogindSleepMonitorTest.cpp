@@ -113,7 +113,7 @@ TEST_F(LogindSleepMonitorTest, holdsADelayInhibitorWhileAskedAndAnnouncesTheSlee
     ASSERT_TRUE(sleeping.wait(3000));
     EXPECT_FALSE(monitor.isInhibiting()) << "released so that the sleep goes on";
     prepareForSleep(false);
-    QTRY_COMPARE_WITH_TIMEOUT(m_login.inhibits.load(), 2, 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_login.inhibits.load() == 2; }, 3000));
     EXPECT_TRUE(monitor.isInhibiting()) << "taken again after waking while still recording";
 
     monitor.setInhibiting(false);

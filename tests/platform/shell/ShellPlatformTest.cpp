@@ -74,9 +74,9 @@ TEST(SingleInstance, ASecondStartForwardsItsRequest)
         role = other.start({QStringLiteral("brivalen"), QStringLiteral("--record")});
     }));
     second->start();
-    QTRY_VERIFY_WITH_TIMEOUT(second->isFinished(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second->isFinished(); }, 10000));
     EXPECT_EQ(role, SingleInstance::Role::forwarded);
-    QTRY_COMPARE(received.count(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 1; }));
     EXPECT_EQ(received.at(0).at(0).toStringList(),
               (QStringList{QStringLiteral("brivalen"), QStringLiteral("--record")}));
 }
@@ -123,13 +123,13 @@ TEST(DesktopScenePhaseSource, HiddenWindowsSessionLockAndSleepMeanBackground)
     window.show();
     window.requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTRY_COMPARE(source.phase(), ScenePhase::active);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return source.phase() == ScenePhase::active; }));
 
     window.showMinimized();
-    QTRY_COMPARE(source.phase(), ScenePhase::background);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return source.phase() == ScenePhase::background; }));
     window.showNormal();
     window.requestActivate();
-    QTRY_COMPARE(source.phase(), ScenePhase::active);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return source.phase() == ScenePhase::active; }));
 
     source.setSessionLocked(true);
     EXPECT_EQ(source.phase(), ScenePhase::background);
