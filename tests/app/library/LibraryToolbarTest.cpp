@@ -12,6 +12,7 @@
 #include "core/journal/JournalEntryStore.h"
 #include "core/vault/VaultIdentity.h"
 #include "core/vault/VaultSettings.h"
+#include "tests/app/library/LibraryAppFixture.h"
 #include "tests/app/library/LibraryFixture.h"
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
@@ -61,36 +62,8 @@ QMenu *openMenu(QToolButton *button)
     return menu;
 }
 
-// The whole application on a private vault: the main window is the library view.
-class LibraryToolbarWindowTest : public ::testing::Test {
+class LibraryToolbarWindowTest : public test::LibraryAppFixture {
 protected:
-    void SetUp() override
-    {
-        test::resetShellState();
-        CaptureRequests::shared().setPending(std::nullopt);
-        AppSettings::shared().setValue(QLatin1String(AppSettings::onboardingDone), true);
-        auto fake = test::fakePlatform(m_root.path() + QStringLiteral("/Brivalen"),
-                                       m_root.path() + QStringLiteral("/tmp"));
-        m_app = std::make_unique<BrivalenApp>(std::move(fake.platform));
-        ASSERT_TRUE(m_app->start({QStringLiteral("brivalen")}));
-        m_window = m_app->mainWindows().constFirst();
-        m_window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return model().model() && !model().model()->isLoading(); }, 20000));
-    }
-    void TearDown() override
-    {
-        if (LibraryModel *library = model().model();
-            library && library->isWorkingFilesPassRunning()) {
-            QSignalSpy finished(library, &LibraryModel::workingFilesPassFinished);
-            finished.wait(20000);
-        }
-        m_app.reset();
-    }
-
-    LibraryView &view() { return *m_window->libraryView(); }
-    LibraryViewModel &model() { return view().viewModel(); }
     JournalEntryStore store() { return m_app->environment().journalStore(); }
 
     JournalEntryFile createPage(const QString &text, const QStringList &tags,
@@ -128,10 +101,6 @@ protected:
         }
         return labels;
     }
-
-    QTemporaryDir m_root;
-    std::unique_ptr<BrivalenApp> m_app;
-    MainWindow *m_window = nullptr;
 };
 
 TEST_F(LibraryToolbarWindowTest, TheMoreMenuOpensItsSurfacesInTheWindow)

@@ -14,6 +14,7 @@
 #include "app/shell/BrivalenCommands.h"
 #include "app/shell/CaptureRequests.h"
 #include "app/shell/MainWindow.h"
+#include "tests/app/library/LibraryAppFixture.h"
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 
@@ -38,36 +39,8 @@ namespace {
 
 using State = LibraryViewModel::State;
 
-// The whole application on a private vault: the main window is the library view.
-class LibraryViewTest : public ::testing::Test {
+class LibraryViewTest : public test::LibraryAppFixture {
 protected:
-    void SetUp() override
-    {
-        test::resetShellState();
-        CaptureRequests::shared().setPending(std::nullopt);
-        AppSettings::shared().setValue(QLatin1String(AppSettings::onboardingDone), true);
-        auto fake = test::fakePlatform(m_root.path() + QStringLiteral("/Brivalen"),
-                                       m_root.path() + QStringLiteral("/tmp"));
-        m_app = std::make_unique<BrivalenApp>(std::move(fake.platform));
-        ASSERT_TRUE(m_app->start({QStringLiteral("brivalen")}));
-        m_window = m_app->mainWindows().constFirst();
-        m_window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return model().model() && !model().model()->isLoading(); }, 20000));
-    }
-    void TearDown() override
-    {
-        if (LibraryModel *library = model().model();
-            library && library->isWorkingFilesPassRunning()) {
-            QSignalSpy finished(library, &LibraryModel::workingFilesPassFinished);
-            finished.wait(20000);
-        }
-        m_app.reset();
-    }
-
-    LibraryView &view() { return *m_window->libraryView(); }
-    LibraryViewModel &model() { return view().viewModel(); }
     void trigger(const char *name)
     {
         QAction *action = m_app->menus().action(QLatin1String(name));
@@ -141,10 +114,6 @@ protected:
     {
         return qobject_cast<JournalComposeView *>(view().columns()->detailWidget());
     }
-
-    QTemporaryDir m_root;
-    std::unique_ptr<BrivalenApp> m_app;
-    MainWindow *m_window = nullptr;
 };
 
 TEST_F(LibraryViewTest, TheMainWindowIsTheLibraryWithItsColumns)

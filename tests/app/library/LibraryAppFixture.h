@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/library/LibraryModel.h"
+#include "app/library/LibraryView.h"
+#include "app/shell/AppSettings.h"
+#include "app/shell/BrivalenApp.h"
+#include "app/shell/CaptureRequests.h"
+#include "app/shell/MainWindow.h"
+#include "tests/app/shell/ShellFakes.h"
+#include "tests/app/shell/ShellTestEnvironment.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace brivalen::test {
+
+// The whole application on a private vault: the main window is the library view.
+class LibraryAppFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetShellState();
+        CaptureRequests::shared().setPending(std::nullopt);
+        AppSettings::shared().setValue(QLatin1String(AppSettings::onboardingDone), true);
+        auto fake = fakePlatform(m_root.path() + QStringLiteral("/Brivalen"),
+                                 m_root.path() + QStringLiteral("/tmp"));
+        m_app = std::make_unique<BrivalenApp>(std::move(fake.platform));
+        ASSERT_TRUE(m_app->start({QStringLiteral("brivalen")}));
+        m_window = m_app->mainWindows().constFirst();
+        m_window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return model().model() && !model().model()->isLoading(); }, 20000));
+    }
+    void TearDown() override
+    {
+        if (LibraryModel *library = model().model();
+            library && library->isWorkingFilesPassRunning()) {
+            QSignalSpy finished(library, &LibraryModel::workingFilesPassFinished);
+            finished.wait(20000);
+        }
+        m_app.reset();
+    }
+
+    LibraryView &view() { return *m_window->libraryView(); }
+    LibraryViewModel &model() { return view().viewModel(); }
+
+    QTemporaryDir m_root;
+    std::unique_ptr<BrivalenApp> m_app;
+    MainWindow *m_window = nullptr;
+};
+
+} // namespace brivalen::test
