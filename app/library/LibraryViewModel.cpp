@@ -29,6 +29,17 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The current revisions of one entry: more than one when sync left concurrent versions.
+QList<JournalEntryFile> currentRevisionsOf(const JournalEntryStore &store, const QUuid &id)
+{
+    QList<JournalEntryFile> files;
+    for (const JournalEntryFile &candidate : store.contents().files) {
+        if (candidate.id == id)
+            files.append(candidate);
+    }
+    return store.currentRevisions(files);
+}
+
 // The wait before an action that had to close a covering sheet.
 constexpr auto unobstructedDelay = 600ms;
 // The wait before the full knowledge index is built.
@@ -742,12 +753,7 @@ void LibraryViewModel::undoPageMove(const QUuid &id, const QList<QUuid> &destina
             // The check and the write hold the journal's lock together: a sync import in between
             // would otherwise fork the page into two current versions.
             QMutexLocker locker(&JournalEntryStore::lock());
-            QList<JournalEntryFile> files;
-            for (const JournalEntryFile &candidate : store.contents().files) {
-                if (candidate.id == id)
-                    files.append(candidate);
-            }
-            const QList<JournalEntryFile> current = store.currentRevisions(files);
+            const QList<JournalEntryFile> current = currentRevisionsOf(store, id);
             if (current.size() != 1 || current.constFirst() != movedFile)
                 throw JournalEntryError::invalidEntry();
             const JournalEntry entry = store.load(current.constFirst());
@@ -790,12 +796,7 @@ void LibraryViewModel::undoOrganizationAssignment(const JournalEntryFile &file,
     runJournalWrite<bool>(
         [=] {
             QMutexLocker locker(&JournalEntryStore::lock());
-            QList<JournalEntryFile> files;
-            for (const JournalEntryFile &candidate : store.contents().files) {
-                if (candidate.id == id)
-                    files.append(candidate);
-            }
-            const QList<JournalEntryFile> current = store.currentRevisions(files);
+            const QList<JournalEntryFile> current = currentRevisionsOf(store, id);
             if (current.size() != 1)
                 throw JournalEntryError::invalidEntry();
             const JournalEntry entry = store.load(current.constFirst());
