@@ -399,6 +399,26 @@ QWidget *syncMenu(ScreenContext &context)
     return windowWithMenu(window, QStringLiteral("journal.sync"));
 }
 
+QWidget *filterMenu(ScreenContext &context)
+{
+    MainWindow *window =
+        openWindow(context, QStringLiteral("filters"), sampleMemos(), [](ScreenWindow &screen) {
+            pagesWithLabels(screen.model());
+            screen.model().update([](LibraryViewModel::State &s) {
+                s.period = LibraryViewModel::JournalPeriod::year;
+            });
+        });
+    return windowWithMenu(window, QStringLiteral("journal.filters"));
+}
+
+// The calendar destination before the calendar views exist: the sidebar and the placeholder.
+QWidget *calendarWindow(ScreenContext &context)
+{
+    return openWindow(context, QStringLiteral("calendar"), sampleMemos(), [](ScreenWindow &screen) {
+        screen.model().showCalendarDestination(LibraryViewModel::CalendarDestination::calendar);
+    });
+}
+
 QWidget *syncingWindow(ScreenContext &context)
 {
     return openWindow(context, QStringLiteral("syncing"), sampleMemos(), [](ScreenWindow &screen) {
@@ -439,6 +459,8 @@ QList<Screen> libraryWindowScreens()
         {QStringLiteral("library-window-trash"), size, trashWindow},
         {QStringLiteral("library-more-menu"), size, moreMenu},
         {QStringLiteral("library-sync-menu"), size, syncMenu},
+        {QStringLiteral("library-filter-menu"), size, filterMenu},
+        {QStringLiteral("library-window-calendar"), size, calendarWindow},
         {QStringLiteral("library-toolbar-syncing"), size, syncingWindow},
         {QStringLiteral("library-organization-manager"), QSize(660, 620), organizationManager},
     };
