@@ -8,6 +8,7 @@
 
 class QHBoxLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListView;
 class QMenu;
@@ -15,6 +16,7 @@ class QToolButton;
 
 namespace brivalen {
 
+class FlowLayout;
 class LibraryAgendaHeader;
 class LibraryWindowModel;
 
@@ -37,6 +39,8 @@ public:
     LibraryAgendaHeader *agendaHeader() const { return m_agendaHeader; }
     // The drags of the written rows; they go through the window's drag context.
     JournalItemViewDrag *drag() const { return m_drag; }
+    // The menu of a written row (entries and pages), as its context menu shows it.
+    void fillPageRowMenu(QMenu *menu, const JournalSummary &summary);
 
 Q_SIGNALS:
     void openSettingsRequested();
@@ -44,15 +48,17 @@ Q_SIGNALS:
 
 private:
     void refresh();
+    // Opens the context menu of the row at a point of the list (a right click or the menu key).
+    void showRowMenu(const QPoint &point);
     void rebuildFilterBar();
     void rebuildPagesHeader();
-    void clearLayout(QHBoxLayout *layout);
+    void clearLayout(QLayout *layout);
 
     LibraryWindowModel &m_window;
     LibraryTimelineModel *m_model;
     LibraryTimelineDelegate *m_delegate;
     QWidget *m_filterBar;
-    QHBoxLayout *m_filterLayout;
+    FlowLayout *m_filterLayout;
     QWidget *m_pagesHeader;
     QHBoxLayout *m_breadcrumbLayout;
     LibraryAgendaHeader *m_agendaHeader;

@@ -426,16 +426,24 @@ QWidget *syncingWindow(ScreenContext &context)
     });
 }
 
-QWidget *organizationManager(ScreenContext &context)
+// A sheet of the window's tags and collections over pages that carry some: the manager, or the
+// chooser of the page to label that the sidebar's add buttons open.
+QWidget *organizationSheet(ScreenContext &context, bool chooser)
 {
-    MainWindow *window = openWindow(context, QStringLiteral("organization"), sampleMemos(),
-                                    [](ScreenWindow &screen) {
-                                        pagesWithLabels(screen.model());
-                                        screen.model().update([](LibraryViewModel::State &s) {
-                                            s.managingOrganization = true;
-                                        });
-                                    });
-    QDialog *sheet = window->libraryView()->presentedSheet(LibraryView::Sheet::organizationManager);
+    MainWindow *window = openWindow(
+        context, chooser ? QStringLiteral("organization-chooser") : QStringLiteral("organization"),
+        sampleMemos(), [chooser](ScreenWindow &screen) {
+            pagesWithLabels(screen.model());
+            screen.model().update([chooser](LibraryViewModel::State &s) {
+                if (chooser)
+                    s.choosingOrganizationPage = true;
+                else
+                    s.managingOrganization = true;
+            });
+        });
+    QDialog *sheet =
+        window->libraryView()->presentedSheet(chooser ? LibraryView::Sheet::organizationPagePicker
+                                                      : LibraryView::Sheet::organizationManager);
     // The sheet is what is looked at; its window goes with it.
     QObject::connect(sheet, &QObject::destroyed, window, [window] {
         window->close();
@@ -462,7 +470,10 @@ QList<Screen> libraryWindowScreens()
         {QStringLiteral("library-filter-menu"), size, filterMenu},
         {QStringLiteral("library-window-calendar"), size, calendarWindow},
         {QStringLiteral("library-toolbar-syncing"), size, syncingWindow},
-        {QStringLiteral("library-organization-manager"), QSize(660, 620), organizationManager},
+        {QStringLiteral("library-organization-manager"), QSize(660, 620),
+         [](ScreenContext &c) { return organizationSheet(c, false); }},
+        {QStringLiteral("library-organization-chooser"), QSize(660, 620),
+         [](ScreenContext &c) { return organizationSheet(c, true); }},
     };
 }
 
