@@ -33,7 +33,6 @@ JournalStatisticsSheet::JournalStatisticsSheet(QWidget *parent)
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto *content = new QWidget(scroll);
     m_stack = new QVBoxLayout(content);
     m_stack->setContentsMargins(24, 24, 24, 24);

@@ -67,6 +67,8 @@ QToolButton *menuButton(const QString &name, QWidget *parent)
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setAutoRaise(true);
     button->setIconSize(QSize(labelSize, labelSize));
+    // A toolbar menu shows its label alone, without the style's small arrow.
+    button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
     auto *menu = new QMenu(button);
     menu->setObjectName(name + QStringLiteral(".menu"));
     button->setMenu(menu);

@@ -338,6 +338,9 @@ QWidget *windowWithMenu(MainWindow *window, const QString &button)
     menu->popup(
         opener->mapToGlobal(QPoint(opener->width() - menu->sizeHint().width(), opener->height())));
     QTest::qWaitForWindowExposed(menu);
+    // The menu fills itself as it opens: its right edge goes under the button's once its size is
+    // known.
+    menu->move(opener->mapToGlobal(QPoint(opener->width() - menu->width(), opener->height())));
     QCoreApplication::processEvents();
     QPixmap picture = window->grab();
     QPainter painter(&picture);
@@ -405,7 +408,7 @@ QWidget *filterMenu(ScreenContext &context)
         openWindow(context, QStringLiteral("filters"), sampleMemos(), [](ScreenWindow &screen) {
             pagesWithLabels(screen.model());
             screen.model().update([](LibraryViewModel::State &s) {
-                s.period = LibraryViewModel::JournalPeriod::year;
+                s.showOrganizationFilter(QStringLiteral("voyage"), std::nullopt, nullptr);
             });
         });
     return windowWithMenu(window, QStringLiteral("journal.filters"));
