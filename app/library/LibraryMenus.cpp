@@ -58,10 +58,9 @@ QList<LibraryMenuItem> libraryMoreMenu(LibraryViewModel &window)
         }
         items.append(separator());
     }
-    items.append(button(
-        QStringLiteral("journal.more.statistics"),
-        libraryText(QT_TRANSLATE_NOOP("LibraryView", "Statistiques")), QStringLiteral("chart.bar"),
-        [target] { target->update([](State &state) { state.showOverview = true; }); }));
+    items.append(button(QStringLiteral("journal.more.statistics"),
+                        libraryText(QT_TRANSLATE_NOOP("LibraryView", "Statistiques")),
+                        QStringLiteral("chart.bar"), [target] { target->setShowOverview(true); }));
     if (window.model() && (!window.locatedMemos().isEmpty() || !window.placedEntries().isEmpty()))
         items.append(button(QStringLiteral("journal.more.places"),
                             libraryText(QT_TRANSLATE_NOOP("LibraryView", "Lieux")),

@@ -88,13 +88,17 @@ QDialog *buildBulkMove(LibraryViewModel &model, QWidget *parent)
 QDialog *buildStatistics(LibraryViewModel &model, QWidget *parent)
 {
     auto *sheet = new JournalStatisticsSheet(parent);
-    follow(model, sheet, [&model, sheet] {
-        const LibraryViewModel::OverviewFigures figures = model.overviewFigures();
-        sheet->setFigures(
-            {model.model() != nullptr, figures.count, figures.days, figures.words, figures.places});
-    });
+    follow(model, sheet,
+           [&model, sheet] { sheet->setContent(JournalStatisticsSheet::contentOf(model)); });
     QObject::connect(sheet, &JournalStatisticsSheet::closeRequested, &model,
-                     [&model] { model.update([](State &s) { s.showOverview = false; }); });
+                     [&model] { model.setShowOverview(false); });
+    // The places sheet opens once this one has closed.
+    QObject::connect(sheet, &JournalStatisticsSheet::placesRequested, &model, [&model] {
+        model.performWhenUnobstructed([target = QPointer<LibraryViewModel>(&model)] {
+            if (target)
+                target->setShowPlaces(true);
+        });
+    });
     return sheet;
 }
 

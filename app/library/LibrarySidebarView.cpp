@@ -429,9 +429,7 @@ void LibrarySidebarView::activate(const QModelIndex &index)
         const CalendarDestination destination = m_model->actionAt(index) == Action::calendar
                                                     ? CalendarDestination::calendar
                                                     : CalendarDestination::reminders;
-        m_window.change([destination](LibraryWindowState &state, LibraryModel *) {
-            state.showCalendarDestination(destination, std::nullopt);
-        });
+        m_window.window().showCalendarDestination(destination);
         return;
     }
     case Action::select:

@@ -71,22 +71,6 @@ LibraryTimelineView::LibraryTimelineView(LibraryWindowModel &window, QWidget *pa
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    m_filterButton = new QToolButton(this);
-    m_filterButton->setObjectName(QStringLiteral("journal.filters"));
-    m_filterButton->setText(tr("Filtrer"));
-    m_filterButton->setAccessibleName(tr("Filtrer"));
-    m_filterButton->setPopupMode(QToolButton::InstantPopup);
-    auto *filterMenu = new QMenu(m_filterButton);
-    filterMenu->setObjectName(QStringLiteral("journal.filters.menu"));
-    m_filterButton->setMenu(filterMenu);
-    connect(filterMenu, &QMenu::aboutToShow, this,
-            [this, filterMenu] { fillFilterMenu(filterMenu); });
-    auto *toolbar = new QHBoxLayout;
-    toolbar->setContentsMargins(24, 6, 12, 0);
-    toolbar->addStretch();
-    toolbar->addWidget(m_filterButton);
-    column->addLayout(toolbar);
-
     m_filterBar = new QWidget(this);
     m_filterBar->setObjectName(QStringLiteral("journal.filters.bar"));
     m_filterLayout = new FlowLayout(8, m_filterBar);
@@ -337,10 +321,6 @@ void LibraryTimelineView::rebuildFilterBar()
     const LibraryWindowState &state = m_window.state();
     const bool active = state.hasActiveFilters();
     m_filterBar->setVisible(active);
-    m_filterButton->setIcon(symbolIcon(
-        active ? QStringLiteral("line.3.horizontal.decrease.circle.fill")
-               : QStringLiteral("line.3.horizontal.decrease.circle"),
-        active ? journalColor(JournalColor::accent) : palette().color(QPalette::WindowText)));
     clearLayout(m_filterLayout);
     if (!active)
         return;

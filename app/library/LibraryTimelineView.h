@@ -32,8 +32,7 @@ public:
     LibraryTimelineModel &listModel() { return *m_model; }
     QListView *list() const { return m_list; }
     LibraryTimelineDelegate *delegate() const { return m_delegate; }
-    // The "Filtrer" menu of the toolbar, rebuilt from the state each time it opens.
-    QToolButton *filterButton() const { return m_filterButton; }
+    // Fills the window toolbar's "Filtrer" menu from the state; called each time it opens.
     void fillFilterMenu(QMenu *menu);
     // Runs the action of a row part as a click would.
     void activate(const QModelIndex &index, LibraryTimelineDelegate::Part part, int which);
@@ -58,7 +57,6 @@ private:
     LibraryWindowModel &m_window;
     LibraryTimelineModel *m_model;
     LibraryTimelineDelegate *m_delegate;
-    QToolButton *m_filterButton;
     QWidget *m_filterBar;
     FlowLayout *m_filterLayout;
     QWidget *m_pagesHeader;

@@ -338,6 +338,9 @@ QWidget *windowWithMenu(MainWindow *window, const QString &button)
     menu->popup(
         opener->mapToGlobal(QPoint(opener->width() - menu->sizeHint().width(), opener->height())));
     QTest::qWaitForWindowExposed(menu);
+    // The menu fills itself as it opens: its right edge goes under the button's once its size is
+    // known.
+    menu->move(opener->mapToGlobal(QPoint(opener->width() - menu->width(), opener->height())));
     QCoreApplication::processEvents();
     QPixmap picture = window->grab();
     QPainter painter(&picture);
@@ -399,6 +402,26 @@ QWidget *syncMenu(ScreenContext &context)
     return windowWithMenu(window, QStringLiteral("journal.sync"));
 }
 
+QWidget *filterMenu(ScreenContext &context)
+{
+    MainWindow *window =
+        openWindow(context, QStringLiteral("filters"), sampleMemos(), [](ScreenWindow &screen) {
+            pagesWithLabels(screen.model());
+            screen.model().update([](LibraryViewModel::State &s) {
+                s.showOrganizationFilter(QStringLiteral("voyage"), std::nullopt, nullptr);
+            });
+        });
+    return windowWithMenu(window, QStringLiteral("journal.filters"));
+}
+
+// The calendar destination before the calendar views exist: the sidebar and the placeholder.
+QWidget *calendarWindow(ScreenContext &context)
+{
+    return openWindow(context, QStringLiteral("calendar"), sampleMemos(), [](ScreenWindow &screen) {
+        screen.model().showCalendarDestination(LibraryViewModel::CalendarDestination::calendar);
+    });
+}
+
 QWidget *syncingWindow(ScreenContext &context)
 {
     return openWindow(context, QStringLiteral("syncing"), sampleMemos(), [](ScreenWindow &screen) {
@@ -447,6 +470,8 @@ QList<Screen> libraryWindowScreens()
         {QStringLiteral("library-window-trash"), size, trashWindow},
         {QStringLiteral("library-more-menu"), size, moreMenu},
         {QStringLiteral("library-sync-menu"), size, syncMenu},
+        {QStringLiteral("library-filter-menu"), size, filterMenu},
+        {QStringLiteral("library-window-calendar"), size, calendarWindow},
         {QStringLiteral("library-toolbar-syncing"), size, syncingWindow},
         {QStringLiteral("library-organization-manager"), QSize(660, 620),
          [](ScreenContext &c) { return organizationSheet(c, false); }},

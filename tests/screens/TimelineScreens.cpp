@@ -1,6 +1,6 @@
 #include "tests/screens/ScreenCatalog.h"
 
-#include "app/library/JournalOverviewCards.h"
+#include "app/library/JournalStatisticsSheet.h"
 #include "app/library/LibraryColumns.h"
 #include "app/library/LibraryModel.h"
 #include "app/library/LibrarySheets.h"
@@ -244,9 +244,12 @@ QWidget *sheet(ScreenContext &context, int which)
     made.viewModel->applyJournalReload(made.summaries, {});
     QDialog *dialog = nullptr;
     switch (which) {
-    case 0:
-        dialog = new LibraryStatisticsSheet(*made.window);
+    case 0: {
+        auto *statistics = new JournalStatisticsSheet;
+        statistics->setContent(JournalStatisticsSheet::contentOf(*made.viewModel));
+        dialog = statistics;
         break;
+    }
     case 1: {
         made.window->drafts().reload();
         QEventLoop loop;
