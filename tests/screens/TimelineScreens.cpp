@@ -299,7 +299,7 @@ QWidget *timelinePageMenu(ScreenContext &context)
             !row.item->summary().text.startsWith(QStringLiteral("Itinéraire")))
             continue;
         const QModelIndex index = timeline->listModel().index(int(i));
-        list->scrollTo(index);
+        list->scrollTo(index, QAbstractItemView::PositionAtTop);
         timeline->fillPageRowMenu(menu, row.item->summary());
         menu->popup(list->viewport()->mapToGlobal(list->visualRect(index).center()));
         break;

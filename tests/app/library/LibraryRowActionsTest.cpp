@@ -338,6 +338,11 @@ TEST_F(LibraryRowActionsTest, FilterChipsKeepTheirWholeTextAndWrapIntoRows)
         }
         return true;
     })) << "a chip is narrower than its text";
+    // Room for the symbol, the whole text and the side padding.
+    for (QToolButton *chip : chips)
+        EXPECT_GE(chip->width(), chip->iconSize().width() +
+                                     chip->fontMetrics().horizontalAdvance(chip->text()) + 24)
+            << chip->text().toStdString();
     QSet<int> rows;
     int oneRow = 48;
     for (QToolButton *chip : chips) {
