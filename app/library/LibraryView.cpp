@@ -362,7 +362,9 @@ void LibraryView::updateSheets()
             QPointer<QDialog> dialog = slot.dialog;
             slot.dialog = nullptr;
             dialog->disconnect(this);
-            dialog->close();
+            // Closed because the state says so: done() hides it without asking it to reject,
+            // which the sheets that guard their own dismissal would refuse.
+            dialog->done(QDialog::Rejected);
         }
     }
 }

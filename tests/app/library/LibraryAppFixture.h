@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/library/LibraryColumns.h"
 #include "app/library/LibraryModel.h"
+#include "app/library/LibrarySidebarModel.h"
+#include "app/library/LibrarySidebarView.h"
 #include "app/library/LibraryView.h"
 #include "app/shell/AppSettings.h"
 #include "app/shell/BrivalenApp.h"
@@ -12,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +53,17 @@ protected:
 
     LibraryView &view() { return *m_window->libraryView(); }
     LibraryViewModel &model() { return view().viewModel(); }
+
+    // Clicks a row of the sidebar as the user would.
+    void clickSidebar(const SidebarItem &item)
+    {
+        LibrarySidebarView *sidebar = view().columns()->sidebar();
+        const QModelIndex index = sidebar->sidebarModel().indexOf(item);
+        ASSERT_TRUE(index.isValid());
+        QTreeView *tree = sidebar->tree();
+        tree->scrollTo(index);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
+    }
 
     QTemporaryDir m_root;
     std::unique_ptr<BrivalenApp> m_app;
