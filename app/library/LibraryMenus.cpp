@@ -161,6 +161,44 @@ QList<LibraryMenuItem> memoRowMenu(LibraryViewModel &window, const Memo &memo)
     return {trash};
 }
 
+QList<LibraryMenuItem> pageRowMenu(LibraryViewModel &window, const JournalSummary &summary)
+{
+    const State &s = window.state();
+    const bool locked = window.isLocked();
+    LibraryViewModel *target = &window;
+    QList<LibraryMenuItem> items;
+    LibraryMenuItem open =
+        button(QStringLiteral("journal.page.open"),
+               libraryText(QT_TRANSLATE_NOOP("LibraryView", "Ouvrir")), QStringLiteral("doc.text"),
+               [target, file = summary.file] { target->openPage(file); });
+    open.enabled = !s.showJournalComposer && !locked;
+    items.append(open);
+    if (summary.kind() == JournalDocument::Kind::page) {
+        LibraryMenuItem move =
+            button(QStringLiteral("journal.page.move"),
+                   libraryText(QT_TRANSLATE_NOOP("LibraryView", "Déplacer la page")),
+                   QStringLiteral("folder"), [target, summary] { target->beginMove(summary); });
+        move.enabled = !s.isMoving && !s.showJournalComposer && !summary.unreadable;
+        items.append(move);
+    }
+    LibraryMenuItem organize =
+        button(QStringLiteral("journal.page.organize"),
+               libraryText(QT_TRANSLATE_NOOP("LibraryView", "Tags et collections")),
+               QStringLiteral("tag"), [target, summary] { target->beginOrganizing(summary); });
+    organize.enabled = !s.showJournalComposer && !summary.unreadable;
+    items.append(organize);
+    items.append(separator());
+    LibraryMenuItem trash =
+        button(QStringLiteral("journal.page.trash"),
+               libraryText(QT_TRANSLATE_NOOP("LibraryView", "Mettre à la corbeille")),
+               QStringLiteral("trash"), [target, summary] { target->moveToTrash(summary); });
+    trash.destructive = true;
+    trash.enabled = !s.isMoving && !s.changingOrganization && !s.showJournalComposer && !locked &&
+                    !summary.unreadable && !summary.hasConflict;
+    items.append(trash);
+    return items;
+}
+
 QString organizationGroupSymbol(JournalOrganization::Group group)
 {
     return group == JournalOrganization::Group::tag ? QStringLiteral("tag")

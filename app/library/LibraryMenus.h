@@ -2,6 +2,7 @@
 
 #include "app/library/SyncControl.h"
 #include "core/journal/JournalOrganization.h"
+#include "core/notes/JournalSummary.h"
 #include "core/vault/MemoMetadata.h"
 
 #include <QList>
@@ -61,6 +62,11 @@ struct MemoRowLabel {
 MemoRowLabel memoRowLabel(const LibraryViewModel &window, const Memo &memo);
 // The context menu of a memo row: "Mettre à la corbeille", at once and without confirmation.
 QList<LibraryMenuItem> memoRowMenu(LibraryViewModel &window, const Memo &memo);
+
+// The context menu of a page or journal entry wherever one is listed (timeline rows, the page
+// tree, recent entries): "Ouvrir", "Déplacer la page" (pages only), "Tags et collections" and
+// "Mettre à la corbeille", each disabled while it cannot act.
+QList<LibraryMenuItem> pageRowMenu(LibraryViewModel &window, const JournalSummary &summary);
 
 // The symbol of a tag ("tag") or a collection ("square.stack") wherever one is listed.
 QString organizationGroupSymbol(JournalOrganization::Group group);

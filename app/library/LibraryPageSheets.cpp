@@ -258,7 +258,7 @@ QDialog *buildOrganizationPageChooser(LibraryViewModel &model, QWidget *parent)
         const JournalPageTree tree = model.pageTree();
         for (const JournalEntryFile &file : listed) {
             const JournalSummary *summary = tree.summaryOf(file);
-            list->addItem(summary ? JournalPageTree::summaryTitle(*summary) : QString());
+            list->addItem(summary ? summaryTitle(*summary) : QString());
         }
     });
     QObject::connect(list, &QListWidget::itemActivated, &model,

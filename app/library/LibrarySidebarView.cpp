@@ -1,6 +1,7 @@
 #include "app/library/LibrarySidebarView.h"
 
 #include "app/library/LibraryModel.h"
+#include "app/library/LibraryToolbar.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/library/LibraryWindowModel.h"
 #include "app/shell/AppDisplay.h"
@@ -308,30 +309,7 @@ void LibrarySidebarView::fillFolderMenu(QMenu *menu, const QModelIndex &index)
 
 void LibrarySidebarView::fillPageMenu(QMenu *menu, const JournalSummary &summary)
 {
-    const LibraryWindowState &state = m_window.state();
-    const bool locked = m_window.isLocked();
-    QAction *open = menu->addAction(tr("Ouvrir"));
-    open->setEnabled(!state.showJournalComposer && !locked);
-    connect(open, &QAction::triggered, this, [this, file = summary.file] {
-        m_window.change([&](LibraryWindowState &s, LibraryModel *) { s.openPage(file); });
-    });
-    if (summaryKind(summary) == JournalDocument::Kind::page) {
-        QAction *move = menu->addAction(tr("Déplacer la page"));
-        move->setEnabled(!state.isMoving && !state.showJournalComposer && !summary.unreadable);
-        connect(move, &QAction::triggered, this,
-                [this, summary] { Q_EMIT moveRequested(summary); });
-    }
-    QAction *organize = menu->addAction(tr("Tags et collections"));
-    organize->setEnabled(!state.showJournalComposer && !summary.unreadable);
-    connect(organize, &QAction::triggered, this,
-            [this, summary] { Q_EMIT organizationEditRequested(summary); });
-    menu->addSeparator();
-    QAction *trash = menu->addAction(tr("Mettre à la corbeille"));
-    trash->setEnabled(!state.isMoving && !state.changingOrganization &&
-                      !state.showJournalComposer && !locked && !summary.unreadable &&
-                      !summary.hasConflict);
-    connect(trash, &QAction::triggered, this,
-            [this, summary] { Q_EMIT trashPageRequested(summary); });
+    fillLibraryMenu(menu, pageRowMenu(m_window.window(), summary), palette().color(QPalette::Text));
 }
 
 void LibrarySidebarView::refresh()

@@ -1,16 +1,18 @@
 #pragma once
 
 #include "app/library/JournalDropArea.h"
+#include "app/library/LibraryMenus.h"
 #include "app/library/LibraryTimelineDelegate.h"
 #include "app/library/LibraryTimelineModel.h"
 
+#include <QMenu>
+#include <QPointer>
 #include <QWidget>
 
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListView;
-class QMenu;
 class QToolButton;
 
 namespace brivalen {
@@ -38,12 +40,20 @@ public:
     LibraryAgendaHeader *agendaHeader() const { return m_agendaHeader; }
     // The drags of the written rows; they go through the window's drag context.
     JournalItemViewDrag *drag() const { return m_drag; }
+    // The context menu of a memo or page row (a right click or the menu key), none for other
+    // rows; the menu shown last while it is open.
+    QList<LibraryMenuItem> rowMenu(const QModelIndex &index) const;
+    QMenu *openRowMenu() const { return m_rowMenu; }
 
 Q_SIGNALS:
     void openSettingsRequested();
     void saveViewRequested();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void showRowMenu(const QModelIndex &index, const QPoint &globalPosition);
     void refresh();
     void rebuildFilterBar();
     void rebuildPagesHeader();
@@ -64,6 +74,7 @@ private:
     // What the pages header was last built from: the path bar is made again only when it changes.
     std::optional<QStringList> m_pagesHeaderKey;
     bool m_wasSearching = false;
+    QPointer<QMenu> m_rowMenu;
 };
 
 } // namespace brivalen
