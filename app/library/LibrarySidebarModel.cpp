@@ -1,15 +1,33 @@
 #include "app/library/LibrarySidebarModel.h"
 #include "app/library/LibraryResources.h"
 
+#include "app/journal/JournalBrowsing.h"
 #include "app/library/LibraryMenus.h"
 #include "app/shell/AppPalette.h"
 #include "app/shell/SymbolIcon.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPalette>
 
 namespace brivalen {
 
 namespace {
+
+// One icon per symbol: every row of the tree shows one of a few symbols in the accent colour,
+// and in the selection's text colour on the selected row.
+QIcon sidebarSymbolIcon(const QString &symbol)
+{
+    static QHash<QString, QIcon> icons;
+    const QColor tint = journalColor(JournalColor::accent);
+    const QColor selected = QGuiApplication::palette().color(QPalette::HighlightedText);
+    const QString key = symbol + QLatin1Char('/') + tint.name(QColor::HexArgb) + QLatin1Char('/') +
+                        selected.name(QColor::HexArgb);
+    auto found = icons.constFind(key);
+    if (found == icons.cend())
+        found = icons.insert(key, symbolIcon(symbol, tint, selected));
+    return *found;
+}
 
 } // namespace
 
@@ -17,6 +35,8 @@ LibrarySidebarModel::LibrarySidebarModel(QObject *parent)
     : QStandardItemModel(parent)
     , m_tree(std::make_unique<JournalPageTree>(QList<JournalSummary>()))
 {
+    // The destinations show symbols of the journal views.
+    initJournalResources();
 }
 
 QStandardItem *LibrarySidebarModel::addRow(QStandardItem *parent, const QString &title,
@@ -27,10 +47,8 @@ QStandardItem *LibrarySidebarModel::addRow(QStandardItem *parent, const QString 
     auto *row = new QStandardItem(title);
     row->setEditable(false);
     row->setToolTip(title);
-    // On the selected row the symbol takes the selection's text colour, as the title does.
     if (!symbol.isEmpty())
-        row->setIcon(symbolIcon(symbol, journalColor(JournalColor::accent),
-                                journalColor(JournalColor::onAccent)));
+        row->setIcon(sidebarSymbolIcon(symbol));
     row->setData(int(action), ActionRole);
     row->setData(-1, SummaryRole);
     row->setData(objectName, Qt::AccessibleDescriptionRole);
@@ -126,6 +144,7 @@ void LibrarySidebarModel::rebuild(const LibraryWindowState &state, const QString
     const auto hint = [&](QStandardItem *parent, const char *title) {
         QStandardItem *row = addRow(parent, libraryText(title), {}, Action::none, std::nullopt, {});
         row->setForeground(journalColor(JournalColor::secondaryText));
+        row->setData(true, HintRole);
     };
 
     QStandardItem *tagsHeader =
@@ -161,16 +180,13 @@ void LibrarySidebarModel::rebuild(const LibraryWindowState &state, const QString
         const JournalSummary &summary = summaries[i];
         if (summaryKind(summary) != JournalDocument::Kind::journal)
             continue;
-        QString title = summaryTitle(summary);
+        QStandardItem *row = addRow(recent, summaryTitle(summary), QStringLiteral("calendar"),
+                                    Action::openPage, SidebarItem::note(summary.file.filename),
+                                    QStringLiteral("journal.sidebar.entry"));
         if (summary.createdAt)
-            title += QLatin1Char('\n') +
-                     state.calendar.locale.toString(state.calendar.day(*summary.createdAt),
-                                                    QLocale::ShortFormat);
-        QStandardItem *row =
-            addRow(recent, title, {}, Action::openPage, SidebarItem::note(summary.file.filename),
-                   QStringLiteral("journal.sidebar.entry"));
+            row->setData(journalAbbreviatedDate(*summary.createdAt, false), DateRole);
         row->setData(-1, SummaryRole);
-        row->setData(int(i), Qt::UserRole + 20);
+        row->setData(int(i), RecentRole);
     }
 }
 
@@ -198,7 +214,7 @@ std::optional<JournalSummary> LibrarySidebarModel::summaryAt(const QModelIndex &
     const int summary = index.data(SummaryRole).toInt();
     if (index.isValid() && summary >= 0 && summary < m_tree->summaries().size())
         return m_tree->summaries().at(summary);
-    const QVariant recent = index.data(Qt::UserRole + 20);
+    const QVariant recent = index.data(RecentRole);
     if (recent.isValid() && recent.toInt() >= 0 && recent.toInt() < m_tree->summaries().size())
         return m_tree->summaries().at(recent.toInt());
     return std::nullopt;

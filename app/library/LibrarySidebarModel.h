@@ -56,6 +56,9 @@ public:
         ParentsRole, // index into the parent paths of tree rows
         FolderRole,  // true on folder rows drawn as groups
         HeaderRole,  // true on section headers
+        HintRole,    // true on the explanations of empty sections, drawn wrapped
+        DateRole,    // the date line of a recent entry
+        RecentRole,  // index into the summaries of a recent entry
     };
 
     explicit LibrarySidebarModel(QObject *parent = nullptr);

@@ -6,6 +6,7 @@
 #include "app/library/LibrarySheets.h"
 #include "app/library/LibrarySidebarView.h"
 #include "app/library/LibraryTimelineView.h"
+#include "app/library/LibraryToolbar.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/library/LibraryWindowModel.h"
 #include "app/library/SyncControl.h"
@@ -300,7 +301,7 @@ QWidget *timelinePageMenu(ScreenContext &context)
             continue;
         const QModelIndex index = timeline->listModel().index(int(i));
         list->scrollTo(index, QAbstractItemView::PositionAtTop);
-        timeline->fillPageRowMenu(menu, row.item->summary());
+        fillLibraryMenu(menu, timeline->rowMenu(index), laid->palette().color(QPalette::Text));
         menu->popup(list->viewport()->mapToGlobal(list->visualRect(index).center()));
         break;
     }

@@ -179,13 +179,11 @@ TEST_F(LibraryRowActionsTest, APageRowOfTheTimelineMovesAndTrashesThePageFromIts
 
     // A journal entry's menu has no move.
     ASSERT_TRUE(QTest::qWaitFor([&] { return timelineRow(entry.id).isValid(); }, 20000));
-    QMenu entryMenu;
-    for (const JournalSummary &summary : model().state().journalSummaries) {
-        if (summary.file == entry)
-            timeline()->fillPageRowMenu(&entryMenu, summary);
-    }
-    ASSERT_TRUE(entryMenu.findChild<QAction *>(QStringLiteral("journal.page.open")));
-    EXPECT_FALSE(entryMenu.findChild<QAction *>(QStringLiteral("journal.page.move")));
+    QStringList entryItems;
+    for (const LibraryMenuItem &item : timeline()->rowMenu(timelineRow(entry.id)))
+        entryItems.append(item.name);
+    EXPECT_TRUE(entryItems.contains(QStringLiteral("journal.page.open")));
+    EXPECT_FALSE(entryItems.contains(QStringLiteral("journal.page.move")));
 }
 
 TEST_F(LibraryRowActionsTest, ThePagesRowCreatesAPageOrAFolderAtTheTopLevel)
