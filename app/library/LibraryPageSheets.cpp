@@ -237,6 +237,7 @@ QDialog *buildOrganizationPageChooser(LibraryViewModel &model, QWidget *parent)
     layout->addWidget(explanation);
     auto *list = new QListWidget(dialog);
     list->setObjectName(QStringLiteral("journal.organization.pages"));
+    list->setIconSize(QSize(16, 16));
     layout->addWidget(list, 1);
     auto *empty =
         new QLabel(tr("Créez une page pour lui associer un tag ou une collection."), dialog);

@@ -253,11 +253,24 @@ QToolButton *sidebarAccessoryButton(const QString &title, const QString &name, Q
     button->setAutoRaise(true);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setFocusPolicy(Qt::TabFocus);
-    // Filled with the row's own colour, so that a long title never shows through.
-    button->setAutoFillBackground(true);
-    button->setBackgroundRole(QPalette::Base);
     button->hide();
     return button;
+}
+
+// The look of a row's button: filled with the row's own colour, so that a long title never
+// shows through, and tinted with its symbol's colour under the pointer.
+QString sidebarAccessoryStyle(const QColor &row, const QColor &symbol)
+{
+    const auto rgba = [](const QColor &color, qreal alpha) {
+        return QStringLiteral("rgba(%1, %2, %3, %4)")
+            .arg(color.red())
+            .arg(color.green())
+            .arg(color.blue())
+            .arg(alpha);
+    };
+    return QStringLiteral("QToolButton { border: none; border-radius: 4px; background: %1; }"
+                          " QToolButton:hover, QToolButton:pressed { background: %2; }")
+        .arg(rgba(row, 1.0), rgba(symbol, 0.18));
 }
 
 constexpr int sidebarAccessorySize = 22;
@@ -467,10 +480,12 @@ void LibrarySidebarView::placeRowButtons()
                 button->setIcon(symbolIcon(button->property("symbol").toString(), symbol));
                 button->setProperty("symbolColor", symbol);
             }
-            QPalette palette = button->palette();
-            palette.setColor(QPalette::Base, selected ? m_tree->palette().color(QPalette::Highlight)
-                                                      : m_tree->palette().color(QPalette::Base));
-            button->setPalette(palette);
+            const QColor background =
+                m_tree->palette().color(selected ? QPalette::Highlight : QPalette::Base);
+            if (button->property("rowColor").value<QColor>() != background) {
+                button->setStyleSheet(sidebarAccessoryStyle(background, symbol));
+                button->setProperty("rowColor", background);
+            }
             button->setIconSize(QSize(size - 6, size - 6));
             button->setGeometry(right - size, row.center().y() - size / 2 + 1, size, size);
             button->raise();

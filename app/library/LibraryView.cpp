@@ -358,7 +358,9 @@ void LibraryView::updateSheets()
             QPointer<QDialog> dialog = slot.dialog;
             slot.dialog = nullptr;
             dialog->disconnect(this);
-            dialog->close();
+            // Closed for the state, not by the user: a sheet that refuses to be dismissed while
+            // it works (a move being written) goes all the same.
+            dialog->done(QDialog::Rejected);
         }
     }
 }

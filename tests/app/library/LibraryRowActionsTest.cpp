@@ -152,6 +152,14 @@ TEST_F(LibraryRowActionsTest, APageRowOfTheTimelineMovesAndTrashesThePageFromIts
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return !model().state().isMoving && !model().state().movingPage; }, 20000));
     EXPECT_EQ(currentRevision(page.id).document->folders, QList<QUuid>{folder.id});
+    // The dialog closes once the move is written.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (QDialog *dialog : view().findChildren<QDialog *>(QStringLiteral("journal.move"))) {
+            if (dialog->isVisible())
+                return false;
+        }
+        return true;
+    }));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             const auto moved = summaryOf(page.id);
