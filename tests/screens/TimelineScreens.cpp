@@ -20,11 +20,9 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QTest>
 #include <QTimeZone>
 #include <QTimer>
@@ -305,15 +303,7 @@ QWidget *timelinePageMenu(ScreenContext &context)
         menu->popup(list->viewport()->mapToGlobal(list->visualRect(index).center()));
         break;
     }
-    QTest::qWaitForWindowExposed(menu);
-    QCoreApplication::processEvents();
-    QPixmap picture = laid->grab();
-    QPainter painter(&picture);
-    painter.drawPixmap(menu->mapToGlobal(QPoint()) - laid->mapToGlobal(QPoint()), menu->grab());
-    painter.end();
-    menu->hide();
-    auto *shown = new QLabel;
-    shown->setPixmap(picture);
+    QWidget *shown = pictureWithMenu(laid, menu);
     laid->close();
     delete laid;
     return shown;

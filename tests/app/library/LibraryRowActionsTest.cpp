@@ -29,8 +29,6 @@ using State = LibraryViewModel::State;
 // page rows, the buttons at the end of the sidebar's rows, the filter chips and the breadcrumb.
 class LibraryRowActionsTest : public test::LibraryAppFixture {
 protected:
-    JournalEntryStore store() { return m_app->environment().journalStore(); }
-
     JournalEntryFile write(Kind kind, const QString &text, const QList<QUuid> &folders = {},
                            const QStringList &tags = {})
     {
@@ -49,18 +47,6 @@ protected:
         model().model()->reload();
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return model().state().journalSummaries.size() == count; }, 20000));
-    }
-
-    JournalEntry currentRevision(const QUuid &id)
-    {
-        QList<JournalEntryFile> files;
-        for (const JournalEntryFile &file : store().contents().files) {
-            if (file.id == id)
-                files.append(file);
-        }
-        const QList<JournalEntryFile> current = store().currentRevisions(files);
-        EXPECT_EQ(current.size(), 1);
-        return store().load(current.value(0));
     }
 
     LibrarySidebarView *sidebar() { return view().columns()->sidebar(); }
