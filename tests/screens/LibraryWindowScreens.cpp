@@ -27,9 +27,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QMenu>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
