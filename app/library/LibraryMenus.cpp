@@ -71,10 +71,12 @@ QList<LibraryMenuItem> libraryMoreMenu(LibraryViewModel &window)
                libraryText(QT_TRANSLATE_NOOP("LibraryView", "Importer des fichiers audio")),
                QStringLiteral("square.and.arrow.down"),
                [target] { target->update([](State &state) { state.choosingImport = true; }); }));
-    items.append(button(QStringLiteral("journal.more.export"),
-                        libraryText(QT_TRANSLATE_NOOP("LibraryView", "Exporter le coffre")),
-                        QStringLiteral("square.and.arrow.up"),
-                        [target] { target->presentVaultExport(); }));
+    // The export is offered once the application provides it.
+    if (window.providers().presentVaultExport)
+        items.append(button(QStringLiteral("journal.more.export"),
+                            libraryText(QT_TRANSLATE_NOOP("LibraryView", "Exporter le coffre")),
+                            QStringLiteral("square.and.arrow.up"),
+                            [target] { target->presentVaultExport(); }));
     items.append(separator());
     items.append(
         button(QStringLiteral("journal.more.trash"),

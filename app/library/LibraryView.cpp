@@ -358,8 +358,8 @@ void LibraryView::updateSheets()
             QPointer<QDialog> dialog = slot.dialog;
             slot.dialog = nullptr;
             dialog->disconnect(this);
-            // Closed for the state, not by the user: a sheet that refuses to be dismissed while
-            // it works (a move being written) goes all the same.
+            // Closed because the state says so: done() hides it without asking it to reject,
+            // which the sheets that guard their own dismissal would refuse.
             dialog->done(QDialog::Rejected);
         }
     }

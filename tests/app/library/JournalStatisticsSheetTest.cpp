@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -94,11 +95,12 @@ TEST_F(JournalStatisticsSheetTest, TheWindowShowsItsFiguresAndLeadsToThePlaces)
     sheet =
         qobject_cast<JournalStatisticsSheet *>(view().presentedSheet(LibraryView::Sheet::overview));
     ASSERT_TRUE(sheet);
+    QPointer<JournalStatisticsSheet> shown(sheet);
     QTest::mouseClick(sheet->findChild<QPushButton *>(QStringLiteral("journal.statistics.close")),
                       Qt::LeftButton);
     EXPECT_FALSE(model().state().showOverview);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !view().presentedSheet(LibraryView::Sheet::overview); }, 5000));
+    EXPECT_FALSE(view().presentedSheet(LibraryView::Sheet::overview));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown; }, 5000)) << "the sheet goes away";
 }
 
 // A journal the window could not read entirely shows dashes for its three figures, never

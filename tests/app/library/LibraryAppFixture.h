@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/library/LibraryColumns.h"
 #include "app/library/LibraryModel.h"
+#include "app/library/LibrarySidebarModel.h"
+#include "app/library/LibrarySidebarView.h"
 #include "app/library/LibraryView.h"
 #include "app/shell/AppSettings.h"
 #include "app/shell/BrivalenApp.h"
@@ -13,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +67,17 @@ protected:
         const QList<JournalEntryFile> current = store().currentRevisions(files);
         EXPECT_EQ(current.size(), 1);
         return store().load(current.value(0));
+    }
+
+    // Clicks a row of the sidebar as the user would.
+    void clickSidebar(const SidebarItem &item)
+    {
+        LibrarySidebarView *sidebar = view().columns()->sidebar();
+        const QModelIndex index = sidebar->sidebarModel().indexOf(item);
+        ASSERT_TRUE(index.isValid());
+        QTreeView *tree = sidebar->tree();
+        tree->scrollTo(index);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
     }
 
     QTemporaryDir m_root;

@@ -16,17 +16,6 @@ using Destination = LibraryViewModel::CalendarDestination;
 
 class LibraryCalendarDestinationTest : public test::LibraryAppFixture {
 protected:
-    // Clicks a row of the sidebar as the user would.
-    void clickSidebar(const SidebarItem &item)
-    {
-        LibrarySidebarView *sidebar = view().columns()->sidebar();
-        const QModelIndex index = sidebar->sidebarModel().indexOf(item);
-        ASSERT_TRUE(index.isValid());
-        QTreeView *tree = sidebar->tree();
-        tree->scrollTo(index);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
-    }
-
     QWidget *detail() { return view().columns()->detailWidget(); }
 };
 

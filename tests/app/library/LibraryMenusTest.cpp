@@ -38,6 +38,7 @@ protected:
         services.openSettingsWindow = [this] { ++m_settingsOpened; };
         services.makeFinalizer = [this] { return finalizer(); };
         m_window = std::make_unique<LibraryViewModel>(std::move(services));
+        m_window->setProviders({{}, [this](LibraryViewModel &) { ++m_exportsPresented; }});
     }
 
     void TearDown() override
@@ -93,6 +94,7 @@ protected:
     std::unique_ptr<VaultIdentity> m_vault;
     std::unique_ptr<LibraryViewModel> m_window;
     int m_settingsOpened = 0;
+    int m_exportsPresented = 0;
 };
 
 TEST_F(LibraryMenusTest, TheStatusTextAndTheSyncMenuFollowThePhase)
@@ -238,6 +240,15 @@ TEST_F(LibraryMenusTest, TheMoreMenuListsItsItemsBySectionQuestionAndPlaces)
         for (const LibraryMenuItem &entry : menu)
             EXPECT_TRUE(entry.enabled) << entry.name.toStdString();
     }
+
+    // Without an export in the application the item is not offered at all.
+    item(libraryMoreMenu(*m_window), QStringLiteral("journal.more.export")).trigger(false);
+    EXPECT_EQ(m_exportsPresented, 1);
+    m_window->setProviders({});
+    QStringList withoutExport = common;
+    withoutExport.removeAll(QStringLiteral("journal.more.export"));
+    m_window->update([](State &s) { s.workspaceSection = Section::all; });
+    EXPECT_EQ(names(libraryMoreMenu(*m_window)), withoutExport);
     const QList<LibraryMenuItem> menu = libraryMoreMenu(*m_window);
     EXPECT_EQ(item(menu, QStringLiteral("journal.more.bulkMove")).text,
               QStringLiteral("Déplacer des pages…"));

@@ -102,13 +102,12 @@ TEST_F(LibraryToolbarWindowTest, TheMoreMenuOpensItsSurfacesInTheWindow)
 
     QMenu *menu = openMenu(more);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-    EXPECT_EQ(
-        actionNames(menu),
-        QStringList({QStringLiteral("journal.more.statistics"), QStringLiteral("—"),
-                     QStringLiteral("journal.more.import"), QStringLiteral("journal.more.export"),
-                     QStringLiteral("—"), QStringLiteral("journal.more.trash"), QStringLiteral("—"),
-                     QStringLiteral("journal.more.bulkMove"),
-                     QStringLiteral("journal.more.settings")}));
+    EXPECT_EQ(actionNames(menu),
+              QStringList({QStringLiteral("journal.more.statistics"), QStringLiteral("—"),
+                           QStringLiteral("journal.more.import"), QStringLiteral("—"),
+                           QStringLiteral("journal.more.trash"), QStringLiteral("—"),
+                           QStringLiteral("journal.more.bulkMove"),
+                           QStringLiteral("journal.more.settings")}));
     QAction *bulkMove = actionNamed(menu, QStringLiteral("journal.more.bulkMove"));
     ASSERT_TRUE(bulkMove);
     EXPECT_EQ(bulkMove->text(), QStringLiteral("Déplacer des pages…"));

@@ -89,16 +89,6 @@ protected:
         return ids;
     }
 
-    void clickSidebar(const SidebarItem &item)
-    {
-        LibrarySidebarView *sidebar = view().columns()->sidebar();
-        const QModelIndex index = sidebar->sidebarModel().indexOf(item);
-        ASSERT_TRUE(index.isValid());
-        QTreeView *tree = sidebar->tree();
-        tree->scrollTo(index);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
-    }
-
     void clickTimelineItem(const QString &id)
     {
         LibraryTimelineView *timeline = view().columns()->timeline();

@@ -9,6 +9,8 @@
 #include <QDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -87,10 +89,13 @@ TEST_F(LibraryWindowSidebarTest, APageMenuMovesLabelsAndTrashesThePage)
     sidebar()->fillPageMenu(&menu, page);
     actionTitled(menu, QStringLiteral("Déplacer la page"))->trigger();
     EXPECT_EQ(model().state().movingPage, page.file);
-    QDialog *move = view().presentedSheet(LibraryView::Sheet::move);
+    QPointer<QDialog> move = view().presentedSheet(LibraryView::Sheet::move);
     ASSERT_TRUE(move);
-    move->reject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().movingPage; }, 5000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(move));
+    QTest::mouseClick(move->findChild<QPushButton *>(QStringLiteral("journal.move.cancel")),
+                      Qt::LeftButton);
+    EXPECT_FALSE(model().state().movingPage);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !move; }, 5000)) << "the dialog goes away";
 
     QMenu again;
     sidebar()->fillPageMenu(&again, page);
