@@ -3,6 +3,7 @@
 
 #include "app/journal/JournalBrowsing.h"
 #include "app/library/LibraryMenus.h"
+#include "app/shell/AppLanguageState.h"
 #include "app/shell/AppPalette.h"
 #include "app/shell/SymbolIcon.h"
 
@@ -15,20 +16,25 @@ namespace brivalen {
 namespace {
 
 // One icon per symbol: every row of the tree shows one of a few symbols in the accent colour,
-// and in the selection's text colour on the selected row.
+// and in the selection's text colour on the selected row. Made again when the colours change.
 QIcon sidebarSymbolIcon(const QString &symbol)
 {
-    static QHash<QString, QIcon> icons;
+    struct Icons {
+        QColor tint;
+        QColor selected;
+        QHash<QString, QIcon> bySymbol;
+    };
+    static Icons icons;
     const QColor tint = journalColor(JournalColor::accent);
     const QColor selected = QGuiApplication::palette().color(QPalette::HighlightedText);
-    const QString key = symbol + QLatin1Char('/') + tint.name(QColor::HexArgb) + QLatin1Char('/') +
-                        selected.name(QColor::HexArgb);
-    auto found = icons.constFind(key);
-    if (found == icons.cend()) {
+    if (icons.tint != tint || icons.selected != selected)
+        icons = Icons{tint, selected, {}};
+    auto found = icons.bySymbol.constFind(symbol);
+    if (found == icons.bySymbol.cend()) {
         QIcon icon = symbolIcon(symbol, tint);
         for (const int size : {16, 24, 32})
             icon.addPixmap(symbolPixmap(symbol, size, selected), QIcon::Selected);
-        found = icons.insert(key, icon);
+        found = icons.bySymbol.insert(symbol, icon);
     }
     return *found;
 }
@@ -65,8 +71,8 @@ QStandardItem *LibrarySidebarModel::addRow(QStandardItem *parent, const QString 
     }
     row->setFlags(flags);
     parent->appendRow(row);
-    if (item && !m_indexes.contains(*item))
-        m_indexes.insert(*item, QPersistentModelIndex(row->index()));
+    if (item && !m_rowsOfItems.contains(*item))
+        m_rowsOfItems.insert(*item, row);
     return row;
 }
 
@@ -110,9 +116,13 @@ void LibrarySidebarModel::rebuild(const LibraryWindowState &state, const QString
     clear();
     m_items.clear();
     m_parents.clear();
-    m_indexes.clear();
+    m_rowsOfItems.clear();
+    m_rowsOfItems.reserve(state.journalSummaries.size() + tags.size() + collections.size() + 8);
     m_tree = std::make_unique<JournalPageTree>(state.journalSummaries);
-    QStandardItem *root = invisibleRootItem();
+    // The rows are made under a holder outside the model and join it at once at the end, so that
+    // a view attached to the model takes one insertion rather than one per row.
+    QStandardItem holder;
+    QStandardItem *root = &holder;
 
     addRow(root, libraryText(QT_TRANSLATE_NOOP("LibraryView", "Espace de travail")),
            QStringLiteral("square.grid.2x2"), Action::workspace, std::nullopt,
@@ -177,6 +187,7 @@ void LibrarySidebarModel::rebuild(const LibraryWindowState &state, const QString
     else if (state.journalSummaries.isEmpty())
         hint(recent, QT_TRANSLATE_NOOP("LibraryView", "Aucune note"));
     const QList<JournalSummary> &summaries = state.journalSummaries;
+    const QLocale locale = appLocale();
     for (qsizetype i = 0; i < summaries.size(); ++i) {
         const JournalSummary &summary = summaries[i];
         if (summaryKind(summary) != JournalDocument::Kind::journal)
@@ -185,16 +196,19 @@ void LibrarySidebarModel::rebuild(const LibraryWindowState &state, const QString
                                     Action::openPage, SidebarItem::note(summary.file.filename),
                                     QStringLiteral("journal.sidebar.entry"));
         if (summary.createdAt)
-            row->setData(journalAbbreviatedDate(*summary.createdAt, false), DateRole);
+            row->setData(journalAbbreviatedDay(state.calendar.day(*summary.createdAt), locale),
+                         DateRole);
         row->setData(-1, SummaryRole);
         row->setData(int(i), RecentRole);
     }
+
+    invisibleRootItem()->appendRows(holder.takeColumn(0));
 }
 
 QModelIndex LibrarySidebarModel::indexOf(const SidebarItem &item) const
 {
-    const auto found = m_indexes.constFind(item);
-    return found == m_indexes.cend() ? QModelIndex() : QModelIndex(*found);
+    const auto found = m_rowsOfItems.constFind(item);
+    return found == m_rowsOfItems.cend() ? QModelIndex() : indexFromItem(*found);
 }
 
 std::optional<SidebarItem> LibrarySidebarModel::itemAt(const QModelIndex &index) const

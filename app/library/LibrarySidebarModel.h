@@ -93,7 +93,8 @@ private:
     std::unique_ptr<JournalPageTree> m_tree;
     QList<SidebarItem> m_items;
     QList<QList<QUuid>> m_parents;
-    QHash<SidebarItem, QPersistentModelIndex> m_indexes;
+    // The first row of each item.
+    QHash<SidebarItem, QStandardItem *> m_rowsOfItems;
 };
 
 } // namespace brivalen
