@@ -3,6 +3,7 @@
 
 #include "app/audio/PlaybackController.h"
 #include "app/library/LibraryCalendar.h"
+#include "app/library/LibraryNavigation.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/shell/AppEnvironment.h"
 
@@ -57,10 +58,9 @@ QList<LibraryMenuItem> libraryMoreMenu(LibraryViewModel &window)
         }
         items.append(separator());
     }
-    items.append(button(
-        QStringLiteral("journal.more.statistics"),
-        libraryText(QT_TRANSLATE_NOOP("LibraryView", "Statistiques")), QStringLiteral("chart.bar"),
-        [target] { target->update([](State &state) { state.showOverview = true; }); }));
+    items.append(button(QStringLiteral("journal.more.statistics"),
+                        libraryText(QT_TRANSLATE_NOOP("LibraryView", "Statistiques")),
+                        QStringLiteral("chart.bar"), [target] { target->setShowOverview(true); }));
     if (window.model() && (!window.locatedMemos().isEmpty() || !window.placedEntries().isEmpty()))
         items.append(button(QStringLiteral("journal.more.places"),
                             libraryText(QT_TRANSLATE_NOOP("LibraryView", "Lieux")),
@@ -173,7 +173,7 @@ QList<LibraryMenuItem> pageRowMenu(LibraryViewModel &window, const JournalSummar
                [target, file = summary.file] { target->openPage(file); });
     open.enabled = !s.showJournalComposer && !locked;
     items.append(open);
-    if (summary.kind() == JournalDocument::Kind::page) {
+    if (summaryKind(summary) == JournalDocument::Kind::page) {
         LibraryMenuItem move =
             button(QStringLiteral("journal.page.move"),
                    libraryText(QT_TRANSLATE_NOOP("LibraryView", "Déplacer la page")),

@@ -8,15 +8,14 @@
 #include "app/shell/SymbolIcon.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QPalette>
 
 namespace brivalen {
 
 namespace {
 
-// One icon per symbol: every row of the tree shows one of a few symbols in the accent colour,
-// and in the selection's text colour on the selected row. Made again when the colours change.
+// One icon per symbol: every row of the tree shows one of a few symbols in the accent colour;
+// on the selected row the symbol takes the selection's text colour, as the title does. Made again
+// when the colours change.
 QIcon sidebarSymbolIcon(const QString &symbol)
 {
     struct Icons {
@@ -26,16 +25,12 @@ QIcon sidebarSymbolIcon(const QString &symbol)
     };
     static Icons icons;
     const QColor tint = journalColor(JournalColor::accent);
-    const QColor selected = QGuiApplication::palette().color(QPalette::HighlightedText);
+    const QColor selected = journalColor(JournalColor::onAccent);
     if (icons.tint != tint || icons.selected != selected)
         icons = Icons{tint, selected, {}};
     auto found = icons.bySymbol.constFind(symbol);
-    if (found == icons.bySymbol.cend()) {
-        QIcon icon = symbolIcon(symbol, tint);
-        for (const int size : {16, 24, 32})
-            icon.addPixmap(symbolPixmap(symbol, size, selected), QIcon::Selected);
-        found = icons.bySymbol.insert(symbol, icon);
-    }
+    if (found == icons.bySymbol.cend())
+        found = icons.bySymbol.insert(symbol, symbolIcon(symbol, tint, selected));
     return *found;
 }
 
@@ -147,8 +142,8 @@ void LibrarySidebarModel::rebuild(const LibraryWindowState &state, const QString
                                   QStringLiteral("journal.sidebar.pages"));
     addTreeNodes(pages, {}, state);
 
-    const auto header = [&](const char *title) {
-        QStandardItem *row = addRow(root, libraryText(title), {}, Action::none, std::nullopt, {});
+    const auto header = [&](const char *title, const QString &name) {
+        QStandardItem *row = addRow(root, libraryText(title), {}, Action::none, std::nullopt, name);
         row->setData(true, HeaderRole);
         QFont font = row->font();
         font.setBold(true);
@@ -161,14 +156,16 @@ void LibrarySidebarModel::rebuild(const LibraryWindowState &state, const QString
         row->setData(true, HintRole);
     };
 
-    QStandardItem *tagsHeader = header(QT_TRANSLATE_NOOP("LibraryView", "Tags"));
+    QStandardItem *tagsHeader =
+        header(QT_TRANSLATE_NOOP("LibraryView", "Tags"), QStringLiteral("journal.sidebar.tags"));
     if (tags.isEmpty())
         hint(tagsHeader, QT_TRANSLATE_NOOP("LibraryView", "Mots-clés associés aux notes."));
     for (const QString &tag : tags)
         addRow(tagsHeader, tag, organizationGroupSymbol(JournalOrganization::Group::tag),
                Action::select, SidebarItem::tag(tag), QStringLiteral("journal.sidebar.tag"));
 
-    QStandardItem *collectionsHeader = header(QT_TRANSLATE_NOOP("LibraryView", "Collections"));
+    QStandardItem *collectionsHeader = header(QT_TRANSLATE_NOOP("LibraryView", "Collections"),
+                                              QStringLiteral("journal.sidebar.collections"));
     if (collections.isEmpty())
         hint(collectionsHeader,
              QT_TRANSLATE_NOOP("LibraryView", "Regroupez des pages sans les déplacer."));
@@ -181,7 +178,8 @@ void LibrarySidebarModel::rebuild(const LibraryWindowState &state, const QString
            QStringLiteral("slider.horizontal.3"), Action::manage, std::nullopt,
            QStringLiteral("journal.organization.manage"));
 
-    QStandardItem *recent = header(QT_TRANSLATE_NOOP("LibraryView", "Entrées récentes"));
+    QStandardItem *recent = header(QT_TRANSLATE_NOOP("LibraryView", "Entrées récentes"),
+                                   QStringLiteral("journal.sidebar.recent"));
     if (state.journalLoading)
         hint(recent, QT_TRANSLATE_NOOP("LibraryView", "Chargement des souvenirs…"));
     else if (state.journalSummaries.isEmpty())

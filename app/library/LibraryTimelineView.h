@@ -11,12 +11,14 @@
 
 class QHBoxLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListView;
 class QToolButton;
 
 namespace brivalen {
 
+class FlowLayout;
 class LibraryAgendaHeader;
 class LibraryWindowModel;
 
@@ -32,8 +34,7 @@ public:
     LibraryTimelineModel &listModel() { return *m_model; }
     QListView *list() const { return m_list; }
     LibraryTimelineDelegate *delegate() const { return m_delegate; }
-    // The "Filtrer" menu of the toolbar, rebuilt from the state each time it opens.
-    QToolButton *filterButton() const { return m_filterButton; }
+    // Fills the window toolbar's "Filtrer" menu from the state; called each time it opens.
     void fillFilterMenu(QMenu *menu);
     // Runs the action of a row part as a click would.
     void activate(const QModelIndex &index, LibraryTimelineDelegate::Part part, int which);
@@ -44,6 +45,8 @@ public:
     // rows; the menu shown last while it is open.
     QList<LibraryMenuItem> rowMenu(const QModelIndex &index) const;
     QMenu *openRowMenu() const { return m_rowMenu; }
+    // The menu of a written row (entries and pages), as its context menu shows it.
+    void fillPageRowMenu(QMenu *menu, const JournalSummary &summary);
 
 Q_SIGNALS:
     void openSettingsRequested();
@@ -57,14 +60,13 @@ private:
     void refresh();
     void rebuildFilterBar();
     void rebuildPagesHeader();
-    void clearLayout(QHBoxLayout *layout);
+    void clearLayout(QLayout *layout);
 
     LibraryWindowModel &m_window;
     LibraryTimelineModel *m_model;
     LibraryTimelineDelegate *m_delegate;
-    QToolButton *m_filterButton;
     QWidget *m_filterBar;
-    QHBoxLayout *m_filterLayout;
+    FlowLayout *m_filterLayout;
     QWidget *m_pagesHeader;
     QHBoxLayout *m_breadcrumbLayout;
     LibraryAgendaHeader *m_agendaHeader;
