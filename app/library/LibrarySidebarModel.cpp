@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace brivalen {
 
 namespace {
@@ -66,8 +68,8 @@ QStandardItem *LibrarySidebarModel::addRow(QStandardItem *parent, const QString 
     }
     row->setFlags(flags);
     parent->appendRow(row);
-    if (item && !m_rowsOfItems.contains(*item))
-        m_rowsOfItems.insert(*item, row);
+    if (item && !m_pendingRows.contains(*item))
+        m_pendingRows.insert(*item, row);
     return row;
 }
 
@@ -108,11 +110,13 @@ void LibrarySidebarModel::addTreeNodes(QStandardItem *parent, const QList<QUuid>
 void LibrarySidebarModel::rebuild(const LibraryWindowState &state, const QStringList &tags,
                                   const QStringList &collections)
 {
+    // The rows found by item go first: views ask for rows while the model empties.
+    m_rowsOfItems.clear();
     clear();
     m_items.clear();
     m_parents.clear();
-    m_rowsOfItems.clear();
-    m_rowsOfItems.reserve(state.journalSummaries.size() + tags.size() + collections.size() + 8);
+    m_pendingRows.clear();
+    m_pendingRows.reserve(state.journalSummaries.size() + tags.size() + collections.size() + 8);
     m_tree = std::make_unique<JournalPageTree>(state.journalSummaries);
     // The rows are made under a holder outside the model and join it at once at the end, so that
     // a view attached to the model takes one insertion rather than one per row.
@@ -201,6 +205,7 @@ void LibrarySidebarModel::rebuild(const LibraryWindowState &state, const QString
     }
 
     invisibleRootItem()->appendRows(holder.takeColumn(0));
+    m_rowsOfItems = std::exchange(m_pendingRows, {});
 }
 
 QModelIndex LibrarySidebarModel::indexOf(const SidebarItem &item) const
