@@ -93,7 +93,9 @@ private:
     std::unique_ptr<JournalPageTree> m_tree;
     QList<SidebarItem> m_items;
     QList<QList<QUuid>> m_parents;
-    QHash<SidebarItem, QPersistentModelIndex> m_indexes;
+    // The first row of each item, once the rows are in the model; while they are made.
+    QHash<SidebarItem, QStandardItem *> m_rowsOfItems;
+    QHash<SidebarItem, QStandardItem *> m_pendingRows;
 };
 
 } // namespace brivalen

@@ -197,6 +197,14 @@ public:
     void setRowsMoved(std::function<void()> moved) { m_rowsMoved = std::move(moved); }
 
 protected:
+    // Wrapped rows take another height at another width.
+    void resizeEvent(QResizeEvent *event) override
+    {
+        const bool widthChanged = event->oldSize().width() != event->size().width();
+        QTreeView::resizeEvent(event);
+        if (widthChanged)
+            scheduleDelayedItemsLayout();
+    }
     void updateGeometries() override
     {
         QTreeView::updateGeometries();
@@ -208,14 +216,6 @@ protected:
         QTreeView::scrollContentsBy(dx, dy);
         if (m_rowsMoved)
             m_rowsMoved();
-    }
-    // Wrapped rows take another height at another width.
-    void resizeEvent(QResizeEvent *event) override
-    {
-        const bool widthChanged = event->oldSize().width() != event->size().width();
-        QTreeView::resizeEvent(event);
-        if (widthChanged)
-            scheduleDelayedItemsLayout();
     }
 
     void drawRow(QPainter *painter, const QStyleOptionViewItem &option,

@@ -160,7 +160,9 @@ void LibraryTimelineView::showRowMenu(const QModelIndex &index, const QPoint &gl
         m_rowMenu->close();
     m_list->setCurrentIndex(index);
     auto *menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("journal.timeline.rowMenu"));
+    const bool written = m_model->rows().at(index.row()).item->isWritten();
+    menu->setObjectName(written ? QStringLiteral("journal.page.menu")
+                                : QStringLiteral("journal.memo.menu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     fillLibraryMenu(menu, items, palette().color(QPalette::Text));
     m_rowMenu = menu;
