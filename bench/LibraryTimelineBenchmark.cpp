@@ -1,12 +1,14 @@
 // The library window's state for 10,000 journal summaries, 2,000 voice memos and 500 folders:
-// the timeline sections without a query and with a one-word query, and the whole sidebar tree,
-// each as one evaluation on the main thread. No other tool does this; the figures are absolute,
-// with the time per summary.
+// the timeline sections without a query and with a one-word query (beside the note search alone,
+// which the query runs once), the whole sidebar tree, and the sidebar's rows as the window builds
+// them, each as one evaluation on the main thread. No other tool does this; the figures are
+// absolute, with the time per summary.
 #include "app/library/JournalPageTree.h"
+#include "app/library/LibrarySidebarModel.h"
 #include "app/library/LibraryWindowState.h"
 #include "bench/BenchmarkFigures.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -120,6 +122,13 @@ void BM_TimelineSectionsQuery(benchmark::State &bench)
         benchmark::DoNotOptimize(fixture->state.timelineSections(memos, search));
 }
 
+// The note search that the query runs, alone.
+void BM_NoteSearch(benchmark::State &bench)
+{
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(search(QStringLiteral("lac")));
+}
+
 // The whole tree as the sidebar draws it: every level, expanded.
 qsizetype walk(const JournalPageTree &tree, const QList<QUuid> &parents)
 {
@@ -141,15 +150,29 @@ void BM_SidebarTree(benchmark::State &bench)
     }
 }
 
+// The sidebar's rows as a journal reload makes them: destinations, tree, tags, collections and
+// recent entries.
+void BM_SidebarModel(benchmark::State &bench)
+{
+    LibrarySidebarModel model;
+    const QStringList tags{QStringLiteral("famille"), QStringLiteral("voyages")};
+    for (auto _ : bench)
+        model.rebuild(fixture->state, tags, {});
+}
+
 BENCHMARK(BM_TimelineSections)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_TimelineSectionsQuery)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_NoteSearch)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_SidebarTree)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_SidebarModel)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     Fixture made;
     fixture = &made;
     benchmark::Initialize(&argc, argv);
@@ -163,7 +186,8 @@ int main(int argc, char **argv)
     for (const auto &[label, prefix] :
          {std::pair{"timeline_sections", "BM_TimelineSections/"},
           std::pair{"timeline_sections_query", "BM_TimelineSectionsQuery"},
-          std::pair{"sidebar_tree", "BM_SidebarTree"}}) {
+          std::pair{"note_search", "BM_NoteSearch"}, std::pair{"sidebar_tree", "BM_SidebarTree"},
+          std::pair{"sidebar_model", "BM_SidebarModel"}}) {
         if (const auto ms = figures.milliseconds(prefix)) {
             std::printf("%s_ms: %.2f\n", label, *ms);
             std::printf("%s_us_per_summary: %.3f\n", label, *ms * 1000.0 / double(summaries));

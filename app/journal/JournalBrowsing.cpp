@@ -32,10 +32,15 @@ QString journalAbbreviatedDate(const QDateTime &date, bool withTime)
 {
     const QLocale locale = appLocale();
     const QDateTime local = date.toLocalTime();
-    QString text = locale.toString(local.date(), QStringLiteral("d MMM yyyy"));
+    QString text = journalAbbreviatedDay(local.date(), locale);
     if (withTime)
         text += QStringLiteral(", ") + locale.toString(local.time(), QLocale::ShortFormat);
     return text;
+}
+
+QString journalAbbreviatedDay(const QDate &day, const QLocale &locale)
+{
+    return locale.toString(day, QStringLiteral("d MMM yyyy"));
 }
 
 QString journalCompleteDate(const QDateTime &date, bool withTime)

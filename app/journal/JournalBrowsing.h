@@ -7,6 +7,7 @@
 #include "core/vault/MemoID.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QUuid>
 
 #include <QString>
@@ -85,6 +86,9 @@ void initJournalResources();
 // Dates as the journal lists write them, in the application's language and the local time
 // zone: "12 mars 2025", with ", 14:05" when a time is asked for.
 QString journalAbbreviatedDate(const QDateTime &date, bool withTime);
+// A calendar day as journalAbbreviatedDate writes it, in the locale given, for lists that write
+// many dates at once.
+QString journalAbbreviatedDay(const QDate &day, const QLocale &locale);
 // "lundi 10 mars 2025 à 14:05" (or without the time).
 QString journalCompleteDate(const QDateTime &date, bool withTime);
 

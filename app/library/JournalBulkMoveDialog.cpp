@@ -113,7 +113,7 @@ void JournalBulkMoveDialog::rebuild()
             continue;
         listed.append(summary.file);
         const QString folders = tree.folderTitles(JournalPageTree::folderPath(summary));
-        const QString title = JournalPageTree::summaryTitle(summary);
+        const QString title = summaryTitle(summary);
         texts.append(folders.isEmpty() ? title : title + u'\n' + folders);
     }
     // Rows are rebuilt only when the list changed: a tick being made is never disturbed.

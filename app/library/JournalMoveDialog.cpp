@@ -154,7 +154,7 @@ void JournalMoveDialog::rebuild()
         if (sibling.file.id == m_content.file.id)
             continue;
         places.append(sibling.file.id);
-        placeTexts.append(tr("Avant : %1").arg(JournalPageTree::summaryTitle(sibling)));
+        placeTexts.append(tr("Avant : %1").arg(summaryTitle(sibling)));
     }
     fillOptions(m_place, placeTexts);
     m_places = places;

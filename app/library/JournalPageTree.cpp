@@ -97,11 +97,6 @@ JournalPageTree::FolderPath JournalPageTree::ownPath(const JournalSummary &summa
     return path;
 }
 
-QString JournalPageTree::summaryTitle(const JournalSummary &summary)
-{
-    return brivalen::summaryTitle(summary);
-}
-
 bool JournalPageTree::treeOrder(const JournalSummary &a, const JournalSummary &b)
 {
     return precedesInTree(a, summaryTitle(a), b, summaryTitle(b));

@@ -39,8 +39,6 @@ public:
     // The folder path of a summary (empty without a document) and a folder's own path.
     static FolderPath folderPath(const JournalSummary &summary);
     static FolderPath ownPath(const JournalSummary &summary);
-    // The title of a note, page or folder wherever the window shows one.
-    static QString summaryTitle(const JournalSummary &summary);
     // Whether a stands before b among siblings.
     static bool treeOrder(const JournalSummary &a, const JournalSummary &b);
 

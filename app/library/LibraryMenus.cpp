@@ -175,7 +175,7 @@ QList<LibraryMenuItem> pageRowMenu(LibraryViewModel &window, const JournalSummar
                [target, file = summary.file] { target->openPage(file); });
     open.enabled = !s.showJournalComposer && !locked;
     items.append(open);
-    if (summaryKind(summary) == JournalDocument::Kind::page) {
+    if (summary.kind() == JournalDocument::Kind::page) {
         LibraryMenuItem move =
             button(QStringLiteral("journal.page.move"),
                    libraryText(QT_TRANSLATE_NOOP("LibraryView", "Déplacer la page")),

@@ -63,10 +63,9 @@ MemoRowLabel memoRowLabel(const LibraryViewModel &window, const Memo &memo);
 // The context menu of a memo row: "Mettre à la corbeille", at once and without confirmation.
 QList<LibraryMenuItem> memoRowMenu(LibraryViewModel &window, const Memo &memo);
 
-// The menu of a written row, the same in the timeline and in the sidebar's tree and recent
-// entries: "Ouvrir", "Déplacer la page" (pages only), "Tags et collections", then "Mettre à la
-// corbeille". An entry that would change the page is disabled while the window cannot take the
-// change now.
+// The context menu of a page or journal entry wherever one is listed (timeline rows, the page
+// tree, recent entries): "Ouvrir", "Déplacer la page" (pages only), "Tags et collections" and
+// "Mettre à la corbeille", each disabled while it cannot act.
 QList<LibraryMenuItem> pageRowMenu(LibraryViewModel &window, const JournalSummary &summary);
 
 // The symbol of a tag ("tag") or a collection ("square.stack") wherever one is listed.

@@ -10,12 +10,20 @@ namespace brivalen {
 
 namespace {
 
-// Characters that may make a line more than its plain text in Markdown.
+// Whether a trimmed line may read differently once rendered to plain text: block markers at its
+// start (lists, quotes, headings, breaks), inline markers anywhere (emphasis, code, links, HTML,
+// entities, escapes, strikethrough). Other lines are their own plain text.
 bool mayHoldMarkup(QStringView line)
 {
-    static const QString markup = QStringLiteral("*_#[]!`<>&\\~|=-+:");
+    if (line.isEmpty())
+        return false;
+    static const QString blockMarkers = QStringLiteral("-+=>#");
+    const QChar first = line.front();
+    if (first.isDigit() || blockMarkers.contains(first))
+        return true;
+    static const QString inlineMarkers = QStringLiteral("*_[]`<>&\\~|");
     for (const QChar c : line) {
-        if (markup.contains(c) || c.isDigit())
+        if (inlineMarkers.contains(c))
             return true;
     }
     return false;
@@ -97,6 +105,33 @@ size_t qHash(const SidebarItem &item, size_t seed)
     }
 }
 
+TimelineItem::TimelineItem(QString id, std::optional<QDateTime> date, JournalSummary summary)
+    : TimelineItem(std::move(id), std::move(date),
+                   std::make_shared<const TimelineSource>(
+                       TimelineSource{QList<JournalSummary>{std::move(summary)}, {}}),
+                   true, 0)
+{
+}
+
+TimelineItem::TimelineItem(QString id, std::optional<QDateTime> date, Memo memo)
+    : TimelineItem(
+          std::move(id), std::move(date),
+          std::make_shared<const TimelineSource>(TimelineSource{{}, QList<Memo>{std::move(memo)}}),
+          false, 0)
+{
+}
+
+TimelineItem::TimelineItem(QString id, std::optional<QDateTime> date,
+                           std::shared_ptr<const TimelineSource> source, bool written,
+                           qsizetype index)
+    : id(std::move(id))
+    , date(std::move(date))
+    , m_source(std::move(source))
+    , m_written(written)
+    , m_index(index)
+{
+}
+
 JournalDocument::Kind summaryKind(const JournalSummary &summary)
 {
     return summary.kind();
@@ -111,25 +146,29 @@ QString summaryTitle(const JournalSummary &summary)
 {
     if (summary.unreadable)
         return libraryText(QT_TRANSLATE_NOOP("LibraryView", "Souvenir illisible"));
-    if (summary.displayTitle && !summary.displayTitle->trimmed().isEmpty())
+    // A folder's text is its name, shown as typed.
+    if (summary.kind() == JournalDocument::Kind::folder)
+        return summary.text;
+    if (summary.displayTitle && !summary.displayTitle->isEmpty())
         return *summary.displayTitle;
-    for (QStringView line : QStringView(summary.text).split(u'\n')) {
-        line = line.trimmed();
-        if (line.isEmpty())
+    // The first line that reads as something: a line of spaces or of a lone image would make an
+    // empty title.
+    for (const QString &line : journalNonEmptyLines(summary.text)) {
+        const QStringView trimmed = QStringView(line).trimmed();
+        if (trimmed.isEmpty())
             continue;
-        if (!mayHoldMarkup(line))
-            return line.toString();
-        const QString plain = JournalMarkdown::plainText(line.toString()).trimmed();
+        if (!mayHoldMarkup(trimmed))
+            return trimmed.toString();
+        const QString plain = JournalMarkdown::plainText(line).trimmed();
         if (!plain.isEmpty())
             return plain;
     }
-    // A folder holds nothing else: without a name it has no title.
-    if (summary.kind() == JournalDocument::Kind::folder)
-        return QString();
-    if (summary.attachmentFilename && !summary.attachmentFilename->isEmpty())
+    if (summary.attachmentFilename)
         return *summary.attachmentFilename;
-    if (summary.boardTitle && !summary.boardTitle->isEmpty())
+    if (summary.boardTitle)
         return *summary.boardTitle;
+    if (summary.photoCount > 0)
+        return libraryText(QT_TRANSLATE_NOOP("LibraryView", "Photo du souvenir"));
     if (summary.hasAudio)
         return libraryText(QT_TRANSLATE_NOOP("LibraryView", "Entrée audio"));
     return libraryText(QT_TRANSLATE_NOOP("LibraryView", "Note manuscrite"));

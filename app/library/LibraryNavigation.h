@@ -9,8 +9,8 @@
 #include <QString>
 #include <QUuid>
 
+#include <memory>
 #include <optional>
-#include <variant>
 
 namespace brivalen {
 
@@ -60,15 +60,33 @@ struct SidebarItem {
 
 size_t qHash(const SidebarItem &item, size_t seed = 0);
 
+// The summaries and memos a timeline was computed from. Its items refer to them instead of
+// holding copies: a summary is large, and a listing has thousands of items.
+struct TimelineSource {
+    QList<JournalSummary> summaries;
+    QList<Memo> memos;
+};
+
 // One row of the timeline: a written entry or page, or a voice memo.
 struct TimelineItem {
+    // An item of its own, holding the one summary or memo it shows.
+    TimelineItem(QString id, std::optional<QDateTime> date, JournalSummary summary);
+    TimelineItem(QString id, std::optional<QDateTime> date, Memo memo);
+    // The item of one summary (written) or one memo of a shared source.
+    TimelineItem(QString id, std::optional<QDateTime> date,
+                 std::shared_ptr<const TimelineSource> source, bool written, qsizetype index);
+
     QString id; // "written.<revision file name>" or "voice.<memo identifier>"
     std::optional<QDateTime> date;
-    std::variant<JournalSummary, Memo> content;
 
-    bool isWritten() const { return content.index() == 0; }
-    const JournalSummary &summary() const { return std::get<0>(content); }
-    const Memo &memo() const { return std::get<1>(content); }
+    bool isWritten() const { return m_written; }
+    const JournalSummary &summary() const { return m_source->summaries.at(m_index); }
+    const Memo &memo() const { return m_source->memos.at(m_index); }
+
+private:
+    std::shared_ptr<const TimelineSource> m_source;
+    bool m_written = true;
+    qsizetype m_index = 0;
 };
 
 // One section of the timeline: a month, the undated items, or the pages of a folder.
@@ -82,10 +100,11 @@ struct TimelineSection {
 JournalDocument::Kind summaryKind(const JournalSummary &summary);
 // The folder path of a summary's document, empty without one.
 QList<QUuid> summaryFolders(const JournalSummary &summary);
-// The title of a note in the timeline and the sidebar: "Souvenir illisible" when unreadable,
-// else its display title, else the first non-empty line of its text as plain text, else its
-// attachment's file name, else its board's title, else what the entry holds; a folder without a
-// name has none.
+// The title of a note, page or folder wherever the library window shows one (rows, tree,
+// dialogs, sorting by title): "Souvenir illisible" when unreadable; a folder's name as typed;
+// else its display title; else the first line of its text that reads as something, as plain
+// text; else its attachment's file name; else its board's title; else "Photo du souvenir",
+// "Entrée audio" or "Note manuscrite" by what the entry holds.
 QString summaryTitle(const JournalSummary &summary);
 
 } // namespace brivalen

@@ -237,6 +237,7 @@ QDialog *buildOrganizationPageChooser(LibraryViewModel &model, QWidget *parent)
     layout->addWidget(explanation);
     auto *list = new QListWidget(dialog);
     list->setObjectName(QStringLiteral("journal.organization.pages"));
+    list->setIconSize(QSize(16, 16));
     layout->addWidget(list, 1);
     auto *empty =
         new QLabel(tr("Créez une page pour lui associer un tag ou une collection."), dialog);
@@ -264,10 +265,8 @@ QDialog *buildOrganizationPageChooser(LibraryViewModel &model, QWidget *parent)
         const JournalPageTree tree = model.pageTree();
         for (const JournalEntryFile &file : listed) {
             const JournalSummary *summary = tree.summaryOf(file);
-            auto *item =
-                new QListWidgetItem(summary ? JournalPageTree::summaryTitle(*summary) : QString());
-            const bool page =
-                summary && JournalPageTree::kind(*summary) == JournalDocument::Kind::page;
+            auto *item = new QListWidgetItem(summary ? summaryTitle(*summary) : QString());
+            const bool page = summary && summary->kind() == JournalDocument::Kind::page;
             item->setIcon(symbolIcon(page ? QStringLiteral("doc.text") : QStringLiteral("calendar"),
                                      journalColor(JournalColor::accent),
                                      journalColor(JournalColor::onAccent)));

@@ -1,15 +1,40 @@
 #include "app/library/LibrarySidebarModel.h"
 #include "app/library/LibraryResources.h"
 
+#include "app/journal/JournalBrowsing.h"
 #include "app/library/LibraryMenus.h"
+#include "app/shell/AppLanguageState.h"
 #include "app/shell/AppPalette.h"
 #include "app/shell/SymbolIcon.h"
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace brivalen {
 
 namespace {
+
+// One icon per symbol: every row of the tree shows one of a few symbols in the accent colour;
+// on the selected row the symbol takes the selection's text colour, as the title does. Made again
+// when the colours change.
+QIcon sidebarSymbolIcon(const QString &symbol)
+{
+    struct Icons {
+        QColor tint;
+        QColor selected;
+        QHash<QString, QIcon> bySymbol;
+    };
+    static Icons icons;
+    const QColor tint = journalColor(JournalColor::accent);
+    const QColor selected = journalColor(JournalColor::onAccent);
+    if (icons.tint != tint || icons.selected != selected)
+        icons = Icons{tint, selected, {}};
+    auto found = icons.bySymbol.constFind(symbol);
+    if (found == icons.bySymbol.cend())
+        found = icons.bySymbol.insert(symbol, symbolIcon(symbol, tint, selected));
+    return *found;
+}
 
 } // namespace
 
@@ -17,6 +42,8 @@ LibrarySidebarModel::LibrarySidebarModel(QObject *parent)
     : QStandardItemModel(parent)
     , m_tree(std::make_unique<JournalPageTree>(QList<JournalSummary>()))
 {
+    // The destinations show symbols of the journal views.
+    initJournalResources();
 }
 
 QStandardItem *LibrarySidebarModel::addRow(QStandardItem *parent, const QString &title,
@@ -27,10 +54,8 @@ QStandardItem *LibrarySidebarModel::addRow(QStandardItem *parent, const QString 
     auto *row = new QStandardItem(title);
     row->setEditable(false);
     row->setToolTip(title);
-    // On the selected row the symbol takes the selection's text colour, as the title does.
     if (!symbol.isEmpty())
-        row->setIcon(symbolIcon(symbol, journalColor(JournalColor::accent),
-                                journalColor(JournalColor::onAccent)));
+        row->setIcon(sidebarSymbolIcon(symbol));
     row->setData(int(action), ActionRole);
     row->setData(-1, SummaryRole);
     row->setData(objectName, Qt::AccessibleDescriptionRole);
@@ -43,8 +68,8 @@ QStandardItem *LibrarySidebarModel::addRow(QStandardItem *parent, const QString 
     }
     row->setFlags(flags);
     parent->appendRow(row);
-    if (item && !m_indexes.contains(*item))
-        m_indexes.insert(*item, QPersistentModelIndex(row->index()));
+    if (item && !m_pendingRows.contains(*item))
+        m_pendingRows.insert(*item, row);
     return row;
 }
 
@@ -85,12 +110,18 @@ void LibrarySidebarModel::addTreeNodes(QStandardItem *parent, const QList<QUuid>
 void LibrarySidebarModel::rebuild(const LibraryWindowState &state, const QStringList &tags,
                                   const QStringList &collections)
 {
+    // The rows found by item go first: views ask for rows while the model empties.
+    m_rowsOfItems.clear();
     clear();
     m_items.clear();
     m_parents.clear();
-    m_indexes.clear();
+    m_pendingRows.clear();
+    m_pendingRows.reserve(state.journalSummaries.size() + tags.size() + collections.size() + 8);
     m_tree = std::make_unique<JournalPageTree>(state.journalSummaries);
-    QStandardItem *root = invisibleRootItem();
+    // The rows are made under a holder outside the model and join it at once at the end, so that
+    // a view attached to the model takes one insertion rather than one per row.
+    QStandardItem holder;
+    QStandardItem *root = &holder;
 
     addRow(root, libraryText(QT_TRANSLATE_NOOP("LibraryView", "Espace de travail")),
            QStringLiteral("square.grid.2x2"), Action::workspace, std::nullopt,
@@ -126,6 +157,7 @@ void LibrarySidebarModel::rebuild(const LibraryWindowState &state, const QString
     const auto hint = [&](QStandardItem *parent, const char *title) {
         QStandardItem *row = addRow(parent, libraryText(title), {}, Action::none, std::nullopt, {});
         row->setForeground(journalColor(JournalColor::secondaryText));
+        row->setData(true, HintRole);
     };
 
     QStandardItem *tagsHeader =
@@ -157,27 +189,29 @@ void LibrarySidebarModel::rebuild(const LibraryWindowState &state, const QString
     else if (state.journalSummaries.isEmpty())
         hint(recent, QT_TRANSLATE_NOOP("LibraryView", "Aucune note"));
     const QList<JournalSummary> &summaries = state.journalSummaries;
+    const QLocale locale = appLocale();
     for (qsizetype i = 0; i < summaries.size(); ++i) {
         const JournalSummary &summary = summaries[i];
         if (summaryKind(summary) != JournalDocument::Kind::journal)
             continue;
-        QString title = summaryTitle(summary);
+        QStandardItem *row = addRow(recent, summaryTitle(summary), QStringLiteral("calendar"),
+                                    Action::openPage, SidebarItem::note(summary.file.filename),
+                                    QStringLiteral("journal.sidebar.entry"));
         if (summary.createdAt)
-            title += QLatin1Char('\n') +
-                     state.calendar.locale.toString(state.calendar.day(*summary.createdAt),
-                                                    QLocale::ShortFormat);
-        QStandardItem *row =
-            addRow(recent, title, {}, Action::openPage, SidebarItem::note(summary.file.filename),
-                   QStringLiteral("journal.sidebar.entry"));
+            row->setData(journalAbbreviatedDay(state.calendar.day(*summary.createdAt), locale),
+                         DateRole);
         row->setData(-1, SummaryRole);
-        row->setData(int(i), Qt::UserRole + 20);
+        row->setData(int(i), RecentRole);
     }
+
+    invisibleRootItem()->appendRows(holder.takeColumn(0));
+    m_rowsOfItems = std::exchange(m_pendingRows, {});
 }
 
 QModelIndex LibrarySidebarModel::indexOf(const SidebarItem &item) const
 {
-    const auto found = m_indexes.constFind(item);
-    return found == m_indexes.cend() ? QModelIndex() : QModelIndex(*found);
+    const auto found = m_rowsOfItems.constFind(item);
+    return found == m_rowsOfItems.cend() ? QModelIndex() : indexFromItem(*found);
 }
 
 std::optional<SidebarItem> LibrarySidebarModel::itemAt(const QModelIndex &index) const
@@ -198,7 +232,7 @@ std::optional<JournalSummary> LibrarySidebarModel::summaryAt(const QModelIndex &
     const int summary = index.data(SummaryRole).toInt();
     if (index.isValid() && summary >= 0 && summary < m_tree->summaries().size())
         return m_tree->summaries().at(summary);
-    const QVariant recent = index.data(Qt::UserRole + 20);
+    const QVariant recent = index.data(RecentRole);
     if (recent.isValid() && recent.toInt() >= 0 && recent.toInt() < m_tree->summaries().size())
         return m_tree->summaries().at(recent.toInt());
     return std::nullopt;

@@ -56,6 +56,9 @@ public:
         ParentsRole, // index into the parent paths of tree rows
         FolderRole,  // true on folder rows drawn as groups
         HeaderRole,  // true on section headers
+        HintRole,    // true on the explanations of empty sections, drawn wrapped
+        DateRole,    // the date line of a recent entry
+        RecentRole,  // index into the summaries of a recent entry
     };
 
     explicit LibrarySidebarModel(QObject *parent = nullptr);
@@ -90,7 +93,9 @@ private:
     std::unique_ptr<JournalPageTree> m_tree;
     QList<SidebarItem> m_items;
     QList<QList<QUuid>> m_parents;
-    QHash<SidebarItem, QPersistentModelIndex> m_indexes;
+    // The first row of each item, once the rows are in the model; while they are made.
+    QHash<SidebarItem, QStandardItem *> m_rowsOfItems;
+    QHash<SidebarItem, QStandardItem *> m_pendingRows;
 };
 
 } // namespace brivalen

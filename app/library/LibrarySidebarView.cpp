@@ -9,12 +9,16 @@
 #include "app/shell/AppPalette.h"
 #include "app/shell/SymbolIcon.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -38,6 +42,147 @@ QToolButton *rowButton(const QString &title, const QString &symbol, const QStrin
     return button;
 }
 
+// The lines of a text wrapped to a width, at most the number given; the last line shown ends
+// with an ellipsis when text remains.
+QStringList sidebarWrappedLines(const QFont &font, int width, const QString &text, int maximum)
+{
+    QStringList lines;
+    QTextLayout layout(text, font);
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(wrapping);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(width, 1));
+        if (lines.size() == maximum - 1) {
+            lines.append(QFontMetrics(font).elidedText(text.mid(line.textStart()).simplified(),
+                                                       Qt::ElideRight, std::max(width, 1)));
+            break;
+        }
+        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// Draws the rows whose text takes more than one line: the explanations of empty sections,
+// wrapped to the column's width, and the recent entries (a title on up to two lines, then its
+// date). Their height follows the text at the column's current width.
+class LibrarySidebarRowDelegate : public QStyledItemDelegate {
+public:
+    static constexpr int iconSize = 16;
+    static constexpr int iconGap = 6;
+    static constexpr int verticalPadding = 4;
+
+    explicit LibrarySidebarRowDelegate(QTreeView *tree)
+        : QStyledItemDelegate(tree)
+        , m_tree(tree)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QSize standard = QStyledItemDelegate::sizeHint(option, index);
+        if (index.data(LibrarySidebarModel::HintRole).toBool()) {
+            const QFont font = AppDisplay::shared().font(AppTextStyle::caption);
+            const int lines =
+                int(sidebarWrappedLines(font, textWidth(index, false), text(index), 100).size());
+            return {standard.width(),
+                    std::max(standard.height(),
+                             lines * QFontMetrics(font).lineSpacing() + 2 * verticalPadding)};
+        }
+        if (index.data(LibrarySidebarModel::RecentRole).isValid()) {
+            const QFont title = option.font;
+            const int lines =
+                int(sidebarWrappedLines(title, textWidth(index, true), text(index), 2).size());
+            int height = lines * QFontMetrics(title).lineSpacing() + 2 * verticalPadding;
+            if (!index.data(LibrarySidebarModel::DateRole).toString().isEmpty())
+                height +=
+                    2 +
+                    QFontMetrics(AppDisplay::shared().font(AppTextStyle::caption)).lineSpacing();
+            return {standard.width(), std::max(standard.height(), height)};
+        }
+        return standard;
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        const bool hint = index.data(LibrarySidebarModel::HintRole).toBool();
+        const bool recent = index.data(LibrarySidebarModel::RecentRole).isValid();
+        if (!hint && !recent) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem background = option;
+        initStyleOption(&background, index);
+        background.text.clear();
+        background.icon = QIcon();
+        const QWidget *widget = option.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &background, painter, widget);
+
+        painter->save();
+        const bool selected = option.state & QStyle::State_Selected;
+        const QColor primary =
+            option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+        const QColor secondary = selected ? primary : journalColor(JournalColor::secondaryText);
+        QRect area = option.rect.adjusted(leadingOffset(), verticalPadding, -4, -verticalPadding);
+        if (hint) {
+            const QFont font = AppDisplay::shared().font(AppTextStyle::caption);
+            painter->setFont(font);
+            painter->setPen(secondary);
+            const int lineHeight = QFontMetrics(font).lineSpacing();
+            for (const QString &line : sidebarWrappedLines(font, area.width(), text(index), 100)) {
+                painter->drawText(QRect(area.left(), area.top(), area.width(), lineHeight),
+                                  Qt::AlignLeft | Qt::AlignVCenter, line);
+                area.setTop(area.top() + lineHeight);
+            }
+            painter->restore();
+            return;
+        }
+        const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
+        const int titleHeight = QFontMetrics(option.font).lineSpacing();
+        if (!icon.isNull())
+            icon.paint(painter, QRect(area.left(), area.top() + (titleHeight - iconSize) / 2,
+                                      iconSize, iconSize));
+        area.setLeft(area.left() + iconSize + iconGap);
+        painter->setFont(option.font);
+        painter->setPen(primary);
+        for (const QString &line : sidebarWrappedLines(option.font, area.width(), text(index), 2)) {
+            painter->drawText(QRect(area.left(), area.top(), area.width(), titleHeight),
+                              Qt::AlignLeft | Qt::AlignVCenter, line);
+            area.setTop(area.top() + titleHeight);
+        }
+        const QString date = index.data(LibrarySidebarModel::DateRole).toString();
+        if (!date.isEmpty()) {
+            const QFont caption = AppDisplay::shared().font(AppTextStyle::caption);
+            painter->setFont(caption);
+            painter->setPen(secondary);
+            painter->drawText(QRect(area.left(), area.top() + 2, area.width(),
+                                    QFontMetrics(caption).lineSpacing()),
+                              Qt::AlignLeft | Qt::AlignVCenter, date);
+        }
+        painter->restore();
+    }
+
+private:
+    static QString text(const QModelIndex &index) { return index.data().toString(); }
+    // Where the text of a row without an icon starts: aligned with the icons of the other rows.
+    static int leadingOffset() { return 4; }
+    // The width left for a row's text at the column's current width.
+    int textWidth(const QModelIndex &index, bool withIcon) const
+    {
+        int depth = m_tree->rootIsDecorated() ? 1 : 0;
+        for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+            ++depth;
+        return m_tree->viewport()->width() - depth * m_tree->indentation() - leadingOffset() - 4 -
+               (withIcon ? iconSize + iconGap : 0);
+    }
+
+    QTreeView *m_tree;
+};
+
 // The sidebar's tree, drawing the drop highlights of the rows a drag hovers.
 class LibrarySidebarTree : public QTreeView {
 public:
@@ -52,6 +197,14 @@ public:
     void setRowsMoved(std::function<void()> moved) { m_rowsMoved = std::move(moved); }
 
 protected:
+    // Wrapped rows take another height at another width.
+    void resizeEvent(QResizeEvent *event) override
+    {
+        const bool widthChanged = event->oldSize().width() != event->size().width();
+        QTreeView::resizeEvent(event);
+        if (widthChanged)
+            scheduleDelayedItemsLayout();
+    }
     void updateGeometries() override
     {
         QTreeView::updateGeometries();
@@ -100,11 +253,24 @@ QToolButton *sidebarAccessoryButton(const QString &title, const QString &name, Q
     button->setAutoRaise(true);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setFocusPolicy(Qt::TabFocus);
-    // Filled with the row's own colour, so that a long title never shows through.
-    button->setAutoFillBackground(true);
-    button->setBackgroundRole(QPalette::Base);
     button->hide();
     return button;
+}
+
+// The look of a row's button: filled with the row's own colour, so that a long title never
+// shows through, and tinted with its symbol's colour under the pointer.
+QString sidebarAccessoryStyle(const QColor &row, const QColor &symbol)
+{
+    const auto rgba = [](const QColor &color, qreal alpha) {
+        return QStringLiteral("rgba(%1, %2, %3, %4)")
+            .arg(color.red())
+            .arg(color.green())
+            .arg(color.blue())
+            .arg(alpha);
+    };
+    return QStringLiteral("QToolButton { border: none; border-radius: 4px; background: %1; }"
+                          " QToolButton:hover, QToolButton:pressed { background: %2; }")
+        .arg(rgba(row, 1.0), rgba(symbol, 0.18));
 }
 
 constexpr int sidebarAccessorySize = 22;
@@ -146,6 +312,7 @@ LibrarySidebarView::LibrarySidebarView(LibraryWindowModel &window, QWidget *pare
     m_tree = tree;
     m_tree->setObjectName(QStringLiteral("journal.sidebar"));
     m_tree->setModel(m_model);
+    m_tree->setItemDelegate(new LibrarySidebarRowDelegate(m_tree));
     m_tree->setHeaderHidden(true);
     m_tree->setFrameShape(QFrame::NoFrame);
     m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -313,10 +480,12 @@ void LibrarySidebarView::placeRowButtons()
                 button->setIcon(symbolIcon(button->property("symbol").toString(), symbol));
                 button->setProperty("symbolColor", symbol);
             }
-            QPalette palette = button->palette();
-            palette.setColor(QPalette::Base, selected ? m_tree->palette().color(QPalette::Highlight)
-                                                      : m_tree->palette().color(QPalette::Base));
-            button->setPalette(palette);
+            const QColor background =
+                m_tree->palette().color(selected ? QPalette::Highlight : QPalette::Base);
+            if (button->property("rowColor").value<QColor>() != background) {
+                button->setStyleSheet(sidebarAccessoryStyle(background, symbol));
+                button->setProperty("rowColor", background);
+            }
             button->setIconSize(QSize(size - 6, size - 6));
             button->setGeometry(right - size, row.center().y() - size / 2 + 1, size, size);
             button->raise();

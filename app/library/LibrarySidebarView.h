@@ -49,8 +49,6 @@ Q_SIGNALS:
     void trashRequested();
     void settingsRequested();
     void moveRequested(const JournalSummary &summary);
-    void organizationEditRequested(const JournalSummary &summary);
-    void trashPageRequested(const JournalSummary &summary);
     void deleteFolderRequested(const JournalSummary &summary);
 
 protected:

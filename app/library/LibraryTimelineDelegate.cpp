@@ -1,6 +1,7 @@
 #include "app/library/LibraryTimelineDelegate.h"
 #include "app/library/LibraryResources.h"
 
+#include "app/journal/JournalBrowsing.h"
 #include "app/library/LibraryModel.h"
 #include "app/library/LibraryWindowModel.h"
 #include "app/shell/AppDisplay.h"
@@ -228,9 +229,26 @@ void LibraryTimelineDelegate::paint(QPainter *painter, const QStyleOptionViewIte
                     selected ? std::optional<QColor>(accent)
                              : std::optional<QColor>(color(JournalColor::cardStroke)));
         const bool memo = kindOf(index) == Kind::memo;
-        drawSymbol(painter, memo ? QStringLiteral("waveform.circle") : QStringLiteral("doc.text"),
-                   QRect(card.x() + 18, card.y(), 26, card.height()), memo ? secondary : accent);
-        const QRect textRect = card.adjusted(18 + 26 + 12, 14, -18, -14);
+        std::optional<MemoRowLabel> label;
+        if (const auto *timeline = qobject_cast<const LibraryTimelineModel *>(index.model());
+            memo && timeline && timeline->rows().at(index.row()).item)
+            label = timeline->memoLabel(timeline->rows().at(index.row()).item->memo());
+        const bool playing = label && label->isPlaying;
+        drawSymbol(painter,
+                   !memo     ? QStringLiteral("doc.text")
+                   : playing ? QStringLiteral("waveform.circle.fill")
+                             : QStringLiteral("waveform.circle"),
+                   QRect(card.x() + 18, card.y(), 26, card.height()),
+                   memo && !playing ? secondary : accent);
+        QRect textRect = card.adjusted(18 + 26 + 12, 14, -18, -14);
+        // The backup state of a memo, once an account is paired, after a gap of 8 points.
+        if (const std::optional<JournalBackupLabel> backup =
+                label ? JournalBackupLabel::of(label->backup) : std::nullopt) {
+            const QRect badge(textRect.right() - 18, card.y(), 18, card.height());
+            drawSymbol(painter, backup->symbol, badge,
+                       backup->warning ? color(JournalColor::warning) : secondary);
+            textRect.setRight(badge.left() - 8);
+        }
         painter->setFont(font(AppTextStyle::body));
         painter->setPen(primary);
         painter->drawText(

@@ -1,6 +1,7 @@
 #include "app/library/LibraryTimelineModel.h"
 #include "app/library/LibraryResources.h"
 
+#include "app/shell/FormattedDuration.h"
 #include "core/vault/AudioProfile.h"
 
 #include <QCoreApplication>
@@ -9,42 +10,85 @@
 
 namespace brivalen {
 
-namespace {
-
-// Whole seconds, halves away from zero: "m:ss" under an hour, else "h:mm:ss".
-QString formatDuration(double seconds)
-{
-    const qint64 total = qint64(std::llround(seconds));
-    const qint64 hours = total / 3600;
-    const qint64 minutes = (total % 3600) / 60;
-    const qint64 rest = total % 60;
-    if (total < 3600)
-        return QStringLiteral("%1:%2").arg(total / 60).arg(rest, 2, 10, QLatin1Char('0'));
-    return QStringLiteral("%1:%2:%3")
-        .arg(hours)
-        .arg(minutes, 2, 10, QLatin1Char('0'))
-        .arg(rest, 2, 10, QLatin1Char('0'));
-}
-
-} // namespace
-
 LibraryTimelineModel::LibraryTimelineModel(QObject *parent)
     : QAbstractListModel(parent)
 {
 }
 
+namespace {
+
+bool hasArchiveQuality(const Memo &memo)
+{
+    return AudioProfile::fromCodecLabel(memo.metadata.audio.codec) ==
+           AudioProfile(AudioProfile::archive);
+}
+
+QString memoCreationTime(const Memo &memo, const QLocale &locale)
+{
+    return locale.toString(memo.metadata.createdAt.toLocalTime().time(), QLocale::ShortFormat);
+}
+
+} // namespace
+
 QString LibraryTimelineModel::memoDetail(const Memo &memo, const QLocale &locale)
 {
     QStringList parts;
-    parts.append(
-        locale.toString(memo.metadata.createdAt.toLocalTime().time(), QLocale::ShortFormat));
+    parts.append(memoCreationTime(memo, locale));
     parts.append(formatDuration(double(memo.metadata.durationMs) / 1000.0));
-    if (AudioProfile::fromCodecLabel(memo.metadata.audio.codec) ==
-        AudioProfile(AudioProfile::archive))
+    if (hasArchiveQuality(memo))
         parts.append(QStringLiteral("Archive"));
     if (!memo.metadata.tags.isEmpty())
         parts.append(memo.metadata.tags.join(QStringLiteral(", ")));
     return parts.join(QStringLiteral(" · "));
+}
+
+QString LibraryTimelineModel::memoSpokenLabel(const MemoRowLabel &label, const QLocale &locale)
+{
+    QStringList parts{label.title, memoCreationTime(label.memo, locale),
+                      formattedDuration(label.memo.metadata.durationMs, locale)};
+    if (hasArchiveQuality(label.memo))
+        parts.append(libraryText(QT_TRANSLATE_NOOP("LibraryView", "qualité Archive")));
+    if (!label.tags.isEmpty())
+        parts.append(QCoreApplication::translate("LibraryView", "tags : %1")
+                         .arg(label.tags.join(QStringLiteral(", "))));
+    if (label.backup)
+        parts.append(memoBackupStatusLabel(*label.backup));
+    if (label.isPlaying)
+        parts.append(libraryText(QT_TRANSLATE_NOOP("LibraryView", "en lecture")));
+    return parts.join(QStringLiteral(", "));
+}
+
+MemoRowLabel LibraryTimelineModel::memoLabel(const Memo &memo) const
+{
+    if (m_memoLabel)
+        return m_memoLabel(memo);
+    MemoRowLabel label;
+    label.memo = memo;
+    label.title = memo.metadata.title;
+    label.tags = memo.metadata.tags;
+    return label;
+}
+
+QString LibraryTimelineModel::rowTitle(const Row &row) const
+{
+    if (!row.item)
+        return row.title;
+    if (row.item->isWritten())
+        return summaryTitle(row.item->summary());
+    const QString &title = row.item->memo().metadata.title;
+    return title.isEmpty() ? libraryText(QT_TRANSLATE_NOOP("LibraryView", "Mémo vocal")) : title;
+}
+
+QString LibraryTimelineModel::rowDetail(const Row &row) const
+{
+    if (!row.item)
+        return row.detail;
+    if (!row.item->isWritten())
+        return memoDetail(row.item->memo(), QLocale());
+    const JournalSummary &summary = row.item->summary();
+    if (!summary.createdAt || !m_calendar)
+        return QString();
+    return m_calendar->locale.toString(m_calendar->day(*summary.createdAt), QLocale::LongFormat);
 }
 
 QPair<QString, QString> LibraryTimelineModel::emptyTimelineTexts(const LibraryWindowState &state,
@@ -140,25 +184,14 @@ void LibraryTimelineModel::rebuild(const LibraryWindowState &state,
                  {},
                  {}});
     }
+    // The texts of memo and page rows are made when a row is drawn: a listing has thousands.
+    m_calendar = state.calendar;
     for (const TimelineSection &section : std::as_const(m_sections)) {
         if (!agenda)
             m_rows.append({RowKind::sectionHeader, section.title, {}, section.id, {}});
-        for (const TimelineItem &item : section.items) {
-            if (item.isWritten())
-                m_rows.append(
-                    {RowKind::page, summaryTitle(item.summary()),
-                     item.summary().createdAt
-                         ? state.calendar.locale.toString(
-                               state.calendar.day(*item.summary().createdAt), QLocale::LongFormat)
-                         : QString(),
-                     item.id, item});
-            else
-                m_rows.append({RowKind::memo,
-                               item.memo().metadata.title.isEmpty()
-                                   ? libraryText(QT_TRANSLATE_NOOP("LibraryView", "Mémo vocal"))
-                                   : item.memo().metadata.title,
-                               memoDetail(item.memo(), QLocale()), item.id, item});
-        }
+        for (const TimelineItem &item : section.items)
+            m_rows.append(
+                {item.isWritten() ? RowKind::page : RowKind::memo, {}, {}, item.id, item});
     }
     endResetModel();
 }
@@ -185,13 +218,18 @@ QVariant LibraryTimelineModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case TitleRole:
-        return row.title;
-    case Qt::AccessibleTextRole:
-        return row.detail.isEmpty() ? row.title : row.title + QStringLiteral(", ") + row.detail;
+        return rowTitle(row);
+    case Qt::AccessibleTextRole: {
+        if (row.kind == RowKind::memo)
+            return memoSpokenLabel(memoLabel(row.item->memo()), QLocale());
+        const QString title = rowTitle(row);
+        const QString detail = rowDetail(row);
+        return detail.isEmpty() ? title : title + QStringLiteral(", ") + detail;
+    }
     case KindRole:
         return int(row.kind);
     case DetailRole:
-        return row.detail;
+        return rowDetail(row);
     case ItemIDRole:
         return row.itemID;
     case ObjectNameRole:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/library/LibraryMenus.h"
 #include "app/library/LibraryWindowState.h"
 
 #include <QAbstractListModel>
@@ -85,15 +86,31 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
+    // What a memo row shows of the window's player and sync state; without it, a memo's title and
+    // tags alone.
+    void setMemoLabel(std::function<MemoRowLabel(const Memo &)> label)
+    {
+        m_memoLabel = std::move(label);
+    }
+    MemoRowLabel memoLabel(const Memo &memo) const;
+
     // The detail line of a memo row: time, duration, "Archive", tags.
     static QString memoDetail(const Memo &memo, const QLocale &locale);
+    // The spoken label of a memo row: title, time, duration in words, "qualité Archive", tags,
+    // backup state, "en lecture".
+    static QString memoSpokenLabel(const MemoRowLabel &label, const QLocale &locale);
     // The title and text of the empty timeline.
     static QPair<QString, QString> emptyTimelineTexts(const LibraryWindowState &state,
                                                       const QString &searchText);
 
 private:
+    QString rowTitle(const Row &row) const;
+    QString rowDetail(const Row &row) const;
+
     QList<Row> m_rows;
     QList<TimelineSection> m_sections;
+    std::optional<LibraryCalendar> m_calendar;
+    std::function<MemoRowLabel(const Memo &)> m_memoLabel;
 };
 
 } // namespace brivalen

@@ -12,6 +12,7 @@
 #include "app/shell/SymbolIcon.h"
 
 #include <QActionGroup>
+#include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,12 +128,65 @@ LibraryTimelineView::LibraryTimelineView(LibraryWindowModel &window, QWidget *pa
         });
     connect(m_delegate, &LibraryTimelineDelegate::partClicked, this,
             &LibraryTimelineView::activate);
-    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_list, &QListView::customContextMenuRequested, this,
-            &LibraryTimelineView::showRowMenu);
+    // Memo rows show the player's and the sync's state of their memo.
+    m_model->setMemoLabel(
+        [this](const Memo &memo) { return memoRowLabel(m_window.window(), memo); });
+    // The rows' context menus, from a right click on a row or the menu key on the current row.
+    m_list->installEventFilter(this);
+    m_list->viewport()->installEventFilter(this);
 
     connect(&m_window, &LibraryWindowModel::stateChanged, this, &LibraryTimelineView::refresh);
     refresh();
+}
+
+QList<LibraryMenuItem> LibraryTimelineView::rowMenu(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.row() >= m_model->rows().size())
+        return {};
+    const LibraryTimelineModel::Row &row = m_model->rows().at(index.row());
+    if (!row.item)
+        return {};
+    if (row.item->isWritten())
+        return pageRowMenu(m_window.window(), row.item->summary());
+    return memoRowMenu(m_window.window(), row.item->memo());
+}
+
+void LibraryTimelineView::showRowMenu(const QModelIndex &index, const QPoint &globalPosition)
+{
+    const QList<LibraryMenuItem> items = rowMenu(index);
+    if (items.isEmpty())
+        return;
+    if (m_rowMenu)
+        m_rowMenu->close();
+    m_list->setCurrentIndex(index);
+    auto *menu = new QMenu(this);
+    const bool written = m_model->rows().at(index.row()).item->isWritten();
+    menu->setObjectName(written ? QStringLiteral("journal.page.menu")
+                                : QStringLiteral("journal.memo.menu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    fillLibraryMenu(menu, items, palette().color(QPalette::Text));
+    m_rowMenu = menu;
+    menu->popup(globalPosition);
+}
+
+bool LibraryTimelineView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ContextMenu &&
+        (watched == m_list || watched == m_list->viewport())) {
+        const auto *request = static_cast<QContextMenuEvent *>(event);
+        QModelIndex index = m_list->currentIndex();
+        QPoint global = m_list->viewport()->mapToGlobal(m_list->visualRect(index).center());
+        if (request->reason() != QContextMenuEvent::Keyboard) {
+            const QPoint point = watched == m_list
+                                     ? m_list->viewport()->mapFrom(m_list, request->pos())
+                                     : request->pos();
+            index = m_list->indexAt(point);
+            global = request->globalPos();
+        }
+        showRowMenu(index, global);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void LibraryTimelineView::activate(const QModelIndex &index, LibraryTimelineDelegate::Part part,
@@ -210,30 +264,6 @@ void LibraryTimelineView::activate(const QModelIndex &index, LibraryTimelineDele
     default:
         return;
     }
-}
-
-void LibraryTimelineView::showRowMenu(const QPoint &point)
-{
-    const QModelIndex index = m_list->indexAt(point);
-    if (!index.isValid() || index.row() >= m_model->rows().size())
-        return;
-    const LibraryTimelineModel::Row &row = m_model->rows().at(index.row());
-    auto *menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (row.kind == LibraryTimelineModel::RowKind::page && row.item && row.item->isWritten()) {
-        menu->setObjectName(QStringLiteral("journal.page.menu"));
-        fillPageRowMenu(menu, row.item->summary());
-    }
-    if (menu->isEmpty()) {
-        delete menu;
-        return;
-    }
-    menu->popup(m_list->viewport()->mapToGlobal(point));
-}
-
-void LibraryTimelineView::fillPageRowMenu(QMenu *menu, const JournalSummary &summary)
-{
-    fillLibraryMenu(menu, pageRowMenu(m_window.window(), summary), palette().color(QPalette::Text));
 }
 
 void LibraryTimelineView::fillFilterMenu(QMenu *menu)

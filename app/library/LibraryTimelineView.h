@@ -1,9 +1,12 @@
 #pragma once
 
 #include "app/library/JournalDropArea.h"
+#include "app/library/LibraryMenus.h"
 #include "app/library/LibraryTimelineDelegate.h"
 #include "app/library/LibraryTimelineModel.h"
 
+#include <QMenu>
+#include <QPointer>
 #include <QWidget>
 
 class QHBoxLayout;
@@ -11,7 +14,6 @@ class QLabel;
 class QLayout;
 class QLineEdit;
 class QListView;
-class QMenu;
 class QToolButton;
 
 namespace brivalen {
@@ -39,17 +41,21 @@ public:
     LibraryAgendaHeader *agendaHeader() const { return m_agendaHeader; }
     // The drags of the written rows; they go through the window's drag context.
     JournalItemViewDrag *drag() const { return m_drag; }
-    // The menu of a written row (entries and pages), as its context menu shows it.
-    void fillPageRowMenu(QMenu *menu, const JournalSummary &summary);
+    // The context menu of a memo or page row (a right click or the menu key), none for other
+    // rows; the menu shown last while it is open.
+    QList<LibraryMenuItem> rowMenu(const QModelIndex &index) const;
+    QMenu *openRowMenu() const { return m_rowMenu; }
 
 Q_SIGNALS:
     void openSettingsRequested();
     void saveViewRequested();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void showRowMenu(const QModelIndex &index, const QPoint &globalPosition);
     void refresh();
-    // Opens the context menu of the row at a point of the list (a right click or the menu key).
-    void showRowMenu(const QPoint &point);
     void rebuildFilterBar();
     void rebuildPagesHeader();
     void clearLayout(QLayout *layout);
@@ -68,6 +74,7 @@ private:
     // What the pages header was last built from: the path bar is made again only when it changes.
     std::optional<QStringList> m_pagesHeaderKey;
     bool m_wasSearching = false;
+    QPointer<QMenu> m_rowMenu;
 };
 
 } // namespace brivalen

@@ -118,10 +118,6 @@ void LibraryView::connectSidebar()
     connect(sidebar, &LibrarySidebarView::settingsRequested, model,
             [model] { model->openSettings(std::nullopt); });
     connect(sidebar, &LibrarySidebarView::moveRequested, model, &LibraryViewModel::beginMove);
-    connect(sidebar, &LibrarySidebarView::organizationEditRequested, model,
-            &LibraryViewModel::beginOrganizing);
-    connect(sidebar, &LibrarySidebarView::trashPageRequested, model,
-            &LibraryViewModel::moveToTrash);
     connect(sidebar, &LibrarySidebarView::deleteFolderRequested, model,
             [model](const JournalSummary &folder) {
                 model->update([&](State &s) { s.deletingFolder = folder; });

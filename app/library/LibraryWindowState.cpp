@@ -234,11 +234,16 @@ QList<TimelineSection> LibraryWindowState::timelineSections(const TimelineMemos 
     const PeriodRange inPeriod(*this);
     const DayRange onSelectedDay(calendar, selectedDay);
 
-    // Room for every candidate at once: an item is large, and growing the list would copy them.
+    // The items refer to the summaries and memos through one shared source.
+    const auto source = std::make_shared<const TimelineSource>(
+        TimelineSource{journalSummaries, memos.filteredMemos});
+    const QList<JournalSummary> &summaries = source->summaries;
+    const QList<Memo> &memoList = source->memos;
     QList<TimelineItem> items;
-    items.reserve(journalSummaries.size() + memos.filteredMemos.size());
+    items.reserve(summaries.size() + memoList.size());
     if (scope != JournalScope::voice && !memos.selectedTag) {
-        for (const JournalSummary &summary : journalSummaries) {
+        for (qsizetype index = 0; index < summaries.size(); ++index) {
+            const JournalSummary &summary = summaries.at(index);
             const JournalDocument::Kind kind = summaryKind(summary);
             if (kind == JournalDocument::Kind::folder)
                 continue;
@@ -268,14 +273,15 @@ QList<TimelineSection> LibraryWindowState::timelineSections(const TimelineMemos 
                 continue;
             if (summary.createdAt && !inPeriod.contains(*summary.createdAt))
                 continue;
-            items.append(
-                {QStringLiteral("written.") + summary.file.filename, summary.createdAt, summary});
+            items.append(TimelineItem(QStringLiteral("written.") + summary.file.filename,
+                                      summary.createdAt, source, true, index));
         }
     }
 
     if (scope != JournalScope::written && workspaceSection != WorkspaceSection::pages &&
         !selectedCollection) {
-        for (const Memo &memo : memos.filteredMemos) {
+        for (qsizetype index = 0; index < memoList.size(); ++index) {
+            const Memo &memo = memoList.at(index);
             const QDateTime &createdAt = memo.metadata.createdAt;
             if (!inPeriod.contains(createdAt))
                 continue;
@@ -283,7 +289,8 @@ QList<TimelineSection> LibraryWindowState::timelineSections(const TimelineMemos 
                 continue;
             if (selectedNoteTag && !hasLabel(memo.metadata.tags, *selectedNoteTag))
                 continue;
-            items.append({QStringLiteral("voice.") + memo.metadata.id.rawValue(), createdAt, memo});
+            items.append(TimelineItem(QStringLiteral("voice.") + memo.metadata.id.rawValue(),
+                                      createdAt, source, false, index));
         }
     }
 

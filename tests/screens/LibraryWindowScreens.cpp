@@ -27,9 +27,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QMenu>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -341,14 +339,7 @@ QWidget *windowWithMenu(MainWindow *window, const QString &button)
     // The menu fills itself as it opens: its right edge goes under the button's once its size is
     // known.
     menu->move(opener->mapToGlobal(QPoint(opener->width() - menu->width(), opener->height())));
-    QCoreApplication::processEvents();
-    QPixmap picture = window->grab();
-    QPainter painter(&picture);
-    painter.drawPixmap(menu->mapToGlobal(QPoint()) - window->mapToGlobal(QPoint()), menu->grab());
-    painter.end();
-    menu->hide();
-    auto *shown = new QLabel;
-    shown->setPixmap(picture);
+    QWidget *shown = pictureWithMenu(window, menu);
     window->close();
     delete window;
     return shown;

@@ -1,5 +1,11 @@
 #include "tests/screens/ScreenCatalog.h"
 
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QTest>
+
 namespace brivalen::screens {
 
 QList<Screen> allScreens()
@@ -14,6 +20,20 @@ QList<Screen> allScreens()
     screens += editorScreens();
     screens += timelineScreens();
     return screens;
+}
+
+QWidget *pictureWithMenu(QWidget *window, QMenu *menu)
+{
+    QTest::qWaitForWindowExposed(menu);
+    QCoreApplication::processEvents();
+    QPixmap picture = window->grab();
+    QPainter painter(&picture);
+    painter.drawPixmap(menu->mapToGlobal(QPoint()) - window->mapToGlobal(QPoint()), menu->grab());
+    painter.end();
+    menu->hide();
+    auto *shown = new QLabel;
+    shown->setPixmap(picture);
+    return shown;
 }
 
 } // namespace brivalen::screens

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class QMenu;
 class QWidget;
 
 namespace brivalen {
@@ -47,6 +48,10 @@ QList<Screen> editorScreens();
 QList<Screen> timelineScreens();
 
 QList<Screen> allScreens();
+
+// A picture of a shown window with a menu that popped up over it: a menu is a window of its own,
+// drawn here where it opened. The menu is hidden afterwards; the window stays the caller's.
+QWidget *pictureWithMenu(QWidget *window, QMenu *menu);
 
 // Waits for a signal, at most a few seconds.
 template <typename Sender, typename Signal> void waitFor(Sender *sender, Signal signal)

@@ -6,6 +6,7 @@
 #include "app/library/LibrarySheets.h"
 #include "app/library/LibrarySidebarView.h"
 #include "app/library/LibraryTimelineView.h"
+#include "app/library/LibraryToolbar.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/library/LibraryWindowModel.h"
 #include "app/library/SyncControl.h"
@@ -19,11 +20,9 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QTest>
 #include <QTimeZone>
 #include <QTimer>
@@ -300,19 +299,11 @@ QWidget *timelinePageMenu(ScreenContext &context)
             continue;
         const QModelIndex index = timeline->listModel().index(int(i));
         list->scrollTo(index, QAbstractItemView::PositionAtTop);
-        timeline->fillPageRowMenu(menu, row.item->summary());
+        fillLibraryMenu(menu, timeline->rowMenu(index), laid->palette().color(QPalette::Text));
         menu->popup(list->viewport()->mapToGlobal(list->visualRect(index).center()));
         break;
     }
-    QTest::qWaitForWindowExposed(menu);
-    QCoreApplication::processEvents();
-    QPixmap picture = laid->grab();
-    QPainter painter(&picture);
-    painter.drawPixmap(menu->mapToGlobal(QPoint()) - laid->mapToGlobal(QPoint()), menu->grab());
-    painter.end();
-    menu->hide();
-    auto *shown = new QLabel;
-    shown->setPixmap(picture);
+    QWidget *shown = pictureWithMenu(laid, menu);
     laid->close();
     delete laid;
     return shown;

@@ -1,4 +1,5 @@
 #include "app/library/JournalPageTree.h"
+#include "markdown/JournalMarkdown.h"
 
 #include "tests/app/library/TimelineFixtures.h"
 
@@ -41,7 +42,7 @@ QStringList titles(const QList<JournalSummary> &summaries)
 {
     QStringList list;
     for (const JournalSummary &summary : summaries)
-        list.append(JournalPageTree::summaryTitle(summary));
+        list.append(summaryTitle(summary));
     return list;
 }
 
@@ -107,6 +108,10 @@ TEST(JournalPageTreeTest, SummaryTitles)
          QStringLiteral("plan.pdf")},
         {"board", [](auto &s) { s.boardTitle = QStringLiteral("Tableau"); },
          QStringLiteral("Tableau")},
+        {"a lone image, then text",
+         [](auto &s) { s.text = QStringLiteral("![](photo.jpg)\n  \nRécit du jour"); },
+         QStringLiteral("Récit du jour")},
+        {"photo", [](auto &s) { s.photoCount = 2; }, QStringLiteral("Photo du souvenir")},
         {"audio", [](auto &s) { s.hasAudio = true; }, QStringLiteral("Entrée audio")},
         {"nothing", [](auto &) {}, QStringLiteral("Note manuscrite")},
     };
@@ -114,10 +119,35 @@ TEST(JournalPageTreeTest, SummaryTitles)
         Tree tree;
         JournalSummary &summary = tree.add(Kind::page, QString());
         row.change(summary);
-        EXPECT_EQ(JournalPageTree::summaryTitle(summary), row.title) << row.name;
+        EXPECT_EQ(summaryTitle(summary), row.title) << row.name;
     }
     Tree folders;
-    EXPECT_EQ(JournalPageTree::summaryTitle(folders.add(Kind::folder, QString())), QString());
+    EXPECT_EQ(summaryTitle(folders.add(Kind::folder, QString())), QString());
+    EXPECT_EQ(summaryTitle(folders.add(Kind::folder, QStringLiteral("Voyages *2024*"))),
+              QStringLiteral("Voyages *2024*"))
+        << "a folder's name is shown as typed";
+}
+
+TEST(JournalPageTreeTest, TitlesReadAsTheirMarkdownRenderedToPlainText)
+{
+    const QStringList lines{
+        QStringLiteral("Réunion : budget 2025 - bilan"),
+        QStringLiteral("Jean-Pierre + Marie = 2"),
+        QStringLiteral("Fin de journée !"),
+        QStringLiteral("1. premier point"),
+        QStringLiteral("- une liste"),
+        QStringLiteral("# Un titre"),
+        QStringLiteral("**gras** et _fin_"),
+        QStringLiteral("a &amp; b"),
+        QStringLiteral("l'été à 10 h"),
+        QStringLiteral("> une citation"),
+    };
+    for (const QString &line : lines) {
+        Tree tree;
+        const JournalSummary &summary = tree.add(Kind::page, line);
+        EXPECT_EQ(summaryTitle(summary), JournalMarkdown::plainText(line).trimmed())
+            << line.toStdString();
+    }
 }
 
 // A chain of nested folders, each inside the previous one; returns the ids, outermost first.

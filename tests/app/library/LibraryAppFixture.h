@@ -9,6 +9,7 @@
 #include "app/shell/BrivalenApp.h"
 #include "app/shell/CaptureRequests.h"
 #include "app/shell/MainWindow.h"
+#include "core/journal/JournalEntryStore.h"
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 
@@ -53,6 +54,20 @@ protected:
 
     LibraryView &view() { return *m_window->libraryView(); }
     LibraryViewModel &model() { return view().viewModel(); }
+    JournalEntryStore store() { return m_app->environment().journalStore(); }
+
+    // The one current revision of a journal document in the vault.
+    JournalEntry currentRevision(const QUuid &id)
+    {
+        QList<JournalEntryFile> files;
+        for (const JournalEntryFile &file : store().contents().files) {
+            if (file.id == id)
+                files.append(file);
+        }
+        const QList<JournalEntryFile> current = store().currentRevisions(files);
+        EXPECT_EQ(current.size(), 1);
+        return store().load(current.value(0));
+    }
 
     // Clicks a row of the sidebar as the user would.
     void clickSidebar(const SidebarItem &item)

@@ -113,8 +113,8 @@ TEST_F(LibraryColumnsTest, TreeClicksSelectFoldersOpenPagesAndTheSelectionFollow
     EXPECT_EQ(m_window->state().selectedFolders, QList<QUuid>{m_folder.file.id});
     EXPECT_TRUE(m_window->state().expandedFolders.contains(m_folder.file.id));
     EXPECT_EQ(tree->currentIndex(), sidebarRow(folder));
-    // A name's markup is taken as text, never drawn: the row holds the plain title.
-    EXPECT_EQ(sidebarRow(folder).data().toString(), QStringLiteral("Voyages gras"));
+    // A name's markup is taken as text, never drawn: the row holds the name as typed.
+    EXPECT_EQ(sidebarRow(folder).data().toString(), QStringLiteral("Voyages <b>gras</b>"));
     m_folder.displayTitle = QStringLiteral("Voyages <b>gras</b>");
     m_viewModel->applyJournalReload({m_entry, m_folder, m_inner, m_page}, {});
     EXPECT_EQ(sidebarRow(folder).data().toString(), QStringLiteral("Voyages <b>gras</b>"));

@@ -29,8 +29,6 @@ using State = LibraryViewModel::State;
 // page rows, the buttons at the end of the sidebar's rows, the filter chips and the breadcrumb.
 class LibraryRowActionsTest : public test::LibraryAppFixture {
 protected:
-    JournalEntryStore store() { return m_app->environment().journalStore(); }
-
     JournalEntryFile write(Kind kind, const QString &text, const QList<QUuid> &folders = {},
                            const QStringList &tags = {})
     {
@@ -49,18 +47,6 @@ protected:
         model().model()->reload();
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return model().state().journalSummaries.size() == count; }, 20000));
-    }
-
-    JournalEntry currentRevision(const QUuid &id)
-    {
-        QList<JournalEntryFile> files;
-        for (const JournalEntryFile &file : store().contents().files) {
-            if (file.id == id)
-                files.append(file);
-        }
-        const QList<JournalEntryFile> current = store().currentRevisions(files);
-        EXPECT_EQ(current.size(), 1);
-        return store().load(current.value(0));
     }
 
     LibrarySidebarView *sidebar() { return view().columns()->sidebar(); }
@@ -152,6 +138,14 @@ TEST_F(LibraryRowActionsTest, APageRowOfTheTimelineMovesAndTrashesThePageFromIts
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return !model().state().isMoving && !model().state().movingPage; }, 20000));
     EXPECT_EQ(currentRevision(page.id).document->folders, QList<QUuid>{folder.id});
+    // The dialog closes once the move is written.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (QDialog *dialog : view().findChildren<QDialog *>(QStringLiteral("journal.move"))) {
+            if (dialog->isVisible())
+                return false;
+        }
+        return true;
+    }));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             const auto moved = summaryOf(page.id);
@@ -179,13 +173,11 @@ TEST_F(LibraryRowActionsTest, APageRowOfTheTimelineMovesAndTrashesThePageFromIts
 
     // A journal entry's menu has no move.
     ASSERT_TRUE(QTest::qWaitFor([&] { return timelineRow(entry.id).isValid(); }, 20000));
-    QMenu entryMenu;
-    for (const JournalSummary &summary : model().state().journalSummaries) {
-        if (summary.file == entry)
-            timeline()->fillPageRowMenu(&entryMenu, summary);
-    }
-    ASSERT_TRUE(entryMenu.findChild<QAction *>(QStringLiteral("journal.page.open")));
-    EXPECT_FALSE(entryMenu.findChild<QAction *>(QStringLiteral("journal.page.move")));
+    QStringList entryItems;
+    for (const LibraryMenuItem &item : timeline()->rowMenu(timelineRow(entry.id)))
+        entryItems.append(item.name);
+    EXPECT_TRUE(entryItems.contains(QStringLiteral("journal.page.open")));
+    EXPECT_FALSE(entryItems.contains(QStringLiteral("journal.page.move")));
 }
 
 TEST_F(LibraryRowActionsTest, ThePagesRowCreatesAPageOrAFolderAtTheTopLevel)

@@ -65,8 +65,6 @@ QMenu *openMenu(QToolButton *button)
 
 class LibraryToolbarWindowTest : public test::LibraryAppFixture {
 protected:
-    JournalEntryStore store() { return m_app->environment().journalStore(); }
-
     JournalEntryFile createPage(const QString &text, const QStringList &tags,
                                 const QStringList &collections = {})
     {
@@ -77,18 +75,6 @@ protected:
         fields.document = JournalDocument{JournalDocument::Kind::page, {}, std::nullopt};
         fields.organization = JournalOrganization::make(tags, collections);
         return store().createEntry(fields);
-    }
-
-    JournalEntry currentRevision(const QUuid &id)
-    {
-        QList<JournalEntryFile> files;
-        for (const JournalEntryFile &file : store().contents().files) {
-            if (file.id == id)
-                files.append(file);
-        }
-        const QList<JournalEntryFile> current = store().currentRevisions(files);
-        EXPECT_EQ(current.size(), 1);
-        return store().load(current.value(0));
     }
 
     QStringList listedLabels(JournalOrganizationManager *sheet)

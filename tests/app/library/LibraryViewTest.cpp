@@ -5,6 +5,7 @@
 #include "app/editor/JournalWritingCanvas.h"
 #include "app/editor/MacMarkdownTextView.h"
 #include "app/journal/JournalEntriesSection.h"
+#include "app/library/LibraryMenus.h"
 #include "app/library/LibraryModel.h"
 #include "app/library/LibrarySidebarView.h"
 #include "app/library/LibraryTimelineView.h"
@@ -17,12 +18,16 @@
 #include "tests/app/library/LibraryAppFixture.h"
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
+#include "tests/core/vault/VaultFixtures.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -279,6 +284,115 @@ TEST_F(LibraryViewTest, TheTrashListsTheJournalEntriesMovedThere)
     EXPECT_EQ(section->summaries().constFirst().text, QStringLiteral("Anniversaire de Léa"));
     EXPECT_TRUE(section->list()->isVisible());
     sheet->reject();
+}
+
+// The context menu of a timeline row, opened as the user would (a right click, or the menu key on
+// the current row); its entries by object name and text.
+QMenu *openTimelineRowMenu(LibraryTimelineView *timeline, const QString &id, bool byKeyboard)
+{
+    const auto &rows = timeline->listModel().rows();
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        if (rows.at(row).itemID != id)
+            continue;
+        const QModelIndex index = timeline->listModel().index(int(row));
+        QListView *list = timeline->list();
+        list->scrollTo(index);
+        const QPoint center = list->visualRect(index).center();
+        if (byKeyboard) {
+            list->setCurrentIndex(index);
+            QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5));
+            QApplication::sendEvent(list, &request);
+        } else {
+            const QMenu *previous = timeline->openRowMenu();
+            QTest::mouseClick(list->viewport(), Qt::RightButton, {}, center);
+            if (timeline->openRowMenu() == previous) {
+                QContextMenuEvent request(QContextMenuEvent::Mouse, center,
+                                          list->viewport()->mapToGlobal(center));
+                QApplication::sendEvent(list->viewport(), &request);
+            }
+        }
+        return timeline->openRowMenu();
+    }
+    return nullptr;
+}
+
+QStringList timelineMenuTexts(const QMenu *menu)
+{
+    QStringList texts;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            texts.append(action->text());
+    }
+    return texts;
+}
+
+QAction *timelineMenuAction(const QMenu *menu, const QString &name)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() == name)
+            return action;
+    }
+    return nullptr;
+}
+
+TEST_F(LibraryViewTest, TimelineRowsSpeakTheirLabelAndTheirMenusAct)
+{
+    const QDateTime created = now().addDays(-1);
+    MemoMetadata metadata = test::sampleMetadata(created, 7);
+    metadata.title = QStringLiteral("Balade en forêt");
+    metadata.tags = {QStringLiteral("nature")};
+    const QString audio = m_root.filePath(QStringLiteral("balade.m4a"));
+    QFile file(audio);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(1234, 'a'));
+    file.close();
+    const Memo memo = m_app->environment().store().insert(audio, metadata);
+    const JournalEntryFile page =
+        write(JournalDocument::Kind::page, QStringLiteral("Liste"), now());
+    reloadJournal(1);
+    const QString memoItem = QStringLiteral("voice.") + memo.metadata.id.rawValue();
+    const QString pageItem = QStringLiteral("written.") + page.filename;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return timelineItems() == (QStringList{pageItem, memoItem});
+    }));
+
+    // The memo row is read out with its title, time, duration in words and tags.
+    LibraryTimelineView *timeline = view().columns()->timeline();
+    const QModelIndex memoRow =
+        timeline->listModel().index(int(timeline->listModel().indexOfItem(memoItem)));
+    const QString spoken = memoRow.data(Qt::AccessibleTextRole).toString();
+    EXPECT_EQ(spoken,
+              LibraryTimelineModel::memoSpokenLabel(memoRowLabel(model(), memo), QLocale()));
+    EXPECT_TRUE(spoken.startsWith(QStringLiteral("Balade en forêt, "))) << spoken.toStdString();
+    EXPECT_TRUE(spoken.endsWith(QStringLiteral("tags : nature"))) << spoken.toStdString();
+
+    // A memo row offers the trash, which takes the memo out of the library at once.
+    QMenu *menu = openTimelineRowMenu(timeline, memoItem, false);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(timelineMenuTexts(menu), QStringList{QStringLiteral("Mettre à la corbeille")});
+    QAction *trash = timelineMenuAction(menu, QStringLiteral("journal.memo.trash"));
+    ASSERT_TRUE(trash);
+    trash->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timelineItems() == QStringList{pageItem}; }, 20000));
+    EXPECT_TRUE(m_app->environment().store().contents().memos.isEmpty());
+    EXPECT_EQ(m_app->environment().store().trashContents().memos.size(), 1);
+
+    // A page row offers the page's items; the menu key opens the same menu on the current row.
+    menu->close();
+    menu = openTimelineRowMenu(timeline, pageItem, false);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(timelineMenuTexts(menu),
+              (QStringList{QStringLiteral("Ouvrir"), QStringLiteral("Déplacer la page"),
+                           QStringLiteral("Tags et collections"),
+                           QStringLiteral("Mettre à la corbeille")}));
+    menu->close();
+    menu = openTimelineRowMenu(timeline, pageItem, true);
+    ASSERT_TRUE(menu);
+    QAction *open = timelineMenuAction(menu, QStringLiteral("journal.page.open"));
+    ASSERT_TRUE(open);
+    open->trigger();
+    EXPECT_EQ(model().state().journalPath, QList<JournalEntryFile>{page});
+    menu->close();
 }
 
 } // namespace

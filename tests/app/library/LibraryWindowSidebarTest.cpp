@@ -38,8 +38,6 @@ protected:
         model().setProviders({test::storeSummaries(store()), {}});
     }
 
-    JournalEntryStore store() { return m_app->environment().journalStore(); }
-
     JournalSummary write(JournalDocument::Kind kind, const QString &text)
     {
         JournalEntry::Fields fields;
