@@ -47,6 +47,14 @@ QString LibraryTimelineModel::memoDetail(const Memo &memo, const QLocale &locale
     return parts.join(QStringLiteral(" · "));
 }
 
+QString LibraryTimelineModel::streakHint(const JournalRhythm &rhythm)
+{
+    if (rhythm.current >= rhythm.best)
+        return libraryText(QT_TRANSLATE_NOOP("LibraryView", "C'est votre record"));
+    return QCoreApplication::translate("LibraryView", "Record : %n jours", nullptr,
+                                       int(rhythm.best));
+}
+
 QPair<QString, QString> LibraryTimelineModel::emptyTimelineTexts(const LibraryWindowState &state,
                                                                  const QString &searchText)
 {
@@ -91,7 +99,11 @@ void LibraryTimelineModel::rebuild(const LibraryWindowState &state,
     const std::optional<QString> typed =
         inputs.modelExists ? std::optional<QString>(inputs.searchText) : std::nullopt;
     if (state.showsStreakBanner(typed))
-        m_rows.append({RowKind::streakBanner, {}, {}, {}, {}});
+        m_rows.append({RowKind::streakBanner,
+                       {},
+                       state.rhythm.current >= 1 ? streakHint(state.rhythm) : QString(),
+                       {},
+                       {}});
     if (state.showsPromptCard(typed))
         m_rows.append({RowKind::promptCard, state.prompt, {}, {}, {}});
     if (inputs.modelExists && !inputs.modelLoading && !state.journalLoading &&
@@ -187,7 +199,20 @@ QVariant LibraryTimelineModel::data(const QModelIndex &index, int role) const
     case TitleRole:
         return row.title;
     case Qt::AccessibleTextRole:
+        // A warning is announced as one.
+        if (row.kind == RowKind::libraryError || row.kind == RowKind::unreadable)
+            return libraryText(QT_TRANSLATE_NOOP("LibraryView", "Attention. ")) + row.title;
+        if (row.kind == RowKind::streakBanner)
+            return row.title;
         return row.detail.isEmpty() ? row.title : row.title + QStringLiteral(", ") + row.detail;
+    case Qt::AccessibleDescriptionRole:
+        // What activating the row does, or what the streak means.
+        if (row.kind == RowKind::streakBanner)
+            return row.detail;
+        if (row.kind == RowKind::reconnection)
+            return libraryText(
+                QT_TRANSLATE_NOOP("LibraryView", "Ouvre les réglages de synchronisation"));
+        return {};
     case KindRole:
         return int(row.kind);
     case DetailRole:

@@ -66,7 +66,7 @@ public:
     struct Row {
         RowKind kind;
         QString title;
-        QString detail;
+        QString detail; // for the streak strip: the hint of its streak chip
         QString itemID; // timeline item id, or the section id of a header
         std::optional<TimelineItem> item;
     };
@@ -87,6 +87,8 @@ public:
 
     // The detail line of a memo row: time, duration, "Archive", tags.
     static QString memoDetail(const Memo &memo, const QLocale &locale);
+    // The hint of the streak chip: whether the current run is the record.
+    static QString streakHint(const JournalRhythm &rhythm);
     // The title and text of the empty timeline.
     static QPair<QString, QString> emptyTimelineTexts(const LibraryWindowState &state,
                                                       const QString &searchText);
