@@ -2,20 +2,23 @@
 
 #include "app/library/JournalRhythm.h"
 
-#include <QDialog>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
 
+class QBoxLayout;
+class QLabel;
 class QPushButton;
 
 namespace brivalen {
 
-class LibraryWindowModel;
+class JournalStatisticsSheet;
+class LibraryViewModel;
 
 // The two tiles of the statistics sheet: "Statistiques" (memories, writing days, words; "—" for a
-// figure not available) and "Lieux" (memories with a place), side by side or stacked.
+// figure not available) and "Lieux" (memories with a place), side by side or stacked. With the
+// largest text size they always stack.
 class JournalOverviewCards : public QWidget {
     Q_OBJECT
 
@@ -25,17 +28,29 @@ public:
         std::optional<qint64> days;
         std::optional<qint64> words;
         qint64 places = 0;
+        bool operator==(const Figures &) const = default;
     };
 
     JournalOverviewCards(Figures figures, bool vertical, bool interactiveStatistics,
                          std::function<void()> onStatistics, std::function<void()> onPlaces,
                          QWidget *parent = nullptr);
 
+    const Figures &figures() const { return m_figures; }
+    void setFigures(const Figures &figures);
+
     // A figure as the tiles write it: the locale's integer format, or an em dash.
     static QString figureText(const std::optional<qint64> &value, const QLocale &locale);
 
 private:
-    QPushButton *m_places;
+    void updateLayout();
+
+    Figures m_figures;
+    bool m_vertical;
+    QBoxLayout *m_layout;
+    QLabel *m_count;
+    QLabel *m_days;
+    QLabel *m_words;
+    QLabel *m_places;
 };
 
 // The writing-rhythm card: the current run, the record, and whether today has something.
@@ -45,22 +60,23 @@ class JournalRhythmCard : public QWidget {
 public:
     explicit JournalRhythmCard(const JournalRhythm &rhythm, QWidget *parent = nullptr);
 
+    const JournalRhythm &rhythm() const { return m_rhythm; }
+    void setRhythm(const JournalRhythm &rhythm);
+    // The line under the figures.
+    QString todayLine() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     JournalRhythm m_rhythm;
+    QLabel *m_current;
+    QLabel *m_best;
+    QLabel *m_today;
 };
 
-// The statistics sheet "Votre journal": the overview tiles and the rhythm card.
-class LibraryStatisticsSheet : public QDialog {
-    Q_OBJECT
-
-public:
-    explicit LibraryStatisticsSheet(LibraryWindowModel &window, QWidget *parent = nullptr);
-
-Q_SIGNALS:
-    void placesRequested();
-};
+// Puts the overview tiles and the rhythm card of the window into its statistics sheet, and keeps
+// them current as the window changes. "Lieux" closes the sheet and opens the places.
+void showOverviewCards(JournalStatisticsSheet &sheet, LibraryViewModel &model);
 
 } // namespace brivalen

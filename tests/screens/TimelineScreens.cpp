@@ -1,6 +1,7 @@
 #include "tests/screens/ScreenCatalog.h"
 
 #include "app/library/JournalOverviewCards.h"
+#include "app/library/JournalStatisticsSheet.h"
 #include "app/library/LibraryColumns.h"
 #include "app/library/LibraryModel.h"
 #include "app/library/LibrarySheets.h"
@@ -131,6 +132,7 @@ Fixture fixture(ScreenContext &context, QObject *owner)
                                  QStringLiteral("Soirée chez Léa\nUn dîner très réussi."));
     tagged.organization =
         JournalOrganization::make({QStringLiteral("amis")}, {QStringLiteral("Été")});
+    tagged.place = JournalPlace{QStringLiteral("Lyon, Croix-Rousse"), 45.774, 4.832};
     summaries.append(tagged);
     summaries.append(note(3, JournalDocument::Kind::journal, now.addYears(-2),
                           QStringLiteral("Premier jour au nouveau travail")));
@@ -234,9 +236,17 @@ QWidget *sheet(ScreenContext &context, int which)
     made.viewModel->applyJournalReload(made.summaries, {});
     QDialog *dialog = nullptr;
     switch (which) {
-    case 0:
-        dialog = new LibraryStatisticsSheet(*made.window);
+    case 0: {
+        QStringList names;
+        for (const JournalEntryFile &file : made.model->journalFiles())
+            names.append(file.filename);
+        made.viewModel->applyJournalReload(made.summaries, names);
+        auto *statistics = new JournalStatisticsSheet;
+        showOverviewCards(*statistics, *made.viewModel);
+        statistics->setFigures({true, {}, {}, {}, 0});
+        dialog = statistics;
         break;
+    }
     case 1: {
         made.window->drafts().reload();
         QEventLoop loop;
