@@ -2,6 +2,7 @@
 
 #include "app/library/JournalBulkMoveDialog.h"
 #include "app/library/JournalMoveDialog.h"
+#include "app/library/JournalOverviewCards.h"
 #include "app/library/JournalStatisticsSheet.h"
 #include "app/library/LibraryModel.h"
 #include "app/library/LibrarySheets.h"
@@ -86,6 +87,7 @@ QDialog *buildBulkMove(LibraryViewModel &model, QWidget *parent)
 QDialog *buildStatistics(LibraryViewModel &model, QWidget *parent)
 {
     auto *sheet = new JournalStatisticsSheet(parent);
+    showOverviewCards(*sheet, model);
     follow(model, sheet, [&model, sheet] {
         const LibraryViewModel::OverviewFigures figures = model.overviewFigures();
         sheet->setFigures(
