@@ -10,6 +10,7 @@
 #include "app/shell/SymbolIcon.h"
 #include "app/shell/WarningRow.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,11 +19,13 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -413,6 +416,70 @@ void JournalOrganizationManager::refreshWorking()
 
 // --- Places
 
+namespace {
+
+// A row of the places list: the symbol, the title, and the place and date below it in the
+// secondary colour.
+class PlacesRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem base = option;
+        initStyleOption(&base, index);
+        // The option's text has its line breaks turned into separators: read the row's own.
+        const QStringList lines = index.data().toString().split(QLatin1Char('\n'));
+        const QIcon icon = base.icon;
+        base.text.clear();
+        base.icon = QIcon();
+        QStyle *style = base.widget ? base.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &base, painter, base.widget);
+
+        painter->save();
+        painter->setClipRect(option.rect);
+        const QRect content = option.rect.adjusted(10, 6, -10, -6);
+        const int symbol = 20;
+        icon.paint(painter, QRect(content.x(), content.center().y() - symbol / 2, symbol, symbol));
+        const QRect texts = content.adjusted(symbol + 10, 0, 0, 0);
+        painter->setFont(AppDisplay::shared().font(AppTextStyle::body));
+        const QFontMetrics title = painter->fontMetrics();
+        painter->setFont(AppDisplay::shared().font(AppTextStyle::caption));
+        const QFontMetrics detail = painter->fontMetrics();
+        const int detailHeight = lines.size() > 1 ? detail.height() + 2 : 0;
+        int y = texts.center().y() - (title.height() + detailHeight) / 2;
+        painter->setFont(AppDisplay::shared().font(AppTextStyle::body));
+        painter->setPen(option.palette.color(QPalette::Text));
+        painter->drawText(QRect(texts.x(), y, texts.width(), title.height()),
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
+                          title.elidedText(lines.value(0), Qt::ElideRight, texts.width()));
+        if (lines.size() > 1) {
+            y += title.height() + 2;
+            painter->setFont(AppDisplay::shared().font(AppTextStyle::caption));
+            painter->setPen(journalColor(JournalColor::secondaryText));
+            painter->drawText(QRect(texts.x(), y, texts.width(), detail.height()),
+                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
+                              detail.elidedText(lines.mid(1).join(QLatin1Char(' ')), Qt::ElideRight,
+                                                texts.width()));
+        }
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const bool twoLines = index.data().toString().contains(QLatin1Char('\n'));
+        const int height =
+            QFontMetrics(AppDisplay::shared().font(AppTextStyle::body)).height() +
+            (twoLines ? QFontMetrics(AppDisplay::shared().font(AppTextStyle::caption)).height() + 2
+                      : 0) +
+            16;
+        return {QStyledItemDelegate::sizeHint(option, index).width(), std::max(height, 44)};
+    }
+};
+
+} // namespace
+
 LibraryPlacesSheet::LibraryPlacesSheet(LibraryWindowModel &window, Destinations destinations,
                                        QWidget *parent)
     : QDialog(parent)
@@ -428,9 +495,7 @@ LibraryPlacesSheet::LibraryPlacesSheet(LibraryWindowModel &window, Destinations 
     column->addWidget(m_pages, 1);
     m_list = new QListWidget(m_pages);
     m_list->setObjectName(QStringLiteral("journal.places.list"));
-    m_list->setIconSize(QSize(20, 20));
-    m_list->setSpacing(2);
-    m_list->setWordWrap(true);
+    m_list->setItemDelegate(new PlacesRowDelegate(m_list));
     m_pages->addWidget(m_list);
     m_detailPage = new QWidget(m_pages);
     auto *detailColumn = new QVBoxLayout(m_detailPage);

@@ -135,6 +135,7 @@ TEST_F(LibrarySheetsTest, PlacesListEntriesThenMemosAndOpenEitherInTheSheet)
     ASSERT_EQ(list->count(), 2);
     EXPECT_TRUE(list->item(0)->text().startsWith(QStringLiteral("Dîner au port\nLisbonne")));
     EXPECT_EQ(list->item(1)->text(), QStringLiteral("Au port"));
+    EXPECT_GE(list->visualItemRect(list->item(0)).height(), 44);
 
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(0)).center());
