@@ -116,6 +116,9 @@ void JournalStatisticsSheet::addSection(QWidget *section)
 
 void JournalStatisticsSheet::reject()
 {
+    // The sheet goes whoever closes it (its button, Escape, or the window dismissing it), then
+    // tells its owner.
+    QDialog::reject();
     Q_EMIT closeRequested();
 }
 
