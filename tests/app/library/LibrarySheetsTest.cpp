@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -113,9 +114,11 @@ TEST_F(LibrarySheetsTest, StatisticsShowTheCardsAndTheRhythmAndLieuxOpensThePlac
                model().state().journalSummaries.size() == 2;
     }));
 
+    QPointer<QDialog> statistics(sheet);
     QTest::mouseClick(in<QWidget>(sheet, QStringLiteral("journal.overview.places")),
                       Qt::LeftButton);
     EXPECT_FALSE(model().state().showOverview);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !statistics || !statistics->isVisible(); }));
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return view().presentedSheet(WindowSheet::places) != nullptr; }));
     EXPECT_FALSE(view().presentedSheet(WindowSheet::overview));
