@@ -33,13 +33,6 @@ using WindowSheet = LibraryView::Sheet;
 // The statistics, places and drafts sheets of the real main window, over a private vault.
 class LibrarySheetsTest : public test::LibraryAppFixture {
 protected:
-    void trigger(const char *name)
-    {
-        QAction *action = m_app->menus().action(QLatin1String(name));
-        ASSERT_TRUE(action && action->isEnabled()) << name;
-        action->trigger();
-    }
-
     QDateTime now() { return m_app->environment().clock()->now(); }
 
     JournalEntryFile write(JournalDocument::Kind kind, const QString &text,
