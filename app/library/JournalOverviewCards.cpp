@@ -1,9 +1,7 @@
 #include "app/library/JournalOverviewCards.h"
 
 #include "app/journal/JournalBrowsing.h"
-#include "app/library/JournalStatisticsSheet.h"
 #include "app/library/LibraryResources.h"
-#include "app/library/LibraryViewModel.h"
 #include "app/shell/AppDisplay.h"
 #include "app/shell/SymbolIcon.h"
 
@@ -11,7 +9,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPointer>
 #include <QPushButton>
 
 namespace brivalen {
@@ -310,32 +307,6 @@ void JournalRhythmCard::paintEvent(QPaintEvent *)
                        symbolPixmap(m_rhythm.wroteToday ? QStringLiteral("checkmark.seal.fill")
                                                         : QStringLiteral("flame"),
                                     size, faint, devicePixelRatioF()));
-}
-
-void showOverviewCards(JournalStatisticsSheet &sheet, LibraryViewModel &model)
-{
-    const auto figures = [&model] {
-        const LibraryViewModel::OverviewFigures figures = model.overviewFigures();
-        return JournalOverviewCards::Figures{figures.count, figures.days, figures.words,
-                                             figures.places};
-    };
-    QPointer<LibraryViewModel> target(&model);
-    auto *cards = new JournalOverviewCards(figures(), true, false, {}, [target] {
-        // The sheet closes first; the places open once nothing covers the window.
-        if (target)
-            target->performWhenUnobstructed([target] {
-                if (target)
-                    target->update([](LibraryViewModel::State &state) { state.showPlaces = true; });
-            });
-    });
-    sheet.setCards(cards);
-    auto *rhythm = new JournalRhythmCard(model.state().rhythm);
-    sheet.addSection(rhythm);
-    QObject::connect(&model, &LibraryViewModel::stateChanged, cards,
-                     [&model, cards, rhythm, figures] {
-                         cards->setFigures(figures());
-                         rhythm->setRhythm(model.state().rhythm);
-                     });
 }
 
 } // namespace brivalen

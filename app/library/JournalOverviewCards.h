@@ -13,9 +13,6 @@ class QPushButton;
 
 namespace brivalen {
 
-class JournalStatisticsSheet;
-class LibraryViewModel;
-
 // The two tiles of the statistics sheet: "Statistiques" (memories, writing days, words; "—" for a
 // figure not available) and "Lieux" (memories with a place), side by side or stacked. With the
 // largest text size they always stack.
@@ -74,9 +71,5 @@ private:
     QLabel *m_best;
     QLabel *m_today;
 };
-
-// Puts the overview tiles and the rhythm card of the window into its statistics sheet, and keeps
-// them current as the window changes. "Lieux" closes the sheet and opens the places.
-void showOverviewCards(JournalStatisticsSheet &sheet, LibraryViewModel &model);
 
 } // namespace brivalen

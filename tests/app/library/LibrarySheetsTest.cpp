@@ -85,19 +85,23 @@ TEST_F(LibrarySheetsTest, StatisticsShowTheCardsAndTheRhythmAndLieuxOpensThePlac
     trigger("menu.statistics");
     QDialog *sheet = view().presentedSheet(WindowSheet::overview);
     ASSERT_TRUE(sheet);
-    auto *cards = in<JournalOverviewCards>(sheet, QStringLiteral("journal.overview"));
-    ASSERT_TRUE(cards && cards->isVisible());
+    // The sheet draws the window's content anew as it changes: read what it shows once the
+    // widgets it replaced are gone.
+    const auto shows = [&](const char *name, const QString &text) {
+        return QTest::qWaitFor([&] {
+            auto *label = in<QLabel>(sheet, QLatin1String(name));
+            return label && label->isVisibleTo(sheet) && label->text() == text;
+        });
+    };
     // One entry and one memo; one writing day; four words; one place.
-    EXPECT_EQ(in<QLabel>(sheet, QStringLiteral("journal.overview.count"))->text(), u"2");
-    EXPECT_EQ(in<QLabel>(sheet, QStringLiteral("journal.overview.days"))->text(), u"1");
-    EXPECT_EQ(in<QLabel>(sheet, QStringLiteral("journal.overview.words"))->text(), u"4");
-    EXPECT_EQ(in<QLabel>(sheet, QStringLiteral("journal.overview.places.count"))->text(), u"1");
-    auto *rhythm = in<JournalRhythmCard>(sheet, QStringLiteral("journal.statistics.rhythm"));
-    ASSERT_TRUE(rhythm);
-    EXPECT_EQ(in<QLabel>(rhythm, QStringLiteral("journal.statistics.rhythm.current"))->text(),
-              u"2");
-    EXPECT_EQ(in<QLabel>(rhythm, QStringLiteral("journal.statistics.rhythm.today"))->text(),
-              QStringLiteral("Vous avez écrit aujourd'hui."));
+    EXPECT_TRUE(shows("journal.overview.count", QStringLiteral("2")));
+    EXPECT_TRUE(shows("journal.overview.days", QStringLiteral("1")));
+    EXPECT_TRUE(shows("journal.overview.words", QStringLiteral("4")));
+    EXPECT_TRUE(shows("journal.overview.places.count", QStringLiteral("1")));
+    // Written today and a memo yesterday: two days in a row.
+    EXPECT_TRUE(shows("journal.statistics.rhythm.current", QStringLiteral("2")));
+    EXPECT_TRUE(
+        shows("journal.statistics.rhythm.today", QStringLiteral("Vous avez écrit aujourd'hui.")));
 
     // A page written since the last reload: the figures wait for it.
     write(JournalDocument::Kind::page, QStringLiteral("Nouvelle"));
