@@ -1,5 +1,7 @@
 #include "app/library/JournalOverviewCards.h"
 
+#include "app/journal/JournalBrowsing.h"
+#include "app/library/LibraryResources.h"
 #include "app/shell/AppDisplay.h"
 #include "app/shell/SymbolIcon.h"
 
@@ -13,10 +15,53 @@ namespace brivalen {
 
 namespace {
 
-// A tile: a gradient card of radius 20 whose content is white.
-class Tile : public QPushButton {
+const QColor overviewWhite(Qt::white);
+
+// A text of a tile or of the rhythm card: white, transparent for clicks, in a text style.
+QLabel *overviewText(const QString &text, AppTextStyle style, std::optional<QFont::Weight> weight,
+                     QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    applyJournalFont(label, style, weight);
+    return label;
+}
+
+// A symbol in white at the height of a text style, hidden from accessibility.
+QLabel *overviewSymbol(const QString &name, int size, QWidget *parent, qreal opacity = 1.0)
+{
+    auto *label = new QLabel(parent);
+    QColor color = overviewWhite;
+    color.setAlphaF(opacity);
+    label->setPixmap(symbolPixmap(name, size, color, parent->devicePixelRatioF()));
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setStyleSheet(QStringLiteral("background: transparent;"));
+    label->setAccessibleName(QString());
+    return label;
+}
+
+// Fills a rounded rectangle of radius 20 with a gradient from the top-leading to the
+// bottom-trailing corner.
+void paintOverviewGradient(QWidget *widget, const QColor &start, const QColor &end)
+{
+    QPainter painter(widget);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRect bounds = widget->rect();
+    QLinearGradient gradient(bounds.topLeft(), bounds.bottomRight());
+    gradient.setColorAt(0, start);
+    gradient.setColorAt(1, end);
+    QPainterPath path;
+    path.addRoundedRect(bounds, 20, 20);
+    painter.fillPath(path, gradient);
+}
+
+// A tile of the overview: a gradient card whose content is white; optionally a large faint
+// symbol turned in its bottom-trailing corner, clipped to the tile.
+class OverviewTile : public QPushButton {
 public:
-    Tile(QColor start, QColor end, QWidget *parent)
+    OverviewTile(QColor start, QColor end, QWidget *parent)
         : QPushButton(parent)
         , m_start(std::move(start))
         , m_end(std::move(end))
@@ -27,38 +72,60 @@ public:
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(16, 16, 16, 16);
         layout->setSpacing(10);
+        layout->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     }
 
-    QLabel *addLine(const QString &text, AppTextStyle style,
-                    std::optional<QFont::Weight> weight = {})
-    {
-        auto *label = new QLabel(text, this);
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-        applyJournalFont(label, style, weight);
-        static_cast<QVBoxLayout *>(layout())->addWidget(label);
-        return label;
-    }
+    QVBoxLayout *column() const { return static_cast<QVBoxLayout *>(layout()); }
+    void setBackdrop(const QString &symbol) { m_backdrop = symbol; }
+
+    QSize sizeHint() const override { return layout()->sizeHint(); }
+    QSize minimumSizeHint() const override { return layout()->minimumSize(); }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
+        paintOverviewGradient(this, m_start, m_end);
+        if (m_backdrop.isEmpty())
+            return;
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QLinearGradient gradient(rect().topLeft(), rect().bottomRight());
-        gradient.setColorAt(0, m_start);
-        gradient.setColorAt(1, m_end);
-        QPainterPath path;
-        path.addRoundedRect(rect(), 20, 20);
-        painter.fillPath(path, gradient);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setClipRect(rect());
+        QColor faint = overviewWhite;
+        faint.setAlphaF(0.16);
+        const int size = 88;
+        const QRect content = rect().adjusted(16, 16, -16, -16);
+        painter.translate(content.right() - size / 2, content.bottom() - size / 2);
+        painter.rotate(-12);
+        painter.drawPixmap(-size / 2, -size / 2,
+                           symbolPixmap(m_backdrop, size, faint, devicePixelRatioF()));
     }
 
 private:
     QColor m_start;
     QColor m_end;
+    QString m_backdrop;
 };
+
+// One line of the writing days or the words: the symbol and the figure, the caption below.
+QLabel *addOverviewFigureLine(QVBoxLayout *lines, const QString &symbol, const QString &caption,
+                              QWidget *parent)
+{
+    auto *line = new QVBoxLayout;
+    line->setSpacing(1);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(4);
+    const int symbolSize = QFontMetrics(AppDisplay::shared().font(AppTextStyle::caption)).height();
+    row->addWidget(overviewSymbol(symbol, symbolSize, parent));
+    QLabel *figure = overviewText(QString(), AppTextStyle::caption, QFont::Bold, parent);
+    row->addWidget(figure);
+    row->addStretch(1);
+    line->addLayout(row);
+    QLabel *text = overviewText(caption, AppTextStyle::caption2, std::nullopt, parent);
+    text->setWordWrap(true);
+    line->addWidget(text);
+    lines->addLayout(line);
+    return figure;
+}
 
 } // namespace
 
@@ -72,102 +139,174 @@ JournalOverviewCards::JournalOverviewCards(Figures figures, bool vertical,
                                            std::function<void()> onStatistics,
                                            std::function<void()> onPlaces, QWidget *parent)
     : QWidget(parent)
+    , m_vertical(vertical)
 {
+    initLibraryResources();
+    initJournalResources();
     setObjectName(QStringLiteral("journal.overview"));
-    auto *layout =
-        new QBoxLayout(vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
-    const QLocale locale;
+    m_layout = new QBoxLayout(QBoxLayout::TopToBottom, this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(12);
 
-    auto *statistics =
-        new Tile(QColor::fromRgbF(0.29, 0.28, 0.61), QColor::fromRgbF(0.43, 0.32, 0.59), this);
+    auto *statistics = new OverviewTile(QColor::fromRgbF(0.29, 0.28, 0.61),
+                                        QColor::fromRgbF(0.43, 0.32, 0.59), this);
     statistics->setObjectName(QStringLiteral("journal.overview.statistics"));
-    statistics->addLine(tr("Statistiques"), AppTextStyle::subheadline, QFont::Bold);
-    statistics
-        ->addLine(figureText(figures.count, locale), AppTextStyle::largeTitle, QFont::DemiBold)
-        ->setObjectName(QStringLiteral("journal.overview.count"));
-    statistics->addLine(tr("Souvenirs"), AppTextStyle::caption2);
-    statistics
-        ->addLine(figureText(figures.days, locale) + QStringLiteral("  ") + tr("Jours d’écriture"),
-                  AppTextStyle::caption, QFont::Bold)
-        ->setObjectName(QStringLiteral("journal.overview.days"));
-    statistics
-        ->addLine(figureText(figures.words, locale) + QStringLiteral("  ") + tr("Mots écrits"),
-                  AppTextStyle::caption, QFont::Bold)
-        ->setObjectName(QStringLiteral("journal.overview.words"));
+    statistics->column()->addWidget(
+        overviewText(libraryText(QT_TRANSLATE_NOOP("LibraryView", "Statistiques")),
+                     AppTextStyle::subheadline, QFont::Bold, statistics));
+    auto *figuresRow = new QHBoxLayout;
+    figuresRow->setSpacing(12);
+    auto *memories = new QVBoxLayout;
+    memories->setSpacing(0);
+    m_count = overviewText(QString(), AppTextStyle::largeTitle, QFont::DemiBold, statistics);
+    m_count->setObjectName(QStringLiteral("journal.overview.count"));
+    memories->addWidget(m_count);
+    memories->addWidget(overviewText(libraryText(QT_TRANSLATE_NOOP("LibraryView", "Souvenirs")),
+                                     AppTextStyle::caption2, std::nullopt, statistics));
+    figuresRow->addLayout(memories);
+    auto *lines = new QVBoxLayout;
+    lines->setSpacing(7);
+    m_days = addOverviewFigureLine(
+        lines, QStringLiteral("calendar"),
+        libraryText(QT_TRANSLATE_NOOP("LibraryView", "Jours d’écriture")), statistics);
+    m_days->setObjectName(QStringLiteral("journal.overview.days"));
+    m_words = addOverviewFigureLine(lines, QStringLiteral("text.quote"),
+                                    libraryText(QT_TRANSLATE_NOOP("LibraryView", "Mots écrits")),
+                                    statistics);
+    m_words->setObjectName(QStringLiteral("journal.overview.words"));
+    figuresRow->addLayout(lines, 1);
+    statistics->column()->addLayout(figuresRow);
     // A tile that is not pressable keeps its look: it only ignores clicks.
     statistics->setAttribute(Qt::WA_TransparentForMouseEvents, !interactiveStatistics);
     statistics->setFocusPolicy(interactiveStatistics ? Qt::StrongFocus : Qt::NoFocus);
     if (interactiveStatistics) {
-        statistics->setToolTip(tr("Ouvre les statistiques du coffre"));
+        statistics->setAccessibleDescription(
+            libraryText(QT_TRANSLATE_NOOP("LibraryView", "Ouvre les statistiques du coffre")));
         connect(statistics, &QPushButton::clicked, this, [onStatistics] {
             if (onStatistics)
                 onStatistics();
         });
     }
-    layout->addWidget(statistics);
+    m_layout->addWidget(statistics);
 
-    auto *places =
-        new Tile(QColor::fromRgbF(0.02, 0.35, 0.32), QColor::fromRgbF(0.14, 0.39, 0.33), this);
+    auto *places = new OverviewTile(QColor::fromRgbF(0.02, 0.35, 0.32),
+                                    QColor::fromRgbF(0.14, 0.39, 0.33), this);
     places->setObjectName(QStringLiteral("journal.overview.places"));
-    places->setToolTip(tr("Affiche les souvenirs avec une position"));
-    places->addLine(tr("Lieux"), AppTextStyle::subheadline, QFont::Bold);
-    places->addLine(locale.toString(figures.places), AppTextStyle::largeTitle, QFont::DemiBold);
-    places->addLine(tr("Souvenirs localisés"), AppTextStyle::caption2);
+    places->setBackdrop(QStringLiteral("map.fill"));
+    places->setAccessibleDescription(
+        libraryText(QT_TRANSLATE_NOOP("LibraryView", "Affiche les souvenirs avec une position")));
+    places->column()->addWidget(overviewText(libraryText(QT_TRANSLATE_NOOP("LibraryView", "Lieux")),
+                                             AppTextStyle::subheadline, QFont::Bold, places));
+    auto *placesRow = new QHBoxLayout;
+    placesRow->setSpacing(6);
+    m_places = overviewText(QString(), AppTextStyle::largeTitle, QFont::DemiBold, places);
+    m_places->setObjectName(QStringLiteral("journal.overview.places.count"));
+    placesRow->addWidget(overviewSymbol(QStringLiteral("mappin.and.ellipse"),
+                                        m_places->fontMetrics().ascent(), places));
+    placesRow->addWidget(m_places);
+    placesRow->addStretch(1);
+    places->column()->addLayout(placesRow);
+    places->column()->addWidget(
+        overviewText(libraryText(QT_TRANSLATE_NOOP("LibraryView", "Souvenirs localisés")),
+                     AppTextStyle::caption2, std::nullopt, places));
     connect(places, &QPushButton::clicked, this, [onPlaces] {
         if (onPlaces)
             onPlaces();
     });
-    m_places = places;
-    layout->addWidget(places);
+    m_layout->addWidget(places);
+
+    m_figures = figures;
+    setFigures(figures);
+    updateLayout();
+    connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this,
+            &JournalOverviewCards::updateLayout);
+}
+
+void JournalOverviewCards::setFigures(const Figures &figures)
+{
+    m_figures = figures;
+    const QLocale locale;
+    m_count->setText(figureText(figures.count, locale));
+    m_days->setText(figureText(figures.days, locale));
+    m_words->setText(figureText(figures.words, locale));
+    m_places->setText(locale.toString(figures.places));
+}
+
+void JournalOverviewCards::updateLayout()
+{
+    const bool stacked = m_vertical || AppDisplay::shared().textSize() == AppTextSize::accessible;
+    m_layout->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
 }
 
 JournalRhythmCard::JournalRhythmCard(const JournalRhythm &rhythm, QWidget *parent)
     : QWidget(parent)
     , m_rhythm(rhythm)
 {
+    initLibraryResources();
     setObjectName(QStringLiteral("journal.statistics.rhythm"));
-    setMinimumHeight(150);
-    setAccessibleName(tr("Régularité"));
+    setAccessibleName(libraryText(QT_TRANSLATE_NOOP("LibraryView", "Régularité")));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(14);
+    column->addWidget(overviewText(libraryText(QT_TRANSLATE_NOOP("LibraryView", "Régularité")),
+                                   AppTextStyle::subheadline, QFont::Bold, this));
+    auto *row = new QHBoxLayout;
+    row->setSpacing(20);
+    const auto figure = [&](const char *caption) {
+        auto *stack = new QVBoxLayout;
+        stack->setSpacing(2);
+        QLabel *number = overviewText(QString(), AppTextStyle::largeTitle, QFont::DemiBold, this);
+        stack->addWidget(number);
+        stack->addWidget(
+            overviewText(libraryText(caption), AppTextStyle::caption2, std::nullopt, this));
+        row->addLayout(stack);
+        return number;
+    };
+    m_current = figure(QT_TRANSLATE_NOOP("LibraryView", "Jours de suite"));
+    m_current->setObjectName(QStringLiteral("journal.statistics.rhythm.current"));
+    m_best = figure(QT_TRANSLATE_NOOP("LibraryView", "Record"));
+    m_best->setObjectName(QStringLiteral("journal.statistics.rhythm.best"));
+    row->addStretch(1);
+    column->addLayout(row);
+    m_today = overviewText(QString(), AppTextStyle::caption, std::nullopt, this);
+    m_today->setObjectName(QStringLiteral("journal.statistics.rhythm.today"));
+    m_today->setWordWrap(true);
+    column->addWidget(m_today);
+    setRhythm(rhythm);
+}
+
+void JournalRhythmCard::setRhythm(const JournalRhythm &rhythm)
+{
+    m_rhythm = rhythm;
+    const QLocale locale;
+    m_current->setText(locale.toString(rhythm.current));
+    m_best->setText(locale.toString(rhythm.best));
+    m_today->setText(todayLine());
+    update();
+}
+
+QString JournalRhythmCard::todayLine() const
+{
+    return m_rhythm.wroteToday
+               ? libraryText(QT_TRANSLATE_NOOP("LibraryView", "Vous avez écrit aujourd'hui."))
+               : libraryText(QT_TRANSLATE_NOOP("LibraryView",
+                                               "Rien pour aujourd'hui — il est encore temps."));
 }
 
 void JournalRhythmCard::paintEvent(QPaintEvent *)
 {
+    paintOverviewGradient(this, QColor::fromRgbF(0.42, 0.22, 0.45),
+                          QColor::fromRgbF(0.55, 0.30, 0.40));
+    // The seal of a day already written, or the flame still to light, faint on the trailing side.
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient gradient(rect().topLeft(), rect().bottomRight());
-    gradient.setColorAt(0, QColor::fromRgbF(0.42, 0.22, 0.45));
-    gradient.setColorAt(1, QColor::fromRgbF(0.55, 0.30, 0.40));
-    QPainterPath path;
-    path.addRoundedRect(rect(), 20, 20);
-    painter.fillPath(path, gradient);
-    painter.setPen(Qt::white);
-    const QRect content = rect().adjusted(16, 16, -16, -16);
-    AppDisplay &display = AppDisplay::shared();
-    painter.setFont(display.font(AppTextStyle::subheadline, QFont::Bold));
-    painter.drawText(content, Qt::AlignLeft | Qt::AlignTop, tr("Régularité"));
-    const QLocale locale;
-    int x = content.x();
-    for (const auto &[value, caption] : {std::pair{m_rhythm.current, tr("Jours de suite")},
-                                         std::pair{m_rhythm.best, tr("Record")}}) {
-        painter.setFont(display.font(AppTextStyle::largeTitle, QFont::DemiBold));
-        painter.drawText(QRect(x, content.y() + 24, 160, 44), Qt::AlignLeft | Qt::AlignVCenter,
-                         locale.toString(value));
-        painter.setFont(display.font(AppTextStyle::caption2));
-        painter.drawText(QRect(x, content.y() + 70, 160, 16), Qt::AlignLeft, caption);
-        x += 160 + 20;
-    }
-    QColor faint(Qt::white);
+    QColor faint = overviewWhite;
     faint.setAlphaF(0.5);
-    painter.drawPixmap(content.right() - 40, content.y() + 24,
+    const int size = 40;
+    const QPoint corner(width() - 16 - size, m_current->geometry().top());
+    painter.drawPixmap(corner,
                        symbolPixmap(m_rhythm.wroteToday ? QStringLiteral("checkmark.seal.fill")
                                                         : QStringLiteral("flame"),
-                                    40, faint, devicePixelRatioF()));
-    painter.setFont(display.font(AppTextStyle::caption));
-    painter.drawText(QRect(content.x(), content.bottom() - 18, content.width(), 18), Qt::AlignLeft,
-                     m_rhythm.wroteToday ? tr("Vous avez écrit aujourd'hui.")
-                                         : tr("Rien pour aujourd'hui — il est encore temps."));
+                                    size, faint, devicePixelRatioF()));
 }
 
 } // namespace brivalen

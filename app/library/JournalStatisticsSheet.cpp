@@ -81,6 +81,9 @@ void JournalStatisticsSheet::rebuild()
 
 void JournalStatisticsSheet::reject()
 {
+    // The sheet goes whoever closes it (its button, Escape, or the window dismissing it), then
+    // tells its owner.
+    QDialog::reject();
     Q_EMIT closeRequested();
 }
 

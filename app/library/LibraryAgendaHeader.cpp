@@ -65,7 +65,9 @@ LibraryAgendaHeader::LibraryAgendaHeader(LibraryWindowModel &window, QWidget *pa
     column->setSpacing(12);
     outer->addLayout(column);
 
-    auto *dayRow = new QHBoxLayout;
+    // The day and its button: one line when both fit with 20 points between them, else the
+    // button 12 points under the day.
+    m_dayRow = new QBoxLayout(QBoxLayout::LeftToRight);
     m_date = new QLabel(this);
     m_date->setObjectName(QStringLiteral("journal.calendar.selected_date"));
     m_date->setTextFormat(Qt::PlainText);
@@ -75,15 +77,9 @@ LibraryAgendaHeader::LibraryAgendaHeader(LibraryWindowModel &window, QWidget *pa
     m_dayPage->setObjectName(QStringLiteral("journal.calendar.open"));
     m_dayPage->setMinimumHeight(36);
     applyJournalFont(m_dayPage, AppTextStyle::subheadline, QFont::DemiBold);
-    const QColor accent = journalColor(JournalColor::accent);
-    const QColor onAccent = journalColor(JournalColor::onAccent);
-    m_dayPage->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 10px;"
-                       " padding: 0 14px; } QPushButton:disabled { background: %3; }")
-            .arg(accent.name(), onAccent.name(), journalColor(JournalColor::placeholder).name()));
-    dayRow->addWidget(m_date, 1);
-    dayRow->addWidget(m_dayPage);
-    column->addLayout(dayRow);
+    m_dayRow->addWidget(m_date, 1);
+    m_dayRow->addWidget(m_dayPage, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    column->addLayout(m_dayRow);
     connect(m_dayPage, &QPushButton::clicked, this, [this] {
         m_window.change([](LibraryWindowState &state, LibraryModel *model) {
             state.openDayPage(state.selectedDay, model);
@@ -96,6 +92,8 @@ LibraryAgendaHeader::LibraryAgendaHeader(LibraryWindowModel &window, QWidget *pa
                                      QStringLiteral("journal.agenda.calendar"), this);
     QToolButton *reminders = shortcut(tr("Rappels"), QStringLiteral("checklist"),
                                       QStringLiteral("journal.agenda.reminders"), this);
+    m_calendar = calendar;
+    m_reminders = reminders;
     shortcuts->addWidget(calendar);
     shortcuts->addWidget(reminders);
     shortcuts->addStretch();
@@ -125,7 +123,49 @@ LibraryAgendaHeader::LibraryAgendaHeader(LibraryWindowModel &window, QWidget *pa
     });
 
     connect(&m_window, &LibraryWindowModel::stateChanged, this, &LibraryAgendaHeader::refresh);
+    connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, this,
+            &LibraryAgendaHeader::restyle);
+    connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this,
+            &LibraryAgendaHeader::placeDayRow);
+    restyle();
     refresh();
+}
+
+void LibraryAgendaHeader::restyle()
+{
+    const QColor accent = journalColor(JournalColor::accent);
+    m_dayPage->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 10px;"
+                       " padding: 0 14px; } QPushButton:disabled { background: %3; }")
+            .arg(accent.name(), journalColor(JournalColor::onAccent).name(),
+                 journalColor(JournalColor::placeholder).name()));
+    m_calendar->setIcon(symbolIcon(QStringLiteral("calendar.day.timeline.left"), accent));
+    m_reminders->setIcon(symbolIcon(QStringLiteral("checklist"), accent));
+    m_resume->setIcon(symbolIcon(QStringLiteral("pencil.line"), accent));
+    refresh();
+}
+
+bool LibraryAgendaHeader::dayOnOneLine() const
+{
+    return m_dayRow->direction() == QBoxLayout::LeftToRight;
+}
+
+void LibraryAgendaHeader::placeDayRow()
+{
+    const int available = width() - 48;
+    const int needed = m_date->fontMetrics().horizontalAdvance(m_date->text()) + 20 +
+                       m_dayPage->sizeHint().width();
+    const bool oneLine = needed <= available;
+    if (oneLine == dayOnOneLine())
+        return;
+    m_dayRow->setDirection(oneLine ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    m_dayRow->setSpacing(oneLine ? 20 : 12);
+}
+
+void LibraryAgendaHeader::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeDayRow();
 }
 
 void LibraryAgendaHeader::selectDay(const QDateTime &day)
@@ -156,6 +196,7 @@ void LibraryAgendaHeader::refresh()
         symbolIcon(sync.unpaired ? QStringLiteral("icloud.slash") : QStringLiteral("icloud"),
                    journalColor(JournalColor::secondaryText)));
     m_resume->setVisible(!m_window.drafts().references().isEmpty());
+    placeDayRow();
 }
 
 } // namespace brivalen

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QBoxLayout;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -22,19 +23,29 @@ public:
 
     void refresh();
     JournalAgendaNavigation *navigation() const { return m_navigation; }
+    // Whether the selected day and its button share one line (else the button is under it).
+    bool dayOnOneLine() const;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 Q_SIGNALS:
     void openSettingsRequested();
 
 private:
     void selectDay(const QDateTime &day);
+    void restyle();
+    void placeDayRow();
 
     LibraryWindowModel &m_window;
     JournalAgendaNavigation *m_navigation;
+    QBoxLayout *m_dayRow;
     QLabel *m_date;
     QPushButton *m_dayPage;
     QToolButton *m_sync;
     QToolButton *m_resume;
+    QToolButton *m_calendar;
+    QToolButton *m_reminders;
 };
 
 } // namespace brivalen

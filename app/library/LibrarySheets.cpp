@@ -1,13 +1,16 @@
 #include "app/library/LibrarySheets.h"
 
+#include "app/journal/JournalBrowsing.h"
 #include "app/library/LibraryMenus.h"
 #include "app/library/LibraryModel.h"
 #include "app/library/LibraryWindowModel.h"
+#include "app/shell/AppDisplay.h"
 #include "app/shell/AppPalette.h"
 #include "app/shell/JournalDraftRow.h"
 #include "app/shell/SymbolIcon.h"
 #include "app/shell/WarningRow.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,10 +19,14 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStackedWidget>
+#include <QStyledItemDelegate>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -55,9 +62,22 @@ LibraryDraftsSheet::LibraryDraftsSheet(LibraryWindowModel &window, QWidget *pare
     scroll->setWidget(m_list);
     column->addWidget(scroll, 1);
 
-    m_empty = new QLabel(tr("Aucun brouillon"), this);
+    m_empty = new QWidget(this);
     m_empty->setObjectName(QStringLiteral("journal.drafts.empty"));
-    m_empty->setAlignment(Qt::AlignCenter);
+    auto *emptyColumn = new QVBoxLayout(m_empty);
+    emptyColumn->setSpacing(10);
+    emptyColumn->addStretch(1);
+    auto *emptySymbol = new QLabel(m_empty);
+    emptySymbol->setPixmap(symbolPixmap(QStringLiteral("doc.text"), 40,
+                                        journalColor(JournalColor::secondaryText),
+                                        devicePixelRatioF()));
+    emptySymbol->setAlignment(Qt::AlignCenter);
+    emptyColumn->addWidget(emptySymbol);
+    auto *emptyTitle = new QLabel(tr("Aucun brouillon"), m_empty);
+    emptyTitle->setAlignment(Qt::AlignCenter);
+    applyJournalFont(emptyTitle, AppTextStyle::title3, QFont::DemiBold);
+    emptyColumn->addWidget(emptyTitle);
+    emptyColumn->addStretch(1);
     column->addWidget(m_empty, 1);
 
     auto *buttons = new QDialogButtonBox(this);
@@ -118,9 +138,9 @@ void LibraryDraftsSheet::refresh()
         fields.modifiedAt = values.modifiedAt;
         fields.disabled = deleting;
         fields.onOpen = [this, reference] {
+            // The window resumes the chosen draft once the sheet has closed.
             m_window.change([&](LibraryWindowState &state, LibraryModel *) {
                 state.selectedDraft = reference;
-                state.showDrafts = false;
             });
             accept();
         };
@@ -129,15 +149,19 @@ void LibraryDraftsSheet::refresh()
             m_window.change([&](LibraryWindowState &state, LibraryModel *) {
                 state.draftToDelete = reference;
             });
-            QMessageBox box(QMessageBox::Warning, tr("Supprimer ce brouillon ?"),
-                            tr("Seul ce brouillon local sera supprimé. Les entrées enregistrées et "
-                               "Nextcloud restent inchangés."),
-                            QMessageBox::NoButton, this);
-            box.setObjectName(QStringLiteral("journal.drafts.confirm"));
-            QPushButton *remove = box.addButton(tr("Supprimer"), QMessageBox::DestructiveRole);
-            box.addButton(tr("Annuler"), QMessageBox::RejectRole);
-            box.exec();
-            confirmDeletion(box.clickedButton() == remove);
+            // Asked without a nested event loop: the window may close the sheet meanwhile, and
+            // the question goes with it.
+            auto *box = new QMessageBox(QMessageBox::Warning, tr("Supprimer ce brouillon ?"),
+                                        tr("Seul ce brouillon local sera supprimé. Les entrées "
+                                           "enregistrées et Nextcloud restent inchangés."),
+                                        QMessageBox::NoButton, this);
+            box->setObjectName(QStringLiteral("journal.drafts.confirm"));
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            QPushButton *remove = box->addButton(tr("Supprimer"), QMessageBox::DestructiveRole);
+            box->addButton(tr("Annuler"), QMessageBox::RejectRole);
+            connect(box, &QDialog::finished, this,
+                    [this, box, remove] { confirmDeletion(box->clickedButton() == remove); });
+            box->open();
         };
         auto *row = new JournalDraftRow(fields, m_list);
         row->setObjectName(values.objectName);
@@ -175,6 +199,8 @@ JournalOrganizationManager::JournalOrganizationManager(const QStringList &tags,
     m_list->header()->setSectionResizeMode(1, QHeaderView::Fixed);
     m_list->header()->resizeSection(1, 32);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A row opens its menu; nothing stays chosen in the list.
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
     column->addWidget(m_list, 1);
     const auto openMenu = [this](QTreeWidgetItem *item, const QPoint &at) {
         if (!item || !item->data(0, Qt::UserRole + 1).isValid())
@@ -202,6 +228,7 @@ JournalOrganizationManager::JournalOrganizationManager(const QStringList &tags,
     m_close = close;
     column->addWidget(buttons);
     connect(close, &QPushButton::clicked, this, &JournalOrganizationManager::reject);
+    close->setFocus();
     refreshWorking();
 }
 
@@ -389,22 +416,106 @@ void JournalOrganizationManager::refreshWorking()
 
 // --- Places
 
-LibraryPlacesSheet::LibraryPlacesSheet(LibraryWindowModel &window, QWidget *parent)
+namespace {
+
+// A row of the places list: the symbol, the title, and the place and date below it in the
+// secondary colour.
+class PlacesRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem base = option;
+        initStyleOption(&base, index);
+        // The option's text has its line breaks turned into separators: read the row's own.
+        const QStringList lines = index.data().toString().split(QLatin1Char('\n'));
+        const QIcon icon = base.icon;
+        base.text.clear();
+        base.icon = QIcon();
+        QStyle *style = base.widget ? base.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &base, painter, base.widget);
+
+        painter->save();
+        painter->setClipRect(option.rect);
+        const QRect content = option.rect.adjusted(10, 6, -10, -6);
+        const int symbol = 20;
+        icon.paint(painter, QRect(content.x(), content.center().y() - symbol / 2, symbol, symbol));
+        const QRect texts = content.adjusted(symbol + 10, 0, 0, 0);
+        painter->setFont(AppDisplay::shared().font(AppTextStyle::body));
+        const QFontMetrics title = painter->fontMetrics();
+        painter->setFont(AppDisplay::shared().font(AppTextStyle::caption));
+        const QFontMetrics detail = painter->fontMetrics();
+        const int detailHeight = lines.size() > 1 ? detail.height() + 2 : 0;
+        int y = texts.center().y() - (title.height() + detailHeight) / 2;
+        painter->setFont(AppDisplay::shared().font(AppTextStyle::body));
+        painter->setPen(option.palette.color(QPalette::Text));
+        painter->drawText(QRect(texts.x(), y, texts.width(), title.height()),
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
+                          title.elidedText(lines.value(0), Qt::ElideRight, texts.width()));
+        if (lines.size() > 1) {
+            y += title.height() + 2;
+            painter->setFont(AppDisplay::shared().font(AppTextStyle::caption));
+            painter->setPen(journalColor(JournalColor::secondaryText));
+            painter->drawText(QRect(texts.x(), y, texts.width(), detail.height()),
+                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
+                              detail.elidedText(lines.mid(1).join(QLatin1Char(' ')), Qt::ElideRight,
+                                                texts.width()));
+        }
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const bool twoLines = index.data().toString().contains(QLatin1Char('\n'));
+        const int height =
+            QFontMetrics(AppDisplay::shared().font(AppTextStyle::body)).height() +
+            (twoLines ? QFontMetrics(AppDisplay::shared().font(AppTextStyle::caption)).height() + 2
+                      : 0) +
+            16;
+        return {QStyledItemDelegate::sizeHint(option, index).width(), std::max(height, 44)};
+    }
+};
+
+} // namespace
+
+LibraryPlacesSheet::LibraryPlacesSheet(LibraryWindowModel &window, Destinations destinations,
+                                       QWidget *parent)
     : QDialog(parent)
+    , m_window(window)
+    , m_destinations(std::move(destinations))
 {
     setObjectName(QStringLiteral("journal.places"));
     setWindowTitle(tr("Lieux"));
     setWindowModality(Qt::WindowModal);
-    resize(520, 480);
+    resize(560, 520);
     auto *column = new QVBoxLayout(this);
-    m_list = new QListWidget(this);
+    m_pages = new QStackedWidget(this);
+    column->addWidget(m_pages, 1);
+    m_list = new QListWidget(m_pages);
     m_list->setObjectName(QStringLiteral("journal.places.list"));
-    column->addWidget(m_list, 1);
+    m_list->setItemDelegate(new PlacesRowDelegate(m_list));
+    m_pages->addWidget(m_list);
+    m_detailPage = new QWidget(m_pages);
+    auto *detailColumn = new QVBoxLayout(m_detailPage);
+    detailColumn->setContentsMargins(0, 0, 0, 0);
+    auto *back = new QToolButton(m_detailPage);
+    back->setObjectName(QStringLiteral("journal.places.back"));
+    back->setText(tr("Lieux"));
+    back->setIcon(symbolIcon(QStringLiteral("chevron.left"), journalColor(JournalColor::accent)));
+    back->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    back->setAutoRaise(true);
+    detailColumn->addWidget(back, 0, Qt::AlignLeft);
+    m_pages->addWidget(m_detailPage);
+    connect(back, &QToolButton::clicked, this, &LibraryPlacesSheet::showList);
+
     const LibraryWindowState &state = window.state();
     if (LibraryModel *model = window.model()) {
-        const QList<JournalSummary> entries = state.placedEntries();
-        const QList<Memo> memos = state.locatedMemos(model->memos());
-        if (entries.isEmpty() && memos.isEmpty()) {
+        m_entries = state.placedEntries();
+        m_memos = state.locatedMemos(model->memos());
+        const QColor accent = journalColor(JournalColor::accent);
+        if (m_entries.isEmpty() && m_memos.isEmpty()) {
             auto *empty = new QListWidgetItem(
                 symbolIcon(QStringLiteral("mappin.slash"),
                            journalColor(JournalColor::secondaryText)),
@@ -413,27 +524,66 @@ LibraryPlacesSheet::LibraryPlacesSheet(LibraryWindowModel &window, QWidget *pare
                 m_list);
             empty->setFlags(Qt::ItemIsEnabled);
         }
-        for (const JournalSummary &entry : entries) {
-            auto *row = new QListWidgetItem(
-                symbolIcon(QStringLiteral("doc.text"), journalColor(JournalColor::accent)),
-                summaryTitle(entry) + QStringLiteral(" — ") + entry.place->name, m_list);
-            row->setData(Qt::UserRole, entry.file.filename);
+        for (const JournalSummary &entry : std::as_const(m_entries)) {
+            QString detail = entry.place->name;
+            if (entry.createdAt)
+                detail += QStringLiteral(" · ") + journalAbbreviatedDate(*entry.createdAt, false);
+            auto *row =
+                new QListWidgetItem(symbolIcon(QStringLiteral("doc.text"), accent),
+                                    summaryTitle(entry) + QLatin1Char('\n') + detail, m_list);
+            row->setData(Qt::AccessibleTextRole,
+                         summaryTitle(entry) + QStringLiteral(", ") + detail);
         }
-        for (const Memo &memo : memos) {
-            auto *row = new QListWidgetItem(symbolIcon(QStringLiteral("mappin.and.ellipse"),
-                                                       journalColor(JournalColor::accent)),
-                                            memo.metadata.title, m_list);
-            row->setData(Qt::UserRole, memo.metadata.id.rawValue());
-        }
+        for (const Memo &memo : std::as_const(m_memos))
+            new QListWidgetItem(symbolIcon(QStringLiteral("mappin.and.ellipse"), accent),
+                                memo.metadata.title, m_list);
     }
+    connect(m_list, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem *item) { openRow(m_list->row(item)); });
+    connect(m_list, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { openRow(m_list->row(item)); });
+
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *close = buttons->addButton(tr("Fermer"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("journal.places.close"));
     column->addWidget(buttons);
-    connect(close, &QPushButton::clicked, this, [this, &window] {
-        window.change([](LibraryWindowState &s, LibraryModel *) { s.showPlaces = false; });
+    connect(close, &QPushButton::clicked, this, [this] {
+        m_window.change([](LibraryWindowState &s, LibraryModel *) { s.showPlaces = false; });
         reject();
     });
+    // The list starts without a current row: nothing looks chosen before the user picks.
+    close->setFocus();
+}
+
+void LibraryPlacesSheet::openRow(int row)
+{
+    const bool emptyState = m_entries.isEmpty() && m_memos.isEmpty();
+    if (row < 0 || emptyState || m_pages->currentWidget() == m_detailPage)
+        return;
+    QWidget *screen = nullptr;
+    if (row < m_entries.size()) {
+        if (m_destinations.entry)
+            screen = m_destinations.entry(m_entries.at(row).file, m_detailPage);
+    } else if (row - m_entries.size() < m_memos.size()) {
+        if (m_destinations.memo)
+            screen = m_destinations.memo(m_memos.at(row - m_entries.size()), m_detailPage);
+    }
+    if (!screen)
+        return;
+    if (m_destination)
+        m_destination->deleteLater();
+    m_destination = screen;
+    m_detailPage->layout()->addWidget(screen);
+    m_pages->setCurrentWidget(m_detailPage);
+}
+
+void LibraryPlacesSheet::showList()
+{
+    if (m_destination) {
+        m_destination->deleteLater();
+        m_destination = nullptr;
+    }
+    m_pages->setCurrentWidget(m_list);
 }
 
 } // namespace brivalen

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/library/JournalOrganizationManagerState.h"
+#include "core/journal/JournalEntryFile.h"
+#include "core/notes/JournalSummary.h"
+#include "core/vault/MemoMetadata.h"
 
 #include <QDialog>
 
@@ -8,6 +11,7 @@
 
 class QLabel;
 class QListWidget;
+class QStackedWidget;
 class QTreeWidget;
 class QVBoxLayout;
 
@@ -36,7 +40,7 @@ private:
     LibraryWindowModel &m_window;
     QVBoxLayout *m_rows;
     QWidget *m_list;
-    QLabel *m_empty;
+    QWidget *m_empty;
     WarningRow *m_error;
     QWidget *m_close;
 };
@@ -83,16 +87,37 @@ private:
     QWidget *m_progress;
 };
 
-// The "Lieux" sheet: the voice memos and journal entries that carry a place.
+// The "Lieux" sheet: the journal entries and the voice memos that carry a place, entries first.
+// A row opens the entry's or the memo's detail inside the sheet; "Lieux" goes back to the list.
 class LibraryPlacesSheet : public QDialog {
     Q_OBJECT
 
 public:
-    explicit LibraryPlacesSheet(LibraryWindowModel &window, QWidget *parent = nullptr);
+    // The screens a row opens; an absent one leaves its rows inert.
+    struct Destinations {
+        std::function<QWidget *(const JournalEntryFile &, QWidget *parent)> entry;
+        std::function<QWidget *(const Memo &, QWidget *parent)> memo;
+    };
+
+    LibraryPlacesSheet(LibraryWindowModel &window, Destinations destinations = {},
+                       QWidget *parent = nullptr);
     QListWidget *list() const { return m_list; }
+    // The detail screen shown in place of the list, none while the list shows.
+    QWidget *destination() const { return m_destination; }
+    // Opens the destination of a row of the list, as a click on it does.
+    void openRow(int row);
+    // Back to the list; the detail screen is discarded.
+    void showList();
 
 private:
+    LibraryWindowModel &m_window;
+    Destinations m_destinations;
+    QList<JournalSummary> m_entries;
+    QList<Memo> m_memos;
+    QStackedWidget *m_pages;
     QListWidget *m_list;
+    QWidget *m_detailPage;
+    QWidget *m_destination = nullptr;
 };
 
 } // namespace brivalen

@@ -63,6 +63,61 @@ int textHeight(const QFont &font, int width, const QString &text)
         .height();
 }
 
+// Where the parts of the empty timeline go in its row: a card in the agenda, else the bare
+// list; the symbol, the title and the text or button below, 14 points apart, texts wrapped.
+struct EmptyTimelineGeometry {
+    std::optional<QRect> card;
+    QRect symbol;
+    QFont titleFont;
+    QRect title;
+    QRect second; // the button, or the text
+    int height = 0;
+};
+
+EmptyTimelineGeometry emptyTimelineGeometry(const QRect &rect, bool agenda, bool button,
+                                            const QString &title, const QString &detail)
+{
+    EmptyTimelineGeometry made;
+    const int padding = agenda ? 44 : 28;
+    QRect area = rect.adjusted(sideMargin, 4, -sideMargin, 0);
+    if (agenda) {
+        made.card = area;
+        area.adjust(24, 0, -24, 0);
+    }
+    const int symbolSize = agenda ? 26 : 32;
+    int y = area.y() + padding;
+    made.symbol = QRect(area.center().x() - symbolSize / 2, y, symbolSize, symbolSize);
+    y += symbolSize + 14;
+    if (agenda) {
+        made.titleFont = font(AppTextStyle::title3);
+        made.titleFont.setStyleHint(QFont::Serif);
+        made.titleFont.setFamilies({QStringLiteral("serif")});
+    } else {
+        made.titleFont = font(AppTextStyle::title2, QFont::DemiBold);
+    }
+    const int titleHeight = textHeight(made.titleFont, area.width(), title);
+    made.title = QRect(area.x(), y, area.width(), titleHeight);
+    y += titleHeight + 14;
+    if (button) {
+        const int width = QFontMetrics(font(AppTextStyle::body)).horizontalAdvance(detail) + 40;
+        made.second = QRect(area.center().x() - width / 2, y, width, 32);
+    } else {
+        made.second = QRect(area.x(), y, area.width(),
+                            textHeight(font(AppTextStyle::body), area.width(), detail));
+    }
+    y = made.second.bottom() + 1 + padding;
+    made.height = y - rect.y() + 4;
+    if (made.card)
+        made.card->setBottom(y - 1);
+    return made;
+}
+
+// The question card's buttons stack with the largest text size.
+bool promptButtonsStacked()
+{
+    return AppDisplay::shared().textSize() == AppTextSize::accessible;
+}
+
 } // namespace
 
 LibraryTimelineDelegate::LibraryTimelineDelegate(LibraryWindowModel &window, QObject *parent)
@@ -134,18 +189,30 @@ QRect LibraryTimelineDelegate::promptButton(const QRect &rect, bool write) const
 {
     const QFontMetrics metrics(font(AppTextStyle::body));
     const int writeWidth = metrics.horizontalAdvance(libraryText("Écrire là-dessus")) + 28;
+    const int anotherWidth = metrics.horizontalAdvance(libraryText("Une autre")) + 16;
+    const int x = rect.x() + sideMargin + 18;
     const int y = rect.bottom() - 12 - 18 - 32;
+    if (promptButtonsStacked())
+        return write ? QRect(x, y - 12 - 32, writeWidth, 32) : QRect(x, y, anotherWidth, 32);
     if (write)
-        return QRect(rect.x() + sideMargin + 18, y, writeWidth, 32);
-    return QRect(rect.x() + sideMargin + 18 + writeWidth + 16, y,
-                 metrics.horizontalAdvance(libraryText("Une autre")) + 16, 32);
+        return QRect(x, y, writeWidth, 32);
+    return QRect(x + writeWidth + 16, y, anotherWidth, 32);
 }
 
-QRect LibraryTimelineDelegate::emptyButton(const QRect &rect) const
+QRect LibraryTimelineDelegate::emptyButton(const QRect &rect, const QModelIndex &index) const
 {
-    const int width =
-        QFontMetrics(font(AppTextStyle::body)).horizontalAdvance(libraryText("Nouvelle page")) + 40;
-    return QRect(rect.center().x() - width / 2, rect.bottom() - 28 - 32, width, 32);
+    const QString title = index.data(LibraryTimelineModel::TitleRole).toString();
+    if (!emptyTimelineHasButton(title))
+        return {};
+    return emptyTimelineGeometry(
+               rect, m_window.state().workspaceSection == WorkspaceSection::journal, true, title,
+               index.data(LibraryTimelineModel::DetailRole).toString())
+        .second;
+}
+
+bool LibraryTimelineDelegate::emptyTimelineHasButton(const QString &title)
+{
+    return title == libraryText("Aucun résultat") || title == libraryText("Aucune page");
 }
 
 QRect LibraryTimelineDelegate::dismissButton(const QRect &rect) const
@@ -174,9 +241,16 @@ QSize LibraryTimelineDelegate::sizeHint(const QStyleOptionViewItem &option,
         return {width, 4 + 18 + 20 + 10 +
                            textHeight(font(AppTextStyle::title3), inner,
                                       index.data(LibraryTimelineModel::TitleRole).toString()) +
-                           10 + 32 + 18 + 12};
-    case Kind::emptyTimeline:
-        return {width, 220};
+                           10 + 32 + (promptButtonsStacked() ? 12 + 32 : 0) + 18 + 12};
+    case Kind::emptyTimeline: {
+        const QString title = index.data(LibraryTimelineModel::TitleRole).toString();
+        return {width, emptyTimelineGeometry(
+                           QRect(0, 0, width, 0),
+                           m_window.state().workspaceSection == WorkspaceSection::journal,
+                           emptyTimelineHasButton(title), title,
+                           index.data(LibraryTimelineModel::DetailRole).toString())
+                           .height};
+    }
     case Kind::libraryError:
     case Kind::unreadable:
     case Kind::interrupted:
@@ -316,31 +390,31 @@ void LibraryTimelineDelegate::paint(QPainter *painter, const QStyleOptionViewIte
         break;
     }
     case Kind::emptyTimeline: {
-        const auto section = m_window.state().workspaceSection;
-        const QRect area = rect.adjusted(24, 28, -24, -28);
-        drawSymbol(painter,
-                   section == WorkspaceSection::journal ? QStringLiteral("pencil.line")
-                                                        : QStringLiteral("book.closed"),
-                   QRect(area.center().x() - 16, area.y(), 32, 32), accent);
-        painter->setFont(font(AppTextStyle::title2, QFont::DemiBold));
+        const bool agenda = m_window.state().workspaceSection == WorkspaceSection::journal;
+        const bool hasButton = emptyTimelineHasButton(title);
+        const EmptyTimelineGeometry geometry =
+            emptyTimelineGeometry(rect, agenda, hasButton, title, detail);
+        if (geometry.card)
+            fillRounded(painter, *geometry.card, 18, color(JournalColor::panel),
+                        color(JournalColor::cardStroke));
+        drawSymbol(painter, agenda ? QStringLiteral("pencil.line") : QStringLiteral("book.closed"),
+                   geometry.symbol, accent);
+        painter->setFont(geometry.titleFont);
         painter->setPen(primary);
-        painter->drawText(area.adjusted(0, 46, 0, 0),
-                          Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, title);
-        const bool hasButton =
-            title == libraryText("Aucun résultat") || title == libraryText("Aucune page");
+        painter->drawText(geometry.title, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                          title);
         if (hasButton) {
-            const QRect button = emptyButton(rect);
-            fillRounded(painter, button, 8,
-                        title == libraryText("Aucune page") ? accent : QColor(0, 0, 0, 0), accent);
+            const bool prominent = title == libraryText("Aucune page");
+            fillRounded(painter, geometry.second, 8, prominent ? accent : QColor(0, 0, 0, 0),
+                        accent);
             painter->setFont(font(AppTextStyle::body));
-            painter->setPen(title == libraryText("Aucune page") ? color(JournalColor::onAccent)
-                                                                : accent);
-            painter->drawText(button, Qt::AlignCenter, detail);
+            painter->setPen(prominent ? color(JournalColor::onAccent) : accent);
+            painter->drawText(geometry.second, Qt::AlignCenter, detail);
         } else {
             painter->setFont(font(AppTextStyle::body));
             painter->setPen(secondary);
-            painter->drawText(area.adjusted(0, 86, 0, 0),
-                              Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, detail);
+            painter->drawText(geometry.second, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                              detail);
         }
         break;
     }
@@ -427,7 +501,7 @@ QPair<LibraryTimelineDelegate::Part, int> LibraryTimelineDelegate::partAt(const 
             return {Part::promptAnother, -1};
         return {Part::row, -1};
     case Kind::emptyTimeline:
-        return {emptyButton(rect).contains(point) ? Part::emptyAction : Part::row, -1};
+        return {emptyButton(rect, index).contains(point) ? Part::emptyAction : Part::row, -1};
     case Kind::libraryError:
         return {dismissButton(rect).contains(point) ? Part::dismissError : Part::row, -1};
     default:

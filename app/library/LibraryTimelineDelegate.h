@@ -54,7 +54,8 @@ private:
     QList<Chip> memoTagChips(const QRect &rect) const;
     QList<Chip> layoutChips(const QRect &rect, const QList<Chip> &chips) const;
     QRect promptButton(const QRect &rect, bool write) const;
-    QRect emptyButton(const QRect &rect) const;
+    QRect emptyButton(const QRect &rect, const QModelIndex &index) const;
+    static bool emptyTimelineHasButton(const QString &title);
     QRect dismissButton(const QRect &rect) const;
 
     LibraryWindowModel &m_window;

@@ -91,6 +91,14 @@ QString LibraryTimelineModel::rowDetail(const Row &row) const
     return m_calendar->locale.toString(m_calendar->day(*summary.createdAt), QLocale::LongFormat);
 }
 
+QString LibraryTimelineModel::streakHint(const JournalRhythm &rhythm)
+{
+    if (rhythm.current >= rhythm.best)
+        return libraryText(QT_TRANSLATE_NOOP("LibraryView", "C'est votre record"));
+    return QCoreApplication::translate("LibraryView", "Record : %n jours", nullptr,
+                                       int(rhythm.best));
+}
+
 QPair<QString, QString> LibraryTimelineModel::emptyTimelineTexts(const LibraryWindowState &state,
                                                                  const QString &searchText)
 {
@@ -135,7 +143,11 @@ void LibraryTimelineModel::rebuild(const LibraryWindowState &state,
     const std::optional<QString> typed =
         inputs.modelExists ? std::optional<QString>(inputs.searchText) : std::nullopt;
     if (state.showsStreakBanner(typed))
-        m_rows.append({RowKind::streakBanner, {}, {}, {}, {}});
+        m_rows.append({RowKind::streakBanner,
+                       {},
+                       state.rhythm.current >= 1 ? streakHint(state.rhythm) : QString(),
+                       {},
+                       {}});
     if (state.showsPromptCard(typed))
         m_rows.append({RowKind::promptCard, state.prompt, {}, {}, {}});
     if (inputs.modelExists && !inputs.modelLoading && !state.journalLoading &&
@@ -223,9 +235,22 @@ QVariant LibraryTimelineModel::data(const QModelIndex &index, int role) const
         if (row.kind == RowKind::memo)
             return memoSpokenLabel(memoLabel(row.item->memo()), QLocale());
         const QString title = rowTitle(row);
+        // A warning is announced as one.
+        if (row.kind == RowKind::libraryError || row.kind == RowKind::unreadable)
+            return libraryText(QT_TRANSLATE_NOOP("LibraryView", "Attention. ")) + title;
+        if (row.kind == RowKind::streakBanner)
+            return title;
         const QString detail = rowDetail(row);
         return detail.isEmpty() ? title : title + QStringLiteral(", ") + detail;
     }
+    case Qt::AccessibleDescriptionRole:
+        // What activating the row does, or what the streak means.
+        if (row.kind == RowKind::streakBanner)
+            return row.detail;
+        if (row.kind == RowKind::reconnection)
+            return libraryText(
+                QT_TRANSLATE_NOOP("LibraryView", "Ouvre les réglages de synchronisation"));
+        return {};
     case KindRole:
         return int(row.kind);
     case DetailRole:

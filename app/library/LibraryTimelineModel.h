@@ -67,7 +67,7 @@ public:
     struct Row {
         RowKind kind;
         QString title;
-        QString detail;
+        QString detail; // for the streak strip: the hint of its streak chip
         QString itemID; // timeline item id, or the section id of a header
         std::optional<TimelineItem> item;
     };
@@ -99,6 +99,8 @@ public:
     // The spoken label of a memo row: title, time, duration in words, "qualité Archive", tags,
     // backup state, "en lecture".
     static QString memoSpokenLabel(const MemoRowLabel &label, const QLocale &locale);
+    // The hint of the streak chip: whether the current run is the record.
+    static QString streakHint(const JournalRhythm &rhythm);
     // The title and text of the empty timeline.
     static QPair<QString, QString> emptyTimelineTexts(const LibraryWindowState &state,
                                                       const QString &searchText);

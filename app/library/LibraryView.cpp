@@ -2,6 +2,7 @@
 
 #include "app/audio/ImportView.h"
 #include "app/audio/RecordSheet.h"
+#include "app/journal/JournalEntryDetailView.h"
 #include "app/library/LibraryKnowledgeSheets.h"
 #include "app/library/LibraryModel.h"
 #include "app/library/LibraryPageSheets.h"
@@ -23,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSplitter>
 #include <QToolBar>
@@ -450,7 +452,25 @@ QDialog *LibraryView::buildDrafts(LibraryViewModel &model, QWidget *parent)
 
 QDialog *LibraryView::buildPlaces(LibraryViewModel &model, QWidget *parent)
 {
-    return new LibraryPlacesSheet(model.windowModel(), parent);
+    LibraryPlacesSheet::Destinations destinations;
+    QPointer<LibraryViewModel> target(&model);
+    const auto reload = [target] {
+        if (target && target->model())
+            target->model()->reload();
+    };
+    if (SyncControl *sync = model.services().sync) {
+        const JournalViewContext context{model.environment(), *sync, model.services().vault,
+                                         model.services().playback};
+        destinations.entry = [context, reload](const JournalEntryFile &file, QWidget *parent) {
+            return new JournalEntryDetailView(context, file, reload, parent);
+        };
+    }
+    destinations.memo = [this, target](const Memo &memo, QWidget *parent) -> QWidget * {
+        if (!target || !target->model())
+            return nullptr;
+        return new MemoDetailView(memo, *target->model(), m_hosts.memoDetail, parent);
+    };
+    return new LibraryPlacesSheet(model.windowModel(), std::move(destinations), parent);
 }
 
 QDialog *LibraryView::buildRecordSheet(LibraryViewModel &model, QWidget *parent)

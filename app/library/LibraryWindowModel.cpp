@@ -2,6 +2,7 @@
 
 #include "app/library/LibraryModel.h"
 #include "app/library/LibraryViewModel.h"
+#include "app/library/SyncControl.h"
 #include "app/shell/AppEnvironment.h"
 
 #include <QDir>
@@ -20,6 +21,12 @@ LibraryWindowModel::LibraryWindowModel(LibraryViewModel &window)
         draftsFolder, [&environment] { return environment.draftAccess(); },
         [this] { return isLocked(); }, environment.fileSystem(), this);
     m_sync.text = window.syncStatusText();
+    if (SyncControl *sync = window.services().sync) {
+        for (auto signal : {&SyncControl::phaseChanged, &SyncControl::backupStatusChanged,
+                            &SyncControl::vaultRevisionChanged})
+            connect(sync, signal, this, &LibraryWindowModel::refreshSyncStatus);
+        refreshSyncStatus();
+    }
 
     connect(&environment, &AppEnvironment::draftRevisionChanged, m_drafts, &LibraryDrafts::reload);
     connect(&environment, &AppEnvironment::erasedGenerationChanged, m_drafts,
@@ -75,6 +82,8 @@ void LibraryWindowModel::modelChanged()
                             &LibraryModel::isLoadingChanged, &LibraryModel::errorMessageChanged,
                             &LibraryModel::searchTextChanged, &LibraryModel::selectedTagChanged})
             connect(library, signal, this, &LibraryWindowModel::stateChanged);
+        // Memos waiting for their backup change the status text.
+        connect(library, &LibraryModel::memosChanged, this, &LibraryWindowModel::refreshSyncStatus);
         m_drafts->reload();
     }
     Q_EMIT stateChanged();
@@ -92,6 +101,14 @@ void LibraryWindowModel::setSyncStatus(const TimelineSyncStatus &status)
         return;
     m_sync = status;
     Q_EMIT stateChanged();
+}
+
+void LibraryWindowModel::refreshSyncStatus()
+{
+    const SyncControl *sync = m_window.services().sync;
+    const SyncPhase phase = sync ? sync->phase() : SyncPhase();
+    setSyncStatus({m_window.syncStatusText(), phase.kind == SyncPhase::Kind::unpaired,
+                   phase.kind == SyncPhase::Kind::needsReconnection});
 }
 
 NoteSearch LibraryWindowModel::noteSearch() const

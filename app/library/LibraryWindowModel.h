@@ -37,9 +37,12 @@ public:
     // Runs an operation on the window's state, then announces the change.
     void change(const std::function<void(LibraryWindowState &, LibraryModel *)> &operation);
 
-    // The sync side of the content column; unpaired until a sync controller provides it.
+    // The sync side of the content column, following the window's sync control (unpaired
+    // without one): its status text, and whether the account must be reconnected.
     const TimelineSyncStatus &syncStatus() const { return m_sync; }
     void setSyncStatus(const TimelineSyncStatus &status);
+    // Reads the sync control's phase and status text again.
+    void refreshSyncStatus();
 
     NoteSearch noteSearch() const;
     TimelineListInputs listInputs() const;

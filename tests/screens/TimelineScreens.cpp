@@ -140,6 +140,7 @@ Fixture fixture(ScreenContext &context, QObject *owner)
                                  QStringLiteral("Soirée chez Léa\nUn dîner très réussi."));
     tagged.organization =
         JournalOrganization::make({QStringLiteral("amis")}, {QStringLiteral("Été")});
+    tagged.place = JournalPlace{QStringLiteral("Lyon, Croix-Rousse"), 45.774, 4.832};
     summaries.append(tagged);
     summaries.append(note(3, JournalDocument::Kind::journal, now.addYears(-2),
                           QStringLiteral("Premier jour au nouveau travail")));
@@ -244,6 +245,11 @@ QWidget *sheet(ScreenContext &context, int which)
     QDialog *dialog = nullptr;
     switch (which) {
     case 0: {
+        // The journal's files as the reload saw them: the figures are current.
+        QStringList names;
+        for (const JournalEntryFile &file : made.model->journalFiles())
+            names.append(file.filename);
+        made.viewModel->applyJournalReload(made.summaries, names);
         auto *statistics = new JournalStatisticsSheet;
         statistics->setContent(JournalStatisticsSheet::contentOf(*made.viewModel));
         dialog = statistics;

@@ -73,10 +73,8 @@ TEST_F(JournalStatisticsSheetTest, TheWindowShowsItsFiguresAndLeadsToThePlaces)
     auto *cards = sheet->findChild<JournalOverviewCards *>();
     ASSERT_TRUE(cards);
     EXPECT_EQ(labelText(cards, QStringLiteral("journal.overview.count")), QStringLiteral("3"));
-    EXPECT_TRUE(
-        labelText(cards, QStringLiteral("journal.overview.days")).startsWith(QStringLiteral("1 ")));
-    EXPECT_TRUE(labelText(cards, QStringLiteral("journal.overview.words"))
-                    .startsWith(QStringLiteral("6 ")));
+    EXPECT_EQ(labelText(cards, QStringLiteral("journal.overview.days")), QStringLiteral("1"));
+    EXPECT_EQ(labelText(cards, QStringLiteral("journal.overview.words")), QStringLiteral("6"));
     EXPECT_EQ(sheet->content().places, 1);
     EXPECT_TRUE(sheet->findChild<QWidget *>(QStringLiteral("journal.statistics.rhythm")));
 

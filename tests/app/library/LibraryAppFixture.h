@@ -7,12 +7,14 @@
 #include "app/library/LibraryView.h"
 #include "app/shell/AppSettings.h"
 #include "app/shell/BrivalenApp.h"
+#include "app/shell/BrivalenCommands.h"
 #include "app/shell/CaptureRequests.h"
 #include "app/shell/MainWindow.h"
 #include "core/journal/JournalEntryStore.h"
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 
+#include <QAction>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,6 +52,15 @@ protected:
             finished.wait(20000);
         }
         m_app.reset();
+    }
+
+    // Runs a command of the application's menus, as the user would pick it.
+    void trigger(const char *name)
+    {
+        QAction *action = m_app->menus().action(QLatin1String(name));
+        ASSERT_TRUE(action);
+        ASSERT_TRUE(action->isEnabled()) << name;
+        action->trigger();
     }
 
     LibraryView &view() { return *m_window->libraryView(); }

@@ -229,6 +229,40 @@ TEST_F(LibraryColumnsTest, AgendaHeaderOpensTheDayAndTheCalendar)
     EXPECT_EQ(m_window->state().calendarDate, m_window->state().selectedDay);
 }
 
+TEST_F(LibraryColumnsTest, AgendaHeaderShortcutsStatusAndNarrowLayout)
+{
+    m_clock->set(utc(2025, 3, 10, 12));
+    show();
+    load();
+    click(sidebarRow(SidebarItem::agenda()));
+    LibraryAgendaHeader *header = m_columns->timeline()->agendaHeader();
+    ASSERT_TRUE(header);
+    // No draft stored: no resume button; the backup status of an unpaired device.
+    EXPECT_FALSE(find<QToolButton>(QStringLiteral("journal.resume"))->isVisible());
+    auto *sync = find<QToolButton>(QStringLiteral("journal.calendar.sync"));
+    EXPECT_EQ(sync->text(), QStringLiteral("Sur cet appareil"));
+    m_sync.setPhase({SyncPhase::Kind::needsReconnection, {}});
+    EXPECT_EQ(sync->text(), QStringLiteral("Reconnexion nécessaire"));
+    m_sync.setPhase({SyncPhase::Kind::unpaired, {}});
+
+    // "Rappels" leaves the calendar's dates alone.
+    const QDateTime picked = utc(2025, 3, 12, 12);
+    m_window->change([&](LibraryWindowState &state, LibraryModel *) { state.selectDay(picked); });
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("journal.agenda.reminders")),
+                      Qt::LeftButton);
+    EXPECT_EQ(m_window->state().calendarDestination, CalendarDestination::reminders);
+    EXPECT_FALSE(m_window->state().calendarDate);
+
+    // A wide column keeps the day and its button on one line; a narrow one stacks them.
+    m_window->change([](LibraryWindowState &state, LibraryModel *model) {
+        state.selectSidebarItem(SidebarItem::agenda(), model);
+    });
+    header->resize(700, header->height());
+    EXPECT_TRUE(header->dayOnOneLine());
+    header->resize(280, header->height());
+    EXPECT_FALSE(header->dayOnOneLine());
+}
+
 TEST_F(LibraryColumnsTest, AgendaDayNavigationMovesTheSelectedDay)
 {
     m_clock->set(utc(2025, 3, 10, 12));

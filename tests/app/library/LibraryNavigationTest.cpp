@@ -219,6 +219,38 @@ TEST_F(LibraryNavigationTest, JournalDaysAroundMidnight)
                                                       QDate(2025, 3, 5).startOfDay(zone)}));
 }
 
+// In São Paulo on 4 November 2018 the clocks went from midnight to one o'clock: that day starts
+// at 01:00, and the agenda still counts it as one day.
+TEST(LibraryAgendaDaysTest, ADayThatStartsAtOneInTheMorning)
+{
+    const QTimeZone zone("America/Sao_Paulo");
+    const auto local = [&](int day, int hour, int minute) {
+        return QDateTime(QDate(2018, 11, day), QTime(hour, minute), zone);
+    };
+    test::StateFixture fixture(local(4, 12, 0), "America/Sao_Paulo");
+    LibraryWindowState &state = fixture.state;
+    const JournalSummary before = summary(40, Kind::journal, local(3, 23, 59));
+    const JournalSummary first = summary(41, Kind::journal, local(4, 1, 0));
+    state.journalSummaries = {before, first};
+    const QDateTime startOfFourth = QDate(2018, 11, 4).startOfDay(zone);
+    EXPECT_EQ(startOfFourth.time(), QTime(1, 0));
+    EXPECT_EQ(state.journalDays(),
+              (QSet<QDateTime>{QDate(2018, 11, 3).startOfDay(zone), startOfFourth}));
+
+    // The day's page is the entry written at 01:00; the day before keeps its own.
+    state.selectDay(local(4, 18, 0));
+    ASSERT_TRUE(state.selectedDayEntry());
+    EXPECT_EQ(state.selectedDayEntry()->file, first.file);
+    EXPECT_EQ(state.dayPageLabel(), DayPageLabel::openToday);
+    state.selectDay(local(3, 12, 0));
+    EXPECT_EQ(state.selectedDayEntry()->file, before.file);
+    EXPECT_EQ(state.dayPageLabel(), DayPageLabel::openPage);
+    fixture.clock->set(local(5, 0, 30));
+    state.selectDay(local(5, 0, 30));
+    EXPECT_FALSE(state.selectedDayEntry());
+    EXPECT_EQ(state.dayPageLabel(), DayPageLabel::addToday);
+}
+
 TEST_F(LibraryNavigationTest, DayNavigationMovesTheAgendaAndTodayFollowsTheClock)
 {
     JournalSummary yesterday =

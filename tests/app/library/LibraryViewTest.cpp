@@ -46,14 +46,6 @@ using State = LibraryViewModel::State;
 
 class LibraryViewTest : public test::LibraryAppFixture {
 protected:
-    void trigger(const char *name)
-    {
-        QAction *action = m_app->menus().action(QLatin1String(name));
-        ASSERT_TRUE(action);
-        ASSERT_TRUE(action->isEnabled()) << name;
-        action->trigger();
-    }
-
     // A journal document written into the application's vault as another device would.
     JournalEntryFile write(JournalDocument::Kind kind, const QString &text,
                            const QDateTime &createdAt, const QList<QUuid> &folders = {})
