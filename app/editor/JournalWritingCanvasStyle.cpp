@@ -29,6 +29,9 @@ constexpr int visibleMargin = 500;
 constexpr qsizetype tableColumnLimit = 30;
 constexpr int imageLineHeight = 200;
 constexpr int imageViewHeight = 192;
+// A list bullet or task box is drawn over its marker, whose characters are widened (or narrowed)
+// to this many pixels: the button's width and a gap, so that the item's text starts after it.
+constexpr int markerAdvance = MacMarkdownTextView::markerButtonSide + 6;
 
 bool touches(TextRange range, TextRange selection)
 {
@@ -305,6 +308,7 @@ void JournalWritingCanvas::restyle(const QString &text, const MarkdownPresentati
                 ranges.append({range, hidden});
 
         QPointer<JournalWritingCanvas> self(this);
+        const QFontMetricsF bodyMetrics(body);
         for (const MarkdownPresentation::Marker &marker : presentation.markers) {
             if (touches(marker.range, selection))
                 continue;
@@ -329,9 +333,31 @@ void JournalWritingCanvas::restyle(const QString &text, const MarkdownPresentati
             button->setAccessibleName(
                 JournalMarkdown::plainText(text.mid(paragraph.location, paragraph.length))
                     .trimmed());
+            // Every marker takes the same room, whatever its characters ("-", "*", "- [x]").
+            const QString markerText = text.mid(marker.range.location, marker.range.length);
+            const qreal natural = bodyMetrics.horizontalAdvance(markerText);
             QTextCharFormat clear;
             clear.setForeground(Qt::transparent);
+            clear.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+            clear.setFontLetterSpacing((markerAdvance - natural) / qMax(1, markerText.size()));
             ranges.append({marker.range, clear});
+            // A nested item's indentation grows in step, so that its button stands under the
+            // text of the item it belongs to.
+            qsizetype indentStart = marker.range.location;
+            while (indentStart > 0 && (text.at(indentStart - 1) == QLatin1Char(' ') ||
+                                       text.at(indentStart - 1) == QLatin1Char('\t')))
+                --indentStart;
+            if (indentStart < marker.range.location &&
+                (indentStart == 0 || text.at(indentStart - 1) == QLatin1Char('\n'))) {
+                const QString indent = text.mid(indentStart, marker.range.location - indentStart);
+                const qreal columns = indent.size() + 3 * indent.count(QLatin1Char('\t'));
+                QTextCharFormat nested;
+                nested.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+                nested.setFontLetterSpacing(
+                    (columns * markerAdvance / 2 - bodyMetrics.horizontalAdvance(indent)) /
+                    indent.size());
+                ranges.append({{indentStart, indent.size()}, nested});
+            }
             button->show();
             view->tasks.append({marker.range, button});
         }

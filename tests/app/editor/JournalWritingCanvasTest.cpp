@@ -143,6 +143,68 @@ TEST_F(JournalWritingCanvasTest, ClickingATaskBoxTicksItAsOneUndoStep)
     EXPECT_EQ(view()->markdown(), QStringLiteral("Courses\n\n- [ ] pain\n- [x] lait\n"));
 }
 
+TEST_F(JournalWritingCanvasTest, ListMarkersSitInTheIndentBeforeTheirText)
+{
+    const QString text = QStringLiteral("Voyage\n\n"
+                                        "- Jour 1 : Alfama\n"
+                                        "* Jour 2 : Belém\n"
+                                        "+ Jour 3 : Sintra\n"
+                                        "  - Jour 3 bis : Cascais\n"
+                                        "    * Plage\n"
+                                        "- [ ] Réserver le train\n"
+                                        "- [x] Réserver l'hôtel\n\n"
+                                        "1. Premier\n"
+                                        "2. Second\n"
+                                        "   - Sous-point\n");
+    open(text, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Where the item's own text starts, in viewport coordinates.
+    const auto textStart = [&](const QString &item) {
+        QTextCursor cursor(view()->document());
+        cursor.setPosition(int(text.indexOf(item)));
+        return view()->cursorRect(cursor).left();
+    };
+    const struct {
+        const char *item;
+        const char *parent;
+    } rows[] = {
+        {"Jour 1", nullptr},           {"Jour 2", nullptr},      {"Jour 3 :", nullptr},
+        {"Jour 3 bis", "Jour 3 :"},    {"Plage", "Jour 3 bis"},  {"Réserver le train", nullptr},
+        {"Réserver l'hôtel", nullptr}, {"Sous-point", "Second"},
+    };
+    ASSERT_EQ(view()->tasks.size(), qsizetype(std::size(rows)));
+    QMap<QString, QRect> buttons;
+    for (const auto &row : rows) {
+        const qsizetype itemAt = text.indexOf(QString::fromUtf8(row.item));
+        const MacMarkdownTextView::Task *task = nullptr;
+        for (const MacMarkdownTextView::Task &candidate : std::as_const(view()->tasks))
+            if (candidate.range.end() == itemAt)
+                task = &candidate;
+        ASSERT_TRUE(task && task->button) << row.item;
+        const QRect button = task->button->geometry();
+        buttons.insert(QString::fromUtf8(row.item), button);
+        // The button ends before the item's first letter and starts where the marker does.
+        EXPECT_LE(button.left() + button.width(), textStart(QString::fromUtf8(row.item)))
+            << row.item;
+        QTextCursor marker(view()->document());
+        marker.setPosition(int(task->range.location));
+        EXPECT_EQ(button.left(), view()->cursorRect(marker).left()) << row.item;
+        // A nested item's button stands right of its parent's text start.
+        if (row.parent)
+            EXPECT_GE(button.left(), textStart(QString::fromUtf8(row.parent)) - 2) << row.item;
+    }
+    // Bullets and task boxes, ticked or not, give their items one common text start.
+    const int first = textStart(QStringLiteral("Jour 1"));
+    for (const char *item : {"Jour 2", "Jour 3 :", "Réserver le train", "Réserver l'hôtel"})
+        EXPECT_EQ(textStart(QString::fromUtf8(item)), first) << item;
+    // A numbered item keeps its number as text, with no button over it.
+    for (const QString &number : {QStringLiteral("1. Premier"), QStringLiteral("2. Second")}) {
+        const qsizetype at = text.indexOf(number);
+        for (const MacMarkdownTextView::Task &task : std::as_const(view()->tasks))
+            EXPECT_FALSE(task.range.intersects({at, 3})) << qPrintable(number);
+    }
+}
+
 TEST_F(JournalWritingCanvasTest, EditingATableCellChangesTheSourceAndUndoesInOneStep)
 {
     const QString text = QStringLiteral("Notes\n\n| a | b |\n| --- | --- |\n| 1 | 2 |\n");
