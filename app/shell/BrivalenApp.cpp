@@ -3,7 +3,6 @@
 #include "app/compose/JournalCameraAccess.h"
 #include "app/compose/JournalComposeMedia.h"
 #include "app/compose/JournalComposeView.h"
-#include "app/compose/JournalComposeWindow.h"
 #include "app/library/SyncControl.h"
 
 #include "app/audio/AudioSessionController.h"
@@ -163,8 +162,6 @@ BrivalenApp::BrivalenApp(Platform platform, QObject *parent)
 BrivalenApp::~BrivalenApp()
 {
     for (const auto &window : std::as_const(m_mainWindows))
-        delete window.data();
-    for (const auto &window : std::as_const(m_composeWindows))
         delete window.data();
     delete m_help.data();
     delete m_settingsWindow.data();
@@ -389,23 +386,12 @@ LibraryDetailFactory BrivalenApp::detailFactory()
         return new JournalComposeView(composeServices(), std::move(request), std::move(callbacks));
     };
     factory.memoDetail = [memoDetail = memoDetailServices()](const Memo &memo,
-                                                            LibraryModel &library) -> QWidget * {
+                                                             LibraryModel &library) -> QWidget * {
         return new MemoDetailView(memo, library, memoDetail);
     };
     // The calendar views take their place here once calendars exist: until then the column shows
     // the detail placeholder.
     return factory;
-}
-
-QWidget *BrivalenApp::openComposer(JournalComposeModel::Request request)
-{
-    auto *window = new JournalComposeWindow(composeServices(), std::move(request));
-    m_composeWindows.removeAll(nullptr);
-    m_composeWindows.append(window);
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return window;
 }
 
 SettingsWindow *BrivalenApp::openSettings()
