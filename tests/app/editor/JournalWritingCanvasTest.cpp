@@ -315,6 +315,64 @@ TEST_F(JournalWritingCanvasTest, ALongTextIsParsedOnceAfterAPause)
     EXPECT_EQ(m_canvas->presentation()->markers.size(), 1);
 }
 
+TEST_F(JournalWritingCanvasTest, ALongTextIsRestyledInSightFirstThenEverywhereAsAtOnce)
+{
+    QString text;
+    for (int day = 1; text.size() < 60'000; ++day)
+        text += QStringLiteral("## Jour %1\n\nUne **marche** le long de la _côte_, voir "
+                               "[la carte](https://exemple.fr/%1).\n\n- [ ] pain\n- lait\n"
+                               "  - demi-écrémé\n\n| a | b |\n| - | - |\n| 1 | 2 |\n\n")
+                    .arg(day);
+    // The same text in a canvas that restyles every block at once.
+    JournalEditorController otherEditor;
+    JournalWritingCanvas whole(&otherEditor);
+    whole.setRestyleInSlices(false);
+    whole.resize(m_canvas->size());
+    whole.show();
+    for (JournalWritingCanvas *canvas : {m_canvas.get(), &whole}) {
+        canvas->setText(text);
+        canvas->textView()->setSelectedRange({0, 0});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !canvas->isParsing(); }));
+    }
+    // The canvas in slices has formats in sight at once and the rest a little later.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_canvas->isRestyling(); }));
+    EXPECT_FALSE(whole.isRestyling());
+    EXPECT_EQ(view()->markdown(), text);
+    EXPECT_FALSE(view()->document()->isUndoAvailable());
+    QTextBlock sliced = view()->document()->begin();
+    QTextBlock reference = whole.textView()->document()->begin();
+    int styled = 0;
+    for (; sliced.isValid() && reference.isValid();
+         sliced = sliced.next(), reference = reference.next()) {
+        ASSERT_EQ(sliced.layout()->formats(), reference.layout()->formats())
+            << "block " << sliced.blockNumber();
+        styled += sliced.layout()->formats().isEmpty() ? 0 : 1;
+    }
+    EXPECT_FALSE(sliced.isValid() || reference.isValid());
+    EXPECT_GT(styled, view()->document()->blockCount() / 3);
+    // The last block, far out of sight, carries its heading's look.
+    const qsizetype lastHeading = text.lastIndexOf(QStringLiteral("## Jour"));
+    EXPECT_GT(formatAt(lastHeading + 3).fontPointSize(), formatAt(lastHeading - 3).fontPointSize());
+}
+
+TEST_F(JournalWritingCanvasTest, AnEditDropsTheSlicesLeftOfAnOlderRestyle)
+{
+    QString text;
+    while (text.size() < 60'000)
+        text += QStringLiteral("## Titre\n\nDu **texte** et du _texte_.\n\n");
+    open(text, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_canvas->isParsing(); }));
+    ASSERT_TRUE(m_canvas->isRestyling());
+    QTest::keyClick(view(), Qt::Key_A);
+    EXPECT_EQ(m_canvas->text(), QStringLiteral("a") + text);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_canvas->isParsing(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_canvas->isRestyling(); }));
+    // Only the typed letter is in the history: styling never is.
+    view()->undo();
+    EXPECT_EQ(view()->markdown(), text);
+    EXPECT_FALSE(view()->document()->isUndoAvailable());
+}
+
 TEST_F(JournalWritingCanvasTest, HugeAndPathologicalTextsNeverParseWhileTyping)
 {
     const struct {
