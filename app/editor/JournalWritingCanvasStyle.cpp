@@ -352,32 +352,46 @@ void JournalWritingCanvas::restyle(const QString &text, const MarkdownPresentati
         title.setFontWeight(QFont::DemiBold);
         ranges.append({paragraphRange(text, {0, 0}), title});
 
+        // One format per kind, shared by its spans: a long text has thousands of them.
         static constexpr int headingSizes[] = {28, 24, 21, 19, 17, 16};
+        QTextCharFormat headings[6];
+        for (int level = 0; level < 6; ++level) {
+            headings[level].setFontPointSize(points(headingSizes[level] * s));
+            headings[level].setFontWeight(QFont::DemiBold);
+        }
+        QTextCharFormat strong;
+        strong.setFontWeight(QFont::Bold);
+        QTextCharFormat emphasis;
+        emphasis.setFontItalic(true);
+        QTextCharFormat code;
+        code.setFontFamilies({monospace});
+        code.setFontFixedPitch(true);
+        code.setFontPointSize(points(15 * s));
+        code.setBackground(quaternary);
+        QTextCharFormat strikethrough;
+        strikethrough.setFontStrikeOut(true);
+        QTextCharFormat link;
+        link.setForeground(indigo);
+        QTextCharFormat quote;
+        quote.setForeground(secondary);
         for (const MarkdownPresentation::Span &span : presentation.spans) {
-            QTextCharFormat format;
-            if (span.kind == QLatin1String("heading")) {
-                format.setFontPointSize(points(headingSizes[qBound(1, span.level, 6) - 1] * s));
-                format.setFontWeight(QFont::DemiBold);
-            } else if (span.kind == QLatin1String("strong")) {
-                format.setFontWeight(QFont::Bold);
-            } else if (span.kind == QLatin1String("emph")) {
-                format.setFontItalic(true);
-            } else if (span.kind == QLatin1String("code") ||
-                       span.kind == QLatin1String("code_block")) {
-                format.setFontFamilies({monospace});
-                format.setFontFixedPitch(true);
-                format.setFontPointSize(points(15 * s));
-                format.setBackground(quaternary);
-            } else if (span.kind == QLatin1String("strikethrough")) {
-                format.setFontStrikeOut(true);
-            } else if (span.kind == QLatin1String("link")) {
-                format.setForeground(indigo);
-            } else if (span.kind == QLatin1String("block_quote")) {
-                format.setForeground(secondary);
-            } else {
-                continue;
-            }
-            ranges.append({span.range, format});
+            const QTextCharFormat *format = nullptr;
+            if (span.kind == QLatin1String("heading"))
+                format = &headings[qBound(1, span.level, 6) - 1];
+            else if (span.kind == QLatin1String("strong"))
+                format = &strong;
+            else if (span.kind == QLatin1String("emph"))
+                format = &emphasis;
+            else if (span.kind == QLatin1String("code") || span.kind == QLatin1String("code_block"))
+                format = &code;
+            else if (span.kind == QLatin1String("strikethrough"))
+                format = &strikethrough;
+            else if (span.kind == QLatin1String("link"))
+                format = &link;
+            else if (span.kind == QLatin1String("block_quote"))
+                format = &quote;
+            if (format != nullptr)
+                ranges.append({span.range, *format});
         }
 
         for (const TextRange &range : presentation.concealed)
