@@ -389,8 +389,9 @@ LibraryDetailFactory BrivalenApp::detailFactory()
                                                              LibraryModel &library) -> QWidget * {
         return new MemoDetailView(memo, library, memoDetail);
     };
-    // The calendar views take their place here once calendars exist: until then the column shows
-    // the detail placeholder.
+    // factory.calendarDestination: the calendar overview and the reminders list take their place
+    // here once the calendar views exist; until then "Calendrier" and "Rappels" show the detail
+    // placeholder.
     return factory;
 }
 
