@@ -1,7 +1,8 @@
 // Keystroke-to-restyle in the writing canvas on a 100 KB note: the main thread's time for one key
 // event (the text view's own work, our text and styling bookkeeping, layout and painting), beside
 // the same plain QTextEdit without styling in the same run; and the main thread's time to apply
-// a presentation parsed off the main thread (the restyle of the visible area).
+// a presentation parsed off the main thread (the restyle of the visible area; the rest follows in
+// slices), beside the restyle of the whole note at once.
 #include "app/editor/JournalEditorController.h"
 #include "app/editor/JournalWritingCanvas.h"
 #include "app/editor/MacMarkdownTextView.h"
@@ -109,6 +110,16 @@ void presentationArrival(benchmark::State &state)
 }
 BENCHMARK(presentationArrival)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
 
+// The same with every block restyled at once, as before the blocks out of sight waited for
+// slices of their own.
+void restyleAtOnce(benchmark::State &state)
+{
+    canvas->setRestyleInSlices(false);
+    presentationArrival(state);
+    canvas->setRestyleInSlices(true);
+}
+BENCHMARK(restyleAtOnce)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -148,6 +159,8 @@ int main(int argc, char **argv)
         std::printf("plain_textedit_keystroke_ms: %.3f\n", *value);
     if (const auto value = figures.milliseconds("presentationArrival"))
         std::printf("editor_presentation_restyle_ms: %.3f\n", *value);
+    if (const auto value = figures.milliseconds("restyleAtOnce"))
+        std::printf("editor_presentation_restyle_whole_ms: %.3f\n", *value);
     const auto styledTime = figures.milliseconds("keystrokeStyled");
     const auto plainTime = figures.milliseconds("keystrokePlain");
     if (styledTime && plainTime && *plainTime > 0)

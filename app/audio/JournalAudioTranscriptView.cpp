@@ -68,35 +68,40 @@ JournalAudioTranscriptView::JournalAudioTranscriptView(JournalAudio audio, bool 
     layout->setSpacing(10);
     m_states = new QStackedWidget(this);
 
+    // Each state stacks its controls, so that it fits the narrow column it is shown in.
     auto *idle = new QWidget(m_states);
-    auto *idleRow = new QHBoxLayout(idle);
+    auto *idleRow = new QVBoxLayout(idle);
     idleRow->setContentsMargins(0, 0, 0, 0);
+    idleRow->setSpacing(6);
     m_editSaved = new QPushButton(tr("Modifier la transcription"), idle);
     m_editSaved->setObjectName(QStringLiteral("journal.transcript.edit"));
     connect(m_editSaved, &QPushButton::clicked, this, &JournalAudioTranscriptView::editSaved);
-    idleRow->addWidget(m_editSaved);
+    idleRow->addWidget(m_editSaved, 0, Qt::AlignLeft);
     m_transcribeButton = new QPushButton(tr("Transcrire l'enregistrement"), idle);
     m_transcribeButton->setObjectName(QStringLiteral("journal.transcribe"));
     connect(m_transcribeButton, &QPushButton::clicked, this,
             &JournalAudioTranscriptView::startTranscription);
-    idleRow->addWidget(m_transcribeButton);
-    idleRow->addStretch(1);
+    idleRow->addWidget(m_transcribeButton, 0, Qt::AlignLeft);
     m_states->addWidget(idle);
 
     auto *running = new QWidget(m_states);
-    auto *runningRow = new QHBoxLayout(running);
-    runningRow->setContentsMargins(0, 0, 0, 0);
+    auto *runningLayout = new QVBoxLayout(running);
+    runningLayout->setContentsMargins(0, 0, 0, 0);
+    runningLayout->setSpacing(6);
+    auto *runningRow = new QHBoxLayout;
     runningRow->setSpacing(8);
     auto *busy = new QProgressBar(running);
     busy->setRange(0, 0);
     busy->setMaximumWidth(60);
     runningRow->addWidget(busy);
-    runningRow->addWidget(new QLabel(tr("Transcription en cours…"), running));
-    runningRow->addStretch(1);
+    auto *runningLabel = new QLabel(tr("Transcription en cours…"), running);
+    runningLabel->setWordWrap(true);
+    runningRow->addWidget(runningLabel, 1);
+    runningLayout->addLayout(runningRow);
     auto *cancel = new QPushButton(tr("Annuler"), running);
     cancel->setObjectName(QStringLiteral("journal.transcript.cancel"));
     connect(cancel, &QPushButton::clicked, this, &JournalAudioTranscriptView::reset);
-    runningRow->addWidget(cancel);
+    runningLayout->addWidget(cancel, 0, Qt::AlignLeft);
     m_states->addWidget(running);
 
     auto *editor = new QWidget(m_states);
@@ -111,7 +116,8 @@ JournalAudioTranscriptView::JournalAudioTranscriptView(JournalAudio audio, bool 
     m_passages->setSpacing(8);
     m_scroll->setWidget(passages);
     editorLayout->addWidget(m_scroll);
-    auto *actions = new QHBoxLayout;
+    auto *actions = new QVBoxLayout;
+    actions->setSpacing(6);
     m_keep = new QPushButton(tr("Conserver la transcription"), editor);
     m_keep->setObjectName(QStringLiteral("journal.transcript.keep"));
     connect(m_keep, &QPushButton::clicked, this, [this] { commit(false); });
@@ -121,10 +127,8 @@ JournalAudioTranscriptView::JournalAudioTranscriptView(JournalAudio audio, bool 
     auto *ignore = new QPushButton(tr("Ignorer"), editor);
     ignore->setObjectName(QStringLiteral("journal.transcript.ignore"));
     connect(ignore, &QPushButton::clicked, this, &JournalAudioTranscriptView::reset);
-    actions->addWidget(m_keep);
-    actions->addWidget(m_append);
-    actions->addWidget(ignore);
-    actions->addStretch(1);
+    for (QPushButton *action : {m_keep, m_append, ignore})
+        actions->addWidget(action, 0, Qt::AlignLeft);
     editorLayout->addLayout(actions);
     m_states->addWidget(editor);
     layout->addWidget(m_states);

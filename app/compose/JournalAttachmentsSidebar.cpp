@@ -4,6 +4,7 @@
 #include "app/compose/ComposeResources.h"
 #include "app/compose/JournalKnowledgeTools.h"
 #include "app/compose/JournalPhotoStrip.h"
+#include "app/compose/JournalWrappingButton.h"
 #include "app/shell/AppDisplay.h"
 #include "app/shell/AppPalette.h"
 #include "app/shell/SymbolIcon.h"
@@ -251,15 +252,13 @@ JournalAttachmentsSidebar::JournalAttachmentsSidebar(Services services, QWidget 
     m_placeSection->setObjectName(QStringLiteral("journal.place"));
     place->addWidget(sectionHeader(tr("Lieu"), {}, tr("Retirer le lieu"), {},
                                    &JournalAttachmentsSidebar::placeRemoveRequested));
-    m_placeButton = new QPushButton;
+    auto *placeButton = new JournalWrappingButton;
+    m_placeButton = placeButton;
     m_placeButton->setObjectName(QStringLiteral("journal.place.preview"));
-    m_placeButton->setFlat(true);
-    m_placeButton->setIcon(
-        symbolIcon(QStringLiteral("mappin.and.ellipse"), journalColor(JournalColor::accent)));
-    m_placeButton->setStyleSheet(QStringLiteral("text-align: left; padding: 2px;"));
-    m_placeButton->setCursor(Qt::PointingHandCursor);
+    placeButton->setSymbol(QStringLiteral("mappin.and.ellipse"),
+                           journalColor(JournalColor::accent));
     if (sheets.place) {
-        connect(m_placeButton, &QPushButton::clicked, this,
+        connect(m_placeButton, &QAbstractButton::clicked, this,
                 &JournalAttachmentsSidebar::placeRequested);
     }
     place->addWidget(m_placeButton);
@@ -283,13 +282,10 @@ JournalAttachmentsSidebar::JournalAttachmentsSidebar(Services services, QWidget 
 
     // 9, 10. The tags and collections.
     stack->addWidget(divider());
-    m_organization = new QPushButton;
+    m_organization = new JournalWrappingButton;
     m_organization->setObjectName(QStringLiteral("journal.organization"));
-    m_organization->setFlat(true);
     m_organization->setAccessibleName(tr("Tags et collections"));
-    m_organization->setCursor(Qt::PointingHandCursor);
-    m_organization->setStyleSheet(QStringLiteral("text-align: left; padding: 2px;"));
-    connect(m_organization, &QPushButton::clicked, this,
+    connect(m_organization, &QAbstractButton::clicked, this,
             &JournalAttachmentsSidebar::organizationRequested);
     stack->addWidget(m_organization);
     stack->addStretch(1);
@@ -309,14 +305,14 @@ QAction *JournalAttachmentsSidebar::addItem(QMenu *menu, const QString &title,
     return action;
 }
 
-QPushButton *JournalAttachmentsSidebar::promptButton(const QString &title, const QString &symbol,
-                                                     void (JournalAttachmentsSidebar::*signal)())
+QAbstractButton *
+JournalAttachmentsSidebar::promptButton(const QString &title, const QString &symbol,
+                                        void (JournalAttachmentsSidebar::*signal)())
 {
-    auto *button = new QPushButton(symbolIcon(symbol, journalColor(JournalColor::accent)), title);
-    button->setFlat(true);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("text-align: left; padding: 2px;"));
-    connect(button, &QPushButton::clicked, this, signal);
+    auto *button = new JournalWrappingButton;
+    button->setTitle(title);
+    button->setSymbol(symbol, journalColor(JournalColor::accent));
+    connect(button, &QAbstractButton::clicked, this, signal);
     return button;
 }
 
@@ -393,12 +389,14 @@ void JournalAttachmentsSidebar::update(const JournalSidebarState &previous, bool
     m_handwritingSection->setVisible(state.handwriting.has_value());
 
     m_placeSection->setVisible(state.place.has_value());
-    m_placeButton->setText(state.place ? state.place->name : QString());
+    static_cast<JournalWrappingButton *>(m_placeButton)
+        ->setTitle(state.place ? state.place->name : QString());
 
     m_photoProgress->setVisible(state.loadingPhoto);
 
     const QString summary = state.organizationSummary();
-    m_organization->setText(tr("Tags et collections") + QStringLiteral("\n") + summary);
+    static_cast<JournalWrappingButton *>(m_organization)
+        ->setTitle(tr("Tags et collections") + QStringLiteral("\n") + summary);
     m_organization->setAccessibleDescription(summary);
     m_organization->setEnabled(state.draftReady && state.configurationReadable);
 }

@@ -16,6 +16,7 @@
 
 #include <optional>
 
+class QAbstractButton;
 class QLabel;
 class QMenu;
 class QProgressBar;
@@ -139,8 +140,8 @@ Q_SIGNALS:
 private:
     QAction *addItem(QMenu *menu, const QString &title, const QString &symbol, bool available,
                      void (JournalAttachmentsSidebar::*signal)());
-    QPushButton *promptButton(const QString &title, const QString &symbol,
-                              void (JournalAttachmentsSidebar::*signal)());
+    QAbstractButton *promptButton(const QString &title, const QString &symbol,
+                                  void (JournalAttachmentsSidebar::*signal)());
     QWidget *sectionHeader(const QString &title, const QString &symbol, const QString &removeText,
                            const QString &removeIdentifier,
                            void (JournalAttachmentsSidebar::*signal)());
@@ -167,9 +168,9 @@ private:
     QWidget *m_handwritingSection;
     QPushButton *m_handwritingButton;
     QWidget *m_placeSection;
-    QPushButton *m_placeButton;
+    QAbstractButton *m_placeButton;
     QWidget *m_photoProgress;
-    QPushButton *m_organization;
+    QAbstractButton *m_organization;
 };
 
 } // namespace brivalen

@@ -1,6 +1,7 @@
 #include "app/compose/JournalComposeView.h"
 
 #include "app/compose/JournalOrganizationEditor.h"
+#include "app/compose/JournalWrappingButton.h"
 #include "app/editor/JournalEditorController.h"
 #include "app/editor/JournalMarkdownHelp.h"
 #include "app/editor/JournalMarkdownToolbar.h"
@@ -81,10 +82,17 @@ JournalComposeView::JournalComposeView(JournalComposeModel::Services services,
     m_header = makeHeader();
     root->addWidget(m_header);
 
-    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_body = new QWidget(this);
+    m_body->setObjectName(QStringLiteral("journal.compose.body"));
+    auto *bodyLayout = new QVBoxLayout(m_body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    m_splitter = new QSplitter(Qt::Horizontal, m_body);
     m_splitter->setChildrenCollapsible(false);
+    bodyLayout->addWidget(m_splitter);
     m_column = makeEditorColumn();
     auto *scroll = new QScrollArea(m_splitter);
+    m_editorScroll = scroll;
+    scroll->setObjectName(QStringLiteral("journal.compose.editor"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(m_column);
@@ -92,13 +100,21 @@ JournalComposeView::JournalComposeView(JournalComposeModel::Services services,
     if (const auto &makeSidebar = JournalComposeSheets::shared().attachmentsSidebar) {
         m_sidebar = makeSidebar(*m_model, m_splitter);
         m_sidebar->setObjectName(QStringLiteral("journal.attachments.sidebar"));
-        m_sidebar->setMinimumWidth(240);
-        m_sidebar->setMaximumWidth(360);
+        m_sidebar->setAutoFillBackground(true);
+        m_sidebar->setMinimumWidth(sidebarMinimumWidth);
+        m_sidebar->setMaximumWidth(sidebarMaximumWidth);
         m_splitter->addWidget(m_sidebar);
         m_splitter->setStretchFactor(0, 1);
-        m_splitter->setSizes({720, 280});
+        m_splitter->setStretchFactor(1, 0);
+        m_splitter->setSizes({720, sidebarIdealWidth});
+        // The line that parts the sidebar from the text it lies over.
+        m_overlayEdge = new QFrame(m_body);
+        m_overlayEdge->setObjectName(QStringLiteral("journal.attachments.edge"));
+        m_overlayEdge->setAutoFillBackground(true);
+        m_overlayEdge->hide();
+        m_body->installEventFilter(this);
     }
-    root->addWidget(m_splitter, 1);
+    root->addWidget(m_body, 1);
 
     connect(m_model, &JournalComposeModel::textChanged, this, [this] {
         updateText();
@@ -111,6 +127,9 @@ JournalComposeView::JournalComposeView(JournalComposeModel::Services services,
             &JournalComposeView::publishCommands);
     connect(m_model, &JournalComposeModel::draftReadyChanged, this,
             &JournalComposeView::updateState);
+    // After the layouts that are still pending, so that the width is the real one.
+    connect(m_model, &JournalComposeModel::draftReadyChanged, this,
+            &JournalComposeView::settleSidebarStart, Qt::QueuedConnection);
     connect(m_model, &JournalComposeModel::entryDateChanged, this,
             &JournalComposeView::updateState);
     connect(m_model, &JournalComposeModel::organizationChanged, this,
@@ -378,6 +397,7 @@ QWidget *JournalComposeView::makeEditorColumn()
     m_date = new QLabel(column);
     m_date->setObjectName(QStringLiteral("journal.compose.date"));
     applyJournalFont(m_date, AppTextStyle::caption, QFont::Medium);
+    m_date->setWordWrap(true);
     layout->addWidget(m_date);
 
     m_markdownToolbar = new JournalMarkdownToolbar(m_editor, std::nullopt, column);
@@ -418,14 +438,11 @@ QWidget *JournalComposeView::makeEditorColumn()
     photoLayout->addStretch(1);
     layout->addWidget(m_photoIndicator);
 
-    m_organizationRow = new QPushButton(column);
+    m_organizationRow = new JournalWrappingButton(column);
     m_organizationRow->setObjectName(QStringLiteral("journal.organization"));
-    m_organizationRow->setFlat(true);
     m_organizationRow->setMinimumHeight(44);
-    m_organizationRow->setStyleSheet(QStringLiteral("text-align: left;"));
-    m_organizationRow->setProperty("symbol", QStringLiteral("tag"));
     applyJournalFont(m_organizationRow, AppTextStyle::caption);
-    connect(m_organizationRow, &QPushButton::clicked, this,
+    connect(m_organizationRow, &QAbstractButton::clicked, this,
             &JournalComposeView::openOrganizationEditor);
     layout->addWidget(m_organizationRow);
 
@@ -581,10 +598,10 @@ void JournalComposeView::updateState()
                              !model.loadingAttachments() && model.configurationReadable();
     m_toolRow->setEnabled(canAddMedia);
     m_sidebarToggle->setChecked(model.showsAttachmentSidebar());
-    if (m_sidebar)
-        m_sidebar->setVisible(model.showsAttachmentSidebar());
-    if (m_sidebar)
+    if (m_sidebar) {
         m_sidebar->setEnabled(!model.loadingEntry() && !model.closingEditor());
+        placeSidebar();
+    }
     if (m_pageMenu) {
         m_pageMenu->setToolTip(
             model.hasChanges()
@@ -608,7 +625,7 @@ void JournalComposeView::updateState()
     m_placeholder->setVisible(model.text().isEmpty() && !model.markdownPreview());
     m_placeholder->raise();
     m_photoIndicator->setVisible(model.loadingPhoto());
-    m_organizationRow->setText(organizationSummary(model.organization()));
+    m_organizationRow->setTitle(organizationSummary(model.organization()));
     updateText();
     updateStatus();
     publishCommands();
@@ -675,8 +692,8 @@ void JournalComposeView::updateColors()
     m_storedLabel->setStyleSheet(colorStyle(secondary));
     m_storedIcon->setPixmap(
         symbolPixmap(QStringLiteral("checkmark"), 12, secondary, devicePixelRatioF()));
-    m_organizationRow->setStyleSheet(QStringLiteral("text-align: left; ") + colorStyle(secondary));
-    m_organizationRow->setIcon(symbolIcon(QStringLiteral("tag"), secondary));
+    m_organizationRow->setTitleColor(secondary);
+    m_organizationRow->setSymbol(QStringLiteral("tag"), secondary);
     m_compareVersions->setStyleSheet(colorStyle(journalColor(JournalColor::warning)));
     m_compareVersions->setIcon(
         symbolIcon(QStringLiteral("doc.on.doc"), journalColor(JournalColor::warning)));
@@ -685,6 +702,14 @@ void JournalComposeView::updateColors()
     QPalette columnPalette = m_column->palette();
     columnPalette.setColor(QPalette::Window, journalColor(JournalColor::sheetBackground));
     m_column->setPalette(columnPalette);
+    if (m_sidebar) {
+        QPalette sidebarPalette = m_sidebar->palette();
+        sidebarPalette.setColor(QPalette::Window, journalColor(JournalColor::fieldFill));
+        m_sidebar->setPalette(sidebarPalette);
+        QPalette edgePalette = m_overlayEdge->palette();
+        edgePalette.setColor(QPalette::Window, journalColor(JournalColor::cardStroke));
+        m_overlayEdge->setPalette(edgePalette);
+    }
     const QColor foreground = palette().color(QPalette::WindowText);
     for (QToolButton *button : findChildren<QToolButton *>()) {
         const QString symbol = button->property("symbol").toString();
@@ -815,7 +840,8 @@ void JournalComposeView::showDropOverlay(bool shown)
     }
     if (!m_dropOverlay)
         return;
-    m_dropOverlay->setGeometry(m_splitter->widget(0)->geometry().translated(m_splitter->pos()));
+    m_dropOverlay->setGeometry(
+        m_editorScroll->geometry().translated(m_splitter->pos() + m_body->pos()));
     m_dropOverlay->setVisible(shown);
     m_dropOverlay->raise();
 }
@@ -874,6 +900,66 @@ void JournalComposeView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     chooseHeaderLayout();
+}
+
+bool JournalComposeView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_body && event->type() == QEvent::Resize) {
+        placeSidebar();
+        settleSidebarStart();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void JournalComposeView::placeSidebar()
+{
+    if (!m_sidebar)
+        return;
+    const int width = m_body->width();
+    const int handle = m_splitter->handleWidth();
+    const bool overlays = width < editorMinimumWidth + sidebarMinimumWidth + handle;
+    const bool shown = m_model->showsAttachmentSidebar();
+    if (overlays != m_sidebarOverlays) {
+        m_sidebarOverlays = overlays;
+        if (overlays) {
+            m_sidebar->setParent(m_body);
+        } else {
+            m_splitter->addWidget(m_sidebar);
+            m_splitter->setSizes({width - sidebarIdealWidth - handle, sidebarIdealWidth});
+        }
+    }
+    if (overlays) {
+        // Over the column's trailing edge, as wide as it would be beside it, leaving a strip of
+        // the text in sight.
+        const int sidebarWidth =
+            qMin(sidebarIdealWidth, qMax(qMin(sidebarMinimumWidth, width), width - 48));
+        m_sidebar->setMinimumWidth(0);
+        m_sidebar->setMaximumWidth(QWIDGETSIZE_MAX);
+        m_sidebar->setGeometry(width - sidebarWidth, 0, sidebarWidth, m_body->height());
+        m_overlayEdge->setGeometry(width - sidebarWidth - 1, 0, 1, m_body->height());
+        m_sidebar->setVisible(shown);
+        m_overlayEdge->setVisible(shown);
+        m_overlayEdge->raise();
+        m_sidebar->raise();
+        return;
+    }
+    // Beside the column: the sidebar never takes the room the column needs.
+    m_overlayEdge->hide();
+    m_sidebar->setMinimumWidth(sidebarMinimumWidth);
+    m_sidebar->setMaximumWidth(
+        qBound(sidebarMinimumWidth, width - editorMinimumWidth - handle, sidebarMaximumWidth));
+    m_sidebar->setVisible(shown);
+}
+
+void JournalComposeView::settleSidebarStart()
+{
+    // Decided once, when the composer is first shown ready at its real width: a column too
+    // narrow for both opens on the text alone. Media added afterwards open the sidebar again.
+    if (m_sidebarStartSettled || !m_sidebar || !m_body->isVisible() || !m_model->draftReady())
+        return;
+    m_sidebarStartSettled = true;
+    if (m_sidebarOverlays)
+        m_model->setShowsAttachmentSidebar(false);
 }
 
 void JournalComposeView::changeEvent(QEvent *event)

@@ -23,6 +23,7 @@ class JournalEditorController;
 class JournalMarkdownView;
 class JournalMarkdownToolbar;
 class JournalWritingCanvas;
+class JournalWrappingButton;
 class WarningRow;
 
 // The composer of one journal entry or page: its header (or tool bar row), the editor column with
@@ -39,6 +40,16 @@ public:
     JournalComposeModel &model() { return *m_model; }
     JournalEditorController &editor() { return *m_editor; }
     JournalWritingCanvas *canvas() const { return m_canvas; }
+
+    // The writing area comes first: the attachments sidebar sits beside the editor column only
+    // while the column keeps this width; in a narrower composer it lies over the column's
+    // trailing edge, and it starts closed there.
+    static constexpr int editorMinimumWidth = 380;
+    static constexpr int sidebarMinimumWidth = 240;
+    static constexpr int sidebarIdealWidth = 280;
+    static constexpr int sidebarMaximumWidth = 360;
+    // The sidebar lies over the editor column rather than beside it.
+    bool sidebarOverlays() const { return m_sidebarOverlays; }
 
     // The summary of the tags and collections: "a · b · c", or "Tags et collections".
     static QString organizationSummary(const JournalOrganization &organization);
@@ -57,6 +68,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -72,6 +84,8 @@ private:
     void chooseHeaderLayout();
     void publishCommands();
     void showDropOverlay(bool shown);
+    void placeSidebar();
+    void settleSidebarStart();
 
     void updateText();
     void updatePreview();
@@ -95,8 +109,14 @@ private:
     QHBoxLayout *m_headerTitleRow = nullptr;
     bool m_narrowHeader = false;
 
-    // Editor column.
+    // Editor column and sidebar: beside each other in the splitter, or the sidebar over the
+    // body's trailing edge.
+    QWidget *m_body = nullptr;
     QSplitter *m_splitter = nullptr;
+    QWidget *m_editorScroll = nullptr;
+    QWidget *m_overlayEdge = nullptr;
+    bool m_sidebarOverlays = false;
+    bool m_sidebarStartSettled = false;
     QWidget *m_column = nullptr;
     QWidget *m_sidebar = nullptr;
     QPushButton *m_newerRevision = nullptr;
@@ -110,7 +130,7 @@ private:
     JournalMarkdownView *m_preview = nullptr;
     QWidget *m_placeholder = nullptr;
     QWidget *m_photoIndicator = nullptr;
-    QPushButton *m_organizationRow = nullptr;
+    JournalWrappingButton *m_organizationRow = nullptr;
     QWidget *m_dropOverlay = nullptr;
 
     // Status area.

@@ -101,6 +101,9 @@ JournalWritingCanvas::JournalWritingCanvas(JournalEditorController *editor, QWid
     connect(&m_parseTimer, &QTimer::timeout, this, &JournalWritingCanvas::deferredParseDue);
     connect(&m_parse, &QFutureWatcher<MarkdownPresentation>::finished, this,
             &JournalWritingCanvas::deferredParseFinished);
+    m_restyleTimer.setSingleShot(true);
+    m_restyleTimer.setInterval(0);
+    connect(&m_restyleTimer, &QTimer::timeout, this, &JournalWritingCanvas::continueRestyle);
 
     m_scale =
         brivalen::fontScale(AppSettings::shared().string(QLatin1String(AppSettings::textSize)));

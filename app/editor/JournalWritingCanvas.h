@@ -6,9 +6,11 @@
 
 #include <QFutureWatcher>
 #include <QPointer>
+#include <QTextCharFormat>
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class QLineEdit;
@@ -59,8 +61,13 @@ public:
     // A parse is waiting for its pause, running, or finished but not yet applied.
     bool isParsing() const { return m_parseTimer.isActive() || m_parseRunning; }
     int restyleCount() const { return m_restyles; }
-    // How long the main thread took to apply the last presentation parsed off the main thread.
+    // How long the main thread took to apply the last presentation parsed off the main thread
+    // (the blocks in sight; the others follow in slices).
     qint64 lastPresentationNanoseconds() const { return m_presentationNanoseconds; }
+    // Blocks out of sight still wait for the formats of the last restyle.
+    bool isRestyling() const { return m_pendingRestyle != nullptr; }
+    // For tests and benchmarks: false restyles every block of a long text at once.
+    void setRestyleInSlices(bool sliced) { m_restyleInSlices = sliced; }
 
 Q_SIGNALS:
     // The text changed in the view (typing or an applied edit).
@@ -82,6 +89,22 @@ private:
     void showFindBar();
     void findNext(bool backwards);
     double fontScale() const;
+    // The formats of one restyle, and the blocks that still wait for them.
+    struct PendingRestyle {
+        struct Range {
+            TextRange range;
+            QTextCharFormat format;
+        };
+        struct Span {
+            int first;
+            int end;
+        };
+        QList<Range> ranges;
+        QList<Span> spans;
+        int revision = 0;
+    };
+    void applyBlockFormats(const PendingRestyle &restyle, int first, int end);
+    void continueRestyle();
     void restyle(const QString &text, const MarkdownPresentation &presentation, TextRange selection,
                  const QList<qsizetype> &activeRegion, bool longText, TextRange visible);
 
@@ -124,6 +147,9 @@ private:
     QString m_parsingSource;
     bool m_parseRunning = false;
     qint64 m_presentationNanoseconds = 0;
+    std::shared_ptr<PendingRestyle> m_pendingRestyle;
+    QTimer m_restyleTimer;
+    bool m_restyleInSlices = true;
 };
 
 } // namespace brivalen

@@ -11,6 +11,7 @@
 #include "markdown/MarkdownTextPositions.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
@@ -29,6 +30,9 @@ constexpr int visibleMargin = 500;
 constexpr qsizetype tableColumnLimit = 30;
 constexpr int imageLineHeight = 200;
 constexpr int imageViewHeight = 192;
+// A list bullet or task box is drawn over its marker, whose characters are widened (or narrowed)
+// to this many pixels: the button's width and a gap, so that the item's text starts after it.
+constexpr int markerAdvance = MacMarkdownTextView::markerButtonSide + 6;
 
 bool touches(TextRange range, TextRange selection)
 {
@@ -84,7 +88,83 @@ struct StyleRange {
     QTextCharFormat format;
 };
 
+constexpr int restyleSliceBlocks = 200;
+constexpr qint64 restyleSliceNanoseconds = 4'000'000;
+
 } // namespace
+
+void JournalWritingCanvas::applyBlockFormats(const PendingRestyle &restyle, int first, int end)
+{
+    QTextDocument *document = m_textView->document();
+    QTextBlock block = document->findBlockByNumber(first);
+    if (!block.isValid() || end <= first)
+        return;
+    const QTextBlock endBlock = document->findBlockByNumber(end);
+    const qsizetype spanStart = block.position();
+    const qsizetype spanEnd = endBlock.isValid() ? endBlock.position() : document->characterCount();
+    // Each block's share of the ranges, in order (a later range overrides an earlier one).
+    std::vector<QList<QTextLayout::FormatRange>> perBlock(size_t(end - first));
+    for (const PendingRestyle::Range &styled : restyle.ranges) {
+        if (styled.range.end() <= spanStart || styled.range.location >= spanEnd)
+            continue;
+        QTextBlock target = styled.range.location <= spanStart
+                                ? block
+                                : document->findBlock(int(styled.range.location));
+        while (target.isValid() && target.blockNumber() < end &&
+               target.position() < styled.range.end()) {
+            const qsizetype position = target.position();
+            const qsizetype start = qMax<qsizetype>(styled.range.location, position);
+            const qsizetype stop = qMin<qsizetype>(styled.range.end(), position + target.length());
+            if (stop > start)
+                perBlock[size_t(target.blockNumber() - first)].append(
+                    {int(start - position), int(stop - start), styled.format});
+            target = target.next();
+        }
+    }
+    // One relayout of the span of changed blocks: a relayout per block costs a pass over the
+    // document each, which a long note cannot afford.
+    int dirtyStart = -1;
+    int dirtyEnd = -1;
+    for (int number = first; block.isValid() && number < end; block = block.next(), ++number) {
+        QTextLayout *layout = block.layout();
+        const QList<QTextLayout::FormatRange> &formats = perBlock[size_t(number - first)];
+        if (layout == nullptr || layout->formats() == formats)
+            continue;
+        layout->setFormats(formats);
+        if (dirtyStart < 0)
+            dirtyStart = block.position();
+        dirtyEnd = block.position() + block.length();
+    }
+    if (dirtyStart >= 0)
+        document->markContentsDirty(dirtyStart, dirtyEnd - dirtyStart);
+}
+
+void JournalWritingCanvas::continueRestyle()
+{
+    const std::shared_ptr<PendingRestyle> restyle = m_pendingRestyle;
+    if (!restyle)
+        return;
+    // An edit since moved the blocks: the next presentation restyles them.
+    if (m_textView->document()->revision() != restyle->revision) {
+        m_pendingRestyle.reset();
+        return;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    while (!restyle->spans.isEmpty() && timer.nsecsElapsed() < restyleSliceNanoseconds) {
+        PendingRestyle::Span &span = restyle->spans.first();
+        const int end = qMin(span.end, span.first + restyleSliceBlocks);
+        applyBlockFormats(*restyle, span.first, end);
+        span.first = end;
+        if (span.first >= span.end)
+            restyle->spans.removeFirst();
+    }
+    m_textView->layoutEmbeds();
+    if (restyle->spans.isEmpty())
+        m_pendingRestyle.reset();
+    else
+        m_restyleTimer.start();
+}
 
 void JournalWritingCanvas::style()
 {
@@ -272,32 +352,46 @@ void JournalWritingCanvas::restyle(const QString &text, const MarkdownPresentati
         title.setFontWeight(QFont::DemiBold);
         ranges.append({paragraphRange(text, {0, 0}), title});
 
+        // One format per kind, shared by its spans: a long text has thousands of them.
         static constexpr int headingSizes[] = {28, 24, 21, 19, 17, 16};
+        QTextCharFormat headings[6];
+        for (int level = 0; level < 6; ++level) {
+            headings[level].setFontPointSize(points(headingSizes[level] * s));
+            headings[level].setFontWeight(QFont::DemiBold);
+        }
+        QTextCharFormat strong;
+        strong.setFontWeight(QFont::Bold);
+        QTextCharFormat emphasis;
+        emphasis.setFontItalic(true);
+        QTextCharFormat code;
+        code.setFontFamilies({monospace});
+        code.setFontFixedPitch(true);
+        code.setFontPointSize(points(15 * s));
+        code.setBackground(quaternary);
+        QTextCharFormat strikethrough;
+        strikethrough.setFontStrikeOut(true);
+        QTextCharFormat link;
+        link.setForeground(indigo);
+        QTextCharFormat quote;
+        quote.setForeground(secondary);
         for (const MarkdownPresentation::Span &span : presentation.spans) {
-            QTextCharFormat format;
-            if (span.kind == QLatin1String("heading")) {
-                format.setFontPointSize(points(headingSizes[qBound(1, span.level, 6) - 1] * s));
-                format.setFontWeight(QFont::DemiBold);
-            } else if (span.kind == QLatin1String("strong")) {
-                format.setFontWeight(QFont::Bold);
-            } else if (span.kind == QLatin1String("emph")) {
-                format.setFontItalic(true);
-            } else if (span.kind == QLatin1String("code") ||
-                       span.kind == QLatin1String("code_block")) {
-                format.setFontFamilies({monospace});
-                format.setFontFixedPitch(true);
-                format.setFontPointSize(points(15 * s));
-                format.setBackground(quaternary);
-            } else if (span.kind == QLatin1String("strikethrough")) {
-                format.setFontStrikeOut(true);
-            } else if (span.kind == QLatin1String("link")) {
-                format.setForeground(indigo);
-            } else if (span.kind == QLatin1String("block_quote")) {
-                format.setForeground(secondary);
-            } else {
-                continue;
-            }
-            ranges.append({span.range, format});
+            const QTextCharFormat *format = nullptr;
+            if (span.kind == QLatin1String("heading"))
+                format = &headings[qBound(1, span.level, 6) - 1];
+            else if (span.kind == QLatin1String("strong"))
+                format = &strong;
+            else if (span.kind == QLatin1String("emph"))
+                format = &emphasis;
+            else if (span.kind == QLatin1String("code") || span.kind == QLatin1String("code_block"))
+                format = &code;
+            else if (span.kind == QLatin1String("strikethrough"))
+                format = &strikethrough;
+            else if (span.kind == QLatin1String("link"))
+                format = &link;
+            else if (span.kind == QLatin1String("block_quote"))
+                format = &quote;
+            if (format != nullptr)
+                ranges.append({span.range, *format});
         }
 
         for (const TextRange &range : presentation.concealed)
@@ -305,6 +399,7 @@ void JournalWritingCanvas::restyle(const QString &text, const MarkdownPresentati
                 ranges.append({range, hidden});
 
         QPointer<JournalWritingCanvas> self(this);
+        const QFontMetricsF bodyMetrics(body);
         for (const MarkdownPresentation::Marker &marker : presentation.markers) {
             if (touches(marker.range, selection))
                 continue;
@@ -329,9 +424,31 @@ void JournalWritingCanvas::restyle(const QString &text, const MarkdownPresentati
             button->setAccessibleName(
                 JournalMarkdown::plainText(text.mid(paragraph.location, paragraph.length))
                     .trimmed());
+            // Every marker takes the same room, whatever its characters ("-", "*", "- [x]").
+            const QString markerText = text.mid(marker.range.location, marker.range.length);
+            const qreal natural = bodyMetrics.horizontalAdvance(markerText);
             QTextCharFormat clear;
             clear.setForeground(Qt::transparent);
+            clear.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+            clear.setFontLetterSpacing((markerAdvance - natural) / qMax(1, markerText.size()));
             ranges.append({marker.range, clear});
+            // A nested item's indentation grows in step, so that its button stands under the
+            // text of the item it belongs to.
+            qsizetype indentStart = marker.range.location;
+            while (indentStart > 0 && (text.at(indentStart - 1) == QLatin1Char(' ') ||
+                                       text.at(indentStart - 1) == QLatin1Char('\t')))
+                --indentStart;
+            if (indentStart < marker.range.location &&
+                (indentStart == 0 || text.at(indentStart - 1) == QLatin1Char('\n'))) {
+                const QString indent = text.mid(indentStart, marker.range.location - indentStart);
+                const qreal columns = indent.size() + 3 * indent.count(QLatin1Char('\t'));
+                QTextCharFormat nested;
+                nested.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+                nested.setFontLetterSpacing(
+                    (columns * markerAdvance / 2 - bodyMetrics.horizontalAdvance(indent)) /
+                    indent.size());
+                ranges.append({{indentStart, indent.size()}, nested});
+            }
             button->show();
             view->tasks.append({marker.range, button});
         }
@@ -408,38 +525,34 @@ void JournalWritingCanvas::restyle(const QString &text, const MarkdownPresentati
         }
     }
 
-    // Hand each block its share of the ranges, in order (a later range overrides an earlier one).
-    std::vector<QList<QTextLayout::FormatRange>> perBlock(size_t(document->blockCount()));
-    for (const StyleRange &styled : std::as_const(ranges)) {
-        if (styled.range.length <= 0)
-            continue;
-        QTextBlock block = document->findBlock(int(styled.range.location));
-        while (block.isValid() && block.position() < styled.range.end()) {
-            const qsizetype start = qMax<qsizetype>(styled.range.location, block.position());
-            const qsizetype end =
-                qMin<qsizetype>(styled.range.end(), block.position() + block.length());
-            if (end > start)
-                perBlock[size_t(block.blockNumber())].append(
-                    {int(start - block.position()), int(end - start), styled.format});
-            block = block.next();
+    // The blocks in sight get their formats now; for a long text the others follow in slices
+    // from the event loop, so that a new presentation costs about one frame.
+    m_pendingRestyle.reset();
+    m_restyleTimer.stop();
+    auto pending = std::make_shared<PendingRestyle>();
+    pending->ranges.reserve(ranges.size());
+    for (const StyleRange &styled : std::as_const(ranges))
+        if (styled.range.length > 0)
+            pending->ranges.append({styled.range, styled.format});
+    pending->revision = document->revision();
+    const int blocks = document->blockCount();
+    if (!longText || !m_restyleInSlices) {
+        applyBlockFormats(*pending, 0, blocks);
+    } else {
+        const int first = qMax(0, document->findBlock(int(visible.location)).blockNumber());
+        const QTextBlock lastBlock =
+            document->findBlock(int(qMax<qsizetype>(0, visible.end() - 1)));
+        const int last = lastBlock.isValid() ? lastBlock.blockNumber() + 1 : blocks;
+        applyBlockFormats(*pending, first, qMax(first, last));
+        if (last < blocks)
+            pending->spans.append({last, blocks});
+        if (first > 0)
+            pending->spans.append({0, first});
+        if (!pending->spans.isEmpty()) {
+            m_pendingRestyle = pending;
+            m_restyleTimer.start();
         }
     }
-    // One relayout of the span of changed blocks: a relayout per block costs a pass over the
-    // document each, which a long note cannot afford.
-    int dirtyStart = -1;
-    int dirtyEnd = -1;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        QTextLayout *layout = block.layout();
-        const QList<QTextLayout::FormatRange> &formats = perBlock[size_t(block.blockNumber())];
-        if (layout == nullptr || layout->formats() == formats)
-            continue;
-        layout->setFormats(formats);
-        if (dirtyStart < 0)
-            dirtyStart = block.position();
-        dirtyEnd = block.position() + block.length();
-    }
-    if (dirtyStart >= 0)
-        document->markContentsDirty(dirtyStart, dirtyEnd - dirtyStart);
     ++m_restyles;
     view->layoutEmbeds();
     view->viewport()->update();

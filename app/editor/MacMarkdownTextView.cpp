@@ -62,6 +62,20 @@ QRectF MacMarkdownTextView::lineRect(qsizetype location) const
     return rect.translated(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
 }
 
+QRect MacMarkdownTextView::markerButtonRect(qsizetype location) const
+{
+    const QRectF line = lineRect(location);
+    qreal x = line.x();
+    const QTextBlock block = document()->findBlock(int(location));
+    if (const QTextLayout *layout = block.isValid() ? block.layout() : nullptr) {
+        const QTextLine textLine = layout->lineForTextPosition(int(location - block.position()));
+        if (textLine.isValid())
+            x = line.x() - textLine.x() + textLine.cursorToX(int(location - block.position()));
+    }
+    const qreal y = line.y() + (line.height() - markerButtonSide) / 2;
+    return {QPoint(qRound(x), qRound(y)), QSize(markerButtonSide, markerButtonSide)};
+}
+
 void MacMarkdownTextView::layoutEmbeds()
 {
     const qsizetype length = document()->characterCount() - 1;
@@ -69,8 +83,7 @@ void MacMarkdownTextView::layoutEmbeds()
     for (const Task &task : std::as_const(tasks)) {
         if (task.button == nullptr || task.range.location >= length)
             continue;
-        const QRectF line = lineRect(task.range.location);
-        task.button->setGeometry(QRect(QPoint(qRound(line.x()), qRound(line.y())), QSize(24, 24)));
+        task.button->setGeometry(markerButtonRect(task.range.location));
     }
     for (const Embed &embed : std::as_const(embeds)) {
         if (embed.view == nullptr || embed.range.location >= length)

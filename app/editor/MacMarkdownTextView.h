@@ -46,8 +46,14 @@ public:
     void setSelectedRange(TextRange range);
     // An input method's composition is in progress.
     bool hasMarkedText() const;
+    // The side of the button that stands for a list bullet or task box.
+    static constexpr int markerButtonSide = 24;
+
     // The rectangle, in viewport coordinates, of the line holding a source position.
     QRectF lineRect(qsizetype location) const;
+    // Where a marker's button goes: at the marker's own place in its line (past the indentation
+    // of a nested item), centred on the line's height.
+    QRect markerButtonRect(qsizetype location) const;
     // Places the task buttons and embedded views over their lines.
     void layoutEmbeds();
 

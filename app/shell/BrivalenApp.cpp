@@ -3,7 +3,6 @@
 #include "app/compose/JournalCameraAccess.h"
 #include "app/compose/JournalComposeMedia.h"
 #include "app/compose/JournalComposeView.h"
-#include "app/compose/JournalComposeWindow.h"
 #include "app/library/SyncControl.h"
 
 #include "app/audio/AudioSessionController.h"
@@ -163,8 +162,6 @@ BrivalenApp::BrivalenApp(Platform platform, QObject *parent)
 BrivalenApp::~BrivalenApp()
 {
     for (const auto &window : std::as_const(m_mainWindows))
-        delete window.data();
-    for (const auto &window : std::as_const(m_composeWindows))
         delete window.data();
     delete m_help.data();
     delete m_settingsWindow.data();
@@ -396,17 +393,6 @@ LibraryDetailFactory BrivalenApp::detailFactory()
     // here once the calendar views exist; until then "Calendrier" and "Rappels" show the detail
     // placeholder.
     return factory;
-}
-
-QWidget *BrivalenApp::openComposer(JournalComposeModel::Request request)
-{
-    auto *window = new JournalComposeWindow(composeServices(), std::move(request));
-    m_composeWindows.removeAll(nullptr);
-    m_composeWindows.append(window);
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return window;
 }
 
 SettingsWindow *BrivalenApp::openSettings()

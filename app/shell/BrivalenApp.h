@@ -94,8 +94,6 @@ public:
     // "eu.orvask.brivalen.library" opens another main window, "eu.orvask.brivalen.help" the help.
     void openWindow(const QString &identifier);
     SettingsWindow *openSettings();
-    // Opens a composer in a window of its own.
-    QWidget *openComposer(JournalComposeModel::Request request);
     // The views of the library window's detail column.
     LibraryDetailFactory detailFactory();
     // What a memo's detail view needs of the application.
@@ -156,7 +154,6 @@ private:
     std::unique_ptr<VaultIdentity> m_vault;
     std::unique_ptr<SyncControl> m_sync;
     std::shared_ptr<Scheduler> m_scheduler;
-    QList<QPointer<QWidget>> m_composeWindows;
     std::unique_ptr<DailyReminderSchedule> m_reminders;
     std::shared_ptr<const WallClock> m_reminderClock;
 

@@ -1,5 +1,4 @@
 #include "app/compose/JournalComposeView.h"
-#include "app/compose/JournalComposeWindow.h"
 #include "app/library/LibraryView.h"
 #include "app/shell/AppCommands.h"
 #include "app/shell/BrivalenApp.h"
@@ -54,13 +53,18 @@ TEST_F(ComposeAppTest, TheEntryWrittenFromTheMenuIsSavedWhenTheSelectionMovesAnd
     EXPECT_EQ(store.load(files.first()).text,
               QStringLiteral("# Marché du samedi\nDes cerises déjà."));
 
-    auto *reopened = qobject_cast<JournalComposeWindow *>(
-        app.openComposer(JournalComposeModel::Request::editing(files.first())));
-    ASSERT_TRUE(reopened);
-    JournalComposeModel &again = reopened->view()->model();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return again.draftReady(); }, 10000));
+    // Opened again from the window, the entry comes back in the detail column as it was saved.
+    library->viewModel().openPage(files.first());
+    QPointer<JournalComposeView> reopened;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            reopened = qobject_cast<JournalComposeView *>(library->columns()->detailWidget());
+            return reopened && reopened != composer && reopened->model().draftReady();
+        },
+        10000));
+    JournalComposeModel &again = reopened->model();
     EXPECT_EQ(again.text(), QStringLiteral("# Marché du samedi\nDes cerises déjà."));
-    EXPECT_EQ(reopened->windowTitle(), QStringLiteral("Marché du samedi"));
+    EXPECT_EQ(again.windowTitle(), QStringLiteral("Marché du samedi"));
     EXPECT_FALSE(again.hasChanges());
 }
 

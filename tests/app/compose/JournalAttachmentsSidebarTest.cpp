@@ -142,7 +142,8 @@ TEST(JournalAttachmentsSidebarTest, SectionsFollowTheEntry)
     auto *prompt = sidebar.findChild<QWidget *>(QStringLiteral("journal.attachments.prompt"));
     auto *place = sidebar.findChild<QWidget *>(QStringLiteral("journal.place"));
     auto *progress = sidebar.findChild<QWidget *>(QStringLiteral("journal.photo.loading"));
-    auto *organization = sidebar.findChild<QPushButton *>(QStringLiteral("journal.organization"));
+    auto *organization =
+        sidebar.findChild<QAbstractButton *>(QStringLiteral("journal.organization"));
     EXPECT_TRUE(prompt->isVisible());
     EXPECT_FALSE(sidebar.photoStrip()->isVisible());
     EXPECT_FALSE(place->isVisible());
@@ -164,7 +165,7 @@ TEST(JournalAttachmentsSidebarTest, SectionsFollowTheEntry)
     EXPECT_EQ(sidebar.photoStrip()->cells().size(), 2);
     ASSERT_EQ(sidebar.attachmentRows().size(), 2);
     EXPECT_TRUE(place->isVisible());
-    EXPECT_EQ(sidebar.findChild<QPushButton *>(QStringLiteral("journal.place.preview"))->text(),
+    EXPECT_EQ(sidebar.findChild<QAbstractButton *>(QStringLiteral("journal.place.preview"))->text(),
               QStringLiteral("Quimper"));
     EXPECT_TRUE(progress->isVisible());
     EXPECT_EQ(organization->accessibleDescription(), QStringLiteral("mer, été, Voyages"));

@@ -104,7 +104,7 @@ TEST_F(JournalComposeViewTest, TheOrganizationSheetSavesTypedLabelsAndCancelKeep
     EXPECT_EQ(pending.collections, QStringList{QStringLiteral("Été")});
     editor.saveOrganization();
     EXPECT_EQ(view->model().organization().tags.size(), 2);
-    auto *row = find<QPushButton>(*view, QStringLiteral("journal.organization"));
+    auto *row = find<QAbstractButton>(*view, QStringLiteral("journal.organization"));
     EXPECT_EQ(row->text(), JournalComposeView::organizationSummary(view->model().organization()));
 
     JournalOrganizationEditor cancelled(view->model(), view.get());

@@ -143,6 +143,68 @@ TEST_F(JournalWritingCanvasTest, ClickingATaskBoxTicksItAsOneUndoStep)
     EXPECT_EQ(view()->markdown(), QStringLiteral("Courses\n\n- [ ] pain\n- [x] lait\n"));
 }
 
+TEST_F(JournalWritingCanvasTest, ListMarkersSitInTheIndentBeforeTheirText)
+{
+    const QString text = QStringLiteral("Voyage\n\n"
+                                        "- Jour 1 : Alfama\n"
+                                        "* Jour 2 : Belém\n"
+                                        "+ Jour 3 : Sintra\n"
+                                        "  - Jour 3 bis : Cascais\n"
+                                        "    * Plage\n"
+                                        "- [ ] Réserver le train\n"
+                                        "- [x] Réserver l'hôtel\n\n"
+                                        "1. Premier\n"
+                                        "2. Second\n"
+                                        "   - Sous-point\n");
+    open(text, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Where the item's own text starts, in viewport coordinates.
+    const auto textStart = [&](const QString &item) {
+        QTextCursor cursor(view()->document());
+        cursor.setPosition(int(text.indexOf(item)));
+        return view()->cursorRect(cursor).left();
+    };
+    const struct {
+        const char *item;
+        const char *parent;
+    } rows[] = {
+        {"Jour 1", nullptr},           {"Jour 2", nullptr},      {"Jour 3 :", nullptr},
+        {"Jour 3 bis", "Jour 3 :"},    {"Plage", "Jour 3 bis"},  {"Réserver le train", nullptr},
+        {"Réserver l'hôtel", nullptr}, {"Sous-point", "Second"},
+    };
+    ASSERT_EQ(view()->tasks.size(), qsizetype(std::size(rows)));
+    QMap<QString, QRect> buttons;
+    for (const auto &row : rows) {
+        const qsizetype itemAt = text.indexOf(QString::fromUtf8(row.item));
+        const MacMarkdownTextView::Task *task = nullptr;
+        for (const MacMarkdownTextView::Task &candidate : std::as_const(view()->tasks))
+            if (candidate.range.end() == itemAt)
+                task = &candidate;
+        ASSERT_TRUE(task && task->button) << row.item;
+        const QRect button = task->button->geometry();
+        buttons.insert(QString::fromUtf8(row.item), button);
+        // The button ends before the item's first letter and starts where the marker does.
+        EXPECT_LE(button.left() + button.width(), textStart(QString::fromUtf8(row.item)))
+            << row.item;
+        QTextCursor marker(view()->document());
+        marker.setPosition(int(task->range.location));
+        EXPECT_EQ(button.left(), view()->cursorRect(marker).left()) << row.item;
+        // A nested item's button stands right of its parent's text start.
+        if (row.parent)
+            EXPECT_GE(button.left(), textStart(QString::fromUtf8(row.parent)) - 2) << row.item;
+    }
+    // Bullets and task boxes, ticked or not, give their items one common text start.
+    const int first = textStart(QStringLiteral("Jour 1"));
+    for (const char *item : {"Jour 2", "Jour 3 :", "Réserver le train", "Réserver l'hôtel"})
+        EXPECT_EQ(textStart(QString::fromUtf8(item)), first) << item;
+    // A numbered item keeps its number as text, with no button over it.
+    for (const QString &number : {QStringLiteral("1. Premier"), QStringLiteral("2. Second")}) {
+        const qsizetype at = text.indexOf(number);
+        for (const MacMarkdownTextView::Task &task : std::as_const(view()->tasks))
+            EXPECT_FALSE(task.range.intersects({at, 3})) << qPrintable(number);
+    }
+}
+
 TEST_F(JournalWritingCanvasTest, EditingATableCellChangesTheSourceAndUndoesInOneStep)
 {
     const QString text = QStringLiteral("Notes\n\n| a | b |\n| --- | --- |\n| 1 | 2 |\n");
@@ -251,6 +313,64 @@ TEST_F(JournalWritingCanvasTest, ALongTextIsParsedOnceAfterAPause)
     EXPECT_EQ(m_canvas->restyleCount(), before + 1);
     ASSERT_TRUE(m_canvas->presentation().has_value());
     EXPECT_EQ(m_canvas->presentation()->markers.size(), 1);
+}
+
+TEST_F(JournalWritingCanvasTest, ALongTextIsRestyledInSightFirstThenEverywhereAsAtOnce)
+{
+    QString text;
+    for (int day = 1; text.size() < 60'000; ++day)
+        text += QStringLiteral("## Jour %1\n\nUne **marche** le long de la _côte_, voir "
+                               "[la carte](https://exemple.fr/%1).\n\n- [ ] pain\n- lait\n"
+                               "  - demi-écrémé\n\n| a | b |\n| - | - |\n| 1 | 2 |\n\n")
+                    .arg(day);
+    // The same text in a canvas that restyles every block at once.
+    JournalEditorController otherEditor;
+    JournalWritingCanvas whole(&otherEditor);
+    whole.setRestyleInSlices(false);
+    whole.resize(m_canvas->size());
+    whole.show();
+    for (JournalWritingCanvas *canvas : {m_canvas.get(), &whole}) {
+        canvas->setText(text);
+        canvas->textView()->setSelectedRange({0, 0});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !canvas->isParsing(); }));
+    }
+    // The canvas in slices has formats in sight at once and the rest a little later.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_canvas->isRestyling(); }));
+    EXPECT_FALSE(whole.isRestyling());
+    EXPECT_EQ(view()->markdown(), text);
+    EXPECT_FALSE(view()->document()->isUndoAvailable());
+    QTextBlock sliced = view()->document()->begin();
+    QTextBlock reference = whole.textView()->document()->begin();
+    int styled = 0;
+    for (; sliced.isValid() && reference.isValid();
+         sliced = sliced.next(), reference = reference.next()) {
+        ASSERT_EQ(sliced.layout()->formats(), reference.layout()->formats())
+            << "block " << sliced.blockNumber();
+        styled += sliced.layout()->formats().isEmpty() ? 0 : 1;
+    }
+    EXPECT_FALSE(sliced.isValid() || reference.isValid());
+    EXPECT_GT(styled, view()->document()->blockCount() / 3);
+    // The last block, far out of sight, carries its heading's look.
+    const qsizetype lastHeading = text.lastIndexOf(QStringLiteral("## Jour"));
+    EXPECT_GT(formatAt(lastHeading + 3).fontPointSize(), formatAt(lastHeading - 3).fontPointSize());
+}
+
+TEST_F(JournalWritingCanvasTest, AnEditDropsTheSlicesLeftOfAnOlderRestyle)
+{
+    QString text;
+    while (text.size() < 60'000)
+        text += QStringLiteral("## Titre\n\nDu **texte** et du _texte_.\n\n");
+    open(text, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_canvas->isParsing(); }));
+    ASSERT_TRUE(m_canvas->isRestyling());
+    QTest::keyClick(view(), Qt::Key_A);
+    EXPECT_EQ(m_canvas->text(), QStringLiteral("a") + text);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_canvas->isParsing(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_canvas->isRestyling(); }));
+    // Only the typed letter is in the history: styling never is.
+    view()->undo();
+    EXPECT_EQ(view()->markdown(), text);
+    EXPECT_FALSE(view()->document()->isUndoAvailable());
 }
 
 TEST_F(JournalWritingCanvasTest, HugeAndPathologicalTextsNeverParseWhileTyping)

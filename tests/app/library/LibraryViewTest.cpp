@@ -1,7 +1,6 @@
 #include "app/library/LibraryView.h"
 
 #include "app/compose/JournalComposeView.h"
-#include "app/compose/JournalComposeWindow.h"
 #include "app/editor/JournalWritingCanvas.h"
 #include "app/editor/MacMarkdownTextView.h"
 #include "app/journal/JournalEntriesSection.h"
@@ -237,7 +236,7 @@ TEST_F(LibraryViewTest, ANewPageIsComposedInTheDetailColumnAndWrittenWhenTheSele
     EXPECT_TRUE(view().column(LibraryView::Column::detail)->isAncestorOf(composer));
     EXPECT_EQ(composer->model().document()->kind, JournalDocument::Kind::page);
     for (QWidget *top : QApplication::topLevelWidgets())
-        EXPECT_FALSE(qobject_cast<JournalComposeWindow *>(top)) << "no composer window of its own";
+        EXPECT_FALSE(qobject_cast<JournalComposeView *>(top)) << "no composer window of its own";
     ASSERT_TRUE(QTest::qWaitFor([&] { return composer->model().draftReady(); }, 20000));
     MacMarkdownTextView *text = composer->canvas()->textView();
     text->setFocus();

@@ -1,0 +1,110 @@
+#include "app/compose/JournalWrappingButton.h"
+
+#include "app/shell/SymbolIcon.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+
+namespace brivalen {
+
+namespace {
+
+constexpr int wrappingButtonSpacing = 6;
+constexpr int wrappingButtonMargin = 2;
+
+} // namespace
+
+JournalWrappingButton::JournalWrappingButton(QWidget *parent)
+    : QAbstractButton(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(wrappingButtonMargin, wrappingButtonMargin, wrappingButtonMargin,
+                            wrappingButtonMargin);
+    row->setSpacing(wrappingButtonSpacing);
+    m_icon = new QLabel(this);
+    m_icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_icon->hide();
+    row->addWidget(m_icon, 0, Qt::AlignVCenter);
+    m_label = new QLabel(this);
+    m_label->setWordWrap(true);
+    m_label->setTextFormat(Qt::PlainText);
+    m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    row->addWidget(m_label, 1);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void JournalWrappingButton::setTitle(const QString &title)
+{
+    setText(title);
+    m_label->setText(title);
+    updateGeometry();
+}
+
+void JournalWrappingButton::setSymbol(const QString &symbol, const QColor &color)
+{
+    if (symbol.isEmpty()) {
+        m_icon->hide();
+        return;
+    }
+    const int side = QFontMetrics(font()).height();
+    m_icon->setPixmap(symbolPixmap(symbol, side, color, devicePixelRatioF()));
+    m_icon->show();
+    updateGeometry();
+}
+
+void JournalWrappingButton::setTitleColor(const QColor &color)
+{
+    QPalette palette = m_label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    m_label->setPalette(palette);
+}
+
+QSize JournalWrappingButton::sizeHint() const
+{
+    const QSize label = QFontMetrics(font()).size(0, text());
+    const int icon = m_icon->isHidden() ? 0 : m_icon->sizeHint().width() + wrappingButtonSpacing;
+    const int width = label.width() + icon + 2 * wrappingButtonMargin;
+    return {width, heightForWidth(width)};
+}
+
+QSize JournalWrappingButton::minimumSizeHint() const
+{
+    // Room for the symbol and a few letters; the title wraps below that.
+    const QFontMetrics metrics(font());
+    const int icon = m_icon->isHidden() ? 0 : m_icon->sizeHint().width() + wrappingButtonSpacing;
+    return {icon + metrics.averageCharWidth() * 6 + 2 * wrappingButtonMargin,
+            metrics.height() + 2 * wrappingButtonMargin};
+}
+
+int JournalWrappingButton::heightForWidth(int width) const
+{
+    return layout()->totalHeightForWidth(width);
+}
+
+void JournalWrappingButton::paintEvent(QPaintEvent *)
+{
+    if (!isDown())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor shade = palette().color(QPalette::WindowText);
+    shade.setAlphaF(0.08);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shade);
+    painter.drawRoundedRect(QRectF(rect()), 6, 6);
+}
+
+void JournalWrappingButton::changeEvent(QEvent *event)
+{
+    QAbstractButton::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        m_label->setFont(font());
+}
+
+} // namespace brivalen

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QAbstractButton>
+
+class QLabel;
+
+namespace brivalen {
+
+// A flat button whose title wraps to the width it is given instead of widening its column: an
+// optional symbol, then the text (taken as plain text).
+class JournalWrappingButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit JournalWrappingButton(QWidget *parent = nullptr);
+
+    void setTitle(const QString &title);
+    void setSymbol(const QString &symbol, const QColor &color);
+    void setTitleColor(const QColor &color);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    QLabel *m_icon;
+    QLabel *m_label;
+};
+
+} // namespace brivalen
