@@ -119,19 +119,57 @@ void LibraryModel::setLoading(bool loading)
     Q_EMIT isLoadingChanged();
 }
 
+// One reading of the vault: the memo listing, then the journal listing; a failure stops it
+// where it happened, keeping what was read before.
+struct LibraryModel::Listing {
+    std::optional<VaultContents> memos;
+    std::optional<JournalEntryStore::Contents> journal;
+    std::optional<QString> failure;
+
+    static Listing read(const FileSystemMemoStore &memoStore, const JournalEntryStore &journalStore)
+    {
+        Listing listing;
+        try {
+            listing.memos = memoStore.contents();
+            listing.journal = journalStore.contents();
+        } catch (const std::exception &error) {
+            listing.failure = errorDescription(error);
+        }
+        return listing;
+    }
+};
+
 void LibraryModel::load()
 {
     setLoading(true);
-    auto *watcher = new QFutureWatcher<RecordingFinalizer::Outcome>(this);
-    connect(watcher, &QFutureWatcher<RecordingFinalizer::Outcome>::finished, this, [this, watcher] {
+    // The start-up reading of the vault happens beside the finalising, off the main thread; it
+    // stands only if no other reading was applied meanwhile.
+    struct Result {
+        RecordingFinalizer::Outcome outcome;
+        Listing listing;
+    };
+    const quint64 generation = m_listingGeneration;
+    auto *watcher = new QFutureWatcher<Result>(this);
+    connect(watcher, &QFutureWatcher<Result>::finished, this, [this, watcher, generation] {
         watcher->deleteLater();
-        finishLoad(watcher->result());
+        const Result result = watcher->result();
+        finishLoad(result.outcome, generation == m_listingGeneration
+                                       ? std::optional<Listing>(result.listing)
+                                       : std::nullopt);
     });
     const RecordingFinalizer finalizer = m_finalizer;
-    watcher->setFuture(QtConcurrent::run([finalizer] { return finalizer.finalizePending(); }));
+    const FileSystemMemoStore memoStore = m_environment.store();
+    const JournalEntryStore journalStore = m_environment.journalStore();
+    watcher->setFuture(QtConcurrent::run([finalizer, memoStore, journalStore] {
+        Result result;
+        result.outcome = finalizer.finalizePending();
+        result.listing = Listing::read(memoStore, journalStore);
+        return result;
+    }));
 }
 
-void LibraryModel::finishLoad(const RecordingFinalizer::Outcome &outcome)
+void LibraryModel::finishLoad(const RecordingFinalizer::Outcome &outcome,
+                              const std::optional<Listing> &listing)
 {
     setRecoveredCount(outcome.finalized.size());
     for (const Memo &memo : outcome.finalized)
@@ -145,22 +183,32 @@ void LibraryModel::finishLoad(const RecordingFinalizer::Outcome &outcome)
     } catch (const std::exception &) {
         // An old trash that cannot be purged now is purged at a later start.
     }
-    reload();
+    if (listing)
+        apply(*listing);
+    else
+        reload();
     setLoading(false);
     Q_EMIT loaded();
 }
 
 void LibraryModel::reload()
 {
-    try {
-        const VaultContents contents = m_environment.store().contents();
-        setMemos(contents.memos);
-        setUnreadable(contents.unreadable);
-        const JournalEntryStore::Contents journal = m_environment.journalStore().contents();
-        setJournalFiles(journal.files);
-        setUnreadable(contents.unreadable + journal.unreadable);
-    } catch (const std::exception &error) {
-        setErrorMessage(tr("Le coffre n'a pas pu être lu : %1").arg(errorDescription(error)));
+    apply(Listing::read(m_environment.store(), m_environment.journalStore()));
+}
+
+void LibraryModel::apply(const Listing &listing)
+{
+    ++m_listingGeneration;
+    if (listing.memos) {
+        setMemos(listing.memos->memos);
+        setUnreadable(listing.memos->unreadable);
+    }
+    if (listing.memos && listing.journal) {
+        setJournalFiles(listing.journal->files);
+        setUnreadable(listing.memos->unreadable + listing.journal->unreadable);
+    }
+    if (listing.failure) {
+        setErrorMessage(tr("Le coffre n'a pas pu être lu : %1").arg(*listing.failure));
         return;
     }
     dropLostTagFilter();

@@ -113,7 +113,10 @@ Q_SIGNALS:
     void recordingFinalized(bool succeeded);
 
 private:
-    void finishLoad(const RecordingFinalizer::Outcome &outcome);
+    struct Listing;
+    void finishLoad(const RecordingFinalizer::Outcome &outcome,
+                    const std::optional<Listing> &listing);
+    void apply(const Listing &listing);
     void setMemos(const QList<Memo> &memos);
     void setJournalFiles(const QList<JournalEntryFile> &files);
     void setUnreadable(const QStringList &files);
@@ -135,6 +138,8 @@ private:
     QString m_searchText;
     std::optional<QString> m_selectedTag;
 
+    // Counts the readings of the vault applied, so that an older one never replaces them.
+    quint64 m_listingGeneration = 0;
     bool m_workingFilesRunning = false;
     std::optional<QDateTime> m_lastWorkingFilesPass;
 };
