@@ -122,13 +122,17 @@ void LibraryModel::setLoading(bool loading)
 // One reading of the vault: the memo listing, then the journal listing; a failure stops it
 // where it happened, keeping what was read before.
 struct LibraryModel::Listing {
+    // When the reading began, among every reading of this model.
+    quint64 sequence = 0;
     std::optional<VaultContents> memos;
     std::optional<JournalEntryStore::Contents> journal;
     std::optional<QString> failure;
 
-    static Listing read(const FileSystemMemoStore &memoStore, const JournalEntryStore &journalStore)
+    static Listing read(const FileSystemMemoStore &memoStore, const JournalEntryStore &journalStore,
+                        std::atomic<quint64> &readings)
     {
         Listing listing;
+        listing.sequence = ++readings;
         try {
             listing.memos = memoStore.contents();
             listing.journal = journalStore.contents();
@@ -143,33 +147,31 @@ void LibraryModel::load()
 {
     setLoading(true);
     // The start-up reading of the vault happens beside the finalising, off the main thread; it
-    // stands only if no other reading was applied meanwhile.
+    // stands unless a reading begun after it was applied meanwhile, which holds the finalised
+    // memos too.
     struct Result {
         RecordingFinalizer::Outcome outcome;
         Listing listing;
     };
-    const quint64 generation = m_listingGeneration;
     auto *watcher = new QFutureWatcher<Result>(this);
-    connect(watcher, &QFutureWatcher<Result>::finished, this, [this, watcher, generation] {
+    connect(watcher, &QFutureWatcher<Result>::finished, this, [this, watcher] {
         watcher->deleteLater();
         const Result result = watcher->result();
-        finishLoad(result.outcome, generation == m_listingGeneration
-                                       ? std::optional<Listing>(result.listing)
-                                       : std::nullopt);
+        finishLoad(result.outcome, result.listing);
     });
     const RecordingFinalizer finalizer = m_finalizer;
     const FileSystemMemoStore memoStore = m_environment.store();
     const JournalEntryStore journalStore = m_environment.journalStore();
-    watcher->setFuture(QtConcurrent::run([finalizer, memoStore, journalStore] {
+    const std::shared_ptr<std::atomic<quint64>> readings = m_readings;
+    watcher->setFuture(QtConcurrent::run([finalizer, memoStore, journalStore, readings] {
         Result result;
         result.outcome = finalizer.finalizePending();
-        result.listing = Listing::read(memoStore, journalStore);
+        result.listing = Listing::read(memoStore, journalStore, *readings);
         return result;
     }));
 }
 
-void LibraryModel::finishLoad(const RecordingFinalizer::Outcome &outcome,
-                              const std::optional<Listing> &listing)
+void LibraryModel::finishLoad(const RecordingFinalizer::Outcome &outcome, const Listing &listing)
 {
     setRecoveredCount(outcome.finalized.size());
     for (const Memo &memo : outcome.finalized)
@@ -183,22 +185,20 @@ void LibraryModel::finishLoad(const RecordingFinalizer::Outcome &outcome,
     } catch (const std::exception &) {
         // An old trash that cannot be purged now is purged at a later start.
     }
-    if (listing)
-        apply(*listing);
-    else
-        reload();
+    if (listing.sequence > m_appliedReading)
+        apply(listing);
     setLoading(false);
     Q_EMIT loaded();
 }
 
 void LibraryModel::reload()
 {
-    apply(Listing::read(m_environment.store(), m_environment.journalStore()));
+    apply(Listing::read(m_environment.store(), m_environment.journalStore(), *m_readings));
 }
 
 void LibraryModel::apply(const Listing &listing)
 {
-    ++m_listingGeneration;
+    m_appliedReading = std::max(m_appliedReading, listing.sequence);
     if (listing.memos) {
         setMemos(listing.memos->memos);
         setUnreadable(listing.memos->unreadable);

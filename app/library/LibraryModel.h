@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <atomic>
+#include <memory>
 #include <optional>
 
 namespace brivalen {
@@ -114,8 +116,7 @@ Q_SIGNALS:
 
 private:
     struct Listing;
-    void finishLoad(const RecordingFinalizer::Outcome &outcome,
-                    const std::optional<Listing> &listing);
+    void finishLoad(const RecordingFinalizer::Outcome &outcome, const Listing &listing);
     void apply(const Listing &listing);
     void setMemos(const QList<Memo> &memos);
     void setJournalFiles(const QList<JournalEntryFile> &files);
@@ -138,8 +139,10 @@ private:
     QString m_searchText;
     std::optional<QString> m_selectedTag;
 
-    // Counts the readings of the vault applied, so that an older one never replaces them.
-    quint64 m_listingGeneration = 0;
+    // Numbers the readings of the vault as they begin, so that an older one never replaces a
+    // newer one already applied.
+    std::shared_ptr<std::atomic<quint64>> m_readings = std::make_shared<std::atomic<quint64>>(0);
+    quint64 m_appliedReading = 0;
     bool m_workingFilesRunning = false;
     std::optional<QDateTime> m_lastWorkingFilesPass;
 };
