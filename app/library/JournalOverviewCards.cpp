@@ -1,12 +1,9 @@
 #include "app/library/JournalOverviewCards.h"
 
-#include "app/library/LibraryModel.h"
-#include "app/library/LibraryWindowModel.h"
 #include "app/shell/AppDisplay.h"
 #include "app/shell/SymbolIcon.h"
 
 #include <QBoxLayout>
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -171,44 +168,6 @@ void JournalRhythmCard::paintEvent(QPaintEvent *)
     painter.drawText(QRect(content.x(), content.bottom() - 18, content.width(), 18), Qt::AlignLeft,
                      m_rhythm.wroteToday ? tr("Vous avez écrit aujourd'hui.")
                                          : tr("Rien pour aujourd'hui — il est encore temps."));
-}
-
-LibraryStatisticsSheet::LibraryStatisticsSheet(LibraryWindowModel &window, QWidget *parent)
-    : QDialog(parent)
-{
-    setObjectName(QStringLiteral("journal.statistics"));
-    setWindowTitle(tr("Votre journal"));
-    setWindowModality(Qt::WindowModal);
-    setMinimumSize(580, 440);
-    resize(660, 620);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->setSpacing(16);
-    if (LibraryModel *model = window.model()) {
-        QStringList names;
-        for (const JournalEntryFile &file : model->journalFiles())
-            names.append(file.filename);
-        const auto figures = window.state().overviewFigures(names, model->memos().size());
-        const qint64 places = window.state().locatedMemos(model->memos()).size() +
-                              window.state().placedEntries().size();
-        column->addWidget(new JournalOverviewCards(
-            {figures.count, figures.days, figures.words, places}, true, false, {},
-            [this] {
-                Q_EMIT placesRequested();
-                accept();
-            },
-            this));
-    }
-    column->addWidget(new JournalRhythmCard(window.state().rhythm, this));
-    column->addStretch();
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setText(tr("Fermer"));
-    connect(buttons, &QDialogButtonBox::rejected, this, [this, &window] {
-        window.change(
-            [](LibraryWindowState &state, LibraryModel *) { state.showOverview = false; });
-        reject();
-    });
-    column->addWidget(buttons);
 }
 
 } // namespace brivalen

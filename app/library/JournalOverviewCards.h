@@ -2,7 +2,6 @@
 
 #include "app/library/JournalRhythm.h"
 
-#include <QDialog>
 #include <QWidget>
 
 #include <functional>
@@ -11,8 +10,6 @@
 class QPushButton;
 
 namespace brivalen {
-
-class LibraryWindowModel;
 
 // The two tiles of the statistics sheet: "Statistiques" (memories, writing days, words; "—" for a
 // figure not available) and "Lieux" (memories with a place), side by side or stacked.
@@ -50,17 +47,6 @@ protected:
 
 private:
     JournalRhythm m_rhythm;
-};
-
-// The statistics sheet "Votre journal": the overview tiles and the rhythm card.
-class LibraryStatisticsSheet : public QDialog {
-    Q_OBJECT
-
-public:
-    explicit LibraryStatisticsSheet(LibraryWindowModel &window, QWidget *parent = nullptr);
-
-Q_SIGNALS:
-    void placesRequested();
 };
 
 } // namespace brivalen

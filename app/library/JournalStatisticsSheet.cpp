@@ -1,44 +1,23 @@
 #include "app/library/JournalStatisticsSheet.h"
 
-#include "app/shell/AppDisplay.h"
+#include "app/library/JournalOverviewCards.h"
+#include "app/library/LibraryModel.h"
+#include "app/library/LibraryViewModel.h"
 
 #include <QDialogButtonBox>
 #include <QFrame>
-#include <QGridLayout>
-#include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace brivalen {
 
-namespace {
-
-// One tile: the figure large, its name below it.
-QLabel *addTile(QGridLayout *grid, int row, int column, const QString &name, const QString &id,
-                QWidget *parent)
+JournalStatisticsSheet::Content JournalStatisticsSheet::contentOf(const LibraryViewModel &window)
 {
-    auto *tile = new QFrame(parent);
-    tile->setObjectName(id);
-    tile->setFrameShape(QFrame::StyledPanel);
-    tile->setMinimumHeight(96);
-    auto *layout = new QVBoxLayout(tile);
-    layout->setContentsMargins(16, 12, 16, 12);
-    auto *figure = new QLabel(tile);
-    applyJournalFont(figure, AppTextStyle::title, QFont::Bold);
-    layout->addWidget(figure);
-    auto *label = new QLabel(name, tile);
-    label->setForegroundRole(QPalette::PlaceholderText);
-    applyJournalFont(label, AppTextStyle::subheadline);
-    layout->addWidget(label);
-    layout->addStretch(1);
-    tile->setAccessibleName(name);
-    grid->addWidget(tile, row, column);
-    return figure;
+    const LibraryViewModel::OverviewFigures figures = window.overviewFigures();
+    return {window.model() != nullptr, figures.count, figures.days, figures.words, figures.places,
+            window.state().rhythm};
 }
-
-} // namespace
 
 JournalStatisticsSheet::JournalStatisticsSheet(QWidget *parent)
     : QDialog(parent)
@@ -50,68 +29,54 @@ JournalStatisticsSheet::JournalStatisticsSheet(QWidget *parent)
     resize(660, 620);
 
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 12);
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto *content = new QWidget(scroll);
-    auto *stack = new QVBoxLayout(content);
-    stack->setContentsMargins(24, 24, 24, 24);
-    stack->setSpacing(24);
-
-    m_tiles = new QWidget(content);
-    auto *grid = new QGridLayout(m_tiles);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(12);
-    m_count =
-        addTile(grid, 0, 0, tr("Souvenirs"), QStringLiteral("journal.statistics.count"), m_tiles);
-    m_days = addTile(grid, 0, 1, tr("Jours d’écriture"), QStringLiteral("journal.statistics.days"),
-                     m_tiles);
-    m_words =
-        addTile(grid, 1, 0, tr("Mots écrits"), QStringLiteral("journal.statistics.words"), m_tiles);
-    m_places = addTile(grid, 1, 1, tr("Souvenirs localisés"),
-                       QStringLiteral("journal.statistics.places"), m_tiles);
-    stack->addWidget(m_tiles);
-
-    m_sections = new QVBoxLayout;
-    m_sections->setSpacing(24);
-    stack->addLayout(m_sections);
-    stack->addStretch(1);
+    m_stack = new QVBoxLayout(content);
+    m_stack->setContentsMargins(24, 24, 24, 24);
+    m_stack->setSpacing(24);
+    m_stack->addStretch(1);
     scroll->setWidget(content);
     layout->addWidget(scroll, 1);
 
     auto *buttons = new QDialogButtonBox(this);
+    buttons->setContentsMargins(24, 0, 24, 0);
     QPushButton *close = buttons->addButton(tr("Fermer"), QDialogButtonBox::AcceptRole);
     close->setObjectName(QStringLiteral("journal.statistics.close"));
     connect(close, &QPushButton::clicked, this, &JournalStatisticsSheet::closeRequested);
     layout->addWidget(buttons);
-    setFigures({});
+    rebuild();
 }
 
-QString JournalStatisticsSheet::figureText(const std::optional<qint64> &figure)
+void JournalStatisticsSheet::setContent(const Content &content)
 {
-    return figure ? QLocale().toString(*figure) : QStringLiteral("\u2014");
+    if (content == m_content && m_rhythm)
+        return;
+    m_content = content;
+    rebuild();
 }
 
-void JournalStatisticsSheet::setFigures(const Figures &figures)
+void JournalStatisticsSheet::rebuild()
 {
-    m_tiles->setVisible(figures.hasModel);
-    m_count->setText(figureText(figures.count));
-    m_days->setText(figureText(figures.days));
-    m_words->setText(figureText(figures.words));
-    m_places->setText(figureText(figures.places));
-}
-
-void JournalStatisticsSheet::setCards(QWidget *cards)
-{
-    cards->setParent(m_tiles->parentWidget());
-    static_cast<QVBoxLayout *>(m_tiles->parentWidget()->layout())->replaceWidget(m_tiles, cards);
-    m_tiles->hide();
-    m_tiles = cards;
-}
-
-void JournalStatisticsSheet::addSection(QWidget *section)
-{
-    m_sections->addWidget(section);
+    for (QWidget *old : {m_tiles, m_rhythm}) {
+        if (old) {
+            m_stack->removeWidget(old);
+            old->deleteLater();
+        }
+    }
+    m_tiles = nullptr;
+    QWidget *content = m_stack->parentWidget();
+    int at = 0;
+    if (m_content.hasModel) {
+        m_tiles = new JournalOverviewCards(
+            {m_content.count, m_content.days, m_content.words, m_content.places}, true, false, {},
+            [this] { Q_EMIT placesRequested(); }, content);
+        m_stack->insertWidget(at++, m_tiles);
+    }
+    m_rhythm = new JournalRhythmCard(m_content.rhythm, content);
+    m_stack->insertWidget(at, m_rhythm);
 }
 
 void JournalStatisticsSheet::reject()

@@ -1,54 +1,56 @@
 #pragma once
 
+#include "app/library/JournalRhythm.h"
+
 #include <QDialog>
 
-#include <functional>
 #include <optional>
 
-class QGridLayout;
-class QLabel;
 class QVBoxLayout;
 
 namespace brivalen {
 
-// The sheet "Votre journal": the journal's figures (a dash while they are being counted), then
-// what other parts of the window add below them (the writing rhythm, the way to the vault's
-// state). The figures show in plain tiles until the owner hands the sheet the overview cards.
-// Its owner gives the figures and closes the sheet.
+class LibraryViewModel;
+
+// The sheet "Votre journal": the overview tiles (memories, writing days and words, a dash while
+// they are being counted; memories with a place), then the writing-rhythm card. Its owner gives
+// the content, closes the sheet and opens the places sheet when the "Lieux" tile is pressed.
 class JournalStatisticsSheet : public QDialog {
     Q_OBJECT
 public:
-    struct Figures {
+    struct Content {
+        // Without the library model the tiles are left out.
         bool hasModel = false;
         std::optional<qint64> count;
         std::optional<qint64> days;
         std::optional<qint64> words;
         qint64 places = 0;
+        JournalRhythm rhythm;
+        bool operator==(const Content &) const = default;
     };
+
+    // What the sheet shows for a window now.
+    static Content contentOf(const LibraryViewModel &window);
 
     explicit JournalStatisticsSheet(QWidget *parent = nullptr);
 
-    void setFigures(const Figures &figures);
-    // Shows the overview cards in place of the plain tiles (the sheet takes them over).
-    void setCards(QWidget *cards);
-    // Appends a widget below the tiles (the rhythm card, the vault status link).
-    void addSection(QWidget *section);
-    // The text a tile shows: the figure in the current locale, or a dash.
-    static QString figureText(const std::optional<qint64> &figure);
+    const Content &content() const { return m_content; }
+    void setContent(const Content &content);
 
 Q_SIGNALS:
     void closeRequested();
+    void placesRequested();
 
 public Q_SLOTS:
     void reject() override;
 
 private:
-    QWidget *m_tiles;
-    QLabel *m_count;
-    QLabel *m_days;
-    QLabel *m_words;
-    QLabel *m_places;
-    QVBoxLayout *m_sections;
+    void rebuild();
+
+    Content m_content;
+    QVBoxLayout *m_stack;
+    QWidget *m_tiles = nullptr;
+    QWidget *m_rhythm = nullptr;
 };
 
 } // namespace brivalen

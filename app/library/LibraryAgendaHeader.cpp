@@ -101,15 +101,11 @@ LibraryAgendaHeader::LibraryAgendaHeader(LibraryWindowModel &window, QWidget *pa
     shortcuts->addStretch();
     column->addLayout(shortcuts);
     connect(calendar, &QToolButton::clicked, this, [this] {
-        m_window.change([](LibraryWindowState &state, LibraryModel *) {
-            state.showCalendarDestination(CalendarDestination::calendar, state.selectedDay);
-        });
+        m_window.window().showCalendarDestination(CalendarDestination::calendar,
+                                                  m_window.state().selectedDay);
     });
-    connect(reminders, &QToolButton::clicked, this, [this] {
-        m_window.change([](LibraryWindowState &state, LibraryModel *) {
-            state.showCalendarDestination(CalendarDestination::reminders, std::nullopt);
-        });
-    });
+    connect(reminders, &QToolButton::clicked, this,
+            [this] { m_window.window().showCalendarDestination(CalendarDestination::reminders); });
 
     auto *status = new QHBoxLayout;
     status->setSpacing(12);

@@ -132,7 +132,9 @@ void LibraryColumns::showDetail()
         identity = destination == CalendarDestination::calendar ? QStringLiteral("calendar")
                                                                 : QStringLiteral("reminders");
         if (m_factory.calendarDestination)
-            make = [this, destination] { return m_factory.calendarDestination(destination); };
+            make = [this, destination] {
+                return m_factory.calendarDestination(destination, m_window);
+            };
     } else {
         const DetailContent content = state.detailContent(m_window.model() != nullptr);
         switch (content) {

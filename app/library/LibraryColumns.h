@@ -29,7 +29,10 @@ struct LibraryDetailFactory {
     // A composer of the request, reporting through the callbacks.
     std::function<QWidget *(JournalComposeModel::Request, JournalComposeModel::Callbacks)> composer;
     std::function<QWidget *(const Memo &, LibraryModel &)> memoDetail;
-    std::function<QWidget *(CalendarDestination)> calendarDestination;
+    // The calendar overview or the reminders list of the window. The view is kept while the
+    // destination stays the same: it follows the window's calendar date, selected day and
+    // creation requests itself.
+    std::function<QWidget *(CalendarDestination, LibraryWindowModel &)> calendarDestination;
 };
 
 // The window's columns: the sidebar, the content column and the detail column, or two columns

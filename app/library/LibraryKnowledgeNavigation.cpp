@@ -165,6 +165,11 @@ void LibraryViewModel::setShowDrafts(bool show)
     update([&](State &s) { s.showDrafts = show; });
 }
 
+void LibraryViewModel::setShowOverview(bool show)
+{
+    update([&](State &s) { s.showOverview = show; });
+}
+
 void LibraryViewModel::setShowPlaces(bool show)
 {
     update([&](State &s) { s.showPlaces = show; });

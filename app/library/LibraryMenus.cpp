@@ -3,6 +3,7 @@
 
 #include "app/audio/PlaybackController.h"
 #include "app/library/LibraryCalendar.h"
+#include "app/library/LibraryNavigation.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/shell/AppEnvironment.h"
 
@@ -57,10 +58,9 @@ QList<LibraryMenuItem> libraryMoreMenu(LibraryViewModel &window)
         }
         items.append(separator());
     }
-    items.append(button(
-        QStringLiteral("journal.more.statistics"),
-        libraryText(QT_TRANSLATE_NOOP("LibraryView", "Statistiques")), QStringLiteral("chart.bar"),
-        [target] { target->update([](State &state) { state.showOverview = true; }); }));
+    items.append(button(QStringLiteral("journal.more.statistics"),
+                        libraryText(QT_TRANSLATE_NOOP("LibraryView", "Statistiques")),
+                        QStringLiteral("chart.bar"), [target] { target->setShowOverview(true); }));
     if (window.model() && (!window.locatedMemos().isEmpty() || !window.placedEntries().isEmpty()))
         items.append(button(QStringLiteral("journal.more.places"),
                             libraryText(QT_TRANSLATE_NOOP("LibraryView", "Lieux")),
@@ -159,6 +159,44 @@ QList<LibraryMenuItem> memoRowMenu(LibraryViewModel &window, const Memo &memo)
                QStringLiteral("trash"), [target, memo] { target->trashMemo(memo); });
     trash.destructive = true;
     return {trash};
+}
+
+QList<LibraryMenuItem> pageRowMenu(LibraryViewModel &window, const JournalSummary &summary)
+{
+    const State &s = window.state();
+    const bool locked = window.isLocked();
+    LibraryViewModel *target = &window;
+    QList<LibraryMenuItem> items;
+    LibraryMenuItem open =
+        button(QStringLiteral("journal.page.open"),
+               libraryText(QT_TRANSLATE_NOOP("LibraryView", "Ouvrir")), QStringLiteral("doc.text"),
+               [target, file = summary.file] { target->openPage(file); });
+    open.enabled = !s.showJournalComposer && !locked;
+    items.append(open);
+    if (summaryKind(summary) == JournalDocument::Kind::page) {
+        LibraryMenuItem move =
+            button(QStringLiteral("journal.page.move"),
+                   libraryText(QT_TRANSLATE_NOOP("LibraryView", "Déplacer la page")),
+                   QStringLiteral("folder"), [target, summary] { target->beginMove(summary); });
+        move.enabled = !s.isMoving && !s.showJournalComposer && !summary.unreadable;
+        items.append(move);
+    }
+    LibraryMenuItem organize =
+        button(QStringLiteral("journal.page.organize"),
+               libraryText(QT_TRANSLATE_NOOP("LibraryView", "Tags et collections")),
+               QStringLiteral("tag"), [target, summary] { target->beginOrganizing(summary); });
+    organize.enabled = !s.showJournalComposer && !summary.unreadable;
+    items.append(organize);
+    items.append(separator());
+    LibraryMenuItem trash =
+        button(QStringLiteral("journal.page.trash"),
+               libraryText(QT_TRANSLATE_NOOP("LibraryView", "Mettre à la corbeille")),
+               QStringLiteral("trash"), [target, summary] { target->moveToTrash(summary); });
+    trash.destructive = true;
+    trash.enabled = !s.isMoving && !s.changingOrganization && !s.showJournalComposer && !locked &&
+                    !summary.unreadable && !summary.hasConflict;
+    items.append(trash);
+    return items;
 }
 
 QString organizationGroupSymbol(JournalOrganization::Group group)

@@ -2,6 +2,7 @@
 
 #include "app/library/SyncControl.h"
 #include "core/journal/JournalOrganization.h"
+#include "core/notes/JournalSummary.h"
 #include "core/vault/MemoMetadata.h"
 
 #include <QList>
@@ -61,6 +62,12 @@ struct MemoRowLabel {
 MemoRowLabel memoRowLabel(const LibraryViewModel &window, const Memo &memo);
 // The context menu of a memo row: "Mettre à la corbeille", at once and without confirmation.
 QList<LibraryMenuItem> memoRowMenu(LibraryViewModel &window, const Memo &memo);
+
+// The menu of a written row, the same in the timeline and in the sidebar's tree and recent
+// entries: "Ouvrir", "Déplacer la page" (pages only), "Tags et collections", then "Mettre à la
+// corbeille". An entry that would change the page is disabled while the window cannot take the
+// change now.
+QList<LibraryMenuItem> pageRowMenu(LibraryViewModel &window, const JournalSummary &summary);
 
 // The symbol of a tag ("tag") or a collection ("square.stack") wherever one is listed.
 QString organizationGroupSymbol(JournalOrganization::Group group);

@@ -75,6 +75,8 @@ void LibraryViewModel::chooseOrganizationPage(const JournalEntryFile &file)
         s.organizationPageToOpen = file;
         s.choosingOrganizationPage = false;
     });
+    // The chooser closes with the field: its dismissal opens the chosen page's editor.
+    openChosenOrganizationPage();
 }
 
 void LibraryViewModel::openChosenOrganizationPage()

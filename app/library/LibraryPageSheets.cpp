@@ -9,6 +9,8 @@
 #include "app/library/LibraryViewModel.h"
 #include "app/library/TagEditor.h"
 #include "app/shell/AppEnvironment.h"
+#include "app/shell/AppPalette.h"
+#include "app/shell/SymbolIcon.h"
 #include "core/vault/VaultIdentity.h"
 
 #include <QCalendarWidget>
@@ -86,13 +88,17 @@ QDialog *buildBulkMove(LibraryViewModel &model, QWidget *parent)
 QDialog *buildStatistics(LibraryViewModel &model, QWidget *parent)
 {
     auto *sheet = new JournalStatisticsSheet(parent);
-    follow(model, sheet, [&model, sheet] {
-        const LibraryViewModel::OverviewFigures figures = model.overviewFigures();
-        sheet->setFigures(
-            {model.model() != nullptr, figures.count, figures.days, figures.words, figures.places});
-    });
+    follow(model, sheet,
+           [&model, sheet] { sheet->setContent(JournalStatisticsSheet::contentOf(model)); });
     QObject::connect(sheet, &JournalStatisticsSheet::closeRequested, &model,
-                     [&model] { model.update([](State &s) { s.showOverview = false; }); });
+                     [&model] { model.setShowOverview(false); });
+    // The places sheet opens once this one has closed.
+    QObject::connect(sheet, &JournalStatisticsSheet::placesRequested, &model, [&model] {
+        model.performWhenUnobstructed([target = QPointer<LibraryViewModel>(&model)] {
+            if (target)
+                target->setShowPlaces(true);
+        });
+    });
     return sheet;
 }
 
@@ -258,15 +264,24 @@ QDialog *buildOrganizationPageChooser(LibraryViewModel &model, QWidget *parent)
         const JournalPageTree tree = model.pageTree();
         for (const JournalEntryFile &file : listed) {
             const JournalSummary *summary = tree.summaryOf(file);
-            list->addItem(summary ? JournalPageTree::summaryTitle(*summary) : QString());
+            auto *item =
+                new QListWidgetItem(summary ? JournalPageTree::summaryTitle(*summary) : QString());
+            const bool page =
+                summary && JournalPageTree::kind(*summary) == JournalDocument::Kind::page;
+            item->setIcon(symbolIcon(page ? QStringLiteral("doc.text") : QStringLiteral("calendar"),
+                                     journalColor(JournalColor::accent),
+                                     journalColor(JournalColor::onAccent)));
+            list->addItem(item);
         }
     });
-    QObject::connect(list, &QListWidget::itemActivated, &model,
-                     [&model, list, files](QListWidgetItem *item) {
-                         const int row = list->row(item);
-                         if (row >= 0 && row < files->size())
-                             model.chooseOrganizationPage(files->at(row));
-                     });
+    // A row is a button: one click chooses it, as the Return key does.
+    const auto choose = [&model, list, files](QListWidgetItem *item) {
+        const int row = list->row(item);
+        if (model.state().choosingOrganizationPage && row >= 0 && row < files->size())
+            model.chooseOrganizationPage(files->at(row));
+    };
+    QObject::connect(list, &QListWidget::itemClicked, &model, choose);
+    QObject::connect(list, &QListWidget::itemActivated, &model, choose);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &model, [&model] {
         model.update([](State &s) { s.choosingOrganizationPage = false; });
     });

@@ -27,8 +27,10 @@ QStandardItem *LibrarySidebarModel::addRow(QStandardItem *parent, const QString 
     auto *row = new QStandardItem(title);
     row->setEditable(false);
     row->setToolTip(title);
+    // On the selected row the symbol takes the selection's text colour, as the title does.
     if (!symbol.isEmpty())
-        row->setIcon(symbolIcon(symbol, journalColor(JournalColor::accent)));
+        row->setIcon(symbolIcon(symbol, journalColor(JournalColor::accent),
+                                journalColor(JournalColor::onAccent)));
     row->setData(int(action), ActionRole);
     row->setData(-1, SummaryRole);
     row->setData(objectName, Qt::AccessibleDescriptionRole);
@@ -113,8 +115,8 @@ void LibrarySidebarModel::rebuild(const LibraryWindowState &state, const QString
                                   QStringLiteral("journal.sidebar.pages"));
     addTreeNodes(pages, {}, state);
 
-    const auto header = [&](const char *title) {
-        QStandardItem *row = addRow(root, libraryText(title), {}, Action::none, std::nullopt, {});
+    const auto header = [&](const char *title, const QString &name) {
+        QStandardItem *row = addRow(root, libraryText(title), {}, Action::none, std::nullopt, name);
         row->setData(true, HeaderRole);
         QFont font = row->font();
         font.setBold(true);
@@ -126,14 +128,16 @@ void LibrarySidebarModel::rebuild(const LibraryWindowState &state, const QString
         row->setForeground(journalColor(JournalColor::secondaryText));
     };
 
-    QStandardItem *tagsHeader = header(QT_TRANSLATE_NOOP("LibraryView", "Tags"));
+    QStandardItem *tagsHeader =
+        header(QT_TRANSLATE_NOOP("LibraryView", "Tags"), QStringLiteral("journal.sidebar.tags"));
     if (tags.isEmpty())
         hint(tagsHeader, QT_TRANSLATE_NOOP("LibraryView", "Mots-clés associés aux notes."));
     for (const QString &tag : tags)
         addRow(tagsHeader, tag, organizationGroupSymbol(JournalOrganization::Group::tag),
                Action::select, SidebarItem::tag(tag), QStringLiteral("journal.sidebar.tag"));
 
-    QStandardItem *collectionsHeader = header(QT_TRANSLATE_NOOP("LibraryView", "Collections"));
+    QStandardItem *collectionsHeader = header(QT_TRANSLATE_NOOP("LibraryView", "Collections"),
+                                              QStringLiteral("journal.sidebar.collections"));
     if (collections.isEmpty())
         hint(collectionsHeader,
              QT_TRANSLATE_NOOP("LibraryView", "Regroupez des pages sans les déplacer."));
@@ -146,7 +150,8 @@ void LibrarySidebarModel::rebuild(const LibraryWindowState &state, const QString
            QStringLiteral("slider.horizontal.3"), Action::manage, std::nullopt,
            QStringLiteral("journal.organization.manage"));
 
-    QStandardItem *recent = header(QT_TRANSLATE_NOOP("LibraryView", "Entrées récentes"));
+    QStandardItem *recent = header(QT_TRANSLATE_NOOP("LibraryView", "Entrées récentes"),
+                                   QStringLiteral("journal.sidebar.recent"));
     if (state.journalLoading)
         hint(recent, QT_TRANSLATE_NOOP("LibraryView", "Chargement des souvenirs…"));
     else if (state.journalSummaries.isEmpty())

@@ -1,6 +1,8 @@
 #include "app/library/LibrarySidebarView.h"
 
+#include "app/library/LibraryMenus.h"
 #include "app/library/LibraryModel.h"
+#include "app/library/LibraryToolbar.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/library/LibraryWindowModel.h"
 #include "app/shell/AppDisplay.h"
@@ -10,6 +12,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -45,8 +48,23 @@ public:
     {
     }
     void setHighlight(Highlight highlight) { m_highlight = std::move(highlight); }
+    // Called whenever the rows may have moved: a new layout, a resize, a scroll.
+    void setRowsMoved(std::function<void()> moved) { m_rowsMoved = std::move(moved); }
 
 protected:
+    void updateGeometries() override
+    {
+        QTreeView::updateGeometries();
+        if (m_rowsMoved)
+            m_rowsMoved();
+    }
+    void scrollContentsBy(int dx, int dy) override
+    {
+        QTreeView::scrollContentsBy(dx, dy);
+        if (m_rowsMoved)
+            m_rowsMoved();
+    }
+
     void drawRow(QPainter *painter, const QStyleOptionViewItem &option,
                  const QModelIndex &index) const override
     {
@@ -69,7 +87,27 @@ protected:
 
 private:
     Highlight m_highlight;
+    std::function<void()> m_rowsMoved;
 };
+
+// A small icon button at the end of a sidebar row; its title is its tooltip and accessible name.
+QToolButton *sidebarAccessoryButton(const QString &title, const QString &name, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setToolTip(title);
+    button->setAccessibleName(title);
+    button->setAutoRaise(true);
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setFocusPolicy(Qt::TabFocus);
+    // Filled with the row's own colour, so that a long title never shows through.
+    button->setAutoFillBackground(true);
+    button->setBackgroundRole(QPalette::Base);
+    button->hide();
+    return button;
+}
+
+constexpr int sidebarAccessorySize = 22;
 
 } // namespace
 
@@ -121,6 +159,10 @@ LibrarySidebarView::LibrarySidebarView(LibraryWindowModel &window, QWidget *pare
         },
         [this](const QModelIndex &index) { return dropPlace(index); },
         [this](const QModelIndex &index) { return m_model->dropKey(index); });
+    tree->setRowsMoved([this] { placeRowButtons(); });
+    m_tree->setMouseTracking(true);
+    m_treeViewport = m_tree->viewport();
+    m_treeViewport->installEventFilter(this);
     m_tree->setAccessibleName(tr("Barre latérale"));
     applyJournalFont(m_tree, AppTextStyle::body);
     column->addWidget(m_tree, 1);
@@ -128,11 +170,7 @@ LibrarySidebarView::LibrarySidebarView(LibraryWindowModel &window, QWidget *pare
     connect(m_tree, &QTreeView::customContextMenuRequested, this, [this](const QPoint &point) {
         const QModelIndex index = m_tree->indexAt(point);
         QMenu menu(this);
-        if (index.data(LibrarySidebarModel::FolderRole).toBool()) {
-            fillFolderMenu(&menu, index);
-        } else if (const auto summary = m_model->summaryAt(index)) {
-            fillPageMenu(&menu, *summary);
-        }
+        fillRowMenu(&menu, index);
         if (!menu.isEmpty())
             menu.exec(m_tree->viewport()->mapToGlobal(point));
     });
@@ -172,8 +210,162 @@ LibrarySidebarView::LibrarySidebarView(LibraryWindowModel &window, QWidget *pare
     connect(trash, &QToolButton::clicked, this, &LibrarySidebarView::trashRequested);
     connect(settings, &QToolButton::clicked, this, &LibrarySidebarView::settingsRequested);
 
+    buildRowButtons();
     connect(&m_window, &LibraryWindowModel::stateChanged, this, &LibrarySidebarView::refresh);
     refresh();
+}
+
+void LibrarySidebarView::buildRowButtons()
+{
+    QWidget *viewport = m_tree->viewport();
+    m_newPage = sidebarAccessoryButton(tr("Nouvelle page"),
+                                       QStringLiteral("journal.sidebar.page.new"), viewport);
+    m_newPage->setProperty("symbol", QStringLiteral("plus"));
+    connect(m_newPage, &QToolButton::clicked, this, [this] {
+        m_window.change([](LibraryWindowState &state, LibraryModel *) {
+            state.composeEntry(true, std::nullopt, std::nullopt, std::nullopt);
+        });
+    });
+    m_newFolder = sidebarAccessoryButton(tr("Nouveau dossier"),
+                                         QStringLiteral("journal.sidebar.folder.new"), viewport);
+    m_newFolder->setProperty("symbol", QStringLiteral("folder.badge.plus"));
+    connect(m_newFolder, &QToolButton::clicked, this,
+            [this] { m_window.window().beginNewFolder({}); });
+
+    m_addTag = sidebarAccessoryButton(tr("Ajouter un tag"),
+                                      QStringLiteral("journal.sidebar.tag.add"), viewport);
+    m_addCollection = sidebarAccessoryButton(
+        tr("Ajouter une collection"), QStringLiteral("journal.sidebar.collection.add"), viewport);
+    for (QToolButton *add : {m_addTag, m_addCollection}) {
+        add->setProperty("symbol", QStringLiteral("plus"));
+        connect(add, &QToolButton::clicked, this,
+                [this] { m_window.window().setChoosingOrganizationPage(true); });
+    }
+
+    m_folderOptions = sidebarAccessoryButton(tr("Options du dossier"),
+                                             QStringLiteral("journal.folder.options"), viewport);
+    m_pageOptions = sidebarAccessoryButton(tr("Options de la page"),
+                                           QStringLiteral("journal.page.options"), viewport);
+    m_optionsMenu = new QMenu(this);
+    m_optionsMenu->setObjectName(QStringLiteral("journal.sidebar.options.menu"));
+    for (QToolButton *options : {m_folderOptions, m_pageOptions}) {
+        options->setProperty("symbol", QStringLiteral("ellipsis"));
+        connect(options, &QToolButton::clicked, this, &LibrarySidebarView::showRowOptions);
+    }
+}
+
+bool LibrarySidebarView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_treeViewport) {
+        if (event->type() == QEvent::MouseMove) {
+            m_hoverPoint = static_cast<QMouseEvent *>(event)->position().toPoint();
+            placeRowButtons();
+        } else if (event->type() == QEvent::Leave) {
+            m_hoverPoint.reset();
+            placeRowButtons();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QModelIndex LibrarySidebarView::topLevelRow(const QString &name) const
+{
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const QModelIndex index = m_model->index(row, 0);
+        if (index.data(Qt::AccessibleDescriptionRole).toString() == name)
+            return index;
+    }
+    return {};
+}
+
+QModelIndex LibrarySidebarView::optionsRow() const
+{
+    if (m_hoverPoint) {
+        const QModelIndex hovered = m_tree->indexAt(*m_hoverPoint);
+        if (m_model->isTreeNode(hovered))
+            return hovered;
+    }
+    const QModelIndex current = m_tree->currentIndex();
+    if (m_model->isTreeNode(current) && m_tree->selectionModel()->isSelected(current))
+        return current;
+    return {};
+}
+
+void LibrarySidebarView::placeRowButtons()
+{
+    if (!m_optionsMenu)
+        return;
+    QWidget *viewport = m_tree->viewport();
+    const auto place = [&](const QList<QToolButton *> &buttons, const QModelIndex &index) {
+        const QRect row = index.isValid() ? m_tree->visualRect(index) : QRect();
+        const bool shown = row.isValid() && row.bottom() >= 0 && row.top() < viewport->height();
+        const bool selected = shown && m_tree->selectionModel()->isSelected(index);
+        const QColor symbol =
+            journalColor(selected ? JournalColor::onAccent : JournalColor::accent);
+        const int size = qMin(sidebarAccessorySize, qMax(row.height(), 16));
+        int right = viewport->width() - 4;
+        for (auto it = buttons.crbegin(); it != buttons.crend(); ++it) {
+            QToolButton *button = *it;
+            button->setVisible(shown);
+            if (!shown)
+                continue;
+            if (button->property("symbolColor").value<QColor>() != symbol) {
+                button->setIcon(symbolIcon(button->property("symbol").toString(), symbol));
+                button->setProperty("symbolColor", symbol);
+            }
+            QPalette palette = button->palette();
+            palette.setColor(QPalette::Base, selected ? m_tree->palette().color(QPalette::Highlight)
+                                                      : m_tree->palette().color(QPalette::Base));
+            button->setPalette(palette);
+            button->setIconSize(QSize(size - 6, size - 6));
+            button->setGeometry(right - size, row.center().y() - size / 2 + 1, size, size);
+            button->raise();
+            right -= size + 2;
+        }
+    };
+    place({m_newPage, m_newFolder}, m_model->indexOf(SidebarItem::pages()));
+    place({m_addTag}, topLevelRow(QStringLiteral("journal.sidebar.tags")));
+    place({m_addCollection}, topLevelRow(QStringLiteral("journal.sidebar.collections")));
+
+    // The options button of a row stays on it while its menu is open.
+    if (!m_optionsMenu->isVisible())
+        m_optionsRow = optionsRow();
+    const auto summary = m_model->summaryAt(m_optionsRow);
+    const bool folder = summary && summaryKind(*summary) == JournalDocument::Kind::folder;
+    place({m_folderOptions}, folder ? QModelIndex(m_optionsRow) : QModelIndex());
+    place({m_pageOptions}, summary && !folder ? QModelIndex(m_optionsRow) : QModelIndex());
+    if (summary) {
+        const QString title = summaryTitle(*summary);
+        m_folderOptions->setAccessibleDescription(title);
+        m_pageOptions->setAccessibleDescription(title);
+    }
+}
+
+void LibrarySidebarView::showRowOptions()
+{
+    if (!m_optionsRow.isValid())
+        return;
+    auto *button = qobject_cast<QToolButton *>(sender());
+    m_optionsMenu->clear();
+    fillRowMenu(m_optionsMenu, m_optionsRow);
+    if (m_optionsMenu->isEmpty())
+        return;
+    const QPoint at =
+        button ? button->mapToGlobal(QPoint(0, button->height()))
+               : m_tree->viewport()->mapToGlobal(m_tree->visualRect(m_optionsRow).bottomLeft());
+    m_optionsMenu->popup(at);
+}
+
+void LibrarySidebarView::fillRowMenu(QMenu *menu, const QModelIndex &index)
+{
+    const auto summary = m_model->summaryAt(index);
+    if (!summary)
+        return;
+    // A folder too deep for a group is drawn as a leaf, but it keeps the folder's menu.
+    if (m_model->isTreeNode(index) && summaryKind(*summary) == JournalDocument::Kind::folder)
+        fillFolderMenu(menu, index);
+    else
+        fillPageMenu(menu, *summary);
 }
 
 SidebarDropTargets LibrarySidebarView::dropTargets() const
@@ -237,9 +429,7 @@ void LibrarySidebarView::activate(const QModelIndex &index)
         const CalendarDestination destination = m_model->actionAt(index) == Action::calendar
                                                     ? CalendarDestination::calendar
                                                     : CalendarDestination::reminders;
-        m_window.change([destination](LibraryWindowState &state, LibraryModel *) {
-            state.showCalendarDestination(destination, std::nullopt);
-        });
+        m_window.window().showCalendarDestination(destination);
         return;
     }
     case Action::select:
@@ -270,6 +460,8 @@ void LibrarySidebarView::fillFolderMenu(QMenu *menu, const QModelIndex &index)
 
     QAction *newPage = menu->addAction(tr("Nouvelle page"));
     newPage->setObjectName(QStringLiteral("journal.folder.newPage"));
+    // A page in a folder too deep for a group would sit under more folders than the tree holds.
+    newPage->setEnabled(childPath.size() <= JournalPageTree::maximumDepth);
     connect(newPage, &QAction::triggered, this, [this, childPath] {
         m_window.change([&](LibraryWindowState &s, LibraryModel *) {
             s.composeEntry(true, childPath, std::nullopt, std::nullopt);
@@ -308,30 +500,7 @@ void LibrarySidebarView::fillFolderMenu(QMenu *menu, const QModelIndex &index)
 
 void LibrarySidebarView::fillPageMenu(QMenu *menu, const JournalSummary &summary)
 {
-    const LibraryWindowState &state = m_window.state();
-    const bool locked = m_window.isLocked();
-    QAction *open = menu->addAction(tr("Ouvrir"));
-    open->setEnabled(!state.showJournalComposer && !locked);
-    connect(open, &QAction::triggered, this, [this, file = summary.file] {
-        m_window.change([&](LibraryWindowState &s, LibraryModel *) { s.openPage(file); });
-    });
-    if (summaryKind(summary) == JournalDocument::Kind::page) {
-        QAction *move = menu->addAction(tr("Déplacer la page"));
-        move->setEnabled(!state.isMoving && !state.showJournalComposer && !summary.unreadable);
-        connect(move, &QAction::triggered, this,
-                [this, summary] { Q_EMIT moveRequested(summary); });
-    }
-    QAction *organize = menu->addAction(tr("Tags et collections"));
-    organize->setEnabled(!state.showJournalComposer && !summary.unreadable);
-    connect(organize, &QAction::triggered, this,
-            [this, summary] { Q_EMIT organizationEditRequested(summary); });
-    menu->addSeparator();
-    QAction *trash = menu->addAction(tr("Mettre à la corbeille"));
-    trash->setEnabled(!state.isMoving && !state.changingOrganization &&
-                      !state.showJournalComposer && !locked && !summary.unreadable &&
-                      !summary.hasConflict);
-    connect(trash, &QAction::triggered, this,
-            [this, summary] { Q_EMIT trashPageRequested(summary); });
+    fillLibraryMenu(menu, pageRowMenu(m_window.window(), summary), palette().color(QPalette::Text));
 }
 
 void LibrarySidebarView::refresh()
@@ -354,6 +523,7 @@ void LibrarySidebarView::refresh()
     m_tree->viewport()->update();
     syncExpansion();
     syncSelection();
+    placeRowButtons();
 }
 
 void LibrarySidebarView::syncExpansion()

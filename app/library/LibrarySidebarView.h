@@ -31,6 +31,9 @@ public:
     void fillPageMenu(QMenu *menu, const JournalSummary &summary);
     // What a click on a row does.
     void activate(const QModelIndex &index);
+    // The row whose "…" options button shows now: the tree row under the pointer, else the
+    // selected folder; invalid when none.
+    QModelIndex optionsRow() const;
 
     // The rows' page drags and drops go through the window's drag context and drop operations.
     JournalItemViewDrag *drag() const { return m_drag; }
@@ -50,8 +53,20 @@ Q_SIGNALS:
     void trashPageRequested(const JournalSummary &summary);
     void deleteFolderRequested(const JournalSummary &summary);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void refresh();
+    // The buttons at the end of some rows: the two creation buttons of "Pages", the add buttons
+    // of the tags and collections headers and the options button of one tree row. They lie over
+    // the tree and follow its rows.
+    void buildRowButtons();
+    void placeRowButtons();
+    void showRowOptions();
+    // The menu of a tree row: the folder menu for a folder, the page menu for a page.
+    void fillRowMenu(QMenu *menu, const QModelIndex &index);
+    QModelIndex topLevelRow(const QString &name) const;
     void syncSelection();
     void syncExpansion();
 
@@ -79,6 +94,18 @@ private:
     std::optional<BuiltFrom> m_builtFrom;
     QToolButton *m_newItem;
     QToolButton *m_resume;
+    QToolButton *m_newPage = nullptr;
+    QToolButton *m_newFolder = nullptr;
+    QToolButton *m_addTag = nullptr;
+    QToolButton *m_addCollection = nullptr;
+    QToolButton *m_folderOptions = nullptr;
+    QToolButton *m_pageOptions = nullptr;
+    QMenu *m_optionsMenu = nullptr;
+    // Compared without asking the tree, which may be half destroyed when its viewport goes.
+    QObject *m_treeViewport = nullptr;
+    QPersistentModelIndex m_optionsRow;
+    // Where the pointer is over the tree's rows, none once it left them.
+    std::optional<QPoint> m_hoverPoint;
     bool m_syncing = false;
 };
 

@@ -1,7 +1,10 @@
 #include "app/library/LibraryTimelineView.h"
 
+#include "app/library/FlowLayout.h"
 #include "app/library/LibraryAgendaHeader.h"
+#include "app/library/LibraryMenus.h"
 #include "app/library/LibraryModel.h"
+#include "app/library/LibraryToolbar.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/library/LibraryWindowModel.h"
 #include "app/shell/AppDisplay.h"
@@ -22,11 +25,26 @@ namespace brivalen {
 
 namespace {
 
+// Button and menu texts read '&' as the mark of a keyboard mnemonic; a name shows it as typed.
+QString buttonTextOfName(const QString &name)
+{
+    QString text = name;
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// The widest text of a filter chip; a longer tag or collection is cut short with an ellipsis.
+constexpr int filterChipTextWidth = 220;
+
 QToolButton *chip(const QString &symbol, const QString &text, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(QStringLiteral("journal.filters.chip"));
-    button->setText(text + QStringLiteral("  ✕"));
+    applyJournalFont(button, AppTextStyle::caption, QFont::Medium);
+    const QString shown =
+        button->fontMetrics().elidedText(text, Qt::ElideRight, filterChipTextWidth);
+    if (shown != text)
+        button->setToolTip(text);
+    button->setText(buttonTextOfName(shown) + QStringLiteral("  ✕"));
     button->setIcon(symbolIcon(symbol, journalColor(JournalColor::onAccent)));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setMinimumHeight(36);
@@ -35,7 +53,8 @@ QToolButton *chip(const QString &symbol, const QString &text, QWidget *parent)
     button->setStyleSheet(QStringLiteral("QToolButton { background: %1; color: %2; border: none;"
                                          " border-radius: 18px; padding: 0 12px; }")
                               .arg(accent.name(), journalColor(JournalColor::onAccent).name()));
-    applyJournalFont(button, AppTextStyle::caption, QFont::Medium);
+    // Each chip keeps the width of its text; the bar wraps them into rows.
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return button;
 }
 
@@ -52,28 +71,10 @@ LibraryTimelineView::LibraryTimelineView(LibraryWindowModel &window, QWidget *pa
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    m_filterButton = new QToolButton(this);
-    m_filterButton->setObjectName(QStringLiteral("journal.filters"));
-    m_filterButton->setText(tr("Filtrer"));
-    m_filterButton->setAccessibleName(tr("Filtrer"));
-    m_filterButton->setPopupMode(QToolButton::InstantPopup);
-    auto *filterMenu = new QMenu(m_filterButton);
-    filterMenu->setObjectName(QStringLiteral("journal.filters.menu"));
-    m_filterButton->setMenu(filterMenu);
-    connect(filterMenu, &QMenu::aboutToShow, this,
-            [this, filterMenu] { fillFilterMenu(filterMenu); });
-    auto *toolbar = new QHBoxLayout;
-    toolbar->setContentsMargins(24, 6, 12, 0);
-    toolbar->addStretch();
-    toolbar->addWidget(m_filterButton);
-    column->addLayout(toolbar);
-
     m_filterBar = new QWidget(this);
     m_filterBar->setObjectName(QStringLiteral("journal.filters.bar"));
-    m_filterBar->setMinimumHeight(56);
-    m_filterLayout = new QHBoxLayout(m_filterBar);
+    m_filterLayout = new FlowLayout(8, m_filterBar);
     m_filterLayout->setContentsMargins(24, 4, 24, 4);
-    m_filterLayout->setSpacing(8);
     column->addWidget(m_filterBar);
 
     m_pagesHeader = new QWidget(this);
@@ -126,6 +127,9 @@ LibraryTimelineView::LibraryTimelineView(LibraryWindowModel &window, QWidget *pa
         });
     connect(m_delegate, &LibraryTimelineDelegate::partClicked, this,
             &LibraryTimelineView::activate);
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_list, &QListView::customContextMenuRequested, this,
+            &LibraryTimelineView::showRowMenu);
 
     connect(&m_window, &LibraryWindowModel::stateChanged, this, &LibraryTimelineView::refresh);
     refresh();
@@ -208,6 +212,30 @@ void LibraryTimelineView::activate(const QModelIndex &index, LibraryTimelineDele
     }
 }
 
+void LibraryTimelineView::showRowMenu(const QPoint &point)
+{
+    const QModelIndex index = m_list->indexAt(point);
+    if (!index.isValid() || index.row() >= m_model->rows().size())
+        return;
+    const LibraryTimelineModel::Row &row = m_model->rows().at(index.row());
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (row.kind == LibraryTimelineModel::RowKind::page && row.item && row.item->isWritten()) {
+        menu->setObjectName(QStringLiteral("journal.page.menu"));
+        fillPageRowMenu(menu, row.item->summary());
+    }
+    if (menu->isEmpty()) {
+        delete menu;
+        return;
+    }
+    menu->popup(m_list->viewport()->mapToGlobal(point));
+}
+
+void LibraryTimelineView::fillPageRowMenu(QMenu *menu, const JournalSummary &summary)
+{
+    fillLibraryMenu(menu, pageRowMenu(m_window.window(), summary), palette().color(QPalette::Text));
+}
+
 void LibraryTimelineView::fillFilterMenu(QMenu *menu)
 {
     menu->clear();
@@ -251,7 +279,7 @@ void LibraryTimelineView::fillFilterMenu(QMenu *menu)
         if (labels.isEmpty())
             submenu->addAction(tr("Aucune note"))->setEnabled(false);
         for (const QString &label : labels) {
-            QAction *action = submenu->addAction(label);
+            QAction *action = submenu->addAction(buttonTextOfName(label));
             connect(action, &QAction::triggered, this, [this, label, tags] {
                 m_window.change([&](LibraryWindowState &s, LibraryModel *model) {
                     if (tags)
@@ -279,7 +307,7 @@ void LibraryTimelineView::fillFilterMenu(QMenu *menu)
     }
 }
 
-void LibraryTimelineView::clearLayout(QHBoxLayout *layout)
+void LibraryTimelineView::clearLayout(QLayout *layout)
 {
     while (QLayoutItem *item = layout->takeAt(0)) {
         if (QWidget *widget = item->widget())
@@ -293,10 +321,6 @@ void LibraryTimelineView::rebuildFilterBar()
     const LibraryWindowState &state = m_window.state();
     const bool active = state.hasActiveFilters();
     m_filterBar->setVisible(active);
-    m_filterButton->setIcon(symbolIcon(
-        active ? QStringLiteral("line.3.horizontal.decrease.circle.fill")
-               : QStringLiteral("line.3.horizontal.decrease.circle"),
-        active ? journalColor(JournalColor::accent) : palette().color(QPalette::WindowText)));
     clearLayout(m_filterLayout);
     if (!active)
         return;
@@ -330,7 +354,6 @@ void LibraryTimelineView::rebuildFilterBar()
         m_window.change([](LibraryWindowState &s, LibraryModel *model) { s.clearFilters(model); });
     });
     m_filterLayout->addWidget(clear);
-    m_filterLayout->addStretch();
 }
 
 void LibraryTimelineView::rebuildPagesHeader()
@@ -376,8 +399,11 @@ void LibraryTimelineView::rebuildPagesHeader()
             auto *chevron = new QLabel(QStringLiteral("›"), m_pagesHeader);
             m_breadcrumbLayout->addWidget(chevron);
             auto *level = new QToolButton(m_pagesHeader);
-            // Folder names are shown as typed: a tool button never reads markup.
-            level->setText(state.pageText(state.selectedFolders[i]));
+            // Folder names are shown as typed: a tool button never reads markup, and an '&' in
+            // the name is no mnemonic.
+            const QString name = state.pageText(state.selectedFolders[i]);
+            level->setText(buttonTextOfName(name));
+            level->setAccessibleName(name);
             level->setAutoRaise(true);
             level->setObjectName(QStringLiteral("journal.pages.breadcrumb.level"));
             connect(level, &QToolButton::clicked, this, [this, i] {

@@ -8,6 +8,7 @@
 
 class QHBoxLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListView;
 class QMenu;
@@ -15,6 +16,7 @@ class QToolButton;
 
 namespace brivalen {
 
+class FlowLayout;
 class LibraryAgendaHeader;
 class LibraryWindowModel;
 
@@ -30,14 +32,15 @@ public:
     LibraryTimelineModel &listModel() { return *m_model; }
     QListView *list() const { return m_list; }
     LibraryTimelineDelegate *delegate() const { return m_delegate; }
-    // The "Filtrer" menu of the toolbar, rebuilt from the state each time it opens.
-    QToolButton *filterButton() const { return m_filterButton; }
+    // Fills the window toolbar's "Filtrer" menu from the state; called each time it opens.
     void fillFilterMenu(QMenu *menu);
     // Runs the action of a row part as a click would.
     void activate(const QModelIndex &index, LibraryTimelineDelegate::Part part, int which);
     LibraryAgendaHeader *agendaHeader() const { return m_agendaHeader; }
     // The drags of the written rows; they go through the window's drag context.
     JournalItemViewDrag *drag() const { return m_drag; }
+    // The menu of a written row (entries and pages), as its context menu shows it.
+    void fillPageRowMenu(QMenu *menu, const JournalSummary &summary);
 
 Q_SIGNALS:
     void openSettingsRequested();
@@ -45,16 +48,17 @@ Q_SIGNALS:
 
 private:
     void refresh();
+    // Opens the context menu of the row at a point of the list (a right click or the menu key).
+    void showRowMenu(const QPoint &point);
     void rebuildFilterBar();
     void rebuildPagesHeader();
-    void clearLayout(QHBoxLayout *layout);
+    void clearLayout(QLayout *layout);
 
     LibraryWindowModel &m_window;
     LibraryTimelineModel *m_model;
     LibraryTimelineDelegate *m_delegate;
-    QToolButton *m_filterButton;
     QWidget *m_filterBar;
-    QHBoxLayout *m_filterLayout;
+    FlowLayout *m_filterLayout;
     QWidget *m_pagesHeader;
     QHBoxLayout *m_breadcrumbLayout;
     LibraryAgendaHeader *m_agendaHeader;

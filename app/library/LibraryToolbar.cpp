@@ -2,11 +2,14 @@
 
 #include "app/library/LibraryModel.h"
 #include "app/library/LibraryResources.h"
+#include "app/library/LibraryTimelineView.h"
 #include "app/library/LibraryView.h"
 #include "app/library/LibraryViewModel.h"
+#include "app/library/LibraryWindowModel.h"
 #include "app/shell/AppDisplay.h"
 #include "app/shell/SymbolIcon.h"
 
+#include <QLayout>
 #include <QMenu>
 #include <QPainter>
 #include <QTimer>
@@ -18,6 +21,7 @@ namespace brivalen {
 namespace {
 
 constexpr int labelSize = 20;
+constexpr int libraryToolbarSpacing = 6;
 constexpr int spinnerSteps = 12;
 
 // White in the dark appearance, black in the light one.
@@ -63,6 +67,8 @@ QToolButton *menuButton(const QString &name, QWidget *parent)
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setAutoRaise(true);
     button->setIconSize(QSize(labelSize, labelSize));
+    // A toolbar menu shows its label alone, without the style's small arrow.
+    button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
     auto *menu = new QMenu(button);
     menu->setObjectName(name + QStringLiteral(".menu"));
     button->setMenu(menu);
@@ -104,6 +110,9 @@ LibraryToolbar::LibraryToolbar(LibraryView &view)
 {
     initLibraryResources();
     QToolBar *toolbar = view.toolbar();
+    toolbar->setIconSize(QSize(labelSize, labelSize));
+    toolbar->setContentsMargins(8, 2, 12, 2);
+    toolbar->layout()->setSpacing(libraryToolbarSpacing);
     auto *spacer = new QWidget(toolbar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     toolbar->addWidget(spacer);
@@ -115,9 +124,17 @@ LibraryToolbar::LibraryToolbar(LibraryView &view)
                         m_sync->palette().color(QPalette::ButtonText));
     });
 
+    m_filter = menuButton(QStringLiteral("journal.filters"), toolbar);
+    m_filter->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    toolbar->addWidget(m_filter);
+    if (LibraryTimelineView *timeline = view.columns()->timeline()) {
+        QMenu *filters = m_filter->menu();
+        connect(filters, &QMenu::aboutToShow, timeline,
+                [timeline, filters] { timeline->fillFilterMenu(filters); });
+    }
+
     m_more = menuButton(QStringLiteral("journal.more"), toolbar);
-    m_more->setIcon(symbolIcon(QStringLiteral("ellipsis"), menuColor()));
-    m_moreAction = toolbar->addWidget(m_more);
+    toolbar->addWidget(m_more);
     connect(m_more->menu(), &QMenu::aboutToShow, this,
             [this] { fillLibraryMenu(m_more->menu(), libraryMoreMenu(m_model), menuColor()); });
 
@@ -133,22 +150,11 @@ LibraryToolbar::LibraryToolbar(LibraryView &view)
             connect(library, &LibraryModel::memosChanged, this, &LibraryToolbar::updateLabels);
         updateLabels();
     });
+    connect(&m_model.windowModel(), &LibraryWindowModel::stateChanged, this,
+            &LibraryToolbar::updateFilterLabel);
     connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, this,
             &LibraryToolbar::updateLabels);
     updateLabels();
-}
-
-void LibraryToolbar::setFilterButton(QToolButton *button)
-{
-    if (m_filterAction) {
-        m_filterAction->deleteLater();
-        m_filterAction = nullptr;
-    }
-    m_filter = button;
-    if (!button)
-        return;
-    auto *toolbar = qobject_cast<QToolBar *>(m_more->parentWidget());
-    m_filterAction = toolbar->insertWidget(m_moreAction, button);
 }
 
 void LibraryToolbar::updateLabels()
@@ -180,6 +186,24 @@ void LibraryToolbar::updateLabels()
     m_more->setIcon(symbolIcon(QStringLiteral("ellipsis"), menuColor()));
     m_more->setToolTip(tr("Plus"));
     m_more->setAccessibleName(tr("Plus"));
+    updateFilterLabel();
+}
+
+void LibraryToolbar::updateFilterLabel()
+{
+    // The label turns to the filled symbol in the accent colour while a filter narrows the
+    // timeline.
+    const bool active = m_model.windowModel().state().hasActiveFilters();
+    const QColor color = active ? journalColor(JournalColor::accent) : menuColor();
+    m_filter->setIcon(symbolIcon(active ? QStringLiteral("line.3.horizontal.decrease.circle.fill")
+                                        : QStringLiteral("line.3.horizontal.decrease.circle"),
+                                 color));
+    QPalette colors = m_filter->palette();
+    colors.setColor(QPalette::ButtonText, color);
+    m_filter->setPalette(colors);
+    m_filter->setText(tr("Filtrer"));
+    m_filter->setToolTip(tr("Filtrer"));
+    m_filter->setAccessibleName(tr("Filtrer"));
 }
 
 void LibraryToolbar::advanceSpinner()

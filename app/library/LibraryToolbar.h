@@ -4,7 +4,6 @@
 
 #include <QColor>
 #include <QObject>
-#include <QPointer>
 
 class QAction;
 class QMenu;
@@ -28,21 +27,20 @@ public:
     explicit LibraryToolbar(LibraryView &view);
 
     QToolButton *syncButton() const { return m_sync; }
+    // The timeline's "Filtrer" menu; its items are the timeline's filter menu.
+    QToolButton *filterButton() const { return m_filter; }
     QToolButton *moreButton() const { return m_more; }
-    // Puts the timeline's "Filtrer" menu between the sync menu and the more menu.
-    void setFilterButton(QToolButton *button);
 
 private:
     void updateLabels();
+    void updateFilterLabel();
     void advanceSpinner();
 
     LibraryViewModel &m_model;
     QToolButton *m_sync;
+    QToolButton *m_filter;
     QToolButton *m_more;
     QAction *m_syncAction;
-    QAction *m_moreAction;
-    QPointer<QToolButton> m_filter;
-    QAction *m_filterAction = nullptr;
     QTimer *m_spinner;
     int m_spinnerStep = 0;
 };

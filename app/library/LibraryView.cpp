@@ -8,8 +8,8 @@
 #include "app/library/LibrarySheets.h"
 #include "app/library/LibrarySidebarView.h"
 #include "app/library/LibraryTimelineView.h"
-#include "app/library/LibraryWindowModel.h"
 #include "app/library/LibraryToolbar.h"
+#include "app/library/LibraryWindowModel.h"
 #include "app/shell/AppCommands.h"
 #include "app/shell/AppLockController.h"
 #include "app/shell/AppPalette.h"
@@ -52,6 +52,9 @@ LibraryView::LibraryView(LibraryViewModel &model, Hosts hosts, QWidget *parent)
     layout->addWidget(m_columns, 1);
     connect(m_columns->timeline(), &LibraryTimelineView::openSettingsRequested, &m_model,
             [this] { m_model.openSettings(SettingsPage::sync); });
+    connect(m_columns->timeline(), &LibraryTimelineView::saveViewRequested, &m_model,
+            [this] { m_model.presentKnowledgeSheet(LibraryViewModel::KnowledgeSheet::saveView); });
+    connectSidebar();
     buildNotice();
     registerSheets();
     new LibraryToolbar(*this);
@@ -97,6 +100,32 @@ QWidget *LibraryView::column(Column column) const
         return m_columns->detailColumn();
     }
     return nullptr;
+}
+
+void LibraryView::connectSidebar()
+{
+    using KnowledgeSheet = LibraryViewModel::KnowledgeSheet;
+    LibrarySidebarView *sidebar = m_columns->sidebar();
+    LibraryViewModel *model = &m_model;
+    connect(sidebar, &LibrarySidebarView::workspaceRequested, model,
+            [model] { model->presentKnowledgeSheet(KnowledgeSheet::workspace); });
+    connect(sidebar, &LibrarySidebarView::captureRequested, model,
+            [model] { model->presentKnowledgeSheet(KnowledgeSheet::capture); });
+    connect(sidebar, &LibrarySidebarView::manageOrganizationRequested, model,
+            [model] { model->update([](State &s) { s.managingOrganization = true; }); });
+    connect(sidebar, &LibrarySidebarView::trashRequested, model,
+            [model] { model->update([](State &s) { s.showTrash = true; }); });
+    connect(sidebar, &LibrarySidebarView::settingsRequested, model,
+            [model] { model->openSettings(std::nullopt); });
+    connect(sidebar, &LibrarySidebarView::moveRequested, model, &LibraryViewModel::beginMove);
+    connect(sidebar, &LibrarySidebarView::organizationEditRequested, model,
+            &LibraryViewModel::beginOrganizing);
+    connect(sidebar, &LibrarySidebarView::trashPageRequested, model,
+            &LibraryViewModel::moveToTrash);
+    connect(sidebar, &LibrarySidebarView::deleteFolderRequested, model,
+            [model](const JournalSummary &folder) {
+                model->update([&](State &s) { s.deletingFolder = folder; });
+            });
 }
 
 void LibraryView::buildNotice()
@@ -169,7 +198,7 @@ void LibraryView::registerSheets()
         });
     add(
         Sheet::overview, [](const State &s) { return s.showOverview; },
-        [](M &m) { m.update([](State &s) { s.showOverview = false; }); });
+        [](M &m) { m.setShowOverview(false); });
     add(
         Sheet::places, [](const State &s) { return s.showPlaces; },
         [](M &m) { m.update([](State &s) { s.showPlaces = false; }); },

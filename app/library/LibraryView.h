@@ -106,6 +106,8 @@ private:
     };
 
     void buildNotice();
+    // What the sidebar's buttons and row menus ask of the window.
+    void connectSidebar();
     void registerSheets();
     void updateView();
     void updateNotice();

@@ -289,6 +289,12 @@ void LibraryViewModel::selectSection(WorkspaceSection section, const QList<QUuid
     update([&](State &s) { s.selectSection(section, folders, m_model.get()); });
 }
 
+void LibraryViewModel::showCalendarDestination(CalendarDestination destination,
+                                               const std::optional<QDateTime> &date)
+{
+    update([&](State &s) { s.showCalendarDestination(destination, date); });
+}
+
 void LibraryViewModel::clearFilters()
 {
     update([&](State &s) { s.clearFilters(m_model.get()); });
@@ -365,7 +371,7 @@ void LibraryViewModel::perform(AppCommands::Action action)
     case Action::help:
         break;
     case Action::statistics:
-        update([](State &s) { s.showOverview = true; });
+        setShowOverview(true);
         break;
     case Action::places:
         update([](State &s) { s.showPlaces = true; });

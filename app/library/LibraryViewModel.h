@@ -232,6 +232,10 @@ public:
                       const std::optional<QString> &prompt = std::nullopt);
     void openPage(const JournalEntryFile &file);
     void selectSection(WorkspaceSection section, const QList<QUuid> &folders = {});
+    // Shows the calendar or the reminders in place of the content and detail columns, closing an
+    // open page, memo or composer; with a date, the calendar moves to that day.
+    void showCalendarDestination(CalendarDestination destination,
+                                 const std::optional<QDateTime> &date = std::nullopt);
     void clearFilters();
     void openSettings(const std::optional<SettingsPage> &page);
     void presentVaultExport();
@@ -280,8 +284,7 @@ public:
     // Stores the summaries of a journal reload with what follows from them (rhythm,
     // anniversaries, overview, the question of the day, the tags and collections in use), then
     // announces them to the timeline and the sidebar. fileNames are the journal's revision files.
-    void applyJournalReload(const QList<JournalSummary> &summaries,
-                            const QStringList &fileNames);
+    void applyJournalReload(const QList<JournalSummary> &summaries, const QStringList &fileNames);
 
     // Background refreshes, keyed by the model's lists and the lock.
     OverviewID overviewID() const;
@@ -410,6 +413,7 @@ public:
     void setChoosingOrganizationPage(bool choosing);
     void openDraftsWhenUnobstructed();
     void setShowDrafts(bool show);
+    void setShowOverview(bool show);
     void setShowPlaces(bool show);
 
 Q_SIGNALS:

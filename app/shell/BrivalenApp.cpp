@@ -389,11 +389,12 @@ LibraryDetailFactory BrivalenApp::detailFactory()
         return new JournalComposeView(composeServices(), std::move(request), std::move(callbacks));
     };
     factory.memoDetail = [memoDetail = memoDetailServices()](const Memo &memo,
-                                                            LibraryModel &library) -> QWidget * {
+                                                             LibraryModel &library) -> QWidget * {
         return new MemoDetailView(memo, library, memoDetail);
     };
-    // The calendar views take their place here once calendars exist: until then the column shows
-    // the detail placeholder.
+    // factory.calendarDestination: the calendar overview and the reminders list take their place
+    // here once the calendar views exist; until then "Calendrier" and "Rappels" show the detail
+    // placeholder.
     return factory;
 }
 

@@ -107,4 +107,12 @@ QIcon symbolIcon(const QString &name, const QColor &color)
     return icon;
 }
 
+QIcon symbolIcon(const QString &name, const QColor &color, const QColor &selectedColor)
+{
+    QIcon icon = symbolIcon(name, color);
+    for (int size : {16, 24, 32, 48, 64})
+        icon.addPixmap(symbolPixmap(name, size, selectedColor), QIcon::Selected);
+    return icon;
+}
+
 } // namespace brivalen

@@ -12,6 +12,8 @@ namespace brivalen {
 QPixmap symbolPixmap(const QString &name, int size, const QColor &color,
                      qreal devicePixelRatio = 1.0);
 QIcon symbolIcon(const QString &name, const QColor &color);
+// The same, drawn in another colour where a view shows it on a selected row.
+QIcon symbolIcon(const QString &name, const QColor &color, const QColor &selectedColor);
 
 // Makes the shell's resources (icons, translations) available; idempotent.
 void initShellResources();

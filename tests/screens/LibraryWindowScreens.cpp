@@ -338,6 +338,9 @@ QWidget *windowWithMenu(MainWindow *window, const QString &button)
     menu->popup(
         opener->mapToGlobal(QPoint(opener->width() - menu->sizeHint().width(), opener->height())));
     QTest::qWaitForWindowExposed(menu);
+    // The menu fills itself as it opens: its right edge goes under the button's once its size is
+    // known.
+    menu->move(opener->mapToGlobal(QPoint(opener->width() - menu->width(), opener->height())));
     QCoreApplication::processEvents();
     QPixmap picture = window->grab();
     QPainter painter(&picture);
@@ -399,6 +402,26 @@ QWidget *syncMenu(ScreenContext &context)
     return windowWithMenu(window, QStringLiteral("journal.sync"));
 }
 
+QWidget *filterMenu(ScreenContext &context)
+{
+    MainWindow *window =
+        openWindow(context, QStringLiteral("filters"), sampleMemos(), [](ScreenWindow &screen) {
+            pagesWithLabels(screen.model());
+            screen.model().update([](LibraryViewModel::State &s) {
+                s.showOrganizationFilter(QStringLiteral("voyage"), std::nullopt, nullptr);
+            });
+        });
+    return windowWithMenu(window, QStringLiteral("journal.filters"));
+}
+
+// The calendar destination before the calendar views exist: the sidebar and the placeholder.
+QWidget *calendarWindow(ScreenContext &context)
+{
+    return openWindow(context, QStringLiteral("calendar"), sampleMemos(), [](ScreenWindow &screen) {
+        screen.model().showCalendarDestination(LibraryViewModel::CalendarDestination::calendar);
+    });
+}
+
 QWidget *syncingWindow(ScreenContext &context)
 {
     return openWindow(context, QStringLiteral("syncing"), sampleMemos(), [](ScreenWindow &screen) {
@@ -406,16 +429,24 @@ QWidget *syncingWindow(ScreenContext &context)
     });
 }
 
-QWidget *organizationManager(ScreenContext &context)
+// A sheet of the window's tags and collections over pages that carry some: the manager, or the
+// chooser of the page to label that the sidebar's add buttons open.
+QWidget *organizationSheet(ScreenContext &context, bool chooser)
 {
-    MainWindow *window = openWindow(context, QStringLiteral("organization"), sampleMemos(),
-                                    [](ScreenWindow &screen) {
-                                        pagesWithLabels(screen.model());
-                                        screen.model().update([](LibraryViewModel::State &s) {
-                                            s.managingOrganization = true;
-                                        });
-                                    });
-    QDialog *sheet = window->libraryView()->presentedSheet(LibraryView::Sheet::organizationManager);
+    MainWindow *window = openWindow(
+        context, chooser ? QStringLiteral("organization-chooser") : QStringLiteral("organization"),
+        sampleMemos(), [chooser](ScreenWindow &screen) {
+            pagesWithLabels(screen.model());
+            screen.model().update([chooser](LibraryViewModel::State &s) {
+                if (chooser)
+                    s.choosingOrganizationPage = true;
+                else
+                    s.managingOrganization = true;
+            });
+        });
+    QDialog *sheet =
+        window->libraryView()->presentedSheet(chooser ? LibraryView::Sheet::organizationPagePicker
+                                                      : LibraryView::Sheet::organizationManager);
     // The sheet is what is looked at; its window goes with it.
     QObject::connect(sheet, &QObject::destroyed, window, [window] {
         window->close();
@@ -439,8 +470,13 @@ QList<Screen> libraryWindowScreens()
         {QStringLiteral("library-window-trash"), size, trashWindow},
         {QStringLiteral("library-more-menu"), size, moreMenu},
         {QStringLiteral("library-sync-menu"), size, syncMenu},
+        {QStringLiteral("library-filter-menu"), size, filterMenu},
+        {QStringLiteral("library-window-calendar"), size, calendarWindow},
         {QStringLiteral("library-toolbar-syncing"), size, syncingWindow},
-        {QStringLiteral("library-organization-manager"), QSize(660, 620), organizationManager},
+        {QStringLiteral("library-organization-manager"), QSize(660, 620),
+         [](ScreenContext &c) { return organizationSheet(c, false); }},
+        {QStringLiteral("library-organization-chooser"), QSize(660, 620),
+         [](ScreenContext &c) { return organizationSheet(c, true); }},
     };
 }
 

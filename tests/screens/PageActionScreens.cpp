@@ -75,7 +75,7 @@ QWidget *bulkMoveDialog(ScreenContext &)
 QWidget *statisticsSheet(ScreenContext &)
 {
     auto *sheet = new JournalStatisticsSheet;
-    sheet->setFigures({true, 1284, 312, 48210, 57});
+    sheet->setContent({true, 1284, 312, 48210, 57, JournalRhythm{12, 40, true}});
     sheet->setWindowModality(Qt::NonModal);
     return sheet;
 }

@@ -1,9 +1,11 @@
 #include "tests/screens/ScreenCatalog.h"
 
-#include "app/library/JournalOverviewCards.h"
+#include "app/library/JournalStatisticsSheet.h"
 #include "app/library/LibraryColumns.h"
 #include "app/library/LibraryModel.h"
 #include "app/library/LibrarySheets.h"
+#include "app/library/LibrarySidebarView.h"
+#include "app/library/LibraryTimelineView.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/library/LibraryWindowModel.h"
 #include "app/library/SyncControl.h"
@@ -12,13 +14,21 @@
 #include "core/notes/JournalDraftStore.h"
 #include "tests/support/TestFiles.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTest>
 #include <QTimeZone>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 
 namespace brivalen::screens {
 
@@ -234,9 +244,12 @@ QWidget *sheet(ScreenContext &context, int which)
     made.viewModel->applyJournalReload(made.summaries, {});
     QDialog *dialog = nullptr;
     switch (which) {
-    case 0:
-        dialog = new LibraryStatisticsSheet(*made.window);
+    case 0: {
+        auto *statistics = new JournalStatisticsSheet;
+        statistics->setContent(JournalStatisticsSheet::contentOf(*made.viewModel));
+        dialog = statistics;
         break;
+    }
     case 1: {
         made.window->drafts().reload();
         QEventLoop loop;
@@ -258,6 +271,69 @@ QWidget *sheet(ScreenContext &context, int which)
     return dialog;
 }
 
+// The columns at their screen size, their rows laid out, for a screen that points at one row.
+LibraryColumns *
+laidOutColumns(ScreenContext &context,
+               const std::function<void(LibraryWindowState &, LibraryModel *)> &setUp)
+{
+    auto *laid = static_cast<LibraryColumns *>(columns(context, true, setUp));
+    laid->resize(1150, 780);
+    laid->show();
+    QTest::qWaitForWindowExposed(laid);
+    QCoreApplication::processEvents();
+    return laid;
+}
+
+// The menu of the page row "Itinéraire Lisbonne" of the timeline, open over the window.
+QWidget *timelinePageMenu(ScreenContext &context)
+{
+    LibraryColumns *laid = laidOutColumns(context, [](LibraryWindowState &, LibraryModel *) {});
+    LibraryTimelineView *timeline = laid->timeline();
+    QListView *list = timeline->list();
+    const QList<LibraryTimelineModel::Row> &rows = timeline->listModel().rows();
+    auto *menu = new QMenu(laid);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const LibraryTimelineModel::Row &row = rows.at(i);
+        if (row.kind != LibraryTimelineModel::RowKind::page || !row.item ||
+            !row.item->isWritten() ||
+            !row.item->summary().text.startsWith(QStringLiteral("Itinéraire")))
+            continue;
+        const QModelIndex index = timeline->listModel().index(int(i));
+        list->scrollTo(index, QAbstractItemView::PositionAtTop);
+        timeline->fillPageRowMenu(menu, row.item->summary());
+        menu->popup(list->viewport()->mapToGlobal(list->visualRect(index).center()));
+        break;
+    }
+    QTest::qWaitForWindowExposed(menu);
+    QCoreApplication::processEvents();
+    QPixmap picture = laid->grab();
+    QPainter painter(&picture);
+    painter.drawPixmap(menu->mapToGlobal(QPoint()) - laid->mapToGlobal(QPoint()), menu->grab());
+    painter.end();
+    menu->hide();
+    auto *shown = new QLabel;
+    shown->setPixmap(picture);
+    laid->close();
+    delete laid;
+    return shown;
+}
+
+// The pointer over the folder "Voyages" of the sidebar: its options button shows at the row's end.
+QWidget *sidebarRowOptions(ScreenContext &context)
+{
+    LibraryColumns *laid = laidOutColumns(context, [](LibraryWindowState &state, LibraryModel *) {
+        state.expandedFolders.insert(numbered(100));
+    });
+    LibrarySidebarView *sidebar = laid->sidebar();
+    QTreeView *tree = sidebar->tree();
+    const QModelIndex row = sidebar->sidebarModel().indexOf(SidebarItem::folder({numbered(100)}));
+    const QPointF at = tree->visualRect(row).center();
+    QMouseEvent move(QEvent::MouseMove, at, tree->viewport()->mapToGlobal(at), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(tree->viewport(), &move);
+    return laid;
+}
+
 } // namespace
 
 QList<Screen> timelineScreens()
@@ -272,6 +348,8 @@ QList<Screen> timelineScreens()
          [](ScreenContext &c) { return sidebarDrop(c, false); }},
         {QStringLiteral("library-folder"), QSize(1150, 780), nestedFolder},
         {QStringLiteral("library-filtered-empty"), QSize(1150, 780), filteredEmpty},
+        {QStringLiteral("library-page-menu"), QSize(1150, 780), timelinePageMenu},
+        {QStringLiteral("library-sidebar-options"), QSize(1150, 780), sidebarRowOptions},
         {QStringLiteral("library-loading"), QSize(1150, 780), loading},
         {QStringLiteral("library-statistics"), QSize(660, 620),
          [](ScreenContext &c) { return sheet(c, 0); }},

@@ -348,5 +348,87 @@ TEST_F(LibraryMenusTest, AMemoRowShowsItsBackupAndOffersTheTrash)
     EXPECT_EQ(m_environment->store().trashContents().memos.size(), 1);
 }
 
+TEST_F(LibraryMenusTest, APageRowMenuDisablesWhatTheWindowCannotDoNow)
+{
+    using Kind = JournalDocument::Kind;
+    startLoaded();
+    const auto summary = [](std::optional<Kind> kind, const QString &directory) {
+        JournalSummary made;
+        made.file.id = QUuid::createUuid();
+        made.file.filename = made.file.id.toString(QUuid::WithoutBraces) + QStringLiteral(".entry");
+        made.file.directory = directory;
+        made.text = QStringLiteral("Lisbonne");
+        if (kind)
+            made.document = JournalDocument{*kind, {}, std::nullopt};
+        return made;
+    };
+    const JournalSummary page = summary(Kind::page, QStringLiteral("pages"));
+    JournalSummary unreadable = page;
+    unreadable.unreadable = true;
+    JournalSummary conflict = page;
+    conflict.hasConflict = true;
+    const QString open = QStringLiteral("journal.page.open");
+    const QString move = QStringLiteral("journal.page.move");
+    const QString organize = QStringLiteral("journal.page.organize");
+    const QString trash = QStringLiteral("journal.page.trash");
+
+    struct Row {
+        const char *name;
+        JournalSummary summary;
+        std::function<void(State &)> window;
+        QStringList shown;
+        QStringList enabled;
+    };
+    const QStringList all{open, move, organize, QStringLiteral("—"), trash};
+    const QList<Row> rows{
+        {"a free page", page, {}, all, {open, move, organize, trash}},
+        {"a journal entry",
+         summary(Kind::journal, QStringLiteral("journal")),
+         {},
+         {open, organize, QStringLiteral("—"), trash},
+         {open, organize, trash}},
+        {"a page known by its folder",
+         summary(std::nullopt, QStringLiteral("pages/x")),
+         {},
+         all,
+         {open, move, organize, trash}},
+        {"an entry known by its folder",
+         summary(std::nullopt, QStringLiteral("journal/x")),
+         {},
+         {open, organize, QStringLiteral("—"), trash},
+         {open, organize, trash}},
+        {"an unreadable page", unreadable, {}, all, {open}},
+        {"a page in conflict", conflict, {}, all, {open, move, organize}},
+        {"the composer open", page, [](State &s) { s.showJournalComposer = true; }, all, {}},
+        {"a move under way", page, [](State &s) { s.isMoving = true; }, all, {open, organize}},
+        {"a label change under way",
+         page,
+         [](State &s) { s.changingOrganization = true; },
+         all,
+         {open, move, organize}},
+    };
+    for (const Row &row : rows) {
+        m_window->update([](State &s) {
+            s.showJournalComposer = false;
+            s.isMoving = false;
+            s.changingOrganization = false;
+        });
+        if (row.window)
+            m_window->update(row.window);
+        const QList<LibraryMenuItem> menu = pageRowMenu(*m_window, row.summary);
+        EXPECT_EQ(names(menu), row.shown) << row.name;
+        QStringList enabled;
+        for (const LibraryMenuItem &entry : menu) {
+            if (entry.kind == LibraryMenuItem::Kind::button && entry.enabled)
+                enabled.append(entry.name);
+        }
+        EXPECT_EQ(enabled, row.enabled) << row.name;
+    }
+    const QList<LibraryMenuItem> menu = pageRowMenu(*m_window, page);
+    EXPECT_EQ(item(menu, move).text, QStringLiteral("Déplacer la page"));
+    EXPECT_EQ(item(menu, trash).text, QStringLiteral("Mettre à la corbeille"));
+    EXPECT_TRUE(item(menu, trash).destructive);
+}
+
 } // namespace
 } // namespace brivalen

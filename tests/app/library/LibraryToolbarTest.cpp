@@ -2,6 +2,7 @@
 
 #include "app/library/LibraryModel.h"
 #include "app/library/LibrarySheets.h"
+#include "app/library/LibraryTimelineView.h"
 #include "app/library/LibraryView.h"
 #include "app/shell/AppPalette.h"
 #include "app/shell/AppSettings.h"
@@ -150,6 +151,94 @@ TEST_F(LibraryToolbarWindowTest, TheMoreMenuOpensItsSurfacesInTheWindow)
         QTest::qWaitFor([&] { return view().presentedSheet(LibraryView::Sheet::trash); }, 5000));
     view().presentedSheet(LibraryView::Sheet::trash)->reject();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().showTrash; }, 5000));
+}
+
+// The kinds of the items the timeline lists: "page" for a written item, "memo" for a voice memo.
+QStringList timelineItems(LibraryView &view)
+{
+    QStringList items;
+    for (const LibraryTimelineModel::Row &row : view.columns()->timeline()->listModel().rows()) {
+        if (row.item)
+            items.append(row.item->isWritten() ? summaryTitle(row.item->summary())
+                                               : QStringLiteral("memo"));
+    }
+    return items;
+}
+
+TEST_F(LibraryToolbarWindowTest, TheToolbarFilterMenuNarrowsTheTimeline)
+{
+    model().setProviders({test::storeSummaries(store()), {}});
+    createPage(QStringLiteral("Lisbonne"), {QStringLiteral("voyage")});
+    const QString audio = m_root.filePath(QStringLiteral("memo.m4a"));
+    test::writeFile(audio, QByteArray(1234, 'a'));
+    m_app->environment().store().insert(audio, test::sampleMetadata(utc(2025, 3, 2, 8), 3));
+    model().model()->reload();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QStringList items = timelineItems(view());
+            items.sort();
+            return items == QStringList({QStringLiteral("Lisbonne"), QStringLiteral("memo")});
+        },
+        20000));
+
+    // One "Filtrer" menu, in the toolbar, between the (hidden) sync menu and the more menu.
+    const QList<QToolButton *> filters =
+        m_window->findChildren<QToolButton *>(QStringLiteral("journal.filters"));
+    ASSERT_EQ(filters.size(), 1);
+    QToolButton *filter = filters.constFirst();
+    EXPECT_EQ(filter->parentWidget(), view().toolbar());
+    EXPECT_TRUE(filter->isVisible());
+    EXPECT_EQ(filter->text(), QStringLiteral("Filtrer"));
+    EXPECT_EQ(filter->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    auto *more = view().findChild<QToolButton *>(QStringLiteral("journal.more"));
+    auto *sync = view().findChild<QToolButton *>(QStringLiteral("journal.sync"));
+    ASSERT_TRUE(more && sync);
+    EXPECT_FALSE(sync->isVisible()) << "no Nextcloud folder is paired";
+    EXPECT_LT(filter->geometry().right(), more->geometry().left());
+    const QColor plain = filter->palette().color(QPalette::ButtonText);
+
+    QMenu *menu = openMenu(filter);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    EXPECT_FALSE(actionNamed(menu, QStringLiteral("journal.filters.clearAll")));
+    actionNamed(menu, QStringLiteral("journal.filters.scope.voice"))->trigger();
+    menu->hide();
+    EXPECT_EQ(timelineItems(view()), QStringList{QStringLiteral("memo")});
+    EXPECT_EQ(filter->palette().color(QPalette::ButtonText), journalColor(JournalColor::accent));
+
+    // A tag of the "Tags" submenu shows every written item carrying it, whatever the kind.
+    menu = openMenu(filter);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    auto *tags = menu->findChild<QMenu *>(QStringLiteral("journal.filters.tags"));
+    ASSERT_TRUE(tags);
+    ASSERT_EQ(tags->actions().size(), 1);
+    EXPECT_EQ(tags->actions().constFirst()->text(), QStringLiteral("voyage"));
+    tags->actions().constFirst()->trigger();
+    menu->hide();
+    EXPECT_EQ(model().state().selectedNoteTag, QStringLiteral("voyage"));
+    EXPECT_EQ(timelineItems(view()), QStringList{QStringLiteral("Lisbonne")});
+
+    menu = openMenu(filter);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    actionNamed(menu, QStringLiteral("journal.filters.clearAll"))->trigger();
+    menu->hide();
+    EXPECT_FALSE(model().state().hasActiveFilters());
+    EXPECT_EQ(timelineItems(view()).size(), 2);
+    EXPECT_EQ(filter->palette().color(QPalette::ButtonText), plain);
+
+    // "Enregistrer une vue" asks the window for the saved-view editor.
+    std::optional<LibraryViewModel::KnowledgeSheet> asked;
+    view().setSheetBuilder(LibraryView::Sheet::knowledge,
+                           [&](LibraryViewModel &window, QWidget *parent) {
+                               asked = window.state().knowledgeSheet;
+                               return new QDialog(parent);
+                           });
+    menu = openMenu(filter);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    actionNamed(menu, QStringLiteral("journal.filters.saveView"))->trigger();
+    menu->hide();
+    EXPECT_EQ(asked, LibraryViewModel::KnowledgeSheet::saveView);
+    EXPECT_TRUE(view().presentedSheet(LibraryView::Sheet::knowledge));
+    model().dismissPresentations();
 }
 
 TEST_F(LibraryToolbarWindowTest, TheManagerRenamesATagEverywhereThroughTheStores)

@@ -178,6 +178,55 @@ TEST_F(LibraryViewModelTest, AFreshWindowShowsNothingAndKeepsItsPromptsSetting)
     EXPECT_FALSE(LibraryViewModel::journalPeriod(QString()));
 }
 
+// The calendar and the reminders take the place of the content and detail columns; the
+// calendar's dates move only when a day is given.
+TEST_F(LibraryViewModelTest, TheCalendarDestinationClosesWhatTheDetailShowed)
+{
+    const JournalEntryFile page = make(JournalDocument::Kind::page, {}, QStringLiteral("Lisbonne"));
+    window().openPage(page);
+    window().update([](State &s) {
+        s.scope = LibraryViewModel::JournalScope::voice;
+        s.selectedNoteTag = QStringLiteral("voyage");
+        s.searching = true;
+    });
+    QSignalSpy changed(&window(), &LibraryViewModel::stateChanged);
+
+    window().showCalendarDestination(LibraryViewModel::CalendarDestination::reminders);
+    const State &s = window().state();
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_EQ(s.calendarDestination, LibraryViewModel::CalendarDestination::reminders);
+    EXPECT_TRUE(s.journalPath.isEmpty());
+    EXPECT_FALSE(s.showJournalComposer || s.openedMemo || s.searching);
+    EXPECT_EQ(s.workspaceSection, Section::journal);
+    EXPECT_EQ(s.scope, LibraryViewModel::JournalScope::all);
+    EXPECT_FALSE(s.selectedNoteTag);
+    EXPECT_FALSE(s.calendarDate || s.calendarSelectedDay);
+    EXPECT_EQ(s.currentSidebarItem(), SidebarItem::reminders());
+    EXPECT_EQ(s.newItemTitle(), QStringLiteral("Nouveau rappel"));
+
+    const QDateTime day = utc(2025, 3, 4, 10);
+    window().showCalendarDestination(LibraryViewModel::CalendarDestination::calendar, day);
+    EXPECT_EQ(s.calendarDestination, LibraryViewModel::CalendarDestination::calendar);
+    EXPECT_EQ(s.calendarDate, day);
+    EXPECT_EQ(s.calendarSelectedDay, day);
+    window().showCalendarDestination(LibraryViewModel::CalendarDestination::reminders);
+    EXPECT_EQ(s.calendarDate, day) << "the reminders leave the calendar's dates alone";
+
+    // Whatever opens something else in the window leaves the destination.
+    const std::vector<std::pair<const char *, std::function<void()>>> leaving{
+        {"open a page", [&] { window().openPage(page); }},
+        {"compose", [&] { window().composeEntry(false); }},
+        {"select a section", [&] { window().selectSection(Section::all); }},
+        {"dismiss everything", [&] { window().dismissPresentations(); }},
+    };
+    for (const auto &[name, leave] : leaving) {
+        window().showCalendarDestination(LibraryViewModel::CalendarDestination::calendar);
+        ASSERT_TRUE(s.calendarDestination) << name;
+        leave();
+        EXPECT_FALSE(s.calendarDestination) << name;
+    }
+}
+
 // Every menu command, through the mailbox: emptied first, then performed.
 TEST_F(LibraryViewModelTest, EachCommandChangesTheWindowAsItSays)
 {

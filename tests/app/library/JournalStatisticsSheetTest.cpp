@@ -1,0 +1,122 @@
+#include "app/library/JournalStatisticsSheet.h"
+
+#include "app/library/JournalOverviewCards.h"
+#include "app/shell/BrivalenCommands.h"
+#include "core/journal/JournalEntryStore.h"
+#include "tests/app/library/LibraryAppFixture.h"
+#include "tests/app/library/LibraryFixture.h"
+#include "tests/core/vault/VaultFixtures.h"
+#include "tests/support/TestDates.h"
+#include "tests/support/TestFiles.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace brivalen {
+namespace {
+
+using test::utc;
+
+class JournalStatisticsSheetTest : public test::LibraryAppFixture {
+protected:
+    void writePage(const QString &text, const QDateTime &createdAt)
+    {
+        JournalEntry::Fields fields;
+        fields.id = QUuid::createUuid();
+        fields.createdAt = createdAt;
+        fields.text = text;
+        fields.document = JournalDocument{JournalDocument::Kind::page, {}, std::nullopt};
+        m_app->environment().journalStore().createEntry(fields);
+    }
+
+    QString labelText(QWidget *parent, const QString &name)
+    {
+        auto *label = parent->findChild<QLabel *>(name);
+        return label ? label->text() : QString();
+    }
+};
+
+// The menu command and the more menu open the same sheet: the overview tiles with the window's
+// figures, then the writing rhythm; "Lieux" closes it and opens the places.
+TEST_F(JournalStatisticsSheetTest, TheWindowShowsItsFiguresAndLeadsToThePlaces)
+{
+    model().setProviders({test::storeSummaries(m_app->environment().journalStore()), {}});
+    writePage(QStringLiteral("Marché du matin, deux mots"), utc(2025, 3, 1, 8));
+    writePage(QStringLiteral("Soir"), utc(2025, 3, 1, 20));
+    MemoMetadata memo = test::sampleMetadata(utc(2025, 3, 2, 8), 3);
+    memo.location = MemoLocation::fromDegrees(48.85, 2.35, 12.0);
+    const QString audio = m_root.filePath(QStringLiteral("memo.m4a"));
+    test::writeFile(audio, QByteArray(1234, 'a'));
+    m_app->environment().store().insert(audio, memo);
+    model().model()->reload();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return model().state().journalSummaries.size() == 2 &&
+                   model().model()->memos().size() == 1 && model().overviewFigures().count;
+        },
+        20000));
+
+    QAction *command = m_app->menus().action(QStringLiteral("menu.statistics"));
+    ASSERT_TRUE(command && command->isEnabled());
+    command->trigger();
+    EXPECT_TRUE(model().state().showOverview);
+    auto *sheet =
+        qobject_cast<JournalStatisticsSheet *>(view().presentedSheet(LibraryView::Sheet::overview));
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+    EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Votre journal"));
+    // Two pages and a memo; the pages share one day; five words; one memo with a place.
+    auto *cards = sheet->findChild<JournalOverviewCards *>();
+    ASSERT_TRUE(cards);
+    EXPECT_EQ(labelText(cards, QStringLiteral("journal.overview.count")), QStringLiteral("3"));
+    EXPECT_TRUE(
+        labelText(cards, QStringLiteral("journal.overview.days")).startsWith(QStringLiteral("1 ")));
+    EXPECT_TRUE(labelText(cards, QStringLiteral("journal.overview.words"))
+                    .startsWith(QStringLiteral("6 ")));
+    EXPECT_EQ(sheet->content().places, 1);
+    EXPECT_TRUE(sheet->findChild<QWidget *>(QStringLiteral("journal.statistics.rhythm")));
+
+    auto *places = cards->findChild<QPushButton *>(QStringLiteral("journal.overview.places"));
+    ASSERT_TRUE(places);
+    QTest::mouseClick(places, Qt::LeftButton);
+    EXPECT_FALSE(model().state().showOverview) << "the sheet closes first";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model().state().showPlaces; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return view().presentedSheet(LibraryView::Sheet::places); }, 5000));
+    view().presentedSheet(LibraryView::Sheet::places)->reject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().showPlaces; }, 5000));
+
+    // "Fermer" closes the sheet.
+    model().setShowOverview(true);
+    sheet =
+        qobject_cast<JournalStatisticsSheet *>(view().presentedSheet(LibraryView::Sheet::overview));
+    ASSERT_TRUE(sheet);
+    QTest::mouseClick(sheet->findChild<QPushButton *>(QStringLiteral("journal.statistics.close")),
+                      Qt::LeftButton);
+    EXPECT_FALSE(model().state().showOverview);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !view().presentedSheet(LibraryView::Sheet::overview); }, 5000));
+}
+
+// A journal the window could not read entirely shows dashes for its three figures, never
+// wrong numbers; the places still count.
+TEST(JournalStatisticsSheetContentTest, FiguresNotCurrentShowDashesAndNoModelNoTiles)
+{
+    JournalStatisticsSheet sheet;
+    sheet.setContent({true, std::nullopt, std::nullopt, std::nullopt, 2, JournalRhythm{}});
+    auto *cards = sheet.findChild<JournalOverviewCards *>();
+    ASSERT_TRUE(cards);
+    EXPECT_EQ(cards->findChild<QLabel *>(QStringLiteral("journal.overview.count"))->text(),
+              QStringLiteral("—"));
+
+    sheet.setContent({false, 3, 1, 5, 0, JournalRhythm{2, 4, true}});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(sheet.findChild<JournalOverviewCards *>()) << "no tiles without the library";
+    EXPECT_TRUE(sheet.findChild<QWidget *>(QStringLiteral("journal.statistics.rhythm")));
+}
+
+} // namespace
+} // namespace brivalen

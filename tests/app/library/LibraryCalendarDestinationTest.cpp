@@ -1,0 +1,74 @@
+#include "app/library/LibraryColumns.h"
+#include "app/library/LibrarySidebarModel.h"
+#include "app/library/LibrarySidebarView.h"
+#include "app/library/LibraryTimelineView.h"
+#include "tests/app/library/LibraryAppFixture.h"
+
+#include <QToolButton>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+namespace brivalen {
+namespace {
+
+using Destination = LibraryViewModel::CalendarDestination;
+
+class LibraryCalendarDestinationTest : public test::LibraryAppFixture {
+protected:
+    // Clicks a row of the sidebar as the user would.
+    void clickSidebar(const SidebarItem &item)
+    {
+        LibrarySidebarView *sidebar = view().columns()->sidebar();
+        const QModelIndex index = sidebar->sidebarModel().indexOf(item);
+        ASSERT_TRUE(index.isValid());
+        QTreeView *tree = sidebar->tree();
+        tree->scrollTo(index);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
+    }
+
+    QWidget *detail() { return view().columns()->detailWidget(); }
+};
+
+// Until the calendar views are given to the window, its calendar and reminders show the detail
+// placeholder beside the sidebar.
+TEST_F(LibraryCalendarDestinationTest, TheSidebarAndTheAgendaShowTheCalendarDestination)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().journalLoading; }, 20000));
+    QWidget *content = view().column(LibraryView::Column::content);
+    EXPECT_TRUE(content->isVisible());
+
+    clickSidebar(SidebarItem::calendar());
+    EXPECT_EQ(model().state().calendarDestination, Destination::calendar);
+    EXPECT_FALSE(content->isVisible()) << "the calendar takes the content column's place";
+    ASSERT_TRUE(detail());
+    EXPECT_EQ(detail()->objectName(), QStringLiteral("journal.detail.placeholder"));
+    EXPECT_TRUE(detail()->isVisible());
+    EXPECT_EQ(view().columns()->sidebar()->tree()->currentIndex(),
+              view().columns()->sidebar()->sidebarModel().indexOf(SidebarItem::calendar()));
+
+    clickSidebar(SidebarItem::reminders());
+    EXPECT_EQ(model().state().calendarDestination, Destination::reminders);
+    EXPECT_EQ(detail()->objectName(), QStringLiteral("journal.detail.placeholder"));
+
+    // The agenda's "Calendrier" opens the calendar on the agenda's selected day.
+    clickSidebar(SidebarItem::agenda());
+    EXPECT_FALSE(model().state().calendarDestination);
+    EXPECT_TRUE(content->isVisible());
+    const QDateTime day = model().state().selectedDay.addDays(-3);
+    model().update([&](LibraryViewModel::State &s) { s.selectDay(day); });
+    auto *calendar = view().findChild<QToolButton *>(QStringLiteral("journal.agenda.calendar"));
+    ASSERT_TRUE(calendar && calendar->isVisible());
+    QTest::mouseClick(calendar, Qt::LeftButton);
+    EXPECT_EQ(model().state().calendarDestination, Destination::calendar);
+    EXPECT_EQ(model().state().calendarSelectedDay, model().state().selectedDay);
+    EXPECT_FALSE(content->isVisible());
+
+    // Back to the notes: the content column returns.
+    clickSidebar(SidebarItem::allNotes());
+    EXPECT_FALSE(model().state().calendarDestination);
+    EXPECT_TRUE(content->isVisible());
+}
+
+} // namespace
+} // namespace brivalen

@@ -1,0 +1,400 @@
+#include "app/library/LibraryColumns.h"
+#include "app/library/LibrarySidebarView.h"
+#include "app/library/LibraryTimelineView.h"
+#include "app/shell/AppPalette.h"
+#include "core/journal/JournalEntryStore.h"
+#include "tests/app/library/LibraryAppFixture.h"
+#include "tests/support/TestDates.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QListView>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+namespace brivalen {
+namespace {
+
+using Kind = JournalDocument::Kind;
+using State = LibraryViewModel::State;
+
+// The actions on the rows of the whole application's window: the context menu of the timeline's
+// page rows, the buttons at the end of the sidebar's rows, the filter chips and the breadcrumb.
+class LibraryRowActionsTest : public test::LibraryAppFixture {
+protected:
+    JournalEntryStore store() { return m_app->environment().journalStore(); }
+
+    JournalEntryFile write(Kind kind, const QString &text, const QList<QUuid> &folders = {},
+                           const QStringList &tags = {})
+    {
+        JournalEntry::Fields fields;
+        fields.id = QUuid::createUuid();
+        fields.createdAt = m_app->environment().clock()->now().addDays(-1);
+        fields.text = text;
+        fields.document = JournalDocument{kind, folders, std::nullopt};
+        if (!tags.isEmpty())
+            fields.organization = JournalOrganization::make(tags, {});
+        return store().createEntry(fields);
+    }
+
+    void reloadJournal(qsizetype count)
+    {
+        model().model()->reload();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return model().state().journalSummaries.size() == count; }, 20000));
+    }
+
+    JournalEntry currentRevision(const QUuid &id)
+    {
+        QList<JournalEntryFile> files;
+        for (const JournalEntryFile &file : store().contents().files) {
+            if (file.id == id)
+                files.append(file);
+        }
+        const QList<JournalEntryFile> current = store().currentRevisions(files);
+        EXPECT_EQ(current.size(), 1);
+        return store().load(current.value(0));
+    }
+
+    LibrarySidebarView *sidebar() { return view().columns()->sidebar(); }
+    LibraryTimelineView *timeline() { return view().columns()->timeline(); }
+
+    // The row of the current revision of a document.
+    QModelIndex timelineRow(const QUuid &id)
+    {
+        const QList<LibraryTimelineModel::Row> &rows = timeline()->listModel().rows();
+        for (qsizetype row = 0; row < rows.size(); ++row) {
+            const std::optional<TimelineItem> &item = rows.at(row).item;
+            if (item && item->isWritten() && item->summary().file.id == id)
+                return timeline()->listModel().index(int(row));
+        }
+        return {};
+    }
+
+    std::optional<JournalSummary> summaryOf(const QUuid &id)
+    {
+        for (const JournalSummary &summary : model().state().journalSummaries) {
+            if (summary.file.id == id)
+                return summary;
+        }
+        return std::nullopt;
+    }
+
+    // The menu that a right click or the menu key opened, once it shows.
+    QMenu *openedMenu()
+    {
+        QMenu *menu = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            return menu != nullptr;
+        }));
+        return menu;
+    }
+
+    static void closeMenu(QMenu *menu)
+    {
+        menu->close();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
+    }
+
+    void hoverSidebar(const QModelIndex &index)
+    {
+        QTreeView *tree = sidebar()->tree();
+        tree->scrollTo(index);
+        const QPointF at = tree->visualRect(index).center();
+        QMouseEvent move(QEvent::MouseMove, at, tree->viewport()->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(tree->viewport(), &move);
+    }
+
+    QToolButton *sidebarButton(const char *name)
+    {
+        return sidebar()->tree()->viewport()->findChild<QToolButton *>(QLatin1String(name));
+    }
+};
+
+TEST_F(LibraryRowActionsTest, APageRowOfTheTimelineMovesAndTrashesThePageFromItsMenu)
+{
+    const JournalEntryFile folder = write(Kind::folder, QStringLiteral("Voyages"));
+    const JournalEntryFile page = write(Kind::page, QStringLiteral("Itinéraire Lisbonne"));
+    const JournalEntryFile entry = write(Kind::journal, QStringLiteral("Marché du matin"));
+    reloadJournal(3);
+    QListView *list = timeline()->list();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timelineRow(page.id).isValid(); }));
+
+    // A right click on the page's row opens its menu; "Déplacer la page" opens the move dialog.
+    QModelIndex row = timelineRow(page.id);
+    list->scrollTo(row);
+    QPoint at = list->visualRect(row).center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &click);
+    QMenu *menu = openedMenu();
+    ASSERT_TRUE(menu);
+    QStringList texts;
+    for (QAction *action : menu->actions())
+        texts.append(action->isSeparator() ? QStringLiteral("—") : action->text());
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Ouvrir"), QStringLiteral("Déplacer la page"),
+                                  QStringLiteral("Tags et collections"), QStringLiteral("—"),
+                                  QStringLiteral("Mettre à la corbeille")}));
+    menu->findChild<QAction *>(QStringLiteral("journal.page.move"))->trigger();
+    closeMenu(menu);
+    EXPECT_EQ(model().state().movingPage, page);
+    ASSERT_TRUE(view().presentedSheet(LibraryView::Sheet::move));
+    model().chooseMoveDestination({folder.id});
+    model().confirmMove();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !model().state().isMoving && !model().state().movingPage; }, 20000));
+    EXPECT_EQ(currentRevision(page.id).document->folders, QList<QUuid>{folder.id});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto moved = summaryOf(page.id);
+            return moved && moved->document->folders == QList<QUuid>{folder.id};
+        },
+        20000));
+    model().closeNotice();
+
+    // The menu key opens the menu of the current row; its last item puts the page in the trash.
+    model().selectSection(WorkspaceSection::all);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timelineRow(page.id).isValid(); }, 20000));
+    row = timelineRow(page.id);
+    list->scrollTo(row);
+    list->setCurrentIndex(row);
+    at = list->visualRect(row).center();
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, at, list->mapToGlobal(at));
+    QApplication::sendEvent(list, &key);
+    menu = openedMenu();
+    ASSERT_TRUE(menu);
+    menu->findChild<QAction *>(QStringLiteral("journal.page.trash"))->trigger();
+    closeMenu(menu);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model().state().notice.has_value(); }, 20000));
+    EXPECT_EQ(model().state().notice->message, QStringLiteral("1 mis à la corbeille"));
+    EXPECT_TRUE(currentRevision(page.id).isTrashed());
+
+    // A journal entry's menu has no move.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timelineRow(entry.id).isValid(); }, 20000));
+    QMenu entryMenu;
+    for (const JournalSummary &summary : model().state().journalSummaries) {
+        if (summary.file == entry)
+            timeline()->fillPageRowMenu(&entryMenu, summary);
+    }
+    ASSERT_TRUE(entryMenu.findChild<QAction *>(QStringLiteral("journal.page.open")));
+    EXPECT_FALSE(entryMenu.findChild<QAction *>(QStringLiteral("journal.page.move")));
+}
+
+TEST_F(LibraryRowActionsTest, ThePagesRowCreatesAPageOrAFolderAtTheTopLevel)
+{
+    QToolButton *newPage = sidebarButton("journal.sidebar.page.new");
+    QToolButton *newFolder = sidebarButton("journal.sidebar.folder.new");
+    ASSERT_TRUE(newPage && newFolder);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return newPage->isVisible() && newFolder->isVisible(); }));
+    const QRect pagesRow =
+        sidebar()->tree()->visualRect(sidebar()->sidebarModel().indexOf(SidebarItem::pages()));
+    EXPECT_TRUE(pagesRow.contains(newPage->geometry().center()));
+    EXPECT_TRUE(pagesRow.contains(newFolder->geometry().center()));
+    EXPECT_LT(newPage->geometry().right(), newFolder->geometry().left());
+    EXPECT_EQ(newPage->toolTip(), QStringLiteral("Nouvelle page"));
+
+    QTest::mouseClick(newFolder, Qt::LeftButton);
+    EXPECT_TRUE(model().state().folderPrompt);
+    EXPECT_TRUE(model().state().folderParents.isEmpty());
+    EXPECT_FALSE(model().state().renamingFolder);
+    ASSERT_TRUE(view().presentedSheet(LibraryView::Sheet::folderPrompt));
+    view().presentedSheet(LibraryView::Sheet::folderPrompt)->reject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().folderPrompt; }));
+
+    QTest::mouseClick(newPage, Qt::LeftButton);
+    EXPECT_TRUE(model().state().showJournalComposer);
+    ASSERT_TRUE(model().state().composingDocument);
+    EXPECT_EQ(model().state().composingDocument->kind, Kind::page);
+    EXPECT_TRUE(model().state().composingDocument->folders.isEmpty());
+    EXPECT_EQ(model().state().workspaceSection, WorkspaceSection::pages);
+}
+
+TEST_F(LibraryRowActionsTest, TreeRowsShowTheirOptionsButtonThatOpensTheRowMenu)
+{
+    const JournalEntryFile folder = write(Kind::folder, QStringLiteral("Maison"));
+    const JournalEntryFile page = write(Kind::page, QStringLiteral("Recettes"));
+    reloadJournal(2);
+    LibrarySidebarModel &rows = sidebar()->sidebarModel();
+    QToolButton *folderOptions = sidebarButton("journal.folder.options");
+    QToolButton *pageOptions = sidebarButton("journal.page.options");
+    ASSERT_TRUE(folderOptions && pageOptions);
+    EXPECT_FALSE(folderOptions->isVisible());
+    EXPECT_FALSE(pageOptions->isVisible());
+
+    // The pointer over a folder row shows the folder's button at the row's end.
+    const QModelIndex folderRow = rows.indexOf(SidebarItem::folder({folder.id}));
+    hoverSidebar(folderRow);
+    EXPECT_TRUE(folderOptions->isVisible());
+    EXPECT_FALSE(pageOptions->isVisible());
+    EXPECT_TRUE(
+        sidebar()->tree()->visualRect(folderRow).contains(folderOptions->geometry().center()));
+    EXPECT_EQ(folderOptions->accessibleName(), QStringLiteral("Options du dossier"));
+    EXPECT_EQ(folderOptions->accessibleDescription(), QStringLiteral("Maison"));
+    QTest::mouseClick(folderOptions, Qt::LeftButton);
+    QMenu *menu = sidebar()->findChild<QMenu *>(QStringLiteral("journal.sidebar.options.menu"));
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
+    EXPECT_TRUE(menu->findChild<QAction *>(QStringLiteral("journal.folder.rename")));
+    menu->findChild<QAction *>(QStringLiteral("journal.folder.newFolder"))->trigger();
+    closeMenu(menu);
+    EXPECT_TRUE(model().state().folderPrompt);
+    EXPECT_EQ(model().state().folderParents, QList<QUuid>{folder.id});
+    view().presentedSheet(LibraryView::Sheet::folderPrompt)->reject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().folderPrompt; }));
+
+    // Over a page row the page's button shows instead, with the page's menu.
+    const QModelIndex pageRow = rows.indexOf(SidebarItem::note(page.filename));
+    hoverSidebar(pageRow);
+    EXPECT_FALSE(folderOptions->isVisible());
+    ASSERT_TRUE(pageOptions->isVisible());
+    EXPECT_EQ(pageOptions->accessibleName(), QStringLiteral("Options de la page"));
+    QTest::mouseClick(pageOptions, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
+    EXPECT_FALSE(menu->findChild<QAction *>(QStringLiteral("journal.folder.rename")));
+    menu->findChild<QAction *>(QStringLiteral("journal.page.organize"))->trigger();
+    closeMenu(menu);
+    EXPECT_EQ(model().state().organizing, page);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return view().presentedSheet(LibraryView::Sheet::organizationEditor); }));
+    model().cancelOrganizationEditor();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !view().presentedSheet(LibraryView::Sheet::organizationEditor); }));
+
+    // Once the pointer left, the selected folder keeps its button.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(sidebar()->tree()->viewport(), &leave);
+    EXPECT_FALSE(pageOptions->isVisible());
+    EXPECT_FALSE(folderOptions->isVisible());
+    model().selectSection(WorkspaceSection::pages, {folder.id});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return folderOptions->isVisible(); }));
+}
+
+TEST_F(LibraryRowActionsTest, AddingATagFromTheSidebarChoosesAPageThenOpensItsEditor)
+{
+    const JournalEntryFile folder = write(Kind::folder, QStringLiteral("Maison"));
+    const JournalEntryFile page =
+        write(Kind::page, QStringLiteral("Recettes"), {}, {QStringLiteral("cuisine")});
+    reloadJournal(2);
+    for (const char *name : {"journal.sidebar.tag.add", "journal.sidebar.collection.add"}) {
+        QToolButton *add = sidebarButton(name);
+        ASSERT_TRUE(add) << name;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return add->isVisible(); })) << name;
+        QTest::mouseClick(add, Qt::LeftButton);
+        EXPECT_TRUE(model().state().choosingOrganizationPage) << name;
+        QDialog *chooser = view().presentedSheet(LibraryView::Sheet::organizationPagePicker);
+        ASSERT_TRUE(chooser) << name;
+        auto *pages =
+            chooser->findChild<QListWidget *>(QStringLiteral("journal.organization.pages"));
+        ASSERT_TRUE(pages);
+        // Folders are not offered: the page is the one row.
+        ASSERT_EQ(pages->count(), 1) << name;
+        EXPECT_EQ(pages->item(0)->text(), QStringLiteral("Recettes"));
+        QTest::mouseClick(pages->viewport(), Qt::LeftButton, {},
+                          pages->visualItemRect(pages->item(0)).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return view().presentedSheet(LibraryView::Sheet::organizationEditor);
+        })) << name;
+        EXPECT_FALSE(model().state().choosingOrganizationPage);
+        EXPECT_EQ(model().state().organizing, page);
+        EXPECT_EQ(model().state().noteTagList, QStringList{QStringLiteral("cuisine")});
+        model().cancelOrganizationEditor();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !view().presentedSheet(LibraryView::Sheet::organizationEditor); }));
+    }
+    Q_UNUSED(folder);
+}
+
+TEST_F(LibraryRowActionsTest, FilterChipsKeepTheirWholeTextAndWrapIntoRows)
+{
+    write(Kind::page, QStringLiteral("Recettes"), {}, {QStringLiteral("R&D")});
+    reloadJournal(1);
+    model().update([](State &s) {
+        s.selectedNoteTag = QStringLiteral("R&D");
+        s.selectedCollection = QStringLiteral("Voyages en famille");
+        s.scope = JournalScope::written;
+        s.period = JournalPeriod::week;
+    });
+    QWidget *bar = timeline()->findChild<QWidget *>(QStringLiteral("journal.filters.bar"));
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible(); }));
+    view().window()->resize(1150, 780);
+    QList<QToolButton *> chips;
+    for (QToolButton *chip :
+         bar->findChildren<QToolButton *>(QStringLiteral("journal.filters.chip")))
+        chips.append(chip);
+    ASSERT_EQ(chips.size(), 4);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (QToolButton *chip : chips) {
+            if (chip->width() < chip->sizeHint().width())
+                return false;
+        }
+        return true;
+    })) << "a chip is narrower than its text";
+    // Room for the symbol, the whole text and the side padding.
+    for (QToolButton *chip : chips)
+        EXPECT_GE(chip->width(), chip->iconSize().width() +
+                                     chip->fontMetrics().horizontalAdvance(chip->text()) + 24)
+            << chip->text().toStdString();
+    QSet<int> rows;
+    int oneRow = 48;
+    for (QToolButton *chip : chips) {
+        EXPECT_LE(chip->geometry().right(), bar->width()) << chip->text().toStdString();
+        rows.insert(chip->y());
+        oneRow += chip->width() + 8;
+    }
+    // Chips that do not hold in one row of the content column go on to the next.
+    EXPECT_EQ(rows.size() > 1, oneRow > bar->width());
+    EXPECT_GE(bar->height(), chips.constLast()->geometry().bottom());
+    // An '&' in a tag is shown, never taken as a keyboard mnemonic.
+    EXPECT_TRUE(chips.constFirst()->text().startsWith(QStringLiteral("R&&D")));
+    EXPECT_TRUE(chips.constFirst()->shortcut().isEmpty());
+}
+
+TEST_F(LibraryRowActionsTest, TheBreadcrumbShowsAFolderNameWithAnAmpersandAsTyped)
+{
+    const JournalEntryFile folder = write(Kind::folder, QStringLiteral("A&B"));
+    reloadJournal(1);
+    model().selectSection(WorkspaceSection::pages, {folder.id});
+    QToolButton *level = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        level =
+            timeline()->findChild<QToolButton *>(QStringLiteral("journal.pages.breadcrumb.level"));
+        return level != nullptr;
+    }));
+    EXPECT_EQ(level->text(), QStringLiteral("A&&B"));
+    EXPECT_EQ(level->accessibleName(), QStringLiteral("A&B"));
+    EXPECT_TRUE(level->shortcut().isEmpty());
+}
+
+TEST_F(LibraryRowActionsTest, TheSelectedSidebarRowDrawsItsSymbolInTheSelectionTextColour)
+{
+    const QModelIndex all = sidebar()->sidebarModel().indexOf(SidebarItem::allNotes());
+    ASSERT_TRUE(all.isValid());
+    const QIcon icon = all.data(Qt::DecorationRole).value<QIcon>();
+    const auto inkOf = [](const QPixmap &pixmap) {
+        const QImage image = pixmap.toImage();
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor color = image.pixelColor(x, y);
+                if (color.alpha() == 255)
+                    return color.rgb();
+            }
+        }
+        return QRgb(0);
+    };
+    EXPECT_EQ(inkOf(icon.pixmap(16, QIcon::Selected)), journalColor(JournalColor::onAccent).rgb());
+    EXPECT_EQ(inkOf(icon.pixmap(16, QIcon::Normal)), journalColor(JournalColor::accent).rgb());
+    EXPECT_EQ(sidebar()->tree()->palette().color(QPalette::HighlightedText).rgb(),
+              journalColor(JournalColor::onAccent).rgb());
+}
+
+} // namespace
+} // namespace brivalen

@@ -1,0 +1,133 @@
+#include "app/library/LibraryColumns.h"
+#include "app/library/LibrarySidebarView.h"
+#include "core/journal/JournalEntryStore.h"
+#include "tests/app/library/LibraryAppFixture.h"
+#include "tests/app/library/LibraryFixture.h"
+#include "tests/support/TestDates.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace brivalen {
+namespace {
+
+using State = LibraryViewModel::State;
+
+QAction *actionTitled(const QMenu &menu, const QString &text)
+{
+    for (QAction *action : menu.actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+// The sidebar's buttons and row menus of the whole application's window.
+class LibraryWindowSidebarTest : public test::LibraryAppFixture {
+protected:
+    void SetUp() override
+    {
+        test::LibraryAppFixture::SetUp();
+        model().setProviders({test::storeSummaries(store()), {}});
+    }
+
+    JournalEntryStore store() { return m_app->environment().journalStore(); }
+
+    JournalSummary write(JournalDocument::Kind kind, const QString &text)
+    {
+        JournalEntry::Fields fields;
+        fields.id = QUuid::createUuid();
+        fields.createdAt = test::utc(2025, 3, 1, 9);
+        fields.text = text;
+        fields.document = JournalDocument{kind, {}, std::nullopt};
+        const JournalEntryFile file = store().createEntry(fields);
+        model().model()->reload();
+        std::optional<JournalSummary> found;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (const JournalSummary &summary : model().state().journalSummaries) {
+                    if (summary.file == file)
+                        found = summary;
+                }
+                return found.has_value();
+            },
+            20000));
+        return found.value_or(JournalSummary{});
+    }
+
+    LibrarySidebarView *sidebar() { return view().columns()->sidebar(); }
+};
+
+TEST_F(LibraryWindowSidebarTest, TheFooterOpensTheTrashAndTheSettings)
+{
+    auto *trash = sidebar()->findChild<QToolButton *>(QStringLiteral("journal.sidebar.trash"));
+    ASSERT_TRUE(trash);
+    QTest::mouseClick(trash, Qt::LeftButton);
+    EXPECT_TRUE(model().state().showTrash);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return view().presentedSheet(LibraryView::Sheet::trash); }, 5000));
+    view().presentedSheet(LibraryView::Sheet::trash)->reject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().showTrash; }, 5000));
+
+    auto *settings =
+        sidebar()->findChild<QToolButton *>(QStringLiteral("journal.sidebar.settings"));
+    ASSERT_TRUE(settings);
+    QTest::mouseClick(settings, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_app->settingsWindow() != nullptr; }, 5000));
+}
+
+TEST_F(LibraryWindowSidebarTest, APageMenuMovesLabelsAndTrashesThePage)
+{
+    const JournalSummary page = write(JournalDocument::Kind::page, QStringLiteral("Lisbonne"));
+
+    QMenu menu;
+    sidebar()->fillPageMenu(&menu, page);
+    actionTitled(menu, QStringLiteral("Déplacer la page"))->trigger();
+    EXPECT_EQ(model().state().movingPage, page.file);
+    QDialog *move = view().presentedSheet(LibraryView::Sheet::move);
+    ASSERT_TRUE(move);
+    move->reject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().movingPage; }, 5000));
+
+    QMenu again;
+    sidebar()->fillPageMenu(&again, page);
+    actionTitled(again, QStringLiteral("Tags et collections"))->trigger();
+    EXPECT_EQ(model().state().organizing, page.file);
+    ASSERT_TRUE(view().presentedSheet(LibraryView::Sheet::organizationEditor));
+    model().cancelOrganizationEditor();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !view().presentedSheet(LibraryView::Sheet::organizationEditor); }, 5000));
+
+    QMenu last;
+    sidebar()->fillPageMenu(&last, page);
+    actionTitled(last, QStringLiteral("Mettre à la corbeille"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model().state().notice.has_value(); }, 20000));
+    const QList<JournalEntryFile> current = store().currentRevisions(store().contents().files);
+    ASSERT_EQ(current.size(), 1);
+    EXPECT_TRUE(store().load(current.first()).isTrashed());
+}
+
+TEST_F(LibraryWindowSidebarTest, AFolderMenuAsksBeforeDeletingTheFolder)
+{
+    const JournalSummary folder = write(JournalDocument::Kind::folder, QStringLiteral("Maison"));
+    const QModelIndex index =
+        sidebar()->sidebarModel().indexOf(SidebarItem::folder({folder.file.id}));
+    ASSERT_TRUE(index.isValid());
+    QMenu menu;
+    sidebar()->fillFolderMenu(&menu, index);
+    menu.findChild<QAction *>(QStringLiteral("journal.folder.delete"))->trigger();
+    ASSERT_TRUE(model().state().deletingFolder);
+    EXPECT_EQ(model().state().deletingFolder->file, folder.file);
+    auto *confirm = view().findChild<QMessageBox *>(QStringLiteral("libraryFolderDeletion"));
+    ASSERT_TRUE(confirm);
+    confirm->reject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().deletingFolder; }, 5000));
+}
+
+} // namespace
+} // namespace brivalen
