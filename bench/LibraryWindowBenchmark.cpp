@@ -1,6 +1,10 @@
 // Opening the library window on a vault of 10,000 memos and 10,000 pages in folders, up to its
-// first paint after the library has loaded; `rg --files` over the same vault in the same run is
-// the peer, and the ratio of the two is printed.
+// first paint after the library has loaded and the first summaries are published; `rg --files`
+// over the same vault in the same run is the peer, and the ratio of the two is printed. The first
+// open of the run and the warm ones (the same vault opened again) are reported apart.
+//
+// With BRIVALEN_BENCH_VAULT set to a folder, the vault is written there (as the data folder of the
+// application: run it with XDG_DATA_HOME pointing at that folder) and nothing is measured.
 #include "app/library/LibraryModel.h"
 #include "app/library/LibraryView.h"
 #include "app/library/LibraryViewModel.h"
@@ -18,9 +22,11 @@
 #include "core/vault/VaultSettings.h"
 #include "hashing/Sha256ChecksumProvider.h"
 #include "platform/audio/FfmpegAudioTranscoder.h"
+#include "platform/knowledge/ExtractionProcessReader.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
@@ -31,6 +37,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <numeric>
+#include <vector>
 
 using namespace brivalen;
 
@@ -42,6 +50,8 @@ constexpr int pagesPerFolder = 100;
 
 AppEnvironment *environment = nullptr;
 VaultIdentity *vault = nullptr;
+// Each open's time, in the order of the run.
+std::vector<double> openMilliseconds;
 
 void buildMemos(const VaultLayout &layout)
 {
@@ -120,6 +130,8 @@ void BM_OpenLibraryWindow(benchmark::State &state)
     AppCommands commands;
     SettingsRoute route;
     for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
         LibraryViewModel::Services services;
         services.environment = environment;
         services.vault = vault;
@@ -134,8 +146,10 @@ void BM_OpenLibraryWindow(benchmark::State &state)
         };
         auto model = std::make_unique<LibraryViewModel>(std::move(services));
         LibraryViewModel::Providers providers;
-        providers.summaryMaker =
-            JournalKnowledgeIndex::storeSummaries(environment->journalStore(), nullptr);
+        // As the application wires it.
+        providers.summaryMaker = JournalKnowledgeIndex::storeSummaries(
+            environment->journalStore(),
+            std::make_shared<ExtractionProcessReader>(ExtractionProcessReader::installedProgram()));
         model->setProviders(std::move(providers));
         auto view = std::make_unique<LibraryView>(*model, LibraryView::Hosts{});
         view->resize(1150, 780);
@@ -145,6 +159,7 @@ void BM_OpenLibraryWindow(benchmark::State &state)
             return model->model() && !model->model()->isLoading() && !model->state().journalLoading;
         });
         view->repaint();
+        openMilliseconds.push_back(double(timer.nsecsElapsed()) / 1e6);
         if (model->model()->memos().size() != memoCount ||
             model->model()->journalFiles().size() != folderCount * (pagesPerFolder + 1))
             state.SkipWithError("wrong counts");
@@ -184,21 +199,27 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir folder;
-    qputenv("XDG_CONFIG_HOME", (folder.path() + QStringLiteral("/config")).toUtf8());
+    QTemporaryDir temporary;
+    const QString kept = qEnvironmentVariable("BRIVALEN_BENCH_VAULT");
+    const QString folder = kept.isEmpty() ? temporary.path() : QDir(kept).absolutePath();
+    qputenv("XDG_CONFIG_HOME", (folder + QStringLiteral("/config")).toUtf8());
     QApplication application(argc, argv);
     AppSettings::shared().setValue(QLatin1String(AppSettings::onboardingDone), true);
     auto checksum = std::make_shared<Sha256ChecksumProvider>();
     auto fileSystem = std::make_shared<PosixFileSystem>();
     auto clock = std::make_shared<SystemWallClock>();
-    AppEnvironment shared(AppEnvironment::Folders{folder.path() + QStringLiteral("/Brivalen"),
-                                                  folder.path() + QStringLiteral("/tmp")},
+    AppEnvironment shared(AppEnvironment::Folders{folder + QStringLiteral("/Brivalen"),
+                                                  folder + QStringLiteral("/tmp")},
                           AppSettings::shared(), fileSystem, checksum, clock);
     environment = &shared;
     VaultIdentity identity(VaultSettingsStore(shared.layout(), fileSystem), clock);
     vault = &identity;
     buildMemos(shared.layout());
     buildPages(shared.layout().root(), *checksum);
+    if (!kept.isEmpty()) {
+        std::printf("vault: %s\n", qPrintable(shared.layout().root()));
+        return 0;
+    }
 
     benchmark::Initialize(&argc, argv);
     BenchmarkFigures figures;
@@ -209,6 +230,18 @@ int main(int argc, char **argv)
     std::printf("pages: %d\n", folderCount * pagesPerFolder);
     std::printf("folders: %d\n", folderCount);
     std::printf("open_library_window_ms: %.2f\n", open);
+    if (!openMilliseconds.empty()) {
+        const double first = openMilliseconds.front();
+        std::printf("first_open_ms: %.2f\n", first);
+        if (openMilliseconds.size() > 1) {
+            const double warm =
+                std::accumulate(openMilliseconds.begin() + 1, openMilliseconds.end(), 0.0) /
+                double(openMilliseconds.size() - 1);
+            std::printf("warm_open_ms: %.2f\n", warm);
+            if (rg > 0)
+                std::printf("warm_open_to_rg_ratio: %.2f\n", warm / rg);
+        }
+    }
     std::printf("rg_files_ms: %.2f\n", rg);
     if (rg > 0)
         std::printf("open_to_rg_ratio: %.2f\n", open / rg);

@@ -119,19 +119,59 @@ void LibraryModel::setLoading(bool loading)
     Q_EMIT isLoadingChanged();
 }
 
+// One reading of the vault: the memo listing, then the journal listing; a failure stops it
+// where it happened, keeping what was read before.
+struct LibraryModel::Listing {
+    // When the reading began, among every reading of this model.
+    quint64 sequence = 0;
+    std::optional<VaultContents> memos;
+    std::optional<JournalEntryStore::Contents> journal;
+    std::optional<QString> failure;
+
+    static Listing read(const FileSystemMemoStore &memoStore, const JournalEntryStore &journalStore,
+                        std::atomic<quint64> &readings)
+    {
+        Listing listing;
+        listing.sequence = ++readings;
+        try {
+            listing.memos = memoStore.contents();
+            listing.journal = journalStore.contents();
+        } catch (const std::exception &error) {
+            listing.failure = errorDescription(error);
+        }
+        return listing;
+    }
+};
+
 void LibraryModel::load()
 {
     setLoading(true);
-    auto *watcher = new QFutureWatcher<RecordingFinalizer::Outcome>(this);
-    connect(watcher, &QFutureWatcher<RecordingFinalizer::Outcome>::finished, this, [this, watcher] {
+    // The start-up reading of the vault happens beside the finalising, off the main thread; it
+    // stands unless a reading begun after it was applied meanwhile, which holds the finalised
+    // memos too.
+    struct Result {
+        RecordingFinalizer::Outcome outcome;
+        Listing listing;
+    };
+    auto *watcher = new QFutureWatcher<Result>(this);
+    connect(watcher, &QFutureWatcher<Result>::finished, this, [this, watcher] {
         watcher->deleteLater();
-        finishLoad(watcher->result());
+        const Result result = watcher->result();
+        finishLoad(result.outcome, result.listing);
     });
     const RecordingFinalizer finalizer = m_finalizer;
-    watcher->setFuture(QtConcurrent::run([finalizer] { return finalizer.finalizePending(); }));
+    const FileSystemMemoStore memoStore = m_environment.store();
+    const JournalEntryStore journalStore = m_environment.journalStore();
+    const std::shared_ptr<std::atomic<quint64>> readings = m_readings;
+    watcher->setFuture(QtConcurrent::run([finalizer, memoStore, journalStore, readings] {
+        Result result;
+        result.outcome = finalizer.finalizePending();
+        result.listing = Listing::read(memoStore, journalStore, *readings);
+        return result;
+    }));
 }
 
-void LibraryModel::finishLoad(const RecordingFinalizer::Outcome &outcome)
+void LibraryModel::finishLoad(const RecordingFinalizer::Outcome &outcome, const Listing &listing)
 {
     setRecoveredCount(outcome.finalized.size());
     for (const Memo &memo : outcome.finalized)
@@ -145,22 +185,30 @@ void LibraryModel::finishLoad(const RecordingFinalizer::Outcome &outcome)
     } catch (const std::exception &) {
         // An old trash that cannot be purged now is purged at a later start.
     }
-    reload();
+    if (listing.sequence > m_appliedReading)
+        apply(listing);
     setLoading(false);
     Q_EMIT loaded();
 }
 
 void LibraryModel::reload()
 {
-    try {
-        const VaultContents contents = m_environment.store().contents();
-        setMemos(contents.memos);
-        setUnreadable(contents.unreadable);
-        const JournalEntryStore::Contents journal = m_environment.journalStore().contents();
-        setJournalFiles(journal.files);
-        setUnreadable(contents.unreadable + journal.unreadable);
-    } catch (const std::exception &error) {
-        setErrorMessage(tr("Le coffre n'a pas pu être lu : %1").arg(errorDescription(error)));
+    apply(Listing::read(m_environment.store(), m_environment.journalStore(), *m_readings));
+}
+
+void LibraryModel::apply(const Listing &listing)
+{
+    m_appliedReading = std::max(m_appliedReading, listing.sequence);
+    if (listing.memos) {
+        setMemos(listing.memos->memos);
+        setUnreadable(listing.memos->unreadable);
+    }
+    if (listing.memos && listing.journal) {
+        setJournalFiles(listing.journal->files);
+        setUnreadable(listing.memos->unreadable + listing.journal->unreadable);
+    }
+    if (listing.failure) {
+        setErrorMessage(tr("Le coffre n'a pas pu être lu : %1").arg(*listing.failure));
         return;
     }
     dropLostTagFilter();

@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <atomic>
+#include <memory>
 #include <optional>
 
 namespace brivalen {
@@ -113,7 +115,9 @@ Q_SIGNALS:
     void recordingFinalized(bool succeeded);
 
 private:
-    void finishLoad(const RecordingFinalizer::Outcome &outcome);
+    struct Listing;
+    void finishLoad(const RecordingFinalizer::Outcome &outcome, const Listing &listing);
+    void apply(const Listing &listing);
     void setMemos(const QList<Memo> &memos);
     void setJournalFiles(const QList<JournalEntryFile> &files);
     void setUnreadable(const QStringList &files);
@@ -135,6 +139,10 @@ private:
     QString m_searchText;
     std::optional<QString> m_selectedTag;
 
+    // Numbers the readings of the vault as they begin, so that an older one never replaces a
+    // newer one already applied.
+    std::shared_ptr<std::atomic<quint64>> m_readings = std::make_shared<std::atomic<quint64>>(0);
+    quint64 m_appliedReading = 0;
     bool m_workingFilesRunning = false;
     std::optional<QDateTime> m_lastWorkingFilesPass;
 };

@@ -441,7 +441,12 @@ JournalEntry JournalEntryStore::loadMedia(const Record &record, const JournalMed
 JournalEntryStore::InventoryResult JournalEntryStore::inventory(const JournalEntryFile &file,
                                                                 bool loadingMedia) const
 {
-    const Record record = readRecord(file, fileURL(file));
+    return inventory(readRecord(file, fileURL(file)), loadingMedia);
+}
+
+JournalEntryStore::InventoryResult JournalEntryStore::inventory(const Record &record,
+                                                                bool loadingMedia) const
+{
     if (loadingMedia || !record.media || !record.inventory) {
         const JournalEntry entry = loadMedia(record);
         return {JournalMediaInventory::of(entry), entry};

@@ -100,6 +100,8 @@ public:
     JournalEntry header(const JournalEntryFile &file) const;
     JournalEntry loadMedia(const Record &record) const;
     InventoryResult inventory(const JournalEntryFile &file, bool loadingMedia) const;
+    // The same of a record already read.
+    InventoryResult inventory(const Record &record, bool loadingMedia) const;
     qint64 storedSize(const JournalEntryFile &file) const;
 
     // Media payloads.
@@ -118,6 +120,14 @@ public:
     JournalEntryFile createEntry(const JournalEntry::Fields &fields) const;
     QList<JournalEntryFile> currentRevisions(const QList<JournalEntryFile> &files,
                                              const CancellationCheck &isCancelled = {}) const;
+    // The current revisions of the files in file name order, each with its record: every file is
+    // read once.
+    struct CurrentRecord {
+        JournalEntryFile file;
+        Record record;
+    };
+    QList<CurrentRecord> currentRecords(const QList<JournalEntryFile> &files,
+                                        const CancellationCheck &isCancelled = {}) const;
     JournalEntryFile trashEntry(const JournalEntryFile &file, const QDateTime &date) const;
     void installMedia(const QString &digest, const QString &source) const;
     Contents publishOpenJournal(const CancellationCheck &isCancelled = {}) const;

@@ -4,6 +4,7 @@
 #include "core/journal/JournalLinks.h"
 #include "core/journal/JournalText.h"
 
+#include <QHash>
 #include <QMutexLocker>
 
 #include <algorithm>
@@ -175,16 +176,32 @@ QList<JournalEntryFile>
 JournalEntryStore::currentRevisions(const QList<JournalEntryFile> &files,
                                     const CancellationCheck &isCancelled) const
 {
+    QList<JournalEntryFile> current;
+    for (const CurrentRecord &head : currentRecords(files, isCancelled))
+        current.append(head.file);
+    return current;
+}
+
+QList<JournalEntryStore::CurrentRecord>
+JournalEntryStore::currentRecords(const QList<JournalEntryFile> &files,
+                                  const CancellationCheck &isCancelled) const
+{
     QSet<QString> superseded;
     QSet<QString> checkedFolders;
+    QHash<JournalEntryFile, Record> records;
+    records.reserve(files.size());
     for (const JournalEntryFile &file : files) {
         if (isCancelled && isCancelled())
             throw CancellationError();
-        const Record record = readRecord(file, fileURL(file), &checkedFolders);
+        Record record = readRecord(file, fileURL(file), &checkedFolders);
         for (const QString &name : record.header.supersedes.value_or(QStringList()))
             superseded.insert(name);
+        records.insert(file, std::move(record));
     }
-    return currentOutside(files, superseded);
+    QList<CurrentRecord> current;
+    for (const JournalEntryFile &file : currentOutside(files, superseded))
+        current.append({file, records.value(file)});
+    return current;
 }
 
 QList<JournalEntryFile> JournalEntryStore::currentOutside(const QList<JournalEntryFile> &files,

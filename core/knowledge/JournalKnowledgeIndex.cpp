@@ -5,7 +5,11 @@
 #include "core/knowledge/SourceTextReader.h"
 #include "core/notes/JournalTextFolding.h"
 
+#include <QtConcurrent>
+
 #include <algorithm>
+#include <atomic>
+#include <vector>
 
 namespace brivalen {
 
@@ -13,6 +17,8 @@ namespace {
 
 constexpr qsizetype excerptLength = 180;
 constexpr qsizetype excerptLead = 55;
+// Entries summarised by one task of the thread pool.
+constexpr qsizetype summaryTaskEntries = 64;
 
 bool cancelled(const CancellationCheck &isCancelled)
 {
@@ -81,16 +87,44 @@ QList<JournalSummary> JournalKnowledgeIndex::summaries(const QList<JournalEntryF
                                                        const SummaryMaker &make,
                                                        const CancellationCheck &isCancelled)
 {
-    QList<JournalSummary> result;
     const auto groups = grouped(files);
-    for (auto group = groups.cbegin(); group != groups.cend(); ++group) {
-        if (cancelled(isCancelled))
-            return {};
-        if (const Group *kept = reusable(previous, group.key(), group.value()))
-            result.append(kept->notes);
-        else
-            result.append(make(group.value(), false, isCancelled));
-    }
+    QList<QUuid> ids;
+    ids.reserve(groups.size());
+    for (auto group = groups.cbegin(); group != groups.cend(); ++group)
+        ids.append(group.key());
+
+    // Reading and summarising dominate: a large journal is spread over the thread pool a few
+    // entries per task; a small one stays on this thread.
+    std::vector<QList<JournalSummary>> made(size_t(ids.size()));
+    std::atomic_bool stopped = false;
+    const auto summariseFrom = [&](qsizetype from) {
+        const qsizetype to = std::min<qsizetype>(from + summaryTaskEntries, ids.size());
+        for (qsizetype i = from; i < to; ++i) {
+            if (stopped || cancelled(isCancelled)) {
+                stopped = true;
+                return;
+            }
+            const QList<JournalEntryFile> &group = groups.find(ids.at(i)).value();
+            if (const Group *kept = reusable(previous, ids.at(i), group))
+                made[size_t(i)] = kept->notes;
+            else
+                made[size_t(i)] = make(group, false, isCancelled);
+        }
+    };
+    QList<qsizetype> starts;
+    for (qsizetype from = 0; from < ids.size(); from += summaryTaskEntries)
+        starts.append(from);
+    if (starts.size() > 1)
+        QtConcurrent::blockingMap(starts, summariseFrom);
+    else if (!starts.isEmpty())
+        summariseFrom(0);
+    if (stopped)
+        return {};
+
+    QList<JournalSummary> result;
+    result.reserve(files.size());
+    for (const QList<JournalSummary> &entry : made)
+        result.append(entry);
     std::sort(result.begin(), result.end(),
               [](const auto &a, const auto &b) { return a.file.filename < b.file.filename; });
     return result;

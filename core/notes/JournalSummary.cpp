@@ -202,9 +202,9 @@ QList<JournalSummary> JournalSummary::makeSummaries(const QList<JournalEntryFile
                              return a.filename < b.filename;
                          });
         const JournalEntryFile &fallback = group.first();
-        QList<JournalEntryFile> heads;
+        QList<JournalEntryStore::CurrentRecord> heads;
         try {
-            heads = store.currentRevisions(group, options.isCancelled);
+            heads = store.currentRecords(group, options.isCancelled);
         } catch (...) {
             summaries.append(placeholder(fallback));
             continue;
@@ -212,14 +212,14 @@ QList<JournalSummary> JournalSummary::makeSummaries(const QList<JournalEntryFile
         for (qsizetype index = 0; index < heads.size(); ++index) {
             std::optional<JournalEntryStore::InventoryResult> read;
             try {
-                read = store.inventory(heads.at(index), options.withPassages);
+                read = store.inventory(heads.at(index).record, options.withPassages);
             } catch (...) {
                 summaries.append(placeholder(fallback));
                 break;
             }
             if (read->entry.isTrashed() != options.showDeleted)
                 continue;
-            JournalSummary summary = make(heads.at(index), read->entry, read->inventory,
+            JournalSummary summary = make(heads.at(index).file, read->entry, read->inventory,
                                           int(index + 1), int(heads.size()), options.thumbnail);
             if (options.withPassages && options.passages)
                 summary.passages = options.passages(read->entry);
