@@ -9,6 +9,7 @@
 #include "app/audio/LocationCapture.h"
 #include "app/audio/PlaybackController.h"
 #include "app/audio/RecordingController.h"
+#include "app/journal/JournalConflictView.h"
 #include "app/journal/JournalTrashHalf.h"
 #include "app/library/LibraryModel.h"
 #include "app/library/LibraryView.h"
@@ -59,6 +60,7 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QMessageBox>
+#include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace brivalen {
@@ -354,6 +356,30 @@ void BrivalenApp::installComposeTools()
     };
     media.openURL = [](const QUrl &url) { QDesktopServices::openUrl(url); };
     installComposeMedia(JournalComposeSheets::shared(), std::move(media));
+
+    // Concurrent versions of the page a composer holds are compared, and one kept, in the
+    // journal's conflict view; keeping asks the composer, which refuses while it has changes.
+    JournalComposeSheets::shared().versions = [this](JournalComposeModel &model, QWidget *parent) {
+        if (model.versions().size() < 2)
+            return;
+        composeServices();
+        QPointer<JournalComposeModel> composer(&model);
+        auto *sheet = new JournalConflictView(
+            JournalViewContext{*m_environment, *m_sync, m_vault.get(), m_playback.get()},
+            model.versions(),
+            [composer](const JournalEntryFile &file) {
+                if (!composer)
+                    return;
+                for (const JournalVersion &version : composer->versions())
+                    if (version.file == file) {
+                        composer->keepVersion(version);
+                        return;
+                    }
+            },
+            parent);
+        sheet->setAttribute(Qt::WA_DeleteOnClose);
+        sheet->open();
+    };
 }
 
 JournalComposeModel::Services BrivalenApp::composeServices()

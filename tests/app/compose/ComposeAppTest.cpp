@@ -1,15 +1,22 @@
 #include "app/compose/JournalComposeView.h"
+#include "app/journal/JournalConflictView.h"
 #include "app/library/LibraryView.h"
 #include "app/shell/AppCommands.h"
 #include "app/shell/BrivalenApp.h"
 #include "app/shell/MainWindow.h"
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
+#include "tests/support/TestDates.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +73,61 @@ TEST_F(ComposeAppTest, TheEntryWrittenFromTheMenuIsSavedWhenTheSelectionMovesAnd
     EXPECT_EQ(again.text(), QStringLiteral("# Marché du samedi\nDes cerises déjà."));
     EXPECT_EQ(again.windowTitle(), QStringLiteral("Marché du samedi"));
     EXPECT_FALSE(again.hasChanges());
+}
+
+TEST_F(ComposeAppTest, ConcurrentVersionsOfAnOpenedPageAreComparedAndOneIsKept)
+{
+    auto fake = fakePlatform(m_root.path() + QStringLiteral("/Brivalen"), m_temporary.path());
+    BrivalenApp app(std::move(fake.platform));
+    ASSERT_TRUE(app.start({QStringLiteral("brivalen")}));
+    MainWindow *main = app.mainWindows().constFirst();
+    LibraryView *library = main->libraryView();
+    ASSERT_TRUE(library);
+
+    // Two devices edited the same first revision.
+    JournalEntryStore store = app.environment().journalStore();
+    JournalEntry::Fields fields;
+    fields.id = QUuid::createUuid();
+    fields.createdAt = utc(2025, 3, 1, 9);
+    fields.text = QStringLiteral("Texte");
+    const JournalEntryFile first = store.createEntry(fields);
+    const JournalEntryFile laptop =
+        store.updateEntry(first, {QStringLiteral("Texte (portable)")}, utc(2025, 3, 2, 9));
+    store.updateEntry(first, {QStringLiteral("Texte (bureau)")}, utc(2025, 3, 3, 9));
+
+    library->viewModel().openPage(laptop);
+    QPointer<JournalComposeView> composer;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            composer = qobject_cast<JournalComposeView *>(library->columns()->detailWidget());
+            return composer && composer->model().draftReady() &&
+                   composer->model().versions().size() == 2;
+        },
+        10000));
+
+    auto *pageMenu = composer->findChild<QToolButton *>(QStringLiteral("journal.page.menu"));
+    ASSERT_TRUE(pageMenu && pageMenu->menu());
+    Q_EMIT pageMenu->menu()->aboutToShow();
+    QAction *compare = nullptr;
+    for (QAction *action : pageMenu->menu()->actions())
+        if (action->text() == QStringLiteral("Comparer les versions"))
+            compare = action;
+    ASSERT_TRUE(compare);
+    ASSERT_TRUE(compare->isEnabled());
+    compare->trigger();
+
+    auto *sheet = composer->findChild<JournalConflictView *>();
+    ASSERT_TRUE(sheet);
+    ASSERT_EQ(sheet->versions().size(), 2);
+    sheet->confirmKeep(0);
+    auto *keep = sheet->findChild<QPushButton *>(QStringLiteral("journal.conflict.confirm.keep"));
+    ASSERT_TRUE(keep);
+    QTest::mouseClick(keep, Qt::LeftButton);
+
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return store.currentRevisions(store.contents().files).size() == 1; }, 10000));
+    const QList<JournalEntryFile> heads = store.currentRevisions(store.contents().files);
+    EXPECT_EQ(store.load(heads.first()).text, QStringLiteral("Texte (portable)"));
 }
 
 } // namespace
