@@ -1,11 +1,11 @@
 #include "core/knowledge/JournalKnowledgeIndex.h"
 
+#include "core/foundation/ChunkedWork.h"
 #include "core/journal/JournalEntryStore.h"
 #include "core/knowledge/JournalSourcePassages.h"
 #include "core/knowledge/SourceTextReader.h"
 #include "core/notes/JournalTextFolding.h"
 
-#include <QtConcurrent>
 
 #include <algorithm>
 #include <atomic>
@@ -97,27 +97,17 @@ QList<JournalSummary> JournalKnowledgeIndex::summaries(const QList<JournalEntryF
     // entries per task; a small one stays on this thread.
     std::vector<QList<JournalSummary>> made(size_t(ids.size()));
     std::atomic_bool stopped = false;
-    const auto summariseFrom = [&](qsizetype from) {
-        const qsizetype to = std::min<qsizetype>(from + summaryTaskEntries, ids.size());
-        for (qsizetype i = from; i < to; ++i) {
-            if (stopped || cancelled(isCancelled)) {
-                stopped = true;
-                return;
-            }
-            const QList<JournalEntryFile> &group = groups.find(ids.at(i)).value();
-            if (const Group *kept = reusable(previous, ids.at(i), group))
-                made[size_t(i)] = kept->notes;
-            else
-                made[size_t(i)] = make(group, false, isCancelled);
+    forEachInChunks(ids.size(), summaryTaskEntries, [&](qsizetype i) {
+        if (stopped || cancelled(isCancelled)) {
+            stopped = true;
+            return;
         }
-    };
-    QList<qsizetype> starts;
-    for (qsizetype from = 0; from < ids.size(); from += summaryTaskEntries)
-        starts.append(from);
-    if (starts.size() > 1)
-        QtConcurrent::blockingMap(starts, summariseFrom);
-    else if (!starts.isEmpty())
-        summariseFrom(0);
+        const QList<JournalEntryFile> &group = groups.find(ids.at(i)).value();
+        if (const Group *kept = reusable(previous, ids.at(i), group))
+            made[size_t(i)] = kept->notes;
+        else
+            made[size_t(i)] = make(group, false, isCancelled);
+    });
     if (stopped)
         return {};
 

@@ -1,10 +1,10 @@
 #include "core/vault/FileSystemMemoStore.h"
 
+#include "core/foundation/ChunkedWork.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "core/foundation/VaultJSONReader.h"
 
 #include <QCoreApplication>
-#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <cerrno>
@@ -199,18 +199,8 @@ VaultContents FileSystemMemoStore::scan(const QString &top) const
     // Reading and decoding dominate a listing: spread them over the thread pool in chunks, then
     // gather the results in the order met.
     std::vector<std::optional<Memo>> decoded(size_t(candidates.size()));
-    const auto decodeRange = [&](qsizetype from) {
-        const qsizetype to = std::min<qsizetype>(from + decodeChunk, candidates.size());
-        for (qsizetype i = from; i < to; ++i)
-            decoded[size_t(i)] = readMemo(candidates.at(i));
-    };
-    QList<qsizetype> chunks;
-    for (qsizetype from = 0; from < candidates.size(); from += decodeChunk)
-        chunks.append(from);
-    if (chunks.size() > 1)
-        QtConcurrent::blockingMap(chunks, decodeRange);
-    else if (!chunks.isEmpty())
-        decodeRange(0);
+    forEachInChunks(candidates.size(), decodeChunk,
+                    [&](qsizetype i) { decoded[size_t(i)] = readMemo(candidates.at(i)); });
 
     VaultContents contents;
     contents.memos.reserve(candidates.size());
