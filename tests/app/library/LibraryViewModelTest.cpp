@@ -611,6 +611,10 @@ protected:
         make(JournalDocument::Kind::folder, {}, QStringLiteral("B"), &m_b);
         m_page = make(JournalDocument::Kind::page, {m_a}, QStringLiteral("P"), &m_p);
         startLoaded();
+        // The working-files pass of the load would report the move below as a change of its own
+        // if it ended after it; the counts of sync notices are about the window's writes alone.
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !window().model()->isWorkingFilesPassRunning(); }, 20000));
         // The page goes from A to B; the notice offers its undo.
         window().update([](State &s) { s.isMoving = true; });
         window().saveMove(m_page, {m_b}, {m_p}, true, {m_a}, {m_p});
