@@ -11,6 +11,8 @@
 #include "core/journal/JournalEntryStore.h"
 #include "core/knowledge/JournalKnowledgeIndex.h"
 #include "core/notes/OpenJournalMirror.h"
+#include "core/vault/VaultIdentity.h"
+#include "core/vault/VaultSettings.h"
 #include "hashing/Sha256ChecksumProvider.h"
 #include "platform/audio/FfmpegAudioTranscoder.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
@@ -84,13 +86,29 @@ protected:
                                   std::make_shared<FfmpegAudioTranscoder>());
     }
 
-    // A library window over the fixture's vault, on a manual scheduler, counting days in Paris.
-    std::unique_ptr<LibraryViewModel> makeWindow()
+    // The identity of the fixture's vault.
+    std::unique_ptr<VaultIdentity> makeVault() const
+    {
+        return std::make_unique<VaultIdentity>(
+            VaultSettingsStore(m_environment->layout(), m_fileSystem), m_clock);
+    }
+
+    // What every library window of these tests is given: the fixture's environment and sync
+    // control, the vault identity and the scheduler its test holds; a test adds what it observes.
+    LibraryViewModel::Services windowServices(VaultIdentity *vault, Scheduler &scheduler)
     {
         LibraryViewModel::Services services;
         services.environment = m_environment.get();
+        services.vault = vault;
         services.sync = &m_sync;
-        services.scheduler = &m_windowScheduler;
+        services.scheduler = &scheduler;
+        return services;
+    }
+
+    // A library window over the fixture's vault, on a manual scheduler, counting days in Paris.
+    std::unique_ptr<LibraryViewModel> makeWindow()
+    {
+        LibraryViewModel::Services services = windowServices(nullptr, m_windowScheduler);
         services.makeFinalizer = [this] { return finalizer(); };
         services.calendar = {QTimeZone("Europe/Paris"), QLocale(QLocale::French, QLocale::France)};
         return std::make_unique<LibraryViewModel>(std::move(services));

@@ -27,8 +27,7 @@ protected:
     LibraryKnowledgeNavigationTest()
     {
         AppSettings::shared().setValue(QLatin1String(AppSettings::onboardingDone), true);
-        m_vault = std::make_unique<VaultIdentity>(
-            VaultSettingsStore(m_environment->layout(), m_fileSystem), m_clock);
+        m_vault = makeVault();
     }
 
     void TearDown() override
@@ -43,12 +42,8 @@ protected:
     LibraryViewModel &window()
     {
         if (!m_window) {
-            LibraryViewModel::Services services;
-            services.environment = m_environment.get();
-            services.vault = m_vault.get();
-            services.sync = &m_sync;
+            LibraryViewModel::Services services = windowServices(m_vault.get(), m_scheduler);
             services.appLock = m_lock.get();
-            services.scheduler = &m_scheduler;
             services.makeFinalizer = [this] { return finalizer(); };
             m_window = std::make_unique<LibraryViewModel>(std::move(services));
         }
@@ -68,8 +63,7 @@ protected:
 
     // A note of the index: dated, readable, of the given kind.
     JournalSummary note(const QString &text,
-                                 JournalDocument::Kind kind = JournalDocument::Kind::page,
-                                 bool dated = true)
+                        JournalDocument::Kind kind = JournalDocument::Kind::page, bool dated = true)
     {
         JournalSummary summary;
         summary.file = JournalEntryFile{QUuid::createUuid(),
@@ -139,8 +133,7 @@ TEST_F(LibraryKnowledgeNavigationTest, ALinkedNoteOpensInTheDetailPath)
 
 TEST_F(LibraryKnowledgeNavigationTest, AMissingNoteOrMemoRaisesNoteUnavailable)
 {
-    const JournalSummary folder =
-        note(QStringLiteral("Dossier"), JournalDocument::Kind::folder);
+    const JournalSummary folder = note(QStringLiteral("Dossier"), JournalDocument::Kind::folder);
     const JournalSummary undated =
         note(QStringLiteral("Sans date"), JournalDocument::Kind::page, false);
     struct Row {

@@ -27,14 +27,9 @@ protected:
     LibraryMenusTest()
     {
         AppSettings::shared().setValue(QLatin1String(AppSettings::onboardingDone), true);
-        m_vault = std::make_unique<VaultIdentity>(
-            VaultSettingsStore(m_environment->layout(), m_fileSystem), m_clock);
-        LibraryViewModel::Services services;
-        services.environment = m_environment.get();
-        services.vault = m_vault.get();
-        services.sync = &m_sync;
+        m_vault = makeVault();
+        LibraryViewModel::Services services = windowServices(m_vault.get(), m_scheduler);
         services.settingsRoute = &m_route;
-        services.scheduler = &m_scheduler;
         services.openSettingsWindow = [this] { ++m_settingsOpened; };
         services.makeFinalizer = [this] { return finalizer(); };
         m_window = std::make_unique<LibraryViewModel>(std::move(services));

@@ -27,14 +27,9 @@ protected:
     LibraryPageActionsTest()
     {
         m_environment->prepareVault();
-        m_vault = std::make_unique<VaultIdentity>(
-            VaultSettingsStore(m_environment->layout(), m_fileSystem), m_clock);
+        m_vault = makeVault();
         m_vault->load();
-        LibraryViewModel::Services services;
-        services.environment = m_environment.get();
-        services.vault = m_vault.get();
-        services.sync = &m_sync;
-        services.scheduler = &m_scheduler;
+        LibraryViewModel::Services services = windowServices(m_vault.get(), m_scheduler);
         m_window = std::make_unique<LibraryViewModel>(services);
     }
 

@@ -325,13 +325,8 @@ class LibraryToolbarSyncTest : public test::LibraryFixture {
 protected:
     LibraryToolbarSyncTest()
     {
-        m_vault = std::make_unique<VaultIdentity>(
-            VaultSettingsStore(m_environment->layout(), m_fileSystem), m_clock);
-        LibraryViewModel::Services services;
-        services.environment = m_environment.get();
-        services.vault = m_vault.get();
-        services.sync = &m_sync;
-        services.scheduler = &m_scheduler;
+        m_vault = makeVault();
+        LibraryViewModel::Services services = windowServices(m_vault.get(), m_scheduler);
         m_model = std::make_unique<LibraryViewModel>(std::move(services));
         m_view = std::make_unique<LibraryView>(*m_model, LibraryView::Hosts());
         m_toolbar = m_view->findChild<LibraryToolbar *>();

@@ -38,8 +38,7 @@ protected:
     {
         CaptureRequests::shared().setPending(std::nullopt);
         AppSettings::shared().setValue(QLatin1String(AppSettings::onboardingDone), true);
-        m_vault = std::make_unique<VaultIdentity>(
-            VaultSettingsStore(m_environment->layout(), m_fileSystem), m_clock);
+        m_vault = makeVault();
     }
 
     void TearDown() override
@@ -77,15 +76,11 @@ protected:
     LibraryViewModel &window()
     {
         if (!m_window) {
-            LibraryViewModel::Services services;
-            services.environment = m_environment.get();
-            services.vault = m_vault.get();
-            services.sync = &m_sync;
+            LibraryViewModel::Services services = windowServices(m_vault.get(), m_scheduler);
             services.appLock = m_lock.get();
             services.commands = &m_commands;
             services.settingsRoute = &m_route;
             services.captureRequests = &CaptureRequests::shared();
-            services.scheduler = &m_scheduler;
             services.openSettingsWindow = [this] { ++m_settingsOpened; };
             services.makeFinalizer = [this] { return finalizer(); };
             m_window = std::make_unique<LibraryViewModel>(std::move(services));
