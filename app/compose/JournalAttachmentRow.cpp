@@ -1,12 +1,11 @@
 #include "app/compose/JournalAttachmentRow.h"
 
-#include "app/compose/ComposeResources.h"
 #include "app/compose/JournalAttachmentPreview.h"
-#include "app/shell/AppDisplay.h"
-#include "app/shell/AppLockController.h"
-#include "app/shell/AppPalette.h"
-#include "app/shell/FormattedByteCount.h"
-#include "app/shell/SymbolIcon.h"
+#include "app/kit/AppDisplay.h"
+#include "app/kit/AppPalette.h"
+#include "app/kit/FormattedByteCount.h"
+#include "app/kit/SymbolIcon.h"
+#include "app/services/AppLockController.h"
 #include "core/foundation/PrivateTemporaryFolders.h"
 
 #include <QDir>
@@ -62,7 +61,7 @@ JournalAttachmentRow::JournalAttachmentRow(JournalAttachment attachment, OnRemov
     , m_openSource(std::move(openSource))
     , m_appLock(appLock)
 {
-    initComposeResources();
+    initSymbolResources();
     setObjectName(QStringLiteral("journal.attachment.row"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,13 +1,12 @@
 #include "app/compose/JournalAttachmentsSidebar.h"
 
 #include "app/audio/JournalAudioPreview.h"
-#include "app/compose/ComposeResources.h"
 #include "app/compose/JournalKnowledgeTools.h"
 #include "app/compose/JournalPhotoStrip.h"
 #include "app/compose/JournalWrappingButton.h"
-#include "app/shell/AppDisplay.h"
-#include "app/shell/AppPalette.h"
-#include "app/shell/SymbolIcon.h"
+#include "app/kit/AppDisplay.h"
+#include "app/kit/AppPalette.h"
+#include "app/kit/SymbolIcon.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -99,7 +98,7 @@ JournalAttachmentsSidebar::JournalAttachmentsSidebar(Services services, QWidget 
     : QWidget(parent)
     , m_services(std::move(services))
 {
-    initComposeResources();
+    initSymbolResources();
     setObjectName(QStringLiteral("journal.attachments.content"));
     setMinimumWidth(260);
     auto *outer = new QVBoxLayout(this);

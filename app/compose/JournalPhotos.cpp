@@ -1,6 +1,6 @@
 #include "app/compose/JournalPhotos.h"
 
-#include "app/shell/JpegData.h"
+#include "app/services/JpegData.h"
 #include "core/foundation/CancellationError.h"
 #include "core/foundation/FileSystem.h"
 #include "core/journal/JournalEntry.h"

@@ -3,7 +3,7 @@
 #include "app/editor/JournalEditorController.h"
 #include "app/editor/JournalMarkdownHelp.h"
 #include "app/editor/MacMarkdownTextView.h"
-#include "app/shell/SymbolIcon.h"
+#include "app/kit/SymbolIcon.h"
 
 #include <QButtonGroup>
 #include <QEvent>

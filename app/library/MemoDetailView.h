@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/library/LibraryModel.h"
+#include "app/services/LibraryModel.h"
 #include "core/vault/MemoMetadata.h"
 
 #include <QPointer>

@@ -3,7 +3,7 @@
 #include "app/editor/JournalMarkdownHelp.h"
 #include "app/editor/JournalWritingCanvas.h"
 #include "app/editor/MacMarkdownTextView.h"
-#include "app/shell/AppSettings.h"
+#include "app/services/AppSettings.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 
 #include <QAction>

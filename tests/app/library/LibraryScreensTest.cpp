@@ -4,10 +4,10 @@
 #include "app/audio/ImportView.h"
 #include "app/audio/JournalAudioCaptureView.h"
 #include "app/audio/JournalAudioTranscriptView.h"
+#include "app/journal/TrashView.h"
+#include "app/kit/AppDisplay.h"
 #include "app/library/MemoDetailView.h"
-#include "app/library/TrashView.h"
-#include "app/shell/AppDisplay.h"
-#include "app/shell/AppPreferences.h"
+#include "app/services/AppPreferences.h"
 #include "platform/audio/FfmpegAudioAnalyzer.h"
 #include "tests/app/library/LibraryFixture.h"
 

@@ -1,8 +1,8 @@
-#include "app/shell/JournalCard.h"
-#include "app/shell/JournalDraftRow.h"
-#include "app/shell/JournalEditorModePicker.h"
-#include "app/shell/JournalNewEntryButton.h"
-#include "app/shell/JournalTimelineContainer.h"
+#include "app/kit/JournalCard.h"
+#include "app/kit/JournalEditorModePicker.h"
+#include "app/kit/JournalNewEntryButton.h"
+#include "app/kit/JournalTimelineContainer.h"
+#include "app/library/JournalDraftRow.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 
 #include <QLabel>
