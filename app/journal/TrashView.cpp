@@ -1,5 +1,6 @@
 #include "app/journal/TrashView.h"
 
+#include "app/kit/TextLabels.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/SymbolIcon.h"
@@ -27,17 +28,6 @@ namespace brivalen {
 namespace {
 
 constexpr int memoRole = Qt::UserRole + 1;
-
-QLabel *mutedLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, journalColor(JournalColor::secondaryText));
-    label->setPalette(palette);
-    applyJournalFont(label, AppTextStyle::footnote);
-    return label;
-}
 
 } // namespace
 
@@ -81,7 +71,7 @@ TrashView::TrashView(AppEnvironment &environment, SyncControl &sync, JournalHalf
     m_purge->setPalette(danger);
     connect(m_purge, &QPushButton::clicked, this, &TrashView::confirmPurge);
     purgeLayout->addWidget(m_purge, 0, Qt::AlignLeft);
-    purgeLayout->addWidget(mutedLabel(
+    purgeLayout->addWidget(secondaryLabel(
         tr("La suppression sera propagée au coffre Nextcloud lors de la synchronisation."),
         m_purgeSection));
     content->addWidget(m_purgeSection);
@@ -115,7 +105,7 @@ TrashView::TrashView(AppEnvironment &environment, SyncControl &sync, JournalHalf
     emptyTitle->setAlignment(Qt::AlignCenter);
     applyJournalFont(emptyTitle, AppTextStyle::title2, QFont::DemiBold);
     emptyLayout->addWidget(emptyTitle);
-    auto *emptyText = mutedLabel(tr("Les entrées du journal restent récupérables dans cette "
+    auto *emptyText = secondaryLabel(tr("Les entrées du journal restent récupérables dans cette "
                                     "corbeille. Les souvenirs vocaux sont conservés 30 jours."),
                                  m_empty);
     emptyText->setAlignment(Qt::AlignCenter);

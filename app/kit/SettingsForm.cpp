@@ -1,5 +1,7 @@
 #include "app/kit/SettingsForm.h"
 
+#include "app/kit/TextLabels.h"
+
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/JournalCard.h"
@@ -9,18 +11,6 @@
 #include <QVBoxLayout>
 
 namespace brivalen {
-
-void showAsSecondaryText(QWidget *widget)
-{
-    const auto apply = [widget] {
-        QPalette palette = widget->palette();
-        palette.setColor(QPalette::WindowText, journalColor(JournalColor::secondaryText));
-        palette.setColor(QPalette::Text, journalColor(JournalColor::secondaryText));
-        widget->setPalette(palette);
-    };
-    apply();
-    QObject::connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, widget, apply);
-}
 
 SettingsSection::SettingsSection(const QString &header, const QString &footer, QWidget *parent)
     : QWidget(parent)

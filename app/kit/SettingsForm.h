@@ -47,7 +47,4 @@ private:
     QVBoxLayout *m_column;
 };
 
-// A label in the secondary text colour (footers, captions), following the appearance.
-void showAsSecondaryText(QWidget *widget);
-
 } // namespace brivalen

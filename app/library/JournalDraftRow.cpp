@@ -1,5 +1,6 @@
 #include "app/library/JournalDraftRow.h"
 
+#include "app/kit/TextLabels.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/SettingsForm.h"
@@ -16,15 +17,6 @@
 namespace brivalen {
 
 namespace {
-QLabel *draftCaptionLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    applyJournalFont(label, AppTextStyle::caption);
-    showAsSecondaryText(label);
-    return label;
-}
 } // namespace
 
 QString JournalDraftRow::metadataLine(const QString &kind, const std::optional<QString> &date)
@@ -67,7 +59,8 @@ JournalDraftRow::JournalDraftRow(Fields fields, QWidget *parent)
     title->setWordWrap(true);
     applyJournalFont(title, AppTextStyle::headline);
     texts->addWidget(title);
-    QLabel *metadata = draftCaptionLabel(metadataLine(m_fields.kind, m_fields.date), m_open);
+    QLabel *metadata = secondaryLabel(metadataLine(m_fields.kind, m_fields.date), m_open,
+                                       AppTextStyle::caption);
     metadata->setObjectName(QStringLiteral("journal.draft.metadata"));
     texts->addWidget(metadata);
     if (m_fields.folder && !m_fields.folder->isEmpty()) {
@@ -81,11 +74,11 @@ JournalDraftRow::JournalDraftRow(Fields fields, QWidget *parent)
                                            journalColor(JournalColor::secondaryText),
                                            devicePixelRatioF()));
         folderLayout->addWidget(folderIcon, 0, Qt::AlignTop);
-        folderLayout->addWidget(draftCaptionLabel(*m_fields.folder, folder), 1);
+        folderLayout->addWidget(secondaryLabel(*m_fields.folder, folder, AppTextStyle::caption), 1);
         texts->addWidget(folder);
     }
     if (m_fields.modifiedAt) {
-        m_modified = draftCaptionLabel(QString(), m_open);
+        m_modified = secondaryLabel(QString(), m_open, AppTextStyle::caption);
         m_modified->setObjectName(QStringLiteral("journal.draft.modified"));
         texts->addWidget(m_modified);
     }

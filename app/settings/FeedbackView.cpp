@@ -3,6 +3,7 @@
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/SettingsForm.h"
+#include "app/kit/TextLabels.h"
 #include "app/kit/SymbolIcon.h"
 
 #include <QButtonGroup>

@@ -4,6 +4,7 @@
 #include "app/kit/AppPalette.h"
 #include "app/kit/SettingsForm.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/kit/TextLabels.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -19,11 +20,8 @@ namespace {
 
 QLabel *helpText(const QString &text)
 {
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    QLabel *label = textLabel(text, AppTextStyle::body);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    applyJournalFont(label, AppTextStyle::body);
     return label;
 }
 

@@ -1,16 +1,13 @@
 #include "app/settings/OnboardingView.h"
 
+#include "app/kit/TextLabels.h"
 #include "app/audio/AudioSessionController.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/SettingsForm.h"
 #include "app/kit/SymbolIcon.h"
-#include "app/services/AppSettings.h"
-#include "app/services/CaptureRequests.h"
-#include "app/services/SettingsRoute.h"
 
 #include <QCoreApplication>
-#include <QDialog>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,16 +41,6 @@ QPixmap roundedLogo(int size, qreal ratio)
     painter.end();
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;
-}
-
-QLabel *textLabel(const QString &text, AppTextStyle style,
-                  std::optional<QFont::Weight> weight = std::nullopt)
-{
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    applyJournalFont(label, style, weight);
-    return label;
 }
 
 QWidget *onboardingSymbolLabel(const QString &symbol, const QString &text,
@@ -294,62 +281,6 @@ void OnboardingView::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         rebuild();
     QWidget::changeEvent(event);
-}
-
-QDialog *presentOnboarding(QWidget *window, std::shared_ptr<AudioSessionController> audioSession)
-{
-    static QPointer<QDialog> shown;
-    if (shown) {
-        shown->raise();
-        shown->activateWindow();
-        return shown;
-    }
-    auto *sheet = new QDialog(window);
-    sheet->setObjectName(QStringLiteral("onboardingSheet"));
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
-    sheet->setWindowModality(Qt::WindowModal);
-    sheet->setWindowTitle(QStringLiteral("Brivalen"));
-    auto *layout = new QVBoxLayout(sheet);
-    layout->setContentsMargins(0, 0, 0, 0);
-    const QPointer<QDialog> guard(sheet);
-    auto *view = new OnboardingView(
-        [guard] {
-            AppSettings::shared().setValue(QLatin1String(AppSettings::onboardingDone), true);
-            if (guard)
-                guard->accept();
-        },
-        std::move(audioSession), sheet);
-    layout->addWidget(view);
-    sheet->resize(560, 600);
-    shown = sheet;
-    sheet->open();
-    return sheet;
-}
-
-void presentOnboardingWhenAsked(QWidget *window, SettingsRoute &route,
-                                std::shared_ptr<AudioSessionController> audioSession)
-{
-    const QPointer<QWidget> target(window);
-    if (!AppSettings::shared().boolean(QLatin1String(AppSettings::onboardingDone))) {
-        // Once the launch's own requests are served: a recording asked for at launch (waiting, or
-        // already in its sheet) goes first, and the welcome waits for the next launch.
-        QTimer::singleShot(0, window, [target, audioSession] {
-            if (!target || CaptureRequests::shared().pending().has_value())
-                return;
-            for (auto *dialog : target->findChildren<QDialog *>()) {
-                if (dialog->isVisible())
-                    return;
-            }
-            presentOnboarding(target, audioSession);
-        });
-    }
-    QObject::connect(&route, &SettingsRoute::showsOnboardingChanged, window,
-                     [target, &route, audioSession] {
-                         if (!route.showsOnboarding() || !target)
-                             return;
-                         route.setShowsOnboarding(false);
-                         presentOnboarding(target, audioSession);
-                     });
 }
 
 } // namespace brivalen

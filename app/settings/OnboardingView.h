@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 
-class QDialog;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -14,7 +13,6 @@ class QScrollArea;
 namespace brivalen {
 
 class AudioSessionController;
-class SettingsRoute;
 
 // The welcome sequence of three pages: where the memories live, a backup at home, and what is
 // plain and what is locked. It stores nothing: "Passer" on any page and "Commencer" on the last
@@ -53,13 +51,5 @@ private:
     QPushButton *m_back;
     QPushButton *m_next;
 };
-
-// Shows the onboarding in a sheet of the window: at once when it was never finished (and no
-// recording request waits), and again whenever the route asks for it. Finishing stores
-// "eu.orvask.brivalen.onboardingDone" and closes the sheet.
-void presentOnboardingWhenAsked(QWidget *window, SettingsRoute &route,
-                                std::shared_ptr<AudioSessionController> audioSession);
-// Opens the sheet over the window (once: an open sheet is brought to the front).
-QDialog *presentOnboarding(QWidget *window, std::shared_ptr<AudioSessionController> audioSession);
 
 } // namespace brivalen

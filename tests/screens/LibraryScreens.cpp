@@ -94,8 +94,8 @@ QWidget *memoDetail(ScreenContext &context)
     layout->addWidget(view);
     holder->show();
     QCoreApplication::processEvents();
-    view->startTranscription();
-    waitFor(view, &MemoDetailView::transcriptionFinished);
+    view->transcription()->start();
+    waitFor(view->transcription(), &MemoTranscriptionPanel::finished);
     return holder;
 }
 

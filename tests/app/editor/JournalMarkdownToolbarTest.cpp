@@ -33,9 +33,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
     }
 
-    QToolButton *button(const char *name)
+    QAbstractButton *button(const char *name)
     {
-        return m_toolbar->findChild<QToolButton *>(QLatin1String(name));
+        return m_toolbar->findChild<QAbstractButton *>(QLatin1String(name));
     }
 
     QAction *menuAction(const QString &title)

@@ -77,8 +77,8 @@ protected:
             MemoDetailView detail(memo, model(), services);
             detail.resize(700, 1700);
             detail.show();
-            QSignalSpy finished(&detail, &MemoDetailView::transcriptionFinished);
-            detail.startTranscription();
+            QSignalSpy finished(detail.transcription(), &MemoTranscriptionPanel::finished);
+            detail.transcription()->start();
             ASSERT_TRUE(finished.wait(10000));
             check(detail, QStringLiteral("memo-detail"), appearance);
         }

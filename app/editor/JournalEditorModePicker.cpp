@@ -1,4 +1,4 @@
-#include "app/kit/JournalEditorModePicker.h"
+#include "app/editor/JournalEditorModePicker.h"
 
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
@@ -30,8 +30,8 @@ JournalEditorModePicker::JournalEditorModePicker(QWidget *parent)
         applyJournalFont(segment, AppTextStyle::subheadline, QFont::Medium);
         layout->addWidget(segment);
     }
-    connect(m_visual, &QPushButton::clicked, this, [this] { setRawMarkdown(false); });
-    connect(m_raw, &QPushButton::clicked, this, [this] { setRawMarkdown(true); });
+    connect(m_visual, &QPushButton::clicked, this, [this] { choose(false); });
+    connect(m_raw, &QPushButton::clicked, this, [this] { choose(true); });
     connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, this,
             &JournalEditorModePicker::updateSegments);
     retranslate();
@@ -45,6 +45,12 @@ void JournalEditorModePicker::setRawMarkdown(bool raw)
     updateSegments();
     if (changed)
         Q_EMIT rawMarkdownChanged(raw);
+}
+
+void JournalEditorModePicker::choose(bool raw)
+{
+    setRawMarkdown(raw);
+    Q_EMIT modeChosen(raw);
 }
 
 void JournalEditorModePicker::updateSegments()

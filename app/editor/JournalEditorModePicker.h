@@ -19,12 +19,15 @@ public:
 
 Q_SIGNALS:
     void rawMarkdownChanged(bool raw);
+    // A segment was clicked, the selected one included.
+    void modeChosen(bool raw);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    void choose(bool raw);
     void retranslate();
     void updateSegments();
 
