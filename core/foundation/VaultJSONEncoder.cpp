@@ -74,7 +74,7 @@ void writeNumber(QByteArray &out, const QJsonValue &value)
     out.append(QByteArray::number(number, 'g', QLocale::FloatingPointShortest));
 }
 
-void writeValue(QByteArray &out, const QJsonValue &value, int level)
+void writeValue(QByteArray &out, const QJsonValue &value, int level, bool compact)
 {
     switch (value.type()) {
     case QJsonValue::Null:
@@ -96,13 +96,18 @@ void writeValue(QByteArray &out, const QJsonValue &value, int level)
             out.append("[]");
             return;
         }
-        out.append("[\n");
+        out.append(compact ? "[" : "[\n");
         for (qsizetype i = 0; i < array.size(); ++i) {
-            writeIndent(out, level + 1);
-            writeValue(out, array.at(i), level + 1);
-            out.append(i + 1 < array.size() ? ",\n" : "\n");
+            if (!compact)
+                writeIndent(out, level + 1);
+            writeValue(out, array.at(i), level + 1, compact);
+            if (i + 1 < array.size())
+                out.append(compact ? "," : ",\n");
+            else if (!compact)
+                out.append('\n');
         }
-        writeIndent(out, level);
+        if (!compact)
+            writeIndent(out, level);
         out.append(']');
         return;
     }
@@ -116,15 +121,20 @@ void writeValue(QByteArray &out, const QJsonValue &value, int level)
         // Ascending order of the characters (code points), whatever QJsonObject keeps.
         std::sort(keys.begin(), keys.end(),
                   [](const QString &a, const QString &b) { return a.toUcs4() < b.toUcs4(); });
-        out.append("{\n");
+        out.append(compact ? "{" : "{\n");
         for (qsizetype i = 0; i < keys.size(); ++i) {
-            writeIndent(out, level + 1);
+            if (!compact)
+                writeIndent(out, level + 1);
             writeString(out, keys.at(i));
-            out.append(" : ");
-            writeValue(out, object.value(keys.at(i)), level + 1);
-            out.append(i + 1 < keys.size() ? ",\n" : "\n");
+            out.append(compact ? ":" : " : ");
+            writeValue(out, object.value(keys.at(i)), level + 1, compact);
+            if (i + 1 < keys.size())
+                out.append(compact ? "," : ",\n");
+            else if (!compact)
+                out.append('\n');
         }
-        writeIndent(out, level);
+        if (!compact)
+            writeIndent(out, level);
         out.append('}');
         return;
     }
@@ -150,7 +160,7 @@ QByteArray VaultJSONEncoder::encode(const QJsonValue &value) const
 {
     QByteArray out;
     out.reserve(1024);
-    writeValue(out, value, 0);
+    writeValue(out, value, 0, m_layout == Layout::compact);
     return out;
 }
 

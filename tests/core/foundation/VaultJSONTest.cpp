@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace brivalen {
 namespace {
 
@@ -49,6 +51,19 @@ TEST(VaultJSONEncoder, WritesSortedKeysAtEveryLevelWithTwoSpacesAndSpacedColons)
                                 "  \"path\" : \"memos/2024/03\"\n"
                                 "}";
     EXPECT_EQ(makeVaultJSONEncoder().encode(object), expected);
+}
+
+TEST(VaultJSONEncoder, TheCompactLayoutHasNoSpaceOrLineBreak)
+{
+    const QJsonObject object{{"path", "a b/c"},
+                             {"b", QJsonObject{{"z", QJsonArray{1, QJsonObject{}}}, {"a", true}}},
+                             {"max", QJsonValue(std::numeric_limits<qint64>::max())},
+                             {"min", QJsonValue(std::numeric_limits<qint64>::min())},
+                             {"empty", QJsonArray{}}};
+    EXPECT_EQ(VaultJSONEncoder(VaultJSONEncoder::Layout::compact).encode(object),
+              QByteArray(R"({"b":{"a":true,"z":[1,{}]},"empty":[],"max":9223372036854775807,)"
+                         R"("min":-9223372036854775808,"path":"a b/c"})"));
+    EXPECT_EQ(VaultJSONEncoder(VaultJSONEncoder::Layout::compact).encode(QJsonArray{}), "[]");
 }
 
 TEST(VaultJSONEncoder, EqualValuesGiveEqualBytesWhateverTheInsertionOrder)
