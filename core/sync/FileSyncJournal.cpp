@@ -1,11 +1,10 @@
 #include "core/sync/FileSyncJournal.h"
 
 #include "core/foundation/PosixFileSystem.h"
-#include "core/foundation/VaultJSONEncoder.h"
 #include "core/foundation/VaultJSONReader.h"
+#include "core/foundation/VaultJSONWriter.h"
 
 #include <QFileInfo>
-#include <QJsonArray>
 #include <QJsonDocument>
 
 #include <cerrno>
@@ -29,10 +28,12 @@ FileSyncJournal::FileSyncJournal(QString url, FileSystemPointer fileSystem)
 
 QByteArray FileSyncJournal::encode(const QList<SyncJournalEntry> &entries)
 {
-    QJsonArray array;
+    VaultJSONWriter writer(VaultJSONWriter::Layout::compact);
+    writer.beginArray();
     for (const SyncJournalEntry &entry : entries)
-        array.append(entry.toJson());
-    return VaultJSONEncoder(VaultJSONEncoder::Layout::compact).encode(array);
+        entry.write(writer);
+    writer.endArray();
+    return writer.take();
 }
 
 QList<SyncJournalEntry> FileSyncJournal::decode(const QByteArray &bytes)

@@ -1,9 +1,7 @@
 #include "core/sync/SyncJournalEntry.h"
 
-#include "core/foundation/VaultJSONEncoder.h"
 #include "core/foundation/VaultJSONReader.h"
-
-#include <QJsonArray>
+#include "core/foundation/VaultJSONWriter.h"
 
 #include <array>
 
@@ -80,12 +78,17 @@ QStringList identifiers(const QList<MemoID> &memos, const QList<QUuid> &entries)
     return result;
 }
 
-QJsonObject failureJson(const SyncJournalEntry::Failure &failure)
+void writeFailure(VaultJSONWriter &writer, const SyncJournalEntry::Failure &failure)
 {
-    QJsonObject payload;
-    if (failure.failureCase == FailureCase::serverStatus)
-        payload.insert(QStringLiteral("_0"), failure.status);
-    return {{SyncJournalEntry::failureName(failure.failureCase), payload}};
+    writer.beginObject();
+    writer.name(SyncJournalEntry::failureName(failure.failureCase));
+    writer.beginObject();
+    if (failure.failureCase == FailureCase::serverStatus) {
+        writer.name(QStringLiteral("_0"));
+        writer.integer(failure.status);
+    }
+    writer.endObject();
+    writer.endObject();
 }
 
 // Exactly one key must name a case; keys that name none are not counted.
@@ -108,12 +111,20 @@ SyncJournalEntry::Failure failureFromJson(const VaultJSONReader &reader)
     return SyncJournalEntry::Failure(*found);
 }
 
-QJsonObject anomalyJson(const SyncJournalEntry::Anomaly &anomaly)
+void writeAnomaly(VaultJSONWriter &writer, const SyncJournalEntry::Anomaly &anomaly)
 {
-    QJsonObject object{{QStringLiteral("kind"), anomaly.kind}};
-    VaultJSONEncoder::insertIfPresent(object, QStringLiteral("memoID"), anomaly.memoID);
-    VaultJSONEncoder::insertIfPresent(object, QStringLiteral("status"), anomaly.status);
-    return object;
+    writer.beginObject();
+    writer.name(QStringLiteral("kind"));
+    writer.string(anomaly.kind);
+    if (anomaly.memoID) {
+        writer.name(QStringLiteral("memoID"));
+        writer.string(*anomaly.memoID);
+    }
+    if (anomaly.status) {
+        writer.name(QStringLiteral("status"));
+        writer.integer(*anomaly.status);
+    }
+    writer.endObject();
 }
 
 SyncJournalEntry::Anomaly anomalyFromJson(const VaultJSONReader &reader)
@@ -122,12 +133,26 @@ SyncJournalEntry::Anomaly anomalyFromJson(const VaultJSONReader &reader)
             reader.optionalInteger(QStringLiteral("status"))};
 }
 
-QJsonObject integrityJson(const SyncJournalEntry::Integrity &integrity)
+void writeStrings(VaultJSONWriter &writer, const QStringList &strings)
 {
-    return {{QStringLiteral("damaged"), QJsonArray::fromStringList(integrity.damaged)},
-            {QStringLiteral("intact"), integrity.intact},
-            {QStringLiteral("missing"), QJsonArray::fromStringList(integrity.missing)},
-            {QStringLiteral("unverifiable"), integrity.unverifiable}};
+    writer.beginArray();
+    for (const QString &text : strings)
+        writer.string(text);
+    writer.endArray();
+}
+
+void writeIntegrity(VaultJSONWriter &writer, const SyncJournalEntry::Integrity &integrity)
+{
+    writer.beginObject();
+    writer.name(QStringLiteral("damaged"));
+    writeStrings(writer, integrity.damaged);
+    writer.name(QStringLiteral("intact"));
+    writer.integer(integrity.intact);
+    writer.name(QStringLiteral("missing"));
+    writeStrings(writer, integrity.missing);
+    writer.name(QStringLiteral("unverifiable"));
+    writer.integer(integrity.unverifiable);
+    writer.endObject();
 }
 
 SyncJournalEntry::Integrity integrityFromJson(const VaultJSONReader &reader)
@@ -228,30 +253,42 @@ QString SyncJournalEntry::failureName(Failure::Case failureCase)
     return QStringLiteral("other");
 }
 
-QJsonObject SyncJournalEntry::toJson() const
+void SyncJournalEntry::write(VaultJSONWriter &writer) const
 {
-    QJsonArray anomalyList;
-    for (const Anomaly &anomaly : anomalies)
-        anomalyList.append(anomalyJson(anomaly));
-    QJsonObject object{
-        {QStringLiteral("anomalies"), anomalyList},
-        {QStringLiteral("downloaded"), downloaded},
-        {QStringLiteral("finishedAt"), VaultJSONEncoder::date(finishedAt)},
-        {QStringLiteral("id"), id.toString(QUuid::WithoutBraces).toUpper()},
-        {QStringLiteral("merged"), merged},
-        {QStringLiteral("movedToTrash"), movedToTrash},
-        {QStringLiteral("pending"), pending},
-        {QStringLiteral("removedFromServer"), removedFromServer},
-        {QStringLiteral("requests"), requests},
-        {QStringLiteral("startedAt"), VaultJSONEncoder::date(startedAt)},
-        {QStringLiteral("trigger"), triggerName(trigger)},
-        {QStringLiteral("uploaded"), uploaded},
+    const auto count = [&writer](const QString &name, qint64 value) {
+        writer.name(name);
+        writer.integer(value);
     };
-    if (failure)
-        object.insert(QStringLiteral("failure"), failureJson(*failure));
-    if (integrity)
-        object.insert(QStringLiteral("integrity"), integrityJson(*integrity));
-    return object;
+    writer.beginObject();
+    writer.name(QStringLiteral("anomalies"));
+    writer.beginArray();
+    for (const Anomaly &anomaly : anomalies)
+        writeAnomaly(writer, anomaly);
+    writer.endArray();
+    count(QStringLiteral("downloaded"), downloaded);
+    if (failure) {
+        writer.name(QStringLiteral("failure"));
+        writeFailure(writer, *failure);
+    }
+    writer.name(QStringLiteral("finishedAt"));
+    writer.date(finishedAt);
+    writer.name(QStringLiteral("id"));
+    writer.string(id.toString(QUuid::WithoutBraces).toUpper());
+    if (integrity) {
+        writer.name(QStringLiteral("integrity"));
+        writeIntegrity(writer, *integrity);
+    }
+    count(QStringLiteral("merged"), merged);
+    count(QStringLiteral("movedToTrash"), movedToTrash);
+    count(QStringLiteral("pending"), pending);
+    count(QStringLiteral("removedFromServer"), removedFromServer);
+    count(QStringLiteral("requests"), requests);
+    writer.name(QStringLiteral("startedAt"));
+    writer.date(startedAt);
+    writer.name(QStringLiteral("trigger"));
+    writer.string(triggerName(trigger));
+    count(QStringLiteral("uploaded"), uploaded);
+    writer.endObject();
 }
 
 SyncJournalEntry SyncJournalEntry::fromJson(const VaultJSONReader &reader)

@@ -3,7 +3,6 @@
 #include "core/sync/SyncOutcome.h"
 
 #include <QDateTime>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,6 +13,7 @@
 namespace brivalen {
 
 class VaultJSONReader;
+class VaultJSONWriter;
 
 // One record of the sync history: a sync run or an integrity check, with why it ran, how it
 // ended, what it moved and what was still waiting for backup afterwards.
@@ -109,7 +109,8 @@ struct SyncJournalEntry {
     static std::optional<Trigger> triggerNamed(QStringView name);
     static QString failureName(Failure::Case failureCase);
 
-    QJsonObject toJson() const;
+    // One object of the history file, its members in ascending order.
+    void write(VaultJSONWriter &writer) const;
     // Throws JSONDecodingError.
     static SyncJournalEntry fromJson(const VaultJSONReader &reader);
 
