@@ -140,6 +140,22 @@ bool isBlank(QChar c)
     return c == u' ' || c == u'\t';
 }
 
+// The end of an ordered-list marker at the position ("1. ", "12) "): digits, then "." or ")",
+// then a blank; the position itself when there is none there, so a title that begins with a
+// number or a date stays whole.
+qsizetype orderedMarkerEnd(const QString &line, qsizetype start)
+{
+    qsizetype end = start;
+    while (end < line.size() && line.at(end) >= u'0' && line.at(end) <= u'9')
+        ++end;
+    if (end == start || end + 1 >= line.size())
+        return start;
+    const QChar delimiter = line.at(end);
+    if ((delimiter != u'.' && delimiter != u')') || !isBlank(line.at(end + 1)))
+        return start;
+    return end + 1;
+}
+
 // The line's Markdown markers (heading, quote, list bullet or number, task box) followed by the
 // title. A "*" or "-" counts as a bullet only before a blank, so emphasis and rules are not
 // taken for markers, and a task box stays with its item.
@@ -150,10 +166,14 @@ QString withTitleLine(const QString &line, const QString &title)
         const QChar c = line.at(end);
         const bool bullet = (c == u'-' || c == u'*' || c == u'+') &&
                             (end + 1 >= line.size() || isBlank(line.at(end + 1)));
-        if (c == u'#' || c == u'>' || isBlank(c) || c == u'.' || c.isDigit() || bullet)
+        if (c == u'#' || c == u'>' || isBlank(c) || bullet) {
             ++end;
-        else
+            continue;
+        }
+        const qsizetype markerEnd = orderedMarkerEnd(line, end);
+        if (markerEnd == end)
             break;
+        end = markerEnd;
     }
     if (end > 0 && isBlank(line.at(end - 1))) {
         static const QRegularExpression taskBox(QStringLiteral("^\\[[ xX]\\][ \t]+"));

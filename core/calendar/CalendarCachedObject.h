@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace brivalen {
@@ -16,10 +17,22 @@ struct CalendarCachedObject {
     std::optional<QString> etag;
     QByteArray icalendar;
 
-    // The VEVENT and VTODO components of the resource; empty when it does not parse.
+    CalendarCachedObject();
+    CalendarCachedObject(QString path, std::optional<QString> etag, QByteArray icalendar);
+
+    // The VEVENT and VTODO components of the resource; empty when it does not parse. The parse is
+    // kept, shared by the copies of this value, and reused while the path and the bytes stay the
+    // same; safe to call from several threads.
     QList<CalendarObject> calendarObjects() const;
 
-    bool operator==(const CalendarCachedObject &) const = default;
+    bool operator==(const CalendarCachedObject &other) const
+    {
+        return path == other.path && etag == other.etag && icalendar == other.icalendar;
+    }
+
+private:
+    struct Parsed;
+    std::shared_ptr<Parsed> m_parsed;
 };
 
 } // namespace brivalen

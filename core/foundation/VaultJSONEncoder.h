@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/foundation/DescribedError.h"
+#include "core/foundation/VaultJSONWriter.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -11,23 +11,21 @@
 
 namespace brivalen {
 
-// A value that vault JSON cannot hold (a number that is not finite).
-class JSONEncodingError : public DescribedError {
-public:
-    explicit JSONEncodingError(const QString &detail);
-    QString description() const override;
-
-private:
-    QString m_detail;
-};
-
-// The one canonical writer of vault JSON files: keys sorted at every level, two spaces per level,
-// " : " between key and value, "/" never escaped, non-ASCII text as UTF-8, no trailing newline.
-// Equal values always give equal bytes. Dates are written with date() as ISO 8601 text in UTC in
-// whole seconds; absent optional members are simply not inserted by the caller. Integers made
-// from qint64 are written exactly.
+// The one canonical writer of vault JSON files, for whole values (VaultJSONWriter streams the
+// same form): keys sorted at every level, two spaces per level, " : " between key and value, "/"
+// never escaped, non-ASCII text as UTF-8, no trailing newline. The compact layout writes the same
+// without any space or line break. Equal values always give equal bytes. Dates are written with
+// date() as ISO 8601 text in UTC in whole seconds; absent optional members are simply not
+// inserted by the caller. Integers made from qint64 are written exactly.
 class VaultJSONEncoder {
 public:
+    using Layout = VaultJSONWriter::Layout;
+
+    explicit VaultJSONEncoder(Layout layout = Layout::pretty)
+        : m_layout(layout)
+    {
+    }
+
     QByteArray encode(const QJsonValue &value) const;
     QByteArray encode(const QJsonObject &object) const { return encode(QJsonValue(object)); }
 
@@ -45,6 +43,9 @@ public:
         if (value)
             object.insert(key, QJsonValue(*value));
     }
+
+private:
+    Layout m_layout;
 };
 
 // A fresh encoder for one writer; nothing is shared between callers.

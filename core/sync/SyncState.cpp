@@ -1,5 +1,6 @@
 #include "core/sync/SyncState.h"
 
+#include "core/foundation/Fnv1aHash.h"
 #include "core/foundation/VaultJSONEncoder.h"
 #include "core/foundation/VaultJSONReader.h"
 
@@ -121,12 +122,7 @@ int VaultSyncState::pendingMemos() const
 
 QString syncFingerprint(const QByteArray &bytes)
 {
-    quint64 hash = 0xcbf29ce484222325ULL;
-    for (const char byte : bytes) {
-        hash ^= quint64(quint8(byte));
-        hash *= 0x100000001b3ULL;
-    }
-    return QStringLiteral("%1").arg(hash, 16, 16, QLatin1Char('0'));
+    return QStringLiteral("%1").arg(fnv1aHash(bytes), 16, 16, QLatin1Char('0'));
 }
 
 namespace SyncStateCoder {

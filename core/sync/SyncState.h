@@ -88,7 +88,7 @@ struct VaultSyncState {
     bool operator==(const VaultSyncState &) const = default;
 };
 
-// FNV-1a, 64 bits, as 16 lower-case hexadecimal digits.
+// The FNV-1a hash of the bytes (fnv1aHash) as 16 lower-case hexadecimal digits.
 QString syncFingerprint(const QByteArray &bytes);
 
 // The "state.json" form (vault JSON: sorted keys, ISO 8601 dates, Base64 bytes).

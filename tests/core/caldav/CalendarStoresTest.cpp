@@ -101,11 +101,25 @@ TEST_F(CalendarStoresTest, SettingsRoundTripPrivatelyAndRefuseDamagedFiles)
 
     // A file that is there but cannot be read or decoded is an error, never an empty list that
     // the next save would write over every account.
-    for (const QByteArray &bytes : {QByteArray(), QByteArray("{}"),
-                                    QByteArray("{\"schemaVersion\":1,"
-                                               "\"accounts\":[{}]}")}) {
-        test::writeFile(store.fileURL(), bytes);
-        EXPECT_ANY_THROW(store.load()) << bytes.constData();
+    const struct {
+        QByteArray bytes;
+        JSONDecodingError::Kind kind;
+        QString codingPath;
+    } damaged[] = {
+        {QByteArray(), JSONDecodingError::Kind::dataCorrupted, QString()},
+        {QByteArray("{}"), JSONDecodingError::Kind::keyNotFound, QStringLiteral("schemaVersion")},
+        {QByteArray("{\"schemaVersion\":1,\"accounts\":[{}]}"),
+         JSONDecodingError::Kind::keyNotFound, QStringLiteral("accounts[0].id")},
+    };
+    for (const auto &row : damaged) {
+        test::writeFile(store.fileURL(), row.bytes);
+        try {
+            store.load();
+            ADD_FAILURE() << "no error for " << row.bytes.constData();
+        } catch (const JSONDecodingError &error) {
+            EXPECT_EQ(error.kind(), row.kind) << row.bytes.constData();
+            EXPECT_EQ(error.codingPath(), row.codingPath) << row.bytes.constData();
+        }
     }
     auto faults = std::make_shared<FaultInjectingFileSystem>(PosixFileSystem::shared());
     faults->failOn(FileOperation::readFile, {}, EACCES);

@@ -135,9 +135,24 @@ TEST(JournalTaskProjectionTest, ServerChangesComeBackIntoTheNote)
     EXPECT_EQ(JournalTaskProjection::replaceTitle(QStringLiteral("![](photo.jpg)\n- [ ] Appeler\n"),
                                                   QStringLiteral("Écrire")),
               QStringLiteral("![](photo.jpg)\n- [ ] Écrire\n"));
-    EXPECT_EQ(
-        JournalTaskProjection::replaceTitle(QStringLiteral("2024 plan"), QStringLiteral("Bilan")),
-        QStringLiteral("2024 Bilan"));
+    // Only digits followed by "." or ")" and a blank make an ordered-list marker: a title that
+    // begins with a number or a date is replaced whole.
+    const struct {
+        const char *line;
+        const char *expected;
+    } titles[] = {
+        {"2024 plan", "Bilan"},           {"2024-03-05 réunion", "Bilan"},
+        {"2024.03.05 réunion", "Bilan"},  {"3.14 est pi", "Bilan"},
+        {"1.Appeler", "Bilan"},           {"...suite", "Bilan"},
+        {"1. Appeler", "1. Bilan"},       {"12) Appeler", "12) Bilan"},
+        {"  3.\tAppeler", "  3.\tBilan"}, {"> 2. [x] Appeler", "> 2. [x] Bilan"},
+        {"- 2024 plan", "- Bilan"},       {"## 1. Ordre du jour", "## 1. Bilan"},
+    };
+    for (const auto &row : titles)
+        EXPECT_EQ(JournalTaskProjection::replaceTitle(QString::fromUtf8(row.line),
+                                                      QStringLiteral("Bilan")),
+                  QString::fromUtf8(row.expected))
+            << row.line;
     EXPECT_EQ(JournalTaskProjection::replaceTitle(QStringLiteral("---"), QStringLiteral("Bilan")),
               QStringLiteral("Bilan"));
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace brivalen {
 namespace {
 
@@ -49,6 +51,70 @@ TEST(VaultJSONEncoder, WritesSortedKeysAtEveryLevelWithTwoSpacesAndSpacedColons)
                                 "  \"path\" : \"memos/2024/03\"\n"
                                 "}";
     EXPECT_EQ(makeVaultJSONEncoder().encode(object), expected);
+}
+
+TEST(VaultJSONEncoder, TheCompactLayoutHasNoSpaceOrLineBreak)
+{
+    const QJsonObject object{{"path", "a b/c"},
+                             {"b", QJsonObject{{"z", QJsonArray{1, QJsonObject{}}}, {"a", true}}},
+                             {"max", QJsonValue(std::numeric_limits<qint64>::max())},
+                             {"min", QJsonValue(std::numeric_limits<qint64>::min())},
+                             {"empty", QJsonArray{}}};
+    EXPECT_EQ(VaultJSONEncoder(VaultJSONEncoder::Layout::compact).encode(object),
+              QByteArray(R"({"b":{"a":true,"z":[1,{}]},"empty":[],"max":9223372036854775807,)"
+                         R"("min":-9223372036854775808,"path":"a b/c"})"));
+    EXPECT_EQ(VaultJSONEncoder(VaultJSONEncoder::Layout::compact).encode(QJsonArray{}), "[]");
+}
+
+TEST(VaultJSONWriter, StreamsTheSameFormAndKeepsMembersInOrder)
+{
+    for (const auto layout : {VaultJSONWriter::Layout::pretty, VaultJSONWriter::Layout::compact}) {
+        VaultJSONWriter writer(layout);
+        writer.beginObject();
+        writer.name("a");
+        writer.beginArray();
+        writer.integer(1);
+        writer.beginObject();
+        writer.endObject();
+        writer.endArray();
+        writer.name("b");
+        writer.date(utc(2024, 3, 5, 14, 7, 9, 900));
+        writer.name("c");
+        writer.beginArray();
+        writer.endArray();
+        writer.name(QStringLiteral("é"));
+        writer.string(QStringLiteral("x/y"));
+        writer.endObject();
+        const QJsonObject same{{"a", QJsonArray{1, QJsonObject{}}},
+                               {"b", "2024-03-05T14:07:09Z"},
+                               {"c", QJsonArray{}},
+                               {QStringLiteral("é"), "x/y"}};
+        EXPECT_EQ(writer.bytes(), VaultJSONEncoder(layout).encode(same));
+    }
+
+    // Members out of order, a value without a name, an unbalanced end: refused.
+    VaultJSONWriter unordered;
+    unordered.beginObject();
+    unordered.name("b");
+    unordered.null();
+    EXPECT_THROW(unordered.name("a"), JSONEncodingError);
+    EXPECT_THROW(unordered.name("b"), JSONEncodingError);
+    VaultJSONWriter nameless;
+    nameless.beginObject();
+    EXPECT_THROW(nameless.integer(1), JSONEncodingError);
+    EXPECT_THROW(nameless.endArray(), JSONEncodingError);
+    VaultJSONWriter infinite;
+    EXPECT_THROW(infinite.number(std::numeric_limits<double>::infinity()), JSONEncodingError);
+}
+
+TEST(VaultJSONEncoder, KeysFollowCodePointsBeyondTheBasicPlane)
+{
+    // U+1F600 is stored as surrogates, which sort before U+FF21 as UTF-16 code units.
+    const QString high = QString::fromUcs4(U"\U0001F600");
+    const QJsonObject object{{high, 1}, {QStringLiteral("\uFF21"), 2}, {"a", 3}};
+    const QByteArray text = VaultJSONEncoder(VaultJSONEncoder::Layout::compact).encode(object);
+    EXPECT_EQ(QString::fromUtf8(text),
+              QStringLiteral("{\"a\":3,\"\uFF21\":2,\"") + high + QStringLiteral("\":1}"));
 }
 
 TEST(VaultJSONEncoder, EqualValuesGiveEqualBytesWhateverTheInsertionOrder)

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+
+namespace brivalen::test {
+
+// A private D-Bus session bus for one test, in a temporary HOME, with gnome-keyring-daemon's
+// Secret Service already unlocked on it, or with no Secret Service at all. The bus activates
+// nothing by itself. While the session lives it is this process's session bus
+// (DBUS_SESSION_BUS_ADDRESS); whatever uses the bus must be gone before the session ends. Tools
+// such as secret-tool are run against it through secretTool().
+class KeyringSession {
+public:
+    enum class Keyring { unlocked, absent };
+
+    explicit KeyringSession(Keyring keyring = Keyring::unlocked);
+    ~KeyringSession();
+    KeyringSession(const KeyringSession &) = delete;
+    KeyringSession &operator=(const KeyringSession &) = delete;
+
+    // Starts the bus (and the keyring); false, with the reason in error(), when either cannot
+    // run here.
+    bool start();
+    QString error() const { return m_error; }
+    // True under tools/test (BRIVALEN_REQUIRE_KEYRING set): a session that cannot start must then
+    // fail the test instead of skipping it.
+    static bool isRequired();
+
+    QString busAddress() const { return m_address; }
+    QString home() const;
+    QProcessEnvironment environment() const;
+
+    // secret-tool with the given arguments on this bus: its standard output, or absent when it
+    // failed (as "lookup" does when nothing matches).
+    std::optional<QByteArray> secretTool(const QStringList &arguments) const;
+    // The number of keyring items whose attributes hold every given name and value pair.
+    int itemCount(const QStringList &attributes) const;
+
+private:
+    bool startBus();
+    bool startKeyring();
+    bool waitForSecretService();
+    static void stop(QProcess &process);
+
+    Keyring m_keyring;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QProcess m_bus;
+    QProcess m_daemon;
+    QString m_address;
+    QString m_error;
+    std::optional<QByteArray> m_savedAddress;
+    bool m_addressSet = false;
+};
+
+} // namespace brivalen::test
+
+// Starts the session in a test body or SetUp: skips the test when it cannot run here, and fails
+// it instead under tools/test.
+#define BRIVALEN_START_KEYRING_SESSION(session)                                                    \
+    do {                                                                                           \
+        if (!(session).start()) {                                                                  \
+            if (::brivalen::test::KeyringSession::isRequired())                                    \
+                FAIL() << "keyring session cannot start: " << (session).error().toStdString();     \
+            else                                                                                   \
+                GTEST_SKIP() << "keyring session cannot start: "                                   \
+                             << (session).error().toStdString();                                   \
+        }                                                                                          \
+    } while (false)
