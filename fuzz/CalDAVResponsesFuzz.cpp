@@ -1,4 +1,5 @@
-// seeds: tests/data/caldav
+// seeds: tests/data/caldav/*.xml tests/data/net/*.xml
+// dictionaries: fuzz/dictionaries/xml.dict fuzz/dictionaries/icalendar.dict
 // libFuzzer target: the CalDAV multistatus readers on arbitrary replies.
 #include "core/caldav/CalDAVEndpoints.h"
 #include "core/caldav/CalDAVResponses.h"

@@ -1,4 +1,4 @@
-// seeds: tests/data/caldav
+// seeds: tests/data/caldav/*.json
 // libFuzzer target: the decoders of the four calendar files of the vault's hidden folder.
 #include "core/caldav/CalendarCache.h"
 #include "core/caldav/CalendarOutbox.h"

@@ -1,3 +1,5 @@
+// seeds: tests/data/knowledge/make-docx-cases.py
+// dictionaries: fuzz/dictionaries/xml.dict fuzz/dictionaries/zip.dict
 // libFuzzer target: the DOCX reader (ZIP directory walk, raw inflate, XML runs) on arbitrary bytes.
 #include "core/knowledge/DOCXText.h"
 

@@ -1,4 +1,5 @@
 // seeds: tests/data/calendar/fuzz-seeds
+// dictionaries: fuzz/dictionaries/icalendar.dict
 // libFuzzer target: reading, writing and expanding iCalendar resources from any bytes.
 #include "core/calendar/CalendarObjectDraft.h"
 #include "core/calendar/CalendarSeries.h"

@@ -1,4 +1,4 @@
-// seeds: tests/data/markdown
+// seeds: tests/data/markdown tests/data/notes
 // libFuzzer target: the presentation model, pipe tables and editing actions on any input.
 #include "markdown/MarkdownAction.h"
 #include "markdown/MarkdownPresentation.h"

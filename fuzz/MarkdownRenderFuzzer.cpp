@@ -1,4 +1,4 @@
-// seeds: tests/data/markdown
+// seeds: tests/data/markdown tests/data/notes
 // libFuzzer target: rendering and the text operations of JournalMarkdown on any input.
 #include "markdown/JournalMarkdown.h"
 

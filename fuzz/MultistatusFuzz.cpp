@@ -1,4 +1,5 @@
-// seeds: tests/data/net
+// seeds: tests/data/net/*.xml tests/data/caldav/*.xml
+// dictionaries: fuzz/dictionaries/xml.dict
 // libFuzzer target: the XML scanner and the WebDAV multistatus parser on arbitrary replies.
 #include "core/net/SyncError.h"
 #include "core/net/WebDAVMultistatus.h"

@@ -1,4 +1,4 @@
-// seeds: tests/data/sync
+// seeds: tests/data/sync/memo.json tests/data/vault
 // libFuzzer target: a memo metadata body from the server, with the checks it passes before it is
 // taken into the vault.
 #include "core/sync/RemoteMemoFile.h"

@@ -1,4 +1,4 @@
-// seeds: tests/data/sync
+// seeds: tests/data/sync/state.json
 // libFuzzer target: the sync state file; whatever decodes is written back and read again the same.
 #include "core/foundation/VaultJSONReader.h"
 #include "core/sync/SyncState.h"

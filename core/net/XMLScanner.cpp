@@ -25,26 +25,34 @@ bool isAllSpace(QStringView text)
 }
 
 // The character data of one element: kept as a view into the document while it is one piece,
-// copied once a second piece joins it.
+// copied once a second piece joins it. Text decoded from a reference is not in the document: it
+// is owned from the start (a view of it would outlive the decoded string).
 class ElementText {
 public:
-    void append(QStringView piece)
+    // A piece of the document itself, which outlives the scan.
+    void append(QStringView documentPiece)
     {
         if (m_joined.isEmpty() && !m_hasView) {
-            m_view = piece;
+            m_view = documentPiece;
             m_hasView = true;
             return;
         }
+        appendOwned(documentPiece);
+    }
+    void append(const QString &decoded) { appendOwned(decoded); }
+    bool isEmpty() const { return m_hasView ? m_view.isEmpty() : m_joined.isEmpty(); }
+    QString trimmed() const { return m_hasView ? m_view.trimmed().toString() : m_joined.trimmed(); }
+
+private:
+    void appendOwned(QStringView piece)
+    {
         if (m_hasView) {
             m_joined = m_view.toString();
             m_hasView = false;
         }
         m_joined += piece;
     }
-    bool isEmpty() const { return m_hasView ? m_view.isEmpty() : m_joined.isEmpty(); }
-    QString trimmed() const { return m_hasView ? m_view.trimmed().toString() : m_joined.trimmed(); }
 
-private:
     QStringView m_view;
     bool m_hasView = false;
     QString m_joined;

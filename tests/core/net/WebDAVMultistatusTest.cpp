@@ -115,6 +115,20 @@ TEST(WebDAVMultistatusTest, DeletionsFoldersAndTokens)
     EXPECT_EQ(parsed.files().front().path, "/f");
 }
 
+// Servers may write any character of a reply as a numeric reference, its first one included.
+TEST(WebDAVMultistatusTest, ValuesStartingWithCharacterReferences)
+{
+    const WebDAVEntry entry =
+        single("&#47;remote.php/dav/files/alice/&#201;t&#233;/&#201;t&#233;.m4a",
+               "<d:propstat><d:prop><d:displayname>&#201;t&#233;.m4a</d:displayname>"
+               "<d:getetag>&#34;abc&#34;</d:getetag><d:getcontentlength>&#49;2</d:getcontentlength>"
+               "</d:prop><d:status>&#72;TTP/1.1 200 OK</d:status></d:propstat>");
+    EXPECT_EQ(entry.href, QString::fromUtf8("/remote.php/dav/files/alice/Été/Été.m4a"));
+    EXPECT_EQ(entry.path, QString::fromUtf8("/Été/Été.m4a"));
+    EXPECT_EQ(entry.etag, QStringLiteral("abc"));
+    EXPECT_EQ(entry.contentLength, 12);
+}
+
 TEST(WebDAVMultistatusTest, ETagNormalisationAndStatusLines)
 {
     EXPECT_EQ(normalizeETag(" W/\"abc\"\t"), "abc");

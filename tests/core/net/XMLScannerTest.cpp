@@ -58,6 +58,24 @@ TEST(XMLScannerTest, TextIsJoinedAndTrimmed)
     EXPECT_EQ(XMLScanner::parse(u"<a> <![CDATA[ ]]></a>").text, "");
 }
 
+// A character reference decodes to text of its own, which must outlive the reference even when
+// it is the first piece of an element's text.
+TEST(XMLScannerTest, TextStartingWithACharacterReference)
+{
+    const std::vector<std::pair<QString, QString>> rows = {
+        {"<s>&#38;x</s>", "&x"},
+        {"<s>&#201;t&#233;</s>", QString::fromUtf8("Été")},
+        {"<s>&#x1F600;<![CDATA[ y]]></s>", QString::fromUtf8("\xF0\x9F\x98\x80 y")},
+        {"<s>&#65;&#66;&amp;</s>", "AB&"},
+        {"<s>&#65;</s>", "A"},
+        {"<s>&#32;x<b/>y</s>", "xy"},
+    };
+    for (const auto &[text, expected] : rows) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(XMLScanner::parse(QStringView(text)).text, expected);
+    }
+}
+
 TEST(XMLScannerTest, SiblingsAtEveryDepthKeepTheirOwnChildren)
 {
     const XMLNode root = XMLScanner::parse(
