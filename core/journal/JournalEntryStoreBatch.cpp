@@ -31,6 +31,7 @@ bool isBatchName(const QString &name)
 
 QList<JournalEntryFile> JournalEntryStore::commitBatch(const QList<BatchItem> &items) const
 {
+    noteWriteBegins();
     QMutexLocker locker(&lock());
     if (items.isEmpty())
         return {};
