@@ -6,6 +6,7 @@
 #include "app/shell/AppLockController.h"
 #include "app/shell/AppPalette.h"
 #include "app/shell/FormattedByteCount.h"
+#include "app/shell/OwnerOnlyFile.h"
 #include "app/shell/SymbolIcon.h"
 #include "core/foundation/PrivateTemporaryFolders.h"
 
@@ -15,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
-#include <QSaveFile>
 #include <QToolButton>
 #include <QUuid>
 #include <QVBoxLayout>
@@ -36,17 +36,6 @@ QToolButton *iconButton(const QString &title, const QString &symbol, const QStri
     button->setIcon(symbolIcon(symbol, journalColor(JournalColor::secondaryText)));
     button->setCursor(Qt::PointingHandCursor);
     return button;
-}
-
-bool writeOwnerOnlyFile(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return false;
-    return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 } // namespace
@@ -183,7 +172,9 @@ void JournalAttachmentRow::openPreview()
         return;
     }
     const QString path = m_folder + QLatin1Char('/') + m_attachment.filename;
-    if (!writeOwnerOnlyFile(path, m_attachment.data)) {
+    try {
+        writeOwnerOnlyFile(m_attachment.data, path);
+    } catch (const FileSystemError &) {
         fail();
         return;
     }
