@@ -277,6 +277,11 @@ private:
     // commit() of a successor whose base was read by loadForEdit() in the same operation.
     JournalEntryFile commitSuccessor(const JournalEntry &entry, const JournalEntryFile &replaced,
                                      const EditBase &base) const;
+    // Writes the bytes of the entry's revision to a new file at the staging path and names the
+    // revision after their checksum: "<uuid>.<digest>.entry" in the entry's folder. The staging
+    // file is removed when it cannot be hashed.
+    JournalEntryFile stageRevision(const JournalEntry &entry, const QByteArray &bytes,
+                                   const QString &staging) const;
     // Steps 4 on of a commit, the lock held.
     JournalEntryFile writeRevision(const JournalEntry &entry, const std::optional<QString> &reuse,
                                    bool reuseVerified) const;

@@ -131,22 +131,11 @@ JournalEntryFile JournalEntryStore::writeRevision(const JournalEntry &entry,
     const QByteArray bytes = encodeRevision(entry, reuse, reuseVerified);
     if (bytes.size() > JournalEntry::maximumFileBytes)
         throw JournalEntryError::tooLarge();
-    const QString relativeFolder = entry.directoryPath();
-    const QString folder = absolute(relativeFolder);
+    const QString folder = absolute(entry.directoryPath());
     ensureDirectory(folder);
     const QString staging = folder + QLatin1Char('/') + stagingName();
-    m_fileSystem->createFile(staging, bytes);
+    const JournalEntryFile file = stageRevision(entry, bytes, staging);
     try {
-        QString digest;
-        try {
-            digest = m_checksum->checksumOfFile(staging);
-        } catch (const ChecksumFileError &error) {
-            throw FileSystemError(FileOperation::readFile, staging, error.errorNumber());
-        }
-        const JournalEntryFile file =
-            JournalEntryFile::make(JournalEntryFile::uuidText(entry.id) + QLatin1Char('.') +
-                                       digest + QStringLiteral(".entry"),
-                                   relativeFolder);
         const QString location = absolute(file.relativePath());
         if (m_fileSystem->status(location)) {
             validateFile(file, location);
@@ -161,6 +150,23 @@ JournalEntryFile JournalEntryStore::writeRevision(const JournalEntry &entry,
         removeQuietly(staging);
         throw;
     }
+}
+
+JournalEntryFile JournalEntryStore::stageRevision(const JournalEntry &entry,
+                                                  const QByteArray &bytes,
+                                                  const QString &staging) const
+{
+    m_fileSystem->createFile(staging, bytes);
+    QString digest;
+    try {
+        digest = m_checksum->checksumOfFile(staging);
+    } catch (const ChecksumFileError &error) {
+        removeQuietly(staging);
+        throw FileSystemError(FileOperation::readFile, staging, error.errorNumber());
+    }
+    return JournalEntryFile::make(JournalEntryFile::uuidText(entry.id) + QLatin1Char('.') + digest +
+                                      QStringLiteral(".entry"),
+                                  entry.directoryPath());
 }
 
 JournalEntryFile JournalEntryStore::createEntry(const JournalEntry::Fields &fields) const
