@@ -146,3 +146,19 @@ function(brivalen_check_includes target)
     add_custom_target(${target}_includes DEPENDS ${stamp})
     add_dependencies(${target} ${target}_includes)
 endfunction()
+
+# No loop of includes between the files of a target, a file pair (Name.h, Name.cpp) counting as
+# one: checked at every build by tools/check-include-loops, which names the files of a loop.
+function(brivalen_check_include_loops target)
+    get_target_property(sources ${target} SOURCES)
+    list(FILTER sources INCLUDE REGEX "\\.(h|cpp)$")
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_include_loops.stamp)
+    set(checker ${PROJECT_SOURCE_DIR}/tools/check-include-loops)
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${Python3_EXECUTABLE} ${checker} --root ${PROJECT_SOURCE_DIR} --target ${target}
+            --stamp ${stamp} ${sources}
+        DEPENDS ${sources} ${checker}
+        COMMENT "Checking ${target} for include loops" VERBATIM)
+    add_custom_target(${target}_include_loops DEPENDS ${stamp})
+    add_dependencies(${target} ${target}_include_loops)
+endfunction()

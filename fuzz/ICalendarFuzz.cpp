@@ -3,6 +3,7 @@
 // libFuzzer target: reading, writing and expanding iCalendar resources from any bytes.
 #include "core/calendar/CalendarObjectDraft.h"
 #include "core/calendar/CalendarSeries.h"
+#include "core/calendar/ICalendarResource.h"
 
 #include <cstddef>
 #include <cstdint>

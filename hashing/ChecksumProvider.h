@@ -3,17 +3,18 @@
 #include <QByteArray>
 #include <QString>
 
-#include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace brivalen {
 
 // A file that could not be opened or read while hashing. Carries the system's
-// error number and the path concerned; the caller decides what it means.
-class ChecksumFileError : public std::runtime_error {
+// error number (also as its generic error code) and the path concerned; the caller
+// decides what it means.
+class ChecksumFileError : public std::system_error {
 public:
     ChecksumFileError(QString path, int errorNumber, const std::string &what)
-        : std::runtime_error(what)
+        : std::system_error(errorNumber, std::generic_category(), what)
         , m_path(std::move(path))
         , m_errorNumber(errorNumber)
     {

@@ -1,5 +1,6 @@
 #include "app/audio/RecordingController.h"
 
+#include "core/foundation/PosixFileSystem.h"
 #include "core/vault/CaptureSpace.h"
 
 #include <QCoreApplication>
@@ -135,7 +136,9 @@ void RecordingController::beginCapture(AudioProfile profile, const StartResult &
                    .description());
         return;
     }
-    if (!QDir().mkpath(pending)) {
+    try {
+        PosixFileSystem::shared()->createFolders(pending, 0700);
+    } catch (const FileSystemError &) {
         refuse(RecordingError(RecordingError::Case::recorderRefused).description());
         return;
     }

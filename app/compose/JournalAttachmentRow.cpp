@@ -7,6 +7,7 @@
 #include "app/kit/FormattedByteCount.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/services/AppLockController.h"
+#include "app/services/OwnerOnlyFile.h"
 #include "core/foundation/PrivateTemporaryFolders.h"
 
 #include <QDir>
@@ -15,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
-#include <QSaveFile>
 #include <QToolButton>
 #include <QUuid>
 #include <QVBoxLayout>
@@ -25,17 +25,6 @@ namespace brivalen {
 namespace {
 
 const QString previewFolderName = QStringLiteral("JournalAttachmentPreview");
-
-bool writeOwnerOnlyFile(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return false;
-    return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-}
 
 } // namespace
 
@@ -171,7 +160,9 @@ void JournalAttachmentRow::openPreview()
         return;
     }
     const QString path = m_folder + QLatin1Char('/') + m_attachment.filename;
-    if (!writeOwnerOnlyFile(path, m_attachment.data)) {
+    try {
+        writeOwnerOnlyFile(m_attachment.data, path);
+    } catch (const FileSystemError &) {
         fail();
         return;
     }

@@ -1,9 +1,6 @@
 #include "app/library/LibraryJournalWrites.h"
 
-#include "core/journal/JournalEntryError.h"
 #include "core/journal/JournalText.h"
-
-#include <QMutexLocker>
 
 namespace brivalen::LibraryJournalWrites {
 
@@ -16,34 +13,6 @@ std::optional<QString> acceptedFolderName(const QString &typed, const QList<QUui
     return name;
 }
 
-void requireSoleCurrent(const JournalEntryStore &store, const JournalEntryFile &file)
-{
-    QList<JournalEntryFile> revisions;
-    for (const JournalEntryFile &listed : store.contents().files) {
-        if (listed.id == file.id)
-            revisions.append(listed);
-    }
-    if (store.currentRevisions(revisions) != QList<JournalEntryFile>{file})
-        throw JournalEntryError::invalidEntry();
-}
-
-JournalEntryFile trashPage(const JournalEntryStore &store, const JournalEntryFile &file,
-                           const QDateTime &now)
-{
-    QMutexLocker locker(&JournalEntryStore::lock());
-    requireSoleCurrent(store, file);
-    return store.trashEntry(file, now);
-}
-
-JournalEntryFile replaceOrganization(const JournalEntryStore &store, const JournalEntryFile &file,
-                                     const QStringList &tags, const QStringList &collections,
-                                     const QDateTime &now)
-{
-    QMutexLocker locker(&JournalEntryStore::lock());
-    requireSoleCurrent(store, file);
-    return store.updateOrganization(file, tags, collections, now);
-}
-
 JournalEntryFile createFolder(const JournalEntryStore &store, const QString &name,
                               const QList<QUuid> &parents, const QDateTime &now)
 {
@@ -52,23 +21,6 @@ JournalEntryFile createFolder(const JournalEntryStore &store, const QString &nam
     fields.createdAt = now;
     fields.text = name;
     fields.document = JournalDocument{JournalDocument::Kind::folder, parents, std::nullopt};
-    return store.createEntry(fields);
-}
-
-JournalEntryFile createKnowledgeNote(const JournalEntryStore &store, const QString &text,
-                                     const JournalKnowledge &knowledge,
-                                     const QList<JournalAttachment> &attachments,
-                                     const QDateTime &now)
-{
-    JournalEntry::Fields fields;
-    fields.id = QUuid::createUuid();
-    fields.createdAt = now;
-    fields.text = text;
-    fields.document = JournalDocument{JournalDocument::Kind::page, {}, std::nullopt};
-    if (!attachments.isEmpty())
-        fields.attachments = attachments;
-    if (!knowledge.isEmpty())
-        fields.knowledge = knowledge;
     return store.createEntry(fields);
 }
 

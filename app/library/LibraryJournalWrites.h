@@ -3,7 +3,6 @@
 #include "core/journal/JournalEntry.h"
 #include "core/journal/JournalEntryFile.h"
 #include "core/journal/JournalEntryStore.h"
-#include "core/journal/JournalKnowledge.h"
 
 #include <QDateTime>
 #include <QList>
@@ -15,10 +14,8 @@
 
 namespace brivalen {
 
-// The journal writes of the library window that check the journal before they write. Each
-// check and its write run under the journal's one lock, so that a sync import cannot slip a
-// revision in between and fork the entry. They throw JournalEntryError (invalidEntry when the
-// file is no longer the entry's only current revision) or the store's own errors.
+// The folder rules of the library window: the name a new folder takes, and its creation. They
+// throw JournalEntryError or the store's own errors.
 namespace LibraryJournalWrites {
 
 constexpr qsizetype maximumFolderNameBytes = 200;
@@ -30,27 +27,9 @@ constexpr qsizetype maximumFolderParents = 11;
 // 12 folders deep.
 std::optional<QString> acceptedFolderName(const QString &typed, const QList<QUuid> &parents);
 
-// Throws JournalEntryError::invalidEntry unless the file is the only current revision of its
-// entry. The caller holds JournalEntryStore::lock().
-void requireSoleCurrent(const JournalEntryStore &store, const JournalEntryFile &file);
-
-// Moves the page (or journal entry) to the journal trash, when the file is still its only
-// current revision.
-JournalEntryFile trashPage(const JournalEntryStore &store, const JournalEntryFile &file,
-                           const QDateTime &now);
-// Replaces the tags and collections of the page, when the file is still its only current
-// revision.
-JournalEntryFile replaceOrganization(const JournalEntryStore &store, const JournalEntryFile &file,
-                                     const QStringList &tags, const QStringList &collections,
-                                     const QDateTime &now);
 // A new folder of the given name (already accepted) under the parent path.
 JournalEntryFile createFolder(const JournalEntryStore &store, const QString &name,
                               const QList<QUuid> &parents, const QDateTime &now);
-// A new page at the root of the page tree, holding a note of the knowledge workspace.
-JournalEntryFile createKnowledgeNote(const JournalEntryStore &store, const QString &text,
-                                     const JournalKnowledge &knowledge,
-                                     const QList<JournalAttachment> &attachments,
-                                     const QDateTime &now);
 
 } // namespace LibraryJournalWrites
 } // namespace brivalen

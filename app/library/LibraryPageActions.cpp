@@ -8,6 +8,7 @@
 #include "app/services/SyncControl.h"
 #include "core/foundation/Scheduler.h"
 #include "core/journal/JournalEntryError.h"
+#include "core/knowledge/LibraryRefreshTasks.h"
 #include "core/vault/VaultIdentity.h"
 
 #include <QFutureWatcher>
@@ -541,7 +542,7 @@ void LibraryViewModel::moveToTrash(const JournalSummary &summary)
     const JournalEntryStore store = journalStore();
     const QDateTime now = m_services.environment->clock()->now();
     const JournalEntryFile file = summary.file;
-    runPageWrite([store, file, now] { LibraryJournalWrites::trashPage(store, file, now); },
+    runPageWrite([store, file, now] { store.trashSoleCurrent(file, now); },
                  [this, file](std::exception_ptr failure) {
                      if (failure) {
                          update([this](State &s) {
@@ -721,14 +722,12 @@ void LibraryViewModel::saveOrganization(const JournalEntryFile &file)
     TagEditor::appendTags(m_state.noteCollectionDraft, collections);
     bool saved = false;
     // Refused like the window's other writes while the vault's settings cannot be
-    // read; the file must still be the page's only current revision, checked
-    // under the journal's lock.
+    // read; the store refuses a file that is no longer the page's only current revision.
     if (isConfigurationReadable()) {
         try {
             const JournalOrganization organization = JournalOrganization::make(tags, collections);
-            LibraryJournalWrites::replaceOrganization(journalStore(), file, organization.tags,
-                                                      organization.collections,
-                                                      m_services.environment->clock()->now());
+            journalStore().updateOrganization(file, organization.tags, organization.collections,
+                                              m_services.environment->clock()->now());
             saved = true;
         } catch (const std::exception &) {
         }
@@ -793,9 +792,7 @@ void LibraryViewModel::createKnowledgeNote(const QString &text, const JournalKno
     const JournalEntryStore store = journalStore();
     const QDateTime now = m_services.environment->clock()->now();
     finishKnowledgeWrite(
-        [=] {
-            LibraryJournalWrites::createKnowledgeNote(store, text, knowledge, attachments, now);
-        },
+        [=] { LibraryRefreshTasks::captureTask(store, text, now, attachments, knowledge); },
         std::move(done));
 }
 

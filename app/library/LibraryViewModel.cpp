@@ -10,14 +10,12 @@
 #include "app/services/LibraryModel.h"
 #include "app/services/SyncControl.h"
 #include "core/foundation/Scheduler.h"
-#include "core/journal/JournalEntryError.h"
 #include "core/journal/JournalEntryStore.h"
 #include "core/knowledge/LibraryRefreshTasks.h"
 #include "core/vault/VaultIdentity.h"
 
 #include "core/foundation/NaturalOrder.h"
 #include <QFutureWatcher>
-#include <QMutexLocker>
 #include <QRegularExpression>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -28,17 +26,6 @@ namespace brivalen {
 namespace {
 
 using namespace std::chrono_literals;
-
-// The current revisions of one entry: more than one when sync left concurrent versions.
-QList<JournalEntryFile> currentRevisionsOf(const JournalEntryStore &store, const QUuid &id)
-{
-    QList<JournalEntryFile> files;
-    for (const JournalEntryFile &candidate : store.contents().files) {
-        if (candidate.id == id)
-            files.append(candidate);
-    }
-    return store.currentRevisions(files);
-}
 
 // The wait before an action that had to close a covering sheet.
 constexpr auto unobstructedDelay = 600ms;
@@ -696,7 +683,7 @@ void LibraryViewModel::saveMove(const JournalEntryFile &file, const QList<QUuid>
     const QDateTime now = m_services.environment->clock()->now();
     runJournalWrite<QList<JournalEntryFile>>(
         [store, file, destination, order, now] {
-            return store.undoMove(file, destination, order, now);
+            return store.moveAndOrder(file, destination, order, now);
         },
         [=, this](const WriteOutcome<QList<JournalEntryFile>> &outcome) {
             const bool dialogShowsIt = m_state.movingPage == file;
@@ -756,16 +743,7 @@ void LibraryViewModel::undoPageMove(const QUuid &id, const QList<QUuid> &destina
     const QDateTime now = m_services.environment->clock()->now();
     runJournalWrite<bool>(
         [=] {
-            // The check and the write hold the journal's lock together: a sync import in between
-            // would otherwise fork the page into two current versions.
-            QMutexLocker locker(&JournalEntryStore::lock());
-            const QList<JournalEntryFile> current = currentRevisionsOf(store, id);
-            if (current.size() != 1 || current.constFirst() != movedFile)
-                throw JournalEntryError::invalidEntry();
-            const JournalEntry entry = store.load(current.constFirst());
-            if (!entry.document || entry.document->folders != destinationParents)
-                throw JournalEntryError::invalidEntry();
-            store.undoMove(current.constFirst(), previousParents, previousOrder, now);
+            store.moveBack(movedFile, destinationParents, previousParents, previousOrder, now);
             return true;
         },
         [this, previousParents](const WriteOutcome<bool> &outcome) {
@@ -801,17 +779,7 @@ void LibraryViewModel::undoOrganizationAssignment(const JournalEntryFile &file,
     const QUuid id = file.id;
     runJournalWrite<bool>(
         [=] {
-            QMutexLocker locker(&JournalEntryStore::lock());
-            const QList<JournalEntryFile> current = currentRevisionsOf(store, id);
-            if (current.size() != 1)
-                throw JournalEntryError::invalidEntry();
-            const JournalEntry entry = store.load(current.constFirst());
-            const JournalOrganization organization =
-                entry.organization.value_or(JournalOrganization{});
-            if (organization.tags != expected.tags ||
-                organization.collections != expected.collections)
-                throw JournalEntryError::invalidEntry();
-            store.updateOrganization(current.constFirst(), previousTags, previousCollections, now);
+            store.restoreOrganization(id, expected, previousTags, previousCollections, now);
             return true;
         },
         [this](const WriteOutcome<bool> &outcome) {

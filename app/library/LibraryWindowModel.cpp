@@ -5,9 +5,6 @@
 #include "app/services/LibraryModel.h"
 #include "app/services/SyncControl.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 namespace brivalen {
 
 LibraryWindowModel::LibraryWindowModel(LibraryViewModel &window)
@@ -15,10 +12,8 @@ LibraryWindowModel::LibraryWindowModel(LibraryViewModel &window)
     , m_window(window)
 {
     AppEnvironment &environment = window.environment();
-    const QString draftsFolder =
-        QFileInfo(environment.layout().root()).dir().filePath(QStringLiteral("JournalDrafts"));
     m_drafts = new LibraryDrafts(
-        draftsFolder, [&environment] { return environment.draftAccess(); },
+        environment.draftsDirectory(), [&environment] { return environment.draftAccess(); },
         [this] { return isLocked(); }, environment.fileSystem(), this);
     m_sync.text = window.syncStatusText();
     if (SyncControl *sync = window.services().sync) {

@@ -19,10 +19,9 @@ const QString attachmentPreviewFolder = QStringLiteral("JournalAttachmentPreview
 const QString importFolder = QStringLiteral("Import");
 
 // Without a data folder the layout still needs a root; nothing is ever created under it.
-QString vaultRootOf(const AppEnvironment::Folders &folders)
+QString vaultRootOf(const DataFolderPlan &plan)
 {
-    return folders.data.isEmpty() ? QStringLiteral("/nonexistent/Brivalen/Vault")
-                                  : folders.data + QStringLiteral("/Vault");
+    return plan.isAvailable() ? plan.vault : QStringLiteral("/nonexistent/Brivalen/Vault");
 }
 
 } // namespace
@@ -60,9 +59,8 @@ AppEnvironment::AppEnvironment(Folders folders, AppSettings &settings, FileSyste
     , m_checksum(std::move(checksum))
     , m_clock(std::move(clock))
     , m_deviceID(loadDeviceID())
-    , m_layout(vaultRootOf(m_folders))
-    , m_syncDirectory(m_folders.data.isEmpty() ? QString()
-                                               : m_folders.data + QStringLiteral("/Sync"))
+    , m_plan(DataFolderPlan::of(m_folders.data))
+    , m_layout(vaultRootOf(m_plan))
     , m_store(m_layout, m_fileSystem)
     , m_scanner(m_layout, m_fileSystem)
     , m_metadataFactory(m_layout, m_checksum, m_deviceID, appVersion(), m_fileSystem)
@@ -120,7 +118,7 @@ QString AppEnvironment::loadDeviceID()
 
 QString AppEnvironment::draftsDirectory() const
 {
-    return m_folders.data.isEmpty() ? QString() : m_folders.data + QStringLiteral("/JournalDrafts");
+    return m_plan.journalDrafts;
 }
 
 QString AppEnvironment::temporaryFolder(const QString &name) const
@@ -152,8 +150,8 @@ void AppEnvironment::prepareVault()
         throw FileSystemError(FileOperation::createFolder, m_layout.root(), ENOENT);
     // Everything beside the vault (drafts, sync state, backups) lives in the data folder, which
     // only its owner may enter.
-    m_fileSystem->createFolders(m_folders.data, 0700);
-    m_fileSystem->setPermissions(m_folders.data, 0700);
+    m_fileSystem->createFolders(m_plan.data, 0700);
+    m_fileSystem->setPermissions(m_plan.data, 0700);
     for (const QString &folder : {m_layout.root(), m_layout.memosRootDirectory(),
                                   m_layout.pendingDirectory(), m_layout.trashRootDirectory()})
         m_fileSystem->createFolders(folder);
@@ -175,8 +173,8 @@ void AppEnvironment::resetAfterErase()
     removeTemporaryFolder(m_folders.temporary, audioCaptureFolder);
     removeTemporaryFolder(m_folders.temporary, attachmentPreviewFolder);
     removeIfPresent(m_layout.root());
-    removeIfPresent(m_layout.backupsDirectory());
-    removeIfPresent(m_syncDirectory);
+    removeIfPresent(m_plan.vaultBackups);
+    removeIfPresent(m_plan.sync);
     removeTemporaryFolder(m_folders.largeTemporary, importFolder);
     m_settings.removeAll();
     prepareVault();

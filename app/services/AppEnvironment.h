@@ -7,6 +7,7 @@
 #include "core/knowledge/JournalKnowledgeIndex.h"
 #include "core/notes/JournalDraftAccess.h"
 #include "core/notes/JournalVoiceIndex.h"
+#include "core/vault/DataFolderPlan.h"
 #include "core/vault/FileSystemMemoStore.h"
 #include "core/vault/MemoMetadataFactory.h"
 #include "core/vault/PendingRecording.h"
@@ -75,7 +76,7 @@ public:
     std::shared_ptr<const ChecksumProvider> checksum() const { return m_checksum; }
     FileSystemPointer fileSystem() const { return m_fileSystem; }
     const QString &deviceID() const { return m_deviceID; }
-    const QString &syncDirectory() const { return m_syncDirectory; }
+    const QString &syncDirectory() const { return m_plan.sync; }
     QString draftsDirectory() const;
     QString dataDirectory() const { return m_folders.data; }
     // The temporary folders that start-up and the reset clear.
@@ -146,8 +147,8 @@ private:
     std::shared_ptr<const ChecksumProvider> m_checksum;
     std::shared_ptr<const WallClock> m_clock;
     QString m_deviceID;
+    DataFolderPlan m_plan;
     VaultLayout m_layout;
-    QString m_syncDirectory;
     FileSystemMemoStore m_store;
     PendingRecordingScanner m_scanner;
     MemoMetadataFactory m_metadataFactory;

@@ -2,6 +2,7 @@
 
 #include "core/audio/AudioTemporaryFolder.h"
 #include "core/foundation/FileSystem.h"
+#include "core/foundation/PosixFileSystem.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -109,8 +110,7 @@ Memo AudioImporter::importFile(const QString &staged, const AudioAnalysis &analy
     const MemoID id(ms < 0 ? QDateTime::fromMSecsSinceEpoch(0, Qt::UTC) : createdAt);
 
     const QString pendingFolder = destination.layout.pendingDirectory();
-    if (!QDir().mkpath(pendingFolder))
-        throw FileSystemError(FileOperation::createFolder, pendingFolder, EACCES);
+    PosixFileSystem::shared()->createFolders(pendingFolder, 0700);
     const QString pending =
         QDir(pendingFolder).filePath(VaultLayout::audioFileName(id, createdAt, profile));
 

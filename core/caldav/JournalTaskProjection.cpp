@@ -2,6 +2,7 @@
 
 #include "core/calendar/CalendarObject.h"
 #include "core/calendar/CalendarObjectDraft.h"
+#include "core/calendar/ICalendarResource.h"
 #include "core/journal/JournalEntryError.h"
 #include "core/journal/JournalEntryStore.h"
 #include "markdown/JournalMarkdown.h"

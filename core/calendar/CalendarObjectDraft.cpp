@@ -1,6 +1,7 @@
 #include "core/calendar/CalendarObjectDraft.h"
 
 #include "core/calendar/CalendarCachedObject.h"
+#include "core/calendar/ICalendarResource.h"
 
 namespace brivalen {
 

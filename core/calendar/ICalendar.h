@@ -46,15 +46,12 @@ struct ICalendarComponent {
     // property, removes the first match only.
     void replaceProperty(const QString &name, const std::optional<ICalendarProperty> &property);
     void setText(const std::optional<QString> &text, const QString &name);
-    // Same UID and same RECURRENCE-ID date (read with the resource's VTIMEZONE components):
-    // the same object.
-    bool sameIdentity(const ICalendarComponent &other,
-                      const QList<ICalendarComponent> &timeZones = {}) const;
 
     bool operator==(const ICalendarComponent &) const = default;
 };
 
-// The syntactic layer of iCalendar resources: reading, writing, escaping, comparing.
+// The syntactic layer of iCalendar resources: reading, writing, escaping, comparing. What needs
+// dates and time zones lies above it (ICalendarDate, ICalendarTimeZone, ICalendarResource).
 namespace ICalendar {
 
 inline constexpr qint64 maximumByteCount = 1048576;
@@ -77,12 +74,6 @@ QStringList splitList(const QString &value);
 // The value without the spaces and tabs around it.
 QString trimmedBlanks(const QString &value);
 QByteArray comparableData(const QByteArray &data);
-
-// The VCALENDAR to store and send for an object: PRODID rewritten, the object replacing itself
-// among the children or appended, and a VTIMEZONE added for every TZID the object names that
-// the calendar does not define yet.
-ICalendarComponent calendar(const ICalendarComponent &wrapping,
-                            const std::optional<ICalendarComponent> &in, const QString &productID);
 
 } // namespace ICalendar
 

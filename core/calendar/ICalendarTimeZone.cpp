@@ -2,7 +2,7 @@
 #include "core/calendar/CalendarArithmetic.h"
 
 #include "core/calendar/GregorianCalendar.h"
-#include "core/calendar/ICalendarDate.h"
+#include "core/calendar/ICalendarDateText.h"
 
 #include <QHash>
 #include <QMutex>
@@ -30,7 +30,7 @@ QString wallClockText(qint64 utcMsecs, int offsetSeconds)
     static const GregorianCalendar utc;
     const QDateTime wall =
         QDateTime::fromMSecsSinceEpoch(utcMsecs + qint64(offsetSeconds) * 1000, Qt::UTC);
-    return ICalendarDate::dateTimeText(wall, utc);
+    return ICalendarDateText::format(utc.parts(wall));
 }
 
 struct Observance {
@@ -68,18 +68,25 @@ std::optional<int> readOffset(const QString &value)
     return text[0] == u'-' ? -magnitude : magnitude;
 }
 
+// The instant of a UTC date-time value, none when the calendar has no such time.
+std::optional<QDateTime> utcInstant(const ICalendarDateText::Value &value)
+{
+    return GregorianCalendar().date(value.parts);
+}
+
 // Wall-clock milliseconds since 1970 of a local date-time value.
 std::optional<qint64> localMsecs(const QString &value)
 {
     try {
-        const ICalendarDate date(ICalendarProperty{QStringLiteral("DTSTART"), {}, value});
-        CalendarDateParts p;
-        if (date.isAllDay())
-            p = CalendarDateParts{date.year(), int(date.month()), int(date.day()), 0, 0, 0};
-        else if (date.form() == ICalendarDate::Form::floating)
-            p = date.components();
-        else
-            p = GregorianCalendar().parts(date.instant());
+        const ICalendarDateText::Value date =
+            ICalendarDateText::read(ICalendarProperty{QStringLiteral("DTSTART"), {}, value});
+        CalendarDateParts p = date.parts;
+        if (date.form == ICalendarDateText::Form::utc) {
+            const auto instant = utcInstant(date);
+            if (!instant)
+                return std::nullopt;
+            p = GregorianCalendar().parts(*instant);
+        }
         if (p.year < -100000 || p.year > 100000)
             return std::nullopt;
         return GregorianCalendar::daysFromCivil(p.year, p.month, p.day) * msecsPerDay +
@@ -195,14 +202,20 @@ std::optional<YearlyRule> readYearlyRule(const QString &value, qint64 startLocal
             }
         } else if (name == u"UNTIL") {
             try {
-                const ICalendarDate until(ICalendarProperty{QStringLiteral("UNTIL"), {}, part});
-                if (until.form() == ICalendarDate::Form::utc)
-                    rule.until = until.instant().toMSecsSinceEpoch();
-                else if (const auto local = localMsecs(part))
-                    rule.until = *local + (until.isAllDay() ? msecsPerDay - 1 : 0) -
-                                 qint64(fromOffset) * 1000;
-                else
+                const ICalendarDateText::Value until =
+                    ICalendarDateText::read(ICalendarProperty{QStringLiteral("UNTIL"), {}, part});
+                const bool isDay = until.form == ICalendarDateText::Form::day;
+                if (until.form == ICalendarDateText::Form::utc) {
+                    const auto instant = utcInstant(until);
+                    if (instant)
+                        rule.until = instant->toMSecsSinceEpoch();
+                    else
+                        ok = false;
+                } else if (const auto local = localMsecs(part)) {
+                    rule.until = *local + (isDay ? msecsPerDay - 1 : 0) - qint64(fromOffset) * 1000;
+                } else {
                     ok = false;
+                }
             } catch (const ICalendarError &) {
                 ok = false;
             }

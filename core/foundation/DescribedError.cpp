@@ -1,11 +1,10 @@
 #include "core/foundation/DescribedError.h"
 
-#include "hashing/ChecksumProvider.h"
-
 #include <QCoreApplication>
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 
 namespace brivalen {
 
@@ -69,8 +68,9 @@ QString errorDescription(const std::exception &error)
 {
     if (const auto *described = dynamic_cast<const DescribedError *>(&error))
         return described->description();
-    if (const auto *checksum = dynamic_cast<const ChecksumFileError *>(&error))
-        return systemErrorDescription(checksum->errorNumber());
+    if (const auto *system = dynamic_cast<const std::system_error *>(&error);
+        system && system->code().category() == std::generic_category())
+        return systemErrorDescription(system->code().value());
     return QCoreApplication::translate("SystemError", "erreur inattendue (%1)")
         .arg(QString::fromLocal8Bit(error.what()));
 }

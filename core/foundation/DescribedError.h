@@ -18,8 +18,9 @@ public:
 // The French description of a system error number (errno), for example "fichier introuvable".
 QString systemErrorDescription(int errorNumber);
 
-// The user text of any exception: DescribedError's description, the system error of a checksum
-// failure, or a generic French text for anything else.
+// The user text of any exception: DescribedError's description, the French description of a
+// system error (a std::system_error of the generic category, as a checksum failure is), or a
+// generic French text for anything else.
 QString errorDescription(const std::exception &error);
 
 } // namespace brivalen

@@ -31,6 +31,17 @@ QList<FaultInjectingFileSystem::Call> FaultInjectingFileSystem::calls() const
     return m_calls;
 }
 
+QList<FaultInjectingFileSystem::Call> FaultInjectingFileSystem::creations() const
+{
+    QList<Call> created;
+    for (const Call &call : calls()) {
+        if (call.operation == FileOperation::createFile ||
+            call.operation == FileOperation::createFolder)
+            created.append(call);
+    }
+    return created;
+}
+
 void FaultInjectingFileSystem::clearCalls()
 {
     QMutexLocker lock(&m_mutex);
@@ -38,10 +49,10 @@ void FaultInjectingFileSystem::clearCalls()
 }
 
 void FaultInjectingFileSystem::enter(FileOperation operation, const QString &path,
-                                     const QString &target)
+                                     const QString &target, std::optional<uint> mode)
 {
     QMutexLocker lock(&m_mutex);
-    m_calls.append(Call{operation, path, target});
+    m_calls.append(Call{operation, path, target, mode});
     for (Fault &fault : m_faults) {
         if (fault.operation != operation || fault.failures == 0)
             continue;
@@ -78,7 +89,7 @@ QByteArray FaultInjectingFileSystem::readFile(const QString &path, qint64 maximu
 
 void FaultInjectingFileSystem::createFile(const QString &path, const QByteArray &bytes, uint mode)
 {
-    enter(FileOperation::createFile, path);
+    enter(FileOperation::createFile, path, {}, mode);
     m_inner->createFile(path, bytes, mode);
 }
 
@@ -90,7 +101,7 @@ void FaultInjectingFileSystem::syncFolder(const QString &path)
 
 void FaultInjectingFileSystem::createFolder(const QString &path, uint mode)
 {
-    enter(FileOperation::createFolder, path);
+    enter(FileOperation::createFolder, path, {}, mode);
     m_inner->createFolder(path, mode);
 }
 

@@ -10,7 +10,8 @@ namespace brivalen {
 
 // A FileSystem for tests: forwards to another one and fails chosen steps. A fault names the
 // operation, a text that the path (or either path of a move) must contain, the error number, how
-// many matching calls pass first and how many then fail (-1: every one). Every call is recorded.
+// many matching calls pass first and how many then fail (-1: every one). Every call is recorded,
+// a creation with the mode it asked for.
 class FaultInjectingFileSystem final : public FileSystem {
 public:
     struct Fault {
@@ -24,6 +25,8 @@ public:
         FileOperation operation;
         QString path;
         QString target; // the destination of a move, else empty
+        // The permission bits a file or folder was created with (createFile, createFolder).
+        std::optional<uint> mode = {};
         bool operator==(const Call &) const = default;
     };
 
@@ -33,6 +36,8 @@ public:
     void failOn(FileOperation operation, const QString &pathContains = {}, int errorNumber = EIO);
     void clearFaults();
     QList<Call> calls() const;
+    // The creations among the calls (createFile and createFolder), in order.
+    QList<Call> creations() const;
     void clearCalls();
 
     std::optional<FileStatus> status(const QString &path) override;
@@ -52,7 +57,8 @@ public:
     QString resolvedPath(const QString &path) override;
 
 private:
-    void enter(FileOperation operation, const QString &path, const QString &target = {});
+    void enter(FileOperation operation, const QString &path, const QString &target = {},
+               std::optional<uint> mode = {});
 
     FileSystemPointer m_inner;
     mutable QMutex m_mutex;

@@ -80,8 +80,10 @@ struct FolderEntry {
 // file behind). Implementations: PosixFileSystem, and FaultInjectingFileSystem for tests.
 class FileSystem {
 public:
-    static constexpr uint defaultFileMode = 0666;   // narrowed by the process umask
-    static constexpr uint defaultFolderMode = 0777; // narrowed by the process umask
+    // Everything Brivalen writes is its owner's alone unless a caller asks otherwise: files are
+    // created 0600 and folders 0700.
+    static constexpr uint defaultFileMode = 0600;
+    static constexpr uint defaultFolderMode = 0700;
     static constexpr qint64 defaultReadLimit = 64 * 1024 * 1024;
 
     enum class Hidden { include, skip };
@@ -100,13 +102,15 @@ public:
     {
         return readFile(path).left(count);
     }
-    // Creates a new file that must not exist yet (exclusive), writes the bytes and flushes them to
-    // the disk. On failure nothing is left at the path.
+    // Creates a new file that must not exist yet (exclusive) with exactly the given permission
+    // bits (the process's creation mask does not narrow them), writes the bytes and flushes them
+    // to the disk. On failure nothing is left at the path.
     virtual void createFile(const QString &path, const QByteArray &bytes,
                             uint mode = defaultFileMode) = 0;
     // Flushes a folder's entries (after a rename or a creation in it) to the disk.
     virtual void syncFolder(const QString &path) = 0;
-    // Creates one folder; fails with EEXIST when anything is already there.
+    // Creates one folder with exactly the given permission bits; fails with EEXIST when anything
+    // is already there.
     virtual void createFolder(const QString &path, uint mode = defaultFolderMode) = 0;
     virtual void setPermissions(const QString &path, uint mode) = 0;
     // Renames, failing with EEXIST when the target exists; never replaces anything. Across volumes
@@ -129,12 +133,14 @@ public:
 
     // True when anything (a link included) is at the path; false on any error.
     bool exists(const QString &path);
-    // Writes to a hidden temporary file in the same folder, flushes it, renames it over the target
-    // and flushes the folder: a reader sees the old or the new content, never a mix. Refuses a
-    // target that is a folder or a link.
+    // Writes to a hidden temporary file in the same folder, created with the mode, flushes it,
+    // renames it over the target and flushes the folder: a reader sees the old or the new content,
+    // never a mix, and the bytes are never in a file with wider permissions. Refuses a target that
+    // is a folder or a link.
     void writeFileAtomically(const QString &path, const QByteArray &bytes,
                              uint mode = defaultFileMode);
-    // Creates the folder and its missing parents; an existing folder (or link to one) is fine.
+    // Creates the folder and its missing parents, each with the mode; an existing folder (or link
+    // to one) is fine and keeps its permissions.
     void createFolders(const QString &path, uint mode = defaultFolderMode);
     // Removes a folder with everything in it, never following links; a missing path is fine.
     void removeTree(const QString &path);

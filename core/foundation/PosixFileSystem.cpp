@@ -247,8 +247,9 @@ void PosixFileSystem::createFile(const QString &path, const QByteArray &bytes, u
     Descriptor file(::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
     if (file.get() < 0)
         throw FileSystemError(FileOperation::createFile, path, errno);
-    if (!writeAll(file.get(), bytes.constData(), bytes.size()) || ::fsync(file.get()) != 0 ||
-        file.close() != 0) {
+    // The creation mask may have narrowed the mode; no byte is written before it is exact.
+    if (::fchmod(file.get(), mode) != 0 || !writeAll(file.get(), bytes.constData(), bytes.size()) ||
+        ::fsync(file.get()) != 0 || file.close() != 0) {
         const int error = errno;
         ::unlink(name.constData());
         throw FileSystemError(FileOperation::createFile, path, error);
@@ -267,8 +268,15 @@ void PosixFileSystem::syncFolder(const QString &path)
 
 void PosixFileSystem::createFolder(const QString &path, uint mode)
 {
-    if (::mkdir(native(path).constData(), mode) != 0)
+    const QByteArray name = native(path);
+    if (::mkdir(name.constData(), mode) != 0)
         throw FileSystemError(FileOperation::createFolder, path, errno);
+    // The creation mask may have narrowed the mode (a folder its owner cannot write in).
+    if (::chmod(name.constData(), mode) != 0) {
+        const int error = errno;
+        ::rmdir(name.constData());
+        throw FileSystemError(FileOperation::createFolder, path, error);
+    }
 }
 
 void PosixFileSystem::setPermissions(const QString &path, uint mode)

@@ -1,5 +1,7 @@
 #include "core/foundation/PrivateTemporaryFolders.h"
 
+#include "core/foundation/PosixFileSystem.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,8 +14,13 @@ namespace brivalen {
 
 bool makeOwnerOnlyFolder(const QString &folder)
 {
-    if (folder.isEmpty() || !QDir().mkpath(folder))
+    if (folder.isEmpty())
         return false;
+    try {
+        PosixFileSystem().createFolders(QFileInfo(folder).absoluteFilePath(), 0700);
+    } catch (const FileSystemError &) {
+        return false;
+    }
     struct stat info {};
     const QByteArray path = QFile::encodeName(folder);
     if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||

@@ -19,8 +19,8 @@ QString privateDiskTemporaryRoot();
 // root + "/" + name, or empty when there is no private root.
 QString privateTemporaryFolder(const QString &name);
 
-// Makes folder (and its parents) exist and sets it to 0700; false when it cannot, or when it
-// belongs to another user.
+// Makes folder (and its missing parents) exist, created 0700, and sets an existing one to 0700;
+// false when it cannot, or when it belongs to another user.
 bool makeOwnerOnlyFolder(const QString &folder);
 
 } // namespace brivalen

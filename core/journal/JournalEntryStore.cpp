@@ -5,6 +5,7 @@
 #include "core/journal/JournalEntryError.h"
 #include "core/journal/JournalText.h"
 
+#include <QMutex>
 #include <QMutexLocker>
 #include <QUuid>
 
@@ -19,6 +20,23 @@ JournalEntryStore::RefreshOpenJournal &refreshPass()
 {
     static JournalEntryStore::RefreshOpenJournal pass;
     return pass;
+}
+
+struct ObserverSeam {
+    QMutex mutex;
+    JournalEntryStore::Observers observers;
+};
+
+ObserverSeam &observerSeam()
+{
+    static ObserverSeam seam;
+    return seam;
+}
+
+JournalEntryStore::Observers currentObservers()
+{
+    QMutexLocker locker(&observerSeam().mutex);
+    return observerSeam().observers;
 }
 
 QString parentOf(const QString &path)
@@ -50,6 +68,29 @@ QRecursiveMutex &JournalEntryStore::lock()
 {
     static QRecursiveMutex mutex;
     return mutex;
+}
+
+void JournalEntryStore::setObservers(Observers observers)
+{
+    QMutexLocker locker(&observerSeam().mutex);
+    observerSeam().observers = std::move(observers);
+}
+
+void JournalEntryStore::noteWriteBegins()
+{
+    if (const auto observer = currentObservers().beforeWrite)
+        observer();
+}
+
+std::unique_lock<QRecursiveMutex> JournalEntryStore::lockForCheckAndWrite() const
+{
+    std::unique_lock<QRecursiveMutex> held(lock(), std::try_to_lock);
+    if (!held.owns_lock()) {
+        if (const auto observer = currentObservers().lockWait)
+            observer();
+        held.lock();
+    }
+    return held;
 }
 
 void JournalEntryStore::setRefreshOpenJournal(RefreshOpenJournal pass)

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace brivalen {
@@ -78,6 +79,14 @@ public:
 
     // The one lock of the journal, shared by every store value of the process.
     static QRecursiveMutex &lock();
+    // Test seams, called on the thread concerned: lockWait when a check-then-write operation
+    // finds lock() held by another thread and is about to wait for it; beforeWrite when a write
+    // of revisions begins, before it takes lock() for itself.
+    struct Observers {
+        std::function<void()> lockWait;
+        std::function<void()> beforeWrite;
+    };
+    static void setObservers(Observers observers);
     static void setRefreshOpenJournal(RefreshOpenJournal pass);
 
     const QString &directory() const { return m_directory; }
@@ -128,7 +137,12 @@ public:
     };
     QList<CurrentRecord> currentRecords(const QList<JournalEntryFile> &files,
                                         const CancellationCheck &isCancelled = {}) const;
+    // Moves the entry to the trash. The file must be a current revision of its entry (one of
+    // concurrent versions counts); a superseded one is refused with invalidEntry.
     JournalEntryFile trashEntry(const JournalEntryFile &file, const QDateTime &date) const;
+    // The same when the file is its entry's only current revision: a page shown before a newer
+    // version or a concurrent one arrived is left as it is (invalidEntry).
+    JournalEntryFile trashSoleCurrent(const JournalEntryFile &file, const QDateTime &date) const;
     void installMedia(const QString &digest, const QString &source) const;
     Contents publishOpenJournal(const CancellationCheck &isCancelled = {}) const;
 
@@ -154,10 +168,16 @@ public:
     void installRevision(const JournalEntryFile &file, const QString &location,
                          const std::optional<QString> &mediaSource = {}) const;
 
-    // Organization, status and links.
+    // Organization, status and links. Each checks that the file is its entry's only current
+    // revision (invalidEntry otherwise) and writes under the same hold of lock().
     JournalEntryFile updateOrganization(const JournalEntryFile &file, const QStringList &tags,
                                         const QStringList &collections,
                                         const QDateTime &editTime) const;
+    // Undoes a change of tags and collections: puts the given ones back when the entry's only
+    // current revision still has the expected organization.
+    JournalEntryFile restoreOrganization(const QUuid &id, const JournalOrganization &expected,
+                                         const QStringList &tags, const QStringList &collections,
+                                         const QDateTime &editTime) const;
     JournalEntryFile addLabel(const JournalEntryFile &file, JournalOrganization::Group group,
                               const QString &label, const QDateTime &editTime) const;
     int replaceLabel(JournalOrganization::Group group, const QString &oldLabel,
@@ -198,8 +218,18 @@ public:
                                                      const QDateTime &editTime) const;
     QList<JournalEntryFile> moveFolder(const JournalEntryFile &file, const QList<QUuid> &newParents,
                                        const QDateTime &editTime) const;
-    QList<JournalEntryFile> undoMove(const JournalEntryFile &file, const QList<QUuid> &destination,
-                                     const QList<QUuid> &order, const QDateTime &editTime) const;
+    // Moves a page or folder (with everything below it) into the destination path and orders
+    // the destination's members as `order` lists them, every one of them exactly once.
+    QList<JournalEntryFile> moveAndOrder(const JournalEntryFile &file,
+                                         const QList<QUuid> &destination, const QList<QUuid> &order,
+                                         const QDateTime &editTime) const;
+    // Undoes a move: when the moved revision is still its entry's only current one and still
+    // lies in the destination, moves it back to its former parents and order (invalidEntry
+    // otherwise).
+    QList<JournalEntryFile> moveBack(const JournalEntryFile &moved, const QList<QUuid> &destination,
+                                     const QList<QUuid> &previousParents,
+                                     const QList<QUuid> &previousOrder,
+                                     const QDateTime &editTime) const;
 
     // The folder-move journal.
     QList<JournalEntryFile> commitBatch(const QList<BatchItem> &items) const;
@@ -215,6 +245,10 @@ public:
                                       const QDateTime &editTime);
 
 private:
+    // lock() for a check and the write that depends on it, taken before the check.
+    std::unique_lock<QRecursiveMutex> lockForCheckAndWrite() const;
+    static void noteWriteBegins();
+
     // A payload verified against its digest while an edit read its base: the size and time of the
     // file then, so that the commit of the same edit can tell it is still the same file.
     struct VerifiedMedia {
@@ -235,9 +269,19 @@ private:
     // The bytes of a payload file, checked as checkMediaFile() does, the checksum taken of the
     // very bytes returned.
     QByteArray readMediaFile(const QString &digest, std::optional<VerifiedMedia> *verified) const;
+    // The writes of trashEntry() and updateOrganization() once their checks passed.
+    JournalEntryFile commitTrash(const JournalEntryFile &file, const QDateTime &date) const;
+    JournalEntryFile commitOrganization(const JournalEntryFile &file,
+                                        const JournalOrganization &organization,
+                                        const QDateTime &editTime) const;
     // commit() of a successor whose base was read by loadForEdit() in the same operation.
     JournalEntryFile commitSuccessor(const JournalEntry &entry, const JournalEntryFile &replaced,
                                      const EditBase &base) const;
+    // Writes the bytes of the entry's revision to a new file at the staging path and names the
+    // revision after their checksum: "<uuid>.<digest>.entry" in the entry's folder. The staging
+    // file is removed when it cannot be hashed.
+    JournalEntryFile stageRevision(const JournalEntry &entry, const QByteArray &bytes,
+                                   const QString &staging) const;
     // Steps 4 on of a commit, the lock held.
     JournalEntryFile writeRevision(const JournalEntry &entry, const std::optional<QString> &reuse,
                                    bool reuseVerified) const;

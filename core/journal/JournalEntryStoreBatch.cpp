@@ -31,6 +31,7 @@ bool isBatchName(const QString &name)
 
 QList<JournalEntryFile> JournalEntryStore::commitBatch(const QList<BatchItem> &items) const
 {
+    noteWriteBegins();
     QMutexLocker locker(&lock());
     if (items.isEmpty())
         return {};
@@ -51,17 +52,7 @@ QList<JournalEntryFile> JournalEntryStore::commitBatch(const QList<BatchItem> &i
             if (bytes.size() > JournalEntry::maximumFileBytes)
                 throw JournalEntryError::tooLarge();
             const QString staging = batchFolder + QLatin1Char('/') + stagedName;
-            m_fileSystem->createFile(staging, bytes);
-            QString digest;
-            try {
-                digest = m_checksum->checksumOfFile(staging);
-            } catch (const ChecksumFileError &error) {
-                throw FileSystemError(FileOperation::readFile, staging, error.errorNumber());
-            }
-            const JournalEntryFile file =
-                JournalEntryFile::make(JournalEntryFile::uuidText(item.successor.id) +
-                                           QLatin1Char('.') + digest + QStringLiteral(".entry"),
-                                       item.successor.directoryPath());
+            const JournalEntryFile file = stageRevision(item.successor, bytes, staging);
             m_fileSystem->moveNoReplace(staging, batchFolder + QLatin1Char('/') + file.filename);
             result.append(file);
             manifest.append(file.relativePath());

@@ -3,8 +3,6 @@
 #include "core/journal/JournalEntryError.h"
 #include "core/journal/JournalText.h"
 
-#include <QMutexLocker>
-
 namespace brivalen {
 
 namespace {
@@ -104,7 +102,7 @@ QList<JournalEntryFile> JournalEntryStore::movePages(const QList<JournalEntryFil
                                                      const QList<QUuid> &destination,
                                                      const QDateTime &editTime) const
 {
-    QMutexLocker locker(&lock());
+    const auto held = lockForCheckAndWrite();
     refuseUnless(!files.isEmpty());
     QSet<QUuid> ids;
     for (const JournalEntryFile &file : files) {
@@ -144,7 +142,7 @@ JournalEntryFile JournalEntryStore::movePage(const JournalEntryFile &file,
 QList<JournalEntryFile> JournalEntryStore::deleteFolderKeepingPages(const JournalEntryFile &file,
                                                                     const QDateTime &editTime) const
 {
-    QMutexLocker locker(&lock());
+    const auto held = lockForCheckAndWrite();
     const Contents listing = contents();
     const JournalEntry folder = load(file);
     refuseUnless(!folder.isTrashed() && hasKind(folder, JournalDocument::Kind::folder));
@@ -174,7 +172,7 @@ QList<JournalEntryFile> JournalEntryStore::moveFolder(const JournalEntryFile &fi
                                                       const QList<QUuid> &newParents,
                                                       const QDateTime &editTime) const
 {
-    QMutexLocker locker(&lock());
+    const auto held = lockForCheckAndWrite();
     const Contents listing = contents();
     const JournalEntry folder = load(file);
     refuseUnless(!folder.isTrashed() && hasKind(folder, JournalDocument::Kind::folder) &&
@@ -206,12 +204,25 @@ QList<JournalEntryFile> JournalEntryStore::moveFolder(const JournalEntryFile &fi
     return commitBatch(items);
 }
 
-QList<JournalEntryFile> JournalEntryStore::undoMove(const JournalEntryFile &file,
+QList<JournalEntryFile> JournalEntryStore::moveBack(const JournalEntryFile &moved,
                                                     const QList<QUuid> &destination,
-                                                    const QList<QUuid> &order,
+                                                    const QList<QUuid> &previousParents,
+                                                    const QList<QUuid> &previousOrder,
                                                     const QDateTime &editTime) const
 {
-    QMutexLocker locker(&lock());
+    const auto held = lockForCheckAndWrite();
+    refuseUnless(currentOf(contents(), moved.id) == QList<JournalEntryFile>{moved});
+    const JournalEntry entry = load(moved);
+    refuseUnless(entry.document && entry.document->folders == destination);
+    return moveAndOrder(moved, previousParents, previousOrder, editTime);
+}
+
+QList<JournalEntryFile> JournalEntryStore::moveAndOrder(const JournalEntryFile &file,
+                                                        const QList<QUuid> &destination,
+                                                        const QList<QUuid> &order,
+                                                        const QDateTime &editTime) const
+{
+    const auto held = lockForCheckAndWrite();
     const Contents listing = contents();
     const QList<JournalEntryFile> current = currentRevisions(listing.files);
     QHash<QUuid, int> counts;

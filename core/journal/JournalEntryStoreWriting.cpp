@@ -84,6 +84,7 @@ JournalEntryFile JournalEntryStore::commit(const JournalEntry &entry,
                                            const std::optional<JournalEntryFile> &replacedFile,
                                            const std::optional<JournalEntry> &replacedEntry) const
 {
+    noteWriteBegins();
     QMutexLocker locker(&lock());
     completeFolderMoves();
     std::optional<QString> reuse;
@@ -109,6 +110,7 @@ JournalEntryFile JournalEntryStore::commitSuccessor(const JournalEntry &entry,
                                                     const JournalEntryFile &replaced,
                                                     const EditBase &base) const
 {
+    noteWriteBegins();
     QMutexLocker locker(&lock());
     completeFolderMoves();
     if (base.media && JournalMediaPayload::of(entry).equals(JournalMediaPayload::of(base.entry))) {
@@ -129,22 +131,11 @@ JournalEntryFile JournalEntryStore::writeRevision(const JournalEntry &entry,
     const QByteArray bytes = encodeRevision(entry, reuse, reuseVerified);
     if (bytes.size() > JournalEntry::maximumFileBytes)
         throw JournalEntryError::tooLarge();
-    const QString relativeFolder = entry.directoryPath();
-    const QString folder = absolute(relativeFolder);
+    const QString folder = absolute(entry.directoryPath());
     ensureDirectory(folder);
     const QString staging = folder + QLatin1Char('/') + stagingName();
-    m_fileSystem->createFile(staging, bytes);
+    const JournalEntryFile file = stageRevision(entry, bytes, staging);
     try {
-        QString digest;
-        try {
-            digest = m_checksum->checksumOfFile(staging);
-        } catch (const ChecksumFileError &error) {
-            throw FileSystemError(FileOperation::readFile, staging, error.errorNumber());
-        }
-        const JournalEntryFile file =
-            JournalEntryFile::make(JournalEntryFile::uuidText(entry.id) + QLatin1Char('.') +
-                                       digest + QStringLiteral(".entry"),
-                                   relativeFolder);
         const QString location = absolute(file.relativePath());
         if (m_fileSystem->status(location)) {
             validateFile(file, location);
@@ -159,6 +150,23 @@ JournalEntryFile JournalEntryStore::writeRevision(const JournalEntry &entry,
         removeQuietly(staging);
         throw;
     }
+}
+
+JournalEntryFile JournalEntryStore::stageRevision(const JournalEntry &entry,
+                                                  const QByteArray &bytes,
+                                                  const QString &staging) const
+{
+    m_fileSystem->createFile(staging, bytes);
+    QString digest;
+    try {
+        digest = m_checksum->checksumOfFile(staging);
+    } catch (const ChecksumFileError &error) {
+        removeQuietly(staging);
+        throw FileSystemError(FileOperation::readFile, staging, error.errorNumber());
+    }
+    return JournalEntryFile::make(JournalEntryFile::uuidText(entry.id) + QLatin1Char('.') + digest +
+                                      QStringLiteral(".entry"),
+                                  entry.directoryPath());
 }
 
 JournalEntryFile JournalEntryStore::createEntry(const JournalEntry::Fields &fields) const
@@ -232,6 +240,22 @@ QList<JournalEntryFile> JournalEntryStore::currentAmong(const QList<JournalEntry
 
 JournalEntryFile JournalEntryStore::trashEntry(const JournalEntryFile &file,
                                                const QDateTime &date) const
+{
+    const auto held = lockForCheckAndWrite();
+    refuseWriteUnless(currentOf(contents(), file.id).contains(file));
+    return commitTrash(file, date);
+}
+
+JournalEntryFile JournalEntryStore::trashSoleCurrent(const JournalEntryFile &file,
+                                                     const QDateTime &date) const
+{
+    const auto held = lockForCheckAndWrite();
+    requireSoleCurrent(contents(), file);
+    return commitTrash(file, date);
+}
+
+JournalEntryFile JournalEntryStore::commitTrash(const JournalEntryFile &file,
+                                                const QDateTime &date) const
 {
     const EditBase base = loadForEdit(file);
     refuseWriteUnless(!base.entry.isTrashed());
@@ -371,6 +395,31 @@ JournalEntryFile JournalEntryStore::updateOrganization(const JournalEntryFile &f
 {
     const JournalOrganization organization{tags, collections};
     organization.validate();
+    const auto held = lockForCheckAndWrite();
+    requireSoleCurrent(contents(), file);
+    return commitOrganization(file, organization, editTime);
+}
+
+JournalEntryFile JournalEntryStore::restoreOrganization(const QUuid &id,
+                                                        const JournalOrganization &expected,
+                                                        const QStringList &tags,
+                                                        const QStringList &collections,
+                                                        const QDateTime &editTime) const
+{
+    const JournalOrganization organization{tags, collections};
+    organization.validate();
+    const auto held = lockForCheckAndWrite();
+    const QList<JournalEntryFile> current = currentOf(contents(), id);
+    refuseWriteUnless(current.size() == 1);
+    const JournalEntry entry = load(current.constFirst());
+    refuseWriteUnless(entry.organization.value_or(JournalOrganization()) == expected);
+    return commitOrganization(current.constFirst(), organization, editTime);
+}
+
+JournalEntryFile JournalEntryStore::commitOrganization(const JournalEntryFile &file,
+                                                       const JournalOrganization &organization,
+                                                       const QDateTime &editTime) const
+{
     const EditBase base = loadForEdit(file);
     refuseWriteUnless(!base.entry.isTrashed() && !isFolder(base.entry));
     JournalEntry entry = successor(base.entry, {file.filename}, editTime);
@@ -399,10 +448,10 @@ JournalEntryFile JournalEntryStore::addLabel(const JournalEntryFile &file,
                                              JournalOrganization::Group group, const QString &label,
                                              const QDateTime &editTime) const
 {
-    QMutexLocker locker(&lock());
     const QString trimmed = JournalText::trimmed(label);
     refuseWriteUnless(!trimmed.isEmpty());
     JournalOrganization{JournalOrganization::normalize({trimmed}), {}}.validate();
+    const auto held = lockForCheckAndWrite();
     requireSoleCurrent(contents(), file);
     const JournalEntry base = load(file);
     refuseWriteUnless(!base.isTrashed() && !isFolder(base));
@@ -414,14 +463,14 @@ JournalEntryFile JournalEntryStore::addLabel(const JournalEntryFile &file,
     result.validate();
     if (result == start)
         return file;
-    return updateOrganization(file, result.tags, result.collections, editTime);
+    return commitOrganization(file, result, editTime);
 }
 
 int JournalEntryStore::replaceLabel(JournalOrganization::Group group, const QString &oldLabel,
                                     const std::optional<QString> &newLabel,
                                     const QDateTime &editTime) const
 {
-    QMutexLocker locker(&lock());
+    const auto held = lockForCheckAndWrite();
     JournalOrganization().replacingLabel(group, oldLabel, newLabel);
     const Contents listing = contents();
     refuseWriteUnless(listing.unreadable.isEmpty());
@@ -446,7 +495,7 @@ JournalEntryFile JournalEntryStore::setStatus(const JournalEntryFile &file,
                                               const std::optional<JournalKnowledge::Status> &status,
                                               const QDateTime &editTime) const
 {
-    QMutexLocker locker(&lock());
+    const auto held = lockForCheckAndWrite();
     requireSoleCurrent(contents(), file);
     const EditBase loaded = loadForEdit(file);
     const JournalEntry &base = loaded.entry;
@@ -465,7 +514,7 @@ JournalEntryFile JournalEntryStore::appendNoteLink(const JournalEntryFile &sourc
                                                    const QString &label,
                                                    const QDateTime &editTime) const
 {
-    QMutexLocker locker(&lock());
+    const auto held = lockForCheckAndWrite();
     refuseWriteUnless(source.id != target.id);
     const qsizetype bytes = JournalText::utf8Size(label);
     refuseWriteUnless(bytes >= 1 && bytes <= 4096 && !JournalText::containsLineBreak(label));

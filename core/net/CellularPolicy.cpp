@@ -1,10 +1,11 @@
 #include "core/net/CellularPolicy.h"
 
+#include "core/foundation/PosixFileSystem.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 #include <limits>
 #include <stdexcept>
@@ -141,8 +142,10 @@ std::optional<CellularUsage> readUsage(const QString &path)
 }
 } // namespace
 
-CellularUsageMeter::CellularUsageMeter(const CellularPolicy &policy, const QString &folder)
-    : m_path(QDir(folder).filePath(QStringLiteral("cellular-usage.json")))
+CellularUsageMeter::CellularUsageMeter(const CellularPolicy &policy, const QString &folder,
+                                       FileSystemPointer fileSystem)
+    : m_fileSystem(fileSystem ? std::move(fileSystem) : PosixFileSystem::shared())
+    , m_path(QDir(folder).filePath(QStringLiteral("cellular-usage.json")))
     , m_allowance(policy, readUsage(m_path))
 {
 }
@@ -157,13 +160,12 @@ void CellularUsageMeter::record(qint64 bytes, const QDateTime &date)
     }
     // Failures are ignored: the count in memory stays right and the next recording
     // writes the file again.
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(QJsonDocument(usage.toJson()).toJson(QJsonDocument::Compact));
-    file.commit();
+    try {
+        m_fileSystem->createFolders(QFileInfo(m_path).absolutePath(), 0700);
+        m_fileSystem->writeFileAtomically(
+            m_path, QJsonDocument(usage.toJson()).toJson(QJsonDocument::Compact), 0600);
+    } catch (const FileSystemError &) {
+    }
 }
 
 CellularAllowance CellularUsageMeter::allowance() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/foundation/FileSystem.h"
+
 #include <QCalendar>
 #include <QDateTime>
 #include <QJsonObject>
@@ -61,11 +63,13 @@ struct CellularAllowance {
     }
 };
 
-// The month's cellular count, kept in "cellular-usage.json" in the sync folder. Shared by
-// the HTTP client (which asks it before every request) and its TLS inspector (which records).
+// The month's cellular count, kept in "cellular-usage.json" in the sync folder (the folder
+// created 0700, the file 0600). Shared by the HTTP client (which asks it before every request)
+// and its TLS inspector (which records).
 class CellularUsageMeter {
 public:
-    CellularUsageMeter(const CellularPolicy &policy, const QString &folder);
+    CellularUsageMeter(const CellularPolicy &policy, const QString &folder,
+                       FileSystemPointer fileSystem = {});
 
     void record(qint64 bytes, const QDateTime &date);
     CellularAllowance allowance() const;
@@ -73,6 +77,7 @@ public:
 
 private:
     mutable std::mutex m_lock;
+    FileSystemPointer m_fileSystem;
     QString m_path;
     CellularAllowance m_allowance;
 };

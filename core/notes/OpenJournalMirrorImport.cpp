@@ -212,15 +212,9 @@ bool OpenJournalMirror::trashRemovedOpenJournalNote(const QString &revisionName,
     const auto header = records.headers.constFind(file);
     if (header == records.headers.constEnd() || header->isTrashed())
         return false;
-    bool live = false;
-    for (const JournalEntryFile &current :
-         JournalRevisionRecords::currentRevisionFiles(records.headers)) {
-        if (current.id == file.id && !records.headers[current].deletedAt) {
-            live = true;
-            break;
-        }
-    }
-    if (!live)
+    // Only a note written from a current revision is trashed: a later version made since then
+    // is kept (trashing the older one would fork the entry), and the note comes back with it.
+    if (!JournalRevisionRecords::currentRevisionFiles(records.headers).contains(file))
         return false;
     for (const JournalEntry &other : std::as_const(records.headers)) {
         if (other.deletedAt && other.supersedes && other.supersedes->contains(revisionName))

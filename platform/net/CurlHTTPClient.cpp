@@ -3,6 +3,7 @@
 #include "core/net/HTTPTransportError.h"
 #include "core/net/NextcloudEndpoints.h"
 #include "core/net/SyncError.h"
+#include "platform/net/ServerTrust.h"
 
 #include <curl/curl.h>
 #include <openssl/ssl.h>
@@ -26,17 +27,6 @@ void initialiseCurl()
 {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-QByteArray derOf(X509 *certificate)
-{
-    unsigned char *buffer = nullptr;
-    const int length = i2d_X509(certificate, &buffer);
-    if (length <= 0)
-        return {};
-    QByteArray der(reinterpret_cast<const char *>(buffer), length);
-    OPENSSL_free(buffer);
-    return der;
 }
 
 HTTPTransportError transportError(CURLcode code, const char *message)
@@ -202,12 +192,12 @@ struct CurlHTTPClient::Transfer {
         QList<QByteArray> chain;
         X509 *leaf = X509_STORE_CTX_get0_cert(context);
         if (leaf)
-            chain.append(derOf(leaf));
+            chain.append(ServerTrust::certificateDER(leaf));
         STACK_OF(X509) *presented = X509_STORE_CTX_get0_untrusted(context);
         for (int i = 0; presented && i < sk_X509_num(presented); ++i) {
             X509 *certificate = sk_X509_value(presented, i);
             if (!leaf || X509_cmp(certificate, leaf) != 0)
-                chain.append(derOf(certificate));
+                chain.append(ServerTrust::certificateDER(certificate));
         }
         if (transfer->inspector->evaluateServerTrust(chain, transfer->host)) {
             X509_STORE_CTX_set_error(context, X509_V_OK);

@@ -28,17 +28,6 @@ X509Ptr parse(const QByteArray &der)
     return X509Ptr(d2i_X509(nullptr, &data, der.size()), &X509_free);
 }
 
-QByteArray toDER(X509 *certificate)
-{
-    unsigned char *buffer = nullptr;
-    const int length = i2d_X509(certificate, &buffer);
-    if (length <= 0)
-        return {};
-    QByteArray der(reinterpret_cast<const char *>(buffer), length);
-    OPENSSL_free(buffer);
-    return der;
-}
-
 // The key's external representation: PKCS #1 RSAPublicKey for RSA, the uncompressed point
 // for elliptic-curve keys, the raw key for the other kinds.
 QByteArray externalRepresentation(EVP_PKEY *key)
@@ -134,7 +123,7 @@ bool verify(X509_STORE *store, const std::vector<X509Ptr> &presented, const QStr
         if (trusted && verifiedChain) {
             STACK_OF(X509) *chain = X509_STORE_CTX_get0_chain(context);
             for (int i = 0; i < sk_X509_num(chain); ++i)
-                verifiedChain->append(toDER(sk_X509_value(chain, i)));
+                verifiedChain->append(certificateDER(sk_X509_value(chain, i)));
         }
     }
     X509_STORE_CTX_free(context);
@@ -162,6 +151,17 @@ SystemAnchors::~SystemAnchors()
 void *SystemAnchors::store() const
 {
     return m_store;
+}
+
+QByteArray certificateDER(const void *certificate)
+{
+    unsigned char *buffer = nullptr;
+    const int length = i2d_X509(static_cast<const X509 *>(certificate), &buffer);
+    if (length <= 0)
+        return {};
+    QByteArray der(reinterpret_cast<const char *>(buffer), length);
+    OPENSSL_free(buffer);
+    return der;
 }
 
 QString certificateFingerprint(const QByteArray &der)
@@ -212,7 +212,7 @@ Result evaluate(const QList<QByteArray> &chainDER, const QString &host,
         if (!evaluation.trustedBySystem) {
             chain.clear();
             for (const X509Ptr &certificate : presented)
-                chain.append(toDER(certificate.get()));
+                chain.append(certificateDER(certificate.get()));
         }
     }
     for (const QByteArray &der : chain)

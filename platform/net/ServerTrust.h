@@ -42,6 +42,8 @@ private:
 Result evaluate(const QList<QByteArray> &chainDER, const QString &host,
                 const CertificateTrustSettings &settings, const SystemAnchors &anchors);
 
+// The DER bytes of an OpenSSL X509 certificate; empty when it cannot be encoded.
+QByteArray certificateDER(const void *certificate);
 QString certificateFingerprint(const QByteArray &der);
 std::optional<QString> publicKeyFingerprint(const QByteArray &certificateDER);
 // The one-line summary of a certificate: its common name, else its organisation.

@@ -671,7 +671,7 @@ TEST_F(LibraryUndoTest, UndoIsRefusedAfterAnEdit)
 TEST_F(LibraryUndoTest, UndoIsRefusedAfterASecondMove)
 {
     const JournalEntryStore store = m_environment->journalStore();
-    store.undoMove(currentFiles(m_p).constFirst(), {m_a}, {m_p}, m_clock->now().addSecs(60));
+    store.moveAndOrder(currentFiles(m_p).constFirst(), {m_a}, {m_p}, m_clock->now().addSecs(60));
     expectRefused();
     EXPECT_EQ(current().document->folders, QList<QUuid>{m_a});
     EXPECT_EQ(currentFiles(m_p).size(), 1);

@@ -55,9 +55,12 @@ TEST_F(BrivalenAppTest, StartsTheMainWindowOverAPreparedVaultAndCloses)
     EXPECT_EQ(window->objectName(), QStringLiteral("eu.orvask.brivalen.library"));
     EXPECT_FALSE(app.environment().setupWarning().has_value());
 
-    for (const char *folder : {"/Vault", "/Vault/memos", "/Vault/.pending", "/Vault/.trash"})
-        EXPECT_TRUE(QFileInfo(data + QLatin1String(folder)).isDir()) << folder;
     struct stat info {};
+    for (const char *folder : {"/Vault", "/Vault/memos", "/Vault/.pending", "/Vault/.trash"}) {
+        EXPECT_TRUE(QFileInfo(data + QLatin1String(folder)).isDir()) << folder;
+        ASSERT_EQ(::stat(QFile::encodeName(data + QLatin1String(folder)).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0700u) << folder;
+    }
     ASSERT_EQ(::stat(QFile::encodeName(data + QStringLiteral("/Vault")).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
     ASSERT_EQ(::stat(QFile::encodeName(data).constData(), &info), 0);

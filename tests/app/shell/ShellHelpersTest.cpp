@@ -221,8 +221,7 @@ TEST_F(OwnerOnlyFileTest, AFailedStepLeavesTheOldFileAndNoTemporaryOne)
 {
     const QString target = path(QStringLiteral("clip.m4a"));
     writeOwnerOnlyFile(QByteArray("ancien"), target);
-    for (FileOperation step :
-         {FileOperation::createFile, FileOperation::setPermissions, FileOperation::moveReplacing}) {
+    for (FileOperation step : {FileOperation::createFile, FileOperation::moveReplacing}) {
         SCOPED_TRACE(int(step));
         FaultInjectingFileSystem fileSystem(std::make_shared<PosixFileSystem>());
         fileSystem.failOn(step);
@@ -232,12 +231,35 @@ TEST_F(OwnerOnlyFileTest, AFailedStepLeavesTheOldFileAndNoTemporaryOne)
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll(), QByteArray("ancien"));
         EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
-        // The bytes were only ever in a file created owner-only.
-        for (const auto &call : fileSystem.calls()) {
-            if (call.operation == FileOperation::createFile)
-                EXPECT_TRUE(QFileInfo(call.path).fileName().startsWith(QLatin1Char('.')));
+        // The bytes were only ever in a hidden file created owner-only.
+        for (const auto &call : fileSystem.creations()) {
+            EXPECT_EQ(call.operation, FileOperation::createFile);
+            EXPECT_TRUE(QFileInfo(call.path).fileName().startsWith(QLatin1Char('.')));
+            EXPECT_EQ(call.mode, 0600u);
         }
     }
+}
+
+TEST_F(OwnerOnlyFileTest, TheBytesGoToOneHiddenFileCreatedOwnerOnlyThenRenamedOverTheTarget)
+{
+    const QString target = path(QStringLiteral("clip.m4a"));
+    FaultInjectingFileSystem fileSystem(std::make_shared<PosixFileSystem>());
+    const mode_t previous = ::umask(0);
+    writeOwnerOnlyFile(fileSystem, QByteArray("voix"), target);
+    ::umask(previous);
+    const QList<FaultInjectingFileSystem::Call> created = fileSystem.creations();
+    ASSERT_EQ(created.size(), 1);
+    EXPECT_EQ(created[0].operation, FileOperation::createFile);
+    EXPECT_EQ(created[0].mode, 0600u);
+    EXPECT_TRUE(QFileInfo(created[0].path).fileName().startsWith(QStringLiteral(".clip.m4a.")));
+    EXPECT_EQ(QFileInfo(created[0].path).absolutePath(), m_folder.path());
+    bool renamed = false;
+    for (const auto &call : fileSystem.calls()) {
+        if (call.operation == FileOperation::moveReplacing)
+            renamed = call.path == created[0].path && call.target == target;
+    }
+    EXPECT_TRUE(renamed);
+    EXPECT_EQ(modeOf(target), 0600u);
 }
 
 TEST_F(ShellHelpersTest, JpegDataOfAnImageAndOfNothing)

@@ -1,6 +1,7 @@
 #include "core/calendar/CalendarObject.h"
 #include "core/calendar/CalendarCachedObject.h"
 #include "core/calendar/CalendarObjectDraft.h"
+#include "core/calendar/ICalendarResource.h"
 #include "tests/support/TestDates.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // us and by libical in the same test.
 #include "core/calendar/CalendarObjectDraft.h"
 #include "core/calendar/CalendarSeries.h"
+#include "core/calendar/ICalendarResource.h"
 #include "core/calendar/ICalendarTimeZone.h"
 #include "core/calendar/RecurrenceRule.h"
 #include "tests/support/TestDates.h"

@@ -1,4 +1,5 @@
 #include "core/foundation/PosixFileSystem.h"
+#include "core/foundation/FaultInjectingFileSystem.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -139,17 +140,56 @@ TEST_F(PosixFileSystemTest, AtomicWriteRefusesAFolderOrALinkAsTarget)
 
 TEST_F(PosixFileSystemTest, CreateFoldersMakesParentsWithTheGivenMode)
 {
-    m_fs->createFolders(path("a/b/c"), 0700);
+    FaultInjectingFileSystem recording(m_fs);
+    recording.createFolders(path("a/b/c"), 0750);
     EXPECT_TRUE(QFileInfo(path("a/b/c")).isDir());
-    EXPECT_EQ(m_fs->status(path("a/b/c"))->permissions, 0700u);
+    // Every folder made on the way is created with the mode, the parents as the last one.
+    QStringList created;
+    for (const auto &call : recording.creations()) {
+        EXPECT_EQ(call.operation, FileOperation::createFolder);
+        EXPECT_EQ(call.mode, 0750u) << call.path.toStdString();
+        created.append(call.path);
+    }
+    EXPECT_EQ(created, (QStringList{path("a"), path("a/b"), path("a/b/c")}));
+    for (const char *folder : {"a", "a/b", "a/b/c"})
+        EXPECT_EQ(m_fs->status(path(folder))->permissions, 0750u) << folder;
     m_fs->createFolders(path("a/b/c")); // existing is fine
     QFile::link(path("a"), path("linkToA"));
     m_fs->createFolders(path("linkToA")); // a link to a folder is fine
     test::writeFile(path("file"), "x");
     EXPECT_EQ(errorOf([&] { m_fs->createFolders(path("file")); }), EEXIST);
     EXPECT_EQ(errorOf([&] { m_fs->createFolder(path("a")); }), EEXIST);
-    m_fs->setPermissions(path("a"), 0750);
-    EXPECT_EQ(m_fs->status(path("a"))->permissions, 0750u);
+    m_fs->setPermissions(path("a"), 0700);
+    EXPECT_EQ(m_fs->status(path("a"))->permissions, 0700u);
+}
+
+// Files and folders are their owner's alone unless asked otherwise, and have exactly the mode
+// asked for from their creation, whatever the creation mask.
+TEST_F(PosixFileSystemTest, CreationsAreOwnerOnlyByDefaultWhateverTheCreationMask)
+{
+    for (const mode_t mask : {mode_t(0), mode_t(022), mode_t(0277)}) {
+        SCOPED_TRACE(mask);
+        const QString folder = path(QStringLiteral("umask-%1").arg(mask, 0, 8));
+        const mode_t previous = ::umask(mask);
+        FaultInjectingFileSystem recording(m_fs);
+        recording.createFolders(folder + "/inside");
+        recording.createFile(folder + "/inside/new", "x");
+        recording.writeFileAtomically(folder + "/inside/replaced", "y");
+        recording.createFile(folder + "/asked", "z", 0640);
+        ::umask(previous);
+        for (const auto &call : recording.creations()) {
+            const uint expected = call.operation == FileOperation::createFolder ? 0700u
+                                  : call.path.endsWith("/asked")                ? 0640u
+                                                                                : 0600u;
+            EXPECT_EQ(call.mode, expected) << call.path.toStdString();
+        }
+        EXPECT_EQ(recording.creations().size(), 5);
+        EXPECT_EQ(m_fs->status(folder)->permissions, 0700u);
+        EXPECT_EQ(m_fs->status(folder + "/inside")->permissions, 0700u);
+        EXPECT_EQ(m_fs->status(folder + "/inside/new")->permissions, 0600u);
+        EXPECT_EQ(m_fs->status(folder + "/inside/replaced")->permissions, 0600u);
+        EXPECT_EQ(m_fs->status(folder + "/asked")->permissions, 0640u);
+    }
 }
 
 TEST_F(PosixFileSystemTest, RemoveFileRefusesFoldersAndRemovesLinksOnly)

@@ -3,6 +3,7 @@
 #include "tests/core/journal/JournalFixtures.h"
 #include "tests/support/TestFiles.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -512,6 +513,36 @@ TEST_F(JournalEntryStoreTest, MediaReferencedOnlyByASupersededRevisionStays)
     test::writeFile(entries() + "/.media/" + QString(64, 'c') + ".media", "bplist00");
     s.collectMedia(); // an unreadable item: nothing is removed
     EXPECT_TRUE(QFile::exists(entries() + "/.media/" + QString(64, 'c') + ".media"));
+}
+
+TEST_F(JournalEntryStoreTest, EverythingTheStoreWritesIsOwnerOnlyFromItsCreation)
+{
+    auto recording = std::make_shared<FaultInjectingFileSystem>(PosixFileSystem::shared());
+    const auto s = store(recording);
+    JournalEntry::Fields folder = test::fields("Dossier");
+    folder.document = JournalDocument{JournalDocument::Kind::folder, {}, std::nullopt};
+    const JournalEntryFile made = s.createEntry(folder);
+    JournalEntry::Fields page = withEveryMedium();
+    page.document = JournalDocument{JournalDocument::Kind::page, {made.id}, std::nullopt};
+    const JournalEntryFile written = s.createEntry(page);
+    s.movePages({written}, {}, test::date(2));
+    s.trashEntry(made, test::date(3));
+    s.purgeTrash({});
+
+    int folders = 0;
+    for (const auto &call : recording->creations()) {
+        const bool isFolder = call.operation == FileOperation::createFolder;
+        EXPECT_EQ(call.mode, isFolder ? 0700u : 0600u) << call.path.toStdString();
+        folders += isFolder ? 1 : 0;
+    }
+    EXPECT_GE(folders, 4);
+    QDirIterator it(entries(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        EXPECT_EQ(recording->status(path)->permissions, it.fileInfo().isDir() ? 0700u : 0600u)
+            << path.toStdString();
+    }
 }
 
 } // namespace

@@ -72,22 +72,22 @@ TEST_F(JournalFolderMovesTest, PlacementAndItsUndo)
     make(s, JournalDocument::Kind::page, {b}, "X", &x);
     make(s, JournalDocument::Kind::page, {b}, "Y", &y);
     const auto page = make(s, JournalDocument::Kind::page, {a}, "P", &p);
-    const auto placed = s.undoMove(page, {b}, {y, p, x}, test::date(2));
+    const auto placed = s.moveAndOrder(page, {b}, {y, p, x}, test::date(2));
     EXPECT_EQ(placed.size(), 3);
     EXPECT_EQ(current(s, p).document->position, 1);
     EXPECT_EQ(current(s, y).document->position, 0);
     EXPECT_EQ(current(s, x).document->position, 2);
-    EXPECT_EQ(errorOf([&] { s.undoMove(page, {a}, {p}, test::date(3)); }), Case::invalidEntry);
+    EXPECT_EQ(errorOf([&] { s.moveAndOrder(page, {a}, {p}, test::date(3)); }), Case::invalidEntry);
     JournalEntryFile newPage;
     for (const auto &file : placed) {
         if (file.id == p)
             newPage = file;
     }
     EXPECT_EQ(errorOf([&] {
-                  s.undoMove(newPage, {a}, {p, x}, test::date(3));
+                  s.moveAndOrder(newPage, {a}, {p, x}, test::date(3));
               }),
               Case::invalidEntry);
-    EXPECT_EQ(s.undoMove(newPage, {a}, {p}, test::date(3)).size(), 1);
+    EXPECT_EQ(s.moveAndOrder(newPage, {a}, {p}, test::date(3)).size(), 1);
     EXPECT_EQ(current(s, p).document->folders, QList<QUuid>{a});
 }
 

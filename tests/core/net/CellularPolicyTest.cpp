@@ -1,6 +1,10 @@
 #include "core/net/CellularPolicy.h"
 
+#include "core/foundation/FaultInjectingFileSystem.h"
+#include "core/foundation/PosixFileSystem.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
@@ -94,4 +98,25 @@ TEST(CellularUsageMeterTest, CorruptFileStartsEmptyAndRecordingWritesIt)
     EXPECT_EQ(missing.allowance().usage, CellularUsage());
     missing.record(1, at(2025, 5));
     EXPECT_TRUE(QFile::exists(dir.filePath("none/cellular-usage.json")));
+}
+
+TEST(CellularUsageMeterTest, RecordingCreatesItsFolderAndFileOwnerOnly)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("Sync");
+    auto fileSystem = std::make_shared<FaultInjectingFileSystem>(PosixFileSystem::shared());
+    CellularUsageMeter meter(CellularPolicy::capped(1000), folder, fileSystem);
+    meter.record(300, at(2025, 3));
+    const QList<FaultInjectingFileSystem::Call> created = fileSystem->creations();
+    ASSERT_EQ(created.size(), 2);
+    EXPECT_EQ(created[0].operation, FileOperation::createFolder);
+    EXPECT_EQ(created[0].path, folder);
+    EXPECT_EQ(created[0].mode, 0700u);
+    // The bytes go to a hidden file beside the count, created owner-only, renamed over it.
+    EXPECT_EQ(created[1].operation, FileOperation::createFile);
+    EXPECT_TRUE(QFileInfo(created[1].path).fileName().startsWith(".cellular-usage.json."));
+    EXPECT_EQ(created[1].mode, 0600u);
+    EXPECT_EQ(fileSystem->status(meter.filePath())->permissions, 0600u);
+    EXPECT_EQ(CellularUsageMeter(CellularPolicy::capped(1000), folder).allowance().usage,
+              (CellularUsage{"2025-03", 300}));
 }

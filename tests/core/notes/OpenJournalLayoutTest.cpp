@@ -202,9 +202,26 @@ TEST_F(MirrorFixture, NotePathsFollowTitlesFoldersAndResolveCollisions)
 
 TEST_F(MirrorFixture, MirrorFilesAreOwnerOnlyFromTheStart)
 {
-    const auto s = store();
+    auto recording = std::make_shared<FaultInjectingFileSystem>(PosixFileSystem::shared());
+    const auto s = store(recording);
     const OpenJournalMirror mirror(s);
     mirror.writeOpenJournalFile("texte", mirror.openJournalURL("Notes/A/B/n.md"));
+    // Each folder and the file were created owner-only, not narrowed afterwards.
+    QStringList folders;
+    int files = 0;
+    for (const auto &call : recording->creations()) {
+        if (call.operation == FileOperation::createFolder) {
+            EXPECT_EQ(call.mode, 0700u) << call.path.toStdString();
+            folders.append(call.path.mid(vault.path().size() + 1));
+        } else {
+            EXPECT_EQ(call.mode, 0600u) << call.path.toStdString();
+            ++files;
+        }
+    }
+    EXPECT_EQ(folders, (QStringList{"Notes", "Notes/A", "Notes/A/B"}));
+    EXPECT_EQ(files, 1);
+    for (const auto &call : recording->calls())
+        EXPECT_NE(call.operation, FileOperation::setPermissions) << call.path.toStdString();
     for (const QString folderPath : {"Notes", "Notes/A", "Notes/A/B"})
         EXPECT_EQ(modeOf(at(folderPath)), 0700u) << folderPath.toStdString();
     EXPECT_EQ(modeOf(at("Notes/A/B/n.md")), 0600u);

@@ -126,6 +126,23 @@ TEST_F(OpenJournalPublicationTest, NoteDeletedOutsideSendsItsEntryToTheTrash)
     EXPECT_TRUE(result.state.notes.contains(notePath(s, kept)));
 }
 
+TEST_F(OpenJournalPublicationTest, NoteOfAnOlderVersionDeletedOutsideLeavesTheNewerOneAlone)
+{
+    const auto s = store();
+    const auto file = s.createEntry(test::fields("Première version"));
+    pass(s);
+    const QString path = notePath(s, file);
+    JournalEntryStore::Update update;
+    update.text = QStringLiteral("Version écrite ensuite");
+    const auto edited = s.updateEntry(file, update, test::date(2));
+    ASSERT_TRUE(QFile::remove(at(path)));
+    pass(s);
+    // Trashing the version the note was written from would fork the entry.
+    EXPECT_EQ(heads(s, file.id), QList<JournalEntryFile>{edited});
+    EXPECT_FALSE(s.header(edited).isTrashed());
+    EXPECT_TRUE(read(notePath(s, edited)).contains("Version écrite ensuite"));
+}
+
 TEST_F(OpenJournalPublicationTest, PageMovedOutsideLandsInTheFolderOfItsNewPlace)
 {
     const auto s = store();

@@ -91,6 +91,27 @@ TEST_F(FileSystemMemoStoreTest, InsertMovesTheAudioAndWritesTheMetadata)
     EXPECT_TRUE(m_store.hasAudio(memo));
 }
 
+TEST_F(FileSystemMemoStoreTest, FoldersAndMetadataAreCreatedOwnerOnly)
+{
+    const Memo memo = inserted(m_created);
+    m_store.trash(memo, utc(2024, 3, 6));
+    // The year, month and trash day folders 0700 and the metadata (through a hidden file renamed
+    // over it) 0600, from their creation.
+    int folders = 0;
+    int files = 0;
+    for (const auto &call : m_fs->creations()) {
+        const bool folder = call.operation == FileOperation::createFolder;
+        EXPECT_EQ(call.mode, folder ? 0700u : 0600u) << call.path.toStdString();
+        ++(folder ? folders : files);
+    }
+    EXPECT_GE(folders, 5);
+    EXPECT_GE(files, 1);
+    for (const QString &folder :
+         {m_layout.memosRootDirectory(), m_layout.memosRootDirectory() + "/2024",
+          m_layout.memoDirectory(m_created), m_layout.trashRootDirectory()})
+        EXPECT_EQ(m_fs->status(folder)->permissions, 0700u) << folder.toStdString();
+}
+
 TEST_F(FileSystemMemoStoreTest, InsertOverAnExistingAudioFileIsADuplicate)
 {
     const Memo memo = inserted(m_created);

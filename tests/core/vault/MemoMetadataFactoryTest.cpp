@@ -1,9 +1,11 @@
 #include "core/vault/MemoMetadataFactory.h"
+#include "core/foundation/DescribedError.h"
 #include "hashing/Sha256ChecksumProvider.h"
 #include "tests/core/vault/VaultFixtures.h"
 #include "tests/support/TestFiles.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -62,6 +64,19 @@ TEST_F(MemoMetadataFactoryTest, AMissingFileFails)
     EXPECT_THROW(m_factory.make(test::memoID(created, 1), created, 1, AudioProfile::voice,
                                 m_dir.filePath("absent.m4a")),
                  FileSystemError);
+}
+
+TEST_F(MemoMetadataFactoryTest, AFileThatCannotBeHashedIsDescribedByItsSystemError)
+{
+    const QDateTime created = utc(2024, 3, 5);
+    const QString folder = m_dir.filePath("a-folder.m4a");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    try {
+        m_factory.make(test::memoID(created, 1), created, 1, AudioProfile::voice, folder);
+        ADD_FAILURE() << "a folder was hashed";
+    } catch (const ChecksumFileError &error) {
+        EXPECT_EQ(errorDescription(error), systemErrorDescription(EISDIR));
+    }
 }
 
 TEST_F(MemoMetadataFactoryTest, TheDefaultTitleFollowsTheSystemLocaleAndTimeZone)

@@ -52,6 +52,17 @@ TEST_F(VaultIdentityTest, AFirstLoadCreatesTheIdentityAndASecondReadsItBack)
     EXPECT_EQ(readable.size(), 1);
     EXPECT_EQ(settings.size(), 1);
 
+    // The vault, its ".brivalen" folder and vault.json are their owner's alone from creation.
+    QStringList created;
+    for (const auto &call : m_fs->creations()) {
+        EXPECT_EQ(call.mode, call.operation == FileOperation::createFolder ? 0700u : 0600u)
+            << call.path.toStdString();
+        if (call.operation == FileOperation::createFolder)
+            created.append(call.path);
+    }
+    EXPECT_EQ(created, (QStringList{m_layout.root(), m_layout.configurationDirectory()}));
+    EXPECT_EQ(PosixFileSystem::shared()->status(m_layout.settingsURL())->permissions, 0600u);
+
     const VaultJSONReader file = VaultJSONReader::parse(test::readFile(m_layout.settingsURL()));
     EXPECT_EQ(file.date("createdAt"), utc(2024, 3, 5, 14, 7, 9));
     EXPECT_EQ(file.integer("schemaVersion"), 2);

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "tests/data/include-loops/Card.h"
+
+struct Deck {
+    Card top;
+};
