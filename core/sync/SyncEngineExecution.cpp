@@ -219,10 +219,7 @@ void SyncEngine::downloadMetadata(const SyncAction &action, VaultSyncState &stat
     }
     // Taken in only over the local record the pass planned with: one edited or trashed since
     // is merged with it in a later pass instead of being overwritten.
-    std::optional<MemoMetadata> planned;
-    if (const auto listed = findMemo(memos, metadata->id))
-        planned = listed->metadata;
-    if (!m_store.saveIfUnchanged(planned, *metadata)) {
+    if (!m_store.saveIfUnchanged(findMemo(memos, metadata->id), *metadata)) {
         m_remoteChangeMissed = true;
         return;
     }
@@ -304,8 +301,7 @@ void SyncEngine::mergeMetadata(const SyncAction &action, const Memo &memo, Vault
     // in a later pass.
     const auto localChanged = [&] {
         try {
-            return m_store.storedMetadata(memo.metadata.id, memo.metadata.createdAt) !=
-                   memo.metadata;
+            return m_store.storedMetadata(memo.metadataURL) != memo.metadata;
         } catch (const std::exception &) {
             return true;
         }
@@ -332,7 +328,7 @@ void SyncEngine::mergeMetadata(const SyncAction &action, const Memo &memo, Vault
                                       state.memoState(memo.metadata.id).syncedEditTimes);
     } catch (const MetadataMerge::MergeError &) {
         depositConflictCopy(MemoMetadataCoder::encode(memo.metadata), memo, action.path, outcome);
-        if (!m_store.saveIfUnchanged(memo.metadata, *remote)) {
+        if (!m_store.saveIfUnchanged(memo, *remote)) {
             m_remoteChangeMissed = true;
             return;
         }
@@ -349,7 +345,7 @@ void SyncEngine::mergeMetadata(const SyncAction &action, const Memo &memo, Vault
         depositConflictCopy(response.body, memo, action.path, outcome);
     if (localDiscarded || remoteDiscarded)
         outcome.anomalies.append(Anomaly::conflictPreserved(memo.metadata.id));
-    if (result.tookAnyRemote() && !m_store.saveIfUnchanged(memo.metadata, result.merged)) {
+    if (result.tookAnyRemote() && !m_store.saveIfUnchanged(memo, result.merged)) {
         m_remoteChangeMissed = true;
         return;
     }

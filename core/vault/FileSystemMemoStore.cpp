@@ -471,28 +471,26 @@ QString FileSystemMemoStore::writeConflictCopy(const QByteArray &data, const QSt
     return candidate;
 }
 
-std::optional<MemoMetadata> FileSystemMemoStore::storedMetadata(const MemoID &id,
-                                                                const QDateTime &createdAt) const
+std::optional<MemoMetadata> FileSystemMemoStore::storedMetadata(const QString &metadataURL) const
 {
-    const QString path = m_layout.metadataURL(id, createdAt);
-    if (!m_fileSystem->status(path))
+    if (!m_fileSystem->status(metadataURL))
         return std::nullopt;
-    return MemoMetadataCoder::decode(m_fileSystem->readFile(path, maximumMetadataBytes));
+    return MemoMetadataCoder::decode(m_fileSystem->readFile(metadataURL, maximumMetadataBytes));
 }
 
-bool FileSystemMemoStore::saveIfUnchanged(const std::optional<MemoMetadata> &expected,
+bool FileSystemMemoStore::saveIfUnchanged(const std::optional<Memo> &expected,
                                           const MemoMetadata &metadata) const
 {
     requireBareAudioName(metadata);
     const QMutexLocker locker(&writeLock());
-    std::optional<MemoMetadata> current;
     try {
-        current = storedMetadata(metadata.id, metadata.createdAt);
+        const QString path = expected ? expected->metadataURL : memoAt(metadata).metadataURL;
+        const std::optional<MemoMetadata> current = storedMetadata(path);
+        if (expected ? current != expected->metadata : current.has_value())
+            return false;
     } catch (const JSONDecodingError &) {
         return false;
     }
-    if (current != expected)
-        return false;
     save(metadata);
     return true;
 }

@@ -48,14 +48,14 @@ public:
     // be a bare file name. Answers the path written.
     QString writeConflictCopy(const QByteArray &data, const QString &name, const Memo &memo) const;
 
-    // The metadata stored now at the place of the memo of this identity and creation date;
-    // absent when no file is there. Throws the file system's error or a JSON decoding error.
-    std::optional<MemoMetadata> storedMetadata(const MemoID &id, const QDateTime &createdAt) const;
-    // Writes the metadata at its place only when what is stored there still equals expected
-    // (absent: no file there), checked and written under the store's lock; answers whether it
-    // wrote. A file that cannot be read or decoded counts as changed.
-    bool saveIfUnchanged(const std::optional<MemoMetadata> &expected,
-                         const MemoMetadata &metadata) const;
+    // The metadata in the memo file at this path now; absent when no file is there. Throws the
+    // file system's error or a JSON decoding error.
+    std::optional<MemoMetadata> storedMetadata(const QString &metadataURL) const;
+    // Writes the metadata at its place only while the record the caller planned with is what
+    // is stored: the expected memo's file still holds its metadata or, without one, nothing is
+    // at the place yet. Checked and written under the store's lock; answers whether it wrote. A
+    // file that cannot be read or decoded counts as changed.
+    bool saveIfUnchanged(const std::optional<Memo> &expected, const MemoMetadata &metadata) const;
     // Removes the hidden temporary files that an interrupted metadata write left in the memo
     // folders (".<memo file>.<8 hex>.tmp"), and nothing else; answers how many went. Failures
     // leave the file for a later attempt.

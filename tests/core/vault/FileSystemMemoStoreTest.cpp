@@ -276,35 +276,38 @@ TEST_F(FileSystemMemoStoreTest, SaveIfUnchangedWritesOnlyOverTheExpectedRecord)
     const Memo memo = inserted(m_created);
     MemoMetadata downloaded = memo.metadata;
     downloaded.title = "Depuis le serveur";
-    EXPECT_TRUE(m_store.saveIfUnchanged(memo.metadata, downloaded));
-    EXPECT_EQ(m_store.storedMetadata(memo.metadata.id, m_created), downloaded);
+    EXPECT_TRUE(m_store.saveIfUnchanged(memo, downloaded));
+    EXPECT_EQ(m_store.storedMetadata(memo.metadataURL), downloaded);
 
     // Edited since: refused.
     MemoMetadata again = memo.metadata;
     again.title = "Encore";
     const QByteArray before = test::readFile(memo.metadataURL);
-    EXPECT_FALSE(m_store.saveIfUnchanged(memo.metadata, again));
+    EXPECT_FALSE(m_store.saveIfUnchanged(memo, again));
     EXPECT_FALSE(m_store.saveIfUnchanged(std::nullopt, again));
     EXPECT_EQ(test::readFile(memo.metadataURL), before);
 
-    // A new memo: only where nothing is yet.
+    // A memo new to the device: only where nothing is yet.
     const MemoMetadata fresh = test::sampleMetadata(m_created.addSecs(60), 2);
-    EXPECT_FALSE(m_store.saveIfUnchanged(memo.metadata, fresh));
-    EXPECT_EQ(m_store.storedMetadata(fresh.id, fresh.createdAt), std::nullopt);
+    const QString freshURL = m_layout.metadataURL(fresh.id, fresh.createdAt);
+    EXPECT_EQ(m_store.storedMetadata(freshURL), std::nullopt);
     EXPECT_TRUE(m_store.saveIfUnchanged(std::nullopt, fresh));
-    EXPECT_EQ(m_store.storedMetadata(fresh.id, fresh.createdAt), fresh);
+    EXPECT_EQ(m_store.storedMetadata(freshURL), fresh);
+    EXPECT_FALSE(m_store.saveIfUnchanged(std::nullopt, fresh));
 
     // Trashed since: nothing comes back to life in the memo folders.
-    for (const Memo &listed : m_store.contents().memos) {
-        if (listed.metadata.id == memo.metadata.id)
-            m_store.trash(listed, utc(2024, 3, 6));
+    Memo listed;
+    for (const Memo &candidate : m_store.contents().memos) {
+        if (candidate.metadata.id == memo.metadata.id)
+            listed = candidate;
     }
-    EXPECT_FALSE(m_store.saveIfUnchanged(downloaded, again));
+    m_store.trash(listed, utc(2024, 3, 6));
+    EXPECT_FALSE(m_store.saveIfUnchanged(listed, again));
     EXPECT_FALSE(QFileInfo::exists(memo.metadataURL));
 
     // A damaged file counts as changed.
     test::writeFile(memo.metadataURL, "{");
-    EXPECT_FALSE(m_store.saveIfUnchanged(downloaded, again));
+    EXPECT_FALSE(m_store.saveIfUnchanged(listed, again));
     EXPECT_EQ(test::readFile(memo.metadataURL), "{");
 }
 
