@@ -13,7 +13,7 @@ namespace brivalen {
 
 SyncEngine::SyncEngine(Configuration configuration, VaultLayout layout,
                        NextcloudCredentials credentials, QString scratchDirectory,
-                       Collaborators collaborators, DrawingPreview drawingPreview)
+                       Collaborators collaborators)
     : m_configuration(std::move(configuration))
     , m_layout(std::move(layout))
     , m_fileSystem(collaborators.fileSystem ? collaborators.fileSystem : PosixFileSystem::shared())
@@ -21,7 +21,6 @@ SyncEngine::SyncEngine(Configuration configuration, VaultLayout layout,
     , m_credentials(std::move(credentials))
     , m_scratchDirectory(std::move(scratchDirectory))
     , m_collaborators(std::move(collaborators))
-    , m_drawingPreview(std::move(drawingPreview))
     , m_requests{m_credentials.endpoints, m_credentials, m_configuration.userAgent}
     , m_planner(m_configuration.remoteRoot, m_configuration.chunkingThreshold)
 {
