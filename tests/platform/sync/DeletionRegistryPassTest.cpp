@@ -6,10 +6,7 @@ namespace {
 
 class DeletionRegistryPassTest : public JournalSyncFixture {
 protected:
-    QString remoteFolder() const
-    {
-        return (emulated() ? emulatedFolder() : apacheFolder());
-    }
+    QString remoteFolder() const { return (emulated() ? emulatedFolder() : apacheFolder()); }
 
     // Empties the trash of a device as the trash screen does: purge records first, then the
     // memo trash.
@@ -153,7 +150,8 @@ TEST_P(DeletionRegistryPassTest, StrayFilesInTheRegistryAreSkippedWithOneAnomaly
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Servers, DeletionRegistryPassTest, ::testing::Values("apache", "emulated"));
+INSTANTIATE_TEST_SUITE_P(Servers, DeletionRegistryPassTest,
+                         ::testing::Values("apache", "emulated"));
 
 } // namespace
 } // namespace brivalen::test

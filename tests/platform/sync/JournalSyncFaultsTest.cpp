@@ -217,8 +217,8 @@ TEST_P(JournalSyncFaultsTest, MissingETagsStillConverge)
         // Memo edits cannot be written without an ETag and say so; the journal has nothing to
         // say.
         for (const QString &text : anomalyTexts(outcome))
-            EXPECT_TRUE(text.startsWith("écriture refusée par le serveur : " + remoteRoot() +
-                                        "/memos/"))
+            EXPECT_TRUE(
+                text.startsWith("écriture refusée par le serveur : " + remoteRoot() + "/memos/"))
                 << text.toStdString();
     }
     const SyncOutcome again = sync(scenario.first);
