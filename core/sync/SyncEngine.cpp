@@ -3,6 +3,7 @@
 #include "core/foundation/PosixFileSystem.h"
 #include "core/journal/JournalEntryStore.h"
 #include "core/net/SyncError.h"
+#include "core/sync/RemoteMemoFile.h"
 #include "core/sync/RemoteSurvey.h"
 #include "core/vault/VaultSettings.h"
 
@@ -13,7 +14,7 @@ namespace brivalen {
 
 SyncEngine::SyncEngine(Configuration configuration, VaultLayout layout,
                        NextcloudCredentials credentials, QString scratchDirectory,
-                       Collaborators collaborators, DrawingPreview drawingPreview)
+                       Collaborators collaborators)
     : m_configuration(std::move(configuration))
     , m_layout(std::move(layout))
     , m_fileSystem(collaborators.fileSystem ? collaborators.fileSystem : PosixFileSystem::shared())
@@ -21,7 +22,6 @@ SyncEngine::SyncEngine(Configuration configuration, VaultLayout layout,
     , m_credentials(std::move(credentials))
     , m_scratchDirectory(std::move(scratchDirectory))
     , m_collaborators(std::move(collaborators))
-    , m_drawingPreview(std::move(drawingPreview))
     , m_requests{m_credentials.endpoints, m_credentials, m_configuration.userAgent}
     , m_planner(m_configuration.remoteRoot, m_configuration.chunkingThreshold)
 {
@@ -103,12 +103,6 @@ std::optional<Memo> SyncEngine::findMemo(const QList<Memo> &memos, const MemoID 
 // Local inventory
 
 namespace {
-
-const QRegularExpression &memoFilePattern()
-{
-    static const QRegularExpression pattern(QStringLiteral("^[0-9]{8}T[0-9]{6}Z-[0-9A-Z]{26}\\."));
-    return pattern;
-}
 
 QByteArray encodedMetadata(const MemoMetadata &metadata)
 {
@@ -202,10 +196,7 @@ QStringList SyncEngine::unreadablePaths(const QList<QString> &live,
 
 bool SyncEngine::keepsRemoteEntry(const WebDAVEntry &entry, const QSet<MemoID> &purged)
 {
-    const QString name = SyncPlanner::lastPathComponent(entry.path);
-    if (!memoFilePattern().match(name).hasMatch())
-        return true;
-    const auto id = MemoID::validated(QStringView(name).mid(17, 26));
+    const auto id = RemoteMemoFile::memoOfFileName(SyncPlanner::lastPathComponent(entry.path));
     return !id || !purged.contains(*id);
 }
 
@@ -432,13 +423,9 @@ SyncEngine::Outcome SyncEngine::sync(const std::optional<VaultConflict> &accepte
         m_collaborators.journalPasses->syncJournalDeletions(run.outcome);
     }
 
-    const JournalEntryStore journal(m_layout, m_collaborators.checksum, m_fileSystem);
-    for (const QString &name : journal.recordedPurgeNames()) {
-        if (!name.startsWith(QStringLiteral("memo:")))
-            continue;
-        if (const auto id = MemoID::validated(QStringView(name).mid(5)))
-            run.purged.insert(*id);
-    }
+    run.purged = JournalEntryStore(m_layout, m_collaborators.checksum, m_fileSystem,
+                                   m_configuration.drawingPreview)
+                     .purgedMemoIDs();
 
     const RemoteSurvey survey(*m_collaborators.client, m_requests, davRootPath(),
                               m_configuration.remoteRoot, m_collaborators.cancelled);

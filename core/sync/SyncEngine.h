@@ -42,7 +42,10 @@ public:
         qint64 chunkingThreshold = WebDAVRequests::defaultChunkingThreshold;
         qint64 maxPasses = 4;
         std::optional<double> trashRetention;
-        bool operator==(const Configuration &) const = default;
+        // The preview of a handwriting drawing the engine's journal stores render notes with;
+        // empty: none. The very function the application's journal store uses, or every run
+        // would rewrite the open journal.
+        DrawingPreview drawingPreview = {};
     };
 
     // Everything an engine works with, handed over at construction.
@@ -58,8 +61,7 @@ public:
     };
 
     SyncEngine(Configuration configuration, VaultLayout layout, NextcloudCredentials credentials,
-               QString scratchDirectory, Collaborators collaborators,
-               DrawingPreview drawingPreview = {});
+               QString scratchDirectory, Collaborators collaborators);
     ~SyncEngine();
     SyncEngine(const SyncEngine &) = delete;
     SyncEngine &operator=(const SyncEngine &) = delete;
@@ -72,6 +74,26 @@ public:
     const SyncPlanner &planner() const { return m_planner; }
     const QString &scratchDirectory() const { return m_scratchDirectory; }
     QString davRootPath() const;
+
+    // What the journal passes of a run work with.
+    HTTPClient &client() const { return *m_collaborators.client; }
+    SyncStateStore &stateStore() const { return *m_collaborators.stateStore; }
+    const QString &vaultRoot() const { return m_layout.root(); }
+    const QString &remoteRoot() const { return m_configuration.remoteRoot; }
+    const std::shared_ptr<const ChecksumProvider> &checksum() const
+    {
+        return m_collaborators.checksum;
+    }
+    const std::shared_ptr<const WallClock> &clock() const { return m_collaborators.clock; }
+    const FileSystemPointer &fileSystem() const { return m_fileSystem; }
+    const CancellationCheck &cancellation() const { return m_collaborators.cancelled; }
+    const DrawingPreview &drawingPreview() const { return m_configuration.drawingPreview; }
+    // Throws the cancellation error once the run is cancelled.
+    void checkCancelled() const;
+    // Sends one request after a cancellation check, counted in the outcome.
+    HTTPResponse send(const HTTPRequest &request, Outcome &outcome);
+    // The ETag a write response gives ("OC-ETag" first), if it is safe to send back.
+    std::optional<QString> newETag(const HTTPResponse &response) const;
 
     // The whole run.
     Outcome sync(const std::optional<VaultConflict> &acceptedConflict = std::nullopt);
@@ -124,10 +146,7 @@ public:
 private:
     struct Run;
 
-    HTTPResponse send(const HTTPRequest &request, Outcome &outcome);
     HTTPResponse send(const HTTPRequest &request, qint64 &requestCount);
-    void checkCancelled() const;
-    std::optional<QString> newETag(const HTTPResponse &response) const;
     HTTPRequest putJSON(const QString &path, const QByteArray &body,
                         const WritePrecondition &precondition) const;
     std::optional<Memo> findMemo(const QList<Memo> &memos, const MemoID &id) const;
@@ -169,7 +188,6 @@ private:
     NextcloudCredentials m_credentials;
     QString m_scratchDirectory;
     Collaborators m_collaborators;
-    DrawingPreview m_drawingPreview;
     WebDAVRequests m_requests;
     SyncPlanner m_planner;
     // Set by the last executed action when the server refused its write precondition (412).
