@@ -43,6 +43,10 @@ public:
     void publishOpenJournal() override { calls.append("publishOpenJournal"); }
 };
 
+// What a test changes in an engine's configuration and collaborators before it is built.
+using EngineAdjustment =
+    std::function<void(SyncEngine::Configuration &, SyncEngine::Collaborators &)>;
+
 // One device: its own vault, sync folder, state and identity.
 class Device {
 public:
@@ -75,19 +79,18 @@ public:
         return m_store.insert(staged, metadata);
     }
 
-    std::unique_ptr<SyncEngine> engine(const QString &server, const ApacheNextcloudServer &peer,
-                                       const QString &remoteRoot,
-                                       std::shared_ptr<JournalSyncPasses> passes = {},
-                                       qint64 threshold = 10485760,
-                                       CancellationCheck cancelled = {},
-                                       std::shared_ptr<SyncStateStore> otherStateStore = {}) const
+    std::unique_ptr<SyncEngine>
+    engine(const QString &server, const ApacheNextcloudServer &peer, const QString &remoteRoot,
+           std::shared_ptr<JournalSyncPasses> passes = {}, qint64 threshold = 10485760,
+           CancellationCheck cancelled = {}, std::shared_ptr<SyncStateStore> otherStateStore = {},
+           const EngineAdjustment &adjust = {}) const
     {
         CurlHTTPClient::Policy policy;
         policy.caBundle = peer.rootCertificate();
         policy.timeout = 20;
         const NextcloudEndpoints endpoints(QUrl(server), peer.user());
-        SyncEngine::Configuration configuration{remoteRoot, brivalenUserAgent(), m_id, threshold, 4,
-                                                2592000.0};
+        SyncEngine::Configuration configuration{remoteRoot, brivalenUserAgent(), m_id, threshold,
+                                                4,          2592000.0,           {}};
         SyncEngine::Collaborators collaborators;
         collaborators.client = std::make_shared<CurlHTTPClient>(policy);
         collaborators.stateStore =
@@ -97,6 +100,8 @@ public:
         collaborators.clock = std::make_shared<SystemWallClock>();
         collaborators.journalPasses = std::move(passes);
         collaborators.cancelled = std::move(cancelled);
+        if (adjust)
+            adjust(configuration, collaborators);
         return std::make_unique<SyncEngine>(configuration, m_layout,
                                             NextcloudCredentials{endpoints, peer.password()},
                                             syncFolder() + "/scratch", collaborators);
