@@ -43,7 +43,7 @@ struct OpenJournalPass::Pass {
     QSet<QString> createdFolders;
 };
 
-OpenJournalPass::OpenJournalPass(SyncEngine &engine, JournalEntriesPass syncJournalEntries)
+OpenJournalPass::OpenJournalPass(SyncEngine &engine, SyncJournalEntries syncJournalEntries)
     : m_engine(engine)
     , m_remote(engine)
     , m_syncJournalEntries(std::move(syncJournalEntries))

@@ -29,9 +29,9 @@ class SyncEngine;
 class OpenJournalPass {
 public:
     // The journal entries pass of the same run: revisions and their media both ways.
-    using JournalEntriesPass = std::function<void(VaultSyncState &, SyncOutcome &)>;
+    using SyncJournalEntries = std::function<void(VaultSyncState &, SyncOutcome &)>;
 
-    OpenJournalPass(SyncEngine &engine, JournalEntriesPass syncJournalEntries);
+    OpenJournalPass(SyncEngine &engine, SyncJournalEntries syncJournalEntries);
 
     // Any error ends the run; the recorded notes then stay as the previous run left them.
     void syncOpenJournal(VaultSyncState &state, SyncOutcome &outcome);
@@ -50,7 +50,7 @@ private:
 
     SyncEngine &m_engine;
     OpenJournalRemote m_remote;
-    JournalEntriesPass m_syncJournalEntries;
+    SyncJournalEntries m_syncJournalEntries;
 };
 
 } // namespace brivalen

@@ -37,6 +37,14 @@ bool belongsAt(const MemoMetadata &metadata, const QString &fileName)
            hasCanonicalAudioName(metadata);
 }
 
+std::optional<MemoID> memoOfFileName(const QString &name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[0-9]{8}T[0-9]{6}Z-[0-9A-Z]{26}\\."));
+    if (!pattern.match(name).hasMatch())
+        return std::nullopt;
+    return MemoID::validated(QStringView(name).mid(17, 26));
+}
+
 std::optional<MemoMetadata> decode(const QByteArray &body, const QString &fileName)
 {
     if (body.size() > maximumMetadataBytes)

@@ -23,6 +23,10 @@ bool hasCanonicalAudioName(const MemoMetadata &metadata);
 // The record names itself: the file name is its own stem + ".json" and its audio name is
 // canonical.
 bool belongsAt(const MemoMetadata &metadata, const QString &fileName);
+// The memo a file of the remote memo folders belongs to: its name begins with a UTC stamp, "-",
+// the memo's ULID and "." (the metadata, the audio and the conflict copies alike); absent for
+// any other name.
+std::optional<MemoID> memoOfFileName(const QString &name);
 // The record decoded from the body, when the body is small enough, decodes, and belongs under
 // the file name; absent otherwise.
 std::optional<MemoMetadata> decode(const QByteArray &body, const QString &fileName);

@@ -3,6 +3,7 @@
 #include "core/foundation/PosixFileSystem.h"
 #include "core/journal/JournalEntryStore.h"
 #include "core/net/SyncError.h"
+#include "core/sync/RemoteMemoFile.h"
 #include "core/sync/RemoteSurvey.h"
 #include "core/vault/VaultSettings.h"
 
@@ -105,12 +106,6 @@ std::optional<Memo> SyncEngine::findMemo(const QList<Memo> &memos, const MemoID 
 
 namespace {
 
-const QRegularExpression &memoFilePattern()
-{
-    static const QRegularExpression pattern(QStringLiteral("^[0-9]{8}T[0-9]{6}Z-[0-9A-Z]{26}\\."));
-    return pattern;
-}
-
 QByteArray encodedMetadata(const MemoMetadata &metadata)
 {
     return MemoMetadataCoder::encode(metadata);
@@ -203,10 +198,7 @@ QStringList SyncEngine::unreadablePaths(const QList<QString> &live,
 
 bool SyncEngine::keepsRemoteEntry(const WebDAVEntry &entry, const QSet<MemoID> &purged)
 {
-    const QString name = SyncPlanner::lastPathComponent(entry.path);
-    if (!memoFilePattern().match(name).hasMatch())
-        return true;
-    const auto id = MemoID::validated(QStringView(name).mid(17, 26));
+    const auto id = RemoteMemoFile::memoOfFileName(SyncPlanner::lastPathComponent(entry.path));
     return !id || !purged.contains(*id);
 }
 
@@ -336,13 +328,9 @@ SyncEngine::Outcome SyncEngine::sync(const std::optional<VaultConflict> &accepte
         m_collaborators.journalPasses->syncJournalDeletions(run.outcome);
     }
 
-    const JournalEntryStore journal(m_layout, m_collaborators.checksum, m_fileSystem);
-    for (const QString &name : journal.recordedPurgeNames()) {
-        if (!name.startsWith(QStringLiteral("memo:")))
-            continue;
-        if (const auto id = MemoID::validated(QStringView(name).mid(5)))
-            run.purged.insert(*id);
-    }
+    run.purged = JournalEntryStore(m_layout, m_collaborators.checksum, m_fileSystem,
+                                   m_configuration.drawingPreview)
+                     .purgedMemoIDs();
 
     const RemoteSurvey survey(*m_collaborators.client, m_requests, davRootPath(),
                               m_configuration.remoteRoot, m_collaborators.cancelled);

@@ -4,6 +4,7 @@
 #include "core/journal/JournalEntryStore.h"
 #include "core/net/SyncError.h"
 #include "core/notes/OpenJournalMirror.h"
+#include "core/sync/DeletionRegistryPass.h"
 #include "core/sync/RemoteSurvey.h"
 #include "core/sync/SyncEngine.h"
 #include "core/sync/VaultWriteHold.h"
@@ -22,12 +23,6 @@ constexpr uint backupFolderMode = 0700;
 const QRegularExpression &remoteMemoName()
 {
     static const QRegularExpression pattern(QStringLiteral("^[0-9]{8}T[0-9]{6}Z-[0-9A-Z]{26}\\."));
-    return pattern;
-}
-
-const QRegularExpression &purgeRecordName()
-{
-    static const QRegularExpression pattern(QStringLiteral("^[a-f0-9]{64}\\.purge$"));
     return pattern;
 }
 
@@ -218,36 +213,13 @@ QSet<MemoID> VaultConflictResolution::remoteMemoIDs(const QString &remoteRoot)
     return identifiers;
 }
 
-QSet<QString> VaultConflictResolution::listPurgeRecords(const QString &folder)
-{
-    const HTTPResponse response =
-        m_engine.send(m_engine.requests().propfind(folder, WebDAVRequests::Depth::one), m_outcome);
-    if (response.status == 404)
-        return {};
-    if (!response.isSuccess())
-        throw SyncError::forStatus(response.status,
-                                   QStringLiteral("consultation des suppressions du journal"));
-    QSet<QString> names;
-    const WebDAVMultistatus listing =
-        WebDAVMultistatusParser::parse(response.body, m_engine.davRootPath());
-    for (const WebDAVEntry &entry : listing.entries) {
-        if (entry.isCollection || entry.isDeleted ||
-            !entry.path.startsWith(folder + QLatin1Char('/')))
-            continue;
-        // A merge takes in no registry it cannot read whole.
-        const QString name = SyncPlanner::lastPathComponent(entry.path);
-        if (!purgeRecordName().match(name).hasMatch())
-            throw JournalEntryError::invalidFilename();
-        names.insert(name);
-    }
-    return names;
-}
-
 QMap<QString, QByteArray> VaultConflictResolution::remotePurgeRecords(const QString &remoteRoot)
 {
     const QString folder = remoteRoot + QStringLiteral("/entries/.purged");
     QMap<QString, QByteArray> records;
-    for (const QString &name : listPurgeRecords(folder)) {
+    // A merge takes in no registry it cannot read whole: a foreign file there is refused.
+    for (const QString &name :
+         DeletionRegistryPass(m_engine).listRemotePurgeRecords(folder, m_outcome)) {
         m_engine.checkCancelled();
         const HTTPResponse response =
             m_engine.send(m_engine.requests().get(folder + QLatin1Char('/') + name), m_outcome);

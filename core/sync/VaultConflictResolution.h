@@ -53,7 +53,6 @@ private:
                                      const QString &archive);
     QSet<MemoID> remoteMemoIDs(const QString &remoteRoot);
     QMap<QString, QByteArray> remotePurgeRecords(const QString &remoteRoot);
-    QSet<QString> listPurgeRecords(const QString &folder);
     QString replaceLocalVault(const VaultSettings &remote, const SyncVaultConflict &conflict,
                               const QString &archive, const MergeStep &mergeStep);
     void stageVault(const QString &staging, const MergeStep &mergeStep,

@@ -2,26 +2,32 @@
 
 #include "core/journal/JournalEntryStore.h"
 #include "core/notes/OpenJournalMirror.h"
+#include "core/sync/DeletionRegistryPass.h"
+#include "core/sync/JournalEntriesPass.h"
 #include "core/sync/SyncEngine.h"
 #include "core/sync/VaultFilesPass.h"
 
 namespace brivalen {
 
-VaultJournalPasses::VaultJournalPasses(SyncEngine &engine, JournalEntriesPass journalEntries,
-                                       JournalDeletionsPass journalDeletions)
+VaultJournalPasses::VaultJournalPasses(SyncEngine &engine, SyncJournalEntries journalEntries,
+                                       SyncJournalDeletions journalDeletions)
     : m_engine(engine)
     , m_journalEntries(std::move(journalEntries))
     , m_journalDeletions(std::move(journalDeletions))
 {
     if (!m_journalEntries)
-        m_journalEntries = [](VaultSyncState &, SyncOutcome &) {};
+        m_journalEntries = [&engine](VaultSyncState &state, SyncOutcome &outcome) {
+            JournalEntriesPass(engine).syncJournalEntries(state, outcome);
+        };
     if (!m_journalDeletions)
-        m_journalDeletions = [](SyncOutcome &) {};
+        m_journalDeletions = [&engine](SyncOutcome &outcome) {
+            DeletionRegistryPass(engine).syncJournalDeletions(outcome);
+        };
 }
 
 std::function<std::shared_ptr<JournalSyncPasses>(SyncEngine &)>
-VaultJournalPasses::factory(JournalEntriesPass journalEntries,
-                            JournalDeletionsPass journalDeletions)
+VaultJournalPasses::factory(SyncJournalEntries journalEntries,
+                            SyncJournalDeletions journalDeletions)
 {
     return [journalEntries, journalDeletions](SyncEngine &engine) {
         return std::make_shared<VaultJournalPasses>(engine, journalEntries, journalDeletions);

@@ -15,17 +15,17 @@ class SyncEngine;
 // publication of the Markdown mirror.
 class VaultJournalPasses final : public JournalSyncPasses {
 public:
-    using JournalEntriesPass = OpenJournalPass::JournalEntriesPass;
-    using JournalDeletionsPass = std::function<void(SyncOutcome &)>;
+    using SyncJournalEntries = OpenJournalPass::SyncJournalEntries;
+    using SyncJournalDeletions = std::function<void(SyncOutcome &)>;
 
     // Passes over the engine with the given journal entries and deletion passes (tests swap
     // them); absent ones are the product's.
-    explicit VaultJournalPasses(SyncEngine &engine, JournalEntriesPass journalEntries = {},
-                                JournalDeletionsPass journalDeletions = {});
+    explicit VaultJournalPasses(SyncEngine &engine, SyncJournalEntries journalEntries = {},
+                                SyncJournalDeletions journalDeletions = {});
 
     // What SyncEngine::Collaborators::makeJournalPasses takes to build these.
     static std::function<std::shared_ptr<JournalSyncPasses>(SyncEngine &)>
-    factory(JournalEntriesPass journalEntries = {}, JournalDeletionsPass journalDeletions = {});
+    factory(SyncJournalEntries journalEntries = {}, SyncJournalDeletions journalDeletions = {});
 
     bool syncVaultFiles(const std::optional<SyncVaultConflict> &acceptedConflict,
                         VaultSyncState &state, SyncOutcome &outcome) override;
@@ -35,8 +35,8 @@ public:
 
 private:
     SyncEngine &m_engine;
-    JournalEntriesPass m_journalEntries;
-    JournalDeletionsPass m_journalDeletions;
+    SyncJournalEntries m_journalEntries;
+    SyncJournalDeletions m_journalDeletions;
 };
 
 } // namespace brivalen

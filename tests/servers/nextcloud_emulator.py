@@ -19,6 +19,8 @@ A test-only control area "/_control/" (no authentication) arms faults and serves
   POST /_control/fault  {"method", "path", "resetAfter": N}            drop the connection after
                                                                        N bytes of the body
   POST /_control/fault  {"method", "path", "truncate": true}           cut a multistatus reply
+  POST /_control/fault  {"method": "GET", "path", "cutBodyAfter": N}   drop the connection after
+                                                                       N bytes of a file's body
   POST /_control/fault  {"method", "path", "rewrite": "/files path"}   rewrite a file right after
   POST /_control/etags  {"mode": "strong" | "weak" | "missing"}
   POST /_control/reset
@@ -332,6 +334,18 @@ def make_handler(store, passwords):
                 return self.reply(404)
             with open(local, "rb") as f:
                 data = f.read()
+            if fault and "cutBodyAfter" in fault:
+                self.send_response(200)
+                for name, value in self.file_headers(tree, path).items():
+                    if value is not None:
+                        self.send_header(name, value)
+                self.send_header("Content-Length", str(len(data)))
+                self.end_headers()
+                self.wfile.write(data[:int(fault["cutBodyAfter"])])
+                self.wfile.flush()
+                self.close_connection = True
+                self.connection.shutdown(2)
+                return
             self.reply(200, data, self.file_headers(tree, path), "application/octet-stream")
 
         def checksum_ok(self, header, data):

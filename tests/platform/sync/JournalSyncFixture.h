@@ -4,6 +4,8 @@
 #include "core/journal/JournalEntryStore.h"
 #include "core/notes/JournalRevisionRecords.h"
 #include "core/notes/OpenJournalMirror.h"
+#include "core/sync/DeletionRegistryPass.h"
+#include "core/sync/JournalEntriesPass.h"
 #include "core/sync/VaultJournalPasses.h"
 #include "core/vault/VaultIdentity.h"
 #include "tests/core/journal/JournalFixtures.h"
@@ -11,13 +13,77 @@
 
 #include <QFile>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <time.h>
-
 #include <cstdio>
 
 namespace brivalen::test {
+
+// The journal side of a run made of the real deletion-registry and journal-entry passes; the
+// vault settings and the open-journal notes are left out.
+class EntriesAndDeletionsPasses final : public JournalSyncPasses {
+public:
+    SyncEngine *engine = nullptr;
+
+    bool syncVaultFiles(const std::optional<SyncVaultConflict> &, VaultSyncState &,
+                        SyncOutcome &) override
+    {
+        return true;
+    }
+    void syncJournalDeletions(SyncOutcome &outcome) override
+    {
+        DeletionRegistryPass(*engine).syncJournalDeletions(outcome);
+    }
+    void syncOpenJournal(VaultSyncState &state, SyncOutcome &outcome) override
+    {
+        JournalEntriesPass(*engine).syncJournalEntries(state, outcome);
+    }
+    void publishOpenJournal() override {}
+};
+
+// Two or more devices syncing memos and journal through one server: Apache mod_dav or the
+// Nextcloud emulator, by parameter.
+class JournalSyncFixture : public SyncServerFixture,
+                           public ::testing::WithParamInterface<const char *> {
+protected:
+    bool emulated() const { return QString::fromLatin1(GetParam()) == "emulated"; }
+    QString url() { return emulated() ? server().emulatorURL() : server().baseURL(); }
+    QString folder() const { return emulated() ? emulatedFolder() : apacheFolder(); }
+
+    // The device's journal store; its vault folder is made as the application makes it.
+    static JournalEntryStore journal(const Device &device)
+    {
+        QDir().mkpath(device.layout().root());
+        return JournalEntryStore(device.layout(), std::make_shared<Sha256ChecksumProvider>());
+    }
+
+    std::unique_ptr<SyncEngine> engine(const Device &device, const QString &root = {},
+                                       std::shared_ptr<SyncStateStore> stateStore = {})
+    {
+        QDir().mkpath(device.layout().root());
+        auto passes = std::make_shared<EntriesAndDeletionsPasses>();
+        auto made = device.engine(url(), server(), root.isEmpty() ? remoteRoot() : root, passes,
+                                  10485760, {}, std::move(stateStore));
+        passes->engine = made.get();
+        return made;
+    }
+
+    // One whole run; Apache's files are then aged so that the next run can write against them.
+    SyncOutcome sync(const Device &device, const QString &root = {})
+    {
+        const SyncOutcome outcome = engine(device, root)->sync();
+        if (!emulated())
+            ageFiles(apacheFolder());
+        return outcome;
+    }
+
+    static QStringList anomalyTexts(const SyncOutcome &outcome)
+    {
+        QStringList texts;
+        for (const SyncAnomaly &anomaly : outcome.anomalies)
+            texts.append(anomaly.description.isEmpty() ? QString::number(int(anomaly.kind))
+                                                       : anomaly.description);
+        return texts;
+    }
+};
 
 // A device set up as the application sets one up: its vault identity made at launch, its memo
 // folders prepared, its journal and Markdown mirror written through the real stores.
@@ -84,7 +150,7 @@ public:
     std::unique_ptr<SyncEngine>
     journalEngine(const QString &server, const ApacheNextcloudServer &peer,
                   const QString &remoteRoot,
-                  VaultJournalPasses::JournalEntriesPass journalEntries = {},
+                  VaultJournalPasses::SyncJournalEntries journalEntries = {},
                   CancellationCheck cancelled = {}, FileSystemPointer fileSystem = {},
                   std::shared_ptr<SyncStateStore> stateStore = {}) const
     {
@@ -104,32 +170,13 @@ private:
 
 // A stand-in for the journal entries pass where the test is about the notes alone: every local
 // revision counts as on the server.
-inline VaultJournalPasses::JournalEntriesPass revisionsOnServer(const JournalDevice &device)
+inline VaultJournalPasses::SyncJournalEntries revisionsOnServer(const JournalDevice &device)
 {
     return [&device](VaultSyncState &state, SyncOutcome &) {
         const JournalEntryStore store = device.journal();
         for (const JournalEntryFile &file : store.contents().files)
             state.journalEntries.insert(file.relativePath(), QStringLiteral("etag"));
     };
-}
-
-// Apache's ETags stay weak for a second after a change, and a weak tag never satisfies If-Match.
-// Between runs the server's files changed last are made older than that, as time would; files
-// already old keep their times, and so their ETags.
-inline void ageFiles(const QString &folder)
-{
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QByteArray path = QFile::encodeName(it.next());
-        struct stat status {};
-        struct timespec times[2];
-        clock_gettime(CLOCK_REALTIME, &times[0]);
-        if (::stat(path.constData(), &status) != 0 || status.st_mtim.tv_sec < times[0].tv_sec - 3)
-            continue;
-        times[0].tv_sec -= 5;
-        times[1] = times[0];
-        utimensat(AT_FDCWD, path.constData(), times, 0);
-    }
 }
 
 // Every visible file below a vault's folders that sync carries, by vault-relative path.

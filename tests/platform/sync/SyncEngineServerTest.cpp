@@ -1,9 +1,5 @@
 #include "tests/platform/sync/SyncServerFixture.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <time.h>
-
 namespace brivalen::test {
 namespace {
 
@@ -14,22 +10,11 @@ protected:
     QString url() { return emulated() ? server().emulatorURL() : server().baseURL(); }
     QString folder() const { return emulated() ? emulatedFolder() : apacheFolder(); }
 
-    // Apache's ETags stay weak for a second after a change, and a weak tag never satisfies
-    // If-Match: a conditional write that soon is refused and replanned by a later run. Between
-    // the devices' runs the files are made older than that, as time would.
+    // A conditional write against a weak Apache ETag is refused and replanned by a later run.
     void settle()
     {
-        if (emulated())
-            return;
-        QDirIterator it(apacheFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QByteArray path = QFile::encodeName(it.next());
-            struct timespec times[2];
-            clock_gettime(CLOCK_REALTIME, &times[0]);
-            times[0].tv_sec -= 5;
-            times[1] = times[0];
-            utimensat(AT_FDCWD, path.constData(), times, 0);
-        }
+        if (!emulated())
+            ageFiles(apacheFolder());
     }
     SyncOutcome sync(const Device &device)
     {

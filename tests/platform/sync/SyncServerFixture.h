@@ -19,6 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+
 #include <memory>
 
 namespace brivalen::test {
@@ -124,6 +128,25 @@ inline QMap<QString, QByteArray> tree(const QString &folder)
         files.insert(path.mid(folder.size()), readFile(path));
     }
     return files;
+}
+
+// Apache's ETags stay weak for a second after a change, and a weak tag never satisfies If-Match:
+// between two devices' runs the files below a folder changed last are made older than that, as
+// time would. Files already old keep their times, and so their ETags.
+inline void ageFiles(const QString &folder)
+{
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QByteArray path = QFile::encodeName(it.next());
+        struct stat status {};
+        struct timespec times[2];
+        clock_gettime(CLOCK_REALTIME, &times[0]);
+        if (::stat(path.constData(), &status) != 0 || status.st_mtim.tv_sec < times[0].tv_sec - 3)
+            continue;
+        times[0].tv_sec -= 5;
+        times[1] = times[0];
+        utimensat(AT_FDCWD, path.constData(), times, 0);
+    }
 }
 
 // One local server for a whole suite; each test works in its own remote folder.
