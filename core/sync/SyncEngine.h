@@ -49,7 +49,7 @@ public:
         // The preview of a handwriting drawing the engine's journal stores render notes with;
         // empty: none. The very function the application's journal store uses, or every run
         // would rewrite the open journal.
-        DrawingPreview drawingPreview;
+        DrawingPreview drawingPreview = {};
     };
 
     // Everything an engine works with, handed over at construction.
