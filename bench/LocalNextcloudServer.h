@@ -64,6 +64,27 @@ public:
         return policy;
     }
 
+    // rclone, the peer the sync benchmarks are measured beside, answers.
+    static bool hasRclone()
+    {
+        QProcess version;
+        version.start(QStringLiteral("rclone"), {QStringLiteral("version")});
+        return version.waitForFinished(30000) && version.exitCode() == 0;
+    }
+    // An rclone remote for a path of the Apache site, without a configuration file.
+    QString rcloneRemote(const QString &path) const
+    {
+        if (m_obscuredPassword.isEmpty()) {
+            QProcess obscure;
+            obscure.start(QStringLiteral("rclone"), {QStringLiteral("obscure"), password()});
+            obscure.waitForFinished(30000);
+            m_obscuredPassword = QString::fromUtf8(obscure.readAllStandardOutput()).trimmed();
+        }
+        return QStringLiteral(
+                   ":webdav,url='%1/remote.php/dav/files/%2',vendor=other,user=%2,pass=%3:%4")
+            .arg(apacheURL(), user(), m_obscuredPassword, path);
+    }
+
 private:
     QString url(const char *portKey) const
     {
@@ -74,6 +95,7 @@ private:
     QTemporaryDir m_folder;
     QProcess m_process;
     QJsonObject m_info;
+    mutable QString m_obscuredPassword;
 };
 
 } // namespace brivalen::bench

@@ -83,15 +83,7 @@ int uploadRound = 0;
 
 QString rcloneRemote(const QString &path)
 {
-    static const QString obscured = [] {
-        QProcess obscure;
-        obscure.start("rclone", {"obscure", server->password()});
-        obscure.waitForFinished(30000);
-        return QString::fromUtf8(obscure.readAllStandardOutput()).trimmed();
-    }();
-    return QStringLiteral(
-               ":webdav,url='%1/remote.php/dav/files/%2',vendor=other,user=%2,pass=%3:%4")
-        .arg(server->apacheURL(), server->user(), obscured, path);
+    return server->rcloneRemote(path);
 }
 
 bool runRclone(QStringList arguments)
@@ -163,9 +155,7 @@ int main(int argc, char **argv)
         return 1;
     }
     server = &local;
-    QProcess version;
-    version.start("rclone", {"version"});
-    if (!version.waitForFinished(30000) || version.exitCode() != 0) {
+    if (!bench::LocalNextcloudServer::hasRclone()) {
         std::fprintf(stderr, "rclone is missing (tools/setup installs it)\n");
         return 1;
     }

@@ -30,21 +30,6 @@ protected:
         device.write(page);
     }
 
-    // What sync carries of a vault or of the remote vault folder.
-    static QMap<QString, QByteArray> synced(const QString &root)
-    {
-        QMap<QString, QByteArray> files;
-        for (const QString &folder :
-             {QStringLiteral("memos"), QStringLiteral("entries"), QStringLiteral("Notes"),
-              QStringLiteral("Journal"), QStringLiteral("Médias"), QStringLiteral("Canevas")}) {
-            const QMap<QString, QByteArray> below = tree(root + '/' + folder);
-            for (auto it = below.cbegin(); it != below.cend(); ++it)
-                files.insert(folder + it.key(), it.value());
-        }
-        files.insert(".brivalen/vault.json", readFile(root + "/.brivalen/vault.json"));
-        return files;
-    }
-
     // The saved state is readable, and every record in it names a copy the server holds whole.
     void expectRecordsHonest(const JournalDevice &device, const QString &root, const QString &step)
     {
@@ -157,7 +142,7 @@ TEST_F(JournalUploadResetTest, AResetAtEachRequestOfAFirstUploadLosesNothing)
         const QString step = QStringLiteral("request %1 of %2").arg(failing).arg(requests);
         JournalDevice device("device-A");
         fill(device);
-        const QMap<QString, QByteArray> before = synced(device.layout().root());
+        const QMap<QString, QByteArray> before = syncedTree(device.layout().root());
         control("reset", {});
         fault({{"method", "*"}, {"path", root}, {"resetAfter", 10}, {"skip", failing - 1}});
         try {
@@ -168,8 +153,8 @@ TEST_F(JournalUploadResetTest, AResetAtEachRequestOfAFirstUploadLosesNothing)
         control("reset", {});
         expectRecordsHonest(device, root, step);
         recover(device, root, step);
-        EXPECT_EQ(synced(device.layout().root()), before) << step.toStdString();
-        EXPECT_EQ(synced(remoteFolder(root)), before) << step.toStdString();
+        EXPECT_EQ(syncedTree(device.layout().root()), before) << step.toStdString();
+        EXPECT_EQ(syncedTree(remoteFolder(root)), before) << step.toStdString();
         expectRecordsHonest(device, root, step + " then");
         if (HasFailure())
             return;
@@ -183,7 +168,7 @@ TEST_F(JournalJoinResetTest, AResetAtEachRequestOfAJoinLosesNothing)
     fill(first);
     const QMap<QString, QByteArray> expected = [&] {
         first.journalEngine(url(), server(), remoteRoot())->sync();
-        return synced(first.layout().root());
+        return syncedTree(first.layout().root());
     }();
     const auto joining = [&](const JournalDevice &device, const QString &root) {
         const SyncOutcome met = device.journalEngine(url(), server(), root)->sync();
@@ -219,8 +204,8 @@ TEST_F(JournalJoinResetTest, AResetAtEachRequestOfAJoinLosesNothing)
             device.journalEngine(url(), server(), remoteRoot())->sync(again);
         }
         recover(device, remoteRoot(), step);
-        EXPECT_EQ(synced(device.layout().root()), expected) << step.toStdString();
-        EXPECT_EQ(synced(remoteFolder(remoteRoot())), expected) << step.toStdString();
+        EXPECT_EQ(syncedTree(device.layout().root()), expected) << step.toStdString();
+        EXPECT_EQ(syncedTree(remoteFolder(remoteRoot())), expected) << step.toStdString();
         expectRecordsHonest(device, remoteRoot(), step + " then");
         if (HasFailure())
             return;
@@ -234,7 +219,7 @@ TEST_F(JournalWriteFailureTest, AFailedWriteAtEachStepOfAReceivingRunLosesNothin
     JournalDevice first("device-A");
     fill(first);
     first.journalEngine(url(), server(), remoteRoot())->sync();
-    const QMap<QString, QByteArray> expected = synced(first.layout().root());
+    const QMap<QString, QByteArray> expected = syncedTree(first.layout().root());
 
     const auto prepared = [&](const JournalDevice &device) {
         // B set up with A's identity, as after a join: its next run receives everything.
@@ -283,8 +268,8 @@ TEST_F(JournalWriteFailureTest, AFailedWriteAtEachStepOfAReceivingRunLosesNothin
             << step.toStdString() << ": the failing write was never made";
         expectRecordsHonest(device, remoteRoot(), step);
         recover(device, remoteRoot(), step);
-        EXPECT_EQ(synced(device.layout().root()), expected) << step.toStdString();
-        EXPECT_EQ(synced(remoteFolder(remoteRoot())), expected) << step.toStdString();
+        EXPECT_EQ(syncedTree(device.layout().root()), expected) << step.toStdString();
+        EXPECT_EQ(syncedTree(remoteFolder(remoteRoot())), expected) << step.toStdString();
         if (HasFailure())
             return;
     }

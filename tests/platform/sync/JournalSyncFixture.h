@@ -179,6 +179,24 @@ inline VaultJournalPasses::SyncJournalEntries revisionsOnServer(const JournalDev
     };
 }
 
+// What sync carries of a vault (or of the remote vault folder), by relative path: the memos,
+// the journal store, the open journal and the identity file.
+inline QMap<QString, QByteArray> syncedTree(const QString &root)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &folder :
+         {QStringLiteral("memos"), QStringLiteral("entries"), QStringLiteral("Notes"),
+          QStringLiteral("Journal"), QStringLiteral("Médias"), QStringLiteral("Canevas")}) {
+        const QMap<QString, QByteArray> below = tree(root + '/' + folder);
+        for (auto it = below.cbegin(); it != below.cend(); ++it)
+            files.insert(folder + it.key(), it.value());
+    }
+    const QString identity = root + "/.brivalen/vault.json";
+    if (QFileInfo::exists(identity))
+        files.insert(".brivalen/vault.json", readFile(identity));
+    return files;
+}
+
 // Every visible file below a vault's folders that sync carries, by vault-relative path.
 inline QMap<QString, QByteArray> mirrorTree(const QString &root)
 {

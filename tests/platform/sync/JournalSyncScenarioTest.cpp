@@ -40,48 +40,30 @@ protected:
     void settle(const JournalDevice &first, const JournalDevice &second)
     {
         for (int round = 0; round < 4; ++round) {
-            const auto before =
-                std::make_pair(synced(first.layout().root()), synced(second.layout().root()));
+            const auto before = std::make_pair(syncedTree(first.layout().root()),
+                                               syncedTree(second.layout().root()));
             run(first);
             run(second);
-            if (before ==
-                std::make_pair(synced(first.layout().root()), synced(second.layout().root())))
+            if (before == std::make_pair(syncedTree(first.layout().root()),
+                                         syncedTree(second.layout().root())))
                 return;
         }
-    }
-
-    // What sync carries of a vault (or of the remote vault folder), by relative path: the memos,
-    // the journal store, the open journal and the identity file.
-    static QMap<QString, QByteArray> synced(const QString &root)
-    {
-        QMap<QString, QByteArray> files;
-        for (const QString &folder :
-             {QStringLiteral("memos"), QStringLiteral("entries"), QStringLiteral("Notes"),
-              QStringLiteral("Journal"), QStringLiteral("Médias"), QStringLiteral("Canevas")}) {
-            const QMap<QString, QByteArray> below = tree(root + '/' + folder);
-            for (auto it = below.cbegin(); it != below.cend(); ++it)
-                files.insert(folder + it.key(), it.value());
-        }
-        const QString identity = root + "/.brivalen/vault.json";
-        if (QFileInfo::exists(identity))
-            files.insert(".brivalen/vault.json", readFile(identity));
-        return files;
     }
 
     // Both vaults and the server hold the same files.
     void expectEqualTrees(const JournalDevice &first, const JournalDevice &second)
     {
-        const QMap<QString, QByteArray> vault = synced(first.layout().root());
-        EXPECT_EQ(difference(synced(second.layout().root()), vault), "") << "device B";
-        EXPECT_EQ(difference(synced(remoteFolder()), vault), "") << "server";
+        const QMap<QString, QByteArray> vault = syncedTree(first.layout().root());
+        EXPECT_EQ(difference(syncedTree(second.layout().root()), vault), "") << "device B";
+        EXPECT_EQ(difference(syncedTree(remoteFolder()), vault), "") << "server";
     }
     // The same, but for media payloads that only the server still holds: the journal entries
     // pass never deletes a remote payload, not even the payload of a purged revision.
     void expectEqualTreesButRemotePayloads(const JournalDevice &first, const JournalDevice &second)
     {
-        const QMap<QString, QByteArray> vault = synced(first.layout().root());
-        EXPECT_EQ(difference(synced(second.layout().root()), vault), "") << "device B";
-        QMap<QString, QByteArray> remote = synced(remoteFolder());
+        const QMap<QString, QByteArray> vault = syncedTree(first.layout().root());
+        EXPECT_EQ(difference(syncedTree(second.layout().root()), vault), "") << "device B";
+        QMap<QString, QByteArray> remote = syncedTree(remoteFolder());
         remote.removeIf([&](const auto &item) {
             return item.key().startsWith("entries/.media/") && !vault.contains(item.key());
         });

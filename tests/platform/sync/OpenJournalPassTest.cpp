@@ -5,13 +5,8 @@
 namespace brivalen::test {
 namespace {
 
-class OpenJournalPassTest : public SyncServerFixture,
-                            public ::testing::WithParamInterface<const char *> {
+class OpenJournalPassTest : public JournalSyncFixture {
 protected:
-    bool emulated() const { return QString::fromLatin1(GetParam()) == "emulated"; }
-    QString url() { return emulated() ? server().emulatorURL() : server().baseURL(); }
-    QString folder() const { return emulated() ? emulatedFolder() : apacheFolder(); }
-
     SyncOutcome sync(const JournalDevice &device)
     {
         const SyncOutcome outcome =
@@ -19,15 +14,6 @@ protected:
         if (!emulated())
             ageFiles(apacheFolder());
         return outcome;
-    }
-    QList<QJsonObject> requests(const QString &method)
-    {
-        QList<QJsonObject> found;
-        for (const QJsonValue &value : log()) {
-            if (value["method"].toString() == method)
-                found.append(value.toObject());
-        }
-        return found;
     }
     static JournalEntry::Fields page(const QString &text)
     {
@@ -63,10 +49,10 @@ TEST_P(OpenJournalPassTest, NotesAndAttachmentsReachTheServerAndAStillJournalSen
     control("reset", {});
     const SyncOutcome still = sync(device);
     EXPECT_TRUE(still.hasNoAnomalies());
-    EXPECT_TRUE(requests("PUT").isEmpty());
-    EXPECT_TRUE(requests("DELETE").isEmpty());
+    EXPECT_TRUE(requestsOf("PUT").isEmpty());
+    EXPECT_TRUE(requestsOf("DELETE").isEmpty());
     // One GET per remote note: each is read again on every run.
-    EXPECT_EQ(requests("GET").size(), 3);
+    EXPECT_EQ(requestsOf("GET").size(), 3);
 }
 
 TEST_P(OpenJournalPassTest, ANoteEditedOnTheServerBecomesARevisionAndComesBackPublished)
@@ -135,7 +121,7 @@ TEST_P(OpenJournalPassTest, ARemoteAttachmentThatDiffersFromItsNameIsMovedAsideA
     EXPECT_EQ(readFile(folder() + '/' + media + '/' + kept[0]), "damaged");
     EXPECT_EQ(device.stateStore().load()->openJournalNotes.size(), 1);
     if (emulated()) {
-        const QList<QJsonObject> moves = requests("MOVE");
+        const QList<QJsonObject> moves = requestsOf("MOVE");
         ASSERT_EQ(moves.size(), 1);
         EXPECT_EQ(moves[0]["headers"]["Overwrite"].toString(), "F");
         EXPECT_TRUE(moves[0]["headers"]["If"].toString().contains("(["));
@@ -190,7 +176,7 @@ TEST_P(OpenJournalPassTest, ARefusedNoteUploadIsSkippedAndAnUnverifiedOneReporte
     control("reset", {});
     EXPECT_TRUE(sync(device).hasNoAnomalies());
     EXPECT_EQ(device.stateStore().load()->openJournalNotes.size(), 1);
-    EXPECT_TRUE(requests("PUT").isEmpty());
+    EXPECT_TRUE(requestsOf("PUT").isEmpty());
 
     device.write(page("Une autre"));
     fault({{"method", "PUT"}, {"path", remoteRoot() + "/Notes"}, {"status", 500}});
@@ -250,7 +236,7 @@ TEST_P(OpenJournalPassTest, ADecomposedFolderNameStillMeetsItsAttachment)
 
     const SyncOutcome outcome = sync(device);
     EXPECT_TRUE(outcome.hasNoAnomalies());
-    for (const QJsonObject &put : requests("PUT"))
+    for (const QJsonObject &put : requestsOf("PUT"))
         EXPECT_FALSE(put["path"].toString().contains("plan"))
             << put["path"].toString().toStdString();
     EXPECT_EQ(device.stateStore().load()->openJournalAssets.size(), 1);

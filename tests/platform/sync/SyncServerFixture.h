@@ -211,6 +211,16 @@ protected:
     }
     void fault(const QJsonObject &fault) { control("fault", fault); }
     QJsonArray log() { return QJsonDocument::fromJson(control("log", {})).array(); }
+    // The emulator's logged requests of one method, in order.
+    QList<QJsonObject> requestsOf(const QString &method)
+    {
+        QList<QJsonObject> found;
+        for (const QJsonValue &value : log()) {
+            if (value["method"].toString() == method)
+                found.append(value.toObject());
+        }
+        return found;
+    }
 
 private:
     static inline ApacheNextcloudServer *s_server = nullptr;

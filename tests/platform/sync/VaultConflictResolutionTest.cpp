@@ -23,13 +23,8 @@ public:
     void resume() override { ++resumed; }
 };
 
-class VaultConflictResolutionTest : public SyncServerFixture,
-                                    public ::testing::WithParamInterface<const char *> {
+class VaultConflictResolutionTest : public JournalSyncFixture {
 protected:
-    bool emulated() const { return QString::fromLatin1(GetParam()) == "emulated"; }
-    QString url() { return emulated() ? server().emulatorURL() : server().baseURL(); }
-    QString folder() const { return emulated() ? emulatedFolder() : apacheFolder(); }
-
     SyncOutcome sync(const JournalDevice &device,
                      const std::optional<SyncVaultConflict> &accepting = std::nullopt)
     {

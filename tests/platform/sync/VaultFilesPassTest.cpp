@@ -4,12 +4,8 @@
 namespace brivalen::test {
 namespace {
 
-class VaultFilesPassTest : public SyncServerFixture,
-                           public ::testing::WithParamInterface<const char *> {
+class VaultFilesPassTest : public JournalSyncFixture {
 protected:
-    bool emulated() const { return QString::fromLatin1(GetParam()) == "emulated"; }
-    QString url() { return emulated() ? server().emulatorURL() : server().baseURL(); }
-    QString folder() const { return emulated() ? emulatedFolder() : apacheFolder(); }
     QString remoteSettings() const { return folder() + "/.brivalen/vault.json"; }
 
     // One vault settings pass of the device over its saved state.
