@@ -73,9 +73,7 @@ public:
             std::fprintf(stderr, "the local WebDAV server did not start\n");
             return false;
         }
-        QProcess version;
-        version.start(QStringLiteral("rclone"), {QStringLiteral("version")});
-        if (!version.waitForFinished(30000) || version.exitCode() != 0) {
+        if (!hasRclone()) {
             std::fprintf(stderr, "rclone is missing (tools/setup installs it)\n");
             return false;
         }
@@ -106,6 +104,14 @@ public:
         rclone.start(QStringLiteral("rclone"), arguments);
         return rclone.waitForFinished(timeoutMs) && rclone.exitStatus() == QProcess::NormalExit &&
                rclone.exitCode() == 0;
+    }
+
+    // rclone, the peer the sync benchmarks are measured beside, answers.
+    static bool hasRclone()
+    {
+        QProcess version;
+        version.start(QStringLiteral("rclone"), {QStringLiteral("version")});
+        return version.waitForFinished(30000) && version.exitCode() == 0;
     }
 
 private:

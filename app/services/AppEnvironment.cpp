@@ -45,8 +45,7 @@ QString AppEnvironment::appVersion()
 
 JournalEntryStore AppEnvironment::journalStore() const
 {
-    return JournalEntryStore(m_layout, m_checksum, m_fileSystem,
-                             [](const QByteArray &drawing) { return drawingSVG(drawing); });
+    return JournalEntryStore(m_layout, m_checksum, m_fileSystem, drawingPreview());
 }
 
 AppEnvironment::AppEnvironment(Folders folders, AppSettings &settings, FileSystemPointer fileSystem,

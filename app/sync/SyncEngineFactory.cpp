@@ -1,7 +1,9 @@
 #include "app/sync/SyncEngineFactory.h"
 
 #include "app/services/AppEnvironment.h"
+#include "core/drawing/DrawingSVG.h"
 #include "core/sync/SyncStateStore.h"
+#include "core/sync/VaultJournalPasses.h"
 
 namespace brivalen {
 
@@ -19,6 +21,7 @@ std::unique_ptr<SyncEngine> makeEngine(const AppEnvironment &environment,
         request.remoteRoot,     brivalenUserAgent(AppEnvironment::appVersion()),
         environment.deviceID(), WebDAVRequests::defaultChunkingThreshold,
         maximumPasses,          remoteTrashRetention,
+        drawingPreview(),
     };
     SyncEngine::Collaborators collaborators;
     collaborators.client = std::make_shared<CurlHTTPClient>(request.policy);
@@ -26,7 +29,9 @@ std::unique_ptr<SyncEngine> makeEngine(const AppEnvironment &environment,
         environment.syncDirectory() + QStringLiteral("/state.json"), environment.fileSystem());
     collaborators.checksum = environment.checksum();
     collaborators.clock = environment.clock();
+    // Every product engine runs the journal passes; a request names its own only in tests.
     collaborators.journalPasses = request.journalPasses;
+    collaborators.makeJournalPasses = VaultJournalPasses::factory();
     collaborators.fileSystem = environment.fileSystem();
     collaborators.cancelled = request.cancelled;
     return std::make_unique<SyncEngine>(configuration, environment.layout(), request.credentials,

@@ -16,6 +16,7 @@ struct SyncEngineRequest {
     NextcloudCredentials credentials;
     QString remoteRoot;
     CurlHTTPClient::Policy policy;
+    // Tests only: passes in place of the product's.
     std::shared_ptr<JournalSyncPasses> journalPasses;
     CancellationCheck cancelled;
 };

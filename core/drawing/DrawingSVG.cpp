@@ -108,4 +108,9 @@ std::optional<QByteArray> drawingSVG(const QByteArray &drawingBytes)
     }
 }
 
+std::function<std::optional<QByteArray>(const QByteArray &)> drawingPreview()
+{
+    return [](const QByteArray &drawing) { return drawingSVG(drawing); };
+}
+
 } // namespace brivalen

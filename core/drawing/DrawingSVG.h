@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <functional>
+
 #include <optional>
 
 namespace brivalen {
@@ -18,5 +20,10 @@ inline constexpr qsizetype drawingSVGPointBudget = 50000;
 std::optional<QByteArray> drawingSVG(const Drawing &drawing);
 // The same from stored drawing bytes; nothing as well when the bytes are not a drawing.
 std::optional<QByteArray> drawingSVG(const QByteArray &drawingBytes);
+
+// The drawing preview of every journal store of the process, the application's and the sync
+// engine's alike: the open journal's fingerprint depends on it, so another one would make each
+// store rewrite the other's notes.
+std::function<std::optional<QByteArray>(const QByteArray &)> drawingPreview();
 
 } // namespace brivalen

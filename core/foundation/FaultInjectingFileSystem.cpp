@@ -117,6 +117,12 @@ void FaultInjectingFileSystem::moveNoReplace(const QString &from, const QString 
     m_inner->moveNoReplace(from, to);
 }
 
+void FaultInjectingFileSystem::copyFile(const QString &from, const QString &to)
+{
+    enter(FileOperation::copyFile, from, to);
+    m_inner->copyFile(from, to);
+}
+
 void FaultInjectingFileSystem::moveReplacing(const QString &from, const QString &to)
 {
     enter(FileOperation::moveReplacing, from, to);

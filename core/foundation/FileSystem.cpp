@@ -41,6 +41,8 @@ const char *operationName(FileOperation operation)
         return "free space";
     case FileOperation::resolvePath:
         return "resolve";
+    case FileOperation::copyFile:
+        return "copy";
     }
     return "access";
 }
@@ -73,6 +75,8 @@ QString operationVerb(FileOperation operation)
     case FileOperation::availableSpace:
         return QCoreApplication::translate("FileSystemError",
                                            "Impossible de mesurer l'espace libre de « %1 »");
+    case FileOperation::copyFile:
+        return QCoreApplication::translate("FileSystemError", "Impossible de copier « %1 »");
     }
     return QStringLiteral("« %1 »");
 }
@@ -107,6 +111,16 @@ QString FileSystemError::description() const
 QString cleanedPath(const QString &path)
 {
     return QDir::cleanPath(QDir(QStringLiteral("/")).absoluteFilePath(path));
+}
+
+void FileSystem::copyFile(const QString &from, const QString &to)
+{
+    const std::optional<FileStatus> source = status(from);
+    if (!source)
+        throw FileSystemError(FileOperation::copyFile, from, ENOENT);
+    if (!source->isRegularFile())
+        throw FileSystemError(FileOperation::copyFile, from, EINVAL);
+    createFile(to, readFile(from, source->size), source->permissions & 07777);
 }
 
 bool FileSystem::exists(const QString &path)

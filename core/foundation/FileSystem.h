@@ -26,6 +26,7 @@ enum class FileOperation {
     list,
     availableSpace,
     resolvePath,
+    copyFile,
 };
 
 // A failed file operation: the operation, the path concerned (the source of a move) and errno.
@@ -123,6 +124,10 @@ public:
     virtual void removeEmptyFolder(const QString &path) = 0;
     // The entries of a folder, sorted by name; "." and ".." are never listed.
     virtual QList<FolderEntry> list(const QString &folder, Hidden hidden = Hidden::include) = 0;
+    // Copies a regular file (not a link) to a new file that must not exist yet, with the same
+    // permission bits, and flushes it; on failure nothing is left at the target. The default reads
+    // the whole file; implementations stream it.
+    virtual void copyFile(const QString &from, const QString &to);
     // Bytes available to the user on the volume holding the path; absent when unknown.
     virtual std::optional<qint64> availableSpace(const QString &path) = 0;
     // The path with every symbolic link of its existing part resolved; a missing tail is appended

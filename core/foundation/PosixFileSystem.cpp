@@ -105,24 +105,27 @@ bool writeAll(int fd, const char *data, qint64 size)
 }
 
 // Copies a regular file to a new file (exclusive) and flushes it; removes the copy on failure.
-void copyToNewFile(const QString &from, const QString &to)
+// Failures are reported as failures of the given operation.
+void copyToNewFile(const QString &from, const QString &to,
+                   FileOperation operation = FileOperation::moveNoReplace)
 {
     Descriptor source(::open(native(from).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     if (source.get() < 0)
-        throw FileSystemError(FileOperation::moveNoReplace, from, errno);
+        throw FileSystemError(operation, from, errno);
     struct stat sourceStatus {};
     if (::fstat(source.get(), &sourceStatus) != 0)
-        throw FileSystemError(FileOperation::moveNoReplace, from, errno);
+        throw FileSystemError(operation, from, errno);
     if (!S_ISREG(sourceStatus.st_mode))
-        throw FileSystemError(FileOperation::moveNoReplace, from, EXDEV);
+        throw FileSystemError(operation, from,
+                              operation == FileOperation::copyFile ? EINVAL : EXDEV);
     const QByteArray target = native(to);
     Descriptor copy(::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                            sourceStatus.st_mode & 07777));
     if (copy.get() < 0)
-        throw FileSystemError(FileOperation::moveNoReplace, to, errno);
+        throw FileSystemError(operation, to, errno);
     const auto failCopy = [&](int error) {
         ::unlink(target.constData());
-        throw FileSystemError(FileOperation::moveNoReplace, from, error);
+        throw FileSystemError(operation, from, error);
     };
     std::unique_ptr<char[]> block(new char[0x100000]);
     for (;;) {
@@ -325,6 +328,11 @@ void PosixFileSystem::moveNoReplace(const QString &from, const QString &to)
     syncFolder(QFileInfo(to).absolutePath());
     if (::unlink(source.constData()) != 0)
         throw FileSystemError(FileOperation::removeFile, from, errno);
+}
+
+void PosixFileSystem::copyFile(const QString &from, const QString &to)
+{
+    copyToNewFile(from, to, FileOperation::copyFile);
 }
 
 void PosixFileSystem::moveReplacing(const QString &from, const QString &to)

@@ -20,6 +20,7 @@ public:
     void createFolder(const QString &path, uint mode = defaultFolderMode) override;
     void setPermissions(const QString &path, uint mode) override;
     void moveNoReplace(const QString &from, const QString &to) override;
+    void copyFile(const QString &from, const QString &to) override;
     void moveReplacing(const QString &from, const QString &to) override;
     void removeFile(const QString &path) override;
     void removeEmptyFolder(const QString &path) override;

@@ -25,6 +25,8 @@ SyncEngine::SyncEngine(Configuration configuration, VaultLayout layout,
     , m_requests{m_credentials.endpoints, m_credentials, m_configuration.userAgent}
     , m_planner(m_configuration.remoteRoot, m_configuration.chunkingThreshold)
 {
+    if (!m_collaborators.journalPasses && m_collaborators.makeJournalPasses)
+        m_collaborators.journalPasses = m_collaborators.makeJournalPasses(*this);
 }
 
 SyncEngine::~SyncEngine() = default;

@@ -11,6 +11,7 @@
 #include "core/sync/SyncPlanner.h"
 #include "core/sync/SyncState.h"
 #include "core/sync/SyncStateStore.h"
+#include "core/sync/VaultResolution.h"
 #include "core/vault/FileSystemMemoStore.h"
 #include "core/vault/VaultLayout.h"
 #include "hashing/ChecksumProvider.h"
@@ -22,6 +23,7 @@
 namespace brivalen {
 
 class RemoteSurvey;
+class VaultWriteHold;
 
 // The backup engine of one operation: a sync run, an integrity check or the erase of the remote
 // vault. Built for one operation and dropped afterwards; its fields never change. Every
@@ -32,6 +34,8 @@ public:
     using Anomaly = SyncAnomaly;
     using VaultConflict = SyncVaultConflict;
     using IntegrityReport = SyncIntegrityReport;
+    using VaultResolution = SyncVaultResolution;
+    using VaultResolutionReceipt = SyncVaultResolutionReceipt;
     using Checkpoint = std::function<void(const VaultSyncState &)>;
     using DrawingPreview = std::function<std::optional<QByteArray>(const QByteArray &)>;
 
@@ -56,6 +60,8 @@ public:
         std::shared_ptr<const WallClock> clock;
         // Absent: the run carries the voice memos alone.
         std::shared_ptr<JournalSyncPasses> journalPasses;
+        // Builds the journal passes over the engine itself when journalPasses is absent.
+        std::function<std::shared_ptr<JournalSyncPasses>(SyncEngine &)> makeJournalPasses;
         FileSystemPointer fileSystem;
         CancellationCheck cancelled;
     };
@@ -101,6 +107,15 @@ public:
     IntegrityReport verifyIntegrity(bool downloadFallback);
     // Removes the remote vault folder, after checking it holds this vault.
     void deleteRemoteVault();
+    // Applies the user's answer to a vault conflict, before a run. keepRemote and merge replace
+    // the local vault and need the hold on its other writers; without one they refuse
+    // (SyncError::vaultChanged) and change nothing.
+    VaultResolutionReceipt resolveVaultConflict(const VaultConflict &conflict,
+                                                VaultResolution resolution,
+                                                VaultWriteHold *hold = nullptr);
+    // True when the vault's memo, trash, pending, journal and note folders hold no file (missing
+    // folders count as empty); a link anywhere counts as content. Throws file-system errors.
+    bool localVaultIsEmpty() const;
 
     // The path under the vault root with a leading "/"; a file outside keeps its whole path.
     QString vaultRelativePath(const QString &file) const;

@@ -6,6 +6,8 @@ It serves, behind Basic authentication and over TLS (the test CA's server certif
     "checksums" properties, OC-Checksum checked on PUT, PATCH with "X-Recalculate-Hash" answered
     with OC-Checksum, conditional writes (If-Match, If-None-Match, a tagged "If" list);
   - sync-collection REPORT with tokens, levels "1" and "infinite" and 404 members for removals;
+  - request paths matched to stored names under canonical equivalence, so a name stored
+    decomposed ("Me\u0301dias") is listed as stored and found by its composed spelling;
   - the uploads tree "/remote.php/dav/uploads/<user>/": chunking v2 sessions (MKCOL and chunk
     PUTs carrying "Destination"; a v1 session without it is accepted too), numeric chunk names
     assembled in numeric order by a MOVE of ".file" that checks OC-Total-Length, "Destination"
@@ -39,6 +41,7 @@ import socketserver
 import ssl
 import threading
 import time
+import unicodedata
 import urllib.parse
 from email.utils import formatdate
 from xml.sax.saxutils import escape
@@ -71,6 +74,26 @@ class Store:
         if any(p in (".", "..") for p in parts):
             raise ValueError("unsafe path")
         return os.path.join(base, *parts)
+
+    def spelled(self, tree, path):
+        """The path as the disk spells it: a component that is only canonically equivalent to a
+        stored name (a decomposed "Médias") names that entry, as Nextcloud's file cache does."""
+        base = self.files if tree == "files" else self.uploads
+        parts = [p for p in path.split("/") if p]
+        current = base
+        spelled = []
+        for index, part in enumerate(parts):
+            if part in (".", ".."):
+                raise ValueError("unsafe path")
+            if not os.path.exists(os.path.join(current, part)) and os.path.isdir(current):
+                wanted = unicodedata.normalize("NFC", part)
+                for name in sorted(os.listdir(current)):
+                    if unicodedata.normalize("NFC", name) == wanted:
+                        part = name
+                        break
+            spelled.append(part)
+            current = os.path.join(current, part)
+        return "/" + "/".join(spelled) if spelled else ""
 
     def prop(self, tree, path):
         key = (tree, path)
@@ -200,7 +223,8 @@ def make_handler(store, passwords):
             if not self.authorized():
                 return self.reply(401, b"", {"WWW-Authenticate": 'Basic realm="Nextcloud"'})
             try:
-                store.local(tree, path)
+                with store.lock:
+                    path = store.spelled(tree, path)
             except ValueError:
                 return self.reply(400)
             fault = self.take_fault(tree, path)
@@ -431,6 +455,8 @@ def make_handler(store, passwords):
                 return self.reply(404)
             if not os.path.isdir(os.path.dirname(dest)):
                 return self.reply(409)
+            if self.precondition_fails(tree, path, True):
+                return self.reply(412)
             existed = os.path.exists(dest)
             if existed and self.headers.get("Overwrite", "T") == "F":
                 return self.reply(412)

@@ -9,16 +9,6 @@ namespace {
 class SyncEngineEmulatedTest : public SyncServerFixture {
 protected:
     QString url() { return server().emulatorURL(); }
-
-    QList<QJsonObject> requests(const QString &method)
-    {
-        QList<QJsonObject> found;
-        for (const QJsonValue &value : log()) {
-            if (value["method"].toString() == method)
-                found.append(value.toObject());
-        }
-        return found;
-    }
 };
 
 TEST_F(SyncEngineEmulatedTest, EmulatedChunkedUploadNamesItsDestinationAndResumes)
@@ -44,11 +34,11 @@ TEST_F(SyncEngineEmulatedTest, EmulatedChunkedUploadNamesItsDestinationAndResume
     EXPECT_EQ(readFile(emulatedFolder() + "/memos/2026/03/" + memo.metadata.audio.file),
               readFile(memo.audioURL));
     // One session only, resumed; every request of it names the final file.
-    const auto sessions = requests("MKCOL");
+    const auto sessions = requestsOf("MKCOL");
     EXPECT_EQ(std::count_if(sessions.begin(), sessions.end(),
                             [](const QJsonObject &r) { return r["tree"].toString() == "uploads"; }),
               1);
-    for (const QJsonObject &request : requests("PUT")) {
+    for (const QJsonObject &request : requestsOf("PUT")) {
         if (request["tree"].toString() == "uploads")
             EXPECT_EQ(request["headers"]["Destination"].toString(), destination);
     }
@@ -63,9 +53,9 @@ TEST_F(SyncEngineEmulatedTest, EmulatedSurveyIsOneDifferentialReportOverTheWhole
     control("reset", {});
     const SyncOutcome outcome = device.engine(url(), server(), remoteRoot())->sync();
     EXPECT_EQ(outcome.passes, 0);
-    const auto reports = requests("REPORT");
+    const auto reports = requestsOf("REPORT");
     ASSERT_EQ(reports.size(), 1);
-    EXPECT_EQ(requests("PROPFIND").size(), 0);
+    EXPECT_EQ(requestsOf("PROPFIND").size(), 0);
     EXPECT_TRUE(device.stateStore().load()->syncToken);
 }
 

@@ -75,6 +75,10 @@ private:
     Step m_step;
 };
 
+// What a test changes in an engine's configuration and collaborators before it is built.
+using EngineAdjustment =
+    std::function<void(SyncEngine::Configuration &, SyncEngine::Collaborators &)>;
+
 // One device: its own vault, sync folder, state and identity.
 class Device {
 public:
@@ -107,18 +111,18 @@ public:
         return m_store.insert(staged, metadata);
     }
 
-    std::unique_ptr<SyncEngine> engine(const QString &server, const ApacheNextcloudServer &peer,
-                                       const QString &remoteRoot,
-                                       std::shared_ptr<JournalSyncPasses> passes = {},
-                                       qint64 threshold = 10485760,
-                                       CancellationCheck cancelled = {},
-                                       std::shared_ptr<SyncStateStore> otherStateStore = {}) const
+    std::unique_ptr<SyncEngine>
+    engine(const QString &server, const ApacheNextcloudServer &peer, const QString &remoteRoot,
+           std::shared_ptr<JournalSyncPasses> passes = {}, qint64 threshold = 10485760,
+           CancellationCheck cancelled = {}, std::shared_ptr<SyncStateStore> otherStateStore = {},
+           const EngineAdjustment &adjust = {}) const
     {
         EngineOptions options;
         options.passes = std::move(passes);
         options.threshold = threshold;
         options.cancelled = std::move(cancelled);
         options.stateStore = std::move(otherStateStore);
+        options.adjust = adjust;
         return engine(server, peer, remoteRoot, std::move(options));
     }
 
@@ -131,6 +135,7 @@ public:
         std::shared_ptr<SyncStateStore> stateStore;
         // Wraps the real client, to act while a request is on its way.
         std::function<std::shared_ptr<HTTPClient>(std::shared_ptr<HTTPClient>)> wrapClient;
+        EngineAdjustment adjust;
     };
 
     std::unique_ptr<SyncEngine> engine(const QString &server, const ApacheNextcloudServer &peer,
@@ -153,6 +158,8 @@ public:
         collaborators.clock = std::make_shared<SystemWallClock>();
         collaborators.journalPasses = std::move(options.passes);
         collaborators.cancelled = std::move(options.cancelled);
+        if (options.adjust)
+            options.adjust(configuration, collaborators);
         return std::make_unique<SyncEngine>(configuration, m_layout,
                                             NextcloudCredentials{endpoints, peer.password()},
                                             syncFolder() + "/scratch", collaborators);
@@ -186,14 +193,18 @@ inline QMap<QString, QByteArray> tree(const QString &folder)
 }
 
 // Apache's ETags stay weak for a second after a change, and a weak tag never satisfies If-Match:
-// between two devices' runs the files below a folder are made older than that, as time would.
+// between two devices' runs the files below a folder changed last are made older than that, as
+// time would. Files already old keep their times, and so their ETags.
 inline void ageFiles(const QString &folder)
 {
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QByteArray path = QFile::encodeName(it.next());
+        struct stat status {};
         struct timespec times[2];
         clock_gettime(CLOCK_REALTIME, &times[0]);
+        if (::stat(path.constData(), &status) != 0 || status.st_mtim.tv_sec < times[0].tv_sec - 3)
+            continue;
         times[0].tv_sec -= 5;
         times[1] = times[0];
         utimensat(AT_FDCWD, path.constData(), times, 0);
@@ -272,6 +283,16 @@ protected:
     }
     void fault(const QJsonObject &fault) { control("fault", fault); }
     QJsonArray log() { return QJsonDocument::fromJson(control("log", {})).array(); }
+    // The emulator's logged requests of one method, in order.
+    QList<QJsonObject> requestsOf(const QString &method)
+    {
+        QList<QJsonObject> found;
+        for (const QJsonValue &value : log()) {
+            if (value["method"].toString() == method)
+                found.append(value.toObject());
+        }
+        return found;
+    }
 
 private:
     static inline ApacheNextcloudServer *s_server = nullptr;
