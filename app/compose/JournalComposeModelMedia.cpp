@@ -3,7 +3,7 @@
 #include "app/compose/JournalComposeModel.h"
 
 #include "app/audio/PlaybackController.h"
-#include "app/compose/JournalAttachmentLoader.h"
+#include "core/journal/JournalAttachmentLoader.h"
 #include "app/compose/JournalCameraAccess.h"
 #include "app/compose/JournalMediaIntake.h"
 #include "app/editor/JournalEditorController.h"

@@ -142,4 +142,10 @@ QString FaultInjectingFileSystem::resolvedPath(const QString &path)
     return m_inner->resolvedPath(path);
 }
 
+void FaultInjectingFileSystem::copyFile(const QString &from, const QString &to, uint mode)
+{
+    enter(FileOperation::copyFile, from, to);
+    m_inner->copyFile(from, to, mode);
+}
+
 } // namespace brivalen

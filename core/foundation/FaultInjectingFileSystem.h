@@ -50,6 +50,7 @@ public:
     QList<FolderEntry> list(const QString &folder, Hidden hidden = Hidden::include) override;
     std::optional<qint64> availableSpace(const QString &path) override;
     QString resolvedPath(const QString &path) override;
+    void copyFile(const QString &from, const QString &to, uint mode = defaultFileMode) override;
 
 private:
     void enter(FileOperation operation, const QString &path, const QString &target = {});

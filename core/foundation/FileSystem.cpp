@@ -41,6 +41,8 @@ const char *operationName(FileOperation operation)
         return "free space";
     case FileOperation::resolvePath:
         return "resolve";
+    case FileOperation::copyFile:
+        return "copy";
     }
     return "access";
 }
@@ -73,6 +75,8 @@ QString operationVerb(FileOperation operation)
     case FileOperation::availableSpace:
         return QCoreApplication::translate("FileSystemError",
                                            "Impossible de mesurer l'espace libre de « %1 »");
+    case FileOperation::copyFile:
+        return QCoreApplication::translate("FileSystemError", "Impossible de copier « %1 »");
     }
     return QStringLiteral("« %1 »");
 }

@@ -26,6 +26,7 @@ enum class FileOperation {
     list,
     availableSpace,
     resolvePath,
+    copyFile,
 };
 
 // A failed file operation: the operation, the path concerned (the source of a move) and errno.
@@ -124,6 +125,10 @@ public:
     // The path with every symbolic link of its existing part resolved; a missing tail is appended
     // as written. Never fails for a missing path.
     virtual QString resolvedPath(const QString &path) = 0;
+    // Copies a regular file (not a link) to a new file that must not exist yet (exclusive),
+    // inside the kernel where it can (the bytes never pass through the process), and flushes it.
+    // On failure nothing is left at the target; an existing target fails with EEXIST untouched.
+    virtual void copyFile(const QString &from, const QString &to, uint mode = defaultFileMode) = 0;
 
     // Composite operations, built on the steps above (so a fault at any step shows).
 

@@ -26,6 +26,7 @@ public:
     QList<FolderEntry> list(const QString &folder, Hidden hidden = Hidden::include) override;
     std::optional<qint64> availableSpace(const QString &path) override;
     QString resolvedPath(const QString &path) override;
+    void copyFile(const QString &from, const QString &to, uint mode = defaultFileMode) override;
 };
 
 } // namespace brivalen

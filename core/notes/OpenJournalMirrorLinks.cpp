@@ -16,21 +16,6 @@ namespace brivalen {
 
 namespace {
 
-QString percentEncoded(const QString &component)
-{
-    QString encoded;
-    for (const char32_t scalar : component.toUcs4()) {
-        const QString character = QString::fromUcs4(&scalar, 1);
-        if (isUnreservedCharacter(scalar)) {
-            encoded += character;
-            continue;
-        }
-        for (const char byte : character.toUtf8())
-            encoded += QStringLiteral("%%1").arg(uchar(byte), 2, 16, QLatin1Char('0')).toUpper();
-    }
-    return encoded;
-}
-
 QString withoutExtension(const QString &path)
 {
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
@@ -54,7 +39,7 @@ QString openJournalRelativeLink(const QString &from, const QString &to)
     for (qsizetype i = common; i < fromFolder.size(); ++i)
         link.append(QStringLiteral(".."));
     for (qsizetype i = common; i < toComponents.size(); ++i)
-        link.append(percentEncoded(toComponents[i]));
+        link.append(percentEncodedComponent(toComponents[i]));
     return link.join(QLatin1Char('/'));
 }
 
