@@ -130,9 +130,20 @@ QList<FolderEntry> FaultInjectingFileSystem::list(const QString &folder, Hidden 
     return m_inner->list(folder, hidden);
 }
 
+void FaultInjectingFileSystem::setAvailableSpace(std::optional<qint64> bytes)
+{
+    QMutexLocker lock(&m_mutex);
+    m_availableSpace = bytes;
+}
+
 std::optional<qint64> FaultInjectingFileSystem::availableSpace(const QString &path)
 {
     enter(FileOperation::availableSpace, path);
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_availableSpace)
+            return *m_availableSpace;
+    }
     return m_inner->availableSpace(path);
 }
 

@@ -34,6 +34,8 @@ public:
     void clearFaults();
     QList<Call> calls() const;
     void clearCalls();
+    // Answers availableSpace with this value (absent: unknown) instead of the inner one's.
+    void setAvailableSpace(std::optional<qint64> bytes);
 
     std::optional<FileStatus> status(const QString &path) override;
     QByteArray readFile(const QString &path, qint64 maximumBytes = defaultReadLimit) override;
@@ -59,6 +61,7 @@ private:
     mutable QMutex m_mutex;
     QList<Fault> m_faults;
     QList<Call> m_calls;
+    std::optional<std::optional<qint64>> m_availableSpace;
 };
 
 } // namespace brivalen

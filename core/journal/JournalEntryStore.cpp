@@ -572,7 +572,12 @@ JournalMediaSnapshot JournalEntryStore::snapshotOf(const JournalEntry &entry, co
 void JournalEntryStore::checkPlainFormLimit(const JournalEntry &entry, qsizetype snapshotBytes,
                                             const JournalMediaPayload &payload)
 {
-    if (snapshotBytes + payload.estimatedEncodedSize() + 16384 > JournalEntry::maximumFileBytes)
+    const qint64 mediaText = payload.estimatedEncodedSize();
+    // The plain form holds at least the Base64 text of every blob: beyond the limit by that
+    // alone, it need not be built to be refused.
+    if (mediaText > JournalEntry::maximumFileBytes)
+        throw JournalEntryError::tooLarge();
+    if (snapshotBytes + mediaText + 16384 > JournalEntry::maximumFileBytes)
         entry.encoded();
 }
 
@@ -584,10 +589,10 @@ void JournalEntryStore::checkCommittable(const JournalEntry &entry)
         return;
     }
     entry.validate();
-    if (payload.encoded().size() > JournalMediaPayload::maximumBytes)
-        throw JournalEntryError::tooLarge();
     const QString someDigest(64, QLatin1Char('0'));
     checkPlainFormLimit(entry, snapshotOf(entry, someDigest).encoded().size(), payload);
+    if (payload.encoded().size() > JournalMediaPayload::maximumBytes)
+        throw JournalEntryError::tooLarge();
 }
 
 } // namespace brivalen

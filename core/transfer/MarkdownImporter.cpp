@@ -20,8 +20,9 @@ namespace brivalen {
 
 namespace {
 
-// A link or image destination as far as the import follows it: a relative path with its percent
-// escapes decoded; whether a fragment followed it.
+// A link or image destination as far as the import follows it: its path as written (percent
+// escapes still in), and whether a fragment followed it. Nothing for a destination with a
+// scheme ("https:", "mailto:"), a host ("//server") or an empty path (a bare anchor or query).
 struct Reference {
     QString path;
     bool hasFragment = false;
@@ -36,29 +37,30 @@ std::optional<QString> strictUtf8(const QByteArray &bytes)
     return text;
 }
 
-// Nothing for a destination with a scheme ("https:", "mailto:") or a host ("//server"), with an
-// empty path (a bare anchor or query), or whose decoded path is not clean UTF-8 without NUL.
 std::optional<Reference> parseReference(const QString &destination)
 {
     static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.\\-]*:"));
     if (scheme.match(destination).hasMatch() || destination.startsWith(QStringLiteral("//")))
         return std::nullopt;
-    QString path = destination;
-    Reference reference;
-    if (const qsizetype hash = path.indexOf(QLatin1Char('#')); hash >= 0) {
+    Reference reference{destination};
+    if (const qsizetype hash = reference.path.indexOf(QLatin1Char('#')); hash >= 0) {
         reference.hasFragment = true;
-        path.truncate(hash);
+        reference.path.truncate(hash);
     }
-    if (const qsizetype question = path.indexOf(QLatin1Char('?')); question >= 0)
-        path.truncate(question);
-    if (path.isEmpty())
+    if (const qsizetype question = reference.path.indexOf(QLatin1Char('?')); question >= 0)
+        reference.path.truncate(question);
+    if (reference.path.isEmpty())
         return std::nullopt;
-    const std::optional<QString> decoded =
-        strictUtf8(QByteArray::fromPercentEncoding(path.toUtf8()));
+    return reference;
+}
+
+// The path with its escapes decoded; nothing when that gives bytes that are not UTF-8, or a NUL.
+std::optional<QString> decodedPath(const QString &path)
+{
+    const std::optional<QString> decoded = strictUtf8(QByteArray::fromPercentEncoding(path.toUtf8()));
     if (!decoded || decoded->isEmpty() || decoded->contains(QChar(0)))
         return std::nullopt;
-    reference.path = *decoded;
-    return reference;
+    return decoded;
 }
 
 QString joined(const QString &folder, const QString &relative)
@@ -218,12 +220,13 @@ std::optional<QString> MarkdownImporter::localReference(const QString &reference
                                                         const QString &root) const
 {
     const std::optional<Reference> parsed = parseReference(reference);
-    if (!parsed || parsed->path.startsWith(QLatin1Char('/')))
+    const std::optional<QString> path = parsed ? decodedPath(parsed->path) : std::nullopt;
+    if (!path || path->startsWith(QLatin1Char('/')))
         return std::nullopt;
     const QString top = cleanedPath(root);
     const QString prefix = top.endsWith(QLatin1Char('/')) ? top : top + QLatin1Char('/');
     const QString candidate =
-        cleanedPath(joined(QFileInfo(cleanedPath(note)).absolutePath(), parsed->path));
+        cleanedPath(joined(QFileInfo(cleanedPath(note)).absolutePath(), *path));
     if (!candidate.startsWith(prefix) || candidate.size() == prefix.size())
         return std::nullopt;
     const QString found =

@@ -6,9 +6,11 @@
 #include "core/vault/AudioProfile.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
 #include <cerrno>
+#include <string>
 
 namespace brivalen {
 
@@ -41,6 +43,23 @@ QString VaultExporter::Failed::description() const
         return QCoreApplication::translate("VaultExporter",
                                            "Son audio n'est pas encore sur cet appareil.");
     return m_reason.text;
+}
+
+VaultExporter::NotEnoughSpace::NotEnoughSpace(qint64 needed, qint64 available)
+    : DescribedError("not enough space: " + std::to_string(needed) + " needed, " +
+                     std::to_string(available) + " available")
+    , m_needed(needed)
+    , m_available(available)
+{
+}
+
+QString VaultExporter::NotEnoughSpace::description() const
+{
+    const QLocale locale;
+    return QCoreApplication::translate("VaultExporter",
+                                       "Pas assez de place : l'export demande environ %1, il en "
+                                       "reste %2.")
+        .arg(locale.formattedDataSize(m_needed), locale.formattedDataSize(m_available));
 }
 
 VaultExporter::VaultExporter(std::shared_ptr<const ChecksumProvider> checksum, QTimeZone timeZone,
@@ -106,6 +125,13 @@ VaultExporter::Report VaultExporter::exportMemos(const QList<Memo> &memos,
             report.memoPaths.insert(row.metadata.id, row.path);
     }
     return report;
+}
+
+void VaultExporter::requireSpace(const QString &folder, qint64 neededBytes) const
+{
+    const std::optional<qint64> available = m_fileSystem->availableSpace(folder);
+    if (available && *available < neededBytes)
+        throw NotEnoughSpace(neededBytes, *available);
 }
 
 QString VaultExporter::makeExportFolder(const QString &parentFolder,

@@ -76,6 +76,10 @@ public:
                        const QDateTime &exportDate, const ProgressCallback &progress = {},
                        const CancellationCheck &isCancelled = {}) const;
 
+    // Refuses an export whose estimate the folder's volume cannot hold (an equal amount passes);
+    // a volume that does not tell goes on. Throws NotEnoughSpace.
+    void requireSpace(const QString &folder, qint64 neededBytes) const;
+
     // The first free candidate of the dated folder's names, created (default permissions).
     QString makeExportFolder(const QString &parentFolder, const QDateTime &exportDate) const;
     // One memo into its month folder; the used names of each month folder are updated (a name
@@ -106,6 +110,19 @@ public:
 
     private:
         FailureReason m_reason;
+    };
+
+    class NotEnoughSpace : public DescribedError {
+    public:
+        NotEnoughSpace(qint64 needed, qint64 available);
+        qint64 needed() const { return m_needed; }
+        qint64 available() const { return m_available; }
+        // "Pas assez de place : l'export demande environ …, il en reste …."
+        QString description() const override;
+
+    private:
+        qint64 m_needed;
+        qint64 m_available;
     };
 
 private:

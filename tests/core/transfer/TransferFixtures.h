@@ -2,6 +2,8 @@
 
 #include "core/foundation/FaultInjectingFileSystem.h"
 #include "core/foundation/PosixFileSystem.h"
+#include "core/journal/JournalEntryError.h"
+#include "core/journal/JournalPhotoConverter.h"
 #include "core/vault/FileSystemMemoStore.h"
 #include "hashing/Sha256ChecksumProvider.h"
 #include "tests/core/vault/VaultFixtures.h"
@@ -17,6 +19,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace brivalen::test {
 
@@ -63,6 +67,30 @@ inline QStringList filesBelow(const QString &folder)
     files.sort();
     return files;
 }
+
+// Stands in for the platform's image decoding: "images" are bytes that start as a JPEG does; one
+// that also ends as a JPEG does is its own conversion, any other becomes a small JPEG of its first
+// bytes. Anything else is refused as the real one would.
+class FakePhotoConverter final : public JournalPhotoConverter {
+public:
+    mutable std::atomic<int> calls{0};
+    mutable std::atomic<int> longestSide{0};
+
+    static QByteArray image(const QByteArray &label)
+    {
+        return QByteArray("\xFF\xD8", 2) + label + QByteArray("\xFF\xD9", 2);
+    }
+    QByteArray jpegPhoto(const QByteArray &imageBytes, int side) const override
+    {
+        ++calls;
+        longestSide = side;
+        if (!imageBytes.startsWith(QByteArray("\xFF\xD8", 2)))
+            throw JournalEntryError::invalidPhoto();
+        if (imageBytes.endsWith(QByteArray("\xFF\xD9", 2)))
+            return imageBytes;
+        return imageBytes.left(64) + QByteArray("\xFF\xD9", 2);
+    }
+};
 
 // A vault with voice memos made by ffmpeg, and a folder to export into.
 class MemoVaultFixture : public ::testing::Test {
