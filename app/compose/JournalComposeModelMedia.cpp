@@ -3,13 +3,13 @@
 #include "app/compose/JournalComposeModel.h"
 
 #include "app/audio/PlaybackController.h"
-#include "core/journal/JournalAttachmentLoader.h"
 #include "app/compose/JournalCameraAccess.h"
 #include "app/compose/JournalMediaIntake.h"
 #include "app/editor/JournalEditorController.h"
 #include "app/editor/MacMarkdownTextView.h"
 #include "app/shell/AppLockController.h"
 #include "app/shell/JpegData.h"
+#include "core/journal/JournalAttachmentLoader.h"
 #include "markdown/MarkdownAction.h"
 
 #include <QCoreApplication>

@@ -21,9 +21,7 @@ QDateTime floorToSecond(const QDateTime &date)
 // Trims spaces (of every width) and tabs; line breaks stay.
 QString trimSpaces(const QString &text)
 {
-    auto isSpace = [](QChar c) {
-        return c == u'\t' || c.category() == QChar::Separator_Space;
-    };
+    auto isSpace = [](QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; };
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && isSpace(text[begin]))

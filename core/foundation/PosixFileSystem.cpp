@@ -167,8 +167,7 @@ void copyToNewFile(const QString &from, const QString &to, std::optional<uint> m
                            mode.value_or(sourceStatus.st_mode & 07777)));
     if (copy.get() < 0)
         throw FileSystemError(operation, to, errno);
-    if (!copyContents(source.get(), copy.get()) || ::fsync(copy.get()) != 0 ||
-        copy.close() != 0) {
+    if (!copyContents(source.get(), copy.get()) || ::fsync(copy.get()) != 0 || copy.close() != 0) {
         const int error = errno;
         ::unlink(target.constData());
         throw FileSystemError(operation, operation == FileOperation::moveNoReplace ? from : to,

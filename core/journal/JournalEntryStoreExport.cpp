@@ -168,8 +168,8 @@ int JournalEntryStore::exportMarkdown(const QList<JournalEntryFile> &files,
         if (entry.deletedAt)
             continue;
         const bool concurrent = catalogue.versionCounts.value(entry.id) >= 2;
-        const QString base = lowerID(entry.id) + (concurrent ? QLatin1Char('.') + file.digest
-                                                             : QString());
+        const QString base =
+            lowerID(entry.id) + (concurrent ? QLatin1Char('.') + file.digest : QString());
         const JournalDocument::Kind kind =
             entry.document ? entry.document->kind : JournalDocument::Kind::journal;
         QStringList components =
@@ -214,7 +214,8 @@ int JournalEntryStore::exportMarkdown(const QList<JournalEntryFile> &files,
             m_fileSystem->createFolders(folder + QLatin1Char('/') + attachmentFolder,
                                         exportFolderMode);
             for (const JournalAttachment &attachment : *entry.attachments) {
-                const QString relative = attachmentFolder + QLatin1Char('/') + lowerID(attachment.id);
+                const QString relative =
+                    attachmentFolder + QLatin1Char('/') + lowerID(attachment.id);
                 m_fileSystem->createFolders(folder + QLatin1Char('/') + relative, exportFolderMode);
                 m_fileSystem->writeFileAtomically(folder + QLatin1Char('/') + relative +
                                                       QLatin1Char('/') + attachment.filename,
@@ -236,8 +237,8 @@ int JournalEntryStore::exportMarkdown(const QList<JournalEntryFile> &files,
             m_fileSystem->writeFileAtomically(stem + QStringLiteral("-%1.jpg").arg(index + 2),
                                               extras[index], exportFileMode);
         if (entry.handwriting)
-            m_fileSystem->writeFileAtomically(stem + QStringLiteral(".drawing"),
-                                              *entry.handwriting, exportFileMode);
+            m_fileSystem->writeFileAtomically(stem + QStringLiteral(".drawing"), *entry.handwriting,
+                                              exportFileMode);
         if (entry.audio)
             m_fileSystem->writeFileAtomically(stem + QStringLiteral(".m4a"), entry.audio->data,
                                               exportFileMode);

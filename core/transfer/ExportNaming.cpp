@@ -116,7 +116,7 @@ QString trimmedOfDotsAndSpaces(const QString &text)
 } // namespace
 
 ExportNaming::LocalComponents ExportNaming::localComponents(const QDateTime &date,
-                                                           const QTimeZone &timeZone)
+                                                            const QTimeZone &timeZone)
 {
     LocalComponents local;
     const QDateTime there = date.toTimeZone(timeZone);
@@ -176,8 +176,8 @@ QString ExportNaming::sanitizedTitle(const QString &title)
     QStringList words;
     QString word;
     for (qsizetype index = 0; index + 1 < pieces.size(); ++index) {
-        const QStringView piece = QStringView(mapped).mid(pieces[index],
-                                                          pieces[index + 1] - pieces[index]);
+        const QStringView piece =
+            QStringView(mapped).mid(pieces[index], pieces[index + 1] - pieces[index]);
         if (JournalText::isWhiteSpace(firstScalar(piece))) {
             if (!word.isEmpty())
                 words.append(word);

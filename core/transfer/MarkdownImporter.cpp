@@ -57,7 +57,8 @@ std::optional<Reference> parseReference(const QString &destination)
 // The path with its escapes decoded; nothing when that gives bytes that are not UTF-8, or a NUL.
 std::optional<QString> decodedPath(const QString &path)
 {
-    const std::optional<QString> decoded = strictUtf8(QByteArray::fromPercentEncoding(path.toUtf8()));
+    const std::optional<QString> decoded =
+        strictUtf8(QByteArray::fromPercentEncoding(path.toUtf8()));
     if (!decoded || decoded->isEmpty() || decoded->contains(QChar(0)))
         return std::nullopt;
     return decoded;
@@ -81,7 +82,8 @@ void checkSourceFolders(const QStringList &names, const QList<QUuid> &destinatio
     if (destination.size() + names.size() > MarkdownImporter::maximumFolderDepth)
         throw JournalEntryError::invalidEntry();
     for (const QString &name : names) {
-        if (name.isEmpty() || JournalText::utf8Size(name) > MarkdownImporter::maximumFolderNameBytes ||
+        if (name.isEmpty() ||
+            JournalText::utf8Size(name) > MarkdownImporter::maximumFolderNameBytes ||
             JournalText::containsLineBreak(name))
             throw JournalEntryError::invalidEntry();
     }

@@ -110,10 +110,10 @@ VaultExporter::Report VaultExporter::exportMemos(const QList<Memo> &memos,
 
     m_fileSystem->createFile(folder + QStringLiteral("/index.csv"),
                              indexCSV(rows, m_timeZone).toUtf8(), exportFileMode);
-    m_fileSystem->createFile(folder + QStringLiteral("/LISEZMOI.txt"),
-                             readme(exportDate, m_timeZone, int(rows.size()), int(failures.size()))
-                                 .toUtf8(),
-                             exportFileMode);
+    m_fileSystem->createFile(
+        folder + QStringLiteral("/LISEZMOI.txt"),
+        readme(exportDate, m_timeZone, int(rows.size()), int(failures.size())).toUtf8(),
+        exportFileMode);
 
     Report report;
     report.folder = folder;
@@ -152,10 +152,9 @@ QString VaultExporter::makeExportFolder(const QString &parentFolder,
                 throw;
         }
     }
-    throw FileSystemError(FileOperation::createFolder,
-                          parent + QLatin1Char('/') +
-                              ExportNaming::folderName(exportDate, m_timeZone),
-                          EEXIST);
+    throw FileSystemError(
+        FileOperation::createFolder,
+        parent + QLatin1Char('/') + ExportNaming::folderName(exportDate, m_timeZone), EEXIST);
 }
 
 VaultExporter::Row VaultExporter::exportMemo(const Memo &memo, const QString &exportFolder,

@@ -61,8 +61,7 @@ QString VaultExporter::indexCSV(const QList<Row> &rows, const QTimeZone &timeZon
     for (const Row &row : rows) {
         const MemoMetadata &metadata = row.metadata;
         text += csvRow({ExportNaming::indexDate(metadata.createdAt, timeZone),
-                        ExportNaming::durationText(metadata.durationMs),
-                        inertField(metadata.title),
+                        ExportNaming::durationText(metadata.durationMs), inertField(metadata.title),
                         inertField(metadata.tags.join(QStringLiteral(", "))),
                         inertField(metadata.note), row.path, metadata.id.rawValue()});
     }
@@ -92,30 +91,37 @@ QString VaultExporter::readme(const QDateTime &exportDate, const QTimeZone &time
         lines << QString::number(failed) +
                      QStringLiteral(" souvenirs n'ont pas pu être exportés ; Brivalen en a donné "
                                     "la liste.");
-    lines << QString() << QStringLiteral("CE DOSSIER EST EN CLAIR")
-          << QStringLiteral("Tout ce qu'il contient est lisible par quiconque y accède. Rangez-le en")
-          << QStringLiteral("conséquence, et supprimez-le quand vous n'en avez plus besoin.")
-          << QString() << QStringLiteral("Contenu") << QString()
-          << QStringLiteral("AAAA/MM/          un dossier par mois d'enregistrement, à l'heure locale")
-          << QStringLiteral("  … .m4a          l'enregistrement, lisible par tout lecteur audio")
-          << QStringLiteral("  … .wav          idem, en qualité Archive (PCM 24 bits, sans compression)")
-          << QStringLiteral("  … .json         ses métadonnées : titre, tags, note, repères, lieu")
-          << QStringLiteral("index.csv         la liste des souvenirs, à ouvrir dans un tableur")
-          << QStringLiteral("Journal/, Pages/  le journal et les pages, en fichiers Markdown")
-          << QString()
-          << QStringLiteral("Les fichiers .json suivent le format de métadonnées de Brivalen, en clair.")
-          << QStringLiteral("« createdAt » est la date d'enregistrement en UTC,")
-          << QStringLiteral("« durationMs » la durée en millisecondes, « markers » les repères posés")
-          << QStringLiteral("pendant l'enregistrement, en millisecondes depuis le début, « location » le")
-          << QStringLiteral("lieu en millionièmes de degré. « audio.sha256 » est l'empreinte SHA-256 du")
-          << QStringLiteral("fichier audio voisin : elle permet de vérifier qu'il n'a pas été altéré.")
-          << QString()
-          << QStringLiteral("Ne sont pas exportés : la corbeille et les copies de conflit.")
-          << QString() << QString(76, QLatin1Char('-')) << QString()
-          << QStringLiteral("Your Brivalen vault export") << QString()
-          << QStringLiteral("Exported on ") + day + QStringLiteral(" at ") + hour + QLatin1Char(':') +
-                 minute + QStringLiteral(": ") + count + QStringLiteral(" memor") +
-                 (exported == 1 ? QStringLiteral("y") : QStringLiteral("ies")) + QLatin1Char('.');
+    lines
+        << QString() << QStringLiteral("CE DOSSIER EST EN CLAIR")
+        << QStringLiteral("Tout ce qu'il contient est lisible par quiconque y accède. Rangez-le en")
+        << QStringLiteral("conséquence, et supprimez-le quand vous n'en avez plus besoin.")
+        << QString() << QStringLiteral("Contenu") << QString()
+        << QStringLiteral(
+               "AAAA/MM/          un dossier par mois d'enregistrement, à l'heure locale")
+        << QStringLiteral("  … .m4a          l'enregistrement, lisible par tout lecteur audio")
+        << QStringLiteral(
+               "  … .wav          idem, en qualité Archive (PCM 24 bits, sans compression)")
+        << QStringLiteral("  … .json         ses métadonnées : titre, tags, note, repères, lieu")
+        << QStringLiteral("index.csv         la liste des souvenirs, à ouvrir dans un tableur")
+        << QStringLiteral("Journal/, Pages/  le journal et les pages, en fichiers Markdown")
+        << QString()
+        << QStringLiteral(
+               "Les fichiers .json suivent le format de métadonnées de Brivalen, en clair.")
+        << QStringLiteral("« createdAt » est la date d'enregistrement en UTC,")
+        << QStringLiteral("« durationMs » la durée en millisecondes, « markers » les repères posés")
+        << QStringLiteral(
+               "pendant l'enregistrement, en millisecondes depuis le début, « location » le")
+        << QStringLiteral(
+               "lieu en millionièmes de degré. « audio.sha256 » est l'empreinte SHA-256 du")
+        << QStringLiteral(
+               "fichier audio voisin : elle permet de vérifier qu'il n'a pas été altéré.")
+        << QString()
+        << QStringLiteral("Ne sont pas exportés : la corbeille et les copies de conflit.")
+        << QString() << QString(76, QLatin1Char('-')) << QString()
+        << QStringLiteral("Your Brivalen vault export") << QString()
+        << QStringLiteral("Exported on ") + day + QStringLiteral(" at ") + hour + QLatin1Char(':') +
+               minute + QStringLiteral(": ") + count + QStringLiteral(" memor") +
+               (exported == 1 ? QStringLiteral("y") : QStringLiteral("ies")) + QLatin1Char('.');
     if (failed == 1)
         lines << QStringLiteral("One memory could not be exported; Brivalen reported it.");
     else if (failed >= 2)
@@ -137,10 +143,14 @@ QString VaultExporter::readme(const QDateTime &exportDate, const QTimeZone &time
           << QString()
           << QStringLiteral("The .json files follow Brivalen's metadata format, unencrypted.")
           << QStringLiteral("\"createdAt\" is the recording date in UTC,")
-          << QStringLiteral("\"durationMs\" the duration in milliseconds, \"markers\" the markers set")
-          << QStringLiteral("while recording, in milliseconds from the start, \"location\" the place in")
-          << QStringLiteral("millionths of a degree. \"audio.sha256\" is the SHA-256 hash of the audio")
-          << QStringLiteral("file next to it: it lets you check that the file has not been altered.")
+          << QStringLiteral(
+                 "\"durationMs\" the duration in milliseconds, \"markers\" the markers set")
+          << QStringLiteral(
+                 "while recording, in milliseconds from the start, \"location\" the place in")
+          << QStringLiteral(
+                 "millionths of a degree. \"audio.sha256\" is the SHA-256 hash of the audio")
+          << QStringLiteral(
+                 "file next to it: it lets you check that the file has not been altered.")
           << QString() << QStringLiteral("Not exported: the trash and conflict copies.");
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

@@ -36,8 +36,8 @@ bool isHeif(const QByteArray &bytes)
 QImage reduced(QImage image, int longestSide)
 {
     if (std::max(image.width(), image.height()) > longestSide)
-        image = image.scaled(longestSide, longestSide, Qt::KeepAspectRatio,
-                             Qt::SmoothTransformation);
+        image =
+            image.scaled(longestSide, longestSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return image;
 }
 
@@ -105,8 +105,7 @@ std::optional<QImage> SourceImage::thumbnail(const QByteArray &bytes, int longes
     const int longer = std::max(size.width(), size.height());
     QSize target = size;
     if (longer > longestSide)
-        target =
-            size.scaled(longestSide, longestSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+        target = size.scaled(longestSide, longestSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
     if (target != size && reader.supportsOption(QImageIOHandler::ScaledSize))
         reader.setScaledSize(target);
     QImage image;

@@ -11,8 +11,7 @@
 
 namespace brivalen {
 
-QByteArray ImageReaderPhotoConverter::jpegPhoto(const QByteArray &imageBytes,
-                                                int longestSide) const
+QByteArray ImageReaderPhotoConverter::jpegPhoto(const QByteArray &imageBytes, int longestSide) const
 {
     if (imageBytes.isEmpty() || longestSide < 1)
         throw JournalEntryError::invalidPhoto();

@@ -79,8 +79,9 @@ TEST(FileCopyTest, NeverReplacesNorFollowsALinkAndLeavesNothingOnFailure)
     const QString target = here.filePath(QStringLiteral("cible"));
     EXPECT_EQ(errorOf([&] { fileSystem->copyFile(link, target); }), ELOOP);
     EXPECT_EQ(errorOf([&] { fileSystem->copyFile(here.path(), target); }), EINVAL);
-    EXPECT_EQ(errorOf([&] { fileSystem->copyFile(here.filePath(QStringLiteral("absent")), target); }),
-              ENOENT);
+    EXPECT_EQ(
+        errorOf([&] { fileSystem->copyFile(here.filePath(QStringLiteral("absent")), target); }),
+        ENOENT);
     EXPECT_FALSE(QFileInfo::exists(target));
 
     FaultInjectingFileSystem faults(fileSystem);

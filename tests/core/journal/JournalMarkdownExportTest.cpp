@@ -48,7 +48,8 @@ protected:
     }
     static QUuid idStartingWith(const char *hex)
     {
-        return QUuid::fromString(QLatin1String(hex) + QStringLiteral("-0000-4000-8000-000000000001"));
+        return QUuid::fromString(QLatin1String(hex) +
+                                 QStringLiteral("-0000-4000-8000-000000000001"));
     }
 };
 
@@ -139,8 +140,8 @@ TEST_F(JournalMarkdownExportTest, EntriesPagesAndFoldersMakeTheTree)
         const QString folderName = lower(orphan == inGone ? gone.id : elsewhere);
         expected << QStringLiteral("Pages/") + folderName;
         for (const char *extension : {".txt", ".md", ".json"})
-            expected << QStringLiteral("Pages/") + folderName + QLatin1Char('/') + lower(orphan.id) +
-                            QLatin1String(extension);
+            expected << QStringLiteral("Pages/") + folderName + QLatin1Char('/') +
+                            lower(orphan.id) + QLatin1String(extension);
     }
     expected.sort();
     EXPECT_EQ(exported(), expected);
@@ -167,8 +168,8 @@ TEST_F(JournalMarkdownExportTest, TheJsonHoldsNoMediaBytesOnlyTheirInventory)
     const JournalEntryFile file = s.createEntry(fields);
     s.exportMarkdown({file}, destination.path());
 
-    const QByteArray json = test::readFile(out(QStringLiteral("Journal/") + lower(file.id) +
-                                               QStringLiteral(".json")));
+    const QByteArray json =
+        test::readFile(out(QStringLiteral("Journal/") + lower(file.id) + QStringLiteral(".json")));
     EXPECT_LT(json.size(), 2000);
     EXPECT_FALSE(json.contains(QByteArray(4096, 'p').toBase64().left(64)));
     const VaultJSONReader reader = VaultJSONReader::parse(json);
@@ -201,7 +202,8 @@ TEST_F(JournalMarkdownExportTest, FolderNamesStaySafeShortAndWithinTheirBytes)
         {QStringLiteral("tab\tet\u200Djoint"), QStringLiteral("tab_et_joint-0a1b2c3d")},
         {QStringLiteral(" . . "), QStringLiteral("Folder-0a1b2c3d")},
         {QStringLiteral("..Été.."), QStringLiteral("Été-0a1b2c3d")},
-        {QString(100, QLatin1Char('x')), QString(80, QLatin1Char('x')) + QStringLiteral("-0a1b2c3d")},
+        {QString(100, QLatin1Char('x')),
+         QString(80, QLatin1Char('x')) + QStringLiteral("-0a1b2c3d")},
         // Eighty characters of three bytes each would make 240 bytes: cut at 200.
         {QString(100, QChar(0x20AC)), QString(66, QChar(0x20AC)) + QStringLiteral("-0a1b2c3d")},
         {QString(60, QChar(0x20AC)) + QStringLiteral("\U0001F600\U0001F600"),
@@ -213,7 +215,8 @@ TEST_F(JournalMarkdownExportTest, FolderNamesStaySafeShortAndWithinTheirBytes)
         EXPECT_LE(JournalText::utf8Size(name), 209);
     }
     EXPECT_EQ(sanitizedFileName(QStringLiteral("a<b>|c")), QStringLiteral("a_b__c"));
-    EXPECT_EQ(sanitizedFileName(QStringLiteral("été \U0001F600\u00AD")), QStringLiteral("été \U0001F600_"));
+    EXPECT_EQ(sanitizedFileName(QStringLiteral("été \U0001F600\u00AD")),
+              QStringLiteral("été \U0001F600_"));
 }
 
 TEST_F(JournalMarkdownExportTest, ConcurrentVersionsEachGetTheirFilesAndPhotoNames)
@@ -229,22 +232,22 @@ TEST_F(JournalMarkdownExportTest, ConcurrentVersionsEachGetTheirFilesAndPhotoNam
                          QStringLiteral("-2.jpg\n\nLe fichier ") + id + QStringLiteral(".jpg");
     const JournalEntryFile a =
         s.updateEntry(first, {text, fields.photo, fields.extraPhotos}, test::date(2));
-    const JournalEntryFile b =
-        s.updateEntry(first, {text + QStringLiteral(" B"), fields.photo, fields.extraPhotos},
-                      test::date(3));
+    const JournalEntryFile b = s.updateEntry(
+        first, {text + QStringLiteral(" B"), fields.photo, fields.extraPhotos}, test::date(3));
     EXPECT_EQ(s.exportMarkdown(s.contents().files, destination.path()), 2);
 
     for (const JournalEntryFile &version : {a, b}) {
         const QString base = id + QLatin1Char('.') + version.digest;
         for (const char *suffix : {".txt", ".md", ".json", ".jpg", "-2.jpg"})
-            EXPECT_TRUE(QFile::exists(out(QStringLiteral("Journal/") + base + QLatin1String(suffix))))
+            EXPECT_TRUE(
+                QFile::exists(out(QStringLiteral("Journal/") + base + QLatin1String(suffix))))
                 << suffix;
-        const QString markdown =
-            QString::fromUtf8(test::readFile(out(QStringLiteral("Journal/") + base + QStringLiteral(".md"))));
-        EXPECT_TRUE(markdown.startsWith(QStringLiteral("![](") + base + QStringLiteral(".jpg) et ![](./") +
-                                        base + QStringLiteral("-2.jpg)\n\n[p]: ./") + base +
-                                        QStringLiteral("-2.jpg\n\nLe fichier ") + id +
-                                        QStringLiteral(".jpg")))
+        const QString markdown = QString::fromUtf8(
+            test::readFile(out(QStringLiteral("Journal/") + base + QStringLiteral(".md"))));
+        EXPECT_TRUE(markdown.startsWith(
+            QStringLiteral("![](") + base + QStringLiteral(".jpg) et ![](./") + base +
+            QStringLiteral("-2.jpg)\n\n[p]: ./") + base + QStringLiteral("-2.jpg\n\nLe fichier ") +
+            id + QStringLiteral(".jpg")))
             << markdown.toStdString();
     }
 }
@@ -262,19 +265,20 @@ TEST_F(JournalMarkdownExportTest, LinksToNotesAndRecordingsBecomeRelativePaths)
 
     JournalEntry::Fields pageFields = test::fields();
     pageFields.document = JournalDocument{Kind::page, {projetsID}, std::nullopt};
-    pageFields.text = QStringLiteral("[cible](%1) [memo](%2) [inconnu](%3) [moi](%4)")
-                          .arg(JournalNoteLink::url(target.id), JournalMemoLink::url(memo),
-                               JournalMemoLink::url(unknownMemo), JournalNoteLink::url(pageFields.id));
+    pageFields.text =
+        QStringLiteral("[cible](%1) [memo](%2) [inconnu](%3) [moi](%4)")
+            .arg(JournalNoteLink::url(target.id), JournalMemoLink::url(memo),
+                 JournalMemoLink::url(unknownMemo), JournalNoteLink::url(pageFields.id));
     const JournalEntryFile pageFile = s.createEntry(pageFields);
-    JournalEntry::Fields journalFields = test::fields(
-        QStringLiteral("[voisin](%1)").arg(JournalNoteLink::url(other.id)));
+    JournalEntry::Fields journalFields =
+        test::fields(QStringLiteral("[voisin](%1)").arg(JournalNoteLink::url(other.id)));
     const JournalEntryFile journalFile = s.createEntry(journalFields);
 
     const QHash<MemoID, QString> memoPaths{{memo, memoPath}};
     s.exportMarkdown(s.contents().files, destination.path(), memoPaths, linkTargets, rewriteLinks);
 
-    const QString pageMarkdown = QString::fromUtf8(test::readFile(
-        out(QStringLiteral("Pages/Projets-1a2b3c4d/") + lower(pageFile.id) + QStringLiteral(".md"))));
+    const QString pageMarkdown = QString::fromUtf8(test::readFile(out(
+        QStringLiteral("Pages/Projets-1a2b3c4d/") + lower(pageFile.id) + QStringLiteral(".md"))));
     EXPECT_EQ(pageMarkdown,
               QStringLiteral("[cible](../../Journal/%1.md) "
                              "[memo](../../2024/05/2024-05-01%2014h05%20%E2%80%93%20Réunion.m4a) "
@@ -288,9 +292,9 @@ TEST_F(JournalMarkdownExportTest, LinksToNotesAndRecordingsBecomeRelativePaths)
     // Without the link functions, or without memo paths, links stay as written.
     QTemporaryDir plain;
     s.exportMarkdown({pageFile}, plain.path());
-    EXPECT_EQ(QString::fromUtf8(test::readFile(plain.filePath(
-                  QStringLiteral("Pages/") + lower(projetsID) + QLatin1Char('/') + lower(pageFile.id) +
-                  QStringLiteral(".md")))),
+    EXPECT_EQ(QString::fromUtf8(test::readFile(
+                  plain.filePath(QStringLiteral("Pages/") + lower(projetsID) + QLatin1Char('/') +
+                                 lower(pageFile.id) + QStringLiteral(".md")))),
               pageFields.text);
 }
 

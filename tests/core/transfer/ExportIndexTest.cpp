@@ -8,12 +8,11 @@ namespace {
 // mark; gives the rows as JSON.
 QJsonArray readWithPython(const QString &path)
 {
-    const QByteArray script =
-        "import csv, json, sys\n"
-        "with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
-        "    print(json.dumps(list(csv.reader(f))))\n";
-    const QByteArray output =
-        test::runTool(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(script), path});
+    const QByteArray script = "import csv, json, sys\n"
+                              "with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
+                              "    print(json.dumps(list(csv.reader(f))))\n";
+    const QByteArray output = test::runTool(
+        QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(script), path});
     return QJsonDocument::fromJson(output).array();
 }
 
@@ -25,9 +24,9 @@ QJsonArray rowsOf(const QList<QStringList> &rows)
     return array;
 }
 
-const QStringList header{QStringLiteral("date"),  QStringLiteral("durée"),
-                         QStringLiteral("titre"), QStringLiteral("tags"),
-                         QStringLiteral("note"),  QStringLiteral("fichier"),
+const QStringList header{QStringLiteral("date"),       QStringLiteral("durée"),
+                         QStringLiteral("titre"),      QStringLiteral("tags"),
+                         QStringLiteral("note"),       QStringLiteral("fichier"),
                          QStringLiteral("identifiant")};
 
 class ExportIndexTest : public test::MemoVaultFixture {
@@ -57,7 +56,8 @@ protected:
 TEST_F(ExportIndexTest, NoMemoGivesTheHeaderAlone)
 {
     const QString folder = exportAll();
-    EXPECT_EQ(test::readFile(folder + QStringLiteral("/index.csv")), golden(QStringLiteral("index-0.csv")));
+    EXPECT_EQ(test::readFile(folder + QStringLiteral("/index.csv")),
+              golden(QStringLiteral("index-0.csv")));
     EXPECT_EQ(test::readFile(folder + QStringLiteral("/LISEZMOI.txt")),
               golden(QStringLiteral("LISEZMOI-0.txt")));
     EXPECT_EQ(readWithPython(folder + QStringLiteral("/index.csv")), rowsOf({header}));
@@ -68,7 +68,8 @@ TEST_F(ExportIndexTest, OneMemo)
     const Memo memo = add(QStringLiteral("Réunion"), test::paris(2024, 2, 10, 8, 30), 1, 61500,
                           {QStringLiteral("famille")});
     const QString folder = exportAll();
-    EXPECT_EQ(test::readFile(folder + QStringLiteral("/index.csv")), golden(QStringLiteral("index-1.csv")));
+    EXPECT_EQ(test::readFile(folder + QStringLiteral("/index.csv")),
+              golden(QStringLiteral("index-1.csv")));
     EXPECT_EQ(test::readFile(folder + QStringLiteral("/LISEZMOI.txt")),
               golden(QStringLiteral("LISEZMOI-1.txt")));
     EXPECT_EQ(readWithPython(folder + QStringLiteral("/index.csv")),
@@ -81,39 +82,39 @@ TEST_F(ExportIndexTest, OneMemo)
 
 TEST_F(ExportIndexTest, ThreeMemosAndTwoFailuresWithQuotingAndFormulasDisarmed)
 {
-    const Memo a = add(QStringLiteral("Réunion \"budget\" 10:30"), test::paris(2024, 2, 10, 8, 30), 1,
-                       61500, {QStringLiteral("famille"), QStringLiteral("été")},
+    const Memo a = add(QStringLiteral("Réunion \"budget\" 10:30"), test::paris(2024, 2, 10, 8, 30),
+                       1, 61500, {QStringLiteral("famille"), QStringLiteral("été")},
                        QStringLiteral("Première ligne\nDeuxième ligne"));
     const Memo b = add(QStringLiteral("=SOMME(A1:A3)"), test::paris(2024, 2, 11, 19, 0), 2, 1499,
                        {QStringLiteral("@travail")}, QStringLiteral("-5 € à rendre"));
-    const Memo c = add(QStringLiteral(" Café, croissants"), test::paris(2024, 2, 12, 7, 15), 3,
-                       3725000);
+    const Memo c =
+        add(QStringLiteral(" Café, croissants"), test::paris(2024, 2, 12, 7, 15), 3, 3725000);
     for (int number = 4; number <= 5; ++number) {
         const Memo lost = add(QStringLiteral("Perdu %1").arg(number),
                               test::paris(2024, 2, 9 + number, 10, 0), number, 1000);
         ASSERT_TRUE(QFile::remove(lost.audioURL));
     }
     const QString folder = exportAll();
-    EXPECT_EQ(test::readFile(folder + QStringLiteral("/index.csv")), golden(QStringLiteral("index-3.csv")));
+    EXPECT_EQ(test::readFile(folder + QStringLiteral("/index.csv")),
+              golden(QStringLiteral("index-3.csv")));
     EXPECT_EQ(test::readFile(folder + QStringLiteral("/LISEZMOI.txt")),
               golden(QStringLiteral("LISEZMOI-3.txt")));
-    EXPECT_EQ(
-        readWithPython(folder + QStringLiteral("/index.csv")),
-        rowsOf({header,
-                {QStringLiteral("2024-02-10 08:30"), QStringLiteral("0:01:02"),
-                 QStringLiteral("Réunion \"budget\" 10:30"), QStringLiteral("famille, été"),
-                 QStringLiteral("Première ligne\nDeuxième ligne"),
-                 QStringLiteral("2024/02/2024-02-10 08h30 \u2013 Réunion -budget- 10h30.m4a"),
-                 a.metadata.id.rawValue()},
-                {QStringLiteral("2024-02-11 19:00"), QStringLiteral("0:00:01"),
-                 QStringLiteral("'=SOMME(A1:A3)"), QStringLiteral("'@travail"),
-                 QStringLiteral("'-5 € à rendre"),
-                 QStringLiteral("2024/02/2024-02-11 19h00 \u2013 =SOMME(A1-A3).m4a"),
-                 b.metadata.id.rawValue()},
-                {QStringLiteral("2024-02-12 07:15"), QStringLiteral("1:02:05"),
-                 QStringLiteral(" Café, croissants"), QString(), QString(),
-                 QStringLiteral("2024/02/2024-02-12 07h15 \u2013 Café, croissants.m4a"),
-                 c.metadata.id.rawValue()}}));
+    EXPECT_EQ(readWithPython(folder + QStringLiteral("/index.csv")),
+              rowsOf({header,
+                      {QStringLiteral("2024-02-10 08:30"), QStringLiteral("0:01:02"),
+                       QStringLiteral("Réunion \"budget\" 10:30"), QStringLiteral("famille, été"),
+                       QStringLiteral("Première ligne\nDeuxième ligne"),
+                       QStringLiteral("2024/02/2024-02-10 08h30 \u2013 Réunion -budget- 10h30.m4a"),
+                       a.metadata.id.rawValue()},
+                      {QStringLiteral("2024-02-11 19:00"), QStringLiteral("0:00:01"),
+                       QStringLiteral("'=SOMME(A1:A3)"), QStringLiteral("'@travail"),
+                       QStringLiteral("'-5 € à rendre"),
+                       QStringLiteral("2024/02/2024-02-11 19h00 \u2013 =SOMME(A1-A3).m4a"),
+                       b.metadata.id.rawValue()},
+                      {QStringLiteral("2024-02-12 07:15"), QStringLiteral("1:02:05"),
+                       QStringLiteral(" Café, croissants"), QString(), QString(),
+                       QStringLiteral("2024/02/2024-02-12 07h15 \u2013 Café, croissants.m4a"),
+                       c.metadata.id.rawValue()}}));
 }
 
 TEST_F(ExportIndexTest, FieldsAreQuotedOnlyWhenTheyMustBe)

@@ -144,7 +144,8 @@ TEST(ExportNamingTest, EveryBaseNameReadsBackToItsMinuteAndTitle)
     for (const QDateTime &date : dates) {
         for (const QString &title : titles) {
             SCOPED_TRACE(title.toStdString());
-            const auto parsed = ExportNaming::parse(ExportNaming::baseName(title, date, paris), paris);
+            const auto parsed =
+                ExportNaming::parse(ExportNaming::baseName(title, date, paris), paris);
             ASSERT_TRUE(parsed.has_value());
             EXPECT_EQ(parsed->createdAt, date);
             EXPECT_EQ(parsed->title, ExportNaming::sanitizedTitle(title));
@@ -158,9 +159,8 @@ TEST(ExportNamingTest, DurationsRoundToTheNearestSecond)
         qint64 milliseconds;
         const char *expected;
     } rows[] = {
-        {0, "0:00:00"},       {499, "0:00:00"},         {1499, "0:00:01"},
-        {1500, "0:00:02"},    {3725000, "1:02:05"},     {36000000, "10:00:00"},
-        {360000000, "100:00:00"}, {59999, "0:01:00"},
+        {0, "0:00:00"},       {499, "0:00:00"},       {1499, "0:00:01"},        {1500, "0:00:02"},
+        {3725000, "1:02:05"}, {36000000, "10:00:00"}, {360000000, "100:00:00"}, {59999, "0:01:00"},
     };
     for (const auto &row : rows)
         EXPECT_EQ(ExportNaming::durationText(row.milliseconds), QLatin1String(row.expected))

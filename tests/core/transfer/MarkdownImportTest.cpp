@@ -13,11 +13,6 @@ namespace {
 using Prepared = MarkdownImporter::Prepared;
 using Case = JournalEntryError::Case;
 
-QString lower(const QUuid &id)
-{
-    return JournalEntryFile::uuidText(id);
-}
-
 template <typename Work> Case errorOf(Work work)
 {
     try {
@@ -33,7 +28,8 @@ class MarkdownImportTest : public ::testing::Test {
 protected:
     QTemporaryDir scratch;
     QString top = scratch.path();
-    std::shared_ptr<test::FakePhotoConverter> converter = std::make_shared<test::FakePhotoConverter>();
+    std::shared_ptr<test::FakePhotoConverter> converter =
+        std::make_shared<test::FakePhotoConverter>();
     MarkdownImporter importer{converter};
 
     QString write(const QString &relative, const QByteArray &bytes = "# note")
@@ -67,8 +63,8 @@ protected:
         for (const QString &other : others)
             write(QStringLiteral("Notes/") + other);
         const MarkdownImportSelection selection = scan({QStringLiteral("Notes")});
-        return importer.prepareNote(note, selection.noteIDs.value(note), top + QStringLiteral("/Notes"),
-                                    selection.noteIDs);
+        return importer.prepareNote(note, selection.noteIDs.value(note),
+                                    top + QStringLiteral("/Notes"), selection.noteIDs);
     }
 };
 
@@ -86,8 +82,8 @@ TEST_F(MarkdownImportTest, APickedFolderListsItsNotesWithTheirFolderChains)
     link(top + QStringLiteral("/Ailleurs/Dossier"), QStringLiteral("Export/Dossier lié"));
     write(QStringLiteral("Notes/C.md"));
 
-    const MarkdownImportSelection selection =
-        scan({QStringLiteral("Export"), QStringLiteral("Notes/C.md"), QStringLiteral("Export/A.md")});
+    const MarkdownImportSelection selection = scan(
+        {QStringLiteral("Export"), QStringLiteral("Notes/C.md"), QStringLiteral("Export/A.md")});
     EXPECT_EQ(relative(selection.files),
               (QStringList{QStringLiteral("Export/A.md"), QStringLiteral("Export/Note.MD"),
                            QStringLiteral("Export/Sub/B.markdown"), QStringLiteral("Notes/C.md")}));
@@ -97,8 +93,10 @@ TEST_F(MarkdownImportTest, APickedFolderListsItsNotesWithTheirFolderChains)
     EXPECT_EQ(selection.sourceFolders.value(exportRoot + QStringLiteral("/Sub/B.markdown")),
               (QStringList{QStringLiteral("Export"), QStringLiteral("Sub")}));
     EXPECT_FALSE(selection.sourceFolders.contains(top + QStringLiteral("/Notes/C.md")));
-    EXPECT_EQ(selection.sourceRoots.value(exportRoot + QStringLiteral("/Sub/B.markdown")), exportRoot);
-    EXPECT_EQ(selection.sourceRoots.value(top + QStringLiteral("/Notes/C.md")), top + QStringLiteral("/Notes"));
+    EXPECT_EQ(selection.sourceRoots.value(exportRoot + QStringLiteral("/Sub/B.markdown")),
+              exportRoot);
+    EXPECT_EQ(selection.sourceRoots.value(top + QStringLiteral("/Notes/C.md")),
+              top + QStringLiteral("/Notes"));
     EXPECT_EQ(selection.noteIDs.size(), 4);
     EXPECT_EQ(QSet<QUuid>(selection.noteIDs.cbegin(), selection.noteIDs.cend()).size(), 4);
     EXPECT_FALSE(selection.tooManyNotes);
@@ -110,8 +108,8 @@ TEST_F(MarkdownImportTest, NotesAreInPlainPathOrderAndAPickedLinkToAFolderIsWalk
     write(QStringLiteral("Réel/Note10.md"));
     link(top + QStringLiteral("/Réel"), QStringLiteral("Raccourci"));
     const MarkdownImportSelection selection = scan({QStringLiteral("Raccourci")});
-    EXPECT_EQ(relative(selection.files),
-              (QStringList{QStringLiteral("Raccourci/Note10.md"), QStringLiteral("Raccourci/Note2.md")}));
+    EXPECT_EQ(relative(selection.files), (QStringList{QStringLiteral("Raccourci/Note10.md"),
+                                                      QStringLiteral("Raccourci/Note2.md")}));
     EXPECT_EQ(selection.sourceFolders.value(selection.files.first()),
               QStringList{QStringLiteral("Raccourci")});
 }
@@ -139,7 +137,7 @@ TEST_F(MarkdownImportTest, LocalImagesBecomeNumberedPhotosInOrderOfFirstReferenc
     const Prepared note = prepare("![](images/a.png) ![x](images/b.png) ![](./images/a.png)\n"
                                   "![](images/absente.png) ![](https://exemple.fr/c.png) "
                                   "![](/etc/d.png) ![](../e.png)");
-    const QString u = lower(note.id);
+    const QString u = test::lowerID(note.id);
     EXPECT_EQ(note.images.size(), 2);
     EXPECT_EQ(converter->calls, 2);
     EXPECT_EQ(converter->longestSide, 4096);
@@ -155,7 +153,8 @@ TEST_F(MarkdownImportTest, BadImagesFailThePreparation)
 {
     QByteArray eleven;
     for (int i = 0; i < 11; ++i) {
-        write(QStringLiteral("Notes/%1.png").arg(i), test::FakePhotoConverter::image(QByteArray::number(i)));
+        write(QStringLiteral("Notes/%1.png").arg(i),
+              test::FakePhotoConverter::image(QByteArray::number(i)));
         eleven += QStringLiteral("![](%1.png)\n").arg(i).toUtf8();
     }
     EXPECT_EQ(errorOf([&] { prepare(eleven); }), Case::invalidPhoto);
@@ -184,10 +183,11 @@ TEST_F(MarkdownImportTest, LinksToNotesOfTheImportBecomeNoteLinks)
         "[plan](plan.pdf) [encore](./plan.pdf?v=2) [nul](a%00b.md) [octets](%FF.md)");
     const QString note = write(QStringLiteral("Notes/note.md"), text.toUtf8());
     const MarkdownImportSelection selection = scan({QStringLiteral("Notes")});
-    const Prepared prepared = importer.prepareNote(note, selection.noteIDs.value(note),
-                                                   top + QStringLiteral("/Notes"), selection.noteIDs);
+    const Prepared prepared = importer.prepareNote(
+        note, selection.noteIDs.value(note), top + QStringLiteral("/Notes"), selection.noteIDs);
 
-    const QString b = JournalNoteLink::url(selection.noteIDs.value(top + QStringLiteral("/Notes/B.md")));
+    const QString b =
+        JournalNoteLink::url(selection.noteIDs.value(top + QStringLiteral("/Notes/B.md")));
     const QString cafe =
         JournalNoteLink::url(selection.noteIDs.value(top + QStringLiteral("/Notes/Cafe\u0301.md")));
     EXPECT_EQ(prepared.text,
@@ -226,8 +226,9 @@ TEST_F(MarkdownImportTest, TextsStayAsWrittenAndEmptyNotesTakeTheirName)
     EXPECT_EQ(prepare(front).text, QString::fromUtf8(front));
     const QString empty = write(QStringLiteral("Vide/Ma note.v2.md"), "\n  \n\t\n");
     const MarkdownImportSelection selection = scan({QStringLiteral("Vide")});
-    EXPECT_EQ(importer.prepareNote(empty, selection.noteIDs.value(empty), top + QStringLiteral("/Vide"),
-                                   selection.noteIDs)
+    EXPECT_EQ(importer
+                  .prepareNote(empty, selection.noteIDs.value(empty), top + QStringLiteral("/Vide"),
+                               selection.noteIDs)
                   .text,
               QStringLiteral("Ma note.v2"));
 }
@@ -242,7 +243,8 @@ TEST_F(MarkdownImportTest, NotesThatAreNotPlainUtf8FilesAreRefused)
     link(target, QStringLiteral("Liens/lien.md"));
     const QString linked = top + QStringLiteral("/Liens/lien.md");
     EXPECT_EQ(errorOf([&] {
-                  importer.prepareNote(linked, QUuid::createUuid(), top + QStringLiteral("/Liens"), {});
+                  importer.prepareNote(linked, QUuid::createUuid(), top + QStringLiteral("/Liens"),
+                                       {});
               }),
               Case::tooLarge);
 }
@@ -265,21 +267,23 @@ TEST_F(MarkdownImportTest, ReferencesStayInsideThePickedFolderWhateverLinksLieAb
               root + QStringLiteral("/sous/doc.pdf"));
     EXPECT_EQ(importer.localReference(QStringLiteral("nouveau.png"), note, root),
               root + QStringLiteral("/nouveau.png"));
-    const QStringList refused{QStringLiteral("fuite/clé.png"),  QStringLiteral("../Export/../x.png"),
-                              QStringLiteral("/etc/passwd"),    QStringLiteral("//hôte/x.png"),
-                              QStringLiteral("file:///etc/x"),  QStringLiteral("#ancre"),
-                              QStringLiteral("?q=1"),           QStringLiteral("."),
-                              QStringLiteral("a%00.png"),       QStringLiteral("%C3.png"),
+    const QStringList refused{QStringLiteral("fuite/clé.png"), QStringLiteral("../Export/../x.png"),
+                              QStringLiteral("/etc/passwd"),   QStringLiteral("//hôte/x.png"),
+                              QStringLiteral("file:///etc/x"), QStringLiteral("#ancre"),
+                              QStringLiteral("?q=1"),          QStringLiteral("."),
+                              QStringLiteral("a%00.png"),      QStringLiteral("%C3.png"),
                               QStringLiteral("%2Fetc/passwd")};
     for (const QString &reference : refused)
         EXPECT_EQ(importer.localReference(reference, note, root), std::nullopt)
             << reference.toStdString();
 
     test::writeFile(note, "![](image.png) ![](fuite/clé.png)");
-    const MarkdownImportSelection selection = MarkdownImportSelection::scan({root}, *PosixFileSystem::shared());
+    const MarkdownImportSelection selection =
+        MarkdownImportSelection::scan({root}, *PosixFileSystem::shared());
     const Prepared prepared =
         importer.prepareNote(note, selection.noteIDs.value(note), root, selection.noteIDs);
-    EXPECT_EQ(prepared.images, QList<QByteArray>{converter->jpegPhoto(test::FakePhotoConverter::image("i"), 1)});
+    EXPECT_EQ(prepared.images,
+              QList<QByteArray>{converter->jpegPhoto(test::FakePhotoConverter::image("i"), 1)});
     EXPECT_TRUE(prepared.text.endsWith(QStringLiteral("![](fuite/clé.png)")));
 }
 
@@ -308,14 +312,16 @@ TEST_F(MarkdownImportTest, FolderChainsAndIdentifiersAreChecked)
 
 // Writes the prepared notes in order, as the import sheet does, until one fails; gives the notes
 // left to write.
-QStringList writeUntilFailure(const MarkdownImportWriter &writer, const MarkdownImportSelection &selection,
-                              const QList<Prepared> &prepared, MarkdownImportWriter::FolderChains &written)
+QStringList writeUntilFailure(const MarkdownImportWriter &writer,
+                              const MarkdownImportSelection &selection,
+                              const QList<Prepared> &prepared,
+                              MarkdownImportWriter::FolderChains &written)
 {
     QStringList remaining = selection.files;
     for (qsizetype index = 0; index < prepared.size(); ++index) {
         try {
-            writer.writeNote(prepared[index], selection.sourceFolders.value(selection.files[index]), {},
-                             written);
+            writer.writeNote(prepared[index], selection.sourceFolders.value(selection.files[index]),
+                             {}, written);
         } catch (const std::exception &) {
             return remaining;
         }
@@ -339,12 +345,13 @@ TEST_F(MarkdownImportTest, AWriteThatFailsAtTheThirdOfFivePagesGoesOnInTheSameFo
     auto faults = std::make_shared<FaultInjectingFileSystem>(PosixFileSystem::shared());
     const JournalEntryStore store(vault, std::make_shared<Sha256ChecksumProvider>(), faults);
     const MarkdownImportWriter writer(store);
-    faults->inject({FileOperation::createFile, lower(prepared[2].id), EIO, 0, -1});
+    faults->inject({FileOperation::createFile, test::lowerID(prepared[2].id), EIO, 0, -1});
 
     MarkdownImportWriter::FolderChains written;
     const QStringList remaining = writeUntilFailure(writer, selection, prepared, written);
-    EXPECT_EQ(relative(remaining), (QStringList{QStringLiteral("Export/C.md"), QStringLiteral("Export/D.md"),
-                                                 QStringLiteral("Export/Sub/E.md")}));
+    EXPECT_EQ(relative(remaining),
+              (QStringList{QStringLiteral("Export/C.md"), QStringLiteral("Export/D.md"),
+                           QStringLiteral("Export/Sub/E.md")}));
     EXPECT_EQ(written.keys(), QStringList{QStringLiteral("/Export")});
 
     // The user prepares what is left and imports again: same identifiers, same folders.

@@ -3,6 +3,7 @@
 #include "core/foundation/FaultInjectingFileSystem.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "core/journal/JournalEntryError.h"
+#include "core/journal/JournalEntryFile.h"
 #include "core/journal/JournalPhotoConverter.h"
 #include "core/vault/FileSystemMemoStore.h"
 #include "hashing/Sha256ChecksumProvider.h"
@@ -44,11 +45,16 @@ inline QByteArray runTool(const QString &program, const QStringList &arguments,
         process.write(input);
     process.closeWriteChannel();
     if (!process.waitForFinished(120000) || process.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " failed: "
-                      << process.readAllStandardError().toStdString();
+        ADD_FAILURE() << program.toStdString()
+                      << " failed: " << process.readAllStandardError().toStdString();
         return {};
     }
     return process.readAllStandardOutput();
+}
+
+inline QString lowerID(const QUuid &id)
+{
+    return JournalEntryFile::uuidText(id);
 }
 
 // The digest the sha256sum program prints for a file.
@@ -61,7 +67,8 @@ inline QString sha256sum(const QString &path)
 inline QStringList filesBelow(const QString &folder)
 {
     QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
     while (it.hasNext())
         files.append(QDir(folder).relativeFilePath(it.next()));
     files.sort();
@@ -112,8 +119,9 @@ protected:
     static QString tone()
     {
         static QTemporaryDir folder;
-        static const QString path = makeTone(folder.filePath(QStringLiteral("tone.m4a")), 1.0,
-                                             48000, 1, {QStringLiteral("-c:a"), QStringLiteral("aac")});
+        static const QString path =
+            makeTone(folder.filePath(QStringLiteral("tone.m4a")), 1.0, 48000, 1,
+                     {QStringLiteral("-c:a"), QStringLiteral("aac")});
         return path;
     }
 

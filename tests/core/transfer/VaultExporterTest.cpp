@@ -1,6 +1,6 @@
+#include "core/transfer/VaultExporter.h"
 #include "core/foundation/VaultJSONReader.h"
 #include "core/transfer/ExportNaming.h"
-#include "core/transfer/VaultExporter.h"
 #include "tests/core/transfer/TransferFixtures.h"
 
 namespace brivalen {
@@ -47,14 +47,16 @@ TEST_F(VaultExporterTest, AnEmptyVaultGivesTheFolderTheHeaderAndTheReadMe)
     EXPECT_EQ(test::filesBelow(report.folder),
               (QStringList{QStringLiteral("LISEZMOI.txt"), QStringLiteral("index.csv")}));
     EXPECT_EQ(test::readFile(report.folder + QStringLiteral("/index.csv")),
-              QByteArray("\xEF\xBB\xBF" "date,durée,titre,tags,note,fichier,identifiant\r\n"));
+              QByteArray("\xEF\xBB\xBF"
+                         "date,durée,titre,tags,note,fichier,identifiant\r\n"));
 }
 
 TEST_F(VaultExporterTest, LaterExportsOfTheSameDayGetNumberedFolders)
 {
     QStringList folders;
     for (int run = 0; run < 3; ++run)
-        folders.append(QFileInfo(exporter().exportMemos({}, exports, exportDate).folder).fileName());
+        folders.append(
+            QFileInfo(exporter().exportMemos({}, exports, exportDate).folder).fileName());
     EXPECT_EQ(folders, (QStringList{QStringLiteral("Brivalen \u2013 export du 2024-05-01"),
                                     QStringLiteral("Brivalen \u2013 export du 2024-05-01 (2)"),
                                     QStringLiteral("Brivalen \u2013 export du 2024-05-01 (3)")}));
@@ -92,7 +94,8 @@ TEST_F(VaultExporterTest, EachCopyIsTheVaultsAudioByteForByteWithItsMetadataBesi
         const QString path = report.memoPaths.value(memo.metadata.id);
         ASSERT_FALSE(path.isEmpty());
         const QString audio = report.folder + QLatin1Char('/') + path;
-        const QString json = audio.left(audio.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".json");
+        const QString json =
+            audio.left(audio.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".json");
         const MemoMetadata written = exportedMetadata(json);
         EXPECT_EQ(test::sha256sum(audio), written.audio.sha256);
         EXPECT_EQ(written.audio.file, QFileInfo(audio).fileName());
@@ -112,9 +115,8 @@ TEST_F(VaultExporterTest, TheExtensionComesFromTheFileElseFromTheCodec)
         const char *codec;
         const char *extension;
     } rows[] = {
-        {"a.wav", "aac-lc", "wav"},     {"a.M4A", "pcm-s24le", "M4A"},
-        {"sans", "pcm-s24le", "wav"},   {"sans", "aac-lc", "m4a"},
-        {"point.", "pcm-s24le", "wav"}, {"point.", "opus", "m4a"},
+        {"a.wav", "aac-lc", "wav"},   {"a.M4A", "pcm-s24le", "M4A"},  {"sans", "pcm-s24le", "wav"},
+        {"sans", "aac-lc", "m4a"},    {"point.", "pcm-s24le", "wav"}, {"point.", "opus", "m4a"},
         {"x.tar.gz", "aac-lc", "gz"},
     };
     for (const auto &row : rows) {
@@ -142,8 +144,9 @@ TEST_F(VaultExporterTest, AMissingAudioIsAFailureThatStillMovesTheProgress)
         memos(), exports, exportDate, [&](const auto &update) { updates.append(update); });
 
     EXPECT_EQ(report.exported, 1);
-    EXPECT_EQ(report.failures, (QList<VaultExporter::Failure>{
-                                   {gone.metadata.id, VaultExporter::FailureReason::audioMissing()}}));
+    EXPECT_EQ(report.failures,
+              (QList<VaultExporter::Failure>{
+                  {gone.metadata.id, VaultExporter::FailureReason::audioMissing()}}));
     EXPECT_EQ(updates, (QList<VaultExporter::ProgressUpdate>{{0, 2}, {1, 2}, {2, 2}}));
     EXPECT_FALSE(test::readFile(report.folder + QStringLiteral("/index.csv")).contains("Parti"));
     EXPECT_TRUE(test::readFile(report.folder + QStringLiteral("/LISEZMOI.txt"))
@@ -164,7 +167,8 @@ TEST_F(VaultExporterTest, AFilePlantedAtATargetFailsThatMemoAndStaysUntouched)
         test::writeFile(folder + QStringLiteral("/2024/05/2024-05-01 14h05 \u2013 Réunion (2).m4a"),
                         planted);
     };
-    const VaultExporter::Report report = exporter().exportMemos(memos(), exports, exportDate, plant);
+    const VaultExporter::Report report =
+        exporter().exportMemos(memos(), exports, exportDate, plant);
 
     ASSERT_EQ(report.failures.size(), 1);
     EXPECT_EQ(report.failures[0].id, second.metadata.id);
@@ -234,8 +238,8 @@ TEST_F(VaultExporterTest, AudioIsCopiedByTheFileSystemNeverReadThroughTheProcess
     bool copied = false;
     for (const FaultInjectingFileSystem::Call &call : calls->calls()) {
         EXPECT_NE(call.operation, FileOperation::readFile) << call.path.toStdString();
-        copied = copied || (call.operation == FileOperation::copyFile &&
-                            call.path == memos()[0].audioURL);
+        copied = copied ||
+                 (call.operation == FileOperation::copyFile && call.path == memos()[0].audioURL);
     }
     EXPECT_TRUE(copied);
 }
