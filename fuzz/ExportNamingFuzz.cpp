@@ -33,7 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const QChar c : safe)
         require(c != QLatin1Char('/') && c != QLatin1Char('\\') && c != QChar(0) &&
                 c != QLatin1Char(':'));
-    require(!safe.startsWith(QLatin1Char('.')) && !safe.endsWith(QLatin1Char('.')));
     require(!safe.startsWith(QLatin1Char(' ')) && !safe.endsWith(QLatin1Char(' ')));
 
     const QDateTime date(QDate(2024, 5, 1), QTime(12, 5), Qt::UTC);

@@ -18,7 +18,8 @@ QDateTime floorToSecond(const QDateTime &date)
     return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
 }
 
-// Trims spaces (of every width) and tabs; line breaks stay.
+} // namespace
+
 QString trimSpaces(const QString &text)
 {
     auto isSpace = [](QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; };
@@ -30,8 +31,6 @@ QString trimSpaces(const QString &text)
         --end;
     return text.mid(begin, end - begin);
 }
-
-} // namespace
 
 QString stem(const QString &fileName)
 {

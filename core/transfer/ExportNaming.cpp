@@ -191,7 +191,9 @@ QString ExportNaming::sanitizedTitle(const QString &title)
 
     QString safe = trimmedOfDotsAndSpaces(words.join(QLatin1Char(' ')));
     safe = JournalText::utf8Prefix(safe, maximumTitleBytes).toString();
-    return trimmedOfDotsAndSpaces(safe);
+    // A space can still end the title inside a character that a prefixed mark begins (U+0600
+    // and its kind join the next character): gone too, so the name reads back to the title.
+    return AudioImport::trimSpaces(trimmedOfDotsAndSpaces(safe));
 }
 
 QString ExportNaming::uniqueName(const QString &baseName, QSet<QString> &usedNames)

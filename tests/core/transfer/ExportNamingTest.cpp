@@ -33,6 +33,8 @@ TEST(ExportNamingTest, TitlesBecomeSafeFileNames)
         {QStringLiteral("  tab\there\u00A0et\u3000là  "), QStringLiteral("tab here et là")},
         {QStringLiteral("son\u0007nerie"), QStringLiteral("son nerie")},
         {QStringLiteral("\uFEFFsoft\u00ADhyphen\u200B"), QStringLiteral("softhyphen")},
+        // A prefixed mark joins the space after it into one character: the space still goes.
+        {QStringLiteral("titre \u0600 "), QStringLiteral("titre \u0600")},
         // A reserved character carrying a mark is still a separator to the file system.
         {QStringLiteral("a/\u0301b"), QStringLiteral("a-\u0301b")},
         {QStringLiteral("...Mémo..."), QStringLiteral("Mémo")},

@@ -244,5 +244,34 @@ TEST_F(VaultExporterTest, AudioIsCopiedByTheFileSystemNeverReadThroughTheProcess
     EXPECT_TRUE(copied);
 }
 
+TEST_F(VaultExporterTest, TheVolumeMustHoldTheEstimateAnEqualAmountPasses)
+{
+    addMemo(QStringLiteral("Place"), test::paris(2024, 5, 1, 10, 0), 1);
+    const qint64 needed = memos()[0].metadata.audio.bytes;
+    auto volume = std::make_shared<FaultInjectingFileSystem>(PosixFileSystem::shared());
+    const VaultExporter withVolume = exporter(volume);
+    const QString folder = exports + QStringLiteral("/Brivalen \u2013 export du 2024-05-01");
+
+    volume->setAvailableSpace(needed - 1);
+    try {
+        withVolume.requireSpace(exports, needed);
+        ADD_FAILURE() << "one byte short was accepted";
+    } catch (const VaultExporter::NotEnoughSpace &error) {
+        EXPECT_EQ(error.needed(), needed);
+        EXPECT_EQ(error.available(), needed - 1);
+        EXPECT_TRUE(error.description().startsWith(
+            QStringLiteral("Pas assez de place : l'export demande environ ")));
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder));
+
+    // A volume that does not tell never blocks the export.
+    volume->setAvailableSpace(std::nullopt);
+    EXPECT_NO_THROW(withVolume.requireSpace(exports, needed));
+    volume->setAvailableSpace(needed);
+    EXPECT_NO_THROW(withVolume.requireSpace(exports, needed));
+    EXPECT_EQ(withVolume.exportMemos(memos(), exports, exportDate).exported, 1);
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
 } // namespace
 } // namespace brivalen
