@@ -43,4 +43,17 @@ QString percentEncodedComponent(QStringView component)
     return encoded;
 }
 
+QString relativeLink(const QStringList &fromFolder, const QStringList &to)
+{
+    qsizetype common = 0;
+    while (common < fromFolder.size() && common < to.size() && fromFolder[common] == to[common])
+        ++common;
+    QStringList parts;
+    for (qsizetype index = common; index < fromFolder.size(); ++index)
+        parts.append(QStringLiteral(".."));
+    for (qsizetype index = common; index < to.size(); ++index)
+        parts.append(percentEncodedComponent(to[index]));
+    return parts.join(QLatin1Char('/'));
+}
+
 } // namespace brivalen

@@ -33,21 +33,6 @@ QString lowerID(const QUuid &id)
     return JournalEntryFile::uuidText(id);
 }
 
-// The link from a file in the folder `from` to the file `to`, both given as components below the
-// export's top: "..", once per folder left, then the rest of the target, each part escaped.
-QString relativeLink(const QStringList &from, const QStringList &to)
-{
-    qsizetype common = 0;
-    while (common < from.size() && common < to.size() && from[common] == to[common])
-        ++common;
-    QStringList parts;
-    for (qsizetype index = common; index < from.size(); ++index)
-        parts.append(QStringLiteral(".."));
-    for (qsizetype index = common; index < to.size(); ++index)
-        parts.append(percentEncodedComponent(to[index]));
-    return parts.join(QLatin1Char('/'));
-}
-
 QString linkText(const QString &fileName)
 {
     QString text = fileName;

@@ -60,24 +60,6 @@ icu::BreakIterator *characterIterator()
     return iterator.get();
 }
 
-bool isReservedInFileName(char32_t scalar)
-{
-    switch (scalar) {
-    case U'/':
-    case U'\\':
-    case U':':
-    case U'*':
-    case U'?':
-    case U'"':
-    case U'<':
-    case U'>':
-    case U'|':
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 bool JournalText::isControlCharacter(char32_t scalar)
@@ -215,6 +197,24 @@ bool JournalText::isLowerHexDigest(QStringView text)
     return true;
 }
 
+bool JournalText::isReservedInFileName(char32_t scalar)
+{
+    switch (scalar) {
+    case U'/':
+    case U'\\':
+    case U':':
+    case U'*':
+    case U'?':
+    case U'"':
+    case U'<':
+    case U'>':
+    case U'|':
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool JournalText::isWhiteSpace(char32_t scalar)
 {
     return u_hasBinaryProperty(UChar32(scalar), UCHAR_WHITE_SPACE);
@@ -301,7 +301,7 @@ QString sanitizedFileName(QStringView text)
     QString result;
     result.reserve(text.size());
     for (const char32_t scalar : text.toUcs4()) {
-        if (JournalText::isControlCharacter(scalar) || isReservedInFileName(scalar))
+        if (JournalText::isControlCharacter(scalar) || JournalText::isReservedInFileName(scalar))
             result += QLatin1Char('_');
         else
             result += QString::fromUcs4(&scalar, 1);

@@ -36,6 +36,9 @@ public:
     // True when the text is exactly 64 characters of "0" to "9" and "a" to "f".
     static bool isLowerHexDigest(QStringView text);
 
+    // The nine characters that file systems and file managers reserve in names:
+    // / \ : * ? " < > |
+    static bool isReservedInFileName(char32_t scalar);
     // The Unicode White_Space property (spaces of every width, tabs, line breaks).
     static bool isWhiteSpace(char32_t scalar);
     // The composed, fully case-folded form (NFC, then Unicode default case folding, then NFC):

@@ -30,17 +30,7 @@ QString openJournalRelativeLink(const QString &from, const QString &to)
     QStringList fromFolder = from.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (!fromFolder.isEmpty())
         fromFolder.removeLast();
-    const QStringList toComponents = to.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    qsizetype common = 0;
-    while (common < fromFolder.size() && common < toComponents.size() &&
-           fromFolder[common] == toComponents[common])
-        ++common;
-    QStringList link;
-    for (qsizetype i = common; i < fromFolder.size(); ++i)
-        link.append(QStringLiteral(".."));
-    for (qsizetype i = common; i < toComponents.size(); ++i)
-        link.append(percentEncodedComponent(toComponents[i]));
-    return link.join(QLatin1Char('/'));
+    return relativeLink(fromFolder, to.split(QLatin1Char('/'), Qt::SkipEmptyParts));
 }
 
 bool openJournalPathMatchesName(const QString &path, const QString &target)

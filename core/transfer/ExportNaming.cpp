@@ -33,24 +33,6 @@ char32_t firstScalar(QStringView character)
     return scalars.isEmpty() ? 0 : char32_t(scalars.first());
 }
 
-bool isReservedInTitle(char32_t scalar)
-{
-    switch (scalar) {
-    case U':':
-    case U'/':
-    case U'\\':
-    case U'*':
-    case U'?':
-    case U'"':
-    case U'<':
-    case U'>':
-    case U'|':
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool startsLineBreak(char32_t scalar)
 {
     return (scalar >= 0x0A && scalar <= 0x0D) || scalar == 0x85 || scalar == 0x2028 ||
@@ -74,7 +56,7 @@ QString safeCharacter(QStringView character, QStringView before, QStringView aft
     bool control = false;
     bool onlyFormat = true;
     for (const uint scalar : scalars) {
-        reserved = reserved || isReservedInTitle(scalar);
+        reserved = reserved || JournalText::isReservedInFileName(scalar);
         const bool format = JournalText::isFormatCharacter(scalar);
         control = control || (JournalText::isControlCharacter(scalar) && !format);
         onlyFormat = onlyFormat && format;
@@ -84,7 +66,7 @@ QString safeCharacter(QStringView character, QStringView before, QStringView aft
     if (reserved) {
         QString safe;
         for (const uint scalar : scalars) {
-            const char32_t value = isReservedInTitle(scalar) ? U'-' : char32_t(scalar);
+            const char32_t value = JournalText::isReservedInFileName(scalar) ? U'-' : char32_t(scalar);
             safe += QString::fromUcs4(&value, 1);
         }
         return safe;

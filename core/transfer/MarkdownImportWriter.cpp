@@ -42,15 +42,7 @@ JournalEntryFile MarkdownImportWriter::createFolder(const QString &name,
 JournalEntryFile MarkdownImportWriter::createPage(const MarkdownImporter::Prepared &note,
                                                   const QList<QUuid> &folders) const
 {
-    JournalEntry::Fields fields;
-    fields.id = note.id;
-    fields.createdAt = m_clock->now();
-    fields.text = note.text;
-    if (!note.images.isEmpty()) {
-        fields.photo = note.images.first();
-        fields.extraPhotos = note.images.mid(1);
-    }
-    fields.attachments = note.attachments;
+    JournalEntry::Fields fields = note.pageFields(m_clock->now());
     fields.document = JournalDocument{JournalDocument::Kind::page, folders, std::nullopt};
     return m_store.createEntry(fields);
 }

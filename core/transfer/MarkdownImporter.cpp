@@ -91,6 +91,20 @@ void checkSourceFolders(const QStringList &names, const QList<QUuid> &destinatio
 
 } // namespace
 
+JournalEntry::Fields MarkdownImporter::Prepared::pageFields(const QDateTime &createdAt) const
+{
+    JournalEntry::Fields fields;
+    fields.id = id;
+    fields.createdAt = createdAt;
+    fields.text = text;
+    if (!images.isEmpty()) {
+        fields.photo = images.first();
+        fields.extraPhotos = images.mid(1);
+    }
+    fields.attachments = attachments;
+    return fields;
+}
+
 MarkdownImporter::MarkdownImporter(std::shared_ptr<const JournalPhotoConverter> converter,
                                    FileSystemPointer fileSystem,
                                    std::shared_ptr<const WallClock> clock)
@@ -204,16 +218,7 @@ MarkdownImporter::Prepared MarkdownImporter::prepareNote(const QString &note, co
     prepared.text = text;
 
     // Checked the way the store will write it, its media held apart from the revision.
-    JournalEntry::Fields fields;
-    fields.id = id;
-    fields.createdAt = m_clock->now();
-    fields.text = prepared.text;
-    if (!prepared.images.isEmpty()) {
-        fields.photo = prepared.images.first();
-        fields.extraPhotos = prepared.images.mid(1);
-    }
-    fields.attachments = prepared.attachments;
-    JournalEntryStore::checkCommittable(JournalEntry::make(fields));
+    JournalEntryStore::checkCommittable(JournalEntry::make(prepared.pageFields(m_clock->now())));
     return prepared;
 }
 

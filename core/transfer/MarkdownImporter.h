@@ -41,6 +41,9 @@ public:
         QList<JournalAttachment> attachments;
         // Local references that matched nothing (or lost their anchor).
         int unresolved = 0;
+
+        // The fields of the page it becomes: its identifier, text, photos and attachments.
+        JournalEntry::Fields pageFields(const QDateTime &createdAt) const;
         bool operator==(const Prepared &) const = default;
     };
 
