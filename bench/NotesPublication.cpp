@@ -74,6 +74,10 @@ public:
         return m_inner->availableSpace(path);
     }
     QString resolvedPath(const QString &path) override { return m_inner->resolvedPath(path); }
+    void copyFile(const QString &from, const QString &to, uint mode) override
+    {
+        m_inner->copyFile(from, to, mode);
+    }
 
 private:
     FileSystemPointer m_inner = PosixFileSystem::shared();

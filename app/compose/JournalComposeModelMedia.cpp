@@ -3,13 +3,13 @@
 #include "app/compose/JournalComposeModel.h"
 
 #include "app/audio/PlaybackController.h"
-#include "app/compose/JournalAttachmentLoader.h"
 #include "app/compose/JournalCameraAccess.h"
 #include "app/compose/JournalMediaIntake.h"
 #include "app/editor/JournalEditorController.h"
 #include "app/editor/MacMarkdownTextView.h"
 #include "app/services/AppLockController.h"
 #include "app/services/JpegData.h"
+#include "core/journal/JournalAttachmentLoader.h"
 #include "markdown/MarkdownAction.h"
 
 #include <QCoreApplication>

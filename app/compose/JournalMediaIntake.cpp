@@ -1,8 +1,8 @@
 #include "app/compose/JournalMediaIntake.h"
 
 #include "app/compose/BackgroundWork.h"
-#include "app/compose/JournalAttachmentLoader.h"
 #include "app/compose/JournalPhotos.h"
+#include "core/journal/JournalAttachmentLoader.h"
 #include "core/journal/JournalEntryError.h"
 
 #include <QCoreApplication>

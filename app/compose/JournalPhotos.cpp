@@ -1,17 +1,14 @@
 #include "app/compose/JournalPhotos.h"
 
-#include "app/services/JpegData.h"
 #include "core/foundation/CancellationError.h"
 #include "core/foundation/FileSystem.h"
 #include "core/journal/JournalEntry.h"
 #include "core/journal/JournalEntryError.h"
 #include "markdown/JournalMarkdown.h"
+#include "platform/media/ImageReaderPhotoConverter.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
-#include <QImageReader>
 
 #include <cerrno>
 
@@ -20,14 +17,6 @@ namespace brivalen {
 namespace {
 
 constexpr int longestSide = 2560;
-constexpr double jpegQuality = 0.85;
-
-QSize boundedSize(const QSize &size)
-{
-    if (qMax(size.width(), size.height()) <= longestSide)
-        return size;
-    return size.scaled(longestSide, longestSide, Qt::KeepAspectRatio);
-}
 
 // Reads a regular file of at most limit bytes, never more than limit + 1 of them.
 QByteArray readBoundedFile(const QString &path, qint64 limit)
@@ -96,33 +85,7 @@ QString journalPhotoFilename(qsizetype index, const QString &base)
 
 QByteArray prepareJournalPhoto(const QByteArray &bytes)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    if (bytes.isEmpty() || !buffer.open(QIODevice::ReadOnly))
-        throw JournalEntryError::invalidPhoto();
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    // The size is that of the stored pixels, before the orientation turns them; the longer side
-    // is the same either way. Readers that can decode at a smaller size do so in one pass.
-    const QSize size = reader.size();
-    if (size.isValid()) {
-        if (size.isEmpty())
-            throw JournalEntryError::invalidPhoto();
-        const QSize target = boundedSize(size);
-        if (target != size)
-            reader.setScaledSize(target);
-    }
-    // A size beyond the reader's allocation limit yields no image here.
-    QImage image = reader.read();
-    if (image.isNull())
-        throw JournalEntryError::invalidPhoto();
-    const QSize target = boundedSize(image.size());
-    if (target != image.size())
-        image = image.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    const std::optional<QByteArray> jpeg = jpegData(image, jpegQuality);
-    if (!jpeg || jpeg->size() > JournalEntry::maximumPhotoBytes)
-        throw JournalEntryError::invalidPhoto();
-    return *jpeg;
+    return ImageReaderPhotoConverter().jpegPhoto(bytes, longestSide);
 }
 
 QByteArray readPhotoFile(const QString &path)

@@ -18,10 +18,11 @@ QDateTime floorToSecond(const QDateTime &date)
     return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
 }
 
-// Trims white space other than line ends.
+} // namespace
+
 QString trimSpaces(const QString &text)
 {
-    auto isSpace = [](QChar c) { return c.isSpace() && c != u'\n' && c != u'\r'; };
+    auto isSpace = [](QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; };
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && isSpace(text[begin]))
@@ -30,8 +31,6 @@ QString trimSpaces(const QString &text)
         --end;
     return text.mid(begin, end - begin);
 }
-
-} // namespace
 
 QString stem(const QString &fileName)
 {
@@ -68,9 +67,16 @@ std::optional<std::pair<QDateTime, QString>> parseExportName(const QString &base
     const QDate date(year, month, day);
     if (!date.isValid() || date.month() != month || date.day() != day)
         return std::nullopt;
-    const QDateTime when(date, QTime(hour, minute), timeZone);
-    if (!when.isValid())
-        return std::nullopt;
+    QDateTime when(date, QTime(hour, minute), timeZone);
+    if (!when.isValid()) {
+        // A wall time skipped when the clocks went forward: read with the offset in force just
+        // before the change, it lands as far after the change as it was meant after the last
+        // valid minute (02:30 on a spring-forward night in Paris gives 03:30).
+        const QDateTime wall(date, QTime(hour, minute), Qt::UTC);
+        when = wall.addSecs(-timeZone.offsetFromUtc(wall.addDays(-1)));
+        if (!when.isValid())
+            return std::nullopt;
+    }
     QString title;
     const QString rest = baseName.mid(16);
     if (!rest.isEmpty()) {

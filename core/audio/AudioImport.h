@@ -82,6 +82,8 @@ Dating dating(const std::optional<QDateTime> &embedded, const std::optional<QDat
 // The first memo recorded within 2 s of the date whose duration differs by at most 1,000 ms.
 std::optional<Memo> duplicate(const QDateTime &date, qint64 durationMs, const QList<Memo> &memos);
 
+// The text without spaces (of every width) and tabs at its ends; line breaks stay.
+QString trimSpaces(const QString &text);
 // Reads an export base name "%04d-%02d-%02d %02dh%02d[ – title]" in a time zone.
 std::optional<std::pair<QDateTime, QString>> parseExportName(const QString &baseName,
                                                              const QTimeZone &timeZone);

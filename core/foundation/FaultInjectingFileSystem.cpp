@@ -117,12 +117,6 @@ void FaultInjectingFileSystem::moveNoReplace(const QString &from, const QString 
     m_inner->moveNoReplace(from, to);
 }
 
-void FaultInjectingFileSystem::copyFile(const QString &from, const QString &to)
-{
-    enter(FileOperation::copyFile, from, to);
-    m_inner->copyFile(from, to);
-}
-
 void FaultInjectingFileSystem::moveReplacing(const QString &from, const QString &to)
 {
     enter(FileOperation::moveReplacing, from, to);
@@ -147,9 +141,20 @@ QList<FolderEntry> FaultInjectingFileSystem::list(const QString &folder, Hidden 
     return m_inner->list(folder, hidden);
 }
 
+void FaultInjectingFileSystem::setAvailableSpace(std::optional<qint64> bytes)
+{
+    QMutexLocker lock(&m_mutex);
+    m_availableSpace = bytes;
+}
+
 std::optional<qint64> FaultInjectingFileSystem::availableSpace(const QString &path)
 {
     enter(FileOperation::availableSpace, path);
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_availableSpace)
+            return *m_availableSpace;
+    }
     return m_inner->availableSpace(path);
 }
 
@@ -157,6 +162,12 @@ QString FaultInjectingFileSystem::resolvedPath(const QString &path)
 {
     enter(FileOperation::resolvePath, path);
     return m_inner->resolvedPath(path);
+}
+
+void FaultInjectingFileSystem::copyFile(const QString &from, const QString &to, uint mode)
+{
+    enter(FileOperation::copyFile, from, to);
+    m_inner->copyFile(from, to, mode);
 }
 
 } // namespace brivalen

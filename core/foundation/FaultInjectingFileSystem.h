@@ -39,6 +39,8 @@ public:
     // The creations among the calls (createFile and createFolder), in order.
     QList<Call> creations() const;
     void clearCalls();
+    // Answers availableSpace with this value (absent: unknown) instead of the inner one's.
+    void setAvailableSpace(std::optional<qint64> bytes);
 
     std::optional<FileStatus> status(const QString &path) override;
     QByteArray readFile(const QString &path, qint64 maximumBytes = defaultReadLimit) override;
@@ -49,13 +51,13 @@ public:
     void createFolder(const QString &path, uint mode = defaultFolderMode) override;
     void setPermissions(const QString &path, uint mode) override;
     void moveNoReplace(const QString &from, const QString &to) override;
-    void copyFile(const QString &from, const QString &to) override;
     void moveReplacing(const QString &from, const QString &to) override;
     void removeFile(const QString &path) override;
     void removeEmptyFolder(const QString &path) override;
     QList<FolderEntry> list(const QString &folder, Hidden hidden = Hidden::include) override;
     std::optional<qint64> availableSpace(const QString &path) override;
     QString resolvedPath(const QString &path) override;
+    void copyFile(const QString &from, const QString &to, uint mode = defaultFileMode) override;
 
 private:
     void enter(FileOperation operation, const QString &path, const QString &target = {},
@@ -65,6 +67,7 @@ private:
     mutable QMutex m_mutex;
     QList<Fault> m_faults;
     QList<Call> m_calls;
+    std::optional<std::optional<qint64>> m_availableSpace;
 };
 
 } // namespace brivalen

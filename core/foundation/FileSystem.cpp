@@ -113,16 +113,6 @@ QString cleanedPath(const QString &path)
     return QDir::cleanPath(QDir(QStringLiteral("/")).absoluteFilePath(path));
 }
 
-void FileSystem::copyFile(const QString &from, const QString &to)
-{
-    const std::optional<FileStatus> source = status(from);
-    if (!source)
-        throw FileSystemError(FileOperation::copyFile, from, ENOENT);
-    if (!source->isRegularFile())
-        throw FileSystemError(FileOperation::copyFile, from, EINVAL);
-    createFile(to, readFile(from, source->size), source->permissions & 07777);
-}
-
 bool FileSystem::exists(const QString &path)
 {
     try {

@@ -124,15 +124,15 @@ public:
     virtual void removeEmptyFolder(const QString &path) = 0;
     // The entries of a folder, sorted by name; "." and ".." are never listed.
     virtual QList<FolderEntry> list(const QString &folder, Hidden hidden = Hidden::include) = 0;
-    // Copies a regular file (not a link) to a new file that must not exist yet, with the same
-    // permission bits, and flushes it; on failure nothing is left at the target. The default reads
-    // the whole file; implementations stream it.
-    virtual void copyFile(const QString &from, const QString &to);
     // Bytes available to the user on the volume holding the path; absent when unknown.
     virtual std::optional<qint64> availableSpace(const QString &path) = 0;
     // The path with every symbolic link of its existing part resolved; a missing tail is appended
     // as written. Never fails for a missing path.
     virtual QString resolvedPath(const QString &path) = 0;
+    // Copies a regular file (not a link) to a new file that must not exist yet (exclusive),
+    // inside the kernel where it can (the bytes never pass through the process), and flushes it.
+    // On failure nothing is left at the target; an existing target fails with EEXIST untouched.
+    virtual void copyFile(const QString &from, const QString &to, uint mode = defaultFileMode) = 0;
 
     // Composite operations, built on the steps above (so a fault at any step shows).
 

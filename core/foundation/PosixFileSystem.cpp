@@ -10,6 +10,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -104,10 +105,53 @@ bool writeAll(int fd, const char *data, qint64 size)
     return true;
 }
 
-// Copies a regular file to a new file (exclusive) and flushes it; removes the copy on failure.
-// Failures are reported as failures of the given operation.
-void copyToNewFile(const QString &from, const QString &to,
-                   FileOperation operation = FileOperation::moveNoReplace)
+// Copies what remains of one open file into another: in the kernel with copy_file_range, or
+// through a bounded buffer where the two files' systems cannot do that. False with errno set on
+// failure.
+bool copyContents(int source, int target)
+{
+    bool inKernel = true;
+    bool copiedAny = false;
+    for (;;) {
+        if (inKernel) {
+            const ssize_t count =
+                ::copy_file_range(source, nullptr, target, nullptr, size_t(1) << 30, 0);
+            if (count > 0) {
+                copiedAny = true;
+                continue;
+            }
+            if (count == 0)
+                return true;
+            if (errno == EINTR)
+                continue;
+            // Older kernels and some file systems refuse the call itself; nothing moved yet.
+            if (!copiedAny && (errno == EXDEV || errno == ENOSYS || errno == EINVAL ||
+                               errno == EOPNOTSUPP || errno == EBADF)) {
+                inKernel = false;
+                continue;
+            }
+            return false;
+        }
+        std::unique_ptr<char[]> block(new char[0x100000]);
+        for (;;) {
+            const ssize_t count = ::read(source, block.get(), 0x100000);
+            if (count < 0) {
+                if (errno == EINTR)
+                    continue;
+                return false;
+            }
+            if (count == 0)
+                return true;
+            if (!writeAll(target, block.get(), count))
+                return false;
+        }
+    }
+}
+
+// Copies a regular file (never through a link) to a new file (exclusive) and flushes it; the
+// copy is removed on failure. Errors name the operation and the side that failed.
+void copyToNewFile(const QString &from, const QString &to, std::optional<uint> mode,
+                   FileOperation operation)
 {
     Descriptor source(::open(native(from).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     if (source.get() < 0)
@@ -117,31 +161,18 @@ void copyToNewFile(const QString &from, const QString &to,
         throw FileSystemError(operation, from, errno);
     if (!S_ISREG(sourceStatus.st_mode))
         throw FileSystemError(operation, from,
-                              operation == FileOperation::copyFile ? EINVAL : EXDEV);
+                              operation == FileOperation::moveNoReplace ? EXDEV : EINVAL);
     const QByteArray target = native(to);
     Descriptor copy(::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                           sourceStatus.st_mode & 07777));
+                           mode.value_or(sourceStatus.st_mode & 07777)));
     if (copy.get() < 0)
         throw FileSystemError(operation, to, errno);
-    const auto failCopy = [&](int error) {
+    if (!copyContents(source.get(), copy.get()) || ::fsync(copy.get()) != 0 || copy.close() != 0) {
+        const int error = errno;
         ::unlink(target.constData());
-        throw FileSystemError(operation, from, error);
-    };
-    std::unique_ptr<char[]> block(new char[0x100000]);
-    for (;;) {
-        const ssize_t count = ::read(source.get(), block.get(), 0x100000);
-        if (count < 0) {
-            if (errno == EINTR)
-                continue;
-            failCopy(errno);
-        }
-        if (count == 0)
-            break;
-        if (!writeAll(copy.get(), block.get(), count))
-            failCopy(errno);
+        throw FileSystemError(operation, operation == FileOperation::moveNoReplace ? from : to,
+                              error);
     }
-    if (::fsync(copy.get()) != 0 || copy.close() != 0)
-        failCopy(errno);
 }
 
 QString temporarySibling(const QString &path)
@@ -317,7 +348,7 @@ void PosixFileSystem::moveNoReplace(const QString &from, const QString &to)
 
     // Across volumes: copy beside the target, put it in place without replacing, drop the source.
     const QString temporary = temporarySibling(to);
-    copyToNewFile(from, temporary);
+    copyToNewFile(from, temporary, std::nullopt, FileOperation::moveNoReplace);
     const QByteArray staged = native(temporary);
     if (::renameat2(AT_FDCWD, staged.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) !=
         0) {
@@ -328,11 +359,6 @@ void PosixFileSystem::moveNoReplace(const QString &from, const QString &to)
     syncFolder(QFileInfo(to).absolutePath());
     if (::unlink(source.constData()) != 0)
         throw FileSystemError(FileOperation::removeFile, from, errno);
-}
-
-void PosixFileSystem::copyFile(const QString &from, const QString &to)
-{
-    copyToNewFile(from, to, FileOperation::copyFile);
 }
 
 void PosixFileSystem::moveReplacing(const QString &from, const QString &to)
@@ -350,7 +376,7 @@ void PosixFileSystem::moveReplacing(const QString &from, const QString &to)
     if (error != EXDEV)
         throw FileSystemError(FileOperation::moveReplacing, from, error);
     const QString temporary = temporarySibling(to);
-    copyToNewFile(from, temporary);
+    copyToNewFile(from, temporary, std::nullopt, FileOperation::moveNoReplace);
     const QByteArray staged = native(temporary);
     if (::rename(staged.constData(), target.constData()) != 0) {
         const int renameError = errno;
@@ -433,6 +459,11 @@ std::optional<qint64> PosixFileSystem::availableSpace(const QString &path)
     if (::statvfs(native(path).constData(), &volume) != 0)
         return std::nullopt;
     return qint64(volume.f_bavail) * qint64(volume.f_frsize);
+}
+
+void PosixFileSystem::copyFile(const QString &from, const QString &to, uint mode)
+{
+    copyToNewFile(from, to, mode, FileOperation::copyFile);
 }
 
 QString PosixFileSystem::resolvedPath(const QString &path)

@@ -20,13 +20,13 @@ public:
     void createFolder(const QString &path, uint mode = defaultFolderMode) override;
     void setPermissions(const QString &path, uint mode) override;
     void moveNoReplace(const QString &from, const QString &to) override;
-    void copyFile(const QString &from, const QString &to) override;
     void moveReplacing(const QString &from, const QString &to) override;
     void removeFile(const QString &path) override;
     void removeEmptyFolder(const QString &path) override;
     QList<FolderEntry> list(const QString &folder, Hidden hidden = Hidden::include) override;
     std::optional<qint64> availableSpace(const QString &path) override;
     QString resolvedPath(const QString &path) override;
+    void copyFile(const QString &from, const QString &to, uint mode = defaultFileMode) override;
 };
 
 } // namespace brivalen

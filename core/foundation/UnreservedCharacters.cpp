@@ -1,6 +1,7 @@
 #include "core/foundation/UnreservedCharacters.h"
 
 #include <QChar>
+#include <QList>
 
 namespace brivalen {
 
@@ -24,6 +25,35 @@ bool isUnreservedCharacter(char32_t scalar)
     default:
         return false;
     }
+}
+
+QString percentEncodedComponent(QStringView component)
+{
+    QString encoded;
+    encoded.reserve(component.size());
+    for (const char32_t scalar : component.toUcs4()) {
+        const QString character = QString::fromUcs4(&scalar, 1);
+        if (isUnreservedCharacter(scalar)) {
+            encoded += character;
+            continue;
+        }
+        for (const char byte : character.toUtf8())
+            encoded += QStringLiteral("%%1").arg(uchar(byte), 2, 16, QLatin1Char('0')).toUpper();
+    }
+    return encoded;
+}
+
+QString relativeLink(const QStringList &fromFolder, const QStringList &to)
+{
+    qsizetype common = 0;
+    while (common < fromFolder.size() && common < to.size() && fromFolder[common] == to[common])
+        ++common;
+    QStringList parts;
+    for (qsizetype index = common; index < fromFolder.size(); ++index)
+        parts.append(QStringLiteral(".."));
+    for (qsizetype index = common; index < to.size(); ++index)
+        parts.append(percentEncodedComponent(to[index]));
+    return parts.join(QLatin1Char('/'));
 }
 
 } // namespace brivalen

@@ -594,14 +594,46 @@ QByteArray JournalEntryStore::encodeRevision(const JournalEntry &entry,
         else
             m_fileSystem->writeFileAtomically(location, bytes);
     }
+    const QByteArray bytes = snapshotOf(entry, digest).encoded();
+    checkPlainFormLimit(entry, bytes.size(), payload);
+    return bytes;
+}
+
+JournalMediaSnapshot JournalEntryStore::snapshotOf(const JournalEntry &entry, const QString &digest)
+{
     JournalMediaSnapshot snapshot;
     snapshot.header = JournalMediaPayload::empty().attach(entry);
     snapshot.media = {digest};
     snapshot.inventory = JournalMediaInventory::of(entry);
-    const QByteArray bytes = snapshot.encoded();
-    if (bytes.size() + payload.estimatedEncodedSize() + 16384 > JournalEntry::maximumFileBytes)
+    return snapshot;
+}
+
+// An entry whose plain form may pass the size of a revision file must still encode within it:
+// the plain form is what other readers of the revision get.
+void JournalEntryStore::checkPlainFormLimit(const JournalEntry &entry, qsizetype snapshotBytes,
+                                            const JournalMediaPayload &payload)
+{
+    const qint64 mediaText = payload.estimatedEncodedSize();
+    // The plain form holds at least the Base64 text of every blob: beyond the limit by that
+    // alone, it need not be built to be refused.
+    if (mediaText > JournalEntry::maximumFileBytes)
+        throw JournalEntryError::tooLarge();
+    if (snapshotBytes + mediaText + 16384 > JournalEntry::maximumFileBytes)
         entry.encoded();
-    return bytes;
+}
+
+void JournalEntryStore::checkCommittable(const JournalEntry &entry)
+{
+    const JournalMediaPayload payload = JournalMediaPayload::of(entry);
+    if (payload.isEmpty()) {
+        entry.encoded();
+        return;
+    }
+    entry.validate();
+    const QString someDigest(64, QLatin1Char('0'));
+    checkPlainFormLimit(entry, snapshotOf(entry, someDigest).encoded().size(), payload);
+    if (payload.encoded().size() > JournalMediaPayload::maximumBytes)
+        throw JournalEntryError::tooLarge();
 }
 
 } // namespace brivalen

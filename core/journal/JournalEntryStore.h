@@ -4,6 +4,7 @@
 #include "core/foundation/FileSystem.h"
 #include "core/journal/JournalEntry.h"
 #include "core/journal/JournalEntryFile.h"
+#include "core/journal/JournalLinks.h"
 #include "core/journal/JournalMedia.h"
 #include "core/vault/VaultLayout.h"
 #include "hashing/ChecksumProvider.h"
@@ -127,6 +128,9 @@ public:
                             const std::optional<JournalEntryFile> &replacedFile = {},
                             const std::optional<JournalEntry> &replacedEntry = {}) const;
     JournalEntryFile createEntry(const JournalEntry::Fields &fields) const;
+    // What a commit of a new entry would refuse for its content, found without writing anything:
+    // its validation, the size of its media payload and the size limit of its plain form.
+    static void checkCommittable(const JournalEntry &entry);
     QList<JournalEntryFile> currentRevisions(const QList<JournalEntryFile> &files,
                                              const CancellationCheck &isCancelled = {}) const;
     // The current revisions of the files in file name order, each with its record: every file is
@@ -231,6 +235,27 @@ public:
                                      const QList<QUuid> &previousOrder,
                                      const QDateTime &editTime) const;
 
+    // The Markdown export: the current revisions among the files written as plain files below the
+    // destination ("Journal", "Pages" with one folder per page folder), each with its text,
+    // Markdown, JSON (without the media bytes, which lie beside it) and media. With both link
+    // functions, links to exported notes and to the exported recordings (memo paths, relative to
+    // the destination) become relative paths. Returns the entries and pages written; throws the
+    // first error (what is written stays) or CancellationError, checked before each revision.
+    using LinkReader = std::function<QSet<JournalLinkedContent>(const QString &markdown)>;
+    using LinkRewriter = std::function<QString(const QString &markdown,
+                                               const QHash<QString, QString> &replacements)>;
+    int exportMarkdown(const QList<JournalEntryFile> &files, const QString &destination,
+                       const QHash<MemoID, QString> &memoPaths = {},
+                       const LinkReader &linkReader = {}, const LinkRewriter &linkRewriter = {},
+                       const CancellationCheck &isCancelled = {}) const;
+    // The directory name of an exported folder: its sanitised text, trimmed of dots and spaces
+    // ("Folder" when nothing is left), cut to 80 characters and 200 UTF-8 bytes, then "-" and the
+    // first 8 hexadecimal digits of its identifier.
+    static QString exportFolderName(const QString &text, const QUuid &id);
+    // The export file of an entry: its JSON without media bytes, with the media inventory when it
+    // has media. Throws the validation's JournalEntryError.
+    static QByteArray exportedJSON(const JournalEntry &entry);
+
     // The folder-move journal.
     QList<JournalEntryFile> commitBatch(const QList<BatchItem> &items) const;
     void completeFolderMoves() const;
@@ -288,6 +313,9 @@ private:
     QByteArray encodeRevision(const JournalEntry &entry,
                               const std::optional<QString> &digestToReuse,
                               bool reuseVerified) const;
+    static JournalMediaSnapshot snapshotOf(const JournalEntry &entry, const QString &digest);
+    static void checkPlainFormLimit(const JournalEntry &entry, qsizetype snapshotBytes,
+                                    const JournalMediaPayload &payload);
 
     QString absolute(const QString &relative) const;
     void requireInside(const QString &path) const;

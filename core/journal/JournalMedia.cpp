@@ -357,16 +357,6 @@ bool nodesHold(const PayloadNodes &nodes, const JournalMediaPayload &media)
     return true;
 }
 
-QJsonObject inventoryJSON(const JournalMediaInventory &inventory)
-{
-    QJsonObject object{{"attachmentNames", QJsonArray::fromStringList(inventory.attachmentNames)},
-                       {"hasHandwriting", inventory.hasHandwriting},
-                       {"photoCount", inventory.photoCount}};
-    if (inventory.audioDuration)
-        object.insert("audioDuration", *inventory.audioDuration);
-    return object;
-}
-
 } // namespace
 
 JournalMediaPayload JournalMediaPayload::of(const JournalEntry &entry)
@@ -835,6 +825,16 @@ JournalMediaInventory JournalMediaInventory::of(const JournalEntry &entry)
     return inventory;
 }
 
+QJsonObject JournalMediaInventory::toJSON() const
+{
+    QJsonObject object{{"attachmentNames", QJsonArray::fromStringList(attachmentNames)},
+                       {"hasHandwriting", hasHandwriting},
+                       {"photoCount", photoCount}};
+    if (audioDuration)
+        object.insert("audioDuration", *audioDuration);
+    return object;
+}
+
 void JournalMediaInventory::validate() const
 {
     if (photoCount < 0 || photoCount > 10 || attachmentNames.size() > 10)
@@ -862,7 +862,7 @@ void JournalMediaSnapshot::validate() const
 QByteArray JournalMediaSnapshot::encoded() const
 {
     const QJsonObject object{{"header", header.toJSON()},
-                             {"inventory", inventoryJSON(inventory)},
+                             {"inventory", inventory.toJSON()},
                              {"media", QJsonObject{{"digest", media.digest}}},
                              {"schemaVersion", schemaVersion}};
     return makeVaultJSONEncoder().encode(object);

@@ -3,6 +3,7 @@
 #include "core/journal/JournalEntry.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -69,6 +70,7 @@ struct JournalMediaInventory {
     std::optional<double> audioDuration;
 
     static JournalMediaInventory of(const JournalEntry &entry);
+    QJsonObject toJSON() const;
     // Throws JournalEntryError::invalidEntry or invalidFilename.
     void validate() const;
     bool operator==(const JournalMediaInventory &) const = default;

@@ -1,10 +1,13 @@
 #include "core/journal/JournalText.h"
 
+#include <unicode/brkiter.h>
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/ustring.h>
+
+#include <memory>
 
 namespace brivalen {
 
@@ -35,12 +38,39 @@ QString fromIcu(const icu::UnicodeString &text)
     return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
 }
 
+bool isAscii(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+icu::BreakIterator *characterIterator()
+{
+    thread_local std::unique_ptr<icu::BreakIterator> iterator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(
+            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+        if (U_FAILURE(status))
+            made.reset();
+        return made;
+    }();
+    return iterator.get();
+}
+
 } // namespace
 
 bool JournalText::isControlCharacter(char32_t scalar)
 {
     const int8_t type = u_charType(UChar32(scalar));
     return type == U_CONTROL_CHAR || type == U_FORMAT_CHAR;
+}
+
+bool JournalText::isFormatCharacter(char32_t scalar)
+{
+    return u_charType(UChar32(scalar)) == U_FORMAT_CHAR;
 }
 
 bool JournalText::containsControlCharacter(QStringView text)
@@ -165,6 +195,118 @@ bool JournalText::isLowerHexDigest(QStringView text)
             return false;
     }
     return true;
+}
+
+bool JournalText::isReservedInFileName(char32_t scalar)
+{
+    switch (scalar) {
+    case U'/':
+    case U'\\':
+    case U':':
+    case U'*':
+    case U'?':
+    case U'"':
+    case U'<':
+    case U'>':
+    case U'|':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool JournalText::isWhiteSpace(char32_t scalar)
+{
+    return u_hasBinaryProperty(UChar32(scalar), UCHAR_WHITE_SPACE);
+}
+
+QString JournalText::caseFoldedKey(QStringView text)
+{
+    icu::UnicodeString value = toIcu(composed(text));
+    value.foldCase(U_FOLD_CASE_DEFAULT);
+    return composed(fromIcu(value));
+}
+
+QList<qsizetype> JournalText::characterBoundaries(QStringView text)
+{
+    QList<qsizetype> boundaries;
+    boundaries.reserve(text.size() + 1);
+    icu::BreakIterator *iterator = isAscii(text) ? nullptr : characterIterator();
+    if (!iterator) {
+        // ASCII (or no break data): every code point is a character, but CR LF is one.
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (i > 0 && text.at(i).isLowSurrogate() && text.at(i - 1).isHighSurrogate())
+                continue;
+            if (i > 0 && text.at(i) == QLatin1Char('\n') && text.at(i - 1) == QLatin1Char('\r'))
+                continue;
+            boundaries.append(i);
+        }
+        boundaries.append(text.size());
+        return boundaries;
+    }
+    const icu::UnicodeString source(false, reinterpret_cast<const UChar *>(text.utf16()),
+                                    int32_t(text.size()));
+    iterator->setText(source);
+    for (int32_t position = iterator->first(); position != icu::BreakIterator::DONE;
+         position = iterator->next())
+        boundaries.append(position);
+    if (boundaries.isEmpty() || boundaries.last() != text.size())
+        boundaries.append(text.size());
+    return boundaries;
+}
+
+qsizetype JournalText::characterCount(QStringView text)
+{
+    if (isAscii(text)) {
+        qsizetype count = text.size();
+        for (qsizetype i = 1; i < text.size(); ++i) {
+            if (text.at(i) == QLatin1Char('\n') && text.at(i - 1) == QLatin1Char('\r'))
+                --count;
+        }
+        return count;
+    }
+    return characterBoundaries(text).size() - 1;
+}
+
+QStringView JournalText::characterPrefix(QStringView text, qsizetype count)
+{
+    if (text.size() <= count)
+        return text;
+    if (isAscii(text) && !text.left(count + 1).contains(QLatin1Char('\r')))
+        return text.left(count);
+    const QList<qsizetype> boundaries = characterBoundaries(text);
+    if (boundaries.size() - 1 <= count)
+        return text;
+    return text.left(boundaries.at(count));
+}
+
+QStringView JournalText::utf8Prefix(QStringView text, qsizetype maximumBytes)
+{
+    if (utf8Size(text) <= maximumBytes)
+        return text;
+    const QList<qsizetype> boundaries = characterBoundaries(text);
+    qsizetype bytes = 0;
+    qsizetype kept = 0;
+    for (qsizetype index = 1; index < boundaries.size(); ++index) {
+        bytes += utf8Size(text.mid(kept, boundaries[index] - kept));
+        if (bytes > maximumBytes)
+            break;
+        kept = boundaries[index];
+    }
+    return text.left(kept);
+}
+
+QString sanitizedFileName(QStringView text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const char32_t scalar : text.toUcs4()) {
+        if (JournalText::isControlCharacter(scalar) || JournalText::isReservedInFileName(scalar))
+            result += QLatin1Char('_');
+        else
+            result += QString::fromUcs4(&scalar, 1);
+    }
+    return result;
 }
 
 } // namespace brivalen

@@ -1,6 +1,7 @@
 #include "core/notes/JournalTextFolding.h"
 
-#include <unicode/brkiter.h>
+#include "core/journal/JournalText.h"
+
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -18,19 +19,6 @@ bool isAscii(QStringView text)
             return false;
     }
     return true;
-}
-
-icu::BreakIterator *characterIterator()
-{
-    thread_local std::unique_ptr<icu::BreakIterator> iterator = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::BreakIterator> made(
-            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-        if (U_FAILURE(status))
-            made.reset();
-        return made;
-    }();
-    return iterator.get();
 }
 
 char32_t scalarAt(QStringView text, qsizetype index)
@@ -106,29 +94,9 @@ QStringList JournalTextFolding::wordRuns(QStringView text)
         closeRun(text.size());
         return runs;
     }
-    icu::BreakIterator *iterator = characterIterator();
-    if (!iterator) {
-        // Without ICU's break data every code point counts as one character.
-        for (qsizetype i = 0; i < text.size();) {
-            const char32_t scalar = scalarAt(text, i);
-            const qsizetype length = scalar > 0xFFFF ? 2 : 1;
-            if (isWordScalar(scalar)) {
-                if (runStart < 0)
-                    runStart = i;
-            } else {
-                closeRun(i);
-            }
-            i += length;
-        }
-        closeRun(text.size());
-        return runs;
-    }
-    const icu::UnicodeString source(false, reinterpret_cast<const UChar *>(text.utf16()),
-                                    int32_t(text.size()));
-    iterator->setText(source);
-    int32_t start = iterator->first();
-    for (int32_t end = iterator->next(); end != icu::BreakIterator::DONE;
-         start = end, end = iterator->next()) {
+    const QList<qsizetype> boundaries = JournalText::characterBoundaries(text);
+    for (qsizetype index = 0; index + 1 < boundaries.size(); ++index) {
+        const qsizetype start = boundaries[index];
         if (isWordScalar(scalarAt(text, start))) {
             if (runStart < 0)
                 runStart = start;
@@ -138,58 +106,6 @@ QStringList JournalTextFolding::wordRuns(QStringView text)
     }
     closeRun(text.size());
     return runs;
-}
-
-QList<qsizetype> JournalTextFolding::characterBoundaries(QStringView text)
-{
-    QList<qsizetype> boundaries;
-    boundaries.reserve(text.size() + 1);
-    icu::BreakIterator *iterator = isAscii(text) ? nullptr : characterIterator();
-    if (!iterator) {
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            if (i > 0 && text.at(i).isLowSurrogate() && text.at(i - 1).isHighSurrogate())
-                continue;
-            if (i > 0 && text.at(i) == QLatin1Char('\n') && text.at(i - 1) == QLatin1Char('\r'))
-                continue;
-            boundaries.append(i);
-        }
-        boundaries.append(text.size());
-        return boundaries;
-    }
-    const icu::UnicodeString source(false, reinterpret_cast<const UChar *>(text.utf16()),
-                                    int32_t(text.size()));
-    iterator->setText(source);
-    for (int32_t position = iterator->first(); position != icu::BreakIterator::DONE;
-         position = iterator->next())
-        boundaries.append(position);
-    if (boundaries.isEmpty() || boundaries.last() != text.size())
-        boundaries.append(text.size());
-    return boundaries;
-}
-
-qsizetype JournalTextFolding::characterCount(QStringView text)
-{
-    if (isAscii(text)) {
-        qsizetype count = text.size();
-        for (qsizetype i = 1; i < text.size(); ++i) {
-            if (text.at(i) == QLatin1Char('\n') && text.at(i - 1) == QLatin1Char('\r'))
-                --count;
-        }
-        return count;
-    }
-    return characterBoundaries(text).size() - 1;
-}
-
-QStringView JournalTextFolding::characterPrefix(QStringView text, qsizetype count)
-{
-    if (text.size() <= count)
-        return text;
-    if (isAscii(text) && !text.left(count + 1).contains(QLatin1Char('\r')))
-        return text.left(count);
-    const QList<qsizetype> boundaries = characterBoundaries(text);
-    if (boundaries.size() - 1 <= count)
-        return text;
-    return text.left(boundaries.at(count));
 }
 
 int JournalTextFolding::compareCodePoints(QStringView a, QStringView b)

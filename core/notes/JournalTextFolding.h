@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/journal/JournalText.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,11 +23,17 @@ public:
 
     // The positions (UTF-16 offsets) where the grapheme clusters of the text begin, followed by
     // the text's length.
-    static QList<qsizetype> characterBoundaries(QStringView text);
+    static QList<qsizetype> characterBoundaries(QStringView text)
+    {
+        return JournalText::characterBoundaries(text);
+    }
     // The number of user-perceived characters (grapheme clusters).
-    static qsizetype characterCount(QStringView text);
+    static qsizetype characterCount(QStringView text) { return JournalText::characterCount(text); }
     // The first count user-perceived characters of the text.
-    static QStringView characterPrefix(QStringView text, qsizetype count);
+    static QStringView characterPrefix(QStringView text, qsizetype count)
+    {
+        return JournalText::characterPrefix(text, count);
+    }
 
     // Compares the code points of two texts (not UTF-16 units): < 0, 0 or > 0.
     static int compareCodePoints(QStringView a, QStringView b);

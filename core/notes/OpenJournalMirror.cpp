@@ -17,20 +17,7 @@ namespace {
 
 bool isForbiddenNameCharacter(char32_t scalar)
 {
-    switch (scalar) {
-    case U'/':
-    case U'\\':
-    case U':':
-    case U'*':
-    case U'?':
-    case U'"':
-    case U'<':
-    case U'>':
-    case U'|':
-        return true;
-    default:
-        return JournalText::isControlCharacter(scalar);
-    }
+    return JournalText::isReservedInFileName(scalar) || JournalText::isControlCharacter(scalar);
 }
 
 bool isNameTrimmed(QChar c)

@@ -16,21 +16,6 @@ namespace brivalen {
 
 namespace {
 
-QString percentEncoded(const QString &component)
-{
-    QString encoded;
-    for (const char32_t scalar : component.toUcs4()) {
-        const QString character = QString::fromUcs4(&scalar, 1);
-        if (isUnreservedCharacter(scalar)) {
-            encoded += character;
-            continue;
-        }
-        for (const char byte : character.toUtf8())
-            encoded += QStringLiteral("%%1").arg(uchar(byte), 2, 16, QLatin1Char('0')).toUpper();
-    }
-    return encoded;
-}
-
 QString withoutExtension(const QString &path)
 {
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
@@ -45,17 +30,7 @@ QString openJournalRelativeLink(const QString &from, const QString &to)
     QStringList fromFolder = from.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (!fromFolder.isEmpty())
         fromFolder.removeLast();
-    const QStringList toComponents = to.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    qsizetype common = 0;
-    while (common < fromFolder.size() && common < toComponents.size() &&
-           fromFolder[common] == toComponents[common])
-        ++common;
-    QStringList link;
-    for (qsizetype i = common; i < fromFolder.size(); ++i)
-        link.append(QStringLiteral(".."));
-    for (qsizetype i = common; i < toComponents.size(); ++i)
-        link.append(percentEncoded(toComponents[i]));
-    return link.join(QLatin1Char('/'));
+    return relativeLink(fromFolder, to.split(QLatin1Char('/'), Qt::SkipEmptyParts));
 }
 
 bool openJournalPathMatchesName(const QString &path, const QString &target)

@@ -33,17 +33,17 @@ bool isHeif(const QByteArray &bytes)
            heif_filetype_no;
 }
 
-QImage reduced(QImage image)
+QImage reduced(QImage image, int longestSide)
 {
-    if (std::max(image.width(), image.height()) > SourceImage::thumbnailSide)
-        image = image.scaled(SourceImage::thumbnailSide, SourceImage::thumbnailSide,
-                             Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (std::max(image.width(), image.height()) > longestSide)
+        image =
+            image.scaled(longestSide, longestSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return image;
 }
 
 // The primary image of a HEIF file, turned by its transformations; refused from its declared
 // size before any decoding.
-std::optional<QImage> heifThumbnail(const QByteArray &bytes)
+std::optional<QImage> heifThumbnail(const QByteArray &bytes, int longestSide)
 {
     if (bytes.size() > INT_MAX)
         return std::nullopt;
@@ -79,15 +79,17 @@ std::optional<QImage> heifThumbnail(const QByteArray &bytes)
         return std::nullopt;
     // Copied out of the decoder's buffer before it is released.
     return reduced(
-        QImage(plane, decodedWidth, decodedHeight, stride, QImage::Format_RGBA8888).copy());
+        QImage(plane, decodedWidth, decodedHeight, stride, QImage::Format_RGBA8888).copy(),
+        longestSide);
 }
 
 } // namespace
 
-std::optional<QImage> SourceImage::thumbnail(const QByteArray &bytes)
+std::optional<QImage> SourceImage::thumbnail(const QByteArray &bytes, int longestSide)
 {
+    longestSide = std::max(1, longestSide);
     if (isHeif(bytes))
-        return heifThumbnail(bytes);
+        return heifThumbnail(bytes, longestSide);
     QBuffer buffer;
     buffer.setData(bytes);
     if (!buffer.open(QIODevice::ReadOnly))
@@ -102,15 +104,14 @@ std::optional<QImage> SourceImage::thumbnail(const QByteArray &bytes)
         return std::nullopt;
     const int longer = std::max(size.width(), size.height());
     QSize target = size;
-    if (longer > thumbnailSide)
-        target =
-            size.scaled(thumbnailSide, thumbnailSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    if (longer > longestSide)
+        target = size.scaled(longestSide, longestSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
     if (target != size && reader.supportsOption(QImageIOHandler::ScaledSize))
         reader.setScaledSize(target);
     QImage image;
     if (!reader.read(&image) || image.isNull())
         return std::nullopt;
-    return reduced(std::move(image));
+    return reduced(std::move(image), longestSide);
 }
 
 } // namespace brivalen

@@ -72,6 +72,10 @@ public:
         return inner->availableSpace(path);
     }
     QString resolvedPath(const QString &path) override { return inner->resolvedPath(path); }
+    void copyFile(const QString &from, const QString &to, uint mode) override
+    {
+        inner->copyFile(from, to, mode);
+    }
 
 private:
     FileSystemPointer inner = PosixFileSystem::shared();

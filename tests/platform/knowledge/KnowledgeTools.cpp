@@ -4,8 +4,11 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <QtEndian>
 
 #include <optional>
+
+#include <zlib.h>
 
 namespace brivalen::test {
 
@@ -57,6 +60,26 @@ std::optional<QString> KnowledgeTools::tesseractText(const QString &imagePath)
             lines.append(trimmed);
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+QByteArray KnowledgeTools::pngHeader(quint32 width, quint32 height)
+{
+    QByteArray chunk("IHDR");
+    char fields[13] = {};
+    qToBigEndian(width, fields);
+    qToBigEndian(height, fields + 4);
+    fields[8] = 8; // bit depth
+    fields[9] = 2; // RGB
+    chunk.append(fields, 13);
+    QByteArray bytes("\x89PNG\r\n\x1a\n", 8);
+    char length[4];
+    qToBigEndian(quint32(13), length);
+    bytes.append(length, 4).append(chunk);
+    char crc[4];
+    qToBigEndian(
+        quint32(crc32(0, reinterpret_cast<const Bytef *>(chunk.constData()), uInt(chunk.size()))),
+        crc);
+    return bytes.append(crc, 4);
 }
 
 } // namespace brivalen::test

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace brivalen::test {
 
 // The command-line tools the text extraction tests compare against; each returns an empty
@@ -19,6 +21,8 @@ struct KnowledgeTools {
     // The tesseract command's text for an image with the same languages and engine, non-empty
     // lines trimmed and joined by line feeds.
     static std::optional<QString> tesseractText(const QString &imagePath);
+    // A PNG whose header declares the given size and which holds no pixel data.
+    static QByteArray pngHeader(quint32 width, quint32 height);
 };
 
 } // namespace brivalen::test

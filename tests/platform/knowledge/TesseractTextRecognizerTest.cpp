@@ -7,11 +7,8 @@
 #include <QImage>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
-
-#include <zlib.h>
 
 namespace brivalen {
 namespace {
@@ -72,27 +69,6 @@ TEST_F(TesseractTextRecognizerTest, ThumbnailsAreTurnedUprightByTheirOrientation
     EXPECT_EQ(recognizer.recognizeText(*image), QStringLiteral("Liste des courses"));
 }
 
-// A PNG whose header declares the given size and which holds no pixel data.
-QByteArray pngHeader(quint32 width, quint32 height)
-{
-    QByteArray chunk("IHDR");
-    char fields[13] = {};
-    qToBigEndian(width, fields);
-    qToBigEndian(height, fields + 4);
-    fields[8] = 8; // bit depth
-    fields[9] = 2; // RGB
-    chunk.append(fields, 13);
-    QByteArray bytes("\x89PNG\r\n\x1a\n", 8);
-    char length[4];
-    qToBigEndian(quint32(13), length);
-    bytes.append(length, 4).append(chunk);
-    char crc[4];
-    qToBigEndian(
-        quint32(crc32(0, reinterpret_cast<const Bytef *>(chunk.constData()), uInt(chunk.size()))),
-        crc);
-    return bytes.append(crc, 4);
-}
-
 TEST(SourceImageTest, LargeImagesAreReducedAndHugeOnesRefusedFromTheirHeader)
 {
     QImage large(3200, 1000, QImage::Format_RGB32);
@@ -107,7 +83,7 @@ TEST(SourceImageTest, LargeImagesAreReducedAndHugeOnesRefusedFromTheirHeader)
     ASSERT_TRUE(thumbnail.has_value());
     EXPECT_EQ(thumbnail->size(), QSize(1600, 500));
 
-    EXPECT_EQ(SourceImage::thumbnail(pngHeader(60000, 60000)), std::nullopt);
+    EXPECT_EQ(SourceImage::thumbnail(KnowledgeTools::pngHeader(60000, 60000)), std::nullopt);
     EXPECT_EQ(SourceImage::thumbnail(QByteArray("pas une image")), std::nullopt);
     EXPECT_EQ(SourceImage::thumbnail(QByteArray()), std::nullopt);
 }

@@ -1,4 +1,4 @@
-#include "app/compose/JournalAttachmentLoader.h"
+#include "core/journal/JournalAttachmentLoader.h"
 #include "core/foundation/CancellationError.h"
 #include "core/foundation/FileSystem.h"
 #include "core/journal/JournalEntryError.h"
