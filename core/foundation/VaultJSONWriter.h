@@ -72,4 +72,8 @@ private:
     bool m_compact;
 };
 
+// A date as vault files write it: UTC, whole seconds (rounded down), "yyyy-MM-ddTHH:mm:ssZ".
+QDateTime vaultWholeSeconds(const QDateTime &date);
+QString vaultDateText(const QDateTime &date);
+
 } // namespace brivalen
