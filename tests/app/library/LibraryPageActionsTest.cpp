@@ -8,6 +8,7 @@
 #include "core/vault/VaultIdentity.h"
 #include "tests/app/library/LibraryFixture.h"
 #include "tests/app/library/TimelineFixtures.h"
+#include "tests/core/journal/JournalFixtures.h"
 
 #include <QMimeData>
 #include <QTreeView>
@@ -95,12 +96,7 @@ protected:
 
     QList<JournalEntryFile> current(const QUuid &id) const
     {
-        QList<JournalEntryFile> files;
-        for (const JournalEntryFile &file : store().contents().files) {
-            if (file.id == id)
-                files.append(file);
-        }
-        return store().currentRevisions(files);
+        return test::currentRevisions(store(), id);
     }
 
     JournalEntry loadCurrent(const QUuid &id) const

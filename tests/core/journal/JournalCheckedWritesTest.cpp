@@ -36,12 +36,7 @@ protected:
     }
     QList<JournalEntryFile> current(const QUuid &id) const
     {
-        QList<JournalEntryFile> files;
-        for (const JournalEntryFile &file : store().contents().files) {
-            if (file.id == id)
-                files.append(file);
-        }
-        return store().currentRevisions(files);
+        return test::currentRevisions(store(), id);
     }
 };
 

@@ -49,6 +49,17 @@ inline JournalEntry::Fields fields(const QString &text = QStringLiteral("Bonjour
     return value;
 }
 
+// The current revisions of one entry: more than one for concurrent versions.
+inline QList<JournalEntryFile> currentRevisions(const JournalEntryStore &store, const QUuid &id)
+{
+    QList<JournalEntryFile> files;
+    for (const JournalEntryFile &file : store.contents().files) {
+        if (file.id == id)
+            files.append(file);
+    }
+    return store.currentRevisions(files);
+}
+
 template <typename Call> JournalEntryError::Case errorOf(Call call)
 {
     try {
