@@ -327,7 +327,7 @@ TEST_F(SyncEngineEmulatedTest, EmulatedAFailedReadOfANewMemoIsRetried)
     EXPECT_EQ(retried.adopted, QStringList{metadata});
     EXPECT_EQ(retried.downloaded, QList<MemoID>{added.metadata.id});
     EXPECT_TRUE(retried.hasNoAnomalies());
-    EXPECT_TRUE(requests("PROPFIND").isEmpty());
+    EXPECT_TRUE(requestsOf("PROPFIND").isEmpty());
     EXPECT_EQ(tree(second.layout().root() + "/memos"), tree(first.layout().root() + "/memos"));
 }
 
@@ -393,13 +393,13 @@ TEST_F(SyncEngineEmulatedTest, EmulatedADailyFullListingFindsWhatReportsMissed)
     });
     control("reset", {});
     EXPECT_TRUE(second.engine(url(), server(), remoteRoot())->sync().adopted.isEmpty());
-    EXPECT_TRUE(requests("PROPFIND").isEmpty());
+    EXPECT_TRUE(requestsOf("PROPFIND").isEmpty());
 
     second.editState([&](VaultSyncState &state) { state.lastFullSweep = sweptAt.addDays(-1); });
     const SyncOutcome swept = second.engine(url(), server(), remoteRoot())->sync();
     EXPECT_EQ(swept.adopted.size(), 1);
     EXPECT_EQ(swept.downloaded, QList<MemoID>{added.metadata.id});
-    EXPECT_FALSE(requests("PROPFIND").isEmpty());
+    EXPECT_FALSE(requestsOf("PROPFIND").isEmpty());
     EXPECT_GT(*second.stateStore().load()->lastFullSweep, sweptAt.addDays(-1));
     EXPECT_EQ(tree(second.layout().root() + "/memos"), tree(first.layout().root() + "/memos"));
 }
@@ -418,13 +418,13 @@ TEST_F(SyncEngineEmulatedTest, EmulatedAStoppedDownloadKeepsWhatItVerified)
     fault(
         {{"method", "GET"}, {"path", remoteRoot()}, {"resetAfter", 10}, {"skip", 3}, {"times", 2}});
     EXPECT_ANY_THROW(second.engine(url(), server(), remoteRoot())->sync());
-    ASSERT_TRUE(requests("GET").last()["fault"].toBool());
+    ASSERT_TRUE(requestsOf("GET").last()["fault"].toBool());
 
     control("reset", {});
     const SyncOutcome resumed = second.engine(url(), server(), remoteRoot())->sync();
     EXPECT_TRUE(resumed.uploadedAudio.isEmpty());
     EXPECT_EQ(resumed.downloaded.size(), 1);
-    EXPECT_TRUE(requests("PUT").isEmpty());
+    EXPECT_TRUE(requestsOf("PUT").isEmpty());
     EXPECT_EQ(tree(second.layout().root() + "/memos"), tree(first.layout().root() + "/memos"));
 }
 
@@ -479,7 +479,7 @@ TEST_F(SyncEngineEmulatedTest, EmulatedTheEraseIsTiedToTheVaultItChecked)
     auto expected = before;
     expected.remove("/.brivalen/vault.json");
     EXPECT_EQ(rewritten, expected);
-    const QList<QJsonObject> deletions = requests("DELETE");
+    const QList<QJsonObject> deletions = requestsOf("DELETE");
     ASSERT_EQ(deletions.size(), 1);
     const QString fileURL =
         NextcloudEndpoints(QUrl(url()), server().user()).fileURLString(settings);
@@ -498,7 +498,7 @@ TEST_F(SyncEngineEmulatedTest, EmulatedTheEraseIsTiedToTheVaultItChecked)
     control("etags", {{"mode", "missing"}});
     EXPECT_EQ(erase(),
               SyncError::unsupportedServer("suppression conditionnelle du coffre distant"));
-    EXPECT_TRUE(requests("DELETE").isEmpty());
+    EXPECT_TRUE(requestsOf("DELETE").isEmpty());
     EXPECT_EQ(tree(emulatedFolder()), whole);
 
     control("reset", {});
