@@ -89,6 +89,19 @@ QDateTime &editTime(MemoMetadata &metadata, FieldGroup group)
     return metadata.updatedAt.note;
 }
 
+const QDateTime &timeOf(const FieldTimestamps &times, FieldGroup group)
+{
+    switch (group) {
+    case FieldGroup::title:
+        return times.title;
+    case FieldGroup::tags:
+        return times.tags;
+    case FieldGroup::note:
+        break;
+    }
+    return times.note;
+}
+
 void takeValue(MemoMetadata &target, const MemoMetadata &source, FieldGroup group)
 {
     switch (group) {
@@ -128,18 +141,19 @@ void checkIdentity(const MemoMetadata &local, const MemoMetadata &remote)
 bool Result::localEditDiscarded() const
 {
     return std::any_of(divergences.begin(), divergences.end(), [this](const Divergence &d) {
-        return d.kind == Divergence::Kind::simultaneousEdit && tookRemote.contains(d.group);
+        return d.setsAValueAside() && tookRemote.contains(d.group);
     });
 }
 
 bool Result::remoteEditDiscarded() const
 {
     return std::any_of(divergences.begin(), divergences.end(), [this](const Divergence &d) {
-        return d.kind == Divergence::Kind::simultaneousEdit && tookLocal.contains(d.group);
+        return d.setsAValueAside() && tookLocal.contains(d.group);
     });
 }
 
-Result merge(const MemoMetadata &local, const MemoMetadata &remote)
+Result merge(const MemoMetadata &local, const MemoMetadata &remote,
+             const std::optional<FieldTimestamps> &syncedTimes)
 {
     checkIdentity(local, remote);
     Result result{local, {}, {}, {}};
@@ -148,14 +162,26 @@ Result merge(const MemoMetadata &local, const MemoMetadata &remote)
         MemoMetadata localCopy = local;
         const QDateTime localTime = editTime(localCopy, group);
         const QDateTime remoteTime = editTime(remoteCopy, group);
+        // Both sides edited the group since they were last in step.
+        bool concurrent = false;
+        if (syncedTimes) {
+            const QDateTime &syncedTime = timeOf(*syncedTimes, group);
+            concurrent = localTime > syncedTime && remoteTime > syncedTime;
+        }
         if (valuesEqual(local, remote, group)) {
             editTime(result.merged, group) = remoteTime < localTime ? remoteTime : localTime;
         } else if (localTime > remoteTime) {
             result.tookLocal.insert(group);
+            if (concurrent)
+                result.divergences.push_back(Divergence::concurrentEdit(
+                    group, textForm(local, group), textForm(remote, group)));
         } else if (remoteTime > localTime) {
             takeValue(result.merged, remote, group);
             editTime(result.merged, group) = remoteTime;
             result.tookRemote.insert(group);
+            if (concurrent)
+                result.divergences.push_back(Divergence::concurrentEdit(
+                    group, textForm(remote, group), textForm(local, group)));
         } else {
             const QString localText = textForm(local, group);
             const QString remoteText = textForm(remote, group);

@@ -25,8 +25,10 @@ inline size_t qHash(FieldGroup group, size_t seed = 0)
 // Pure: no file, no request, no clock.
 namespace MetadataMerge {
 
+// simultaneousEdit: both versions changed the group at the same instant; concurrentEdit: both
+// changed it since they were last in step, at different instants (the later edit won).
 struct Divergence {
-    enum class Kind { immutableFieldsDiffer, simultaneousEdit };
+    enum class Kind { immutableFieldsDiffer, simultaneousEdit, concurrentEdit };
     Kind kind = Kind::immutableFieldsDiffer;
     QString field; // immutableFieldsDiffer
     FieldGroup group = FieldGroup::title;
@@ -42,6 +44,13 @@ struct Divergence {
     {
         return {Kind::simultaneousEdit, {}, group, kept, discarded};
     }
+    static Divergence concurrentEdit(FieldGroup group, const QString &kept,
+                                     const QString &discarded)
+    {
+        return {Kind::concurrentEdit, {}, group, kept, discarded};
+    }
+    // A value one side had that the merged record does not keep.
+    bool setsAValueAside() const { return kind != Kind::immutableFieldsDiffer; }
     bool operator==(const Divergence &) const = default;
 };
 
@@ -73,8 +82,11 @@ private:
     std::vector<Divergence> m_divergences;
 };
 
-// Throws MergeError when an identity field differs.
-Result merge(const MemoMetadata &local, const MemoMetadata &remote);
+// Throws MergeError when an identity field differs. syncedTimes are the groups' edit times when
+// both sides were last in step: a group both sides edited later is a concurrent edit, whose
+// losing value the result names so it can be kept aside. Without them only ties are found.
+Result merge(const MemoMetadata &local, const MemoMetadata &remote,
+             const std::optional<FieldTimestamps> &syncedTimes = std::nullopt);
 
 } // namespace MetadataMerge
 

@@ -252,7 +252,93 @@ void SyncEngine::purgeRemoteTrash(VaultSyncState &state, Outcome &outcome)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Leftovers of interrupted runs
+
+namespace {
+
+// The names the engine gives its scratch files (downloads, re-reads, checks, chunks), alone or
+// as the hidden partial file of a download into them.
+bool isScratchLeftover(const QString &name)
+{
+    static const QRegularExpression pattern([] {
+        const QString memoFile = QStringLiteral("[0-9]{8}T[0-9]{6}Z-[0-9A-Z]{26}\\.(?:m4a|wav)");
+        const QString names =
+            QStringLiteral("(?:(?:relecture-|controle-)?") + memoFile +
+            QStringLiteral("|[0-9A-Z]{26}-[0-9]+|(?:journal-(?:integrity-|purge-|media-)?|") +
+            QStringLiteral("open-journal-|verify-open-note-|open-asset-)[0-9A-F-]{36})");
+        return QStringLiteral("^(?:") + names + QStringLiteral("|\\.") + names +
+               QStringLiteral("\\.download-[A-Za-z0-9]{6})$");
+    }());
+    return pattern.match(name).hasMatch();
+}
+
+} // namespace
+
+void SyncEngine::removeLeftovers()
+{
+    try {
+        m_collaborators.stateStore->removeLeftovers();
+    } catch (const std::exception &) {
+    }
+    try {
+        if (m_fileSystem->status(m_scratchDirectory)) {
+            for (const FolderEntry &entry : m_fileSystem->list(m_scratchDirectory)) {
+                if (entry.kind == FileKind::regularFile && isScratchLeftover(entry.name))
+                    removeScratchFile(m_scratchDirectory + QLatin1Char('/') + entry.name);
+            }
+        }
+    } catch (const std::exception &) {
+    }
+    try {
+        m_store.removeLeftoverTemporaryFiles();
+    } catch (const std::exception &) {
+    }
+}
+
+bool SyncEngine::isInRemoteTrash(const QString &name, Outcome &outcome)
+{
+    if (!m_remoteTrashNames) {
+        QSet<QString> names;
+        const auto listing = [&](const QString &folder) -> std::optional<WebDAVMultistatus> {
+            const HTTPResponse response =
+                send(m_requests.propfind(folder, WebDAVRequests::Depth::one), outcome);
+            if (!response.isSuccess())
+                return std::nullopt;
+            try {
+                return WebDAVMultistatusParser::parse(response.body, davRootPath());
+            } catch (const std::exception &) {
+                return std::nullopt;
+            }
+        };
+        const QString trash = m_planner.remoteRoot() + QStringLiteral("/.trash");
+        if (const auto days = listing(trash)) {
+            for (const WebDAVEntry &day : days->entries) {
+                if (!day.isCollection || day.path == trash ||
+                    !VaultLayout::trashDay(SyncPlanner::lastPathComponent(day.path)))
+                    continue;
+                if (const auto files = listing(day.path)) {
+                    for (const WebDAVEntry &file : files->entries) {
+                        if (!file.isCollection)
+                            names.insert(SyncPlanner::lastPathComponent(file.path));
+                    }
+                }
+            }
+        }
+        m_remoteTrashNames = std::move(names);
+    }
+    return m_remoteTrashNames->contains(name);
+}
+
+// ---------------------------------------------------------------------------------------------
 // The run
+
+namespace {
+
+// A full listing of the remote vault at least this often finds what differential reports
+// missed.
+constexpr qint64 fullSweepIntervalSeconds = 86400;
+
+} // namespace
 
 struct SyncEngine::Run {
     SyncEngine &engine;
@@ -280,6 +366,16 @@ struct SyncEngine::Run {
             engine.checkCancelled();
             engine.m_collaborators.journalPasses->syncOpenJournal(state, outcome);
         }
+    }
+
+    // Due when no full listing was made for a day (or the clock went back past the last one).
+    bool fullSweepDue() const
+    {
+        if (state.differentialUnsupported)
+            return false;
+        const QDateTime now = engine.m_collaborators.clock->now();
+        return !state.lastFullSweep || *state.lastFullSweep > now ||
+               state.lastFullSweep->secsTo(now) >= fullSweepIntervalSeconds;
     }
 
     bool repeatsSettledWork(const SyncPlanner::Plan &plan) const
@@ -310,6 +406,8 @@ struct SyncEngine::Run {
 SyncEngine::Outcome SyncEngine::sync(const std::optional<VaultConflict> &acceptedConflict)
 {
     Run run{*this, VaultSyncState::fresh(m_configuration.remoteRoot), {}, {}, {}, {}, false};
+    m_remoteTrashNames.reset();
+    removeLeftovers();
     if (auto loaded = m_collaborators.stateStore->load();
         loaded && loaded->remoteRoot == m_configuration.remoteRoot)
         run.state = std::move(*loaded);
@@ -347,7 +445,7 @@ SyncEngine::Outcome SyncEngine::sync(const std::optional<VaultConflict> &accepte
         checkCancelled();
         RemoteSurvey::Result surveyed =
             survey.survey(run.listWithoutToken ? std::nullopt : run.state.syncToken,
-                          run.state.differentialUnsupported);
+                          run.state.differentialUnsupported || run.fullSweepDue());
         run.listWithoutToken = false;
         run.outcome.requestCount += surveyed.requestCount;
         SyncPlanner::RemoteSnapshot &snapshot = surveyed.snapshot;
@@ -382,12 +480,16 @@ SyncEngine::Outcome SyncEngine::sync(const std::optional<VaultConflict> &accepte
         const std::optional<QString> startingToken = run.state.syncToken;
         const SyncPlanner::Plan plan =
             m_planner.plan(localMemos, snapshot, trashedMemos, unreadable);
-        if (snapshot.syncToken)
-            run.state.syncToken = snapshot.syncToken;
-        else if (plan.syncToken)
-            run.state.syncToken = plan.syncToken;
-        if (plan.isEmpty())
+        // The token the survey reached; a survey without one (a full walk) keeps the old one.
+        // It is kept only once the pass took in every change it reported: never past a change
+        // that is still to be applied.
+        const std::optional<QString> reachedToken =
+            snapshot.syncToken ? snapshot.syncToken : plan.syncToken;
+        if (plan.isEmpty()) {
+            if (reachedToken)
+                run.state.syncToken = reachedToken;
             break;
+        }
         if (run.repeatsSettledWork(plan)) {
             run.reportRefusedWork(plan);
             break;
@@ -399,18 +501,24 @@ SyncEngine::Outcome SyncEngine::sync(const std::optional<VaultConflict> &accepte
             copy.syncToken = startingToken;
             m_collaborators.stateStore->save(copy);
         };
+        bool changeMissed = false;
         for (const SyncAction &action : plan.actions) {
             const qsizetype anomaliesBefore = run.outcome.anomalies.size();
             m_preconditionFailed = false;
+            m_remoteChangeMissed = false;
             execute(action, run.state, run.outcome, live.memos, snapshot.entries, checkpoint);
             if (run.outcome.anomalies.size() > anomaliesBefore || m_preconditionFailed)
                 run.settled.push_back(action);
             if (m_preconditionFailed && run.outcome.anomalies.size() == anomaliesBefore)
                 run.refused.push_back(action);
-            if (m_preconditionFailed && action.kind == SyncAction::Kind::uploadMetadata &&
-                action.precondition.kind == WritePrecondition::Kind::mustNotExist)
+            // A refused write: the server holds a version this device has not seen, perhaps
+            // from before the token; the next survey lists everything to find it.
+            if (m_preconditionFailed)
                 run.listWithoutToken = true;
+            changeMissed = changeMissed || m_remoteChangeMissed;
         }
+        if (!changeMissed && reachedToken)
+            run.state.syncToken = reachedToken;
         run.save();
     }
 
@@ -455,20 +563,26 @@ void SyncEngine::deleteRemoteVault()
     if (!local || !remote || remote->vaultId != local->vaultId)
         throw SyncError::vaultChanged();
 
+    // The removal is tied to the very vault.json just read: without its ETag the server
+    // could not refuse the removal of a folder another vault took over meanwhile.
+    std::optional<QString> header = settings.headerValue(QStringLiteral("ETag"));
+    if (!header)
+        header = settings.headerValue(QStringLiteral("OC-ETag"));
+    if (!header)
+        throw SyncError::unsupportedServer(
+            QStringLiteral("suppression conditionnelle du coffre distant"));
     HTTPRequest request = m_requests.delete_(*root);
-    if (const auto header = settings.headerValue(QStringLiteral("ETag"))) {
-        const QString trimmed = header->trimmed();
-        const bool weak = trimmed.startsWith(QStringLiteral("W/"));
-        const QString tag = normalizeETag(trimmed);
-        if (!isSafeETag(tag))
-            throw SyncError::malformedResponse(QStringLiteral("étiquette de version invalide"));
-        const QString entityTag =
-            (weak ? QStringLiteral("W/\"") : QStringLiteral("\"")) + tag + QLatin1Char('"');
-        request.headers.insert(QStringLiteral("If"),
-                               QLatin1Char('<') +
-                                   urlText(m_credentials.endpoints.fileURL(settingsPath)) +
-                                   QStringLiteral("> ([") + entityTag + QStringLiteral("])"));
-    }
+    const QString trimmed = header->trimmed();
+    const bool weak = trimmed.startsWith(QStringLiteral("W/"));
+    const QString tag = normalizeETag(trimmed);
+    if (!isSafeETag(tag))
+        throw SyncError::malformedResponse(QStringLiteral("étiquette de version invalide"));
+    const QString entityTag =
+        (weak ? QStringLiteral("W/\"") : QStringLiteral("\"")) + tag + QLatin1Char('"');
+    request.headers.insert(QStringLiteral("If"),
+                           QLatin1Char('<') +
+                               urlText(m_credentials.endpoints.fileURL(settingsPath)) +
+                               QStringLiteral("> ([") + entityTag + QStringLiteral("])"));
     const HTTPResponse removal = send(request, requests);
     if (removal.status == 404 || (removal.isSuccess() && removal.status != 207))
         return;

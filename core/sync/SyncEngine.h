@@ -173,9 +173,10 @@ private:
     void uploadMetadata(const SyncAction &action, const Memo &memo, VaultSyncState &state,
                         Outcome &outcome, const Checkpoint &checkpoint);
     void downloadMetadata(const SyncAction &action, VaultSyncState &state, Outcome &outcome,
-                          const QMap<QString, WebDAVEntry> &remoteEntries);
+                          const QList<Memo> &memos, const QMap<QString, WebDAVEntry> &remoteEntries,
+                          const Checkpoint &checkpoint);
     void downloadAudio(const SyncAction &action, const Memo &memo, VaultSyncState &state,
-                       Outcome &outcome);
+                       Outcome &outcome, const Checkpoint &checkpoint);
     void mergeMetadata(const SyncAction &action, const Memo &memo, VaultSyncState &state,
                        Outcome &outcome);
     void moveToRemoteTrash(const SyncAction &action, Outcome &outcome);
@@ -206,6 +207,24 @@ private:
     SyncPlanner m_planner;
     // Set by the last executed action when the server refused its write precondition (412).
     bool m_preconditionFailed = false;
+    // Set by the last executed action when a change the server holds was not taken in (a read
+    // that failed, a write refused, a local record that changed meanwhile): the pass that ran it
+    // does not move the sync token past it, so the next survey reports it again.
+    bool m_remoteChangeMissed = false;
+    // The names of the files in the remote trash's day folders, listed once per run when a
+    // memo's copy is found gone from the server.
+    std::optional<QSet<QString>> m_remoteTrashNames;
+
+    // Removes what interrupted runs left behind, by the names the engine gives them: the state
+    // store's temporary files, scratch files and their partial downloads, and the temporary
+    // files of metadata writes in the memo folders.
+    void removeLeftovers();
+    // Whether a file of this name lies in a day folder of the remote trash.
+    bool isInRemoteTrash(const QString &name, Outcome &outcome);
+    // Asks the server for the SHA-256 of a file: whether it equals the checksum, or absent when
+    // the server does not tell.
+    std::optional<bool> remoteChecksumMatches(const QString &remotePath, const QString &checksum,
+                                              Outcome &outcome);
 };
 
 } // namespace brivalen

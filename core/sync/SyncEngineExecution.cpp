@@ -19,6 +19,12 @@ std::optional<QString> fingerprintOf(const MemoMetadata &metadata)
     }
 }
 
+// Of each group, the later of the two edit times: what both sides have seen once in step.
+FieldTimestamps laterTimes(const FieldTimestamps &a, const FieldTimestamps &b)
+{
+    return {std::max(a.title, b.title), std::max(a.tags, b.tags), std::max(a.note, b.note)};
+}
+
 } // namespace
 
 HTTPRequest SyncEngine::putJSON(const QString &path, const QByteArray &body,
@@ -49,10 +55,18 @@ void SyncEngine::execute(const SyncAction &action, VaultSyncState &state, Outcom
         createCollection(action, outcome);
         return;
     case Kind::downloadMetadata:
-        downloadMetadata(action, state, outcome, remoteEntries);
+        downloadMetadata(action, state, outcome, memos, remoteEntries, checkpoint);
         return;
     case Kind::reportRemoteLoss:
-        outcome.anomalies.append(Anomaly::remoteLoss(action.memoID));
+        // Gone from the memo folders because another device put it in the trash: the copy
+        // kept here has been sent again, and the user learns why it came back.
+        if (isInRemoteTrash(SyncPlanner::lastPathComponent(action.path), outcome))
+            outcome.anomalies.append(Anomaly::actionFailed(
+                QStringLiteral("mis à la corbeille sur un autre appareil, conservé ici : ") +
+                    action.path,
+                std::nullopt));
+        else
+            outcome.anomalies.append(Anomaly::remoteLoss(action.memoID));
         return;
     case Kind::reportAudioUnavailable:
         outcome.anomalies.append(Anomaly::audioUnavailable(action.memoID));
@@ -87,7 +101,7 @@ void SyncEngine::execute(const SyncAction &action, VaultSyncState &state, Outcom
         uploadMetadata(action, *memo, state, outcome, checkpoint);
         break;
     case Kind::downloadAudio:
-        downloadAudio(action, *memo, state, outcome);
+        downloadAudio(action, *memo, state, outcome, checkpoint);
         break;
     case Kind::mergeMetadata:
         mergeMetadata(action, *memo, state, outcome);
@@ -109,6 +123,10 @@ void SyncEngine::uploadAudio(const SyncAction &action, const Memo &memo, VaultSy
 {
     const QString file = localFile(action.localPath);
     MemoSyncState record = state.memoState(action.memoID);
+    // A memo whose record the server already holds may have its audio there too: a download
+    // verified by a run stopped before it could save it, or an upload whose run stopped
+    // before its verification was kept. The server's checksum spares sending it again.
+    const bool mayBeThere = record.metadataETag && !record.pendingUpload;
     record.audioVerified = false;
     state.setMemoState(record, action.memoID);
 
@@ -126,6 +144,11 @@ void SyncEngine::uploadAudio(const SyncAction &action, const Memo &memo, VaultSy
     }
     if (checksum != memo.metadata.audio.sha256) {
         outcome.anomalies.append(Anomaly::checksumMismatch(action.memoID, action.localPath));
+        return;
+    }
+    if (mayBeThere && remoteChecksumMatches(action.path, checksum, outcome).value_or(false)) {
+        state.markAudioVerified(memo.metadata.audio.file, action.memoID);
+        recordProgress(state, outcome, checkpoint);
         return;
     }
     if (action.chunked) {
@@ -155,6 +178,7 @@ void SyncEngine::uploadMetadata(const SyncAction &action, const Memo &memo, Vaul
     const HTTPResponse response = send(putJSON(action.path, body, action.precondition), outcome);
     if (response.status == 412) {
         m_preconditionFailed = true;
+        m_remoteChangeMissed = true;
         state.markMetadataDirty(action.memoID);
         return;
     }
@@ -164,16 +188,20 @@ void SyncEngine::uploadMetadata(const SyncAction &action, const Memo &memo, Vaul
     record.metadataETag = newETag(response);
     record.metadataDirty = false;
     record.metadataFingerprint = syncFingerprint(body);
+    record.syncedEditTimes = memo.metadata.updatedAt;
     state.setMemoState(record, action.memoID);
     outcome.uploadedMetadata.append(action.memoID);
     recordProgress(state, outcome, checkpoint);
 }
 
 void SyncEngine::downloadMetadata(const SyncAction &action, VaultSyncState &state, Outcome &outcome,
-                                  const QMap<QString, WebDAVEntry> &remoteEntries)
+                                  const QList<Memo> &memos,
+                                  const QMap<QString, WebDAVEntry> &remoteEntries,
+                                  const Checkpoint &checkpoint)
 {
     const HTTPResponse response = send(m_requests.get(action.path), outcome);
     if (!response.isSuccess()) {
+        m_remoteChangeMissed = true;
         outcome.anomalies.append(
             Anomaly::actionFailed(QStringLiteral("lecture de ") + action.path, response.status));
         return;
@@ -189,19 +217,26 @@ void SyncEngine::downloadMetadata(const SyncAction &action, VaultSyncState &stat
             QStringLiteral("métadonnées illisibles : ") + action.path, std::nullopt));
         return;
     }
-    m_store.save(*metadata);
+    // Taken in only over the local record the pass planned with: one edited or trashed since
+    // is merged with it in a later pass instead of being overwritten.
+    if (!m_store.saveIfUnchanged(findMemo(memos, metadata->id), *metadata)) {
+        m_remoteChangeMissed = true;
+        return;
+    }
     MemoSyncState record = state.memoState(metadata->id);
     const auto entry = remoteEntries.constFind(action.path);
     record.metadataETag =
         entry != remoteEntries.cend() && entry->etag ? entry->etag : newETag(response);
     record.metadataDirty = false;
     record.metadataFingerprint = fingerprintOf(*metadata);
+    record.syncedEditTimes = metadata->updatedAt;
     state.setMemoState(record, metadata->id);
     outcome.adopted.append(action.path);
+    recordProgress(state, outcome, checkpoint);
 }
 
 void SyncEngine::downloadAudio(const SyncAction &action, const Memo &memo, VaultSyncState &state,
-                               Outcome &outcome)
+                               Outcome &outcome, const Checkpoint &checkpoint)
 {
     if (!RemoteMemoFile::hasCanonicalAudioName(memo.metadata)) {
         outcome.anomalies.append(Anomaly::audioUnavailable(action.memoID));
@@ -241,6 +276,8 @@ void SyncEngine::downloadAudio(const SyncAction &action, const Memo &memo, Vault
     m_store.installAudio(memo, scratch);
     outcome.downloaded.append(action.memoID);
     state.markAudioVerified(memo.metadata.audio.file, action.memoID);
+    // Kept at once: a run stopped after this point must not send the same audio back.
+    recordProgress(state, outcome, checkpoint);
 }
 
 void SyncEngine::mergeMetadata(const SyncAction &action, const Memo &memo, VaultSyncState &state,
@@ -248,6 +285,7 @@ void SyncEngine::mergeMetadata(const SyncAction &action, const Memo &memo, Vault
 {
     const HTTPResponse response = send(m_requests.get(action.path), outcome);
     if (!response.isSuccess()) {
+        m_remoteChangeMissed = true;
         outcome.anomalies.append(Anomaly::actionFailed(
             QStringLiteral("lecture pour fusion : ") + action.path, response.status));
         return;
@@ -259,22 +297,42 @@ void SyncEngine::mergeMetadata(const SyncAction &action, const Memo &memo, Vault
         return;
     }
 
+    // The local record the pass listed may have been edited since: merge from what is stored,
+    // in a later pass.
+    const auto localChanged = [&] {
+        try {
+            return m_store.storedMetadata(memo.metadataURL) != memo.metadata;
+        } catch (const std::exception &) {
+            return true;
+        }
+    };
+    if (localChanged()) {
+        m_remoteChangeMissed = true;
+        return;
+    }
+
     const auto settle = [&](const std::optional<QString> &etag,
-                            const std::optional<QString> &fingerprint) {
+                            const std::optional<QString> &fingerprint,
+                            const FieldTimestamps &syncedTimes) {
         MemoSyncState record = state.memoState(memo.metadata.id);
         record.metadataETag = etag;
         record.metadataDirty = false;
         record.metadataFingerprint = fingerprint;
+        record.syncedEditTimes = syncedTimes;
         state.setMemoState(record, memo.metadata.id);
     };
 
     MetadataMerge::Result result;
     try {
-        result = MetadataMerge::merge(memo.metadata, *remote);
+        result = MetadataMerge::merge(memo.metadata, *remote,
+                                      state.memoState(memo.metadata.id).syncedEditTimes);
     } catch (const MetadataMerge::MergeError &) {
         depositConflictCopy(MemoMetadataCoder::encode(memo.metadata), memo, action.path, outcome);
-        m_store.save(*remote);
-        settle(action.remoteETag, fingerprintOf(*remote));
+        if (!m_store.saveIfUnchanged(memo, *remote)) {
+            m_remoteChangeMissed = true;
+            return;
+        }
+        settle(action.remoteETag, fingerprintOf(*remote), remote->updatedAt);
         outcome.anomalies.append(Anomaly::conflictPreserved(memo.metadata.id));
         return;
     }
@@ -287,12 +345,15 @@ void SyncEngine::mergeMetadata(const SyncAction &action, const Memo &memo, Vault
         depositConflictCopy(response.body, memo, action.path, outcome);
     if (localDiscarded || remoteDiscarded)
         outcome.anomalies.append(Anomaly::conflictPreserved(memo.metadata.id));
-    if (result.tookAnyRemote())
-        m_store.update(result.merged);
+    if (result.tookAnyRemote() && !m_store.saveIfUnchanged(memo, result.merged)) {
+        m_remoteChangeMissed = true;
+        return;
+    }
     const std::optional<QString> fingerprint =
         fingerprintOf(result.tookAnyRemote() ? result.merged : memo.metadata);
+    const FieldTimestamps syncedTimes = laterTimes(memo.metadata.updatedAt, remote->updatedAt);
     if (!result.tookAnyLocal()) {
-        settle(action.remoteETag, fingerprint);
+        settle(action.remoteETag, fingerprint, syncedTimes);
         outcome.merged.append(memo.metadata.id);
         return;
     }
@@ -301,12 +362,13 @@ void SyncEngine::mergeMetadata(const SyncAction &action, const Memo &memo, Vault
         send(putJSON(action.path, body, WritePrecondition::matches(action.remoteETag)), outcome);
     if (upload.status == 412) {
         m_preconditionFailed = true;
+        m_remoteChangeMissed = true;
         state.markMetadataDirty(memo.metadata.id);
         return;
     }
     if (!upload.isSuccess())
         throw SyncError::forStatus(upload.status, QStringLiteral("renvoi fusionné"));
-    settle(newETag(upload), syncFingerprint(body));
+    settle(newETag(upload), syncFingerprint(body), syncedTimes);
     outcome.merged.append(memo.metadata.id);
 }
 
@@ -376,6 +438,7 @@ void SyncEngine::resendAfterConflict(const Memo &memo, const QByteArray &conflic
     MemoSyncState record = state.memoState(memo.metadata.id);
     if (response.status == 412) {
         m_preconditionFailed = true;
+        m_remoteChangeMissed = true;
         record.metadataDirty = true;
         state.setMemoState(record, memo.metadata.id);
         return;
@@ -385,6 +448,7 @@ void SyncEngine::resendAfterConflict(const Memo &memo, const QByteArray &conflic
     record.metadataETag = newETag(response);
     record.metadataDirty = false;
     record.metadataFingerprint = syncFingerprint(body);
+    record.syncedEditTimes = memo.metadata.updatedAt;
     state.setMemoState(record, memo.metadata.id);
     outcome.anomalies.append(Anomaly::conflictPreserved(memo.metadata.id));
 }

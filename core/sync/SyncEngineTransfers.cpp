@@ -213,22 +213,32 @@ bool SyncEngine::uploadChunked(const MemoID &id, const QString &localFile,
     return true;
 }
 
+std::optional<bool> SyncEngine::remoteChecksumMatches(const QString &remotePath,
+                                                      const QString &checksum, Outcome &outcome)
+{
+    const HTTPResponse recalculated =
+        send(m_requests.recalculateChecksum(remotePath, QStringLiteral("sha256")), outcome);
+    if (!recalculated.isSuccess())
+        return std::nullopt;
+    const auto header = recalculated.headerValue(QStringLiteral("OC-Checksum"));
+    if (!header)
+        return std::nullopt;
+    const auto sums = WebDAVMultistatusParser::parseChecksums(*header);
+    const auto found = sums.constFind(QStringLiteral("sha256"));
+    if (found == sums.cend())
+        return std::nullopt;
+    return found->toLower() == checksum.toLower();
+}
+
 bool SyncEngine::verifyUploadedAudio(const MemoID &id, const QString &remotePath, qint64 byteCount,
                                      const QString &checksum, const QString &scratchName,
                                      Outcome &outcome)
 {
-    const HTTPResponse recalculated =
-        send(m_requests.recalculateChecksum(remotePath, QStringLiteral("sha256")), outcome);
-    if (recalculated.isSuccess()) {
-        if (const auto header = recalculated.headerValue(QStringLiteral("OC-Checksum"))) {
-            const auto sums = WebDAVMultistatusParser::parseChecksums(*header);
-            if (const auto found = sums.constFind(QStringLiteral("sha256")); found != sums.cend()) {
-                if (found->toLower() == checksum.toLower())
-                    return true;
-                outcome.anomalies.append(Anomaly::checksumMismatch(id, remotePath));
-                return false;
-            }
-        }
+    if (const auto matches = remoteChecksumMatches(remotePath, checksum, outcome)) {
+        if (*matches)
+            return true;
+        outcome.anomalies.append(Anomaly::checksumMismatch(id, remotePath));
+        return false;
     }
     const QString scratch = scratchURL(scratchName);
     const auto removeScratch = [&] { removeScratchFile(scratch); };

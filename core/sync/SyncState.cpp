@@ -47,6 +47,13 @@ QJsonObject memoToJSON(const MemoSyncState &memo)
                         {QStringLiteral("startedAt"), VaultJSONEncoder::date(upload.startedAt)},
                         {QStringLiteral("transferID"), upload.transferID}});
     }
+    if (memo.syncedEditTimes) {
+        const FieldTimestamps &times = *memo.syncedEditTimes;
+        object.insert(QStringLiteral("syncedEditTimes"),
+                      QJsonObject{{QStringLiteral("note"), VaultJSONEncoder::date(times.note)},
+                                  {QStringLiteral("tags"), VaultJSONEncoder::date(times.tags)},
+                                  {QStringLiteral("title"), VaultJSONEncoder::date(times.title)}});
+    }
     VaultJSONEncoder::insertIfPresent(object, QStringLiteral("verifiedAudioFile"),
                                       memo.verifiedAudioFile);
     return object;
@@ -70,6 +77,10 @@ MemoSyncState memoFromJSON(const VaultJSONReader &reader)
             upload->date(QStringLiteral("startedAt")),
         };
     }
+    if (const auto times = reader.optionalObject(QStringLiteral("syncedEditTimes")))
+        memo.syncedEditTimes = FieldTimestamps{times->date(QStringLiteral("title")),
+                                               times->date(QStringLiteral("tags")),
+                                               times->date(QStringLiteral("note"))};
     memo.verifiedAudioFile = reader.optionalString(QStringLiteral("verifiedAudioFile"));
     return memo;
 }

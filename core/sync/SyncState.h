@@ -2,6 +2,7 @@
 
 #include "core/notes/OpenJournalState.h"
 #include "core/vault/MemoID.h"
+#include "core/vault/MemoMetadata.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -38,6 +39,10 @@ struct MemoSyncState {
     std::optional<QString> metadataFingerprint;
     QStringList obsoleteAudioFiles;
     std::optional<PendingChunkedUpload> pendingUpload;
+    // The edit times of the title, tags and note as last synced (of each group, the later of the
+    // two sides' times): a side whose time is later has edited the group since. Absent for a
+    // record from before they were kept, or when the last sync is not known.
+    std::optional<FieldTimestamps> syncedEditTimes;
 
     // A memo that has never been synced.
     static MemoSyncState initial() { return {}; }

@@ -3,6 +3,7 @@
 #include "core/foundation/PosixFileSystem.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace brivalen {
 
@@ -34,6 +35,32 @@ void FileSyncStateStore::save(const VaultSyncState &state)
 {
     m_fileSystem->createFolders(QFileInfo(m_url).absolutePath(), stateFolderMode);
     m_fileSystem->writeFileAtomically(m_url, SyncStateCoder::encode(state), privateFileMode);
+}
+
+void FileSyncStateStore::removeLeftovers()
+{
+    // The names the atomic write gives its temporary file: "." + name + "." + 8 hex + ".tmp".
+    const QFileInfo file(m_url);
+    const QRegularExpression leftover(QStringLiteral("^\\.") +
+                                      QRegularExpression::escape(file.fileName()) +
+                                      QStringLiteral("\\.[0-9a-f]{8}\\.tmp$"));
+    const QString folder = file.absolutePath();
+    QList<FolderEntry> entries;
+    try {
+        if (!m_fileSystem->status(folder))
+            return;
+        entries = m_fileSystem->list(folder, FileSystem::Hidden::include);
+    } catch (const FileSystemError &) {
+        return;
+    }
+    for (const FolderEntry &entry : std::as_const(entries)) {
+        if (entry.kind != FileKind::regularFile || !leftover.match(entry.name).hasMatch())
+            continue;
+        try {
+            m_fileSystem->removeFile(folder + QLatin1Char('/') + entry.name);
+        } catch (const FileSystemError &) {
+        }
+    }
 }
 
 void FileSyncStateStore::clear()

@@ -15,6 +15,8 @@ public:
     virtual std::optional<VaultSyncState> load() = 0;
     virtual void save(const VaultSyncState &state) = 0;
     virtual void clear() = 0;
+    // Removes what an interrupted save left behind; a store without leftovers does nothing.
+    virtual void removeLeftovers() {}
 };
 
 // The state in one file. The folder holding it is created owner-only and the file is written
@@ -30,6 +32,8 @@ public:
     std::optional<VaultSyncState> load() override;
     void save(const VaultSyncState &state) override;
     void clear() override;
+    // The hidden temporary files of interrupted saves beside the file (".state.json.*.tmp").
+    void removeLeftovers() override;
 
 private:
     QString m_url;

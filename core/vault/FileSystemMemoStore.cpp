@@ -5,6 +5,9 @@
 #include "core/foundation/VaultJSONReader.h"
 
 #include <QCoreApplication>
+#include <QMutexLocker>
+#include <QRecursiveMutex>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -76,6 +79,23 @@ void requireSoundMemo(const Memo &memo)
 bool isWithin(const QString &path, const QString &root)
 {
     return path.startsWith(root + QLatin1Char('/'));
+}
+
+// Held by every store operation that changes files: one check-then-write never interleaves
+// with another store's write in this process (one process per vault).
+QRecursiveMutex &writeLock()
+{
+    static QRecursiveMutex lock;
+    return lock;
+}
+
+// The hidden temporary file of an atomic write of a memo file: "." + the memo file's name +
+// "." + 8 hexadecimal digits + ".tmp".
+bool isLeftoverTemporaryName(const QString &name)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\.[0-9]{8}T[0-9]{6}Z-[0-9A-Z]{26}\\.[^/]*\\.[0-9a-f]{8}\\.tmp$"));
+    return pattern.match(name).hasMatch();
 }
 
 } // namespace
@@ -218,6 +238,7 @@ VaultContents FileSystemMemoStore::scan(const QString &top) const
 
 Memo FileSystemMemoStore::insert(const QString &audio, const MemoMetadata &metadata) const
 {
+    const QMutexLocker locker(&writeLock());
     requireBareAudioName(metadata);
     const QByteArray bytes = MemoMetadataCoder::encode(metadata);
     const Memo memo = memoAt(metadata);
@@ -247,6 +268,7 @@ Memo FileSystemMemoStore::insert(const QString &audio, const MemoMetadata &metad
 
 Memo FileSystemMemoStore::update(const MemoMetadata &metadata) const
 {
+    const QMutexLocker locker(&writeLock());
     requireBareAudioName(metadata);
     const Memo memo = memoAt(metadata);
     if (!m_fileSystem->exists(memo.metadataURL))
@@ -258,6 +280,7 @@ Memo FileSystemMemoStore::update(const MemoMetadata &metadata) const
 Memo FileSystemMemoStore::replaceAudio(const Memo &memo, const QString &file,
                                        const MemoMetadata &metadata) const
 {
+    const QMutexLocker locker(&writeLock());
     requireBareAudioName(metadata);
     const Memo result = memoAt(metadata);
     m_fileSystem->createFolders(folderOf(result.audioURL));
@@ -272,6 +295,7 @@ Memo FileSystemMemoStore::replaceAudio(const Memo &memo, const QString &file,
 
 Memo FileSystemMemoStore::save(const MemoMetadata &metadata) const
 {
+    const QMutexLocker locker(&writeLock());
     requireBareAudioName(metadata);
     const Memo memo = memoAt(metadata);
     m_fileSystem->createFolders(folderOf(memo.metadataURL));
@@ -281,6 +305,7 @@ Memo FileSystemMemoStore::save(const MemoMetadata &metadata) const
 
 Memo FileSystemMemoStore::installAudio(const Memo &memo, const QString &file) const
 {
+    const QMutexLocker locker(&writeLock());
     requireSoundMemo(memo);
     m_fileSystem->createFolders(folderOf(memo.audioURL));
     m_fileSystem->moveReplacing(file, memo.audioURL);
@@ -319,6 +344,7 @@ void FileSystemMemoStore::moveAll(const QList<Move> &moves) const
 
 void FileSystemMemoStore::trash(const Memo &memo, const QDateTime &day) const
 {
+    const QMutexLocker locker(&writeLock());
     requireSoundMemo(memo);
     const auto metadataStatus = m_fileSystem->status(memo.metadataURL);
     if (!metadataStatus)
@@ -345,6 +371,7 @@ MemoMetadata FileSystemMemoStore::readConflictCopy(const QString &path) const
 
 Memo FileSystemMemoStore::restore(const Memo &memo) const
 {
+    const QMutexLocker locker(&writeLock());
     requireSoundMemo(memo);
     const auto metadataStatus = m_fileSystem->status(memo.metadataURL);
     if (!metadataStatus)
@@ -368,6 +395,7 @@ Memo FileSystemMemoStore::restore(const Memo &memo) const
 
 void FileSystemMemoStore::remove(const Memo &memo) const
 {
+    const QMutexLocker locker(&writeLock());
     requireSoundMemo(memo);
     QList<QString> targets{memo.audioURL, memo.metadataURL};
     targets.append(conflictCopies(memo));
@@ -390,6 +418,7 @@ void FileSystemMemoStore::remove(const Memo &memo) const
 
 int FileSystemMemoStore::purgeTrash(const QDateTime &before) const
 {
+    const QMutexLocker locker(&writeLock());
     const QString trashRoot = m_layout.trashRootDirectory();
     if (!m_fileSystem->status(trashRoot))
         return 0;
@@ -426,6 +455,7 @@ QList<QString> FileSystemMemoStore::conflictCopies(const Memo &memo) const
 QString FileSystemMemoStore::writeConflictCopy(const QByteArray &data, const QString &name,
                                                const Memo &memo) const
 {
+    const QMutexLocker locker(&writeLock());
     if (!AudioDescriptor::isBareFileName(name))
         throw FileSystemError(FileOperation::createFile, name, EINVAL);
     const QString folder = folderOf(memo.metadataURL);
@@ -439,6 +469,66 @@ QString FileSystemMemoStore::writeConflictCopy(const QByteArray &data, const QSt
                                        QStringLiteral(".json"));
     m_fileSystem->createFile(candidate, data);
     return candidate;
+}
+
+std::optional<MemoMetadata> FileSystemMemoStore::storedMetadata(const QString &metadataURL) const
+{
+    if (!m_fileSystem->status(metadataURL))
+        return std::nullopt;
+    return MemoMetadataCoder::decode(m_fileSystem->readFile(metadataURL, maximumMetadataBytes));
+}
+
+bool FileSystemMemoStore::saveIfUnchanged(const std::optional<Memo> &expected,
+                                          const MemoMetadata &metadata) const
+{
+    requireBareAudioName(metadata);
+    const QMutexLocker locker(&writeLock());
+    try {
+        const QString path = expected ? expected->metadataURL : memoAt(metadata).metadataURL;
+        const std::optional<MemoMetadata> current = storedMetadata(path);
+        if (expected ? current != expected->metadata : current.has_value())
+            return false;
+    } catch (const JSONDecodingError &) {
+        return false;
+    }
+    save(metadata);
+    return true;
+}
+
+int FileSystemMemoStore::removeLeftoverTemporaryFiles() const
+{
+    const QMutexLocker locker(&writeLock());
+    int removed = 0;
+    // memos/<year>/<month>: the folders the store writes metadata into.
+    QList<QString> folders{m_layout.memosRootDirectory()};
+    for (int depth = 0; depth < 3 && !folders.isEmpty(); ++depth) {
+        QList<QString> next;
+        for (const QString &folder : std::as_const(folders)) {
+            QList<FolderEntry> entries;
+            try {
+                if (!m_fileSystem->status(folder))
+                    continue;
+                entries = m_fileSystem->list(folder, FileSystem::Hidden::include);
+            } catch (const FileSystemError &) {
+                continue;
+            }
+            for (const FolderEntry &entry : entries) {
+                const QString path = joined(folder, entry.name);
+                if (entry.kind == FileKind::folder && !entry.isHidden()) {
+                    next.append(path);
+                } else if (entry.kind == FileKind::regularFile &&
+                           isLeftoverTemporaryName(entry.name)) {
+                    try {
+                        m_fileSystem->removeFile(path);
+                        ++removed;
+                    } catch (const FileSystemError &) {
+                    }
+                }
+            }
+        }
+        folders = next;
+    }
+    return removed;
 }
 
 } // namespace brivalen

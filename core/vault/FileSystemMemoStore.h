@@ -11,6 +11,8 @@ namespace brivalen {
 // whole into ".trash"/yyyy-MM-dd. No state, cache or lock: every call goes to the file system.
 // Moves never replace files, moves and removals only ever touch files (never folders), and an
 // audio name from metadata must be a bare file name before any location is formed from it.
+// Every operation that writes, moves or removes takes one lock shared by all stores of the
+// process, so a check and the write it guards happen with no other store write in between.
 class FileSystemMemoStore final : public MemoStore {
 public:
     // A metadata file above this size is reported unreadable rather than read.
@@ -45,6 +47,19 @@ public:
     // wanted name (".json" added when missing), else base-2.json, base-3.json, ... The name must
     // be a bare file name. Answers the path written.
     QString writeConflictCopy(const QByteArray &data, const QString &name, const Memo &memo) const;
+
+    // The metadata in the memo file at this path now; absent when no file is there. Throws the
+    // file system's error or a JSON decoding error.
+    std::optional<MemoMetadata> storedMetadata(const QString &metadataURL) const;
+    // Writes the metadata at its place only while the record the caller planned with is what
+    // is stored: the expected memo's file still holds its metadata or, without one, nothing is
+    // at the place yet. Checked and written under the store's lock; answers whether it wrote. A
+    // file that cannot be read or decoded counts as changed.
+    bool saveIfUnchanged(const std::optional<Memo> &expected, const MemoMetadata &metadata) const;
+    // Removes the hidden temporary files that an interrupted metadata write left in the memo
+    // folders (".<memo file>.<8 hex>.tmp"), and nothing else; answers how many went. Failures
+    // leave the file for a later attempt.
+    int removeLeftoverTemporaryFiles() const;
 
     static FileSystemPointer defaultFileSystem();
 

@@ -24,7 +24,9 @@ A test-only control area "/_control/" (no authentication) arms faults and serves
   POST /_control/fault  {"method", "path", "rewrite": "/files path"}   rewrite a file right after
   POST /_control/etags  {"mode": "strong" | "weak" | "missing"}
   POST /_control/reset
-  GET  /_control/log                                                   the requests, in order
+  GET  /_control/log                                                   the requests, in order;
+                                                                       "fault": true on those a
+                                                                       fault answered
 """
 
 import base64
@@ -226,6 +228,9 @@ def make_handler(store, passwords):
             except ValueError:
                 return self.reply(400)
             fault = self.take_fault(tree, path)
+            if fault:
+                # The log tells a test that its fault fired, and on which request.
+                store.log[-1]["fault"] = True
             if fault and "resetAfter" in fault and self.command != "PUT":
                 self.close_connection = True
                 self.connection.shutdown(2)

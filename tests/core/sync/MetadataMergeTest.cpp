@@ -103,6 +103,90 @@ TEST(MetadataMergeTest, DecisionTableForOneGroup)
     }
 }
 
+// With the edit times both sides had when last in step, a group that both edited since is a
+// concurrent edit: the later value wins and the result names the other, to be kept aside.
+TEST(MetadataMergeTest, ConcurrentEditsSinceTheLastSyncNameTheLosingValue)
+{
+    struct Row {
+        const char *name;
+        MemoMetadata local;
+        MemoMetadata remote;
+        std::optional<FieldTimestamps> synced;
+        QString title;
+        std::vector<MetadataMerge::Divergence> divergences;
+        bool localDiscarded;
+        bool remoteDiscarded;
+    };
+    using D = MetadataMerge::Divergence;
+    const FieldTimestamps atNine = FieldTimestamps::uniform(nine);
+    const std::vector<Row> rows = {
+        {"both edited, remote later",
+         version("A", ten),
+         version("B", eleven),
+         atNine,
+         "B",
+         {D::concurrentEdit(FieldGroup::title, "B", "A")},
+         true,
+         false},
+        {"both edited, local later",
+         version("A", eleven),
+         version("B", ten),
+         atNine,
+         "A",
+         {D::concurrentEdit(FieldGroup::title, "A", "B")},
+         false,
+         true},
+        {"only the remote side edited",
+         version("A", nine),
+         version("B", eleven),
+         atNine,
+         "B",
+         {},
+         false,
+         false},
+        {"only the local side edited",
+         version("A", eleven),
+         version("B", nine),
+         atNine,
+         "A",
+         {},
+         false,
+         false},
+        {"no times of the last sync",
+         version("A", ten),
+         version("B", eleven),
+         std::nullopt,
+         "B",
+         {},
+         false,
+         false},
+        {"both edited to the same value",
+         version("A", ten),
+         version("A", eleven),
+         atNine,
+         "A",
+         {},
+         false,
+         false},
+        {"a tie stays a simultaneous edit",
+         version("A", ten),
+         version("B", ten),
+         atNine,
+         "B",
+         {D::simultaneousEdit(FieldGroup::title, "B", "A")},
+         true,
+         false},
+    };
+    for (const Row &row : rows) {
+        const MetadataMerge::Result result =
+            MetadataMerge::merge(row.local, row.remote, row.synced);
+        EXPECT_EQ(result.merged.title, row.title) << row.name;
+        EXPECT_EQ(result.divergences, row.divergences) << row.name;
+        EXPECT_EQ(result.localEditDiscarded(), row.localDiscarded) << row.name;
+        EXPECT_EQ(result.remoteEditDiscarded(), row.remoteDiscarded) << row.name;
+    }
+}
+
 TEST(MetadataMergeTest, TagsCompareInOrderAndOtherFieldsStayLocal)
 {
     MemoMetadata local = test::sampleMetadata(created);

@@ -6,6 +6,7 @@
 #include "tests/core/vault/VaultFixtures.h"
 #include "tests/support/TestFiles.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -57,6 +58,8 @@ TEST_F(SyncStateStoreTest, SavesPrivatelyAndLoadsTheSameState)
     MemoSyncState record;
     record.metadataETag = "e";
     record.pendingUpload = PendingChunkedUpload{"T", "/Brivalen/x", 5, 2, test::utc(2026, 3, 1)};
+    record.syncedEditTimes =
+        FieldTimestamps{test::utc(2026, 3, 1), test::utc(2026, 3, 2), test::utc(2026, 3, 3)};
     state.memos.insert("M", record);
     state.vaultFiles.insert("settings", SyncedVaultFile{"e2", QByteArray("\x00\xff", 2)});
     state.journalEntries.insert("journal/a.entry", "t");
@@ -120,6 +123,29 @@ TEST_F(SyncStateStoreTest, DecodingRulesOfTheFile)
         const auto loaded = store.load();
         EXPECT_EQ(loaded.has_value(), row.loads) << row.name;
     }
+}
+
+// What an interrupted save left beside the file goes; nothing else does.
+TEST_F(SyncStateStoreTest, LeftoversOfInterruptedSavesAreRemoved)
+{
+    FileSyncStateStore store(url());
+    store.removeLeftovers(); // no folder yet
+    store.save(VaultSyncState::fresh("/B"));
+    const QString sync = folder.filePath("Sync");
+    const QStringList leftovers{sync + "/.state.json.0a1b2c3d.tmp",
+                                sync + "/.state.json.ffffffff.tmp"};
+    const QStringList kept{sync + "/.state.json.0A1B2C3D.tmp", sync + "/.state.json.tmp",
+                           sync + "/.other.json.0a1b2c3d.tmp", sync + "/state.json.0a1b2c3d.tmp",
+                           sync + "/account.json"};
+    for (const QString &path : leftovers + kept)
+        test::writeFile(path, "x");
+    QDir().mkpath(sync + "/.state.json.12345678.tmp.d");
+    store.removeLeftovers();
+    for (const QString &path : leftovers)
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    for (const QString &path : kept)
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_EQ(store.load(), VaultSyncState::fresh("/B"));
 }
 
 TEST_F(SyncStateStoreTest, AFailedWriteKeepsThePreviousFile)

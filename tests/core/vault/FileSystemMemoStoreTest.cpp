@@ -269,6 +269,79 @@ TEST_F(FileSystemMemoStoreTest, SaveAndInstallAudioPutDownloadedFilesInPlace)
     EXPECT_FALSE(m_store.hasAudio(memo));
 }
 
+// A write guarded by what the writer last saw: an edit, a removal or a damaged file since then
+// makes it refuse and leave the file as it is.
+TEST_F(FileSystemMemoStoreTest, SaveIfUnchangedWritesOnlyOverTheExpectedRecord)
+{
+    const Memo memo = inserted(m_created);
+    MemoMetadata downloaded = memo.metadata;
+    downloaded.title = "Depuis le serveur";
+    EXPECT_TRUE(m_store.saveIfUnchanged(memo, downloaded));
+    EXPECT_EQ(m_store.storedMetadata(memo.metadataURL), downloaded);
+
+    // Edited since: refused.
+    MemoMetadata again = memo.metadata;
+    again.title = "Encore";
+    const QByteArray before = test::readFile(memo.metadataURL);
+    EXPECT_FALSE(m_store.saveIfUnchanged(memo, again));
+    EXPECT_FALSE(m_store.saveIfUnchanged(std::nullopt, again));
+    EXPECT_EQ(test::readFile(memo.metadataURL), before);
+
+    // A memo new to the device: only where nothing is yet.
+    const MemoMetadata fresh = test::sampleMetadata(m_created.addSecs(60), 2);
+    const QString freshURL = m_layout.metadataURL(fresh.id, fresh.createdAt);
+    EXPECT_EQ(m_store.storedMetadata(freshURL), std::nullopt);
+    EXPECT_TRUE(m_store.saveIfUnchanged(std::nullopt, fresh));
+    EXPECT_EQ(m_store.storedMetadata(freshURL), fresh);
+    EXPECT_FALSE(m_store.saveIfUnchanged(std::nullopt, fresh));
+
+    // Trashed since: nothing comes back to life in the memo folders.
+    Memo listed;
+    for (const Memo &candidate : m_store.contents().memos) {
+        if (candidate.metadata.id == memo.metadata.id)
+            listed = candidate;
+    }
+    m_store.trash(listed, utc(2024, 3, 6));
+    EXPECT_FALSE(m_store.saveIfUnchanged(listed, again));
+    EXPECT_FALSE(QFileInfo::exists(memo.metadataURL));
+
+    // A damaged file counts as changed.
+    test::writeFile(memo.metadataURL, "{");
+    EXPECT_FALSE(m_store.saveIfUnchanged(listed, again));
+    EXPECT_EQ(test::readFile(memo.metadataURL), "{");
+}
+
+// Interrupted metadata writes leave hidden temporary files in the memo folders: they go, and
+// nothing else does.
+TEST_F(FileSystemMemoStoreTest, LeftoverTemporaryFilesOfMemoWritesAreRemoved)
+{
+    const Memo memo = inserted(m_created);
+    const QString month = QFileInfo(memo.metadataURL).absolutePath();
+    const QString name = QFileInfo(memo.metadataURL).fileName();
+    const QString audio = QFileInfo(memo.audioURL).fileName();
+    const QStringList leftovers{month + "/." + name + ".0a1b2c3d.tmp",
+                                month + "/." + audio + ".9f8e7d6c.tmp",
+                                m_layout.memosRootDirectory() + "/." + name + ".00000000.tmp"};
+    const QStringList kept{month + "/." + name + ".tmp",
+                           month + "/." + name + ".0A1B2C3D.tmp",
+                           month + "/.notes.txt.0a1b2c3d.tmp",
+                           month + "/" + name + ".0a1b2c3d.tmp",
+                           m_layout.trashRootDirectory() + "/2024-03-06/." + name + ".0a1b2c3d.tmp",
+                           m_layout.root() + "/." + name + ".0a1b2c3d.tmp"};
+    for (const QString &path : leftovers + kept)
+        test::writeFile(path, "x");
+    QDir().mkpath(month + "/." + name + ".12345678.tmp");
+    const QStringList before = tree();
+
+    EXPECT_EQ(m_store.removeLeftoverTemporaryFiles(), leftovers.size());
+    QStringList expected = before;
+    for (const QString &path : leftovers)
+        expected.removeAll(QDir(m_layout.root()).relativeFilePath(path));
+    EXPECT_EQ(tree(), expected);
+    EXPECT_EQ(test::readFile(memo.metadataURL), MemoMetadataCoder::encode(memo.metadata));
+    EXPECT_EQ(m_store.removeLeftoverTemporaryFiles(), 0);
+}
+
 TEST_F(FileSystemMemoStoreTest, TrashAndRestoreMoveTheMemoWithItsConflictCopies)
 {
     const Memo memo = inserted(m_created);

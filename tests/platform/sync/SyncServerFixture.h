@@ -51,6 +51,34 @@ public:
 using EngineAdjustment =
     std::function<void(SyncEngine::Configuration &, SyncEngine::Collaborators &)>;
 
+// The real client, with a step of the test's own taken just before each request it names: a
+// user editing a memo while the run is waiting for the server, say.
+class ActingClient final : public HTTPClient {
+public:
+    using Step = std::function<void(const HTTPRequest &)>;
+
+    ActingClient(std::shared_ptr<HTTPClient> inner, Step step)
+        : m_inner(std::move(inner))
+        , m_step(std::move(step))
+    {
+    }
+    HTTPResponse send(const HTTPRequest &request, const CancellationCheck &cancelled) override
+    {
+        m_step(request);
+        return m_inner->send(request, cancelled);
+    }
+    HTTPResponse download(const HTTPRequest &request, const QString &destination,
+                          const CancellationCheck &cancelled) override
+    {
+        m_step(request);
+        return m_inner->download(request, destination, cancelled);
+    }
+
+private:
+    std::shared_ptr<HTTPClient> m_inner;
+    Step m_step;
+};
+
 // One device: its own vault, sync folder, state and identity.
 class Device {
 public:
@@ -83,32 +111,67 @@ public:
         return m_store.insert(staged, metadata);
     }
 
-    std::unique_ptr<SyncEngine>
-    engine(const QString &server, const ApacheNextcloudServer &peer, const QString &remoteRoot,
-           std::shared_ptr<JournalSyncPasses> passes = {}, qint64 threshold = 10485760,
-           CancellationCheck cancelled = {}, std::shared_ptr<SyncStateStore> otherStateStore = {},
-           const EngineAdjustment &adjust = {}) const
+    std::unique_ptr<SyncEngine> engine(const QString &server, const ApacheNextcloudServer &peer,
+                                       const QString &remoteRoot,
+                                       std::shared_ptr<JournalSyncPasses> passes = {},
+                                       qint64 threshold = 10485760,
+                                       CancellationCheck cancelled = {},
+                                       std::shared_ptr<SyncStateStore> otherStateStore = {}) const
+    {
+        EngineOptions options;
+        options.passes = std::move(passes);
+        options.threshold = threshold;
+        options.cancelled = std::move(cancelled);
+        options.stateStore = std::move(otherStateStore);
+        return engine(server, peer, remoteRoot, std::move(options));
+    }
+
+    // What a test may change of the engine a device builds.
+    struct EngineOptions {
+        std::shared_ptr<JournalSyncPasses> passes;
+        qint64 threshold = 10485760;
+        qint64 maxPasses = 4;
+        CancellationCheck cancelled;
+        std::shared_ptr<SyncStateStore> stateStore;
+        // Wraps the real client, to act while a request is on its way.
+        std::function<std::shared_ptr<HTTPClient>(std::shared_ptr<HTTPClient>)> wrapClient;
+        // Changes the configuration and collaborators last.
+        EngineAdjustment adjust;
+    };
+
+    std::unique_ptr<SyncEngine> engine(const QString &server, const ApacheNextcloudServer &peer,
+                                       const QString &remoteRoot, EngineOptions options) const
     {
         CurlHTTPClient::Policy policy;
         policy.caBundle = peer.rootCertificate();
         policy.timeout = 20;
         const NextcloudEndpoints endpoints(QUrl(server), peer.user());
-        SyncEngine::Configuration configuration{remoteRoot, brivalenUserAgent(), m_id, threshold,
-                                                4,          2592000.0,           {}};
+        SyncEngine::Configuration configuration{remoteRoot,        brivalenUserAgent(), m_id,
+                                                options.threshold, options.maxPasses,   2592000.0};
         SyncEngine::Collaborators collaborators;
         collaborators.client = std::make_shared<CurlHTTPClient>(policy);
+        if (options.wrapClient)
+            collaborators.client = options.wrapClient(std::move(collaborators.client));
         collaborators.stateStore =
-            otherStateStore ? std::move(otherStateStore)
-                            : std::make_shared<FileSyncStateStore>(syncFolder() + "/state.json");
+            options.stateStore ? std::move(options.stateStore)
+                               : std::make_shared<FileSyncStateStore>(syncFolder() + "/state.json");
         collaborators.checksum = std::make_shared<Sha256ChecksumProvider>();
         collaborators.clock = std::make_shared<SystemWallClock>();
-        collaborators.journalPasses = std::move(passes);
-        collaborators.cancelled = std::move(cancelled);
-        if (adjust)
-            adjust(configuration, collaborators);
+        collaborators.journalPasses = std::move(options.passes);
+        collaborators.cancelled = std::move(options.cancelled);
+        if (options.adjust)
+            options.adjust(configuration, collaborators);
         return std::make_unique<SyncEngine>(configuration, m_layout,
                                             NextcloudCredentials{endpoints, peer.password()},
                                             syncFolder() + "/scratch", collaborators);
+    }
+
+    // Changes the device's stored sync state.
+    void editState(const std::function<void(VaultSyncState &)> &change) const
+    {
+        VaultSyncState state = *stateStore().load();
+        change(state);
+        stateStore().save(state);
     }
 
 private:
@@ -208,6 +271,16 @@ protected:
         for (qsizetype i = 0; i + 1 < folders.size(); ++i)
             client.send(requests.makeCollection(folders[i]));
         ASSERT_TRUE(client.send(requests.putJSON(path, bytes, std::nullopt, false)).isSuccess());
+    }
+    // Deletes a file on a server through WebDAV.
+    void deleteRemote(const QString &base, const QString &path)
+    {
+        CurlHTTPClient::Policy policy;
+        policy.caBundle = s_server->rootCertificate();
+        const NextcloudEndpoints endpoints(QUrl(base), s_server->user());
+        const WebDAVRequests requests{
+            endpoints, {endpoints, s_server->password()}, brivalenUserAgent()};
+        ASSERT_TRUE(CurlHTTPClient(policy).send(requests.delete_(path)).isSuccess());
     }
     void fault(const QJsonObject &fault) { control("fault", fault); }
     QJsonArray log() { return QJsonDocument::fromJson(control("log", {})).array(); }
