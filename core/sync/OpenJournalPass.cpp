@@ -4,8 +4,7 @@
 #include "core/notes/OpenJournalDocument.h"
 #include "core/notes/OpenJournalMirror.h"
 #include "core/sync/SyncEngine.h"
-
-#include <QUuid>
+#include "core/sync/SyncPassSteps.h"
 
 namespace brivalen {
 
@@ -116,28 +115,19 @@ void OpenJournalPass::downloadRemoteNotes(Pass &pass, SyncOutcome &outcome)
         m_engine.checkCancelled();
         if (listed.contentLength && *listed.contentLength > noteByteLimit)
             continue;
-        const QString scratch =
-            m_engine.scratchURL(OpenJournalRemote::scratchName(QStringLiteral("open-journal-")));
-        try {
-            const HTTPResponse response = m_engine.client().download(
-                m_engine.requests().get(listed.path), scratch, m_engine.cancellation());
-            ++outcome.requestCount;
-            if (response.status == 404) {
-                m_engine.removeScratchFile(scratch);
-                continue;
-            }
-            if (!response.isSuccess())
-                throw SyncError::forStatus(response.status,
-                                           QStringLiteral("lecture d’une note Markdown"));
-            if (const std::optional<QByteArray> bytes =
-                    pass.mirror.readOpenJournalFile(scratch, noteByteLimit))
-                pass.downloaded.insert(it.key(), *bytes);
-            pass.replyETags.insert(it.key(), m_remote.replyETag(response, &listed));
-        } catch (...) {
-            m_engine.removeScratchFile(scratch);
-            throw;
-        }
-        m_engine.removeScratchFile(scratch);
+        const ScratchFile scratch(m_engine, QStringLiteral("open-journal-"));
+        const HTTPResponse response = SyncPassSteps::download(
+            m_engine, m_engine.requests().get(listed.path), scratch.path(), outcome);
+        // 404: the note vanished since the listing.
+        if (response.status == 404)
+            continue;
+        if (!response.isSuccess())
+            throw SyncError::forStatus(response.status,
+                                       QStringLiteral("lecture d’une note Markdown"));
+        if (const std::optional<QByteArray> bytes =
+                pass.mirror.readOpenJournalFile(scratch.path(), noteByteLimit))
+            pass.downloaded.insert(it.key(), *bytes);
+        pass.replyETags.insert(it.key(), m_remote.replyETag(response, &listed));
     }
 }
 
@@ -267,25 +257,16 @@ void OpenJournalPass::uploadOpenJournalNote(Pass &pass, const QString &path,
         throw SyncError::forStatus(response.status, QStringLiteral("envoi d’une note Markdown"));
 
     // Read back: the note counts as sent only when the server gives back the published bytes.
-    const QString scratch =
-        m_engine.scratchURL(OpenJournalRemote::scratchName(QStringLiteral("verify-open-note-")));
-    HTTPResponse download;
-    try {
-        download = m_engine.client().download(m_engine.requests().get(remote), scratch,
-                                              m_engine.cancellation());
-    } catch (...) {
-        m_engine.removeScratchFile(scratch);
-        throw;
-    }
-    ++outcome.requestCount;
+    const ScratchFile scratch(m_engine, QStringLiteral("verify-open-note-"));
+    const HTTPResponse download =
+        SyncPassSteps::download(m_engine, m_engine.requests().get(remote), scratch.path(), outcome);
     bool verified = false;
     if (download.isSuccess()) {
         try {
-            verified = m_engine.checksum()->checksumOfFile(scratch) == publication.digest;
+            verified = m_engine.checksum()->checksumOfFile(scratch.path()) == publication.digest;
         } catch (const std::exception &) {
         }
     }
-    m_engine.removeScratchFile(scratch);
     if (!verified) {
         outcome.anomalies.append(SyncAnomaly::actionFailed(
             QStringLiteral("envoi Markdown non vérifié"), download.status));

@@ -5,8 +5,7 @@
 #include "core/net/SyncError.h"
 #include "core/notes/OpenJournalMirror.h"
 #include "core/sync/SyncEngine.h"
-
-#include <QUuid>
+#include "core/sync/SyncPassSteps.h"
 
 #include <algorithm>
 
@@ -39,11 +38,6 @@ OpenJournalRemote::OpenJournalRemote(SyncEngine &engine)
 {
 }
 
-QString OpenJournalRemote::scratchName(const QString &prefix)
-{
-    return prefix + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-}
-
 QString OpenJournalRemote::pathKey(const QString &path)
 {
     return JournalText::composed(path);
@@ -57,11 +51,10 @@ QString OpenJournalRemote::remotePath(const QString &path) const
 std::optional<QString> OpenJournalRemote::replyETag(const HTTPResponse &response,
                                                     const WebDAVEntry *listed) const
 {
-    if (const std::optional<QString> etag = m_engine.newETag(response))
+    const QString etag = SyncPassSteps::replyETag(m_engine, response);
+    if (!etag.isEmpty())
         return etag;
-    if (listed && listed->etag && SyncEngine::isSafeETag(*listed->etag))
-        return listed->etag;
-    return std::nullopt;
+    return listed ? SyncPassSteps::usableETag(listed->etag) : std::nullopt;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -181,9 +174,9 @@ bool OpenJournalRemote::syncOpenJournalAssets(const QMap<QString, QString> &asse
         return true;
     const Listing listing = listOpenJournalFiles(
         {OpenJournalMirror::mediaFolder(), OpenJournalMirror::canvasFolder()}, outcome);
-    AssetStep step{
-        mirror, m_engine.scratchURL(scratchName(QStringLiteral("open-asset-"))), {}, true};
-    try {
+    const ScratchFile scratch(m_engine, QStringLiteral("open-asset-"));
+    AssetStep step{mirror, scratch.path(), {}, true};
+    {
         for (auto it = assets.cbegin(); it != assets.cend(); ++it) {
             const QString &path = it.key();
             const QString &digest = it.value();
@@ -205,11 +198,7 @@ bool OpenJournalRemote::syncOpenJournalAssets(const QMap<QString, QString> &asse
             verifyAsset(path, listed ? listed->path : remotePath(path), digest, listed, true, step,
                         state, outcome);
         }
-    } catch (...) {
-        m_engine.removeScratchFile(step.scratch);
-        throw;
     }
-    m_engine.removeScratchFile(step.scratch);
     return step.allVerified;
 }
 
@@ -250,16 +239,8 @@ bool OpenJournalRemote::verifyAsset(const QString &path, const QString &remote,
                                     bool repairable, AssetStep &step, VaultSyncState &state,
                                     SyncOutcome &outcome)
 {
-    m_engine.checkCancelled();
-    HTTPResponse response;
-    try {
-        response = m_engine.client().download(m_engine.requests().get(remote), step.scratch,
-                                              m_engine.cancellation());
-    } catch (...) {
-        m_engine.removeScratchFile(step.scratch);
-        throw;
-    }
-    ++outcome.requestCount;
+    const HTTPResponse response =
+        SyncPassSteps::download(m_engine, m_engine.requests().get(remote), step.scratch, outcome);
     std::optional<QString> remoteDigest;
     if (response.isSuccess()) {
         try {
@@ -299,15 +280,13 @@ bool OpenJournalRemote::moveAsideAsset(const QString &remote, const QString &eta
 {
     const qsizetype slash = remote.lastIndexOf(QLatin1Char('/'));
     const QString destination = remote.left(slash + 1) + conflictName(remote.mid(slash + 1));
-    const NextcloudEndpoints &endpoints = m_engine.credentials().endpoints;
     // Never over another file, and only the very copy that was read.
     const HTTPRequest request =
         m_engine.requests()
             .move(remote, destination)
-            .addingHeaders({{QStringLiteral("Overwrite"), QStringLiteral("F")},
-                            {QStringLiteral("If"),
-                             QLatin1Char('<') + urlText(endpoints.fileURL(remote)) +
-                                 QStringLiteral("> ([\"") + etag + QStringLiteral("\"])")}});
+            .addingHeaders(
+                {{QStringLiteral("Overwrite"), QStringLiteral("F")},
+                 {QStringLiteral("If"), SyncPassSteps::taggedIf(m_engine, remote, etag)}});
     const HTTPResponse response = m_engine.send(request, outcome);
     if (response.isSuccess() || response.status == 404)
         return true;

@@ -37,8 +37,6 @@ public:
 
     explicit OpenJournalRemote(SyncEngine &engine);
 
-    // A scratch file name: the prefix and a new UUID.
-    static QString scratchName(const QString &prefix);
     // The key of a relative path in listings and records.
     static QString pathKey(const QString &path);
     // Every file below the given top folders, walked depth-first. Names that are hidden, too long

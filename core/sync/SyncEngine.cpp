@@ -264,7 +264,8 @@ bool isScratchLeftover(const QString &name)
         const QString memoFile = QStringLiteral("[0-9]{8}T[0-9]{6}Z-[0-9A-Z]{26}\\.(?:m4a|wav)");
         const QString names =
             QStringLiteral("(?:(?:relecture-|controle-)?") + memoFile +
-            QStringLiteral("|[0-9A-Z]{26}-[0-9]+|journal-integrity-[0-9A-F-]{36})");
+            QStringLiteral("|[0-9A-Z]{26}-[0-9]+|(?:journal-(?:integrity-|purge-|media-)?|") +
+            QStringLiteral("open-journal-|verify-open-note-|open-asset-)[0-9A-F-]{36})");
         return QStringLiteral("^(?:") + names + QStringLiteral("|\\.") + names +
                QStringLiteral("\\.download-[A-Za-z0-9]{6})$");
     }());

@@ -42,6 +42,12 @@ void requireStatus(const HTTPResponse &response, std::initializer_list<qint64> a
     throw SyncError::forStatus(response.status, label);
 }
 
+QString taggedIf(const SyncEngine &engine, const QString &remotePath, const QString &etag)
+{
+    return QLatin1Char('<') + urlText(engine.credentials().endpoints.fileURL(remotePath)) +
+           QStringLiteral("> ([\"") + etag + QStringLiteral("\"])");
+}
+
 std::optional<QString> usableETag(const std::optional<QString> &etag)
 {
     if (!etag || etag->isEmpty() || !SyncEngine::isSafeETag(*etag))

@@ -45,6 +45,9 @@ std::optional<QString> usableETag(const std::optional<QString> &etag);
 // The ETag a reply gives for its file ("OC-ETag", else "ETag"), normalised; empty when it has
 // none the engine would send back.
 QString replyETag(const SyncEngine &engine, const HTTPResponse &response);
+// The value of an "If" header in the tagged-list form: the request goes through only while the
+// file at the remote path still carries that ETag.
+QString taggedIf(const SyncEngine &engine, const QString &remotePath, const QString &etag);
 // The part of a listed path below a folder, one trailing "/" of the path dropped, the two
 // compared as Unicode text under canonical equivalence (a server may answer in decomposed form);
 // absent when the path is not below the folder.

@@ -7,6 +7,7 @@
 #include "core/sync/DeletionRegistryPass.h"
 #include "core/sync/RemoteSurvey.h"
 #include "core/sync/SyncEngine.h"
+#include "core/sync/SyncPassSteps.h"
 #include "core/sync/VaultWriteHold.h"
 #include "core/vault/FileSystemMemoStore.h"
 
@@ -131,7 +132,6 @@ SyncVaultResolutionReceipt VaultConflictResolution::keepLocal(const QString &rem
     m_engine.checkCancelled();
     m_engine.stateStore().clear();
     const QString archivePath = remoteRoot + QLatin1Char('-') + archive;
-    const NextcloudEndpoints &endpoints = m_engine.credentials().endpoints;
     // Never over an existing folder, and only while the identity file is the one that was read.
     const HTTPRequest request =
         m_engine.requests()
@@ -139,8 +139,7 @@ SyncVaultResolutionReceipt VaultConflictResolution::keepLocal(const QString &rem
             .addingHeaders(
                 {{QStringLiteral("Overwrite"), QStringLiteral("F")},
                  {QStringLiteral("If"),
-                  QLatin1Char('<') + urlText(endpoints.fileURL(remoteVaultSettingsPath())) +
-                      QStringLiteral("> ([\"") + *remote.etag + QStringLiteral("\"])")}});
+                  SyncPassSteps::taggedIf(m_engine, remoteVaultSettingsPath(), *remote.etag)}});
     const HTTPResponse response = m_engine.send(request, m_outcome);
     if (response.status == 201 || response.status == 204)
         return {std::nullopt, archivePath};

@@ -154,14 +154,16 @@ public:
                   CancellationCheck cancelled = {}, FileSystemPointer fileSystem = {},
                   std::shared_ptr<SyncStateStore> stateStore = {}) const
     {
-        return engine(
-            server, peer, remoteRoot, {}, 10485760, std::move(cancelled), std::move(stateStore),
-            [&](SyncEngine::Configuration &configuration,
-                SyncEngine::Collaborators &collaborators) {
-                configuration.drawingPreview = drawingPreview();
-                collaborators.fileSystem = fileSystem;
-                collaborators.makeJournalPasses = VaultJournalPasses::factory(journalEntries);
-            });
+        EngineOptions options;
+        options.cancelled = std::move(cancelled);
+        options.stateStore = std::move(stateStore);
+        options.adjust = [&](SyncEngine::Configuration &configuration,
+                             SyncEngine::Collaborators &collaborators) {
+            configuration.drawingPreview = drawingPreview();
+            collaborators.fileSystem = fileSystem;
+            collaborators.makeJournalPasses = VaultJournalPasses::factory(journalEntries);
+        };
+        return engine(server, peer, remoteRoot, std::move(options));
     }
 
 private:

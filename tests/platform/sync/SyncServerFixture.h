@@ -111,11 +111,12 @@ public:
         return m_store.insert(staged, metadata);
     }
 
-    std::unique_ptr<SyncEngine>
-    engine(const QString &server, const ApacheNextcloudServer &peer, const QString &remoteRoot,
-           std::shared_ptr<JournalSyncPasses> passes = {}, qint64 threshold = 10485760,
-           CancellationCheck cancelled = {}, std::shared_ptr<SyncStateStore> otherStateStore = {},
-           const EngineAdjustment &adjust = {}) const
+    std::unique_ptr<SyncEngine> engine(const QString &server, const ApacheNextcloudServer &peer,
+                                       const QString &remoteRoot,
+                                       std::shared_ptr<JournalSyncPasses> passes = {},
+                                       qint64 threshold = 10485760,
+                                       CancellationCheck cancelled = {},
+                                       std::shared_ptr<SyncStateStore> otherStateStore = {}) const
     {
         EngineOptions options;
         options.passes = std::move(passes);
@@ -135,6 +136,7 @@ public:
         std::shared_ptr<SyncStateStore> stateStore;
         // Wraps the real client, to act while a request is on its way.
         std::function<std::shared_ptr<HTTPClient>(std::shared_ptr<HTTPClient>)> wrapClient;
+        // Changes the configuration and collaborators last.
         EngineAdjustment adjust;
     };
 
