@@ -58,10 +58,13 @@ JournalComposeModel::JournalComposeModel(Services services, Request request, Cal
     , m_entryDate(request.entryDate.value_or(m_services.environment->clock()->now()))
     , m_document(std::move(request.document))
     , m_draftSession(new JournalDraftSession(m_services.scheduler, this))
+    , m_tools(new JournalComposeTools(*this, m_autoRecordAudio, this))
 {
     connect(m_draftSession, &JournalDraftSession::statusChanged, this,
             &JournalComposeModel::stateChanged);
-    setUpMedia();
+    // The recording asked for on opening starts once the draft is ready.
+    connect(this, &JournalComposeModel::draftReadyChanged, m_tools,
+            &JournalComposeTools::startRequestedRecording);
     if (m_services.vault) {
         connect(m_services.vault, &VaultIdentity::configurationReadableChanged, this, [this] {
             changeState();
@@ -177,6 +180,20 @@ void JournalComposeModel::setAudio(const std::optional<JournalAudio> &audio)
     m_audio = audio;
     Q_EMIT audioChanged();
     mediaChanged(m_audio.has_value());
+}
+
+JournalPhotoList JournalComposeModel::photos() const
+{
+    JournalPhotoList list;
+    list.photo = m_photo;
+    list.extraPhotos = m_extraPhotos;
+    return list;
+}
+
+void JournalComposeModel::setPhotos(const JournalPhotoList &photos)
+{
+    setPhoto(photos.photo);
+    setExtraPhotos(photos.extraPhotos);
 }
 
 void JournalComposeModel::setLoadingPhoto(bool loading)
@@ -409,6 +426,34 @@ JournalEntryStore JournalComposeModel::makeEntryStore() const
     return m_services.environment->journalStore();
 }
 
+// ---- The sidebar -------------------------------------------------------------------------
+
+JournalSidebarState JournalComposeModel::sidebarState() const
+{
+    JournalSidebarState state;
+    state.photos = photos();
+    state.attachments = m_attachments;
+    state.audio = m_audio;
+    state.handwriting = m_handwriting;
+    state.place = m_place;
+    state.knowledge = m_knowledge;
+    state.organization = m_organization;
+    state.draftReady = m_draftReady;
+    state.loadingPhoto = m_loadingPhoto;
+    state.loadingAttachments = m_loadingAttachments;
+    state.saving = m_saving;
+    state.loadingEntry = m_loadingEntry;
+    state.configurationReadable = configurationReadable();
+    state.capturingAudio = m_tools->audioContext().has_value();
+    state.storedRevision = currentRevision();
+    if (m_loadedSnapshot) {
+        for (const JournalAttachment &attachment :
+             m_loadedSnapshot->attachments.value_or(QList<JournalAttachment>()))
+            state.storedAttachments.insert(attachment.id);
+    }
+    return state;
+}
+
 // ---- Loading -----------------------------------------------------------------------------
 
 void JournalComposeModel::prepare()
@@ -589,6 +634,16 @@ void JournalComposeModel::recordDraftChange()
     scheduleAutosave();
 }
 
+void JournalComposeModel::recordDraft(const JournalDraft &draft)
+{
+    m_draftSession->change(draft);
+}
+
+void JournalComposeModel::flushDraft()
+{
+    m_draftSession->flush();
+}
+
 void JournalComposeModel::retryDraftSave()
 {
     recordDraftChange();
@@ -760,7 +815,7 @@ void JournalComposeModel::editorAppeared()
 void JournalComposeModel::editorDisappeared()
 {
     m_editorDeparted = true;
-    stopMediaWork();
+    m_tools->stop();
     m_draftSession->flush();
     save(false);
 }

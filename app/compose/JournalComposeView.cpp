@@ -123,7 +123,7 @@ JournalComposeView::JournalComposeView(JournalComposeModel::Services services,
     });
     connect(m_model, &JournalComposeModel::photosChanged, this, &JournalComposeView::updateImages);
     connect(m_model, &JournalComposeModel::stateChanged, this, &JournalComposeView::updateState);
-    connect(m_model, &JournalComposeModel::mediaPresentationChanged, this,
+    connect(&m_model->tools(), &JournalComposeTools::presentationChanged, this,
             &JournalComposeView::publishCommands);
     connect(m_model, &JournalComposeModel::draftReadyChanged, this,
             &JournalComposeView::updateState);
@@ -567,10 +567,10 @@ void JournalComposeView::updatePreview()
         m_preview = new JournalMarkdownView(m_writingArea);
         m_preview->setObjectName(QStringLiteral("journal.compose.preview"));
         m_writingStack->insertWidget(1, m_preview);
-        connect(m_preview, &JournalMarkdownView::openKnowledgeNote, m_model,
-                &JournalComposeModel::openLinkedNote);
-        connect(m_preview, &JournalMarkdownView::openKnowledgeMemo, m_model,
-                &JournalComposeModel::openLinkedMemo);
+        connect(m_preview, &JournalMarkdownView::openKnowledgeNote, &m_model->tools(),
+                &JournalComposeTools::openLinkedNote);
+        connect(m_preview, &JournalMarkdownView::openKnowledgeMemo, &m_model->tools(),
+                &JournalComposeTools::openLinkedMemo);
         m_preview->show();
         m_placeholder->raise();
     }
@@ -744,7 +744,8 @@ void JournalComposeView::publishCommands()
                                                           }})
                                                         : std::nullopt);
     const bool recordable = JournalComposeSheets::shared().dictaphone && model.draftReady() &&
-                            !model.saving() && !model.audioContext() && !model.showCamera();
+                            !model.saving() && !model.tools().audioContext() &&
+                            !model.tools().showCamera();
     values->publish(FocusedValues::Key::record, recordable ? std::optional(JournalCommand{[self] {
                         if (self)
                             self->presentSheet(JournalComposeSheets::shared().dictaphone);

@@ -29,14 +29,14 @@ QImage picture(QSize size)
     return image;
 }
 
-class JournalComposeModelMediaTest : public ComposeFixture {
+class JournalComposeToolsTest : public ComposeFixture {
 protected:
     std::unique_ptr<JournalComposeModel> readyModel()
     {
         auto model = makeModel(JournalComposeModel::Request::newEntry());
-        JournalComposeModel::MediaServices media;
-        media.camera = &m_camera;
-        model->setMediaServices(media);
+        JournalComposeTools::Services tools;
+        tools.camera = &m_camera;
+        model->tools().setServices(tools);
         prepare(*model);
         return model;
     }
@@ -44,7 +44,7 @@ protected:
     TestCamera m_camera;
 };
 
-TEST_F(JournalComposeModelMediaTest, OverlappingCapturesKeepThePhotosLoadingUntilTheLastEnds)
+TEST_F(JournalComposeToolsTest, OverlappingCapturesKeepThePhotosLoadingUntilTheLastEnds)
 {
     auto model = readyModel();
     ASSERT_TRUE(model->draftReady());
@@ -53,9 +53,9 @@ TEST_F(JournalComposeModelMediaTest, OverlappingCapturesKeepThePhotosLoadingUnti
         if (!model->loadingPhoto() && idleWithPhotos < 0 && model->photos().count() > 0)
             idleWithPhotos = int(model->photos().count());
     });
-    model->addCameraPhoto(picture({3000, 2000}));
-    model->addCameraPhoto(picture({300, 200}));
-    model->addCameraPhoto(picture({600, 400}));
+    model->tools().addCameraPhoto(picture({3000, 2000}));
+    model->tools().addCameraPhoto(picture({300, 200}));
+    model->tools().addCameraPhoto(picture({600, 400}));
     EXPECT_TRUE(model->loadingPhoto());
     ASSERT_TRUE(waitFor([&] { return !model->loadingPhoto(); }));
     // The flag went down once, with every photo in place.
@@ -63,57 +63,57 @@ TEST_F(JournalComposeModelMediaTest, OverlappingCapturesKeepThePhotosLoadingUnti
     EXPECT_EQ(model->photos().count(), 3);
 }
 
-TEST_F(JournalComposeModelMediaTest, CameraPhotosFillTheSlotsAndTheEleventhIsDropped)
+TEST_F(JournalComposeToolsTest, CameraPhotosFillTheSlotsAndTheEleventhIsDropped)
 {
     auto model = readyModel();
     for (int i = 0; i < 11; ++i)
-        model->addCameraPhoto(picture({64 + i, 48}));
+        model->tools().addCameraPhoto(picture({64 + i, 48}));
     ASSERT_TRUE(waitFor([&] { return !model->loadingPhoto(); }));
     EXPECT_TRUE(model->photo().has_value());
     EXPECT_EQ(model->extraPhotos().size(), 9);
     EXPECT_FALSE(model->errorMessage());
 }
 
-TEST_F(JournalComposeModelMediaTest, TheCameraAsksBeforeItOpens)
+TEST_F(JournalComposeToolsTest, TheCameraAsksBeforeItOpens)
 {
     auto model = readyModel();
     m_camera.present = false;
-    model->takePhoto();
+    model->tools().takePhoto();
     EXPECT_EQ(model->errorMessage(),
               QStringLiteral("La caméra n’est pas disponible sur cet appareil."));
-    EXPECT_FALSE(model->showCamera());
+    EXPECT_FALSE(model->tools().showCamera());
     m_camera.present = true;
     m_camera.granted = false;
-    model->takePhoto();
+    model->tools().takePhoto();
     EXPECT_EQ(model->errorMessage(),
               QStringLiteral("Autorisez la caméra pour Brivalen dans les paramètres du système."));
     m_camera.granted = true;
-    model->takePhoto();
-    EXPECT_TRUE(model->showCamera());
-    model->addCameraPhoto(QImage());
-    EXPECT_FALSE(model->showCamera());
+    model->tools().takePhoto();
+    EXPECT_TRUE(model->tools().showCamera());
+    model->tools().addCameraPhoto(QImage());
+    EXPECT_FALSE(model->tools().showCamera());
     EXPECT_FALSE(model->loadingPhoto());
 }
 
-TEST_F(JournalComposeModelMediaTest, ChosenPhotoFilesMustFitTheFreeSlots)
+TEST_F(JournalComposeToolsTest, ChosenPhotoFilesMustFitTheFreeSlots)
 {
     auto model = readyModel();
     const QString file = m_root.filePath(QStringLiteral("photo.jpg"));
     writeFile(file, markedJpeg({640, 480}));
     model->setPhotos(JournalPhotoList::fromList(
         {markedJpeg({10, 10}), markedJpeg({11, 11}), markedJpeg({12, 12}), markedJpeg({13, 13})}));
-    model->addPhotoFiles(QStringList(7, file));
+    model->tools().addPhotoFiles(QStringList(7, file));
     EXPECT_EQ(model->errorMessage(), QStringLiteral("Une des photos n'a pas pu être préparée. "
                                                     "Choisissez d'autres images."));
     EXPECT_FALSE(model->loadingPhoto());
-    model->addPhotoFiles(QStringList(6, file));
+    model->tools().addPhotoFiles(QStringList(6, file));
     EXPECT_TRUE(model->loadingPhoto());
     ASSERT_TRUE(waitFor([&] { return !model->loadingPhoto(); }));
     EXPECT_EQ(model->photos().count(), 10);
     EXPECT_FALSE(model->errorMessage());
 }
 
-TEST_F(JournalComposeModelMediaTest, AnImportKeepsWhatChangedWhileItRan)
+TEST_F(JournalComposeToolsTest, AnImportKeepsWhatChangedWhileItRan)
 {
     auto model = readyModel();
     const QList<JournalAttachment> start{{QUuid::createUuid(), QStringLiteral("a.txt"), "a"},
@@ -121,15 +121,15 @@ TEST_F(JournalComposeModelMediaTest, AnImportKeepsWhatChangedWhileItRan)
     model->setAttachments(start);
     const QString file = m_root.filePath(QStringLiteral("c.txt"));
     writeFile(file, "c");
-    model->importAttachments({file});
+    model->tools().importAttachments({file});
     EXPECT_TRUE(model->loadingAttachments());
     // While it runs: a file is removed and a web clip adds its picture; a second import waits.
-    model->removeAttachment(start[0].id);
+    model->tools().removeAttachment(start[0].id);
     JournalWebClip clip;
     clip.page.url = QUrl(QStringLiteral("https://exemple.fr/page"));
     clip.image = JournalAttachment{QUuid::createUuid(), QStringLiteral("capture-web.jpg"), "jpg"};
-    model->useWebClip(clip);
-    model->importAttachments({file});
+    model->tools().useWebClip(clip);
+    model->tools().importAttachments({file});
     ASSERT_TRUE(waitFor([&] { return !model->loadingAttachments(); }));
     QStringList names;
     for (const JournalAttachment &attachment : model->attachments())
@@ -139,7 +139,7 @@ TEST_F(JournalComposeModelMediaTest, AnImportKeepsWhatChangedWhileItRan)
     EXPECT_EQ(model->knowledge().source, QStringLiteral("https://exemple.fr/page"));
 }
 
-TEST_F(JournalComposeModelMediaTest, RecordedAudioReplacesTheTranscriptAndIsOnDiskAtOnce)
+TEST_F(JournalComposeToolsTest, RecordedAudioReplacesTheTranscriptAndIsOnDiskAtOnce)
 {
     auto model = readyModel();
     model->setText(QStringLiteral("Avant"));
@@ -151,16 +151,16 @@ TEST_F(JournalComposeModelMediaTest, RecordedAudioReplacesTheTranscriptAndIsOnDi
     const JournalAudio previous{m4a(64), 2};
     model->setAudio(previous);
 
-    model->requestAudioRecording();
-    EXPECT_TRUE(model->confirmReplaceAudio());
-    EXPECT_FALSE(model->audioContext());
-    model->startAudioCapture();
-    ASSERT_TRUE(model->audioContext());
-    const JournalComposeModel::AudioContext context = *model->audioContext();
+    model->tools().requestAudioRecording();
+    EXPECT_TRUE(model->tools().confirmReplaceAudio());
+    EXPECT_FALSE(model->tools().audioContext());
+    model->tools().startAudioCapture();
+    ASSERT_TRUE(model->tools().audioContext());
+    const JournalComposeTools::AudioContext context = *model->tools().audioContext();
     model->setText(QStringLiteral("Pendant"));
     const JournalAudio clip{m4a(80), 3};
-    model->addRecordedAudio(clip, context);
-    model->endAudioCapture();
+    model->tools().addRecordedAudio(clip, context);
+    model->tools().endAudioCapture();
     EXPECT_EQ(model->audio(), clip);
     EXPECT_FALSE(model->knowledge().transcript);
     EXPECT_EQ(model->knowledge().status, JournalKnowledgeStatus::active);
@@ -174,23 +174,23 @@ TEST_F(JournalComposeModelMediaTest, RecordedAudioReplacesTheTranscriptAndIsOnDi
     EXPECT_FALSE(draft->knowledge->transcript);
 
     // A stale transcript changes nothing; one for the clip is kept and appended.
-    model->applyTranscript(QStringLiteral("Vieux"), {{0, QStringLiteral("x")}}, previous);
+    model->tools().applyTranscript(QStringLiteral("Vieux"), {{0, QStringLiteral("x")}}, previous);
     EXPECT_EQ(model->text(), QStringLiteral("Pendant"));
-    model->applyTranscript(QStringLiteral("Nouveau"), {{0, QStringLiteral("y")}}, clip);
+    model->tools().applyTranscript(QStringLiteral("Nouveau"), {{0, QStringLiteral("y")}}, clip);
     EXPECT_EQ(model->text(), QStringLiteral("Pendant\n\nNouveau"));
     ASSERT_TRUE(model->knowledge().transcript);
-    model->removeAudio();
+    model->tools().removeAudio();
     EXPECT_FALSE(model->audio());
     EXPECT_FALSE(model->knowledge().transcript);
 }
 
-TEST_F(JournalComposeModelMediaTest, RemovingAPhotoRewritesTheText)
+TEST_F(JournalComposeToolsTest, RemovingAPhotoRewritesTheText)
 {
     auto model = readyModel();
     model->setPhotos(JournalPhotoList::fromList({"one", "two"}));
     const QString base = model->mediaBaseName();
     model->setText(QStringLiteral("![a](%1.jpg) ![b](%1-2.jpg)").arg(base));
-    model->removePhoto("one");
+    model->tools().removePhoto("one");
     EXPECT_EQ(model->photo(), QByteArray("two"));
     EXPECT_TRUE(model->extraPhotos().isEmpty());
     EXPECT_FALSE(model->text().contains(QStringLiteral("![a]")));
@@ -198,18 +198,18 @@ TEST_F(JournalComposeModelMediaTest, RemovingAPhotoRewritesTheText)
     EXPECT_FALSE(model->text().contains(QStringLiteral("-2.jpg")));
 }
 
-TEST_F(JournalComposeModelMediaTest, ABoardWithoutCardsIsNoBoard)
+TEST_F(JournalComposeToolsTest, ABoardWithoutCardsIsNoBoard)
 {
     auto model = readyModel();
     JournalBoard board;
     board.cards.append(JournalBoard::Card());
-    model->setBoard(board);
+    model->tools().setBoard(board);
     EXPECT_TRUE(model->knowledge().board);
-    model->setBoard(JournalBoard());
+    model->tools().setBoard(JournalBoard());
     EXPECT_FALSE(model->knowledge().board);
 }
 
-TEST_F(JournalComposeModelMediaTest, TheLentSidebarShowsAndChangesTheComposer)
+TEST_F(JournalComposeToolsTest, TheLentSidebarShowsAndChangesTheComposer)
 {
     const JournalComposeSheets saved = JournalComposeSheets::shared();
     installComposeMedia(JournalComposeSheets::shared(), {});
