@@ -2,7 +2,9 @@
 
 #include "app/compose/JournalAttachmentsSidebar.h"
 #include "app/compose/JournalComposeContent.h"
+#include "app/compose/JournalComposePageActions.h"
 #include "app/compose/JournalComposeTools.h"
+#include "app/compose/JournalComposeVersions.h"
 #include "app/compose/JournalDraftSession.h"
 #include "app/compose/JournalPhotos.h"
 #include "core/foundation/Scheduler.h"
@@ -139,8 +141,11 @@ public:
     // ---- Save and load state -------------------------------------------------------------
 
     const std::optional<JournalEntryFile> &savedRevision() const { return m_savedRevision; }
-    const std::optional<JournalEntryFile> &latestRevision() const { return m_latestRevision; }
-    const QList<JournalVersion> &versions() const { return m_versions; }
+    const std::optional<JournalEntryFile> &latestRevision() const
+    {
+        return m_versions->latestRevision();
+    }
+    const QList<JournalVersion> &versions() const { return m_versions->versions(); }
     bool closingEditor() const { return m_closingEditor; }
     bool closingForLock() const override { return m_closingForLock; }
     bool editorDeparted() const { return m_editorDeparted; }
@@ -219,21 +224,12 @@ public:
     // Reads the entry's current revisions into versions, and the newest other one into
     // latestRevision. Started on opening and after every applied sync result.
     void loadVersions();
-    static void sortVersions(QList<JournalVersion> &versions);
 
     // ---- Page actions --------------------------------------------------------------------
 
-    // Writes the Markdown export of one stored entry into a folder the user chooses; done(false)
-    // when it failed (a cancelled choice is no failure).
-    using PageExport = std::function<void(const JournalEntryFile &, const JournalEntryStore &,
-                                          std::function<void(bool succeeded)> done)>;
-    // Exports the stored entry or page, only while it has no unsaved changes; saving stays set
-    // until the export ends, and a failure leaves the message.
-    void startPageExport(const PageExport &exportPage);
-
-    // Moves the stored page to the journal trash, then closes.
-    void moveToTrash();
-    // Makes the given version the only current one.
+    // The export, the move to the trash and the choice of a version of the stored page.
+    JournalComposePageActions &pageActions() { return *m_pageActions; }
+    // Makes the given version the only current one, then opens it through onSaved.
     void keepVersion(const JournalVersion &version);
     // Opens the newer revision found in the store through onSaved.
     void openLatestRevision();
@@ -281,6 +277,8 @@ private:
     void finishDraftStart();
     void failDraftStart();
     void noteDraftStored();
+
+    JournalComposePageActions *makePageActions();
 
     // ---- Saving --------------------------------------------------------------------------
     void autosaveAfterDelay();
@@ -332,8 +330,6 @@ private:
 
     // Save and load state.
     std::optional<JournalEntryFile> m_savedRevision;
-    std::optional<JournalEntryFile> m_latestRevision;
-    QList<JournalVersion> m_versions;
     std::optional<Scheduler::Token> m_autosaveTask;
     bool m_closingEditor = false;
     bool m_closingForLock = false;
@@ -346,8 +342,8 @@ private:
     std::optional<JournalDraft> m_loadedSnapshot;
     std::optional<QString> m_errorMessage;
     JournalDraftSession *m_draftSession;
-    // Raised whenever a version load starts; a result applies only while it is the newest.
-    quint64 m_versionsGeneration = 0;
+    JournalComposeVersions *m_versions;
+    JournalComposePageActions *m_pageActions;
 
     // Presentation.
     bool m_markdownPreview = false;

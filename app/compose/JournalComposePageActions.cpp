@@ -42,8 +42,9 @@ void JournalComposePageActions::keepVersion(const JournalVersion &version,
     m_composer.setSaving(true);
     runInBackground(
         nullptr, this,
-        [store = m_composer.makeEntryStore(), file = version.file, files,
-         time = m_composer.now()] { return store.revise(file, files, time); },
+        [store = m_composer.makeEntryStore(), file = version.file, files, time = m_composer.now()] {
+            return store.revise(file, files, time);
+        },
         [this](const WorkOutcome<JournalEntryFile> &outcome) {
             if (!outcome.succeeded()) {
                 failWrite();

@@ -202,9 +202,9 @@ void JournalComposeView::startPageExport()
     if (!exportPage)
         return;
     QPointer<JournalComposeView> self(this);
-    m_model->startPageExport([self, exportPage](const JournalEntryFile &revision,
-                                                const JournalEntryStore &store,
-                                                std::function<void(bool)> done) {
+    m_model->pageActions().startExport([self, exportPage](const JournalEntryFile &revision,
+                                                          const JournalEntryStore &store,
+                                                          std::function<void(bool)> done) {
         exportPage(revision, store, self, std::move(done));
     });
 }
@@ -771,7 +771,8 @@ void JournalComposeView::confirmTrash()
     box->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton *trash = box->addButton(tr("Mettre à la corbeille"), QMessageBox::DestructiveRole);
     box->addButton(tr("Annuler"), QMessageBox::RejectRole);
-    connect(trash, &QPushButton::clicked, m_model, &JournalComposeModel::moveToTrash);
+    connect(trash, &QPushButton::clicked, &m_model->pageActions(),
+            &JournalComposePageActions::moveToTrash);
     box->open();
 }
 
