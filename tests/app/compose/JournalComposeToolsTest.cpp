@@ -1,5 +1,7 @@
+#include "app/compose/JournalComposeTools.h"
 #include "app/compose/JournalAttachmentsSidebar.h"
 #include "app/compose/JournalCameraAccess.h"
+#include "app/compose/JournalComposeContent.h"
 #include "app/compose/JournalComposeMedia.h"
 #include "app/compose/JournalComposeView.h"
 #include "tests/app/compose/ComposeFixture.h"
@@ -231,6 +233,144 @@ TEST_F(JournalComposeToolsTest, TheLentSidebarShowsAndChangesTheComposer)
         EXPECT_FALSE(JournalComposeSheets::shared().camera);
     }
     JournalComposeSheets::shared() = saved;
+}
+
+// The composer's content without a composer: what the tools set, and how often they had the
+// draft recorded and written.
+class FakeContent final : public JournalComposeContent {
+public:
+    const QString &text() const override { return m_text; }
+    void setText(const QString &text) override { m_text = text; }
+    JournalPhotoList photos() const override { return m_photos; }
+    void setPhotos(const JournalPhotoList &photos) override { m_photos = photos; }
+    const QList<JournalAttachment> &attachments() const override { return m_attachments; }
+    void setAttachments(const QList<JournalAttachment> &attachments) override
+    {
+        m_attachments = attachments;
+    }
+    const std::optional<JournalAudio> &audio() const override { return m_audio; }
+    void setAudio(const std::optional<JournalAudio> &audio) override { m_audio = audio; }
+    void setHandwriting(const std::optional<QByteArray> &) override {}
+    void setPlace(const std::optional<JournalPlace> &) override {}
+    const JournalKnowledge &knowledge() const override { return m_knowledge; }
+    void setKnowledge(const JournalKnowledge &knowledge) override { m_knowledge = knowledge; }
+    QString photoFileName(qsizetype index) const override
+    {
+        return journalPhotoFilename(index, mediaBaseName());
+    }
+    QString mediaBaseName() const override { return QStringLiteral("base"); }
+    std::optional<JournalEntryFile> currentRevision() const override { return m_revision; }
+    bool draftReady() const override { return m_draftReady; }
+    bool saving() const override { return m_saving; }
+    bool closingForLock() const override { return false; }
+    bool configurationReadable() const override { return true; }
+    bool loadingPhoto() const override { return false; }
+    void setLoadingPhoto(bool) override {}
+    bool loadingAttachments() const override { return false; }
+    void setLoadingAttachments(bool) override {}
+    void setErrorMessage(const std::optional<QString> &message) override { m_error = message; }
+    JournalDraft recordedDraft() const override { return JournalDraft(); }
+    void recordDraftChange() override { ++m_recorded; }
+    void recordDraft(const JournalDraft &) override { ++m_recorded; }
+    void flushDraft() override { ++m_flushed; }
+
+    QString m_text;
+    JournalPhotoList m_photos;
+    QList<JournalAttachment> m_attachments;
+    std::optional<JournalAudio> m_audio;
+    JournalKnowledge m_knowledge;
+    std::optional<JournalEntryFile> m_revision;
+    bool m_draftReady = true;
+    bool m_saving = false;
+    std::optional<QString> m_error;
+    int m_recorded = 0;
+    int m_flushed = 0;
+};
+
+TEST(JournalComposeToolsOwnTest, LinkedNotesAndMemosAreOpenedWithTheDraftWrittenFirst)
+{
+    FakeContent content;
+    JournalComposeTools tools(content, false);
+    QList<QUuid> notes;
+    QList<MemoID> memos;
+    JournalComposeTools::Services services;
+    services.openKnowledgeNote = [&](const QUuid &note) { notes.append(note); };
+    services.openKnowledgeMemo = [&](const MemoID &memo) { memos.append(memo); };
+    tools.setServices(services);
+    const QUuid note = QUuid::createUuid();
+    const MemoID memo = *MemoID::validated(QStringLiteral("01HZXABCDEFGHJKMNPQRSTVWXY"));
+
+    tools.openLinkedNote(note);
+    EXPECT_EQ(notes, QList<QUuid>{note});
+    EXPECT_EQ(content.m_recorded, 1);
+    EXPECT_EQ(content.m_flushed, 1);
+    // Never the entry itself, and no note while saving; a memo opens even then.
+    content.m_revision = JournalEntryFile();
+    content.m_revision->id = note;
+    tools.openLinkedNote(note);
+    content.m_revision.reset();
+    content.m_saving = true;
+    tools.openLinkedNote(QUuid::createUuid());
+    EXPECT_EQ(notes.size(), 1);
+    tools.openLinkedMemo(memo);
+    EXPECT_EQ(memos, QList<MemoID>{memo});
+    EXPECT_EQ(content.m_flushed, 2);
+
+    // A board card is followed once, to what it holds.
+    content.m_saving = false;
+    tools.chooseBoardDestination(JournalLinkedContent::forMemo(memo));
+    tools.followBoardDestination();
+    tools.followBoardDestination();
+    EXPECT_EQ(memos.size(), 2);
+    const QUuid other = QUuid::createUuid();
+    tools.chooseBoardDestination(JournalLinkedContent::forNote(other));
+    tools.followBoardDestination();
+    EXPECT_EQ(notes.last(), other);
+}
+
+TEST(JournalComposeToolsOwnTest, NothingIsAddedBeforeTheDraftIsReady)
+{
+    FakeContent content;
+    content.m_draftReady = false;
+    JournalComposeTools tools(content, true);
+    EXPECT_FALSE(tools.canAddMedia());
+    tools.startRequestedRecording();
+    tools.requestAudioRecording();
+    tools.startAudioCapture();
+    tools.importAttachments({QStringLiteral("/nonexistent/a.txt")});
+    EXPECT_FALSE(tools.audioContext());
+    EXPECT_FALSE(tools.confirmReplaceAudio());
+    EXPECT_EQ(content.m_flushed, 0);
+
+    // Once ready, the recording asked for on opening starts, and only once.
+    content.m_draftReady = true;
+    EXPECT_TRUE(tools.canAddMedia());
+    tools.startRequestedRecording();
+    ASSERT_TRUE(tools.audioContext());
+    tools.endAudioCapture();
+    tools.startRequestedRecording();
+    EXPECT_FALSE(tools.audioContext());
+}
+
+TEST(JournalComposeToolsOwnTest, AWebClipAddsItsSourceTextAndPictureWhileThereIsRoom)
+{
+    FakeContent content;
+    content.m_text = QStringLiteral("Avant");
+    JournalComposeTools tools(content, false);
+    JournalWebClip clip;
+    clip.page.url = QUrl(QStringLiteral("https://exemple.fr/page"));
+    clip.page.article = QStringLiteral("Corps");
+    clip.image = JournalAttachment{QUuid::createUuid(), QStringLiteral("capture-web.jpg"), "jpg"};
+    EXPECT_TRUE(tools.webClipAllowsImage());
+    tools.useWebClip(clip);
+    EXPECT_EQ(content.m_attachments.size(), 1);
+    EXPECT_EQ(content.m_knowledge.source, QStringLiteral("https://exemple.fr/page"));
+    EXPECT_EQ(content.m_text, QStringLiteral("Avant\n\nCorps"));
+    EXPECT_EQ(content.m_recorded, 1);
+    for (qsizetype i = content.m_attachments.size(); i < JournalAttachment::maximumCount; ++i)
+        content.m_attachments.append(
+            {QUuid::createUuid(), QStringLiteral("f%1.txt").arg(i), QByteArray("x")});
+    EXPECT_FALSE(tools.webClipAllowsImage());
 }
 
 } // namespace
