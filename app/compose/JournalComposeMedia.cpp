@@ -37,26 +37,26 @@ QString imageFilter()
 // dictaphone and the camera. One per composer, living with its sidebar.
 class JournalMediaPresenter : public QObject {
 public:
-    JournalMediaPresenter(JournalComposeModel &model,
+    JournalMediaPresenter(JournalComposeTools &tools,
                           std::shared_ptr<JournalComposeMediaServices> services, QWidget *owner)
         : QObject(owner)
-        , m_model(&model)
+        , m_tools(&tools)
         , m_services(std::move(services))
         , m_owner(owner)
     {
-        connect(&model, &JournalComposeModel::mediaPresentationChanged, this,
+        connect(&tools, &JournalComposeTools::presentationChanged, this,
                 &JournalMediaPresenter::update);
     }
 
     void update()
     {
-        if (!m_model)
+        if (!m_tools)
             return;
-        if (m_model->confirmReplaceAudio() && !m_confirmation)
+        if (m_tools->confirmReplaceAudio() && !m_confirmation)
             confirmReplacement();
-        if (m_model->audioContext() && !m_dictaphone)
-            openDictaphone(*m_model->audioContext());
-        if (m_model->showCamera() && !m_camera)
+        if (m_tools->audioContext() && !m_dictaphone)
+            openDictaphone(*m_tools->audioContext());
+        if (m_tools->showCamera() && !m_camera)
             openCamera();
     }
 
@@ -74,31 +74,31 @@ private:
         QPushButton *replace =
             box->addButton(mediaText("Remplacer l’audio"), QMessageBox::DestructiveRole);
         connect(box, &QMessageBox::finished, this, [this, box, replace] {
-            if (!m_model)
+            if (!m_tools)
                 return;
             if (box->clickedButton() == replace)
-                m_model->startAudioCapture();
+                m_tools->startAudioCapture();
             else
-                m_model->setConfirmReplaceAudio(false);
+                m_tools->setConfirmReplaceAudio(false);
         });
         m_confirmation = box;
         box->open();
     }
 
-    void openDictaphone(const JournalComposeModel::AudioContext &context)
+    void openDictaphone(const JournalComposeTools::AudioContext &context)
     {
-        QPointer<JournalComposeModel> model = m_model;
+        QPointer<JournalComposeTools> tools = m_tools;
         auto *view = new JournalAudioCaptureView(
-            [model, context](const JournalAudio &audio) {
-                if (model)
-                    model->addRecordedAudio(audio, context);
+            [tools, context](const JournalAudio &audio) {
+                if (tools)
+                    tools->addRecordedAudio(audio, context);
             },
             m_services->audioSession, host());
         view->setAttribute(Qt::WA_DeleteOnClose);
         view->setWindowModality(Qt::WindowModal);
         connect(view, &QDialog::finished, this, [this] {
-            if (m_model)
-                m_model->endAudioCapture();
+            if (m_tools)
+                m_tools->endAudioCapture();
         });
         m_dictaphone = view;
         view->open();
@@ -107,30 +107,30 @@ private:
     void openCamera()
     {
         if (!m_services->cameraView) {
-            m_model->setShowCamera(false);
+            m_tools->setShowCamera(false);
             return;
         }
-        QPointer<JournalComposeModel> model = m_model;
-        QDialog *view = m_services->cameraView(host(), [model](const QImage &image) {
-            if (model)
-                model->addCameraPhoto(image);
+        QPointer<JournalComposeTools> tools = m_tools;
+        QDialog *view = m_services->cameraView(host(), [tools](const QImage &image) {
+            if (tools)
+                tools->addCameraPhoto(image);
         });
         if (!view) {
-            m_model->setShowCamera(false);
+            m_tools->setShowCamera(false);
             return;
         }
         view->setAttribute(Qt::WA_DeleteOnClose);
         view->setWindowModality(Qt::WindowModal);
         view->setMinimumSize(640, 360);
         connect(view, &QDialog::finished, this, [this] {
-            if (m_model)
-                m_model->setShowCamera(false);
+            if (m_tools)
+                m_tools->setShowCamera(false);
         });
         m_camera = view;
         view->open();
     }
 
-    QPointer<JournalComposeModel> m_model;
+    QPointer<JournalComposeTools> m_tools;
     std::shared_ptr<JournalComposeMediaServices> m_services;
     QWidget *m_owner;
     QPointer<QMessageBox> m_confirmation;
@@ -168,13 +168,13 @@ QWidget *makeSidebar(JournalComposeModel &model, QWidget *parent,
                                                    services->transcribe, services->openSource,
                                                    services->openURL},
                                                   parent);
-    new JournalMediaPresenter(model, services, sidebar);
+    new JournalMediaPresenter(model.tools(), services, sidebar);
 
-    JournalComposeModel::MediaServices media;
-    media.camera = services->camera.get();
-    media.playback = services->playback;
-    media.appLock = services->appLock;
-    model.setMediaServices(media);
+    JournalComposeTools::Services tools;
+    tools.camera = services->camera.get();
+    tools.playback = services->playback;
+    tools.appLock = services->appLock;
+    model.tools().setServices(tools);
 
     QPointer<JournalComposeModel> bound(&model);
     const auto refresh = [sidebar, bound] {
@@ -186,8 +186,9 @@ QWidget *makeSidebar(JournalComposeModel &model, QWidget *parent,
           &JournalComposeModel::audioChanged, &JournalComposeModel::handwritingChanged,
           &JournalComposeModel::placeChanged, &JournalComposeModel::knowledgeChanged,
           &JournalComposeModel::organizationChanged, &JournalComposeModel::stateChanged,
-          &JournalComposeModel::draftReadyChanged, &JournalComposeModel::mediaPresentationChanged})
+          &JournalComposeModel::draftReadyChanged})
         QObject::connect(&model, signal, sidebar, refresh);
+    QObject::connect(&model.tools(), &JournalComposeTools::presentationChanged, sidebar, refresh);
     refresh();
 
     const auto present = [sidebar, bound](const JournalComposeSheets::Present &sheet) {
@@ -213,7 +214,7 @@ QWidget *makeSidebar(JournalComposeModel &model, QWidget *parent,
                      [&sheets, present] { present(sheets.place); });
     QObject::connect(sidebar, &Sidebar::audioRequested, sidebar, [bound] {
         if (bound)
-            bound->requestAudioRecording();
+            bound->tools().requestAudioRecording();
     });
     QObject::connect(sidebar, &Sidebar::handwritingRequested, sidebar,
                      [&sheets, present] { present(sheets.handwriting); });
@@ -224,40 +225,40 @@ QWidget *makeSidebar(JournalComposeModel &model, QWidget *parent,
     QObject::connect(sidebar, &Sidebar::photoInsertRequested, sidebar,
                      [sidebar, bound](int position) {
                          if (bound)
-                             bound->insertPhotoReference(position, editorOf(sidebar));
+                             bound->tools().insertPhotoReference(position, editorOf(sidebar));
                      });
     QObject::connect(sidebar, &Sidebar::photoRemoveRequested, sidebar,
                      [bound](const QByteArray &data) {
                          if (bound)
-                             bound->removePhoto(data);
+                             bound->tools().removePhoto(data);
                      });
     QObject::connect(sidebar, &Sidebar::attachmentRemoveRequested, sidebar,
                      [bound](const QUuid &id) {
                          if (bound)
-                             bound->removeAttachment(id);
+                             bound->tools().removeAttachment(id);
                      });
     QObject::connect(sidebar, &Sidebar::audioRemoveRequested, sidebar, [bound] {
         if (bound)
-            bound->removeAudio();
+            bound->tools().removeAudio();
     });
     QObject::connect(sidebar, &Sidebar::handwritingRemoveRequested, sidebar, [bound] {
         if (bound)
-            bound->removeHandwriting();
+            bound->tools().removeHandwriting();
     });
     QObject::connect(sidebar, &Sidebar::placeRemoveRequested, sidebar, [bound] {
         if (bound)
-            bound->removePlace();
+            bound->tools().removePlace();
     });
     QObject::connect(sidebar, &Sidebar::linkedNoteRequested, sidebar, [bound](const QUuid &note) {
         if (bound)
-            bound->openLinkedNote(note);
+            bound->tools().openLinkedNote(note);
     });
     QObject::connect(sidebar, &Sidebar::transcriptSaved, sidebar,
                      [bound](const std::optional<QString> &mediaText,
                              const QList<JournalTranscriptSegment> &segments,
                              const JournalAudio &audio) {
                          if (bound)
-                             bound->applyTranscript(mediaText, segments, audio);
+                             bound->tools().applyTranscript(mediaText, segments, audio);
                      });
     return sidebar;
 }
@@ -268,15 +269,15 @@ void installComposeMedia(JournalComposeSheets &sheets, JournalComposeMediaServic
 {
     auto shared = std::make_shared<JournalComposeMediaServices>(std::move(services));
     sheets.addPhotos = [](JournalComposeModel &model, QWidget *parent) {
-        if (!model.canAddMedia())
+        if (!model.tools().canAddMedia())
             return;
-        model.addPhotoFiles(QFileDialog::getOpenFileNames(parent, mediaText("Ajouter des photos"),
-                                                          QString(), imageFilter()));
+        model.tools().addPhotoFiles(QFileDialog::getOpenFileNames(
+            parent, mediaText("Ajouter des photos"), QString(), imageFilter()));
     };
     sheets.addFiles = [](JournalComposeModel &model, QWidget *parent) {
-        if (!model.canAddMedia())
+        if (!model.tools().canAddMedia())
             return;
-        model.importAttachments(
+        model.tools().importAttachments(
             QFileDialog::getOpenFileNames(parent, mediaText("Ajouter des fichiers…")));
     };
     sheets.dropImages = [](JournalComposeModel &model, const QList<QUrl> &files,
@@ -286,13 +287,13 @@ void installComposeMedia(JournalComposeSheets &sheets, JournalComposeMediaServic
             dropped.append({file.toLocalFile(), {}});
         for (const QByteArray &image : images)
             dropped.append({{}, image});
-        model.addDroppedPhotos(dropped);
+        model.tools().addDroppedPhotos(dropped);
     };
     sheets.dictaphone = [](JournalComposeModel &model, QWidget *) {
-        model.requestAudioRecording();
+        model.tools().requestAudioRecording();
     };
     if (shared->cameraView)
-        sheets.camera = [](JournalComposeModel &model, QWidget *) { model.takePhoto(); };
+        sheets.camera = [](JournalComposeModel &model, QWidget *) { model.tools().takePhoto(); };
     sheets.attachmentsSidebar = [&sheets, shared](JournalComposeModel &model, QWidget *parent) {
         return makeSidebar(model, parent, sheets, shared);
     };

@@ -58,10 +58,19 @@ JournalComposeModel::JournalComposeModel(Services services, Request request, Cal
     , m_entryDate(request.entryDate.value_or(m_services.environment->clock()->now()))
     , m_document(std::move(request.document))
     , m_draftSession(new JournalDraftSession(m_services.scheduler, this))
+    , m_versions(new JournalComposeVersions(this))
+    , m_pageActions(makePageActions())
+    , m_tools(new JournalComposeTools(*this, m_autoRecordAudio, this))
 {
+    connect(m_versions, &JournalComposeVersions::changed, this, [this] {
+        changeState();
+        Q_EMIT versionsChanged();
+    });
     connect(m_draftSession, &JournalDraftSession::statusChanged, this,
             &JournalComposeModel::stateChanged);
-    setUpMedia();
+    // The recording asked for on opening starts once the draft is ready.
+    connect(this, &JournalComposeModel::draftReadyChanged, m_tools,
+            &JournalComposeTools::startRequestedRecording);
     if (m_services.vault) {
         connect(m_services.vault, &VaultIdentity::configurationReadableChanged, this, [this] {
             changeState();
@@ -177,6 +186,20 @@ void JournalComposeModel::setAudio(const std::optional<JournalAudio> &audio)
     m_audio = audio;
     Q_EMIT audioChanged();
     mediaChanged(m_audio.has_value());
+}
+
+JournalPhotoList JournalComposeModel::photos() const
+{
+    JournalPhotoList list;
+    list.photo = m_photo;
+    list.extraPhotos = m_extraPhotos;
+    return list;
+}
+
+void JournalComposeModel::setPhotos(const JournalPhotoList &photos)
+{
+    setPhoto(photos.photo);
+    setExtraPhotos(photos.extraPhotos);
 }
 
 void JournalComposeModel::setLoadingPhoto(bool loading)
@@ -409,6 +432,34 @@ JournalEntryStore JournalComposeModel::makeEntryStore() const
     return m_services.environment->journalStore();
 }
 
+// ---- The sidebar -------------------------------------------------------------------------
+
+JournalSidebarState JournalComposeModel::sidebarState() const
+{
+    JournalSidebarState state;
+    state.photos = photos();
+    state.attachments = m_attachments;
+    state.audio = m_audio;
+    state.handwriting = m_handwriting;
+    state.place = m_place;
+    state.knowledge = m_knowledge;
+    state.organization = m_organization;
+    state.draftReady = m_draftReady;
+    state.loadingPhoto = m_loadingPhoto;
+    state.loadingAttachments = m_loadingAttachments;
+    state.saving = m_saving;
+    state.loadingEntry = m_loadingEntry;
+    state.configurationReadable = configurationReadable();
+    state.capturingAudio = m_tools->audioContext().has_value();
+    state.storedRevision = currentRevision();
+    if (m_loadedSnapshot) {
+        for (const JournalAttachment &attachment :
+             m_loadedSnapshot->attachments.value_or(QList<JournalAttachment>()))
+            state.storedAttachments.insert(attachment.id);
+    }
+    return state;
+}
+
 // ---- Loading -----------------------------------------------------------------------------
 
 void JournalComposeModel::prepare()
@@ -589,6 +640,16 @@ void JournalComposeModel::recordDraftChange()
     scheduleAutosave();
 }
 
+void JournalComposeModel::recordDraft(const JournalDraft &draft)
+{
+    m_draftSession->change(draft);
+}
+
+void JournalComposeModel::flushDraft()
+{
+    m_draftSession->flush();
+}
+
 void JournalComposeModel::retryDraftSave()
 {
     recordDraftChange();
@@ -713,7 +774,7 @@ void JournalComposeModel::performSave(std::optional<JournalEntryFile> editing,
             m_loadedEditing = true;
             m_loadedSnapshot = draft;
             // The revision just written is this composer's own, never a newer one to offer.
-            m_latestRevision.reset();
+            m_versions->forgetLatestRevision();
             if (m_services.sync)
                 m_services.sync->noteLocalChange(std::nullopt);
             const auto afterDraft = [this] {
@@ -760,7 +821,7 @@ void JournalComposeModel::editorAppeared()
 void JournalComposeModel::editorDisappeared()
 {
     m_editorDeparted = true;
-    stopMediaWork();
+    m_tools->stop();
     m_draftSession->flush();
     save(false);
 }
@@ -792,110 +853,50 @@ void JournalComposeModel::insertMemoLink(const JournalVoiceSummary &memo)
     insertLink(memo.title(), memoPrefix + memo.id().rawValue());
 }
 
-void JournalComposeModel::sortVersions(QList<JournalVersion> &versions)
-{
-    sortVersionsByDate(versions);
-}
-
 void JournalComposeModel::loadVersions()
 {
-    const auto revision = currentRevision();
-    if (!revision)
-        return;
-    const quint64 generation = ++m_versionsGeneration;
-    runInBackground(
-        nullptr, this,
-        [store = makeEntryStore(), revision = *revision] {
-            return loadCurrentVersions(store, revision);
-        },
-        [this, generation](const WorkOutcome<CurrentVersions> &outcome) {
-            if (generation != m_versionsGeneration)
-                return;
-            const CurrentVersions found = outcome.value.value_or(CurrentVersions());
-            m_versions = found.versions;
-            m_latestRevision = found.newer;
-            changeState();
-            Q_EMIT versionsChanged();
-        });
+    if (const auto revision = currentRevision())
+        m_versions->load(makeEntryStore(), *revision);
 }
 
 void JournalComposeModel::openLatestRevision()
 {
-    if (m_latestRevision && !hasChanges() && m_onSaved)
-        m_onSaved(*m_latestRevision);
+    if (latestRevision() && !hasChanges() && m_onSaved)
+        m_onSaved(*latestRevision());
 }
 
 // ---- Page actions ------------------------------------------------------------------------
 
+JournalComposePageActions *JournalComposeModel::makePageActions()
+{
+    JournalComposePageActions::Composer composer;
+    composer.currentRevision = [this] { return currentRevision(); };
+    composer.hasChanges = [this] { return hasChanges(); };
+    composer.saving = [this] { return m_saving; };
+    composer.configurationReadable = [this] { return configurationReadable(); };
+    composer.setSaving = [this](bool saving) { setSaving(saving); };
+    composer.setErrorMessage = [this](const std::optional<QString> &message) {
+        setErrorMessage(message);
+    };
+    composer.makeEntryStore = [this] { return makeEntryStore(); };
+    composer.now = [this] { return m_services.environment->clock()->now(); };
+    composer.sync = m_services.sync;
+    composer.openRevision = [this](const JournalEntryFile &file) {
+        if (m_onSaved)
+            m_onSaved(file);
+    };
+    composer.close = [this] {
+        if (m_onClosed)
+            m_onClosed();
+        else
+            Q_EMIT dismissRequested();
+    };
+    return new JournalComposePageActions(std::move(composer), this);
+}
+
 void JournalComposeModel::keepVersion(const JournalVersion &version)
 {
-    if (hasChanges() || m_saving || !configurationReadable())
-        return;
-    QList<JournalEntryFile> files;
-    for (const JournalVersion &each : std::as_const(m_versions))
-        files.append(each.file);
-    setSaving(true);
-    runInBackground(
-        nullptr, this,
-        [store = makeEntryStore(), file = version.file, files,
-         time = m_services.environment->clock()->now()] { return store.revise(file, files, time); },
-        [this](const WorkOutcome<JournalEntryFile> &outcome) {
-            if (!outcome.succeeded()) {
-                setErrorMessage(tr("Le changement n'a pas pu être enregistré. Le souvenir et ses "
-                                   "versions sont conservés ; réessayez."));
-                setSaving(false);
-                return;
-            }
-            if (m_services.sync)
-                m_services.sync->noteLocalChange(std::nullopt);
-            if (m_onSaved)
-                m_onSaved(*outcome.value);
-            setSaving(false);
-        });
-}
-
-void JournalComposeModel::startPageExport(const PageExport &exportPage)
-{
-    const auto revision = currentRevision();
-    if (!revision || hasChanges() || !exportPage)
-        return;
-    setSaving(true);
-    QPointer<JournalComposeModel> self(this);
-    // The export only reads the stored revision: whatever its outcome, the entry stays as it is.
-    exportPage(*revision, makeEntryStore(), [self](bool succeeded) {
-        if (!self)
-            return;
-        if (!succeeded)
-            self->setErrorMessage(tr("L’export n’a pas pu être terminé. La note est conservée."));
-        self->setSaving(false);
-    });
-}
-
-void JournalComposeModel::moveToTrash()
-{
-    const auto revision = currentRevision();
-    if (!revision || hasChanges() || m_saving || !configurationReadable())
-        return;
-    setSaving(true);
-    runInBackground(
-        nullptr, this,
-        [store = makeEntryStore(), file = *revision,
-         time = m_services.environment->clock()->now()] { store.trashEntry(file, time); },
-        [this](const WorkOutcome<bool> &outcome) {
-            if (!outcome.succeeded()) {
-                setErrorMessage(tr("Le changement n'a pas pu être enregistré. Le souvenir et ses "
-                                   "versions sont conservés ; réessayez."));
-                setSaving(false);
-                return;
-            }
-            if (m_services.sync)
-                m_services.sync->noteLocalChange(std::nullopt);
-            if (m_onClosed)
-                m_onClosed();
-            else
-                Q_EMIT dismissRequested();
-            setSaving(false);
-        });
+    m_pageActions->keepVersion(version, versions());
 }
 
 } // namespace brivalen

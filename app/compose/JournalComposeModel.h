@@ -1,8 +1,11 @@
 #pragma once
 
 #include "app/compose/JournalAttachmentsSidebar.h"
+#include "app/compose/JournalComposeContent.h"
+#include "app/compose/JournalComposePageActions.h"
+#include "app/compose/JournalComposeTools.h"
+#include "app/compose/JournalComposeVersions.h"
 #include "app/compose/JournalDraftSession.h"
-#include "app/compose/JournalMediaIntake.h"
 #include "app/compose/JournalPhotos.h"
 #include "core/foundation/Scheduler.h"
 #include "core/journal/JournalEntry.h"
@@ -31,10 +34,6 @@
 namespace brivalen {
 
 class AppEnvironment;
-class AppLockController;
-class JournalCameraAccess;
-class JournalEditorController;
-class PlaybackController;
 class ScenePhaseSource;
 class SyncControl;
 class VaultIdentity;
@@ -43,7 +42,7 @@ class VaultIdentity;
 // from its revision, recorded as a local draft after every change and written as a new revision
 // 0.7 s after the last one. Headless: the compose view draws it and forwards the user's actions.
 // Main thread only; store and draft work runs off it and applies only while still current.
-class JournalComposeModel : public QObject {
+class JournalComposeModel : public QObject, public JournalComposeContent {
     Q_OBJECT
 public:
     static constexpr Scheduler::Duration autosaveDelay{700};
@@ -109,12 +108,12 @@ public:
 
     // ---- Content -------------------------------------------------------------------------
 
-    const QString &text() const { return m_text; }
-    void setText(const QString &text);
+    const QString &text() const override { return m_text; }
+    void setText(const QString &text) override;
     const QDateTime &entryDate() const { return m_entryDate; }
     const std::optional<JournalDocument> &document() const { return m_document; }
-    const JournalKnowledge &knowledge() const { return m_knowledge; }
-    void setKnowledge(const JournalKnowledge &knowledge);
+    const JournalKnowledge &knowledge() const override { return m_knowledge; }
+    void setKnowledge(const JournalKnowledge &knowledge) override;
     const JournalOrganization &organization() const { return m_organization; }
     void setOrganization(const JournalOrganization &organization);
 
@@ -124,34 +123,39 @@ public:
     void setPhoto(const std::optional<QByteArray> &photo);
     const QList<QByteArray> &extraPhotos() const { return m_extraPhotos; }
     void setExtraPhotos(const QList<QByteArray> &photos);
-    const QList<JournalAttachment> &attachments() const { return m_attachments; }
-    void setAttachments(const QList<JournalAttachment> &attachments);
+    JournalPhotoList photos() const override;
+    void setPhotos(const JournalPhotoList &photos) override;
+    const QList<JournalAttachment> &attachments() const override { return m_attachments; }
+    void setAttachments(const QList<JournalAttachment> &attachments) override;
     const std::optional<JournalPlace> &place() const { return m_place; }
-    void setPlace(const std::optional<JournalPlace> &place);
+    void setPlace(const std::optional<JournalPlace> &place) override;
     const std::optional<QByteArray> &handwriting() const { return m_handwriting; }
-    void setHandwriting(const std::optional<QByteArray> &handwriting);
-    const std::optional<JournalAudio> &audio() const { return m_audio; }
-    void setAudio(const std::optional<JournalAudio> &audio);
-    bool loadingPhoto() const { return m_loadingPhoto; }
-    void setLoadingPhoto(bool loading);
-    bool loadingAttachments() const { return m_loadingAttachments; }
-    void setLoadingAttachments(bool loading);
+    void setHandwriting(const std::optional<QByteArray> &handwriting) override;
+    const std::optional<JournalAudio> &audio() const override { return m_audio; }
+    void setAudio(const std::optional<JournalAudio> &audio) override;
+    bool loadingPhoto() const override { return m_loadingPhoto; }
+    void setLoadingPhoto(bool loading) override;
+    bool loadingAttachments() const override { return m_loadingAttachments; }
+    void setLoadingAttachments(bool loading) override;
 
     // ---- Save and load state -------------------------------------------------------------
 
     const std::optional<JournalEntryFile> &savedRevision() const { return m_savedRevision; }
-    const std::optional<JournalEntryFile> &latestRevision() const { return m_latestRevision; }
-    const QList<JournalVersion> &versions() const { return m_versions; }
+    const std::optional<JournalEntryFile> &latestRevision() const
+    {
+        return m_versions->latestRevision();
+    }
+    const QList<JournalVersion> &versions() const { return m_versions->versions(); }
     bool closingEditor() const { return m_closingEditor; }
-    bool closingForLock() const { return m_closingForLock; }
+    bool closingForLock() const override { return m_closingForLock; }
     bool editorDeparted() const { return m_editorDeparted; }
-    bool saving() const { return m_saving; }
+    bool saving() const override { return m_saving; }
     bool loadingEntry() const { return m_loadingEntry; }
     bool loadedEditing() const { return m_loadedEditing; }
-    bool draftReady() const { return m_draftReady; }
+    bool draftReady() const override { return m_draftReady; }
     const std::optional<JournalDraft> &loadedSnapshot() const { return m_loadedSnapshot; }
     const std::optional<QString> &errorMessage() const { return m_errorMessage; }
-    void setErrorMessage(const std::optional<QString> &message);
+    void setErrorMessage(const std::optional<QString> &message) override;
     JournalDraftSession &draftSession() { return *m_draftSession; }
     bool autosavePending() const { return m_autosaveTask.has_value(); }
 
@@ -168,9 +172,9 @@ public:
 
     // ---- Derived values ------------------------------------------------------------------
 
-    std::optional<JournalEntryFile> currentRevision() const;
-    QString mediaBaseName() const;
-    QString photoFileName(qsizetype index) const;
+    std::optional<JournalEntryFile> currentRevision() const override;
+    QString mediaBaseName() const override;
+    QString photoFileName(qsizetype index) const override;
     // Every photo, the first one first.
     QList<QByteArray> allPhotos() const;
     JournalMarkdown::ImageMap previewImages() const;
@@ -182,13 +186,13 @@ public:
     JournalDraft currentDraft() const;
     // The state as the local draft records it: always named by the draft's identity and
     // attached to the revision the composer was opened on.
-    JournalDraft recordedDraft() const;
+    JournalDraft recordedDraft() const override;
     std::optional<JournalOrganization> draftOrganization() const;
     bool isPage() const;
     QString headerTitle() const;
     QString windowTitle() const;
     // The writes need readable vault settings.
-    bool configurationReadable() const;
+    bool configurationReadable() const override;
 
     // ---- Loading, draft and saving -------------------------------------------------------
 
@@ -197,7 +201,9 @@ public:
     // The "Réessayer" of a composer that is not ready.
     void retryPreparation() { prepare(); }
     // Hands the state to the draft session and reschedules the revision save.
-    void recordDraftChange();
+    void recordDraftChange() override;
+    void recordDraft(const JournalDraft &draft) override;
+    void flushDraft() override;
     // The "Réessayer" of a failed draft write: records again and writes at once.
     void retryDraftSave();
     void scheduleAutosave();
@@ -218,21 +224,12 @@ public:
     // Reads the entry's current revisions into versions, and the newest other one into
     // latestRevision. Started on opening and after every applied sync result.
     void loadVersions();
-    static void sortVersions(QList<JournalVersion> &versions);
 
     // ---- Page actions --------------------------------------------------------------------
 
-    // Writes the Markdown export of one stored entry into a folder the user chooses; done(false)
-    // when it failed (a cancelled choice is no failure).
-    using PageExport = std::function<void(const JournalEntryFile &, const JournalEntryStore &,
-                                          std::function<void(bool succeeded)> done)>;
-    // Exports the stored entry or page, only while it has no unsaved changes; saving stays set
-    // until the export ends, and a failure leaves the message.
-    void startPageExport(const PageExport &exportPage);
-
-    // Moves the stored page to the journal trash, then closes.
-    void moveToTrash();
-    // Makes the given version the only current one.
+    // The export, the move to the trash and the choice of a version of the stored page.
+    JournalComposePageActions &pageActions() { return *m_pageActions; }
+    // Makes the given version the only current one, then opens it through onSaved.
     void keepVersion(const JournalVersion &version);
     // Opens the newer revision found in the store through onSaved.
     void openLatestRevision();
@@ -242,76 +239,12 @@ public:
     // A journal store over the vault's "entries" folder, made for one operation.
     JournalEntryStore makeEntryStore() const;
 
-    // ---- Photos, audio, attached files and knowledge tools --------------------------------
-    // (JournalComposeModelMedia.cpp)
+    // ---- Tools and sidebar ---------------------------------------------------------------
 
-    // One dictaphone session: its identity and the content when it opened.
-    struct AudioContext {
-        QUuid id;
-        JournalDraft draft;
-    };
-    // What the media operations reach outside the composer; any may be missing.
-    struct MediaServices {
-        JournalCameraAccess *camera = nullptr;
-        PlaybackController *playback = nullptr;
-        AppLockController *appLock = nullptr;
-        std::function<void(const QUuid &)> openKnowledgeNote;
-        std::function<void(const MemoID &)> openKnowledgeMemo;
-    };
-    void setMediaServices(MediaServices services);
-
-    JournalPhotoList photos() const;
-    void setPhotos(const JournalPhotoList &photos);
-    // The add controls are usable: the draft is ready, nothing loads, the settings are readable.
-    bool canAddMedia() const;
-    bool showCamera() const { return m_showCamera; }
-    void setShowCamera(bool shown);
-    // Checks for a camera and asks for it; the camera sheet opens when it may be used.
-    void takePhoto();
-    void requestCameraAccess();
-    // The camera's capture, prepared off the main thread and placed in the next free slot.
-    void addCameraPhoto(const QImage &image);
-    // Chosen image files: refused with a message when they are more than the free slots.
-    void addPhotoFiles(const QStringList &paths);
-    void importPhotoFiles(const QStringList &paths);
-    // Dropped or pasted images (their bytes), taken one after the other while there is room.
-    void addDroppedPhotos(const QList<JournalPhotoIntake::DroppedImage> &images);
-    void insertPhotoReference(qsizetype position, JournalEditorController *editor);
-    void removePhoto(const QByteArray &data);
-
-    const std::optional<AudioContext> &audioContext() const { return m_audioContext; }
-    bool confirmReplaceAudio() const { return m_confirmReplaceAudio; }
-    void setConfirmReplaceAudio(bool confirming);
-    void requestAudioRecording();
-    void startAudioCapture();
-    // The dictaphone went away, with or without a clip.
-    void endAudioCapture();
-    void addRecordedAudio(const JournalAudio &audio, const AudioContext &context);
-    void removeAudio();
-    void removeHandwriting();
-    void removePlace();
-    // The transcript panel's result for the clip it transcribed.
-    void applyTranscript(const std::optional<QString> &text,
-                         const QList<JournalTranscriptSegment> &segments,
-                         const JournalAudio &transcribed);
-
-    void importAttachments(const QStringList &paths);
-    void removeAttachment(const QUuid &id);
-
-    JournalBoard board() const;
-    // Stores the board, or none when it has no card.
-    void setBoard(const JournalBoard &board);
-    // A card chosen on the board, followed once the board sheet has gone.
-    void chooseBoardDestination(const JournalLinkedContent &destination);
-    void followBoardDestination();
-    // Leave for a linked note (not while saving, never the entry itself) or memo (also while
-    // saving), what is pending written first.
-    void openLinkedNote(const QUuid &note);
-    void openLinkedMemo(const MemoID &memo);
-    void useWebClip(const JournalWebClip &clip);
-    bool webClipAllowsImage() const;
-    void saveSavedView(const QString &title, const JournalSavedView &rule);
-
+    // The photo, audio, file and knowledge tools working on this composer's content.
+    JournalComposeTools &tools() { return *m_tools; }
+    const JournalComposeTools &tools() const { return *m_tools; }
+    // What the attachments sidebar shows of the composer.
     JournalSidebarState sidebarState() const;
 
 Q_SIGNALS:
@@ -333,8 +266,6 @@ Q_SIGNALS:
     void draftReadyChanged();
     // The composer asks the host to close it.
     void dismissRequested();
-    // The camera, the dictaphone or the replace confirmation is to be shown or was closed.
-    void mediaPresentationChanged();
 
 private:
     // ---- Loading -------------------------------------------------------------------------
@@ -346,6 +277,8 @@ private:
     void finishDraftStart();
     void failDraftStart();
     void noteDraftStored();
+
+    JournalComposePageActions *makePageActions();
 
     // ---- Saving --------------------------------------------------------------------------
     void autosaveAfterDelay();
@@ -397,8 +330,6 @@ private:
 
     // Save and load state.
     std::optional<JournalEntryFile> m_savedRevision;
-    std::optional<JournalEntryFile> m_latestRevision;
-    QList<JournalVersion> m_versions;
     std::optional<Scheduler::Token> m_autosaveTask;
     bool m_closingEditor = false;
     bool m_closingForLock = false;
@@ -411,8 +342,8 @@ private:
     std::optional<JournalDraft> m_loadedSnapshot;
     std::optional<QString> m_errorMessage;
     JournalDraftSession *m_draftSession;
-    // Raised whenever a version load starts; a result applies only while it is the newest.
-    quint64 m_versionsGeneration = 0;
+    JournalComposeVersions *m_versions;
+    JournalComposePageActions *m_pageActions;
 
     // Presentation.
     bool m_markdownPreview = false;
@@ -420,21 +351,7 @@ private:
     bool m_showsAttachmentSidebar = true;
     bool m_droppingPhoto = false;
 
-    // ---- Photos, audio, attached files and knowledge tools --------------------------------
-    void setUpMedia();
-    void stopMediaWork();
-    void placePreparedPhoto(const QByteArray &jpeg, JournalPhotoIntake::Source source);
-    void placeChosenPhotos(const QList<QByteArray> &jpegs);
-    void startRequestedRecording();
-
-    MediaServices m_media;
-    JournalPhotoIntake *m_photoIntake = nullptr;
-    JournalAttachmentImport *m_attachmentImport = nullptr;
-    bool m_showCamera = false;
-    std::optional<AudioContext> m_audioContext;
-    bool m_confirmReplaceAudio = false;
-    bool m_startedAudio = false;
-    std::optional<JournalLinkedContent> m_boardDestination;
+    JournalComposeTools *m_tools;
 };
 
 } // namespace brivalen

@@ -123,7 +123,7 @@ JournalComposeView::JournalComposeView(JournalComposeModel::Services services,
     });
     connect(m_model, &JournalComposeModel::photosChanged, this, &JournalComposeView::updateImages);
     connect(m_model, &JournalComposeModel::stateChanged, this, &JournalComposeView::updateState);
-    connect(m_model, &JournalComposeModel::mediaPresentationChanged, this,
+    connect(&m_model->tools(), &JournalComposeTools::presentationChanged, this,
             &JournalComposeView::publishCommands);
     connect(m_model, &JournalComposeModel::draftReadyChanged, this,
             &JournalComposeView::updateState);
@@ -202,9 +202,9 @@ void JournalComposeView::startPageExport()
     if (!exportPage)
         return;
     QPointer<JournalComposeView> self(this);
-    m_model->startPageExport([self, exportPage](const JournalEntryFile &revision,
-                                                const JournalEntryStore &store,
-                                                std::function<void(bool)> done) {
+    m_model->pageActions().startExport([self, exportPage](const JournalEntryFile &revision,
+                                                          const JournalEntryStore &store,
+                                                          std::function<void(bool)> done) {
         exportPage(revision, store, self, std::move(done));
     });
 }
@@ -567,10 +567,10 @@ void JournalComposeView::updatePreview()
         m_preview = new JournalMarkdownView(m_writingArea);
         m_preview->setObjectName(QStringLiteral("journal.compose.preview"));
         m_writingStack->insertWidget(1, m_preview);
-        connect(m_preview, &JournalMarkdownView::openKnowledgeNote, m_model,
-                &JournalComposeModel::openLinkedNote);
-        connect(m_preview, &JournalMarkdownView::openKnowledgeMemo, m_model,
-                &JournalComposeModel::openLinkedMemo);
+        connect(m_preview, &JournalMarkdownView::openKnowledgeNote, &m_model->tools(),
+                &JournalComposeTools::openLinkedNote);
+        connect(m_preview, &JournalMarkdownView::openKnowledgeMemo, &m_model->tools(),
+                &JournalComposeTools::openLinkedMemo);
         m_preview->show();
         m_placeholder->raise();
     }
@@ -744,7 +744,8 @@ void JournalComposeView::publishCommands()
                                                           }})
                                                         : std::nullopt);
     const bool recordable = JournalComposeSheets::shared().dictaphone && model.draftReady() &&
-                            !model.saving() && !model.audioContext() && !model.showCamera();
+                            !model.saving() && !model.tools().audioContext() &&
+                            !model.tools().showCamera();
     values->publish(FocusedValues::Key::record, recordable ? std::optional(JournalCommand{[self] {
                         if (self)
                             self->presentSheet(JournalComposeSheets::shared().dictaphone);
@@ -770,7 +771,8 @@ void JournalComposeView::confirmTrash()
     box->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton *trash = box->addButton(tr("Mettre à la corbeille"), QMessageBox::DestructiveRole);
     box->addButton(tr("Annuler"), QMessageBox::RejectRole);
-    connect(trash, &QPushButton::clicked, m_model, &JournalComposeModel::moveToTrash);
+    connect(trash, &QPushButton::clicked, &m_model->pageActions(),
+            &JournalComposePageActions::moveToTrash);
     box->open();
 }
 

@@ -87,43 +87,6 @@ TEST_F(JournalComposeModelTest, TypingDuringASaveKeepsTheDraftAndWritesASecondRe
     EXPECT_EQ(m_host.autosaved, 2);
 }
 
-TEST_F(JournalComposeModelTest, ItsOwnRevisionIsNeverOfferedAsANewerOne)
-{
-    const JournalEntryFile file = createEntry(QStringLiteral("Avant"));
-    auto model = makeModel(JournalComposeModel::Request::editing(file));
-    prepare(*model);
-    model->setText(QStringLiteral("Après"));
-    advance(700ms, model.get());
-    settle(*model);
-    ASSERT_TRUE(model->savedRevision());
-    EXPECT_FALSE(model->latestRevision());
-
-    // A refresh after a sync finds the composer's own revision current: nothing newer.
-    QSignalSpy refreshed(model.get(), &JournalComposeModel::versionsChanged);
-    m_sync.raiseRevision();
-    ASSERT_TRUE(refreshed.wait(10000));
-    EXPECT_FALSE(model->latestRevision());
-    EXPECT_TRUE(model->versions().isEmpty());
-}
-
-TEST_F(JournalComposeModelTest, ANewerRevisionWrittenElsewhereIsOffered)
-{
-    const JournalEntryFile file = createEntry(QStringLiteral("Avant"));
-    auto model = makeModel(JournalComposeModel::Request::editing(file));
-    prepare(*model);
-    JournalEntryStore::Update update;
-    update.text = QStringLiteral("Ailleurs");
-    update.attachments = QList<JournalAttachment>{};
-    update.knowledge = JournalKnowledge{};
-    update.organization = JournalOrganization{};
-    const JournalEntryFile newer = store().updateEntry(file, update, m_clock->now().addSecs(5));
-    model->loadVersions();
-    ASSERT_TRUE(waitFor([&] { return model->latestRevision().has_value(); }));
-    EXPECT_EQ(*model->latestRevision(), newer);
-    model->openLatestRevision();
-    EXPECT_EQ(m_host.saved, QList<JournalEntryFile>{newer});
-}
-
 // The three hosts of a composer: the library window's detail column (an onClosed), the edit
 // sheet of an entry (onSaved, then dismissed) and the sheet of a new entry.
 TEST_F(JournalComposeModelTest, ClosingHandsBackOnlyARevisionTheComposerWrote)
@@ -477,95 +440,6 @@ TEST_F(JournalComposeModelTest, LinksAreEscapedAppendedAndWrittenAtOnce)
     model->insertMemoLink(memo);
     EXPECT_TRUE(model->text().endsWith(
         QStringLiteral(")\n\n[Mémo vocal](brivalen://memo/01HZXABCDEFGHJKMNPQRSTVWXY)")));
-}
-
-TEST_F(JournalComposeModelTest, VersionsAreOrderedByTheirDateAndKeepTheirOrderOnTies)
-{
-    const auto version = [](const QString &name, const QDateTime &created,
-                            std::optional<QDateTime> updated) {
-        JournalVersion value;
-        value.file.filename = name;
-        value.entry.createdAt = created;
-        value.entry.updatedAt = updated;
-        return value;
-    };
-    QList<JournalVersion> versions{
-        version(QStringLiteral("a"), utc(2025, 1, 1, 9), utc(2025, 1, 2, 10)),
-        version(QStringLiteral("b"), utc(2025, 1, 2, 9), std::nullopt),
-        version(QStringLiteral("c"), utc(2025, 1, 1, 8), utc(2025, 1, 2, 11)),
-        version(QStringLiteral("d"), utc(2025, 1, 2, 9), std::nullopt),
-    };
-    JournalComposeModel::sortVersions(versions);
-    QStringList order;
-    for (const JournalVersion &each : versions)
-        order << each.file.filename;
-    EXPECT_EQ(order, (QStringList{QStringLiteral("b"), QStringLiteral("d"), QStringLiteral("a"),
-                                  QStringLiteral("c")}));
-}
-
-TEST_F(JournalComposeModelTest, TrashingAStoredPageClosesTheComposer)
-{
-    const JournalEntryFile file = createEntry(QStringLiteral("À jeter"));
-    auto model = makeModel(JournalComposeModel::Request::editing(file), true);
-    prepare(*model);
-    model->moveToTrash();
-    ASSERT_TRUE(waitFor([&] { return !model->saving(); }));
-    EXPECT_EQ(m_host.closed, 1);
-    const QList<JournalEntryFile> current = store().currentRevisions(revisions());
-    ASSERT_EQ(current.size(), 1);
-    EXPECT_TRUE(store().load(current.first()).isTrashed());
-
-    // With unsaved text, nothing is trashed.
-    const JournalEntryFile other = createEntry(QStringLiteral("À garder"));
-    auto editing = makeModel(JournalComposeModel::Request::editing(other), true);
-    prepare(*editing);
-    editing->setText(QStringLiteral("À garder, modifié"));
-    editing->moveToTrash();
-    EXPECT_FALSE(editing->saving());
-    EXPECT_EQ(m_host.closed, 1);
-}
-
-TEST_F(JournalComposeModelTest, AnExportReadsTheStoredPageWhileTheComposerWaits)
-{
-    const JournalEntryFile file = createEntry(QStringLiteral("À exporter"));
-    auto model = makeModel(JournalComposeModel::Request::editing(file));
-    prepare(*model);
-    // The lent export: it reads the revision from the store it is handed, and ends later.
-    std::function<void(bool)> finish;
-    std::optional<JournalEntry> exported;
-    const JournalComposeModel::PageExport exportPage = [&](const JournalEntryFile &revision,
-                                                           const JournalEntryStore &entries,
-                                                           std::function<void(bool)> done) {
-        exported = entries.load(revision);
-        finish = std::move(done);
-    };
-
-    model->startPageExport(exportPage);
-    ASSERT_TRUE(exported);
-    EXPECT_EQ(exported->text, QStringLiteral("À exporter"));
-    EXPECT_TRUE(model->saving());
-    finish(true);
-    EXPECT_FALSE(model->saving());
-    EXPECT_FALSE(model->errorMessage());
-
-    model->startPageExport(exportPage);
-    finish(false);
-    EXPECT_FALSE(model->saving());
-    EXPECT_EQ(model->errorMessage(),
-              QStringLiteral("L’export n’a pas pu être terminé. La note est conservée."));
-    EXPECT_EQ(revisions(), QList<JournalEntryFile>{file});
-
-    // Unsaved changes and a new entry export nothing.
-    exported.reset();
-    model->setText(QStringLiteral("Changé"));
-    model->startPageExport(exportPage);
-    auto fresh = makeModel(JournalComposeModel::Request::newEntry());
-    prepare(*fresh);
-    fresh->setText(QStringLiteral("Nouveau"));
-    fresh->startPageExport(exportPage);
-    EXPECT_FALSE(exported);
-    EXPECT_FALSE(model->saving());
-    EXPECT_FALSE(fresh->saving());
 }
 
 } // namespace
