@@ -123,7 +123,6 @@ public:
         options.threshold = threshold;
         options.cancelled = std::move(cancelled);
         options.stateStore = std::move(otherStateStore);
-        options.adjust = adjust;
         return engine(server, peer, remoteRoot, std::move(options));
     }
 
