@@ -1,6 +1,5 @@
 #include "app/library/LibraryKnowledgeSheets.h"
 
-#include "app/library/LibraryView.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/library/MemoDetailView.h"
 #include "app/services/LibraryModel.h"
@@ -16,7 +15,7 @@ namespace brivalen {
 
 namespace {
 
-QDialog *buildMemoSheet(LibraryView &view, LibraryViewModel &model, QWidget *parent)
+QDialog *buildMemoSheet(MemoDetailView::Services services, LibraryViewModel &model, QWidget *parent)
 {
     LibraryModel *library = model.model();
     if (!library || !model.state().openedKnowledgeMemo)
@@ -37,7 +36,6 @@ QDialog *buildMemoSheet(LibraryView &view, LibraryViewModel &model, QWidget *par
     close->setObjectName(QStringLiteral("journal.knowledge.memo.close"));
     layout->addWidget(buttons);
 
-    MemoDetailView::Services services = view.hosts().memoDetail;
     QPointer<LibraryViewModel> target(&model);
     // Inside the sheet a note link closes it; the dismissal opens the note.
     services.openKnowledgeNote = [target](const QUuid &note) {
@@ -56,12 +54,13 @@ QDialog *buildMemoSheet(LibraryView &view, LibraryViewModel &model, QWidget *par
 
 } // namespace
 
-void installKnowledgeSheets(LibraryView &view)
+void installKnowledgeSheets(const LibrarySheetInstaller &install,
+                            const MemoDetailView::Services &memoDetail)
 {
-    view.setSheetBuilder(LibraryView::Sheet::knowledgeMemo,
-                         [&view](LibraryViewModel &model, QWidget *parent) {
-                             return buildMemoSheet(view, model, parent);
-                         });
+    install(LibrarySheetKind::knowledgeMemo,
+            [memoDetail](LibraryViewModel &model, QWidget *parent) {
+                return buildMemoSheet(memoDetail, model, parent);
+            });
 }
 
 } // namespace brivalen

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/library/LibraryMenuItem.h"
 #include "app/services/SyncControl.h"
 #include "core/journal/JournalOrganization.h"
 #include "core/notes/JournalSummary.h"
@@ -14,24 +15,6 @@
 namespace brivalen {
 
 class LibraryViewModel;
-
-// One entry of a menu of the library window, as the menu draws it: a button, an on/off toggle, a
-// line of text or a separator. The lists are built from the window's state each time a menu
-// opens, so an entry that does not apply now is absent rather than disabled, unless the table
-// says otherwise.
-struct LibraryMenuItem {
-    enum class Kind { button, toggle, text, separator };
-
-    Kind kind = Kind::button;
-    QString name;
-    QString text;
-    QString symbol;
-    bool enabled = true;
-    bool checked = false;
-    bool destructive = false;
-    // Runs the entry; a toggle gets its new value.
-    std::function<void(bool)> trigger;
-};
 
 // The more menu at the end of the toolbar: "Statistiques", "Lieux", imports and exports, the
 // trash, the bulk move and the settings; in the journal section also "Mémo vocal" and the daily

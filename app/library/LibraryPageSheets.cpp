@@ -8,7 +8,6 @@
 #include "app/library/JournalMoveDialog.h"
 #include "app/library/JournalStatisticsSheet.h"
 #include "app/library/LibrarySheets.h"
-#include "app/library/LibraryView.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/services/AppEnvironment.h"
 #include "app/services/LibraryModel.h"
@@ -339,17 +338,17 @@ QString datePickerOpenTitle(const QDate &picked, const QDate &today, bool hasEnt
     return hasEntry ? tr("Ouvrir la page") : tr("Écrire pour cette date");
 }
 
-void installPageSheets(LibraryView &view)
+void installPageSheets(const LibrarySheetInstaller &install)
 {
-    using Sheet = LibraryView::Sheet;
-    view.setSheetBuilder(Sheet::move, buildMove);
-    view.setSheetBuilder(Sheet::bulkMove, buildBulkMove);
-    view.setSheetBuilder(Sheet::overview, buildStatistics);
-    view.setSheetBuilder(Sheet::folderPrompt, buildFolderPrompt);
-    view.setSheetBuilder(Sheet::organizationManager, buildOrganizationManager);
-    view.setSheetBuilder(Sheet::organizationEditor, buildOrganizationEditor);
-    view.setSheetBuilder(Sheet::organizationPagePicker, buildOrganizationPageChooser);
-    view.setSheetBuilder(Sheet::datePicker, buildDatePicker);
+    using Sheet = LibrarySheetKind;
+    install(Sheet::move, buildMove);
+    install(Sheet::bulkMove, buildBulkMove);
+    install(Sheet::overview, buildStatistics);
+    install(Sheet::folderPrompt, buildFolderPrompt);
+    install(Sheet::organizationManager, buildOrganizationManager);
+    install(Sheet::organizationEditor, buildOrganizationEditor);
+    install(Sheet::organizationPagePicker, buildOrganizationPageChooser);
+    install(Sheet::datePicker, buildDatePicker);
 }
 
 } // namespace brivalen

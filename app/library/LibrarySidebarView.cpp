@@ -4,7 +4,6 @@
 #include "app/kit/AppPalette.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/library/LibraryMenus.h"
-#include "app/library/LibraryToolbar.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/library/LibraryWindowModel.h"
 #include "app/services/LibraryModel.h"

@@ -6,7 +6,6 @@
 #include "app/kit/SymbolIcon.h"
 #include "app/library/LibraryAgendaHeader.h"
 #include "app/library/LibraryMenus.h"
-#include "app/library/LibraryToolbar.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/library/LibraryWindowModel.h"
 #include "app/services/LibraryModel.h"

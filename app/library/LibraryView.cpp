@@ -59,14 +59,14 @@ LibraryView::LibraryView(LibraryViewModel &model, Hosts hosts, QWidget *parent)
             [this] { m_model.presentKnowledgeSheet(LibraryViewModel::KnowledgeSheet::saveView); });
     connectSidebar();
     buildNotice();
-    registerSheets();
-    new LibraryToolbar(*this);
     if (!m_hosts.memoDetail.openKnowledgeNote)
         m_hosts.memoDetail.openKnowledgeNote =
             [target = QPointer<LibraryViewModel>(&m_model)](const QUuid &note) {
                 if (target)
                     target->openLinkedNote(note);
             };
+    registerSheets();
+    new LibraryToolbar(m_toolbar, m_model, m_columns->timeline(), this);
 
     connect(&m_model, &LibraryViewModel::stateChanged, this, &LibraryView::updateView);
     if (m_model.services().appLock)
@@ -245,8 +245,11 @@ void LibraryView::registerSheets()
     add(
         Sheet::knowledgeMemo, [](const State &s) { return s.openedKnowledgeMemo.has_value(); },
         [](M &m) { m.memoSheetDismissed(); });
-    installPageSheets(*this);
-    installKnowledgeSheets(*this);
+    const auto install = [this](Sheet sheet, SheetBuilder builder) {
+        setSheetBuilder(sheet, std::move(builder));
+    };
+    installPageSheets(install);
+    installKnowledgeSheets(install, m_hosts.memoDetail);
 }
 
 void LibraryView::setSheetBuilder(Sheet sheet, SheetBuilder builder)

@@ -5,7 +5,7 @@
 #include "app/library/LibrarySheets.h"
 #include "app/library/LibrarySidebarView.h"
 #include "app/library/LibraryTimelineView.h"
-#include "app/library/LibraryToolbar.h"
+#include "app/library/LibraryMenuItem.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/library/LibraryWindowModel.h"
 #include "app/services/LibraryModel.h"
