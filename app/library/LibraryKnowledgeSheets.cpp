@@ -1,5 +1,6 @@
 #include "app/library/LibraryKnowledgeSheets.h"
 
+#include "app/library/LibraryKnowledgeNavigation.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/library/MemoDetailView.h"
 #include "app/services/LibraryModel.h"
@@ -40,15 +41,14 @@ QDialog *buildMemoSheet(MemoDetailView::Services services, LibraryViewModel &mod
     // Inside the sheet a note link closes it; the dismissal opens the note.
     services.openKnowledgeNote = [target](const QUuid &note) {
         if (target)
-            target->openNoteFromMemoSheet(note);
+            target->knowledgeNavigation().openNoteFromMemoSheet(note);
     };
     auto *detail =
         new MemoDetailView(*model.state().openedKnowledgeMemo, *library, services, dialog);
     layout->addWidget(detail, 1);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &model,
-                     &LibraryViewModel::memoSheetDismissed);
-    QObject::connect(detail, &MemoDetailView::dismissRequested, &model,
-                     &LibraryViewModel::memoSheetDismissed);
+    const auto dismiss = [&model] { model.knowledgeNavigation().memoSheetDismissed(); };
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &model, dismiss);
+    QObject::connect(detail, &MemoDetailView::dismissRequested, &model, dismiss);
     return dialog;
 }
 

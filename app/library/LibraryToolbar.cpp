@@ -135,7 +135,7 @@ void LibraryToolbar::updateLabels()
 {
     const SyncControl *sync = m_model.services().sync;
     const SyncPhase phase = sync ? sync->phase() : SyncPhase();
-    const QString status = m_model.syncStatusText();
+    const QString status = m_model.windowModel().syncStatusText();
     const QColor color =
         syncNeedsAttention(phase) ? journalColor(JournalColor::warning) : menuColor();
 
