@@ -4,7 +4,6 @@
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/SymbolIcon.h"
-#include "app/library/LibraryViewModel.h"
 #include "app/library/LibraryWindowModel.h"
 
 #include <QHBoxLayout>
@@ -56,8 +55,8 @@ LibraryAgendaHeader::LibraryAgendaHeader(LibraryWindowModel &window, QWidget *pa
     });
     // The month chooser opens the window's date picker.
     connect(m_navigation, &JournalAgendaNavigation::datePickerRequested, this, [this] {
-        m_window.window().update(
-            [](LibraryViewModel::State &state) { state.showDatePicker = true; });
+        m_window.change(
+            [](LibraryViewState &state, LibraryModel *) { state.showDatePicker = true; });
     });
 
     auto *column = new QVBoxLayout;
@@ -99,11 +98,15 @@ LibraryAgendaHeader::LibraryAgendaHeader(LibraryWindowModel &window, QWidget *pa
     shortcuts->addStretch();
     column->addLayout(shortcuts);
     connect(calendar, &QToolButton::clicked, this, [this] {
-        m_window.window().showCalendarDestination(CalendarDestination::calendar,
-                                                  m_window.state().selectedDay);
+        m_window.change([](LibraryViewState &state, LibraryModel *) {
+            state.showCalendarDestination(CalendarDestination::calendar, state.selectedDay);
+        });
     });
-    connect(reminders, &QToolButton::clicked, this,
-            [this] { m_window.window().showCalendarDestination(CalendarDestination::reminders); });
+    connect(reminders, &QToolButton::clicked, this, [this] {
+        m_window.change([](LibraryViewState &state, LibraryModel *) {
+            state.showCalendarDestination(CalendarDestination::reminders, std::nullopt);
+        });
+    });
 
     auto *status = new QHBoxLayout;
     status->setSpacing(12);

@@ -1,5 +1,6 @@
-#include "app/library/LibraryViewModel.h"
+#include "app/library/LibraryKnowledgeNavigation.h"
 
+#include "app/library/LibraryWindowContext.h"
 #include "app/services/AppEnvironment.h"
 #include "app/services/LibraryModel.h"
 
@@ -21,11 +22,21 @@ std::optional<JournalEntryFile> linkableNote(const AppEnvironment &environment, 
 
 } // namespace
 
-void LibraryViewModel::showNote(const JournalEntryFile &file)
+LibraryKnowledgeNavigation::LibraryKnowledgeNavigation(LibraryWindowContext &window)
+    : m_window(window)
 {
-    if (isLocked())
+}
+
+void LibraryKnowledgeNavigation::presentKnowledgeSheet(KnowledgeSheet sheet)
+{
+    m_window.update([&](LibraryViewState &s) { s.knowledgeSheet = sheet; });
+}
+
+void LibraryKnowledgeNavigation::showNote(const JournalEntryFile &file)
+{
+    if (m_window.isLocked())
         return;
-    update([&](State &s) {
+    m_window.update([&](LibraryViewState &s) {
         s.calendarDestination.reset();
         if (s.showJournalComposer) {
             s.showJournalComposer = false;
@@ -43,43 +54,43 @@ void LibraryViewModel::showNote(const JournalEntryFile &file)
     });
 }
 
-void LibraryViewModel::openLinkedNote(const QUuid &id)
+void LibraryKnowledgeNavigation::openLinkedNote(const QUuid &id)
 {
-    if (isLocked())
+    if (m_window.isLocked())
         return;
-    if (const std::optional<JournalEntryFile> note = linkableNote(environment(), id))
+    if (const std::optional<JournalEntryFile> note = linkableNote(m_window.environment(), id))
         showNote(*note);
     else
-        update([](State &s) { s.missingKnowledgeNote = true; });
+        m_window.update([](LibraryViewState &s) { s.missingKnowledgeNote = true; });
 }
 
-void LibraryViewModel::openLinkedMemo(const QString &memoID)
+void LibraryKnowledgeNavigation::openLinkedMemo(const QString &memoID)
 {
-    if (isLocked())
+    if (m_window.isLocked())
         return;
-    if (m_model) {
-        for (const Memo &memo : m_model->memos()) {
+    if (const LibraryModel *model = m_window.model()) {
+        for (const Memo &memo : model->memos()) {
             if (memo.metadata.id.rawValue() == memoID) {
-                update([&](State &s) { s.openedKnowledgeMemo = memo; });
+                m_window.update([&](LibraryViewState &s) { s.openedKnowledgeMemo = memo; });
                 return;
             }
         }
     }
-    update([](State &s) { s.missingKnowledgeNote = true; });
+    m_window.update([](LibraryViewState &s) { s.missingKnowledgeNote = true; });
 }
 
-void LibraryViewModel::openSourceSelection(const JournalSourceSelection &selection)
+void LibraryKnowledgeNavigation::openSourceSelection(const JournalSourceSelection &selection)
 {
-    if (isLocked())
+    if (m_window.isLocked())
         return;
-    update([&](State &s) { s.sourceLink = selection.link; });
+    m_window.update([&](LibraryViewState &s) { s.sourceLink = selection.link; });
 }
 
-void LibraryViewModel::knowledgeSheetDismissed()
+void LibraryKnowledgeNavigation::knowledgeSheetDismissed()
 {
-    const std::optional<JournalEntryFile> destination = m_state.knowledgeDestination;
-    const std::optional<MemoID> memo = m_state.pendingKnowledgeMemo;
-    update([](State &s) {
+    const std::optional<JournalEntryFile> destination = m_window.state().knowledgeDestination;
+    const std::optional<MemoID> memo = m_window.state().pendingKnowledgeMemo;
+    m_window.update([](LibraryViewState &s) {
         s.knowledgeSheet.reset();
         s.knowledgeDestination.reset();
         s.pendingKnowledgeMemo.reset();
@@ -91,33 +102,34 @@ void LibraryViewModel::knowledgeSheetDismissed()
         openLinkedMemo(memo->rawValue());
 }
 
-void LibraryViewModel::openNoteFromMemoSheet(const QUuid &id)
+void LibraryKnowledgeNavigation::openNoteFromMemoSheet(const QUuid &id)
 {
-    const std::optional<JournalEntryFile> note = linkableNote(environment(), id);
-    update([&](State &s) { s.knowledgeDestination = note; });
+    const std::optional<JournalEntryFile> note = linkableNote(m_window.environment(), id);
+    m_window.update([&](LibraryViewState &s) { s.knowledgeDestination = note; });
     memoSheetDismissed();
 }
 
-void LibraryViewModel::memoSheetDismissed()
+void LibraryKnowledgeNavigation::memoSheetDismissed()
 {
-    const std::optional<JournalEntryFile> destination = m_state.knowledgeDestination;
-    update([](State &s) {
+    const std::optional<JournalEntryFile> destination = m_window.state().knowledgeDestination;
+    m_window.update([](LibraryViewState &s) {
         s.openedKnowledgeMemo.reset();
         s.knowledgeDestination.reset();
     });
     if (destination)
         showNote(*destination);
-    if (m_model)
-        m_model->reload();
+    if (LibraryModel *model = m_window.model())
+        model->reload();
 }
 
-JournalSavedView LibraryViewModel::currentSavedViewRule() const
+JournalSavedView LibraryKnowledgeNavigation::currentSavedViewRule() const
 {
+    const LibraryViewState &state = m_window.state();
     JournalSavedView rule;
-    rule.query = m_model ? m_model->searchText() : QString();
-    rule.tag = m_state.selectedNoteTag.value_or(QString());
-    rule.collection = m_state.selectedCollection;
-    switch (m_state.period) {
+    rule.query = m_window.model() ? m_window.model()->searchText() : QString();
+    rule.tag = state.selectedNoteTag.value_or(QString());
+    rule.collection = state.selectedCollection;
+    switch (state.period) {
     case JournalPeriod::all:
         break;
     case JournalPeriod::week:
@@ -131,48 +143,6 @@ JournalSavedView LibraryViewModel::currentSavedViewRule() const
         break;
     }
     return rule;
-}
-
-void LibraryViewModel::rememberOpenedNote(const State &before)
-{
-    if (m_state.journalPath.isEmpty() || isLocked())
-        return;
-    const QUuid last = m_state.journalPath.constLast().id;
-    if (!before.journalPath.isEmpty() && before.journalPath.constLast().id == last)
-        return;
-    environment().recordOpenedNote(last);
-}
-
-// Sidebar actions -------------------------------------------------------------------------------
-
-void LibraryViewModel::presentKnowledgeSheet(KnowledgeSheet sheet)
-{
-    update([&](State &s) { s.knowledgeSheet = sheet; });
-}
-
-void LibraryViewModel::setChoosingOrganizationPage(bool choosing)
-{
-    update([&](State &s) { s.choosingOrganizationPage = choosing; });
-}
-
-void LibraryViewModel::openDraftsWhenUnobstructed()
-{
-    performWhenUnobstructed([this] { setShowDrafts(true); });
-}
-
-void LibraryViewModel::setShowDrafts(bool show)
-{
-    update([&](State &s) { s.showDrafts = show; });
-}
-
-void LibraryViewModel::setShowOverview(bool show)
-{
-    update([&](State &s) { s.showOverview = show; });
-}
-
-void LibraryViewModel::setShowPlaces(bool show)
-{
-    update([&](State &s) { s.showPlaces = show; });
 }
 
 } // namespace brivalen

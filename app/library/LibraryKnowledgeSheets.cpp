@@ -1,6 +1,6 @@
 #include "app/library/LibraryKnowledgeSheets.h"
 
-#include "app/library/LibraryView.h"
+#include "app/library/LibraryKnowledgeNavigation.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/library/MemoDetailView.h"
 #include "app/services/LibraryModel.h"
@@ -16,7 +16,7 @@ namespace brivalen {
 
 namespace {
 
-QDialog *buildMemoSheet(LibraryView &view, LibraryViewModel &model, QWidget *parent)
+QDialog *buildMemoSheet(MemoDetailView::Services services, LibraryViewModel &model, QWidget *parent)
 {
     LibraryModel *library = model.model();
     if (!library || !model.state().openedKnowledgeMemo)
@@ -37,31 +37,30 @@ QDialog *buildMemoSheet(LibraryView &view, LibraryViewModel &model, QWidget *par
     close->setObjectName(QStringLiteral("journal.knowledge.memo.close"));
     layout->addWidget(buttons);
 
-    MemoDetailView::Services services = view.hosts().memoDetail;
     QPointer<LibraryViewModel> target(&model);
     // Inside the sheet a note link closes it; the dismissal opens the note.
     services.openKnowledgeNote = [target](const QUuid &note) {
         if (target)
-            target->openNoteFromMemoSheet(note);
+            target->knowledgeNavigation().openNoteFromMemoSheet(note);
     };
     auto *detail =
         new MemoDetailView(*model.state().openedKnowledgeMemo, *library, services, dialog);
     layout->addWidget(detail, 1);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &model,
-                     &LibraryViewModel::memoSheetDismissed);
-    QObject::connect(detail, &MemoDetailView::dismissRequested, &model,
-                     &LibraryViewModel::memoSheetDismissed);
+    const auto dismiss = [&model] { model.knowledgeNavigation().memoSheetDismissed(); };
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &model, dismiss);
+    QObject::connect(detail, &MemoDetailView::dismissRequested, &model, dismiss);
     return dialog;
 }
 
 } // namespace
 
-void installKnowledgeSheets(LibraryView &view)
+void installKnowledgeSheets(const LibrarySheetInstaller &install,
+                            const MemoDetailView::Services &memoDetail)
 {
-    view.setSheetBuilder(LibraryView::Sheet::knowledgeMemo,
-                         [&view](LibraryViewModel &model, QWidget *parent) {
-                             return buildMemoSheet(view, model, parent);
-                         });
+    install(LibrarySheetKind::knowledgeMemo,
+            [memoDetail](LibraryViewModel &model, QWidget *parent) {
+                return buildMemoSheet(memoDetail, model, parent);
+            });
 }
 
 } // namespace brivalen

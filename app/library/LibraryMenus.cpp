@@ -4,7 +4,9 @@
 #include "app/audio/PlaybackController.h"
 #include "app/library/LibraryCalendar.h"
 #include "app/library/LibraryNavigation.h"
+#include "app/library/LibraryPageActions.h"
 #include "app/library/LibraryViewModel.h"
+#include "app/library/LibraryWindowModel.h"
 #include "app/services/AppEnvironment.h"
 
 #include <QCoreApplication>
@@ -85,7 +87,8 @@ QList<LibraryMenuItem> libraryMoreMenu(LibraryViewModel &window)
     items.append(separator());
     items.append(button(QStringLiteral("journal.more.bulkMove"),
                         libraryText(QT_TRANSLATE_NOOP("LibraryView", "Déplacer des pages…")),
-                        QStringLiteral("folder"), [target] { target->beginBulkMove(); }));
+                        QStringLiteral("folder"),
+                        [target] { target->pageActions().beginBulkMove(); }));
     items.append(button(QStringLiteral("journal.more.settings"),
                         libraryText(QT_TRANSLATE_NOOP("LibraryView", "Réglages")),
                         QStringLiteral("gearshape"),
@@ -119,7 +122,7 @@ QList<LibraryMenuItem> librarySyncMenu(LibraryViewModel &window)
     LibraryMenuItem status;
     status.kind = LibraryMenuItem::Kind::text;
     status.name = QStringLiteral("journal.sync.status");
-    status.text = window.syncStatusText();
+    status.text = window.windowModel().syncStatusText();
     status.enabled = false;
     items.append(status);
     LibraryMenuItem now =
@@ -139,22 +142,22 @@ QList<LibraryMenuItem> librarySyncMenu(LibraryViewModel &window)
     return items;
 }
 
-MemoRowLabel memoRowLabel(const LibraryViewModel &window, const Memo &memo)
+MemoRowLabel memoRowLabel(const LibraryWindowModel &window, const Memo &memo)
 {
     MemoRowLabel label;
     label.memo = memo;
     label.title = memo.metadata.title;
     label.tags = memo.metadata.tags;
-    const PlaybackController *playback = window.services().playback;
+    const PlaybackController *playback = window.playback();
     label.isPlaying = playback && playback->currentID() == memo.metadata.id;
-    if (const SyncControl *sync = window.services().sync)
+    if (const SyncControl *sync = window.sync())
         label.backup = sync->backupStatus(memo);
     return label;
 }
 
-QList<LibraryMenuItem> memoRowMenu(LibraryViewModel &window, const Memo &memo)
+QList<LibraryMenuItem> memoRowMenu(LibraryWindowModel &window, const Memo &memo)
 {
-    LibraryViewModel *target = &window;
+    LibraryPageActions *target = &window.pageActions();
     LibraryMenuItem trash =
         button(QStringLiteral("journal.memo.trash"),
                libraryText(QT_TRANSLATE_NOOP("LibraryView", "Mettre à la corbeille")),
@@ -163,16 +166,19 @@ QList<LibraryMenuItem> memoRowMenu(LibraryViewModel &window, const Memo &memo)
     return {trash};
 }
 
-QList<LibraryMenuItem> pageRowMenu(LibraryViewModel &window, const JournalSummary &summary)
+QList<LibraryMenuItem> pageRowMenu(LibraryWindowModel &window, const JournalSummary &summary)
 {
     const State &s = window.state();
     const bool locked = window.isLocked();
-    LibraryViewModel *target = &window;
+    LibraryWindowModel *opener = &window;
+    LibraryPageActions *target = &window.pageActions();
     QList<LibraryMenuItem> items;
     LibraryMenuItem open =
         button(QStringLiteral("journal.page.open"),
                libraryText(QT_TRANSLATE_NOOP("LibraryView", "Ouvrir")), QStringLiteral("doc.text"),
-               [target, file = summary.file] { target->openPage(file); });
+               [opener, file = summary.file] {
+                   opener->change([&](State &state, LibraryModel *) { state.openPage(file); });
+               });
     open.enabled = !s.showJournalComposer && !locked;
     items.append(open);
     if (summary.kind() == JournalDocument::Kind::page) {

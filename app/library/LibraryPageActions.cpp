@@ -1,38 +1,85 @@
-#include "app/library/LibraryViewModel.h"
+#include "app/library/LibraryPageActions.h"
 
 #include "app/audio/PlaybackController.h"
 #include "app/kit/TagEditor.h"
 #include "app/library/LibraryJournalWrites.h"
+#include "app/library/LibraryWindowContext.h"
 #include "app/services/AppEnvironment.h"
 #include "app/services/LibraryModel.h"
-#include "app/services/SyncControl.h"
-#include "core/foundation/Scheduler.h"
 #include "core/journal/JournalEntryError.h"
+#include "core/journal/JournalEntryStore.h"
 #include "core/knowledge/LibraryRefreshTasks.h"
-#include "core/vault/VaultIdentity.h"
 
 #include <QFutureWatcher>
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+
 namespace brivalen {
 
 namespace {
 
-constexpr std::chrono::milliseconds dragExpansionDelay{650};
-
 QString failedChangeText()
 {
-    return LibraryViewModel::tr("Le changement n'a pas pu être enregistré. Le souvenir et ses "
-                                "versions sont conservés ; réessayez.");
+    return LibraryPageActions::tr("Le changement n'a pas pu être enregistré. Le souvenir et ses "
+                                  "versions sont conservés ; réessayez.");
 }
 
 } // namespace
 
+LibraryPageActions::LibraryPageActions(LibraryWindowContext &window, PlaybackController *playback,
+                                       QObject *parent)
+    : QObject(parent)
+    , m_window(window)
+    , m_playback(playback)
+{
+}
+
+JournalEntryStore LibraryPageActions::journalStore() const
+{
+    return m_window.environment().journalStore();
+}
+
+QDateTime LibraryPageActions::currentTime() const
+{
+    return m_window.environment().clock()->now();
+}
+
+bool LibraryPageActions::isLocked() const
+{
+    return m_window.isLocked();
+}
+
+bool LibraryPageActions::isConfigurationReadable() const
+{
+    return m_window.isConfigurationReadable();
+}
+
+void LibraryPageActions::reloadLibrary()
+{
+    if (LibraryModel *model = m_window.model())
+        model->reload();
+}
+
+void LibraryPageActions::selectPages(const QList<QUuid> &folders)
+{
+    m_window.update([&](LibraryViewState &s) {
+        s.selectSection(WorkspaceSection::pages, folders, m_window.model());
+    });
+}
+
+bool LibraryPageActions::isWindowFree() const
+{
+    const LibraryViewState &s = m_window.state();
+    return !s.isMoving && !s.changingOrganization && !s.showJournalComposer && !isLocked() &&
+           isConfigurationReadable();
+}
+
 // Runs a store call off the main thread; done runs on the main thread with the
 // call's failure, none on success.
-void LibraryViewModel::runPageWrite(std::function<void()> work,
-                                    std::function<void(std::exception_ptr)> done)
+void LibraryPageActions::runPageWrite(std::function<void()> work,
+                                      std::function<void(std::exception_ptr)> done)
 {
     auto *watcher = new QFutureWatcher<std::exception_ptr>(this);
     connect(watcher, &QFutureWatcher<std::exception_ptr>::finished, this, [this, watcher, done] {
@@ -50,17 +97,36 @@ void LibraryViewModel::runPageWrite(std::function<void()> work,
     }));
 }
 
-JournalPageTree LibraryViewModel::pageTree() const
+template <typename T>
+void LibraryPageActions::runJournalWrite(std::function<T()> work,
+                                         std::function<void(const WriteOutcome<T> &)> done)
 {
-    return JournalPageTree(m_state.journalSummaries);
+    auto *watcher = new QFutureWatcher<WriteOutcome<T>>(this);
+    connect(watcher, &QFutureWatcher<WriteOutcome<T>>::finished, this, [this, watcher, done] {
+        watcher->deleteLater();
+        done(watcher->result());
+        Q_EMIT journalWriteFinished();
+    });
+    watcher->setFuture(QtConcurrent::run([work = std::move(work)]() -> WriteOutcome<T> {
+        try {
+            return {work(), false};
+        } catch (const std::exception &) {
+            return {std::nullopt, true};
+        }
+    }));
+}
+
+JournalPageTree LibraryPageActions::pageTree() const
+{
+    return JournalPageTree(m_window.state().journalSummaries);
 }
 
 // Tags and collections of pages
 // ----------------------------------------------------------------
 
-void LibraryViewModel::beginOrganizing(const JournalSummary &summary)
+void LibraryPageActions::beginOrganizing(const JournalSummary &summary)
 {
-    update([&](State &s) {
+    m_window.update([&](LibraryViewState &s) {
         s.noteTagList = summary.organization ? summary.organization->tags : QStringList();
         s.noteCollectionList =
             summary.organization ? summary.organization->collections : QStringList();
@@ -70,9 +136,14 @@ void LibraryViewModel::beginOrganizing(const JournalSummary &summary)
     });
 }
 
-void LibraryViewModel::chooseOrganizationPage(const JournalEntryFile &file)
+void LibraryPageActions::setChoosingOrganizationPage(bool choosing)
 {
-    update([&](State &s) {
+    m_window.update([&](LibraryViewState &s) { s.choosingOrganizationPage = choosing; });
+}
+
+void LibraryPageActions::chooseOrganizationPage(const JournalEntryFile &file)
+{
+    m_window.update([&](LibraryViewState &s) {
         s.organizationPageToOpen = file;
         s.choosingOrganizationPage = false;
     });
@@ -80,10 +151,10 @@ void LibraryViewModel::chooseOrganizationPage(const JournalEntryFile &file)
     openChosenOrganizationPage();
 }
 
-void LibraryViewModel::openChosenOrganizationPage()
+void LibraryPageActions::openChosenOrganizationPage()
 {
-    const std::optional<JournalEntryFile> chosen = m_state.organizationPageToOpen;
-    update([](State &s) { s.organizationPageToOpen.reset(); });
+    const std::optional<JournalEntryFile> chosen = m_window.state().organizationPageToOpen;
+    m_window.update([](LibraryViewState &s) { s.organizationPageToOpen.reset(); });
     if (!chosen)
         return;
     if (const JournalSummary *summary = pageTree().summaryOf(*chosen))
@@ -93,10 +164,10 @@ void LibraryViewModel::openChosenOrganizationPage()
 // Move dialog
 // ----------------------------------------------------------------------------------
 
-void LibraryViewModel::beginMove(const JournalSummary &summary)
+void LibraryPageActions::beginMove(const JournalSummary &summary)
 {
     const JournalPageTree tree = pageTree();
-    update([&](State &s) {
+    m_window.update([&](LibraryViewState &s) {
         s.movingFolder = JournalPageTree::kind(summary) == JournalDocument::Kind::folder;
         s.moveParents = JournalPageTree::folderPath(summary);
         s.moveBefore = tree.nextSibling(summary);
@@ -104,40 +175,41 @@ void LibraryViewModel::beginMove(const JournalSummary &summary)
     });
 }
 
-void LibraryViewModel::chooseMoveDestination(const QList<QUuid> &parents)
+void LibraryPageActions::chooseMoveDestination(const QList<QUuid> &parents)
 {
-    update([&](State &s) {
+    m_window.update([&](LibraryViewState &s) {
         if (s.moveParents != parents)
             s.moveBefore.reset();
         s.moveParents = parents;
     });
 }
 
-void LibraryViewModel::chooseMovePlace(const std::optional<QUuid> &before)
+void LibraryPageActions::chooseMovePlace(const std::optional<QUuid> &before)
 {
-    update([&](State &s) { s.moveBefore = before; });
+    m_window.update([&](LibraryViewState &s) { s.moveBefore = before; });
 }
 
-void LibraryViewModel::cancelMove()
+void LibraryPageActions::cancelMove()
 {
-    if (!m_state.isMoving)
-        update([](State &s) { s.movingPage.reset(); });
+    if (!m_window.state().isMoving)
+        m_window.update([](LibraryViewState &s) { s.movingPage.reset(); });
 }
 
-void LibraryViewModel::confirmMove()
+void LibraryPageActions::confirmMove()
 {
-    if (!m_state.movingPage || m_state.isMoving)
+    const LibraryViewState &state = m_window.state();
+    if (!state.movingPage || state.isMoving)
         return;
-    const JournalEntryFile file = *m_state.movingPage;
-    if (!pageTree().canMoveSubtree(file, m_state.moveParents, m_state.movingFolder))
+    const JournalEntryFile file = *state.movingPage;
+    if (!pageTree().canMoveSubtree(file, state.moveParents, state.movingFolder))
         return;
-    saveMove(file, m_state.moveParents, m_state.moveBefore, false);
+    saveMove(file, state.moveParents, state.moveBefore, false);
 }
 
-void LibraryViewModel::saveMove(const JournalEntryFile &file, const QList<QUuid> &destination,
-                                const std::optional<QUuid> &before, bool expandDestination)
+void LibraryPageActions::saveMove(const JournalEntryFile &file, const QList<QUuid> &destination,
+                                  const std::optional<QUuid> &before, bool expandDestination)
 {
-    if (m_state.isMoving || !isConfigurationReadable())
+    if (m_window.state().isMoving || !isConfigurationReadable())
         return;
     const JournalPageTree tree = pageTree();
     const JournalSummary *summary = tree.summaryOf(file);
@@ -147,27 +219,116 @@ void LibraryViewModel::saveMove(const JournalEntryFile &file, const QList<QUuid>
     for (const JournalSummary &child : tree.treeChildren(previousParents))
         previousOrder.append(child.file.id);
     const QList<QUuid> order = tree.newOrder(file, destination, before);
-    update([](State &s) { s.isMoving = true; });
+    m_window.update([](LibraryViewState &s) { s.isMoving = true; });
     saveMove(file, destination, order, expandDestination, previousParents, previousOrder);
+}
+
+void LibraryPageActions::saveMove(const JournalEntryFile &file, const QList<QUuid> &destination,
+                                  const QList<QUuid> &order, bool expandDestination,
+                                  const QList<QUuid> &previousParents,
+                                  const QList<QUuid> &previousOrder)
+{
+    const JournalEntryStore store = journalStore();
+    const QDateTime now = currentTime();
+    runJournalWrite<QList<JournalEntryFile>>(
+        [store, file, destination, order, now] {
+            return store.moveAndOrder(file, destination, order, now);
+        },
+        [=, this](const WriteOutcome<QList<JournalEntryFile>> &outcome) {
+            const bool dialogShowsIt = m_window.state().movingPage == file;
+            if (outcome.failed) {
+                m_window.update([&](LibraryViewState &s) {
+                    if ((expandDestination || dialogShowsIt) && !isLocked()) {
+                        s.movingPage.reset();
+                        s.folderError = tr("Le déplacement n'a pas pu être enregistré. La page est "
+                                           "conservée ; vérifiez le dossier de destination et "
+                                           "réessayez.");
+                    }
+                    s.isMoving = false;
+                });
+                return;
+            }
+            JournalEntryFile moved = file;
+            for (const JournalEntryFile &written : *outcome.value) {
+                if (written.id == file.id) {
+                    moved = written;
+                    break;
+                }
+            }
+            if ((expandDestination || dialogShowsIt) && !isLocked()) {
+                m_window.update([&](LibraryViewState &s) {
+                    if (expandDestination) {
+                        for (const QUuid &folder : destination)
+                            s.expandedFolders.insert(folder);
+                    }
+                    s.movingPage.reset();
+                });
+                selectPages(destination);
+            }
+            reloadLibrary();
+            m_window.noteJournalChange();
+            if (!isLocked()) {
+                const QUuid id = file.id;
+                QPointer<LibraryPageActions> self(this);
+                m_window.showNotice(tr("Déplacé dans le dossier choisi."), [=] {
+                    if (self)
+                        self->undoPageMove(id, destination, previousParents, previousOrder, moved);
+                });
+            }
+            m_window.update([](LibraryViewState &s) { s.isMoving = false; });
+        });
+}
+
+void LibraryPageActions::undoPageMove(const QUuid &id, const QList<QUuid> &destinationParents,
+                                      const QList<QUuid> &previousParents,
+                                      const QList<QUuid> &previousOrder,
+                                      const JournalEntryFile &movedFile)
+{
+    if (m_window.state().isMoving || !isConfigurationReadable())
+        return;
+    m_window.update([](LibraryViewState &s) { s.isMoving = true; });
+    const JournalEntryStore store = journalStore();
+    const QDateTime now = currentTime();
+    runJournalWrite<bool>(
+        [=] {
+            store.moveBack(movedFile, destinationParents, previousParents, previousOrder, now);
+            return true;
+        },
+        [this, previousParents](const WriteOutcome<bool> &outcome) {
+            if (outcome.failed) {
+                m_window.update([](LibraryViewState &s) {
+                    s.folderError = tr("Annulation impossible : le document ou sa destination a "
+                                       "changé.");
+                    s.isMoving = false;
+                });
+                reloadLibrary();
+                return;
+            }
+            m_window.noteJournalChange();
+            m_window.closeNotice();
+            selectPages(previousParents);
+            m_window.update([](LibraryViewState &s) { s.isMoving = false; });
+            reloadLibrary();
+        });
 }
 
 // Bulk move
 // ------------------------------------------------------------------------------------
 
-void LibraryViewModel::beginBulkMove()
+void LibraryPageActions::beginBulkMove()
 {
-    update([](State &s) {
+    m_window.update([](LibraryViewState &s) {
         s.bulkFiles.clear();
         s.bulkDestination.reset();
         s.showBulkMove = true;
     });
 }
 
-void LibraryViewModel::setBulkFileChosen(const JournalEntryFile &file, bool chosen)
+void LibraryPageActions::setBulkFileChosen(const JournalEntryFile &file, bool chosen)
 {
-    if (m_state.isMoving)
+    if (m_window.state().isMoving)
         return;
-    update([&](State &s) {
+    m_window.update([&](LibraryViewState &s) {
         if (chosen)
             s.bulkFiles.insert(file);
         else
@@ -175,36 +336,38 @@ void LibraryViewModel::setBulkFileChosen(const JournalEntryFile &file, bool chos
     });
 }
 
-void LibraryViewModel::chooseBulkDestination(const std::optional<QUuid> &folder)
+void LibraryPageActions::chooseBulkDestination(const std::optional<QUuid> &folder)
 {
-    if (!m_state.isMoving)
-        update([&](State &s) { s.bulkDestination = folder; });
+    if (!m_window.state().isMoving)
+        m_window.update([&](LibraryViewState &s) { s.bulkDestination = folder; });
 }
 
-void LibraryViewModel::cancelBulkMove()
+void LibraryPageActions::cancelBulkMove()
 {
-    if (!m_state.isMoving)
-        update([](State &s) { s.showBulkMove = false; });
+    if (!m_window.state().isMoving)
+        m_window.update([](LibraryViewState &s) { s.showBulkMove = false; });
 }
 
-bool LibraryViewModel::canMoveSelectedPages() const
+bool LibraryPageActions::canMoveSelectedPages() const
 {
-    return !m_state.bulkFiles.isEmpty() && !m_state.isMoving && isConfigurationReadable();
+    const LibraryViewState &state = m_window.state();
+    return !state.bulkFiles.isEmpty() && !state.isMoving && isConfigurationReadable();
 }
 
-void LibraryViewModel::moveSelectedPages()
+void LibraryPageActions::moveSelectedPages()
 {
     if (!canMoveSelectedPages())
         return;
-    const QList<QUuid> destination = pageTree().destinationPath(m_state.bulkDestination);
-    const QList<JournalEntryFile> files(m_state.bulkFiles.cbegin(), m_state.bulkFiles.cend());
-    update([](State &s) { s.isMoving = true; });
+    const LibraryViewState &state = m_window.state();
+    const QList<QUuid> destination = pageTree().destinationPath(state.bulkDestination);
+    const QList<JournalEntryFile> files(state.bulkFiles.cbegin(), state.bulkFiles.cend());
+    m_window.update([](LibraryViewState &s) { s.isMoving = true; });
     const JournalEntryStore store = journalStore();
-    const QDateTime now = m_services.environment->clock()->now();
+    const QDateTime now = currentTime();
     runPageWrite([store, files, destination, now] { store.movePages(files, destination, now); },
                  [this, destination](std::exception_ptr failure) {
                      if (failure) {
-                         update([this](State &s) {
+                         m_window.update([this](LibraryViewState &s) {
                              s.showBulkMove = false;
                              if (!isLocked())
                                  s.folderError =
@@ -215,159 +378,304 @@ void LibraryViewModel::moveSelectedPages()
                          });
                          return;
                      }
-                     update([](State &s) {
+                     m_window.update([](LibraryViewState &s) {
                          s.showBulkMove = false;
                          s.bulkFiles.clear();
                      });
-                     if (m_model)
-                         m_model->reload();
-                     noteJournalChange();
+                     reloadLibrary();
+                     m_window.noteJournalChange();
                      if (!isLocked()) {
-                         selectSection(WorkspaceSection::pages, destination);
-                         showNotice(tr("Déplacé dans le dossier choisi."));
+                         selectPages(destination);
+                         m_window.showNotice(tr("Déplacé dans le dossier choisi."), {});
                      }
-                     update([](State &s) { s.isMoving = false; });
+                     m_window.update([](LibraryViewState &s) { s.isMoving = false; });
                  });
 }
 
-// Drag and drop
-// --------------------------------------------------------------------------------
+// Trash
+// ----------------------------------------------------------------------------------------
 
-bool LibraryViewModel::isWindowFree() const
+void LibraryPageActions::moveToTrash(const JournalSummary &summary)
 {
-    return !m_state.isMoving && !m_state.changingOrganization && !m_state.showJournalComposer &&
-           !isLocked() && isConfigurationReadable();
+    if (!isWindowFree())
+        return;
+    if (JournalPageTree::kind(summary) == JournalDocument::Kind::folder || summary.unreadable ||
+        summary.hasConflict)
+        return;
+    m_window.update([](LibraryViewState &s) { s.isMoving = true; });
+    const JournalEntryStore store = journalStore();
+    const QDateTime now = currentTime();
+    const JournalEntryFile file = summary.file;
+    runPageWrite([store, file, now] { store.trashSoleCurrent(file, now); },
+                 [this, file](std::exception_ptr failure) {
+                     if (failure) {
+                         m_window.update([this](LibraryViewState &s) {
+                             if (!isLocked())
+                                 s.folderError = failedChangeText();
+                             s.isMoving = false;
+                         });
+                         return;
+                     }
+                     reloadLibrary();
+                     m_window.noteJournalChange();
+                     if (!isLocked()) {
+                         m_window.update([&](LibraryViewState &s) {
+                             if (std::any_of(s.journalPath.cbegin(), s.journalPath.cend(),
+                                             [&](const JournalEntryFile &open) {
+                                                 return open.id == file.id;
+                                             }))
+                                 s.journalPath.clear();
+                         });
+                         m_window.showNotice(tr("%n mis à la corbeille", nullptr, 1), {});
+                     }
+                     m_window.update([](LibraryViewState &s) { s.isMoving = false; });
+                 });
 }
 
-std::optional<QString> LibraryViewModel::registerDrag(const JournalSummary &summary)
+void LibraryPageActions::trashMemo(const Memo &memo)
 {
-    if (!isWindowFree() || summary.unreadable || summary.hasConflict)
-        return std::nullopt;
-    cancelDragExpansion();
-    update([](State &s) {
-        s.targetedFolder.reset();
-        s.targetedOrganization.reset();
+    if (m_playback && m_playback->currentID() == memo.metadata.id)
+        m_playback->stop();
+    if (LibraryModel *model = m_window.model())
+        model->deleteMemo(memo);
+}
+
+// Folders
+// --------------------------------------------------------------------------------------
+
+void LibraryPageActions::beginNewFolder(const QList<QUuid> &parents)
+{
+    m_window.update([&](LibraryViewState &s) { s.beginNewFolder(parents); });
+}
+
+void LibraryPageActions::beginRenameFolder(const JournalSummary &folder)
+{
+    m_window.update([&](LibraryViewState &s) {
+        s.renamingFolder = folder.file;
+        s.folderName = folder.text;
+        s.folderPrompt = true;
     });
-    return m_dragContext.registerFile(summary.file);
 }
 
-void LibraryViewModel::clearDragContext()
+void LibraryPageActions::confirmFolderName()
 {
-    m_dragContext.clear();
+    m_window.update([](LibraryViewState &s) { s.folderPrompt = false; });
+    if (m_window.state().renamingFolder)
+        renameFolder(*m_window.state().renamingFolder);
+    else
+        createFolder();
 }
 
-void LibraryViewModel::cancelDragExpansion()
+void LibraryPageActions::createFolder()
 {
-    ++m_dragExpansionGeneration;
-}
-
-void LibraryViewModel::dropDragState()
-{
-    cancelDragExpansion();
-    m_dragContext.clear();
-}
-
-bool LibraryViewModel::canChangeOrganization(const JournalEntryFile &file,
-                                             JournalOrganization::Group group,
-                                             const QString &name) const
-{
-    if (!isWindowFree())
-        return false;
-    const JournalSummary *summary = pageTree().summaryOf(file);
-    if (!summary || JournalPageTree::kind(*summary) == JournalDocument::Kind::folder ||
-        summary->unreadable || summary->hasConflict)
-        return false;
-    const JournalOrganization known = knownOrganization();
-    return (group == JournalOrganization::Group::tag ? known.tags : known.collections)
-        .contains(name);
-}
-
-bool LibraryViewModel::canMovePage(const JournalEntryFile &file, const QList<QUuid> &destination,
-                                   bool allowSameFolder) const
-{
-    if (!isWindowFree())
-        return false;
-    const JournalPageTree tree = pageTree();
-    const JournalSummary *summary = tree.summaryOf(file);
-    if (!summary || summary->unreadable || summary->hasConflict)
-        return false;
-    if (!allowSameFolder && summary->document && summary->document->folders == destination)
-        return false;
-    const JournalDocument::Kind kind = JournalPageTree::kind(*summary);
-    if (kind == JournalDocument::Kind::journal)
-        return false;
-    const bool isFolder = kind == JournalDocument::Kind::folder;
-    if (isFolder && destination.contains(file.id))
-        return false;
-    return tree.canMoveSubtree(file, destination, isFolder);
-}
-
-std::optional<JournalEntryFile> LibraryViewModel::droppedFile(const QStringList &texts) const
-{
-    // Only the first text item counts; a text that is no live token stands for no
-    // page.
-    if (texts.isEmpty())
-        return std::nullopt;
-    return m_dragContext.file(texts.constFirst());
-}
-
-JournalNoteDropDelegate LibraryViewModel::organizationDropDelegate(JournalOrganization::Group group,
-                                                                   const QString &name)
-{
-    JournalNoteDropDelegate delegate;
-    delegate.operation = JournalDropOperation::copy;
-    QPointer<LibraryViewModel> self(this);
-    delegate.accept = [self, group, name] {
-        if (!self)
-            return false;
-        for (const JournalEntryFile &file : self->m_dragContext.files()) {
-            if (self->canChangeOrganization(file, group, name))
-                return true;
-        }
-        return false;
-    };
-    delegate.targeted = [self, group, name](bool targeted) {
-        if (!self)
-            return;
-        const OrganizationDropTarget target{group, name};
-        self->update([&](State &s) {
-            if (targeted)
-                s.targetedOrganization = target;
-            else if (s.targetedOrganization == target)
-                s.targetedOrganization.reset();
+    const std::optional<QString> name = LibraryJournalWrites::acceptedFolderName(
+        m_window.state().folderName, m_window.state().folderParents);
+    if (!name) {
+        m_window.update([](LibraryViewState &s) {
+            s.folderError = tr("Choisissez un nom court pour ce dossier.");
         });
-    };
-    delegate.perform = [self, group, name](const QStringList &texts) {
-        return self && self->performOrganizationDrop(texts, group, name);
-    };
-    return delegate;
+        return;
+    }
+    const QString failed = tr("Le dossier n’a pas pu être créé. Réessayez.");
+    if (!isConfigurationReadable()) {
+        m_window.update([&](LibraryViewState &s) { s.folderError = failed; });
+        return;
+    }
+    try {
+        LibraryJournalWrites::createFolder(journalStore(), *name, m_window.state().folderParents,
+                                           currentTime());
+    } catch (const std::exception &) {
+        m_window.update([&](LibraryViewState &s) { s.folderError = failed; });
+        return;
+    }
+    reloadLibrary();
+    m_window.noteJournalChange();
 }
 
-bool LibraryViewModel::performOrganizationDrop(const QStringList &texts,
-                                               JournalOrganization::Group group,
-                                               const QString &name)
+void LibraryPageActions::renameFolder(const JournalEntryFile &file)
 {
-    bool anyAllowed = false;
-    for (const JournalEntryFile &file : m_dragContext.files())
-        anyAllowed = anyAllowed || canChangeOrganization(file, group, name);
-    if (!anyAllowed || texts.isEmpty())
-        return false;
-    const std::optional<JournalEntryFile> file = droppedFile(texts);
-    if (!file || !canChangeOrganization(*file, group, name))
-        return true;
-    m_dragContext.clear();
-    const JournalSummary *summary = pageTree().summaryOf(*file);
+    if (!isConfigurationReadable())
+        return;
+    bool renamed = false;
+    // The same rule as for a new folder (the depth aside): a blank name would
+    // leave a nameless folder in the tree.
+    if (LibraryJournalWrites::acceptedFolderName(m_window.state().folderName, {})) {
+        try {
+            journalStore().renameFolder(file, m_window.state().folderName, currentTime());
+            renamed = true;
+        } catch (const std::exception &) {
+        }
+    }
+    m_window.update([&](LibraryViewState &s) {
+        if (!renamed)
+            s.folderError = tr("Le dossier n’a pas pu être renommé. Vérifiez son nom et "
+                               "réessayez.");
+        s.renamingFolder.reset();
+        s.folderName.clear();
+    });
+    if (!renamed)
+        return;
+    reloadLibrary();
+    m_window.noteJournalChange();
+}
+
+void LibraryPageActions::confirmFolderDeletion(const JournalSummary &folder)
+{
+    m_window.update([](LibraryViewState &s) { s.deletingFolder.reset(); });
+    if (m_window.state().isMoving || !isConfigurationReadable())
+        return;
+    m_window.update([](LibraryViewState &s) { s.isMoving = true; });
+    const JournalEntryStore store = journalStore();
+    const QDateTime now = currentTime();
+    const JournalEntryFile file = folder.file;
+    const QList<QUuid> parents = folder.document ? folder.document->folders : QList<QUuid>{};
+    runJournalWrite<bool>(
+        [store, file, now] {
+            store.deleteFolderKeepingPages(file, now);
+            return true;
+        },
+        [this, parents](const WriteOutcome<bool> &outcome) {
+            if (outcome.failed) {
+                m_window.update([this](LibraryViewState &s) {
+                    if (!isLocked())
+                        s.folderError = tr("Le dossier n’a pas pu être modifié. Les pages sont "
+                                           "conservées.");
+                    s.isMoving = false;
+                });
+                return;
+            }
+            reloadLibrary();
+            m_window.noteJournalChange();
+            if (!isLocked()) {
+                selectPages(parents);
+                m_window.showNotice(tr("Dossier supprimé, pages conservées."), {});
+            }
+            m_window.update([](LibraryViewState &s) { s.isMoving = false; });
+        });
+}
+
+// Tag and collection management
+// ----------------------------------------------------------------
+
+void LibraryPageActions::changeOrganization(JournalOrganization::Group group, const QString &name,
+                                            const std::optional<QString> &newName,
+                                            std::function<void(std::exception_ptr)> done)
+{
+    const LibraryViewState &state = m_window.state();
+    if (isLocked() || state.changingOrganization || state.isMoving || state.showJournalComposer ||
+        !isConfigurationReadable()) {
+        done(std::make_exception_ptr(
+            JournalEntryError(JournalEntryError::Case::configurationUnreadable)));
+        return;
+    }
+    m_window.update([](LibraryViewState &s) { s.changingOrganization = true; });
+    const auto fail = [this, done](std::exception_ptr failure) {
+        m_window.update([](LibraryViewState &s) { s.changingOrganization = false; });
+        reloadLibrary();
+        m_window.noteJournalChange();
+        done(failure);
+    };
+    QList<LibraryModel::TagChange> plan;
+    if (group == JournalOrganization::Group::tag && m_window.model()) {
+        try {
+            plan = m_window.model()->plannedTagChanges(name, newName);
+        } catch (...) {
+            fail(std::current_exception());
+            return;
+        }
+    }
+    const JournalEntryStore store = journalStore();
+    const QDateTime now = currentTime();
+    runPageWrite(
+        [store, group, name, newName, now] { store.replaceLabel(group, name, newName, now); },
+        [this, plan, group, name, newName, fail, done](std::exception_ptr failure) {
+            if (failure) {
+                fail(failure);
+                return;
+            }
+            if (m_window.model()) {
+                try {
+                    m_window.model()->applyTagChanges(plan);
+                } catch (...) {
+                    fail(std::current_exception());
+                    return;
+                }
+            }
+            const QString lowered = name.toLower();
+            m_window.update([&](LibraryViewState &s) {
+                std::optional<QString> &filter = group == JournalOrganization::Group::collection
+                                                     ? s.selectedCollection
+                                                     : s.selectedNoteTag;
+                if (filter && filter->toLower() == lowered)
+                    filter = newName;
+                s.changingOrganization = false;
+            });
+            reloadLibrary();
+            m_window.noteJournalChange();
+            done(nullptr);
+        });
+}
+
+void LibraryPageActions::saveOrganization(const JournalEntryFile &file)
+{
+    if (isLocked())
+        return;
+    const LibraryViewState &state = m_window.state();
+    QStringList tags = state.noteTagList;
+    TagEditor::appendTags(state.noteTagDraft, tags);
+    QStringList collections = state.noteCollectionList;
+    TagEditor::appendTags(state.noteCollectionDraft, collections);
+    bool saved = false;
+    // Refused like the window's other writes while the vault's settings cannot be
+    // read; the store refuses a file that is no longer the page's only current revision.
+    if (isConfigurationReadable()) {
+        try {
+            const JournalOrganization organization = JournalOrganization::make(tags, collections);
+            journalStore().updateOrganization(file, organization.tags, organization.collections,
+                                              currentTime());
+            saved = true;
+        } catch (const std::exception &) {
+        }
+    }
+    if (!saved) {
+        m_window.update([](LibraryViewState &s) {
+            s.organizing.reset();
+            s.folderError = failedChangeText();
+        });
+        return;
+    }
+    m_window.update([](LibraryViewState &s) {
+        s.managingOrganization = false;
+        s.organizing.reset();
+        s.noteTagList.clear();
+        s.noteCollectionList.clear();
+        s.noteTagDraft.clear();
+        s.noteCollectionDraft.clear();
+    });
+    reloadLibrary();
+    m_window.noteJournalChange();
+}
+
+void LibraryPageActions::cancelOrganizationEditor()
+{
+    m_window.update([](LibraryViewState &s) { s.organizing.reset(); });
+}
+
+void LibraryPageActions::assignOrganization(const JournalEntryFile &file,
+                                            JournalOrganization::Group group, const QString &name)
+{
+    const JournalSummary *summary = pageTree().summaryOf(file);
     const JournalOrganization previous =
         summary && summary->organization ? *summary->organization : JournalOrganization();
-    update([&](State &s) {
+    m_window.update([&](LibraryViewState &s) {
         s.targetedOrganization.reset();
         s.targetedFolder.reset();
-        s.assigningOrganization = OrganizationDropTarget{group, name};
+        s.assigningOrganization = LibraryViewState::OrganizationDropTarget{group, name};
         s.changingOrganization = true;
     });
     const JournalEntryStore store = journalStore();
-    const QDateTime now = m_services.environment->clock()->now();
-    const JournalEntryFile dropped = *file;
+    const QDateTime now = currentTime();
+    const JournalEntryFile dropped = file;
     QStringList expectedTags = previous.tags;
     QStringList expectedCollections = previous.collections;
     (group == JournalOrganization::Group::tag ? expectedTags : expectedCollections).append(name);
@@ -377,412 +685,87 @@ bool LibraryViewModel::performOrganizationDrop(const QStringList &texts,
                  [this, dropped, previous, expected](std::exception_ptr failure) {
                      if (failure) {
                          if (!isLocked())
-                             update([](State &s) { s.folderError = failedChangeText(); });
+                             m_window.update(
+                                 [](LibraryViewState &s) { s.folderError = failedChangeText(); });
                      } else {
-                         noteJournalChange();
+                         m_window.noteJournalChange();
                          if (!isLocked()) {
-                             QPointer<LibraryViewModel> self(this);
-                             showNotice(tr("Page classée, dossier inchangé."), [=] {
+                             QPointer<LibraryPageActions> self(this);
+                             m_window.showNotice(tr("Page classée, dossier inchangé."), [=] {
                                  if (self)
                                      self->undoOrganizationAssignment(
                                          dropped, previous.tags, previous.collections, expected);
                              });
                          }
                      }
-                     update([](State &s) {
+                     m_window.update([](LibraryViewState &s) {
                          s.assigningOrganization.reset();
                          s.changingOrganization = false;
                      });
-                     if (m_model)
-                         m_model->reload();
-                 });
-    return true;
-}
-
-bool LibraryViewModel::canAcceptFolderDrop(const QList<QUuid> &path) const
-{
-    const std::optional<JournalEntryFile> &active = m_dragContext.activeFile();
-    return active && canMovePage(*active, path, false);
-}
-
-void LibraryViewModel::setFolderDropTarget(bool isTargeted, const QList<QUuid> &path)
-{
-    if (!isTargeted && m_state.targetedFolder != path)
-        return;
-    update([&](State &s) {
-        if (isTargeted)
-            s.targetedFolder = path;
-        else
-            s.targetedFolder.reset();
-    });
-    cancelDragExpansion();
-    if (!isTargeted)
-        return;
-    const quint64 generation = m_dragExpansionGeneration;
-    QPointer<LibraryViewModel> self(this);
-    m_services.scheduler->schedule(dragExpansionDelay, this, [self, generation, path] {
-        if (!self || self->m_dragExpansionGeneration != generation ||
-            self->m_state.targetedFolder != path)
-            return;
-        self->update([&](State &s) {
-            for (const QUuid &id : path)
-                s.expandedFolders.insert(id);
-        });
-    });
-}
-
-JournalNoteDropDelegate LibraryViewModel::folderDropDelegate(const QList<QUuid> &path)
-{
-    JournalNoteDropDelegate delegate;
-    delegate.operation = JournalDropOperation::move;
-    QPointer<LibraryViewModel> self(this);
-    delegate.accept = [self, path] { return self && self->canAcceptFolderDrop(path); };
-    delegate.targeted = [self, path](bool targeted) {
-        if (self)
-            self->setFolderDropTarget(targeted, path);
-    };
-    delegate.perform = [self, path](const QStringList &texts) {
-        return self && self->performMoveDrop(texts, path, std::nullopt, false);
-    };
-    return delegate;
-}
-
-JournalNoteDropDelegate LibraryViewModel::insertionDropDelegate(const QList<QUuid> &parents,
-                                                                const std::optional<QUuid> &before)
-{
-    JournalNoteDropDelegate delegate;
-    delegate.operation = JournalDropOperation::move;
-    QPointer<LibraryViewModel> self(this);
-    delegate.accept = [self, parents, before] {
-        if (!self)
-            return false;
-        const std::optional<JournalEntryFile> &active = self->m_dragContext.activeFile();
-        if (!active || (before && *before == active->id))
-            return false;
-        return self->canMovePage(*active, parents, true);
-    };
-    delegate.targeted = [self, parents, before](bool targeted) {
-        if (!self)
-            return;
-        const InsertionTarget target{parents, before};
-        self->update([&](State &s) {
-            if (targeted)
-                s.targetedInsertion = target;
-            else if (s.targetedInsertion == target)
-                s.targetedInsertion.reset();
-        });
-    };
-    delegate.perform = [self, parents, before](const QStringList &texts) {
-        return self && self->performMoveDrop(texts, parents, before, true);
-    };
-    return delegate;
-}
-
-JournalTreeRowDrop LibraryViewModel::treeRowDrop(const JournalSummary &row,
-                                                 const QList<QUuid> &parents,
-                                                 const QList<JournalSummary> &siblings)
-{
-    const std::optional<QUuid> successor = JournalPageTree::successor(row, siblings);
-    std::optional<JournalNoteDropDelegate> inside;
-    if (JournalPageTree::kind(row) == JournalDocument::Kind::folder) {
-        QList<QUuid> own = parents;
-        own.append(row.file.id);
-        inside = folderDropDelegate(own);
-    }
-    const InsertionTarget before{parents, row.file.id};
-    const InsertionTarget after{parents, successor};
-    return JournalTreeRowDrop(insertionDropDelegate(parents, row.file.id), inside,
-                              insertionDropDelegate(parents, successor),
-                              m_state.targetedInsertion == before,
-                              m_state.targetedInsertion == after);
-}
-
-bool LibraryViewModel::performMoveDrop(const QStringList &texts, const QList<QUuid> &destination,
-                                       const std::optional<QUuid> &before, bool allowSameFolder)
-{
-    const std::optional<JournalEntryFile> &active = m_dragContext.activeFile();
-    if (!active || !canMovePage(*active, destination, allowSameFolder) ||
-        (before && *before == active->id) || texts.isEmpty())
-        return false;
-    const std::optional<JournalEntryFile> file = droppedFile(texts);
-    if (!file || !canMovePage(*file, destination, allowSameFolder) ||
-        (before && *before == file->id))
-        return true;
-    const JournalSummary *summary = pageTree().summaryOf(*file);
-    if (!summary)
-        return true;
-    const bool isFolder = JournalPageTree::kind(*summary) == JournalDocument::Kind::folder;
-    cancelDragExpansion();
-    m_dragContext.clear();
-    update([&](State &s) {
-        s.movingFolder = isFolder;
-        s.targetedFolder.reset();
-        s.targetedInsertion.reset();
-    });
-    saveMove(*file, destination, before, true);
-    return true;
-}
-
-std::optional<JournalSummary> LibraryViewModel::selectedDayEntry() const
-{
-    return m_state.selectedDayEntry();
-}
-
-// Trash
-// ----------------------------------------------------------------------------------------
-
-void LibraryViewModel::moveToTrash(const JournalSummary &summary)
-{
-    if (!isWindowFree())
-        return;
-    if (JournalPageTree::kind(summary) == JournalDocument::Kind::folder || summary.unreadable ||
-        summary.hasConflict)
-        return;
-    update([](State &s) { s.isMoving = true; });
-    const JournalEntryStore store = journalStore();
-    const QDateTime now = m_services.environment->clock()->now();
-    const JournalEntryFile file = summary.file;
-    runPageWrite([store, file, now] { store.trashSoleCurrent(file, now); },
-                 [this, file](std::exception_ptr failure) {
-                     if (failure) {
-                         update([this](State &s) {
-                             if (!isLocked())
-                                 s.folderError = failedChangeText();
-                             s.isMoving = false;
-                         });
-                         return;
-                     }
-                     if (m_model)
-                         m_model->reload();
-                     noteJournalChange();
-                     if (!isLocked()) {
-                         update([&](State &s) {
-                             if (std::any_of(s.journalPath.cbegin(), s.journalPath.cend(),
-                                             [&](const JournalEntryFile &open) {
-                                                 return open.id == file.id;
-                                             }))
-                                 s.journalPath.clear();
-                         });
-                         showNotice(tr("%n mis à la corbeille", nullptr, 1));
-                     }
-                     update([](State &s) { s.isMoving = false; });
+                     reloadLibrary();
                  });
 }
 
-// Folders
-// --------------------------------------------------------------------------------------
-
-void LibraryViewModel::beginNewFolder(const QList<QUuid> &parents)
+void LibraryPageActions::undoOrganizationAssignment(const JournalEntryFile &file,
+                                                    const QStringList &previousTags,
+                                                    const QStringList &previousCollections,
+                                                    const JournalOrganization &expected)
 {
-    update([&](State &s) { s.beginNewFolder(parents); });
-}
-
-void LibraryViewModel::beginRenameFolder(const JournalSummary &folder)
-{
-    update([&](State &s) {
-        s.renamingFolder = folder.file;
-        s.folderName = folder.text;
-        s.folderPrompt = true;
-    });
-}
-
-void LibraryViewModel::confirmFolderName()
-{
-    update([](State &s) { s.folderPrompt = false; });
-    if (m_state.renamingFolder)
-        renameFolder(*m_state.renamingFolder);
-    else
-        createFolder();
-}
-
-void LibraryViewModel::createFolder()
-{
-    const std::optional<QString> name =
-        LibraryJournalWrites::acceptedFolderName(m_state.folderName, m_state.folderParents);
-    if (!name) {
-        update([](State &s) { s.folderError = tr("Choisissez un nom court pour ce dossier."); });
+    if (m_window.state().changingOrganization || !isConfigurationReadable())
         return;
-    }
-    const QString failed = tr("Le dossier n’a pas pu être créé. Réessayez.");
-    if (!isConfigurationReadable()) {
-        update([&](State &s) { s.folderError = failed; });
-        return;
-    }
-    try {
-        LibraryJournalWrites::createFolder(journalStore(), *name, m_state.folderParents,
-                                           m_services.environment->clock()->now());
-    } catch (const std::exception &) {
-        update([&](State &s) { s.folderError = failed; });
-        return;
-    }
-    if (m_model)
-        m_model->reload();
-    noteJournalChange();
-}
-
-void LibraryViewModel::renameFolder(const JournalEntryFile &file)
-{
-    if (!isConfigurationReadable())
-        return;
-    bool renamed = false;
-    // The same rule as for a new folder (the depth aside): a blank name would
-    // leave a nameless folder in the tree.
-    if (LibraryJournalWrites::acceptedFolderName(m_state.folderName, {})) {
-        try {
-            journalStore().renameFolder(file, m_state.folderName,
-                                        m_services.environment->clock()->now());
-            renamed = true;
-        } catch (const std::exception &) {
-        }
-    }
-    update([&](State &s) {
-        if (!renamed)
-            s.folderError = tr("Le dossier n’a pas pu être renommé. Vérifiez son nom et "
-                               "réessayez.");
-        s.renamingFolder.reset();
-        s.folderName.clear();
-    });
-    if (!renamed)
-        return;
-    if (m_model)
-        m_model->reload();
-    noteJournalChange();
-}
-
-// Tag and collection management
-// ----------------------------------------------------------------
-
-void LibraryViewModel::changeOrganization(JournalOrganization::Group group, const QString &name,
-                                          const std::optional<QString> &newName,
-                                          std::function<void(std::exception_ptr)> done)
-{
-    if (isLocked() || m_state.changingOrganization || m_state.isMoving ||
-        m_state.showJournalComposer || !isConfigurationReadable()) {
-        done(std::make_exception_ptr(
-            JournalEntryError(JournalEntryError::Case::configurationUnreadable)));
-        return;
-    }
-    update([](State &s) { s.changingOrganization = true; });
-    const auto fail = [this, done](std::exception_ptr failure) {
-        update([](State &s) { s.changingOrganization = false; });
-        if (m_model)
-            m_model->reload();
-        noteJournalChange();
-        done(failure);
-    };
-    QList<LibraryModel::TagChange> plan;
-    if (group == JournalOrganization::Group::tag && m_model) {
-        try {
-            plan = m_model->plannedTagChanges(name, newName);
-        } catch (...) {
-            fail(std::current_exception());
-            return;
-        }
-    }
+    m_window.update([](LibraryViewState &s) { s.changingOrganization = true; });
     const JournalEntryStore store = journalStore();
-    const QDateTime now = m_services.environment->clock()->now();
-    runPageWrite(
-        [store, group, name, newName, now] { store.replaceLabel(group, name, newName, now); },
-        [this, plan, group, name, newName, fail, done](std::exception_ptr failure) {
-            if (failure) {
-                fail(failure);
-                return;
+    const QDateTime now = currentTime();
+    const QUuid id = file.id;
+    runJournalWrite<bool>(
+        [=] {
+            store.restoreOrganization(id, expected, previousTags, previousCollections, now);
+            return true;
+        },
+        [this](const WriteOutcome<bool> &outcome) {
+            if (outcome.failed) {
+                m_window.update([](LibraryViewState &s) {
+                    s.folderError = tr("Annulation impossible : le document ou sa destination a "
+                                       "changé.");
+                    s.changingOrganization = false;
+                });
+            } else {
+                m_window.noteJournalChange();
+                m_window.update([](LibraryViewState &s) {
+                    s.notice.reset();
+                    s.changingOrganization = false;
+                });
             }
-            if (m_model) {
-                try {
-                    m_model->applyTagChanges(plan);
-                } catch (...) {
-                    fail(std::current_exception());
-                    return;
-                }
-            }
-            const QString lowered = name.toLower();
-            update([&](State &s) {
-                std::optional<QString> &filter = group == JournalOrganization::Group::collection
-                                                     ? s.selectedCollection
-                                                     : s.selectedNoteTag;
-                if (filter && filter->toLower() == lowered)
-                    filter = newName;
-                s.changingOrganization = false;
-            });
-            if (m_model)
-                m_model->reload();
-            noteJournalChange();
-            done(nullptr);
+            reloadLibrary();
         });
-}
-
-void LibraryViewModel::saveOrganization(const JournalEntryFile &file)
-{
-    if (isLocked())
-        return;
-    QStringList tags = m_state.noteTagList;
-    TagEditor::appendTags(m_state.noteTagDraft, tags);
-    QStringList collections = m_state.noteCollectionList;
-    TagEditor::appendTags(m_state.noteCollectionDraft, collections);
-    bool saved = false;
-    // Refused like the window's other writes while the vault's settings cannot be
-    // read; the store refuses a file that is no longer the page's only current revision.
-    if (isConfigurationReadable()) {
-        try {
-            const JournalOrganization organization = JournalOrganization::make(tags, collections);
-            journalStore().updateOrganization(file, organization.tags, organization.collections,
-                                              m_services.environment->clock()->now());
-            saved = true;
-        } catch (const std::exception &) {
-        }
-    }
-    if (!saved) {
-        update([](State &s) {
-            s.organizing.reset();
-            s.folderError = failedChangeText();
-        });
-        return;
-    }
-    update([](State &s) {
-        s.managingOrganization = false;
-        s.organizing.reset();
-        s.noteTagList.clear();
-        s.noteCollectionList.clear();
-        s.noteTagDraft.clear();
-        s.noteCollectionDraft.clear();
-    });
-    if (m_model)
-        m_model->reload();
-    noteJournalChange();
-}
-
-void LibraryViewModel::cancelOrganizationEditor()
-{
-    update([](State &s) { s.organizing.reset(); });
 }
 
 // Knowledge writes
 // -----------------------------------------------------------------------------
 
-void LibraryViewModel::finishKnowledgeWrite(std::function<void()> work,
-                                            std::function<void(std::exception_ptr)> done)
+void LibraryPageActions::finishKnowledgeWrite(std::function<void()> work,
+                                              std::function<void(std::exception_ptr)> done)
 {
     runPageWrite(std::move(work), [this, done](std::exception_ptr failure) {
         if (!failure) {
-            if (m_model)
-                m_model->reload();
-            noteJournalChange();
+            reloadLibrary();
+            m_window.noteJournalChange();
         }
         if (done)
             done(failure);
     });
 }
 
-bool LibraryViewModel::isOpenInDetail(const JournalEntryFile &file) const
+bool LibraryPageActions::isOpenInDetail(const JournalEntryFile &file) const
 {
-    return std::any_of(m_state.journalPath.cbegin(), m_state.journalPath.cend(),
+    const QList<JournalEntryFile> &path = m_window.state().journalPath;
+    return std::any_of(path.cbegin(), path.cend(),
                        [&](const JournalEntryFile &open) { return open.id == file.id; });
 }
 
-void LibraryViewModel::createKnowledgeNote(const QString &text, const JournalKnowledge &knowledge,
-                                           const QList<JournalAttachment> &attachments,
-                                           std::function<void(std::exception_ptr)> done)
+void LibraryPageActions::createKnowledgeNote(const QString &text, const JournalKnowledge &knowledge,
+                                             const QList<JournalAttachment> &attachments,
+                                             std::function<void(std::exception_ptr)> done)
 {
     if (isLocked() || !isConfigurationReadable()) {
         if (done)
@@ -790,14 +773,15 @@ void LibraryViewModel::createKnowledgeNote(const QString &text, const JournalKno
         return;
     }
     const JournalEntryStore store = journalStore();
-    const QDateTime now = m_services.environment->clock()->now();
+    const QDateTime now = currentTime();
     finishKnowledgeWrite(
         [=] { LibraryRefreshTasks::captureTask(store, text, now, attachments, knowledge); },
         std::move(done));
 }
 
-void LibraryViewModel::linkNotes(const JournalEntryFile &file, const JournalEntryFile &target,
-                                 const QString &label, std::function<void(std::exception_ptr)> done)
+void LibraryPageActions::linkNotes(const JournalEntryFile &file, const JournalEntryFile &target,
+                                   const QString &label,
+                                   std::function<void(std::exception_ptr)> done)
 {
     if (isLocked() || isOpenInDetail(file) || !isConfigurationReadable()) {
         if (done)
@@ -805,13 +789,13 @@ void LibraryViewModel::linkNotes(const JournalEntryFile &file, const JournalEntr
         return;
     }
     const JournalEntryStore store = journalStore();
-    const QDateTime now = m_services.environment->clock()->now();
+    const QDateTime now = currentTime();
     finishKnowledgeWrite([=] { store.appendNoteLink(file, target, label, now); }, std::move(done));
 }
 
-void LibraryViewModel::setNoteStatus(const JournalEntryFile &file,
-                                     const std::optional<JournalKnowledge::Status> &status,
-                                     std::function<void(std::exception_ptr)> done)
+void LibraryPageActions::setNoteStatus(const JournalEntryFile &file,
+                                       const std::optional<JournalKnowledge::Status> &status,
+                                       std::function<void(std::exception_ptr)> done)
 {
     if (isLocked() || isOpenInDetail(file) || !isConfigurationReadable()) {
         if (done)
@@ -819,70 +803,8 @@ void LibraryViewModel::setNoteStatus(const JournalEntryFile &file,
         return;
     }
     const JournalEntryStore store = journalStore();
-    const QDateTime now = m_services.environment->clock()->now();
+    const QDateTime now = currentTime();
     finishKnowledgeWrite([=] { store.setStatus(file, status, now); }, std::move(done));
-}
-
-// Date picker, more menu, sidebar and memo rows
-// --------------------------------------------------
-
-void LibraryViewModel::openPickedDay()
-{
-    update([](State &s) {
-        s.openPickedJournalDay = true;
-        s.showDatePicker = false;
-    });
-}
-
-void LibraryViewModel::datePickerDismissed()
-{
-    if (!m_state.openPickedJournalDay)
-        return;
-    update([](State &s) { s.openPickedJournalDay = false; });
-    openDayPage(m_state.selectedDay);
-}
-
-void LibraryViewModel::startVoiceEntry()
-{
-    composeEntry(false);
-    update([](State &s) { s.composingRecordAudio = true; });
-}
-
-QList<Memo> LibraryViewModel::locatedMemos() const
-{
-    return m_model ? m_state.locatedMemos(m_model->memos()) : QList<Memo>{};
-}
-
-QList<JournalSummary> LibraryViewModel::placedEntries() const
-{
-    return m_state.placedEntries();
-}
-
-LibraryViewModel::OverviewFigures LibraryViewModel::overviewFigures() const
-{
-    OverviewFigures figures;
-    figures.places = locatedMemos().size() + placedEntries().size();
-    if (!m_model)
-        return figures;
-    QStringList names;
-    for (const JournalEntryFile &file : m_model->journalFiles())
-        names.append(file.filename);
-    static_cast<LibraryWindowState::OverviewFigures &>(figures) =
-        m_state.overviewFigures(names, m_model->memos().size());
-    return figures;
-}
-
-void LibraryViewModel::openMemo(const Memo &memo)
-{
-    update([&](State &s) { s.openMemo(memo); });
-}
-
-void LibraryViewModel::trashMemo(const Memo &memo)
-{
-    if (m_services.playback && m_services.playback->currentID() == memo.metadata.id)
-        m_services.playback->stop();
-    if (m_model)
-        m_model->deleteMemo(memo);
 }
 
 } // namespace brivalen

@@ -7,8 +7,8 @@
 #include "app/library/JournalBulkMoveDialog.h"
 #include "app/library/JournalMoveDialog.h"
 #include "app/library/JournalStatisticsSheet.h"
+#include "app/library/LibraryPageActions.h"
 #include "app/library/LibrarySheets.h"
-#include "app/library/LibraryView.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/services/AppEnvironment.h"
 #include "app/services/LibraryModel.h"
@@ -52,17 +52,17 @@ QDialog *buildMove(LibraryViewModel &model, QWidget *parent)
         const State &s = model.state();
         if (!s.movingPage)
             return;
-        dialog->setContent({model.pageTree(), *s.movingPage, s.movingFolder, s.moveParents,
-                            s.moveBefore, s.isMoving});
+        dialog->setContent({model.pageActions().pageTree(), *s.movingPage, s.movingFolder,
+                            s.moveParents, s.moveBefore, s.isMoving});
     });
-    QObject::connect(dialog, &JournalMoveDialog::destinationChosen, &model,
-                     &LibraryViewModel::chooseMoveDestination);
-    QObject::connect(dialog, &JournalMoveDialog::placeChosen, &model,
-                     &LibraryViewModel::chooseMovePlace);
-    QObject::connect(dialog, &JournalMoveDialog::cancelRequested, &model,
-                     &LibraryViewModel::cancelMove);
-    QObject::connect(dialog, &JournalMoveDialog::moveRequested, &model,
-                     &LibraryViewModel::confirmMove);
+    QObject::connect(dialog, &JournalMoveDialog::destinationChosen, &model.pageActions(),
+                     &LibraryPageActions::chooseMoveDestination);
+    QObject::connect(dialog, &JournalMoveDialog::placeChosen, &model.pageActions(),
+                     &LibraryPageActions::chooseMovePlace);
+    QObject::connect(dialog, &JournalMoveDialog::cancelRequested, &model.pageActions(),
+                     &LibraryPageActions::cancelMove);
+    QObject::connect(dialog, &JournalMoveDialog::moveRequested, &model.pageActions(),
+                     &LibraryPageActions::confirmMove);
     return dialog;
 }
 
@@ -72,17 +72,17 @@ QDialog *buildBulkMove(LibraryViewModel &model, QWidget *parent)
     follow(model, dialog, [&model, dialog] {
         const State &s = model.state();
         const VaultIdentity *vault = model.services().vault;
-        dialog->setContent({model.pageTree(), s.bulkFiles, s.bulkDestination, s.isMoving,
-                            vault && vault->configurationReadable()});
+        dialog->setContent({model.pageActions().pageTree(), s.bulkFiles, s.bulkDestination,
+                            s.isMoving, vault && vault->configurationReadable()});
     });
-    QObject::connect(dialog, &JournalBulkMoveDialog::fileToggled, &model,
-                     &LibraryViewModel::setBulkFileChosen);
-    QObject::connect(dialog, &JournalBulkMoveDialog::destinationChosen, &model,
-                     &LibraryViewModel::chooseBulkDestination);
-    QObject::connect(dialog, &JournalBulkMoveDialog::cancelRequested, &model,
-                     &LibraryViewModel::cancelBulkMove);
-    QObject::connect(dialog, &JournalBulkMoveDialog::moveRequested, &model,
-                     &LibraryViewModel::moveSelectedPages);
+    QObject::connect(dialog, &JournalBulkMoveDialog::fileToggled, &model.pageActions(),
+                     &LibraryPageActions::setBulkFileChosen);
+    QObject::connect(dialog, &JournalBulkMoveDialog::destinationChosen, &model.pageActions(),
+                     &LibraryPageActions::chooseBulkDestination);
+    QObject::connect(dialog, &JournalBulkMoveDialog::cancelRequested, &model.pageActions(),
+                     &LibraryPageActions::cancelBulkMove);
+    QObject::connect(dialog, &JournalBulkMoveDialog::moveRequested, &model.pageActions(),
+                     &LibraryPageActions::moveSelectedPages);
     return dialog;
 }
 
@@ -130,7 +130,7 @@ QDialog *buildFolderPrompt(LibraryViewModel &model, QWidget *parent)
     QObject::connect(buttons, &QDialogButtonBox::rejected, &model,
                      [&model] { model.update([](State &s) { s.folderPrompt = false; }); });
     QObject::connect(buttons, &QDialogButtonBox::accepted, &model,
-                     [&model] { model.confirmFolderName(); });
+                     [&model] { model.pageActions().confirmFolderName(); });
     return dialog;
 }
 
@@ -146,7 +146,7 @@ QDialog *buildOrganizationEditor(LibraryViewModel &model, QWidget *parent)
     dialog->setMinimumSize(580, 440);
     dialog->resize(660, 620);
     auto *layout = new QVBoxLayout(dialog);
-    const JournalOrganization known = model.knownOrganization();
+    const JournalOrganization known = model.state().knownOrganization(model.model());
     const State &s = model.state();
 
     auto *tagsBox = new QGroupBox(tr("Tags"), dialog);
@@ -188,15 +188,15 @@ QDialog *buildOrganizationEditor(LibraryViewModel &model, QWidget *parent)
         model.update([&](State &st) { st.noteCollectionDraft = draft; });
     });
     QObject::connect(buttons, &QDialogButtonBox::rejected, &model,
-                     [&model] { model.cancelOrganizationEditor(); });
+                     [&model] { model.pageActions().cancelOrganizationEditor(); });
     QObject::connect(buttons, &QDialogButtonBox::accepted, &model,
-                     [&model, file] { model.saveOrganization(file); });
+                     [&model, file] { model.pageActions().saveOrganization(file); });
     return dialog;
 }
 
 QDialog *buildOrganizationManager(LibraryViewModel &model, QWidget *parent)
 {
-    const JournalOrganization known = model.knownOrganization();
+    const JournalOrganization known = model.state().knownOrganization(model.model());
     QPointer<LibraryViewModel> target(&model);
     auto *sheet = new JournalOrganizationManager(
         known.tags, known.collections, true,
@@ -206,14 +206,14 @@ QDialog *buildOrganizationManager(LibraryViewModel &model, QWidget *parent)
                 done(false);
                 return;
             }
-            target->changeOrganization(group, name, newName, [done](std::exception_ptr failure) {
-                done(failure == nullptr);
-            });
+            target->pageActions().changeOrganization(
+                group, name, newName,
+                [done](std::exception_ptr failure) { done(failure == nullptr); });
         },
         parent);
     // The lists follow the window's reloads: a renamed label shows under its new name.
     const auto relist = [&model, sheet] {
-        const JournalOrganization current = model.knownOrganization();
+        const JournalOrganization current = model.state().knownOrganization(model.model());
         sheet->setLabels(current.tags, current.collections);
     };
     QObject::connect(&model, &LibraryViewModel::stateChanged, sheet, relist);
@@ -263,7 +263,7 @@ QDialog *buildOrganizationPageChooser(LibraryViewModel &model, QWidget *parent)
             return;
         *files = listed;
         list->clear();
-        const JournalPageTree tree = model.pageTree();
+        const JournalPageTree tree = model.pageActions().pageTree();
         for (const JournalEntryFile &file : listed) {
             const JournalSummary *summary = tree.summaryOf(file);
             auto *item = new QListWidgetItem(summary ? summaryTitle(*summary) : QString());
@@ -278,7 +278,7 @@ QDialog *buildOrganizationPageChooser(LibraryViewModel &model, QWidget *parent)
     const auto choose = [&model, list, files](QListWidgetItem *item) {
         const int row = list->row(item);
         if (model.state().choosingOrganizationPage && row >= 0 && row < files->size())
-            model.chooseOrganizationPage(files->at(row));
+            model.pageActions().chooseOrganizationPage(files->at(row));
     };
     QObject::connect(list, &QListWidget::itemClicked, &model, choose);
     QObject::connect(list, &QListWidget::itemActivated, &model, choose);
@@ -339,17 +339,17 @@ QString datePickerOpenTitle(const QDate &picked, const QDate &today, bool hasEnt
     return hasEntry ? tr("Ouvrir la page") : tr("Écrire pour cette date");
 }
 
-void installPageSheets(LibraryView &view)
+void installPageSheets(const LibrarySheetInstaller &install)
 {
-    using Sheet = LibraryView::Sheet;
-    view.setSheetBuilder(Sheet::move, buildMove);
-    view.setSheetBuilder(Sheet::bulkMove, buildBulkMove);
-    view.setSheetBuilder(Sheet::overview, buildStatistics);
-    view.setSheetBuilder(Sheet::folderPrompt, buildFolderPrompt);
-    view.setSheetBuilder(Sheet::organizationManager, buildOrganizationManager);
-    view.setSheetBuilder(Sheet::organizationEditor, buildOrganizationEditor);
-    view.setSheetBuilder(Sheet::organizationPagePicker, buildOrganizationPageChooser);
-    view.setSheetBuilder(Sheet::datePicker, buildDatePicker);
+    using Sheet = LibrarySheetKind;
+    install(Sheet::move, buildMove);
+    install(Sheet::bulkMove, buildBulkMove);
+    install(Sheet::overview, buildStatistics);
+    install(Sheet::folderPrompt, buildFolderPrompt);
+    install(Sheet::organizationManager, buildOrganizationManager);
+    install(Sheet::organizationEditor, buildOrganizationEditor);
+    install(Sheet::organizationPagePicker, buildOrganizationPageChooser);
+    install(Sheet::datePicker, buildDatePicker);
 }
 
 } // namespace brivalen

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "app/library/LibrarySheetKind.h"
+
 #include <QDate>
 #include <QString>
 
 namespace brivalen {
 
-class LibraryView;
-
-// Gives the library view the sheets of the page actions: the move and bulk-move dialogs, the
+// Gives the library window the sheets of the page actions: the move and bulk-move dialogs, the
 // folder-name dialog, the tags-and-collections manager, the editor of one page's tags and
 // collections and its page chooser, the journal date picker and the statistics sheet.
-void installPageSheets(LibraryView &view);
+void installPageSheets(const LibrarySheetInstaller &install);
 
 // The title of the date picker's open button, by the picked day and whether that day already
 // has a journal entry.

@@ -4,8 +4,8 @@
 #include "app/kit/AppPalette.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/library/LibraryMenus.h"
-#include "app/library/LibraryToolbar.h"
-#include "app/library/LibraryViewModel.h"
+#include "app/library/LibraryPageActions.h"
+#include "app/library/LibraryPageDrops.h"
 #include "app/library/LibraryWindowModel.h"
 #include "app/services/LibraryModel.h"
 
@@ -322,7 +322,7 @@ LibrarySidebarView::LibrarySidebarView(LibraryWindowModel &window, QWidget *pare
         [this](const QModelIndex &index) -> std::optional<QString> {
             if (!m_model->isTreeNode(index))
                 return std::nullopt;
-            return m_window.window().registerDrag(*m_model->summaryAt(index));
+            return m_window.drops().registerDrag(*m_model->summaryAt(index));
         },
         [this](const QModelIndex &index) { return dropPlace(index); },
         [this](const QModelIndex &index) { return m_model->dropKey(index); });
@@ -397,7 +397,7 @@ void LibrarySidebarView::buildRowButtons()
                                          QStringLiteral("journal.sidebar.folder.new"), viewport);
     m_newFolder->setProperty("symbol", QStringLiteral("folder.badge.plus"));
     connect(m_newFolder, &QToolButton::clicked, this,
-            [this] { m_window.window().beginNewFolder({}); });
+            [this] { m_window.pageActions().beginNewFolder({}); });
 
     m_addTag = sidebarAccessoryButton(tr("Ajouter un tag"),
                                       QStringLiteral("journal.sidebar.tag.add"), viewport);
@@ -406,7 +406,7 @@ void LibrarySidebarView::buildRowButtons()
     for (QToolButton *add : {m_addTag, m_addCollection}) {
         add->setProperty("symbol", QStringLiteral("plus"));
         connect(add, &QToolButton::clicked, this,
-                [this] { m_window.window().setChoosingOrganizationPage(true); });
+                [this] { m_window.pageActions().setChoosingOrganizationPage(true); });
     }
 
     m_folderOptions = sidebarAccessoryButton(tr("Options du dossier"),
@@ -540,7 +540,7 @@ void LibrarySidebarView::fillRowMenu(QMenu *menu, const QModelIndex &index)
 SidebarDropTargets LibrarySidebarView::dropTargets() const
 {
     SidebarDropTargets targets;
-    const LibraryViewModel::State &state = m_window.window().state();
+    const LibraryViewState &state = m_window.state();
     targets.folder = state.targetedFolder;
     if (state.targetedInsertion)
         targets.insertion = SidebarDropTargets::Insertion{state.targetedInsertion->parents,
@@ -554,7 +554,7 @@ SidebarDropTargets LibrarySidebarView::dropTargets() const
 
 std::optional<JournalDropPlace> LibrarySidebarView::dropPlace(const QModelIndex &index)
 {
-    LibraryViewModel &drops = m_window.window();
+    LibraryPageDrops &drops = m_window.drops();
     if (m_model->isTreeNode(index)) {
         const JournalSummary summary = *m_model->summaryAt(index);
         const QList<QUuid> parents = m_model->parentsAt(index);
@@ -598,7 +598,9 @@ void LibrarySidebarView::activate(const QModelIndex &index)
         const CalendarDestination destination = m_model->actionAt(index) == Action::calendar
                                                     ? CalendarDestination::calendar
                                                     : CalendarDestination::reminders;
-        m_window.window().showCalendarDestination(destination);
+        m_window.change([destination](LibraryViewState &state, LibraryModel *) {
+            state.showCalendarDestination(destination, std::nullopt);
+        });
         return;
     }
     case Action::select:
@@ -669,7 +671,7 @@ void LibrarySidebarView::fillFolderMenu(QMenu *menu, const QModelIndex &index)
 
 void LibrarySidebarView::fillPageMenu(QMenu *menu, const JournalSummary &summary)
 {
-    fillLibraryMenu(menu, pageRowMenu(m_window.window(), summary), palette().color(QPalette::Text));
+    fillLibraryMenu(menu, pageRowMenu(m_window, summary), palette().color(QPalette::Text));
 }
 
 void LibrarySidebarView::refresh()

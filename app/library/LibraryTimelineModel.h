@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/library/LibraryMenus.h"
 #include "app/library/LibraryWindowState.h"
+#include "app/library/MemoRowLabel.h"
 
 #include <QAbstractListModel>
 

@@ -6,8 +6,7 @@
 #include "app/kit/SymbolIcon.h"
 #include "app/library/LibraryAgendaHeader.h"
 #include "app/library/LibraryMenus.h"
-#include "app/library/LibraryToolbar.h"
-#include "app/library/LibraryViewModel.h"
+#include "app/library/LibraryPageDrops.h"
 #include "app/library/LibraryWindowModel.h"
 #include "app/services/LibraryModel.h"
 
@@ -124,13 +123,12 @@ LibraryTimelineView::LibraryTimelineView(LibraryWindowModel &window, QWidget *pa
             if (row.kind != LibraryTimelineModel::RowKind::page || !row.item ||
                 !row.item->isWritten())
                 return std::nullopt;
-            return m_window.window().registerDrag(row.item->summary());
+            return m_window.drops().registerDrag(row.item->summary());
         });
     connect(m_delegate, &LibraryTimelineDelegate::partClicked, this,
             &LibraryTimelineView::activate);
     // Memo rows show the player's and the sync's state of their memo.
-    m_model->setMemoLabel(
-        [this](const Memo &memo) { return memoRowLabel(m_window.window(), memo); });
+    m_model->setMemoLabel([this](const Memo &memo) { return memoRowLabel(m_window, memo); });
     // The rows' context menus, from a right click on a row or the menu key on the current row.
     m_list->installEventFilter(this);
     m_list->viewport()->installEventFilter(this);
@@ -147,8 +145,8 @@ QList<LibraryMenuItem> LibraryTimelineView::rowMenu(const QModelIndex &index) co
     if (!row.item)
         return {};
     if (row.item->isWritten())
-        return pageRowMenu(m_window.window(), row.item->summary());
-    return memoRowMenu(m_window.window(), row.item->memo());
+        return pageRowMenu(m_window, row.item->summary());
+    return memoRowMenu(m_window, row.item->memo());
 }
 
 void LibraryTimelineView::showRowMenu(const QModelIndex &index, const QPoint &globalPosition)
@@ -423,7 +421,7 @@ void LibraryTimelineView::rebuildPagesHeader()
             });
         });
         // A page dropped on "Pages" moves to the top level.
-        new JournalDropArea(root, m_window.window().folderDropDelegate({}));
+        new JournalDropArea(root, m_window.drops().folderDropDelegate({}));
         m_breadcrumbLayout->addWidget(root);
         for (qsizetype i = 0; i < state.selectedFolders.size(); ++i) {
             auto *chevron = new QLabel(QStringLiteral("›"), m_pagesHeader);

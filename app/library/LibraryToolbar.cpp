@@ -2,9 +2,9 @@
 
 #include "app/kit/AppDisplay.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/library/LibraryMenus.h"
 #include "app/library/LibraryResources.h"
 #include "app/library/LibraryTimelineView.h"
-#include "app/library/LibraryView.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/library/LibraryWindowModel.h"
 #include "app/services/LibraryModel.h"
@@ -77,39 +77,13 @@ QToolButton *menuButton(const QString &name, QWidget *parent)
 
 } // namespace
 
-void fillLibraryMenu(QMenu *menu, const QList<LibraryMenuItem> &items, const QColor &tint)
-{
-    menu->clear();
-    for (const LibraryMenuItem &item : items) {
-        if (item.kind == LibraryMenuItem::Kind::separator) {
-            menu->addSeparator();
-            continue;
-        }
-        QAction *action = menu->addAction(item.text);
-        action->setObjectName(item.name);
-        action->setEnabled(item.enabled);
-        if (!item.symbol.isEmpty())
-            action->setIcon(symbolIcon(
-                item.symbol, item.destructive ? journalColor(JournalColor::danger) : tint));
-        if (item.kind == LibraryMenuItem::Kind::toggle) {
-            action->setCheckable(true);
-            action->setChecked(item.checked);
-        }
-        if (item.trigger) {
-            const std::function<void(bool)> trigger = item.trigger;
-            QObject::connect(action, &QAction::triggered, menu,
-                             [trigger](bool checked) { trigger(checked); });
-        }
-    }
-}
-
-LibraryToolbar::LibraryToolbar(LibraryView &view)
-    : QObject(&view)
-    , m_model(view.viewModel())
+LibraryToolbar::LibraryToolbar(QToolBar *toolbar, LibraryViewModel &model,
+                               LibraryTimelineView *timeline, QObject *parent)
+    : QObject(parent)
+    , m_model(model)
     , m_spinner(new QTimer(this))
 {
     initSymbolResources();
-    QToolBar *toolbar = view.toolbar();
     toolbar->setIconSize(QSize(labelSize, labelSize));
     toolbar->setContentsMargins(8, 2, 12, 2);
     toolbar->layout()->setSpacing(libraryToolbarSpacing);
@@ -127,7 +101,7 @@ LibraryToolbar::LibraryToolbar(LibraryView &view)
     m_filter = menuButton(QStringLiteral("journal.filters"), toolbar);
     m_filter->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     toolbar->addWidget(m_filter);
-    if (LibraryTimelineView *timeline = view.columns()->timeline()) {
+    if (timeline) {
         QMenu *filters = m_filter->menu();
         connect(filters, &QMenu::aboutToShow, timeline,
                 [timeline, filters] { timeline->fillFilterMenu(filters); });
@@ -161,7 +135,7 @@ void LibraryToolbar::updateLabels()
 {
     const SyncControl *sync = m_model.services().sync;
     const SyncPhase phase = sync ? sync->phase() : SyncPhase();
-    const QString status = m_model.syncStatusText();
+    const QString status = m_model.windowModel().syncStatusText();
     const QColor color =
         syncNeedsAttention(phase) ? journalColor(JournalColor::warning) : menuColor();
 

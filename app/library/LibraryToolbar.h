@@ -1,22 +1,16 @@
 #pragma once
 
-#include "app/library/LibraryMenus.h"
-
-#include <QColor>
 #include <QObject>
 
 class QAction;
-class QMenu;
 class QTimer;
+class QToolBar;
 class QToolButton;
 
 namespace brivalen {
 
-class LibraryView;
+class LibraryTimelineView;
 class LibraryViewModel;
-
-// Fills a menu with the entries of a library menu; icons are tinted with the menu's colour.
-void fillLibraryMenu(QMenu *menu, const QList<LibraryMenuItem> &items, const QColor &tint);
 
 // The items at the end of the library window's toolbar: the sync menu (only once a Nextcloud
 // folder is paired), the timeline's filter menu and the more menu. Every menu is rebuilt from
@@ -24,7 +18,9 @@ void fillLibraryMenu(QMenu *menu, const QList<LibraryMenuItem> &items, const QCo
 class LibraryToolbar : public QObject {
     Q_OBJECT
 public:
-    explicit LibraryToolbar(LibraryView &view);
+    // Fills the window's toolbar; the filter menu is the timeline's, when there is one.
+    LibraryToolbar(QToolBar *toolbar, LibraryViewModel &model, LibraryTimelineView *timeline,
+                   QObject *parent = nullptr);
 
     QToolButton *syncButton() const { return m_sync; }
     // The timeline's "Filtrer" menu; its items are the timeline's filter menu.

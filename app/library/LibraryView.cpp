@@ -6,7 +6,9 @@
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/library/LibraryKnowledgeNavigation.h"
 #include "app/library/LibraryKnowledgeSheets.h"
+#include "app/library/LibraryPageActions.h"
 #include "app/library/LibraryPageSheets.h"
 #include "app/library/LibrarySheets.h"
 #include "app/library/LibrarySidebarView.h"
@@ -55,18 +57,20 @@ LibraryView::LibraryView(LibraryViewModel &model, Hosts hosts, QWidget *parent)
     layout->addWidget(m_columns, 1);
     connect(m_columns->timeline(), &LibraryTimelineView::openSettingsRequested, &m_model,
             [this] { m_model.openSettings(SettingsPage::sync); });
-    connect(m_columns->timeline(), &LibraryTimelineView::saveViewRequested, &m_model,
-            [this] { m_model.presentKnowledgeSheet(LibraryViewModel::KnowledgeSheet::saveView); });
+    connect(m_columns->timeline(), &LibraryTimelineView::saveViewRequested, &m_model, [this] {
+        m_model.knowledgeNavigation().presentKnowledgeSheet(
+            LibraryViewModel::KnowledgeSheet::saveView);
+    });
     connectSidebar();
     buildNotice();
-    registerSheets();
-    new LibraryToolbar(*this);
     if (!m_hosts.memoDetail.openKnowledgeNote)
         m_hosts.memoDetail.openKnowledgeNote =
             [target = QPointer<LibraryViewModel>(&m_model)](const QUuid &note) {
                 if (target)
-                    target->openLinkedNote(note);
+                    target->knowledgeNavigation().openLinkedNote(note);
             };
+    registerSheets();
+    new LibraryToolbar(m_toolbar, m_model, m_columns->timeline(), this);
 
     connect(&m_model, &LibraryViewModel::stateChanged, this, &LibraryView::updateView);
     if (m_model.services().appLock)
@@ -110,17 +114,19 @@ void LibraryView::connectSidebar()
     using KnowledgeSheet = LibraryViewModel::KnowledgeSheet;
     LibrarySidebarView *sidebar = m_columns->sidebar();
     LibraryViewModel *model = &m_model;
+    LibraryKnowledgeNavigation *knowledge = &model->knowledgeNavigation();
     connect(sidebar, &LibrarySidebarView::workspaceRequested, model,
-            [model] { model->presentKnowledgeSheet(KnowledgeSheet::workspace); });
+            [knowledge] { knowledge->presentKnowledgeSheet(KnowledgeSheet::workspace); });
     connect(sidebar, &LibrarySidebarView::captureRequested, model,
-            [model] { model->presentKnowledgeSheet(KnowledgeSheet::capture); });
+            [knowledge] { knowledge->presentKnowledgeSheet(KnowledgeSheet::capture); });
     connect(sidebar, &LibrarySidebarView::manageOrganizationRequested, model,
             [model] { model->update([](State &s) { s.managingOrganization = true; }); });
     connect(sidebar, &LibrarySidebarView::trashRequested, model,
             [model] { model->update([](State &s) { s.showTrash = true; }); });
     connect(sidebar, &LibrarySidebarView::settingsRequested, model,
             [model] { model->openSettings(std::nullopt); });
-    connect(sidebar, &LibrarySidebarView::moveRequested, model, &LibraryViewModel::beginMove);
+    connect(sidebar, &LibrarySidebarView::moveRequested, &model->pageActions(),
+            &LibraryPageActions::beginMove);
     connect(sidebar, &LibrarySidebarView::deleteFolderRequested, model,
             [model](const JournalSummary &folder) {
                 model->update([&](State &s) { s.deletingFolder = folder; });
@@ -234,19 +240,22 @@ void LibraryView::registerSheets()
         Sheet::organizationPagePicker, [](const State &s) { return s.choosingOrganizationPage; },
         [](M &m) {
             m.update([](State &s) { s.choosingOrganizationPage = false; });
-            m.openChosenOrganizationPage();
+            m.pageActions().openChosenOrganizationPage();
         });
     add(
         Sheet::knowledge, [](const State &s) { return s.knowledgeSheet.has_value(); },
-        [](M &m) { m.knowledgeSheetDismissed(); });
+        [](M &m) { m.knowledgeNavigation().knowledgeSheetDismissed(); });
     add(
         Sheet::sourcePreview, [](const State &s) { return s.sourceLink.has_value(); },
         [](M &m) { m.update([](State &s) { s.sourceLink.reset(); }); });
     add(
         Sheet::knowledgeMemo, [](const State &s) { return s.openedKnowledgeMemo.has_value(); },
-        [](M &m) { m.memoSheetDismissed(); });
-    installPageSheets(*this);
-    installKnowledgeSheets(*this);
+        [](M &m) { m.knowledgeNavigation().memoSheetDismissed(); });
+    const auto install = [this](Sheet sheet, SheetBuilder builder) {
+        setSheetBuilder(sheet, std::move(builder));
+    };
+    installPageSheets(install);
+    installKnowledgeSheets(install, m_hosts.memoDetail);
 }
 
 void LibraryView::setSheetBuilder(Sheet sheet, SheetBuilder builder)
@@ -418,7 +427,7 @@ void LibraryView::updateAlerts()
             const bool confirmed = box->clickedButton() == remove;
             const std::optional<JournalSummary> folder = m_model.state().deletingFolder;
             if (confirmed && folder)
-                m_model.confirmFolderDeletion(*folder);
+                m_model.pageActions().confirmFolderDeletion(*folder);
             else
                 m_model.update([](State &st) { st.deletingFolder.reset(); });
         });

@@ -3,6 +3,7 @@
 #include "app/audio/ImportModel.h"
 #include "app/journal/TrashView.h"
 #include "app/library/LibraryColumns.h"
+#include "app/library/LibrarySheetKind.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/library/MemoDetailView.h"
 
@@ -39,30 +40,9 @@ public:
     enum class Column { sidebar, content, detail };
 
     // The sheets the window presents, each while one field of the state says so.
-    enum class Sheet {
-        trash,
-        record,
-        onboarding,
-        import,
-        audioChooser,
-        markdownImport,
-        overview,
-        places,
-        drafts,
-        datePicker,
-        bulkMove,
-        move,
-        folderPrompt,
-        organizationManager,
-        organizationEditor,
-        organizationPagePicker,
-        knowledge,
-        sourcePreview,
-        knowledgeMemo
-    };
-
+    using Sheet = LibrarySheetKind;
     // Builds the dialog of a sheet for the current state; null when it has nothing to show.
-    using SheetBuilder = std::function<QDialog *(LibraryViewModel &, QWidget *parent)>;
+    using SheetBuilder = LibrarySheetBuilder;
 
     // What the built-in sheets and the detail column need of the application.
     struct Hosts {

@@ -2,6 +2,10 @@
 
 #include "app/audio/PlaybackController.h"
 #include "app/audio/RecordingController.h"
+#include "app/library/LibraryBackgroundRefresh.h"
+#include "app/library/LibraryKnowledgeNavigation.h"
+#include "app/library/LibraryPageActions.h"
+#include "app/library/LibraryPageDrops.h"
 #include "app/library/LibraryWindowModel.h"
 #include "app/services/AppEnvironment.h"
 #include "app/services/AppLockController.h"
@@ -10,16 +14,11 @@
 #include "app/services/LibraryModel.h"
 #include "app/services/SyncControl.h"
 #include "core/foundation/Scheduler.h"
-#include "core/journal/JournalEntryStore.h"
-#include "core/knowledge/LibraryRefreshTasks.h"
 #include "core/vault/VaultIdentity.h"
 
-#include "core/foundation/NaturalOrder.h"
-#include <QFutureWatcher>
-#include <QRegularExpression>
-#include <QtConcurrent/QtConcurrentRun>
+#include <QPointer>
 
-#include <algorithm>
+#include <array>
 
 namespace brivalen {
 
@@ -29,8 +28,6 @@ using namespace std::chrono_literals;
 
 // The wait before an action that had to close a covering sheet.
 constexpr auto unobstructedDelay = 600ms;
-// The wait before the full knowledge index is built.
-constexpr auto fullIndexDelay = 400ms;
 
 template <typename Enum, size_t N>
 std::optional<Enum> fromRaw(const QString &raw,
@@ -118,7 +115,15 @@ LibraryViewModel::LibraryViewModel(Services services, QObject *parent)
 {
     Q_ASSERT(m_services.environment && m_services.scheduler);
     m_state.promptsEnabled = promptsEnabled();
-    m_window = new LibraryWindowModel(*this);
+    m_pageActions = new LibraryPageActions(*this, m_services.playback, this);
+    m_drops = new LibraryPageDrops(*this, *m_pageActions, this);
+    m_knowledgeNavigation = std::make_unique<LibraryKnowledgeNavigation>(*this);
+    m_refresh = new LibraryBackgroundRefresh(*this, this);
+    m_window = new LibraryWindowModel(*this, m_services.sync, m_services.playback, *m_pageActions,
+                                      *m_drops, this);
+    connect(this, &LibraryViewModel::stateChanged, m_window, &LibraryWindowModel::stateChanged);
+    connect(this, &LibraryViewModel::modelChanged, m_window,
+            &LibraryWindowModel::libraryModelChanged);
 
     if (m_services.commands)
         connect(m_services.commands, &AppCommands::pendingChanged, this,
@@ -139,8 +144,8 @@ LibraryViewModel::LibraryViewModel(Services services, QObject *parent)
                 &LibraryViewModel::lockChanged);
     connect(m_services.environment, &AppEnvironment::erasedGenerationChanged, this,
             &LibraryViewModel::vaultErased);
-    connect(this, &LibraryViewModel::presentationsDismissed, this,
-            &LibraryViewModel::dropDragState);
+    connect(this, &LibraryViewModel::presentationsDismissed, m_drops,
+            &LibraryPageDrops::dropDragState);
 }
 
 LibraryViewModel::~LibraryViewModel() = default;
@@ -148,6 +153,7 @@ LibraryViewModel::~LibraryViewModel() = default;
 void LibraryViewModel::setProviders(Providers providers)
 {
     m_providers = std::move(providers);
+    m_refresh->setSummaryMaker(m_providers.summaryMaker);
 }
 
 void LibraryViewModel::update(const std::function<void(State &)> &change)
@@ -170,6 +176,16 @@ void LibraryViewModel::finishUpdate(const State &before)
         performWhenUnobstructed([this] { update([](State &state) { state.showImport = true; }); });
 }
 
+void LibraryViewModel::rememberOpenedNote(const State &before)
+{
+    if (m_state.journalPath.isEmpty() || isLocked())
+        return;
+    const QUuid last = m_state.journalPath.constLast().id;
+    if (!before.journalPath.isEmpty() && before.journalPath.constLast().id == last)
+        return;
+    environment().recordOpenedNote(last);
+}
+
 bool LibraryViewModel::promptsEnabled() const
 {
     return AppSettings::shared().boolean(QLatin1String(AppSettings::prompts), true);
@@ -190,10 +206,7 @@ bool LibraryViewModel::isLocked() const
 
 bool LibraryViewModel::isCovered() const
 {
-    const State &s = m_state;
-    return !s.journalPath.isEmpty() || s.showJournalComposer || s.showDrafts || s.showTrash ||
-           s.showOverview || s.showPlaces || s.settings || s.showImport || s.showOnboarding ||
-           s.movingPage || s.folderPrompt;
+    return m_state.isCovered();
 }
 
 void LibraryViewModel::performWhenUnobstructed(std::function<void()> action)
@@ -209,47 +222,7 @@ void LibraryViewModel::performWhenUnobstructed(std::function<void()> action)
 
 void LibraryViewModel::dismissPresentations()
 {
-    update([](State &s) {
-        s.targetedFolder.reset();
-        s.targetedInsertion.reset();
-        s.targetedOrganization.reset();
-        s.managingOrganization = false;
-        s.organizing.reset();
-        s.noteTagList.clear();
-        s.noteCollectionList.clear();
-        s.movingPage.reset();
-        s.calendarDestination.reset();
-        s.choosingOrganizationPage = false;
-        s.organizationPageToOpen.reset();
-        s.notice.reset();
-        s.deletingFolder.reset();
-        s.showBulkMove = false;
-        s.bulkFiles.clear();
-        s.bulkDestination.reset();
-        s.showMarkdownImport = false;
-        s.renamingFolder.reset();
-        s.folderPrompt = false;
-        s.folderName.clear();
-        s.folderError.reset();
-        s.selectedDraft.reset();
-        s.draftToDelete.reset();
-        s.journalPath.clear();
-        s.openedMemo.reset();
-        s.showDrafts = false;
-        s.showOverview = false;
-        s.showPlaces = false;
-        s.showJournalComposer = false;
-        s.showTrash = false;
-        s.knowledgeSheet.reset();
-        s.knowledgeDestination.reset();
-        s.missingKnowledgeNote = false;
-        s.sourceLink.reset();
-        s.openedKnowledgeMemo.reset();
-        s.pendingKnowledgeMemo.reset();
-        s.settings.reset();
-        s.showImport = false;
-        s.showOnboarding = false;
-    });
+    update([](State &s) { s.dismissPresentations(); });
     m_window->drafts().clearDeletionError();
     Q_EMIT presentationsDismissed();
 }
@@ -269,6 +242,11 @@ void LibraryViewModel::openPage(const JournalEntryFile &file)
 void LibraryViewModel::openDayPage(const QDateTime &date)
 {
     update([&](State &s) { s.openDayPage(date, m_model.get()); });
+}
+
+void LibraryViewModel::openMemo(const Memo &memo)
+{
+    update([&](State &s) { s.openMemo(memo); });
 }
 
 void LibraryViewModel::selectSection(WorkspaceSection section, const QList<QUuid> &folders)
@@ -410,11 +388,11 @@ void LibraryViewModel::startLibrary()
     connect(model, &LibraryModel::memosChanged, this, [this] {
         if (m_services.settingsRoute && m_model)
             m_services.settingsRoute->setMemos(m_model->memos());
-        refreshVoiceIndex();
+        m_refresh->refreshVoiceIndex();
         Q_EMIT stateChanged();
     });
     connect(model, &LibraryModel::journalFilesChanged, this, [this] {
-        refreshJournal();
+        m_refresh->refreshJournal();
         Q_EMIT stateChanged();
     });
     Q_EMIT modelChanged();
@@ -449,8 +427,8 @@ void LibraryViewModel::startLibrary()
         },
         Qt::SingleShotConnection);
     model->load();
-    refreshVoiceIndex();
-    refreshJournal();
+    m_refresh->refreshVoiceIndex();
+    m_refresh->refreshJournal();
 }
 
 void LibraryViewModel::handleOpenedURL(const QUrl &url)
@@ -498,8 +476,8 @@ void LibraryViewModel::lockChanged()
     if (!isLocked()) {
         handleCaptureRequest();
         takeCommand();
-        refreshVoiceIndex();
-        refreshJournal();
+        m_refresh->refreshVoiceIndex();
+        m_refresh->refreshJournal();
         return;
     }
     dismissPresentations();
@@ -514,8 +492,8 @@ void LibraryViewModel::lockChanged()
     if (m_services.playback)
         m_services.playback->stop();
     // The keys changed: running refreshes drop their results and nothing new starts.
-    refreshVoiceIndex();
-    refreshJournal();
+    m_refresh->refreshVoiceIndex();
+    m_refresh->refreshJournal();
 }
 
 void LibraryViewModel::vaultErased()
@@ -603,33 +581,9 @@ void LibraryViewModel::closeNotice()
     update([](State &s) { s.notice.reset(); });
 }
 
-JournalEntryStore LibraryViewModel::journalStore() const
-{
-    return m_services.environment->journalStore();
-}
-
 bool LibraryViewModel::isConfigurationReadable() const
 {
     return m_services.vault && m_services.vault->configurationReadable();
-}
-
-template <typename T>
-void LibraryViewModel::runJournalWrite(std::function<T()> work,
-                                       std::function<void(const WriteOutcome<T> &)> done)
-{
-    auto *watcher = new QFutureWatcher<WriteOutcome<T>>(this);
-    connect(watcher, &QFutureWatcher<WriteOutcome<T>>::finished, this, [this, watcher, done] {
-        watcher->deleteLater();
-        done(watcher->result());
-        Q_EMIT journalWriteFinished();
-    });
-    watcher->setFuture(QtConcurrent::run([work = std::move(work)]() -> WriteOutcome<T> {
-        try {
-            return {work(), false};
-        } catch (const std::exception &) {
-            return {std::nullopt, true};
-        }
-    }));
 }
 
 void LibraryViewModel::noteJournalChange()
@@ -638,369 +592,81 @@ void LibraryViewModel::noteJournalChange()
         m_services.sync->noteLocalChange(std::nullopt);
 }
 
-void LibraryViewModel::confirmFolderDeletion(const JournalSummary &folder)
+// Date picker and more menu ----------------------------------------------------------------
+
+void LibraryViewModel::openPickedDay()
 {
-    update([](State &s) { s.deletingFolder.reset(); });
-    if (m_state.isMoving || !isConfigurationReadable())
-        return;
-    update([](State &s) { s.isMoving = true; });
-    const JournalEntryStore store = journalStore();
-    const QDateTime now = m_services.environment->clock()->now();
-    const JournalEntryFile file = folder.file;
-    const QList<QUuid> parents = folder.document ? folder.document->folders : QList<QUuid>{};
-    runJournalWrite<bool>(
-        [store, file, now] {
-            store.deleteFolderKeepingPages(file, now);
-            return true;
-        },
-        [this, parents](const WriteOutcome<bool> &outcome) {
-            if (outcome.failed) {
-                update([this](State &s) {
-                    if (!isLocked())
-                        s.folderError = tr("Le dossier n’a pas pu être modifié. Les pages sont "
-                                           "conservées.");
-                    s.isMoving = false;
-                });
-                return;
-            }
-            if (m_model)
-                m_model->reload();
-            noteJournalChange();
-            if (!isLocked()) {
-                selectSection(WorkspaceSection::pages, parents);
-                showNotice(tr("Dossier supprimé, pages conservées."));
-            }
-            update([](State &s) { s.isMoving = false; });
-        });
-}
-
-void LibraryViewModel::saveMove(const JournalEntryFile &file, const QList<QUuid> &destination,
-                                const QList<QUuid> &order, bool expandDestination,
-                                const QList<QUuid> &previousParents,
-                                const QList<QUuid> &previousOrder)
-{
-    const JournalEntryStore store = journalStore();
-    const QDateTime now = m_services.environment->clock()->now();
-    runJournalWrite<QList<JournalEntryFile>>(
-        [store, file, destination, order, now] {
-            return store.moveAndOrder(file, destination, order, now);
-        },
-        [=, this](const WriteOutcome<QList<JournalEntryFile>> &outcome) {
-            const bool dialogShowsIt = m_state.movingPage == file;
-            if (outcome.failed) {
-                update([&](State &s) {
-                    if ((expandDestination || dialogShowsIt) && !isLocked()) {
-                        s.movingPage.reset();
-                        s.folderError = tr("Le déplacement n'a pas pu être enregistré. La page est "
-                                           "conservée ; vérifiez le dossier de destination et "
-                                           "réessayez.");
-                    }
-                    s.isMoving = false;
-                });
-                return;
-            }
-            JournalEntryFile moved = file;
-            for (const JournalEntryFile &written : *outcome.value) {
-                if (written.id == file.id) {
-                    moved = written;
-                    break;
-                }
-            }
-            if ((expandDestination || dialogShowsIt) && !isLocked()) {
-                update([&](State &s) {
-                    if (expandDestination) {
-                        for (const QUuid &folder : destination)
-                            s.expandedFolders.insert(folder);
-                    }
-                    s.movingPage.reset();
-                });
-                selectSection(WorkspaceSection::pages, destination);
-            }
-            if (m_model)
-                m_model->reload();
-            noteJournalChange();
-            if (!isLocked()) {
-                const QUuid id = file.id;
-                QPointer<LibraryViewModel> self(this);
-                showNotice(tr("Déplacé dans le dossier choisi."), [=] {
-                    if (self)
-                        self->undoPageMove(id, destination, previousParents, previousOrder, moved);
-                });
-            }
-            update([](State &s) { s.isMoving = false; });
-        });
-}
-
-void LibraryViewModel::undoPageMove(const QUuid &id, const QList<QUuid> &destinationParents,
-                                    const QList<QUuid> &previousParents,
-                                    const QList<QUuid> &previousOrder,
-                                    const JournalEntryFile &movedFile)
-{
-    if (m_state.isMoving || !isConfigurationReadable())
-        return;
-    update([](State &s) { s.isMoving = true; });
-    const JournalEntryStore store = journalStore();
-    const QDateTime now = m_services.environment->clock()->now();
-    runJournalWrite<bool>(
-        [=] {
-            store.moveBack(movedFile, destinationParents, previousParents, previousOrder, now);
-            return true;
-        },
-        [this, previousParents](const WriteOutcome<bool> &outcome) {
-            if (outcome.failed) {
-                update([](State &s) {
-                    s.folderError = tr("Annulation impossible : le document ou sa destination a "
-                                       "changé.");
-                    s.isMoving = false;
-                });
-                if (m_model)
-                    m_model->reload();
-                return;
-            }
-            noteJournalChange();
-            closeNotice();
-            selectSection(WorkspaceSection::pages, previousParents);
-            update([](State &s) { s.isMoving = false; });
-            if (m_model)
-                m_model->reload();
-        });
-}
-
-void LibraryViewModel::undoOrganizationAssignment(const JournalEntryFile &file,
-                                                  const QStringList &previousTags,
-                                                  const QStringList &previousCollections,
-                                                  const JournalOrganization &expected)
-{
-    if (m_state.changingOrganization || !isConfigurationReadable())
-        return;
-    update([](State &s) { s.changingOrganization = true; });
-    const JournalEntryStore store = journalStore();
-    const QDateTime now = m_services.environment->clock()->now();
-    const QUuid id = file.id;
-    runJournalWrite<bool>(
-        [=] {
-            store.restoreOrganization(id, expected, previousTags, previousCollections, now);
-            return true;
-        },
-        [this](const WriteOutcome<bool> &outcome) {
-            if (outcome.failed) {
-                update([](State &s) {
-                    s.folderError = tr("Annulation impossible : le document ou sa destination a "
-                                       "changé.");
-                    s.changingOrganization = false;
-                });
-            } else {
-                noteJournalChange();
-                update([](State &s) {
-                    s.notice.reset();
-                    s.changingOrganization = false;
-                });
-            }
-            if (m_model)
-                m_model->reload();
-        });
-}
-
-// Background refreshes -----------------------------------------------------------------------
-
-LibraryViewModel::OverviewID LibraryViewModel::overviewID() const
-{
-    return {m_model ? m_model->journalFiles() : QList<JournalEntryFile>{}, isLocked()};
-}
-
-LibraryViewModel::VoiceOverviewID LibraryViewModel::voiceOverviewID() const
-{
-    return {m_model ? m_model->memos() : QList<Memo>{}, isLocked()};
-}
-
-void LibraryViewModel::refreshVoiceIndex()
-{
-    const VoiceOverviewID key = voiceOverviewID();
-    if (m_voiceKey && *m_voiceKey == key)
-        return;
-    m_voiceKey = key;
-    m_voiceCancel->store(true);
-    m_voiceCancel = std::make_shared<std::atomic_bool>(false);
-    const quint64 generation = ++m_voiceGeneration;
-    if (!m_model || key.appLocked)
-        return;
-
-    AppEnvironment &environment = *m_services.environment;
-    QHash<QString, MemoMetadata> current;
-    for (const Memo &memo : key.memos)
-        current.insert(memo.metadata.id.rawValue(), memo.metadata);
-    for (const JournalVoiceSummary &summary : environment.voiceIndex().memos()) {
-        const auto found = current.constFind(summary.id().rawValue());
-        if (found == current.constEnd() || *found != summary.memo.metadata) {
-            environment.setVoiceIndex(JournalVoiceIndex());
-            break;
-        }
-    }
-
-    auto cancelled = m_voiceCancel;
-    auto *watcher = new QFutureWatcher<JournalVoiceIndex>(this);
-    connect(watcher, &QFutureWatcher<JournalVoiceIndex>::finished, this,
-            [this, watcher, generation] {
-                watcher->deleteLater();
-                if (generation != m_voiceGeneration || isLocked())
-                    return;
-                m_services.environment->setVoiceIndex(watcher->result());
-                Q_EMIT voiceIndexPublished();
-            });
-    watcher->setFuture(QtConcurrent::run([memos = key.memos, cancelled] {
-        return LibraryRefreshTasks::voiceIndexTask(memos,
-                                                   [cancelled] { return cancelled->load(); });
-    }));
-}
-
-void LibraryViewModel::refreshJournal()
-{
-    const OverviewID key = overviewID();
-    if (m_journalKey && *m_journalKey == key)
-        return;
-    m_journalKey = key;
-    m_journalCancel->store(true);
-    m_journalCancel = std::make_shared<std::atomic_bool>(false);
-    const quint64 generation = ++m_journalGeneration;
-    if (!m_model || key.appLocked)
-        return;
-    // Without the summary builder the journal cannot be listed: the window stays loading.
-    if (!m_providers.summaryMaker)
-        return;
-
-    AppEnvironment &environment = *m_services.environment;
-    update([](State &s) { s.journalLoading = true; });
-    const JournalKnowledgeIndex refreshed = environment.knowledgeIndex().refreshed(key.files);
-    environment.setKnowledgeIndex(refreshed);
-
-    auto cancelled = m_journalCancel;
-    const JournalKnowledgeIndex::SummaryMaker maker = m_providers.summaryMaker;
-    const CancellationCheck isCancelled = [cancelled] { return cancelled->load(); };
-    auto *watcher = new QFutureWatcher<QList<JournalSummary>>(this);
-    connect(watcher, &QFutureWatcher<QList<JournalSummary>>::finished, this,
-            [this, watcher, generation, refreshed, files = key.files, maker, isCancelled] {
-                watcher->deleteLater();
-                if (generation != m_journalGeneration || isLocked())
-                    return;
-                publishSummaries(watcher->result(), files, refreshed);
-                scheduleFullIndex(generation, files, refreshed, maker, isCancelled);
-            });
-    watcher->setFuture(
-        QtConcurrent::run([files = key.files, groups = refreshed.groups(), maker, isCancelled] {
-            return LibraryRefreshTasks::knowledgeSummariesTask(files, groups, maker, isCancelled);
-        }));
-}
-
-void LibraryViewModel::applyJournalReload(const QList<JournalSummary> &summaries,
-                                          const QStringList &fileNames)
-{
-    QList<QDateTime> memoDates;
-    if (m_model) {
-        for (const Memo &memo : m_model->memos())
-            memoDates.append(memo.metadata.createdAt);
-    }
-    update([&](State &s) { s.applyJournalReload(summaries, fileNames, memoDates); });
-    const JournalOrganization known = knownOrganization();
-    AppEnvironment &environment = *m_services.environment;
-    environment.setKnownTags(known.tags);
-    environment.setKnownCollections(known.collections);
-    Q_EMIT journalSummariesPublished();
-}
-
-void LibraryViewModel::publishSummaries(const QList<JournalSummary> &summaries,
-                                        const QList<JournalEntryFile> &files,
-                                        const JournalKnowledgeIndex &refreshed)
-{
-    // The index first: the timeline's search reads it when the summaries are announced.
-    m_services.environment->setKnowledgeIndex(
-        JournalKnowledgeIndex(refreshed.groups(), summaries, refreshed.notes()));
-    QStringList names;
-    for (const JournalEntryFile &file : files)
-        names.append(file.filename);
-    applyJournalReload(summaries, names);
-}
-
-void LibraryViewModel::scheduleFullIndex(quint64 generation, const QList<JournalEntryFile> &files,
-                                         const JournalKnowledgeIndex &refreshed,
-                                         const JournalKnowledgeIndex::SummaryMaker &maker,
-                                         const CancellationCheck &isCancelled)
-{
-    m_services.scheduler->schedule(fullIndexDelay, this, [=, this] {
-        if (generation != m_journalGeneration || isLocked())
-            return;
-        auto *watcher = new QFutureWatcher<JournalKnowledgeIndex>(this);
-        connect(watcher, &QFutureWatcher<JournalKnowledgeIndex>::finished, this,
-                [this, watcher, generation] {
-                    watcher->deleteLater();
-                    if (generation != m_journalGeneration || isLocked())
-                        return;
-                    const JournalKnowledgeIndex built = watcher->result();
-                    m_services.environment->setKnowledgeIndex(built);
-                    QHash<JournalEntryFile, JournalSummary> notes;
-                    for (const JournalSummary &note : built.notes())
-                        notes.insert(note.file, note);
-                    update([&](State &s) {
-                        for (JournalSummary &summary : s.journalSummaries) {
-                            const auto found = notes.constFind(summary.file);
-                            if (found != notes.constEnd())
-                                summary = *found;
-                        }
-                    });
-                    Q_EMIT journalSummariesPublished();
-                });
-        watcher->setFuture(
-            QtConcurrent::run([files, groups = refreshed.groups(), maker, isCancelled] {
-                return LibraryRefreshTasks::knowledgeIndexTask(files, groups, maker, isCancelled);
-            }));
+    update([](State &s) {
+        s.openPickedJournalDay = true;
+        s.showDatePicker = false;
     });
 }
 
-JournalOrganization LibraryViewModel::knownOrganization() const
+void LibraryViewModel::datePickerDismissed()
 {
-    std::optional<QStringList> memoTags;
-    if (m_model) {
-        memoTags.emplace();
-        for (const Memo &memo : m_model->memos())
-            *memoTags += memo.metadata.tags;
-    }
-    return LibraryRefreshTasks::knownOrganization(m_state.journalSummaries, memoTags);
+    if (!m_state.openPickedJournalDay)
+        return;
+    update([](State &s) { s.openPickedJournalDay = false; });
+    openDayPage(m_state.selectedDay);
 }
 
-// Toolbar and sync status --------------------------------------------------------------------
-
-QString LibraryViewModel::syncStatusText() const
+void LibraryViewModel::startVoiceEntry()
 {
-    if (!m_services.sync)
-        return tr("Sur cet appareil");
-    const SyncPhase phase = m_services.sync->phase();
-    switch (phase.kind) {
-    case SyncPhase::Kind::unpaired:
-        return tr("Sur cet appareil");
-    case SyncPhase::Kind::idle: {
-        const QList<Memo> memos = m_model ? m_model->memos() : QList<Memo>();
-        return m_services.sync->pendingBackupCount(memos) > 0 ? tr("En attente de sauvegarde")
-                                                              : tr("Nextcloud à jour");
-    }
-    case SyncPhase::Kind::syncing:
-        return tr("Synchronisation en cours…");
-    case SyncPhase::Kind::needsReconnection:
-        return tr("Reconnexion nécessaire");
-    case SyncPhase::Kind::failed:
-        return tr("Enregistré sur cet ordinateur · Envoi à réessayer");
-    }
-    return {};
+    composeEntry(false);
+    update([](State &s) { s.composingRecordAudio = true; });
 }
 
-// Orders -------------------------------------------------------------------------------------
-
-void LibraryViewModel::sortTimelineItems(QList<TimelineItem> &items)
+std::optional<JournalSummary> LibraryViewModel::selectedDayEntry() const
 {
-    std::stable_sort(items.begin(), items.end(), LibraryWindowState::timelineItemPrecedes);
+    return m_state.selectedDayEntry();
 }
 
-void LibraryViewModel::sortNames(QStringList &names)
+// Places and statistics ----------------------------------------------------------------------
+
+QList<Memo> LibraryViewModel::locatedMemos() const
 {
-    NaturalOrder().sort(names);
+    return m_model ? m_state.locatedMemos(m_model->memos()) : QList<Memo>{};
+}
+
+QList<JournalSummary> LibraryViewModel::placedEntries() const
+{
+    return m_state.placedEntries();
+}
+
+LibraryViewModel::OverviewFigures LibraryViewModel::overviewFigures() const
+{
+    OverviewFigures figures;
+    figures.places = locatedMemos().size() + placedEntries().size();
+    if (!m_model)
+        return figures;
+    QStringList names;
+    for (const JournalEntryFile &file : m_model->journalFiles())
+        names.append(file.filename);
+    static_cast<LibraryWindowState::OverviewFigures &>(figures) =
+        m_state.overviewFigures(names, m_model->memos().size());
+    return figures;
+}
+
+// Sidebar actions ----------------------------------------------------------------------------
+
+void LibraryViewModel::openDraftsWhenUnobstructed()
+{
+    performWhenUnobstructed([this] { setShowDrafts(true); });
+}
+
+void LibraryViewModel::setShowDrafts(bool show)
+{
+    update([&](State &s) { s.showDrafts = show; });
+}
+
+void LibraryViewModel::setShowOverview(bool show)
+{
+    update([&](State &s) { s.showOverview = show; });
+}
+
+void LibraryViewModel::setShowPlaces(bool show)
+{
+    update([&](State &s) { s.showPlaces = show; });
 }
 
 } // namespace brivalen

@@ -1,22 +1,29 @@
 #include "app/library/LibraryWindowModel.h"
 
-#include "app/library/LibraryViewModel.h"
+#include "app/library/LibraryWindowContext.h"
 #include "app/services/AppEnvironment.h"
 #include "app/services/LibraryModel.h"
 #include "app/services/SyncControl.h"
 
 namespace brivalen {
 
-LibraryWindowModel::LibraryWindowModel(LibraryViewModel &window)
-    : QObject(&window)
+LibraryWindowModel::LibraryWindowModel(LibraryWindowContext &window, SyncControl *sync,
+                                       PlaybackController *playback,
+                                       LibraryPageActions &pageActions, LibraryPageDrops &drops,
+                                       QObject *parent)
+    : QObject(parent)
     , m_window(window)
+    , m_syncControl(sync)
+    , m_playback(playback)
+    , m_pageActions(pageActions)
+    , m_drops(drops)
 {
     AppEnvironment &environment = window.environment();
     m_drafts = new LibraryDrafts(
         environment.draftsDirectory(), [&environment] { return environment.draftAccess(); },
         [this] { return isLocked(); }, environment.fileSystem(), this);
-    m_sync.text = window.syncStatusText();
-    if (SyncControl *sync = window.services().sync) {
+    m_sync.text = syncStatusText();
+    if (sync) {
         for (auto signal : {&SyncControl::phaseChanged, &SyncControl::backupStatusChanged,
                             &SyncControl::vaultRevisionChanged})
             connect(sync, signal, this, &LibraryWindowModel::refreshSyncStatus);
@@ -37,8 +44,6 @@ LibraryWindowModel::LibraryWindowModel(LibraryViewModel &window)
         connect(m_drafts, signal, this, &LibraryWindowModel::stateChanged);
     connect(&environment, &AppEnvironment::knowledgeSearchRevisionChanged, this,
             &LibraryWindowModel::stateChanged);
-    connect(&window, &LibraryViewModel::stateChanged, this, &LibraryWindowModel::stateChanged);
-    connect(&window, &LibraryViewModel::modelChanged, this, &LibraryWindowModel::modelChanged);
 }
 
 LibraryWindowModel::~LibraryWindowModel() = default;
@@ -48,7 +53,7 @@ AppEnvironment &LibraryWindowModel::environment() const
     return m_window.environment();
 }
 
-const LibraryWindowState &LibraryWindowModel::state() const
+const LibraryViewState &LibraryWindowModel::state() const
 {
     return m_window.state();
 }
@@ -63,7 +68,7 @@ bool LibraryWindowModel::isLocked() const
     return m_window.isLocked();
 }
 
-void LibraryWindowModel::modelChanged()
+void LibraryWindowModel::libraryModelChanged()
 {
     LibraryModel *library = m_window.model();
     if (m_model == library)
@@ -85,9 +90,37 @@ void LibraryWindowModel::modelChanged()
 }
 
 void LibraryWindowModel::change(
-    const std::function<void(LibraryWindowState &, LibraryModel *)> &operation)
+    const std::function<void(LibraryViewState &, LibraryModel *)> &operation)
 {
-    m_window.update([&](LibraryViewModel::State &state) { operation(state, m_window.model()); });
+    m_window.update([&](LibraryViewState &state) { operation(state, m_window.model()); });
+}
+
+QString LibraryWindowModel::syncStatusText(const SyncControl *sync, const LibraryModel *model)
+{
+    if (!sync)
+        return tr("Sur cet appareil");
+    const SyncPhase phase = sync->phase();
+    switch (phase.kind) {
+    case SyncPhase::Kind::unpaired:
+        return tr("Sur cet appareil");
+    case SyncPhase::Kind::idle: {
+        const QList<Memo> memos = model ? model->memos() : QList<Memo>();
+        return sync->pendingBackupCount(memos) > 0 ? tr("En attente de sauvegarde")
+                                                   : tr("Nextcloud à jour");
+    }
+    case SyncPhase::Kind::syncing:
+        return tr("Synchronisation en cours…");
+    case SyncPhase::Kind::needsReconnection:
+        return tr("Reconnexion nécessaire");
+    case SyncPhase::Kind::failed:
+        return tr("Enregistré sur cet ordinateur · Envoi à réessayer");
+    }
+    return {};
+}
+
+QString LibraryWindowModel::syncStatusText() const
+{
+    return syncStatusText(m_syncControl, m_window.model());
 }
 
 void LibraryWindowModel::setSyncStatus(const TimelineSyncStatus &status)
@@ -100,9 +133,8 @@ void LibraryWindowModel::setSyncStatus(const TimelineSyncStatus &status)
 
 void LibraryWindowModel::refreshSyncStatus()
 {
-    const SyncControl *sync = m_window.services().sync;
-    const SyncPhase phase = sync ? sync->phase() : SyncPhase();
-    setSyncStatus({m_window.syncStatusText(), phase.kind == SyncPhase::Kind::unpaired,
+    const SyncPhase phase = m_syncControl ? m_syncControl->phase() : SyncPhase();
+    setSyncStatus({syncStatusText(), phase.kind == SyncPhase::Kind::unpaired,
                    phase.kind == SyncPhase::Kind::needsReconnection});
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/services/AppLanguageState.h"
 #include "app/services/LibraryModel.h"
+#include "core/foundation/NaturalOrder.h"
 
 #include <QCollator>
 #include <QCoreApplication>
@@ -210,6 +211,16 @@ bool LibraryWindowState::timelineItemPrecedes(const TimelineItem &a, const Timel
     if (!a.date || *a.date == *b.date)
         return a.id < b.id;
     return *a.date > *b.date;
+}
+
+void LibraryWindowState::sortTimelineItems(QList<TimelineItem> &items)
+{
+    std::stable_sort(items.begin(), items.end(), timelineItemPrecedes);
+}
+
+void LibraryWindowState::sortNames(QStringList &names)
+{
+    NaturalOrder().sort(names);
 }
 
 bool LibraryWindowState::timelineItemTitlePrecedes(const TimelineItem &a, const TimelineItem &b)

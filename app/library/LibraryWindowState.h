@@ -39,7 +39,7 @@ enum class DayPageLabel { addToday, openToday, writeForDate, openPage };
 QString dayPageLabelText(DayPageLabel label);
 
 // The navigation, filter, home and detail state of one library window, with the operations that
-// change it. A plain value on the main thread: the window's state (LibraryViewModel::State) is
+// change it. A plain value on the main thread: the window's state (LibraryViewState) is
 // made of it and the fields of the shell's sheets; the view model runs the operations and
 // announces the change; views read it. Days are counted with the calendar given at construction,
 // "now" is the clock's time.
@@ -120,6 +120,10 @@ struct LibraryWindowState {
     // --- Timeline
     bool periodContains(const QDateTime &date) const;
     static bool timelineItemPrecedes(const TimelineItem &a, const TimelineItem &b);
+    // The timeline's order (newest first, undated items last), and names in natural order
+    // ("Tag 2" before "Tag 10"), equal ones keeping their order.
+    static void sortTimelineItems(QList<TimelineItem> &items);
+    static void sortNames(QStringList &names);
     static bool timelineItemTitlePrecedes(const TimelineItem &a, const TimelineItem &b);
     QList<TimelineSection> timelineSections(const TimelineMemos &memos,
                                             const NoteSearch &search) const;

@@ -1239,7 +1239,7 @@
     </message>
 </context>
 <context>
-    <name>brivalen::LibraryViewModel</name>
+    <name>brivalen::LibraryPageActions</name>
     <message>
         <source>Le dossier n’a pas pu être modifié. Les pages sont conservées.</source>
         <translation>The folder could not be changed. The pages are kept.</translation>
@@ -1260,6 +1260,9 @@
         <source>Annulation impossible : le document ou sa destination a changé.</source>
         <translation>Cannot undo: the document or its destination has changed.</translation>
     </message>
+</context>
+<context>
+    <name>brivalen::LibraryWindowModel</name>
     <message>
         <source>Sur cet appareil</source>
         <translation>On this device</translation>

@@ -1,11 +1,12 @@
 #include "tests/screens/ScreenCatalog.h"
 
 #include "app/library/JournalStatisticsSheet.h"
+#include "app/library/LibraryBackgroundRefresh.h"
 #include "app/library/LibraryColumns.h"
+#include "app/library/LibraryMenuItem.h"
 #include "app/library/LibrarySheets.h"
 #include "app/library/LibrarySidebarView.h"
 #include "app/library/LibraryTimelineView.h"
-#include "app/library/LibraryToolbar.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/library/LibraryWindowModel.h"
 #include "app/services/LibraryModel.h"
@@ -160,7 +161,7 @@ QWidget *columns(ScreenContext &context, bool load,
     auto *owner = new QObject;
     Fixture made = fixture(context, owner);
     if (load)
-        made.viewModel->applyJournalReload(made.summaries, {});
+        made.viewModel->backgroundRefresh().applyJournalReload(made.summaries, {});
     made.window->change(setUp);
     auto *widget = new LibraryColumns(*made.window, LibraryDetailFactory{});
     owner->setParent(widget);
@@ -189,7 +190,7 @@ QWidget *sidebarDrop(ScreenContext &context, bool inside)
 {
     auto *owner = new QObject;
     Fixture made = fixture(context, owner);
-    made.viewModel->applyJournalReload(made.summaries, {});
+    made.viewModel->backgroundRefresh().applyJournalReload(made.summaries, {});
     made.viewModel->update([inside](LibraryViewModel::State &state) {
         state.expandedFolders = {numbered(100), numbered(101)};
         if (inside)
@@ -241,7 +242,7 @@ QWidget *sheet(ScreenContext &context, int which)
 {
     auto *owner = new QObject;
     Fixture made = fixture(context, owner);
-    made.viewModel->applyJournalReload(made.summaries, {});
+    made.viewModel->backgroundRefresh().applyJournalReload(made.summaries, {});
     QDialog *dialog = nullptr;
     switch (which) {
     case 0: {
@@ -249,7 +250,7 @@ QWidget *sheet(ScreenContext &context, int which)
         QStringList names;
         for (const JournalEntryFile &file : made.model->journalFiles())
             names.append(file.filename);
-        made.viewModel->applyJournalReload(made.summaries, names);
+        made.viewModel->backgroundRefresh().applyJournalReload(made.summaries, names);
         auto *statistics = new JournalStatisticsSheet;
         statistics->setContent(JournalStatisticsSheet::contentOf(*made.viewModel));
         dialog = statistics;

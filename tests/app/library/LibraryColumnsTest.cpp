@@ -2,6 +2,7 @@
 
 #include "app/journal/JournalAgendaNavigation.h"
 #include "app/library/LibraryAgendaHeader.h"
+#include "app/library/LibraryBackgroundRefresh.h"
 #include "app/library/LibrarySheets.h"
 #include "app/library/LibrarySidebarView.h"
 #include "app/library/LibraryTimelineView.h"
@@ -53,7 +54,8 @@ protected:
     void load()
     {
         start();
-        m_viewModel->applyJournalReload({m_entry, m_folder, m_inner, m_page}, {});
+        m_viewModel->backgroundRefresh().applyJournalReload({m_entry, m_folder, m_inner, m_page},
+                                                            {});
     }
 
     template <typename T> T *find(const QString &name) const
@@ -116,7 +118,7 @@ TEST_F(LibraryColumnsTest, TreeClicksSelectFoldersOpenPagesAndTheSelectionFollow
     // A name's markup is taken as text, never drawn: the row holds the name as typed.
     EXPECT_EQ(sidebarRow(folder).data().toString(), QStringLiteral("Voyages <b>gras</b>"));
     m_folder.displayTitle = QStringLiteral("Voyages <b>gras</b>");
-    m_viewModel->applyJournalReload({m_entry, m_folder, m_inner, m_page}, {});
+    m_viewModel->backgroundRefresh().applyJournalReload({m_entry, m_folder, m_inner, m_page}, {});
     EXPECT_EQ(sidebarRow(folder).data().toString(), QStringLiteral("Voyages <b>gras</b>"));
 
     click(sidebarRow(SidebarItem::note(m_page.file.filename)));
@@ -143,7 +145,7 @@ TEST_F(LibraryColumnsTest, FolderMenuDisablesTooDeepSubfolders)
     m_window->change([&](LibraryWindowState &state, LibraryModel *) {
         state.expandedFolders = QSet<QUuid>(path.begin(), path.end());
     });
-    m_viewModel->applyJournalReload(chain, {});
+    m_viewModel->backgroundRefresh().applyJournalReload(chain, {});
     LibrarySidebarView *sidebar = m_columns->sidebar();
     const auto newFolderEnabled = [&](const QList<QUuid> &folderPath) {
         QMenu menu;
@@ -189,7 +191,7 @@ TEST_F(LibraryColumnsTest, HomeRowsAndTheQuestionOfTheDay)
     m_clock->set(utc(2025, 3, 10, 12));
     show();
     start();
-    m_viewModel->applyJournalReload({m_folder}, {});
+    m_viewModel->backgroundRefresh().applyJournalReload({m_folder}, {});
     LibraryTimelineModel &rows = m_columns->timeline()->listModel();
     qsizetype prompt = -1;
     for (qsizetype i = 0; i < rows.rows().size(); ++i) {

@@ -36,6 +36,17 @@ inline JournalKnowledgeIndex::SummaryMaker storeSummaries(const JournalEntryStor
     return JournalKnowledgeIndex::storeSummaries(store, nullptr);
 }
 
+// The current revisions of one entry of the journal: more than one while versions conflict.
+inline QList<JournalEntryFile> currentRevisions(const JournalEntryStore &store, const QUuid &id)
+{
+    QList<JournalEntryFile> files;
+    for (const JournalEntryFile &file : store.contents().files) {
+        if (file.id == id)
+            files.append(file);
+    }
+    return store.currentRevisions(files);
+}
+
 // A sync control that records the local-change notices and can pretend to be paired.
 class RecordingSync final : public SyncControl {
 public:

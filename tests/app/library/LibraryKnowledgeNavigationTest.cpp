@@ -1,5 +1,6 @@
-#include "app/library/LibraryViewModel.h"
+#include "app/library/LibraryKnowledgeNavigation.h"
 
+#include "app/library/LibraryViewModel.h"
 #include "app/services/AppLockController.h"
 #include "app/services/CaptureRequests.h"
 #include "app/services/LibraryModel.h"
@@ -49,6 +50,7 @@ protected:
         }
         return *m_window;
     }
+    LibraryKnowledgeNavigation &navigation() { return window().knowledgeNavigation(); }
 
     void startLoaded()
     {
@@ -105,9 +107,9 @@ TEST_F(LibraryKnowledgeNavigationTest, ALinkedNoteOpensInTheDetailPath)
     const JournalSummary third = note(QStringLiteral("Récolte"));
     window().update([](State &s) { s.preferredColumn = LibraryViewModel::SplitColumn::sidebar; });
 
-    window().openLinkedNote(first.file.id);
-    window().openLinkedNote(second.file.id);
-    window().openLinkedNote(third.file.id);
+    navigation().openLinkedNote(first.file.id);
+    navigation().openLinkedNote(second.file.id);
+    navigation().openLinkedNote(third.file.id);
     EXPECT_EQ(window().state().journalPath,
               QList<JournalEntryFile>({first.file, second.file, third.file}));
     EXPECT_EQ(window().state().preferredColumn, LibraryViewModel::SplitColumn::detail);
@@ -115,17 +117,17 @@ TEST_F(LibraryKnowledgeNavigationTest, ALinkedNoteOpensInTheDetailPath)
               QList<QUuid>({third.file.id, second.file.id, first.file.id}));
 
     // Back to a note already in the path: what follows it is dropped.
-    window().openLinkedNote(first.file.id);
+    navigation().openLinkedNote(first.file.id);
     EXPECT_EQ(window().state().journalPath, QList<JournalEntryFile>{first.file});
 
     // Reopening the last note does not record it again.
     QSignalSpy recorded(m_environment.get(), &AppEnvironment::recentlyOpenedNotesChanged);
-    window().openLinkedNote(first.file.id);
+    navigation().openLinkedNote(first.file.id);
     EXPECT_EQ(recorded.count(), 0);
 
     // While the composer of a new entry is shown, the note replaces it.
     window().composeEntry(false);
-    window().openLinkedNote(second.file.id);
+    navigation().openLinkedNote(second.file.id);
     EXPECT_FALSE(window().state().showJournalComposer);
     EXPECT_EQ(window().state().journalPath, QList<JournalEntryFile>{second.file});
     EXPECT_FALSE(window().state().missingKnowledgeNote);
@@ -141,11 +143,11 @@ TEST_F(LibraryKnowledgeNavigationTest, AMissingNoteOrMemoRaisesNoteUnavailable)
         std::function<void()> follow;
     };
     const QList<Row> rows = {
-        {"absent note", [this] { window().openLinkedNote(QUuid::createUuid()); }},
-        {"folder", [&] { window().openLinkedNote(folder.file.id); }},
-        {"undated note", [&] { window().openLinkedNote(undated.file.id); }},
+        {"absent note", [this] { navigation().openLinkedNote(QUuid::createUuid()); }},
+        {"folder", [&] { navigation().openLinkedNote(folder.file.id); }},
+        {"undated note", [&] { navigation().openLinkedNote(undated.file.id); }},
         {"memo before the library",
-         [this] { window().openLinkedMemo(QStringLiteral("01HZZZZZZZZZZZZZZZZZZZZZZZ")); }},
+         [this] { navigation().openLinkedMemo(QStringLiteral("01HZZZZZZZZZZZZZZZZZZZZZZZ")); }},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -156,7 +158,7 @@ TEST_F(LibraryKnowledgeNavigationTest, AMissingNoteOrMemoRaisesNoteUnavailable)
     }
 
     startLoaded();
-    window().openLinkedMemo(QStringLiteral("01HZZZZZZZZZZZZZZZZZZZZZZZ"));
+    navigation().openLinkedMemo(QStringLiteral("01HZZZZZZZZZZZZZZZZZZZZZZZ"));
     EXPECT_TRUE(window().state().missingKnowledgeNote) << "a memo the library does not hold";
 }
 
@@ -164,10 +166,10 @@ TEST_F(LibraryKnowledgeNavigationTest, LinksDoNothingWhileLocked)
 {
     const JournalSummary page = note(QStringLiteral("Projet"));
     lockNow();
-    window().openLinkedNote(page.file.id);
-    window().openLinkedNote(QUuid::createUuid());
-    window().openLinkedMemo(QStringLiteral("01HZZZZZZZZZZZZZZZZZZZZZZZ"));
-    window().openSourceSelection(
+    navigation().openLinkedNote(page.file.id);
+    navigation().openLinkedNote(QUuid::createUuid());
+    navigation().openLinkedMemo(QStringLiteral("01HZZZZZZZZZZZZZZZZZZZZZZZ"));
+    navigation().openSourceSelection(
         {JournalSourceLink{page.file, JournalSourceLink::Audio{12}}, QStringLiteral("Extrait")});
     EXPECT_TRUE(window().state().journalPath.isEmpty());
     EXPECT_FALSE(window().state().missingKnowledgeNote);
@@ -178,7 +180,7 @@ TEST_F(LibraryKnowledgeNavigationTest, ASourceLinkOpensItsPreview)
 {
     const JournalSummary page = note(QStringLiteral("Lecture"));
     const JournalSourceLink link{page.file, JournalSourceLink::Attachment{QUuid::createUuid(), 2}};
-    window().openSourceSelection({link, QStringLiteral("un passage")});
+    navigation().openSourceSelection({link, QStringLiteral("un passage")});
     EXPECT_EQ(window().state().sourceLink, link);
 }
 
@@ -189,12 +191,12 @@ TEST_F(LibraryKnowledgeNavigationTest, ClosingAKnowledgeSheetOpensWhatWasChosenI
     const JournalSummary page = note(QStringLiteral("Projet"));
 
     // A memo chosen, then a note: only the note opens.
-    window().presentKnowledgeSheet(Sheet::workspace);
+    navigation().presentKnowledgeSheet(Sheet::workspace);
     window().update([&](State &s) {
         s.pendingKnowledgeMemo = memo.metadata.id;
         s.knowledgeDestination = page.file;
     });
-    window().knowledgeSheetDismissed();
+    navigation().knowledgeSheetDismissed();
     EXPECT_FALSE(window().state().knowledgeSheet);
     EXPECT_EQ(window().state().journalPath, QList<JournalEntryFile>{page.file});
     EXPECT_FALSE(window().state().openedKnowledgeMemo);
@@ -202,22 +204,22 @@ TEST_F(LibraryKnowledgeNavigationTest, ClosingAKnowledgeSheetOpensWhatWasChosenI
     EXPECT_FALSE(window().state().pendingKnowledgeMemo);
 
     // A memo alone opens in the memo sheet.
-    window().presentKnowledgeSheet(Sheet::picker);
+    navigation().presentKnowledgeSheet(Sheet::picker);
     window().update([&](State &s) { s.pendingKnowledgeMemo = memo.metadata.id; });
-    window().knowledgeSheetDismissed();
+    navigation().knowledgeSheetDismissed();
     ASSERT_TRUE(window().state().openedKnowledgeMemo);
     EXPECT_EQ(window().state().openedKnowledgeMemo->metadata.id, memo.metadata.id);
 
     // A note link followed inside the memo sheet closes it and opens the note.
-    window().openNoteFromMemoSheet(page.file.id);
+    navigation().openNoteFromMemoSheet(page.file.id);
     EXPECT_FALSE(window().state().openedKnowledgeMemo);
     EXPECT_EQ(window().state().journalPath, QList<JournalEntryFile>{page.file});
 
     // A link to a missing note there only closes the sheet.
     window().update([](State &s) { s.journalPath.clear(); });
-    window().openLinkedMemo(memo.metadata.id.rawValue());
+    navigation().openLinkedMemo(memo.metadata.id.rawValue());
     ASSERT_TRUE(window().state().openedKnowledgeMemo);
-    window().openNoteFromMemoSheet(QUuid::createUuid());
+    navigation().openNoteFromMemoSheet(QUuid::createUuid());
     EXPECT_FALSE(window().state().openedKnowledgeMemo);
     EXPECT_TRUE(window().state().journalPath.isEmpty());
     EXPECT_FALSE(window().state().missingKnowledgeNote);
@@ -226,7 +228,7 @@ TEST_F(LibraryKnowledgeNavigationTest, ClosingAKnowledgeSheetOpensWhatWasChosenI
 TEST_F(LibraryKnowledgeNavigationTest, TheSavedViewRuleFollowsTheTimelineFilters)
 {
     using Period = LibraryViewModel::JournalPeriod;
-    EXPECT_EQ(window().currentSavedViewRule(), JournalSavedView()) << "no model, no filter";
+    EXPECT_EQ(navigation().currentSavedViewRule(), JournalSavedView()) << "no model, no filter";
 
     startLoaded();
     window().model()->setSearchText(QStringLiteral("potager"));
@@ -250,30 +252,15 @@ TEST_F(LibraryKnowledgeNavigationTest, TheSavedViewRuleFollowsTheTimelineFilters
         expected.tag = QStringLiteral("jardin");
         expected.collection = QStringLiteral("Été");
         expected.period = row.expected;
-        EXPECT_EQ(window().currentSavedViewRule(), expected);
+        EXPECT_EQ(navigation().currentSavedViewRule(), expected);
     }
 }
 
-TEST_F(LibraryKnowledgeNavigationTest, SidebarActionsSetTheirField)
+TEST_F(LibraryKnowledgeNavigationTest, OneKnowledgeSheetAtATime)
 {
-    window().presentKnowledgeSheet(Sheet::workspace);
-    window().presentKnowledgeSheet(Sheet::saveView);
+    navigation().presentKnowledgeSheet(Sheet::workspace);
+    navigation().presentKnowledgeSheet(Sheet::saveView);
     EXPECT_EQ(window().state().knowledgeSheet, Sheet::saveView) << "one sheet at a time";
-    window().setChoosingOrganizationPage(true);
-    EXPECT_TRUE(window().state().choosingOrganizationPage);
-    window().setChoosingOrganizationPage(false);
-    EXPECT_FALSE(window().state().choosingOrganizationPage);
-    // "Reprendre un brouillon" first closes what covers the library, then opens the drafts.
-    window().setShowPlaces(true);
-    window().openDraftsWhenUnobstructed();
-    EXPECT_FALSE(window().state().showPlaces);
-    EXPECT_FALSE(window().state().showDrafts);
-    m_scheduler.advance(std::chrono::milliseconds(600));
-    EXPECT_TRUE(window().state().showDrafts);
-    window().setShowDrafts(false);
-    EXPECT_FALSE(window().state().showDrafts);
-    window().openDraftsWhenUnobstructed();
-    EXPECT_TRUE(window().state().showDrafts) << "nothing to close: at once";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/library/LibraryMenus.h"
 
 #include "app/library/LibraryViewModel.h"
+#include "app/library/LibraryWindowModel.h"
 #include "app/services/SettingsRoute.h"
 #include "core/foundation/Scheduler.h"
 #include "core/vault/VaultIdentity.h"
@@ -158,7 +159,7 @@ TEST_F(LibraryMenusTest, TheStatusTextAndTheSyncMenuFollowThePhase)
         SCOPED_TRACE(row.text.toStdString());
         m_sync.setPhase(row.phase);
         m_sync.status = row.memoStatus;
-        EXPECT_EQ(m_window->syncStatusText(), row.text);
+        EXPECT_EQ(m_window->windowModel().syncStatusText(), row.text);
         EXPECT_EQ(showsSyncMenu(row.phase), row.menuShown);
         EXPECT_EQ(syncNeedsAttention(row.phase), row.warning);
         EXPECT_EQ(syncLabelSymbol(row.phase),
@@ -180,7 +181,7 @@ TEST_F(LibraryMenusTest, IdleBeforeTheLibraryExistsCountsNoMemo)
     addMemo(utc(2025, 3, 1, 9), 1, QStringLiteral("Balade"));
     m_sync.setPhase({PhaseKind::idle, {}});
     m_sync.status = MemoBackupStatus::pending;
-    EXPECT_EQ(m_window->syncStatusText(), QStringLiteral("Nextcloud à jour"));
+    EXPECT_EQ(m_window->windowModel().syncStatusText(), QStringLiteral("Nextcloud à jour"));
 }
 
 TEST_F(LibraryMenusTest, TheSyncMenuRunsASyncAndOpensTheSyncSettings)
@@ -335,15 +336,15 @@ TEST_F(LibraryMenusTest, AMemoRowShowsItsBackupAndOffersTheTrash)
     const Memo memo =
         addMemo(utc(2025, 3, 1, 9), 1, QStringLiteral("Balade"), {QStringLiteral("forêt")});
     startLoaded();
-    MemoRowLabel label = memoRowLabel(*m_window, memo);
+    MemoRowLabel label = memoRowLabel(m_window->windowModel(), memo);
     EXPECT_EQ(label.title, QStringLiteral("Balade"));
     EXPECT_EQ(label.tags, QStringList{QStringLiteral("forêt")});
     EXPECT_FALSE(label.isPlaying) << "no player";
     EXPECT_EQ(label.backup, std::nullopt) << "no account, no badge";
     m_sync.status = MemoBackupStatus::pending;
-    EXPECT_EQ(memoRowLabel(*m_window, memo).backup, MemoBackupStatus::pending);
+    EXPECT_EQ(memoRowLabel(m_window->windowModel(), memo).backup, MemoBackupStatus::pending);
 
-    const QList<LibraryMenuItem> menu = memoRowMenu(*m_window, memo);
+    const QList<LibraryMenuItem> menu = memoRowMenu(m_window->windowModel(), memo);
     ASSERT_EQ(menu.size(), 1);
     EXPECT_EQ(menu.first().text, QStringLiteral("Mettre à la corbeille"));
     EXPECT_EQ(menu.first().symbol, QStringLiteral("trash"));
@@ -421,7 +422,7 @@ TEST_F(LibraryMenusTest, APageRowMenuDisablesWhatTheWindowCannotDoNow)
         });
         if (row.window)
             m_window->update(row.window);
-        const QList<LibraryMenuItem> menu = pageRowMenu(*m_window, row.summary);
+        const QList<LibraryMenuItem> menu = pageRowMenu(m_window->windowModel(), row.summary);
         EXPECT_EQ(names(menu), row.shown) << row.name;
         QStringList enabled;
         for (const LibraryMenuItem &entry : menu) {
@@ -430,7 +431,7 @@ TEST_F(LibraryMenusTest, APageRowMenuDisablesWhatTheWindowCannotDoNow)
         }
         EXPECT_EQ(enabled, row.enabled) << row.name;
     }
-    const QList<LibraryMenuItem> menu = pageRowMenu(*m_window, page);
+    const QList<LibraryMenuItem> menu = pageRowMenu(m_window->windowModel(), page);
     EXPECT_EQ(item(menu, move).text, QStringLiteral("Déplacer la page"));
     EXPECT_EQ(item(menu, trash).text, QStringLiteral("Mettre à la corbeille"));
     EXPECT_TRUE(item(menu, trash).destructive);

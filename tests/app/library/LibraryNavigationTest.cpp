@@ -386,5 +386,31 @@ TEST_F(LibraryNavigationTest, HomeRowsShowOnlyWithoutFiltersOrSearch)
     EXPECT_FALSE(state().showsPromptCard(QString())); // written today
 }
 
+TEST(LibraryOrdersTest, TimelineAndNamesSortAsTheUserExpects)
+{
+    using Item = TimelineItem;
+    const QDateTime day = test::utc(2025, 3, 1, 9);
+    QList<Item> items = {{QStringLiteral("written.b"), std::nullopt, Memo{}},
+                         {QStringLiteral("written.a"), day, Memo{}},
+                         {QStringLiteral("voice.z"), std::nullopt, Memo{}},
+                         {QStringLiteral("voice.a"), day, Memo{}},
+                         {QStringLiteral("written.c"), day.addDays(1), Memo{}}};
+    LibraryWindowState::sortTimelineItems(items);
+    QStringList ids;
+    for (const Item &item : items)
+        ids.append(item.id);
+    EXPECT_EQ(ids, (QStringList{"written.c", "voice.a", "written.a", "voice.z", "written.b"}));
+
+    QList<Item> none;
+    LibraryWindowState::sortTimelineItems(none);
+    EXPECT_TRUE(none.isEmpty());
+
+    QStringList names = {"Tag 10", "tag 2", "Été", "abc", "Tag 2"};
+    LibraryWindowState::sortNames(names);
+    EXPECT_EQ(names.indexOf("tag 2") + 1, names.indexOf("Tag 2")) << "equal names keep their order";
+    EXPECT_LT(names.indexOf("Tag 2"), names.indexOf("Tag 10"));
+    EXPECT_LT(names.indexOf("abc"), names.indexOf("Été"));
+}
+
 } // namespace
 } // namespace brivalen

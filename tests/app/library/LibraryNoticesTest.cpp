@@ -1,3 +1,4 @@
+#include "app/library/LibraryBackgroundRefresh.h"
 #include "app/library/LibraryColumns.h"
 #include "app/library/LibraryTimelineView.h"
 #include "app/library/LibraryWindowModel.h"
@@ -91,7 +92,7 @@ TEST_F(LibraryNoticesTest, ErrorAndUnreadableFilesShowInOrderAndOnlyTheErrorClos
                     "{ pas du json");
     test::writeFile(m_environment->layout().root() + QStringLiteral("/memos/2025/03/b.json"), "[");
     show();
-    m_viewModel->applyJournalReload({}, {});
+    m_viewModel->backgroundRefresh().applyJournalReload({}, {});
     library().setErrorMessage(QStringLiteral("Lecture impossible."));
 
     const QList<NoticeRow> shown = kinds();
@@ -123,7 +124,7 @@ TEST_F(LibraryNoticesTest, ErrorAndUnreadableFilesShowInOrderAndOnlyTheErrorClos
 TEST_F(LibraryNoticesTest, OnlyAnAccountToReconnectShowsTheBannerAndItOpensTheSyncSettings)
 {
     show();
-    m_viewModel->applyJournalReload({}, {});
+    m_viewModel->backgroundRefresh().applyJournalReload({}, {});
     QSignalSpy settings(m_columns->timeline(), &LibraryTimelineView::openSettingsRequested);
     m_sync.setPhase({SyncPhase::Kind::failed, QStringLiteral("Serveur injoignable")});
     EXPECT_FALSE(kinds().contains(NoticeRow::reconnection));
@@ -142,7 +143,7 @@ TEST_F(LibraryNoticesTest, OnlyAnAccountToReconnectShowsTheBannerAndItOpensTheSy
 TEST_F(LibraryNoticesTest, EmptyTimelineTextsAndTheirButtons)
 {
     show();
-    m_viewModel->applyJournalReload({}, {});
+    m_viewModel->backgroundRefresh().applyJournalReload({}, {});
     EXPECT_EQ(rowOf(NoticeRow::emptyTimeline).data().toString(), QStringLiteral("Aucun souvenir"));
 
     // A filter and a search with nothing to show: "Tout effacer" clears both.
@@ -186,7 +187,7 @@ TEST_F(LibraryNoticesTest, LoadingCardsOnlyWhenWrittenNotesCanShow)
     EXPECT_FALSE(kinds().contains(NoticeRow::loading));
     m_window->change(
         [](LibraryWindowState &state, LibraryModel *) { state.scope = JournalScope::all; });
-    m_viewModel->applyJournalReload({}, {});
+    m_viewModel->backgroundRefresh().applyJournalReload({}, {});
     EXPECT_FALSE(kinds().contains(NoticeRow::loading));
 }
 
@@ -199,7 +200,7 @@ TEST_F(LibraryNoticesTest, AnniversaryChipsReadWholeYearsAndOpenTheirPage)
     JournalSummary page = test::summary(2, JournalDocument::Kind::page, utc(2020, 3, 10, 9),
                                         QStringLiteral("Cinq ans"));
     show();
-    m_viewModel->applyJournalReload({lastYear, page}, {});
+    m_viewModel->backgroundRefresh().applyJournalReload({lastYear, page}, {});
     auto *delegate = static_cast<LibraryTimelineDelegate *>(list()->itemDelegate());
     EXPECT_EQ(delegate->streakChipTexts(),
               (QStringList{QStringLiteral("Il y a 1 an(s)"), QStringLiteral("Il y a 5 an(s)")}));
@@ -221,10 +222,10 @@ TEST_F(LibraryNoticesTest, StreakChipTellsWhetherTheRunIsTheRecord)
         test::summary(4, JournalDocument::Kind::journal, utc(2025, 2, 28, 9)),
         test::summary(5, JournalDocument::Kind::journal, utc(2025, 2, 27, 9))};
     show();
-    m_viewModel->applyJournalReload(days, {});
+    m_viewModel->backgroundRefresh().applyJournalReload(days, {});
     EXPECT_EQ(rowOf(NoticeRow::streakBanner).data(Qt::AccessibleDescriptionRole).toString(),
               QStringLiteral("Record : 3 jours"));
-    m_viewModel->applyJournalReload(days.first(2), {});
+    m_viewModel->backgroundRefresh().applyJournalReload(days.first(2), {});
     EXPECT_EQ(rowOf(NoticeRow::streakBanner).data(Qt::AccessibleDescriptionRole).toString(),
               QStringLiteral("C'est votre record"));
     auto *delegate = static_cast<LibraryTimelineDelegate *>(list()->itemDelegate());

@@ -1,121 +1,23 @@
+#include "app/library/LibraryPageActions.h"
+
 #include "app/library/LibraryViewModel.h"
-
-#include "app/library/JournalDropArea.h"
-#include "app/library/LibrarySidebarView.h"
-#include "app/library/LibraryWindowModel.h"
-#include "core/foundation/Scheduler.h"
 #include "core/journal/JournalEntryError.h"
-#include "core/vault/VaultIdentity.h"
-#include "tests/app/library/LibraryFixture.h"
-#include "tests/app/library/TimelineFixtures.h"
-#include "tests/core/journal/JournalFixtures.h"
+#include "tests/app/library/LibraryPagesFixture.h"
+#include "tests/app/library/LibraryWindowFixture.h"
 
-#include <QMimeData>
-#include <QTreeView>
-#include <QWidget>
-#include <QtGui/qevent.h>
+#include <QTest>
+
+#include <gtest/gtest.h>
 
 namespace brivalen {
 namespace {
 
 using State = LibraryViewModel::State;
 using Kind = JournalDocument::Kind;
+using Section = LibraryViewModel::WorkspaceSection;
 
-// A window's state and actions over a private vault written through the real journal store.
-// The summaries are the current revisions of the store, as the window publishes them.
-class LibraryPageActionsTest : public test::LibraryFixture {
-protected:
-    LibraryPageActionsTest()
-    {
-        m_environment->prepareVault();
-        m_vault = makeVault();
-        m_vault->load();
-        LibraryViewModel::Services services = windowServices(m_vault.get(), m_scheduler);
-        m_window = std::make_unique<LibraryViewModel>(services);
-    }
-
-    JournalEntryStore store() const { return m_environment->journalStore(); }
-
-    JournalEntryFile create(Kind kind, const QString &text, const QList<QUuid> &folders = {},
-                            const QStringList &tags = {})
-    {
-        JournalEntry::Fields fields;
-        fields.id = QUuid::createUuid();
-        fields.createdAt = m_clock->now();
-        fields.text = text;
-        fields.document = JournalDocument{kind, folders, std::nullopt};
-        if (!tags.isEmpty())
-            fields.organization = JournalOrganization::make(tags, {});
-        return store().createEntry(fields);
-    }
-
-    JournalEntryFile edit(const JournalEntryFile &file, const QString &text)
-    {
-        JournalEntryStore::Update update;
-        update.text = text;
-        return store().updateEntry(file, update, m_clock->now());
-    }
-
-    // Publishes the store's current revisions as the window's summaries.
-    void publish()
-    {
-        const JournalEntryStore journal = store();
-        QHash<QUuid, QList<JournalEntryFile>> byEntry;
-        for (const JournalEntryFile &file : journal.contents().files)
-            byEntry[file.id].append(file);
-        QList<JournalSummary> summaries;
-        for (const QList<JournalEntryFile> &files : byEntry) {
-            const QList<JournalEntryFile> current = journal.currentRevisions(files);
-            for (const JournalEntryFile &file : current) {
-                const JournalEntry entry = journal.load(file);
-                if (entry.isTrashed())
-                    continue;
-                JournalSummary summary;
-                summary.file = file;
-                summary.text = entry.text;
-                summary.createdAt = entry.createdAt;
-                summary.document = entry.document;
-                summary.organization = entry.organization;
-                summary.hasConflict = current.size() > 1;
-                summaries.append(summary);
-            }
-        }
-        m_window->update([&](State &s) { s.journalSummaries = summaries; });
-    }
-
-    const JournalSummary &summaryOf(const QUuid &id) const
-    {
-        for (const JournalSummary &summary : m_window->state().journalSummaries) {
-            if (summary.file.id == id)
-                return summary;
-        }
-        static const JournalSummary none;
-        ADD_FAILURE() << "no summary";
-        return none;
-    }
-
-    QList<JournalEntryFile> current(const QUuid &id) const
-    {
-        return test::currentRevisions(store(), id);
-    }
-
-    JournalEntry loadCurrent(const QUuid &id) const
-    {
-        const QList<JournalEntryFile> files = current(id);
-        EXPECT_EQ(files.size(), 1);
-        return store().load(files.value(0));
-    }
-
-    void waitForWrite()
-    {
-        QSignalSpy finished(m_window.get(), &LibraryViewModel::journalWriteFinished);
-        ASSERT_TRUE(finished.wait(20000));
-    }
-
-    ManualScheduler m_scheduler;
-    std::unique_ptr<VaultIdentity> m_vault;
-    std::unique_ptr<LibraryViewModel> m_window;
-};
+// The page actions of a window whose summaries are the store's current revisions.
+class LibraryPageActionsTest : public test::LibraryPagesFixture {};
 
 TEST_F(LibraryPageActionsTest, MoveDialogMovesAPageBeforeASiblingAndUndoes)
 {
@@ -125,12 +27,12 @@ TEST_F(LibraryPageActionsTest, MoveDialogMovesAPageBeforeASiblingAndUndoes)
     const JournalEntryFile c = create(Kind::page, QStringLiteral("Carnet"), {travel.id});
     publish();
 
-    m_window->beginMove(summaryOf(a.id));
+    actions().beginMove(summaryOf(a.id));
     EXPECT_EQ(m_window->state().movingPage, a);
     EXPECT_EQ(m_window->state().moveBefore, std::nullopt); // the last page at the root
-    m_window->chooseMoveDestination({travel.id});
-    m_window->chooseMovePlace(c.id);
-    m_window->confirmMove();
+    actions().chooseMoveDestination({travel.id});
+    actions().chooseMovePlace(c.id);
+    actions().confirmMove();
     EXPECT_TRUE(m_window->state().isMoving);
     waitForWrite();
 
@@ -142,7 +44,7 @@ TEST_F(LibraryPageActionsTest, MoveDialogMovesAPageBeforeASiblingAndUndoes)
     EXPECT_EQ(loadCurrent(a.id).document->folders, QList<QUuid>{travel.id});
     publish();
     QStringList order;
-    for (const JournalSummary &child : m_window->pageTree().treeChildren({travel.id}))
+    for (const JournalSummary &child : actions().pageTree().treeChildren({travel.id}))
         order.append(child.text);
     EXPECT_EQ(order, (QStringList{QStringLiteral("Bagages"), QStringLiteral("Arrivée"),
                                   QStringLiteral("Carnet")}));
@@ -176,7 +78,7 @@ TEST_F(LibraryPageActionsTest, UndoOfAMoveIsRefusedOnceThePageChanged)
         const JournalEntryFile folder = create(Kind::folder, QStringLiteral("Dossier"));
         const JournalEntryFile page = create(Kind::page, QStringLiteral("Page"));
         publish();
-        m_window->saveMove(page, {folder.id}, std::nullopt, false);
+        actions().saveMove(page, {folder.id}, std::nullopt, false);
         waitForWrite();
         ASSERT_TRUE(m_window->state().notice) << row.name;
         const auto undo = m_window->state().notice->undo;
@@ -202,12 +104,12 @@ TEST_F(LibraryPageActionsTest, BulkMoveWritesEveryTickedPage)
     const JournalEntryFile a = create(Kind::page, QStringLiteral("A"));
     const JournalEntryFile b = create(Kind::page, QStringLiteral("B"));
     publish();
-    m_window->beginBulkMove();
-    EXPECT_FALSE(m_window->canMoveSelectedPages());
-    m_window->setBulkFileChosen(a, true);
-    m_window->setBulkFileChosen(b, true);
-    m_window->chooseBulkDestination(travel.id);
-    m_window->moveSelectedPages();
+    actions().beginBulkMove();
+    EXPECT_FALSE(actions().canMoveSelectedPages());
+    actions().setBulkFileChosen(a, true);
+    actions().setBulkFileChosen(b, true);
+    actions().chooseBulkDestination(travel.id);
+    actions().moveSelectedPages();
     waitForWrite();
     const State &s = m_window->state();
     EXPECT_FALSE(s.showBulkMove);
@@ -225,11 +127,11 @@ TEST_F(LibraryPageActionsTest, FailedBulkMoveKeepsThePagesAndSaysSo)
     const JournalEntryFile travel = create(Kind::folder, QStringLiteral("Voyages"));
     const JournalEntryFile a = create(Kind::page, QStringLiteral("A"));
     publish();
-    m_window->beginBulkMove();
-    m_window->setBulkFileChosen(a, true);
-    m_window->chooseBulkDestination(travel.id);
+    actions().beginBulkMove();
+    actions().setBulkFileChosen(a, true);
+    actions().chooseBulkDestination(travel.id);
     m_fileSystem->failOn(FileOperation::createFile, QStringLiteral("entries"));
-    m_window->moveSelectedPages();
+    actions().moveSelectedPages();
     waitForWrite();
     m_fileSystem->clearFaults();
     const State &s = m_window->state();
@@ -246,7 +148,7 @@ TEST_F(LibraryPageActionsTest, TrashRefusesAPageThatChangedSinceItWasListed)
     publish();
     const JournalSummary listed = summaryOf(page.id);
     const JournalEntryFile newer = edit(page, QStringLiteral("Plus récente"));
-    m_window->moveToTrash(listed);
+    actions().moveToTrash(listed);
     waitForWrite();
     EXPECT_EQ(m_window->state().folderError,
               QStringLiteral("Le changement n'a pas pu être enregistré. Le souvenir et ses "
@@ -258,7 +160,7 @@ TEST_F(LibraryPageActionsTest, TrashRefusesAPageThatChangedSinceItWasListed)
         s.folderError.reset();
         s.journalPath = {newer};
     });
-    m_window->moveToTrash(summaryOf(page.id));
+    actions().moveToTrash(summaryOf(page.id));
     waitForWrite();
     ASSERT_TRUE(m_window->state().notice);
     EXPECT_EQ(m_window->state().notice->message, QStringLiteral("1 mis à la corbeille"));
@@ -270,20 +172,20 @@ TEST_F(LibraryPageActionsTest, SavingTagsOfAnOutdatedRevisionIsRefused)
 {
     const JournalEntryFile page = create(Kind::page, QStringLiteral("Page"));
     publish();
-    m_window->beginOrganizing(summaryOf(page.id));
+    actions().beginOrganizing(summaryOf(page.id));
     m_window->update([](State &s) { s.noteTagDraft = QStringLiteral("Italie, Été"); });
     // A sync import lands a newer revision while the editor is open.
     const JournalEntryFile newer = edit(page, QStringLiteral("Importée"));
-    m_window->saveOrganization(page);
+    actions().saveOrganization(page);
     EXPECT_TRUE(m_window->state().folderError);
     EXPECT_FALSE(m_window->state().organizing);
     EXPECT_EQ(current(page.id), QList<JournalEntryFile>{newer});
 
     m_window->update([](State &s) { s.folderError.reset(); });
     publish();
-    m_window->beginOrganizing(summaryOf(page.id));
+    actions().beginOrganizing(summaryOf(page.id));
     m_window->update([](State &s) { s.noteTagDraft = QStringLiteral("Italie, Été"); });
-    m_window->saveOrganization(newer);
+    actions().saveOrganization(newer);
     EXPECT_FALSE(m_window->state().folderError);
     EXPECT_EQ(loadCurrent(page.id).organization->tags,
               (QStringList{QStringLiteral("Italie"), QStringLiteral("Été")}));
@@ -293,12 +195,12 @@ TEST_F(LibraryPageActionsTest, SavingTagsIsRefusedWhileTheVaultSettingsCannotBeR
 {
     const JournalEntryFile page = create(Kind::page, QStringLiteral("Page"));
     publish();
-    m_window->beginOrganizing(summaryOf(page.id));
+    actions().beginOrganizing(summaryOf(page.id));
     m_window->update([](State &s) { s.noteTagList = {QStringLiteral("x")}; });
     test::writeFile(m_environment->layout().settingsURL(), QByteArray("{ broken"));
     m_vault->load();
     ASSERT_FALSE(m_vault->configurationReadable());
-    m_window->saveOrganization(page);
+    actions().saveOrganization(page);
     EXPECT_TRUE(m_window->state().folderError);
     EXPECT_EQ(current(page.id), QList<JournalEntryFile>{page});
 }
@@ -324,9 +226,9 @@ TEST_F(LibraryPageActionsTest, FolderNamesAndDepth)
         for (int level = 0; level < row.parents; ++level)
             parents.append(create(Kind::folder, QStringLiteral("N%1").arg(level), parents).id);
         const qsizetype before = store().contents().files.size();
-        m_window->beginNewFolder(parents);
+        actions().beginNewFolder(parents);
         m_window->update([&](State &s) { s.folderName = row.typed; });
-        m_window->confirmFolderName();
+        actions().confirmFolderName();
         EXPECT_EQ(m_window->state().folderError, row.error) << row.name;
         EXPECT_EQ(store().contents().files.size(), before + (row.error ? 0 : 1)) << row.name;
         m_window->update([](State &s) { s.folderError.reset(); });
@@ -337,241 +239,13 @@ TEST_F(LibraryPageActionsTest, RenamingToABlankNameIsRefused)
 {
     const JournalEntryFile folder = create(Kind::folder, QStringLiteral("Voyages"));
     publish();
-    m_window->beginRenameFolder(summaryOf(folder.id));
+    actions().beginRenameFolder(summaryOf(folder.id));
     m_window->update([](State &s) { s.folderName = QStringLiteral("   "); });
-    m_window->confirmFolderName();
+    actions().confirmFolderName();
     EXPECT_EQ(m_window->state().folderError,
               QStringLiteral("Le dossier n’a pas pu être renommé. Vérifiez son nom et réessayez."));
     EXPECT_FALSE(m_window->state().renamingFolder);
     EXPECT_EQ(loadCurrent(folder.id).text, QStringLiteral("Voyages"));
-}
-
-TEST_F(LibraryPageActionsTest, DropRules)
-{
-    const JournalEntryFile travel = create(Kind::folder, QStringLiteral("Voyages"));
-    const JournalEntryFile italy = create(Kind::folder, QStringLiteral("Italie"), {travel.id});
-    const JournalEntryFile page =
-        create(Kind::page, QStringLiteral("Page"), {travel.id}, {QStringLiteral("été")});
-    const JournalEntryFile entry = create(Kind::journal, QStringLiteral("Entrée"));
-    publish();
-    struct Row {
-        const char *name;
-        JournalEntryFile file;
-        QList<QUuid> destination;
-        bool allowSameFolder;
-        bool allowed;
-    };
-    const QList<Row> rows{
-        {"page into another folder", page, {travel.id, italy.id}, false, true},
-        {"page onto its own folder", page, {travel.id}, false, false},
-        {"page reordered in its folder", page, {travel.id}, true, true},
-        {"journal entry", entry, {travel.id}, false, false},
-        {"folder into itself", travel, {travel.id}, false, false},
-        {"folder below itself", travel, {travel.id, italy.id}, false, false},
-        {"folder to the root", italy, {}, false, true},
-    };
-    for (const Row &row : rows)
-        EXPECT_EQ(m_window->canMovePage(row.file, row.destination, row.allowSameFolder),
-                  row.allowed)
-            << row.name;
-    EXPECT_TRUE(m_window->canChangeOrganization(entry, JournalOrganization::Group::tag,
-                                                QStringLiteral("été")));
-    EXPECT_FALSE(m_window->canChangeOrganization(travel, JournalOrganization::Group::tag,
-                                                 QStringLiteral("été")));
-    EXPECT_FALSE(m_window->canChangeOrganization(page, JournalOrganization::Group::tag,
-                                                 QStringLiteral("inconnu")));
-    m_window->update([](State &s) { s.showJournalComposer = true; });
-    EXPECT_FALSE(m_window->canMovePage(page, {travel.id, italy.id}, false));
-}
-
-TEST_F(LibraryPageActionsTest, DropOnATagClassifiesThePageAndUndoes)
-{
-    const JournalEntryFile known =
-        create(Kind::page, QStringLiteral("Autre"), {}, {QStringLiteral("Italie")});
-    const JournalEntryFile page = create(Kind::page, QStringLiteral("Page"));
-    publish();
-    const std::optional<QString> token = m_window->registerDrag(summaryOf(page.id));
-    ASSERT_TRUE(token);
-    const JournalNoteDropDelegate row = m_window->organizationDropDelegate(
-        JournalOrganization::Group::tag, QStringLiteral("Italie"));
-    JournalDropInfo info;
-    info.hasItemsOfType = true;
-    info.texts = {QStringLiteral("Bonjour")};
-    // Plain text of another application: taken, but nothing changes.
-    EXPECT_TRUE(row.performDrop(info));
-    EXPECT_FALSE(m_window->state().changingOrganization);
-    info.texts = {*token};
-    EXPECT_TRUE(row.performDrop(info));
-    EXPECT_TRUE(m_window->state().changingOrganization);
-    EXPECT_TRUE(m_window->dragContext().files().isEmpty());
-    waitForWrite();
-    ASSERT_TRUE(m_window->state().notice);
-    EXPECT_EQ(m_window->state().notice->message, QStringLiteral("Page classée, dossier inchangé."));
-    EXPECT_EQ(loadCurrent(page.id).organization->tags, QStringList{QStringLiteral("Italie")});
-    m_window->state().notice->undo();
-    waitForWrite();
-    const JournalEntry undone = loadCurrent(page.id);
-    EXPECT_TRUE(!undone.organization || undone.organization->tags.isEmpty());
-    Q_UNUSED(known);
-}
-
-TEST_F(LibraryPageActionsTest, ScriptedDropOnAFolderRowMovesThePage)
-{
-    const JournalEntryFile travel = create(Kind::folder, QStringLiteral("Voyages"));
-    const JournalEntryFile page = create(Kind::page, QStringLiteral("Page"));
-    publish();
-    const std::optional<QString> token = m_window->registerDrag(summaryOf(page.id));
-    ASSERT_TRUE(token);
-    const JournalPageTree tree = m_window->pageTree();
-    QWidget row;
-    row.resize(240, 40);
-    new JournalDropArea(&row,
-                        m_window->treeRowDrop(summaryOf(travel.id), {}, tree.treeChildren({})));
-    row.show();
-    std::unique_ptr<QMimeData> data(makeJournalDragData(*token));
-    QDragEnterEvent enter(QPoint(20, 20), Qt::MoveAction, data.get(), Qt::LeftButton,
-                          Qt::NoModifier);
-    QCoreApplication::sendEvent(&row, &enter);
-    EXPECT_EQ(m_window->state().targetedFolder, QList<QUuid>{travel.id});
-    // Held 0.65 s over the folder: it opens.
-    m_scheduler.advance(std::chrono::milliseconds(650));
-    EXPECT_TRUE(m_window->state().expandedFolders.contains(travel.id));
-    QDragMoveEvent move(QPoint(22, 20), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&row, &move);
-    EXPECT_TRUE(move.isAccepted());
-    QDropEvent drop(QPointF(22, 20), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&row, &drop);
-    EXPECT_TRUE(drop.isAccepted());
-    EXPECT_TRUE(m_window->state().isMoving);
-    waitForWrite();
-    EXPECT_EQ(loadCurrent(page.id).document->folders, QList<QUuid>{travel.id});
-    EXPECT_EQ(m_window->state().selectedFolders, QList<QUuid>{travel.id});
-    EXPECT_FALSE(m_window->state().targetedFolder);
-}
-
-// The sidebar's tree over the window's state: the rows of the page tree start drags carrying
-// only their token, and a drag over the rows goes to the place of the row under the pointer.
-class LibrarySidebarDropTest : public LibraryPageActionsTest {
-protected:
-    void SetUp() override
-    {
-        m_travel = create(Kind::folder, QStringLiteral("Voyages"));
-        m_page = create(Kind::page, QStringLiteral("Carnet"));
-        m_other = create(Kind::page, QStringLiteral("Recettes"), {}, {QStringLiteral("cuisine")});
-        publish();
-        m_environment->setKnownTags({QStringLiteral("cuisine")});
-        m_sidebar = std::make_unique<LibrarySidebarView>(m_window->windowModel());
-        m_sidebar->resize(300, 600);
-        m_sidebar->show();
-    }
-
-    QTreeView *tree() const { return m_sidebar->tree(); }
-    QModelIndex row(const SidebarItem &item) const
-    {
-        const QModelIndex index = m_sidebar->sidebarModel().indexOf(item);
-        EXPECT_TRUE(index.isValid());
-        return index;
-    }
-    QModelIndex pageRow(const JournalEntryFile &file) const
-    {
-        return row(SidebarItem::note(file.filename));
-    }
-    // A point of a row, at a fraction of its height.
-    QPoint at(const QModelIndex &index, double fraction) const
-    {
-        const QRect rect = tree()->visualRect(index);
-        return QPoint(rect.center().x(), rect.top() + int(rect.height() * fraction));
-    }
-    void send(QEvent *event) const { QCoreApplication::sendEvent(tree()->viewport(), event); }
-
-    JournalEntryFile m_travel, m_page, m_other;
-    std::unique_ptr<LibrarySidebarView> m_sidebar;
-};
-
-TEST_F(LibrarySidebarDropTest, ScriptedDropOfAPageRowOnAFolderRowMovesIt)
-{
-    // The drag of a page row carries only a fresh token of the page.
-    std::unique_ptr<QMimeData> data = m_sidebar->drag()->dragData(pageRow(m_page));
-    ASSERT_TRUE(data);
-    EXPECT_EQ(data->formats(), QStringList{QStringLiteral("text/plain")});
-    EXPECT_EQ(m_window->dragContext().file(data->text()), m_page);
-    EXPECT_FALSE(m_sidebar->drag()->dragData(row(SidebarItem::allNotes())));
-
-    // Over the upper quarter of another page: the line before it.
-    const QModelIndex other = pageRow(m_other);
-    QDragEnterEvent enter(at(other, 0.1), Qt::MoveAction, data.get(), Qt::LeftButton,
-                          Qt::NoModifier);
-    send(&enter);
-    EXPECT_TRUE(enter.isAccepted());
-    QDragMoveEvent overOther(at(other, 0.1), Qt::MoveAction, data.get(), Qt::LeftButton,
-                             Qt::NoModifier);
-    send(&overOther);
-    EXPECT_TRUE(overOther.isAccepted());
-    ASSERT_TRUE(m_window->state().targetedInsertion);
-    EXPECT_EQ(m_window->state().targetedInsertion->before, m_other.id);
-    EXPECT_TRUE(
-        m_sidebar->sidebarModel().dropHighlight(other, m_sidebar->dropTargets()).lineBefore);
-
-    // Over the middle of the folder: inside it, highlighted; the line is gone.
-    const QModelIndex folder = row(SidebarItem::folder({m_travel.id}));
-    QDragMoveEvent overFolder(at(folder, 0.5), Qt::MoveAction, data.get(), Qt::LeftButton,
-                              Qt::NoModifier);
-    send(&overFolder);
-    EXPECT_TRUE(overFolder.isAccepted());
-    EXPECT_EQ(overFolder.dropAction(), Qt::MoveAction);
-    EXPECT_FALSE(m_window->state().targetedInsertion);
-    EXPECT_EQ(m_window->state().targetedFolder, QList<QUuid>{m_travel.id});
-    EXPECT_EQ(m_sidebar->sidebarModel().dropHighlight(folder, m_sidebar->dropTargets()),
-              (SidebarDropHighlight{true, false, false}));
-
-    QDropEvent drop(QPointF(at(folder, 0.5)), Qt::MoveAction, data.get(), Qt::LeftButton,
-                    Qt::NoModifier);
-    send(&drop);
-    EXPECT_TRUE(drop.isAccepted());
-    EXPECT_TRUE(m_window->state().isMoving);
-    EXPECT_TRUE(m_window->dragContext().files().isEmpty());
-    waitForWrite();
-    EXPECT_EQ(loadCurrent(m_page.id).document->folders, QList<QUuid>{m_travel.id});
-    EXPECT_FALSE(m_window->state().targetedFolder);
-}
-
-TEST_F(LibrarySidebarDropTest, TextThatIsNoLiveTokenIsRefused)
-{
-    QMimeData foreign;
-    foreign.setText(QStringLiteral("Bonjour"));
-    const QModelIndex folder = row(SidebarItem::folder({m_travel.id}));
-    QDragEnterEvent enter(at(folder, 0.5), Qt::MoveAction, &foreign, Qt::LeftButton,
-                          Qt::NoModifier);
-    send(&enter);
-    QDragMoveEvent move(at(folder, 0.5), Qt::MoveAction, &foreign, Qt::LeftButton, Qt::NoModifier);
-    send(&move);
-    EXPECT_FALSE(move.isAccepted());
-    EXPECT_FALSE(m_window->state().targetedFolder);
-    QDropEvent drop(QPointF(at(folder, 0.5)), Qt::MoveAction, &foreign, Qt::LeftButton,
-                    Qt::NoModifier);
-    send(&drop);
-    EXPECT_FALSE(drop.isAccepted());
-    EXPECT_FALSE(m_window->state().isMoving);
-    EXPECT_EQ(loadCurrent(m_page.id).document->folders, QList<QUuid>());
-}
-
-TEST_F(LibrarySidebarDropTest, PageDroppedOnATagRowIsClassified)
-{
-    std::unique_ptr<QMimeData> data = m_sidebar->drag()->dragData(pageRow(m_page));
-    ASSERT_TRUE(data);
-    const QModelIndex tag = row(SidebarItem::tag(QStringLiteral("cuisine")));
-    QDragEnterEvent enter(at(tag, 0.5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    send(&enter);
-    QDragMoveEvent move(at(tag, 0.5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    send(&move);
-    EXPECT_EQ(move.dropAction(), Qt::CopyAction);
-    EXPECT_TRUE(m_sidebar->sidebarModel().dropHighlight(tag, m_sidebar->dropTargets()).background);
-    QDropEvent drop(QPointF(at(tag, 0.5)), Qt::CopyAction, data.get(), Qt::LeftButton,
-                    Qt::NoModifier);
-    send(&drop);
-    EXPECT_TRUE(drop.isAccepted());
-    waitForWrite();
-    EXPECT_EQ(loadCurrent(m_page.id).organization->tags, QStringList{QStringLiteral("cuisine")});
 }
 
 TEST_F(LibraryPageActionsTest, KnowledgeWritesAreRefusedForANoteOpenInTheDetail)
@@ -580,13 +254,13 @@ TEST_F(LibraryPageActionsTest, KnowledgeWritesAreRefusedForANoteOpenInTheDetail)
     publish();
     m_window->update([&](State &s) { s.journalPath = {note}; });
     std::exception_ptr failure;
-    m_window->setNoteStatus(note, JournalKnowledge::Status::done,
+    actions().setNoteStatus(note, JournalKnowledge::Status::done,
                             [&](std::exception_ptr error) { failure = error; });
     ASSERT_TRUE(failure);
     EXPECT_THROW(std::rethrow_exception(failure), JournalEntryError);
 
     bool done = false;
-    m_window->createKnowledgeNote(QStringLiteral("Idée"), JournalKnowledge(), {},
+    actions().createKnowledgeNote(QStringLiteral("Idée"), JournalKnowledge(), {},
                                   [&](std::exception_ptr error) {
                                       EXPECT_FALSE(error);
                                       done = true;
@@ -594,6 +268,129 @@ TEST_F(LibraryPageActionsTest, KnowledgeWritesAreRefusedForANoteOpenInTheDetail)
     waitForWrite();
     EXPECT_TRUE(done);
     EXPECT_EQ(store().contents().files.size(), 2);
+}
+
+// A page moved from folder A to folder B through the window, and the undo its notice offers.
+class LibraryUndoTest : public test::LibraryWindowFixture {
+protected:
+    void SetUp() override
+    {
+        m_vault->load();
+        make(JournalDocument::Kind::folder, {}, QStringLiteral("A"), &m_a);
+        make(JournalDocument::Kind::folder, {}, QStringLiteral("B"), &m_b);
+        m_page = make(JournalDocument::Kind::page, {m_a}, QStringLiteral("P"), &m_p);
+        startLoaded();
+        // The working-files pass of the load would report the move below as a change of its own
+        // if it ended after it; the counts of sync notices are about the window's writes alone.
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !window().model()->isWorkingFilesPassRunning(); }, 20000));
+        // The page goes from A to B; the notice offers its undo.
+        window().update([](State &s) { s.isMoving = true; });
+        window().pageActions().saveMove(m_page, {m_b}, {m_p}, true, {m_a}, {m_p});
+        waitForWrite();
+        ASSERT_TRUE(window().state().notice);
+        ASSERT_TRUE(window().state().notice->undo);
+        EXPECT_EQ(window().state().notice->message,
+                  QStringLiteral("Déplacé dans le dossier choisi."));
+        EXPECT_FALSE(window().state().isMoving);
+        EXPECT_EQ(window().state().selectedFolders, QList<QUuid>{m_b});
+        EXPECT_TRUE(window().state().expandedFolders.contains(m_b));
+        EXPECT_EQ(m_sync.notices.size(), 1);
+    }
+
+    JournalEntry current()
+    {
+        const auto files = currentFiles(m_p);
+        EXPECT_EQ(files.size(), 1);
+        return m_environment->journalStore().load(files.constFirst());
+    }
+
+    void expectRefused()
+    {
+        window().state().notice->undo();
+        waitForWrite();
+        EXPECT_EQ(
+            window().state().folderError,
+            QStringLiteral("Annulation impossible : le document ou sa destination a changé."));
+        EXPECT_TRUE(window().state().notice) << "the notice stays for another try";
+        EXPECT_FALSE(window().state().isMoving);
+    }
+
+    QUuid m_a, m_b, m_p;
+    JournalEntryFile m_page;
+};
+
+TEST_F(LibraryUndoTest, UndoPutsThePageBackOnce)
+{
+    window().state().notice->undo();
+    window().state().notice->undo(); // ignored while the first one runs
+    waitForWrite();
+    EXPECT_FALSE(window().state().notice);
+    EXPECT_FALSE(window().state().folderError);
+    EXPECT_EQ(current().document->folders, QList<QUuid>{m_a});
+    EXPECT_EQ(window().state().selectedFolders, QList<QUuid>{m_a});
+    EXPECT_EQ(m_sync.notices.size(), 2);
+}
+
+TEST_F(LibraryUndoTest, UndoIsRefusedAfterAnEdit)
+{
+    const JournalEntryStore store = m_environment->journalStore();
+    JournalEntryStore::Update edit;
+    edit.text = QStringLiteral("P modifiée");
+    store.updateEntry(currentFiles(m_p).constFirst(), edit, m_clock->now().addSecs(60));
+    expectRefused();
+    EXPECT_EQ(current().document->folders, QList<QUuid>{m_b});
+}
+
+TEST_F(LibraryUndoTest, UndoIsRefusedAfterASecondMove)
+{
+    const JournalEntryStore store = m_environment->journalStore();
+    store.moveAndOrder(currentFiles(m_p).constFirst(), {m_a}, {m_p}, m_clock->now().addSecs(60));
+    expectRefused();
+    EXPECT_EQ(current().document->folders, QList<QUuid>{m_a});
+    EXPECT_EQ(currentFiles(m_p).size(), 1);
+}
+
+TEST_F(LibraryUndoTest, UndoIsRefusedWhileThePageHasTwoVersions)
+{
+    // Another device's version of the same page, arrived by sync: a second current revision.
+    const JournalEntryStore store = m_environment->journalStore();
+    const JournalEntry mine = store.load(currentFiles(m_p).constFirst());
+    JournalEntry::Fields fields;
+    fields.id = m_p;
+    fields.createdAt = mine.createdAt;
+    fields.text = QStringLiteral("P, ailleurs");
+    fields.document = mine.document;
+    const JournalEntry other = JournalEntry::make(fields);
+    const QByteArray bytes = other.encoded();
+    test::writeFile(store.directory() + QLatin1Char('/') + other.directoryPath() +
+                        QLatin1Char('/') + JournalEntryFile::uuidText(m_p) + QLatin1Char('.') +
+                        store.checksum().checksumOfData(bytes) + QStringLiteral(".entry"),
+                    bytes);
+    ASSERT_EQ(currentFiles(m_p).size(), 2);
+    expectRefused();
+    EXPECT_EQ(currentFiles(m_p).size(), 2);
+}
+
+TEST_F(LibraryUndoTest, DeletingAFolderKeepsItsPagesAndSaysSo)
+{
+    window().closeNotice();
+    JournalSummary folder;
+    folder.file = currentFiles(m_b).constFirst();
+    folder.document = JournalDocument{JournalDocument::Kind::folder, {}, std::nullopt};
+    window().update([&](State &s) { s.isMoving = true; });
+    window().pageActions().confirmFolderDeletion(folder);
+    EXPECT_FALSE(window().state().notice) << "refused while another write runs";
+    window().update([&](State &s) { s.isMoving = false; });
+    window().pageActions().confirmFolderDeletion(folder);
+    waitForWrite();
+    ASSERT_TRUE(window().state().notice);
+    EXPECT_EQ(window().state().notice->message,
+              QStringLiteral("Dossier supprimé, pages conservées."));
+    EXPECT_FALSE(window().state().notice->undo);
+    EXPECT_EQ(window().state().workspaceSection, Section::pages);
+    EXPECT_TRUE(window().state().selectedFolders.isEmpty());
+    EXPECT_TRUE(current().document->folders.isEmpty());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/library/LibraryColumns.h"
+#include "app/library/LibraryPageActions.h"
 #include "app/library/LibrarySidebarView.h"
 #include "app/library/LibraryTimelineView.h"
 #include "core/journal/JournalEntryStore.h"
@@ -134,8 +135,8 @@ TEST_F(LibraryRowActionsTest, APageRowOfTheTimelineMovesAndTrashesThePageFromIts
     closeMenu(menu);
     EXPECT_EQ(model().state().movingPage, page);
     ASSERT_TRUE(view().presentedSheet(LibraryView::Sheet::move));
-    model().chooseMoveDestination({folder.id});
-    model().confirmMove();
+    model().pageActions().chooseMoveDestination({folder.id});
+    model().pageActions().confirmMove();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return !model().state().isMoving && !model().state().movingPage; }, 20000));
     EXPECT_EQ(currentRevision(page.id).document->folders, QList<QUuid>{folder.id});
@@ -257,7 +258,7 @@ TEST_F(LibraryRowActionsTest, TreeRowsShowTheirOptionsButtonThatOpensTheRowMenu)
     EXPECT_EQ(model().state().organizing, page);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return view().presentedSheet(LibraryView::Sheet::organizationEditor); }));
-    model().cancelOrganizationEditor();
+    model().pageActions().cancelOrganizationEditor();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return !view().presentedSheet(LibraryView::Sheet::organizationEditor); }));
 
@@ -298,7 +299,7 @@ TEST_F(LibraryRowActionsTest, AddingATagFromTheSidebarChoosesAPageThenOpensItsEd
         EXPECT_FALSE(model().state().choosingOrganizationPage);
         EXPECT_EQ(model().state().organizing, page);
         EXPECT_EQ(model().state().noteTagList, QStringList{QStringLiteral("cuisine")});
-        model().cancelOrganizationEditor();
+        model().pageActions().cancelOrganizationEditor();
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return !view().presentedSheet(LibraryView::Sheet::organizationEditor); }));
     }

@@ -1,25 +1,15 @@
 #include "app/library/LibraryViewModel.h"
 
+#include "app/library/LibraryPageActions.h"
 #include "app/services/AppCommands.h"
-#include "app/services/AppLockController.h"
 #include "app/services/CaptureRequests.h"
-#include "app/services/SettingsRoute.h"
-#include "core/foundation/Scheduler.h"
-#include "core/journal/JournalEntryStore.h"
-#include "core/vault/VaultIdentity.h"
-#include "core/vault/VaultSettings.h"
-#include "tests/app/library/LibraryFixture.h"
-#include "tests/app/shell/ShellFakes.h"
+#include "tests/app/library/LibraryWindowFixture.h"
 
 #include <QMetaEnum>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
 
 namespace brivalen {
 namespace {
@@ -30,118 +20,9 @@ using Section = LibraryViewModel::WorkspaceSection;
 using State = LibraryViewModel::State;
 using test::utc;
 
-using test::storeSummaries;
-
-class LibraryViewModelTest : public test::LibraryFixture {
-protected:
-    LibraryViewModelTest()
-    {
-        CaptureRequests::shared().setPending(std::nullopt);
-        AppSettings::shared().setValue(QLatin1String(AppSettings::onboardingDone), true);
-        m_vault = makeVault();
-    }
-
-    void TearDown() override
-    {
-        if (m_window && m_window->model() && m_window->model()->isWorkingFilesPassRunning()) {
-            QSignalSpy finished(m_window->model(), &LibraryModel::workingFilesPassFinished);
-            finished.wait(20000);
-        }
-        m_window.reset();
-        CaptureRequests::shared().setPending(std::nullopt);
-        CaptureRequests::shared().setRequestedAt(std::nullopt);
-    }
-
-    // A lock that is on: the application starts locked.
-    void useLock()
-    {
-        AppSettings::shared().setValue(QLatin1String(AppSettings::appLock), true);
-        AppSettings::shared().setValue(QLatin1String(AppSettings::lockDelay), 0);
-        m_lock =
-            std::make_unique<AppLockController>(AppSettings::shared(), m_lockClock, m_authenticator,
-                                                m_covers, CaptureRequests::shared());
-    }
-    void unlock()
-    {
-        m_lock->unlock();
-        m_authenticator.answer(OwnerAuthenticationResult::Outcome::success);
-        ASSERT_FALSE(m_lock->isLocked());
-    }
-    void lock()
-    {
-        m_lock->scenePhaseChanged(ScenePhase::background);
-        ASSERT_TRUE(m_lock->isLocked());
-    }
-
-    LibraryViewModel &window()
-    {
-        if (!m_window) {
-            LibraryViewModel::Services services = windowServices(m_vault.get(), m_scheduler);
-            services.appLock = m_lock.get();
-            services.commands = &m_commands;
-            services.settingsRoute = &m_route;
-            services.captureRequests = &CaptureRequests::shared();
-            services.openSettingsWindow = [this] { ++m_settingsOpened; };
-            services.makeFinalizer = [this] { return finalizer(); };
-            m_window = std::make_unique<LibraryViewModel>(std::move(services));
-            m_window->setProviders({storeSummaries(m_environment->journalStore()), {}});
-        }
-        return *m_window;
-    }
-
-    // Starts the window's library and waits until it is loaded.
-    void startLoaded()
-    {
-        window().startLibrary();
-        LibraryModel *model = window().model();
-        ASSERT_TRUE(model);
-        if (model->isLoading()) {
-            QSignalSpy loaded(model, &LibraryModel::loaded);
-            ASSERT_TRUE(loaded.wait(20000));
-        }
-    }
-
-    void waitForWrite()
-    {
-        QSignalSpy finished(&window(), &LibraryViewModel::journalWriteFinished);
-        ASSERT_TRUE(finished.wait(20000));
-    }
-
-    JournalEntryFile make(JournalDocument::Kind kind, const QList<QUuid> &folders,
-                          const QString &text, QUuid *id = nullptr)
-    {
-        JournalEntry::Fields fields;
-        fields.id = QUuid::createUuid();
-        fields.createdAt = m_clock->now();
-        fields.text = text;
-        fields.document = JournalDocument{kind, folders, std::nullopt};
-        if (id)
-            *id = fields.id;
-        return m_environment->journalStore().createEntry(fields);
-    }
-
-    QList<JournalEntryFile> currentFiles(const QUuid &id)
-    {
-        const JournalEntryStore store = m_environment->journalStore();
-        QList<JournalEntryFile> files;
-        for (const JournalEntryFile &file : store.contents().files) {
-            if (file.id == id)
-                files.append(file);
-        }
-        return store.currentRevisions(files);
-    }
-
-    ManualScheduler m_scheduler;
-    AppCommands m_commands;
-    SettingsRoute m_route;
-    std::unique_ptr<VaultIdentity> m_vault;
-    test::FakeSuspendAwareClock m_lockClock;
-    test::FakeAuthenticator m_authenticator;
-    test::FakeCovers m_covers;
-    std::unique_ptr<AppLockController> m_lock;
-    std::unique_ptr<LibraryViewModel> m_window;
-    int m_settingsOpened = 0;
-};
+// The state and the commands of a library window: menu commands, the presentation guard, the
+// start-up, the lock, the recording and import requests.
+class LibraryViewModelTest : public test::LibraryWindowFixture {};
 
 TEST_F(LibraryViewModelTest, AFreshWindowShowsNothingAndKeepsItsPromptsSetting)
 {
@@ -510,239 +391,23 @@ TEST_F(LibraryViewModelTest, ErasingEverythingStartsTheWindowOver)
     EXPECT_TRUE(window().state().showOnboarding);
 }
 
-// A summary build that holds until the test lets it go.
-struct Gate {
-    std::mutex mutex;
-    std::condition_variable opened;
-    bool open = false;
-    std::atomic_int entered{0};
-    void release()
-    {
-        std::lock_guard lock(mutex);
-        open = true;
-        opened.notify_all();
-    }
-    void wait()
-    {
-        ++entered;
-        std::unique_lock lock(mutex);
-        opened.wait(lock, [this] { return open; });
-    }
-};
-
-TEST_F(LibraryViewModelTest, ARefreshWhoseKeyChangedDropsItsResult)
+TEST_F(LibraryViewModelTest, SidebarActionsSetTheirField)
 {
-    useLock();
-    unlock();
-    make(JournalDocument::Kind::page, {}, QStringLiteral("Première"));
-    auto gate = std::make_shared<Gate>();
-    const auto summaries = storeSummaries(m_environment->journalStore());
-    window().setProviders({[gate, summaries](const QList<JournalEntryFile> &files, bool passages,
-                                             const CancellationCheck &cancelled) {
-                               gate->wait();
-                               return summaries(files, passages, cancelled);
-                           },
-                           {}});
-    startLoaded();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gate->entered.load() > 0; }, 20000));
-    QSignalSpy published(&window(), &LibraryViewModel::journalSummariesPublished);
-    lock();
-    gate->release();
-    QTest::qWait(200);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(published.isEmpty());
-    EXPECT_TRUE(window().state().journalSummaries.isEmpty());
-    EXPECT_TRUE(window().state().journalLoading);
-
-    unlock();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return window().state().journalSummaries.size() == 1; }, 20000));
-    EXPECT_FALSE(window().state().journalLoading);
-    EXPECT_EQ(window().state().overview.words, 1);
-    EXPECT_TRUE(window().state().overview.complete);
-    // The full index follows 0.4 s later, on the window's clock.
-    EXPECT_FALSE(m_environment->knowledgeIndex().isReady());
-    m_scheduler.advance(400ms);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_environment->knowledgeIndex().isReady(); }, 20000));
-}
-
-TEST_F(LibraryViewModelTest, AWrittenPageIsFoundBySearchAfterTheReload)
-{
-    useLock();
-    unlock();
-    startLoaded();
-    const JournalEntryFile page =
-        make(JournalDocument::Kind::page, {}, QStringLiteral("Randonnée au Vercors\n\nLe sentier"));
-    // Words only in an attached list are found once the full index has read it.
-    JournalEntryStore::Update update{QStringLiteral("Randonnée au Vercors\n\nLe sentier")};
-    update.attachments = QList<JournalAttachment>{
-        {QUuid::createUuid(), QStringLiteral("sac.txt"), QByteArray("Crampons, gourde, carte")}};
-    m_environment->journalStore().updateEntry(page, update, m_clock->now());
-    window().model()->reload();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return window().state().journalSummaries.size() == 1; }, 20000));
-    EXPECT_EQ(window().state().journalSummaries.first().title(),
-              QStringLiteral("Randonnée au Vercors"));
-    EXPECT_TRUE(m_environment->searchNotes(QStringLiteral("crampons")).isEmpty());
-    // The quick summaries are searched one by one until the full index is built.
-    EXPECT_FALSE(m_environment->knowledgeIndex().isReady());
-    EXPECT_EQ(m_environment->searchNotes(QStringLiteral("randonnee")).size(), 1);
-    m_scheduler.advance(400ms);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_environment->knowledgeIndex().isReady(); }, 20000));
-    const QList<JournalSummary> found = m_environment->searchNotes(QStringLiteral("vercors sent"));
-    ASSERT_EQ(found.size(), 1);
-    EXPECT_EQ(found.first().displayTitle, QStringLiteral("Randonnée au Vercors"));
-    EXPECT_TRUE(m_environment->searchNotes(QStringLiteral("chamonix")).isEmpty());
-    EXPECT_EQ(m_environment->searchNotes(QStringLiteral("crampons")).size(), 1);
-    EXPECT_EQ(window().state().journalSummaries.first().passages.size(), 1);
-}
-
-class LibraryUndoTest : public LibraryViewModelTest {
-protected:
-    void SetUp() override
-    {
-        m_vault->load();
-        make(JournalDocument::Kind::folder, {}, QStringLiteral("A"), &m_a);
-        make(JournalDocument::Kind::folder, {}, QStringLiteral("B"), &m_b);
-        m_page = make(JournalDocument::Kind::page, {m_a}, QStringLiteral("P"), &m_p);
-        startLoaded();
-        // The working-files pass of the load would report the move below as a change of its own
-        // if it ended after it; the counts of sync notices are about the window's writes alone.
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return !window().model()->isWorkingFilesPassRunning(); }, 20000));
-        // The page goes from A to B; the notice offers its undo.
-        window().update([](State &s) { s.isMoving = true; });
-        window().saveMove(m_page, {m_b}, {m_p}, true, {m_a}, {m_p});
-        waitForWrite();
-        ASSERT_TRUE(window().state().notice);
-        ASSERT_TRUE(window().state().notice->undo);
-        EXPECT_EQ(window().state().notice->message,
-                  QStringLiteral("Déplacé dans le dossier choisi."));
-        EXPECT_FALSE(window().state().isMoving);
-        EXPECT_EQ(window().state().selectedFolders, QList<QUuid>{m_b});
-        EXPECT_TRUE(window().state().expandedFolders.contains(m_b));
-        EXPECT_EQ(m_sync.notices.size(), 1);
-    }
-
-    JournalEntry current()
-    {
-        const auto files = currentFiles(m_p);
-        EXPECT_EQ(files.size(), 1);
-        return m_environment->journalStore().load(files.constFirst());
-    }
-
-    void expectRefused()
-    {
-        window().state().notice->undo();
-        waitForWrite();
-        EXPECT_EQ(
-            window().state().folderError,
-            QStringLiteral("Annulation impossible : le document ou sa destination a changé."));
-        EXPECT_TRUE(window().state().notice) << "the notice stays for another try";
-        EXPECT_FALSE(window().state().isMoving);
-    }
-
-    QUuid m_a, m_b, m_p;
-    JournalEntryFile m_page;
-};
-
-TEST_F(LibraryUndoTest, UndoPutsThePageBackOnce)
-{
-    window().state().notice->undo();
-    window().state().notice->undo(); // ignored while the first one runs
-    waitForWrite();
-    EXPECT_FALSE(window().state().notice);
-    EXPECT_FALSE(window().state().folderError);
-    EXPECT_EQ(current().document->folders, QList<QUuid>{m_a});
-    EXPECT_EQ(window().state().selectedFolders, QList<QUuid>{m_a});
-    EXPECT_EQ(m_sync.notices.size(), 2);
-}
-
-TEST_F(LibraryUndoTest, UndoIsRefusedAfterAnEdit)
-{
-    const JournalEntryStore store = m_environment->journalStore();
-    JournalEntryStore::Update edit;
-    edit.text = QStringLiteral("P modifiée");
-    store.updateEntry(currentFiles(m_p).constFirst(), edit, m_clock->now().addSecs(60));
-    expectRefused();
-    EXPECT_EQ(current().document->folders, QList<QUuid>{m_b});
-}
-
-TEST_F(LibraryUndoTest, UndoIsRefusedAfterASecondMove)
-{
-    const JournalEntryStore store = m_environment->journalStore();
-    store.moveAndOrder(currentFiles(m_p).constFirst(), {m_a}, {m_p}, m_clock->now().addSecs(60));
-    expectRefused();
-    EXPECT_EQ(current().document->folders, QList<QUuid>{m_a});
-    EXPECT_EQ(currentFiles(m_p).size(), 1);
-}
-
-TEST_F(LibraryUndoTest, UndoIsRefusedWhileThePageHasTwoVersions)
-{
-    // Another device's version of the same page, arrived by sync: a second current revision.
-    const JournalEntryStore store = m_environment->journalStore();
-    const JournalEntry mine = store.load(currentFiles(m_p).constFirst());
-    JournalEntry::Fields fields;
-    fields.id = m_p;
-    fields.createdAt = mine.createdAt;
-    fields.text = QStringLiteral("P, ailleurs");
-    fields.document = mine.document;
-    const JournalEntry other = JournalEntry::make(fields);
-    const QByteArray bytes = other.encoded();
-    test::writeFile(store.directory() + QLatin1Char('/') + other.directoryPath() +
-                        QLatin1Char('/') + JournalEntryFile::uuidText(m_p) + QLatin1Char('.') +
-                        store.checksum().checksumOfData(bytes) + QStringLiteral(".entry"),
-                    bytes);
-    ASSERT_EQ(currentFiles(m_p).size(), 2);
-    expectRefused();
-    EXPECT_EQ(currentFiles(m_p).size(), 2);
-}
-
-TEST_F(LibraryUndoTest, DeletingAFolderKeepsItsPagesAndSaysSo)
-{
-    window().closeNotice();
-    JournalSummary folder;
-    folder.file = currentFiles(m_b).constFirst();
-    folder.document = JournalDocument{JournalDocument::Kind::folder, {}, std::nullopt};
-    window().update([&](State &s) { s.isMoving = true; });
-    window().confirmFolderDeletion(folder);
-    EXPECT_FALSE(window().state().notice) << "refused while another write runs";
-    window().update([&](State &s) { s.isMoving = false; });
-    window().confirmFolderDeletion(folder);
-    waitForWrite();
-    ASSERT_TRUE(window().state().notice);
-    EXPECT_EQ(window().state().notice->message,
-              QStringLiteral("Dossier supprimé, pages conservées."));
-    EXPECT_FALSE(window().state().notice->undo);
-    EXPECT_EQ(window().state().workspaceSection, Section::pages);
-    EXPECT_TRUE(window().state().selectedFolders.isEmpty());
-    EXPECT_TRUE(current().document->folders.isEmpty());
-}
-
-TEST(LibraryOrdersTest, TimelineAndNamesSortAsTheUserExpects)
-{
-    using Item = LibraryViewModel::TimelineItem;
-    const QDateTime day = utc(2025, 3, 1, 9);
-    QList<Item> items = {{QStringLiteral("written.b"), std::nullopt, Memo{}},
-                         {QStringLiteral("written.a"), day, Memo{}},
-                         {QStringLiteral("voice.z"), std::nullopt, Memo{}},
-                         {QStringLiteral("voice.a"), day, Memo{}},
-                         {QStringLiteral("written.c"), day.addDays(1), Memo{}}};
-    LibraryViewModel::sortTimelineItems(items);
-    QStringList ids;
-    for (const Item &item : items)
-        ids.append(item.id);
-    EXPECT_EQ(ids, (QStringList{"written.c", "voice.a", "written.a", "voice.z", "written.b"}));
-
-    QList<Item> none;
-    LibraryViewModel::sortTimelineItems(none);
-    EXPECT_TRUE(none.isEmpty());
-
-    QStringList names = {"Tag 10", "tag 2", "Été", "abc", "Tag 2"};
-    LibraryViewModel::sortNames(names);
-    EXPECT_EQ(names.indexOf("tag 2") + 1, names.indexOf("Tag 2")) << "equal names keep their order";
-    EXPECT_LT(names.indexOf("Tag 2"), names.indexOf("Tag 10"));
-    EXPECT_LT(names.indexOf("abc"), names.indexOf("Été"));
+    window().pageActions().setChoosingOrganizationPage(true);
+    EXPECT_TRUE(window().state().choosingOrganizationPage);
+    window().pageActions().setChoosingOrganizationPage(false);
+    EXPECT_FALSE(window().state().choosingOrganizationPage);
+    // "Reprendre un brouillon" first closes what covers the library, then opens the drafts.
+    window().setShowPlaces(true);
+    window().openDraftsWhenUnobstructed();
+    EXPECT_FALSE(window().state().showPlaces);
+    EXPECT_FALSE(window().state().showDrafts);
+    m_scheduler.advance(std::chrono::milliseconds(600));
+    EXPECT_TRUE(window().state().showDrafts);
+    window().setShowDrafts(false);
+    EXPECT_FALSE(window().state().showDrafts);
+    window().openDraftsWhenUnobstructed();
+    EXPECT_TRUE(window().state().showDrafts) << "nothing to close: at once";
 }
 
 } // namespace

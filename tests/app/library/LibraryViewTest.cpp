@@ -8,6 +8,7 @@
 #include "app/library/LibraryMenus.h"
 #include "app/library/LibrarySidebarView.h"
 #include "app/library/LibraryTimelineView.h"
+#include "app/library/LibraryWindowModel.h"
 #include "app/services/AppSettings.h"
 #include "app/services/CaptureRequests.h"
 #include "app/services/LibraryModel.h"
@@ -352,8 +353,8 @@ TEST_F(LibraryViewTest, TimelineRowsSpeakTheirLabelAndTheirMenusAct)
     const QModelIndex memoRow =
         timeline->listModel().index(int(timeline->listModel().indexOfItem(memoItem)));
     const QString spoken = memoRow.data(Qt::AccessibleTextRole).toString();
-    EXPECT_EQ(spoken,
-              LibraryTimelineModel::memoSpokenLabel(memoRowLabel(model(), memo), QLocale()));
+    EXPECT_EQ(spoken, LibraryTimelineModel::memoSpokenLabel(
+                          memoRowLabel(model().windowModel(), memo), QLocale()));
     EXPECT_TRUE(spoken.startsWith(QStringLiteral("Balade en forêt, "))) << spoken.toStdString();
     EXPECT_TRUE(spoken.endsWith(QStringLiteral("tags : nature"))) << spoken.toStdString();
 

@@ -1,4 +1,5 @@
 #include "app/library/LibraryColumns.h"
+#include "app/library/LibraryPageActions.h"
 #include "app/library/LibrarySidebarView.h"
 #include "core/journal/JournalEntryStore.h"
 #include "tests/app/library/LibraryAppFixture.h"
@@ -102,7 +103,7 @@ TEST_F(LibraryWindowSidebarTest, APageMenuMovesLabelsAndTrashesThePage)
     actionTitled(again, QStringLiteral("Tags et collections"))->trigger();
     EXPECT_EQ(model().state().organizing, page.file);
     ASSERT_TRUE(view().presentedSheet(LibraryView::Sheet::organizationEditor));
-    model().cancelOrganizationEditor();
+    model().pageActions().cancelOrganizationEditor();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return !view().presentedSheet(LibraryView::Sheet::organizationEditor); }, 5000));
 

@@ -1,0 +1,191 @@
+#include "app/library/LibraryBackgroundRefresh.h"
+
+#include "app/library/LibraryWindowContext.h"
+#include "app/services/AppEnvironment.h"
+#include "app/services/LibraryModel.h"
+#include "core/foundation/Scheduler.h"
+#include "core/knowledge/LibraryRefreshTasks.h"
+
+#include <QFutureWatcher>
+#include <QHash>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <chrono>
+
+namespace brivalen {
+
+namespace {
+
+// The wait before the full knowledge index is built.
+constexpr std::chrono::milliseconds fullIndexDelay{400};
+
+} // namespace
+
+LibraryBackgroundRefresh::LibraryBackgroundRefresh(LibraryWindowContext &window, QObject *parent)
+    : QObject(parent)
+    , m_window(window)
+{
+}
+
+void LibraryBackgroundRefresh::setSummaryMaker(JournalKnowledgeIndex::SummaryMaker maker)
+{
+    m_summaryMaker = std::move(maker);
+}
+
+LibraryBackgroundRefresh::OverviewID LibraryBackgroundRefresh::overviewID() const
+{
+    const LibraryModel *model = m_window.model();
+    return {model ? model->journalFiles() : QList<JournalEntryFile>{}, m_window.isLocked()};
+}
+
+LibraryBackgroundRefresh::VoiceOverviewID LibraryBackgroundRefresh::voiceOverviewID() const
+{
+    const LibraryModel *model = m_window.model();
+    return {model ? model->memos() : QList<Memo>{}, m_window.isLocked()};
+}
+
+void LibraryBackgroundRefresh::refreshVoiceIndex()
+{
+    const VoiceOverviewID key = voiceOverviewID();
+    if (m_voiceKey && *m_voiceKey == key)
+        return;
+    m_voiceKey = key;
+    m_voiceCancel->store(true);
+    m_voiceCancel = std::make_shared<std::atomic_bool>(false);
+    const quint64 generation = ++m_voiceGeneration;
+    if (!m_window.model() || key.appLocked)
+        return;
+
+    AppEnvironment &environment = m_window.environment();
+    QHash<QString, MemoMetadata> current;
+    for (const Memo &memo : key.memos)
+        current.insert(memo.metadata.id.rawValue(), memo.metadata);
+    for (const JournalVoiceSummary &summary : environment.voiceIndex().memos()) {
+        const auto found = current.constFind(summary.id().rawValue());
+        if (found == current.constEnd() || *found != summary.memo.metadata) {
+            environment.setVoiceIndex(JournalVoiceIndex());
+            break;
+        }
+    }
+
+    auto cancelled = m_voiceCancel;
+    auto *watcher = new QFutureWatcher<JournalVoiceIndex>(this);
+    connect(watcher, &QFutureWatcher<JournalVoiceIndex>::finished, this,
+            [this, watcher, generation] {
+                watcher->deleteLater();
+                if (generation != m_voiceGeneration || m_window.isLocked())
+                    return;
+                m_window.environment().setVoiceIndex(watcher->result());
+                Q_EMIT voiceIndexPublished();
+            });
+    watcher->setFuture(QtConcurrent::run([memos = key.memos, cancelled] {
+        return LibraryRefreshTasks::voiceIndexTask(memos,
+                                                   [cancelled] { return cancelled->load(); });
+    }));
+}
+
+void LibraryBackgroundRefresh::refreshJournal()
+{
+    const OverviewID key = overviewID();
+    if (m_journalKey && *m_journalKey == key)
+        return;
+    m_journalKey = key;
+    m_journalCancel->store(true);
+    m_journalCancel = std::make_shared<std::atomic_bool>(false);
+    const quint64 generation = ++m_journalGeneration;
+    if (!m_window.model() || key.appLocked)
+        return;
+    // Without the summary builder the journal cannot be listed: the window stays loading.
+    if (!m_summaryMaker)
+        return;
+
+    AppEnvironment &environment = m_window.environment();
+    m_window.update([](LibraryViewState &s) { s.journalLoading = true; });
+    const JournalKnowledgeIndex refreshed = environment.knowledgeIndex().refreshed(key.files);
+    environment.setKnowledgeIndex(refreshed);
+
+    auto cancelled = m_journalCancel;
+    const JournalKnowledgeIndex::SummaryMaker maker = m_summaryMaker;
+    const CancellationCheck isCancelled = [cancelled] { return cancelled->load(); };
+    auto *watcher = new QFutureWatcher<QList<JournalSummary>>(this);
+    connect(watcher, &QFutureWatcher<QList<JournalSummary>>::finished, this,
+            [this, watcher, generation, refreshed, files = key.files, maker, isCancelled] {
+                watcher->deleteLater();
+                if (generation != m_journalGeneration || m_window.isLocked())
+                    return;
+                publishSummaries(watcher->result(), files, refreshed);
+                scheduleFullIndex(generation, files, refreshed, maker, isCancelled);
+            });
+    watcher->setFuture(
+        QtConcurrent::run([files = key.files, groups = refreshed.groups(), maker, isCancelled] {
+            return LibraryRefreshTasks::knowledgeSummariesTask(files, groups, maker, isCancelled);
+        }));
+}
+
+void LibraryBackgroundRefresh::applyJournalReload(const QList<JournalSummary> &summaries,
+                                                  const QStringList &fileNames)
+{
+    QList<QDateTime> memoDates;
+    if (const LibraryModel *model = m_window.model()) {
+        for (const Memo &memo : model->memos())
+            memoDates.append(memo.metadata.createdAt);
+    }
+    m_window.update(
+        [&](LibraryViewState &s) { s.applyJournalReload(summaries, fileNames, memoDates); });
+    const JournalOrganization known = m_window.state().knownOrganization(m_window.model());
+    AppEnvironment &environment = m_window.environment();
+    environment.setKnownTags(known.tags);
+    environment.setKnownCollections(known.collections);
+    Q_EMIT journalSummariesPublished();
+}
+
+void LibraryBackgroundRefresh::publishSummaries(const QList<JournalSummary> &summaries,
+                                                const QList<JournalEntryFile> &files,
+                                                const JournalKnowledgeIndex &refreshed)
+{
+    // The index first: the timeline's search reads it when the summaries are announced.
+    m_window.environment().setKnowledgeIndex(
+        JournalKnowledgeIndex(refreshed.groups(), summaries, refreshed.notes()));
+    QStringList names;
+    for (const JournalEntryFile &file : files)
+        names.append(file.filename);
+    applyJournalReload(summaries, names);
+}
+
+void LibraryBackgroundRefresh::scheduleFullIndex(quint64 generation,
+                                                 const QList<JournalEntryFile> &files,
+                                                 const JournalKnowledgeIndex &refreshed,
+                                                 const JournalKnowledgeIndex::SummaryMaker &maker,
+                                                 const CancellationCheck &isCancelled)
+{
+    m_window.scheduler().schedule(fullIndexDelay, this, [=, this] {
+        if (generation != m_journalGeneration || m_window.isLocked())
+            return;
+        auto *watcher = new QFutureWatcher<JournalKnowledgeIndex>(this);
+        connect(watcher, &QFutureWatcher<JournalKnowledgeIndex>::finished, this,
+                [this, watcher, generation] {
+                    watcher->deleteLater();
+                    if (generation != m_journalGeneration || m_window.isLocked())
+                        return;
+                    const JournalKnowledgeIndex built = watcher->result();
+                    m_window.environment().setKnowledgeIndex(built);
+                    QHash<JournalEntryFile, JournalSummary> notes;
+                    for (const JournalSummary &note : built.notes())
+                        notes.insert(note.file, note);
+                    m_window.update([&](LibraryViewState &s) {
+                        for (JournalSummary &summary : s.journalSummaries) {
+                            const auto found = notes.constFind(summary.file);
+                            if (found != notes.constEnd())
+                                summary = *found;
+                        }
+                    });
+                    Q_EMIT journalSummariesPublished();
+                });
+        watcher->setFuture(
+            QtConcurrent::run([files, groups = refreshed.groups(), maker, isCancelled] {
+                return LibraryRefreshTasks::knowledgeIndexTask(files, groups, maker, isCancelled);
+            }));
+    });
+}
+
+} // namespace brivalen

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/foundation/CancellationError.h"
+#include "core/journal/JournalEntryFile.h"
+#include "core/knowledge/JournalKnowledgeIndex.h"
+#include "core/notes/JournalSummary.h"
+#include "core/vault/MemoMetadata.h"
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+
+namespace brivalen {
+
+class LibraryWindowContext;
+
+// The background refreshes of one library window: the voice index of the memos, and the journal's
+// summaries with the knowledge index, quick summaries first and the full index 0.4 s later. Each
+// is keyed by the library model's list and the lock: a change of either starts it again, and a
+// result whose key changed meanwhile is dropped. Nothing runs while the application is locked.
+// Main thread only; the work runs on the thread pool.
+class LibraryBackgroundRefresh : public QObject {
+    Q_OBJECT
+public:
+    // The keys of the two refreshes.
+    struct OverviewID {
+        QList<JournalEntryFile> files;
+        bool appLocked = false;
+        bool operator==(const OverviewID &) const = default;
+    };
+    struct VoiceOverviewID {
+        QList<Memo> memos;
+        bool appLocked = false;
+        bool operator==(const VoiceOverviewID &) const = default;
+    };
+
+    explicit LibraryBackgroundRefresh(LibraryWindowContext &window, QObject *parent = nullptr);
+
+    // Summarises the revision files of one entry; without it the journal cannot be listed and
+    // the window stays loading.
+    void setSummaryMaker(JournalKnowledgeIndex::SummaryMaker maker);
+
+    OverviewID overviewID() const;
+    VoiceOverviewID voiceOverviewID() const;
+    // Start the refresh again when its key changed since the last start; otherwise nothing.
+    void refreshVoiceIndex();
+    void refreshJournal();
+
+    // Stores the summaries of a journal reload with what follows from them (rhythm,
+    // anniversaries, overview, the question of the day, the tags and collections in use), then
+    // announces them to the timeline and the sidebar. fileNames are the journal's revision files.
+    void applyJournalReload(const QList<JournalSummary> &summaries, const QStringList &fileNames);
+
+Q_SIGNALS:
+    // New summaries were published (after the first stage of a journal refresh, and again
+    // after the full index).
+    void journalSummariesPublished();
+    void voiceIndexPublished();
+
+private:
+    void publishSummaries(const QList<JournalSummary> &summaries,
+                          const QList<JournalEntryFile> &files,
+                          const JournalKnowledgeIndex &refreshed);
+    void scheduleFullIndex(quint64 generation, const QList<JournalEntryFile> &files,
+                           const JournalKnowledgeIndex &refreshed,
+                           const JournalKnowledgeIndex::SummaryMaker &maker,
+                           const CancellationCheck &isCancelled);
+
+    LibraryWindowContext &m_window;
+    JournalKnowledgeIndex::SummaryMaker m_summaryMaker;
+    std::optional<VoiceOverviewID> m_voiceKey;
+    std::optional<OverviewID> m_journalKey;
+    quint64 m_voiceGeneration = 0;
+    quint64 m_journalGeneration = 0;
+    std::shared_ptr<std::atomic_bool> m_voiceCancel = std::make_shared<std::atomic_bool>(false);
+    std::shared_ptr<std::atomic_bool> m_journalCancel = std::make_shared<std::atomic_bool>(false);
+};
+
+} // namespace brivalen

@@ -1,0 +1,153 @@
+#include "app/library/LibraryBackgroundRefresh.h"
+
+#include "app/library/LibraryViewModel.h"
+#include "app/services/LibraryModel.h"
+#include "core/journal/JournalEntryStore.h"
+#include "tests/app/library/LibraryWindowFixture.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
+namespace brivalen {
+namespace {
+
+using namespace std::chrono_literals;
+using test::storeSummaries;
+
+// The journal's summaries and the knowledge index of a window, refreshed in the background.
+class LibraryBackgroundRefreshTest : public test::LibraryWindowFixture {};
+
+// A summary build that holds until the test lets it go.
+struct Gate {
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool open = false;
+    std::atomic_int entered{0};
+    void release()
+    {
+        std::lock_guard lock(mutex);
+        open = true;
+        opened.notify_all();
+    }
+    void wait()
+    {
+        ++entered;
+        std::unique_lock lock(mutex);
+        opened.wait(lock, [this] { return open; });
+    }
+};
+
+TEST_F(LibraryBackgroundRefreshTest, ARefreshWhoseKeyChangedDropsItsResult)
+{
+    useLock();
+    unlock();
+    make(JournalDocument::Kind::page, {}, QStringLiteral("Première"));
+    auto gate = std::make_shared<Gate>();
+    const auto summaries = storeSummaries(m_environment->journalStore());
+    window().setProviders({[gate, summaries](const QList<JournalEntryFile> &files, bool passages,
+                                             const CancellationCheck &cancelled) {
+                               gate->wait();
+                               return summaries(files, passages, cancelled);
+                           },
+                           {}});
+    startLoaded();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gate->entered.load() > 0; }, 20000));
+    QSignalSpy published(&window().backgroundRefresh(),
+                         &LibraryBackgroundRefresh::journalSummariesPublished);
+    lock();
+    gate->release();
+    QTest::qWait(200);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(published.isEmpty());
+    EXPECT_TRUE(window().state().journalSummaries.isEmpty());
+    EXPECT_TRUE(window().state().journalLoading);
+
+    unlock();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window().state().journalSummaries.size() == 1; }, 20000));
+    EXPECT_FALSE(window().state().journalLoading);
+    EXPECT_EQ(window().state().overview.words, 1);
+    EXPECT_TRUE(window().state().overview.complete);
+    // The full index follows 0.4 s later, on the window's clock.
+    EXPECT_FALSE(m_environment->knowledgeIndex().isReady());
+    m_scheduler.advance(400ms);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_environment->knowledgeIndex().isReady(); }, 20000));
+}
+
+TEST_F(LibraryBackgroundRefreshTest, AWrittenPageIsFoundBySearchAfterTheReload)
+{
+    useLock();
+    unlock();
+    startLoaded();
+    const JournalEntryFile page =
+        make(JournalDocument::Kind::page, {}, QStringLiteral("Randonnée au Vercors\n\nLe sentier"));
+    // Words only in an attached list are found once the full index has read it.
+    JournalEntryStore::Update update{QStringLiteral("Randonnée au Vercors\n\nLe sentier")};
+    update.attachments = QList<JournalAttachment>{
+        {QUuid::createUuid(), QStringLiteral("sac.txt"), QByteArray("Crampons, gourde, carte")}};
+    m_environment->journalStore().updateEntry(page, update, m_clock->now());
+    window().model()->reload();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window().state().journalSummaries.size() == 1; }, 20000));
+    EXPECT_EQ(window().state().journalSummaries.first().title(),
+              QStringLiteral("Randonnée au Vercors"));
+    EXPECT_TRUE(m_environment->searchNotes(QStringLiteral("crampons")).isEmpty());
+    // The quick summaries are searched one by one until the full index is built.
+    EXPECT_FALSE(m_environment->knowledgeIndex().isReady());
+    EXPECT_EQ(m_environment->searchNotes(QStringLiteral("randonnee")).size(), 1);
+    m_scheduler.advance(400ms);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_environment->knowledgeIndex().isReady(); }, 20000));
+    const QList<JournalSummary> found = m_environment->searchNotes(QStringLiteral("vercors sent"));
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found.first().displayTitle, QStringLiteral("Randonnée au Vercors"));
+    EXPECT_TRUE(m_environment->searchNotes(QStringLiteral("chamonix")).isEmpty());
+    EXPECT_EQ(m_environment->searchNotes(QStringLiteral("crampons")).size(), 1);
+    EXPECT_EQ(window().state().journalSummaries.first().passages.size(), 1);
+}
+
+// The journal's refresh is keyed by the library's files and the lock: asked again with the same
+// key it starts nothing, and a new file starts it again.
+TEST_F(LibraryBackgroundRefreshTest, ARefreshStartsAgainOnlyWhenItsKeyChanged)
+{
+    make(JournalDocument::Kind::page, {}, QStringLiteral("Première"));
+    auto builds = std::make_shared<std::atomic_int>(0);
+    const auto summaries = storeSummaries(m_environment->journalStore());
+    window().setProviders({[builds, summaries](const QList<JournalEntryFile> &files, bool passages,
+                                               const CancellationCheck &cancelled) {
+                               ++*builds;
+                               return summaries(files, passages, cancelled);
+                           },
+                           {}});
+    startLoaded();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window().state().journalSummaries.size() == 1; }, 20000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !window().model()->isWorkingFilesPassRunning(); }, 20000));
+    LibraryBackgroundRefresh &refresh = window().backgroundRefresh();
+    EXPECT_EQ(refresh.overviewID().files, window().model()->journalFiles());
+    const int first = builds->load();
+    ASSERT_GT(first, 0);
+
+    QSignalSpy published(&refresh, &LibraryBackgroundRefresh::journalSummariesPublished);
+    refresh.refreshJournal();
+    QTest::qWait(100);
+    EXPECT_EQ(builds->load(), first);
+    EXPECT_TRUE(published.isEmpty());
+    EXPECT_FALSE(window().state().journalLoading);
+
+    make(JournalDocument::Kind::page, {}, QStringLiteral("Seconde"));
+    window().model()->reload();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window().state().journalSummaries.size() == 2; }, 20000));
+    EXPECT_GT(builds->load(), first);
+    EXPECT_FALSE(published.isEmpty());
+}
+
+} // namespace
+} // namespace brivalen
