@@ -10,6 +10,7 @@
 #include "core/foundation/Scheduler.h"
 #include "core/journal/JournalEntryStore.h"
 #include "core/knowledge/JournalKnowledgeIndex.h"
+#include "tests/core/journal/JournalFixtures.h"
 #include "core/notes/OpenJournalMirror.h"
 #include "core/vault/VaultIdentity.h"
 #include "core/vault/VaultSettings.h"
@@ -34,17 +35,6 @@ namespace brivalen::test {
 inline JournalKnowledgeIndex::SummaryMaker storeSummaries(const JournalEntryStore &store)
 {
     return JournalKnowledgeIndex::storeSummaries(store, nullptr);
-}
-
-// The current revisions of one entry of the journal: more than one while versions conflict.
-inline QList<JournalEntryFile> currentRevisions(const JournalEntryStore &store, const QUuid &id)
-{
-    QList<JournalEntryFile> files;
-    for (const JournalEntryFile &file : store.contents().files) {
-        if (file.id == id)
-            files.append(file);
-    }
-    return store.currentRevisions(files);
 }
 
 // A sync control that records the local-change notices and can pretend to be paired.
