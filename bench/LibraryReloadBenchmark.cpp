@@ -1,10 +1,10 @@
 // LibraryModel.reload over a vault of 10,000 memos and 10,000 journal revisions, beside a plain
 // walk and read of the same memo metadata files and a walk of the revision names in the same
 // run; `rg --files` over the vault is timed for context.
-#include "app/library/LibraryModel.h"
-#include "app/library/SyncControl.h"
-#include "app/shell/AppEnvironment.h"
-#include "app/shell/AppSettings.h"
+#include "app/services/AppEnvironment.h"
+#include "app/services/AppSettings.h"
+#include "app/services/LibraryModel.h"
+#include "app/services/SyncControl.h"
 #include "bench/BenchmarkFigures.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "core/journal/JournalEntryStore.h"

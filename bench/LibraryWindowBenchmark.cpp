@@ -5,14 +5,14 @@
 //
 // With BRIVALEN_BENCH_VAULT set to a folder, the vault is written there (as the data folder of the
 // application: run it with XDG_DATA_HOME pointing at that folder) and nothing is measured.
-#include "app/library/LibraryModel.h"
 #include "app/library/LibraryView.h"
 #include "app/library/LibraryViewModel.h"
-#include "app/library/SyncControl.h"
-#include "app/shell/AppCommands.h"
-#include "app/shell/AppEnvironment.h"
-#include "app/shell/AppSettings.h"
-#include "app/shell/SettingsRoute.h"
+#include "app/services/AppCommands.h"
+#include "app/services/AppEnvironment.h"
+#include "app/services/AppSettings.h"
+#include "app/services/LibraryModel.h"
+#include "app/services/SettingsRoute.h"
+#include "app/services/SyncControl.h"
 #include "bench/BenchmarkFigures.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "core/foundation/Scheduler.h"

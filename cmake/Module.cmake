@@ -125,6 +125,13 @@ function(brivalen_check_core_includes target)
             list(APPEND allowed markdown)
         endif()
     endforeach()
+    brivalen_check_includes(${target} ${allowed})
+endfunction()
+
+# Fails the build when a source of `target` includes a project folder outside the given ones:
+# checked at every build, so an include that would close a cycle fails before any link error.
+function(brivalen_check_includes target)
+    set(allowed ${ARGN})
     get_target_property(sources ${target} SOURCES)
     list(FILTER sources INCLUDE REGEX "\\.(h|cpp)$")
     set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_includes.stamp)

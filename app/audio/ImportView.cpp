@@ -1,12 +1,11 @@
 #include "app/audio/ImportView.h"
 
-#include "app/library/LibraryModel.h"
-#include "app/library/LibraryResources.h"
-#include "app/shell/AppDisplay.h"
-#include "app/shell/AppLanguageState.h"
-#include "app/shell/AppPalette.h"
-#include "app/shell/FormattedDuration.h"
-#include "app/shell/SymbolIcon.h"
+#include "app/kit/AppDisplay.h"
+#include "app/kit/AppPalette.h"
+#include "app/kit/FormattedDuration.h"
+#include "app/kit/SymbolIcon.h"
+#include "app/services/AppLanguageState.h"
+#include "app/services/LibraryModel.h"
 #include "core/audio/AudioImport.h"
 #include "core/audio/AudioTemporaryFolder.h"
 
@@ -67,7 +66,7 @@ ImportView::ImportView(ImportModel::Services services, LibraryModel *library, QW
     , m_services(std::move(services))
     , m_library(library)
 {
-    initLibraryResources();
+    initSymbolResources();
     setObjectName(QStringLiteral("import"));
     setWindowTitle(tr("Importer"));
     setWindowModality(Qt::WindowModal);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/audio/ImportModel.h"
-#include "app/library/LibraryModel.h"
+#include "app/services/LibraryModel.h"
 
 #include <QDialog>
 #include <QHash>

@@ -1,12 +1,12 @@
 #include "app/audio/JournalAudioCaptureView.h"
 
 #include "app/audio/JournalAudioRecorder.h"
-#include "app/shell/AppDisplay.h"
-#include "app/shell/AppPalette.h"
-#include "app/shell/AppSettings.h"
-#include "app/shell/FormattedDuration.h"
-#include "app/shell/SymbolIcon.h"
-#include "app/shell/WarningRow.h"
+#include "app/kit/AppDisplay.h"
+#include "app/kit/AppPalette.h"
+#include "app/kit/FormattedDuration.h"
+#include "app/kit/SymbolIcon.h"
+#include "app/kit/WarningRow.h"
+#include "app/services/AppSettings.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

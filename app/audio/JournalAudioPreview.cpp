@@ -2,11 +2,11 @@
 
 #include "app/audio/JournalClipPlayer.h"
 #include "app/audio/PlaybackController.h"
-#include "app/shell/AppDisplay.h"
-#include "app/shell/AppLanguageState.h"
-#include "app/shell/AppPalette.h"
-#include "app/shell/FormattedDuration.h"
-#include "app/shell/SymbolIcon.h"
+#include "app/kit/AppDisplay.h"
+#include "app/kit/AppPalette.h"
+#include "app/kit/FormattedDuration.h"
+#include "app/kit/SymbolIcon.h"
+#include "app/services/AppLanguageState.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

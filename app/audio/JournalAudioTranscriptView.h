@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/audio/PlaybackController.h"
-#include "app/shell/AppLockController.h"
+#include "app/services/AppLockController.h"
 #include "core/audio/JournalTranscription.h"
 #include "core/journal/JournalEntry.h"
 

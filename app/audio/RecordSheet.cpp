@@ -1,11 +1,11 @@
 #include "app/audio/RecordSheet.h"
 
-#include "app/audio/LocationCapture.h"
 #include "app/audio/RecordingController.h"
-#include "app/shell/AppDisplay.h"
-#include "app/shell/AppPalette.h"
-#include "app/shell/FormattedDuration.h"
-#include "app/shell/SymbolIcon.h"
+#include "app/kit/AppDisplay.h"
+#include "app/kit/AppPalette.h"
+#include "app/kit/FormattedDuration.h"
+#include "app/kit/SymbolIcon.h"
+#include "platform/location/LocationCapture.h"
 
 #include <QAccessible>
 #include <QCloseEvent>

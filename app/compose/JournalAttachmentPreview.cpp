@@ -1,7 +1,7 @@
 #include "app/compose/JournalAttachmentPreview.h"
 
-#include "app/shell/AppDisplay.h"
-#include "app/shell/AppPalette.h"
+#include "app/kit/AppDisplay.h"
+#include "app/kit/AppPalette.h"
 
 #include <QDialogButtonBox>
 #include <QFile>

@@ -1,12 +1,12 @@
 #include "app/compose/JournalAttachmentRow.h"
 
-#include "app/compose/ComposeResources.h"
+#include "app/kit/TextLabels.h"
 #include "app/compose/JournalAttachmentPreview.h"
-#include "app/shell/AppDisplay.h"
-#include "app/shell/AppLockController.h"
-#include "app/shell/AppPalette.h"
-#include "app/shell/FormattedByteCount.h"
-#include "app/shell/SymbolIcon.h"
+#include "app/kit/AppDisplay.h"
+#include "app/kit/AppPalette.h"
+#include "app/kit/FormattedByteCount.h"
+#include "app/kit/SymbolIcon.h"
+#include "app/services/AppLockController.h"
 #include "core/foundation/PrivateTemporaryFolders.h"
 
 #include <QDir>
@@ -25,18 +25,6 @@ namespace brivalen {
 namespace {
 
 const QString previewFolderName = QStringLiteral("JournalAttachmentPreview");
-
-QToolButton *iconButton(const QString &title, const QString &symbol, const QString &identifier)
-{
-    auto *button = new QToolButton;
-    button->setObjectName(identifier);
-    button->setAccessibleName(title);
-    button->setToolTip(title);
-    button->setAutoRaise(true);
-    button->setIcon(symbolIcon(symbol, journalColor(JournalColor::secondaryText)));
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
 
 bool writeOwnerOnlyFile(const QString &path, const QByteArray &bytes)
 {
@@ -62,7 +50,7 @@ JournalAttachmentRow::JournalAttachmentRow(JournalAttachment attachment, OnRemov
     , m_openSource(std::move(openSource))
     , m_appLock(appLock)
 {
-    initComposeResources();
+    initSymbolResources();
     setObjectName(QStringLiteral("journal.attachment.row"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -104,7 +92,7 @@ JournalAttachmentRow::JournalAttachmentRow(JournalAttachment attachment, OnRemov
 
     const bool isPDF = QFileInfo(m_attachment.filename).suffix().toLower() == QLatin1String("pdf");
     if (m_pdfRevision && m_openSource && isPDF) {
-        auto *annotate = iconButton(tr("Annotations PDF"), QStringLiteral("highlighter"),
+        auto *annotate = symbolButton(tr("Annotations PDF"), QStringLiteral("highlighter"),
                                     QStringLiteral("journal.attachment.annotate"));
         connect(annotate, &QToolButton::clicked, this, [this] {
             m_openSource(JournalSourceLink{*m_pdfRevision,
@@ -113,7 +101,7 @@ JournalAttachmentRow::JournalAttachmentRow(JournalAttachment attachment, OnRemov
         line->addWidget(annotate);
     }
     if (m_onRemove) {
-        auto *remove = iconButton(tr("Retirer le fichier"), QStringLiteral("xmark.circle"),
+        auto *remove = symbolButton(tr("Retirer le fichier"), QStringLiteral("xmark.circle"),
                                   QStringLiteral("journal.attachment.remove"));
         // The row may be deleted by what the removal changes: leave the click first.
         connect(remove, &QToolButton::clicked, this, [this] {

@@ -1,13 +1,13 @@
 #include "app/compose/JournalAttachmentsSidebar.h"
 
+#include "app/kit/TextLabels.h"
 #include "app/audio/JournalAudioPreview.h"
-#include "app/compose/ComposeResources.h"
 #include "app/compose/JournalKnowledgeTools.h"
 #include "app/compose/JournalPhotoStrip.h"
 #include "app/compose/JournalWrappingButton.h"
-#include "app/shell/AppDisplay.h"
-#include "app/shell/AppPalette.h"
-#include "app/shell/SymbolIcon.h"
+#include "app/kit/AppDisplay.h"
+#include "app/kit/AppPalette.h"
+#include "app/kit/SymbolIcon.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -33,17 +33,6 @@ QFrame *divider()
     palette.setColor(QPalette::WindowText, journalColor(JournalColor::cardStroke));
     line->setPalette(palette);
     return line;
-}
-
-QToolButton *iconOnlyButton(const QString &title, const QString &symbol)
-{
-    auto *button = new QToolButton;
-    button->setAccessibleName(title);
-    button->setToolTip(title);
-    button->setAutoRaise(true);
-    button->setIcon(symbolIcon(symbol, journalColor(JournalColor::secondaryText)));
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
 }
 
 QLabel *styledLabel(const QString &text, AppTextStyle style, std::optional<QFont::Weight> weight,
@@ -99,7 +88,7 @@ JournalAttachmentsSidebar::JournalAttachmentsSidebar(Services services, QWidget 
     : QWidget(parent)
     , m_services(std::move(services))
 {
-    initComposeResources();
+    initSymbolResources();
     setObjectName(QStringLiteral("journal.attachments.content"));
     setMinimumWidth(260);
     auto *outer = new QVBoxLayout(this);
@@ -112,7 +101,7 @@ JournalAttachmentsSidebar::JournalAttachmentsSidebar(Services services, QWidget 
     header->setSpacing(8);
     header->addWidget(styledLabel(tr("Pièces jointes"), AppTextStyle::headline, std::nullopt));
     header->addStretch(1);
-    m_addButton = iconOnlyButton(tr("Ajouter à cette entrée"), QStringLiteral("plus"));
+    m_addButton = symbolButton(tr("Ajouter à cette entrée"), QStringLiteral("plus"));
     m_addButton->setObjectName(QStringLiteral("journal.attachments.add"));
     m_addButton->setPopupMode(QToolButton::InstantPopup);
     m_addButton->setStyleSheet(
@@ -137,7 +126,7 @@ JournalAttachmentsSidebar::JournalAttachmentsSidebar(Services services, QWidget 
             sheets.handwriting, &JournalAttachmentsSidebar::handwritingRequested);
     m_addButton->setMenu(m_addMenu);
     header->addWidget(m_addButton);
-    auto *close = iconOnlyButton(tr("Fermer"), QStringLiteral("xmark"));
+    auto *close = symbolButton(tr("Fermer"), QStringLiteral("xmark"));
     close->setObjectName(QStringLiteral("journal.attachments.close"));
     close->setFixedSize(24, 24);
     connect(close, &QToolButton::clicked, this, &JournalAttachmentsSidebar::closeRequested);
@@ -332,7 +321,7 @@ QWidget *JournalAttachmentsSidebar::sectionHeader(const QString &title, const QS
     }
     row->addWidget(styledLabel(title, AppTextStyle::subheadline, QFont::DemiBold));
     row->addStretch(1);
-    auto *remove = iconOnlyButton(removeText, QStringLiteral("trash"));
+    auto *remove = symbolButton(removeText, QStringLiteral("trash"));
     if (!removeIdentifier.isEmpty())
         remove->setObjectName(removeIdentifier);
     connect(remove, &QToolButton::clicked, this, signal);

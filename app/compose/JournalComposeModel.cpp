@@ -1,7 +1,7 @@
 #include "app/compose/JournalComposeModel.h"
 
-#include "app/library/SyncControl.h"
-#include "app/shell/AppEnvironment.h"
+#include "app/services/AppEnvironment.h"
+#include "app/services/SyncControl.h"
 #include "core/notes/JournalDraftChecks.h"
 #include "core/vault/VaultIdentity.h"
 #include "platform/shell/ScenePhase.h"

@@ -7,8 +7,8 @@
 #include "app/compose/JournalMediaIntake.h"
 #include "app/editor/JournalEditorController.h"
 #include "app/editor/MacMarkdownTextView.h"
-#include "app/shell/AppLockController.h"
-#include "app/shell/JpegData.h"
+#include "app/services/AppLockController.h"
+#include "app/services/JpegData.h"
 #include "core/journal/JournalAttachmentLoader.h"
 #include "markdown/MarkdownAction.h"
 

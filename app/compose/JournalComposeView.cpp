@@ -8,12 +8,12 @@
 #include "app/editor/JournalMarkdownView.h"
 #include "app/editor/JournalWritingCanvas.h"
 #include "app/editor/MacMarkdownTextView.h"
-#include "app/shell/AppCommands.h"
-#include "app/shell/AppDisplay.h"
-#include "app/shell/AppLanguageState.h"
-#include "app/shell/AppPalette.h"
-#include "app/shell/SymbolIcon.h"
-#include "app/shell/WarningRow.h"
+#include "app/kit/AppDisplay.h"
+#include "app/kit/AppPalette.h"
+#include "app/kit/SymbolIcon.h"
+#include "app/kit/WarningRow.h"
+#include "app/services/AppCommands.h"
+#include "app/services/AppLanguageState.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -73,7 +73,7 @@ JournalComposeView::JournalComposeView(JournalComposeModel::Services services,
 {
     setObjectName(QStringLiteral("journal.compose"));
     setAcceptDrops(true);
-    initShellResources();
+    initSymbolResources();
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);

@@ -1,7 +1,8 @@
 #include "app/compose/JournalHandwritingPreview.h"
 
-#include "app/shell/AppPalette.h"
-#include "app/shell/SymbolIcon.h"
+#include "app/kit/AppDisplay.h"
+#include "app/kit/AppPalette.h"
+#include "app/kit/SymbolIcon.h"
 #include "core/drawing/DrawingSVG.h"
 
 #include <QHBoxLayout>

@@ -1,9 +1,8 @@
 #include "app/compose/JournalKnowledgeTools.h"
 
-#include "app/compose/ComposeResources.h"
-#include "app/shell/AppDisplay.h"
-#include "app/shell/AppPalette.h"
-#include "app/shell/SymbolIcon.h"
+#include "app/kit/AppDisplay.h"
+#include "app/kit/AppPalette.h"
+#include "app/kit/SymbolIcon.h"
 #include "core/knowledge/JournalWebPage.h"
 
 #include <QCoreApplication>
@@ -81,7 +80,7 @@ JournalKnowledgeTools::JournalKnowledgeTools(Sheets sheets, OpenURL openURL, QWi
     , m_openURL(std::move(openURL))
     , m_layout(new QVBoxLayout(this))
 {
-    initComposeResources();
+    initSymbolResources();
     setObjectName(QStringLiteral("journal.knowledge.tools"));
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(9);

@@ -1,8 +1,8 @@
 #include "app/compose/JournalOrganizationEditor.h"
 
 #include "app/compose/JournalComposeModel.h"
-#include "app/library/TagEditor.h"
-#include "app/shell/AppEnvironment.h"
+#include "app/kit/TagEditor.h"
+#include "app/services/AppEnvironment.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>

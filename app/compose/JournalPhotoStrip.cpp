@@ -1,9 +1,8 @@
 #include "app/compose/JournalPhotoStrip.h"
 
-#include "app/compose/ComposeResources.h"
-#include "app/shell/AppDisplay.h"
-#include "app/shell/AppPalette.h"
-#include "app/shell/SymbolIcon.h"
+#include "app/kit/AppDisplay.h"
+#include "app/kit/AppPalette.h"
+#include "app/kit/SymbolIcon.h"
 
 #include <QBuffer>
 #include <QHBoxLayout>
@@ -19,7 +18,7 @@ namespace brivalen {
 JournalPhotoStrip::JournalPhotoStrip(QWidget *parent)
     : QWidget(parent)
 {
-    initComposeResources();
+    initSymbolResources();
     setObjectName(QStringLiteral("journal.photos"));
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);

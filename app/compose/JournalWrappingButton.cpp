@@ -1,6 +1,6 @@
 #include "app/compose/JournalWrappingButton.h"
 
-#include "app/shell/SymbolIcon.h"
+#include "app/kit/SymbolIcon.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "app/editor/MacMarkdownTextView.h"
 
-#include "app/shell/AppSettings.h"
+#include "app/services/AppSettings.h"
 
 namespace brivalen {
 
@@ -23,11 +23,8 @@ void JournalEditorController::setRawMarkdown(bool rawMarkdown)
 
 void JournalEditorController::perform(const MarkdownAction &action, MacMarkdownTextView *view)
 {
-    if (view == nullptr || view->isReadOnly() || view->hasMarkedText())
-        return;
-    const std::optional<MarkdownEdit> edit = action.edit(view->markdown(), view->selectedRange());
-    if (edit && view->edit)
-        view->edit(*edit);
+    if (view != nullptr)
+        view->perform(action);
 }
 
 void JournalEditorController::refreshUndoState()

@@ -1,11 +1,11 @@
 #include "app/editor/JournalMarkdownToolbar.h"
 
 #include "app/editor/JournalEditorController.h"
+#include "app/editor/JournalEditorModePicker.h"
 #include "app/editor/JournalMarkdownHelp.h"
 #include "app/editor/MacMarkdownTextView.h"
-#include "app/shell/SymbolIcon.h"
+#include "app/kit/SymbolIcon.h"
 
-#include <QButtonGroup>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -39,26 +39,10 @@ JournalMarkdownToolbar::JournalMarkdownToolbar(JournalEditorController *editor,
     scroll->setWidget(row);
 
     // The editing-mode switch.
-    auto *modes = new QWidget(row);
-    modes->setObjectName(QStringLiteral("journal.markdown.mode"));
-    auto *modesLayout = new QHBoxLayout(modes);
-    modesLayout->setContentsMargins(0, 0, 8, 0);
-    modesLayout->setSpacing(0);
-    m_visual = new QToolButton(modes);
-    m_visual->setText(tr("Visuel"));
-    m_visual->setObjectName(QStringLiteral("journal.markdown.mode.visual"));
-    m_raw = new QToolButton(modes);
-    m_raw->setText(tr("Markdown brut"));
-    m_raw->setObjectName(QStringLiteral("journal.markdown.mode.raw"));
-    auto *group = new QButtonGroup(modes);
-    for (QToolButton *button : {m_visual, m_raw}) {
-        button->setCheckable(true);
-        group->addButton(button);
-        modesLayout->addWidget(button);
-    }
-    connect(m_visual, &QToolButton::clicked, this, [this] { setRawMarkdown(false); });
-    connect(m_raw, &QToolButton::clicked, this, [this] { setRawMarkdown(true); });
-    rowLayout->addWidget(modes);
+    m_modes = new JournalEditorModePicker(row);
+    connect(m_modes, &JournalEditorModePicker::modeChosen, this,
+            &JournalMarkdownToolbar::setRawMarkdown);
+    rowLayout->addWidget(m_modes);
 
     m_formatting = new QWidget(row);
     auto *formattingLayout = new QHBoxLayout(m_formatting);
@@ -279,8 +263,7 @@ void JournalMarkdownToolbar::showHelp()
 void JournalMarkdownToolbar::updateState()
 {
     const bool raw = m_editor != nullptr && m_editor->rawMarkdown();
-    m_visual->setChecked(!raw);
-    m_raw->setChecked(raw);
+    m_modes->setRawMarkdown(raw);
     m_formatting->setEnabled(!m_preview);
     m_undo->setEnabled(m_editor != nullptr && m_editor->canUndo());
     m_redo->setEnabled(m_editor != nullptr && m_editor->canRedo());

@@ -12,6 +12,8 @@ class QToolButton;
 
 namespace brivalen {
 
+class JournalEditorModePicker;
+
 class JournalEditorController;
 class JournalMarkdownHelp;
 
@@ -52,8 +54,7 @@ private:
     std::optional<QString> m_photoFileName;
     bool m_preview = false;
     QWidget *m_formatting = nullptr;
-    QToolButton *m_visual = nullptr;
-    QToolButton *m_raw = nullptr;
+    JournalEditorModePicker *m_modes = nullptr;
     QToolButton *m_headings = nullptr;
     QToolButton *m_bold = nullptr;
     QToolButton *m_italic = nullptr;

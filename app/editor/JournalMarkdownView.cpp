@@ -1,11 +1,11 @@
 #include "app/editor/JournalMarkdownView.h"
 
 #include "app/editor/MarkdownWebProfile.h"
-#include "app/shell/AppDisplay.h"
-#include "app/shell/AppPalette.h"
-#include "app/shell/AppPreferences.h"
-#include "app/shell/AppSettings.h"
-#include "app/shell/SymbolIcon.h"
+#include "app/kit/AppDisplay.h"
+#include "app/kit/AppPalette.h"
+#include "app/kit/SymbolIcon.h"
+#include "app/services/AppPreferences.h"
+#include "app/services/AppSettings.h"
 
 #include <QDesktopServices>
 #include <QEvent>

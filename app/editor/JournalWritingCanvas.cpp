@@ -2,8 +2,8 @@
 
 #include "app/editor/JournalEditorController.h"
 #include "app/editor/MacMarkdownTextView.h"
-#include "app/shell/AppPreferences.h"
-#include "app/shell/AppSettings.h"
+#include "app/services/AppPreferences.h"
+#include "app/services/AppSettings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,5 @@
 #include "app/editor/MacMarkdownTextView.h"
 
-#include "app/editor/JournalEditorController.h"
 #include "app/editor/MacTaskButton.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -115,6 +114,15 @@ std::optional<MarkdownAction::Kind> MacMarkdownTextView::shortcutAction(const QK
     }
 }
 
+void MacMarkdownTextView::perform(const MarkdownAction &action)
+{
+    if (isReadOnly() || hasMarkedText())
+        return;
+    const std::optional<MarkdownEdit> change = action.edit(markdown(), selectedRange());
+    if (change && edit)
+        edit(*change);
+}
+
 bool MacMarkdownTextView::event(QEvent *event)
 {
     // Keep the editor's shortcuts from being taken by window shortcuts of the same keys.
@@ -129,7 +137,7 @@ bool MacMarkdownTextView::event(QEvent *event)
 void MacMarkdownTextView::keyPressEvent(QKeyEvent *event)
 {
     if (const std::optional<MarkdownAction::Kind> kind = shortcutAction(event)) {
-        JournalEditorController::perform(MarkdownAction(*kind), this);
+        perform(MarkdownAction(*kind));
         event->accept();
         return;
     }

@@ -12,7 +12,6 @@
 
 namespace brivalen {
 
-class JournalEditorController;
 class MacTaskButton;
 
 // The text view of a Markdown editor. Its document holds exactly the Markdown source (line feeds
@@ -46,6 +45,9 @@ public:
     void setSelectedRange(TextRange range);
     // An input method's composition is in progress.
     bool hasMarkedText() const;
+    // Applies an editing action to the selection through `edit`; nothing while read-only or
+    // composing.
+    void perform(const MarkdownAction &action);
     // The side of the button that stands for a list bullet or task box.
     static constexpr int markerButtonSide = 24;
 

@@ -1,6 +1,7 @@
 #include "app/editor/MacTaskButton.h"
 
-#include "app/shell/AppPalette.h"
+#include "app/kit/AppDisplay.h"
+#include "app/kit/AppPalette.h"
 
 #include <QPainter>
 #include <QPolygonF>

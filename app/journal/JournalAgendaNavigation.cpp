@@ -1,9 +1,9 @@
 #include "app/journal/JournalAgendaNavigation.h"
 
 #include "app/journal/JournalBrowsing.h"
-#include "app/shell/AppDisplay.h"
-#include "app/shell/AppPalette.h"
-#include "app/shell/SymbolIcon.h"
+#include "app/kit/AppDisplay.h"
+#include "app/kit/AppPalette.h"
+#include "app/kit/SymbolIcon.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -46,8 +46,8 @@ JournalAgendaNavigation::JournalAgendaNavigation(QWidget *parent)
     , m_calendar(JournalAgendaCalendar::current())
     , m_selectedDay(QDateTime::currentDateTimeUtc())
 {
-    initShellResources();
-    initJournalResources();
+    initSymbolResources();
+    initSymbolResources();
     setObjectName(QStringLiteral("journal.calendar.week"));
     setAccessibleName(tr("Date du journal"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);

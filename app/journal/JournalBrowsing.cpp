@@ -1,31 +1,17 @@
 #include "app/journal/JournalBrowsing.h"
 
-#include "app/shell/AppLanguageState.h"
+#include "app/services/AppLanguageState.h"
 #include "core/vault/VaultIdentity.h"
 #include "markdown/JournalMarkdown.h"
 
 #include <QCoreApplication>
 #include <QTextBoundaryFinder>
 
-static void initJournalResourcesOutsideNamespace()
-{
-    Q_INIT_RESOURCE(journal);
-}
-
 namespace brivalen {
 
 bool JournalViewContext::configurationReadable() const
 {
     return vault && vault->configurationReadable();
-}
-
-void initJournalResources()
-{
-    static const bool done = [] {
-        initJournalResourcesOutsideNamespace();
-        return true;
-    }();
-    Q_UNUSED(done);
 }
 
 QString journalAbbreviatedDate(const QDateTime &date, bool withTime)

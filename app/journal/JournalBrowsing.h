@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/library/SyncControl.h"
+#include "app/services/SyncControl.h"
 #include "core/journal/JournalEntryFile.h"
 
 #include "core/journal/JournalLinks.h"
@@ -79,9 +79,6 @@ struct JournalViewContext {
 
     bool configurationReadable() const;
 };
-
-// Makes the journal views' symbols available to symbolPixmap; idempotent.
-void initJournalResources();
 
 // Dates as the journal lists write them, in the application's language and the local time
 // zone: "12 mars 2025", with ", 14:05" when a time is asked for.

@@ -1,8 +1,8 @@
 #include "app/journal/JournalCalendarView.h"
 
-#include "app/shell/AppDisplay.h"
-#include "app/shell/AppLanguageState.h"
-#include "app/shell/AppPalette.h"
+#include "app/kit/AppDisplay.h"
+#include "app/kit/AppPalette.h"
+#include "app/services/AppLanguageState.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 #include "app/journal/JournalConflictView.h"
 
 #include "app/audio/JournalAudioPreview.h"
-#include "app/shell/AppDisplay.h"
-#include "app/shell/AppEnvironment.h"
-#include "app/shell/AppPalette.h"
-#include "app/shell/SymbolIcon.h"
+#include "app/kit/AppDisplay.h"
+#include "app/kit/AppPalette.h"
+#include "app/kit/SymbolIcon.h"
+#include "app/services/AppEnvironment.h"
 #include "core/drawing/DrawingSVG.h"
 #include "core/journal/JournalEntryStore.h"
 #include "markdown/JournalMarkdown.h"
@@ -84,8 +84,8 @@ JournalConflictView::JournalConflictView(JournalViewContext context, QList<Journ
     , m_versions(std::move(versions))
     , m_onKeep(std::move(onKeep))
 {
-    initShellResources();
-    initJournalResources();
+    initSymbolResources();
+    initSymbolResources();
     setObjectName(QStringLiteral("journal.conflict"));
     setWindowTitle(tr("Comparer les versions"));
     setWindowModality(Qt::WindowModal);

@@ -1,9 +1,9 @@
 #include "app/journal/JournalEntriesSection.h"
 
 #include "app/journal/JournalEntryList.h"
-#include "app/journal/JournalThumbnails.h"
-#include "app/shell/AppDisplay.h"
-#include "app/shell/AppEnvironment.h"
+#include "app/kit/AppDisplay.h"
+#include "app/services/AppEnvironment.h"
+#include "app/services/JournalThumbnails.h"
 #include "core/journal/JournalEntryStore.h"
 
 #include <QFutureWatcher>

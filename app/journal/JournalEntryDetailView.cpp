@@ -1,13 +1,13 @@
 #include "app/journal/JournalEntryDetailView.h"
 
 #include "app/audio/JournalAudioPreview.h"
-#include "app/library/FlowLayout.h"
-#include "app/library/TagChip.h"
-#include "app/shell/ActivityView.h"
-#include "app/shell/AppDisplay.h"
-#include "app/shell/AppEnvironment.h"
-#include "app/shell/AppPalette.h"
-#include "app/shell/SymbolIcon.h"
+#include "app/kit/ActivityView.h"
+#include "app/kit/AppDisplay.h"
+#include "app/kit/AppPalette.h"
+#include "app/kit/FlowLayout.h"
+#include "app/kit/SymbolIcon.h"
+#include "app/kit/TagChip.h"
+#include "app/services/AppEnvironment.h"
 #include "core/drawing/DrawingSVG.h"
 #include "core/foundation/RunningTime.h"
 #include "core/journal/JournalEntryStore.h"
@@ -145,8 +145,8 @@ JournalEntryDetailView::JournalEntryDetailView(JournalViewContext context, Journ
     , m_file(std::move(file))
     , m_onChanged(std::move(onChanged))
 {
-    initShellResources();
-    initJournalResources();
+    initSymbolResources();
+    initSymbolResources();
     setObjectName(QStringLiteral("journal.detail"));
     setAutoFillBackground(true);
     QPalette background = palette();

@@ -1,11 +1,11 @@
 #include "app/journal/JournalEntryList.h"
 
-#include "app/journal/JournalThumbnails.h"
-#include "app/shell/AppDisplay.h"
-#include "app/shell/AppEnvironment.h"
-#include "app/shell/AppPalette.h"
-#include "app/shell/JournalCard.h"
-#include "app/shell/SymbolIcon.h"
+#include "app/kit/AppDisplay.h"
+#include "app/kit/AppPalette.h"
+#include "app/kit/JournalCard.h"
+#include "app/kit/SymbolIcon.h"
+#include "app/services/AppEnvironment.h"
+#include "app/services/JournalThumbnails.h"
 #include "core/journal/JournalEntryStore.h"
 #include "core/notes/JournalTextFolding.h"
 
@@ -211,8 +211,8 @@ void JournalEntryListModel::applyThumbnail(const QString &filename,
 JournalEntryLinkDelegate::JournalEntryLinkDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
 {
-    initShellResources();
-    initJournalResources();
+    initSymbolResources();
+    initSymbolResources();
 }
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "app/journal/JournalEntriesSection.h"
 #include "app/journal/JournalEntryDetailView.h"
-#include "app/journal/JournalThumbnails.h"
+#include "app/services/JournalThumbnails.h"
 #include "core/journal/JournalEntryStore.h"
 #include "core/notes/JournalSummary.h"
 

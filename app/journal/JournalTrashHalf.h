@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/journal/JournalBrowsing.h"
-#include "app/library/TrashView.h"
+#include "app/journal/TrashView.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "app/library/JournalBulkMoveDialog.h"
 
-#include "app/shell/AppDisplay.h"
+#include "app/kit/AppDisplay.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,9 +1,9 @@
 #include "app/library/JournalOverviewCards.h"
 
 #include "app/journal/JournalBrowsing.h"
+#include "app/kit/AppDisplay.h"
+#include "app/kit/SymbolIcon.h"
 #include "app/library/LibraryResources.h"
-#include "app/shell/AppDisplay.h"
-#include "app/shell/SymbolIcon.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -141,8 +141,8 @@ JournalOverviewCards::JournalOverviewCards(Figures figures, bool vertical,
     : QWidget(parent)
     , m_vertical(vertical)
 {
-    initLibraryResources();
-    initJournalResources();
+    initSymbolResources();
+    initSymbolResources();
     setObjectName(QStringLiteral("journal.overview"));
     m_layout = new QBoxLayout(QBoxLayout::TopToBottom, this);
     m_layout->setContentsMargins(0, 0, 0, 0);
@@ -242,7 +242,7 @@ JournalRhythmCard::JournalRhythmCard(const JournalRhythm &rhythm, QWidget *paren
     : QWidget(parent)
     , m_rhythm(rhythm)
 {
-    initLibraryResources();
+    initSymbolResources();
     setObjectName(QStringLiteral("journal.statistics.rhythm"));
     setAccessibleName(libraryText(QT_TRANSLATE_NOOP("LibraryView", "Régularité")));
     auto *column = new QVBoxLayout(this);

@@ -1,6 +1,6 @@
 #include "app/library/JournalPageTree.h"
 
-#include "app/shell/AppLanguageState.h"
+#include "app/services/AppLanguageState.h"
 #include "core/foundation/NaturalOrder.h"
 
 #include <QHash>

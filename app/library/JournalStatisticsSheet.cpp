@@ -1,8 +1,8 @@
 #include "app/library/JournalStatisticsSheet.h"
 
 #include "app/library/JournalOverviewCards.h"
-#include "app/library/LibraryModel.h"
 #include "app/library/LibraryViewModel.h"
+#include "app/services/LibraryModel.h"
 
 #include <QDialogButtonBox>
 #include <QFrame>

@@ -1,11 +1,11 @@
 #include "app/library/LibraryAgendaHeader.h"
 
 #include "app/journal/JournalAgendaNavigation.h"
+#include "app/kit/AppDisplay.h"
+#include "app/kit/AppPalette.h"
+#include "app/kit/SymbolIcon.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/library/LibraryWindowModel.h"
-#include "app/shell/AppDisplay.h"
-#include "app/shell/AppPalette.h"
-#include "app/shell/SymbolIcon.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "app/library/LibraryCalendar.h"
 
-#include "app/shell/AppLanguageState.h"
+#include "app/services/AppLanguageState.h"
 
 namespace brivalen {
 

@@ -1,14 +1,15 @@
 #include "app/library/LibraryColumns.h"
 
 #include "app/compose/JournalComposeView.h"
-#include "app/library/LibraryModel.h"
+#include "app/kit/AppDisplay.h"
+#include "app/kit/AppPalette.h"
+#include "app/kit/JournalCard.h"
+#include "app/kit/SymbolIcon.h"
 #include "app/library/LibrarySidebarView.h"
 #include "app/library/LibraryTimelineView.h"
 #include "app/library/LibraryWindowModel.h"
 #include "app/library/MemoDetailView.h"
-#include "app/shell/AppPalette.h"
-#include "app/shell/JournalCard.h"
-#include "app/shell/SymbolIcon.h"
+#include "app/services/LibraryModel.h"
 
 #include <QLabel>
 #include <QProgressBar>

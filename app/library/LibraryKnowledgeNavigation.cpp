@@ -1,7 +1,7 @@
 #include "app/library/LibraryViewModel.h"
 
-#include "app/library/LibraryModel.h"
-#include "app/shell/AppEnvironment.h"
+#include "app/services/AppEnvironment.h"
+#include "app/services/LibraryModel.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "app/library/LibraryKnowledgeSheets.h"
 
-#include "app/library/LibraryModel.h"
 #include "app/library/LibraryView.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/library/MemoDetailView.h"
+#include "app/services/LibraryModel.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -5,7 +5,7 @@
 #include "app/library/LibraryCalendar.h"
 #include "app/library/LibraryNavigation.h"
 #include "app/library/LibraryViewModel.h"
-#include "app/shell/AppEnvironment.h"
+#include "app/services/AppEnvironment.h"
 
 #include <QCoreApplication>
 

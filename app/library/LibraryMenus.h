@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/library/SyncControl.h"
+#include "app/services/SyncControl.h"
 #include "core/journal/JournalOrganization.h"
 #include "core/notes/JournalSummary.h"
 #include "core/vault/MemoMetadata.h"

@@ -1,16 +1,17 @@
 #include "app/library/LibraryPageSheets.h"
 
+#include "app/kit/AppDisplay.h"
+#include "app/kit/AppPalette.h"
+#include "app/kit/SymbolIcon.h"
+#include "app/kit/TagEditor.h"
 #include "app/library/JournalBulkMoveDialog.h"
 #include "app/library/JournalMoveDialog.h"
 #include "app/library/JournalStatisticsSheet.h"
-#include "app/library/LibraryModel.h"
 #include "app/library/LibrarySheets.h"
 #include "app/library/LibraryView.h"
 #include "app/library/LibraryViewModel.h"
-#include "app/library/TagEditor.h"
-#include "app/shell/AppEnvironment.h"
-#include "app/shell/AppPalette.h"
-#include "app/shell/SymbolIcon.h"
+#include "app/services/AppEnvironment.h"
+#include "app/services/LibraryModel.h"
 #include "core/vault/VaultIdentity.h"
 
 #include <QCalendarWidget>

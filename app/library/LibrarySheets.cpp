@@ -1,14 +1,14 @@
 #include "app/library/LibrarySheets.h"
 
 #include "app/journal/JournalBrowsing.h"
+#include "app/kit/AppDisplay.h"
+#include "app/kit/AppPalette.h"
+#include "app/kit/SymbolIcon.h"
+#include "app/kit/WarningRow.h"
+#include "app/library/JournalDraftRow.h"
 #include "app/library/LibraryMenus.h"
-#include "app/library/LibraryModel.h"
 #include "app/library/LibraryWindowModel.h"
-#include "app/shell/AppDisplay.h"
-#include "app/shell/AppPalette.h"
-#include "app/shell/JournalDraftRow.h"
-#include "app/shell/SymbolIcon.h"
-#include "app/shell/WarningRow.h"
+#include "app/services/LibraryModel.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

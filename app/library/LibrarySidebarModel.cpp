@@ -2,10 +2,11 @@
 #include "app/library/LibraryResources.h"
 
 #include "app/journal/JournalBrowsing.h"
+#include "app/kit/AppDisplay.h"
+#include "app/kit/AppPalette.h"
+#include "app/kit/SymbolIcon.h"
 #include "app/library/LibraryMenus.h"
-#include "app/shell/AppLanguageState.h"
-#include "app/shell/AppPalette.h"
-#include "app/shell/SymbolIcon.h"
+#include "app/services/AppLanguageState.h"
 
 #include <QCoreApplication>
 
@@ -43,7 +44,7 @@ LibrarySidebarModel::LibrarySidebarModel(QObject *parent)
     , m_tree(std::make_unique<JournalPageTree>(QList<JournalSummary>()))
 {
     // The destinations show symbols of the journal views.
-    initJournalResources();
+    initSymbolResources();
 }
 
 QStandardItem *LibrarySidebarModel::addRow(QStandardItem *parent, const QString &title,

@@ -1,13 +1,13 @@
 #include "app/library/LibrarySidebarView.h"
 
+#include "app/kit/AppDisplay.h"
+#include "app/kit/AppPalette.h"
+#include "app/kit/SymbolIcon.h"
 #include "app/library/LibraryMenus.h"
-#include "app/library/LibraryModel.h"
 #include "app/library/LibraryToolbar.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/library/LibraryWindowModel.h"
-#include "app/shell/AppDisplay.h"
-#include "app/shell/AppPalette.h"
-#include "app/shell/SymbolIcon.h"
+#include "app/services/LibraryModel.h"
 
 #include <QApplication>
 #include <QFrame>

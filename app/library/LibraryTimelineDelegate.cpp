@@ -2,11 +2,11 @@
 #include "app/library/LibraryResources.h"
 
 #include "app/journal/JournalBrowsing.h"
-#include "app/library/LibraryModel.h"
+#include "app/kit/AppDisplay.h"
+#include "app/kit/AppPalette.h"
+#include "app/kit/SymbolIcon.h"
 #include "app/library/LibraryWindowModel.h"
-#include "app/shell/AppDisplay.h"
-#include "app/shell/AppPalette.h"
-#include "app/shell/SymbolIcon.h"
+#include "app/services/LibraryModel.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

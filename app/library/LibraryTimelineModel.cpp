@@ -1,7 +1,7 @@
 #include "app/library/LibraryTimelineModel.h"
 #include "app/library/LibraryResources.h"
 
-#include "app/shell/FormattedDuration.h"
+#include "app/kit/FormattedDuration.h"
 #include "core/vault/AudioProfile.h"
 
 #include <QCoreApplication>

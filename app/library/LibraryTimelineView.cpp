@@ -1,15 +1,15 @@
 #include "app/library/LibraryTimelineView.h"
 
-#include "app/library/FlowLayout.h"
+#include "app/kit/AppDisplay.h"
+#include "app/kit/AppPalette.h"
+#include "app/kit/FlowLayout.h"
+#include "app/kit/SymbolIcon.h"
 #include "app/library/LibraryAgendaHeader.h"
 #include "app/library/LibraryMenus.h"
-#include "app/library/LibraryModel.h"
 #include "app/library/LibraryToolbar.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/library/LibraryWindowModel.h"
-#include "app/shell/AppDisplay.h"
-#include "app/shell/AppPalette.h"
-#include "app/shell/SymbolIcon.h"
+#include "app/services/LibraryModel.h"
 
 #include <QActionGroup>
 #include <QContextMenuEvent>

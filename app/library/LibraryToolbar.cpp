@@ -1,13 +1,13 @@
 #include "app/library/LibraryToolbar.h"
 
-#include "app/library/LibraryModel.h"
+#include "app/kit/AppDisplay.h"
+#include "app/kit/SymbolIcon.h"
 #include "app/library/LibraryResources.h"
 #include "app/library/LibraryTimelineView.h"
 #include "app/library/LibraryView.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/library/LibraryWindowModel.h"
-#include "app/shell/AppDisplay.h"
-#include "app/shell/SymbolIcon.h"
+#include "app/services/LibraryModel.h"
 
 #include <QLayout>
 #include <QMenu>
@@ -108,7 +108,7 @@ LibraryToolbar::LibraryToolbar(LibraryView &view)
     , m_model(view.viewModel())
     , m_spinner(new QTimer(this))
 {
-    initLibraryResources();
+    initSymbolResources();
     QToolBar *toolbar = view.toolbar();
     toolbar->setIconSize(QSize(labelSize, labelSize));
     toolbar->setContentsMargins(8, 2, 12, 2);

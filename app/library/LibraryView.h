@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/audio/ImportModel.h"
+#include "app/journal/TrashView.h"
 #include "app/library/LibraryColumns.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/library/MemoDetailView.h"
-#include "app/library/TrashView.h"
 
 #include <QHash>
 #include <QPointer>

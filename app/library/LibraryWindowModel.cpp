@@ -1,9 +1,9 @@
 #include "app/library/LibraryWindowModel.h"
 
-#include "app/library/LibraryModel.h"
 #include "app/library/LibraryViewModel.h"
-#include "app/library/SyncControl.h"
-#include "app/shell/AppEnvironment.h"
+#include "app/services/AppEnvironment.h"
+#include "app/services/LibraryModel.h"
+#include "app/services/SyncControl.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/library/LibraryDrafts.h"
-#include "app/library/LibraryModel.h"
 #include "app/library/LibraryTimelineModel.h"
 #include "app/library/LibraryWindowState.h"
+#include "app/services/LibraryModel.h"
 
 #include <QObject>
 #include <QPointer>

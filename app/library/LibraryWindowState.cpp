@@ -1,8 +1,8 @@
 #include "app/library/LibraryWindowState.h"
 #include "app/library/LibraryResources.h"
 
-#include "app/library/LibraryModel.h"
-#include "app/shell/AppLanguageState.h"
+#include "app/services/AppLanguageState.h"
+#include "app/services/LibraryModel.h"
 
 #include <QCollator>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/library/JournalOverview.h"
 #include "app/library/JournalRhythm.h"
 #include "app/library/LibraryCalendar.h"
 #include "app/library/LibraryNavigation.h"
-#include "app/shell/JournalOverview.h"
 #include "core/foundation/WallClock.h"
 #include "core/notes/JournalDraft.h"
 

@@ -1,17 +1,19 @@
 #include "app/library/MemoDetailView.h"
 
+#include "app/audio/MemoTranscriptionPanel.h"
 #include "app/audio/PlaybackController.h"
-#include "app/library/SyncControl.h"
-#include "app/library/TagEditor.h"
-#include "app/shell/AppDisplay.h"
-#include "app/shell/AppEnvironment.h"
-#include "app/shell/AppLanguageState.h"
-#include "app/shell/AppLockController.h"
-#include "app/shell/AppPalette.h"
-#include "app/shell/FormattedByteCount.h"
-#include "app/shell/FormattedDuration.h"
-#include "app/shell/SymbolIcon.h"
-#include "app/shell/WarningRow.h"
+#include "app/kit/AppDisplay.h"
+#include "app/kit/AppPalette.h"
+#include "app/kit/FormattedByteCount.h"
+#include "app/kit/FormattedDuration.h"
+#include "app/kit/SymbolIcon.h"
+#include "app/kit/TagEditor.h"
+#include "app/kit/TextLabels.h"
+#include "app/kit/WarningRow.h"
+#include "app/services/AppEnvironment.h"
+#include "app/services/AppLanguageState.h"
+#include "app/services/AppLockController.h"
+#include "app/services/SyncControl.h"
 #include "core/audio/JournalTranscription.h"
 #include "core/foundation/DescribedError.h"
 #include "core/journal/JournalText.h"
@@ -49,18 +51,6 @@ namespace {
 
 constexpr double rates[] = {0.75, 1.0, 1.5, 2.0};
 
-QLabel *secondaryLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, journalColor(JournalColor::secondaryText));
-    label->setPalette(palette);
-    applyJournalFont(label, AppTextStyle::footnote);
-    return label;
-}
-
 QGroupBox *section(const QString &header, QWidget *parent)
 {
     auto *box = new QGroupBox(header, parent);
@@ -93,23 +83,6 @@ QString durationText(qint64 milliseconds)
 
 } // namespace
 
-namespace {
-
-// What one transcription run gave: the text, or the failure's own description, or nothing.
-struct Outcome {
-    std::optional<QString> text;
-    std::optional<QString> failure;
-    bool cancelled = false;
-};
-
-} // namespace
-
-struct MemoDetailView::Transcription {
-    QUuid id;
-    std::shared_ptr<std::atomic_bool> cancelled = std::make_shared<std::atomic_bool>(false);
-    QPointer<QObject> watcher;
-};
-
 MemoDetailView::MemoDetailView(const Memo &memo, LibraryModel &model, Services services,
                                QWidget *parent)
     : QWidget(parent)
@@ -128,13 +101,6 @@ MemoDetailView::MemoDetailView(const Memo &memo, LibraryModel &model, Services s
               &PlaybackController::errorMessageChanged, &PlaybackController::rateChanged})
             connect(playback, signal, this, &MemoDetailView::updatePlayer);
     }
-    if (m_services.appLock) {
-        connect(m_services.appLock, &AppLockController::isLockedChanged, this, [this] {
-            if (isLocked())
-                resetTranscription();
-            updateTranscription();
-        });
-    }
     connect(&model, &LibraryModel::memosChanged, this, &MemoDetailView::checkAudioChange);
     connect(&model, &LibraryModel::memosChanged, this,
             [this] { m_tagEditor->setSuggestions(m_model ? m_model->tags() : QStringList()); });
@@ -142,13 +108,10 @@ MemoDetailView::MemoDetailView(const Memo &memo, LibraryModel &model, Services s
             &MemoDetailView::updateFileDetails);
     m_audioChecksum = currentMemo().metadata.audio.sha256;
     updatePlayer();
-    updateTranscription();
 }
 
 MemoDetailView::~MemoDetailView()
 {
-    if (m_transcription)
-        m_transcription->cancelled->store(true);
     // A screen replaced without being hidden first still keeps what was typed.
     if (m_didLoadFields && m_model)
         saveEdits(m_note);
@@ -392,117 +355,15 @@ QWidget *MemoDetailView::buildNote()
     connect(m_noteField, &QPlainTextEdit::textChanged, this,
             [this] { m_note = m_noteField->toPlainText(); });
     box->layout()->addWidget(m_noteField);
-    box->layout()->addWidget(buildTranscription());
+    m_transcription = new MemoTranscriptionPanel(
+        m_services.transcribe, m_services.appLock, [this] { return currentMemo().audioURL; },
+        [this](const QString &text, bool replace) { return addToNote(text, replace); }, box);
+    box->layout()->addWidget(m_transcription);
     box->layout()->addWidget(secondaryLabel(
         tr("La transcription se fait sur l'appareil : rien n'est envoyé. Le texte reconnu "
            "rejoint la note, où il reste modifiable et synchronisé comme elle."),
         box));
     return box;
-}
-
-QWidget *MemoDetailView::buildTranscription()
-{
-    auto *area = new QWidget(this);
-    auto *layout = new QVBoxLayout(area);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_transcriptionStates = new QStackedWidget(area);
-
-    // Idle: the language and the button.
-    auto *idle = new QWidget(m_transcriptionStates);
-    auto *idleLayout = new QHBoxLayout(idle);
-    idleLayout->setContentsMargins(0, 0, 0, 0);
-    m_language = new QComboBox(idle);
-    m_language->setObjectName(QStringLiteral("memo.transcription.language"));
-    m_language->setAccessibleName(tr("Langue de l’enregistrement"));
-    const QLocale app = appLocale();
-    auto languageName = [](const QLocale &locale, const QString &code) {
-        QString name = locale.nativeLanguageName();
-        if (name.isEmpty() || locale.language() == QLocale::C)
-            return code;
-        return locale.toUpper(name.left(1)) + name.mid(1);
-    };
-    const QString forced = AppLanguageState::shared().effectiveLanguage();
-    const QString appCode = forced.isEmpty() ? app.bcp47Name() : forced;
-    m_language->addItem(languageName(app, appCode), QString());
-    for (const QString &code : AppLanguageState::supportedLanguages()) {
-        if (code == appCode)
-            continue;
-        m_language->addItem(languageName(QLocale(code), code), code);
-    }
-    connect(m_language, &QComboBox::currentIndexChanged, this,
-            [this] { m_transcriptionLanguage = m_language->currentData().toString(); });
-    idleLayout->addWidget(m_language);
-    m_transcribe = new QPushButton(tr("Transcrire l'enregistrement"), idle);
-    m_transcribe->setObjectName(QStringLiteral("memo.transcribe"));
-    connect(m_transcribe, &QPushButton::clicked, this, &MemoDetailView::startTranscription);
-    idleLayout->addWidget(m_transcribe);
-    idleLayout->addStretch(1);
-    m_transcriptionStates->addWidget(idle);
-
-    // Running.
-    auto *running = new QWidget(m_transcriptionStates);
-    auto *runningLayout = new QHBoxLayout(running);
-    runningLayout->setContentsMargins(0, 0, 0, 0);
-    runningLayout->setSpacing(8);
-    auto *busy = new QProgressBar(running);
-    busy->setRange(0, 0);
-    busy->setMaximumWidth(80);
-    runningLayout->addWidget(busy);
-    runningLayout->addWidget(new QLabel(tr("Transcription en cours…"), running));
-    auto *cancel = new QPushButton(tr("Annuler"), running);
-    cancel->setObjectName(QStringLiteral("memo.transcription.cancel"));
-    cancel->setFlat(true);
-    connect(cancel, &QPushButton::clicked, this, &MemoDetailView::resetTranscription);
-    runningLayout->addWidget(cancel);
-    runningLayout->addStretch(1);
-    m_transcriptionStates->addWidget(running);
-
-    // Reviewing.
-    auto *review = new QWidget(m_transcriptionStates);
-    auto *reviewLayout = new QVBoxLayout(review);
-    reviewLayout->setContentsMargins(0, 0, 0, 0);
-    reviewLayout->setSpacing(10);
-    auto *heading = new QLabel(tr("Transcription"), review);
-    applyJournalFont(heading, AppTextStyle::footnote, QFont::DemiBold);
-    reviewLayout->addWidget(heading);
-    m_transcriptField = new QPlainTextEdit(review);
-    m_transcriptField->setObjectName(QStringLiteral("memo.transcript.preview"));
-    m_transcriptField->setPlaceholderText(tr("Transcription"));
-    const int line = QFontMetrics(m_transcriptField->font()).lineSpacing();
-    m_transcriptField->setMinimumHeight(3 * line + 12);
-    m_transcriptField->setMaximumHeight(8 * line + 12);
-    connect(m_transcriptField, &QPlainTextEdit::textChanged, this, [this] {
-        if (m_transcript && *m_transcript != m_transcriptField->toPlainText()) {
-            m_transcript = m_transcriptField->toPlainText();
-            updateTranscription();
-        }
-    });
-    reviewLayout->addWidget(m_transcriptField);
-    auto *actions = new QHBoxLayout;
-    actions->setSpacing(16);
-    m_append = new QPushButton(tr("Ajouter à la note"), review);
-    m_append->setObjectName(QStringLiteral("memo.transcript.append"));
-    m_replace = new QPushButton(tr("Remplacer la note"), review);
-    m_replace->setObjectName(QStringLiteral("memo.transcript.replace"));
-    auto *ignore = new QPushButton(tr("Ignorer"), review);
-    ignore->setObjectName(QStringLiteral("memo.transcript.ignore"));
-    for (QPushButton *button : {m_append, m_replace, ignore}) {
-        button->setFlat(true);
-        applyJournalFont(button, AppTextStyle::footnote);
-        actions->addWidget(button);
-    }
-    actions->addStretch(1);
-    connect(m_append, &QPushButton::clicked, this, [this] { applyTranscript(false); });
-    connect(m_replace, &QPushButton::clicked, this, [this] { applyTranscript(true); });
-    connect(ignore, &QPushButton::clicked, this, &MemoDetailView::resetTranscription);
-    reviewLayout->addLayout(actions);
-    m_transcriptionStates->addWidget(review);
-
-    layout->addWidget(m_transcriptionStates);
-    m_transcriptionWarning = new WarningRow(QString(), {}, area);
-    m_transcriptionWarning->setObjectName(QStringLiteral("memo.transcription.warning"));
-    layout->addWidget(m_transcriptionWarning);
-    return area;
 }
 
 void MemoDetailView::rebuildMarkers()
@@ -841,143 +702,27 @@ void MemoDetailView::loadConflictVersions()
     rebuildVersions();
 }
 
-// Transcription ------------------------------------------------------------------------------
-
-bool MemoDetailView::canApplyTranscript() const
-{
-    return !isLocked() && m_transcript && !JournalText::trimmed(*m_transcript).isEmpty();
-}
-
-void MemoDetailView::setTranscript(const QString &text)
-{
-    if (!m_transcript)
-        return;
-    m_transcript = text;
-    updateTranscription();
-}
-
-void MemoDetailView::startTranscription()
-{
-    if (m_transcription || isLocked() || !m_services.transcribe)
-        return;
-    const Memo memo = currentMemo();
-    const QString locale =
-        m_transcriptionLanguage.isEmpty() ? appLocale().name() : m_transcriptionLanguage;
-    m_transcriptionID = QUuid::createUuid();
-    m_transcriptionError.reset();
-    auto run = std::make_unique<Transcription>();
-    run->id = m_transcriptionID;
-    auto *watcher = new QFutureWatcher<Outcome>(this);
-    run->watcher = watcher;
-    const QUuid captured = m_transcriptionID;
-    const auto cancelled = run->cancelled;
-    connect(
-        watcher, &QFutureWatcher<Outcome>::finished, this, [this, watcher, captured, cancelled] {
-            watcher->deleteLater();
-            const Outcome outcome = watcher->result();
-            const bool current = m_transcriptionID == captured && !cancelled->load() && !isLocked();
-            if (current && outcome.text)
-                m_transcript = outcome.text;
-            else if (current && !outcome.cancelled)
-                m_transcriptionError = outcome.failure.value_or(
-                    tr("La transcription a échoué. L'enregistrement est intact ; "
-                       "réessayez."));
-            if (m_transcriptionID == captured)
-                m_transcription.reset();
-            updateTranscription();
-            Q_EMIT transcriptionFinished();
-        });
-    const Transcribe transcribe = m_services.transcribe;
-    const QString file = memo.audioURL;
-    watcher->setFuture(QtConcurrent::run([transcribe, file, locale, cancelled]() -> Outcome {
-        try {
-            return {transcribe(file, locale, cancelled.get()), std::nullopt, false};
-        } catch (const TranscriptionCancelled &) {
-            return {std::nullopt, std::nullopt, true};
-        } catch (const DescribedError &error) {
-            return {std::nullopt, error.description(), false};
-        } catch (const std::exception &) {
-            return {std::nullopt, std::nullopt, false};
-        }
-    }));
-    m_transcription = std::move(run);
-    updateTranscription();
-}
-
-void MemoDetailView::resetTranscription()
-{
-    m_transcriptionID = QUuid::createUuid();
-    if (m_transcription) {
-        m_transcription->cancelled->store(true);
-        m_transcription.reset();
-    }
-    m_transcript.reset();
-    m_transcriptionError.reset();
-    updateTranscription();
-}
-
-void MemoDetailView::applyTranscript(bool replace)
-{
-    if (isLocked() || !m_didLoadFields || !m_transcript)
-        return;
-    const QString text = JournalText::trimmed(*m_transcript);
-    if (text.isEmpty())
-        return;
-    QString note;
-    if (replace || m_note.isEmpty())
-        note = text;
-    else
-        note = m_note + QStringLiteral("\n\n") + text;
-    if (saveEdits(note)) {
-        m_note = note;
-        {
-            const QSignalBlocker blocker(m_noteField);
-            m_noteField->setPlainText(note);
-        }
-        resetTranscription();
-    } else {
-        m_transcriptionError = m_model ? m_model->errorMessage() : std::nullopt;
-        updateTranscription();
-    }
-}
-
-void MemoDetailView::updateTranscription()
-{
-    const bool locked = isLocked();
-    if (m_transcription) {
-        m_transcriptionStates->setCurrentIndex(1);
-    } else if (m_transcript) {
-        m_transcriptionStates->setCurrentIndex(2);
-        if (m_transcriptField->toPlainText() != *m_transcript) {
-            const QSignalBlocker blocker(m_transcriptField);
-            m_transcriptField->setPlainText(*m_transcript);
-        }
-        m_transcriptField->setEnabled(!locked);
-        m_append->setEnabled(canApplyTranscript());
-        m_replace->setEnabled(canApplyTranscript());
-    } else {
-        m_transcriptionStates->setCurrentIndex(0);
-    }
-    m_language->setEnabled(!locked);
-    m_transcribe->setEnabled(!locked);
-    m_transcriptionWarning->setMessage(m_transcriptionError.value_or(QString()));
-    m_transcriptionWarning->setVisible(m_transcriptionError.has_value());
-    // The area is as tall as the state shown, not as the tallest one.
-    for (int i = 0; i < m_transcriptionStates->count(); ++i)
-        m_transcriptionStates->widget(i)->setSizePolicy(QSizePolicy::Preferred,
-                                                        i == m_transcriptionStates->currentIndex()
-                                                            ? QSizePolicy::Preferred
-                                                            : QSizePolicy::Ignored);
-    m_transcriptionStates->adjustSize();
-}
-
 void MemoDetailView::checkAudioChange()
 {
     const QString checksum = currentMemo().metadata.audio.sha256;
     if (checksum == m_audioChecksum)
         return;
     m_audioChecksum = checksum;
-    resetTranscription();
+    m_transcription->reset();
+}
+
+MemoTranscriptionPanel::ApplyResult MemoDetailView::addToNote(const QString &text, bool replace)
+{
+    if (isLocked() || !m_didLoadFields)
+        return {};
+    const QString note =
+        replace || m_note.isEmpty() ? text : m_note + QStringLiteral("\n\n") + text;
+    if (!saveEdits(note))
+        return {false, m_model ? m_model->errorMessage() : std::nullopt};
+    m_note = note;
+    const QSignalBlocker blocker(m_noteField);
+    m_noteField->setPlainText(note);
+    return {true, std::nullopt};
 }
 
 // Appearing and leaving ----------------------------------------------------------------------
@@ -998,7 +743,7 @@ void MemoDetailView::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
     if (event->spontaneous())
         return;
-    resetTranscription();
+    m_transcription->reset();
     if (m_didLoadFields)
         saveEdits(m_note);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/library/LibraryModel.h"
+#include "app/audio/MemoTranscriptionPanel.h"
+#include "app/services/LibraryModel.h"
 #include "core/vault/MemoMetadata.h"
 
 #include <QPointer>
@@ -54,8 +55,7 @@ public:
         std::optional<QString> boardTitle;
     };
 
-    using Transcribe = std::function<QString(const QString &file, const QString &locale,
-                                             const std::atomic_bool *cancelled)>;
+    using Transcribe = MemoTranscriptionPanel::Transcribe;
 
     struct Services {
         PlaybackController *playback = nullptr;
@@ -82,18 +82,10 @@ public:
     void deleteMemo();
     void seekToMarker(const Marker &marker);
     void loadConflictVersions();
-    void startTranscription();
-    void resetTranscription();
-    void applyTranscript(bool replace);
 
     const QList<ConflictVersion> &conflictVersions() const { return m_conflictVersions; }
     bool didLoadFields() const { return m_didLoadFields; }
-    bool isTranscribing() const { return m_transcription != nullptr; }
-    const std::optional<QString> &transcript() const { return m_transcript; }
-    void setTranscript(const QString &text);
-    const std::optional<QString> &transcriptionError() const { return m_transcriptionError; }
-    QString transcriptionLanguage() const { return m_transcriptionLanguage; }
-    bool canApplyTranscript() const;
+    MemoTranscriptionPanel *transcription() const { return m_transcription; }
 
     static QString conflictOrigin(const QString &fileName);
     static QString qualityDescription(const AudioDescriptor &audio);
@@ -104,26 +96,22 @@ public:
 Q_SIGNALS:
     // The memo went to the trash: the presenting container closes the screen.
     void dismissRequested();
-    void transcriptionFinished();
 
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
-    struct Transcription;
-
     void build();
     QWidget *buildPlayer();
     QWidget *buildNote();
-    QWidget *buildTranscription();
     void rebuildMarkers();
     void rebuildPlace();
     void rebuildVersions();
     void rebuildCiting();
     void updateFileDetails();
     void updatePlayer();
-    void updateTranscription();
+    MemoTranscriptionPanel::ApplyResult addToNote(const QString &text, bool replace);
     void checkAudioChange();
     bool isLocked() const;
     MemoFields loadedFields() const;
@@ -143,11 +131,7 @@ private:
     bool m_didLoadFields = false;
     QString m_audioChecksum;
 
-    QString m_transcriptionLanguage;
-    std::unique_ptr<Transcription> m_transcription;
-    QUuid m_transcriptionID = QUuid::createUuid();
-    std::optional<QString> m_transcriptionError;
-    std::optional<QString> m_transcript;
+    MemoTranscriptionPanel *m_transcription = nullptr;
 
     QVBoxLayout *m_form = nullptr;
     QSlider *m_slider = nullptr;
@@ -162,13 +146,6 @@ private:
     QLineEdit *m_titleField = nullptr;
     TagEditor *m_tagEditor = nullptr;
     QPlainTextEdit *m_noteField = nullptr;
-    QStackedWidget *m_transcriptionStates = nullptr;
-    QPlainTextEdit *m_transcriptField = nullptr;
-    QPushButton *m_append = nullptr;
-    QPushButton *m_replace = nullptr;
-    QComboBox *m_language = nullptr;
-    QPushButton *m_transcribe = nullptr;
-    WarningRow *m_transcriptionWarning = nullptr;
     QGroupBox *m_placeBox = nullptr;
     QGroupBox *m_versionBox = nullptr;
     QGroupBox *m_citingBox = nullptr;

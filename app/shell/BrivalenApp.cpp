@@ -3,36 +3,35 @@
 #include "app/compose/JournalCameraAccess.h"
 #include "app/compose/JournalComposeMedia.h"
 #include "app/compose/JournalComposeView.h"
-#include "app/library/SyncControl.h"
+#include "app/services/SyncControl.h"
 
 #include "app/audio/AudioSessionController.h"
-#include "app/audio/LocationCapture.h"
 #include "app/audio/PlaybackController.h"
 #include "app/audio/RecordingController.h"
 #include "app/journal/JournalConflictView.h"
 #include "app/journal/JournalTrashHalf.h"
-#include "app/library/LibraryModel.h"
+#include "app/kit/AppDisplay.h"
+#include "app/kit/SymbolIcon.h"
 #include "app/library/LibraryView.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/library/MemoDetailView.h"
-#include "app/library/SyncControl.h"
-#include "app/shell/AppCommands.h"
-#include "app/shell/AppDisplay.h"
-#include "app/shell/AppLanguageState.h"
-#include "app/shell/AppLockController.h"
-#include "app/shell/AppLockView.h"
-#include "app/shell/AppSettings.h"
+#include "app/lock/AppLockView.h"
+#include "app/lock/OwnerPasswordDialog.h"
+#include "app/lock/PrivacyCoverView.h"
+#include "app/lock/WindowCovers.h"
+#include "app/services/AppCommands.h"
+#include "app/services/AppLanguageState.h"
+#include "app/services/AppLockController.h"
+#include "app/services/AppSettings.h"
+#include "app/services/CaptureRequests.h"
+#include "app/services/DailyReminder.h"
+#include "app/services/LibraryModel.h"
+#include "app/services/LocationSetting.h"
+#include "app/services/SettingsRoute.h"
+#include "app/settings/OnboardingView.h"
+#include "app/settings/SettingsView.h"
 #include "app/shell/BrivalenCommands.h"
-#include "app/shell/CaptureRequests.h"
-#include "app/shell/DailyReminder.h"
 #include "app/shell/MainWindow.h"
-#include "app/shell/OnboardingView.h"
-#include "app/shell/OwnerPasswordDialog.h"
-#include "app/shell/PrivacyCoverView.h"
-#include "app/shell/SettingsRoute.h"
-#include "app/shell/SettingsView.h"
-#include "app/shell/SymbolIcon.h"
-#include "app/shell/WindowCovers.h"
 #include "core/audio/RecordingFinalizer.h"
 #include "core/foundation/DescribedError.h"
 #include "core/foundation/PosixFileSystem.h"
@@ -110,7 +109,7 @@ BrivalenApp::BrivalenApp(Platform platform, QObject *parent)
     : QObject(parent)
     , m_platform(std::move(platform))
 {
-    initShellResources();
+    initSymbolResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brivalen.svg")));
 
     // The stored language, appearance and text size, applied to every window and followed live.
@@ -197,7 +196,7 @@ RecordingFinalizer BrivalenApp::recordingFinalizer() const
 LocationCapture &BrivalenApp::locationCapture()
 {
     if (!m_location)
-        m_location = std::make_unique<LocationCapture>();
+        m_location = makeLocationCapture();
     return *m_location;
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/compose/JournalComposeModel.h"
 #include "app/library/MemoDetailView.h"
-#include "app/shell/AppEnvironment.h"
+#include "app/services/AppEnvironment.h"
 #include "app/shell/MainWindow.h"
 #include "platform/shell/ColorSchemeSource.h"
 #include "platform/shell/DesktopSharing.h"

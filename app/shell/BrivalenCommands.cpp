@@ -1,9 +1,9 @@
 #include "app/shell/BrivalenCommands.h"
 
-#include "app/shell/AppLanguageState.h"
-#include "app/shell/AppLockController.h"
-#include "app/shell/AppPreferences.h"
-#include "app/shell/AppSettings.h"
+#include "app/services/AppLanguageState.h"
+#include "app/services/AppLockController.h"
+#include "app/services/AppPreferences.h"
+#include "app/services/AppSettings.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/AppCommands.h"
+#include "app/services/AppCommands.h"
 
 #include <QHash>
 #include <QKeySequence>

@@ -1,10 +1,10 @@
 #include "app/shell/MainWindow.h"
 
 #include "app/library/LibraryView.h"
-#include "app/shell/AppLockController.h"
+#include "app/lock/PrivacyCoverView.h"
+#include "app/services/AppLockController.h"
+#include "app/settings/MacJournalHelpView.h"
 #include "app/shell/BrivalenCommands.h"
-#include "app/shell/MacJournalHelpView.h"
-#include "app/shell/PrivacyCoverView.h"
 
 #include <QEvent>
 #include <QMenuBar>

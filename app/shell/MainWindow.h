@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/PrivacyCoverView.h"
+#include "app/lock/PrivacyCoverView.h"
 
 #include <QDialog>
 #include <QMainWindow>

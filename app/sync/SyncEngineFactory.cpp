@@ -1,6 +1,6 @@
 #include "app/sync/SyncEngineFactory.h"
 
-#include "app/shell/AppEnvironment.h"
+#include "app/services/AppEnvironment.h"
 #include "core/sync/SyncStateStore.h"
 
 namespace brivalen {

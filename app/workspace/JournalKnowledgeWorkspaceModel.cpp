@@ -1,6 +1,6 @@
 #include "app/workspace/JournalKnowledgeWorkspaceModel.h"
 
-#include "app/shell/AppEnvironment.h"
+#include "app/services/AppEnvironment.h"
 #include "app/workspace/ActionFuture.h"
 #include "core/knowledge/JournalKnowledgeIndex.h"
 #include "core/knowledge/SentenceEmbedding.h"

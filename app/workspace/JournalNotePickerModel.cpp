@@ -1,6 +1,6 @@
 #include "app/workspace/JournalNotePickerModel.h"
 
-#include "app/shell/AppEnvironment.h"
+#include "app/services/AppEnvironment.h"
 #include "core/knowledge/JournalKnowledgeForms.h"
 #include "core/notes/JournalTextFolding.h"
 

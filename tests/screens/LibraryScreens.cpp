@@ -3,10 +3,10 @@
 #include "app/audio/ImportView.h"
 #include "app/audio/JournalAudioCaptureView.h"
 #include "app/audio/JournalAudioTranscriptView.h"
-#include "app/library/LibraryModel.h"
+#include "app/journal/TrashView.h"
 #include "app/library/MemoDetailView.h"
-#include "app/library/SyncControl.h"
-#include "app/library/TrashView.h"
+#include "app/services/LibraryModel.h"
+#include "app/services/SyncControl.h"
 #include "app/shell/BrivalenApp.h"
 #include "core/audio/RecordingFinalizer.h"
 #include "platform/audio/FfmpegAudioAnalyzer.h"
@@ -94,8 +94,8 @@ QWidget *memoDetail(ScreenContext &context)
     layout->addWidget(view);
     holder->show();
     QCoreApplication::processEvents();
-    view->startTranscription();
-    waitFor(view, &MemoDetailView::transcriptionFinished);
+    view->transcription()->start();
+    waitFor(view->transcription(), &MemoTranscriptionPanel::finished);
     return holder;
 }
 

@@ -5,8 +5,8 @@
 #include "tests/screens/ScreenCatalog.h"
 
 #include "app/editor/MarkdownWebProfile.h"
-#include "app/shell/AppDisplay.h"
-#include "app/shell/AppSettings.h"
+#include "app/kit/AppDisplay.h"
+#include "app/services/AppSettings.h"
 #include "app/shell/BrivalenApp.h"
 #include "tests/app/shell/ShellFakes.h"
 

@@ -1,11 +1,11 @@
 #include "tests/screens/ScreenCatalog.h"
 
+#include "app/kit/WarningRow.h"
+#include "app/settings/FeedbackView.h"
+#include "app/settings/MacJournalHelpView.h"
+#include "app/settings/OnboardingView.h"
+#include "app/settings/SettingsView.h"
 #include "app/shell/BrivalenApp.h"
-#include "app/shell/FeedbackView.h"
-#include "app/shell/MacJournalHelpView.h"
-#include "app/shell/OnboardingView.h"
-#include "app/shell/SettingsView.h"
-#include "app/shell/WarningRow.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 #include "app/audio/RecordSheet.h"
 
 #include "app/audio/RecordingController.h"
-#include "app/shell/FormattedDuration.h"
+#include "app/kit/FormattedDuration.h"
 #include "tests/app/shell/RecordingFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 

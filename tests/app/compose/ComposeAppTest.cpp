@@ -1,7 +1,7 @@
 #include "app/compose/JournalComposeView.h"
 #include "app/journal/JournalConflictView.h"
 #include "app/library/LibraryView.h"
-#include "app/shell/AppCommands.h"
+#include "app/services/AppCommands.h"
 #include "app/shell/BrivalenApp.h"
 #include "app/shell/MainWindow.h"
 #include "tests/app/shell/ShellFakes.h"

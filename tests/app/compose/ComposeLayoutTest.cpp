@@ -3,7 +3,7 @@
 #include "app/editor/JournalWritingCanvas.h"
 #include "app/editor/MacMarkdownTextView.h"
 #include "app/library/LibraryColumns.h"
-#include "app/shell/AppCommands.h"
+#include "app/services/AppCommands.h"
 #include "core/drawing/Drawing.h"
 #include "tests/app/library/LibraryAppFixture.h"
 #include "tests/support/AudioTools.h"

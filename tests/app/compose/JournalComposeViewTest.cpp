@@ -4,8 +4,8 @@
 #include "app/compose/JournalOrganizationEditor.h"
 #include "app/editor/JournalWritingCanvas.h"
 #include "app/editor/MacMarkdownTextView.h"
-#include "app/library/TagEditor.h"
-#include "app/shell/AppCommands.h"
+#include "app/kit/TagEditor.h"
+#include "app/services/AppCommands.h"
 
 #include <QImage>
 #include <QLabel>

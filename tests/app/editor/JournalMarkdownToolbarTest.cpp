@@ -3,7 +3,7 @@
 #include "app/editor/JournalMarkdownHelp.h"
 #include "app/editor/JournalWritingCanvas.h"
 #include "app/editor/MacMarkdownTextView.h"
-#include "app/shell/AppSettings.h"
+#include "app/services/AppSettings.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 
 #include <QAction>
@@ -33,9 +33,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
     }
 
-    QToolButton *button(const char *name)
+    QAbstractButton *button(const char *name)
     {
-        return m_toolbar->findChild<QToolButton *>(QLatin1String(name));
+        return m_toolbar->findChild<QAbstractButton *>(QLatin1String(name));
     }
 
     QAction *menuAction(const QString &title)

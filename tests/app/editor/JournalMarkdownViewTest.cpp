@@ -1,6 +1,6 @@
 #include "app/editor/JournalMarkdownView.h"
 #include "app/editor/MarkdownWebProfile.h"
-#include "app/shell/AppSettings.h"
+#include "app/services/AppSettings.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 
 #include <QBuffer>

@@ -3,7 +3,7 @@
 #include "app/editor/MacMarkdownTableView.h"
 #include "app/editor/MacMarkdownTextView.h"
 #include "app/editor/MacTaskButton.h"
-#include "app/shell/AppSettings.h"
+#include "app/services/AppSettings.h"
 #include "markdown/MarkdownAction.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 

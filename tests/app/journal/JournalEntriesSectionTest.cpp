@@ -2,7 +2,7 @@
 #include "app/journal/JournalEntryDetailView.h"
 #include "app/journal/JournalEntryList.h"
 #include "app/journal/JournalTrashHalf.h"
-#include "app/library/TrashView.h"
+#include "app/journal/TrashView.h"
 
 #include "tests/app/journal/JournalViewFixture.h"
 

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "app/library/LibraryColumns.h"
-#include "app/library/LibraryModel.h"
 #include "app/library/LibrarySidebarModel.h"
 #include "app/library/LibrarySidebarView.h"
 #include "app/library/LibraryView.h"
-#include "app/shell/AppSettings.h"
+#include "app/services/AppSettings.h"
+#include "app/services/CaptureRequests.h"
+#include "app/services/LibraryModel.h"
 #include "app/shell/BrivalenApp.h"
 #include "app/shell/BrivalenCommands.h"
-#include "app/shell/CaptureRequests.h"
 #include "app/shell/MainWindow.h"
 #include "core/journal/JournalEntryStore.h"
 #include "tests/app/shell/ShellFakes.h"

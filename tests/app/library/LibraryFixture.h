@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/library/LibraryModel.h"
 #include "app/library/LibraryViewModel.h"
-#include "app/library/SyncControl.h"
-#include "app/shell/AppEnvironment.h"
-#include "app/shell/AppSettings.h"
+#include "app/services/AppEnvironment.h"
+#include "app/services/AppSettings.h"
+#include "app/services/LibraryModel.h"
+#include "app/services/SyncControl.h"
 #include "core/foundation/FaultInjectingFileSystem.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "core/foundation/Scheduler.h"

@@ -1,8 +1,8 @@
 #include "app/library/LibraryViewModel.h"
 
-#include "app/library/LibraryModel.h"
-#include "app/shell/AppLockController.h"
-#include "app/shell/CaptureRequests.h"
+#include "app/services/AppLockController.h"
+#include "app/services/CaptureRequests.h"
+#include "app/services/LibraryModel.h"
 #include "core/foundation/Scheduler.h"
 #include "core/vault/VaultIdentity.h"
 #include "core/vault/VaultSettings.h"

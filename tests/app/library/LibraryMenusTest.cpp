@@ -1,7 +1,7 @@
 #include "app/library/LibraryMenus.h"
 
 #include "app/library/LibraryViewModel.h"
-#include "app/shell/SettingsRoute.h"
+#include "app/services/SettingsRoute.h"
 #include "core/foundation/Scheduler.h"
 #include "core/vault/VaultIdentity.h"
 #include "core/vault/VaultSettings.h"

@@ -4,10 +4,10 @@
 #include "app/audio/ImportView.h"
 #include "app/audio/JournalAudioCaptureView.h"
 #include "app/audio/JournalAudioTranscriptView.h"
+#include "app/journal/TrashView.h"
+#include "app/kit/AppDisplay.h"
 #include "app/library/MemoDetailView.h"
-#include "app/library/TrashView.h"
-#include "app/shell/AppDisplay.h"
-#include "app/shell/AppPreferences.h"
+#include "app/services/AppPreferences.h"
 #include "platform/audio/FfmpegAudioAnalyzer.h"
 #include "tests/app/library/LibraryFixture.h"
 
@@ -77,8 +77,8 @@ protected:
             MemoDetailView detail(memo, model(), services);
             detail.resize(700, 1700);
             detail.show();
-            QSignalSpy finished(&detail, &MemoDetailView::transcriptionFinished);
-            detail.startTranscription();
+            QSignalSpy finished(detail.transcription(), &MemoTranscriptionPanel::finished);
+            detail.transcription()->start();
             ASSERT_TRUE(finished.wait(10000));
             check(detail, QStringLiteral("memo-detail"), appearance);
         }

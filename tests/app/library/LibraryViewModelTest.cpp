@@ -1,9 +1,9 @@
 #include "app/library/LibraryViewModel.h"
 
-#include "app/shell/AppCommands.h"
-#include "app/shell/AppLockController.h"
-#include "app/shell/CaptureRequests.h"
-#include "app/shell/SettingsRoute.h"
+#include "app/services/AppCommands.h"
+#include "app/services/AppLockController.h"
+#include "app/services/CaptureRequests.h"
+#include "app/services/SettingsRoute.h"
 #include "core/foundation/Scheduler.h"
 #include "core/journal/JournalEntryStore.h"
 #include "core/vault/VaultIdentity.h"

@@ -1,11 +1,11 @@
 #include "app/library/MemoDetailView.h"
 
-#include "app/library/TagChip.h"
-#include "app/library/TagEditor.h"
-#include "app/shell/AppLanguageState.h"
-#include "app/shell/AppLockController.h"
-#include "app/shell/CaptureRequests.h"
-#include "app/shell/WarningRow.h"
+#include "app/kit/TagChip.h"
+#include "app/kit/TagEditor.h"
+#include "app/kit/WarningRow.h"
+#include "app/services/AppLanguageState.h"
+#include "app/services/AppLockController.h"
+#include "app/services/CaptureRequests.h"
 #include "core/audio/JournalTranscription.h"
 #include "tests/app/library/LibraryFixture.h"
 #include "tests/app/shell/ShellFakes.h"
@@ -57,8 +57,8 @@ protected:
 
     void transcribeAndWait(MemoDetailView &view)
     {
-        QSignalSpy finished(&view, &MemoDetailView::transcriptionFinished);
-        view.startTranscription();
+        QSignalSpy finished(view.transcription(), &MemoTranscriptionPanel::finished);
+        view.transcription()->start();
         ASSERT_TRUE(finished.wait(10000));
     }
 
@@ -281,13 +281,13 @@ TEST_F(MemoDetailViewTest, ATranscriptIsAddedToTheNoteOrReplacesIt)
         const Memo memo = addMemo(utc(2025, 1, 1).addSecs(number), number, {}, {}, row.note);
         auto view = open(memo, answering(row.transcript));
         transcribeAndWait(*view);
-        ASSERT_TRUE(view->transcript());
+        ASSERT_TRUE(view->transcription()->transcript());
         EXPECT_EQ(
             find<QPlainTextEdit>(*view, QStringLiteral("memo.transcript.preview"))->toPlainText(),
             row.transcript);
-        view->applyTranscript(row.replace);
+        view->transcription()->apply(row.replace);
         EXPECT_EQ(stored(memo.metadata.id).note, row.expected) << row.expected.toStdString();
-        EXPECT_FALSE(view->transcript());
+        EXPECT_FALSE(view->transcription()->transcript());
     }
 }
 
@@ -324,20 +324,20 @@ TEST_F(MemoDetailViewTest, AnAbandonedRunNeitherShowsItsTextNorEndsTheNextOne)
         return QStringLiteral("seconde");
     };
     auto view = open(memo, services);
-    QSignalSpy finished(view.get(), &MemoDetailView::transcriptionFinished);
-    view->startTranscription();
-    EXPECT_TRUE(view->isTranscribing());
+    QSignalSpy finished(view->transcription(), &MemoTranscriptionPanel::finished);
+    view->transcription()->start();
+    EXPECT_TRUE(view->transcription()->isTranscribing());
     QTest::mouseClick(find<QPushButton>(*view, QStringLiteral("memo.transcription.cancel")),
                       Qt::LeftButton);
-    EXPECT_FALSE(view->isTranscribing());
-    view->startTranscription();
-    EXPECT_TRUE(view->isTranscribing());
+    EXPECT_FALSE(view->transcription()->isTranscribing());
+    view->transcription()->start();
+    EXPECT_TRUE(view->transcription()->isTranscribing());
     release.set_value();
     while (finished.count() < 2)
         ASSERT_TRUE(finished.wait(10000));
-    ASSERT_TRUE(view->transcript());
-    EXPECT_EQ(*view->transcript(), QStringLiteral("seconde"));
-    EXPECT_FALSE(view->isTranscribing());
+    ASSERT_TRUE(view->transcription()->transcript());
+    EXPECT_EQ(*view->transcription()->transcript(), QStringLiteral("seconde"));
+    EXPECT_FALSE(view->transcription()->isTranscribing());
 }
 
 TEST_F(MemoDetailViewTest, FailuresShowTheirOwnTextOrAGenericOne)
@@ -353,14 +353,14 @@ TEST_F(MemoDetailViewTest, FailuresShowTheirOwnTextOrAGenericOne)
     };
     auto view = open(memo, services);
     transcribeAndWait(*view);
-    ASSERT_TRUE(view->transcriptionError());
-    EXPECT_EQ(*view->transcriptionError(),
+    ASSERT_TRUE(view->transcription()->transcriptionError());
+    EXPECT_EQ(*view->transcription()->transcriptionError(),
               TranscriptionFailure(TranscriptionFailure::Case::unavailable).description());
     EXPECT_TRUE(find<WarningRow>(*view, QStringLiteral("memo.transcription.warning"))->isVisible());
     described = false;
     transcribeAndWait(*view);
     EXPECT_EQ(
-        *view->transcriptionError(),
+        *view->transcription()->transcriptionError(),
         QStringLiteral("La transcription a échoué. L'enregistrement est intact ; réessayez."));
 }
 
@@ -392,8 +392,8 @@ TEST_F(MemoDetailViewTest, WhileLockedNothingIsTranscribedOrApplied)
     services.appLock = &lock;
     auto view = open(memo, services);
     EXPECT_FALSE(find<QPushButton>(*view, QStringLiteral("memo.transcribe"))->isEnabled());
-    view->startTranscription();
-    EXPECT_FALSE(view->isTranscribing());
+    view->transcription()->start();
+    EXPECT_FALSE(view->transcription()->isTranscribing());
 }
 
 } // namespace

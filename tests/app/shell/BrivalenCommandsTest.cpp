@@ -1,8 +1,8 @@
 #include "app/shell/BrivalenCommands.h"
-#include "app/shell/ActivityView.h"
-#include "app/shell/AppCommands.h"
-#include "app/shell/AppLanguageState.h"
-#include "app/shell/AppSettings.h"
+#include "app/kit/ActivityView.h"
+#include "app/services/AppCommands.h"
+#include "app/services/AppLanguageState.h"
+#include "app/services/AppSettings.h"
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 

@@ -1,8 +1,6 @@
-#include "app/shell/JournalCard.h"
-#include "app/shell/JournalDraftRow.h"
-#include "app/shell/JournalEditorModePicker.h"
-#include "app/shell/JournalNewEntryButton.h"
-#include "app/shell/JournalTimelineContainer.h"
+#include "app/kit/JournalCard.h"
+#include "app/editor/JournalEditorModePicker.h"
+#include "app/library/JournalDraftRow.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 
 #include <QLabel>
@@ -20,12 +18,13 @@ protected:
     void SetUp() override { test::resetShellState(); }
 };
 
-TEST_F(JournalComponentsTest, ModePickerFlipsOnlyOnTheOtherSegment)
+TEST_F(JournalComponentsTest, ModePickerFlipsOnlyOnTheOtherSegmentAndReportsEveryChoice)
 {
     JournalEditorModePicker picker;
     picker.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
     QSignalSpy changes(&picker, &JournalEditorModePicker::rawMarkdownChanged);
+    QSignalSpy choices(&picker, &JournalEditorModePicker::modeChosen);
     auto *visual = picker.findChild<QPushButton *>(QStringLiteral("journal.markdown.mode.visual"));
     auto *raw = picker.findChild<QPushButton *>(QStringLiteral("journal.markdown.mode.raw"));
     ASSERT_TRUE(visual && raw);
@@ -35,6 +34,7 @@ TEST_F(JournalComponentsTest, ModePickerFlipsOnlyOnTheOtherSegment)
     QTest::mouseClick(visual, Qt::LeftButton);
     EXPECT_FALSE(picker.rawMarkdown());
     EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(choices.count(), 1);
     EXPECT_TRUE(visual->isChecked());
 
     QTest::mouseClick(raw, Qt::LeftButton);
@@ -76,16 +76,6 @@ TEST_F(JournalComponentsTest, DraftRowShowsOnlyWhatItHasAndIgnoresClicksWhenDisa
     }
 }
 
-TEST_F(JournalComponentsTest, NewEntryButtonOpacities)
-{
-    EXPECT_DOUBLE_EQ(JournalNewEntryButton::opacity(true, false), 1.0);
-    EXPECT_DOUBLE_EQ(JournalNewEntryButton::opacity(true, true), 0.82);
-    EXPECT_DOUBLE_EQ(JournalNewEntryButton::opacity(false, false), 0.5);
-    EXPECT_DOUBLE_EQ(JournalNewEntryButton::opacity(false, true), 0.5);
-    JournalNewEntryButton button(QStringLiteral("Nouvelle entrée"));
-    EXPECT_GE(button.sizeHint().height(), 30);
-}
-
 TEST_F(JournalComponentsTest, AnEmptyCardStillDrawsItsBorder)
 {
     JournalCard card;
@@ -94,21 +84,6 @@ TEST_F(JournalComponentsTest, AnEmptyCardStillDrawsItsBorder)
     // The hairline at the middle of the top edge differs from the fill inside.
     EXPECT_NE(image.pixelColor(30, 0), image.pixelColor(30, 20));
     EXPECT_EQ(image.pixelColor(30, 20).rgb(), QColor(0xFFFFFF).rgb());
-}
-
-TEST_F(JournalComponentsTest, TimelineContainerStacksRowsInOrder)
-{
-    JournalTimelineContainer agenda(true);
-    auto *first = new QLabel(QStringLiteral("un"));
-    auto *second = new QLabel(QStringLiteral("deux"));
-    agenda.addRow(first);
-    agenda.addRow(second);
-    agenda.resize(300, 200);
-    agenda.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&agenda));
-    EXPECT_TRUE(agenda.isAgenda());
-    EXPECT_LT(first->geometry().bottom(), second->geometry().top());
-    EXPECT_GE(second->geometry().top() - first->geometry().bottom(), 8);
 }
 
 } // namespace

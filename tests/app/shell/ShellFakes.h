@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/services/CoverPresenter.h"
 #include "app/shell/BrivalenApp.h"
-#include "app/shell/CoverPresenter.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "platform/shell/ColorSchemeSource.h"
 #include "platform/shell/DesktopSharing.h"

@@ -1,11 +1,10 @@
-#include "app/shell/AppDisplay.h"
-#include "app/shell/AppLanguageState.h"
-#include "app/shell/AppPalette.h"
-#include "app/shell/AppSettings.h"
-#include "app/shell/FormattedByteCount.h"
-#include "app/shell/JournalWindowChromeStyle.h"
-#include "app/shell/JpegData.h"
-#include "app/shell/OwnerOnlyFile.h"
+#include "app/kit/AppDisplay.h"
+#include "app/kit/AppPalette.h"
+#include "app/kit/FormattedByteCount.h"
+#include "app/services/AppLanguageState.h"
+#include "app/services/AppSettings.h"
+#include "app/services/JpegData.h"
+#include "app/services/OwnerOnlyFile.h"
 #include "core/foundation/FaultInjectingFileSystem.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
@@ -69,7 +68,6 @@ TEST_F(ShellHelpersTest, TheApplicationFontFollowsTheStoredTextSize)
         AppSettings::shared().setValue(QLatin1String(AppSettings::textSize), size);
         EXPECT_DOUBLE_EQ(AppDisplay::shared().font(AppTextStyle::body).pointSizeF(),
                          15 * scale * 0.75);
-        EXPECT_DOUBLE_EQ(JournalWindowChromeStyle::stored().fontScale(), scale);
     }
 }
 
@@ -118,20 +116,6 @@ TEST_F(ShellHelpersTest, PaletteColoursInEveryAppearance)
         EXPECT_EQ(journalColor(row.color, {S::dark, C::normal}), row.dark);
         EXPECT_EQ(journalColor(row.color, {S::light, C::high}), row.lightHigh);
         EXPECT_EQ(journalColor(row.color, {S::dark, C::high}), row.darkHigh);
-    }
-}
-
-TEST_F(ShellHelpersTest, WindowChromeFollowsOnlyKnownAppearances)
-{
-    using S = MacColorTraits::UserInterfaceStyle;
-    const QList<QPair<QString, std::optional<S>>> rows = {
-        {"light", S::light}, {"dark", S::dark},      {"system", std::nullopt},
-        {"", std::nullopt},  {"Dark", std::nullopt}, {"sombre", std::nullopt}};
-    for (const auto &[appearance, expected] : rows) {
-        SCOPED_TRACE(appearance.toStdString());
-        EXPECT_EQ(
-            (JournalWindowChromeStyle{appearance, QStringLiteral("system")}).preferredColorScheme(),
-            expected);
     }
 }
 

@@ -1,10 +1,10 @@
-#include "app/shell/AppDisplay.h"
-#include "app/shell/AppLanguageState.h"
-#include "app/shell/AppPalette.h"
-#include "app/shell/AppPreferences.h"
-#include "app/shell/AppSettings.h"
-#include "app/shell/DailyReminder.h"
-#include "app/shell/FormattedDuration.h"
+#include "app/kit/AppDisplay.h"
+#include "app/kit/AppPalette.h"
+#include "app/kit/FormattedDuration.h"
+#include "app/services/AppLanguageState.h"
+#include "app/services/AppPreferences.h"
+#include "app/services/AppSettings.h"
+#include "app/services/DailyReminder.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "tests/app/shell/ShellTestEnvironment.h"
 
-#include "app/shell/AppDisplay.h"
-#include "app/shell/AppLanguageState.h"
-#include "app/shell/AppSettings.h"
-#include "app/shell/CaptureRequests.h"
+#include "app/kit/AppDisplay.h"
+#include "app/services/AppLanguageState.h"
+#include "app/services/AppSettings.h"
+#include "app/services/CaptureRequests.h"
 
 #include <QDir>
 #include <QSettings>

@@ -1,6 +1,6 @@
 #include "app/sync/SyncEngineFactory.h"
-#include "app/shell/AppEnvironment.h"
-#include "app/shell/AppSettings.h"
+#include "app/services/AppEnvironment.h"
+#include "app/services/AppSettings.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "hashing/Sha256ChecksumProvider.h"
 #include "tests/app/shell/ShellTestEnvironment.h"

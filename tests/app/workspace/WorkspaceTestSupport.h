@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/shell/AppEnvironment.h"
-#include "app/shell/AppSettings.h"
+#include "app/services/AppEnvironment.h"
+#include "app/services/AppSettings.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "core/knowledge/SentenceEmbedding.h"
 #include "hashing/Sha256ChecksumProvider.h"

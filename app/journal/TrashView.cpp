@@ -1,0 +1,337 @@
+#include "app/journal/TrashView.h"
+
+#include "app/kit/TextLabels.h"
+#include "app/kit/AppDisplay.h"
+#include "app/kit/AppPalette.h"
+#include "app/kit/SymbolIcon.h"
+#include "app/kit/WarningRow.h"
+#include "app/services/AppEnvironment.h"
+#include "app/services/AppLanguageState.h"
+#include "app/services/SyncControl.h"
+#include "app/services/TrashModel.h"
+
+#include <QContextMenuEvent>
+#include <QDialogButtonBox>
+#include <QFutureWatcher>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <QtConcurrent>
+
+namespace brivalen {
+
+namespace {
+
+constexpr int memoRole = Qt::UserRole + 1;
+
+} // namespace
+
+TrashView::TrashView(AppEnvironment &environment, SyncControl &sync, JournalHalf journal,
+                     QWidget *parent)
+    : QDialog(parent)
+    , m_environment(environment)
+    , m_sync(sync)
+    , m_journal(std::move(journal))
+    , m_model(new TrashModel(environment, sync, this))
+{
+    initSymbolResources();
+    setObjectName(QStringLiteral("trash"));
+    setWindowTitle(tr("Corbeille"));
+    setWindowModality(Qt::WindowModal);
+    setMinimumSize(580, 440);
+    resize(660, 620);
+
+    auto *layout = new QVBoxLayout(this);
+    m_content = new QWidget(this);
+    auto *content = new QVBoxLayout(m_content);
+    content->setContentsMargins(0, 0, 0, 0);
+    content->setSpacing(12);
+
+    m_warning = new WarningRow(
+        QString(), [this] { m_model->setErrorMessage(std::nullopt); }, m_content);
+    m_warning->setObjectName(QStringLiteral("trash.warning"));
+    content->addWidget(m_warning);
+
+    m_journalSlot = new QVBoxLayout;
+    content->addLayout(m_journalSlot);
+
+    m_purgeSection = new QWidget(m_content);
+    auto *purgeLayout = new QVBoxLayout(m_purgeSection);
+    purgeLayout->setContentsMargins(0, 0, 0, 0);
+    m_purge = new QPushButton(tr("Vider la corbeille"), m_purgeSection);
+    m_purge->setObjectName(QStringLiteral("trash.purge"));
+    m_purge->setIcon(symbolIcon(QStringLiteral("trash.slash"), journalColor(JournalColor::danger)));
+    QPalette danger = m_purge->palette();
+    danger.setColor(QPalette::ButtonText, journalColor(JournalColor::danger));
+    m_purge->setPalette(danger);
+    connect(m_purge, &QPushButton::clicked, this, &TrashView::confirmPurge);
+    purgeLayout->addWidget(m_purge, 0, Qt::AlignLeft);
+    purgeLayout->addWidget(secondaryLabel(
+        tr("La suppression sera propagée au coffre Nextcloud lors de la synchronisation."),
+        m_purgeSection));
+    content->addWidget(m_purgeSection);
+
+    m_list = new QListWidget(m_content);
+    m_list->setObjectName(QStringLiteral("trash.memos"));
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_list->setWordWrap(true);
+    m_list->setSpacing(2);
+    connect(m_list, &QListWidget::customContextMenuRequested, this, [this](const QPoint &point) {
+        QListWidgetItem *item = m_list->itemAt(point);
+        if (!item)
+            return;
+        const int index = item->data(memoRole).toInt();
+        if (index < 0 || index >= m_model->memos().size())
+            return;
+        const Memo memo = m_model->memos().at(index);
+        QMenu menu(this);
+        QAction *restore = menu.addAction(tr("Restaurer"));
+        restore->setObjectName(QStringLiteral("trash.restore"));
+        connect(restore, &QAction::triggered, this, [this, memo] { m_model->restore(memo); });
+        menu.exec(m_list->viewport()->mapToGlobal(point));
+    });
+    content->addWidget(m_list, 1);
+
+    m_empty = new QWidget(m_content);
+    m_empty->setObjectName(QStringLiteral("trash.empty"));
+    auto *emptyLayout = new QVBoxLayout(m_empty);
+    emptyLayout->addStretch(1);
+    auto *emptyTitle = new QLabel(tr("Corbeille vide"), m_empty);
+    emptyTitle->setAlignment(Qt::AlignCenter);
+    applyJournalFont(emptyTitle, AppTextStyle::title2, QFont::DemiBold);
+    emptyLayout->addWidget(emptyTitle);
+    auto *emptyText = secondaryLabel(tr("Les entrées du journal restent récupérables dans cette "
+                                    "corbeille. Les souvenirs vocaux sont conservés 30 jours."),
+                                 m_empty);
+    emptyText->setAlignment(Qt::AlignCenter);
+    emptyLayout->addWidget(emptyText);
+    emptyLayout->addStretch(1);
+    content->addWidget(m_empty, 1);
+
+    layout->addWidget(m_content, 1);
+
+    m_progress = new QWidget(this);
+    m_progress->setObjectName(QStringLiteral("trash.progress"));
+    auto *progressLayout = new QHBoxLayout(m_progress);
+    auto *bar = new QProgressBar(m_progress);
+    bar->setRange(0, 0);
+    bar->setMaximumWidth(120);
+    progressLayout->addStretch(1);
+    progressLayout->addWidget(bar);
+    progressLayout->addWidget(new QLabel(tr("Suppression en cours…"), m_progress));
+    progressLayout->addStretch(1);
+    layout->addWidget(m_progress);
+
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *close = buttons->addButton(tr("Fermer"), QDialogButtonBox::AcceptRole);
+    close->setObjectName(QStringLiteral("trash.close"));
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(buttons);
+
+    connect(m_model, &TrashModel::memosChanged, this, &TrashView::updateView);
+    connect(m_model, &TrashModel::errorMessageChanged, this, &TrashView::updateView);
+    connect(&sync, &SyncControl::vaultRevisionChanged, this, &TrashView::refresh);
+    updateView();
+}
+
+TrashView::~TrashView()
+{
+    // The publication and the purge write into the vault: they end before the view and the
+    // environment they were started from can go away.
+    for (QFutureWatcherBase *watcher : findChildren<QFutureWatcherBase *>())
+        watcher->waitForFinished();
+}
+
+void TrashView::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    refresh();
+    publishThenLoadJournal();
+}
+
+void TrashView::reject()
+{
+    // Escape and the window's close button wait while the trash is being emptied.
+    if (m_purging)
+        return;
+    QDialog::reject();
+}
+
+void TrashView::refresh()
+{
+    m_model->load();
+    loadJournalFiles();
+}
+
+void TrashView::setJournalFiles(const QList<JournalEntryFile> &files)
+{
+    if (files == m_journalFiles && m_journalSection)
+        return;
+    m_journalFiles = files;
+    if (m_journalSection) {
+        m_journalSection->hide();
+        m_journalSection->deleteLater();
+    }
+    if (!m_journalFiles.isEmpty() && m_journal.section) {
+        m_journalSection = m_journal.section(
+            m_journalFiles, [this] { loadJournalFiles(); }, m_content);
+        m_journalSlot->addWidget(m_journalSection);
+    }
+    updateView();
+}
+
+void TrashView::loadJournalFiles()
+{
+    if (!m_journal.trashedFiles)
+        return;
+    try {
+        const JournalEntryStore store = m_environment.journalStore();
+        const JournalEntryStore::Contents contents = store.contents();
+        setJournalFiles(m_journal.trashedFiles(store, contents.files));
+    } catch (const std::exception &) {
+        m_model->setErrorMessage(tr("Le journal n'a pas pu être lu. Les fichiers sont conservés."));
+    }
+}
+
+void TrashView::publishThenLoadJournal()
+{
+    const JournalEntryStore store = m_environment.journalStore();
+    auto *watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        loadJournalFiles();
+        Q_EMIT journalPublished();
+    });
+    watcher->setFuture(QtConcurrent::run([store] {
+        try {
+            store.publishOpenJournal();
+        } catch (...) {
+            // The list is read again whatever the pass did.
+        }
+    }));
+}
+
+QString TrashView::memoTitle(const Memo &memo) const
+{
+    if (!memo.metadata.title.isEmpty())
+        return memo.metadata.title;
+    const QLocale locale = QLocale::system();
+    const QDateTime local = memo.metadata.createdAt.toLocalTime();
+    return tr("Souvenir du %1")
+        .arg(locale.toString(local.date(), QStringLiteral("d MMM yyyy")) + QLatin1Char(' ') +
+             locale.toString(local.time(), QLocale::ShortFormat));
+}
+
+void TrashView::updateView()
+{
+    const auto &error = m_model->errorMessage();
+    m_warning->setMessage(error.value_or(QString()));
+    m_warning->setVisible(error.has_value());
+
+    const QList<Memo> &memos = m_model->memos();
+    m_list->clear();
+    for (qsizetype i = 0; i < memos.size(); ++i) {
+        const Memo &memo = memos.at(i);
+        QString text = memoTitle(memo);
+        const auto days = m_model->daysRemaining(memo);
+        if (days) {
+            text += QLatin1Char('\n') +
+                    (*days >= 1 ? tr("Supprimé définitivement dans %n jour(s)", nullptr, int(*days))
+                                : tr("Sera supprimé au prochain lancement"));
+        }
+        auto *item = new QListWidgetItem(text, m_list);
+        item->setData(memoRole, int(i));
+        if (memo.metadata.title.isEmpty()) {
+            QFont font = item->font();
+            font.setItalic(true);
+            item->setFont(font);
+        }
+    }
+    const bool anything = !memos.isEmpty() || !m_journalFiles.isEmpty();
+    m_list->setVisible(!memos.isEmpty());
+    m_purgeSection->setVisible(anything);
+    m_purge->setEnabled(!m_purging);
+    m_empty->setVisible(!anything && !error.has_value());
+    m_progress->setVisible(m_purging);
+    m_content->setEnabled(!m_purging);
+}
+
+void TrashView::confirmPurge()
+{
+    auto *box = new QMessageBox(QMessageBox::Warning, tr("Vider la corbeille ?"),
+                                tr("Vider la corbeille ?"), QMessageBox::NoButton, this);
+    box->setObjectName(QStringLiteral("trash.confirm"));
+    box->setInformativeText(tr("Les entrées, leurs versions et les fichiers audio seront "
+                               "supprimés définitivement. Nextcloud peut conserver ses propres "
+                               "copies."));
+    QPushButton *purge = box->addButton(tr("Vider maintenant"), QMessageBox::DestructiveRole);
+    purge->setObjectName(QStringLiteral("trash.purge.confirm"));
+    QPushButton *cancel = box->addButton(tr("Annuler"), QMessageBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("trash.purge.cancel"));
+    box->setDefaultButton(cancel);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(purge, &QPushButton::clicked, this, &TrashView::emptyTrash);
+    box->open();
+}
+
+void TrashView::emptyTrash()
+{
+    if (m_purging)
+        return;
+    m_purging = true;
+    updateView();
+    const QString failure = tr("Certains éléments n’ont pas pu être supprimés. Réessayez.");
+
+    QList<MemoID> identifiers;
+    try {
+        for (const Memo &memo : m_environment.store().trashContents().memos)
+            identifiers.append(memo.metadata.id);
+    } catch (const std::exception &) {
+        m_model->setErrorMessage(failure);
+        finishPurge();
+        return;
+    }
+    const JournalEntryStore store = m_environment.journalStore();
+    auto *watcher = new QFutureWatcher<bool>(this);
+    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher, failure] {
+        watcher->deleteLater();
+        if (!watcher->result()) {
+            m_model->setErrorMessage(failure);
+        } else {
+            try {
+                m_environment.store().purgeTrash(
+                    m_environment.clock()->now().addSecs(TrashModel::day));
+            } catch (const std::exception &) {
+                m_model->setErrorMessage(failure);
+            }
+        }
+        finishPurge();
+    });
+    watcher->setFuture(QtConcurrent::run([store, identifiers] {
+        try {
+            store.purgeTrash(identifiers);
+            return true;
+        } catch (...) {
+            return false;
+        }
+    }));
+}
+
+void TrashView::finishPurge()
+{
+    m_purging = false;
+    m_model->load();
+    loadJournalFiles();
+    m_sync.noteLocalChange(std::nullopt);
+    updateView();
+    Q_EMIT purgeFinished();
+}
+
+} // namespace brivalen

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "app/kit/AppPalette.h"
+#include "app/services/AppPreferences.h"
+
+#include <QFont>
+#include <QObject>
+#include <QPalette>
+#include <QPointer>
+
+#include <optional>
+
+class QWidget;
+
+namespace brivalen {
+
+class ColorSchemeSource;
+
+enum class AppTextStyle {
+    largeTitle,
+    title,
+    title2,
+    title3,
+    headline,
+    body,
+    callout,
+    subheadline,
+    footnote,
+    caption,
+    caption2
+};
+
+// Applies the stored appearance ("eu.orvask.brivalen.appearance") and text size
+// ("eu.orvask.brivalen.textSize") to every window of the application, and follows their changes
+// and the desktop's colour scheme. One instance for the process, created on first use after the
+// QApplication.
+class AppDisplay : public QObject {
+    Q_OBJECT
+public:
+    static AppDisplay &shared();
+
+    // The desktop's colour scheme, followed while the appearance is "system".
+    void setColorSchemeSource(ColorSchemeSource *source);
+
+    AppAppearance appearance() const { return m_appearance; }
+    AppTextSize textSize() const { return m_textSize; }
+    MacColorTraits traits() const { return m_traits; }
+    double fontScale() const { return brivalen::fontScale(m_textSize); }
+
+    // The application font of a text style: the desktop's font family at the style's size times
+    // the font scale of the text size.
+    QFont font(AppTextStyle style, std::optional<QFont::Weight> weight = std::nullopt) const;
+
+    // Reads the settings again and applies them.
+    void refresh();
+
+Q_SIGNALS:
+    void appearanceChanged();
+    void textSizeChanged();
+
+private:
+    AppDisplay();
+    void applyAppearance();
+    void applyTextSize();
+
+    QFont m_desktopFont;
+    QPalette m_desktopPalette;
+    QPointer<ColorSchemeSource> m_scheme;
+    AppAppearance m_appearance = AppAppearance::system;
+    AppTextSize m_textSize = AppTextSize::system;
+    MacColorTraits m_traits;
+    bool m_applied = false;
+};
+
+// The one table of text styles: size in device-independent pixels at scale 1.0, and weight.
+double journalFontBaseSize(AppTextStyle style);
+QFont::Weight journalFontDefaultWeight(AppTextStyle style);
+// The desktop font's family at base size × scale; the weight given, else the style's own.
+QFont journalFont(const QFont &family, AppTextStyle style, double scale,
+                  std::optional<QFont::Weight> weight = std::nullopt);
+
+// Sets a widget's font to a text style now and again whenever the text size changes.
+void applyJournalFont(QWidget *widget, AppTextStyle style,
+                      std::optional<QFont::Weight> weight = std::nullopt);
+
+// An app-wide colour for the appearance in force now.
+QColor journalColor(JournalColor color);
+
+} // namespace brivalen

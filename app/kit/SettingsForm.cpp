@@ -1,0 +1,104 @@
+#include "app/kit/SettingsForm.h"
+
+#include "app/kit/TextLabels.h"
+
+#include "app/kit/AppDisplay.h"
+#include "app/kit/AppPalette.h"
+#include "app/kit/JournalCard.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace brivalen {
+
+SettingsSection::SettingsSection(const QString &header, const QString &footer, QWidget *parent)
+    : QWidget(parent)
+    , m_header(new QLabel(header, this))
+    , m_card(new JournalCard(this))
+    , m_rows(new QFormLayout(m_card))
+    , m_footer(new QLabel(footer, this))
+{
+    m_header->setTextFormat(Qt::PlainText);
+    m_header->setVisible(!header.isEmpty());
+    m_header->setWordWrap(true);
+    applyJournalFont(m_header, AppTextStyle::headline);
+    m_footer->setTextFormat(Qt::PlainText);
+    m_footer->setWordWrap(true);
+    m_footer->setVisible(!footer.isEmpty());
+    m_footer->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    applyJournalFont(m_footer, AppTextStyle::footnote);
+    showAsSecondaryText(m_footer);
+
+    m_rows->setContentsMargins(16, 10, 16, 10);
+    m_rows->setHorizontalSpacing(16);
+    m_rows->setVerticalSpacing(10);
+    m_rows->setLabelAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    m_rows->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    m_rows->setRowWrapPolicy(QFormLayout::DontWrapRows);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    layout->addWidget(m_header);
+    layout->addWidget(m_card);
+    layout->addWidget(m_footer);
+}
+
+void SettingsSection::addRow(const QString &label, QWidget *field)
+{
+    if (label.isEmpty()) {
+        addRow(field);
+        return;
+    }
+    auto *text = new QLabel(label, m_card);
+    text->setTextFormat(Qt::PlainText);
+    text->setBuddy(field);
+    applyJournalFont(text, AppTextStyle::body);
+    m_rows->addRow(text, field);
+}
+
+void SettingsSection::addRow(QWidget *field)
+{
+    field->setParent(m_card);
+    m_rows->addRow(field);
+}
+
+void SettingsSection::setFooter(const QString &footer)
+{
+    m_footer->setText(footer);
+    m_footer->setVisible(!footer.isEmpty());
+}
+
+SettingsForm::SettingsForm(QWidget *parent)
+    : QScrollArea(parent)
+{
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *content = new QWidget(this);
+    content->setObjectName(QStringLiteral("settingsFormContent"));
+    content->setAutoFillBackground(false);
+    m_column = new QVBoxLayout(content);
+    m_column->setContentsMargins(24, 20, 24, 20);
+    m_column->setSpacing(22);
+    m_column->addStretch(1);
+    setWidget(content);
+    viewport()->setAutoFillBackground(false);
+    content->setBackgroundRole(QPalette::Window);
+}
+
+SettingsSection *SettingsForm::addSection(const QString &header, const QString &footer)
+{
+    auto *section = new SettingsSection(header, footer, widget());
+    m_column->insertWidget(m_column->count() - 1, section);
+    return section;
+}
+
+void SettingsForm::addWidget(QWidget *widget)
+{
+    widget->setParent(this->widget());
+    m_column->insertWidget(m_column->count() - 1, widget);
+}
+
+} // namespace brivalen

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QScrollArea>
+#include <QString>
+#include <QWidget>
+
+class QFormLayout;
+class QLabel;
+class QVBoxLayout;
+
+namespace brivalen {
+
+class JournalCard;
+
+// One section of a settings form: a header, a card of rows and a footer that explains them.
+class SettingsSection : public QWidget {
+    Q_OBJECT
+public:
+    SettingsSection(const QString &header, const QString &footer, QWidget *parent = nullptr);
+
+    // A row with a label on the leading side; an empty label spans the row.
+    void addRow(const QString &label, QWidget *field);
+    void addRow(QWidget *field);
+    QLabel *footer() const { return m_footer; }
+    QLabel *header() const { return m_header; }
+    // Hides the card when no row is shown (a section of conditional rows).
+    void setFooter(const QString &footer);
+
+private:
+    QLabel *m_header;
+    JournalCard *m_card;
+    QFormLayout *m_rows;
+    QLabel *m_footer;
+};
+
+// A grouped form in a vertical scroll area: sections one under the other.
+class SettingsForm : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit SettingsForm(QWidget *parent = nullptr);
+
+    SettingsSection *addSection(const QString &header, const QString &footer = {});
+    // A row outside any section.
+    void addWidget(QWidget *widget);
+
+private:
+    QVBoxLayout *m_column;
+};
+
+} // namespace brivalen

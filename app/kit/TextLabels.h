@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/kit/AppDisplay.h"
+
+#include <QString>
+
+#include <optional>
+
+class QLabel;
+class QToolButton;
+class QWidget;
+
+namespace brivalen {
+
+// The few kinds of labels and small buttons that every screen builds the same way. Texts are
+// always shown as plain text, and colours follow a change of appearance.
+
+// A wrapping plain-text label in a text style.
+QLabel *textLabel(const QString &text, AppTextStyle style,
+                  std::optional<QFont::Weight> weight = std::nullopt, QWidget *parent = nullptr);
+// A wrapping plain-text label in the secondary text colour (footers, captions, notices).
+QLabel *secondaryLabel(const QString &text, QWidget *parent = nullptr,
+                       AppTextStyle style = AppTextStyle::footnote);
+// A borderless button showing only a symbol, its title as tool tip and accessible name.
+QToolButton *symbolButton(const QString &title, const QString &symbol,
+                          const QString &identifier = {},
+                          JournalColor tint = JournalColor::secondaryText);
+
+// A widget's text in the secondary text colour, following the appearance.
+void showAsSecondaryText(QWidget *widget);
+
+} // namespace brivalen

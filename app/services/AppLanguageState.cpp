@@ -1,0 +1,146 @@
+#include "app/services/AppLanguageState.h"
+
+#include "app/services/AppSettings.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QMutexLocker>
+#include <QThread>
+
+namespace brivalen {
+
+namespace {
+
+QString translationFile(const QString &language)
+{
+    return QStringLiteral(":/i18n/brivalen_%1.qm").arg(QString(language).replace('-', '_'));
+}
+
+QString systemPreferredLanguage()
+{
+    const QStringList available = availableTranslations();
+    const QStringList preferred = QLocale::system().uiLanguages();
+    for (const QString &language : preferred) {
+        if (available.contains(language))
+            return language;
+        const QString base = language.section(QLatin1Char('-'), 0, 0);
+        if (available.contains(base))
+            return base;
+    }
+    return QStringLiteral("fr");
+}
+
+} // namespace
+
+QStringList availableTranslations()
+{
+    QStringList languages{QStringLiteral("fr")};
+    for (const QString &code : AppLanguageState::supportedLanguages()) {
+        if (code != QLatin1String("fr") && QFile::exists(translationFile(code)))
+            languages.append(code);
+    }
+    return languages;
+}
+
+AppLanguageState &AppLanguageState::shared()
+{
+    static AppLanguageState *instance = new AppLanguageState;
+    return *instance;
+}
+
+const QStringList &AppLanguageState::supportedLanguages()
+{
+    static const QStringList languages{
+        QStringLiteral("bg"), QStringLiteral("cs"), QStringLiteral("da"),
+        QStringLiteral("de"), QStringLiteral("el"), QStringLiteral("en"),
+        QStringLiteral("es"), QStringLiteral("fi"), QStringLiteral("fr"),
+        QStringLiteral("hr"), QStringLiteral("hu"), QStringLiteral("it"),
+        QStringLiteral("ja"), QStringLiteral("ko"), QStringLiteral("nl"),
+        QStringLiteral("pl"), QStringLiteral("pt"), QStringLiteral("pt-BR"),
+        QStringLiteral("ro"), QStringLiteral("ru"), QStringLiteral("sk"),
+        QStringLiteral("sl"), QStringLiteral("sv"), QStringLiteral("zh-Hans")};
+    return languages;
+}
+
+AppLanguageState::AppLanguageState()
+    : m_stored(AppSettings::shared().string(QLatin1String(AppSettings::language)))
+{
+}
+
+void AppLanguageState::setLanguage(const QString &code)
+{
+    {
+        QMutexLocker locker(&m_lock);
+        m_stored = supportedLanguages().contains(code) ? code : QString();
+    }
+    if (QThread::currentThread() == thread())
+        installTranslators();
+    else
+        QMetaObject::invokeMethod(this, &AppLanguageState::installTranslators,
+                                  Qt::QueuedConnection);
+    Q_EMIT languageChanged();
+}
+
+QString AppLanguageState::stored() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_stored;
+}
+
+QString AppLanguageState::effectiveLanguage() const
+{
+    const QString code = stored();
+    return supportedLanguages().contains(code) ? code : QString();
+}
+
+QString AppLanguageState::translationLanguage() const
+{
+    const QString code = effectiveLanguage();
+    if (!code.isEmpty() && availableTranslations().contains(code))
+        return code;
+    return systemPreferredLanguage();
+}
+
+void AppLanguageState::installTranslators()
+{
+    QLocale::setDefault(appLocale());
+    const QString language = translationLanguage();
+    if (language == m_installed)
+        return;
+    m_installed = language;
+    if (m_appTranslator)
+        QCoreApplication::removeTranslator(m_appTranslator.get());
+    if (m_qtTranslator)
+        QCoreApplication::removeTranslator(m_qtTranslator.get());
+    m_appTranslator.reset();
+    m_qtTranslator.reset();
+
+    // Qt's own texts (standard buttons, dialogs) are English in the source.
+    if (language != QLatin1String("en")) {
+        auto qt = std::make_unique<QTranslator>();
+        if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(qt.get());
+            m_qtTranslator = std::move(qt);
+        }
+    }
+    // The application's texts are French in the source.
+    if (language != QLatin1String("fr")) {
+        auto app = std::make_unique<QTranslator>();
+        if (app->load(translationFile(language))) {
+            QCoreApplication::installTranslator(app.get());
+            m_appTranslator = std::move(app);
+        }
+    }
+}
+
+QLocale appLocale()
+{
+    const QString code = AppLanguageState::shared().effectiveLanguage();
+    if (!code.isEmpty())
+        return QLocale(code);
+    return QLocale(AppLanguageState::shared().translationLanguage());
+}
+
+} // namespace brivalen

@@ -1,0 +1,474 @@
+#include "app/services/LibraryModel.h"
+
+#include "app/services/AppEnvironment.h"
+#include "app/services/SyncControl.h"
+#include "core/foundation/DescribedError.h"
+#include "core/journal/JournalEntryError.h"
+#include "core/journal/JournalOrganization.h"
+#include "core/journal/JournalText.h"
+
+#include <QCollator>
+#include <QFutureWatcher>
+#include <QHash>
+#include <QSet>
+#include <QtConcurrent>
+
+#include <algorithm>
+
+namespace brivalen {
+
+namespace {
+
+QSet<QString> relativePaths(const QList<JournalEntryFile> &files)
+{
+    QSet<QString> paths;
+    paths.reserve(files.size());
+    for (const JournalEntryFile &file : files)
+        paths.insert(file.relativePath());
+    return paths;
+}
+
+// The new label after the label rules; throws JournalEntryError::invalidEntry.
+std::optional<QString> checkedNewLabel(const std::optional<QString> &label)
+{
+    if (!label)
+        return std::nullopt;
+    const QString trimmed = JournalText::trimmed(*label);
+    if (trimmed.isEmpty())
+        throw JournalEntryError::invalidEntry();
+    JournalOrganization{{trimmed}, {}}.validate();
+    return trimmed;
+}
+
+} // namespace
+
+LibraryModel::LibraryModel(AppEnvironment &environment, VaultIdentity *vault, SyncControl &sync,
+                           RecordingFinalizer finalizer, QObject *parent)
+    : QObject(parent)
+    , m_environment(environment)
+    , m_vault(vault)
+    , m_sync(sync)
+    , m_finalizer(std::move(finalizer))
+    , m_errorMessage(environment.setupWarning())
+{
+}
+
+LibraryModel::~LibraryModel() = default;
+
+void LibraryModel::setErrorMessage(const std::optional<QString> &message)
+{
+    if (m_errorMessage == message)
+        return;
+    m_errorMessage = message;
+    Q_EMIT errorMessageChanged();
+}
+
+void LibraryModel::setSearchText(const QString &text)
+{
+    if (m_searchText == text)
+        return;
+    m_searchText = text;
+    Q_EMIT searchTextChanged();
+}
+
+void LibraryModel::setSelectedTag(const std::optional<QString> &tag)
+{
+    if (m_selectedTag == tag)
+        return;
+    m_selectedTag = tag;
+    Q_EMIT selectedTagChanged();
+}
+
+void LibraryModel::setMemos(const QList<Memo> &memos)
+{
+    if (m_memos == memos)
+        return;
+    m_memos = memos;
+    Q_EMIT memosChanged();
+}
+
+void LibraryModel::setJournalFiles(const QList<JournalEntryFile> &files)
+{
+    if (m_journalFiles == files)
+        return;
+    m_journalFiles = files;
+    Q_EMIT journalFilesChanged();
+}
+
+void LibraryModel::setUnreadable(const QStringList &files)
+{
+    if (m_unreadable == files)
+        return;
+    m_unreadable = files;
+    Q_EMIT unreadableChanged();
+}
+
+void LibraryModel::setRecoveredCount(qint64 count)
+{
+    if (m_recoveredCount == count)
+        return;
+    m_recoveredCount = count;
+    Q_EMIT recoveredCountChanged();
+}
+
+void LibraryModel::setLoading(bool loading)
+{
+    if (m_isLoading == loading)
+        return;
+    m_isLoading = loading;
+    Q_EMIT isLoadingChanged();
+}
+
+// One reading of the vault: the memo listing, then the journal listing; a failure stops it
+// where it happened, keeping what was read before.
+struct LibraryModel::Listing {
+    // When the reading began, among every reading of this model.
+    quint64 sequence = 0;
+    std::optional<VaultContents> memos;
+    std::optional<JournalEntryStore::Contents> journal;
+    std::optional<QString> failure;
+
+    static Listing read(const FileSystemMemoStore &memoStore, const JournalEntryStore &journalStore,
+                        std::atomic<quint64> &readings)
+    {
+        Listing listing;
+        listing.sequence = ++readings;
+        try {
+            listing.memos = memoStore.contents();
+            listing.journal = journalStore.contents();
+        } catch (const std::exception &error) {
+            listing.failure = errorDescription(error);
+        }
+        return listing;
+    }
+};
+
+void LibraryModel::load()
+{
+    setLoading(true);
+    // The start-up reading of the vault happens beside the finalising, off the main thread; it
+    // stands unless a reading begun after it was applied meanwhile, which holds the finalised
+    // memos too.
+    struct Result {
+        RecordingFinalizer::Outcome outcome;
+        Listing listing;
+    };
+    auto *watcher = new QFutureWatcher<Result>(this);
+    connect(watcher, &QFutureWatcher<Result>::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        const Result result = watcher->result();
+        finishLoad(result.outcome, result.listing);
+    });
+    const RecordingFinalizer finalizer = m_finalizer;
+    const FileSystemMemoStore memoStore = m_environment.store();
+    const JournalEntryStore journalStore = m_environment.journalStore();
+    const std::shared_ptr<std::atomic<quint64>> readings = m_readings;
+    watcher->setFuture(QtConcurrent::run([finalizer, memoStore, journalStore, readings] {
+        Result result;
+        result.outcome = finalizer.finalizePending();
+        result.listing = Listing::read(memoStore, journalStore, *readings);
+        return result;
+    }));
+}
+
+void LibraryModel::finishLoad(const RecordingFinalizer::Outcome &outcome, const Listing &listing)
+{
+    setRecoveredCount(outcome.finalized.size());
+    for (const Memo &memo : outcome.finalized)
+        m_sync.noteLocalChange(memo.metadata.id);
+    if (!outcome.failed.isEmpty())
+        setErrorMessage(tr("%n enregistrement(s) n'ont pas pu être finalisés. Ils sont conservés "
+                           "et seront retentés au prochain lancement.",
+                           nullptr, int(outcome.failed.size())));
+    try {
+        m_environment.store().purgeTrash(m_environment.clock()->now().addSecs(-memoTrashRetention));
+    } catch (const std::exception &) {
+        // An old trash that cannot be purged now is purged at a later start.
+    }
+    if (listing.sequence > m_appliedReading)
+        apply(listing);
+    setLoading(false);
+    Q_EMIT loaded();
+}
+
+void LibraryModel::reload()
+{
+    apply(Listing::read(m_environment.store(), m_environment.journalStore(), *m_readings));
+}
+
+void LibraryModel::apply(const Listing &listing)
+{
+    m_appliedReading = std::max(m_appliedReading, listing.sequence);
+    if (listing.memos) {
+        setMemos(listing.memos->memos);
+        setUnreadable(listing.memos->unreadable);
+    }
+    if (listing.memos && listing.journal) {
+        setJournalFiles(listing.journal->files);
+        setUnreadable(listing.memos->unreadable + listing.journal->unreadable);
+    }
+    if (listing.failure) {
+        setErrorMessage(tr("Le coffre n'a pas pu être lu : %1").arg(*listing.failure));
+        return;
+    }
+    dropLostTagFilter();
+    scheduleWorkingFilesPass(false);
+}
+
+void LibraryModel::dropLostTagFilter()
+{
+    if (m_selectedTag && !tags().contains(*m_selectedTag))
+        setSelectedTag(std::nullopt);
+}
+
+QStringList LibraryModel::tags() const
+{
+    QHash<QString, qint64> counts;
+    QStringList order;
+    for (const Memo &memo : m_memos) {
+        for (const QString &tag : memo.metadata.tags) {
+            auto found = counts.find(tag);
+            if (found == counts.end()) {
+                counts.insert(tag, 1);
+                order.append(tag);
+            } else {
+                ++*found;
+            }
+        }
+    }
+    QCollator collator;
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(order.begin(), order.end(), [&](const QString &a, const QString &b) {
+        const qint64 countA = counts.value(a);
+        const qint64 countB = counts.value(b);
+        if (countA != countB)
+            return countA > countB;
+        return collator.compare(a, b) < 0;
+    });
+    return order;
+}
+
+void LibraryModel::scheduleWorkingFilesPass(bool force)
+{
+    if (m_workingFilesRunning)
+        return;
+    const QDateTime now = m_environment.clock()->now();
+    if (!force && m_lastWorkingFilesPass &&
+        m_lastWorkingFilesPass->msecsTo(now) < qint64(workingFilesInterval * 1000))
+        return;
+    const JournalEntryStore store = m_environment.journalStore();
+    const QSet<QString> snapshot = relativePaths(m_journalFiles);
+    m_workingFilesRunning = true;
+
+    using Result = std::optional<QSet<QString>>;
+    auto *watcher = new QFutureWatcher<Result>(this);
+    connect(watcher, &QFutureWatcher<Result>::finished, this, [this, watcher, snapshot] {
+        watcher->deleteLater();
+        const Result result = watcher->result();
+        m_workingFilesRunning = false;
+        m_lastWorkingFilesPass = m_environment.clock()->now();
+        if (result && *result != snapshot) {
+            reload();
+            m_sync.noteLocalChange(std::nullopt);
+        }
+        Q_EMIT workingFilesPassFinished();
+    });
+    QThreadPool *pool = QThreadPool::globalInstance();
+    watcher->setFuture(QtConcurrent::run(pool, [store]() -> Result {
+        try {
+            return relativePaths(store.publishOpenJournal().files);
+        } catch (...) {
+            return std::nullopt;
+        }
+    }));
+}
+
+QList<Memo> LibraryModel::filteredMemos() const
+{
+    const QString query = JournalText::lowercased(JournalText::trimmed(m_searchText));
+    if (query.isEmpty() && !m_selectedTag)
+        return m_memos;
+    QList<Memo> result;
+    for (const Memo &memo : m_memos) {
+        const MemoMetadata &metadata = memo.metadata;
+        if (m_selectedTag && !metadata.tags.contains(*m_selectedTag))
+            continue;
+        if (!query.isEmpty()) {
+            bool found = JournalText::lowercased(metadata.title).contains(query) ||
+                         JournalText::lowercased(metadata.note).contains(query);
+            for (qsizetype i = 0; !found && i < metadata.tags.size(); ++i)
+                found = JournalText::lowercased(metadata.tags.at(i)).contains(query);
+            if (!found)
+                continue;
+        }
+        result.append(memo);
+    }
+    return result;
+}
+
+QList<LibraryModel::TagChange>
+LibraryModel::plannedTagChanges(const QString &oldTag, const std::optional<QString> &newTag) const
+{
+    const VaultContents contents = m_environment.store().contents();
+    if (!contents.unreadable.isEmpty())
+        throw JournalEntryError::invalidEntry();
+    const QString old = JournalText::trimmed(oldTag);
+    if (old.isEmpty())
+        throw JournalEntryError::invalidEntry();
+    const std::optional<QString> replacement = checkedNewLabel(newTag);
+    const QString oldKey = JournalText::lowercased(old);
+
+    QList<TagChange> changes;
+    const QDateTime now = m_environment.clock()->now();
+    for (const Memo &memo : contents.memos) {
+        const QStringList &tags = memo.metadata.tags;
+        QStringList result;
+        bool matched = false;
+        for (const QString &tag : tags) {
+            if (JournalText::lowercased(JournalText::trimmed(tag)) != oldKey) {
+                result.append(tag);
+                continue;
+            }
+            matched = true;
+            // Two spellings of the old tag both become the new one: it is kept once, at the
+            // place of the first.
+            if (replacement && !result.contains(*replacement))
+                result.append(*replacement);
+        }
+        if (!matched)
+            continue;
+        // An unchanged tag that already reads as the new label keeps its own place.
+        if (replacement && result.count(*replacement) > 1) {
+            const qsizetype first = result.indexOf(*replacement);
+            for (qsizetype i = result.size() - 1; i > first; --i) {
+                if (result.at(i) == *replacement)
+                    result.removeAt(i);
+            }
+        }
+        if (result == tags)
+            continue;
+        MemoMetadata updated = memo.metadata;
+        updated.tags = result;
+        updated.updatedAt.tags = now;
+        changes.append({memo.metadata, updated});
+    }
+    return changes;
+}
+
+void LibraryModel::applyTagChanges(const QList<TagChange> &changes)
+{
+    const VaultContents contents = m_environment.store().contents();
+    for (const TagChange &change : changes) {
+        const bool listed =
+            std::any_of(contents.memos.begin(), contents.memos.end(),
+                        [&](const Memo &memo) { return memo.metadata == change.first; });
+        if (!listed)
+            throw JournalEntryError::invalidEntry();
+    }
+    for (const TagChange &change : changes) {
+        m_environment.store().update(change.second);
+        m_sync.noteLocalChange(change.second.id);
+    }
+}
+
+bool LibraryModel::saveFields(const MemoFieldEdits &edits, const MemoMetadata &metadata)
+{
+    MemoMetadata updated = metadata;
+    const QDateTime now = m_environment.clock()->now();
+    bool changed = false;
+    if (edits.title && *edits.title != metadata.title) {
+        updated.title = *edits.title;
+        updated.updatedAt.title = now;
+        changed = true;
+    }
+    if (edits.tags && *edits.tags != metadata.tags) {
+        updated.tags = *edits.tags;
+        updated.updatedAt.tags = now;
+        changed = true;
+    }
+    if (edits.note && *edits.note != metadata.note) {
+        updated.note = *edits.note;
+        updated.updatedAt.note = now;
+        changed = true;
+    }
+    if (!changed)
+        return true;
+    return update(updated);
+}
+
+bool LibraryModel::update(const MemoMetadata &metadata)
+{
+    Memo stored;
+    try {
+        stored = m_environment.store().update(metadata);
+    } catch (const std::exception &error) {
+        setErrorMessage(tr("Modification impossible : %1").arg(errorDescription(error)));
+        return false;
+    }
+    QList<Memo> memos = m_memos;
+    for (Memo &memo : memos) {
+        if (memo.metadata.id == stored.metadata.id) {
+            memo = stored;
+            break;
+        }
+    }
+    setMemos(memos);
+    dropLostTagFilter();
+    m_sync.noteLocalChange(stored.metadata.id);
+    return true;
+}
+
+void LibraryModel::deleteMemo(const Memo &memo)
+{
+    try {
+        m_environment.store().trash(memo, m_environment.clock()->now());
+    } catch (const std::exception &error) {
+        setErrorMessage(tr("Suppression impossible : %1").arg(errorDescription(error)));
+        return;
+    }
+    QList<Memo> memos = m_memos;
+    memos.removeIf([&](const Memo &listed) { return listed.metadata.id == memo.metadata.id; });
+    setMemos(memos);
+    m_sync.noteLocalChange(std::nullopt);
+}
+
+void LibraryModel::clearAfterErase()
+{
+    setRecoveredCount(0);
+    setErrorMessage(std::nullopt);
+    setSelectedTag(std::nullopt);
+    setSearchText(QString());
+}
+
+void LibraryModel::finalizeRecording(const PendingRecording &pending)
+{
+    struct Result {
+        std::optional<Memo> memo;
+        QString failure;
+    };
+    auto *watcher = new QFutureWatcher<Result>(this);
+    connect(watcher, &QFutureWatcher<Result>::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        const Result result = watcher->result();
+        if (result.memo) {
+            reload();
+            m_sync.noteLocalChange(result.memo->metadata.id);
+        } else {
+            setErrorMessage(tr("L'enregistrement n'a pas pu être finalisé : %1. Il est conservé "
+                               "et sera retenté au prochain lancement.")
+                                .arg(result.failure));
+        }
+        Q_EMIT recordingFinalized(result.memo.has_value());
+    });
+    const RecordingFinalizer finalizer = m_finalizer;
+    watcher->setFuture(QtConcurrent::run([finalizer, pending]() -> Result {
+        try {
+            return {finalizer.finalize(pending), {}};
+        } catch (const std::exception &error) {
+            return {std::nullopt, errorDescription(error)};
+        }
+    }));
+}
+
+} // namespace brivalen

@@ -1,0 +1,70 @@
+#include "app/services/TrashModel.h"
+
+#include "app/services/AppEnvironment.h"
+#include "app/services/SyncControl.h"
+#include "core/foundation/DescribedError.h"
+
+#include <QFileInfo>
+
+namespace brivalen {
+
+TrashModel::TrashModel(AppEnvironment &environment, SyncControl &sync, QObject *parent)
+    : QObject(parent)
+    , m_environment(environment)
+    , m_sync(sync)
+{
+}
+
+void TrashModel::setErrorMessage(const std::optional<QString> &message)
+{
+    if (m_errorMessage == message)
+        return;
+    m_errorMessage = message;
+    Q_EMIT errorMessageChanged();
+}
+
+void TrashModel::setMemos(const QList<Memo> &memos)
+{
+    if (m_memos == memos)
+        return;
+    m_memos = memos;
+    Q_EMIT memosChanged();
+}
+
+void TrashModel::load()
+{
+    try {
+        setMemos(m_environment.store().trashContents().memos);
+    } catch (const std::exception &error) {
+        setErrorMessage(tr("La corbeille n'a pas pu être lue : %1").arg(errorDescription(error)));
+    }
+}
+
+void TrashModel::restore(const Memo &memo)
+{
+    Memo restored;
+    try {
+        restored = m_environment.store().restore(memo);
+    } catch (const std::exception &error) {
+        setErrorMessage(tr("Restauration impossible : %1").arg(errorDescription(error)));
+        return;
+    }
+    QList<Memo> memos = m_memos;
+    memos.removeIf([&](const Memo &listed) { return listed.metadata.id == memo.metadata.id; });
+    setMemos(memos);
+    m_sync.noteLocalChange(restored.metadata.id);
+}
+
+std::optional<qint64> TrashModel::daysRemaining(const Memo &memo) const
+{
+    const QString folder = QFileInfo(QFileInfo(memo.metadataURL).path()).fileName();
+    const auto start = VaultLayout::trashDay(folder);
+    if (!start)
+        return std::nullopt;
+    const QDateTime deadline = start->addSecs(retention);
+    const qint64 remaining = m_environment.clock()->now().secsTo(deadline);
+    const qint64 days = remaining / day;
+    return days >= 1 ? days : 0;
+}
+
+} // namespace brivalen

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/services/Feedback.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace brivalen {
+
+class AppLockController;
+class AudioSessionController;
+class DailyReminderSchedule;
+class LocationCapture;
+class NotificationPresenter;
+
+// The objects the settings pages read and drive.
+struct SettingsServices {
+    AppLockController *appLock = nullptr;
+    LocationCapture *location = nullptr;
+    std::shared_ptr<AudioSessionController> audioSession;
+    DailyReminderSchedule *reminders = nullptr;
+    const NotificationPresenter *notifications = nullptr;
+};
+
+// What the pages of the settings window ask of the view that holds them.
+class SettingsPageHost : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+    virtual bool isReminderRefused() const = 0;
+    virtual bool isMicrophoneGranted() const = 0;
+    // The help page's buttons: presents the feedback form for a kind.
+    virtual void showFeedback(Feedback::Kind kind) = 0;
+    // The writing page's reminder switch.
+    virtual void setReminderEnabled(bool on) = 0;
+    virtual void setReminderMinutes(int minutes) = 0;
+    virtual void showOnboarding() = 0;
+
+Q_SIGNALS:
+    void reminderRefusedChanged();
+};
+
+} // namespace brivalen

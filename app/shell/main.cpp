@@ -1,0 +1,71 @@
+#include "app/editor/MarkdownWebProfile.h"
+#include "app/kit/SymbolIcon.h"
+#include "app/services/AppEnvironment.h"
+#include "app/services/AppLanguageState.h"
+#include "app/shell/BrivalenApp.h"
+#include "app/shell/VaultSetupAlert.h"
+#include "core/foundation/PrivateTemporaryFolders.h"
+#include "platform/shell/SingleInstance.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+int refuse(const QString &text)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Brivalen"), text, QMessageBox::Ok);
+    box.exec();
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    brivalen::MarkdownWebProfile::prepareWebEngine();
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Brivalen"));
+    QApplication::setApplicationVersion(QStringLiteral(BRIVALEN_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("eu.orvask.brivalen"));
+    // Qt's own dialogs are windows of this process, so the app lock can cover them.
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    brivalen::initSymbolResources();
+    brivalen::AppLanguageState::shared().installTranslators();
+
+    using brivalen::AppEnvironment;
+    const AppEnvironment::Folders folders = AppEnvironment::defaultFolders();
+    if (folders.data.isEmpty() || !brivalen::makeOwnerOnlyFolder(folders.data))
+        return refuse(QCoreApplication::translate(
+            "main", "Brivalen ne trouve aucun dossier de données pour y garder le coffre. "
+                    "Vérifiez que votre dossier personnel est accessible."));
+
+    // One process per vault: a later start hands its request to the running one.
+    brivalen::SingleInstance instance(folders.data + QStringLiteral("/Vault.lock"),
+                                      folders.temporary.isEmpty() ? folders.data
+                                                                  : folders.temporary);
+    switch (instance.start(QApplication::arguments())) {
+    case brivalen::SingleInstance::Role::forwarded:
+        return 0;
+    case brivalen::SingleInstance::Role::failed:
+        return refuse(instance.errorString());
+    case brivalen::SingleInstance::Role::primary:
+        break;
+    }
+
+    brivalen::BrivalenApp app(brivalen::BrivalenApp::Platform::desktop(folders));
+    QObject::connect(&instance, &brivalen::SingleInstance::requestReceived, &app,
+                     &brivalen::BrivalenApp::handleRequest);
+    // A vault that cannot be prepared is explained, with a way out, never an empty window.
+    while (!app.start(QApplication::arguments())) {
+        if (!app.environment().isVaultAvailable())
+            return refuse(app.setupError());
+        brivalen::VaultSetupAlert alert(
+            app.setupError(), app.environment().nearestExistingFolder(),
+            [&app](const QString &folder) { return app.sharing().showItems({folder}); });
+        if (alert.run() == brivalen::VaultSetupAlert::Choice::quit)
+            return 1;
+        app.environment().retryPreparation();
+    }
+    return application.exec();
+}

@@ -1,0 +1,201 @@
+#include "app/journal/TrashView.h"
+
+#include "app/kit/WarningRow.h"
+#include "app/services/TrashModel.h"
+#include "tests/app/library/LibraryFixture.h"
+
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+namespace brivalen {
+namespace {
+
+using test::utc;
+
+class TrashViewTest : public test::LibraryFixture {
+protected:
+    std::unique_ptr<TrashView> openTrash()
+    {
+        auto view = std::make_unique<TrashView>(*m_environment, m_sync);
+        QSignalSpy published(view.get(), &TrashView::journalPublished);
+        view->show();
+        EXPECT_TRUE(published.wait(20000));
+        return view;
+    }
+
+    void emptyAndWait(TrashView &view)
+    {
+        QSignalSpy finished(&view, &TrashView::purgeFinished);
+        view.emptyTrash();
+        if (finished.isEmpty())
+            ASSERT_TRUE(finished.wait(20000));
+    }
+
+    Memo trashed(int number, const QString &title, const QDateTime &day)
+    {
+        const Memo memo = addMemo(utc(2025, 1, 1).addSecs(number), number, title);
+        m_environment->store().trash(memo, day);
+        for (const Memo &listed : m_environment->store().trashContents().memos) {
+            if (listed.metadata.id == memo.metadata.id)
+                return listed;
+        }
+        ADD_FAILURE() << "not trashed";
+        return memo;
+    }
+};
+
+TEST_F(TrashViewTest, DaysRemainingCountWholeDaysFromTheStartOfTheDayFolder)
+{
+    TrashModel trash(*m_environment, m_sync);
+    Memo memo;
+    memo.metadataURL = QStringLiteral("/v/.trash/2024-05-01/x.json");
+    struct Row {
+        QDateTime now;
+        std::optional<qint64> expected;
+    };
+    const QList<Row> rows{{utc(2024, 5, 10, 12), 20},
+                          {utc(2024, 5, 30, 12), 0},
+                          {utc(2024, 6, 2), 0},
+                          {utc(2024, 5, 1), 30}};
+    for (const Row &row : rows) {
+        m_clock->set(row.now);
+        EXPECT_EQ(trash.daysRemaining(memo), row.expected) << row.now.toString().toStdString();
+    }
+    memo.metadataURL = QStringLiteral("/v/.trash/pas-un-jour/x.json");
+    EXPECT_FALSE(trash.daysRemaining(memo));
+}
+
+TEST_F(TrashViewTest, AnEmptyTrashSaysSoAndAnErrorTakesItsPlace)
+{
+    auto view = openTrash();
+    EXPECT_TRUE(view->findChild<QWidget *>(QStringLiteral("trash.empty"))->isVisible());
+    EXPECT_FALSE(view->findChild<QPushButton *>(QStringLiteral("trash.purge"))->isVisible());
+    m_fileSystem->failOn(FileOperation::list, QStringLiteral(".trash"), EACCES);
+    view->refresh();
+    EXPECT_FALSE(view->findChild<QWidget *>(QStringLiteral("trash.empty"))->isVisible());
+    auto *warning = view->findChild<WarningRow *>(QStringLiteral("trash.warning"));
+    EXPECT_TRUE(warning->isVisible());
+    EXPECT_TRUE(
+        warning->message().startsWith(QStringLiteral("La corbeille n'a pas pu être lue : ")));
+    QTest::mouseClick(warning->findChild<QPushButton *>(QStringLiteral("warningRow.dismiss")),
+                      Qt::LeftButton);
+    EXPECT_FALSE(view->model().errorMessage());
+}
+
+TEST_F(TrashViewTest, RowsShowTitlesAndTheTimeLeft)
+{
+    m_clock->set(utc(2025, 3, 10, 12));
+    trashed(1, QStringLiteral("Réunion"), utc(2025, 3, 1));
+    trashed(2, QString(), utc(2025, 2, 1));
+    auto view = openTrash();
+    auto *list = view->findChild<QListWidget *>(QStringLiteral("trash.memos"));
+    ASSERT_EQ(list->count(), 2);
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts.append(list->item(i)->text());
+    EXPECT_TRUE(texts.contains(QStringLiteral("Réunion\nSupprimé définitivement dans 20 jour(s)")))
+        << texts.join(QStringLiteral(" | ")).toStdString();
+    const int untitled = texts.at(0).startsWith(QStringLiteral("Souvenir du ")) ? 0 : 1;
+    EXPECT_TRUE(
+        texts.at(untitled).endsWith(QStringLiteral("\nSera supprimé au prochain lancement")));
+    EXPECT_TRUE(list->item(untitled)->font().italic());
+    EXPECT_TRUE(view->findChild<QPushButton *>(QStringLiteral("trash.purge"))->isVisible());
+}
+
+TEST_F(TrashViewTest, RestoringRemovesTheRowAndAnnouncesTheMemo)
+{
+    const Memo memo = trashed(1, QStringLiteral("À revoir"), utc(2025, 3, 1));
+    auto view = openTrash();
+    m_sync.notices.clear();
+    m_fileSystem->failOn(FileOperation::moveNoReplace, QStringLiteral(".trash"), EACCES);
+    view->model().restore(memo);
+    EXPECT_EQ(view->model().memos().size(), 1);
+    EXPECT_TRUE(
+        view->model().errorMessage()->startsWith(QStringLiteral("Restauration impossible : ")));
+    EXPECT_TRUE(m_sync.notices.isEmpty());
+    m_fileSystem->clearFaults();
+    view->model().restore(memo);
+    EXPECT_TRUE(view->model().memos().isEmpty());
+    EXPECT_EQ(m_sync.notices, (QList<std::optional<MemoID>>{memo.metadata.id}));
+    EXPECT_EQ(m_environment->store().contents().memos.size(), 1);
+}
+
+TEST_F(TrashViewTest, ConfirmingEmptiesBothHalvesAndRecordsThePurgedMemos)
+{
+    const Memo memo = trashed(1, QStringLiteral("Parti"), utc(2025, 3, 9));
+    auto view = openTrash();
+    m_sync.notices.clear();
+    QTest::mouseClick(view->findChild<QPushButton *>(QStringLiteral("trash.purge")),
+                      Qt::LeftButton);
+    auto *box = view->findChild<QMessageBox *>(QStringLiteral("trash.confirm"));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text(), QStringLiteral("Vider la corbeille ?"));
+    QSignalSpy finished(view.get(), &TrashView::purgeFinished);
+    QTest::mouseClick(box->findChild<QPushButton *>(QStringLiteral("trash.purge.confirm")),
+                      Qt::LeftButton);
+    view->emptyTrash(); // a second confirmation while the first runs is ignored
+    ASSERT_TRUE(finished.wait(20000));
+    QTest::qWait(50);
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_TRUE(m_environment->store().trashContents().memos.isEmpty());
+    EXPECT_TRUE(m_environment->journalStore().purgedNames().contains(QStringLiteral("memo:") +
+                                                                     memo.metadata.id.rawValue()));
+    EXPECT_EQ(m_sync.notices, (QList<std::optional<MemoID>>{std::nullopt}));
+    EXPECT_FALSE(view->isPurging());
+    EXPECT_FALSE(view->model().errorMessage());
+}
+
+TEST_F(TrashViewTest, EmptyingReportsAFailureAtEachStepAndKeepsWhatItMust)
+{
+    const QString failure =
+        QStringLiteral("Certains éléments n’ont pas pu être supprimés. Réessayez.");
+    struct Row {
+        const char *name;
+        std::function<void()> fault;
+        bool memoLeft;
+    };
+    const QString unreadable = m_environment->layout().root() + QStringLiteral("/entries/x.txt");
+    const QList<Row> rows{
+        {"listing",
+         [&] {
+             m_fileSystem->inject({FileOperation::list, QStringLiteral(".trash"), EIO, 0, 1});
+         },
+         true},
+        {"journal purge", [&] { test::writeFile(unreadable, "x"); }, true},
+        {"memo purge",
+         [&] { m_fileSystem->failOn(FileOperation::removeFile, QStringLiteral(".trash"), EACCES); },
+         true},
+    };
+    int number = 0;
+    for (const Row &row : rows) {
+        trashed(++number, QStringLiteral("Mémo"), utc(2025, 3, 9));
+        auto view = openTrash();
+        m_sync.notices.clear();
+        row.fault();
+        emptyAndWait(*view);
+        m_fileSystem->clearFaults();
+        QFile::remove(unreadable);
+        ASSERT_TRUE(view->model().errorMessage()) << row.name;
+        EXPECT_EQ(*view->model().errorMessage(), failure) << row.name;
+        EXPECT_EQ(!m_environment->store().trashContents().memos.isEmpty(), row.memoLeft)
+            << row.name;
+        EXPECT_EQ(m_sync.notices, (QList<std::optional<MemoID>>{std::nullopt})) << row.name;
+        EXPECT_FALSE(view->isPurging());
+        for (const Memo &left : m_environment->store().trashContents().memos)
+            m_environment->store().remove(left);
+    }
+}
+
+TEST_F(TrashViewTest, ASyncRunThatChangedTheVaultRefreshesTheList)
+{
+    auto view = openTrash();
+    trashed(1, QStringLiteral("Arrivé"), utc(2025, 3, 9));
+    EXPECT_TRUE(view->model().memos().isEmpty());
+    m_sync.raiseRevision();
+    EXPECT_EQ(view->model().memos().size(), 1);
+}
+
+} // namespace
+} // namespace brivalen

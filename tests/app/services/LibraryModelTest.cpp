@@ -1,0 +1,387 @@
+#include "app/services/LibraryModel.h"
+
+#include "core/journal/JournalEntryError.h"
+#include "tests/app/library/LibraryFixture.h"
+#include "tests/core/journal/JournalFixtures.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace brivalen {
+namespace {
+
+using test::utc;
+
+class LibraryModelTest : public test::LibraryFixture {
+protected:
+    void load()
+    {
+        QSignalSpy loaded(&model(), &LibraryModel::loaded);
+        model().load();
+        ASSERT_TRUE(loaded.wait(60000));
+    }
+
+    // A capture as the recorder leaves it in ".pending".
+    PendingRecording capture(const QDateTime &startedAt, bool broken = false)
+    {
+        const PendingRecordingScanner &scanner = m_environment->scanner();
+        PendingRecording pending;
+        pending.id = MemoID(startedAt);
+        pending.startedAt = startedAt;
+        pending.profile = AudioProfile::voice;
+        pending.captureFile = PendingRecording::captureFileName(pending.id);
+        if (broken)
+            test::writeFile(scanner.captureURL(pending), QByteArray(5000, 'x'));
+        else
+            test::makeTone(scanner.captureURL(pending), 0.4, 48000, 1,
+                           {QStringLiteral("-c:a"), QStringLiteral("pcm_s16le")});
+        scanner.save(pending);
+        return pending;
+    }
+
+    QStringList storedTags(const MemoID &id) const
+    {
+        for (const Memo &memo : m_environment->store().contents().memos) {
+            if (memo.metadata.id == id)
+                return memo.metadata.tags;
+        }
+        return {QStringLiteral("<missing>")};
+    }
+
+    MemoMetadata stored(const MemoID &id) const
+    {
+        for (const Memo &memo : m_environment->store().contents().memos) {
+            if (memo.metadata.id == id)
+                return memo.metadata;
+        }
+        ADD_FAILURE() << "memo not stored";
+        return {};
+    }
+};
+
+TEST_F(LibraryModelTest, LoadFinalisesCapturesAnnouncesThemPurgesOldTrashAndReloads)
+{
+    const Memo old = addMemo(utc(2025, 1, 1), 1, QStringLiteral("Ancien"));
+    const Memo recent = addMemo(utc(2025, 1, 2), 2, QStringLiteral("Récent"));
+    m_environment->store().trash(old, utc(2025, 2, 7));    // 31 days before now
+    m_environment->store().trash(recent, utc(2025, 2, 9)); // 29 days before now
+    const PendingRecording first = capture(utc(2025, 3, 1, 9));
+    capture(utc(2025, 3, 1, 10), true);
+    const PendingRecording third = capture(utc(2025, 3, 1, 11));
+
+    QSignalSpy loading(&model(), &LibraryModel::isLoadingChanged);
+    EXPECT_TRUE(model().isLoading());
+    load();
+
+    EXPECT_EQ(model().recoveredCount(), 2);
+    EXPECT_EQ(m_sync.notices.mid(0, 2), (QList<std::optional<MemoID>>{first.id, third.id}));
+    ASSERT_TRUE(model().errorMessage());
+    EXPECT_EQ(*model().errorMessage(),
+              QStringLiteral("1 enregistrement(s) n'ont pas pu être finalisés. Ils sont conservés "
+                             "et seront retentés au prochain lancement."));
+    EXPECT_EQ(model().memos().size(), 2);
+    EXPECT_FALSE(model().isLoading());
+    EXPECT_EQ(loading.count(), 1);
+    QStringList trashed;
+    for (const Memo &memo : m_environment->store().trashContents().memos)
+        trashed.append(memo.metadata.title);
+    EXPECT_EQ(trashed, QStringList{QStringLiteral("Récent")});
+}
+
+TEST_F(LibraryModelTest, ReloadListsUnreadableMemoFilesBeforeJournalFiles)
+{
+    addMemo(utc(2025, 1, 1), 1, QStringLiteral("Lisible"));
+    const QString corrupt =
+        m_environment->layout().root() + QStringLiteral("/memos/2025/01/broken.json");
+    test::writeFile(corrupt, "{ not json");
+    const QString badJournal =
+        m_environment->layout().root() + QStringLiteral("/entries/pas-une-entree.txt");
+    test::writeFile(badJournal, "x");
+
+    model().reload();
+    EXPECT_EQ(model().memos().size(), 1);
+    ASSERT_EQ(model().unreadable().size(), 2);
+    EXPECT_TRUE(model().unreadable().at(0).endsWith(QStringLiteral("broken.json")));
+    EXPECT_TRUE(model().unreadable().at(1).endsWith(QStringLiteral("pas-une-entree.txt")));
+}
+
+TEST_F(LibraryModelTest, AFailingListingKeepsTheJournalListAndSaysWhy)
+{
+    addMemo(utc(2025, 1, 1), 1);
+    m_environment->journalStore().commit(JournalEntry::make(test::fields("Page")));
+    model().reload();
+    waitForPass();
+    ASSERT_EQ(model().journalFiles().size(), 1);
+    m_fileSystem->inject({FileOperation::list, QStringLiteral("/entries"), EACCES, 0, -1});
+    addMemo(utc(2025, 1, 2), 2);
+    m_clock->set(m_clock->now().addSecs(10));
+    model().reload();
+    EXPECT_EQ(model().memos().size(), 2) << "the memo step already stored its list";
+    EXPECT_EQ(model().journalFiles().size(), 1);
+    ASSERT_TRUE(model().errorMessage());
+    EXPECT_TRUE(
+        model().errorMessage()->startsWith(QStringLiteral("Le coffre n'a pas pu être lu : ")));
+    EXPECT_FALSE(model().isWorkingFilesPassRunning());
+    m_fileSystem->clearFaults();
+}
+
+TEST_F(LibraryModelTest, AFilterOnATagThatNoMemoCarriesAnyMoreIsDropped)
+{
+    const Memo memo = addMemo(utc(2025, 1, 1), 1, {}, {QStringLiteral("Rome")});
+    model().reload();
+    model().setSelectedTag(QStringLiteral("Rome"));
+    MemoMetadata changed = memo.metadata;
+    changed.tags.clear();
+    m_environment->store().update(changed);
+    model().reload();
+    EXPECT_FALSE(model().selectedTag());
+}
+
+TEST_F(LibraryModelTest, TagsComeMostUsedFirstThenInFileBrowserOrder)
+{
+    struct Row {
+        const char *name;
+        QList<QStringList> memos;
+        QStringList expected;
+    };
+    const QList<Row> rows{
+        {"counts", {{"b", "a", "c"}, {"b", "a", "c"}, {"c"}}, {"c", "a", "b"}},
+        {"numbers", {{"Note 10", "Note 2"}}, {"Note 2", "Note 10"}},
+        {"case", {{"Famille"}, {"famille"}, {"Famille"}}, {"Famille", "famille"}},
+    };
+    int number = 0;
+    for (const Row &row : rows) {
+        for (const Memo &memo : m_environment->store().contents().memos)
+            m_environment->store().remove(memo);
+        for (const QStringList &tags : row.memos) {
+            ++number;
+            addMemo(utc(2025, 1, 1).addSecs(number), number, {}, tags);
+        }
+        model().reload();
+        waitForPass();
+        EXPECT_EQ(model().tags(), row.expected) << row.name;
+    }
+}
+
+TEST_F(LibraryModelTest, FilteredMemosFollowTheSearchAndTheExactTag)
+{
+    addMemo(utc(2025, 1, 1), 1, QStringLiteral("Voyage à ROME"));
+    addMemo(utc(2025, 1, 2), 2, QStringLiteral("Dîner"), {QStringLiteral("famille")});
+    addMemo(utc(2025, 1, 3), 3, QStringLiteral("Anniversaire"), {QStringLiteral("Famille")},
+            QStringLiteral("Gâteau à Rome"));
+    model().reload();
+    auto titles = [this] {
+        QStringList result;
+        for (const Memo &memo : model().filteredMemos())
+            result.append(memo.metadata.title);
+        return result;
+    };
+    EXPECT_EQ(titles().size(), 3);
+    model().setSearchText(QStringLiteral("  Rome \n"));
+    EXPECT_EQ(titles(),
+              (QStringList{QStringLiteral("Anniversaire"), QStringLiteral("Voyage à ROME")}));
+    model().setSearchText({});
+    model().setSelectedTag(QStringLiteral("Famille"));
+    EXPECT_EQ(titles(), QStringList{QStringLiteral("Anniversaire")});
+    model().setSearchText(QStringLiteral("fam"));
+    EXPECT_EQ(titles(), QStringList{QStringLiteral("Anniversaire")});
+}
+
+TEST_F(LibraryModelTest, RenamingATagReplacesItWhereItStandsAndKeepsOtherSpellings)
+{
+    const Memo both =
+        addMemo(utc(2025, 1, 1), 1, {},
+                {QStringLiteral("Voyage"), QStringLiteral("voyage"), QStringLiteral("Famille")});
+    const Memo other = addMemo(utc(2025, 1, 2), 2, {}, {QStringLiteral("Travail")});
+    m_clock->set(utc(2025, 3, 11));
+    const auto plan =
+        model().plannedTagChanges(QStringLiteral("famille"), QStringLiteral("Proches"));
+    ASSERT_EQ(plan.size(), 1);
+    EXPECT_EQ(plan[0].first, both.metadata);
+    EXPECT_EQ(plan[0].second.tags, (QStringList{QStringLiteral("Voyage"), QStringLiteral("voyage"),
+                                                QStringLiteral("Proches")}));
+    EXPECT_EQ(plan[0].second.updatedAt.tags, utc(2025, 3, 11));
+    EXPECT_EQ(plan[0].second.updatedAt.title, both.metadata.updatedAt.title);
+    model().applyTagChanges(plan);
+    EXPECT_EQ(storedTags(both.metadata.id).size(), 3);
+    EXPECT_EQ(storedTags(other.metadata.id), QStringList{QStringLiteral("Travail")});
+    EXPECT_EQ(m_sync.notices, (QList<std::optional<MemoID>>{both.metadata.id}));
+
+    // Both spellings of the renamed tag become the new one, once.
+    model().applyTagChanges(
+        model().plannedTagChanges(QStringLiteral(" VOYAGE "), QStringLiteral("Trip")));
+    EXPECT_EQ(storedTags(both.metadata.id),
+              (QStringList{QStringLiteral("Trip"), QStringLiteral("Proches")}));
+    // Removing.
+    model().applyTagChanges(model().plannedTagChanges(QStringLiteral("trip"), std::nullopt));
+    EXPECT_EQ(storedTags(both.metadata.id), QStringList{QStringLiteral("Proches")});
+}
+
+TEST_F(LibraryModelTest, TagPlansRefuseBadLabelsAndChangedMemos)
+{
+    const Memo memo = addMemo(utc(2025, 1, 1), 1, {}, {QStringLiteral("Famille")});
+    for (const auto &[oldTag, newTag] : QList<QPair<QString, std::optional<QString>>>{
+             {QStringLiteral("   "), QStringLiteral("x")},
+             {QStringLiteral("famille"), QStringLiteral(" ")},
+             {QStringLiteral("famille"), QStringLiteral("a,b")}})
+        EXPECT_THROW(model().plannedTagChanges(oldTag, newTag), JournalEntryError)
+            << oldTag.toStdString();
+
+    const auto plan =
+        model().plannedTagChanges(QStringLiteral("Famille"), QStringLiteral("Proches"));
+    MemoMetadata edited = memo.metadata;
+    edited.title = QStringLiteral("Changé ailleurs");
+    m_environment->store().update(edited);
+    EXPECT_THROW(model().applyTagChanges(plan), JournalEntryError);
+    EXPECT_EQ(storedTags(memo.metadata.id), QStringList{QStringLiteral("Famille")});
+    EXPECT_TRUE(m_sync.notices.isEmpty());
+
+    test::writeFile(m_environment->layout().root() + QStringLiteral("/memos/2025/01/x.json"), "{");
+    EXPECT_THROW(model().plannedTagChanges(QStringLiteral("Famille"), QStringLiteral("P")),
+                 JournalEntryError);
+}
+
+TEST_F(LibraryModelTest, SavingFieldsWritesAndStampsOnlyWhatChanged)
+{
+    const Memo memo =
+        addMemo(utc(2025, 1, 1), 1, QStringLiteral("Titre"), {}, QStringLiteral("Note"));
+    model().reload();
+    // Another device changed the note meanwhile.
+    m_clock->set(utc(2025, 3, 10, 13));
+    MemoMetadata synced = memo.metadata;
+    synced.note = QStringLiteral("Note d'un autre appareil");
+    synced.updatedAt.note = utc(2025, 3, 10, 12, 30);
+    m_environment->store().update(synced);
+    model().reload();
+
+    MemoFieldEdits edits;
+    edits.title = QStringLiteral("Nouveau titre");
+    ASSERT_TRUE(model().saveFields(edits, model().memos().at(0).metadata));
+    const MemoMetadata saved = stored(memo.metadata.id);
+    EXPECT_EQ(saved.title, QStringLiteral("Nouveau titre"));
+    EXPECT_EQ(saved.note, QStringLiteral("Note d'un autre appareil"));
+    EXPECT_EQ(saved.updatedAt.title, utc(2025, 3, 10, 13));
+    EXPECT_EQ(saved.updatedAt.note, utc(2025, 3, 10, 12, 30));
+    EXPECT_EQ(saved.updatedAt.tags, memo.metadata.updatedAt.tags);
+    EXPECT_EQ(model().memos().at(0).metadata, saved);
+    EXPECT_EQ(m_sync.notices, (QList<std::optional<MemoID>>{memo.metadata.id}));
+
+    // Nothing that differs: nothing written, nothing announced.
+    EXPECT_TRUE(model().saveFields(edits, saved));
+    EXPECT_EQ(m_sync.notices.size(), 1);
+}
+
+TEST_F(LibraryModelTest, UpdateWritesEvenUnlistedMemosAndReportsFailures)
+{
+    const Memo listed = addMemo(utc(2025, 1, 1), 1, QStringLiteral("Listé"));
+    model().reload();
+    const Memo unlisted = addMemo(utc(2025, 1, 2), 2, QStringLiteral("Pas listé"));
+    MemoMetadata changed = unlisted.metadata;
+    changed.title = QStringLiteral("Écrit");
+    EXPECT_TRUE(model().update(changed));
+    EXPECT_EQ(model().memos().size(), 1);
+    EXPECT_EQ(stored(unlisted.metadata.id).title, QStringLiteral("Écrit"));
+    EXPECT_EQ(m_sync.notices.size(), 1);
+
+    m_fileSystem->failOn(FileOperation::createFile, QStringLiteral("/memos/"), ENOSPC);
+    changed = listed.metadata;
+    changed.title = QStringLiteral("Jamais");
+    EXPECT_FALSE(model().update(changed));
+    ASSERT_TRUE(model().errorMessage());
+    EXPECT_TRUE(model().errorMessage()->startsWith(QStringLiteral("Modification impossible : ")));
+    EXPECT_EQ(model().memos().at(0).metadata.title, QStringLiteral("Listé"));
+    EXPECT_EQ(m_sync.notices.size(), 1);
+}
+
+TEST_F(LibraryModelTest, DeletingTrashesTheMemoAndAnnouncesWithoutIdentifier)
+{
+    const Memo memo = addMemo(utc(2025, 1, 1), 1, QStringLiteral("À jeter"));
+    model().reload();
+    model().deleteMemo(memo);
+    EXPECT_TRUE(model().memos().isEmpty());
+    EXPECT_EQ(m_sync.notices, (QList<std::optional<MemoID>>{std::nullopt}));
+    EXPECT_EQ(m_environment->store().trashContents().memos.size(), 1);
+
+    const Memo second = addMemo(utc(2025, 1, 2), 2);
+    model().reload();
+    m_fileSystem->failOn(FileOperation::moveNoReplace, QStringLiteral("/memos/"), EACCES);
+    model().deleteMemo(second);
+    EXPECT_EQ(model().memos().size(), 1);
+    ASSERT_TRUE(model().errorMessage());
+    EXPECT_TRUE(model().errorMessage()->startsWith(QStringLiteral("Suppression impossible : ")));
+}
+
+TEST_F(LibraryModelTest, TheWorkingFilesPassRunsAloneAndAtMostEveryTwoSeconds)
+{
+    model().reload(); // the first pass: none has run yet
+    ASSERT_TRUE(model().isWorkingFilesPassRunning());
+    model().scheduleWorkingFilesPass(true); // dropped while one runs
+    waitForPass();
+    EXPECT_TRUE(m_sync.notices.isEmpty()) << "a pass that changes nothing announces nothing";
+
+    m_clock->set(m_clock->now().addSecs(1));
+    model().scheduleWorkingFilesPass(false);
+    EXPECT_FALSE(model().isWorkingFilesPassRunning());
+    model().scheduleWorkingFilesPass(true);
+    EXPECT_TRUE(model().isWorkingFilesPassRunning());
+    waitForPass();
+
+    m_clock->set(m_clock->now().addSecs(3));
+    model().scheduleWorkingFilesPass(false);
+    EXPECT_TRUE(model().isWorkingFilesPassRunning());
+    waitForPass();
+}
+
+TEST_F(LibraryModelTest, APassThatListsOtherRevisionsReloadsAndAnnouncesOnce)
+{
+    model().reload();
+    waitForPass();
+    // A revision written behind the model's back, as an import of an edited note would.
+    m_environment->journalStore().commit(JournalEntry::make(test::fields("Écrit ailleurs")));
+    m_clock->set(m_clock->now().addSecs(5));
+    QSignalSpy files(&model(), &LibraryModel::journalFilesChanged);
+    model().scheduleWorkingFilesPass(false);
+    waitForPass();
+    EXPECT_EQ(files.count(), 1);
+    EXPECT_FALSE(model().journalFiles().isEmpty());
+    EXPECT_EQ(m_sync.notices, (QList<std::optional<MemoID>>{std::nullopt}));
+    EXPECT_FALSE(model().isWorkingFilesPassRunning()) << "the reload starts no second pass";
+}
+
+TEST_F(LibraryModelTest, AStoppedRecordingIsFinalisedOrKeptWithAMessage)
+{
+    const PendingRecording good = capture(utc(2025, 3, 1, 9));
+    QSignalSpy finalized(&model(), &LibraryModel::recordingFinalized);
+    model().finalizeRecording(good);
+    ASSERT_TRUE(finalized.wait(60000));
+    EXPECT_TRUE(finalized.at(0).at(0).toBool());
+    ASSERT_EQ(model().memos().size(), 1);
+    EXPECT_EQ(m_sync.notices.last(), std::optional<MemoID>(good.id));
+
+    const PendingRecording broken = capture(utc(2025, 3, 1, 10), true);
+    model().finalizeRecording(broken);
+    ASSERT_TRUE(finalized.wait(60000));
+    EXPECT_FALSE(finalized.at(1).at(0).toBool());
+    ASSERT_TRUE(model().errorMessage());
+    EXPECT_TRUE(model().errorMessage()->startsWith(
+        QStringLiteral("L'enregistrement n'a pas pu être finalisé : ")));
+    EXPECT_TRUE(model().errorMessage()->endsWith(
+        QStringLiteral(". Il est conservé et sera retenté au prochain lancement.")));
+    EXPECT_TRUE(QFile::exists(m_environment->scanner().captureURL(broken)));
+}
+
+TEST_F(LibraryModelTest, TheVoiceIndexIsEmptiedWhenEverythingIsErased)
+{
+    addMemo(utc(2025, 1, 1), 1, QStringLiteral("Indexé"));
+    model().reload();
+    waitForPass();
+    QSignalSpy changed(m_environment.get(), &AppEnvironment::voiceIndexChanged);
+    m_environment->setVoiceIndex(JournalVoiceIndex::build(model().memos()));
+    EXPECT_EQ(m_environment->voiceIndex().search(QStringLiteral("index")).size(), 1);
+    m_environment->resetAfterErase();
+    EXPECT_TRUE(m_environment->voiceIndex().isEmpty());
+    EXPECT_EQ(changed.count(), 2);
+}
+
+} // namespace
+} // namespace brivalen

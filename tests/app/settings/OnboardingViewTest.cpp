@@ -1,0 +1,222 @@
+#include "app/settings/OnboardingView.h"
+
+#include "app/audio/AudioSessionController.h"
+#include "app/services/AppSettings.h"
+#include "app/services/CaptureRequests.h"
+#include "app/services/SettingsRoute.h"
+#include "app/settings/MacJournalHelpView.h"
+#include "app/settings/SettingsView.h"
+#include "app/shell/BrivalenApp.h"
+#include "app/shell/MainWindow.h"
+#include "tests/app/shell/ShellFakes.h"
+#include "tests/app/shell/ShellTestEnvironment.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace brivalen {
+namespace {
+
+// A microphone that is not allowed until asked, then answers as told.
+class AskingSession final : public AudioSessionController {
+public:
+    void requestPermission(std::function<void(bool)> answer) override
+    {
+        asked = true;
+        granted = grants;
+        answer(grants);
+    }
+    bool isGranted() const override { return granted; }
+    bool grants = true;
+    bool granted = false;
+    bool asked = false;
+};
+
+class OnboardingViewTest : public ::testing::Test {
+protected:
+    void SetUp() override { test::resetShellState(); }
+    void TearDown() override { test::resetShellState(); }
+
+    template <typename T> static T *find(QWidget *root, const QString &name)
+    {
+        auto *found = root->findChild<T *>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+};
+
+TEST_F(OnboardingViewTest, ThreePagesForwardAndBack)
+{
+    int finished = 0;
+    OnboardingView view([&] { ++finished; }, std::make_shared<AudioSessionController>());
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    auto *counter = find<QLabel>(&view, QStringLiteral("onboarding.counter"));
+    auto *back = find<QPushButton>(&view, QStringLiteral("onboarding.back"));
+    auto *next = find<QPushButton>(&view, QStringLiteral("onboarding.next"));
+
+    EXPECT_EQ(counter->text(), QStringLiteral("1 / 3"));
+    EXPECT_FALSE(back->isVisible());
+    EXPECT_EQ(next->text(), QStringLiteral("Continuer"));
+    EXPECT_EQ(find<QLabel>(&view, QStringLiteral("onboarding.title"))->text(),
+              QStringLiteral("Vos souvenirs, chez vous"));
+
+    QTest::mouseClick(next, Qt::LeftButton);
+    EXPECT_EQ(view.page(), 1);
+    EXPECT_EQ(counter->text(), QStringLiteral("2 / 3"));
+    EXPECT_TRUE(back->isVisible());
+    EXPECT_EQ(find<QLabel>(&view, QStringLiteral("onboarding.title"))->text(),
+              QStringLiteral("Une sauvegarde chez vous"));
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_EQ(view.page(), 0);
+
+    QTest::mouseClick(next, Qt::LeftButton);
+    QTest::mouseClick(next, Qt::LeftButton);
+    EXPECT_EQ(view.page(), 2);
+    EXPECT_EQ(counter->text(), QStringLiteral("3 / 3"));
+    EXPECT_EQ(next->text(), QStringLiteral("Commencer"));
+    // The microphone is already allowed on this desktop.
+    EXPECT_NE(view.findChild<QWidget *>(QStringLiteral("onboarding.microphoneGranted")), nullptr);
+    EXPECT_EQ(finished, 0);
+    QTest::mouseClick(next, Qt::LeftButton);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(OnboardingViewTest, PasserEndsFromAnyPage)
+{
+    for (int page : {0, 1, 2}) {
+        int finished = 0;
+        OnboardingView view([&] { ++finished; }, std::make_shared<AudioSessionController>());
+        view.setPage(page);
+        QTest::mouseClick(find<QPushButton>(&view, QStringLiteral("onboarding.skip")),
+                          Qt::LeftButton);
+        EXPECT_EQ(finished, 1) << page;
+        EXPECT_EQ(view.page(), page);
+    }
+}
+
+TEST_F(OnboardingViewTest, AskingForTheMicrophoneShowsTheRecordedAnswer)
+{
+    for (bool grants : {true, false}) {
+        auto session = std::make_shared<AskingSession>();
+        session->grants = grants;
+        OnboardingView view([] {}, session);
+        view.setPage(2);
+        auto *allow = find<QPushButton>(&view, QStringLiteral("onboarding.allowMicrophone"));
+        QTest::mouseClick(allow, Qt::LeftButton);
+        EXPECT_TRUE(session->asked);
+        QCoreApplication::processEvents();
+        const QString shown = grants ? QStringLiteral("onboarding.microphoneGranted")
+                                     : QStringLiteral("onboarding.microphoneDenied");
+        EXPECT_NE(view.findChild<QWidget *>(shown), nullptr) << grants;
+        EXPECT_EQ(view.findChild<QPushButton *>(QStringLiteral("onboarding.allowMicrophone")),
+                  nullptr);
+    }
+}
+
+// The whole application: the first launch welcomes, finishing remembers it, and the settings
+// can ask for it again.
+class OnboardingAppTest : public OnboardingViewTest {
+protected:
+    std::unique_ptr<BrivalenApp> start(const QStringList &arguments = {"brivalen"})
+    {
+        auto fake = test::fakePlatform(m_root.path() + QStringLiteral("/Brivalen"),
+                                       m_root.path() + QStringLiteral("/tmp"));
+        auto app = std::make_unique<BrivalenApp>(std::move(fake.platform));
+        EXPECT_TRUE(app->start(arguments));
+        QCoreApplication::processEvents();
+        return app;
+    }
+    static QDialog *sheet(BrivalenApp &app)
+    {
+        return app.mainWindows().constFirst()->findChild<QDialog *>(
+            QStringLiteral("onboardingSheet"));
+    }
+    QTemporaryDir m_root;
+};
+
+TEST_F(OnboardingAppTest, FirstLaunchShowsTheWelcomeOnce)
+{
+    AppSettings::shared().remove(QLatin1String(AppSettings::onboardingDone));
+    {
+        auto app = start();
+        QDialog *welcome = sheet(*app);
+        ASSERT_NE(welcome, nullptr);
+        EXPECT_TRUE(welcome->isVisible());
+        QTest::mouseClick(find<QPushButton>(welcome, QStringLiteral("onboarding.skip")),
+                          Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(AppSettings::shared().boolean(QLatin1String(AppSettings::onboardingDone)));
+        EXPECT_EQ(sheet(*app), nullptr);
+    }
+    auto again = start();
+    EXPECT_EQ(sheet(*again), nullptr);
+
+    // "Revoir l'accueil" in the settings.
+    SettingsWindow *settings = again->openSettings();
+    auto *view = settings->findChild<SettingsView *>();
+    ASSERT_NE(view, nullptr);
+    view->selectCategory(MacSettingsCategory::about);
+    QTest::mouseClick(view->findChild<QPushButton *>(QStringLiteral("settings.showOnboarding")),
+                      Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(again->settingsRoute().showsOnboarding());
+    ASSERT_NE(sheet(*again), nullptr);
+    EXPECT_TRUE(sheet(*again)->isVisible());
+}
+
+TEST_F(OnboardingAppTest, AWaitingRecordingRequestPostponesTheWelcome)
+{
+    AppSettings::shared().remove(QLatin1String(AppSettings::onboardingDone));
+    CaptureRequests::shared().setPending(RecordingQuality::voice);
+    auto app = start();
+    EXPECT_EQ(sheet(*app), nullptr);
+    app.reset();
+    CaptureRequests::shared().setPending(std::nullopt);
+
+    // The recording shortcut at launch goes first too.
+    auto recording = start({QStringLiteral("brivalen"), QStringLiteral("--record")});
+    EXPECT_EQ(sheet(*recording), nullptr);
+    EXPECT_FALSE(AppSettings::shared().boolean(QLatin1String(AppSettings::onboardingDone)));
+}
+
+TEST_F(OnboardingAppTest, TheHelpWindowShowsTheGuideAndCloses)
+{
+    auto app = start();
+    app->openWindow(QStringLiteral("eu.orvask.brivalen.help"));
+    HelpWindow *help = app->helpWindow();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    auto *view = help->findChild<MacJournalHelpView *>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("Aide Brivalen"));
+    EXPECT_EQ(find<QLabel>(view, QStringLiteral("help.version"))->text(),
+              QCoreApplication::applicationVersion());
+    const QUrl guide = MacJournalHelpView::guideURL();
+    EXPECT_TRUE(guide.isValid());
+    EXPECT_EQ(guide.scheme(), QStringLiteral("https"));
+    EXPECT_EQ(guide.path(), QStringLiteral("/brivalen/guide/"));
+    EXPECT_FALSE(guide.host().isEmpty());
+    QStringList headers;
+    for (auto *label : view->findChildren<QLabel *>())
+        headers.append(label->text());
+    for (const char *section : {"Écriture", "Dossiers", "Brouillons", "Synchronisation Nextcloud",
+                                "Verrouillage", "Importer et exporter", "Corbeille", "À propos"})
+        EXPECT_TRUE(headers.contains(QString::fromUtf8(section))) << section;
+
+    QTest::mouseClick(find<QPushButton>(view, QStringLiteral("help.close")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(app->helpWindow(), nullptr);
+    app->openWindow(QStringLiteral("eu.orvask.brivalen.help"));
+    ASSERT_NE(app->helpWindow(), nullptr);
+    EXPECT_NE(app->helpWindow()->findChild<MacJournalHelpView *>(), nullptr);
+}
+
+} // namespace
+} // namespace brivalen

@@ -1,0 +1,407 @@
+#include "app/settings/SettingsView.h"
+
+#include "app/audio/AudioSessionController.h"
+#include "app/kit/WarningRow.h"
+#include "app/services/AppLanguageState.h"
+#include "app/services/AppLockController.h"
+#include "app/services/AppSettings.h"
+#include "app/services/CaptureRequests.h"
+#include "app/services/DailyReminder.h"
+#include "app/services/LocationSetting.h"
+#include "app/settings/FeedbackView.h"
+#include "app/settings/SettingsPages.h"
+#include "core/foundation/WallClock.h"
+#include "tests/app/shell/ShellFakes.h"
+#include "tests/app/shell/ShellTestEnvironment.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimeEdit>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace brivalen {
+namespace {
+
+using Outcome = OwnerAuthenticationResult::Outcome;
+
+class SwitchableNotifications final : public NotificationPresenter {
+public:
+    bool isAvailable() const override { return available; }
+    void show(const QString &, const QString &) override {}
+    bool available = true;
+};
+
+class SettingsViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::resetShellState();
+        m_lock =
+            std::make_unique<AppLockController>(AppSettings::shared(), m_lockClock, m_authenticator,
+                                                m_covers, CaptureRequests::shared());
+        m_location =
+            makeLocationCapture([](QObject *) -> QGeoPositionInfoSource * { return nullptr; });
+        m_reminders = std::make_unique<DailyReminderSchedule>(m_notifications, m_clock);
+    }
+    void TearDown() override
+    {
+        m_view.reset();
+        test::resetShellState();
+    }
+
+    SettingsServices services()
+    {
+        return {m_lock.get(), m_location.get(), std::make_shared<AudioSessionController>(),
+                m_reminders.get(), &m_notifications};
+    }
+
+    SettingsView &open(std::optional<SettingsPage> page = std::nullopt)
+    {
+        m_view = std::make_unique<SettingsView>(services(), QList<Memo>(), page,
+                                                [this] { ++m_onboardingAsked; });
+        m_view->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
+        return *m_view;
+    }
+
+    template <typename T> T *find(const QString &name)
+    {
+        auto *found = m_view->findChild<T *>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+
+    void select(MacSettingsCategory category)
+    {
+        QTest::mouseClick(
+            find<QToolButton>(QStringLiteral("settings.category.") + rawValue(category)),
+            Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+
+    bool shown(QWidget *widget) { return widget && widget->isVisibleTo(m_view.get()); }
+
+    // Clicks a switch on its box.
+    static void clickSwitch(QCheckBox *box)
+    {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    }
+
+    test::FakeSuspendAwareClock m_lockClock;
+    test::FakeAuthenticator m_authenticator;
+    test::FakeCovers m_covers;
+    SwitchableNotifications m_notifications;
+    SystemWallClock m_clock;
+    std::unique_ptr<AppLockController> m_lock;
+    std::unique_ptr<LocationCapture> m_location;
+    std::unique_ptr<DailyReminderSchedule> m_reminders;
+    std::unique_ptr<SettingsView> m_view;
+    int m_onboardingAsked = 0;
+};
+
+TEST_F(SettingsViewTest, CategoriesAreExactAndOnlyBuiltPagesAreListed)
+{
+    for (MacSettingsCategory category : allMacSettingsCategories())
+        EXPECT_EQ(macSettingsCategoryFromRaw(rawValue(category)), category);
+    EXPECT_FALSE(macSettingsCategoryFromRaw(QStringLiteral("Writing")).has_value());
+    EXPECT_EQ(title(MacSettingsCategory::help), QStringLiteral("Aide et retour"));
+    EXPECT_EQ(systemImage(MacSettingsCategory::privacy), QStringLiteral("lock.shield"));
+
+    SettingsView &view = open();
+    EXPECT_GE(view.minimumWidth(), 800);
+    EXPECT_GE(view.minimumHeight(), 520);
+    EXPECT_NE(view.findChild<QWidget *>(QStringLiteral("settings.mac.layout")), nullptr);
+    for (MacSettingsCategory category : availableMacSettingsCategories())
+        find<QToolButton>(QStringLiteral("settings.category.") + rawValue(category));
+    EXPECT_EQ(view.findChild<QToolButton *>(QStringLiteral("settings.category.sync")), nullptr);
+    EXPECT_EQ(view.findChild<QToolButton *>(QStringLiteral("settings.category.calendars")),
+              nullptr);
+}
+
+TEST_F(SettingsViewTest, TheRequestedPageChoosesTheFirstCategory)
+{
+    const QList<QPair<std::optional<SettingsPage>, MacSettingsCategory>> rows = {
+        {std::nullopt, MacSettingsCategory::writing},
+        {SettingsPage::vault, MacSettingsCategory::privacy},
+        {SettingsPage::calendars, MacSettingsCategory::writing},
+        // The sync page is not part of this build yet.
+        {SettingsPage::sync, MacSettingsCategory::writing}};
+    for (const auto &[page, category] : rows) {
+        SCOPED_TRACE(int(category));
+        SettingsView &view = open(page);
+        EXPECT_EQ(view.category(), category);
+        EXPECT_EQ(view.page()->objectName(), QStringLiteral("settings.page.") + rawValue(category));
+    }
+}
+
+TEST_F(SettingsViewTest, SelectingACategoryShowsItsPage)
+{
+    SettingsView &view = open();
+    for (MacSettingsCategory category : availableMacSettingsCategories()) {
+        SCOPED_TRACE(rawValue(category).toStdString());
+        select(category);
+        EXPECT_EQ(view.category(), category);
+        EXPECT_EQ(view.page()->objectName(), QStringLiteral("settings.page.") + rawValue(category));
+        EXPECT_TRUE(find<QToolButton>(QStringLiteral("settings.category.") + rawValue(category))
+                        ->isChecked());
+    }
+}
+
+TEST_F(SettingsViewTest, TheWindowMakesAFreshViewOnlyWhenTheRequestedPageChanges)
+{
+    SettingsRoute route;
+    QWidget window;
+    hostSettingsView(&window, route, services());
+    window.show();
+    auto current = [&] { return window.findChild<SettingsView *>(); };
+    SettingsView *first = current();
+    ASSERT_NE(first, nullptr);
+    first->selectCategory(MacSettingsCategory::about);
+
+    route.setPage(std::nullopt);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(current(), first);
+    EXPECT_EQ(first->category(), MacSettingsCategory::about);
+
+    route.setPage(SettingsPage::vault);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(current(), nullptr);
+    EXPECT_NE(current(), first);
+    EXPECT_EQ(current()->category(), MacSettingsCategory::privacy);
+
+    route.setPage(std::nullopt);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(current()->category(), MacSettingsCategory::writing);
+    EXPECT_GE(window.minimumWidth(), 800);
+
+    current()->selectCategory(MacSettingsCategory::about);
+    QTest::mouseClick(
+        current()->findChild<QPushButton *>(QStringLiteral("settings.showOnboarding")),
+        Qt::LeftButton);
+    EXPECT_TRUE(route.showsOnboarding());
+}
+
+TEST_F(SettingsViewTest, SwitchingTheReminderOnSchedulesItAtNine)
+{
+    open();
+    auto *box = find<QCheckBox>(QStringLiteral("settings.reminder"));
+    auto *time = find<QTimeEdit>(QStringLiteral("settings.reminderTime"));
+    EXPECT_FALSE(shown(time));
+
+    clickSwitch(box);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(AppSettings::shared().boolean(QLatin1String(AppSettings::reminder)));
+    EXPECT_TRUE(shown(time));
+    const auto pending = m_reminders->pending(dailyReminderIdentifier);
+    ASSERT_TRUE(pending.has_value());
+    EXPECT_EQ(pending->hour, 21);
+    EXPECT_EQ(pending->minute, 0);
+
+    time->setTime(QTime(7, 5));
+    EXPECT_EQ(AppSettings::shared().integer(QLatin1String(AppSettings::reminderMinutes)), 425);
+    EXPECT_EQ(m_reminders->pending(dailyReminderIdentifier)->hour, 7);
+    EXPECT_EQ(m_reminders->pending(dailyReminderIdentifier)->minute, 5);
+
+    clickSwitch(box);
+    EXPECT_FALSE(m_reminders->pending(dailyReminderIdentifier).has_value());
+    EXPECT_FALSE(shown(time));
+}
+
+TEST_F(SettingsViewTest, WithoutNotificationsTheReminderTurnsBackOffWithAWarning)
+{
+    m_notifications.available = false;
+    SettingsView &view = open();
+    auto *box = find<QCheckBox>(QStringLiteral("settings.reminder"));
+    clickSwitch(box);
+
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(AppSettings::shared().boolean(QLatin1String(AppSettings::reminder)));
+    EXPECT_TRUE(view.isReminderRefused());
+    EXPECT_FALSE(m_reminders->pending(dailyReminderIdentifier).has_value());
+    WarningRow *warning = nullptr;
+    for (auto *row : view.page()->findChildren<WarningRow *>()) {
+        if (shown(row))
+            warning = row;
+    }
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->message(), QStringLiteral("Autorisez les notifications pour Brivalen dans "
+                                                 "les paramètres du système."));
+}
+
+TEST_F(SettingsViewTest, WritingPageStoresPromptsAndQuality)
+{
+    open();
+    auto *prompts = find<QCheckBox>(QStringLiteral("settings.prompts"));
+    EXPECT_TRUE(prompts->isChecked());
+    clickSwitch(prompts);
+    EXPECT_FALSE(AppSettings::shared().boolean(QLatin1String(AppSettings::prompts), true));
+
+    auto *quality = find<QComboBox>(QStringLiteral("settings.audioProfile"));
+    ASSERT_EQ(quality->count(), 2);
+    EXPECT_EQ(quality->currentData().toString(), QStringLiteral("voice"));
+    EXPECT_EQ(quality->itemText(1), QStringLiteral("Archive — environ 518 Mo par heure"));
+    quality->setCurrentIndex(1);
+    Q_EMIT quality->activated(1);
+    EXPECT_EQ(AppSettings::shared().string(QLatin1String(AppSettings::audioProfile)),
+              QStringLiteral("archive"));
+}
+
+TEST_F(SettingsViewTest, DisplayPageStoresAppearanceSizeAndLanguage)
+{
+    open();
+    select(MacSettingsCategory::appearance);
+    auto *appearance = find<QComboBox>(QStringLiteral("settings.appearance"));
+    EXPECT_EQ(appearance->currentText(), QStringLiteral("Apparence du système"));
+    appearance->setCurrentIndex(2);
+    Q_EMIT appearance->activated(2);
+    EXPECT_EQ(AppSettings::shared().string(QLatin1String(AppSettings::appearance)),
+              QStringLiteral("dark"));
+
+    auto *size = find<QComboBox>(QStringLiteral("settings.textSize"));
+    EXPECT_EQ(size->itemText(1), QStringLiteral("Normale"));
+    EXPECT_EQ(size->itemData(1).toString(), QStringLiteral("large"));
+
+    EXPECT_EQ(find<QLabel>(QStringLiteral("settings.microphone"))->text(),
+              QStringLiteral("Autorisé"));
+
+    auto *language = find<QComboBox>(QStringLiteral("settings.language"));
+    QWidget *page = m_view->page();
+    ASSERT_EQ(language->count(), 25);
+    EXPECT_EQ(language->itemText(0), QStringLiteral("Langue du système"));
+    const int english = language->findData(QStringLiteral("en"));
+    EXPECT_EQ(language->itemText(english), QStringLiteral("English"));
+    EXPECT_EQ(language->itemText(language->findData(QStringLiteral("de"))),
+              QStringLiteral("Deutsch"));
+    language->setCurrentIndex(english);
+    Q_EMIT language->activated(english);
+    EXPECT_EQ(AppSettings::shared().string(QLatin1String(AppSettings::language)),
+              QStringLiteral("en"));
+    EXPECT_EQ(appLocale().language(), QLocale::English);
+    // The page is made again in the new language.
+    QCoreApplication::processEvents();
+    EXPECT_NE(m_view->page(), page);
+    EXPECT_EQ(m_view->category(), MacSettingsCategory::appearance);
+    EXPECT_EQ(find<QToolButton>(QStringLiteral("settings.category.writing"))->text(),
+              QStringLiteral("Writing"));
+    EXPECT_EQ(
+        m_view->page()->findChild<QComboBox *>(QStringLiteral("settings.appearance"))->itemText(2),
+        QStringLiteral("Dark"));
+}
+
+TEST_F(SettingsViewTest, LanguageLabelsNameEachLanguageInItself)
+{
+    EXPECT_EQ(languageOptionLabel(QStringLiteral("fr")), QStringLiteral("Français"));
+    EXPECT_EQ(languageOptionLabel(QStringLiteral("pt-BR")), QStringLiteral("Português (Brasil)"));
+    EXPECT_EQ(languageOptionLabel(QStringLiteral("qq")), QStringLiteral("qq"));
+}
+
+TEST_F(SettingsViewTest, TheLockSwitchFollowsTheAuthentication)
+{
+    open();
+    select(MacSettingsCategory::privacy);
+    auto *box = find<QCheckBox>(QStringLiteral("settings.appLock"));
+    auto *delay = find<QComboBox>(QStringLiteral("settings.lockDelay"));
+    EXPECT_TRUE(box->isEnabled());
+    EXPECT_FALSE(shown(delay));
+
+    // Cancelled: stays off, no warning.
+    clickSwitch(box);
+    EXPECT_FALSE(box->isChecked());
+    ASSERT_EQ(m_authenticator.pending.size(), 1u);
+    m_authenticator.answer(Outcome::cancelled);
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(shown(find<WarningRow>(QStringLiteral("settings.lockError"))));
+
+    // Failed: stays off and says why.
+    clickSwitch(box);
+    m_authenticator.answer(Outcome::failure, QStringLiteral("Mot de passe incorrect."));
+    EXPECT_FALSE(box->isChecked());
+    auto *error = find<WarningRow>(QStringLiteral("settings.lockError"));
+    EXPECT_TRUE(shown(error));
+    EXPECT_EQ(error->message(), QStringLiteral("Mot de passe incorrect."));
+
+    // Granted: on, with the delay picker at "Aussitôt".
+    clickSwitch(box);
+    m_authenticator.answer(Outcome::success);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(shown(delay));
+    EXPECT_FALSE(shown(error));
+    EXPECT_EQ(delay->currentText(), QStringLiteral("Aussitôt"));
+    delay->setCurrentIndex(2);
+    Q_EMIT delay->activated(2);
+    EXPECT_EQ(AppSettings::shared().integer(QLatin1String(AppSettings::lockDelay)), 300);
+
+    // Switching off asks nothing.
+    clickSwitch(box);
+    EXPECT_TRUE(m_authenticator.pending.empty());
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(shown(delay));
+}
+
+TEST_F(SettingsViewTest, PlacesWithoutALocationServiceWarn)
+{
+    open();
+    select(MacSettingsCategory::privacy);
+    auto *box = find<QCheckBox>(QStringLiteral("settings.recordLocation"));
+    EXPECT_FALSE(box->isChecked());
+    clickSwitch(box);
+    EXPECT_TRUE(m_location->isEnabled());
+    bool warned = false;
+    for (auto *row : m_view->page()->findChildren<WarningRow *>())
+        warned = warned || (shown(row) &&
+                            row->message().startsWith(QStringLiteral("Autorisez la localisation")));
+    EXPECT_TRUE(warned);
+    clickSwitch(box);
+    EXPECT_FALSE(m_location->isEnabled());
+}
+
+TEST_F(SettingsViewTest, HelpButtonsOpenTheFeedbackFormForTheirKind)
+{
+    SettingsView &view = open();
+    select(MacSettingsCategory::help);
+    EXPECT_EQ(view.findChild<QPushButton *>(QStringLiteral("settings.rateApp")), nullptr);
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("settings.reportProblem")), Qt::LeftButton);
+    ASSERT_NE(view.feedbackView(), nullptr);
+    EXPECT_EQ(view.feedbackView()->kind(), Feedback::Kind::bug);
+    view.feedbackView()->reject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(view.feedbackView(), nullptr);
+    EXPECT_EQ(view.category(), MacSettingsCategory::help);
+
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("settings.suggestImprovement")),
+                      Qt::LeftButton);
+    ASSERT_NE(view.feedbackView(), nullptr);
+    EXPECT_EQ(view.feedbackView()->kind(), Feedback::Kind::suggestion);
+}
+
+TEST_F(SettingsViewTest, AboutPageShowsVersionLicenceAndAsksForTheOnboarding)
+{
+    open();
+    select(MacSettingsCategory::about);
+    EXPECT_EQ(find<QLabel>(QStringLiteral("settings.version"))->text(),
+              QCoreApplication::applicationVersion().isEmpty()
+                  ? QStringLiteral("0.0.0")
+                  : QCoreApplication::applicationVersion());
+    EXPECT_EQ(aboutVersionText(QStringLiteral("1.4"), QStringLiteral("57")),
+              QStringLiteral("1.4 (57)"));
+    EXPECT_EQ(aboutVersionText(QStringLiteral("1.4"), QString()), QStringLiteral("1.4"));
+    EXPECT_EQ(aboutVersionText(QString(), QString()), QStringLiteral("0.0.0"));
+
+    auto *licence = find<QPlainTextEdit>(QStringLiteral("settings.licenseText"));
+    EXPECT_FALSE(shown(licence));
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("settings.license")), Qt::LeftButton);
+    EXPECT_TRUE(shown(licence));
+    EXPECT_TRUE(licence->toPlainText().contains(QStringLiteral("Copyright")));
+
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("settings.showOnboarding")), Qt::LeftButton);
+    EXPECT_EQ(m_onboardingAsked, 1);
+}
+
+} // namespace
+} // namespace brivalen
