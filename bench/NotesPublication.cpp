@@ -74,9 +74,9 @@ public:
         return m_inner->availableSpace(path);
     }
     QString resolvedPath(const QString &path) override { return m_inner->resolvedPath(path); }
-    void copyFile(const QString &from, const QString &to, uint mode) override
+    void copyFile(const QString &from, const QString &to, uint mode, Flush flush) override
     {
-        m_inner->copyFile(from, to, mode);
+        m_inner->copyFile(from, to, mode, flush);
     }
 
 private:

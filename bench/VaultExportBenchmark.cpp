@@ -46,6 +46,7 @@ QString freshFolder(const char *prefix)
 
 void makeVault(const QString &root)
 {
+    QDir().mkpath(root);
     const VaultLayout layout(root);
     const FileSystemMemoStore store(layout);
     const Sha256ChecksumProvider checksum;
@@ -61,7 +62,7 @@ void makeVault(const QString &root)
         QFile file(incoming);
         if (!file.open(QIODevice::WriteOnly))
             std::abort();
-        block.replace(0, 4, reinterpret_cast<const char *>(&index), 4);
+        block.replace(0, 4, QByteArrayView(reinterpret_cast<const char *>(&index), 4));
         file.write(block);
         file.close();
         const QDateTime createdAt = start.addSecs(qint64(index) * 4 * 3600);

@@ -164,10 +164,18 @@ QString FaultInjectingFileSystem::resolvedPath(const QString &path)
     return m_inner->resolvedPath(path);
 }
 
-void FaultInjectingFileSystem::copyFile(const QString &from, const QString &to, uint mode)
+void FaultInjectingFileSystem::copyFile(const QString &from, const QString &to, uint mode,
+                                        Flush flush)
 {
     enter(FileOperation::copyFile, from, to);
-    m_inner->copyFile(from, to, mode);
+    m_inner->copyFile(from, to, mode, flush);
+}
+
+void FaultInjectingFileSystem::writeNewFile(const QString &path, const QByteArray &bytes, uint mode,
+                                            Flush flush)
+{
+    enter(FileOperation::createFile, path);
+    m_inner->writeNewFile(path, bytes, mode, flush);
 }
 
 } // namespace brivalen

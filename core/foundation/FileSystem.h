@@ -129,10 +129,21 @@ public:
     // The path with every symbolic link of its existing part resolved; a missing tail is appended
     // as written. Never fails for a missing path.
     virtual QString resolvedPath(const QString &path) = 0;
+    // How a new file reaches the disk: flushed before the call returns (what the stores need), or
+    // left to the system's own write-back as any file copy is (copies for the user outside the
+    // vault, such as exports).
+    enum class Flush { beforeReturning, bySystem };
     // Copies a regular file (not a link) to a new file that must not exist yet (exclusive),
-    // inside the kernel where it can (the bytes never pass through the process), and flushes it.
-    // On failure nothing is left at the target; an existing target fails with EEXIST untouched.
-    virtual void copyFile(const QString &from, const QString &to, uint mode = defaultFileMode) = 0;
+    // inside the kernel where it can (the bytes never pass through the process). On failure
+    // nothing is left at the target; an existing target fails with EEXIST untouched.
+    virtual void copyFile(const QString &from, const QString &to, uint mode = defaultFileMode,
+                          Flush flush = Flush::beforeReturning) = 0;
+    // createFile with the flush chosen; by default every new file is flushed.
+    virtual void writeNewFile(const QString &path, const QByteArray &bytes, uint mode, Flush flush)
+    {
+        Q_UNUSED(flush);
+        createFile(path, bytes, mode);
+    }
 
     // Composite operations, built on the steps above (so a fault at any step shows).
 

@@ -148,10 +148,12 @@ bool copyContents(int source, int target)
     }
 }
 
-// Copies a regular file (never through a link) to a new file (exclusive) and flushes it; the
-// copy is removed on failure. Errors name the operation and the side that failed.
+// Copies a regular file (never through a link) to a new file (exclusive), flushed unless the
+// system may do it later; the copy is removed on failure. Errors name the operation and the side
+// that failed.
 void copyToNewFile(const QString &from, const QString &to, std::optional<uint> mode,
-                   FileOperation operation)
+                   FileOperation operation,
+                   FileSystem::Flush flush = FileSystem::Flush::beforeReturning)
 {
     Descriptor source(::open(native(from).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     if (source.get() < 0)
@@ -167,7 +169,9 @@ void copyToNewFile(const QString &from, const QString &to, std::optional<uint> m
                            mode.value_or(sourceStatus.st_mode & 07777)));
     if (copy.get() < 0)
         throw FileSystemError(operation, to, errno);
-    if (!copyContents(source.get(), copy.get()) || ::fsync(copy.get()) != 0 || copy.close() != 0) {
+    if (!copyContents(source.get(), copy.get()) ||
+        (flush == FileSystem::Flush::beforeReturning && ::fsync(copy.get()) != 0) ||
+        copy.close() != 0) {
         const int error = errno;
         ::unlink(target.constData());
         throw FileSystemError(operation, operation == FileOperation::moveNoReplace ? from : to,
@@ -277,13 +281,19 @@ QByteArray PosixFileSystem::readFile(const QString &path, qint64 maximumBytes)
 
 void PosixFileSystem::createFile(const QString &path, const QByteArray &bytes, uint mode)
 {
+    writeNewFile(path, bytes, mode, Flush::beforeReturning);
+}
+
+void PosixFileSystem::writeNewFile(const QString &path, const QByteArray &bytes, uint mode,
+                                   Flush flush)
+{
     const QByteArray name = native(path);
     Descriptor file(::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
     if (file.get() < 0)
         throw FileSystemError(FileOperation::createFile, path, errno);
     // The creation mask may have narrowed the mode; no byte is written before it is exact.
     if (::fchmod(file.get(), mode) != 0 || !writeAll(file.get(), bytes.constData(), bytes.size()) ||
-        ::fsync(file.get()) != 0 || file.close() != 0) {
+        (flush == Flush::beforeReturning && ::fsync(file.get()) != 0) || file.close() != 0) {
         const int error = errno;
         ::unlink(name.constData());
         throw FileSystemError(FileOperation::createFile, path, error);
@@ -461,9 +471,9 @@ std::optional<qint64> PosixFileSystem::availableSpace(const QString &path)
     return qint64(volume.f_bavail) * qint64(volume.f_frsize);
 }
 
-void PosixFileSystem::copyFile(const QString &from, const QString &to, uint mode)
+void PosixFileSystem::copyFile(const QString &from, const QString &to, uint mode, Flush flush)
 {
-    copyToNewFile(from, to, mode, FileOperation::copyFile);
+    copyToNewFile(from, to, mode, FileOperation::copyFile, flush);
 }
 
 QString PosixFileSystem::resolvedPath(const QString &path)

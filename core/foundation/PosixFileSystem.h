@@ -26,7 +26,10 @@ public:
     QList<FolderEntry> list(const QString &folder, Hidden hidden = Hidden::include) override;
     std::optional<qint64> availableSpace(const QString &path) override;
     QString resolvedPath(const QString &path) override;
-    void copyFile(const QString &from, const QString &to, uint mode = defaultFileMode) override;
+    void copyFile(const QString &from, const QString &to, uint mode = defaultFileMode,
+                  Flush flush = Flush::beforeReturning) override;
+    void writeNewFile(const QString &path, const QByteArray &bytes, uint mode,
+                      Flush flush) override;
 };
 
 } // namespace brivalen

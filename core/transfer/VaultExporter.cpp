@@ -20,6 +20,9 @@ namespace {
 constexpr uint exportFolderMode = 0777;
 constexpr uint exportFileMode = 0666;
 constexpr int maximumFolderCandidates = 10000;
+// A copy like any other: the system writes it back in its own time, as a file manager's copy.
+// The vault itself is never written here.
+constexpr FileSystem::Flush exportFlush = FileSystem::Flush::bySystem;
 
 bool isSafeExtension(const QString &extension)
 {
@@ -108,12 +111,12 @@ VaultExporter::Report VaultExporter::exportMemos(const QList<Memo> &memos,
             progress({index + 1, total});
     }
 
-    m_fileSystem->createFile(folder + QStringLiteral("/index.csv"),
-                             indexCSV(rows, m_timeZone).toUtf8(), exportFileMode);
-    m_fileSystem->createFile(
+    m_fileSystem->writeNewFile(folder + QStringLiteral("/index.csv"),
+                               indexCSV(rows, m_timeZone).toUtf8(), exportFileMode, exportFlush);
+    m_fileSystem->writeNewFile(
         folder + QStringLiteral("/LISEZMOI.txt"),
         readme(exportDate, m_timeZone, int(rows.size()), int(failures.size())).toUtf8(),
-        exportFileMode);
+        exportFileMode, exportFlush);
 
     Report report;
     report.folder = folder;
@@ -173,13 +176,13 @@ VaultExporter::Row VaultExporter::exportMemo(const Memo &memo, const QString &ex
     const QString audioPath = monthPath + QLatin1Char('/') + audioName;
     // Exclusive: a file already there (planted, or an earlier memo's on a disk that folds names
     // in its own way) fails this memo and stays untouched; a failed copy leaves nothing behind.
-    m_fileSystem->copyFile(memo.audioURL, audioPath, exportFileMode);
+    m_fileSystem->copyFile(memo.audioURL, audioPath, exportFileMode, exportFlush);
 
     MemoMetadata written = metadata;
     written.audio.file = audioName;
     try {
-        m_fileSystem->createFile(monthPath + QLatin1Char('/') + name + QStringLiteral(".json"),
-                                 MemoMetadataCoder::encode(written), exportFileMode);
+        m_fileSystem->writeNewFile(monthPath + QLatin1Char('/') + name + QStringLiteral(".json"),
+                                   MemoMetadataCoder::encode(written), exportFileMode, exportFlush);
     } catch (...) {
         removeQuietly(audioPath);
         throw;

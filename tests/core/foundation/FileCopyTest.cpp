@@ -93,5 +93,36 @@ TEST(FileCopyTest, NeverReplacesNorFollowsALinkAndLeavesNothingOnFailure)
               (FaultInjectingFileSystem::Call{FileOperation::copyFile, source, target}));
 }
 
+TEST(FileCopyTest, FilesLeftToTheSystemToFlushAreStillNewFilesOnly)
+{
+    QTemporaryDir here;
+    FileSystemPointer fileSystem = PosixFileSystem::shared();
+    const QString source = here.filePath(QStringLiteral("source"));
+    test::writeFile(source, "son");
+    const QString copy = here.filePath(QStringLiteral("copie"));
+    fileSystem->copyFile(source, copy, 0644, FileSystem::Flush::bySystem);
+    EXPECT_EQ(test::readFile(copy), QByteArray("son"));
+    EXPECT_EQ(
+        errorOf([&] { fileSystem->copyFile(source, copy, 0644, FileSystem::Flush::bySystem); }),
+        EEXIST);
+
+    const QString index = here.filePath(QStringLiteral("index.csv"));
+    fileSystem->writeNewFile(index, "a,b\r\n", 0644, FileSystem::Flush::bySystem);
+    EXPECT_EQ(errorOf([&] {
+                  fileSystem->writeNewFile(index, "autre", 0644, FileSystem::Flush::bySystem);
+              }),
+              EEXIST);
+    EXPECT_EQ(test::readFile(index), QByteArray("a,b\r\n"));
+
+    // Seen by fault injection as the creation it is.
+    FaultInjectingFileSystem faults(fileSystem);
+    faults.failOn(FileOperation::createFile, QStringLiteral("lisez"), EIO);
+    const QString readme = here.filePath(QStringLiteral("lisezmoi.txt"));
+    EXPECT_EQ(
+        errorOf([&] { faults.writeNewFile(readme, "texte", 0644, FileSystem::Flush::bySystem); }),
+        EIO);
+    EXPECT_FALSE(QFileInfo::exists(readme));
+}
+
 } // namespace
 } // namespace brivalen

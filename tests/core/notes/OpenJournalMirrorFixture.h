@@ -72,9 +72,9 @@ public:
         return inner->availableSpace(path);
     }
     QString resolvedPath(const QString &path) override { return inner->resolvedPath(path); }
-    void copyFile(const QString &from, const QString &to, uint mode) override
+    void copyFile(const QString &from, const QString &to, uint mode, Flush flush) override
     {
-        inner->copyFile(from, to, mode);
+        inner->copyFile(from, to, mode, flush);
     }
 
 private:
