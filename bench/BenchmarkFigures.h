@@ -40,6 +40,15 @@ public:
         return *value * 1e3;
     }
 
+    // The time of one benchmark over a peer's, both found as seconds() finds them; 0 when
+    // either did not run.
+    double ratio(const std::string &ours, const std::string &peer) const
+    {
+        const std::optional<double> a = seconds(ours);
+        const std::optional<double> b = seconds(peer);
+        return a && b && *b > 0 ? *a / *b : 0.0;
+    }
+
 private:
     std::map<std::string, double> m_seconds;
 };

@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cstdio>
+
 namespace brivalen::bench {
 
 // The local test servers for a benchmark program: Apache mod_dav over TLS and the Nextcloud
@@ -64,25 +66,46 @@ public:
         return policy;
     }
 
-    // rclone, the peer the sync benchmarks are measured beside, answers.
-    static bool hasRclone()
+    // start() for a benchmark that runs rclone beside it; says on stderr what is missing.
+    bool startBesideRclone()
     {
+        if (!start()) {
+            std::fprintf(stderr, "the local WebDAV server did not start\n");
+            return false;
+        }
         QProcess version;
         version.start(QStringLiteral("rclone"), {QStringLiteral("version")});
-        return version.waitForFinished(30000) && version.exitCode() == 0;
+        if (!version.waitForFinished(30000) || version.exitCode() != 0) {
+            std::fprintf(stderr, "rclone is missing (tools/setup installs it)\n");
+            return false;
+        }
+        return true;
     }
-    // An rclone remote for a path of the Apache site, without a configuration file.
+
+    // An rclone remote on the account's WebDAV files of the Apache site, for the peer runs.
     QString rcloneRemote(const QString &path) const
     {
-        if (m_obscuredPassword.isEmpty()) {
+        if (m_rclonePassword.isEmpty()) {
             QProcess obscure;
             obscure.start(QStringLiteral("rclone"), {QStringLiteral("obscure"), password()});
             obscure.waitForFinished(30000);
-            m_obscuredPassword = QString::fromUtf8(obscure.readAllStandardOutput()).trimmed();
+            m_rclonePassword = QString::fromUtf8(obscure.readAllStandardOutput()).trimmed();
         }
         return QStringLiteral(
                    ":webdav,url='%1/remote.php/dav/files/%2',vendor=other,user=%2,pass=%3:%4")
-            .arg(apacheURL(), user(), m_obscuredPassword, path);
+            .arg(apacheURL(), user(), m_rclonePassword, path);
+    }
+
+    // Runs rclone trusting the test CA, without a configuration file; true when it succeeded.
+    bool runRclone(QStringList arguments, int timeoutMs = 600000) const
+    {
+        arguments << QStringLiteral("--ca-cert") << rootCertificate() << QStringLiteral("--config")
+                  << QStringLiteral("/dev/null") << QStringLiteral("-q");
+        QProcess rclone;
+        rclone.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        rclone.start(QStringLiteral("rclone"), arguments);
+        return rclone.waitForFinished(timeoutMs) && rclone.exitStatus() == QProcess::NormalExit &&
+               rclone.exitCode() == 0;
     }
 
 private:
@@ -95,7 +118,7 @@ private:
     QTemporaryDir m_folder;
     QProcess m_process;
     QJsonObject m_info;
-    mutable QString m_obscuredPassword;
+    mutable QString m_rclonePassword;
 };
 
 } // namespace brivalen::bench

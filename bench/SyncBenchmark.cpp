@@ -81,23 +81,6 @@ BenchVault *largeVault = nullptr;
 BenchVault *smallVault = nullptr;
 int uploadRound = 0;
 
-QString rcloneRemote(const QString &path)
-{
-    return server->rcloneRemote(path);
-}
-
-bool runRclone(QStringList arguments)
-{
-    arguments << "--ca-cert" << server->rootCertificate() << "--config"
-              << "/dev/null"
-              << "-q";
-    QProcess rclone;
-    rclone.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    rclone.start("rclone", arguments);
-    return rclone.waitForFinished(600000) && rclone.exitStatus() == QProcess::NormalExit &&
-           rclone.exitCode() == 0;
-}
-
 void brivalenNoOpSync(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -112,9 +95,9 @@ void brivalenNoOpSync(benchmark::State &state)
 void rcloneCheck(benchmark::State &state)
 {
     const QStringList arguments = {"check", "--size-only", largeVault->root + "/memos",
-                                   rcloneRemote("/LargeVault/memos")};
+                                   server->rcloneRemote("/LargeVault/memos")};
     for (auto _ : state) {
-        if (!runRclone(arguments))
+        if (!server->runRclone(arguments))
             state.SkipWithError("rclone check failed");
     }
 }
@@ -134,7 +117,8 @@ void rcloneCopy(benchmark::State &state)
 {
     for (auto _ : state) {
         const QString remoteRoot = QStringLiteral("/RcloneCopy-%1/memos").arg(++uploadRound);
-        if (!runRclone({"copy", smallVault->root + "/memos", rcloneRemote(remoteRoot)}))
+        if (!server->runRclone(
+                {"copy", smallVault->root + "/memos", server->rcloneRemote(remoteRoot)}))
             state.SkipWithError("rclone copy failed");
     }
 }
@@ -150,15 +134,9 @@ int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
     bench::LocalNextcloudServer local;
-    if (!local.start()) {
-        std::fprintf(stderr, "the local WebDAV server did not start\n");
+    if (!local.startBesideRclone())
         return 1;
-    }
     server = &local;
-    if (!bench::LocalNextcloudServer::hasRclone()) {
-        std::fprintf(stderr, "rclone is missing (tools/setup installs it)\n");
-        return 1;
-    }
 
     BenchVault large(local.scratchPath("large"), largeVaultMemos);
     BenchVault small(local.scratchPath("small"), smallMemoCount);
@@ -179,22 +157,17 @@ int main(int argc, char **argv)
 
     BenchmarkFigures figures;
     benchmark::RunSpecifiedBenchmarks(&figures);
-    const auto ratio = [&](const char *ours, const char *peer) {
-        const auto a = figures.seconds(ours);
-        const auto b = figures.seconds(peer);
-        return a && b && *b > 0 ? *a / *b : 0.0;
-    };
     std::printf("large_vault_first_backup_s: %.1f\n", firstSeconds);
     std::printf("noop_sync_10000_memos_ms: %.1f\n",
                 figures.milliseconds("brivalenNoOpSync").value_or(0));
     std::printf("rclone_check_ms: %.1f\n", figures.milliseconds("rcloneCheck").value_or(0));
     std::printf("noop_sync_vs_rclone_check_ratio: %.2f\n",
-                ratio("brivalenNoOpSync", "rcloneCheck"));
+                figures.ratio("brivalenNoOpSync", "rcloneCheck"));
     std::printf("first_upload_2000_memos_ms: %.1f\n",
                 figures.milliseconds("brivalenFirstUpload").value_or(0));
     std::printf("rclone_copy_ms: %.1f\n", figures.milliseconds("rcloneCopy").value_or(0));
     std::printf("first_upload_vs_rclone_copy_ratio: %.2f\n",
-                ratio("brivalenFirstUpload", "rcloneCopy"));
+                figures.ratio("brivalenFirstUpload", "rcloneCopy"));
     benchmark::Shutdown();
     return 0;
 }
