@@ -21,9 +21,7 @@ protected:
     {
         if (emulated())
             return;
-        // The whole tree: a test may work in folders beside its own.
-        QDirIterator it(server().davFolder(), QDir::Files | QDir::Hidden,
-                        QDirIterator::Subdirectories);
+        QDirIterator it(apacheFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QByteArray path = QFile::encodeName(it.next());
             struct timespec times[2];
@@ -484,7 +482,8 @@ TEST_P(SyncEngineServerTest, ALocalEditDuringTheRunIsMergedNotOverwritten)
     for (const bool dirty : {false, true}) {
         Device first("device-A");
         Device second("device-B");
-        const QString root = remoteRoot() + (dirty ? "-merge" : "-download");
+        // Each row in a folder of its own inside the test's one.
+        const QString root = remoteRoot() + (dirty ? "/merge" : "/download");
         const Memo memo = first.addMemo(1);
         first.engine(url(), server(), root)->sync();
         settle();
