@@ -21,7 +21,9 @@ protected:
     {
         if (emulated())
             return;
-        QDirIterator it(apacheFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        // The whole tree: a test may work in folders beside its own.
+        QDirIterator it(server().davFolder(), QDir::Files | QDir::Hidden,
+                        QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QByteArray path = QFile::encodeName(it.next());
             struct timespec times[2];
