@@ -225,6 +225,8 @@ private:
     // the server does not tell.
     std::optional<bool> remoteChecksumMatches(const QString &remotePath, const QString &checksum,
                                               Outcome &outcome);
+    // The SHA-256 a 2xx reply gives in "OC-Checksum", in lower case.
+    static std::optional<QString> remoteSha256(const HTTPResponse &response);
 };
 
 } // namespace brivalen

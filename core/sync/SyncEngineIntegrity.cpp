@@ -8,9 +8,7 @@
 
 namespace brivalen {
 
-namespace {
-
-std::optional<QString> remoteSha256(const HTTPResponse &response)
+std::optional<QString> SyncEngine::remoteSha256(const HTTPResponse &response)
 {
     if (!response.isSuccess())
         return std::nullopt;
@@ -23,8 +21,6 @@ std::optional<QString> remoteSha256(const HTTPResponse &response)
         return std::nullopt;
     return found->toLower();
 }
-
-} // namespace
 
 SyncEngine::IntegrityReport SyncEngine::verifyIntegrity(bool downloadFallback)
 {

@@ -216,18 +216,11 @@ bool SyncEngine::uploadChunked(const MemoID &id, const QString &localFile,
 std::optional<bool> SyncEngine::remoteChecksumMatches(const QString &remotePath,
                                                       const QString &checksum, Outcome &outcome)
 {
-    const HTTPResponse recalculated =
-        send(m_requests.recalculateChecksum(remotePath, QStringLiteral("sha256")), outcome);
-    if (!recalculated.isSuccess())
+    const auto sum = remoteSha256(
+        send(m_requests.recalculateChecksum(remotePath, QStringLiteral("sha256")), outcome));
+    if (!sum)
         return std::nullopt;
-    const auto header = recalculated.headerValue(QStringLiteral("OC-Checksum"));
-    if (!header)
-        return std::nullopt;
-    const auto sums = WebDAVMultistatusParser::parseChecksums(*header);
-    const auto found = sums.constFind(QStringLiteral("sha256"));
-    if (found == sums.cend())
-        return std::nullopt;
-    return found->toLower() == checksum.toLower();
+    return *sum == checksum.toLower();
 }
 
 bool SyncEngine::verifyUploadedAudio(const MemoID &id, const QString &remotePath, qint64 byteCount,
