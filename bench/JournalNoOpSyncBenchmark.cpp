@@ -14,7 +14,6 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QThread>
 
 #include <benchmark/benchmark.h>
@@ -123,15 +122,9 @@ void rcloneCheckJournal(benchmark::State &state)
     for (const char *folder : {"/entries/**", "/Notes/**", "/Journal/**", "/Médias/**"})
         arguments << "--filter" << QStringLiteral("+ ") + QString::fromUtf8(folder);
     arguments << "--filter"
-              << "- **"
-              << "--ca-cert" << server->rootCertificate() << "--config"
-              << "/dev/null"
-              << "-q";
+              << "- **";
     for (auto _ : state) {
-        QProcess rclone;
-        rclone.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        rclone.start("rclone", arguments);
-        if (!rclone.waitForFinished(600000) || rclone.exitCode() != 0)
+        if (!server->runRclone(arguments))
             state.SkipWithError("rclone check failed");
     }
 }
@@ -145,15 +138,9 @@ int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
     bench::LocalNextcloudServer local;
-    if (!local.start()) {
-        std::fprintf(stderr, "the local WebDAV server did not start\n");
+    if (!local.startBesideRclone())
         return 1;
-    }
     server = &local;
-    if (!bench::LocalNextcloudServer::hasRclone()) {
-        std::fprintf(stderr, "rclone is missing (tools/setup installs it)\n");
-        return 1;
-    }
 
     QElapsedTimer timer;
     timer.start();
@@ -173,16 +160,17 @@ int main(int argc, char **argv)
 
     BenchmarkFigures figures;
     benchmark::RunSpecifiedBenchmarks(&figures);
-    const double ours = figures.milliseconds("brivalenJournalNoOpSync").value_or(0);
-    const double peer = figures.milliseconds("rcloneCheckJournal").value_or(0);
     std::printf("journal_written_s: %.1f\n", writeSeconds);
     std::printf("journal_first_backup_s: %.1f\n", firstSeconds);
     std::printf("journal_first_backup_requests: %lld\n", qlonglong(first.requestCount));
-    std::printf("journal_noop_sync_ms: %.1f\n", ours);
+    std::printf("journal_noop_sync_ms: %.1f\n",
+                figures.milliseconds("brivalenJournalNoOpSync").value_or(0));
     std::printf("journal_noop_sync_requests: %lld\n",
                 qlonglong(vault.engine(remoteRoot)->sync().requestCount));
-    std::printf("rclone_check_journal_ms: %.1f\n", peer);
-    std::printf("journal_noop_sync_vs_rclone_check_ratio: %.2f\n", peer > 0 ? ours / peer : 0.0);
+    std::printf("rclone_check_journal_ms: %.1f\n",
+                figures.milliseconds("rcloneCheckJournal").value_or(0));
+    std::printf("journal_noop_sync_vs_rclone_check_ratio: %.2f\n",
+                figures.ratio("brivalenJournalNoOpSync", "rcloneCheckJournal"));
     benchmark::Shutdown();
     return 0;
 }

@@ -73,7 +73,9 @@ public:
             std::fprintf(stderr, "the local WebDAV server did not start\n");
             return false;
         }
-        if (!hasRclone()) {
+        QProcess version;
+        version.start(QStringLiteral("rclone"), {QStringLiteral("version")});
+        if (!version.waitForFinished(30000) || version.exitCode() != 0) {
             std::fprintf(stderr, "rclone is missing (tools/setup installs it)\n");
             return false;
         }
@@ -104,14 +106,6 @@ public:
         rclone.start(QStringLiteral("rclone"), arguments);
         return rclone.waitForFinished(timeoutMs) && rclone.exitStatus() == QProcess::NormalExit &&
                rclone.exitCode() == 0;
-    }
-
-    // rclone, the peer the sync benchmarks are measured beside, answers.
-    static bool hasRclone()
-    {
-        QProcess version;
-        version.start(QStringLiteral("rclone"), {QStringLiteral("version")});
-        return version.waitForFinished(30000) && version.exitCode() == 0;
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "core/sync/SyncEngine.h"
 
+#include "core/foundation/ChunkedWork.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "core/journal/JournalEntryStore.h"
 #include "core/net/SyncError.h"
@@ -111,6 +112,9 @@ QByteArray encodedMetadata(const MemoMetadata &metadata)
     return MemoMetadataCoder::encode(metadata);
 }
 
+// Memos per task when the inventory spreads its work over the thread pool.
+constexpr qsizetype inventoryChunk = 256;
+
 } // namespace
 
 void SyncEngine::refreshMemoStates(VaultSyncState &state, const QList<Memo> &live,
@@ -129,18 +133,30 @@ void SyncEngine::refreshMemoStates(VaultSyncState &state, const QList<Memo> &liv
                 it = state.memos.erase(it);
         }
     }
-    for (const Memo &memo : live) {
+    // The fingerprints of the records that keep one, worked out over the thread pool: encoding
+    // every memo's metadata is most of the inventory's time.
+    const auto &records = std::as_const(state.memos);
+    std::vector<std::optional<QString>> fingerprints(size_t(live.size()));
+    forEachInChunks(live.size(), inventoryChunk, [&](qsizetype i) {
+        const Memo &memo = live.at(i);
+        const auto found = records.constFind(memo.metadata.id.rawValue());
+        if (found == records.cend() || !found->metadataFingerprint)
+            return;
+        try {
+            fingerprints[size_t(i)] = syncFingerprint(encodedMetadata(memo.metadata));
+        } catch (const std::exception &) {
+        }
+    });
+    for (qsizetype i = 0; i < live.size(); ++i) {
+        const Memo &memo = live.at(i);
         const auto found = state.memos.find(memo.metadata.id.rawValue());
         if (found == state.memos.end())
             continue;
         MemoSyncState record = found.value();
-        if (record.metadataFingerprint) {
-            try {
-                if (syncFingerprint(encodedMetadata(memo.metadata)) != *record.metadataFingerprint)
-                    record.metadataDirty = true;
-            } catch (const std::exception &) {
-            }
-        }
+        const std::optional<QString> &fingerprint = fingerprints[size_t(i)];
+        if (record.metadataFingerprint && fingerprint &&
+            *fingerprint != *record.metadataFingerprint)
+            record.metadataDirty = true;
         const QString &current = memo.metadata.audio.file;
         if (record.verifiedAudioFile && *record.verifiedAudioFile != current) {
             if (!record.obsoleteAudioFiles.contains(*record.verifiedAudioFile))
@@ -351,8 +367,20 @@ struct SyncEngine::Run {
     // Of those, the writes the server refused without a word of why (a 412 and no anomaly).
     std::vector<SyncAction> refused;
     bool listWithoutToken = false;
+    // The state as loaded from the store, while nothing has written the store since.
+    std::optional<VaultSyncState> stored;
 
-    void save() { engine.m_collaborators.stateStore->save(state); }
+    void save()
+    {
+        engine.m_collaborators.stateStore->save(state);
+        stored.reset();
+    }
+    // A save that would write what the store already holds is left out.
+    void saveIfChanged()
+    {
+        if (!stored || *stored != state)
+            save();
+    }
 
     void publish()
     {
@@ -409,8 +437,10 @@ SyncEngine::Outcome SyncEngine::sync(const std::optional<VaultConflict> &accepte
     m_remoteTrashNames.reset();
     removeLeftovers();
     if (auto loaded = m_collaborators.stateStore->load();
-        loaded && loaded->remoteRoot == m_configuration.remoteRoot)
+        loaded && loaded->remoteRoot == m_configuration.remoteRoot) {
         run.state = std::move(*loaded);
+        run.stored = run.state;
+    }
 
     if (m_collaborators.journalPasses) {
         checkCancelled();
@@ -420,7 +450,7 @@ SyncEngine::Outcome SyncEngine::sync(const std::optional<VaultConflict> &accepte
             return run.outcome;
         }
     }
-    run.save();
+    run.saveIfChanged();
     if (m_collaborators.journalPasses) {
         checkCancelled();
         m_collaborators.journalPasses->syncJournalDeletions(run.outcome);
@@ -461,13 +491,18 @@ SyncEngine::Outcome SyncEngine::sync(const std::optional<VaultConflict> &accepte
         const VaultContents trash = m_store.trashContents();
         refreshMemoStates(run.state, live.memos, trash.memos,
                           live.unreadable.isEmpty() && trash.unreadable.isEmpty());
+        std::vector<char> audioPresent(size_t(live.memos.size()));
+        forEachInChunks(live.memos.size(), inventoryChunk, [&](qsizetype i) {
+            audioPresent[size_t(i)] = m_fileSystem->exists(live.memos.at(i).audioURL);
+        });
         std::vector<SyncPlanner::LocalMemo> localMemos;
-        for (const Memo &memo : live.memos) {
+        for (qsizetype i = 0; i < live.memos.size(); ++i) {
+            const Memo &memo = live.memos.at(i);
             if (run.purged.contains(memo.metadata.id))
                 continue;
             localMemos.push_back({memo.metadata.id, vaultRelativePath(memo.audioURL),
                                   vaultRelativePath(memo.metadataURL), memo.metadata.audio.bytes,
-                                  m_fileSystem->exists(memo.audioURL),
+                                  audioPresent[size_t(i)] != 0,
                                   run.state.memoState(memo.metadata.id)});
         }
         std::vector<SyncPlanner::TrashedMemo> trashedMemos;

@@ -95,6 +95,28 @@ TEST_F(PosixFileSystemTest, MovesAcrossVolumesCopyThenRemoveTheSource)
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
+TEST_F(PosixFileSystemTest, CopyFileMakesANewFileWithTheSamePermissions)
+{
+    const QByteArray bytes(3 * 1048576 + 17, 'b');
+    test::writeFile(path("source"), bytes);
+    ::chmod(QFile::encodeName(path("source")).constData(), 0640);
+    m_fs->copyFile(path("source"), path("copy"));
+    EXPECT_EQ(test::readFile(path("copy")), bytes);
+    EXPECT_EQ(m_fs->status(path("copy"))->permissions & 0777, 0640u);
+    EXPECT_EQ(test::readFile(path("source")), bytes);
+
+    // Never over an existing file, never through a link, never a folder.
+    test::writeFile(path("taken"), "old");
+    EXPECT_EQ(errorOf([&] { m_fs->copyFile(path("source"), path("taken")); }), EEXIST);
+    EXPECT_EQ(test::readFile(path("taken")), "old");
+    QFile::link(path("source"), path("link"));
+    EXPECT_NE(errorOf([&] { m_fs->copyFile(path("link"), path("from-link")); }), 0);
+    QDir().mkpath(path("folder"));
+    EXPECT_NE(errorOf([&] { m_fs->copyFile(path("folder"), path("from-folder")); }), 0);
+    EXPECT_FALSE(QFile::exists(path("from-link")));
+    EXPECT_FALSE(QFile::exists(path("from-folder")));
+}
+
 TEST_F(PosixFileSystemTest, MoveReplacingReplacesFilesButNeverFolders)
 {
     test::writeFile(path("a"), "new");

@@ -468,7 +468,8 @@ TEST_P(SyncEngineServerTest, ALocalEditDuringTheRunIsMergedNotOverwritten)
     for (const bool dirty : {false, true}) {
         Device first("device-A");
         Device second("device-B");
-        const QString root = remoteRoot() + (dirty ? "-merge" : "-download");
+        // Each row in a folder of its own inside the test's one.
+        const QString root = remoteRoot() + (dirty ? "/merge" : "/download");
         const Memo memo = first.addMemo(1);
         first.engine(url(), server(), root)->sync();
         settle();
