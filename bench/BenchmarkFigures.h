@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 #include <map>
 #include <optional>
 #include <string>
@@ -52,5 +54,13 @@ public:
 private:
     std::map<std::string, double> m_seconds;
 };
+
+// The one line of a figure that the issue tracker reads: our time, the peer's time measured in
+// the same run, and ours over the peer's (below 1: we are faster).
+inline void printFigure(const char *figure, double oursMs, const char *peer, double peerMs)
+{
+    std::printf("figure %s: ours %.3f ms, %s %.3f ms, ratio %.3f\n", figure, oursMs, peer, peerMs,
+                oursMs > 0 && peerMs > 0 ? oursMs / peerMs : -1.0);
+}
 
 } // namespace brivalen

@@ -182,6 +182,8 @@ int main(int argc, char **argv)
         std::printf("speedup_one_word_vs_ripgrep: %.1f\n", rgOne / one);
         std::printf("speedup_three_words_vs_ripgrep: %.1f\n", rgThree / three);
     }
+    printFigure("knowledge_search_one_word", one, "rg", rgOne);
+    printFigure("knowledge_search_three_words", three, "rg", rgThree);
     benchmark::Shutdown();
     return 0;
 }

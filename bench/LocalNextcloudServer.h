@@ -5,7 +5,6 @@
 #include "platform/net/CurlHTTPClient.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -31,8 +30,8 @@ public:
         QFile::setPermissions(m_folder.path(), QFile::ReadOwner | QFile::WriteOwner |
                                                    QFile::ExeOwner | QFile::ExeGroup |
                                                    QFile::ExeOther);
-        const QString script = QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
-                               QStringLiteral("/../tests/servers/nextcloud_test_server.py");
+        const QString script =
+            QStringLiteral(BRIVALEN_SOURCE_DIR "/tests/servers/nextcloud_test_server.py");
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QStringLiteral("/usr/bin/python3"),
                         {script, m_folder.filePath(QStringLiteral("server"))});

@@ -111,6 +111,7 @@ int main(int argc, char **argv)
         std::printf("rg_query_ms: %.2f\n", rg);
         std::printf("rg_to_index_query_ratio: %.1f\n", rg / query);
     }
+    printFigure("voice_memo_search", query, "rg", rg);
     benchmark::Shutdown();
     return 0;
 }

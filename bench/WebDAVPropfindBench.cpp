@@ -1,9 +1,12 @@
 // PROPFIND Depth 1 of a folder of 10,000 files on the local Apache WebDAV server: our request
 // plus multistatus parsing, beside the curl tool fetching the same reply and xmllint --stream
 // parsing it, in the same run.
+#include "bench/BenchmarkFigures.h"
 #include "bench/LocalNextcloudServer.h"
 #include "core/net/WebDAVMultistatus.h"
+#include "core/net/WebDAVMultistatusReply.h"
 #include "core/net/WebDAVRequests.h"
+#include "core/net/XMLScanner.h"
 #include "platform/net/CurlHTTPClient.h"
 
 #include <QDir>
@@ -48,7 +51,22 @@ struct Server {
 
 Server *server = nullptr;
 
+// The survey's request: the reply is scanned while it arrives.
 void brivalenPropfindAndParse(benchmark::State &state)
+{
+    CurlHTTPClient client(server->policy());
+    const HTTPRequest request = server->requests().propfind("/Bench", WebDAVRequests::Depth::one);
+    for (auto _ : state) {
+        const WebDAVMultistatusReply reply = WebDAVMultistatusReply::send(client, request);
+        const WebDAVMultistatus parsed = reply.multistatus("/remote.php/dav/files/alice");
+        if (parsed.entries.size() != fileCount + 1)
+            state.SkipWithError("wrong entry count");
+        benchmark::DoNotOptimize(parsed);
+    }
+}
+
+// The same with the whole body received first, then parsed.
+void brivalenPropfindThenParse(benchmark::State &state)
 {
     CurlHTTPClient client(server->policy());
     const HTTPRequest request = server->requests().propfind("/Bench", WebDAVRequests::Depth::one);
@@ -75,6 +93,21 @@ void brivalenParseOnly(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(
             WebDAVMultistatusParser::parse(server->reply, "/remote.php/dav/files/alice"));
+    state.SetBytesProcessed(state.iterations() * server->reply.size());
+}
+
+// The scan alone when the reply comes in pieces of the size curl hands them over.
+void brivalenStreamedParseOnly(benchmark::State &state)
+{
+    constexpr qsizetype piece = 16384;
+    for (auto _ : state) {
+        XMLStreamScanner scanner;
+        for (qsizetype at = 0; at < server->reply.size(); at += piece)
+            scanner.append(QByteArrayView(server->reply).sliced(
+                at, std::min(piece, server->reply.size() - at)));
+        benchmark::DoNotOptimize(
+            WebDAVMultistatusParser::fromDocument(scanner.finish(), "/remote.php/dav/files/alice"));
+    }
     state.SetBytesProcessed(state.iterations() * server->reply.size());
 }
 
@@ -130,8 +163,10 @@ public:
 } // namespace
 
 BENCHMARK(brivalenPropfindAndParse)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+BENCHMARK(brivalenPropfindThenParse)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 BENCHMARK(brivalenRequestOnly)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 BENCHMARK(brivalenParseOnly)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+BENCHMARK(brivalenStreamedParseOnly)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 BENCHMARK(curlToolPropfind)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 BENCHMARK(xmllintStream)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 
@@ -160,6 +195,8 @@ int main(int argc, char **argv)
     auto time = [&](const char *name) { return collector.seconds[name]; };
     std::printf("propfind_reply_bytes: %lld\n", static_cast<long long>(local.reply.size()));
     std::printf("brivalen_propfind_parse_ms: %.2f\n", time("brivalenPropfindAndParse") * 1e3);
+    std::printf("brivalen_propfind_then_parse_ms: %.2f\n", time("brivalenPropfindThenParse") * 1e3);
+    std::printf("brivalen_request_only_ms: %.2f\n", time("brivalenRequestOnly") * 1e3);
     std::printf("curl_tool_propfind_ms: %.2f\n", time("curlToolPropfind") * 1e3);
     std::printf("brivalen_parse_ms: %.2f\n", time("brivalenParseOnly") * 1e3);
     std::printf("xmllint_stream_ms: %.2f\n", time("xmllintStream") * 1e3);
@@ -172,6 +209,8 @@ int main(int argc, char **argv)
     if (time("brivalenPropfindAndParse") > 0)
         std::printf("parse_share_of_total: %.2f\n",
                     time("brivalenParseOnly") / time("brivalenPropfindAndParse"));
+    printFigure("propfind_request_and_parse", time("brivalenPropfindAndParse") * 1e3, "curl",
+                time("curlToolPropfind") * 1e3);
     benchmark::Shutdown();
     return 0;
 }

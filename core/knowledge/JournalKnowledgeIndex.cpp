@@ -6,9 +6,10 @@
 #include "core/knowledge/SourceTextReader.h"
 #include "core/notes/JournalTextFolding.h"
 
-
 #include <algorithm>
 #include <atomic>
+#include <cstring>
+#include <numeric>
 #include <vector>
 
 namespace brivalen {
@@ -52,6 +53,68 @@ const JournalKnowledgeIndex::Group *reusable(const JournalKnowledgeIndex::Groups
 }
 
 } // namespace
+
+// A folded query looked for in many folded texts. The scan jumps (with the vectorised search
+// for one UTF-16 unit) to each occurrence of the needle's rarest unit, as letter frequencies in
+// French and English prose rank them, and compares the needle around it.
+class JournalKnowledgeIndex::FoldedNeedle {
+public:
+    explicit FoldedNeedle(const QString &needle)
+        : m_needle(needle)
+    {
+        int rarest = -1;
+        for (qsizetype i = 0; i < m_needle.size(); ++i) {
+            const int rarity = rarityOf(m_needle[i]);
+            if (rarity > rarest) {
+                rarest = rarity;
+                m_anchor = i;
+            }
+        }
+    }
+
+    bool isEmpty() const { return m_needle.isEmpty(); }
+
+    bool isIn(QStringView text) const
+    {
+        const qsizetype length = m_needle.size();
+        if (length < 2 || text.size() < shortText)
+            return std::search(text.begin(), text.end(), m_needle.begin(), m_needle.end()) !=
+                   text.end();
+        const QChar anchor = m_needle[m_anchor];
+        const QStringView needle(m_needle);
+        for (qsizetype found = text.indexOf(anchor, m_anchor); found >= 0;
+             found = text.indexOf(anchor, found + 1)) {
+            const qsizetype start = found - m_anchor;
+            if (start + length > text.size())
+                return false;
+            if (text.sliced(start, length) == needle)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    // Below this length a plain comparison at each position costs less than the jumps.
+    static constexpr qsizetype shortText = 64;
+
+    // Higher for units that folded prose holds less often.
+    static int rarityOf(QChar unit)
+    {
+        static constexpr char common[] = " esaitnrulodcpmvqfbghjxyzwk";
+        const char16_t code = unit.unicode();
+        if (code < 0x80) {
+            if (const char *at = std::strchr(common, char(code)); at && code != 0)
+                return int(at - common);
+            if (code == u'\n' || code == u'.' || code == u',' || code == u'\'')
+                return 4;
+            return int(sizeof common) + (code >= u'0' && code <= u'9' ? 0 : 1);
+        }
+        return int(sizeof common) + 2;
+    }
+
+    QString m_needle;
+    qsizetype m_anchor = 0;
+};
 
 JournalKnowledgeIndex::SummaryMaker
 JournalKnowledgeIndex::storeSummaries(const JournalEntryStore &store,
@@ -126,6 +189,10 @@ JournalKnowledgeIndex JournalKnowledgeIndex::build(const QList<JournalEntryFile>
 {
     JournalKnowledgeIndex index;
     const auto groups = grouped(files);
+    QList<JournalSummary> notes;
+    QList<FoldedTexts> folded;
+    notes.reserve(files.size());
+    folded.reserve(files.size());
     for (auto group = groups.cbegin(); group != groups.cend(); ++group) {
         if (cancelled(isCancelled))
             return {};
@@ -133,22 +200,31 @@ JournalKnowledgeIndex JournalKnowledgeIndex::build(const QList<JournalEntryFile>
         if (const Group *kept = reusable(previous, group.key(), group.value()))
             made = *kept;
         else
-            made = {fileSet(group.value()), make(group.value(), true, isCancelled)};
-        index.m_notes.append(made.notes);
+            made = {fileSet(group.value()), make(group.value(), true, isCancelled), {}};
+        if (made.folded.size() != made.notes.size()) {
+            made.folded.clear();
+            for (const JournalSummary &note : std::as_const(made.notes))
+                made.folded.append(foldedTexts(note));
+        }
+        notes.append(made.notes);
+        folded.append(made.folded);
         index.m_groups.insert(group.key(), std::move(made));
     }
-    std::sort(index.m_notes.begin(), index.m_notes.end(), JournalSummary::precedes);
-    index.m_textIndex = JournalTextSearch::build(
-        index.m_notes.size(), [&](qint64 i) { return index.searchTexts(i); }, isCancelled);
+    std::vector<qsizetype> order(size_t(notes.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        return JournalSummary::precedes(notes[a], notes[b]);
+    });
+    index.m_notes.reserve(notes.size());
+    index.m_folded.reserve(notes.size());
+    for (const qsizetype i : order) {
+        index.m_notes.append(std::move(notes[i]));
+        index.m_folded.append(std::move(folded[i]));
+    }
+    index.m_textIndex = JournalTextSearch::buildFolded(
+        index.m_notes.size(), [&](qint64 i) { return index.m_folded[i].search; }, isCancelled);
     if (cancelled(isCancelled))
         return {};
-    for (const JournalSummary &note : std::as_const(index.m_notes)) {
-        index.m_foldedTitles.append(JournalTextFolding::fold(note.title()));
-        QStringList folded;
-        for (const QString &text : note.matchTexts())
-            folded.append(JournalTextFolding::fold(text));
-        index.m_foldedTexts.append(folded);
-    }
     index.m_ready = true;
     return index;
 }
@@ -177,7 +253,11 @@ JournalKnowledgeIndex JournalKnowledgeIndex::refreshed(const QList<JournalEntryF
 
 QStringList JournalKnowledgeIndex::searchTexts(qint64 index) const
 {
-    const JournalSummary &note = m_notes[index];
+    return searchTexts(m_notes[index]);
+}
+
+QStringList JournalKnowledgeIndex::searchTexts(const JournalSummary &note)
+{
     QStringList texts{note.title(), note.text, note.place ? note.place->name : QString(),
                       note.knowledge ? note.knowledge->source.value_or(QString()) : QString()};
     if (note.organization)
@@ -188,25 +268,54 @@ QStringList JournalKnowledgeIndex::searchTexts(qint64 index) const
     return texts;
 }
 
+JournalKnowledgeIndex::FoldedTexts JournalKnowledgeIndex::foldedTexts(const JournalSummary &note)
+{
+    // Both lists mostly hold the same texts: each is folded once.
+    QHash<QString, QString> folds;
+    const auto folded = [&](const QStringList &texts) {
+        QStringList result;
+        result.reserve(texts.size());
+        for (const QString &text : texts) {
+            auto found = folds.constFind(text);
+            if (found == folds.constEnd())
+                found = folds.insert(text, JournalTextFolding::fold(text));
+            result.append(*found);
+        }
+        return result;
+    };
+    const QStringList match = note.matchTexts();
+    const QStringList search = searchTexts(note);
+    return {folded(search), folded(match), match.contains(search.first())};
+}
+
 int JournalKnowledgeIndex::rankKey(qint64 index, const QString &query) const
 {
+    if (m_ready)
+        return rankKey(index, FoldedNeedle(JournalTextFolding::fold(query)), false);
     const JournalSummary &note = m_notes[index];
     int key = 0;
-    if (m_ready) {
-        const QString folded = JournalTextFolding::fold(query);
-        if (m_foldedTitles[index].contains(folded))
-            key += 8;
-        const QStringList &texts = m_foldedTexts[index];
-        if (folded.isEmpty() || std::any_of(texts.begin(), texts.end(), [&](const QString &text) {
-                return text.contains(folded);
-            }))
-            key += 4;
-    } else {
-        if (standardContains(note.title(), query))
-            key += 8;
-        if (note.matches(query))
-            key += 4;
-    }
+    if (standardContains(note.title(), query))
+        key += 8;
+    if (note.matches(query))
+        key += 4;
+    if (note.knowledge && note.knowledge->favorite.value_or(false))
+        key += 1;
+    return key;
+}
+
+int JournalKnowledgeIndex::rankKey(qint64 index, const FoldedNeedle &query, bool oneWord) const
+{
+    const JournalSummary &note = m_notes[index];
+    const FoldedTexts &folded = m_folded[index];
+    int key = 0;
+    if (query.isIn(folded.search.first()))
+        key += 8;
+    // A hit of a one-word query holds the word in one of its word-index texts, which are all
+    // match texts when the title is one of them.
+    if (query.isEmpty() || (oneWord && folded.titleMatched) ||
+        std::any_of(folded.match.begin(), folded.match.end(),
+                    [&](const QString &text) { return query.isIn(text); }))
+        key += 4;
     if (note.knowledge && note.knowledge->favorite.value_or(false))
         key += 1;
     return key;
@@ -218,9 +327,14 @@ QList<JournalSummary> JournalKnowledgeIndex::search(const QString &query) const
     if (trimmed.isEmpty())
         return m_notes;
     QList<JournalSummary> result;
-    if (m_ready && !JournalTextSearch::tokenize(trimmed).isEmpty()) {
-        const std::vector<qint64> hits =
-            m_textIndex.search(trimmed, [&](qint64 i) { return qint64(rankKey(i, trimmed)); });
+    const QStringList tokens = JournalTextSearch::tokenize(trimmed);
+    if (m_ready && !tokens.isEmpty()) {
+        const QString folded = JournalTextFolding::fold(trimmed);
+        const bool oneWord = tokens.size() == 1 && tokens.first() == folded;
+        const FoldedNeedle needle(folded);
+        const std::vector<qint64> hits = m_textIndex.search(
+            trimmed, [&](qint64 i) { return qint64(rankKey(i, needle, oneWord)); });
+        result.reserve(qsizetype(hits.size()));
         for (const qint64 hit : hits)
             result.append(m_notes[hit]);
         return result;

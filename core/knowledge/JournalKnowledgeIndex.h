@@ -21,9 +21,20 @@ class SourceTextReader;
 // of the journal store; unchanged entries keep their summaries (and passages) between builds.
 class JournalKnowledgeIndex {
 public:
+    // The texts of one note folded (case and diacritics) for the word index and the ranking:
+    // those of searchTexts() (the title first) and of matchTexts().
+    struct FoldedTexts {
+        QStringList search;
+        QStringList match;
+        // Whether the title is one of the texts of matchTexts().
+        bool titleMatched = false;
+    };
     struct Group {
         QSet<JournalEntryFile> files;
         QList<JournalSummary> notes;
+        // The folded texts of the notes, in their order, once an index was built with them: a
+        // rebuild keeps them with an unchanged group instead of folding its texts again.
+        QList<FoldedTexts> folded;
     };
     using Groups = QHash<QUuid, Group>;
 
@@ -67,12 +78,19 @@ public:
     bool isReady() const { return m_ready; }
 
 private:
+    class FoldedNeedle;
+
+    static QStringList searchTexts(const JournalSummary &note);
+    static FoldedTexts foldedTexts(const JournalSummary &note);
+    // rankKey() of a ready index with the query folded once; a query of one word whose hits all
+    // hold it in one of their texts needs no look into the texts.
+    int rankKey(qint64 index, const FoldedNeedle &query, bool oneWord) const;
+
     Groups m_groups;
     QList<JournalSummary> m_notes;
     JournalTextSearch m_textIndex;
-    // Of a ready index, for ranking hits: each note's title and match texts, folded once.
-    QList<QString> m_foldedTitles;
-    QList<QStringList> m_foldedTexts;
+    // Of a ready index, for ranking hits: each note's texts, folded once.
+    QList<FoldedTexts> m_folded;
     bool m_ready = false;
 };
 

@@ -3,6 +3,10 @@
 #include "core/foundation/CancellationError.h"
 #include "core/net/HTTPResponse.h"
 
+#include <QByteArrayView>
+
+#include <functional>
+
 namespace brivalen {
 
 // Carries requests to servers. Blocking: called from worker threads, concurrently.
@@ -20,6 +24,22 @@ public:
     // response has an empty body. On any other status the destination is left untouched.
     virtual HTTPResponse download(const HTTPRequest &request, const QString &destination,
                                   const CancellationCheck &cancelled = {}) = 0;
+
+    // Takes the pieces of a body in order; must not throw.
+    using BodyReceiver = std::function<void(QByteArrayView piece)>;
+    // As send(), but the body of a 2xx response goes to the receiver piece by piece as it
+    // arrives (an implementation may give it whole) and the answered response's body is empty;
+    // any other response keeps its body.
+    virtual HTTPResponse sendStreaming(const HTTPRequest &request, const BodyReceiver &receiver,
+                                       const CancellationCheck &cancelled = {})
+    {
+        HTTPResponse response = send(request, cancelled);
+        if (response.isSuccess()) {
+            receiver(response.body);
+            response.body.clear();
+        }
+        return response;
+    }
 };
 
 } // namespace brivalen

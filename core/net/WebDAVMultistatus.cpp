@@ -75,7 +75,11 @@ namespace WebDAVMultistatusParser {
 WebDAVMultistatus parse(const QByteArray &body, const QString &davRoot)
 {
     const QString text = XMLScanner::decodeUTF8(body);
-    const XMLNode root = XMLScanner::parse(QStringView(text));
+    return fromDocument(XMLScanner::parse(QStringView(text)), davRoot);
+}
+
+WebDAVMultistatus fromDocument(const XMLNode &root, const QString &davRoot)
+{
     if (root.name != QLatin1String("multistatus"))
         throw SyncError::malformedResponse(QStringLiteral("élément « multistatus » attendu, « ") +
                                            root.name + QStringLiteral(" » reçu"));

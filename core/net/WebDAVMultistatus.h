@@ -53,6 +53,8 @@ namespace WebDAVMultistatusParser {
 
 // Throws XMLParseError (notUTF8 included) and SyncError::malformedResponse.
 WebDAVMultistatus parse(const QByteArray &body, const QString &davRoot);
+// The same from the document's root element; throws SyncError::malformedResponse.
+WebDAVMultistatus fromDocument(const XMLNode &root, const QString &davRoot);
 // The entry of one "response" element; throws WebDAVUnsafeHref for an href that cannot be
 // mapped safely below the DAV root (parse reports it as an anomaly).
 WebDAVEntry parseResponse(const XMLNode &response, const QString &davRoot);

@@ -4,6 +4,9 @@
 #include "core/net/XMLParseError.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
+
+#include <memory>
 
 namespace brivalen {
 
@@ -22,5 +25,26 @@ XMLNode parse(const QByteArray &bytes);
 QString decodeUTF8(const QByteArray &bytes);
 
 } // namespace XMLScanner
+
+// A document read while its bytes arrive (a reply streamed from a server): each piece is scanned
+// as far as whole constructs go, so that the scan keeps pace with the transfer. finish() gives
+// what XMLScanner::parse() gives for all the bytes together, the same error included.
+class XMLStreamScanner {
+public:
+    XMLStreamScanner();
+    ~XMLStreamScanner();
+    XMLStreamScanner(const XMLStreamScanner &) = delete;
+    XMLStreamScanner &operator=(const XMLStreamScanner &) = delete;
+
+    // The next bytes of the document. Never throws: an error waits for finish().
+    void append(QByteArrayView bytes);
+    // The document's root once every byte was appended, kept by the scanner; throws
+    // XMLParseError. Later bytes are ignored and later calls answer the same.
+    const XMLNode &finish();
+
+private:
+    class Reader;
+    std::unique_ptr<Reader> m_reader;
+};
 
 } // namespace brivalen

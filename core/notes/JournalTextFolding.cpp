@@ -76,10 +76,18 @@ QString JournalTextFolding::fold(QStringView text)
 QStringList JournalTextFolding::wordRuns(QStringView text)
 {
     QStringList runs;
+    for (const QStringView run : wordRunViews(text))
+        runs.append(run.toString());
+    return runs;
+}
+
+QList<QStringView> JournalTextFolding::wordRunViews(QStringView text)
+{
+    QList<QStringView> runs;
     qsizetype runStart = -1;
     auto closeRun = [&](qsizetype end) {
         if (runStart >= 0 && end > runStart)
-            runs.append(text.mid(runStart, end - runStart).toString());
+            runs.append(text.mid(runStart, end - runStart));
         runStart = -1;
     };
     if (isAscii(text)) {

@@ -18,6 +18,8 @@ public:
     // The maximal runs of user-perceived characters (grapheme clusters) whose first code point is
     // Alphabetic or has a numeric type, in text order; everything else separates them.
     static QStringList wordRuns(QStringView text);
+    // The same runs as views into the text.
+    static QList<QStringView> wordRunViews(QStringView text);
     // fold, then wordRuns.
     static QStringList foldedWords(QStringView text) { return wordRuns(fold(text)); }
 

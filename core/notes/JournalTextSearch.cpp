@@ -2,8 +2,6 @@
 
 #include "core/notes/JournalTextFolding.h"
 
-#include <QSet>
-
 #include <algorithm>
 
 namespace brivalen {
@@ -17,23 +15,62 @@ JournalTextSearch JournalTextSearch::build(qint64 count,
                                            const std::function<QStringList(qint64)> &texts,
                                            const std::function<bool()> &isCancelled)
 {
-    JournalTextSearch index;
-    QSet<QString> seen;
-    for (qint64 document = 0; document < count; ++document) {
-        if ((isCancelled && isCancelled()))
-            return index; // partial postings, no terms: matches nothing
-        seen.clear();
-        const QStringList documentTexts = texts(document);
-        for (const QString &text : documentTexts) {
-            for (const QString &token : tokenize(text)) {
-                if (seen.contains(token))
-                    continue;
-                seen.insert(token);
-                index.m_postings[token].push_back(document);
+    return build(count, texts, false, isCancelled);
+}
+
+JournalTextSearch
+JournalTextSearch::buildFolded(qint64 count, const std::function<QStringList(qint64)> &foldedTexts,
+                               const std::function<bool()> &isCancelled)
+{
+    return build(count, foldedTexts, true, isCancelled);
+}
+
+JournalTextSearch JournalTextSearch::build(qint64 count,
+                                           const std::function<QStringList(qint64)> &texts,
+                                           bool folded, const std::function<bool()> &isCancelled)
+{
+    // Tokens are looked up as views into the folded texts: a term is copied once, when it is
+    // first met, and keyed by a view into that copy.
+    struct Term {
+        QString text;
+        DocumentSet documents;
+    };
+    std::vector<Term> terms;
+    QHash<QStringView, size_t> termIndexes;
+    const auto collect = [&](qint64 document) {
+        for (const QString &text : texts(document)) {
+            const QString foldedText = folded ? text : JournalTextFolding::fold(text);
+            for (const QStringView token : JournalTextFolding::wordRunViews(foldedText)) {
+                auto found = termIndexes.constFind(token);
+                if (found == termIndexes.constEnd()) {
+                    terms.push_back({token.toString(), {}});
+                    found = termIndexes.insert(QStringView(terms.back().text), terms.size() - 1);
+                }
+                // Documents come in ascending order: a token already posted for this one ends
+                // its list.
+                DocumentSet &documents = terms[*found].documents;
+                if (documents.empty() || documents.back() != document)
+                    documents.push_back(document);
             }
         }
+    };
+    JournalTextSearch index;
+    bool stopped = false;
+    for (qint64 document = 0; document < count; ++document) {
+        if ((isCancelled && isCancelled())) {
+            stopped = true; // partial postings, no terms: matches nothing
+            break;
+        }
+        collect(document);
     }
-    index.m_terms = index.m_postings.keys();
+    index.m_postings.reserve(qsizetype(terms.size()));
+    for (Term &term : terms)
+        index.m_postings.insert(term.text, std::move(term.documents));
+    if (stopped)
+        return index;
+    index.m_terms.reserve(qsizetype(terms.size()));
+    for (const Term &term : terms)
+        index.m_terms.append(term.text);
     std::sort(index.m_terms.begin(), index.m_terms.end(), [](const QString &a, const QString &b) {
         return JournalTextFolding::compareCodePoints(a, b) < 0;
     });

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -28,6 +26,11 @@ public:
     // returns at once with the postings gathered so far and no terms: it matches nothing.
     static JournalTextSearch build(qint64 count, const std::function<QStringList(qint64)> &texts,
                                    const std::function<bool()> &isCancelled = {});
+    // The same from texts already folded (JournalTextFolding::fold of each), for a caller that
+    // keeps them: their word runs are the tokens.
+    static JournalTextSearch buildFolded(qint64 count,
+                                         const std::function<QStringList(qint64)> &foldedTexts,
+                                         const std::function<bool()> &isCancelled = {});
 
     DocumentSet matchingDocuments(QStringView query) const;
     DocumentSet documentsForPrefix(QStringView prefix) const;
@@ -40,6 +43,9 @@ public:
     const QStringList &terms() const { return m_terms; }
 
 private:
+    static JournalTextSearch build(qint64 count, const std::function<QStringList(qint64)> &texts,
+                                   bool folded, const std::function<bool()> &isCancelled);
+
     QHash<QString, DocumentSet> m_postings;
     QStringList m_terms;
 };

@@ -48,14 +48,30 @@ JournalVoiceIndex JournalVoiceIndex::build(const QList<Memo> &memos,
 {
     JournalVoiceIndex index;
     index.m_memos.reserve(memos.size());
+    index.m_folded.reserve(memos.size());
+    const QString untitled = JournalTextFolding::fold(JournalVoiceSummary().title());
     for (const Memo &memo : memos) {
         if (isCancelled && isCancelled())
             return {};
-        index.m_memos.append(JournalVoiceSummary::make(memo));
+        const JournalVoiceSummary &summary =
+            index.m_memos.emplace_back(JournalVoiceSummary::make(memo));
+        index.m_folded.append({summary.fields.title.isEmpty()
+                                   ? QString()
+                                   : JournalTextFolding::fold(summary.fields.title),
+                               JournalTextFolding::fold(summary.fields.note)});
     }
+    // The texts of searchTexts(), folded: title, note, then each tag.
     bool cancelled = false;
-    index.m_textIndex = JournalTextSearch::build(
-        index.m_memos.size(), [&index](qint64 i) { return index.searchTexts(i); },
+    index.m_textIndex = JournalTextSearch::buildFolded(
+        index.m_memos.size(),
+        [&index, &untitled](qint64 i) {
+            const FoldedFields &folded = index.m_folded.at(i);
+            QStringList texts{index.m_memos.at(i).fields.title.isEmpty() ? untitled : folded.title,
+                              folded.note};
+            for (const QString &tag : index.m_memos.at(i).fields.tags)
+                texts.append(JournalTextFolding::fold(tag));
+            return texts;
+        },
         [&] {
             cancelled = cancelled || (isCancelled && isCancelled());
             return cancelled;
@@ -96,8 +112,14 @@ QList<JournalVoiceSummary> JournalVoiceIndex::search(const QString &query) const
         return m_memos;
     QList<JournalVoiceSummary> result;
     if (!JournalTextSearch::tokenize(trimmed).isEmpty()) {
-        const auto hits =
-            m_textIndex.search(trimmed, [this, &trimmed](qint64 i) { return rankKey(i, trimmed); });
+        // rankKey() over the texts folded at build, the query folded once.
+        const QString folded = JournalTextFolding::fold(trimmed);
+        const QString untitled = JournalTextFolding::fold(JournalVoiceSummary().title());
+        const auto hits = m_textIndex.search(trimmed, [&](qint64 i) {
+            const FoldedFields &fields = m_folded.at(i);
+            const QString &title = m_memos.at(i).fields.title.isEmpty() ? untitled : fields.title;
+            return qint64(title.contains(folded) ? 8 : 0) + (fields.note.contains(folded) ? 4 : 0);
+        });
         result.reserve(qsizetype(hits.size()));
         for (qint64 i : hits)
             result.append(m_memos.at(i));

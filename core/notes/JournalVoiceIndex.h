@@ -55,7 +55,15 @@ public:
     static bool standardContains(const QString &text, const QString &query);
 
 private:
+    // The title and note of memo i, folded once at build for ranking: the title only when the
+    // memo has one of its own (the shown title of the others follows the language).
+    struct FoldedFields {
+        QString title;
+        QString note;
+    };
+
     QList<JournalVoiceSummary> m_memos;
+    QList<FoldedFields> m_folded;
     JournalTextSearch m_textIndex;
 };
 

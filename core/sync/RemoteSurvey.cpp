@@ -1,6 +1,7 @@
 #include "core/sync/RemoteSurvey.h"
 
 #include "core/net/SyncError.h"
+#include "core/net/WebDAVMultistatusReply.h"
 
 #include <QQueue>
 
@@ -32,9 +33,11 @@ RemoteSurvey::differential(const std::optional<QString> &syncToken) const
 {
     const QString path = m_remoteRoot.isEmpty() ? QStringLiteral("/") : m_remoteRoot;
     // Memo files lie three levels below the root: the report covers the whole tree.
-    const HTTPResponse response = m_client.send(
+    const WebDAVMultistatusReply reply = WebDAVMultistatusReply::send(
+        m_client,
         m_requests.syncCollectionReport(path, syncToken, WebDAVRequests::SyncLevel::infinite),
         m_cancelled);
+    const HTTPResponse &response = reply.response();
     if (response.status == 404)
         return Verdict::collectionMissing;
     if (WebDAVRequests::syncCollectionRefusalStatuses().contains(response.status))
@@ -44,8 +47,7 @@ RemoteSurvey::differential(const std::optional<QString> &syncToken) const
             throw SyncError::credentialsRevoked();
         throw SyncError::forStatus(response.status, QStringLiteral("rapport différentiel"));
     }
-    const WebDAVMultistatus multistatus =
-        WebDAVMultistatusParser::parse(response.body, m_davRootPath);
+    const WebDAVMultistatus multistatus = reply.multistatus(m_davRootPath);
     SyncPlanner::RemoteSnapshot snapshot;
     for (const WebDAVEntry &entry : multistatus.entries) {
         if (entry.isDeleted)
@@ -70,15 +72,15 @@ RemoteSurvey::Result RemoteSurvey::fullSweep(bool differentialRefused, qint64 re
         if (visited.contains(folder))
             continue;
         visited.insert(folder);
-        const HTTPResponse response =
-            m_client.send(m_requests.propfind(folder, WebDAVRequests::Depth::one), m_cancelled);
+        const WebDAVMultistatusReply reply = WebDAVMultistatusReply::send(
+            m_client, m_requests.propfind(folder, WebDAVRequests::Depth::one), m_cancelled);
+        const HTTPResponse &response = reply.response();
         ++requestCount;
         if (response.status == 404)
             continue;
         if (!response.isSuccess())
             throw SyncError::forStatus(response.status, QStringLiteral("exploration de ") + folder);
-        const WebDAVMultistatus multistatus =
-            WebDAVMultistatusParser::parse(response.body, m_davRootPath);
+        const WebDAVMultistatus multistatus = reply.multistatus(m_davRootPath);
         for (const WebDAVEntry &entry : multistatus.entries) {
             result.snapshot.entries.insert(entry.path, entry);
             if (entry.isCollection && entry.path != folder && vaultFolders(entry.path))

@@ -90,6 +90,9 @@ struct CurlHTTPClient::Transfer {
     QFile *upload = nullptr;
     QFile *sink = nullptr; // download target; the body is not kept in memory
     bool sinkFailed = false;
+    // Takes the body of a 2xx response instead of the body above.
+    const BodyReceiver *receiver = nullptr;
+    qint64 received = 0;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     // Idle timeout: the last moment a byte moved in either direction.
     std::chrono::steady_clock::duration idleLimit{};
@@ -170,9 +173,14 @@ struct CurlHTTPClient::Transfer {
             }
             return length;
         }
-        if (transfer->body.size() + qint64(length) > maximumBodyBytes) {
+        if (transfer->received + qint64(length) > maximumBodyBytes) {
             transfer->bodyTooLarge = true;
             return 0;
+        }
+        transfer->received += qint64(length);
+        if (transfer->receiver && transfer->status >= 200 && transfer->status < 300) {
+            (*transfer->receiver)(QByteArrayView(data, qsizetype(length)));
+            return length;
         }
         transfer->body.append(data, qsizetype(length));
         return length;
@@ -251,6 +259,16 @@ void CurlHTTPClient::releaseHandle(void *handle)
 HTTPResponse CurlHTTPClient::send(const HTTPRequest &request, const CancellationCheck &cancelled)
 {
     Transfer transfer;
+    transfer.cancelled = cancelled;
+    return perform(request, transfer);
+}
+
+HTTPResponse CurlHTTPClient::sendStreaming(const HTTPRequest &request,
+                                           const BodyReceiver &receiver,
+                                           const CancellationCheck &cancelled)
+{
+    Transfer transfer;
+    transfer.receiver = &receiver;
     transfer.cancelled = cancelled;
     return perform(request, transfer);
 }

@@ -31,7 +31,8 @@ public:
         QString caBundle;
     };
 
-    // Bodies of send() above this size fail as malformed replies; download() streams to disk.
+    // Bodies of send() and sendStreaming() above this size fail as malformed replies; download()
+    // streams to disk.
     static constexpr qint64 maximumBodyBytes = qint64(512) * 1024 * 1024;
 
     explicit CurlHTTPClient(const Policy &policy);
@@ -42,6 +43,9 @@ public:
     HTTPResponse send(const HTTPRequest &request, const CancellationCheck &cancelled = {}) override;
     HTTPResponse download(const HTTPRequest &request, const QString &destination,
                           const CancellationCheck &cancelled = {}) override;
+    // The receiver is called from curl's write callback with each piece as it is received.
+    HTTPResponse sendStreaming(const HTTPRequest &request, const BodyReceiver &receiver,
+                               const CancellationCheck &cancelled = {}) override;
 
     SessionInspector &inspector() { return m_inspector; }
     const Policy &policy() const { return m_policy; }

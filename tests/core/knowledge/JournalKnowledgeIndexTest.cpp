@@ -1,9 +1,12 @@
 #include "core/knowledge/JournalKnowledgeIndex.h"
+#include "core/notes/JournalTextFolding.h"
 
 #include <QHash>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace brivalen {
 namespace {
@@ -51,6 +54,7 @@ public:
     }
 
     void markReadable(const JournalEntryFile &file) { m_summaries[file].unreadable = false; }
+    JournalSummary &summary(const JournalEntryFile &file) { return m_summaries[file]; }
 
     int reads = 0;
     int passageReads = 0;
@@ -162,6 +166,67 @@ TEST(JournalKnowledgeIndexTest, SearchRanksTitleMatchesAndFavourites)
     // Punctuation only falls back to the containment scan.
     EXPECT_EQ(texts(index.search("?!")), QStringList{"Ponctuation ?!"});
     EXPECT_EQ(index.rankKey(2, "pommes"), 12);
+}
+
+// Whatever the query and whatever a note's title stands for, hits come by their rank key, then in
+// index order; an unchanged rebuild gives the same word index and the same answers.
+TEST(JournalKnowledgeIndexTest, HitsFollowTheirRankKeysAndRebuildsKeepTheWordIndex)
+{
+    NoteTable table;
+    QList<JournalEntryFile> listing;
+    const auto add = [&](const QString &text, int day) {
+        listing.append(table.add(QUuid::createUuid(), 1, text, day));
+        return listing.last();
+    };
+    add("Pommes du verger\nune tarte aux pommes et au miel", 1);
+    add("Divers\npommier, pommes: jardin d'été", 2);
+    // No title of its own: "Sans titre", which no match text holds.
+    table.summary(add("\nles pommes du jardin", 3)).displayTitle = std::nullopt;
+    // Titled by an attachment that no match text holds.
+    JournalSummary &attached = table.summary(add("\nun fichier", 4));
+    attached.displayTitle = std::nullopt;
+    attached.attachmentFilename = "pommes.pdf";
+    JournalSummary &favourite = table.summary(add("Favori\nles pommes du jardin d'été", 5));
+    favourite.knowledge = JournalKnowledge();
+    favourite.knowledge->favorite = true;
+    add("Été\nÉTÉ au jardin, des pommes", 6);
+    add("Sans titre\nsans pommes", 7);
+
+    const auto index = JournalKnowledgeIndex::build(listing, {}, table.maker());
+    const QStringList queries = {"pommes", "pomm",   "POMMES",       "jardin d'été", "ete",
+                                 "sans",   "titre",  "pommes du",    "du jardin",    "pdf",
+                                 "p",      "été au", "pommes tarte", "fichier"};
+    for (const QString &query : queries) {
+        SCOPED_TRACE(query.toStdString());
+        // The rank key as defined: the title holds the query (8), a match text does (4), a
+        // favourite (1), case and diacritics ignored.
+        const auto key = [&](qint64 i) {
+            const JournalSummary &note = index.notes()[i];
+            const QStringList texts = note.matchTexts();
+            const bool inText = std::any_of(texts.begin(), texts.end(), [&](const QString &text) {
+                return standardContains(text, query);
+            });
+            return (standardContains(note.title(), query) ? 8 : 0) + (inText ? 4 : 0) +
+                   (note.knowledge && note.knowledge->favorite.value_or(false) ? 1 : 0);
+        };
+        std::vector<qint64> expected = index.textIndex().matchingDocuments(query);
+        std::stable_sort(expected.begin(), expected.end(),
+                         [&](qint64 a, qint64 b) { return key(a) > key(b); });
+        for (const qint64 hit : expected)
+            EXPECT_EQ(index.rankKey(hit, query), key(hit));
+        QStringList expectedTexts;
+        for (const qint64 hit : expected)
+            expectedTexts.append(index.notes()[hit].text);
+        EXPECT_EQ(texts(index.search(query)), expectedTexts);
+    }
+
+    const int reads = table.reads;
+    const auto rebuilt = JournalKnowledgeIndex::build(listing, index.groups(), table.maker());
+    EXPECT_EQ(table.reads, reads);
+    EXPECT_EQ(rebuilt.textIndex().terms(), index.textIndex().terms());
+    EXPECT_EQ(rebuilt.textIndex().postings(), index.textIndex().postings());
+    for (const QString &query : queries)
+        EXPECT_EQ(texts(rebuilt.search(query)), texts(index.search(query)));
 }
 
 TEST(JournalKnowledgeIndexTest, Excerpts)

@@ -1,6 +1,10 @@
 #include "core/net/XMLScanner.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
+
+#include <variant>
 
 using namespace brivalen;
 
@@ -168,4 +172,85 @@ TEST(XMLScannerTest, DeepNestingAndOversizedDocumentsAreRefused)
     } catch (const XMLParseError &caught) {
         EXPECT_EQ(caught, XMLParseError::malformed("document trop volumineux"));
     }
+}
+
+namespace {
+
+// The root read from the pieces, or its error.
+std::variant<XMLNode, XMLParseError> streamed(const QList<QByteArray> &pieces)
+{
+    XMLStreamScanner scanner;
+    for (const QByteArray &piece : pieces)
+        scanner.append(piece);
+    try {
+        return scanner.finish();
+    } catch (const XMLParseError &error) {
+        return error;
+    }
+}
+
+std::variant<XMLNode, XMLParseError> whole(const QByteArray &bytes)
+{
+    try {
+        return XMLScanner::parse(bytes);
+    } catch (const XMLParseError &error) {
+        return error;
+    }
+}
+
+QByteArray goldenReply(const char *name)
+{
+    QFile file(QStringLiteral(BRIVALEN_TEST_DATA "/net/") + QLatin1String(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
+}
+
+} // namespace
+
+// A document read while it arrives gives what the whole document gives, wherever the pieces
+// are cut: every construct and every error of the scanner, cut at every byte.
+TEST(XMLScannerTest, StreamedDocumentsReadAsWholeOnes)
+{
+    QList<QByteArray> documents = {
+        "",
+        "<?xml version=\"1.0\"?><!-- c --><a/>",
+        "<d:multistatus xmlns:d=\"DAV:\"><d:response x='1'/></d:multistatus>",
+        "<a> x <!-- c --> y <b>inner &amp; &#201;t&#233;</b> <![CDATA[<z>]]> &#38;x </a> <?pi?> ",
+        "<s>&#38;x</s>",
+        "\xEF\xBB\xBF<a>\xC3\xA9t\xC3\xA9</a>",
+        "<a><b><c>deep</c></b><b/></a><!-- after -->",
+        "   ",
+        "text<a/>",
+        "<a>&#xD800;</a>",
+        "<a>&nbsp;</a>",
+        "<a>&abcdefghijklm;</a>",
+        "<a/><b/>",
+        "<!DOCTYPE a><a/>",
+        "<a x=1/>",
+        "<a x='1'",
+        "<a>text",
+        "<a></b>",
+        "<a><![CDATA[x",
+        "<a>\xFF</a>",
+        "<a>\xC3",
+        "<a>x</a><!-- open",
+    };
+    documents << goldenReply("apache-propfind-depth1.xml");
+    for (const QByteArray &document : documents) {
+        SCOPED_TRACE(document.left(60).toStdString());
+        const auto expected = whole(document);
+        for (qsizetype cut = 0; cut <= document.size(); ++cut) {
+            SCOPED_TRACE(cut);
+            ASSERT_EQ(streamed({document.left(cut), document.mid(cut)}), expected);
+        }
+        QList<QByteArray> bytes;
+        for (const char byte : document)
+            bytes.append(QByteArray(1, byte));
+        EXPECT_EQ(streamed(bytes), expected);
+    }
+    // A reply bigger than the limit is refused as a whole one is, without keeping its text.
+    const auto refused =
+        streamed({"<a>", QByteArray(XMLScanner::maximumDocumentBytes, ' '), "</a>"});
+    EXPECT_EQ(refused, (std::variant<XMLNode, XMLParseError>(
+                           XMLParseError::malformed("document trop volumineux"))));
 }

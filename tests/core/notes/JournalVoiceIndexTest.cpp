@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace brivalen {
 namespace {
 
@@ -57,6 +59,30 @@ TEST(JournalVoiceIndexTest, WordQueriesMatchWordBeginningsAndRankTitlesFirst)
     EXPECT_EQ(titles(index.search(QStringLiteral("rome voy"))),
               QStringList{QStringLiteral("Voyage à Rome")});
     EXPECT_TRUE(index.search(QStringLiteral("oyage")).isEmpty()) << "only word beginnings";
+}
+
+// The texts folded once at build rank as the rank key does, the untitled memos' title included.
+TEST(JournalVoiceIndexTest, HitsComeInTheOrderOfTheirRankKeys)
+{
+    const auto index = JournalVoiceIndex::build({
+        memo(1, {}, {QStringLiteral("Été")}, QStringLiteral("un mémo de l'été")),
+        memo(2, QStringLiteral("ÉTÉ à Rome"), {}, QStringLiteral("mémo vocal")),
+        memo(3, QStringLiteral("Mémo"), {QStringLiteral("vocal")}),
+        memo(4, QStringLiteral("Autre"), {}, QStringLiteral("l'été, au mémo vocal")),
+    });
+    for (const QString &query :
+         {QStringLiteral("memo"), QStringLiteral("ETE"), QStringLiteral("mémo vocal"),
+          QStringLiteral("vocal"), QStringLiteral("l'ete")}) {
+        SCOPED_TRACE(query.toStdString());
+        std::vector<qint64> expected = index.textIndex().matchingDocuments(query);
+        std::stable_sort(expected.begin(), expected.end(), [&](qint64 a, qint64 b) {
+            return index.rankKey(a, query) > index.rankKey(b, query);
+        });
+        QStringList expectedTitles;
+        for (const qint64 hit : expected)
+            expectedTitles.append(index.memos().at(hit).title());
+        EXPECT_EQ(titles(index.search(query)), expectedTitles);
+    }
 }
 
 TEST(JournalVoiceIndexTest, BlankAndWordlessQueries)

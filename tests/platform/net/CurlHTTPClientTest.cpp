@@ -2,6 +2,7 @@
 #include "core/net/HTTPTransportError.h"
 #include "core/net/SyncError.h"
 #include "core/net/WebDAVMultistatus.h"
+#include "core/net/WebDAVMultistatusReply.h"
 #include "core/net/WebDAVRequests.h"
 #include "tests/platform/net/FakeNetworkMedium.h"
 #include "tests/platform/net/NetServerFixture.h"
@@ -93,6 +94,44 @@ TEST_F(CurlHTTPClientTest, UploadsFromFileListsAndReadsBack)
     EXPECT_EQ(client.send(requests().move("/Brivalen/s.json", "/Brivalen/t.json")).status, 201);
     EXPECT_EQ(client.send(requests().delete_("/Brivalen/t.json")).status, 204);
     EXPECT_EQ(client.send(requests().get("/Brivalen/t.json")).status, 404);
+}
+
+// A listing read while it arrives, in many pieces, is the listing read from the whole body; an
+// unsuccessful reply keeps its body and gives the receiver nothing.
+TEST_F(CurlHTTPClientTest, MultistatusRepliesAreReadWhileTheyArrive)
+{
+    CurlHTTPClient client(trustedPolicy());
+    ASSERT_EQ(client.send(requests().makeCollection("/Liste")).status, 201);
+    for (int i = 0; i < 400; ++i)
+        writeBytes(server().davFolder() + QString::fromUtf8("/Liste/mémo &amp; %1.m4a").arg(i),
+                   "audio");
+    const HTTPRequest listing = requests().propfind("/Liste", WebDAVRequests::Depth::one);
+
+    const HTTPResponse whole = client.send(listing);
+    ASSERT_EQ(whole.status, 207);
+    qsizetype pieces = 0;
+    QByteArray received;
+    const HTTPResponse streamed = client.sendStreaming(listing, [&](QByteArrayView piece) {
+        ++pieces;
+        received += piece;
+    });
+    EXPECT_EQ(streamed.status, 207);
+    EXPECT_TRUE(streamed.body.isEmpty());
+    EXPECT_GT(pieces, 1);
+    EXPECT_EQ(received.size(), whole.body.size());
+
+    const WebDAVMultistatusReply reply = WebDAVMultistatusReply::send(client, listing);
+    EXPECT_EQ(reply.response().status, 207);
+    const WebDAVMultistatus parsed = reply.multistatus(davRoot());
+    EXPECT_EQ(parsed.entries.size(), 401u);
+    EXPECT_EQ(parsed, WebDAVMultistatusParser::parse(whole.body, davRoot()));
+
+    HTTPRequest anonymous = listing;
+    anonymous.headers.remove("Authorization");
+    const HTTPResponse refused =
+        client.sendStreaming(anonymous, [&](QByteArrayView) { ADD_FAILURE(); });
+    EXPECT_EQ(refused.status, 401);
+    EXPECT_FALSE(refused.body.isEmpty());
 }
 
 TEST_F(CurlHTTPClientTest, ErrorStatusesAndRedirectsAreResponses)
