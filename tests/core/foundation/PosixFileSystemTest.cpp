@@ -95,15 +95,17 @@ TEST_F(PosixFileSystemTest, MovesAcrossVolumesCopyThenRemoveTheSource)
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
-TEST_F(PosixFileSystemTest, CopyFileMakesANewFileWithTheSamePermissions)
+TEST_F(PosixFileSystemTest, CopyFileMakesANewOwnerOnlyFileUnlessToldOtherwise)
 {
     const QByteArray bytes(3 * 1048576 + 17, 'b');
     test::writeFile(path("source"), bytes);
     ::chmod(QFile::encodeName(path("source")).constData(), 0640);
     m_fs->copyFile(path("source"), path("copy"));
     EXPECT_EQ(test::readFile(path("copy")), bytes);
-    EXPECT_EQ(m_fs->status(path("copy"))->permissions & 0777, 0640u);
+    EXPECT_EQ(m_fs->status(path("copy"))->permissions & 0777, 0600u);
     EXPECT_EQ(test::readFile(path("source")), bytes);
+    m_fs->copyFile(path("source"), path("shared copy"), 0640);
+    EXPECT_EQ(m_fs->status(path("shared copy"))->permissions & 0777, 0640u);
 
     // Never over an existing file, never through a link, never a folder.
     test::writeFile(path("taken"), "old");
