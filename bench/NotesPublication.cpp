@@ -190,6 +190,7 @@ int main(int argc, char **argv)
     std::printf("rg_scan_ms: %.1f\n", scanMs);
     if (filesMs > 0)
         std::printf("unchanged_pass_vs_rg_files: %.2f\n", passMs / filesMs);
+    printFigure("unchanged_mirror_pass", passMs, "rg --files", filesMs);
     if (scanMs > 0)
         std::printf("unchanged_pass_vs_rg_scan: %.2f\n", passMs / scanMs);
     // An unchanged pass stops early: no revision is loaded with its media and nothing is

@@ -16,6 +16,11 @@ class JournalEntryStore;
 // The headers of every readable revision of the journal store, read once per mirror pass and kept
 // current while the pass commits revisions: lookups by revision file name and by the fingerprint
 // of the note a revision was imported from. Never stored.
+//
+// A load remembers, in memory, the header of each revision file it read with the file's facts
+// (size, nanosecond times, inode) once they are settled, as the mirror does for its notes; the
+// next load of the same store takes the header of a revision whose facts are unchanged from there
+// instead of reading and verifying the file again.
 struct JournalRevisionRecords {
     using Headers = QHash<JournalEntryFile, JournalEntry>;
 
@@ -34,6 +39,9 @@ struct JournalRevisionRecords {
     static QList<JournalEntryFile> currentRevisionFiles(const Headers &headers);
     // At most one current file per entry, neither trashed nor a folder, in that order.
     static QList<JournalEntryFile> liveDocumentFiles(const Headers &headers);
+    // The same from the current files already sorted.
+    static QList<JournalEntryFile> liveDocumentFiles(const Headers &headers,
+                                                     const QList<JournalEntryFile> &current);
 
     // Enters a revision committed during the pass.
     void index(const JournalEntryFile &file, const JournalEntry &header);

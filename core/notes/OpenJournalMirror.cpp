@@ -50,6 +50,15 @@ QString lastComponent(const QString &path)
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
+// Two note paths that differ only by case or composition are one path: the composed, lower-cased
+// text is their key (plain ASCII, the usual path, needs neither step of ICU).
+QString takenKey(const QString &path)
+{
+    const bool ascii =
+        std::all_of(path.begin(), path.end(), [](QChar c) { return c.unicode() < 0x80; });
+    return ascii ? path.toLower() : JournalText::lowercased(JournalText::composed(path));
+}
+
 } // namespace
 
 QString openJournalFileName(const QString &title)
@@ -150,17 +159,23 @@ QString OpenJournalMirror::openJournalURL(const QString &path) const
     return openJournalLocation(path, nullptr);
 }
 
-QString OpenJournalMirror::openJournalLocation(const QString &path,
-                                               std::optional<FileStatus> *last) const
+QString OpenJournalMirror::openJournalLocation(const QString &path, std::optional<FileStatus> *last,
+                                               QSet<QString> *soundFolders) const
 {
     QString location = vaultRoot();
     FileSystem &fs = *m_store.fileSystem();
-    for (const QString &component : path.split(QLatin1Char('/'))) {
+    const QStringList components = path.split(QLatin1Char('/'));
+    for (qsizetype index = 0; index < components.size(); ++index) {
+        const QString &component = components[index];
         if (component.isEmpty() || component == QLatin1String(".") ||
             component == QLatin1String("..") || component.contains(QLatin1Char('\\')) ||
             JournalText::containsControlCharacter(component))
             throw JournalEntryError::invalidFilename();
         location += QLatin1Char('/') + component;
+        // Within one scan over many notes, a folder found to be one is not examined again.
+        const bool isFolder = index + 1 < components.size();
+        if (isFolder && soundFolders && soundFolders->contains(location))
+            continue;
         std::optional<FileStatus> status;
         try {
             status = fs.status(location);
@@ -169,6 +184,8 @@ QString OpenJournalMirror::openJournalLocation(const QString &path,
         }
         if (status && status->kind == FileKind::link)
             throw JournalEntryError::invalidFilename();
+        if (isFolder && soundFolders && status && status->isFolder())
+            soundFolders->insert(location);
         if (last)
             *last = status;
     }
@@ -194,12 +211,12 @@ QString OpenJournalMirror::mirrorURL(const QString &path) const
     return mirrorLocation(path, nullptr);
 }
 
-QString OpenJournalMirror::mirrorLocation(const QString &path,
-                                          std::optional<FileStatus> *status) const
+QString OpenJournalMirror::mirrorLocation(const QString &path, std::optional<FileStatus> *status,
+                                          QSet<QString> *soundFolders) const
 {
     if (!isMirrorPath(path))
         throw JournalEntryError::invalidFilename();
-    return openJournalLocation(path, status);
+    return openJournalLocation(path, status, soundFolders);
 }
 
 std::optional<QByteArray> OpenJournalMirror::readOpenJournalFile(const QString &location,
@@ -298,38 +315,51 @@ QString OpenJournalMirror::openJournalFolderName(const QString &title)
 OpenJournalMirror::NotePaths
 OpenJournalMirror::openJournalPaths(const JournalRevisionRecords &records)
 {
+    const QList<JournalEntryFile> current =
+        JournalRevisionRecords::currentRevisionFiles(records.headers);
+    return openJournalPaths(records, current,
+                            JournalRevisionRecords::liveDocumentFiles(records.headers, current));
+}
+
+OpenJournalMirror::NotePaths
+OpenJournalMirror::openJournalPaths(const JournalRevisionRecords &records,
+                                    const QList<JournalEntryFile> &current,
+                                    const QList<JournalEntryFile> &live)
+{
     QHash<QUuid, QString> folderNames;
-    QSet<QUuid> liveFolders;
-    for (const JournalEntryFile &file :
-         JournalRevisionRecords::currentRevisionFiles(records.headers)) {
-        const JournalEntry &header = records.headers[file];
-        if (!header.document || header.document->kind != JournalDocument::Kind::folder ||
-            header.deletedAt || folderNames.contains(file.id))
+    for (const JournalEntryFile &file : current) {
+        const auto found = records.headers.constFind(file);
+        if (found == records.headers.constEnd() || !found->document ||
+            found->document->kind != JournalDocument::Kind::folder || found->deletedAt ||
+            folderNames.contains(file.id))
             continue;
-        folderNames.insert(file.id, openJournalFolderName(header.text));
+        folderNames.insert(file.id, openJournalFolderName(found->text));
     }
 
-    QList<JournalEntryFile> live = JournalRevisionRecords::liveDocumentFiles(records.headers);
-    const auto fromFile = [&](const JournalEntryFile &file) {
-        const JournalEntry &header = records.headers[file];
-        return header.openSource && header.openSource->path;
+    // Entries taken in from a note come first, keeping their path; then by file name.
+    struct LiveFile {
+        JournalEntryFile file;
+        const JournalEntry *header;
+        bool fromFile;
     };
-    std::stable_sort(live.begin(), live.end(),
-                     [&](const JournalEntryFile &a, const JournalEntryFile &b) {
-                         const bool fa = fromFile(a);
-                         const bool fb = fromFile(b);
-                         if (fa != fb)
-                             return fa;
-                         return a.filename < b.filename;
-                     });
+    std::vector<LiveFile> ordered;
+    ordered.reserve(size_t(live.size()));
+    for (const JournalEntryFile &file : live) {
+        const auto found = records.headers.constFind(file);
+        if (found != records.headers.constEnd())
+            ordered.push_back({file, &*found, found->openSource && found->openSource->path});
+    }
+    std::stable_sort(ordered.begin(), ordered.end(), [](const LiveFile &a, const LiveFile &b) {
+        if (a.fromFile != b.fromFile)
+            return a.fromFile;
+        return a.file.filename < b.file.filename;
+    });
 
     NotePaths paths;
     QSet<QString> taken;
-    for (const JournalEntryFile &file : live) {
-        const auto found = records.headers.constFind(file);
-        if (found == records.headers.constEnd())
-            continue;
-        const JournalEntry &header = *found;
+    for (const LiveFile &entry : ordered) {
+        const JournalEntryFile &file = entry.file;
+        const JournalEntry &header = *entry.header;
         const QString id8 = JournalEntryFile::uuidText(file.id).left(8);
         QStringList components;
         const std::optional<QString> sourcePath =
@@ -358,15 +388,17 @@ OpenJournalMirror::openJournalPaths(const JournalRevisionRecords &records)
         }
         components.append(fileName);
         QString path = components.join(QLatin1Char('/'));
-        while (taken.contains(JournalText::lowercased(JournalText::composed(path)))) {
+        QString key = takenKey(path);
+        while (taken.contains(key)) {
             const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
             const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
             if (dot > slash)
                 path = path.left(dot) + QLatin1Char('-') + id8 + path.mid(dot);
             else
                 path += QLatin1Char('-') + id8;
+            key = takenKey(path);
         }
-        taken.insert(JournalText::lowercased(JournalText::composed(path)));
+        taken.insert(key);
         if (OpenJournalDocument::isNotePath(path))
             paths.insert(file.id, path);
     }

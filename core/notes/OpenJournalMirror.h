@@ -81,6 +81,11 @@ public:
     // The note paths under "Notes" and "Journal"; hidden items and symbolic links are skipped.
     QSet<QString> scanOpenJournalNotes() const;
     static NotePaths openJournalPaths(const JournalRevisionRecords &records);
+    // The same from the current and live files of the records (as JournalRevisionRecords gives
+    // them).
+    static NotePaths openJournalPaths(const JournalRevisionRecords &records,
+                                      const QList<JournalEntryFile> &current,
+                                      const QList<JournalEntryFile> &live);
     // A folder entry's file-name component.
     static QString openJournalFolderName(const QString &title);
     QString openJournalDigest(const QByteArray &bytes, const QString &path) const;
@@ -160,9 +165,12 @@ private:
     QDateTime now() const;
     void checkCancelled() const;
     // openJournalURL() and mirrorURL(), also giving the status of the path's last component
-    // (nothing when nothing is there).
-    QString openJournalLocation(const QString &path, std::optional<FileStatus> *last) const;
-    QString mirrorLocation(const QString &path, std::optional<FileStatus> *status) const;
+    // (nothing when nothing is there). Folders found sound are added to soundFolders, when
+    // given, and not examined again.
+    QString openJournalLocation(const QString &path, std::optional<FileStatus> *last,
+                                QSet<QString> *soundFolders = nullptr) const;
+    QString mirrorLocation(const QString &path, std::optional<FileStatus> *status,
+                           QSet<QString> *soundFolders = nullptr) const;
     void readNote(const QString &path, NotesOnDisk &notes) const;
     NotesOnDisk readOpenJournalNotes(const QSet<QString> &scanned,
                                      const OpenJournalState &oldState) const;

@@ -24,18 +24,6 @@ std::optional<QUuid> noteIdentifier(const OpenJournalDocument &note)
     return id.isNull() ? std::nullopt : std::optional<QUuid>(id);
 }
 
-// Within this margin before the start of a pass, a note may still change inside the timestamp tick
-// it was read in, leaving size, times and inode as they were: its facts are not kept, so the next
-// pass reads it again.
-constexpr qint64 settlingNanoseconds = 2000000000;
-
-// The system's time in nanoseconds, the clock file times are taken from (not the injected clock,
-// which dates revisions).
-qint64 fileClockNanoseconds()
-{
-    return QDateTime::currentMSecsSinceEpoch() * 1000000;
-}
-
 QUuid derivedIdentifier(const QString &digest)
 {
     const QString hex = digest.left(32);
@@ -77,7 +65,7 @@ OpenJournalMirror::Result OpenJournalMirror::runPass() const
 {
     FileSystem &fs = *m_store.fileSystem();
     const ChecksumProvider &checksum = m_store.checksum();
-    const qint64 passStart = fileClockNanoseconds();
+    const qint64 passStart = OpenJournalNoteFile::clockNanoseconds();
 
     // The revision headers of the store, and what the last pass recorded.
     JournalRevisionRecords records = JournalRevisionRecords::load(m_store, m_isCancelled);
@@ -295,12 +283,13 @@ OpenJournalMirror::readOpenJournalNotes(const QSet<QString> &scanned,
                                         const OpenJournalState &oldState) const
 {
     NotesOnDisk notes;
+    QSet<QString> soundFolders;
     for (const QString &path : scanned) {
         const auto recorded = oldState.noteFiles.constFind(path);
         if (recorded != oldState.noteFiles.constEnd() && oldState.notes.contains(path)) {
             std::optional<FileStatus> status;
             try {
-                mirrorLocation(path, &status);
+                mirrorLocation(path, &status, &soundFolders);
             } catch (const CancellationError &) {
                 throw;
             } catch (const std::exception &) {
@@ -356,18 +345,23 @@ QMap<QString, OpenJournalNoteFile>
 OpenJournalMirror::settledNoteFiles(const NotesOnDisk &notes, const OpenJournalState &oldState,
                                     const OpenJournalState &state, qint64 passStart)
 {
+    // Both maps are walked together in key order; the facts kept come in that order too.
     QMap<QString, OpenJournalNoteFile> files;
+    auto file = notes.files.constBegin();
     for (auto it = state.notes.constBegin(); it != state.notes.constEnd(); ++it) {
-        const auto file = notes.files.constFind(it.key());
-        if (file == notes.files.constEnd() ||
-            std::max(file->modifiedNanoseconds, file->changedNanoseconds) >=
-                passStart - settlingNanoseconds)
+        while (file != notes.files.constEnd() && file.key() < it.key())
+            ++file;
+        // A note that may still change within the tick it was read in is read again next time.
+        if (file == notes.files.constEnd() || file.key() != it.key() || !file->isSettled(passStart))
             continue;
         // The facts stand for the bytes seen at the scan, which must be those now published.
-        const QString seen = notes.unread.contains(it.key()) ? oldState.notes.value(it.key()).digest
-                                                             : notes.digests.value(it.key());
+        const auto published = oldState.notes.constFind(it.key());
+        const QString seen =
+            notes.unread.contains(it.key())
+                ? (published == oldState.notes.constEnd() ? QString() : published->digest)
+                : notes.digests.value(it.key());
         if (seen == it->digest)
-            files.insert(it.key(), *file);
+            files.insert(files.cend(), it.key(), *file);
     }
     return files;
 }
@@ -378,8 +372,10 @@ OpenJournalMirror::PublicationInputs
 OpenJournalMirror::publicationInputs(const JournalRevisionRecords &records) const
 {
     PublicationInputs inputs;
-    inputs.notePaths = openJournalPaths(records);
-    inputs.liveFiles = JournalRevisionRecords::liveDocumentFiles(records.headers);
+    const QList<JournalEntryFile> current =
+        JournalRevisionRecords::currentRevisionFiles(records.headers);
+    inputs.liveFiles = JournalRevisionRecords::liveDocumentFiles(records.headers, current);
+    inputs.notePaths = openJournalPaths(records, current, inputs.liveFiles);
     for (const JournalEntryFile &file : std::as_const(records.files)) {
         if (!records.headers.contains(file))
             inputs.unloadable.insert(file.id);

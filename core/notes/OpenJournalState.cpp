@@ -2,6 +2,7 @@
 
 #include "core/foundation/FileSystem.h"
 
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -10,6 +11,11 @@ namespace brivalen {
 OpenJournalNoteFile OpenJournalNoteFile::of(const FileStatus &status)
 {
     return {status.size, status.modifiedNanoseconds, status.changedNanoseconds, status.inode};
+}
+
+qint64 OpenJournalNoteFile::clockNanoseconds()
+{
+    return QDateTime::currentMSecsSinceEpoch() * 1000000;
 }
 
 QString OpenJournalNoteFile::text() const
@@ -89,18 +95,19 @@ std::optional<OpenJournalState> OpenJournalState::decode(const QByteArray &bytes
         const QJsonValue revision = publication.value(QStringLiteral("revision"));
         if (!it.value().isObject() || !digest.isString() || !revision.isString())
             return std::nullopt;
-        state.notes.insert(it.key(), {revision.toString(), digest.toString()});
+        // The object's keys come in order: each goes at the end of the map.
+        state.notes.insert(state.notes.cend(), it.key(), {revision.toString(), digest.toString()});
     }
     const QJsonObject assetObject = assetsValue.toObject();
     for (auto it = assetObject.constBegin(); it != assetObject.constEnd(); ++it) {
         if (!it.value().isString())
             return std::nullopt;
-        state.assets.insert(it.key(), it.value().toString());
+        state.assets.insert(state.assets.cend(), it.key(), it.value().toString());
     }
     const QJsonObject fileObject = object.value(QStringLiteral("noteFiles")).toObject();
     for (auto it = fileObject.constBegin(); it != fileObject.constEnd(); ++it) {
         if (const auto file = OpenJournalNoteFile::fromText(it.value().toString()))
-            state.noteFiles.insert(it.key(), *file);
+            state.noteFiles.insert(state.noteFiles.cend(), it.key(), *file);
     }
     return state;
 }

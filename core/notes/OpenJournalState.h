@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QString>
 
+#include <algorithm>
 #include <optional>
 
 namespace brivalen {
@@ -22,12 +23,25 @@ struct OpenJournalPublication {
 // modification and status-change times in nanoseconds, inode. While all four stay the same, a
 // later pass takes the note as unchanged without reading it.
 struct OpenJournalNoteFile {
+    // Within this margin before now, a file may still change inside the timestamp tick its facts
+    // were taken in, leaving size, times and inode as they were: such facts are not kept.
+    static constexpr qint64 settlingNanoseconds = 2000000000;
+
     qint64 size = 0;
     qint64 modifiedNanoseconds = 0;
     qint64 changedNanoseconds = 0;
     quint64 inode = 0;
 
     static OpenJournalNoteFile of(const FileStatus &status);
+    // The system's time in nanoseconds, the clock file times are taken from (not an injected
+    // clock, which dates revisions).
+    static qint64 clockNanoseconds();
+    // Whether the file last changed early enough before the given time for its facts to be kept.
+    bool isSettled(qint64 nowNanoseconds) const
+    {
+        return std::max(modifiedNanoseconds, changedNanoseconds) <
+               nowNanoseconds - settlingNanoseconds;
+    }
     // "size:modified:changed:inode" in decimal; nothing for any other text.
     QString text() const;
     static std::optional<OpenJournalNoteFile> fromText(const QString &text);

@@ -37,11 +37,17 @@ QString TesseractTextRecognizer::recognizeText(const QImage &image)
         return {};
 
     tesseract::TessBaseAPI &api = m_engine->api;
-    const QImage pixels = image.convertToFormat(QImage::Format_RGB888);
-    api.SetImage(pixels.constBits(), pixels.width(), pixels.height(), 3,
+    // Grey pixels are given as such: tesseract would only turn colours back into them.
+    const bool grey = image.isGrayscale();
+    const QImage pixels =
+        image.convertToFormat(grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+    api.SetImage(pixels.constBits(), pixels.width(), pixels.height(), grey ? 1 : 3,
                  int(pixels.bytesPerLine()));
-    if (pixels.dotsPerMeterX() > 0)
-        api.SetSourceResolution(int(std::lround(pixels.dotsPerMeterX() * 0.0254)));
+    // The resolution an image declares; one that declares none keeps QImage's default, and
+    // tesseract then estimates it from the text, as its command does.
+    const int declared = pixels.dotsPerMeterX();
+    if (declared > 0 && declared != QImage(1, 1, QImage::Format_Grayscale8).dotsPerMeterX())
+        api.SetSourceResolution(int(std::lround(declared * 0.0254)));
     QStringList lines;
     if (api.Recognize(nullptr) == 0) {
         std::unique_ptr<tesseract::ResultIterator> iterator(api.GetIterator());

@@ -104,5 +104,46 @@ TEST_F(OpenJournalNoteFilesTest, UnreadNotesAreReadWhenSomethingElseChanged)
     EXPECT_EQ(mirrorFiles("Notes"), QStringList{kept});
 }
 
+// The revisions follow the notes' rule: one whose facts are settled and unchanged is not read
+// again by the next pass; one changed, or changed moments ago, is.
+TEST_F(OpenJournalNoteFilesTest, SettledRevisionsAreNotReadAgain)
+{
+    const JournalEntryFile file = s.createEntry(page("Une page ancienne"));
+    const QString revision = s.fileURL(file);
+    const auto revisionReads = [&] { return int(fs->readPaths.count(revision)); };
+    const auto frozen = [&](int secondsBack) {
+        FileStatus status = *PosixFileSystem::shared()->status(revision);
+        status.modifiedNanoseconds -= qint64(secondsBack) * 1000000000;
+        status.changedNanoseconds -= qint64(secondsBack) * 1000000000;
+        return status;
+    };
+
+    pass(s); // published
+
+    // Written moments ago: read by every pass.
+    fs->frozenStatus.insert(revision, frozen(0));
+    fs->readPaths.clear();
+    pass(s);
+    pass(s);
+    EXPECT_EQ(revisionReads(), 2);
+
+    // Settled: read once more, then taken as it was.
+    fs->frozenStatus.insert(revision, frozen(10));
+    fs->readPaths.clear();
+    const auto first = pass(s);
+    const auto second = pass(s);
+    EXPECT_EQ(revisionReads(), 1);
+    EXPECT_EQ(second.state, first.state);
+    EXPECT_EQ(liveText(), QStringLiteral("Une page ancienne"));
+
+    // Its facts changed: read again.
+    FileStatus moved = frozen(10);
+    moved.inode += 1;
+    fs->frozenStatus.insert(revision, moved);
+    fs->readPaths.clear();
+    pass(s);
+    EXPECT_EQ(revisionReads(), 1);
+}
+
 } // namespace
 } // namespace brivalen
