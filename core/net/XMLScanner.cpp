@@ -127,19 +127,11 @@ public:
     bool prologItem()
     {
         skipWhitespace();
-        if (hasPrefix(u"<?")) {
-            skipPast(u"?>", QStringLiteral("instruction de traitement"));
-        } else if (hasPrefix(u"<!--")) {
-            skipPast(u"-->", QStringLiteral("commentaire"));
-        } else if (hasPrefix(u"<!")) {
-            throw XMLParseError::malformed(
-                QStringLiteral("déclaration de type de document non prise en charge"));
-        } else if (hasPrefix(u"<")) {
+        if (miscellaneousItem())
+            return true;
+        if (hasPrefix(u"<"))
             return false;
-        } else {
-            throw XMLParseError::noRootElement();
-        }
-        return true;
+        throw XMLParseError::noRootElement();
     }
 
     // Epilogue: only whitespace, comments and processing instructions may follow. True after one
@@ -149,17 +141,9 @@ public:
         skipWhitespace();
         if (atEnd())
             return false;
-        if (hasPrefix(u"<?")) {
-            skipPast(u"?>", QStringLiteral("instruction de traitement"));
-        } else if (hasPrefix(u"<!--")) {
-            skipPast(u"-->", QStringLiteral("commentaire"));
-        } else if (hasPrefix(u"<!")) {
-            throw XMLParseError::malformed(
-                QStringLiteral("déclaration de type de document non prise en charge"));
-        } else {
-            throw XMLParseError::malformed(QStringLiteral("contenu après l'élément racine"));
-        }
-        return true;
+        if (miscellaneousItem())
+            return true;
+        throw XMLParseError::malformed(QStringLiteral("contenu après l'élément racine"));
     }
 
     // Cursor on "<": the start tag up to its ">" or "/>".
@@ -280,6 +264,23 @@ public:
     }
 
 private:
+    // Outside the root: a processing instruction or a comment, skipped, or a document type
+    // declaration, refused. False when the text there is none of them.
+    bool miscellaneousItem()
+    {
+        if (hasPrefix(u"<?")) {
+            skipPast(u"?>", QStringLiteral("instruction de traitement"));
+        } else if (hasPrefix(u"<!--")) {
+            skipPast(u"-->", QStringLiteral("commentaire"));
+        } else if (hasPrefix(u"<!")) {
+            throw XMLParseError::malformed(
+                QStringLiteral("déclaration de type de document non prise en charge"));
+        } else {
+            return false;
+        }
+        return true;
+    }
+
     bool atEnd() const { return m_pos >= m_text.size(); }
     QChar current() const { return m_text[m_pos]; }
     bool hasPrefix(QStringView literal) const
