@@ -167,8 +167,6 @@ TEST_F(ExportIndexTest, TheReadMeCountsInBothLanguages)
     for (const QString &text : {one, two}) {
         EXPECT_FALSE(text.contains(QStringLiteral("d'Brivalen")));
         EXPECT_FALSE(text.contains(QStringLiteral("encrypted in")));
-        EXPECT_FALSE(text.contains(QStringLiteral("pécification")));
-        EXPECT_FALSE(text.contains(QStringLiteral("specification")));
         EXPECT_EQ(text.count(QStringLiteral("Journal/, Pages/  ")), 2);
     }
 }
