@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/library/LibraryCalendar.h"
+#include "app/services/LibraryCalendar.h"
 
 #include <QDateTime>
 #include <QList>

@@ -2,7 +2,7 @@
 #include "app/library/LibraryResources.h"
 
 #include "app/audio/PlaybackController.h"
-#include "app/library/LibraryCalendar.h"
+#include "app/services/LibraryCalendar.h"
 #include "app/library/LibraryNavigation.h"
 #include "app/library/LibraryPageActions.h"
 #include "app/library/LibraryViewModel.h"

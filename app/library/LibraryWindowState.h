@@ -2,7 +2,7 @@
 
 #include "app/library/JournalOverview.h"
 #include "app/library/JournalRhythm.h"
-#include "app/library/LibraryCalendar.h"
+#include "app/services/LibraryCalendar.h"
 #include "app/library/LibraryNavigation.h"
 #include "core/foundation/WallClock.h"
 #include "core/notes/JournalDraft.h"

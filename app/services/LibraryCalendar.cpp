@@ -1,4 +1,4 @@
-#include "app/library/LibraryCalendar.h"
+#include "app/services/LibraryCalendar.h"
 
 #include "app/services/AppLanguageState.h"
 
