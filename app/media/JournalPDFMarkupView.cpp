@@ -2,6 +2,7 @@
 
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/SymbolIcon.h"
 #include "app/services/AppLockController.h"
 #include "core/knowledge/JournalWebPage.h"
 #include "hashing/HexByteStrings.h"
@@ -84,7 +85,9 @@ JournalPDFMarkupView::JournalPDFMarkupView(JournalAttachment attachment, Journal
         updateState();
     });
 
-    m_annotate = new QPushButton(tr("Annoter la sélection ou la page"));
+    m_annotate = new QPushButton(
+        symbolIcon(QStringLiteral("highlighter"), palette().color(QPalette::ButtonText)),
+        tr("Annoter la sélection ou la page"));
     m_annotate->setObjectName(QStringLiteral("journal.pdf.annotate"));
     m_layout->addWidget(m_annotate, 0, Qt::AlignLeft);
     connect(m_annotate, &QPushButton::clicked, this, &JournalPDFMarkupView::annotate);

@@ -3,9 +3,11 @@
 #include "app/compose/JournalCameraAccess.h"
 #include "app/media/JournalCameraSession.h"
 #include "app/media/JournalCameraView.h"
+#include "app/media/JournalClipBrowser.h"
 #include "app/media/JournalHandwritingView.h"
 #include "app/media/JournalPDFMarkupView.h"
 #include "app/media/JournalPlaceEditor.h"
+#include "app/media/JournalWebClipper.h"
 #include "app/media/MacDrawingView.h"
 #include "core/drawing/Drawing.h"
 #include "tests/support/TestFiles.h"
@@ -13,6 +15,7 @@
 #include <QCryptographicHash>
 #include <QGeoPositionInfoSource>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 
 #include <cmath>
@@ -68,15 +71,17 @@ QWidget *pdfMarkup(ScreenContext &)
     knowledge.pdfMarkup = JournalPDFMarkup{
         link.url(),
         digest,
-        {{0.1, 0.1 + 680.0 / 800, 0.25, 0.02}, {0.1, 0.1 + 650.0 / 800, 0.25, 0.02}}};
+        {{0.1, 697.0 / 800, 0.26, 13.0 / 800}, {0.1, 667.0 / 800, 0.26, 13.0 / 800}}};
     note.knowledge = knowledge;
     JournalPDFMarkupView::Services services;
     services.notes = [note] { return QList<JournalSummary>{note}; };
     services.onCapture = [](const QString &, const JournalKnowledge &,
                             std::function<void(bool)> done) { done(true); };
     auto *view = new JournalPDFMarkupView(attachment, link, 1, std::move(services));
+    view->resize(680, 640);
+    view->show();
     screens::waitFor(view, &JournalPDFMarkupView::digestChanged);
-    if (JournalPDFDocument *document = view->documentView())
+    if (JournalPDFDocument *document = view->documentView(); document && !document->renderedPages())
         screens::waitFor(document, &JournalPDFDocument::pageRendered);
     return view;
 }
@@ -105,6 +110,42 @@ QWidget *camera(ScreenContext &)
         access, new DesktopCameraSession, [](const QImage &) {}, [] {});
 }
 
+// The clipper's preview of a page served on loopback by the tests' small web server.
+QWidget *clipperPreview(ScreenContext &)
+{
+    auto *server = new QProcess;
+    server->start(QStringLiteral("python3"),
+                  {QStringLiteral(BRIVALEN_SOURCE_DIR "/tests/servers/web_clip_server.py")});
+    if (!server->waitForReadyRead(10000)) {
+        delete server;
+        return new QWidget;
+    }
+    const int port = server->readLine().trimmed().toInt();
+    auto *clipper =
+        new JournalWebClipper(QUrl(QStringLiteral("http://127.0.0.1:%1/page.html").arg(port)), true,
+                              nullptr, [](const JournalWebClip &) {});
+    QObject::connect(clipper, &QObject::destroyed, server, [server] {
+        server->kill();
+        server->waitForFinished(3000);
+        delete server;
+    });
+    clipper->show();
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (clipper->browser().ready() || clipper->browser().failed())
+            loop.quit();
+    });
+    poll.start(50);
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    loop.exec();
+    if (clipper->browser().ready()) {
+        clipper->startCapture();
+        screens::waitFor(clipper, &JournalWebClipper::captureFinished);
+    }
+    return clipper;
+}
+
 } // namespace
 
 QList<Screen> mediaScreens()
@@ -114,6 +155,7 @@ QList<Screen> mediaScreens()
         {QStringLiteral("media-handwriting"), QSize(760, 520), handwriting},
         {QStringLiteral("media-place"), QSize(480, 320), place},
         {QStringLiteral("media-camera"), QSize(700, 540), camera},
+        {QStringLiteral("media-web-clipper-preview"), QSize(660, 620), clipperPreview},
     };
 }
 

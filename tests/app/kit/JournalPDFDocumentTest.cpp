@@ -176,6 +176,14 @@ TEST_F(JournalPDFDocumentTest, PagesRenderAwayFromTheWindowAndHighlightsAreOverl
     const QColor colour = picture.pixelColor(inside);
     EXPECT_GT(colour.red(), 200);
     EXPECT_LT(colour.blue(), 180);
+    // The page's text is in the picture: dark pixels along the first line.
+    int dark = 0;
+    const QPoint lineStart = view->pointOnPage(1, {60, 92});
+    const QPoint lineEnd = view->pointOnPage(1, {200, 102});
+    for (int x = lineStart.x(); x < lineEnd.x(); ++x)
+        for (int y = lineStart.y(); y < lineEnd.y(); ++y)
+            dark += qGray(picture.pixel(x, y)) < 100;
+    EXPECT_GT(dark, 20);
     // The document itself is untouched: a new reading has no annotation of ours.
     EXPECT_EQ(PDFDocument::open(pdfTestData("pages.pdf"))->words(0).size(),
               view->document().words(0).size());
