@@ -67,6 +67,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
             "/redirect-file": "file:///etc/hostname",
             "/redirect-user": "http://anne@127.0.0.1:%d/page.html" % port,
         }
+        if self.path.startswith("/redirect-port-"):
+            other = int(self.path[len("/redirect-port-"):])
+            redirects[self.path] = "http://127.0.0.1:%d/plain.txt" % other
         if self.path in routes:
             self.send(*routes[self.path])
         elif self.path in redirects:

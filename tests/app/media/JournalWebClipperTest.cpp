@@ -199,6 +199,18 @@ TEST_F(JournalWebClipperTest, RefusedResponsesAndRedirectsFail)
     auto followed = open("/redirect-page");
     EXPECT_TRUE(followed->browser().ready());
     EXPECT_EQ(followed->browser().url(), address("/page.html"));
+    // A web address on another port is followed too.
+    QProcess other;
+    other.start(QStringLiteral("python3"),
+                {QStringLiteral(BRIVALEN_TEST_SERVERS "/web_clip_server.py")});
+    ASSERT_TRUE(other.waitForReadyRead(10000));
+    const int port = other.readLine().trimmed().toInt();
+    const QByteArray path = "/redirect-port-" + QByteArray::number(port);
+    auto elsewhere = open(path.constData());
+    EXPECT_TRUE(elsewhere->browser().ready());
+    EXPECT_EQ(elsewhere->browser().url().port(), port);
+    other.kill();
+    other.waitForFinished(5000);
 }
 
 TEST_F(JournalWebClipperTest, LinksDoNotNavigateAndASlowPageTimesOut)
