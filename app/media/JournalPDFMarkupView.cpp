@@ -3,6 +3,7 @@
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/services/AppEnvironment.h"
 #include "app/services/AppLockController.h"
 #include "core/knowledge/JournalWebPage.h"
 #include "hashing/HexByteStrings.h"
@@ -53,6 +54,12 @@ JournalPDFMarkupView::JournalPDFMarkupView(JournalAttachment attachment, Journal
     , m_services(std::move(services))
 {
     setObjectName(QStringLiteral("journal.pdf.markup"));
+    if (AppEnvironment *environment = m_services.environment) {
+        if (!m_services.notes)
+            m_services.notes = [environment] { return environment->searchNotes(QString()); };
+        connect(environment, &AppEnvironment::knowledgeSearchRevisionChanged, this,
+                &JournalPDFMarkupView::refreshAnnotations);
+    }
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
 

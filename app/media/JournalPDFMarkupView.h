@@ -21,6 +21,7 @@ class QVBoxLayout;
 
 namespace brivalen {
 
+class AppEnvironment;
 class AppLockController;
 
 // One PDF attachment of a journal revision, opened at a page: the highlights of the notes that
@@ -41,7 +42,9 @@ public:
     using Capture = std::function<void(const QString &text, const JournalKnowledge &knowledge,
                                        std::function<void(bool saved)> done)>;
     struct Services {
-        // Every note of the knowledge index, in its order.
+        // Searched for the notes that annotate this PDF, again whenever its knowledge index
+        // changes; notes, when given, is asked instead (every note of the index, in its order).
+        AppEnvironment *environment = nullptr;
         std::function<QList<JournalSummary>()> notes;
         AppLockController *appLock = nullptr;
         // Absent: the pane only shows the PDF, its highlights and the list.
