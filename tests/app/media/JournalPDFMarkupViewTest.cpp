@@ -1,8 +1,12 @@
 #include "app/media/JournalPDFMarkupView.h"
 
+#include "app/services/AppEnvironment.h"
 #include "app/services/AppLockController.h"
 #include "app/services/AppSettings.h"
 #include "app/services/CaptureRequests.h"
+#include "core/foundation/PosixFileSystem.h"
+#include "core/foundation/WallClock.h"
+#include "core/knowledge/JournalKnowledgeIndex.h"
 #include "hashing/Sha256ChecksumProvider.h"
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
@@ -12,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -43,10 +48,13 @@ protected:
                 JournalSourceLink::Attachment{m_attachment.id, page}};
     }
 
-    std::unique_ptr<JournalPDFMarkupView> open(int page, bool capturing = true)
+    std::unique_ptr<JournalPDFMarkupView> open(int page, bool capturing = true,
+                                               AppEnvironment *environment = nullptr)
     {
         JournalPDFMarkupView::Services services;
-        services.notes = [this] { return m_notes; };
+        services.environment = environment;
+        if (!environment)
+            services.notes = [this] { return m_notes; };
         services.appLock = m_lock;
         if (capturing)
             services.onCapture = [this](const QString &text, const JournalKnowledge &knowledge,
@@ -207,6 +215,24 @@ TEST_F(JournalPDFMarkupViewTest, NotesOfThisFileFromAnyRevisionAreListedAndDrawn
     for (QLabel *label : view->findChildren<QLabel *>())
         if (label->text().contains(QLatin1String("<b>")))
             EXPECT_EQ(label->textFormat(), Qt::PlainText);
+}
+
+TEST_F(JournalPDFMarkupViewTest, ANoteJoiningTheKnowledgeIndexIsDrawnAtOnce)
+{
+    QTemporaryDir root;
+    AppEnvironment environment(AppEnvironment::Folders{root.path() + QStringLiteral("/Brivalen"),
+                                                       root.path() + QStringLiteral("/tmp")},
+                               AppSettings::shared(), std::make_shared<PosixFileSystem>(),
+                               std::make_shared<Sha256ChecksumProvider>(),
+                               std::make_shared<SystemWallClock>());
+    auto view = open(1, true, &environment);
+    EXPECT_TRUE(view->matchingNotes().isEmpty());
+    JournalSummary saved = note(link('a', 2).url(), m_digest, QStringLiteral("Nouvelle"));
+    saved.text = QStringLiteral("Annotation PDF");
+    saved.createdAt = QDateTime(QDate(2026, 2, 1), QTime(9, 0));
+    environment.setKnowledgeIndex(JournalKnowledgeIndex({}, {saved}, {}));
+    ASSERT_EQ(view->matchingNotes().size(), 1);
+    EXPECT_EQ(view->documentView()->highlights().value(2).size(), 1);
 }
 
 TEST_F(JournalPDFMarkupViewTest, WhileLockedSavingDoesNothing)
