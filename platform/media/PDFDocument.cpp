@@ -4,6 +4,7 @@
 
 #include <poppler/qt6/poppler-qt6.h>
 
+#include <cmath>
 #include <mutex>
 
 namespace brivalen {
@@ -74,6 +75,13 @@ QImage PDFDocument::render(int index, double dotsPerPoint) const
     const auto page = m_engine->document->page(index);
     if (!page)
         return {};
+    // A page of absurd proportions is drawn smaller rather than filling the memory.
+    const QSizeF size = page->pageSizeF();
+    const double area = size.width() * size.height() * dotsPerPoint * dotsPerPoint;
+    if (!(size.width() > 0) || !(size.height() > 0))
+        return {};
+    if (area > maximumPixels)
+        dotsPerPoint *= std::sqrt(maximumPixels / area);
     const double dpi = 72.0 * dotsPerPoint;
     return page->renderToImage(dpi, dpi);
 }

@@ -42,8 +42,11 @@ public:
     // The size of the page's crop box in points (empty for an index out of range).
     QSizeF pageSize(int index) const;
     QList<PDFWord> words(int index) const;
-    // The crop box at dotsPerPoint pixels per point (1 = 72 dpi); null for an index out of range.
+    // The crop box at dotsPerPoint pixels per point (1 = 72 dpi), fewer when the picture would
+    // exceed maximumPixels; null for an index out of range.
     QImage render(int index, double dotsPerPoint) const;
+
+    static constexpr double maximumPixels = 16e6;
 
 private:
     struct Engine;

@@ -81,6 +81,35 @@ TEST(JournalPDFRegionTest, OnlyUnlockedPdfsThatPassTheVetOpen)
     EXPECT_FALSE(JournalPDFDocument::vet()(pdfTestData("encrypted.pdf")));
 }
 
+TEST(JournalPDFRegionTest, APageOfAbsurdSizeIsRenderedWithinThePixelLimit)
+{
+    // One page 14,400 points square (the largest a PDF allows), asked at 4 pixels per point.
+    const QByteArray body = "BT /F1 12 Tf 10 10 Td (x) Tj ET";
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> offsets;
+    const QList<QByteArray> objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Count 1 /Kids [3 0 R] >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 14400 14400] /Contents 4 0 R >>",
+        "<< /Length " + QByteArray::number(body.size()) + " >>\nstream\n" + body + "\nendstream",
+    };
+    for (qsizetype index = 0; index < objects.size(); ++index) {
+        offsets.append(pdf.size());
+        pdf += QByteArray::number(index + 1) + " 0 obj\n" + objects[index] + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 5\n0000000000 65535 f \n";
+    for (const qsizetype offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf +=
+        "trailer\n<< /Size 5 /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    const auto document = PDFDocument::open(pdf);
+    ASSERT_NE(document, nullptr);
+    const QImage image = document->render(0, 4);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_LE(double(image.width()) * image.height(), PDFDocument::maximumPixels * 1.01);
+}
+
 class JournalPDFDocumentTest : public ::testing::Test {
 protected:
     std::unique_ptr<JournalPDFDocument> show(const char *name, int page = 1)
