@@ -124,11 +124,8 @@ QWidget *clipperPreview(ScreenContext &)
     auto *clipper =
         new JournalWebClipper(QUrl(QStringLiteral("http://127.0.0.1:%1/page.html").arg(port)), true,
                               nullptr, [](const JournalWebClip &) {});
-    QObject::connect(clipper, &QObject::destroyed, server, [server] {
-        server->kill();
-        server->waitForFinished(3000);
-        delete server;
-    });
+    // The server ends with the sheet: a process object kills its program when it goes.
+    server->setParent(clipper);
     clipper->show();
     QEventLoop loop;
     QTimer poll;
