@@ -2,6 +2,7 @@
 
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/JournalPDFDocument.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -9,8 +10,8 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QMimeDatabase>
-#include <QPdfDocument>
-#include <QPdfView>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -87,15 +88,37 @@ QWidget *JournalAttachmentPreview::makeImageView(const QString &path)
 
 QWidget *JournalAttachmentPreview::makePdfView(const QString &path)
 {
-    auto *document = new QPdfDocument(this);
-    if (document->load(path) != QPdfDocument::Error::None || document->pageCount() == 0)
-        return makeUnavailableView(tr("Ce document PDF ne peut pas être affiché."));
-    auto *view = new QPdfView;
-    view->setObjectName(QStringLiteral("journal.attachment.preview.pdf"));
-    view->setDocument(document);
-    view->setPageMode(QPdfView::PageMode::MultiPage);
-    view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
-    return view;
+    // The file may come from anywhere (a sync, an import): it is opened away from the window's
+    // thread, and only once the extraction process has opened it without failing.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maximumPDFBytes)
+        return makeUnavailableView(tr("Ce PDF ne peut pas être affiché."));
+    const QByteArray bytes = file.readAll();
+    auto *holder = new QWidget;
+    auto *layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *progress = new QProgressBar;
+    progress->setObjectName(QStringLiteral("journal.attachment.preview.loading"));
+    progress->setRange(0, 0);
+    progress->setTextVisible(false);
+    layout->addWidget(progress, 0, Qt::AlignCenter);
+    QPointer<QWidget> guard(holder);
+    JournalPDFDocument::load(bytes).then(this, [this, guard, layout,
+                                                progress](std::shared_ptr<PDFDocument> document) {
+        if (!guard)
+            return;
+        delete progress;
+        QWidget *view = nullptr;
+        if (document) {
+            view = new JournalPDFDocument(std::move(document), 1);
+            view->setObjectName(QStringLiteral("journal.attachment.preview.pdf"));
+        } else {
+            view = makeUnavailableView(tr("Ce PDF ne peut pas être affiché."));
+        }
+        layout->addWidget(view, 1);
+        Q_EMIT pdfLoaded();
+    });
+    return holder;
 }
 
 QWidget *JournalAttachmentPreview::makeTextView(const QString &path)

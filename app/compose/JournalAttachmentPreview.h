@@ -15,11 +15,17 @@ public:
 
     // Texts longer than this are shown cut, with a note.
     static constexpr qint64 maximumTextBytes = 2 * 1024 * 1024;
+    // Larger files are not PDFs an entry can hold.
+    static constexpr qint64 maximumPDFBytes = 32 * 1024 * 1024;
 
     JournalAttachmentPreview(const QString &path, QWidget *parent = nullptr);
 
     Kind kind() const { return m_kind; }
     static Kind kindOf(const QString &path);
+
+Q_SIGNALS:
+    // The PDF is shown, or its failure.
+    void pdfLoaded();
 
 private:
     QWidget *makeImageView(const QString &path);

@@ -292,6 +292,8 @@ void installComposeMedia(JournalComposeSheets &sheets, JournalComposeMediaServic
     sheets.dictaphone = [](JournalComposeModel &model, QWidget *) {
         model.tools().requestAudioRecording();
     };
+    // Without a camera view there is no camera tool, whatever was installed before.
+    sheets.camera = {};
     if (shared->cameraView)
         sheets.camera = [](JournalComposeModel &model, QWidget *) { model.tools().takePhoto(); };
     sheets.attachmentsSidebar = [&sheets, shared](JournalComposeModel &model, QWidget *parent) {

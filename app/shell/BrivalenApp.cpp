@@ -3,6 +3,7 @@
 #include "app/compose/JournalCameraAccess.h"
 #include "app/compose/JournalComposeMedia.h"
 #include "app/compose/JournalComposeView.h"
+#include "app/media/JournalMediaSheets.h"
 #include "app/services/SyncControl.h"
 
 #include "app/audio/AudioSessionController.h"
@@ -358,6 +359,7 @@ void BrivalenApp::installComposeTools()
         return JournalTranscriber().transcribeAudio(audio, appLocale().name(), cancelled);
     };
     media.openURL = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    installMediaSheets(JournalComposeSheets::shared(), media);
     installComposeMedia(JournalComposeSheets::shared(), std::move(media));
 
     // Concurrent versions of the page a composer holds are compared, and one kept, in the

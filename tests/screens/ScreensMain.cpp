@@ -6,8 +6,10 @@
 
 #include "app/editor/MarkdownWebProfile.h"
 #include "app/kit/AppDisplay.h"
+#include "app/kit/JournalPDFDocument.h"
 #include "app/services/AppSettings.h"
 #include "app/shell/BrivalenApp.h"
+#include "platform/knowledge/ExtractionProcessReader.h"
 #include "tests/app/shell/ShellFakes.h"
 
 #include <QApplication>
@@ -32,6 +34,11 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brivalen"));
     QApplication::setApplicationVersion(QStringLiteral(BRIVALEN_VERSION));
+#ifdef BRIVALEN_EXTRACT_PROGRAM
+    JournalPDFDocument::vet() = [](const QByteArray &bytes) {
+        return ExtractionProcessReader(QStringLiteral(BRIVALEN_EXTRACT_PROGRAM)).pdfOpens(bytes);
+    };
+#endif
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() < 2) {
         std::fprintf(stderr, "usage: BrivalenScreens <folder> [name filter]\n");

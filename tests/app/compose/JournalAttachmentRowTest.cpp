@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -221,7 +222,28 @@ TEST_F(JournalAttachmentRowTest, ThePreviewShowsImagesPdfAndText)
         SCOPED_TRACE(row.path.toStdString());
         JournalAttachmentPreview preview(row.path);
         EXPECT_EQ(preview.kind(), row.kind);
-        EXPECT_TRUE(preview.findChild<QWidget *>(QLatin1String(row.content)));
+        // A PDF opens away from the window's thread, after the extraction process has read it.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return preview.findChild<QWidget *>(QLatin1String(row.content)) != nullptr; },
+            20000));
+    }
+}
+
+TEST_F(JournalAttachmentRowTest, APdfThatDoesNotOpenCleanlyIsNotShown)
+{
+    QTemporaryDir folder;
+    const QString locked = QStringLiteral(BRIVALEN_TEST_DATA "/media/encrypted.pdf");
+    const QString broken = folder.filePath(QStringLiteral("faux.pdf"));
+    test::writeFile(broken, "%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\n%%EOF\n");
+    for (const QString &path : {locked, broken}) {
+        SCOPED_TRACE(path.toStdString());
+        JournalAttachmentPreview preview(path);
+        QSignalSpy loaded(&preview, &JournalAttachmentPreview::pdfLoaded);
+        ASSERT_TRUE(loaded.wait(20000));
+        auto *message = preview.findChild<QLabel *>("journal.attachment.preview.unavailable");
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->text(), QStringLiteral("Ce PDF ne peut pas être affiché."));
+        EXPECT_EQ(preview.findChild<QWidget *>("journal.attachment.preview.pdf"), nullptr);
     }
 }
 

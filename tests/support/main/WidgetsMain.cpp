@@ -1,4 +1,6 @@
 #include "app/editor/MarkdownWebProfile.h"
+#include "app/kit/JournalPDFDocument.h"
+#include "platform/knowledge/ExtractionProcessReader.h"
 
 #include <QApplication>
 
@@ -19,6 +21,12 @@ int main(int argc, char **argv)
     brivalen::MarkdownWebProfile::prepareWebEngine();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("BrivalenTests"));
+#ifdef BRIVALEN_EXTRACT_PROGRAM
+    brivalen::JournalPDFDocument::vet() = [](const QByteArray &bytes) {
+        return brivalen::ExtractionProcessReader(QStringLiteral(BRIVALEN_EXTRACT_PROGRAM))
+            .pdfOpens(bytes);
+    };
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
