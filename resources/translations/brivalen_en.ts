@@ -1232,16 +1232,16 @@
         <translation>This image cannot be shown.</translation>
     </message>
     <message>
-        <source>Ce document PDF ne peut pas être affiché.</source>
-        <translation>This PDF document cannot be shown.</translation>
-    </message>
-    <message>
         <source>Ce texte ne peut pas être affiché.</source>
         <translation>This text cannot be shown.</translation>
     </message>
     <message>
         <source>… (la suite du fichier n’est pas affichée)</source>
         <translation>… (the rest of the file is not shown)</translation>
+    </message>
+    <message>
+        <source>Ce PDF ne peut pas être affiché.</source>
+        <translation>This PDF cannot be shown.</translation>
     </message>
 </context>
 <context>
@@ -1540,6 +1540,17 @@
     <message>
         <source>Déplacer</source>
         <translation>Move</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::JournalCameraView</name>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ajouter une photo</source>
+        <translation>Add a photo</translation>
     </message>
 </context>
 <context>
@@ -2022,6 +2033,29 @@
     </message>
 </context>
 <context>
+    <name>brivalen::JournalHandwritingView</name>
+    <message>
+        <source>Note manuscrite</source>
+        <translation>Handwritten note</translation>
+    </message>
+    <message>
+        <source>Note manuscrite illisible</source>
+        <translation>Unreadable handwritten note</translation>
+    </message>
+    <message>
+        <source>Cette note manuscrite est trop volumineuse. Retirez quelques traits.</source>
+        <translation>This handwritten note is too large. Remove a few strokes.</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Terminé</source>
+        <translation>Done</translation>
+    </message>
+</context>
+<context>
     <name>brivalen::JournalKnowledgeTools</name>
     <message>
         <source>Ouvrir le tableau blanc</source>
@@ -2391,6 +2425,60 @@
     </message>
 </context>
 <context>
+    <name>brivalen::JournalPDFDocument</name>
+    <message>
+        <source>Document PDF</source>
+        <translation>PDF document</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::JournalPDFMarkupView</name>
+    <message>
+        <source>Ce PDF ne peut pas être affiché.</source>
+        <translation>This PDF cannot be shown.</translation>
+    </message>
+    <message>
+        <source>Annotations PDF</source>
+        <translation>PDF annotations</translation>
+    </message>
+    <message>
+        <source>Annoter la sélection ou la page</source>
+        <translation>Annotate the selection or the page</translation>
+    </message>
+    <message>
+        <source>Commentaire de l’annotation</source>
+        <translation>Annotation comment</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Enregistrer l’annotation</source>
+        <translation>Save the annotation</translation>
+    </message>
+    <message>
+        <source>La note n’a pas pu être enregistrée.</source>
+        <translation>The note could not be saved.</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>Document PDF</source>
+        <translation>PDF document</translation>
+    </message>
+    <message>
+        <source>Annotation PDF</source>
+        <translation>PDF annotation</translation>
+    </message>
+    <message>
+        <source>Passage source</source>
+        <translation>Source passage</translation>
+    </message>
+</context>
+<context>
     <name>brivalen::JournalPhotoCell</name>
     <message>
         <source>Photo %1 sur %2</source>
@@ -2410,6 +2498,49 @@
     <message>
         <source>Photos</source>
         <translation>Photos</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::JournalPlaceEditor</name>
+    <message>
+        <source>Lieu du souvenir</source>
+        <translation>Place of the memory</translation>
+    </message>
+    <message>
+        <source>Nom du lieu</source>
+        <translation>Place name</translation>
+    </message>
+    <message>
+        <source>Utiliser ma position actuelle</source>
+        <translation>Use my current position</translation>
+    </message>
+    <message>
+        <source>Recherche de la position…</source>
+        <translation>Finding the position…</translation>
+    </message>
+    <message>
+        <source>Position indisponible. Vous pouvez saisir un lieu sans partager votre position.</source>
+        <translation>Position unavailable. You can enter a place without sharing your position.</translation>
+    </message>
+    <message>
+        <source>Retirer la position</source>
+        <translation>Remove the position</translation>
+    </message>
+    <message>
+        <source>Retirer le lieu</source>
+        <translation>Remove the place</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Position actuelle</source>
+        <translation>Current position</translation>
     </message>
 </context>
 <context>
@@ -2435,6 +2566,49 @@
     <message>
         <source>Votre journal</source>
         <translation>Your journal</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::JournalWebClipper</name>
+    <message>
+        <source>Capture Web</source>
+        <translation>Web clip</translation>
+    </message>
+    <message>
+        <source>Cette page ne peut pas être ouverte. Vous pouvez conserver son adresse.</source>
+        <translation>This page cannot be opened. You can keep its address.</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>Capturer uniquement le texte sélectionné</source>
+        <translation>Clip only the selected text</translation>
+    </message>
+    <message>
+        <source>Joindre une image de la zone visible</source>
+        <translation>Attach an image of the visible area</translation>
+    </message>
+    <message>
+        <source>Prévisualiser la capture</source>
+        <translation>Preview the clip</translation>
+    </message>
+    <message>
+        <source>Aucun texte à capturer ou capture indisponible.</source>
+        <translation>No text to clip, or clipping unavailable.</translation>
+    </message>
+    <message>
+        <source>Retour à la page</source>
+        <translation>Back to the page</translation>
+    </message>
+    <message>
+        <source>Utiliser cette capture</source>
+        <translation>Use this clip</translation>
     </message>
     <message>
         <source>Fermer</source>
@@ -2845,6 +3019,67 @@
     <message>
         <source>Enregistré sur cet ordinateur · Envoi à réessayer</source>
         <translation>Saved on this computer · Upload to retry</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::MacCameraController</name>
+    <message>
+        <source>La caméra n’est pas disponible sur cet appareil.</source>
+        <translation>The camera is not available on this device.</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::MacDrawingToolbar</name>
+    <message>
+        <source>Outil</source>
+        <translation>Tool</translation>
+    </message>
+    <message>
+        <source>Stylo</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>Gomme</source>
+        <translation>Eraser</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Épaisseur</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>Annuler la modification</source>
+        <translation>Undo the change</translation>
+    </message>
+    <message>
+        <source>Rétablir la modification</source>
+        <translation>Redo the change</translation>
+    </message>
+    <message>
+        <source>Effacer</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Effacer le dessin ?</source>
+        <translation>Clear the drawing?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::MacDrawingView</name>
+    <message>
+        <source>Zone de dessin manuscrit</source>
+        <translation>Handwriting area</translation>
+    </message>
+    <message>
+        <source>Dessin</source>
+        <translation>Drawing</translation>
     </message>
 </context>
 <context>
