@@ -41,7 +41,7 @@ TEST_F(JournalStoredFormsTest, CreatedAndEditedRevisionsAreUnchanged)
 
     // An edit replaces the media, keeps the attachments, the knowledge (its transcript dropped
     // with the new recording) and the organization it does not give, and the document always.
-    JournalEntryStore::Update update;
+    JournalEntryContent update;
     update.text = QStringLiteral("Texte revu");
     update.photo = test::jpeg(20, 'r');
     update.place = JournalPlace{QStringLiteral("Annecy"), std::nullopt, std::nullopt};
