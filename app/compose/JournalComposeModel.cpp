@@ -634,7 +634,7 @@ void JournalComposeModel::failDraftStart()
 
 void JournalComposeModel::recordDraftChange()
 {
-    if (!m_draftReady || m_closingForLock || !configurationReadable())
+    if (!m_draftReady || !configurationReadable())
         return;
     m_draftSession->change(recordedDraft());
     scheduleAutosave();
@@ -669,7 +669,7 @@ void JournalComposeModel::cancelAutosave()
 void JournalComposeModel::scheduleAutosave()
 {
     cancelAutosave();
-    if (m_saving || m_closingForLock)
+    if (m_saving)
         return;
     if (m_closingEditor || m_editorDeparted || !sceneActive()) {
         save(false);
@@ -813,8 +813,6 @@ void JournalComposeModel::editorDisappeared()
 
 void JournalComposeModel::insertLink(const QString &title, const QString &url)
 {
-    if (m_closingForLock)
-        return;
     QString label = title;
     label.replace(QLatin1Char('\n'), QLatin1Char(' '));
     label.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
