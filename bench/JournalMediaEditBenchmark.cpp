@@ -72,7 +72,7 @@ void BM_EditKeepingTwentyMiBOfMedia(benchmark::State &state)
     const JournalEntryStore store(vault->path(), checksum);
     const auto fields = mediaFields();
     JournalEntryFile file = store.createEntry(fields);
-    JournalEntryStore::Update update{fields.text, fields.photo};
+    JournalEntryContent update{fields.text, fields.photo};
     update.attachments = fields.attachments;
     qint64 written = 0;
     qint64 elapsed = 0;

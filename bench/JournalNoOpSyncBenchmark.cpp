@@ -72,7 +72,7 @@ struct BenchJournal {
             JournalEntryFile file = store.createEntry(fields);
             if (i >= entryCount - editedEntries) {
                 for (int edit = 1; edit <= 3; ++edit) {
-                    JournalEntryStore::Update update;
+                    JournalEntryContent update;
                     update.text = fields.text + QStringLiteral(" Relu %1 fois.").arg(edit);
                     file = store.updateEntry(file, update, fields.createdAt.addDays(edit));
                 }

@@ -1,27 +1,21 @@
 #pragma once
 
 #include "app/audio/PlaybackController.h"
+#include "app/audio/TranscriptReviewPanel.h"
 #include "app/services/AppLockController.h"
 #include "core/audio/JournalTranscription.h"
 #include "core/journal/JournalEntry.h"
 
 #include <QPointer>
-#include <QUuid>
 #include <QWidget>
 
 #include <atomic>
 #include <functional>
-#include <memory>
 #include <optional>
 
 class QPushButton;
-class QScrollArea;
-class QStackedWidget;
-class QVBoxLayout;
 
 namespace brivalen {
-
-class WarningRow;
 
 // The panel under a journal entry's audio: transcribes the clip on the device, shows the result
 // as timed passages to correct and listen to, and hands the kept passages (and, to add to the
@@ -47,14 +41,12 @@ public:
     void setEnabledForChanges(bool enabled);
     void setSaved(const QList<JournalTranscriptSegment> &saved);
 
-    bool isTranscribing() const { return m_transcribing; }
-    const std::optional<QList<JournalTranscriptSegment>> &transcript() const
-    {
-        return m_transcript;
-    }
+    bool isTranscribing() const;
+    std::optional<QList<JournalTranscriptSegment>> transcript() const;
     void setPassageText(qsizetype index, const QString &text);
-    const std::optional<QString> &errorMessage() const { return m_errorMessage; }
+    const std::optional<QString> &errorMessage() const;
     std::optional<double> jump() const { return m_jump; }
+    TranscriptReviewPanel *review() const { return m_review; }
 
     void reset();
     void startTranscription();
@@ -69,33 +61,20 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    bool isLocked() const;
+    TranscriptReviewPanel::Outcome keep(const QList<JournalTranscriptSegment> &passages,
+                                        bool append);
     void updateView();
-    void rebuildEditor();
 
     JournalAudio m_audio;
     bool m_enabled;
     QList<JournalTranscriptSegment> m_saved;
     OnSave m_onSave;
     Transcribe m_transcribe;
-    QPointer<AppLockController> m_appLock;
     QPointer<PlaybackController> m_playback;
 
-    bool m_transcribing = false;
-    std::optional<QList<JournalTranscriptSegment>> m_transcript;
     std::optional<double> m_jump;
-    std::optional<QString> m_errorMessage;
-    std::shared_ptr<std::atomic_bool> m_work;
-    QUuid m_generation = QUuid::createUuid();
-
-    QStackedWidget *m_states;
+    TranscriptReviewPanel *m_review;
     QPushButton *m_editSaved;
-    QPushButton *m_transcribeButton;
-    QScrollArea *m_scroll;
-    QVBoxLayout *m_passages;
-    QPushButton *m_keep;
-    QPushButton *m_append;
-    WarningRow *m_warning;
     QPointer<QWidget> m_sheet;
 };
 

@@ -44,7 +44,6 @@ public:
 
     virtual bool draftReady() const = 0;
     virtual bool saving() const = 0;
-    virtual bool closingForLock() const = 0;
     // The writes need readable vault settings.
     virtual bool configurationReadable() const = 0;
     virtual bool loadingPhoto() const = 0;

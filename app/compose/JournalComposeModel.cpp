@@ -369,22 +369,22 @@ JournalDraft JournalComposeModel::currentDraft() const
 
 JournalDraft JournalComposeModel::recordedDraft() const
 {
-    return JournalDraft::make({
-        .id = m_draftID,
-        .sourceFilename =
-            m_originalEditing ? std::optional<QString>(m_originalEditing->filename) : std::nullopt,
-        .createdAt = m_entryDate,
-        .text = m_text,
-        .photo = m_photo,
-        .extraPhotos = m_extraPhotos,
-        .attachments = m_attachments,
-        .knowledge = m_knowledge,
-        .place = m_place,
-        .handwriting = m_handwriting,
-        .document = m_document,
-        .organization = draftOrganization(),
-        .audio = m_audio,
-    });
+    JournalDraft::Fields fields;
+    fields.id = m_draftID;
+    if (m_originalEditing)
+        fields.sourceFilename = m_originalEditing->filename;
+    fields.createdAt = m_entryDate;
+    fields.text = m_text;
+    fields.photo = m_photo;
+    fields.extraPhotos = m_extraPhotos;
+    fields.attachments = m_attachments;
+    fields.knowledge = m_knowledge;
+    fields.place = m_place;
+    fields.handwriting = m_handwriting;
+    fields.document = m_document;
+    fields.organization = draftOrganization();
+    fields.audio = m_audio;
+    return JournalDraft::make(fields);
 }
 
 bool JournalComposeModel::hasChanges() const
@@ -634,7 +634,7 @@ void JournalComposeModel::failDraftStart()
 
 void JournalComposeModel::recordDraftChange()
 {
-    if (!m_draftReady || m_closingForLock || !configurationReadable())
+    if (!m_draftReady || !configurationReadable())
         return;
     m_draftSession->change(recordedDraft());
     scheduleAutosave();
@@ -669,7 +669,7 @@ void JournalComposeModel::cancelAutosave()
 void JournalComposeModel::scheduleAutosave()
 {
     cancelAutosave();
-    if (m_saving || m_closingForLock)
+    if (m_saving)
         return;
     if (m_closingEditor || m_editorDeparted || !sceneActive()) {
         save(false);
@@ -732,34 +732,17 @@ void JournalComposeModel::performSave(std::optional<JournalEntryFile> editing,
         nullptr, this,
         [editing, store = std::move(store), draft, date]() -> JournalEntryFile {
             if (!editing) {
-                return store.createEntry({.id = draft.id,
-                                          .createdAt = date,
-                                          .text = draft.text,
-                                          .photo = draft.photo,
-                                          .extraPhotos = draft.extraPhotos,
-                                          .attachments = draft.attachments,
-                                          .knowledge = draft.knowledge,
-                                          .place = draft.place,
-                                          .handwriting = draft.handwriting,
-                                          .audio = draft.audio,
-                                          .document = draft.document,
-                                          .organization = draft.organization,
-                                          .updatedAt = std::nullopt,
-                                          .supersedes = std::nullopt,
-                                          .deletedAt = std::nullopt});
+                JournalEntry::Fields fields;
+                static_cast<JournalEntryContent &>(fields) = draft;
+                fields.id = draft.id;
+                fields.createdAt = date;
+                return store.createEntry(fields);
             }
-            return store.updateEntry(
-                *editing,
-                {.text = draft.text,
-                 .photo = draft.photo,
-                 .extraPhotos = draft.extraPhotos,
-                 .attachments = draft.attachments.value_or(QList<JournalAttachment>()),
-                 .knowledge = draft.knowledge.value_or(JournalKnowledge()),
-                 .place = draft.place,
-                 .handwriting = draft.handwriting,
-                 .audio = draft.audio,
-                 .organization = draft.organization.value_or(JournalOrganization::make({}, {}))},
-                date);
+            JournalEntryContent content = draft;
+            content.attachments = draft.attachments.value_or(QList<JournalAttachment>());
+            content.knowledge = draft.knowledge.value_or(JournalKnowledge());
+            content.organization = draft.organization.value_or(JournalOrganization::make({}, {}));
+            return store.updateEntry(*editing, content, date);
         },
         [this, draft](const WorkOutcome<JournalEntryFile> &outcome) {
             if (!outcome.succeeded()) {
@@ -830,8 +813,6 @@ void JournalComposeModel::editorDisappeared()
 
 void JournalComposeModel::insertLink(const QString &title, const QString &url)
 {
-    if (m_closingForLock)
-        return;
     QString label = title;
     label.replace(QLatin1Char('\n'), QLatin1Char(' '));
     label.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));

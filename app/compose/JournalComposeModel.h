@@ -147,7 +147,6 @@ public:
     }
     const QList<JournalVersion> &versions() const { return m_versions->versions(); }
     bool closingEditor() const { return m_closingEditor; }
-    bool closingForLock() const override { return m_closingForLock; }
     bool editorDeparted() const { return m_editorDeparted; }
     bool saving() const override { return m_saving; }
     bool loadingEntry() const { return m_loadingEntry; }
@@ -332,7 +331,6 @@ private:
     std::optional<JournalEntryFile> m_savedRevision;
     std::optional<Scheduler::Token> m_autosaveTask;
     bool m_closingEditor = false;
-    bool m_closingForLock = false;
     bool m_editorDeparted = false;
     bool m_saving = false;
     bool m_loadingEntry = false;

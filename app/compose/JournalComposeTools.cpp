@@ -100,7 +100,7 @@ void JournalComposeTools::requestCameraAccess()
         return;
     QPointer<JournalComposeTools> self(this);
     m_services.camera->requestAccess([self](bool granted) {
-        if (!self || self->m_content.closingForLock())
+        if (!self)
             return;
         if (!granted) {
             self->m_content.setErrorMessage(
@@ -149,10 +149,6 @@ void JournalComposeTools::addDroppedPhotos(const QList<JournalPhotoIntake::Dropp
 void JournalComposeTools::placePreparedPhoto(const QByteArray &jpeg,
                                              JournalPhotoIntake::Source source)
 {
-    if (source == JournalPhotoIntake::Source::dropped && m_content.closingForLock()) {
-        m_content.setErrorMessage(photosMessage());
-        return;
-    }
     // The count is looked at when the photo arrives: the eleventh is dropped.
     JournalPhotoList list = m_content.photos();
     if (list.place(jpeg))
@@ -243,12 +239,10 @@ void JournalComposeTools::addRecordedAudio(const JournalAudio &audio, const Audi
             draft.knowledge.reset();
     }
     draft.audio = audio;
-    if (!m_content.closingForLock()) {
-        JournalKnowledge knowledge = m_content.knowledge();
-        knowledge.transcript.reset();
-        m_content.setKnowledge(knowledge);
-        m_content.setAudio(audio);
-    }
+    JournalKnowledge knowledge = m_content.knowledge();
+    knowledge.transcript.reset();
+    m_content.setKnowledge(knowledge);
+    m_content.setAudio(audio);
     // The clip is on disk in the draft at once, with the content as it was when recording began.
     m_content.recordDraft(draft);
     m_content.flushDraft();
@@ -286,7 +280,7 @@ void JournalComposeTools::applyTranscript(const std::optional<QString> &text,
                                           const QList<JournalTranscriptSegment> &segments,
                                           const JournalAudio &transcribed)
 {
-    if (!m_content.draftReady() || m_content.saving() || m_content.closingForLock())
+    if (!m_content.draftReady() || m_content.saving())
         return;
     // A transcript of a clip that was replaced or removed meanwhile is stale.
     if (m_content.audio() != transcribed)

@@ -1,7 +1,8 @@
 #include "app/library/MemoDetailView.h"
 
-#include "app/audio/MemoTranscriptionPanel.h"
 #include "app/audio/PlaybackController.h"
+#include "app/audio/TranscriptReviewPanel.h"
+#include "app/audio/TranscriptionLanguagePicker.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/FormattedByteCount.h"
@@ -355,9 +356,28 @@ QWidget *MemoDetailView::buildNote()
     connect(m_noteField, &QPlainTextEdit::textChanged, this,
             [this] { m_note = m_noteField->toPlainText(); });
     box->layout()->addWidget(m_noteField);
-    m_transcription = new MemoTranscriptionPanel(
-        m_services.transcribe, m_services.appLock, [this] { return currentMemo().audioURL; },
-        [this](const QString &text, bool replace) { return addToNote(text, replace); }, box);
+    m_transcription = new TranscriptReviewPanel(
+        QStringLiteral("memo"), TranscriptReviewPanel::Arrangement::row, m_services.appLock, box);
+    auto *language = new TranscriptionLanguagePicker(m_services.appLock);
+    language->setObjectName(QStringLiteral("memo.transcription.language"));
+    m_transcription->addIdleControl(language);
+    m_transcription->setRecognition([this, language]() -> TranscriptReviewPanel::Recognition {
+        if (!m_services.transcribe)
+            return {};
+        return [transcribe = m_services.transcribe, file = currentMemo().audioURL,
+                locale = language->recognitionLocale()](const std::atomic_bool *cancelled) {
+            return TranscriptReviewPanel::Review(transcribe(file, locale, cancelled));
+        };
+    });
+    for (const bool replace : {false, true}) {
+        m_transcription->addAction(
+            replace ? tr("Remplacer la note") : tr("Ajouter à la note"),
+            replace ? QStringLiteral("memo.transcript.replace")
+                    : QStringLiteral("memo.transcript.append"),
+            [this, replace](const TranscriptReviewPanel::Review &review) {
+                return addToNote(JournalText::trimmed(std::get<QString>(review)), replace);
+            });
+    }
     box->layout()->addWidget(m_transcription);
     box->layout()->addWidget(secondaryLabel(
         tr("La transcription se fait sur l'appareil : rien n'est envoyé. Le texte reconnu "
@@ -711,7 +731,7 @@ void MemoDetailView::checkAudioChange()
     m_transcription->reset();
 }
 
-MemoTranscriptionPanel::ApplyResult MemoDetailView::addToNote(const QString &text, bool replace)
+TranscriptReviewPanel::Outcome MemoDetailView::addToNote(const QString &text, bool replace)
 {
     if (isLocked() || !m_didLoadFields)
         return {};

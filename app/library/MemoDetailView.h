@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/audio/MemoTranscriptionPanel.h"
+#include "app/audio/TranscriptReviewPanel.h"
 #include "app/services/LibraryModel.h"
 #include "core/vault/MemoMetadata.h"
 
@@ -55,7 +55,9 @@ public:
         std::optional<QString> boardTitle;
     };
 
-    using Transcribe = MemoTranscriptionPanel::Transcribe;
+    // Recognises speech in a memo's file; blocking, run on a worker thread.
+    using Transcribe = std::function<QString(const QString &file, const QString &locale,
+                                             const std::atomic_bool *cancelled)>;
 
     struct Services {
         PlaybackController *playback = nullptr;
@@ -85,7 +87,7 @@ public:
 
     const QList<ConflictVersion> &conflictVersions() const { return m_conflictVersions; }
     bool didLoadFields() const { return m_didLoadFields; }
-    MemoTranscriptionPanel *transcription() const { return m_transcription; }
+    TranscriptReviewPanel *transcription() const { return m_transcription; }
 
     static QString conflictOrigin(const QString &fileName);
     static QString qualityDescription(const AudioDescriptor &audio);
@@ -111,7 +113,7 @@ private:
     void rebuildCiting();
     void updateFileDetails();
     void updatePlayer();
-    MemoTranscriptionPanel::ApplyResult addToNote(const QString &text, bool replace);
+    TranscriptReviewPanel::Outcome addToNote(const QString &text, bool replace);
     void checkAudioChange();
     bool isLocked() const;
     MemoFields loadedFields() const;
@@ -131,7 +133,7 @@ private:
     bool m_didLoadFields = false;
     QString m_audioChecksum;
 
-    MemoTranscriptionPanel *m_transcription = nullptr;
+    TranscriptReviewPanel *m_transcription = nullptr;
 
     QVBoxLayout *m_form = nullptr;
     QSlider *m_slider = nullptr;

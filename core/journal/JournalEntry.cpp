@@ -166,24 +166,24 @@ int JournalEntry::schemaVersionFor(const std::optional<JournalKnowledge> &knowle
     return superseding ? 2 : 1;
 }
 
+JournalEntryContent JournalEntryContent::withoutEmptyValues() const
+{
+    JournalEntryContent content = *this;
+    if (content.extraPhotos && content.extraPhotos->isEmpty())
+        content.extraPhotos.reset();
+    if (content.attachments && content.attachments->isEmpty())
+        content.attachments.reset();
+    if (content.knowledge && content.knowledge->isEmpty())
+        content.knowledge.reset();
+    return content;
+}
+
 JournalEntry JournalEntry::make(Fields fields)
 {
     JournalEntry entry;
+    static_cast<JournalEntryContent &>(entry) = fields.withoutEmptyValues();
     entry.id = fields.id;
     entry.createdAt = fields.createdAt;
-    entry.text = fields.text;
-    entry.photo = fields.photo;
-    if (fields.extraPhotos && !fields.extraPhotos->isEmpty())
-        entry.extraPhotos = fields.extraPhotos;
-    if (fields.attachments && !fields.attachments->isEmpty())
-        entry.attachments = fields.attachments;
-    if (fields.knowledge && !fields.knowledge->isEmpty())
-        entry.knowledge = fields.knowledge;
-    entry.place = fields.place;
-    entry.handwriting = fields.handwriting;
-    entry.audio = fields.audio;
-    entry.document = fields.document;
-    entry.organization = fields.organization;
     entry.updatedAt = fields.updatedAt;
     entry.supersedes = fields.supersedes;
     entry.deletedAt = fields.deletedAt;

@@ -55,18 +55,9 @@ struct JournalAttachment {
     bool operator==(const JournalAttachment &other) const;
 };
 
-// One immutable revision of a journal entry, page or folder.
-struct JournalEntry {
-    static constexpr qsizetype maximumExtraPhotos = 9;
-    static constexpr qsizetype maximumPhotoBytes = 8388608;
-    static constexpr qsizetype maximumHandwritingBytes = 2097152;
-    static constexpr qsizetype maximumFileBytes = 50331648;
-    static constexpr qsizetype maximumTextBytes = 1000000;
-    static constexpr qsizetype maximumSupersedes = 64;
-
-    int schemaVersion = 1;
-    QUuid id;
-    QDateTime createdAt;
+// What is written and attached in one journal entry: the same fields in each of its revisions,
+// its local draft and each edit of it.
+struct JournalEntryContent {
     QString text;
     std::optional<QByteArray> photo;
     std::optional<QList<QByteArray>> extraPhotos;
@@ -77,26 +68,36 @@ struct JournalEntry {
     std::optional<JournalDocument> document;
     std::optional<JournalOrganization> organization;
     std::optional<JournalAudio> audio;
+
+    // The same content with empty extra-photo and attachment lists and an empty knowledge record
+    // made absent, as entries and drafts store it.
+    JournalEntryContent withoutEmptyValues() const;
+
+    bool operator==(const JournalEntryContent &) const = default;
+};
+
+// One immutable revision of a journal entry, page or folder.
+struct JournalEntry : JournalEntryContent {
+    static constexpr qsizetype maximumExtraPhotos = 9;
+    static constexpr qsizetype maximumPhotoBytes = 8388608;
+    static constexpr qsizetype maximumHandwritingBytes = 2097152;
+    static constexpr qsizetype maximumFileBytes = 50331648;
+    static constexpr qsizetype maximumTextBytes = 1000000;
+    static constexpr qsizetype maximumSupersedes = 64;
+
+    int schemaVersion = 1;
+    QUuid id;
+    QDateTime createdAt;
     std::optional<QDateTime> updatedAt;
     std::optional<QStringList> supersedes;
     std::optional<QDateTime> deletedAt;
     std::optional<OpenJournalSource> openSource;
 
-    // The fields of a new value, every one after the first three optional; the construction
-    // rules drop empty lists and an empty knowledge record and choose the schema version.
-    struct Fields {
+    // The fields of a new value, the content and the chain optional; the construction rules drop
+    // empty lists and an empty knowledge record and choose the schema version.
+    struct Fields : JournalEntryContent {
         QUuid id;
         QDateTime createdAt;
-        QString text;
-        std::optional<QByteArray> photo;
-        std::optional<QList<QByteArray>> extraPhotos;
-        std::optional<QList<JournalAttachment>> attachments;
-        std::optional<JournalKnowledge> knowledge;
-        std::optional<JournalPlace> place;
-        std::optional<QByteArray> handwriting;
-        std::optional<JournalAudio> audio;
-        std::optional<JournalDocument> document;
-        std::optional<JournalOrganization> organization;
         std::optional<QDateTime> updatedAt;
         std::optional<QStringList> supersedes;
         std::optional<QDateTime> deletedAt;

@@ -150,19 +150,9 @@ public:
     void installMedia(const QString &digest, const QString &source) const;
     Contents publishOpenJournal(const CancellationCheck &isCancelled = {}) const;
 
-    // Editing.
-    struct Update {
-        QString text;
-        std::optional<QByteArray> photo;
-        std::optional<QList<QByteArray>> extraPhotos;
-        std::optional<QList<JournalAttachment>> attachments;
-        std::optional<JournalKnowledge> knowledge;
-        std::optional<JournalPlace> place;
-        std::optional<QByteArray> handwriting;
-        std::optional<JournalAudio> audio;
-        std::optional<JournalOrganization> organization;
-    };
-    JournalEntryFile updateEntry(const JournalEntryFile &file, const Update &update,
+    // Editing. The new revision takes the edited content, but keeps the revision's attachments,
+    // knowledge and organization where the content has none, and always its document.
+    JournalEntryFile updateEntry(const JournalEntryFile &file, const JournalEntryContent &content,
                                  const QDateTime &editTime) const;
     JournalEntryFile restoreEntry(const JournalEntryFile &file, const QDateTime &editTime) const;
     JournalEntryFile revise(const JournalEntryFile &file, const QList<JournalEntryFile> &files,

@@ -46,12 +46,7 @@ JournalEntry JournalEntryStore::successor(const JournalEntry &base,
                                           const QDateTime &editTime)
 {
     JournalEntry entry = base;
-    if (entry.extraPhotos && entry.extraPhotos->isEmpty())
-        entry.extraPhotos.reset();
-    if (entry.attachments && entry.attachments->isEmpty())
-        entry.attachments.reset();
-    if (entry.knowledge && entry.knowledge->isEmpty())
-        entry.knowledge.reset();
+    static_cast<JournalEntryContent &>(entry) = base.withoutEmptyValues();
     entry.updatedAt = editTime;
     QStringList names = replacedNames;
     std::sort(names.begin(), names.end(),
@@ -292,17 +287,18 @@ void JournalEntryStore::unpinMedia(const QString &digest) const
 
 // Editing -------------------------------------------------------------------------------------
 
-JournalEntryFile JournalEntryStore::updateEntry(const JournalEntryFile &file, const Update &update,
+JournalEntryFile JournalEntryStore::updateEntry(const JournalEntryFile &file,
+                                                const JournalEntryContent &content,
                                                 const QDateTime &editTime) const
 {
-    if (update.organization)
-        update.organization->validate();
+    if (content.organization)
+        content.organization->validate();
     // When the edit keeps the media, the base's payload is compared with them where libplist
     // reads it and the edit's own buffers stand for them: nothing is copied out of the payload.
     std::optional<JournalMediaPayload> kept;
-    if (update.attachments) {
-        kept = JournalMediaPayload{update.photo, update.extraPhotos, update.attachments,
-                                   update.handwriting, update.audio};
+    if (content.attachments) {
+        kept = JournalMediaPayload{content.photo, content.extraPhotos, content.attachments,
+                                   content.handwriting, content.audio};
         if (kept->extraPhotos && kept->extraPhotos->isEmpty())
             kept->extraPhotos.reset();
         if (kept->attachments && kept->attachments->isEmpty())
@@ -313,23 +309,23 @@ JournalEntryFile JournalEntryStore::updateEntry(const JournalEntryFile &file, co
     const EditBase loaded = loadForEdit(file, kept ? &*kept : nullptr);
     const JournalEntry &base = loaded.entry;
     refuseWriteUnless(!base.isTrashed());
-    std::optional<JournalKnowledge> knowledge = update.knowledge;
+    std::optional<JournalKnowledge> knowledge = content.knowledge;
     if (!knowledge) {
         knowledge = base.knowledge;
-        if (knowledge && !(update.audio == base.audio))
+        if (knowledge && !(content.audio == base.audio))
             knowledge->transcript.reset();
     }
     JournalEntry entry = successor(base, {file.filename}, editTime);
-    entry.text = update.text;
-    entry.photo = update.photo;
-    entry.extraPhotos = update.extraPhotos;
-    entry.place = update.place;
-    entry.handwriting = update.handwriting;
-    entry.audio = update.audio;
-    if (update.attachments)
-        entry.attachments = update.attachments;
-    if (update.organization)
-        entry.organization = update.organization;
+    entry.text = content.text;
+    entry.photo = content.photo;
+    entry.extraPhotos = content.extraPhotos;
+    entry.place = content.place;
+    entry.handwriting = content.handwriting;
+    entry.audio = content.audio;
+    if (content.attachments)
+        entry.attachments = content.attachments;
+    if (content.organization)
+        entry.organization = content.organization;
     entry.knowledge = knowledge;
     entry = successor(entry, {file.filename}, editTime);
     return commitSuccessor(entry, file, loaded);

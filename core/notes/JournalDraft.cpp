@@ -29,18 +29,9 @@ const char *const knowledgeDateKeys[] = {"dueAt", "reviewedAt", "reviewAt"};
 JournalEntry asEntry(const JournalDraft &draft)
 {
     JournalEntry entry;
+    static_cast<JournalEntryContent &>(entry) = draft;
     entry.id = draft.id;
     entry.createdAt = draft.createdAt;
-    entry.text = draft.text;
-    entry.photo = draft.photo;
-    entry.extraPhotos = draft.extraPhotos;
-    entry.attachments = draft.attachments;
-    entry.knowledge = draft.knowledge;
-    entry.place = draft.place;
-    entry.handwriting = draft.handwriting;
-    entry.document = draft.document;
-    entry.organization = draft.organization;
-    entry.audio = draft.audio;
     return entry;
 }
 
@@ -49,22 +40,10 @@ JournalEntry asEntry(const JournalDraft &draft)
 JournalDraft JournalDraft::make(Fields fields)
 {
     JournalDraft draft;
+    static_cast<JournalEntryContent &>(draft) = fields.withoutEmptyValues();
     draft.id = fields.id;
     draft.sourceFilename = fields.sourceFilename;
     draft.createdAt = fields.createdAt;
-    draft.text = fields.text;
-    draft.photo = fields.photo;
-    if (fields.extraPhotos && !fields.extraPhotos->isEmpty())
-        draft.extraPhotos = fields.extraPhotos;
-    if (fields.attachments && !fields.attachments->isEmpty())
-        draft.attachments = fields.attachments;
-    if (fields.knowledge && !fields.knowledge->isEmpty())
-        draft.knowledge = fields.knowledge;
-    draft.place = fields.place;
-    draft.handwriting = fields.handwriting;
-    draft.document = fields.document;
-    draft.organization = fields.organization;
-    draft.audio = fields.audio;
     return draft;
 }
 
@@ -124,11 +103,7 @@ JournalDraft JournalDraft::decode(const QByteArray &bytes)
     draft.id = entry.id;
     draft.sourceFilename = source;
     draft.createdAt = fromReferenceSeconds(created);
-    draft.text = entry.text;
-    draft.photo = entry.photo;
-    draft.extraPhotos = entry.extraPhotos;
-    draft.attachments = entry.attachments;
-    draft.knowledge = entry.knowledge;
+    static_cast<JournalEntryContent &>(draft) = entry;
     if (draft.knowledge) {
         std::optional<QDateTime> *targets[] = {
             &draft.knowledge->dueAt, &draft.knowledge->reviewedAt, &draft.knowledge->reviewAt};
@@ -137,22 +112,13 @@ JournalDraft JournalDraft::decode(const QByteArray &bytes)
                 *targets[i] = fromReferenceSeconds(*knowledgeDates[i]);
         }
     }
-    draft.place = entry.place;
-    draft.handwriting = entry.handwriting;
-    draft.document = entry.document;
-    draft.organization = entry.organization;
-    draft.audio = entry.audio;
     return draft;
 }
 
 bool JournalDraft::operator==(const JournalDraft &other) const
 {
     return kind == other.kind && id == other.id && sourceFilename == other.sourceFilename &&
-           createdAt == other.createdAt && text == other.text && photo == other.photo &&
-           extraPhotos == other.extraPhotos && attachments == other.attachments &&
-           knowledge == other.knowledge && place == other.place &&
-           handwriting == other.handwriting && document == other.document &&
-           organization == other.organization && audio == other.audio;
+           createdAt == other.createdAt && static_cast<const JournalEntryContent &>(*this) == other;
 }
 
 QString JournalDraftReference::id() const

@@ -15,38 +15,18 @@ namespace brivalen {
 
 // Everything typed and attached so far for one journal entry being composed, kept as a local
 // draft file outside the vault ("JournalDrafts").
-struct JournalDraft {
+struct JournalDraft : JournalEntryContent {
     static inline const QString currentKind = QStringLiteral("brivalen-local-draft-v1");
 
     QString kind = currentKind;
     QUuid id;
     std::optional<QString> sourceFilename;
     QDateTime createdAt;
-    QString text;
-    std::optional<QByteArray> photo;
-    std::optional<QList<QByteArray>> extraPhotos;
-    std::optional<QList<JournalAttachment>> attachments;
-    std::optional<JournalKnowledge> knowledge;
-    std::optional<JournalPlace> place;
-    std::optional<QByteArray> handwriting;
-    std::optional<JournalDocument> document;
-    std::optional<JournalOrganization> organization;
-    std::optional<JournalAudio> audio;
 
-    struct Fields {
+    struct Fields : JournalEntryContent {
         QUuid id;
         std::optional<QString> sourceFilename;
         QDateTime createdAt;
-        QString text;
-        std::optional<QByteArray> photo;
-        std::optional<QList<QByteArray>> extraPhotos;
-        std::optional<QList<JournalAttachment>> attachments;
-        std::optional<JournalKnowledge> knowledge;
-        std::optional<JournalPlace> place;
-        std::optional<QByteArray> handwriting;
-        std::optional<JournalDocument> document;
-        std::optional<JournalOrganization> organization;
-        std::optional<JournalAudio> audio;
     };
     // Empty extra-photo and attachment lists and an empty knowledge record become absent.
     static JournalDraft make(Fields fields);

@@ -75,11 +75,11 @@ std::pair<JournalEntryFile, JournalEntryFile> conflicted(ScreenContext &context)
     fields.organization =
         JournalOrganization::make({QStringLiteral("dîner")}, {QStringLiteral("Voyages")});
     const JournalEntryFile first = store.createEntry(fields);
-    JournalEntryStore::Update portable{fields.text + QStringLiteral(" Le soleil se couchait."),
-                                       fields.photo};
+    JournalEntryContent portable{fields.text + QStringLiteral(" Le soleil se couchait."),
+                                 fields.photo};
     portable.place = fields.place;
     portable.organization = fields.organization;
-    JournalEntryStore::Update desk{
+    JournalEntryContent desk{
         QStringLiteral("# Dîner au bord du lac\nLa table près de la fenêtre, puis une promenade "
                        "sur le port.\n- [ ] Envoyer les photos à Léa"),
         fields.photo};

@@ -95,7 +95,7 @@ QWidget *memoDetail(ScreenContext &context)
     holder->show();
     QCoreApplication::processEvents();
     view->transcription()->start();
-    waitFor(view->transcription(), &MemoTranscriptionPanel::finished);
+    waitFor(view->transcription(), &TranscriptReviewPanel::finished);
     return holder;
 }
 

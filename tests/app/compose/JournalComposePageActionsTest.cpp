@@ -73,7 +73,7 @@ TEST_F(JournalComposePageActionsTest, AnExportReadsTheStoredPageWhileTheComposer
 TEST_F(JournalComposePageActionsTest, KeepingAVersionLeavesItTheOnlyCurrentOneAndOpensIt)
 {
     const JournalEntryFile file = createEntry(QStringLiteral("Base"));
-    JournalEntryStore::Update update;
+    JournalEntryContent update;
     update.attachments = QList<JournalAttachment>{};
     update.knowledge = JournalKnowledge{};
     update.organization = JournalOrganization{};

@@ -262,7 +262,6 @@ public:
     std::optional<JournalEntryFile> currentRevision() const override { return m_revision; }
     bool draftReady() const override { return m_draftReady; }
     bool saving() const override { return m_saving; }
-    bool closingForLock() const override { return false; }
     bool configurationReadable() const override { return true; }
     bool loadingPhoto() const override { return false; }
     void setLoadingPhoto(bool) override {}

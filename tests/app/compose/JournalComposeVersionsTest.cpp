@@ -31,7 +31,7 @@ TEST_F(JournalComposeVersionsTest, ANewerRevisionWrittenElsewhereIsOffered)
     const JournalEntryFile file = createEntry(QStringLiteral("Avant"));
     auto model = makeModel(JournalComposeModel::Request::editing(file));
     prepare(*model);
-    JournalEntryStore::Update update;
+    JournalEntryContent update;
     update.text = QStringLiteral("Ailleurs");
     update.attachments = QList<JournalAttachment>{};
     update.knowledge = JournalKnowledge{};

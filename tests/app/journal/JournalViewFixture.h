@@ -63,8 +63,8 @@ protected:
     std::pair<JournalEntryFile, JournalEntryFile> conflicted(const QString &text)
     {
         const JournalEntryFile first = write(text, utc(2025, 3, 1, 9));
-        JournalEntryStore::Update a{text + QStringLiteral(" (portable)")};
-        JournalEntryStore::Update b{text + QStringLiteral(" (bureau)")};
+        JournalEntryContent a{text + QStringLiteral(" (portable)")};
+        JournalEntryContent b{text + QStringLiteral(" (bureau)")};
         return {store().updateEntry(first, a, utc(2025, 3, 2, 9)),
                 store().updateEntry(first, b, utc(2025, 3, 3, 9))};
     }

@@ -88,7 +88,7 @@ TEST_F(LibraryBackgroundRefreshTest, AWrittenPageIsFoundBySearchAfterTheReload)
     const JournalEntryFile page =
         make(JournalDocument::Kind::page, {}, QStringLiteral("Randonnée au Vercors\n\nLe sentier"));
     // Words only in an attached list are found once the full index has read it.
-    JournalEntryStore::Update update{QStringLiteral("Randonnée au Vercors\n\nLe sentier")};
+    JournalEntryContent update{QStringLiteral("Randonnée au Vercors\n\nLe sentier")};
     update.attachments = QList<JournalAttachment>{
         {QUuid::createUuid(), QStringLiteral("sac.txt"), QByteArray("Crampons, gourde, carte")}};
     m_environment->journalStore().updateEntry(page, update, m_clock->now());

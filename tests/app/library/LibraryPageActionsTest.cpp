@@ -335,7 +335,7 @@ TEST_F(LibraryUndoTest, UndoPutsThePageBackOnce)
 TEST_F(LibraryUndoTest, UndoIsRefusedAfterAnEdit)
 {
     const JournalEntryStore store = m_environment->journalStore();
-    JournalEntryStore::Update edit;
+    JournalEntryContent edit;
     edit.text = QStringLiteral("P modifiée");
     store.updateEntry(currentFiles(m_p).constFirst(), edit, m_clock->now().addSecs(60));
     expectRefused();

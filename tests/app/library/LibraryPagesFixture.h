@@ -50,7 +50,7 @@ protected:
 
     JournalEntryFile edit(const JournalEntryFile &file, const QString &text)
     {
-        JournalEntryStore::Update update;
+        JournalEntryContent update;
         update.text = text;
         return store().updateEntry(file, update, m_clock->now());
     }

@@ -77,7 +77,7 @@ protected:
             MemoDetailView detail(memo, model(), services);
             detail.resize(700, 1700);
             detail.show();
-            QSignalSpy finished(detail.transcription(), &MemoTranscriptionPanel::finished);
+            QSignalSpy finished(detail.transcription(), &TranscriptReviewPanel::finished);
             detail.transcription()->start();
             ASSERT_TRUE(finished.wait(10000));
             check(detail, QStringLiteral("memo-detail"), appearance);

@@ -57,7 +57,7 @@ protected:
 
     void transcribeAndWait(MemoDetailView &view)
     {
-        QSignalSpy finished(view.transcription(), &MemoTranscriptionPanel::finished);
+        QSignalSpy finished(view.transcription(), &TranscriptReviewPanel::finished);
         view.transcription()->start();
         ASSERT_TRUE(finished.wait(10000));
     }
@@ -285,7 +285,8 @@ TEST_F(MemoDetailViewTest, ATranscriptIsAddedToTheNoteOrReplacesIt)
         EXPECT_EQ(
             find<QPlainTextEdit>(*view, QStringLiteral("memo.transcript.preview"))->toPlainText(),
             row.transcript);
-        view->transcription()->apply(row.replace);
+        view->transcription()->runAction(row.replace ? QStringLiteral("memo.transcript.replace")
+                                                     : QStringLiteral("memo.transcript.append"));
         EXPECT_EQ(stored(memo.metadata.id).note, row.expected) << row.expected.toStdString();
         EXPECT_FALSE(view->transcription()->transcript());
     }
@@ -324,10 +325,10 @@ TEST_F(MemoDetailViewTest, AnAbandonedRunNeitherShowsItsTextNorEndsTheNextOne)
         return QStringLiteral("seconde");
     };
     auto view = open(memo, services);
-    QSignalSpy finished(view->transcription(), &MemoTranscriptionPanel::finished);
+    QSignalSpy finished(view->transcription(), &TranscriptReviewPanel::finished);
     view->transcription()->start();
     EXPECT_TRUE(view->transcription()->isTranscribing());
-    QTest::mouseClick(find<QPushButton>(*view, QStringLiteral("memo.transcription.cancel")),
+    QTest::mouseClick(find<QPushButton>(*view, QStringLiteral("memo.transcript.cancel")),
                       Qt::LeftButton);
     EXPECT_FALSE(view->transcription()->isTranscribing());
     view->transcription()->start();
@@ -335,8 +336,7 @@ TEST_F(MemoDetailViewTest, AnAbandonedRunNeitherShowsItsTextNorEndsTheNextOne)
     release.set_value();
     while (finished.count() < 2)
         ASSERT_TRUE(finished.wait(10000));
-    ASSERT_TRUE(view->transcription()->transcript());
-    EXPECT_EQ(*view->transcription()->transcript(), QStringLiteral("seconde"));
+    EXPECT_EQ(view->transcription()->transcriptText(), QStringLiteral("seconde"));
     EXPECT_FALSE(view->transcription()->isTranscribing());
 }
 
@@ -353,14 +353,14 @@ TEST_F(MemoDetailViewTest, FailuresShowTheirOwnTextOrAGenericOne)
     };
     auto view = open(memo, services);
     transcribeAndWait(*view);
-    ASSERT_TRUE(view->transcription()->transcriptionError());
-    EXPECT_EQ(*view->transcription()->transcriptionError(),
+    ASSERT_TRUE(view->transcription()->errorMessage());
+    EXPECT_EQ(*view->transcription()->errorMessage(),
               TranscriptionFailure(TranscriptionFailure::Case::unavailable).description());
-    EXPECT_TRUE(find<WarningRow>(*view, QStringLiteral("memo.transcription.warning"))->isVisible());
+    EXPECT_TRUE(find<WarningRow>(*view, QStringLiteral("memo.transcript.warning"))->isVisible());
     described = false;
     transcribeAndWait(*view);
     EXPECT_EQ(
-        *view->transcription()->transcriptionError(),
+        *view->transcription()->errorMessage(),
         QStringLiteral("La transcription a échoué. L'enregistrement est intact ; réessayez."));
 }
 

@@ -30,7 +30,7 @@ protected:
     }
     JournalEntryFile edit(const JournalEntryFile &file, const QString &text, int day)
     {
-        JournalEntryStore::Update update;
+        JournalEntryContent update;
         update.text = text;
         return store().updateEntry(file, update, test::date(day));
     }

@@ -73,7 +73,7 @@ TEST_F(JournalEntryStoreTest, AnEditThatKeepsTheMediaReusesThePayload)
 {
     const auto s = store();
     const JournalEntryFile first = s.createEntry(withPhoto());
-    auto update = JournalEntryStore::Update{"Nouveau texte", s.load(first).photo};
+    auto update = JournalEntryContent{"Nouveau texte", s.load(first).photo};
     const JournalEntryFile second = s.updateEntry(first, update, test::date(2));
     EXPECT_EQ(s.mediaDigest(second), s.mediaDigest(first));
     EXPECT_EQ(QDir(entries() + "/.media").entryList(QDir::Files).size(), 1);
@@ -104,9 +104,9 @@ JournalEntry::Fields withEveryMedium()
     return fields;
 }
 
-JournalEntryStore::Update updateFrom(const JournalEntry &entry, const QString &text)
+JournalEntryContent updateFrom(const JournalEntry &entry, const QString &text)
 {
-    JournalEntryStore::Update update{text, entry.photo, entry.extraPhotos};
+    JournalEntryContent update{text, entry.photo, entry.extraPhotos};
     update.attachments = entry.attachments.value_or(QList<JournalAttachment>());
     update.place = entry.place;
     update.handwriting = entry.handwriting;
@@ -116,7 +116,7 @@ JournalEntryStore::Update updateFrom(const JournalEntry &entry, const QString &t
 
 TEST_F(JournalEntryStoreTest, AnEditKeepsThePayloadOnlyWhenEveryMediumIsTheSame)
 {
-    using Change = std::function<void(JournalEntryStore::Update &)>;
+    using Change = std::function<void(JournalEntryContent &)>;
     struct Row {
         const char *name;
         Change change;
@@ -143,7 +143,7 @@ TEST_F(JournalEntryStoreTest, AnEditKeepsThePayloadOnlyWhenEveryMediumIsTheSame)
         const auto s = store();
         const JournalEntryFile first = s.createEntry(withEveryMedium());
         const JournalEntry base = s.load(first);
-        JournalEntryStore::Update update = updateFrom(base, "Texte modifié");
+        JournalEntryContent update = updateFrom(base, "Texte modifié");
         row.change(update);
         const JournalEntryFile second = s.updateEntry(first, update, test::date(2));
         EXPECT_EQ(s.mediaDigest(second) == s.mediaDigest(first), row.reused);
@@ -189,7 +189,7 @@ TEST_F(JournalEntryStoreTest, AnEditThatKeepsTheMediaHashesThePayloadOnce)
     const auto counting = std::make_shared<CountingChecksum>();
     const JournalEntryStore s(vault.path(), counting);
     const JournalEntryFile first = s.createEntry(withEveryMedium());
-    const JournalEntryStore::Update update = updateFrom(s.load(first), "Autre texte");
+    const JournalEntryContent update = updateFrom(s.load(first), "Autre texte");
     const qint64 payload = QFileInfo(s.mediaLocation(*s.mediaDigest(first))).size();
     const qint64 revisionLimit = 64 * 1024;
 
@@ -222,7 +222,7 @@ TEST_F(JournalEntryStoreTest, AnEditThatNamesEveryMediumStillChecksThePayload)
 {
     const auto s = store();
     const JournalEntryFile first = s.createEntry(withEveryMedium());
-    const JournalEntryStore::Update update = updateFrom(s.load(first), "Autre texte");
+    const JournalEntryContent update = updateFrom(s.load(first), "Autre texte");
     const QString payload = s.mediaLocation(*s.mediaDigest(first));
     QByteArray bytes = test::readFile(payload);
     bytes[bytes.size() / 2] = bytes[bytes.size() / 2] ^ 1;
@@ -337,7 +337,7 @@ TEST_F(JournalEntryStoreTest, EditingKeepsOrDropsTheTranscript)
     knowledge.transcript = QList<JournalTranscriptSegment>{{0, "Bonjour"}};
     fields.knowledge = knowledge;
     const auto first = s.createEntry(fields);
-    auto update = JournalEntryStore::Update{"texte"};
+    auto update = JournalEntryContent{"texte"};
     update.audio = fields.audio;
     EXPECT_TRUE(s.load(s.updateEntry(first, update, test::date(2))).knowledge);
     update.audio = JournalAudio{test::m4a(80), 12};

@@ -5,6 +5,7 @@
 #include "core/journal/JournalEntryError.h"
 #include "core/journal/JournalEntryStore.h"
 #include "hashing/Sha256ChecksumProvider.h"
+#include "tests/support/TestFiles.h"
 
 #include "core/foundation/VaultJSONReader.h"
 
@@ -104,5 +105,47 @@ private:
         }
     }
 };
+
+// Every content field set, on a page inside one folder, with fixed identifiers: the stored
+// forms of entries and drafts made of it are golden files.
+inline const QUuid fullContentID =
+    QUuid::fromString(QStringLiteral("6f1c2a7e-3b4d-4e5f-8a9b-0c1d2e3f4a5b"));
+inline const QUuid fullContentFolderID =
+    QUuid::fromString(QStringLiteral("0a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d"));
+inline const QUuid fullContentAttachmentID =
+    QUuid::fromString(QStringLiteral("a1b2c3d4-e5f6-4a7b-9c8d-e9f0a1b2c3d4"));
+
+inline QByteArray journalGolden(const QString &name)
+{
+    return test::readFile(QStringLiteral(BRIVALEN_TEST_DATA "/journal/") + name);
+}
+
+inline JournalKnowledge fullKnowledge()
+{
+    JournalKnowledge knowledge;
+    knowledge.status = JournalKnowledge::Status::inbox;
+    knowledge.favorite = true;
+    knowledge.source = QStringLiteral("https://exemple.fr/a/b");
+    knowledge.dueAt = date(5, 9);
+    knowledge.reviewAt = date(6, 8);
+    knowledge.transcript = QList<JournalTranscriptSegment>{{0, QStringLiteral("Bonjour")},
+                                                           {1.5, QStringLiteral("à tous")}};
+    return knowledge;
+}
+
+template <typename Fields> void fillContent(Fields &fields)
+{
+    fields.text = QStringLiteral("# Sortie\n\nUn texte / avec « accents ».");
+    fields.photo = jpeg(16, 'p');
+    fields.extraPhotos = QList<QByteArray>{jpeg(12, 'q')};
+    fields.attachments = QList<JournalAttachment>{
+        {fullContentAttachmentID, QStringLiteral("notes.txt"), QByteArrayLiteral("pièce jointe")}};
+    fields.knowledge = fullKnowledge();
+    fields.place = JournalPlace{QStringLiteral("Lyon"), 45.76, 4.84};
+    fields.handwriting = QByteArrayLiteral("dessin");
+    fields.document = JournalDocument{JournalDocument::Kind::page, {fullContentFolderID}, 3};
+    fields.organization = JournalOrganization{{QStringLiteral("balade")}, {QStringLiteral("été")}};
+    fields.audio = JournalAudio{m4a(32), 2.5};
+}
 
 } // namespace brivalen::test

@@ -84,6 +84,19 @@ TEST_F(JournalDraftStoreTest, SavesAndLoadsPrivately)
     EXPECT_EQ(JournalDraft::decode(withEmptyPhoto.encoded()), withEmptyPhoto);
 }
 
+// A draft with every content field filled keeps the file form that earlier versions wrote.
+TEST_F(JournalDraftStoreTest, FileFormIsUnchanged)
+{
+    JournalDraft::Fields fields;
+    fields.id = test::fullContentID;
+    fields.sourceFilename = QStringLiteral("source.entry");
+    fields.createdAt = QDateTime::fromMSecsSinceEpoch(1709647629250, Qt::UTC);
+    test::fillContent(fields);
+    const JournalDraft draft = JournalDraft::make(fields);
+    EXPECT_EQ(draft.encoded(), test::journalGolden(QStringLiteral("full-draft.json")));
+    EXPECT_EQ(JournalDraft::decode(draft.encoded()), draft);
+}
+
 TEST_F(JournalDraftStoreTest, ValidationRefusesDraftsThatDoNotFit)
 {
     const QUuid id = QUuid::createUuid();

@@ -155,8 +155,8 @@ protected:
     {
         JournalEntry::Fields value = fields(text);
         const JournalEntryFile first = store().createEntry(value);
-        JournalEntryStore::Update a{text + " A"};
-        JournalEntryStore::Update b{text + " B"};
+        JournalEntryContent a{text + " A"};
+        JournalEntryContent b{text + " B"};
         return {store().updateEntry(first, a, date(2)), store().updateEntry(first, b, date(3))};
     }
 

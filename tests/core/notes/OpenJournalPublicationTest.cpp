@@ -132,7 +132,7 @@ TEST_F(OpenJournalPublicationTest, NoteOfAnOlderVersionDeletedOutsideLeavesTheNe
     const auto file = s.createEntry(test::fields("Première version"));
     pass(s);
     const QString path = notePath(s, file);
-    JournalEntryStore::Update update;
+    JournalEntryContent update;
     update.text = QStringLiteral("Version écrite ensuite");
     const auto edited = s.updateEntry(file, update, test::date(2));
     ASSERT_TRUE(QFile::remove(at(path)));
@@ -179,7 +179,7 @@ TEST_F(OpenJournalPublicationTest, NoteChangedDuringThePassIsNeverOverwritten)
     pass(s);
     const QString path = notePath(s, file);
     // An edit in the program makes the pass republish; another editor saves meanwhile.
-    JournalEntryStore::Update update;
+    JournalEntryContent update;
     update.text = "Premier, revu dans l'application";
     s.updateEntry(file, update, test::date(3));
     int reads = 0;
@@ -288,7 +288,7 @@ TEST_F(OpenJournalPublicationTest, HandWrittenNoteBecomesAPageAndDrawingsGetThei
     DrawingStroke stroke;
     stroke.points = {from, to};
     const QByteArray drawing = Drawing{{stroke}}.dataRepresentation();
-    JournalEntryStore::Update update;
+    JournalEntryContent update;
     update.text = entry.text;
     update.handwriting = drawing;
     s.updateEntry(live.first(), update, test::date(3));

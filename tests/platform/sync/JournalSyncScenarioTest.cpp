@@ -149,7 +149,7 @@ TEST_P(JournalSyncScenarioTest, EditsOnBothSidesMeetOnBothDevices)
     settle(first, second);
 
     // A edits X in the application, B edits Y's note in a text editor.
-    JournalEntryStore::Update update;
+    JournalEntryContent update;
     update.text = "Page X modifiée sur A";
     first.journal().updateEntry(x, update, utc(2026, 5, 1, 10));
     first.publish();
