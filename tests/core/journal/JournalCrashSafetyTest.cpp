@@ -133,6 +133,14 @@ TEST_F(JournalCrashSafetyTest, EveryStepOfEveryWriteCanFail)
                 const JournalEntryStore real(run.path(), checksum);
                 scenario.prepare(real);
                 const auto before = real.contents();
+                QSet<QUuid> trashedBefore;
+                if (scenario.purges) {
+                    for (const JournalEntryFile &file : real.currentRevisions(before.files)) {
+                        if (real.header(file).isTrashed())
+                            trashedBefore.insert(file.id);
+                    }
+                    ASSERT_FALSE(trashedBefore.isEmpty());
+                }
                 auto fs = std::make_shared<FaultInjectingFileSystem>(PosixFileSystem::shared());
                 // Count the earlier calls of each operation, so the fault hits exactly this step.
                 QHash<int, int> earlier;
@@ -170,14 +178,6 @@ TEST_F(JournalCrashSafetyTest, EveryStepOfEveryWriteCanFail)
                     EXPECT_NO_THROW(reopened.load(file)) << file.filename.toStdString();
                 // Every revision committed before is intact, unless the step purges the trash and
                 // the revision is of an entry that was in the trash before it ran.
-                QSet<QUuid> trashedBefore;
-                if (scenario.purges) {
-                    for (const JournalEntryFile &file : real.currentRevisions(before.files)) {
-                        if (real.header(file).isTrashed())
-                            trashedBefore.insert(file.id);
-                    }
-                    ASSERT_FALSE(trashedBefore.isEmpty());
-                }
                 for (const JournalEntryFile &file : before.files) {
                     if (!trashedBefore.contains(file.id))
                         EXPECT_TRUE(after.files.contains(file)) << file.filename.toStdString();
