@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace brivalen {
@@ -21,6 +22,9 @@ struct SettingsServices {
     std::shared_ptr<AudioSessionController> audioSession;
     DailyReminderSchedule *reminders = nullptr;
     const NotificationPresenter *notifications = nullptr;
+    // Opens the sheet that erases everything over the given window; the about page offers
+    // "Tout supprimer…" only when it is given.
+    std::function<void(QWidget *window)> eraseEverything;
 };
 
 // What the pages of the settings window ask of the view that holds them.

@@ -261,7 +261,7 @@ void SettingsView::rebuildPage()
         page = new HelpSettingsPage(*this);
         break;
     case MacSettingsCategory::about:
-        page = new AboutSettingsPage(*this);
+        page = new AboutSettingsPage(*this, nullptr, m_services.eraseEverything);
         break;
     }
     m_layout->setContent(page);

@@ -32,7 +32,12 @@
 #include "app/settings/SettingsView.h"
 #include "app/shell/BrivalenCommands.h"
 #include "app/shell/MainWindow.h"
+#include "app/transfer/EraseEverythingView.h"
+#include "app/transfer/MarkdownImportView.h"
+#include "app/transfer/PageSharing.h"
+#include "app/transfer/VaultExportPresenter.h"
 #include "core/audio/RecordingFinalizer.h"
+#include "core/caldav/CalendarCredentialStore.h"
 #include "core/foundation/DescribedError.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "core/foundation/Scheduler.h"
@@ -40,13 +45,16 @@
 #include "core/notes/OpenJournalMirror.h"
 #include "core/vault/VaultIdentity.h"
 #include "core/vault/VaultSettings.h"
+#include "core/sync/NextcloudAccountStore.h"
 #include "hashing/Sha256ChecksumProvider.h"
 #include "platform/audio/FfmpegAudioAnalyzer.h"
 #include "platform/audio/FfmpegAudioTranscoder.h"
 #include "platform/audio/JournalTranscriber.h"
 #include "platform/audio/LogindSleepMonitor.h"
 #include "platform/audio/QtAudioRecorder.h"
+#include "platform/keychain/SecretServiceKeychain.h"
 #include "platform/knowledge/ExtractionProcessReader.h"
+#include "platform/media/ImageReaderPhotoConverter.h"
 #include "platform/shell/ColorSchemeSource.h"
 #include "platform/shell/DailyReminderSchedule.h"
 #include "platform/shell/DesktopNotifications.h"
@@ -102,6 +110,7 @@ BrivalenApp::Platform BrivalenApp::Platform::desktop(AppEnvironment::Folders fol
     platform.notifications = std::make_unique<DesktopNotifications>();
     platform.colorScheme = std::make_unique<PortalColorSchemeSource>();
     platform.sharing = std::make_unique<DesktopSharing>();
+    platform.keychain = std::make_shared<SecretServiceKeychain>();
     return platform;
 }
 
@@ -262,8 +271,16 @@ void BrivalenApp::handleRequest(const QStringList &arguments)
     if (LibraryView *library = window->libraryView()) {
         // A window opened just now serves the shortcut's request at once.
         library->viewModel().handleCaptureRequest();
-        for (const QUrl &file : request.files)
-            library->viewModel().handleOpenedURL(file);
+        for (const QUrl &file : request.files) {
+            if (file.isLocalFile() && MarkdownImportSelection::isMarkdownName(file.fileName()))
+                m_markdownPicks.append(file.toLocalFile());
+            else
+                library->viewModel().handleOpenedURL(file);
+        }
+        if (!m_markdownPicks.isEmpty())
+            library->viewModel().update([](LibraryViewModel::State &s) {
+                s.showMarkdownImport = true;
+            });
     }
     window->showNormal();
     window->raise();
@@ -298,6 +315,14 @@ MainWindow *BrivalenApp::openMainWindow()
     providers.summaryMaker = JournalKnowledgeIndex::storeSummaries(
         m_environment->journalStore(),
         std::make_shared<ExtractionProcessReader>(ExtractionProcessReader::installedProgram()));
+    // The vault export, kept by the window while it runs.
+    auto *exports = new VaultExportPresenter(*m_environment, m_vault.get(),
+                                             m_platform.sharing.get(), window);
+    providers.presentVaultExport = [exports, window](LibraryViewModel &) {
+        exports->present(window);
+    };
+    connect(model, &LibraryViewModel::exportDropped, exports, &VaultExportPresenter::drop);
+    menus().setVaultExportAvailable(true);
     model->setProviders(std::move(providers));
 
     LibraryView::Hosts hosts;
@@ -321,9 +346,28 @@ MainWindow *BrivalenApp::openMainWindow()
     };
     hosts.detail = detailFactory();
     hosts.memoDetail = memoDetailServices();
-    hosts.trashJournal = journalTrashHalf(
-        JournalViewContext{*m_environment, *m_sync, m_vault.get(), m_playback.get()});
-    window->setLibraryView(new LibraryView(*model, std::move(hosts), window));
+    hosts.trashJournal = journalTrashHalf(journalViewContext());
+    hosts.journalServices = journalViewContext().services;
+    auto *library = new LibraryView(*model, std::move(hosts), window);
+    // The Markdown import goes into the folder chain selected in the window; files opened with
+    // the application that are Markdown notes are its first picks.
+    library->setSheetBuilder(
+        LibraryView::Sheet::markdownImport, [this](LibraryViewModel &m, QWidget *parent) {
+            QPointer<LibraryViewModel> target(&m);
+            auto *sheet = new MarkdownImportView(
+                {m_environment.get(), m_vault.get(), m_sync.get(),
+                 std::make_shared<ImageReaderPhotoConverter>(), {}},
+                m.state().selectedFolders,
+                [target] {
+                    if (target)
+                        target->noteJournalChange();
+                },
+                parent);
+            if (!m_markdownPicks.isEmpty())
+                sheet->scan(std::exchange(m_markdownPicks, {}));
+            return sheet;
+        });
+    window->setLibraryView(library);
     m_mainWindows.append(window);
     window->show();
     return window;
@@ -355,6 +399,7 @@ void BrivalenApp::installComposeTools()
     };
     media.openURL = [](const QUrl &url) { QDesktopServices::openUrl(url); };
     installComposeMedia(JournalComposeSheets::shared(), std::move(media));
+    JournalComposeSheets::shared().pageExport = PageSharing::pageExport(m_platform.sharing.get());
 
     // Concurrent versions of the page a composer holds are compared, and one kept, in the
     // journal's conflict view; keeping asks the composer, which refuses while it has changes.
@@ -364,8 +409,7 @@ void BrivalenApp::installComposeTools()
         composeServices();
         QPointer<JournalComposeModel> composer(&model);
         auto *sheet = new JournalConflictView(
-            JournalViewContext{*m_environment, *m_sync, m_vault.get(), m_playback.get()},
-            model.versions(),
+            journalViewContext(), model.versions(),
             [composer](const JournalEntryFile &file) {
                 if (!composer)
                     return;
@@ -379,6 +423,14 @@ void BrivalenApp::installComposeTools()
         sheet->setAttribute(Qt::WA_DeleteOnClose);
         sheet->open();
     };
+}
+
+JournalViewContext BrivalenApp::journalViewContext()
+{
+    JournalViewContext context{*m_environment, *m_sync, m_vault.get(), m_playback.get()};
+    PageSharing::lendSharing(context.services, m_environment->sharingRoot(),
+                             m_platform.sharing.get());
+    return context;
 }
 
 JournalComposeModel::Services BrivalenApp::composeServices()
@@ -427,12 +479,39 @@ SettingsWindow *BrivalenApp::openSettings()
         m_settingsWindow->setAttribute(Qt::WA_DeleteOnClose);
         hostSettingsView(m_settingsWindow, settingsRoute(),
                          {&appLock(), &locationCapture(), m_audioSession, m_reminders.get(),
-                          m_platform.notifications.get()});
+                          m_platform.notifications.get(),
+                          [this](QWidget *window) { openEraseEverything(window); }});
     }
     m_settingsWindow->show();
     m_settingsWindow->raise();
     m_settingsWindow->activateWindow();
     return m_settingsWindow;
+}
+
+QDialog *BrivalenApp::openEraseEverything(QWidget *window)
+{
+    EraseEverythingView::Services services;
+    services.environment = m_environment.get();
+    services.vault = m_vault.get();
+    // The sync controller's erase and disconnection take their place here once it exists; until
+    // then no Nextcloud account is connected and the erase is the device's alone.
+    services.sync = nullptr;
+    services.appLock = &appLock();
+    services.location = &locationCapture();
+    services.playback = m_playback.get();
+    services.recorder = m_recording.get();
+    // The calendar controller's reset comes first here once it exists; the passwords of both
+    // kinds of account leave the keyring in every case.
+    services.resetCredentials = [keychain = m_platform.keychain] {
+        if (!keychain)
+            return;
+        keychain->deleteItems(CalendarCredentialStore::defaultService());
+        keychain->deleteItems(NextcloudAccountStore::defaultService());
+    };
+    auto *sheet = new EraseEverythingView(std::move(services), window);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->open();
+    return sheet;
 }
 
 QList<MainWindow *> BrivalenApp::mainWindows() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/compose/JournalComposeModel.h"
+#include "app/journal/JournalBrowsing.h"
 #include "app/library/MemoDetailView.h"
 #include "app/services/AppEnvironment.h"
 #include "app/shell/MainWindow.h"
@@ -15,6 +16,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
+
+class QDialog;
 
 #include <memory>
 
@@ -33,6 +36,7 @@ class BrivalenCommands;
 class ColorSchemeSource;
 class DailyReminderSchedule;
 class HelpWindow;
+class Keychain;
 struct LibraryDetailFactory;
 class MainWindow;
 class NotificationPresenter;
@@ -73,6 +77,8 @@ public:
         std::unique_ptr<NotificationPresenter> notifications;
         std::unique_ptr<ColorSchemeSource> colorScheme; // may be null
         std::unique_ptr<SharingService> sharing;
+        // The desktop keyring; may be null (nothing to remove from it when erasing).
+        std::shared_ptr<Keychain> keychain;
 
         // The real Linux services, on the given folders.
         static Platform desktop(AppEnvironment::Folders folders);
@@ -94,12 +100,16 @@ public:
     // "eu.orvask.brivalen.library" opens another main window, "eu.orvask.brivalen.help" the help.
     void openWindow(const QString &identifier);
     SettingsWindow *openSettings();
+    // The sheet that erases everything, over the window.
+    QDialog *openEraseEverything(QWidget *window);
     // The views of the library window's detail column.
     LibraryDetailFactory detailFactory();
     // What a memo's detail view needs of the application.
     MemoDetailView::Services memoDetailServices();
     // What every composer of the application runs on.
     JournalComposeModel::Services composeServices();
+    // What the journal views run on, with the page share.
+    JournalViewContext journalViewContext();
     // Lends the composer its photo, file, dictaphone and camera tools and its attachments sidebar.
     void installComposeTools();
 
@@ -157,6 +167,8 @@ private:
     std::unique_ptr<DailyReminderSchedule> m_reminders;
     std::shared_ptr<const WallClock> m_reminderClock;
 
+    // Markdown notes opened with the application, for the next Markdown import sheet.
+    QStringList m_markdownPicks;
     QList<QPointer<MainWindow>> m_mainWindows;
     QPointer<HelpWindow> m_help;
     QPointer<SettingsWindow> m_settingsWindow;
