@@ -14,7 +14,6 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -64,7 +63,9 @@ MarkdownImportView::MarkdownImportView(Services services, QList<QUuid> folders,
     m_list->setMinimumHeight(160);
     first->addRow(m_list);
 
+    // The counts of a preparation, then the progress of a run and the last message.
     m_counts = form->addSection({});
+    m_counts->setObjectName(QStringLiteral("markdownImport.counts"));
     m_notes = valueLabel({}, QStringLiteral("markdownImport.notes"));
     m_attachments = valueLabel({}, QStringLiteral("markdownImport.attachments"));
     m_counts->addRow(tr("Notes"), m_notes);
@@ -73,12 +74,13 @@ MarkdownImportView::MarkdownImportView(Services services, QList<QUuid> folders,
                                          "associés. Ils restent dans le texte."));
     m_unresolvedText->setObjectName(QStringLiteral("markdownImport.unresolved"));
     m_counts->addRow(m_unresolvedText);
+    m_status = form->addSection({});
     m_progress = new QProgressBar;
     m_progress->setObjectName(QStringLiteral("markdownImport.progress"));
-    m_counts->addRow(m_progress);
+    m_status->addRow(m_progress);
     m_errorText = textLabel({}, AppTextStyle::body);
     m_errorText->setObjectName(QStringLiteral("markdownImport.error"));
-    m_counts->addRow(m_errorText);
+    m_status->addRow(m_errorText);
 
     auto *buttons = new QDialogButtonBox(this);
     m_close = buttons->addButton(tr("Fermer"), QDialogButtonBox::RejectRole);
@@ -306,19 +308,14 @@ void MarkdownImportView::updateView()
     m_notes->setText(QString::number(m_importNotes));
     m_attachments->setText(QString::number(m_importFiles));
     const bool prepared = m_prepared.has_value();
-    for (QWidget *widget : {static_cast<QWidget *>(m_notes), static_cast<QWidget *>(m_attachments)})
-        widget->setVisible(prepared);
-    if (auto *form = qobject_cast<QFormLayout *>(m_notes->parentWidget()->layout())) {
-        form->setRowVisible(m_notes, prepared);
-        form->setRowVisible(m_attachments, prepared);
-    }
+    m_counts->setVisible(prepared);
     m_unresolvedText->setVisible(prepared && m_unresolved >= 1);
     m_progress->setVisible(m_working);
     m_progress->setRange(0, std::max<int>(int(m_selection.files.size()), 1));
     m_progress->setValue(m_completed);
     m_errorText->setVisible(m_error.has_value());
     m_errorText->setText(m_error.value_or(QString()));
-    m_counts->setVisible(prepared || m_working || m_error.has_value());
+    m_status->setVisible(m_working || m_error.has_value());
 
     m_confirm->setText(prepared ? tr("Importer") : tr("Préparer l’import"));
     m_confirm->setEnabled(!m_selection.files.isEmpty() && !m_working && isConfigurationReadable());

@@ -100,6 +100,7 @@ private:
     QPushButton *m_choose;
     QListWidget *m_list;
     SettingsSection *m_counts;
+    SettingsSection *m_status;
     QLabel *m_notes;
     QLabel *m_attachments;
     QLabel *m_unresolvedText;

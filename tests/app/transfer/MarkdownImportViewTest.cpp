@@ -108,6 +108,7 @@ TEST_F(MarkdownImportViewTest, ListsPreparesAndWritesPagesInFoldersMirroringTheS
     ASSERT_TRUE(view->prepared().has_value()) << view->error().value_or(QString()).toStdString();
     EXPECT_EQ(view->findChild<QLabel *>(QStringLiteral("markdownImport.notes"))->text(),
               QStringLiteral("3"));
+    EXPECT_TRUE(view->findChild<QLabel *>(QStringLiteral("markdownImport.notes"))->isVisible());
     EXPECT_EQ(confirm(*view)->text(), QStringLiteral("Importer"));
 
     QTest::mouseClick(confirm(*view), Qt::LeftButton);
