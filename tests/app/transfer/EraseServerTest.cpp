@@ -1,0 +1,269 @@
+#include "app/transfer/EraseEverythingView.h"
+
+#include "app/services/AppEnvironment.h"
+#include "app/services/AppSettings.h"
+#include "app/sync/SyncEngineFactory.h"
+#include "core/caldav/CalendarCredentialStore.h"
+#include "core/foundation/DescribedError.h"
+#include "core/foundation/PosixFileSystem.h"
+#include "core/net/SyncError.h"
+#include "core/sync/NextcloudAccountStore.h"
+#include "core/vault/VaultIdentity.h"
+#include "core/vault/VaultSettings.h"
+#include "hashing/Sha256ChecksumProvider.h"
+#include "platform/keychain/SecretServiceKeychain.h"
+#include "tests/app/shell/ShellTestEnvironment.h"
+#include "tests/support/ApacheNextcloudServer.h"
+#include "tests/support/KeyringSession.h"
+#include "tests/support/TestFiles.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace brivalen {
+namespace {
+
+const QString remoteRoot = QStringLiteral("/Brivalen");
+
+// The Nextcloud side of an erase over the application's real engine and the real keyring: the
+// password read from the keyring, the checked erase of the engine, and a disconnection that
+// removes the password.
+class KeyringEngineEraseSync final : public EraseSyncControl {
+public:
+    KeyringEngineEraseSync(AppEnvironment &environment, Keychain &keychain, QString server,
+                           QString user, QString caBundle)
+        : m_environment(environment)
+        , m_keychain(keychain)
+        , m_server(std::move(server))
+        , m_user(std::move(user))
+        , m_caBundle(std::move(caBundle))
+    {
+    }
+
+    std::optional<Account> account() const override
+    {
+        if (!connected)
+            return std::nullopt;
+        return Account{QUrl(m_server), remoteRoot};
+    }
+    bool hasLocalVaultBackups() const override { return false; }
+    void eraseRemoteVault() override
+    {
+        const auto password = m_keychain.read(NextcloudAccountStore::defaultService(), m_user);
+        if (!password)
+            throw SyncError::credentialsRevoked();
+        SyncEngineRequest request{
+            {NextcloudEndpoints(QUrl(m_server), m_user), QString::fromUtf8(*password)},
+            remoteRoot,
+            {},
+            {},
+            {}};
+        request.policy.caBundle = m_caBundle;
+        makeEngine(m_environment, request)->deleteRemoteVault();
+    }
+    QString errorMessage(const std::exception &error) const override
+    {
+        if (const auto *sync = dynamic_cast<const SyncError *>(&error);
+            sync && sync->errorCase() == SyncError::Case::vaultChanged)
+            return QStringLiteral("Le dossier du serveur tient un autre coffre.");
+        return errorDescription(error);
+    }
+    std::optional<QString> disconnect() override
+    {
+        try {
+            m_keychain.deleteItems(NextcloudAccountStore::defaultService());
+        } catch (const std::exception &error) {
+            return errorDescription(error);
+        }
+        connected = false;
+        return std::nullopt;
+    }
+    void clearJournal() override {}
+
+    bool connected = true;
+
+private:
+    AppEnvironment &m_environment;
+    Keychain &m_keychain;
+    QString m_server;
+    QString m_user;
+    QString m_caBundle;
+};
+
+struct Row {
+    const char *name;
+    bool connected = true;
+    bool password = true;
+    bool wrongPassword = false;
+    enum class Remote { thisVault, anotherVault, none } remote = Remote::thisVault;
+    bool serverStopped = false;
+    bool deviceOnly = false;
+    // Expected: the alert's refusal text (empty: no alert), and what is left.
+    QString refusal;
+    bool deviceErased = true;
+    bool remoteLeft = false;
+};
+
+class EraseServerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString reason = test::ApacheNextcloudServer::unavailableReason();
+        if (!reason.isEmpty())
+            GTEST_SKIP() << "local Nextcloud server unavailable: " << reason.toStdString();
+        if (!m_keyring.start()) {
+            if (test::KeyringSession::isRequired())
+                FAIL() << m_keyring.error().toStdString();
+            GTEST_SKIP() << "keyring unavailable: " << m_keyring.error().toStdString();
+        }
+        ASSERT_TRUE(m_server.start()) << m_server.error().toStdString();
+        m_keychain = std::make_unique<SecretServiceKeychain>();
+    }
+
+    void TearDown() override { m_keychain.reset(); }
+
+    QString remoteFolder() const { return m_server.davFolder() + remoteRoot; }
+
+    int deletesLogged() const
+    {
+        return int(test::readFile(m_server.accessLog()).count("\"DELETE "));
+    }
+
+    void run(const Row &row)
+    {
+        SCOPED_TRACE(row.name);
+        test::resetShellState();
+        QTemporaryDir root;
+        AppEnvironment environment(
+            AppEnvironment::Folders{root.filePath("Brivalen"), root.filePath("tmp")},
+            AppSettings::shared(), std::make_shared<PosixFileSystem>(),
+            std::make_shared<Sha256ChecksumProvider>(), std::make_shared<SystemWallClock>());
+        VaultIdentity vault(VaultSettingsStore(environment.layout()),
+                            std::make_shared<SystemWallClock>());
+        vault.load();
+        const QString localMarker = environment.layout().memosRootDirectory() + "/marker";
+        test::writeFile(localMarker, "local");
+
+        QDir(remoteFolder()).removeRecursively();
+        if (row.remote != Row::Remote::none) {
+            VaultSettings settings = *vault.settings();
+            if (row.remote == Row::Remote::anotherVault)
+                settings.vaultId = QStringLiteral("another-vault");
+            QDir().mkpath(remoteFolder() + "/.brivalen");
+            QDir().mkpath(remoteFolder() + "/memos");
+            test::writeFile(remoteFolder() + "/.brivalen/vault.json",
+                            VaultSettingsCoder::encode(settings));
+            test::writeFile(remoteFolder() + "/memos/memo.m4a", "remote");
+            // Written here rather than through the server: the server's own user must be able to
+            // remove them, as it could the files it wrote itself.
+            for (const QString &folder :
+                 {remoteFolder(), remoteFolder() + "/.brivalen", remoteFolder() + "/memos"})
+                QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
+        }
+        m_keychain->deleteItems(NextcloudAccountStore::defaultService());
+        m_keychain->deleteItems(CalendarCredentialStore::defaultService());
+        if (row.password)
+            m_keychain->add(
+                NextcloudAccountStore::defaultService(), m_server.user(),
+                (row.wrongPassword ? QStringLiteral("mauvais") : m_server.password()).toUtf8());
+        m_keychain->add(CalendarCredentialStore::defaultService(), "agenda", "secret");
+
+        KeyringEngineEraseSync sync(environment, *m_keychain,
+                                    row.serverStopped ? QStringLiteral("https://127.0.0.1:9")
+                                                      : m_server.baseURL(),
+                                    m_server.user(), m_server.rootCertificate());
+        sync.connected = row.connected;
+        EraseEverythingView::Services services;
+        services.environment = &environment;
+        services.vault = &vault;
+        services.sync = &sync;
+        Keychain *keychain = m_keychain.get();
+        services.resetCredentials = [keychain] {
+            keychain->deleteItems(CalendarCredentialStore::defaultService());
+            keychain->deleteItems(NextcloudAccountStore::defaultService());
+        };
+        const int deletesBefore = deletesLogged();
+        EraseEverythingView view(services);
+        view.show();
+        QTest::mouseClick(view.findChild<QPushButton *>("erase.start"), Qt::LeftButton);
+        QTest::mouseClick(view.findChild<QPushButton *>("erase.confirm"), Qt::LeftButton);
+
+        if (!row.refusal.isEmpty()) {
+            QMessageBox *alert = nullptr;
+            for (int wait = 0; wait < 600 && !(alert && alert->isVisible()); ++wait) {
+                QTest::qWait(50);
+                alert = view.findChild<QMessageBox *>("erase.refusal");
+            }
+            ASSERT_TRUE(alert && alert->isVisible());
+            EXPECT_EQ(alert->text(), row.refusal + " Rien n'a encore été supprimé.");
+            EXPECT_EQ(view.phase().kind, EraseEverythingView::Phase::Kind::ready);
+            // Nothing was removed anywhere.
+            EXPECT_TRUE(QFileInfo::exists(localMarker));
+            EXPECT_EQ(m_keyring.itemCount({"service", CalendarCredentialStore::defaultService()}),
+                      1);
+            QTest::mouseClick(alert->findChild<QPushButton *>(
+                                  row.deviceOnly ? "erase.deviceOnly" : "erase.refusalCancel"),
+                              Qt::LeftButton);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(
+            view.phase().kind != EraseEverythingView::Phase::Kind::erasingServer, 30000);
+        QTest::qWait(50);
+        if (auto *alert = view.findChild<QMessageBox *>("erase.refusal");
+            alert && row.refusal.isEmpty())
+            ADD_FAILURE() << "refused: " << alert->text().toStdString();
+        EXPECT_EQ(!QFileInfo::exists(localMarker), row.deviceErased);
+        EXPECT_EQ(view.isVisible(), !row.deviceErased);
+        EXPECT_EQ(QFileInfo::exists(remoteFolder() + "/memos/memo.m4a"), row.remoteLeft);
+        const int passwordsLeft = row.deviceErased ? 0 : (row.password ? 1 : 0);
+        EXPECT_EQ(m_keyring.itemCount({"service", NextcloudAccountStore::defaultService()}),
+                  passwordsLeft);
+        EXPECT_EQ(m_keyring.itemCount({"service", CalendarCredentialStore::defaultService()}),
+                  row.deviceErased ? 0 : 1);
+        const bool deleted = row.connected && !row.serverStopped && row.password &&
+                             !row.wrongPassword && row.remote == Row::Remote::thisVault;
+        EXPECT_EQ(deletesLogged() - deletesBefore, deleted ? 1 : 0);
+    }
+
+    test::KeyringSession m_keyring;
+    test::ApacheNextcloudServer m_server;
+    std::unique_ptr<SecretServiceKeychain> m_keychain;
+};
+
+TEST_F(EraseServerTest, ErasesTheServerFirstAndNothingWhenItRefuses)
+{
+    const QString revoked = QStringLiteral("Nextcloud refuse l'accès de cet appareil.");
+    using Remote = Row::Remote;
+    const QList<Row> rows = {
+        {"account and password, this vault: 204", true, true, false, Remote::thisVault},
+        {"folder already gone: 404", true, true, false, Remote::none},
+        {"no account: device only",
+         false,
+         true,
+         false,
+         Remote::thisVault,
+         false,
+         false,
+         {},
+         true,
+         true},
+        {"no password", true, false, false, Remote::thisVault, false, false, revoked, false, true},
+        {"wrong password: 401", true, true, true, Remote::thisVault, false, false, revoked, false,
+         true},
+        {"another vault's vault.json", true, true, false, Remote::anotherVault, false, false,
+         QStringLiteral("Le dossier du serveur tient un autre coffre."), false, true},
+        {"server stopped", true, true, false, Remote::thisVault, true, false,
+         QStringLiteral("Pas de connexion au serveur."), false, true},
+        {"refused, then this device only", true, false, false, Remote::thisVault, false, true,
+         revoked, true, true},
+    };
+    for (const Row &row : rows)
+        run(row);
+}
+
+} // namespace
+} // namespace brivalen
