@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -71,6 +72,11 @@ public:
         if (const auto *sync = dynamic_cast<const SyncError *>(&error);
             sync && sync->errorCase() == SyncError::Case::vaultChanged)
             return QStringLiteral("Le dossier du serveur tient un autre coffre.");
+        if (const auto *sync = dynamic_cast<const SyncError *>(&error);
+            sync && sync->errorCase() == SyncError::Case::quotaExceeded)
+            return QStringLiteral("L'espace du serveur est plein.");
+        if (const auto *sync = dynamic_cast<const SyncError *>(&error))
+            return QStringLiteral("Le serveur a refusé la suppression (%1).").arg(sync->status());
         return errorDescription(error);
     }
     std::optional<QString> disconnect() override
@@ -107,6 +113,9 @@ struct Row {
     QString refusal;
     bool deviceErased = true;
     bool remoteLeft = false;
+    // What the server does besides: a member it cannot remove (207), a fault armed on the
+    // emulator (507), a real WebDAV lock on the folder (423).
+    enum class Trouble { none, unremovableMember, quotaFault, lock } trouble = Trouble::none;
 };
 
 class EraseServerTest : public ::testing::Test {
@@ -127,7 +136,21 @@ protected:
 
     void TearDown() override { m_keychain.reset(); }
 
-    QString remoteFolder() const { return m_server.davFolder() + remoteRoot; }
+    QString remoteFolder() const
+    {
+        return (m_emulated ? m_server.emulatorFolder() : m_server.davFolder()) + remoteRoot;
+    }
+
+    // A request to a server with curl, as another client would send it.
+    void curl(const QStringList &arguments) const
+    {
+        QProcess process;
+        process.start("curl",
+                      QStringList{"-s", "-o", "/dev/null", "--cacert", m_server.rootCertificate()} +
+                          arguments);
+        ASSERT_TRUE(process.waitForFinished(20000));
+        ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    }
 
     int deletesLogged() const
     {
@@ -149,6 +172,8 @@ protected:
         const QString localMarker = environment.layout().memosRootDirectory() + "/marker";
         test::writeFile(localMarker, "local");
 
+        m_emulated = row.trouble == Row::Trouble::quotaFault;
+        const QString base = m_emulated ? m_server.emulatorURL() : m_server.baseURL();
         QDir(remoteFolder()).removeRecursively();
         if (row.remote != Row::Remote::none) {
             VaultSettings settings = *vault.settings();
@@ -163,8 +188,20 @@ protected:
             // remove them, as it could the files it wrote itself.
             for (const QString &folder :
                  {remoteFolder(), remoteFolder() + "/.brivalen", remoteFolder() + "/memos"})
-                QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
+                if (row.trouble != Row::Trouble::unremovableMember || !folder.endsWith("/memos"))
+                    QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
         }
+        if (row.trouble == Row::Trouble::quotaFault)
+            curl({"-X", "POST", "--data",
+                  R"({"method": "DELETE", "path": "/Brivalen", "status": 507})",
+                  m_server.emulatorURL() + "/_control/fault"});
+        if (row.trouble == Row::Trouble::lock)
+            curl({"-X", "LOCK", "-u", m_server.user() + ":" + m_server.password(), "-H",
+                  "Depth: infinity", "-H", "Content-Type: application/xml", "--data",
+                  R"(<?xml version="1.0"?><D:lockinfo xmlns:D="DAV:"><D:lockscope>)"
+                  R"(<D:exclusive/></D:lockscope><D:locktype><D:write/></D:locktype>)"
+                  R"(</D:lockinfo>)",
+                  m_server.baseURL() + "/remote.php/dav/files/" + m_server.user() + remoteRoot});
         m_keychain->deleteItems(NextcloudAccountStore::defaultService());
         m_keychain->deleteItems(CalendarCredentialStore::defaultService());
         if (row.password)
@@ -175,7 +212,7 @@ protected:
 
         KeyringEngineEraseSync sync(environment, *m_keychain,
                                     row.serverStopped ? QStringLiteral("https://127.0.0.1:9")
-                                                      : m_server.baseURL(),
+                                                      : base,
                                     m_server.user(), m_server.rootCertificate());
         sync.connected = row.connected;
         EraseEverythingView::Services services;
@@ -187,7 +224,7 @@ protected:
             keychain->deleteItems(CalendarCredentialStore::defaultService());
             keychain->deleteItems(NextcloudAccountStore::defaultService());
         };
-        const int deletesBefore = deletesLogged();
+        const int deletesBefore = m_emulated ? 0 : deletesLogged();
         EraseEverythingView view(services);
         view.show();
         QTest::mouseClick(view.findChild<QPushButton *>("erase.start"), Qt::LeftButton);
@@ -226,12 +263,14 @@ protected:
                   row.deviceErased ? 0 : 1);
         const bool deleted = row.connected && !row.serverStopped && row.password &&
                              !row.wrongPassword && row.remote == Row::Remote::thisVault;
-        EXPECT_EQ(deletesLogged() - deletesBefore, deleted ? 1 : 0);
+        if (!m_emulated)
+            EXPECT_EQ(deletesLogged() - deletesBefore, deleted ? 1 : 0);
     }
 
     test::KeyringSession m_keyring;
     test::ApacheNextcloudServer m_server;
     std::unique_ptr<SecretServiceKeychain> m_keychain;
+    bool m_emulated = false;
 };
 
 TEST_F(EraseServerTest, ErasesTheServerFirstAndNothingWhenItRefuses)
@@ -258,6 +297,14 @@ TEST_F(EraseServerTest, ErasesTheServerFirstAndNothingWhenItRefuses)
          QStringLiteral("Le dossier du serveur tient un autre coffre."), false, true},
         {"server stopped", true, true, false, Remote::thisVault, true, false,
          QStringLiteral("Pas de connexion au serveur."), false, true},
+        {"a member the server cannot remove: 207", true, true, false, Remote::thisVault, false,
+         false, QStringLiteral("Le serveur a refusé la suppression (207)."), false, true,
+         Row::Trouble::unremovableMember},
+        {"quota: 507", true, true, false, Remote::thisVault, false, false,
+         QStringLiteral("L'espace du serveur est plein."), false, true, Row::Trouble::quotaFault},
+        {"locked: 423", true, true, false, Remote::thisVault, false, false,
+         QStringLiteral("Le serveur a refusé la suppression (423)."), false, true,
+         Row::Trouble::lock},
         {"refused, then this device only", true, false, false, Remote::thisVault, false, true,
          revoked, true, true},
     };
