@@ -8,6 +8,7 @@
 #include "core/net/SyncError.h"
 #include "tests/app/library/LibraryFixture.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -159,11 +160,14 @@ TEST_F(EraseEverythingViewTest, ServerThenDeviceLeavesAFreshEmptyVault)
 {
     const Memo memo = addMemo(utc(2025, 3, 1, 9), 1);
     const QString oldVault = m_vault->vaultId();
+    const QString share = m_environment->sharingRoot() + QStringLiteral("/Partage-0000");
+    ASSERT_TRUE(QDir().mkpath(share));
     FakeEraseSync sync;
     auto view = makeView(&sync);
     confirmErase(*view);
     QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible(), 20000);
     EXPECT_EQ(view->result(), QDialog::Accepted);
+    EXPECT_FALSE(QFileInfo::exists(share));
     EXPECT_EQ(sync.remoteErases, 1);
     EXPECT_EQ(sync.disconnections, 1);
     EXPECT_EQ(sync.journalClears, 1);

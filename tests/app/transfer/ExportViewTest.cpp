@@ -221,6 +221,28 @@ TEST_F(ExportViewTest, AMemoWhoseAudioIsMissingIsListedByTitleWithItsReason)
     Q_UNUSED(kept);
 }
 
+TEST_F(ExportViewTest, AJournalThatCannotBeVerifiedFailsTheInventoryButKeepsEveryRevision)
+{
+    const JournalEntryFile page = addPage(QStringLiteral("Une page"));
+    const JournalEntryStore store = m_environment->journalStore();
+    QFile file(store.fileURL(page));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray bytes = file.readAll();
+    file.seek(0);
+    file.write(QByteArray(bytes.size(), 'x'));
+    file.close();
+
+    ExportModel model(*m_environment, nullptr);
+    ASSERT_EQ(model.phase().kind, ExportPhaseKind::failed);
+    EXPECT_EQ(model.phase().text, QStringLiteral("Les versions du journal n'ont pas pu être "
+                                                 "vérifiées. Aucun historique n'a été supprimé."));
+    EXPECT_EQ(model.journalFiles(), QList<JournalEntryFile>{page});
+    auto view = makeView(model);
+    auto *warning = find<WarningRow>(*view, QStringLiteral("export.failed"));
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(warning->message(), model.phase().text);
+}
+
 TEST_F(ExportViewTest, ThePresenterKeepsARunningExportAndDropsItOnErase)
 {
     addMemo(utc(2025, 3, 1, 9), 1);
