@@ -2,7 +2,6 @@
 
 #include "app/audio/PlaybackController.h"
 #include "app/audio/RecordingController.h"
-#include "app/compose/BackgroundWork.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/FormattedByteCount.h"
 #include "app/kit/SettingsForm.h"
@@ -206,26 +205,27 @@ void EraseEverythingView::erase(bool deviceOnly)
         return;
     }
     setPhase({EraseKind::erasingServer, {}});
-    runInBackground(
-        nullptr, this, [sync] { sync->eraseRemoteVault(); },
-        [this](const WorkOutcome<bool> &outcome) {
-            if (outcome.succeeded()) {
-                eraseDevice();
-                return;
-            }
-            QString refusal;
-            try {
-                std::rethrow_exception(outcome.error);
-            } catch (const std::exception &error) {
-                refusal = serverRefusalMessage(error);
-            } catch (...) {
-                refusal = tr("Erreur inattendue.");
-            }
-            // Nothing was removed from the device.
-            setPhase({EraseKind::ready, {}});
-            m_serverRefusal = refusal;
-            showRefusal();
-        });
+    QPointer<EraseEverythingView> self(this);
+    sync->eraseRemoteVault([self](std::exception_ptr failure) {
+        if (!self)
+            return;
+        if (!failure) {
+            self->eraseDevice();
+            return;
+        }
+        QString refusal;
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception &error) {
+            refusal = self->serverRefusalMessage(error);
+        } catch (...) {
+            refusal = tr("Erreur inattendue.");
+        }
+        // Nothing was removed from the device.
+        self->setPhase({EraseKind::ready, {}});
+        self->m_serverRefusal = refusal;
+        self->showRefusal();
+    });
 }
 
 void EraseEverythingView::eraseDevice()
@@ -238,7 +238,7 @@ void EraseEverythingView::eraseDevice()
     if (EraseSyncControl *sync = m_services.sync) {
         // A password left in the keyring must not pass for a completed erase.
         if (const std::optional<QString> failure = sync->disconnect()) {
-            fail(tr("La déconnexion n'a pas abouti : %1").arg(*failure));
+            fail(*failure);
             return;
         }
         sync->clearJournal();

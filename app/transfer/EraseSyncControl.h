@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include <exception>
+#include <functional>
 #include <optional>
 
 namespace brivalen {
@@ -23,13 +24,13 @@ public:
     virtual std::optional<Account> account() const = 0;
     // Whether copies of earlier vaults are kept on this device.
     virtual bool hasLocalVaultBackups() const = 0;
-    // Erases the remote vault folder after checking that it holds this vault (blocking, for a
-    // worker thread). Throws the refusal: another vault there, no password, a failed request.
-    virtual void eraseRemoteVault() = 0;
+    // Erases the remote vault folder after checking that it holds this vault; done gets, on the
+    // main thread, nothing or the refusal: another vault there, no password, a failed request.
+    virtual void eraseRemoteVault(std::function<void(std::exception_ptr refusal)> done) = 0;
     // The text of a failure of the remote erase that the sheet does not word itself.
     virtual QString errorMessage(const std::exception &error) const = 0;
     // Stops the runs and removes the app password, the account and the sync state from this
-    // device; the failure's text when any of it could not be removed.
+    // device; the whole text of the failure when any of it could not be removed.
     virtual std::optional<QString> disconnect() = 0;
     // Removes the sync history; a failure is ignored.
     virtual void clearJournal() = 0;

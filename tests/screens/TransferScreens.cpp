@@ -22,7 +22,7 @@ public:
                        QStringLiteral("Brivalen")};
     }
     bool hasLocalVaultBackups() const override { return true; }
-    void eraseRemoteVault() override {}
+    void eraseRemoteVault(std::function<void(std::exception_ptr)> done) override { done({}); }
     QString errorMessage(const std::exception &) const override { return {}; }
     std::optional<QString> disconnect() override { return std::nullopt; }
     void clearJournal() override {}

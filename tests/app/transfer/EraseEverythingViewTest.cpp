@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -31,11 +32,17 @@ class FakeEraseSync final : public EraseSyncControl {
 public:
     std::optional<Account> account() const override { return connected; }
     bool hasLocalVaultBackups() const override { return backups; }
-    void eraseRemoteVault() override
+    void eraseRemoteVault(std::function<void(std::exception_ptr)> done) override
     {
         ++remoteErases;
-        if (refusal)
-            refusal();
+        std::exception_ptr failure;
+        try {
+            if (refusal)
+                refusal();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        QTimer::singleShot(0, [done, failure] { done(failure); });
     }
     QString errorMessage(const std::exception &) const override
     {
@@ -231,7 +238,8 @@ TEST_F(EraseEverythingViewTest, AFailedDisconnectionOrResetKeepsTheSheetOpenWith
 {
     const Memo memo = addMemo(utc(2025, 3, 1, 9), 1);
     FakeEraseSync sync;
-    sync.disconnectFailure = QStringLiteral("Le trousseau est verrouillé.");
+    sync.disconnectFailure =
+        QStringLiteral("La déconnexion n'a pas abouti : Le trousseau est verrouillé.");
     auto view = makeView(&sync);
     confirmErase(*view);
     QTRY_COMPARE_WITH_TIMEOUT(view->phase().kind, ErasePhaseKind::failed, 20000);

@@ -1,5 +1,6 @@
 #include "app/transfer/EraseEverythingView.h"
 
+#include "app/compose/BackgroundWork.h"
 #include "app/services/AppEnvironment.h"
 #include "app/services/AppSettings.h"
 #include "app/sync/SyncEngineFactory.h"
@@ -53,7 +54,13 @@ public:
         return Account{QUrl(m_server), remoteRoot};
     }
     bool hasLocalVaultBackups() const override { return false; }
-    void eraseRemoteVault() override
+    void eraseRemoteVault(std::function<void(std::exception_ptr)> done) override
+    {
+        runInBackground(
+            nullptr, QCoreApplication::instance(), [this] { eraseNow(); },
+            [done](const WorkOutcome<bool> &outcome) { done(outcome.error); });
+    }
+    void eraseNow()
     {
         const auto password = m_keychain.read(NextcloudAccountStore::defaultService(), m_user);
         if (!password)
@@ -84,7 +91,7 @@ public:
         try {
             m_keychain.deleteItems(NextcloudAccountStore::defaultService());
         } catch (const std::exception &error) {
-            return errorDescription(error);
+            return "La déconnexion n'a pas abouti : " + errorDescription(error);
         }
         connected = false;
         return std::nullopt;
