@@ -1365,7 +1365,7 @@ QString CalendarController::failureMessage(const std::exception_ptr &error)
 // ---------------------------------------------------------------------------------------------
 // Conflicts
 
-void CalendarController::keepLocal(const CalendarPendingWrite &write)
+void CalendarController::keepMine(const CalendarPendingWrite &write)
 {
     CalendarPendingWrite *queued = findWrite(m_outbox, write.id);
     if (!queued)

@@ -188,8 +188,10 @@ public:
     // The French text of any failure of a server or of the keyring.
     static QString failureMessage(const std::exception_ptr &error);
 
-    // Conflicts.
-    void keepLocal(const CalendarPendingWrite &write);
+    // Conflicts: send my version again, based on what the server holds, or take the server's.
+    // Both throw the outbox store's error.
+    void keepMine(const CalendarPendingWrite &write);
+    void keepLocal(const CalendarPendingWrite &write) { keepMine(write); }
     void keepServer(const CalendarPendingWrite &write);
 
     // Erasing everything: stops a refresh, empties accounts, caches and the queue in memory and

@@ -8,6 +8,7 @@
 #include "app/audio/AudioSessionController.h"
 #include "app/audio/PlaybackController.h"
 #include "app/audio/RecordingController.h"
+#include "app/calendar/CalendarController.h"
 #include "app/journal/JournalConflictView.h"
 #include "app/journal/JournalTrashHalf.h"
 #include "app/kit/AppDisplay.h"
@@ -46,6 +47,7 @@
 #include "platform/audio/JournalTranscriber.h"
 #include "platform/audio/LogindSleepMonitor.h"
 #include "platform/audio/QtAudioRecorder.h"
+#include "platform/keychain/SecretServiceKeychain.h"
 #include "platform/knowledge/ExtractionProcessReader.h"
 #include "platform/shell/ColorSchemeSource.h"
 #include "platform/shell/DailyReminderSchedule.h"
@@ -146,8 +148,10 @@ BrivalenApp::BrivalenApp(Platform platform, QObject *parent)
         VaultSettingsStore(m_environment->layout(), m_platform.fileSystem), clock);
     m_sync = std::make_unique<OfflineSyncControl>();
 
-    // Here the calendar controller is built, then the background sync scheduler is started, by
-    // the calendar and sync subsystems.
+    // The calendars, for the whole run: their app passwords live in the desktop keyring.
+    m_calendars = std::make_unique<CalendarController>(
+        *m_environment, std::make_shared<SecretServiceKeychain>());
+    // Here the background sync scheduler is started, by the sync subsystem.
 
     // The daily reminder lives in the running application: armed again at every launch.
     m_reminders = std::make_unique<DailyReminderSchedule>(*m_platform.notifications, *clock);
@@ -290,6 +294,7 @@ MainWindow *BrivalenApp::openMainWindow()
     services.location = &locationCapture();
     services.captureRequests = &CaptureRequests::shared();
     services.scheduler = &TimerScheduler::shared();
+    services.calendars = m_calendars.get();
     services.openSettingsWindow = [this] { openSettings(); };
     services.makeFinalizer = [this] { return recordingFinalizer(); };
     auto *model = new LibraryViewModel(std::move(services), window);

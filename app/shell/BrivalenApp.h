@@ -30,6 +30,7 @@ class PlaybackController;
 class RecordingController;
 class AppLockController;
 class BrivalenCommands;
+class CalendarController;
 class ColorSchemeSource;
 class DailyReminderSchedule;
 class HelpWindow;
@@ -117,6 +118,7 @@ public:
     AppLockController &appLock();
     // What sync offers the library until a Nextcloud account is paired.
     SyncControl &sync() { return *m_sync; }
+    CalendarController &calendars() { return *m_calendars; }
     AppCommands &commands();
     SettingsRoute &settingsRoute();
     BrivalenCommands &menus();
@@ -153,6 +155,7 @@ private:
     std::unique_ptr<LocationCapture> m_location;
     std::unique_ptr<VaultIdentity> m_vault;
     std::unique_ptr<SyncControl> m_sync;
+    std::unique_ptr<CalendarController> m_calendars;
     std::shared_ptr<Scheduler> m_scheduler;
     std::unique_ptr<DailyReminderSchedule> m_reminders;
     std::shared_ptr<const WallClock> m_reminderClock;

@@ -219,7 +219,7 @@ TEST_F(CalendarControllerTest, KeepingMyVersionOfAVanishedObjectCreatesItAgain)
               CalendarPendingWrite::Conflict::serverGone);
 
     m_script->hold = Method::put;
-    m_controller->keepLocal(m_controller->conflicts().first());
+    m_controller->keepMine(m_controller->conflicts().first());
     EXPECT_TRUE(m_controller->conflicts().isEmpty());
     ASSERT_EQ(m_controller->outbox().writes.size(), 1);
     EXPECT_TRUE(m_controller->outbox().writes.first().isCreation);
