@@ -9,6 +9,7 @@
 #include "app/audio/PlaybackController.h"
 #include "app/audio/RecordingController.h"
 #include "app/calendar/CalendarController.h"
+#include "app/calendar/CalendarSettingsView.h"
 #include "app/journal/JournalConflictView.h"
 #include "app/journal/JournalTrashHalf.h"
 #include "app/kit/AppDisplay.h"
@@ -432,7 +433,9 @@ SettingsWindow *BrivalenApp::openSettings()
         m_settingsWindow->setAttribute(Qt::WA_DeleteOnClose);
         hostSettingsView(m_settingsWindow, settingsRoute(),
                          {&appLock(), &locationCapture(), m_audioSession, m_reminders.get(),
-                          m_platform.notifications.get()});
+                          m_platform.notifications.get(), [this](QWidget *parent) -> QWidget * {
+                              return new CalendarSettingsView(*m_calendars, parent);
+                          }});
     }
     m_settingsWindow->show();
     m_settingsWindow->raise();
