@@ -10,6 +10,8 @@
 #include "app/audio/AudioSessionController.h"
 #include "app/audio/PlaybackController.h"
 #include "app/audio/RecordingController.h"
+#include "app/calendar/CalendarController.h"
+#include "app/calendar/CalendarSettingsView.h"
 #include "app/journal/JournalConflictView.h"
 #include "app/journal/JournalTrashHalf.h"
 #include "app/kit/AppDisplay.h"
@@ -40,7 +42,6 @@
 #include "app/transfer/SyncControllerErase.h"
 #include "app/transfer/VaultExportPresenter.h"
 #include "core/audio/RecordingFinalizer.h"
-#include "core/caldav/CalendarCredentialStore.h"
 #include "core/foundation/DescribedError.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "core/foundation/Scheduler.h"
@@ -178,8 +179,10 @@ BrivalenApp::BrivalenApp(Platform platform, QObject *parent)
         m_sync = std::make_unique<OfflineSyncControl>();
     }
 
-    // Here the calendar controller is built, by the calendar subsystem; then the background sync
-    // passes start.
+    // The calendars, for the whole run: their app passwords live in the desktop keyring.
+    m_calendars = std::make_unique<CalendarController>(
+        *m_environment, std::make_shared<SecretServiceKeychain>());
+    // Then the background sync passes start.
     if (SyncController *sync = syncController())
         sync->scheduleBackgroundSync();
 
@@ -332,6 +335,7 @@ MainWindow *BrivalenApp::openMainWindow()
     services.location = &locationCapture();
     services.captureRequests = &CaptureRequests::shared();
     services.scheduler = &TimerScheduler::shared();
+    services.calendars = m_calendars.get();
     services.openSettingsWindow = [this] { openSettings(); };
     services.makeFinalizer = [this] { return recordingFinalizer(); };
     auto *model = new LibraryViewModel(std::move(services), window);
@@ -503,6 +507,9 @@ SettingsWindow *BrivalenApp::openSettings()
         hostSettingsView(m_settingsWindow, settingsRoute(),
                          {&appLock(), &locationCapture(), m_audioSession, m_reminders.get(),
                           m_platform.notifications.get(),
+                          [this](QWidget *parent) -> QWidget * {
+                              return new CalendarSettingsView(*m_calendars, parent);
+                          },
                           [this](QWidget *window) { openEraseEverything(window); }});
     }
     m_settingsWindow->show();
@@ -526,13 +533,13 @@ QDialog *BrivalenApp::openEraseEverything(QWidget *window)
     services.location = &locationCapture();
     services.playback = m_playback.get();
     services.recorder = m_recording.get();
-    // The calendar controller's reset comes first here once it exists; the passwords of both
-    // kinds of account leave the keyring in every case.
-    services.resetCredentials = [keychain = m_platform.keychain] {
-        if (!keychain)
-            return;
-        keychain->deleteItems(CalendarCredentialStore::defaultService());
-        keychain->deleteItems(NextcloudAccountStore::defaultService());
+    // The calendars are reset first (accounts, caches, queue and their keyring items); the
+    // Nextcloud password leaves the keyring in every case, an account connected or not.
+    services.resetCredentials = [this, keychain = m_platform.keychain] {
+        if (m_calendars)
+            m_calendars->reset();
+        if (keychain)
+            keychain->deleteItems(NextcloudAccountStore::defaultService());
     };
     auto *sheet = new EraseEverythingView(std::move(services), window);
     sheet->setAttribute(Qt::WA_DeleteOnClose);

@@ -33,6 +33,7 @@ class PlaybackController;
 class RecordingController;
 class AppLockController;
 class BrivalenCommands;
+class CalendarController;
 class ColorSchemeSource;
 class DailyReminderSchedule;
 class HelpWindow;
@@ -133,6 +134,7 @@ public:
     SyncControl &sync() { return *m_sync; }
     // The Nextcloud sync controller; null when the platform has no keyring.
     SyncController *syncController() const;
+    CalendarController &calendars() { return *m_calendars; }
     AppCommands &commands();
     SettingsRoute &settingsRoute();
     BrivalenCommands &menus();
@@ -169,6 +171,7 @@ private:
     std::unique_ptr<LocationCapture> m_location;
     std::unique_ptr<VaultIdentity> m_vault;
     std::unique_ptr<SyncControl> m_sync;
+    std::unique_ptr<CalendarController> m_calendars;
     std::shared_ptr<Scheduler> m_scheduler;
     std::unique_ptr<DailyReminderSchedule> m_reminders;
     std::shared_ptr<const WallClock> m_reminderClock;
