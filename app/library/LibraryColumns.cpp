@@ -101,6 +101,7 @@ LibraryColumns::LibraryColumns(LibraryWindowModel &window, LibraryDetailFactory 
 LibraryColumns::~LibraryColumns()
 {
     // A composer still shown writes what it holds as it goes; nothing here listens any more.
+    *m_whole = nullptr;
     if (m_composer)
         m_composer->current = false;
 }
@@ -236,7 +237,14 @@ JournalComposeModel::Request LibraryColumns::composerRequest(DetailContent conte
 JournalComposeModel::Callbacks
 LibraryColumns::composerCallbacks(DetailContent content, std::shared_ptr<ComposerHandle> handle)
 {
-    QPointer<LibraryColumns> self(this);
+    // Null once this window part is being destroyed, unlike a QPointer, which its children's
+    // destruction still sees set.
+    struct Whole {
+        std::shared_ptr<LibraryColumns *> columns;
+        LibraryColumns *operator->() const { return *columns; }
+        explicit operator bool() const { return *columns != nullptr; }
+    };
+    const Whole self{m_whole};
     std::optional<JournalEntryFile> opened;
     if (content == DetailContent::openedFile)
         opened = m_window.state().journalPath.last();

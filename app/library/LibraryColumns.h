@@ -93,6 +93,9 @@ private:
     QWidget *m_detail;
     QWidget *m_detailWidget = nullptr;
     std::shared_ptr<ComposerHandle> m_composer;
+    // This window part while it is whole: a composer closing as the window goes (its children are
+    // destroyed after this class's destructor) finds null here and calls nothing back.
+    std::shared_ptr<LibraryColumns *> m_whole = std::make_shared<LibraryColumns *>(this);
     QString m_detailIdentity;
 };
 

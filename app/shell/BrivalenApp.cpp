@@ -205,6 +205,10 @@ BrivalenApp::~BrivalenApp()
     delete m_settingsWindow.data();
     if (m_covers)
         m_covers->closeCovers();
+    // What this application lent to the process-wide parts goes with it: nothing there may call
+    // into it, or its platform, once it is gone.
+    JournalComposeSheets::shared() = {};
+    AppDisplay::shared().setColorSchemeSource(nullptr);
 }
 
 AppLockController &BrivalenApp::appLock()

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTest>
 #include <QToolButton>
 #include <QUuid>
@@ -73,6 +74,47 @@ TEST_F(ComposeAppTest, TheEntryWrittenFromTheMenuIsSavedWhenTheSelectionMovesAnd
     EXPECT_EQ(again.text(), QStringLiteral("# Marché du samedi\nDes cerises déjà."));
     EXPECT_EQ(again.windowTitle(), QStringLiteral("Marché du samedi"));
     EXPECT_FALSE(again.hasChanges());
+}
+
+TEST_F(ComposeAppTest, ClosingTheWindowWithUnsavedTextWritesItAndCallsNothingBack)
+{
+    const QString root = m_root.path() + QStringLiteral("/Brivalen");
+    {
+        auto fake = fakePlatform(root, m_temporary.path());
+        BrivalenApp app(std::move(fake.platform));
+        ASSERT_TRUE(app.start({QStringLiteral("brivalen")}));
+        MainWindow *main = app.mainWindows().constFirst();
+        const auto workspace = FocusedValues::of(main)->workspace();
+        ASSERT_TRUE(workspace && workspace->canCreate);
+        workspace->perform(AppCommands::Action::write);
+        QPointer<JournalComposeView> composer =
+            qobject_cast<JournalComposeView *>(main->libraryView()->columns()->detailWidget());
+        ASSERT_TRUE(composer);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return composer->model().draftReady(); }, 10000));
+        composer->model().setText(QStringLiteral("# Avant\nLe premier mot."));
+        // The window goes with the composer still open, while its text is being written.
+        composer->model().save(false);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !composer->model().saving(); }, 10000));
+        composer->model().setText(QStringLiteral("# Avant de fermer\nLe dernier mot."));
+        delete main;
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    auto fake = fakePlatform(root, m_temporary.path());
+    BrivalenApp app(std::move(fake.platform));
+    ASSERT_TRUE(app.start({QStringLiteral("brivalen")}));
+    const JournalEntryStore store = app.environment().journalStore();
+    // The first write and the one made as the window closed: the later one supersedes the other.
+    QList<JournalEntry> revisions;
+    for (const JournalEntryFile &file : store.contents().files)
+        revisions.append(store.load(file));
+    ASSERT_EQ(revisions.size(), 2);
+    const auto current = std::find_if(revisions.begin(), revisions.end(), [&](const auto &entry) {
+        return entry.supersedes.has_value();
+    });
+    ASSERT_NE(current, revisions.end());
+    EXPECT_EQ(current->text, QStringLiteral("# Avant de fermer\nLe dernier mot."));
 }
 
 TEST_F(ComposeAppTest, ConcurrentVersionsOfAnOpenedPageAreComparedAndOneIsKept)

@@ -107,9 +107,18 @@ TEST_F(LibraryViewModelTest, TheCalendarDestinationClosesWhatTheDetailShowed)
 TEST_F(LibraryViewModelTest, EachCommandChangesTheWindowAsItSays)
 {
     startLoaded();
+    int exports = 0;
+    window().setProviders({test::storeSummaries(m_environment->journalStore()),
+                           [&](LibraryViewModel &) { ++exports; }});
+    // What a command opens outside the window's state: the settings window, the vault export.
+    struct Opened {
+        int settings = 0;
+        int exports = 0;
+    };
     struct Row {
         Action action;
         std::function<bool(const State &)> holds;
+        Opened opens = {};
     };
     const QList<Row> rows = {
         {Action::quickCapture,
@@ -141,15 +150,20 @@ TEST_F(LibraryViewModelTest, EachCommandChangesTheWindowAsItSays)
          [](const State &s) {
              return s.searching && !s.showJournalComposer && s.workspaceSection == Section::all;
          }},
-        {Action::settings, [](const State &) { return true; }},
+        {Action::settings, [](const State &) { return true; }, {.settings = 1}},
         {Action::today,
          [](const State &s) {
              return s.workspaceSection == Section::journal && !s.selectedNoteTag;
          }},
         {Action::importNotes, [](const State &s) { return s.showMarkdownImport; }},
         {Action::importAudio, [](const State &s) { return s.choosingImport; }},
-        {Action::exportVault, [](const State &) { return true; }},
-        {Action::help, [](const State &) { return true; }},
+        {Action::exportVault, [](const State &) { return true; }, {.exports = 1}},
+        // The help window is the application's, not this window's: nothing here changes.
+        {Action::help,
+         [](const State &s) {
+             return !s.showJournalComposer && !s.showOverview && !s.showTrash &&
+                    !s.knowledgeSheet;
+         }},
         {Action::statistics, [](const State &s) { return s.showOverview; }},
         {Action::places, [](const State &s) { return s.showPlaces; }},
         {Action::trash, [](const State &s) { return s.showTrash; }},
@@ -173,8 +187,11 @@ TEST_F(LibraryViewModelTest, EachCommandChangesTheWindowAsItSays)
                 if (m_commands.pending())
                     pendingWhileActing = true;
             });
+        const Opened before{m_settingsOpened, exports};
         m_commands.setPending(row.action);
         QObject::disconnect(watch);
+        EXPECT_EQ(m_settingsOpened - before.settings, row.opens.settings);
+        EXPECT_EQ(exports - before.exports, row.opens.exports);
         EXPECT_FALSE(pendingWhileActing) << "the mailbox is emptied before the command runs";
         EXPECT_FALSE(m_commands.pending());
         EXPECT_TRUE(row.holds(window().state()));

@@ -13,6 +13,7 @@
 #include "tests/app/shell/ShellTestEnvironment.h"
 #include "tests/support/AudioTools.h"
 #include "tests/support/PulseAudioServer.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,8 +117,19 @@ TEST_F(StartupWiringTest, AVaultThatCannotBePreparedIsExplainedWithAWayOut)
 
 TEST_F(StartupWiringTest, AnUnwritableDataFolderIsExplained)
 {
+    // A file where the data folder goes stops whoever runs the application.
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(data()).path()));
+    test::writeFile(data(), "pas un dossier");
+    {
+        BrivalenApp app(std::move(fake().platform));
+        EXPECT_FALSE(app.start({QStringLiteral("brivalen")}));
+        EXPECT_FALSE(app.setupError().isEmpty());
+    }
+    ASSERT_TRUE(QFile::remove(data()));
+
+    // A folder without write permission, where permissions bind the user (not the superuser).
     if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the superuser";
+        return;
     ASSERT_TRUE(QDir().mkpath(data()));
     ASSERT_EQ(::chmod(QFile::encodeName(data()).constData(), 0500), 0);
     BrivalenApp app(std::move(fake().platform));

@@ -39,6 +39,8 @@ struct Scenario {
     std::function<void(const JournalEntryStore &)> step;
     // How many items the step places below folder B when it completes.
     int moved = 0;
+    // Whether the step purges the trash: the revisions of entries trashed before may go.
+    bool purges = false;
 };
 
 TEST_F(JournalCrashSafetyTest, EveryStepOfEveryWriteCanFail)
@@ -96,7 +98,8 @@ TEST_F(JournalCrashSafetyTest, EveryStepOfEveryWriteCanFail)
              const QByteArray bytes = "{\"names\":[\"memo:" + memo.rawValue().toLatin1() + "\"]}";
              s.recordPurge(s.checksum().checksumOfData(bytes) + ".purge", bytes);
          }},
-        {"purgeTrash", basePrepare, [&](const JournalEntryStore &s) { s.purgeTrash({memo}); }},
+        {"purgeTrash", basePrepare, [&](const JournalEntryStore &s) { s.purgeTrash({memo}); }, 0,
+         true},
     };
 
     for (const Scenario &scenario : scenarios) {
@@ -165,10 +168,18 @@ TEST_F(JournalCrashSafetyTest, EveryStepOfEveryWriteCanFail)
                 EXPECT_TRUE(after.quarantined.isEmpty());
                 for (const JournalEntryFile &file : after.files)
                     EXPECT_NO_THROW(reopened.load(file)) << file.filename.toStdString();
-                // Every revision committed before is intact, unless a purge (of the trash) took it.
-                const QSet<QString> purged = reopened.purgedNames();
+                // Every revision committed before is intact, unless the step purges the trash and
+                // the revision is of an entry that was in the trash before it ran.
+                QSet<QUuid> trashedBefore;
+                if (scenario.purges) {
+                    for (const JournalEntryFile &file : real.currentRevisions(before.files)) {
+                        if (real.header(file).isTrashed())
+                            trashedBefore.insert(file.id);
+                    }
+                    ASSERT_FALSE(trashedBefore.isEmpty());
+                }
                 for (const JournalEntryFile &file : before.files) {
-                    if (!purged.contains(file.filename))
+                    if (!trashedBefore.contains(file.id))
                         EXPECT_TRUE(after.files.contains(file)) << file.filename.toStdString();
                 }
                 // A batch is visible whole or not at all.

@@ -498,8 +498,12 @@ TEST_F(JournalEntryStoreTest, ADownloadedPayloadSurvivesCollectionUntilItsRevisi
     QByteArray payload = test::readFile(other.mediaLocation(digest));
     payload[payload.size() - 1] = payload[payload.size() - 1] ^ 1;
     test::writeFile(damaged, payload);
+    const QByteArray installed = test::readFile(s.mediaLocation(digest));
     EXPECT_EQ(errorOf([&] { s.installMedia(digest, damaged); }), Case::checksumMismatch);
     EXPECT_EQ(errorOf([&] { s.installMedia("../" + digest, damaged); }), Case::invalidFilename);
+    // The media installed before is as it was, and the entry still reads its photo.
+    EXPECT_EQ(test::readFile(s.mediaLocation(digest)), installed);
+    EXPECT_EQ(s.load(remote).photo, other.load(remote).photo);
 }
 
 TEST_F(JournalEntryStoreTest, MediaReferencedOnlyByASupersededRevisionStays)

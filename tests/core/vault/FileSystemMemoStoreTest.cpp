@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -443,9 +444,16 @@ TEST_F(FileSystemMemoStoreTest, DeleteRemovesEverythingOfTheMemoOnly)
     const Memo other = inserted(m_created, 2);
     m_store.writeConflictCopy(
         "{}", QFileInfo(memo.metadataURL).fileName().chopped(5) + ".conflict-A", memo);
+    QMap<QString, QByteArray> kept;
+    for (const QString &file : {other.audioURL, other.metadataURL})
+        kept.insert(QDir(m_layout.root()).relativeFilePath(file), test::readFile(file));
     m_store.remove(memo);
     EXPECT_EQ(m_store.contents().memos, QList<Memo>{other});
-    EXPECT_EQ(tree().size(), 2);
+    // What remains is the other memo's files, byte for byte, and nothing else.
+    EXPECT_EQ(tree(), kept.keys());
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+        EXPECT_EQ(test::readFile(m_layout.root() + "/" + it.key()), it.value())
+            << it.key().toStdString();
     // Already-gone audio is passed over.
     QFile::remove(other.audioURL);
     m_store.remove(other);

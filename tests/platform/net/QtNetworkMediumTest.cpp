@@ -10,8 +10,11 @@ TEST(QtNetworkMediumTest, ReportsTheMediumOfTheSystemBackend)
 {
     QtNetworkMedium medium;
     const QNetworkInformation *information = QNetworkInformation::instance();
-    if (!medium.hasBackend() || !information)
-        GTEST_SKIP() << "no network information backend that reports the medium here";
+    // Without a backend that knows the medium (no NetworkManager), the link is never cellular.
+    if (!medium.hasBackend() || !information) {
+        EXPECT_FALSE(medium.isCellular());
+        return;
+    }
     EXPECT_EQ(medium.isCellular(),
               information->transportMedium() == QNetworkInformation::TransportMedium::Cellular);
 }

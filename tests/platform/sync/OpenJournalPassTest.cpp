@@ -130,10 +130,11 @@ TEST_P(OpenJournalPassTest, ARemoteAttachmentThatDiffersFromItsNameIsMovedAsideA
 
 // When the copy changed again before it could be moved aside, nothing is overwritten and the
 // notes wait for a later run.
-TEST_P(OpenJournalPassTest, ARefusedMoveAsideHoldsBackTheNotesOfThatRunOnly)
+// The cases whose fault or tree only the emulator can lay.
+class OpenJournalPassEmulatorTest : public OpenJournalPassTest {};
+
+TEST_P(OpenJournalPassEmulatorTest, ARefusedMoveAsideHoldsBackTheNotesOfThatRunOnly)
 {
-    if (!emulated())
-        GTEST_SKIP() << "the refusal is injected by the emulator";
     JournalDevice device("device-A");
     device.write(withAttachment("Avec pièce jointe", "%PDF-1.4 the right plan"));
     const QString asset = device.publish().state.assets.firstKey();
@@ -152,10 +153,8 @@ TEST_P(OpenJournalPassTest, ARefusedMoveAsideHoldsBackTheNotesOfThatRunOnly)
     EXPECT_EQ(device.stateStore().load()->openJournalNotes.size(), 1);
 }
 
-TEST_P(OpenJournalPassTest, ARefusedNoteUploadIsSkippedAndAnUnverifiedOneReported)
+TEST_P(OpenJournalPassEmulatorTest, ARefusedNoteUploadIsSkippedAndAnUnverifiedOneReported)
 {
-    if (!emulated())
-        GTEST_SKIP() << "the faults are injected by the emulator";
     JournalDevice device("device-A");
     device.write(page("Refusée"));
     fault({{"method", "PUT"}, {"path", remoteRoot() + "/Notes"}, {"status", 412}});
@@ -190,10 +189,8 @@ TEST_P(OpenJournalPassTest, ARefusedNoteUploadIsSkippedAndAnUnverifiedOneReporte
 
 // The walk of the remote open-journal folders takes only names a vault could hold, and stops
 // 13 levels down.
-TEST_P(OpenJournalPassTest, TheListingLeavesOutNamesAndDepthsTheVaultCannotHold)
+TEST_P(OpenJournalPassEmulatorTest, TheListingLeavesOutNamesAndDepthsTheVaultCannotHold)
 {
-    if (!emulated())
-        GTEST_SKIP() << "the tree is laid on the emulator's disk";
     const QString notes = folder() + "/Notes";
     writeFile(notes + "/a.md", "a");
     writeFile(notes + "/.hidden.md", "h");
@@ -222,10 +219,8 @@ TEST_P(OpenJournalPassTest, TheListingLeavesOutNamesAndDepthsTheVaultCannotHold)
 }
 
 // The server may spell "Médias" decomposed: the attachment is still found there, not sent again.
-TEST_P(OpenJournalPassTest, ADecomposedFolderNameStillMeetsItsAttachment)
+TEST_P(OpenJournalPassEmulatorTest, ADecomposedFolderNameStillMeetsItsAttachment)
 {
-    if (!emulated())
-        GTEST_SKIP() << "the decomposed name is laid on the emulator's disk";
     JournalDevice device("device-A");
     device.write(withAttachment("Avec pièce jointe", "%PDF-1.4 plan"));
     const QString asset = device.publish().state.assets.firstKey();
@@ -243,6 +238,7 @@ TEST_P(OpenJournalPassTest, ADecomposedFolderNameStillMeetsItsAttachment)
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, OpenJournalPassTest, ::testing::Values("apache", "emulated"));
+INSTANTIATE_TEST_SUITE_P(Emulator, OpenJournalPassEmulatorTest, ::testing::Values("emulated"));
 
 } // namespace
 } // namespace brivalen::test

@@ -118,10 +118,11 @@ TEST_P(VaultConflictResolutionTest, KeepingTheLocalVaultArchivesTheRemoteOneBesi
 
 // The remote identity file rewritten between the read and the archive: the MOVE's condition
 // fails and the remote vault stays where it is.
-TEST_P(VaultConflictResolutionTest, KeepingTheLocalVaultRefusesAnIdentityChangedMeanwhile)
+// The cases whose fault or tree only the emulator can lay.
+class VaultConflictResolutionEmulatorTest : public VaultConflictResolutionTest {};
+
+TEST_P(VaultConflictResolutionEmulatorTest, KeepingTheLocalVaultRefusesAnIdentityChangedMeanwhile)
 {
-    if (!emulated())
-        GTEST_SKIP() << "the change is injected by the emulator";
     JournalDevice first("device-A");
     JournalDevice second("device-B");
     const SyncVaultConflict conflict = conflictBetween(first, second);
@@ -284,10 +285,8 @@ TEST_P(VaultConflictResolutionTest, MergingRefusesVaultsThatOverlap)
 
 // A file written into the remote vault while the merge reads it: the folder's tag moves and the
 // merge stops before anything local changes.
-TEST_P(VaultConflictResolutionTest, MergingRefusesARemoteVaultChangedWhileRead)
+TEST_P(VaultConflictResolutionEmulatorTest, MergingRefusesARemoteVaultChangedWhileRead)
 {
-    if (!emulated())
-        GTEST_SKIP() << "the change is injected by the emulator";
     JournalDevice first("device-A");
     JournalDevice second("device-B");
     const SyncVaultConflict conflict = conflictBetween(first, second);
@@ -317,6 +316,8 @@ TEST_P(VaultConflictResolutionTest, TwoResolutionsInOneSecondGetTwoArchiveNames)
 
 INSTANTIATE_TEST_SUITE_P(Servers, VaultConflictResolutionTest,
                          ::testing::Values("apache", "emulated"));
+INSTANTIATE_TEST_SUITE_P(Emulator, VaultConflictResolutionEmulatorTest,
+                         ::testing::Values("emulated"));
 
 } // namespace
 } // namespace brivalen::test

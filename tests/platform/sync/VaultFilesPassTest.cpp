@@ -186,10 +186,11 @@ TEST_P(VaultFilesPassTest, AJoinRequestWithoutItsConflictIsRefused)
 }
 
 // A copy written on the server between the consult and the upload is never overwritten.
-TEST_P(VaultFilesPassTest, ARefusedUploadEndsWithVaultChanged)
+// The cases whose fault or tree only the emulator can lay.
+class VaultFilesPassEmulatorTest : public VaultFilesPassTest {};
+
+TEST_P(VaultFilesPassEmulatorTest, ARefusedUploadEndsWithVaultChanged)
 {
-    if (!emulated())
-        GTEST_SKIP() << "the refusal is injected by the emulator";
     JournalDevice device("device-A");
     fault({{"method", "PUT"}, {"path", remoteRoot()}, {"status", 412}});
     SyncOutcome outcome;
@@ -203,6 +204,7 @@ TEST_P(VaultFilesPassTest, ARefusedUploadEndsWithVaultChanged)
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, VaultFilesPassTest, ::testing::Values("apache", "emulated"));
+INSTANTIATE_TEST_SUITE_P(Emulator, VaultFilesPassEmulatorTest, ::testing::Values("emulated"));
 
 } // namespace
 } // namespace brivalen::test
