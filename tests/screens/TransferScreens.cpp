@@ -4,6 +4,7 @@
 #include "app/transfer/EraseEverythingView.h"
 #include "app/transfer/ExportView.h"
 #include "app/transfer/MarkdownImportView.h"
+#include "core/journal/JournalEntryStore.h"
 #include "platform/media/ImageReaderPhotoConverter.h"
 #include "tests/support/TestFiles.h"
 
@@ -42,20 +43,15 @@ QWidget *exportIdle(ScreenContext &context)
     return exportView(context);
 }
 
-QWidget *exportProgress(ScreenContext &context)
-{
-    ExportView *view = exportView(context);
-    auto *model = view->findChild<ExportModel *>();
-    const QString target = context.temporaryFolder + QStringLiteral("/ExportsProgress");
-    QDir().mkpath(target);
-    model->start(target);
-    const int total = model->phase().total;
-    model->applyProgress({std::min(3, total), total});
-    return view;
-}
-
 QWidget *exportDone(ScreenContext &context)
 {
+    // A page, so that the report shows the journal's part.
+    JournalEntry::Fields page;
+    page.id = QUuid::createUuid();
+    page.text = QStringLiteral("# Carnet de voyage");
+    page.createdAt = context.app.environment().clock()->now();
+    page.document = JournalDocument{JournalDocument::Kind::page, {}, std::nullopt};
+    context.app.environment().journalStore().createEntry(page);
     ExportView *view = exportView(context);
     auto *model = view->findChild<ExportModel *>();
     const QString target = context.temporaryFolder + QStringLiteral("/ExportsDone");
@@ -124,7 +120,6 @@ QList<Screen> transferScreens()
 {
     return {
         {QStringLiteral("export-idle"), {660, 620}, exportIdle},
-        {QStringLiteral("export-progress"), {660, 620}, exportProgress},
         {QStringLiteral("export-done"), {660, 620}, exportDone},
         {QStringLiteral("markdown-import-selection"), {660, 620}, importSelection},
         {QStringLiteral("markdown-import-report"), {660, 620}, importReport},

@@ -11,18 +11,47 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <gtest/gtest.h>
-
-#include <mutex>
 
 namespace brivalen {
 namespace {
 
 using ExportPhaseKind = ExportModel::Phase::Kind;
 using test::utc;
+
+// Keeps every thread of the global pool busy while it lives: work started meanwhile waits.
+class PoolHold {
+public:
+    PoolHold()
+    {
+        QThreadPool *pool = QThreadPool::globalInstance();
+        m_count = pool->maxThreadCount();
+        for (int i = 0; i < m_count; ++i)
+            m_tasks.append(QtConcurrent::run([this] {
+                m_started.release();
+                m_gate.acquire();
+            }));
+        m_started.acquire(m_count);
+    }
+    ~PoolHold()
+    {
+        m_gate.release(m_count);
+        for (QFuture<void> &task : m_tasks)
+            task.waitForFinished();
+    }
+
+private:
+    int m_count = 0;
+    QSemaphore m_started;
+    QSemaphore m_gate;
+    QList<QFuture<void>> m_tasks;
+};
 
 class ExportViewTest : public test::LibraryFixture {
 protected:
@@ -172,7 +201,7 @@ TEST_F(ExportViewTest, TheVolumeMustHoldTheEstimate)
     }
 }
 
-TEST_F(ExportViewTest, ProgressNeverGoesBackAndAStopDuringTheJournalEndsCancelled)
+TEST_F(ExportViewTest, ProgressNeverGoesBackAndAStopEndsCancelledKeepingWhatWasWritten)
 {
     for (int number = 1; number <= 3; ++number)
         addMemo(utc(2025, 3, number, 9), number);
@@ -180,8 +209,8 @@ TEST_F(ExportViewTest, ProgressNeverGoesBackAndAStopDuringTheJournalEndsCancelle
     ExportModel model(*m_environment, nullptr);
     auto view = makeView(model);
     {
-        // The journal waits for its lock, so the stop reaches it after the memos.
-        std::lock_guard hold(JournalEntryStore::lock());
+        // Every thread of the pool is busy, so the export waits to start until the stop is in.
+        PoolHold hold;
         model.start(m_target);
         model.applyProgress({2, 3});
         model.applyProgress({1, 3});
@@ -252,7 +281,7 @@ TEST_F(ExportViewTest, ThePresenterKeepsARunningExportAndDropsItOnErase)
     presenter.setFolderChooser([this](QWidget *) { return m_target; });
     ExportModel *first = nullptr;
     {
-        std::lock_guard hold(JournalEntryStore::lock());
+        PoolHold hold;
         ExportView *view = presenter.present(&window);
         first = presenter.model();
         first->start(m_target);
