@@ -470,7 +470,7 @@ QDialog *LibraryView::buildPlaces(LibraryViewModel &model, QWidget *parent)
     };
     if (SyncControl *sync = model.services().sync) {
         const JournalViewContext context{model.environment(), *sync, model.services().vault,
-                                         model.services().playback};
+                                         model.services().playback, m_hosts.journalServices};
         destinations.entry = [context, reload](const JournalEntryFile &file, QWidget *parent) {
             return new JournalEntryDetailView(context, file, reload, parent);
         };

@@ -68,6 +68,7 @@ AppEnvironment::AppEnvironment(Folders folders, AppSettings &settings, FileSyste
     removeTemporaryFolder(m_folders.temporary, audioCaptureFolder);
     removeTemporaryFolder(m_folders.temporary, attachmentPreviewFolder);
     removeTemporaryFolder(m_folders.largeTemporary, importFolder);
+    removeSharedPages();
 
     if (!isVaultAvailable()) {
         m_setupWarning = tr("Brivalen ne trouve aucun dossier de données pour y garder le coffre. "
@@ -126,6 +127,21 @@ QString AppEnvironment::temporaryFolder(const QString &name) const
                                          : m_folders.temporary + QLatin1Char('/') + name;
 }
 
+QString AppEnvironment::sharingRoot() const
+{
+    return m_folders.largeTemporary.isEmpty() ? m_folders.temporary : m_folders.largeTemporary;
+}
+
+void AppEnvironment::removeSharedPages()
+{
+    const QString root = sharingRoot();
+    if (root.isEmpty())
+        return;
+    for (const QString &name : QDir(root).entryList({QStringLiteral("Partage-*")},
+                                                    QDir::Dirs | QDir::NoDotAndDotDot))
+        removeTemporaryFolder(root, name);
+}
+
 void AppEnvironment::removeTemporaryFolder(const QString &root, const QString &name)
 {
     if (root.isEmpty())
@@ -175,6 +191,7 @@ void AppEnvironment::resetAfterErase()
     removeIfPresent(m_plan.vaultBackups);
     removeIfPresent(m_plan.sync);
     removeTemporaryFolder(m_folders.largeTemporary, importFolder);
+    removeSharedPages();
     m_settings.removeAll();
     prepareVault();
     ++m_erasedGeneration;

@@ -81,6 +81,9 @@ public:
     QString dataDirectory() const { return m_folders.data; }
     // The temporary folders that start-up and the reset clear.
     QString temporaryFolder(const QString &name) const;
+    // Where shared pages are exported ("Partage-" folders, owner-only), on disk since pages
+    // carry audio; start-up and the reset clear them. Empty when there is no private root.
+    QString sharingRoot() const;
 
     // The gate every draft operation runs through; erasing everything switches it off for good
     // and puts a new one in its place. Shared, since background draft work holds on to the gate
@@ -140,6 +143,7 @@ private:
     // Removes root + "/" + name; a folder that cannot be removed now is tried again later.
     void removeTemporaryFolder(const QString &root, const QString &name);
     void removeIfPresent(const QString &path);
+    void removeSharedPages();
 
     Folders m_folders;
     AppSettings &m_settings;

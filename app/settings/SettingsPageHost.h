@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace brivalen {
@@ -21,6 +22,11 @@ struct SettingsServices {
     std::shared_ptr<AudioSessionController> audioSession;
     DailyReminderSchedule *reminders = nullptr;
     const NotificationPresenter *notifications = nullptr;
+    // Builds the calendars page, which the calendar screens provide; absent, the page is empty.
+    std::function<QWidget *(QWidget *parent)> calendarsPage;
+    // Opens the sheet that erases everything over the given window; the about page offers
+    // "Tout supprimer…" only when it is given.
+    std::function<void(QWidget *window)> eraseEverything;
 };
 
 // What the pages of the settings window ask of the view that holds them.

@@ -370,7 +370,8 @@ QString aboutVersionText()
                             QStringLiteral(BRIVALEN_BUILD_NUMBER));
 }
 
-AboutSettingsPage::AboutSettingsPage(SettingsPageHost &view, QWidget *parent)
+AboutSettingsPage::AboutSettingsPage(SettingsPageHost &view, QWidget *parent,
+                                     std::function<void(QWidget *window)> eraseEverything)
     : SettingsForm(parent)
 {
     setObjectName(QStringLiteral("settings.page.about"));
@@ -417,6 +418,17 @@ AboutSettingsPage::AboutSettingsPage(SettingsPageHost &view, QWidget *parent)
         disclosure->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
         text->setVisible(open);
     });
+
+    if (eraseEverything) {
+        auto *erase = new QPushButton(tr("Tout supprimer…"));
+        erase->setObjectName(QStringLiteral("settings.eraseEverything"));
+        QPalette palette = erase->palette();
+        palette.setColor(QPalette::ButtonText, journalColor(JournalColor::danger));
+        erase->setPalette(palette);
+        about->addRow(erase);
+        connect(erase, &QPushButton::clicked, this,
+                [this, eraseEverything] { eraseEverything(window()); });
+    }
 }
 
 } // namespace brivalen

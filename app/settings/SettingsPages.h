@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/kit/SettingsForm.h"
 #include "app/settings/SettingsPageHost.h"
 
@@ -70,7 +72,8 @@ public:
 class AboutSettingsPage : public SettingsForm {
     Q_OBJECT
 public:
-    explicit AboutSettingsPage(SettingsPageHost &view, QWidget *parent = nullptr);
+    explicit AboutSettingsPage(SettingsPageHost &view, QWidget *parent = nullptr,
+                               std::function<void(QWidget *window)> eraseEverything = {});
 };
 
 // The label of a language option: the language's own name for itself, capitalised; the bare code

@@ -5,10 +5,14 @@
 #include "app/compose/JournalComposeView.h"
 #include "app/media/JournalMediaSheets.h"
 #include "app/services/SyncControl.h"
+#include "app/sync/RecorderWriteHold.h"
+#include "app/sync/SyncController.h"
 
 #include "app/audio/AudioSessionController.h"
 #include "app/audio/PlaybackController.h"
 #include "app/audio/RecordingController.h"
+#include "app/calendar/CalendarController.h"
+#include "app/calendar/CalendarSettingsView.h"
 #include "app/journal/JournalConflictView.h"
 #include "app/journal/JournalTrashHalf.h"
 #include "app/kit/AppDisplay.h"
@@ -33,6 +37,11 @@
 #include "app/settings/SettingsView.h"
 #include "app/shell/BrivalenCommands.h"
 #include "app/shell/MainWindow.h"
+#include "app/transfer/EraseEverythingView.h"
+#include "app/transfer/MarkdownImportView.h"
+#include "app/transfer/PageSharing.h"
+#include "app/transfer/SyncControllerErase.h"
+#include "app/transfer/VaultExportPresenter.h"
 #include "core/audio/RecordingFinalizer.h"
 #include "core/foundation/DescribedError.h"
 #include "core/foundation/PosixFileSystem.h"
@@ -41,13 +50,17 @@
 #include "core/notes/OpenJournalMirror.h"
 #include "core/vault/VaultIdentity.h"
 #include "core/vault/VaultSettings.h"
+#include "core/sync/NextcloudAccountStore.h"
 #include "hashing/Sha256ChecksumProvider.h"
 #include "platform/audio/FfmpegAudioAnalyzer.h"
 #include "platform/audio/FfmpegAudioTranscoder.h"
 #include "platform/audio/JournalTranscriber.h"
 #include "platform/audio/LogindSleepMonitor.h"
 #include "platform/audio/QtAudioRecorder.h"
+#include "platform/keychain/SecretServiceKeychain.h"
+#include "platform/net/QtNetworkMedium.h"
 #include "platform/knowledge/ExtractionProcessReader.h"
+#include "platform/media/ImageReaderPhotoConverter.h"
 #include "platform/shell/ColorSchemeSource.h"
 #include "platform/shell/DailyReminderSchedule.h"
 #include "platform/shell/DesktopNotifications.h"
@@ -103,6 +116,8 @@ BrivalenApp::Platform BrivalenApp::Platform::desktop(AppEnvironment::Folders fol
     platform.notifications = std::make_unique<DesktopNotifications>();
     platform.colorScheme = std::make_unique<PortalColorSchemeSource>();
     platform.sharing = std::make_unique<DesktopSharing>();
+    platform.keychain = std::make_shared<SecretServiceKeychain>();
+    platform.networkMedium = std::make_shared<QtNetworkMedium>();
     return platform;
 }
 
@@ -145,10 +160,32 @@ BrivalenApp::BrivalenApp(Platform platform, QObject *parent)
 
     m_vault = std::make_unique<VaultIdentity>(
         VaultSettingsStore(m_environment->layout(), m_platform.fileSystem), clock);
-    m_sync = std::make_unique<OfflineSyncControl>();
+    if (m_platform.keychain) {
+        SyncController::Services services;
+        services.environment = m_environment.get();
+        services.keychain = m_platform.keychain;
+        services.medium = m_platform.networkMedium;
+        RecordingController *recording = m_recording.get();
+        services.recorderIdle = [recording] {
+            return recording->state() == RecordingController::State::idle;
+        };
+        services.writeHold =
+            std::make_shared<RecorderWriteHold>(recording, services.recorderIdle);
+        auto sync = std::make_unique<SyncController>(std::move(services));
+        // A run that changed the vault's identity file: the identity is read again.
+        connect(sync.get(), &SyncController::vaultFilesRevisionChanged, m_vault.get(),
+                &VaultIdentity::load);
+        m_sync = std::move(sync);
+    } else {
+        m_sync = std::make_unique<OfflineSyncControl>();
+    }
 
-    // Here the calendar controller is built, then the background sync scheduler is started, by
-    // the calendar and sync subsystems.
+    // The calendars, for the whole run: their app passwords live in the desktop keyring.
+    m_calendars = std::make_unique<CalendarController>(
+        *m_environment, std::make_shared<SecretServiceKeychain>());
+    // Then the background sync passes start.
+    if (SyncController *sync = syncController())
+        sync->scheduleBackgroundSync();
 
     // The daily reminder lives in the running application: armed again at every launch.
     m_reminders = std::make_unique<DailyReminderSchedule>(*m_platform.notifications, *clock);
@@ -267,8 +304,16 @@ void BrivalenApp::handleRequest(const QStringList &arguments)
     if (LibraryView *library = window->libraryView()) {
         // A window opened just now serves the shortcut's request at once.
         library->viewModel().handleCaptureRequest();
-        for (const QUrl &file : request.files)
-            library->viewModel().handleOpenedURL(file);
+        for (const QUrl &file : request.files) {
+            if (file.isLocalFile() && MarkdownImportSelection::isMarkdownName(file.fileName()))
+                m_markdownPicks.append(file.toLocalFile());
+            else
+                library->viewModel().handleOpenedURL(file);
+        }
+        if (!m_markdownPicks.isEmpty())
+            library->viewModel().update([](LibraryViewModel::State &s) {
+                s.showMarkdownImport = true;
+            });
     }
     window->showNormal();
     window->raise();
@@ -295,6 +340,7 @@ MainWindow *BrivalenApp::openMainWindow()
     services.location = &locationCapture();
     services.captureRequests = &CaptureRequests::shared();
     services.scheduler = &TimerScheduler::shared();
+    services.calendars = m_calendars.get();
     services.openSettingsWindow = [this] { openSettings(); };
     services.makeFinalizer = [this] { return recordingFinalizer(); };
     auto *model = new LibraryViewModel(std::move(services), window);
@@ -303,6 +349,14 @@ MainWindow *BrivalenApp::openMainWindow()
     providers.summaryMaker = JournalKnowledgeIndex::storeSummaries(
         m_environment->journalStore(),
         std::make_shared<ExtractionProcessReader>(ExtractionProcessReader::installedProgram()));
+    // The vault export, kept by the window while it runs.
+    auto *exports = new VaultExportPresenter(*m_environment, m_vault.get(),
+                                             m_platform.sharing.get(), window);
+    providers.presentVaultExport = [exports, window](LibraryViewModel &) {
+        exports->present(window);
+    };
+    connect(model, &LibraryViewModel::exportDropped, exports, &VaultExportPresenter::drop);
+    menus().setVaultExportAvailable(true);
     model->setProviders(std::move(providers));
 
     LibraryView::Hosts hosts;
@@ -326,9 +380,28 @@ MainWindow *BrivalenApp::openMainWindow()
     };
     hosts.detail = detailFactory();
     hosts.memoDetail = memoDetailServices();
-    hosts.trashJournal = journalTrashHalf(
-        JournalViewContext{*m_environment, *m_sync, m_vault.get(), m_playback.get()});
-    window->setLibraryView(new LibraryView(*model, std::move(hosts), window));
+    hosts.trashJournal = journalTrashHalf(journalViewContext());
+    hosts.journalServices = journalViewContext().services;
+    auto *library = new LibraryView(*model, std::move(hosts), window);
+    // The Markdown import goes into the folder chain selected in the window; files opened with
+    // the application that are Markdown notes are its first picks.
+    library->setSheetBuilder(
+        LibraryView::Sheet::markdownImport, [this](LibraryViewModel &m, QWidget *parent) {
+            QPointer<LibraryViewModel> target(&m);
+            auto *sheet = new MarkdownImportView(
+                {m_environment.get(), m_vault.get(), m_sync.get(),
+                 std::make_shared<ImageReaderPhotoConverter>(), {}},
+                m.state().selectedFolders,
+                [target] {
+                    if (target)
+                        target->noteJournalChange();
+                },
+                parent);
+            if (!m_markdownPicks.isEmpty())
+                sheet->scan(std::exchange(m_markdownPicks, {}));
+            return sheet;
+        });
+    window->setLibraryView(library);
     m_mainWindows.append(window);
     window->show();
     return window;
@@ -361,6 +434,7 @@ void BrivalenApp::installComposeTools()
     media.openURL = [](const QUrl &url) { QDesktopServices::openUrl(url); };
     installMediaSheets(JournalComposeSheets::shared(), media);
     installComposeMedia(JournalComposeSheets::shared(), std::move(media));
+    JournalComposeSheets::shared().pageExport = PageSharing::pageExport(m_platform.sharing.get());
 
     // Concurrent versions of the page a composer holds are compared, and one kept, in the
     // journal's conflict view; keeping asks the composer, which refuses while it has changes.
@@ -370,8 +444,7 @@ void BrivalenApp::installComposeTools()
         composeServices();
         QPointer<JournalComposeModel> composer(&model);
         auto *sheet = new JournalConflictView(
-            JournalViewContext{*m_environment, *m_sync, m_vault.get(), m_playback.get()},
-            model.versions(),
+            journalViewContext(), model.versions(),
             [composer](const JournalEntryFile &file) {
                 if (!composer)
                     return;
@@ -387,10 +460,16 @@ void BrivalenApp::installComposeTools()
     };
 }
 
+JournalViewContext BrivalenApp::journalViewContext()
+{
+    JournalViewContext context{*m_environment, *m_sync, m_vault.get(), m_playback.get()};
+    PageSharing::lendSharing(context.services, m_environment->sharingRoot(),
+                             m_platform.sharing.get());
+    return context;
+}
+
 JournalComposeModel::Services BrivalenApp::composeServices()
 {
-    if (!m_sync)
-        m_sync = std::make_unique<OfflineSyncControl>();
     if (!m_scheduler)
         m_scheduler = std::make_shared<TimerScheduler>();
     return {m_environment.get(), m_vault.get(), m_sync.get(), m_platform.scenePhase.get(),
@@ -433,12 +512,47 @@ SettingsWindow *BrivalenApp::openSettings()
         m_settingsWindow->setAttribute(Qt::WA_DeleteOnClose);
         hostSettingsView(m_settingsWindow, settingsRoute(),
                          {&appLock(), &locationCapture(), m_audioSession, m_reminders.get(),
-                          m_platform.notifications.get()});
+                          m_platform.notifications.get(),
+                          [this](QWidget *parent) -> QWidget * {
+                              return new CalendarSettingsView(*m_calendars, parent);
+                          },
+                          [this](QWidget *window) { openEraseEverything(window); }});
     }
     m_settingsWindow->show();
     m_settingsWindow->raise();
     m_settingsWindow->activateWindow();
     return m_settingsWindow;
+}
+
+QDialog *BrivalenApp::openEraseEverything(QWidget *window)
+{
+    EraseEverythingView::Services services;
+    services.environment = m_environment.get();
+    services.vault = m_vault.get();
+    // Without a sync controller (no keyring) no Nextcloud account is connected and the erase is
+    // the device's alone.
+    std::shared_ptr<SyncControllerErase> sync;
+    if (SyncController *controller = syncController())
+        sync = std::make_shared<SyncControllerErase>(*controller);
+    services.sync = sync.get();
+    services.appLock = &appLock();
+    services.location = &locationCapture();
+    services.playback = m_playback.get();
+    services.recorder = m_recording.get();
+    // The calendars are reset first (accounts, caches, queue and their keyring items); the
+    // Nextcloud password leaves the keyring in every case, an account connected or not.
+    services.resetCredentials = [this, keychain = m_platform.keychain] {
+        if (m_calendars)
+            m_calendars->reset();
+        if (keychain)
+            keychain->deleteItems(NextcloudAccountStore::defaultService());
+    };
+    auto *sheet = new EraseEverythingView(std::move(services), window);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    // The sheet's view of the sync controller lives as long as the sheet.
+    connect(sheet, &QObject::destroyed, [sync] {});
+    sheet->open();
+    return sheet;
 }
 
 QList<MainWindow *> BrivalenApp::mainWindows() const
@@ -451,6 +565,11 @@ QList<MainWindow *> BrivalenApp::mainWindows() const
     return windows;
 }
 
+SyncController *BrivalenApp::syncController() const
+{
+    return qobject_cast<SyncController *>(m_sync.get());
+}
+
 void BrivalenApp::onScenePhaseChanged()
 {
     const ScenePhase phase = m_platform.scenePhase->phase();
@@ -460,7 +579,9 @@ void BrivalenApp::onScenePhaseChanged()
         if (LibraryView *library = window->libraryView())
             library->viewModel().reloadOnActivation(phase);
     }
-    // Becoming active requests a sync run (trigger appActive) once the sync controller exists.
+    if (phase == ScenePhase::active)
+        if (SyncController *sync = syncController())
+            sync->sync(SyncJournalEntry::Trigger::appActive);
 }
 
 void BrivalenApp::onSettingChanged(const QString &key)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/compose/JournalComposeModel.h"
+#include "app/journal/JournalBrowsing.h"
 #include "app/library/MemoDetailView.h"
 #include "app/services/AppEnvironment.h"
 #include "app/shell/MainWindow.h"
@@ -16,6 +17,8 @@
 #include <QPointer>
 #include <QUrl>
 
+class QDialog;
+
 #include <memory>
 
 namespace brivalen {
@@ -30,9 +33,11 @@ class PlaybackController;
 class RecordingController;
 class AppLockController;
 class BrivalenCommands;
+class CalendarController;
 class ColorSchemeSource;
 class DailyReminderSchedule;
 class HelpWindow;
+class Keychain;
 struct LibraryDetailFactory;
 class MainWindow;
 class NotificationPresenter;
@@ -43,6 +48,8 @@ class SettingsWindow;
 class SharingService;
 class SuspendAwareClock;
 class SyncControl;
+class SyncController;
+class NetworkMedium;
 class VaultIdentity;
 class WindowCovers;
 
@@ -73,6 +80,10 @@ public:
         std::unique_ptr<NotificationPresenter> notifications;
         std::unique_ptr<ColorSchemeSource> colorScheme; // may be null
         std::unique_ptr<SharingService> sharing;
+        // The keyring of the Nextcloud app password and the link medium of sync; without a
+        // keyring the application runs without Nextcloud backup.
+        std::shared_ptr<Keychain> keychain;
+        std::shared_ptr<NetworkMedium> networkMedium;
 
         // The real Linux services, on the given folders.
         static Platform desktop(AppEnvironment::Folders folders);
@@ -94,12 +105,16 @@ public:
     // "eu.orvask.brivalen.library" opens another main window, "eu.orvask.brivalen.help" the help.
     void openWindow(const QString &identifier);
     SettingsWindow *openSettings();
+    // The sheet that erases everything, over the window.
+    QDialog *openEraseEverything(QWidget *window);
     // The views of the library window's detail column.
     LibraryDetailFactory detailFactory();
     // What a memo's detail view needs of the application.
     MemoDetailView::Services memoDetailServices();
     // What every composer of the application runs on.
     JournalComposeModel::Services composeServices();
+    // What the journal views run on, with the page share.
+    JournalViewContext journalViewContext();
     // Lends the composer its photo, file, dictaphone and camera tools and its attachments sidebar.
     void installComposeTools();
 
@@ -117,6 +132,9 @@ public:
     AppLockController &appLock();
     // What sync offers the library until a Nextcloud account is paired.
     SyncControl &sync() { return *m_sync; }
+    // The Nextcloud sync controller; null when the platform has no keyring.
+    SyncController *syncController() const;
+    CalendarController &calendars() { return *m_calendars; }
     AppCommands &commands();
     SettingsRoute &settingsRoute();
     BrivalenCommands &menus();
@@ -153,10 +171,13 @@ private:
     std::unique_ptr<LocationCapture> m_location;
     std::unique_ptr<VaultIdentity> m_vault;
     std::unique_ptr<SyncControl> m_sync;
+    std::unique_ptr<CalendarController> m_calendars;
     std::shared_ptr<Scheduler> m_scheduler;
     std::unique_ptr<DailyReminderSchedule> m_reminders;
     std::shared_ptr<const WallClock> m_reminderClock;
 
+    // Markdown notes opened with the application, for the next Markdown import sheet.
+    QStringList m_markdownPicks;
     QList<QPointer<MainWindow>> m_mainWindows;
     QPointer<HelpWindow> m_help;
     QPointer<SettingsWindow> m_settingsWindow;

@@ -50,7 +50,7 @@ BrivalenCommands::BrivalenCommands(AppCommands &commands, OpenWindow openWindow,
     makeAction("menu.exportPage");
     makeAction("menu.importNotes");
     makeAction("menu.importAudio");
-    makeAction("menu.exportVault");
+    makeAction("menu.exportVault")->setVisible(false);
     makeAction("menu.movePages");
     makeAction("menu.openNote", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     makeAction("menu.knowledgeWorkspace");
@@ -288,6 +288,12 @@ void BrivalenCommands::updateStates()
             enabled = false;
         item->setEnabled(enabled);
     }
+}
+
+void BrivalenCommands::setVaultExportAvailable(bool available)
+{
+    if (QAction *item = action(QStringLiteral("menu.exportVault")))
+        item->setVisible(available);
 }
 
 } // namespace brivalen

@@ -105,7 +105,8 @@ TEST_F(LibraryToolbarWindowTest, TheMoreMenuOpensItsSurfacesInTheWindow)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
     EXPECT_EQ(actionNames(menu),
               QStringList({QStringLiteral("journal.more.statistics"), QStringLiteral("—"),
-                           QStringLiteral("journal.more.import"), QStringLiteral("—"),
+                           QStringLiteral("journal.more.import"),
+                           QStringLiteral("journal.more.export"), QStringLiteral("—"),
                            QStringLiteral("journal.more.trash"), QStringLiteral("—"),
                            QStringLiteral("journal.more.bulkMove"),
                            QStringLiteral("journal.more.settings")}));

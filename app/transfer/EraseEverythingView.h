@@ -1,0 +1,95 @@
+#pragma once
+
+#include "app/transfer/EraseSyncControl.h"
+#include "core/journal/EraseInventory.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+namespace brivalen {
+
+class AppEnvironment;
+class AppLockController;
+class LocationCapture;
+class PlaybackController;
+class RecordingController;
+class SettingsForm;
+class VaultIdentity;
+
+// The sheet "Tout supprimer": what an erase removes, what lies out of its reach, then, once
+// confirmed, the remote vault folder first and everything on this device second. A refusal of
+// the server removes nothing and offers to retry, to erase this device only, or to cancel; a
+// failure on the device keeps the sheet open with what is left.
+class EraseEverythingView : public QDialog {
+    Q_OBJECT
+public:
+    struct Phase {
+        enum class Kind { failed, ready, erasingServer, erasingDevice };
+        Kind kind = Kind::ready;
+        QString text;
+        bool operator==(const Phase &) const = default;
+    };
+
+    struct Services {
+        AppEnvironment *environment = nullptr;
+        VaultIdentity *vault = nullptr;
+        EraseSyncControl *sync = nullptr; // none: no Nextcloud connection to erase
+        AppLockController *appLock = nullptr;
+        LocationCapture *location = nullptr;
+        PlaybackController *playback = nullptr;
+        RecordingController *recorder = nullptr;
+        // Resets the calendars and removes the calendar and Nextcloud passwords from the keyring;
+        // throws when the keyring refuses.
+        std::function<void()> resetCredentials;
+    };
+
+    explicit EraseEverythingView(Services services, QWidget *parent = nullptr);
+
+    const Phase &phase() const { return m_phase; }
+    const std::optional<VaultEraser::Inventory> &inventory() const { return m_inventory; }
+    std::optional<QString> serverRefusal() const { return m_serverRefusal; }
+    bool canStart() const;
+
+    void loadInventory();
+    // Runs the whole erase; the server step is skipped without an account or when deviceOnly.
+    void erase(bool deviceOnly);
+    // The texts of the two lists (each with its symbol name), from the inventory and the account.
+    QList<std::pair<QString, QString>> deletionRows() const;
+    QList<std::pair<QString, QString>> outOfReachRows() const;
+    QString serverRefusalMessage(const std::exception &error) const;
+
+    void reject() override;
+
+Q_SIGNALS:
+    void phaseChanged();
+    // The refusal alert is about to open (tests answer it).
+    void refusalShown();
+
+private:
+    bool isErasing() const;
+    void setPhase(Phase phase);
+    void eraseDevice();
+    void showRefusal();
+    void confirm();
+    void rebuild();
+    QString hostText() const;
+
+    Services m_services;
+    std::optional<VaultEraser::Inventory> m_inventory;
+    Phase m_phase;
+    std::optional<QString> m_serverRefusal;
+    QVBoxLayout *m_layout;
+    SettingsForm *m_form = nullptr;
+    QWidget *m_overlay;
+    QLabel *m_overlayText;
+    QPushButton *m_cancel;
+};
+
+} // namespace brivalen

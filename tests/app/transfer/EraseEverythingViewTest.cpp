@@ -1,0 +1,304 @@
+#include "app/transfer/EraseEverythingView.h"
+
+#include "app/kit/FormattedByteCount.h"
+#include "app/kit/WarningRow.h"
+#include "core/foundation/Keychain.h"
+#include "core/journal/JournalEntryStore.h"
+#include "core/net/HTTPTransportError.h"
+#include "core/net/SyncError.h"
+#include "tests/app/library/LibraryFixture.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace brivalen {
+namespace {
+
+using ErasePhaseKind = EraseEverythingView::Phase::Kind;
+using test::utc;
+
+// The Nextcloud side of an erase: an account or none, a remote erase that succeeds or throws
+// what the test says, a disconnection that may fail.
+class FakeEraseSync final : public EraseSyncControl {
+public:
+    std::optional<Account> account() const override { return connected; }
+    bool hasLocalVaultBackups() const override { return backups; }
+    void eraseRemoteVault(std::function<void(std::exception_ptr)> done) override
+    {
+        ++remoteErases;
+        std::exception_ptr failure;
+        try {
+            if (refusal)
+                refusal();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        QTimer::singleShot(0, [done, failure] { done(failure); });
+    }
+    QString errorMessage(const std::exception &) const override
+    {
+        return QStringLiteral("Le serveur a répondu autrement que prévu.");
+    }
+    std::optional<QString> disconnect() override
+    {
+        ++disconnections;
+        if (disconnectFailure)
+            return disconnectFailure;
+        connected.reset();
+        return std::nullopt;
+    }
+    void clearJournal() override { ++journalClears; }
+
+    std::optional<Account> connected =
+        Account{QUrl(QStringLiteral("https://cloud.example.org/")), QStringLiteral("Brivalen")};
+    bool backups = false;
+    std::function<void()> refusal;
+    std::optional<QString> disconnectFailure;
+    int remoteErases = 0;
+    int disconnections = 0;
+    int journalClears = 0;
+};
+
+class EraseEverythingViewTest : public test::LibraryFixture {
+protected:
+    void SetUp() override
+    {
+        m_vault = makeVault();
+        m_vault->load();
+    }
+
+    std::unique_ptr<EraseEverythingView> makeView(EraseSyncControl *sync)
+    {
+        EraseEverythingView::Services services;
+        services.environment = m_environment.get();
+        services.vault = m_vault.get();
+        services.sync = sync;
+        services.resetCredentials = [this] {
+            ++m_credentialResets;
+            if (m_credentialFailure)
+                throw KeychainError(-2, QStringLiteral("refusé"));
+        };
+        auto view = std::make_unique<EraseEverythingView>(std::move(services));
+        view->show();
+        return view;
+    }
+
+    static QStringList rowTexts(EraseEverythingView &view, const QString &identifier)
+    {
+        QStringList texts;
+        for (QLabel *label : view.findChildren<QLabel *>(identifier + QStringLiteral(".row")))
+            texts.append(label->text());
+        return texts;
+    }
+
+    // Confirms "Tout supprimer…" in the sheet and its dialog.
+    static void confirmErase(EraseEverythingView &view)
+    {
+        auto *start = view.findChild<QPushButton *>(QStringLiteral("erase.start"));
+        ASSERT_TRUE(start && start->isEnabled());
+        QTest::mouseClick(start, Qt::LeftButton);
+        auto *confirm = view.findChild<QPushButton *>(QStringLiteral("erase.confirm"));
+        ASSERT_TRUE(confirm);
+        QTest::mouseClick(confirm, Qt::LeftButton);
+    }
+
+    static QMessageBox *waitForRefusal(EraseEverythingView &view)
+    {
+        for (int wait = 0; wait < 400; ++wait) {
+            auto *alert = view.findChild<QMessageBox *>(QStringLiteral("erase.refusal"));
+            if (alert && alert->isVisible())
+                return alert;
+            QTest::qWait(50);
+        }
+        return nullptr;
+    }
+
+    bool vaultHolds(const Memo &memo) const { return QFileInfo::exists(memo.audioURL); }
+
+    std::unique_ptr<VaultIdentity> m_vault;
+    int m_credentialResets = 0;
+    bool m_credentialFailure = false;
+};
+
+TEST_F(EraseEverythingViewTest, AnEmptyVaultWithoutAccountShowsTheThreeFixedRows)
+{
+    auto view = makeView(nullptr);
+    ASSERT_TRUE(view->inventory().has_value());
+    EXPECT_EQ(
+        rowTexts(*view, QStringLiteral("erase.deletion")),
+        (QStringList{
+            QStringLiteral("Les brouillons enregistrés sur cet appareil"),
+            QStringLiteral("0 souvenir(s) sur cet appareil, soit %1").arg(formattedByteCount(0)),
+            QStringLiteral("L'état et le journal de synchronisation, les réglages "
+                           "de l'application")}));
+    EXPECT_EQ(rowTexts(*view, QStringLiteral("erase.outOfReach")).size(), 2);
+    EXPECT_TRUE(view->canStart());
+}
+
+TEST_F(EraseEverythingViewTest, AnAccountAddsItsRowsWithTheServerHost)
+{
+    addMemo(utc(2025, 3, 1, 9), 1);
+    FakeEraseSync sync;
+    sync.backups = true;
+    sync.connected->server = QUrl(QStringLiteral("https://nuage.example.org/"));
+    auto view = makeView(&sync);
+    const QStringList deletion = rowTexts(*view, QStringLiteral("erase.deletion"));
+    EXPECT_TRUE(deletion.contains(QStringLiteral("Les copies de sécurité locales des coffres")));
+    EXPECT_TRUE(deletion.contains(
+        QStringLiteral("Le coffre sur nuage.example.org, dossier « Brivalen » : souvenirs et "
+                       "corbeille")));
+    EXPECT_TRUE(deletion.contains(
+        QStringLiteral("1 souvenir(s) sur cet appareil, soit %1").arg(formattedByteCount(1234))));
+    EXPECT_TRUE(rowTexts(*view, QStringLiteral("erase.outOfReach"))
+                    .contains(QStringLiteral("Les sauvegardes de nuage.example.org, qui dépendent "
+                                             "de son administrateur.")));
+}
+
+TEST_F(EraseEverythingViewTest, ServerThenDeviceLeavesAFreshEmptyVault)
+{
+    const Memo memo = addMemo(utc(2025, 3, 1, 9), 1);
+    const QString oldVault = m_vault->vaultId();
+    const QString share = m_environment->sharingRoot() + QStringLiteral("/Partage-0000");
+    ASSERT_TRUE(QDir().mkpath(share));
+    FakeEraseSync sync;
+    auto view = makeView(&sync);
+    confirmErase(*view);
+    QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible(), 20000);
+    EXPECT_EQ(view->result(), QDialog::Accepted);
+    EXPECT_FALSE(QFileInfo::exists(share));
+    EXPECT_EQ(sync.remoteErases, 1);
+    EXPECT_EQ(sync.disconnections, 1);
+    EXPECT_EQ(sync.journalClears, 1);
+    EXPECT_EQ(m_credentialResets, 1);
+    EXPECT_FALSE(vaultHolds(memo));
+    EXPECT_TRUE(QFileInfo(m_environment->layout().memosRootDirectory()).isDir());
+    EXPECT_EQ(m_environment->erasedGeneration(), 1);
+    EXPECT_NE(m_vault->vaultId(), oldVault);
+    EXPECT_FALSE(m_vault->vaultId().isEmpty());
+}
+
+TEST_F(EraseEverythingViewTest, ARefusedServerEraseRemovesNothingAndOffersRetryOrDeviceOnly)
+{
+    struct Row {
+        const char *name;
+        std::function<void()> refusal;
+        QString message;
+    };
+    const QList<Row> rows = {
+        {"refused login", [] { throw SyncError::credentialsRevoked(); },
+         QStringLiteral("Nextcloud refuse l'accès de cet appareil.")},
+        {"server stopped",
+         [] {
+             throw HTTPTransportError(HTTPTransportError::Kind::cannotConnectToHost,
+                                      QStringLiteral("refused"));
+         },
+         QStringLiteral("Pas de connexion au serveur.")},
+        {"another vault", [] { throw SyncError::vaultChanged(); },
+         QStringLiteral("Le serveur a répondu autrement que prévu.")},
+    };
+    for (const Row &row : rows) {
+        const Memo memo = addMemo(utc(2025, 3, 1, 9), int(m_environment->erasedGeneration()) + 1);
+        FakeEraseSync sync;
+        sync.refusal = row.refusal;
+        auto view = makeView(&sync);
+        confirmErase(*view);
+        QMessageBox *alert = waitForRefusal(*view);
+        ASSERT_TRUE(alert) << row.name;
+        EXPECT_EQ(alert->text(), row.message + QStringLiteral(" Rien n'a encore été supprimé."))
+            << row.name;
+        EXPECT_EQ(view->phase().kind, ErasePhaseKind::ready) << row.name;
+        EXPECT_TRUE(vaultHolds(memo)) << row.name;
+        EXPECT_EQ(sync.disconnections, 0) << row.name;
+
+        // Retrying asks the server again; erasing on this device only does not.
+        QTest::mouseClick(alert->findChild<QPushButton *>(QStringLiteral("erase.retry")),
+                          Qt::LeftButton);
+        alert = waitForRefusal(*view);
+        ASSERT_TRUE(alert) << row.name;
+        EXPECT_EQ(sync.remoteErases, 2) << row.name;
+        QTest::mouseClick(alert->findChild<QPushButton *>(QStringLiteral("erase.deviceOnly")),
+                          Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible(), 20000);
+        EXPECT_EQ(sync.remoteErases, 2) << row.name;
+        EXPECT_EQ(sync.disconnections, 1) << row.name;
+        EXPECT_FALSE(vaultHolds(memo)) << row.name;
+    }
+}
+
+TEST_F(EraseEverythingViewTest, AFailedDisconnectionOrResetKeepsTheSheetOpenWithWhatIsLeft)
+{
+    const Memo memo = addMemo(utc(2025, 3, 1, 9), 1);
+    FakeEraseSync sync;
+    sync.disconnectFailure =
+        QStringLiteral("La déconnexion n'a pas abouti : Le trousseau est verrouillé.");
+    auto view = makeView(&sync);
+    confirmErase(*view);
+    QTRY_COMPARE_WITH_TIMEOUT(view->phase().kind, ErasePhaseKind::failed, 20000);
+    EXPECT_EQ(view->phase().text,
+              QStringLiteral("La déconnexion n'a pas abouti : Le trousseau est verrouillé."));
+    EXPECT_TRUE(vaultHolds(memo));
+    EXPECT_TRUE(view->isVisible());
+    auto *warning = view->findChild<WarningRow *>(QStringLiteral("erase.failed"));
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(warning->message(), view->phase().text);
+
+    // Then the keyring refuses the calendar passwords: nothing of the vault is removed.
+    sync.disconnectFailure.reset();
+    m_credentialFailure = true;
+    confirmErase(*view);
+    QTRY_COMPARE_WITH_TIMEOUT(view->phase().kind, ErasePhaseKind::failed, 20000);
+    EXPECT_TRUE(
+        view->phase().text.startsWith(QStringLiteral("La suppression n'est pas allée au bout : ")));
+    EXPECT_TRUE(view->phase().text.endsWith(QStringLiteral(" Relancez-la.")));
+    EXPECT_TRUE(vaultHolds(memo));
+
+    // A vault folder that cannot be removed: the failure, and a fresh inventory.
+    m_credentialFailure = false;
+    m_fileSystem->failOn(FileOperation::removeFile, QStringLiteral("/memos/"), EACCES);
+    confirmErase(*view);
+    QTRY_COMPARE_WITH_TIMEOUT(view->phase().kind, ErasePhaseKind::failed, 20000);
+    m_fileSystem->clearFaults();
+    EXPECT_TRUE(
+        view->phase().text.startsWith(QStringLiteral("La suppression n'est pas allée au bout : ")));
+    // The second run disconnected the account: the third went straight to the device.
+    EXPECT_EQ(sync.remoteErases, 2);
+    EXPECT_FALSE(sync.connected.has_value());
+    ASSERT_TRUE(view->inventory().has_value());
+    confirmErase(*view);
+    QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible(), 20000);
+    EXPECT_FALSE(vaultHolds(memo));
+}
+
+TEST_F(EraseEverythingViewTest, TheJournalLockIsHeldWhileTheVaultIsReset)
+{
+    bool heldDuringReset = false;
+    QObject::connect(m_environment.get(), &AppEnvironment::erasedGenerationChanged,
+                     m_environment.get(), [&] {
+                         // Another thread cannot take the journal's lock meanwhile.
+                         std::atomic_bool taken = false;
+                         std::thread other([&] {
+                             if (JournalEntryStore::lock().tryLock()) {
+                                 taken = true;
+                                 JournalEntryStore::lock().unlock();
+                             }
+                         });
+                         other.join();
+                         heldDuringReset = !taken;
+                     });
+    auto view = makeView(nullptr);
+    confirmErase(*view);
+    QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible(), 20000);
+    EXPECT_TRUE(heldDuringReset);
+}
+
+} // namespace
+} // namespace brivalen

@@ -1,0 +1,323 @@
+#include "app/transfer/EraseEverythingView.h"
+
+#include "app/compose/BackgroundWork.h"
+#include "app/services/AppEnvironment.h"
+#include "app/services/AppSettings.h"
+#include "app/sync/SyncEngineFactory.h"
+#include "core/caldav/CalendarCredentialStore.h"
+#include "core/foundation/DescribedError.h"
+#include "core/foundation/PosixFileSystem.h"
+#include "core/net/SyncError.h"
+#include "core/sync/NextcloudAccountStore.h"
+#include "core/vault/VaultIdentity.h"
+#include "core/vault/VaultSettings.h"
+#include "hashing/Sha256ChecksumProvider.h"
+#include "platform/keychain/SecretServiceKeychain.h"
+#include "tests/app/shell/ShellTestEnvironment.h"
+#include "tests/support/ApacheNextcloudServer.h"
+#include "tests/support/KeyringSession.h"
+#include "tests/support/TestFiles.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace brivalen {
+namespace {
+
+const QString remoteRoot = QStringLiteral("/Brivalen");
+
+// The Nextcloud side of an erase over the application's real engine and the real keyring: the
+// password read from the keyring, the checked erase of the engine, and a disconnection that
+// removes the password.
+class KeyringEngineEraseSync final : public EraseSyncControl {
+public:
+    KeyringEngineEraseSync(AppEnvironment &environment, Keychain &keychain, QString server,
+                           QString user, QString caBundle)
+        : m_environment(environment)
+        , m_keychain(keychain)
+        , m_server(std::move(server))
+        , m_user(std::move(user))
+        , m_caBundle(std::move(caBundle))
+    {
+    }
+
+    std::optional<Account> account() const override
+    {
+        if (!connected)
+            return std::nullopt;
+        return Account{QUrl(m_server), remoteRoot};
+    }
+    bool hasLocalVaultBackups() const override { return false; }
+    void eraseRemoteVault(std::function<void(std::exception_ptr)> done) override
+    {
+        runInBackground(
+            nullptr, QCoreApplication::instance(), [this] { eraseNow(); },
+            [done](const WorkOutcome<bool> &outcome) { done(outcome.error); });
+    }
+    void eraseNow()
+    {
+        const auto password = m_keychain.read(NextcloudAccountStore::defaultService(), m_user);
+        if (!password)
+            throw SyncError::credentialsRevoked();
+        SyncEngineRequest request{
+            {NextcloudEndpoints(QUrl(m_server), m_user), QString::fromUtf8(*password)},
+            remoteRoot,
+            {},
+            {},
+            {}};
+        request.policy.caBundle = m_caBundle;
+        makeEngine(m_environment, request)->deleteRemoteVault();
+    }
+    QString errorMessage(const std::exception &error) const override
+    {
+        if (const auto *sync = dynamic_cast<const SyncError *>(&error);
+            sync && sync->errorCase() == SyncError::Case::vaultChanged)
+            return QStringLiteral("Le dossier du serveur tient un autre coffre.");
+        if (const auto *sync = dynamic_cast<const SyncError *>(&error);
+            sync && sync->errorCase() == SyncError::Case::quotaExceeded)
+            return QStringLiteral("L'espace du serveur est plein.");
+        if (const auto *sync = dynamic_cast<const SyncError *>(&error))
+            return QStringLiteral("Le serveur a refusé la suppression (%1).").arg(sync->status());
+        return errorDescription(error);
+    }
+    std::optional<QString> disconnect() override
+    {
+        try {
+            m_keychain.deleteItems(NextcloudAccountStore::defaultService());
+        } catch (const std::exception &error) {
+            return "La déconnexion n'a pas abouti : " + errorDescription(error);
+        }
+        connected = false;
+        return std::nullopt;
+    }
+    void clearJournal() override {}
+
+    bool connected = true;
+
+private:
+    AppEnvironment &m_environment;
+    Keychain &m_keychain;
+    QString m_server;
+    QString m_user;
+    QString m_caBundle;
+};
+
+struct Row {
+    const char *name;
+    bool connected = true;
+    bool password = true;
+    bool wrongPassword = false;
+    enum class Remote { thisVault, anotherVault, none } remote = Remote::thisVault;
+    bool serverStopped = false;
+    bool deviceOnly = false;
+    // Expected: the alert's refusal text (empty: no alert), and what is left.
+    QString refusal;
+    bool deviceErased = true;
+    bool remoteLeft = false;
+    // What the server does besides: a member it cannot remove (207), a fault armed on the
+    // emulator (507), a real WebDAV lock on the folder (423).
+    enum class Trouble { none, unremovableMember, quotaFault, lock } trouble = Trouble::none;
+};
+
+class EraseServerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString reason = test::ApacheNextcloudServer::unavailableReason();
+        if (!reason.isEmpty())
+            GTEST_SKIP() << "local Nextcloud server unavailable: " << reason.toStdString();
+        if (!m_keyring.start()) {
+            if (test::KeyringSession::isRequired())
+                FAIL() << m_keyring.error().toStdString();
+            GTEST_SKIP() << "keyring unavailable: " << m_keyring.error().toStdString();
+        }
+        ASSERT_TRUE(m_server.start()) << m_server.error().toStdString();
+        m_keychain = std::make_unique<SecretServiceKeychain>();
+    }
+
+    void TearDown() override { m_keychain.reset(); }
+
+    QString remoteFolder() const
+    {
+        return (m_emulated ? m_server.emulatorFolder() : m_server.davFolder()) + remoteRoot;
+    }
+
+    // A request to a server with curl, as another client would send it.
+    void curl(const QStringList &arguments) const
+    {
+        QProcess process;
+        process.start("curl",
+                      QStringList{"-s", "-o", "/dev/null", "--cacert", m_server.rootCertificate()} +
+                          arguments);
+        ASSERT_TRUE(process.waitForFinished(20000));
+        ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    }
+
+    int deletesLogged() const
+    {
+        return int(test::readFile(m_server.accessLog()).count("\"DELETE "));
+    }
+
+    void run(const Row &row)
+    {
+        SCOPED_TRACE(row.name);
+        test::resetShellState();
+        QTemporaryDir root;
+        AppEnvironment environment(
+            AppEnvironment::Folders{root.filePath("Brivalen"), root.filePath("tmp")},
+            AppSettings::shared(), std::make_shared<PosixFileSystem>(),
+            std::make_shared<Sha256ChecksumProvider>(), std::make_shared<SystemWallClock>());
+        VaultIdentity vault(VaultSettingsStore(environment.layout()),
+                            std::make_shared<SystemWallClock>());
+        vault.load();
+        const QString localMarker = environment.layout().memosRootDirectory() + "/marker";
+        test::writeFile(localMarker, "local");
+
+        m_emulated = row.trouble == Row::Trouble::quotaFault;
+        const QString base = m_emulated ? m_server.emulatorURL() : m_server.baseURL();
+        QDir(remoteFolder()).removeRecursively();
+        if (row.remote != Row::Remote::none) {
+            VaultSettings settings = *vault.settings();
+            if (row.remote == Row::Remote::anotherVault)
+                settings.vaultId = QStringLiteral("another-vault");
+            QDir().mkpath(remoteFolder() + "/.brivalen");
+            QDir().mkpath(remoteFolder() + "/memos");
+            test::writeFile(remoteFolder() + "/.brivalen/vault.json",
+                            VaultSettingsCoder::encode(settings));
+            test::writeFile(remoteFolder() + "/memos/memo.m4a", "remote");
+            // Written here rather than through the server: the server's own user must be able to
+            // remove them, as it could the files it wrote itself.
+            for (const QString &folder :
+                 {remoteFolder(), remoteFolder() + "/.brivalen", remoteFolder() + "/memos"})
+                if (row.trouble != Row::Trouble::unremovableMember || !folder.endsWith("/memos"))
+                    QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
+        }
+        if (row.trouble == Row::Trouble::quotaFault)
+            curl({"-X", "POST", "--data",
+                  R"({"method": "DELETE", "path": "/Brivalen", "status": 507})",
+                  m_server.emulatorURL() + "/_control/fault"});
+        if (row.trouble == Row::Trouble::lock)
+            curl({"-X", "LOCK", "-u", m_server.user() + ":" + m_server.password(), "-H",
+                  "Depth: infinity", "-H", "Content-Type: application/xml", "--data",
+                  R"(<?xml version="1.0"?><D:lockinfo xmlns:D="DAV:"><D:lockscope>)"
+                  R"(<D:exclusive/></D:lockscope><D:locktype><D:write/></D:locktype>)"
+                  R"(</D:lockinfo>)",
+                  m_server.baseURL() + "/remote.php/dav/files/" + m_server.user() + remoteRoot});
+        m_keychain->deleteItems(NextcloudAccountStore::defaultService());
+        m_keychain->deleteItems(CalendarCredentialStore::defaultService());
+        if (row.password)
+            m_keychain->add(
+                NextcloudAccountStore::defaultService(), m_server.user(),
+                (row.wrongPassword ? QStringLiteral("mauvais") : m_server.password()).toUtf8());
+        m_keychain->add(CalendarCredentialStore::defaultService(), "agenda", "secret");
+
+        KeyringEngineEraseSync sync(environment, *m_keychain,
+                                    row.serverStopped ? QStringLiteral("https://127.0.0.1:9")
+                                                      : base,
+                                    m_server.user(), m_server.rootCertificate());
+        sync.connected = row.connected;
+        EraseEverythingView::Services services;
+        services.environment = &environment;
+        services.vault = &vault;
+        services.sync = &sync;
+        Keychain *keychain = m_keychain.get();
+        services.resetCredentials = [keychain] {
+            keychain->deleteItems(CalendarCredentialStore::defaultService());
+            keychain->deleteItems(NextcloudAccountStore::defaultService());
+        };
+        const int deletesBefore = m_emulated ? 0 : deletesLogged();
+        EraseEverythingView view(services);
+        view.show();
+        QTest::mouseClick(view.findChild<QPushButton *>("erase.start"), Qt::LeftButton);
+        QTest::mouseClick(view.findChild<QPushButton *>("erase.confirm"), Qt::LeftButton);
+
+        if (!row.refusal.isEmpty()) {
+            QMessageBox *alert = nullptr;
+            for (int wait = 0; wait < 600 && !(alert && alert->isVisible()); ++wait) {
+                QTest::qWait(50);
+                alert = view.findChild<QMessageBox *>("erase.refusal");
+            }
+            ASSERT_TRUE(alert && alert->isVisible());
+            EXPECT_EQ(alert->text(), row.refusal + " Rien n'a encore été supprimé.");
+            EXPECT_EQ(view.phase().kind, EraseEverythingView::Phase::Kind::ready);
+            // Nothing was removed anywhere.
+            EXPECT_TRUE(QFileInfo::exists(localMarker));
+            EXPECT_EQ(m_keyring.itemCount({"service", CalendarCredentialStore::defaultService()}),
+                      1);
+            QTest::mouseClick(alert->findChild<QPushButton *>(
+                                  row.deviceOnly ? "erase.deviceOnly" : "erase.refusalCancel"),
+                              Qt::LeftButton);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(
+            view.phase().kind != EraseEverythingView::Phase::Kind::erasingServer, 30000);
+        QTest::qWait(50);
+        if (auto *alert = view.findChild<QMessageBox *>("erase.refusal");
+            alert && row.refusal.isEmpty())
+            ADD_FAILURE() << "refused: " << alert->text().toStdString();
+        EXPECT_EQ(!QFileInfo::exists(localMarker), row.deviceErased);
+        EXPECT_EQ(view.isVisible(), !row.deviceErased);
+        EXPECT_EQ(QFileInfo::exists(remoteFolder() + "/memos/memo.m4a"), row.remoteLeft);
+        const int passwordsLeft = row.deviceErased ? 0 : (row.password ? 1 : 0);
+        EXPECT_EQ(m_keyring.itemCount({"service", NextcloudAccountStore::defaultService()}),
+                  passwordsLeft);
+        EXPECT_EQ(m_keyring.itemCount({"service", CalendarCredentialStore::defaultService()}),
+                  row.deviceErased ? 0 : 1);
+        const bool deleted = row.connected && !row.serverStopped && row.password &&
+                             !row.wrongPassword && row.remote == Row::Remote::thisVault;
+        if (!m_emulated)
+            EXPECT_EQ(deletesLogged() - deletesBefore, deleted ? 1 : 0);
+    }
+
+    test::KeyringSession m_keyring;
+    test::ApacheNextcloudServer m_server;
+    std::unique_ptr<SecretServiceKeychain> m_keychain;
+    bool m_emulated = false;
+};
+
+TEST_F(EraseServerTest, ErasesTheServerFirstAndNothingWhenItRefuses)
+{
+    const QString revoked = QStringLiteral("Nextcloud refuse l'accès de cet appareil.");
+    using Remote = Row::Remote;
+    const QList<Row> rows = {
+        {"account and password, this vault: 204", true, true, false, Remote::thisVault},
+        {"folder already gone: 404", true, true, false, Remote::none},
+        {"no account: device only",
+         false,
+         true,
+         false,
+         Remote::thisVault,
+         false,
+         false,
+         {},
+         true,
+         true},
+        {"no password", true, false, false, Remote::thisVault, false, false, revoked, false, true},
+        {"wrong password: 401", true, true, true, Remote::thisVault, false, false, revoked, false,
+         true},
+        {"another vault's vault.json", true, true, false, Remote::anotherVault, false, false,
+         QStringLiteral("Le dossier du serveur tient un autre coffre."), false, true},
+        {"server stopped", true, true, false, Remote::thisVault, true, false,
+         QStringLiteral("Pas de connexion au serveur."), false, true},
+        {"a member the server cannot remove: 207", true, true, false, Remote::thisVault, false,
+         false, QStringLiteral("Le serveur a refusé la suppression (207)."), false, true,
+         Row::Trouble::unremovableMember},
+        {"quota: 507", true, true, false, Remote::thisVault, false, false,
+         QStringLiteral("L'espace du serveur est plein."), false, true, Row::Trouble::quotaFault},
+        {"locked: 423", true, true, false, Remote::thisVault, false, false,
+         QStringLiteral("Le serveur a refusé la suppression (423)."), false, true,
+         Row::Trouble::lock},
+        {"refused, then this device only", true, false, false, Remote::thisVault, false, true,
+         revoked, true, true},
+    };
+    for (const Row &row : rows)
+        run(row);
+}
+
+} // namespace
+} // namespace brivalen

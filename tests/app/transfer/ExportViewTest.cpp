@@ -1,0 +1,303 @@
+#include "app/transfer/ExportView.h"
+
+#include "app/kit/FormattedByteCount.h"
+#include "app/kit/WarningRow.h"
+#include "app/transfer/VaultExportPresenter.h"
+#include "core/journal/JournalEntryStore.h"
+#include "tests/app/library/LibraryFixture.h"
+#include "tests/app/shell/ShellFakes.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <gtest/gtest.h>
+
+namespace brivalen {
+namespace {
+
+using ExportPhaseKind = ExportModel::Phase::Kind;
+using test::utc;
+
+// Keeps every thread of the global pool busy while it lives: work started meanwhile waits.
+class PoolHold {
+public:
+    PoolHold()
+    {
+        QThreadPool *pool = QThreadPool::globalInstance();
+        m_count = pool->maxThreadCount();
+        for (int i = 0; i < m_count; ++i)
+            m_tasks.append(QtConcurrent::run([this] {
+                m_started.release();
+                m_gate.acquire();
+            }));
+        m_started.acquire(m_count);
+    }
+    ~PoolHold()
+    {
+        m_gate.release(m_count);
+        for (QFuture<void> &task : m_tasks)
+            task.waitForFinished();
+    }
+
+private:
+    int m_count = 0;
+    QSemaphore m_started;
+    QSemaphore m_gate;
+    QList<QFuture<void>> m_tasks;
+};
+
+class ExportViewTest : public test::LibraryFixture {
+protected:
+    ExportViewTest() { m_target = m_root.path() + QStringLiteral("/Exports"); }
+
+    void SetUp() override
+    {
+        m_chosen = m_target;
+        ASSERT_TRUE(QDir().mkpath(m_target));
+    }
+
+    JournalEntryFile addPage(const QString &text)
+    {
+        JournalEntry::Fields fields = test::fields(text);
+        fields.document = JournalDocument{JournalDocument::Kind::page, {}, std::nullopt};
+        return m_environment->journalStore().createEntry(fields);
+    }
+
+    std::unique_ptr<ExportView> makeView(ExportModel &model)
+    {
+        auto view = std::make_unique<ExportView>(
+            model, [this](QWidget *) { return m_chosen; }, &m_sharing);
+        view->show();
+        return view;
+    }
+
+    static void waitForEnd(ExportModel &model)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!model.isExporting(), 30000);
+    }
+
+    template <typename T> static T *find(QWidget &view, const QString &name)
+    {
+        return view.findChild<T *>(name);
+    }
+
+    QStringList exportFolders() const
+    {
+        return QDir(m_target).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    }
+
+    QString m_target;
+    QString m_chosen;
+    test::FakeSharing m_sharing;
+};
+
+TEST_F(ExportViewTest, AnEmptyVaultOffersNoExportButStartingAnywayWritesIndexAndReadme)
+{
+    ExportModel model(*m_environment, nullptr);
+    auto view = makeView(model);
+    EXPECT_FALSE(find<QPushButton>(*view, QStringLiteral("export.start"))->isVisible());
+    EXPECT_EQ(find<QLabel>(*view, QStringLiteral("export.memoCount"))->text(), QStringLiteral("0"));
+    EXPECT_EQ(find<QLabel>(*view, QStringLiteral("export.journalCount"))->text(),
+              QStringLiteral("0"));
+    EXPECT_EQ(find<QLabel>(*view, QStringLiteral("export.estimate"))->text(),
+              formattedByteCount(0));
+    ASSERT_TRUE(find<QLabel>(*view, QStringLiteral("export.empty")));
+    EXPECT_EQ(find<QLabel>(*view, QStringLiteral("export.estimateFooter"))->text(),
+              QStringLiteral("La corbeille n'est pas exportée."));
+
+    model.start(m_target);
+    waitForEnd(model);
+    ASSERT_EQ(model.phase().kind, ExportPhaseKind::finished);
+    EXPECT_EQ(model.phase().report.exported, 0);
+    ASSERT_EQ(exportFolders().size(), 1);
+    const QDir folder(m_target + QLatin1Char('/') + exportFolders().constFirst());
+    EXPECT_TRUE(folder.exists(QStringLiteral("index.csv")));
+    EXPECT_TRUE(folder.exists(QStringLiteral("LISEZMOI.txt")));
+    EXPECT_EQ(find<QPushButton>(*view, QStringLiteral("export.close"))->text(),
+              QStringLiteral("Terminé"));
+}
+
+TEST_F(ExportViewTest, ExportsMemosAndJournalFromTheSheetAndRevealsTheFolder)
+{
+    addMemo(utc(2025, 3, 1, 9), 1, QStringLiteral("Matin"));
+    addMemo(utc(2025, 3, 2, 9), 2, QStringLiteral("Soir"));
+    const JournalEntryFile page = addPage(QStringLiteral("# Réunion"));
+    const JournalEntryFile trashed = addPage(QStringLiteral("Partie"));
+    m_environment->journalStore().trashEntry(trashed, utc(2025, 3, 3));
+
+    ExportModel model(*m_environment, nullptr);
+    ASSERT_EQ(model.memos().size(), 2);
+    ASSERT_EQ(model.journalFiles(), QList<JournalEntryFile>{page});
+    EXPECT_EQ(model.estimatedBytes(), 2 * 1234 + m_environment->journalStore().storedSize(page));
+    auto view = makeView(model);
+    QPushButton *start = find<QPushButton>(*view, QStringLiteral("export.start"));
+    ASSERT_TRUE(start->isVisible());
+    QTest::mouseClick(start, Qt::LeftButton);
+    EXPECT_EQ(model.phase().kind, ExportPhaseKind::exporting);
+    EXPECT_FALSE(start->isVisible());
+    EXPECT_EQ(find<QPushButton>(*view, QStringLiteral("export.close"))->text(),
+              QStringLiteral("Fermer"));
+    ASSERT_TRUE(find<QProgressBar>(*view, QStringLiteral("export.progress")));
+    waitForEnd(model);
+
+    ASSERT_EQ(model.phase().kind, ExportPhaseKind::finished) << model.phase().text.toStdString();
+    const VaultExporter::Report &report = model.phase().report;
+    EXPECT_EQ(report.exported, 2);
+    EXPECT_EQ(report.journalExported, 1);
+    EXPECT_TRUE(report.failures.isEmpty());
+    EXPECT_EQ(find<QLabel>(*view, QStringLiteral("export.journalExported"))->text(),
+              QStringLiteral("1"));
+    EXPECT_EQ(find<QLabel>(*view, QStringLiteral("export.summary"))->text(),
+              QStringLiteral("2 souvenirs exportés dans « %1 ».")
+                  .arg(QFileInfo(report.folder).fileName()));
+    EXPECT_TRUE(QFileInfo::exists(report.folder + QStringLiteral("/Journal")) ||
+                QFileInfo::exists(report.folder + QStringLiteral("/Pages")));
+    QTest::mouseClick(find<QPushButton>(*view, QStringLiteral("export.reveal")), Qt::LeftButton);
+    EXPECT_EQ(m_sharing.shown, QStringList{report.folder});
+}
+
+TEST_F(ExportViewTest, TheVolumeMustHoldTheEstimate)
+{
+    addMemo(utc(2025, 3, 1, 9), 1);
+    struct Row {
+        const char *name;
+        std::optional<qint64> available;
+        bool exports;
+    };
+    const qint64 needed = 1234;
+    for (const Row &row :
+         {Row{"one byte short", needed - 1, false}, Row{"exactly the estimate", needed, true},
+          Row{"unknown", std::nullopt, true}}) {
+        QDir(m_target).removeRecursively();
+        QDir().mkpath(m_target);
+        m_fileSystem->setAvailableSpace(row.available);
+        ExportModel model(*m_environment, nullptr);
+        ASSERT_EQ(model.estimatedBytes(), needed);
+        auto view = makeView(model);
+        model.start(m_target);
+        waitForEnd(model);
+        if (row.exports) {
+            EXPECT_EQ(model.phase().kind, ExportPhaseKind::finished) << row.name;
+            EXPECT_EQ(exportFolders().size(), 1) << row.name;
+        } else {
+            ASSERT_EQ(model.phase().kind, ExportPhaseKind::failed) << row.name;
+            EXPECT_EQ(model.phase().text,
+                      QStringLiteral("Pas assez de place : l'export demande environ %1, il en "
+                                     "reste %2.")
+                          .arg(formattedByteCount(needed), formattedByteCount(needed - 1)));
+            EXPECT_TRUE(exportFolders().isEmpty()) << row.name;
+            auto *warning = find<WarningRow>(*view, QStringLiteral("export.failed"));
+            ASSERT_TRUE(warning) << row.name;
+            EXPECT_EQ(warning->message(), model.phase().text);
+            EXPECT_TRUE(find<QPushButton>(*view, QStringLiteral("export.start"))->isVisible());
+        }
+    }
+}
+
+TEST_F(ExportViewTest, ProgressNeverGoesBackAndAStopEndsCancelledKeepingWhatWasWritten)
+{
+    for (int number = 1; number <= 3; ++number)
+        addMemo(utc(2025, 3, number, 9), number);
+    addPage(QStringLiteral("Une page"));
+    ExportModel model(*m_environment, nullptr);
+    auto view = makeView(model);
+    {
+        // Every thread of the pool is busy, so the export waits to start until the stop is in.
+        PoolHold hold;
+        model.start(m_target);
+        model.applyProgress({2, 3});
+        model.applyProgress({1, 3});
+        EXPECT_EQ(model.phase(), ExportModel::Phase::exporting(2, 3));
+        EXPECT_EQ(find<QProgressBar>(*view, QStringLiteral("export.progress"))->format(),
+                  QStringLiteral("2 sur 3"));
+        QTest::mouseClick(find<QPushButton>(*view, QStringLiteral("export.stop")), Qt::LeftButton);
+    }
+    waitForEnd(model);
+    EXPECT_EQ(model.phase().kind, ExportPhaseKind::cancelled);
+    auto *notice = find<WarningRow>(*view, QStringLiteral("export.cancelled"));
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->message(),
+              QStringLiteral("Export arrêté. Ce qui était déjà exporté reste dans le dossier."));
+    // What was written stays.
+    EXPECT_EQ(exportFolders().size(), 1);
+}
+
+TEST_F(ExportViewTest, AMemoWhoseAudioIsMissingIsListedByTitleWithItsReason)
+{
+    const Memo kept = addMemo(utc(2025, 3, 1, 9), 1, QStringLiteral("Présent"));
+    const Memo missing = addMemo(utc(2025, 3, 2, 9), 2, QStringLiteral("Absent"));
+    ASSERT_TRUE(QFile::remove(missing.audioURL));
+    ExportModel model(*m_environment, nullptr);
+    auto view = makeView(model);
+    model.start(m_target);
+    waitForEnd(model);
+    ASSERT_EQ(model.phase().kind, ExportPhaseKind::finished);
+    ASSERT_EQ(model.phase().report.failures.size(), 1);
+    EXPECT_EQ(view->failureTitle(missing.metadata.id), QStringLiteral("Absent"));
+    const MemoID gone(utc(2025, 1, 1));
+    EXPECT_EQ(view->failureTitle(gone), gone.rawValue());
+    const QList<QWidget *> rows = view->findChildren<QWidget *>(QStringLiteral("export.failure"));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.constFirst()->accessibleName(),
+              QStringLiteral("Absent, Son audio n'est pas encore sur cet appareil."));
+    Q_UNUSED(kept);
+}
+
+TEST_F(ExportViewTest, AJournalThatCannotBeVerifiedFailsTheInventoryButKeepsEveryRevision)
+{
+    const JournalEntryFile page = addPage(QStringLiteral("Une page"));
+    const JournalEntryStore store = m_environment->journalStore();
+    QFile file(store.fileURL(page));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray bytes = file.readAll();
+    file.seek(0);
+    file.write(QByteArray(bytes.size(), 'x'));
+    file.close();
+
+    ExportModel model(*m_environment, nullptr);
+    ASSERT_EQ(model.phase().kind, ExportPhaseKind::failed);
+    EXPECT_EQ(model.phase().text, QStringLiteral("Les versions du journal n'ont pas pu être "
+                                                 "vérifiées. Aucun historique n'a été supprimé."));
+    EXPECT_EQ(model.journalFiles(), QList<JournalEntryFile>{page});
+    auto view = makeView(model);
+    auto *warning = find<WarningRow>(*view, QStringLiteral("export.failed"));
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(warning->message(), model.phase().text);
+}
+
+TEST_F(ExportViewTest, ThePresenterKeepsARunningExportAndDropsItOnErase)
+{
+    addMemo(utc(2025, 3, 1, 9), 1);
+    addPage(QStringLiteral("Une page"));
+    QWidget window;
+    VaultExportPresenter presenter(*m_environment, nullptr, &m_sharing);
+    presenter.setFolderChooser([this](QWidget *) { return m_target; });
+    ExportModel *first = nullptr;
+    {
+        PoolHold hold;
+        ExportView *view = presenter.present(&window);
+        first = presenter.model();
+        first->start(m_target);
+        view->close();
+        QCoreApplication::processEvents();
+        presenter.present(&window);
+        EXPECT_EQ(presenter.model(), first);
+        presenter.view()->close();
+    }
+    waitForEnd(*first);
+    presenter.present(&window);
+    EXPECT_NE(presenter.model(), nullptr);
+    presenter.drop();
+    EXPECT_EQ(presenter.model(), nullptr);
+    EXPECT_EQ(presenter.view(), nullptr);
+}
+
+} // namespace
+} // namespace brivalen

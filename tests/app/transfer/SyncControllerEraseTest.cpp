@@ -1,0 +1,106 @@
+#include "app/transfer/SyncControllerErase.h"
+
+#include "app/sync/SyncController.h"
+#include "app/transfer/EraseEverythingView.h"
+#include "tests/app/sync/SyncControllerFixture.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace brivalen {
+namespace {
+
+using ErasePhaseKind = EraseEverythingView::Phase::Kind;
+
+// The erase sheet over the application's sync controller, its engine scripted.
+class SyncControllerEraseTest : public ::testing::Test, public test::SyncControllerFixture {
+protected:
+    std::unique_ptr<EraseEverythingView> makeView(EraseSyncControl &sync)
+    {
+        EraseEverythingView::Services services;
+        services.environment = environment.get();
+        services.sync = &sync;
+        auto view = std::make_unique<EraseEverythingView>(std::move(services));
+        view->show();
+        return view;
+    }
+
+    static void confirmErase(EraseEverythingView &view)
+    {
+        QTest::mouseClick(view.findChild<QPushButton *>(QStringLiteral("erase.start")),
+                          Qt::LeftButton);
+        QTest::mouseClick(view.findChild<QPushButton *>(QStringLiteral("erase.confirm")),
+                          Qt::LeftButton);
+    }
+
+    static QMessageBox *refusal(EraseEverythingView &view)
+    {
+        QMessageBox *alert = nullptr;
+        QTest::qWaitFor(
+            [&] {
+                alert = view.findChild<QMessageBox *>(QStringLiteral("erase.refusal"));
+                return alert && alert->isVisible();
+            },
+            20000);
+        return alert;
+    }
+
+    bool hasPassword() const
+    {
+        for (auto it = keychain->items.cbegin(); it != keychain->items.cend(); ++it)
+            if (it.key().first == NextcloudAccountStore::defaultService())
+                return true;
+        return false;
+    }
+};
+
+TEST_F(SyncControllerEraseTest, TheAccountIsErasedOnTheServerThenForgottenWithItsPassword)
+{
+    SyncController &sync = paired();
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(sync.account());
+    SyncControllerErase erase(sync);
+    ASSERT_TRUE(erase.account());
+    EXPECT_EQ(erase.account()->remoteRoot, QStringLiteral("/Brivalen"));
+    auto view = makeView(erase);
+    confirmErase(*view);
+    QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible(), 20000);
+    EXPECT_EQ(script->deleteCalls(), 1);
+    EXPECT_FALSE(sync.account());
+    EXPECT_FALSE(hasPassword());
+    EXPECT_TRUE(sync.journalEntries().isEmpty());
+}
+
+TEST_F(SyncControllerEraseTest, AMissingPasswordIsARefusalAndAFailedDisconnectionIsShown)
+{
+    storeAccount(storedAccount(), false);
+    SyncController &sync = make();
+    settle();
+    ASSERT_TRUE(sync.account());
+    SyncControllerErase erase(sync);
+    auto view = makeView(erase);
+    confirmErase(*view);
+    QMessageBox *alert = refusal(*view);
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->text(), QStringLiteral("Nextcloud refuse l'accès de cet appareil. Rien n'a "
+                                            "encore été supprimé."));
+    EXPECT_EQ(script->deleteCalls(), 0);
+
+    // The keyring refuses to forget the account: the erase stops there and says so.
+    keychain->failure = -2;
+    QTest::mouseClick(alert->findChild<QPushButton *>(QStringLiteral("erase.deviceOnly")),
+                      Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(view->phase().kind, ErasePhaseKind::failed, 20000);
+    EXPECT_TRUE(view->phase().text.startsWith(QStringLiteral("La déconnexion n'a pas abouti : ")))
+        << view->phase().text.toStdString();
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_TRUE(sync.account());
+    EXPECT_TRUE(QFileInfo(environment->layout().memosRootDirectory()).isDir());
+    EXPECT_EQ(script->deleteCalls(), 0);
+}
+
+} // namespace
+} // namespace brivalen

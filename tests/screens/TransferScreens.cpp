@@ -1,0 +1,130 @@
+#include "tests/screens/ScreenCatalog.h"
+
+#include "app/shell/BrivalenApp.h"
+#include "app/transfer/EraseEverythingView.h"
+#include "app/transfer/ExportView.h"
+#include "app/transfer/MarkdownImportView.h"
+#include "core/journal/JournalEntryStore.h"
+#include "platform/media/ImageReaderPhotoConverter.h"
+#include "tests/support/TestFiles.h"
+
+#include <QDir>
+
+namespace brivalen::screens {
+
+namespace {
+
+// A connected account whose server refuses nothing, for the erase sheet's rows.
+class ScreenEraseSync final : public EraseSyncControl {
+public:
+    std::optional<Account> account() const override
+    {
+        return Account{QUrl(QStringLiteral("https://nuage.exemple.fr/")),
+                       QStringLiteral("Brivalen")};
+    }
+    bool hasLocalVaultBackups() const override { return true; }
+    void eraseRemoteVault(std::function<void(std::exception_ptr)> done) override { done({}); }
+    QString errorMessage(const std::exception &) const override { return {}; }
+    std::optional<QString> disconnect() override { return std::nullopt; }
+    void clearJournal() override {}
+};
+
+ExportView *exportView(ScreenContext &context)
+{
+    auto *model = new ExportModel(context.app.environment(), &context.app.vault());
+    auto *view = new ExportView(*model, {}, &context.app.sharing());
+    model->setParent(view);
+    view->setWindowModality(Qt::NonModal);
+    return view;
+}
+
+QWidget *exportIdle(ScreenContext &context)
+{
+    return exportView(context);
+}
+
+QWidget *exportDone(ScreenContext &context)
+{
+    // A page, so that the report shows the journal's part.
+    JournalEntry::Fields page;
+    page.id = QUuid::createUuid();
+    page.text = QStringLiteral("# Carnet de voyage");
+    page.createdAt = context.app.environment().clock()->now();
+    page.document = JournalDocument{JournalDocument::Kind::page, {}, std::nullopt};
+    context.app.environment().journalStore().createEntry(page);
+    ExportView *view = exportView(context);
+    auto *model = view->findChild<ExportModel *>();
+    const QString target = context.temporaryFolder + QStringLiteral("/ExportsDone");
+    QDir().mkpath(target);
+    model->start(target);
+    while (model->isExporting())
+        waitFor(model, &ExportModel::phaseChanged);
+    return view;
+}
+
+MarkdownImportView *importView(ScreenContext &context)
+{
+    const QString source = context.temporaryFolder + QStringLiteral("/Notes Markdown");
+    for (const auto &[name, text] :
+         {std::pair{"Voyage/Lisbonne.md", "# Lisbonne\n\nVoir [le budget](Budget.md)."},
+          std::pair{"Voyage/Budget.md", "| Poste | Montant |\n| --- | ---: |\n| Hôtel | 240 € |"},
+          std::pair{"Voyage/Carnet/Jour 1.md", "Arrivée à [l'hôtel](#hotel)."},
+          std::pair{"Idées.md", "- Lire\n- Écrire"}}) {
+        const QString path = source + QLatin1Char('/') + QString::fromUtf8(name);
+        QDir().mkpath(QFileInfo(path).path());
+        test::writeFile(path, QByteArray(text));
+    }
+    MarkdownImportView::Services services{&context.app.environment(),
+                                          &context.app.vault(),
+                                          &context.app.sync(),
+                                          std::make_shared<ImageReaderPhotoConverter>(),
+                                          {}};
+    auto *view = new MarkdownImportView(services, {}, [] {});
+    view->setWindowModality(Qt::NonModal);
+    view->scan({source + QStringLiteral("/Voyage"), source + QStringLiteral("/Idées.md")});
+    while (view->isWorking())
+        waitFor(view, &MarkdownImportView::workFinished);
+    return view;
+}
+
+QWidget *importSelection(ScreenContext &context)
+{
+    return importView(context);
+}
+
+QWidget *importReport(ScreenContext &context)
+{
+    MarkdownImportView *view = importView(context);
+    view->prepareImport();
+    while (view->isWorking())
+        waitFor(view, &MarkdownImportView::workFinished);
+    return view;
+}
+
+QWidget *eraseSheet(ScreenContext &context)
+{
+    static ScreenEraseSync sync;
+    EraseEverythingView::Services services;
+    services.environment = &context.app.environment();
+    services.vault = &context.app.vault();
+    services.sync = &sync;
+    services.recorder = &context.app.recording();
+    auto *view = new EraseEverythingView(services);
+    view->setWindowModality(Qt::NonModal);
+    return view;
+}
+
+} // namespace
+
+QList<Screen> transferScreens()
+{
+    return {
+        {QStringLiteral("export-idle"), {660, 620}, exportIdle},
+        {QStringLiteral("export-done"), {660, 620}, exportDone},
+        {QStringLiteral("markdown-import-selection"), {660, 620}, importSelection},
+        {QStringLiteral("markdown-import-report"), {660, 620}, importReport},
+        {QStringLiteral("erase-everything"), {660, 720}, eraseSheet},
+    };
+}
+
+} // namespace brivalen::screens
