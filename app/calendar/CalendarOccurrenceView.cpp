@@ -68,9 +68,8 @@ CalendarOccurrenceView::CalendarOccurrenceView(const CalendarOccurrence &occurre
         form->addRow(tr("Calendrier"), value);
     }
     if (occurrence.start)
-        form->addRow(tr("Date"), textLabel(CalendarOccurrenceText::dateText(*occurrence.start,
-                                                                            "EEEdMMM", calendar),
-                                           AppTextStyle::body, std::nullopt, main));
+        form->addRow(tr("Date"), textLabel(shortDayText(*occurrence.start), AppTextStyle::body,
+                                           std::nullopt, main));
     auto *time = textLabel(
         CalendarOccurrenceText::timeText(
             occurrence, occurrence.start.value_or(QDateTime::currentDateTimeUtc()), calendar),
@@ -100,7 +99,7 @@ CalendarOccurrenceView::CalendarOccurrenceView(const CalendarOccurrence &occurre
     }
     auto *editing = new QGroupBox(tr("Modification"), content);
     auto *editingLayout = new QVBoxLayout(editing);
-    if (const auto note = noteText(occurrence)) {
+    if (const auto note = occurrenceNoteText(occurrence)) {
         auto *label = secondaryLabel(*note, editing, AppTextStyle::caption);
         label->setObjectName(QStringLiteral("journal.calendar.occurrence.note"));
         editingLayout->addWidget(label);
@@ -138,17 +137,6 @@ bool CalendarOccurrenceView::offersEditing(const CalendarOccurrence &occurrence)
 {
     return !occurrence.object.isRecurring() && !occurrence.object.hasAttendees() &&
            !occurrence.isExpanded;
-}
-
-std::optional<QString> CalendarOccurrenceView::noteText(const CalendarOccurrence &occurrence)
-{
-    if (occurrence.isUnexpandedSeries)
-        return tr("Récurrent, non développé : seule la première occurrence est montrée.");
-    if (occurrence.object.isRecurring())
-        return tr("Fait partie d'une série.");
-    if (occurrence.object.hasAttendees())
-        return tr("Porte des participants.");
-    return std::nullopt;
 }
 
 void CalendarOccurrenceView::edit()

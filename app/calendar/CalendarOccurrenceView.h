@@ -29,8 +29,6 @@ public:
     // Whether the object may be opened in the editor: not recurring, without attendees and not
     // an expanded occurrence.
     static bool offersEditing(const CalendarOccurrence &occurrence);
-    // The note on the kind of object, if any.
-    static std::optional<QString> noteText(const CalendarOccurrence &occurrence);
     bool isEditing() const { return m_editing; }
 
 private:

@@ -152,7 +152,7 @@ void JournalDayAgendaView::rebuild()
             name->setPalette(palette);
             texts->addWidget(name);
         }
-        if (const auto note = CalendarOccurrenceView::noteText(occurrence))
+        if (const auto note = occurrenceNoteText(occurrence))
             texts->addWidget(secondaryLabel(*note, row, AppTextStyle::caption2));
         line->addLayout(texts, 1);
         for (QLabel *label : row->findChildren<QLabel *>())

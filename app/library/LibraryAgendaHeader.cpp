@@ -1,5 +1,6 @@
 #include "app/library/LibraryAgendaHeader.h"
 
+#include "app/calendar/CalendarController.h"
 #include "app/journal/JournalAgendaNavigation.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
@@ -126,6 +127,9 @@ LibraryAgendaHeader::LibraryAgendaHeader(LibraryWindowModel &window, QWidget *pa
     });
 
     connect(&m_window, &LibraryWindowModel::stateChanged, this, &LibraryAgendaHeader::refresh);
+    if (CalendarController *calendars = m_window.calendars())
+        connect(calendars, &CalendarController::daysWithEventsChanged, this,
+                &LibraryAgendaHeader::refresh);
     connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, this,
             &LibraryAgendaHeader::restyle);
     connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this,
@@ -178,12 +182,24 @@ void LibraryAgendaHeader::selectDay(const QDateTime &day)
     m_window.change([day](LibraryWindowState &state, LibraryModel *) { state.selectDay(day); });
 }
 
+QSet<QDate> LibraryAgendaHeader::eventDays() const
+{
+    QSet<QDate> days;
+    const CalendarController *calendars = m_window.calendars();
+    if (!calendars)
+        return days;
+    const LibraryCalendar &calendar = m_window.state().calendar;
+    for (const QDateTime &day : calendars->daysWithEvents())
+        days.insert(calendar.day(day));
+    return days;
+}
+
 void LibraryAgendaHeader::refresh()
 {
     const LibraryWindowState &state = m_window.state();
     m_navigation->setSelectedDay(state.selectedDay);
     m_navigation->setShowsMonth(state.showMonthCalendar);
-    m_navigation->setDays(state.journalDates(), {});
+    m_navigation->setDays(state.journalDates(), eventDays());
     const QDate day = state.calendar.day(state.selectedDay);
     m_date->setText(state.calendar.locale.toString(day, QStringLiteral("dddd d MMMM yyyy")));
     const bool exists = state.selectedDayEntry().has_value();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDate>
+#include <QSet>
 #include <QWidget>
 
 class QBoxLayout;
@@ -33,6 +35,8 @@ Q_SIGNALS:
     void openSettingsRequested();
 
 private:
+    // The days of the calendars' displayed period that hold events.
+    QSet<QDate> eventDays() const;
     void selectDay(const QDateTime &day);
     void restyle();
     void placeDayRow();

@@ -2,6 +2,7 @@
 
 #include "app/audio/PlaybackController.h"
 #include "app/audio/RecordingController.h"
+#include "app/calendar/CalendarController.h"
 #include "app/library/LibraryBackgroundRefresh.h"
 #include "app/library/LibraryKnowledgeNavigation.h"
 #include "app/library/LibraryPageActions.h"
@@ -121,6 +122,7 @@ LibraryViewModel::LibraryViewModel(Services services, QObject *parent)
     m_refresh = new LibraryBackgroundRefresh(*this, this);
     m_window = new LibraryWindowModel(*this, m_services.sync, m_services.playback, *m_pageActions,
                                       *m_drops, this);
+    m_window->setCalendars(m_services.calendars);
     connect(this, &LibraryViewModel::stateChanged, m_window, &LibraryWindowModel::stateChanged);
     connect(this, &LibraryViewModel::modelChanged, m_window,
             &LibraryWindowModel::libraryModelChanged);
@@ -423,7 +425,12 @@ void LibraryViewModel::startLibrary()
         [this] {
             if (m_model)
                 m_model->scheduleWorkingFilesPass(true);
-            // The calendar controller's reload and refresh follow here once calendars exist.
+            // The calendars start on the selected day, read what the vault holds, then ask
+            // the servers.
+            if (CalendarController *calendars = m_services.calendars) {
+                calendars->setVisibleMonth(m_state.selectedDay);
+                calendars->reload().then(calendars, [calendars] { calendars->refresh(); });
+            }
         },
         Qt::SingleShotConnection);
     model->load();

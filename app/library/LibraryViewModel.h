@@ -23,6 +23,7 @@ namespace brivalen {
 
 class AppEnvironment;
 class AppLockController;
+class CalendarController;
 class CaptureRequests;
 class LibraryBackgroundRefresh;
 class LibraryKnowledgeNavigation;
@@ -78,6 +79,7 @@ public:
         LocationCapture *location = nullptr; // may be null
         CaptureRequests *captureRequests = nullptr;
         Scheduler *scheduler = nullptr;
+        CalendarController *calendars = nullptr; // may be null
         std::function<void()> openSettingsWindow;
         // The finaliser of stopped recordings, given to the library model.
         std::function<RecordingFinalizer()> makeFinalizer;

@@ -13,6 +13,7 @@
 namespace brivalen {
 
 class AppEnvironment;
+class CalendarController;
 class LibraryPageActions;
 class LibraryPageDrops;
 class LibraryWindowContext;
@@ -41,6 +42,9 @@ public:
     bool isLocked() const;
     SyncControl *sync() const { return m_syncControl; }
     PlaybackController *playback() const { return m_playback; }
+    // The calendars whose event days the agenda marks; may be null.
+    CalendarController *calendars() const { return m_calendars; }
+    void setCalendars(CalendarController *calendars) { m_calendars = calendars; }
     LibraryPageActions &pageActions() const { return m_pageActions; }
     LibraryPageDrops &drops() const { return m_drops; }
 
@@ -80,6 +84,7 @@ private:
     QPointer<LibraryModel> m_model;
     LibraryDrafts *m_drafts;
     TimelineSyncStatus m_sync;
+    CalendarController *m_calendars = nullptr;
 };
 
 } // namespace brivalen

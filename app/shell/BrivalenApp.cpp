@@ -8,6 +8,12 @@
 #include "app/audio/AudioSessionController.h"
 #include "app/audio/PlaybackController.h"
 #include "app/audio/RecordingController.h"
+#include "app/calendar/CalendarConflictView.h"
+#include "app/calendar/CalendarController.h"
+#include "app/calendar/CalendarOverviewView.h"
+#include "app/calendar/CalendarTaskListView.h"
+#include "app/calendar/CalendarWorkspaceState.h"
+#include "app/calendar/JournalDayAgendaView.h"
 #include "app/journal/JournalConflictView.h"
 #include "app/journal/JournalTrashHalf.h"
 #include "app/kit/AppDisplay.h"
@@ -46,6 +52,7 @@
 #include "platform/audio/JournalTranscriber.h"
 #include "platform/audio/LogindSleepMonitor.h"
 #include "platform/audio/QtAudioRecorder.h"
+#include "platform/keychain/SecretServiceKeychain.h"
 #include "platform/knowledge/ExtractionProcessReader.h"
 #include "platform/shell/ColorSchemeSource.h"
 #include "platform/shell/DailyReminderSchedule.h"
@@ -146,8 +153,10 @@ BrivalenApp::BrivalenApp(Platform platform, QObject *parent)
         VaultSettingsStore(m_environment->layout(), m_platform.fileSystem), clock);
     m_sync = std::make_unique<OfflineSyncControl>();
 
-    // Here the calendar controller is built, then the background sync scheduler is started, by
-    // the calendar and sync subsystems.
+    // The calendars, for the whole run: their app passwords live in the desktop keyring.
+    m_calendars = std::make_unique<CalendarController>(
+        *m_environment, std::make_shared<SecretServiceKeychain>());
+    // Here the background sync scheduler is started, by the sync subsystem.
 
     // The daily reminder lives in the running application: armed again at every launch.
     m_reminders = std::make_unique<DailyReminderSchedule>(*m_platform.notifications, *clock);
@@ -290,6 +299,7 @@ MainWindow *BrivalenApp::openMainWindow()
     services.location = &locationCapture();
     services.captureRequests = &CaptureRequests::shared();
     services.scheduler = &TimerScheduler::shared();
+    services.calendars = m_calendars.get();
     services.openSettingsWindow = [this] { openSettings(); };
     services.makeFinalizer = [this] { return recordingFinalizer(); };
     auto *model = new LibraryViewModel(std::move(services), window);
@@ -403,6 +413,54 @@ MemoDetailView::Services BrivalenApp::memoDetailServices()
     return services;
 }
 
+CalendarControllerBinding::Editors BrivalenApp::calendarEditors()
+{
+    CalendarControllerBinding::Editors editors;
+    editors.conflicts = [this](QWidget *parent) -> QDialog * {
+        return new CalendarConflictView(*m_calendars, parent);
+    };
+    return editors;
+}
+
+// One calendar workspace per library window, kept in step with the window's calendar date,
+// selected day and new-item requests.
+CalendarWorkspaceState &BrivalenApp::calendarWorkspace(LibraryWindowModel &window)
+{
+    const QString name = QStringLiteral("calendar.workspace");
+    if (auto *existing = window.findChild<CalendarWorkspaceState *>(name))
+        return *existing;
+    auto *workspace = new CalendarWorkspaceState(&window);
+    workspace->setObjectName(name);
+    auto follow = [workspace, &window, seen = window.state().calendarCreationRequest]() mutable {
+        const LibraryWindowState &state = window.state();
+        if (state.calendarDate)
+            workspace->setDate(*state.calendarDate);
+        if (state.calendarSelectedDay)
+            workspace->setSelectedDay(*state.calendarSelectedDay);
+        if (state.calendarCreationRequest != seen) {
+            seen = state.calendarCreationRequest;
+            workspace->requestCreation();
+        }
+    };
+    follow();
+    QObject::connect(&window, &LibraryWindowModel::stateChanged, workspace, follow);
+    QObject::connect(workspace, &CalendarWorkspaceState::dateChanged, &window, [workspace, &window] {
+        if (window.state().calendarDate != workspace->date())
+            window.change([date = workspace->date()](LibraryViewState &state, LibraryModel *) {
+                state.calendarDate = date;
+            });
+    });
+    QObject::connect(workspace, &CalendarWorkspaceState::selectedDayChanged, &window,
+                     [workspace, &window] {
+                         if (window.state().calendarSelectedDay != workspace->selectedDay())
+                             window.change([day = workspace->selectedDay()](LibraryViewState &state,
+                                                                          LibraryModel *) {
+                                 state.calendarSelectedDay = day;
+                             });
+                     });
+    return *workspace;
+}
+
 LibraryDetailFactory BrivalenApp::detailFactory()
 {
     LibraryDetailFactory factory;
@@ -414,9 +472,27 @@ LibraryDetailFactory BrivalenApp::detailFactory()
                                                              LibraryModel &library) -> QWidget * {
         return new MemoDetailView(memo, library, memoDetail);
     };
-    // factory.calendarDestination: the calendar overview and the reminders list take their place
-    // here once the calendar views exist; until then "Calendrier" and "Rappels" show the detail
-    // placeholder.
+    factory.calendarDestination = [this](CalendarDestination destination,
+                                         LibraryWindowModel &window) -> QWidget * {
+        CalendarWorkspaceState &workspace = calendarWorkspace(window);
+        if (destination == CalendarDestination::reminders) {
+            auto *list = new CalendarTaskListView(&workspace);
+            CalendarControllerBinding::bind(*list, *m_calendars, calendarEditors());
+            return list;
+        }
+        auto *overview = new CalendarOverviewView(workspace);
+        CalendarControllerBinding::bind(*overview, *m_calendars, calendarEditors());
+        return overview;
+    };
+    factory.dayAgenda = [this](LibraryWindowModel &window) -> QWidget * {
+        auto *agenda = new JournalDayAgendaView(window.state().selectedDay);
+        CalendarControllerBinding::bind(*agenda, *m_calendars, calendarEditors());
+        QObject::connect(&window, &LibraryWindowModel::stateChanged, agenda, [agenda, &window] {
+            if (agenda->day() != window.state().selectedDay)
+                agenda->setDay(window.state().selectedDay);
+        });
+        return agenda;
+    };
     return factory;
 }
 

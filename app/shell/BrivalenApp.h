@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/calendar/CalendarControllerBinding.h"
 #include "app/compose/JournalComposeModel.h"
 #include "app/library/MemoDetailView.h"
 #include "app/services/AppEnvironment.h"
@@ -30,10 +31,13 @@ class PlaybackController;
 class RecordingController;
 class AppLockController;
 class BrivalenCommands;
+class CalendarController;
 class ColorSchemeSource;
 class DailyReminderSchedule;
 class HelpWindow;
 struct LibraryDetailFactory;
+class CalendarWorkspaceState;
+class LibraryWindowModel;
 class MainWindow;
 class NotificationPresenter;
 class OwnerAuthenticator;
@@ -96,6 +100,8 @@ public:
     SettingsWindow *openSettings();
     // The views of the library window's detail column.
     LibraryDetailFactory detailFactory();
+    CalendarControllerBinding::Editors calendarEditors();
+    CalendarWorkspaceState &calendarWorkspace(LibraryWindowModel &window);
     // What a memo's detail view needs of the application.
     MemoDetailView::Services memoDetailServices();
     // What every composer of the application runs on.
@@ -117,6 +123,7 @@ public:
     AppLockController &appLock();
     // What sync offers the library until a Nextcloud account is paired.
     SyncControl &sync() { return *m_sync; }
+    CalendarController &calendars() { return *m_calendars; }
     AppCommands &commands();
     SettingsRoute &settingsRoute();
     BrivalenCommands &menus();
@@ -153,6 +160,7 @@ private:
     std::unique_ptr<LocationCapture> m_location;
     std::unique_ptr<VaultIdentity> m_vault;
     std::unique_ptr<SyncControl> m_sync;
+    std::unique_ptr<CalendarController> m_calendars;
     std::shared_ptr<Scheduler> m_scheduler;
     std::unique_ptr<DailyReminderSchedule> m_reminders;
     std::shared_ptr<const WallClock> m_reminderClock;

@@ -1,0 +1,1500 @@
+#include "app/calendar/CalendarController.h"
+
+#include "app/services/AppEnvironment.h"
+#include "core/caldav/CalDAVRequests.h"
+#include "core/caldav/CalDAVResponses.h"
+#include "core/caldav/JournalTaskLinks.h"
+#include "core/caldav/JournalTaskProjectionRun.h"
+#include "core/calendar/CalendarCollectionPath.h"
+#include "core/calendar/CalendarSeries.h"
+#include "core/calendar/CalendarViewport.h"
+#include "core/calendar/ICalendarError.h"
+#include "core/foundation/CancellationError.h"
+#include "core/foundation/DescribedError.h"
+#include "core/foundation/Keychain.h"
+#include "core/foundation/WallClock.h"
+#include "core/net/SyncError.h"
+#include "platform/net/CurlHTTPClient.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPromise>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+
+namespace brivalen {
+
+namespace {
+
+QString trText(const char *text)
+{
+    return QCoreApplication::translate("CalendarController", text);
+}
+
+template <typename T, typename Signal>
+bool assign(CalendarController *controller, T &field, const T &value, Signal signal)
+{
+    if (field == value)
+        return false;
+    field = value;
+    Q_EMIT(controller->*signal)();
+    return true;
+}
+
+QDateTime farFuture()
+{
+    return QDateTime(QDate(4000, 1, 1), QTime(0, 0), Qt::UTC);
+}
+
+QDateTime farPast()
+{
+    return QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
+}
+
+bool isCancellation(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const CancellationError &) {
+        return true;
+    } catch (const SyncError &sync) {
+        return sync.errorCase() == SyncError::Case::cancelled;
+    } catch (...) {
+        return false;
+    }
+}
+
+CalendarPendingWrite *findWrite(CalendarOutbox &outbox, const QUuid &id)
+{
+    for (CalendarPendingWrite &write : outbox.writes)
+        if (write.id == id)
+            return &write;
+    return nullptr;
+}
+
+QString refusalText(qint64 status)
+{
+    if (status == 409)
+        return QCoreApplication::translate(
+                   "CalendarController",
+                   "Le serveur a refusé cette modification (statut %1) : un objet porte déjà cet "
+                   "identifiant.")
+            .arg(status);
+    return QCoreApplication::translate(
+               "CalendarController",
+               "Le serveur a refusé cette modification (statut %1) : vos droits sur ce calendrier "
+               "ne la permettent pas.")
+        .arg(status);
+}
+
+} // namespace
+
+// What one refresh carries from step to step.
+struct RefreshRun {
+    CalendarInterval window;
+    QStringList messages;
+    QList<CalendarAccount> accounts;
+    qsizetype next = 0;
+    quint64 generation = 0;
+    std::function<void()> done;
+};
+
+// What one push carries from write to write.
+struct PushRun {
+    QList<CalendarPendingWrite> writes;
+    qsizetype next = 0;
+    QStringList messages;
+    quint64 generation = 0;
+    std::function<void(QStringList)> done;
+};
+
+struct CalendarController::Private {
+    CalendarController &q;
+    // Set by reset: the running network work stops at its next check.
+    std::shared_ptr<std::atomic<bool>> cancelled = std::make_shared<std::atomic<bool>>(false);
+    // Bumped by reset: continuations of older work drop their results.
+    quint64 generation = 0;
+    // The calendar settings file could not be read at reload: it is moved aside before the
+    // first save, so that the accounts it holds are never overwritten.
+    bool settingsDamaged = false;
+
+    explicit Private(CalendarController &controller)
+        : q(controller)
+    {
+    }
+
+    CalendarSettingsStore settingsStore() const
+    {
+        return CalendarSettingsStore(q.m_environment.layout(), q.m_environment.fileSystem());
+    }
+    CalendarCacheStore cacheStore() const
+    {
+        return CalendarCacheStore(q.m_environment.layout(), q.m_environment.fileSystem());
+    }
+    CalendarOutboxStore outboxStore() const
+    {
+        return CalendarOutboxStore(q.m_environment.layout(), q.m_environment.fileSystem());
+    }
+    QDateTime now() const { return q.m_environment.clock()->now(); }
+    CancellationCheck cancellationCheck() const
+    {
+        auto flag = cancelled;
+        return [flag] { return flag->load(); };
+    }
+
+    void setOutbox(const CalendarOutbox &outbox)
+    {
+        q.m_outbox = outbox;
+        Q_EMIT q.outboxChanged();
+    }
+    void saveOutboxQuietly()
+    {
+        try {
+            outboxStore().save(q.m_outbox);
+        } catch (...) {
+        }
+    }
+    void setCache(const CalendarCache &cache, bool save)
+    {
+        q.m_caches.insert(cache.accountID, cache);
+        Q_EMIT q.cachesChanged();
+        if (!save)
+            return;
+        try {
+            cacheStore().save(cache);
+        } catch (...) {
+        }
+    }
+
+    // The feed of one account, with its password from the keyring; throws what the keyring or
+    // the address throws, and credentialsRevoked without a password.
+    CalendarFeed feed(const CalendarAccount &account) const
+    {
+        const std::optional<QString> password = q.m_credentials.password(account.id);
+        if (!password)
+            throw SyncError::credentialsRevoked();
+        CalDAVCredentials credentials{account.endpoints(), *password};
+        return CalendarFeed(q.m_clientFactory(), credentials, userAgent(), cancellationCheck());
+    }
+
+    // The local changes not yet accepted by the server, laid again over a cache read from it.
+    void reapplyQueuedWrites(CalendarCache &cache, const CalendarAccount &account) const
+    {
+        for (const CalendarPendingWrite &write : q.m_outbox.writes) {
+            if (write.accountID != account.id)
+                continue;
+            CalendarCollectionCache *target = nullptr;
+            for (CalendarCollectionCache &collection : cache.collections)
+                if (collection.collection.path == write.collectionPath)
+                    target = &collection;
+            if (!target)
+                continue;
+            target->objects.erase(std::remove_if(target->objects.begin(), target->objects.end(),
+                                                 [&](const CalendarCachedObject &object) {
+                                                     return object.path == write.objectPath;
+                                                 }),
+                                  target->objects.end());
+            if (write.intent == CalendarPendingWrite::Intent::save && write.icalendar)
+                target->objects.append(
+                    CalendarCachedObject(write.objectPath, write.baseETag, *write.icalendar));
+        }
+    }
+
+    // Refresh.
+    void runBody(std::function<void()> done);
+    void nextAccount(std::shared_ptr<RefreshRun> run);
+    void finishBody(std::shared_ptr<RefreshRun> run);
+    void endBody(std::shared_ptr<RefreshRun> run);
+    bool stale(quint64 runGeneration) const { return runGeneration != generation; }
+
+    // Push.
+    void push(std::function<void(QStringList)> done);
+    void nextWrite(std::shared_ptr<PushRun> run);
+    void settle(std::shared_ptr<PushRun> run, const CalendarAccount &account,
+                const CalendarPendingWrite &sent, QFuture<CalendarFeed::WriteOutcome> future);
+    void recordWrittenETag(const std::optional<QString> &etag, const QString &path,
+                           const QUuid &accountID, const std::optional<QByteArray> &bytes);
+
+    // Task projection.
+    void projectJournalTasks(std::function<void()> done);
+    void applyTaskProjection(const TaskProjectionOutcome &outcome);
+
+    // Writes.
+    void queue(const CalendarPendingWrite &write, const std::optional<CalendarCachedObject> &object);
+    std::optional<CalendarObject> cachedCounterpart(const CalendarOccurrence &occurrence) const;
+    void checkWritable(const CalendarOccurrence &occurrence, CalendarAccount &account,
+                       CalDAVCollection &collection, CalendarCachedObject &cached,
+                       QString &uid) const;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Refusals
+
+QString CalendarWriteRefusal::localizedDescription() const
+{
+    switch (m_case) {
+    case Case::notEditable:
+        return trText("Brivalen ne modifie pas un objet récurrent ni un objet qui porte des "
+                      "participants.");
+    case Case::readOnlyCollection:
+        return trText("Ce calendrier est en lecture seule.");
+    case Case::noWritableCollection:
+        return trText("Aucun calendrier n'est désigné pour les nouveaux objets.");
+    case Case::unknownAccount:
+        return trText("Le compte de ce calendrier n'est plus configuré.");
+    case Case::unknownObject:
+        return trText("Cet objet n'est plus dans le cache local. Relisez le calendrier.");
+    case Case::queueUnusable:
+        return trText("Les modifications en attente n'ont pas pu être relues : Brivalen n'en "
+                      "accepte pas de nouvelle.");
+    }
+    return {};
+}
+
+const char *CalendarWriteRefusal::what() const noexcept
+{
+    switch (m_case) {
+    case Case::notEditable:
+        return "CalendarWriteRefusal.notEditable";
+    case Case::readOnlyCollection:
+        return "CalendarWriteRefusal.readOnlyCollection";
+    case Case::noWritableCollection:
+        return "CalendarWriteRefusal.noWritableCollection";
+    case Case::unknownAccount:
+        return "CalendarWriteRefusal.unknownAccount";
+    case Case::unknownObject:
+        return "CalendarWriteRefusal.unknownObject";
+    case Case::queueUnusable:
+        return "CalendarWriteRefusal.queueUnusable";
+    }
+    return "CalendarWriteRefusal";
+}
+
+QString CalendarController::CreationTarget::id() const
+{
+    return CalendarCollectionPath::sourceKey(account.id, collection.path);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Construction and state
+
+CalendarController::HTTPClientFactory CalendarController::defaultHTTPClientFactory()
+{
+    return [] {
+        CurlHTTPClient::Policy policy;
+        policy.timeout = 60;
+        return std::make_shared<CurlHTTPClient>(policy);
+    };
+}
+
+CalendarController::CalendarController(AppEnvironment &environment,
+                                       std::shared_ptr<Keychain> keychain,
+                                       HTTPClientFactory clientFactory, QObject *parent)
+    : QObject(parent)
+    , m_environment(environment)
+    , m_credentials(std::move(keychain))
+    , m_clientFactory(clientFactory ? std::move(clientFactory) : defaultHTTPClientFactory())
+    , m_calendar(QTimeZone::systemTimeZone(), QLocale().firstDayOfWeek() % 7 + 1)
+    , m_private(std::make_unique<Private>(*this))
+{
+    m_visibleMonth = m_calendar.startOfDay(m_environment.clock()->now());
+}
+
+CalendarController::~CalendarController()
+{
+    m_private->cancelled->store(true);
+}
+
+QString CalendarController::productID()
+{
+    return QStringLiteral("-//Orvask//Brivalen ") + AppEnvironment::appVersion() +
+           QStringLiteral("//FR");
+}
+
+QString CalendarController::userAgent()
+{
+    return QStringLiteral("Brivalen/") + AppEnvironment::appVersion() + QStringLiteral(" (Linux)");
+}
+
+void CalendarController::setCalendar(const GregorianCalendar &calendar)
+{
+    m_calendar = calendar;
+    Q_EMIT calendarChanged();
+    recompute();
+}
+
+void CalendarController::setVisibleMonth(const QDateTime &month)
+{
+    const QDateTime previous = m_visibleMonth;
+    assign(this, m_visibleMonth, month, &CalendarController::visibleMonthChanged);
+    const CalendarDateParts a = m_calendar.parts(previous);
+    const CalendarDateParts b = m_calendar.parts(month);
+    if (a.year == b.year && a.month == b.month)
+        return;
+    recompute();
+    if (fetchedWindowCovers(m_visibleMonth))
+        return;
+    refresh();
+}
+
+void CalendarController::setDisplayInterval(const std::optional<CalendarInterval> &interval)
+{
+    const std::optional<CalendarInterval> previous = m_displayInterval;
+    assign(this, m_displayInterval, interval, &CalendarController::displayIntervalChanged);
+    if (previous == interval)
+        return;
+    recompute();
+    if (!interval)
+        return;
+    if (m_fetchedWindow && m_fetchedWindow->start <= interval->start &&
+        m_fetchedWindow->end >= interval->end)
+        return;
+    refresh();
+}
+
+bool CalendarController::hasReadableCalendars() const
+{
+    return std::any_of(m_accounts.cbegin(), m_accounts.cend(),
+                       [](const CalendarAccount &account) { return !account.readPaths.isEmpty(); });
+}
+
+CalendarInterval CalendarController::monthRange(const QDateTime &date) const
+{
+    const CalendarInterval month = m_calendar.interval(GregorianCalendar::Unit::month, date);
+    if (month.start.isValid() && month.end.isValid())
+        return month;
+    const QDateTime day = m_calendar.startOfDay(date);
+    return {day, day.addSecs(86400)};
+}
+
+bool CalendarController::fetchedWindowCovers(const QDateTime &date) const
+{
+    if (!m_fetchedWindow)
+        return false;
+    const auto first = m_calendar.adding(GregorianCalendar::Unit::month, 1, m_fetchedWindow->start);
+    const auto last = m_calendar.adding(GregorianCalendar::Unit::month, -1, m_fetchedWindow->end);
+    if (!first || !last)
+        return false;
+    const CalendarInterval month = monthRange(date);
+    return month.start >= *first && month.end <= *last;
+}
+
+CalendarInterval CalendarController::fetchWindow(const QDateTime &date) const
+{
+    auto shifted = [this](const QDateTime &bound, int months) {
+        return m_calendar.adding(GregorianCalendar::Unit::month, months, bound).value_or(bound);
+    };
+    if (m_displayInterval)
+        return {shifted(m_displayInterval->start, -1), shifted(m_displayInterval->end, 1)};
+    const CalendarInterval month = monthRange(date);
+    return {shifted(month.start, -2), shifted(month.end, 4)};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reload and settings
+
+namespace {
+
+struct Loaded {
+    QList<CalendarAccount> accounts;
+    std::optional<QString> settingsError;
+    QHash<QUuid, CalendarCache> caches;
+    std::optional<CalendarOutbox> outbox;
+    QString outboxError;
+};
+
+QString describe(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        return errorDescription(e);
+    } catch (...) {
+        return errorDescription(std::runtime_error("unknown"));
+    }
+}
+
+} // namespace
+
+QFuture<void> CalendarController::reload()
+{
+    const CalendarSettingsStore settings = m_private->settingsStore();
+    const CalendarCacheStore caches = m_private->cacheStore();
+    const CalendarOutboxStore outbox = m_private->outboxStore();
+    const quint64 generation = m_private->generation;
+    return QtConcurrent::run([settings, caches, outbox] {
+               Loaded loaded;
+               try {
+                   loaded.accounts = settings.load().accounts;
+               } catch (...) {
+                   loaded.settingsError = describe(std::current_exception());
+               }
+               for (const CalendarAccount &account : std::as_const(loaded.accounts))
+                   loaded.caches.insert(account.id, caches.load(account.id));
+               try {
+                   loaded.outbox = outbox.load();
+               } catch (...) {
+                   loaded.outboxError = describe(std::current_exception());
+               }
+               return loaded;
+           })
+        .then(this, [this, generation](const Loaded &loaded) {
+            if (m_private->stale(generation))
+                return;
+            m_accounts = loaded.accounts;
+            Q_EMIT accountsChanged();
+            m_caches = loaded.caches;
+            Q_EMIT cachesChanged();
+            if (loaded.settingsError) {
+                // Nothing is saved over the damaged file: it is moved aside first.
+                m_private->settingsDamaged = true;
+                assign(this, m_errorMessage,
+                       std::optional<QString>(
+                           tr("Les comptes de calendrier n'ont pas pu être relus : %1")
+                               .arg(*loaded.settingsError)),
+                       &CalendarController::errorMessageChanged);
+            }
+            if (loaded.outbox) {
+                m_private->setOutbox(*loaded.outbox);
+            } else {
+                assign(this, m_errorMessage,
+                       std::optional<QString>(
+                           tr("Les modifications de calendrier en attente n'ont pas pu être "
+                              "relues : %1")
+                               .arg(loaded.outboxError)),
+                       &CalendarController::errorMessageChanged);
+                assign(this, m_outboxIsUnusable, true,
+                       &CalendarController::outboxIsUnusableChanged);
+            }
+            recompute();
+        });
+}
+
+void CalendarController::saveSettings()
+{
+    const CalendarSettingsStore store = m_private->settingsStore();
+    try {
+        if (m_private->settingsDamaged) {
+            const QFileInfo file(store.fileURL());
+            const QString aside =
+                file.absolutePath() + QLatin1Char('/') + file.completeBaseName() +
+                QStringLiteral(" illisible ") +
+                m_private->now().toUTC().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")) +
+                QStringLiteral(".json");
+            m_environment.fileSystem()->moveNoReplace(file.absoluteFilePath(), aside);
+            m_private->settingsDamaged = false;
+        }
+        CalendarSettings settings;
+        settings.accounts = m_accounts;
+        store.save(settings);
+    } catch (...) {
+        assign(this, m_errorMessage,
+               std::optional<QString>(tr("Les comptes de calendrier n'ont pas pu être "
+                                         "enregistrés : %1")
+                                          .arg(describe(std::current_exception()))),
+               &CalendarController::errorMessageChanged);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Refresh
+
+QFuture<void> CalendarController::refresh()
+{
+    if (m_refreshTask)
+        return *m_refreshTask;
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    const QFuture<void> future = promise->future();
+    m_refreshTask = future;
+    const CalendarInterval first = fetchWindow(m_visibleMonth);
+    const quint64 generation = m_private->generation;
+    m_private->runBody([this, promise, first, generation] {
+        m_refreshTask.reset();
+        if (!m_private->stale(generation) && hasReadableCalendars() &&
+            fetchWindow(m_visibleMonth) != first) {
+            refresh().then(this, [promise] { promise->finish(); });
+            return;
+        }
+        promise->finish();
+    });
+    return future;
+}
+
+void CalendarController::Private::runBody(std::function<void()> done)
+{
+    if (!q.hasReadableCalendars()) {
+        done();
+        return;
+    }
+    assign(&q, q.m_isRefreshing, true, &CalendarController::isRefreshingChanged);
+    auto run = std::make_shared<RefreshRun>();
+    run->window = q.fetchWindow(q.m_visibleMonth);
+    run->generation = generation;
+    run->done = std::move(done);
+    push([this, run](QStringList messages) {
+        if (stale(run->generation))
+            return endBody(run);
+        run->messages += messages;
+        run->accounts = q.m_accounts;
+        nextAccount(run);
+    });
+}
+
+void CalendarController::Private::endBody(std::shared_ptr<RefreshRun> run)
+{
+    if (!stale(run->generation))
+        assign(&q, q.m_isRefreshing, false, &CalendarController::isRefreshingChanged);
+    run->done();
+}
+
+namespace {
+
+struct AccountResult {
+    CalendarCache cache;
+    QStringList anomalies;
+};
+
+} // namespace
+
+void CalendarController::Private::nextAccount(std::shared_ptr<RefreshRun> run)
+{
+    while (run->next < run->accounts.size() && run->accounts[run->next].readPaths.isEmpty())
+        ++run->next;
+    if (run->next >= run->accounts.size()) {
+        projectJournalTasks([this, run] {
+            if (stale(run->generation))
+                return endBody(run);
+            push([this, run](QStringList messages) {
+                run->messages += messages;
+                finishBody(run);
+            });
+        });
+        return;
+    }
+    const CalendarAccount account = run->accounts[run->next++];
+    auto failed = [this, run, account](const std::exception_ptr &error) {
+        const QString text = failureMessage(error);
+        run->messages << account.label + QStringLiteral(" : ") + text;
+        for (CalendarAccount &element : q.m_accounts)
+            if (element.id == account.id) {
+                element.lastFailure = text;
+                Q_EMIT q.accountsChanged();
+                break;
+            }
+        nextAccount(run);
+    };
+    std::optional<CalendarFeed> feed;
+    try {
+        feed.emplace(this->feed(account));
+    } catch (...) {
+        return failed(std::current_exception());
+    }
+    const QList<CalDAVCollection> collections = account.readCollections();
+    const CalendarCache cache = q.m_caches.value(account.id, CalendarCache::empty(account.id));
+    const QDateTime refreshedAt = now();
+    const CalendarInterval window = run->window;
+    QtConcurrent::run([feed = *feed, collections, cache, window, refreshedAt] {
+        CalendarFeed::Outcome outcome;
+        const bool windowChanged = !cache.eventWindow || cache.eventWindow->start > window.start ||
+                                   cache.eventWindow->end < window.end;
+        AccountResult result;
+        result.cache.accountID = cache.accountID;
+        result.cache.collections =
+            feed.refresh(collections, cache, window, windowChanged, outcome);
+        result.cache.refreshedAt = refreshedAt;
+        result.cache.eventWindow =
+            outcome.anomalies.isEmpty() ? std::optional<CalendarInterval>(window) : cache.eventWindow;
+        result.anomalies = outcome.anomalies;
+        return result;
+    }).then(&q, [this, run, account, failed](QFuture<AccountResult> future) {
+        if (stale(run->generation))
+            return endBody(run);
+        AccountResult result;
+        try {
+            result = future.result();
+        } catch (...) {
+            if (isCancellation(std::current_exception()))
+                return endBody(run);
+            return failed(std::current_exception());
+        }
+        reapplyQueuedWrites(result.cache, account);
+        setCache(result.cache, true);
+        for (const QString &anomaly : std::as_const(result.anomalies))
+            run->messages << account.label + QStringLiteral(" : ") + anomaly;
+        for (CalendarAccount &element : q.m_accounts)
+            if (element.id == account.id) {
+                if (!result.anomalies.isEmpty()) {
+                    element.lastFailure = result.anomalies.join(QLatin1Char('\n'));
+                } else {
+                    element.lastSuccessAt = now();
+                    element.lastFailure.reset();
+                }
+                Q_EMIT q.accountsChanged();
+                break;
+            }
+        nextAccount(run);
+    });
+}
+
+void CalendarController::Private::finishBody(std::shared_ptr<RefreshRun> run)
+{
+    if (stale(run->generation))
+        return endBody(run);
+    q.saveSettings();
+    assign(&q, q.m_fetchedWindow, std::optional<CalendarInterval>(run->window),
+           &CalendarController::fetchedWindowChanged);
+    assign(&q, q.m_lastRefreshAt, std::optional<QDateTime>(now()),
+           &CalendarController::lastRefreshAtChanged);
+    assign(&q, q.m_errorMessage,
+           run->messages.isEmpty() ? std::optional<QString>()
+                                   : std::optional<QString>(run->messages.join(QLatin1Char('\n'))),
+           &CalendarController::errorMessageChanged);
+    q.recompute();
+    endBody(run);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Push
+
+void CalendarController::Private::push(std::function<void(QStringList)> done)
+{
+    const QList<CalendarPendingWrite> pending = q.m_outbox.pending();
+    if (pending.isEmpty()) {
+        done({});
+        return;
+    }
+    auto run = std::make_shared<PushRun>();
+    run->writes = pending;
+    run->generation = generation;
+    run->done = std::move(done);
+    nextWrite(run);
+}
+
+void CalendarController::Private::nextWrite(std::shared_ptr<PushRun> run)
+{
+    if (stale(run->generation)) {
+        run->done(run->messages);
+        return;
+    }
+    if (run->next >= run->writes.size()) {
+        saveOutboxQuietly();
+        run->done(run->messages);
+        return;
+    }
+    const QUuid id = run->writes[run->next++].id;
+    // The queued write as it stands now: a change merged into it since the list was taken is
+    // sent with it.
+    CalendarPendingWrite *queued = findWrite(q.m_outbox, id);
+    if (!queued || queued->hasConflict())
+        return nextWrite(run);
+    const CalendarPendingWrite write = *queued;
+    const auto account = std::find_if(q.m_accounts.cbegin(), q.m_accounts.cend(),
+                                      [&](const CalendarAccount &a) { return a.id == write.accountID; });
+    if (account == q.m_accounts.cend()) {
+        q.m_outbox.remove(write.id);
+        Q_EMIT q.outboxChanged();
+        return nextWrite(run);
+    }
+    const CalendarAccount owner = *account;
+    std::optional<CalendarFeed> feed;
+    try {
+        feed.emplace(this->feed(owner));
+    } catch (...) {
+        QPromise<CalendarFeed::WriteOutcome> failed;
+        failed.start();
+        failed.setException(std::current_exception());
+        failed.finish();
+        return settle(run, owner, write, failed.future());
+    }
+    QtConcurrent::run([feed = *feed, write] {
+        CalendarFeed::Outcome outcome;
+        return feed.send(write, outcome);
+    }).then(&q, [this, run, owner, write](QFuture<CalendarFeed::WriteOutcome> future) {
+        settle(run, owner, write, future);
+    });
+}
+
+void CalendarController::Private::settle(std::shared_ptr<PushRun> run,
+                                         const CalendarAccount &account,
+                                         const CalendarPendingWrite &sent,
+                                         QFuture<CalendarFeed::WriteOutcome> future)
+{
+    if (stale(run->generation)) {
+        run->done(run->messages);
+        return;
+    }
+    CalendarFeed::WriteOutcome outcome;
+    try {
+        outcome = future.result();
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        if (isCancellation(error)) {
+            saveOutboxQuietly();
+            run->done(run->messages);
+            return;
+        }
+        const QString text = failureMessage(error);
+        if (CalendarPendingWrite *queued = findWrite(q.m_outbox, sent.id)) {
+            queued->attempts += 1;
+            queued->failure = text;
+            Q_EMIT q.outboxChanged();
+        }
+        run->messages << account.label + QStringLiteral(" : ") + text;
+        return nextWrite(run);
+    }
+
+    CalendarPendingWrite *queued = findWrite(q.m_outbox, sent.id);
+    // A change merged into the write while it was on its way stays queued, based on what the
+    // server now holds.
+    const bool unchanged = queued && *queued == sent;
+    using Case = CalendarFeed::WriteOutcome::Case;
+    switch (outcome.outcomeCase) {
+    case Case::written:
+        if (unchanged) {
+            q.m_outbox.remove(sent.id);
+            recordWrittenETag(outcome.etag, sent.objectPath, account.id,
+                              outcome.serverCopy ? outcome.serverCopy : sent.icalendar);
+        } else if (queued) {
+            queued->isCreation = false;
+            if (outcome.etag)
+                queued->baseETag = outcome.etag;
+            recordWrittenETag(outcome.etag, sent.objectPath, account.id, std::nullopt);
+        }
+        break;
+    case Case::removed:
+        if (unchanged) {
+            q.m_outbox.remove(sent.id);
+        } else if (queued) {
+            queued->isCreation = queued->intent == CalendarPendingWrite::Intent::save;
+            queued->baseETag.reset();
+        }
+        break;
+    case Case::conflicted:
+        if (queued) {
+            queued->conflict = CalendarPendingWrite::Conflict::serverChanged;
+            queued->serverCopy = outcome.serverCopy;
+        }
+        break;
+    case Case::vanished:
+        if (queued) {
+            queued->conflict = CalendarPendingWrite::Conflict::serverGone;
+            queued->serverCopy.reset();
+        }
+        break;
+    case Case::refused:
+        // Sending it again would be refused again: the user decides, with the server's reason.
+        if (queued) {
+            queued->conflict = CalendarPendingWrite::Conflict::serverChanged;
+            queued->serverCopy.reset();
+            queued->failure = refusalText(outcome.status);
+        }
+        break;
+    }
+    Q_EMIT q.outboxChanged();
+    nextWrite(run);
+}
+
+void CalendarController::Private::recordWrittenETag(const std::optional<QString> &etag,
+                                                    const QString &path, const QUuid &accountID,
+                                                    const std::optional<QByteArray> &bytes)
+{
+    if (!etag || !q.m_caches.contains(accountID))
+        return;
+    CalendarCache cache = q.m_caches.value(accountID);
+    for (CalendarCollectionCache &collection : cache.collections)
+        for (CalendarCachedObject &object : collection.objects)
+            if (object.path == path) {
+                // The bytes the ETag belongs to go with it, so that the next edit is based on
+                // what the server holds.
+                object = CalendarCachedObject(path, etag, bytes ? *bytes : object.icalendar);
+                setCache(cache, true);
+                return;
+            }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Occurrences
+
+void CalendarController::recompute()
+{
+    assign(this, m_conflicts, m_outbox.conflicts(), &CalendarController::conflictsChanged);
+    assign(this, m_pendingCount, qint64(m_outbox.pending().size()),
+           &CalendarController::pendingCountChanged);
+
+    bool hasObject = false;
+    qint64 unreadable = 0;
+    for (const CalendarCache &cache : std::as_const(m_caches))
+        for (const CalendarCollectionCache &collection : cache.collections) {
+            unreadable += collection.unreadable.size();
+            for (const CalendarCachedObject &object : collection.objects) {
+                if (hasObject)
+                    break;
+                if (object.icalendar.size() <= ICalendar::maximumByteCount &&
+                    !object.calendarObjects().isEmpty())
+                    hasObject = true;
+            }
+        }
+    assign(this, m_unreadableCount, unreadable, &CalendarController::unreadableCountChanged);
+    if (!hasObject) {
+        assign(this, m_occurrences, QList<CalendarOccurrence>(),
+               &CalendarController::occurrencesChanged);
+        assign(this, m_daysWithEvents, QSet<QDateTime>(),
+               &CalendarController::daysWithEventsChanged);
+        assign(this, m_tasks, QList<CalendarOccurrence>(), &CalendarController::tasksChanged);
+        return;
+    }
+
+    const CalendarInterval displayed =
+        m_displayInterval ? *m_displayInterval : monthRange(m_visibleMonth);
+    const QTimeZone zone = m_calendar.timeZone();
+    auto build = [&](const CalendarInterval &range, bool forTasks) {
+        QList<CalendarOccurrence> result;
+        for (const CalendarAccount &account : std::as_const(m_accounts)) {
+            const auto cache = m_caches.constFind(account.id);
+            if (cache == m_caches.cend())
+                continue;
+            for (const CalendarCollectionCache &collection : cache->collections) {
+                if (!account.readPaths.contains(collection.collection.path))
+                    continue;
+                QList<CalendarSeries::PathObject> windowed;
+                QList<CalendarSeries::PathObject> singleTasks;
+                for (const CalendarCachedObject &cached : collection.objects)
+                    for (const CalendarObject &object : cached.calendarObjects()) {
+                        const bool isTask =
+                            CalendarObject::kind(object.component.name) ==
+                            CalendarObject::Kind::task;
+                        if (forTasks && isTask && !object.isRecurring())
+                            singleTasks.append({cached.path, object});
+                        else if (forTasks == isTask || !forTasks)
+                            windowed.append({cached.path, object});
+                    }
+                QList<CalendarOccurrence> found = CalendarSeries::occurrences(windowed, range, zone);
+                if (forTasks)
+                    found += CalendarSeries::occurrences(singleTasks, {farPast(), farFuture()}, zone);
+                for (CalendarOccurrence &occurrence : found) {
+                    occurrence.accountID = account.id;
+                    occurrence.collectionPath = collection.collection.path;
+                }
+                result += found;
+            }
+        }
+        std::stable_sort(result.begin(), result.end(),
+                         [](const CalendarOccurrence &a, const CalendarOccurrence &b) {
+                             return a.start.value_or(farFuture()) < b.start.value_or(farFuture());
+                         });
+        return result;
+    };
+
+    QList<CalendarOccurrence> events;
+    for (const CalendarOccurrence &occurrence : build(displayed, false))
+        if (occurrence.kind() == CalendarObject::Kind::event)
+            events.append(occurrence);
+    QSet<QDateTime> days;
+    for (const QDateTime &day : CalendarViewport::days(displayed, m_calendar))
+        for (const CalendarOccurrence &occurrence : std::as_const(events))
+            if (occurrence.overlaps(day, m_calendar)) {
+                days.insert(day);
+                break;
+            }
+    QList<CalendarOccurrence> tasks;
+    for (const CalendarOccurrence &occurrence : build(fetchWindow(m_visibleMonth), true))
+        if (occurrence.kind() == CalendarObject::Kind::task)
+            tasks.append(occurrence);
+    assign(this, m_occurrences, events, &CalendarController::occurrencesChanged);
+    assign(this, m_daysWithEvents, days, &CalendarController::daysWithEventsChanged);
+    assign(this, m_tasks, tasks, &CalendarController::tasksChanged);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lookups
+
+std::optional<CalendarAccount>
+CalendarController::account(const CalendarOccurrence &occurrence) const
+{
+    for (const CalendarAccount &account : m_accounts) {
+        if (occurrence.accountID) {
+            if (account.id == *occurrence.accountID)
+                return account;
+            continue;
+        }
+        for (const CalDAVCollection &collection : account.readCollections())
+            if (CalendarCollectionPath::contains(collection.path, occurrence.path))
+                return account;
+    }
+    return std::nullopt;
+}
+
+std::optional<CalDAVCollection> CalendarController::collection(const QString &objectPath,
+                                                               const CalendarAccount &account) const
+{
+    std::optional<CalDAVCollection> best;
+    for (const CalDAVCollection &collection : account.readCollections())
+        if (CalendarCollectionPath::contains(collection.path, objectPath) &&
+            (!best || collection.path.size() > best->path.size()))
+            best = collection;
+    return best;
+}
+
+std::optional<CalDAVCollection>
+CalendarController::collection(const CalendarOccurrence &occurrence,
+                               const CalendarAccount &account) const
+{
+    // The collection the occurrence was read from, while the account still shows it.
+    if (occurrence.collectionPath) {
+        for (const CalDAVCollection &collection : account.readCollections())
+            if (collection.path == *occurrence.collectionPath)
+                return collection;
+        return std::nullopt;
+    }
+    return collection(occurrence.path, account);
+}
+
+std::optional<CalendarCachedObject>
+CalendarController::cachedObject(const QString &path, const std::optional<QUuid> &accountID) const
+{
+    auto search = [&](const CalendarCache &cache) -> std::optional<CalendarCachedObject> {
+        for (const CalendarCollectionCache &collection : cache.collections)
+            for (const CalendarCachedObject &object : collection.objects)
+                if (object.path == path)
+                    return object;
+        return std::nullopt;
+    };
+    if (accountID) {
+        const auto cache = m_caches.constFind(*accountID);
+        return cache == m_caches.cend() ? std::nullopt : search(*cache);
+    }
+    // Accounts in their order, so that the answer does not depend on the hash.
+    for (const CalendarAccount &account : m_accounts)
+        if (const auto cache = m_caches.constFind(account.id); cache != m_caches.cend())
+            if (auto found = search(*cache))
+                return found;
+    for (const CalendarCache &cache : m_caches)
+        if (auto found = search(cache))
+            return found;
+    return std::nullopt;
+}
+
+void CalendarController::applyToCache(const std::optional<CalendarCachedObject> &object,
+                                      const QString &path, const QUuid &accountID,
+                                      const QString &collectionPath)
+{
+    CalendarCache cache = m_caches.value(accountID, CalendarCache::empty(accountID));
+    auto target = std::find_if(cache.collections.begin(), cache.collections.end(),
+                               [&](const CalendarCollectionCache &c) {
+                                   return c.collection.path == collectionPath;
+                               });
+    if (target == cache.collections.end()) {
+        if (!object)
+            return;
+        const auto account = std::find_if(m_accounts.cbegin(), m_accounts.cend(),
+                                          [&](const CalendarAccount &a) { return a.id == accountID; });
+        if (account == m_accounts.cend())
+            return;
+        const auto discovered = std::find_if(
+            account->discovered.cbegin(), account->discovered.cend(),
+            [&](const CalDAVCollection &c) { return c.path == collectionPath; });
+        if (discovered == account->discovered.cend())
+            return;
+        cache.collections.append(CalendarCollectionCache{*discovered, {}, {}});
+        target = cache.collections.end() - 1;
+    }
+    target->objects.erase(std::remove_if(target->objects.begin(), target->objects.end(),
+                                         [&](const CalendarCachedObject &o) { return o.path == path; }),
+                          target->objects.end());
+    if (object)
+        target->objects.append(*object);
+    m_private->setCache(cache, true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writes
+
+QList<CalendarController::CreationTarget>
+CalendarController::creationTargets(CalendarObject::Kind kind) const
+{
+    QList<CreationTarget> targets;
+    for (const CalendarAccount &account : m_accounts)
+        for (const CalDAVCollection &collection : account.writableCollections(kind))
+            targets.append({account, collection});
+    return targets;
+}
+
+void CalendarController::Private::queue(const CalendarPendingWrite &write,
+                                        const std::optional<CalendarCachedObject> &object)
+{
+    q.m_outbox.enqueue(write);
+    Q_EMIT q.outboxChanged();
+    outboxStore().save(q.m_outbox);
+    q.applyToCache(object, write.objectPath, write.accountID, write.collectionPath);
+    q.recompute();
+    q.refresh();
+}
+
+QString CalendarController::create(const CalendarObject::Draft &draft, CalendarObject::Kind kind,
+                                   const QUuid &accountID,
+                                   const std::optional<QString> &collectionPath)
+{
+    using Refusal = CalendarWriteRefusal::Case;
+    if (m_outboxIsUnusable)
+        throw CalendarWriteRefusal(Refusal::queueUnusable);
+    const auto account = std::find_if(m_accounts.cbegin(), m_accounts.cend(),
+                                      [&](const CalendarAccount &a) { return a.id == accountID; });
+    if (account == m_accounts.cend())
+        throw CalendarWriteRefusal(Refusal::noWritableCollection);
+    std::optional<CalDAVCollection> target;
+    if (collectionPath) {
+        for (const CalDAVCollection &collection : account->writableCollections(kind))
+            if (collection.path == *collectionPath) {
+                target = collection;
+                break;
+            }
+    } else {
+        target = account->writeCollection(kind);
+    }
+    if (!target)
+        throw CalendarWriteRefusal(Refusal::noWritableCollection);
+
+    const QString uid =
+        QUuid::createUuid().toString(QUuid::WithoutBraces).toLower() + QStringLiteral("@brivalen");
+    const QDateTime now = m_private->now();
+    const CalendarObject object = CalendarObject::Draft::makeObject(kind, uid, draft, now);
+    ICalendarComponent calendar;
+    calendar.name = QStringLiteral("VCALENDAR");
+    calendar.properties = {{QStringLiteral("VERSION"), {}, QStringLiteral("2.0")},
+                           {QStringLiteral("PRODID"), {}, productID()}};
+    calendar.children = object.timeZones;
+    calendar.children.append(object.component);
+    const QByteArray text = ICalendar::serialize(calendar);
+    if (text.size() > ICalendar::maximumByteCount)
+        throw ICalendarError::tooLarge(text.size());
+    const QString path = CalDAVRequests::objectPath(target->path, uid);
+
+    CalendarPendingWrite write;
+    write.id = QUuid::createUuid();
+    write.accountID = account->id;
+    write.collectionPath = target->path;
+    write.objectPath = path;
+    write.uid = uid;
+    write.intent = CalendarPendingWrite::Intent::save;
+    write.icalendar = text;
+    write.isCreation = true;
+    write.queuedAt = now;
+    m_private->queue(write, CalendarCachedObject(path, std::nullopt, text));
+    return path;
+}
+
+void CalendarController::Private::checkWritable(const CalendarOccurrence &occurrence,
+                                                CalendarAccount &account,
+                                                CalDAVCollection &collection,
+                                                CalendarCachedObject &cached, QString &uid) const
+{
+    using Refusal = CalendarWriteRefusal::Case;
+    if (q.m_outboxIsUnusable)
+        throw CalendarWriteRefusal(Refusal::queueUnusable);
+    if (!occurrence.isEditable())
+        throw CalendarWriteRefusal(Refusal::notEditable);
+    const auto found = q.account(occurrence);
+    if (!found)
+        throw CalendarWriteRefusal(Refusal::unknownAccount);
+    account = *found;
+    const auto holder = q.collection(occurrence, account);
+    if (!holder || !holder->isWritable)
+        throw CalendarWriteRefusal(Refusal::readOnlyCollection);
+    collection = *holder;
+    const auto object = q.cachedObject(occurrence.path, occurrence.accountID);
+    if (!object)
+        throw CalendarWriteRefusal(Refusal::unknownObject);
+    cached = *object;
+    const std::optional<QString> objectUID = occurrence.object.uid();
+    if (!objectUID)
+        throw CalendarWriteRefusal(Refusal::unknownObject);
+    uid = *objectUID;
+}
+
+void CalendarController::update(const CalendarOccurrence &occurrence,
+                                const CalendarObject::Draft &draft)
+{
+    CalendarAccount account;
+    CalDAVCollection collection;
+    CalendarCachedObject cached;
+    QString uid;
+    m_private->checkWritable(occurrence, account, collection, cached, uid);
+    const QDateTime now = m_private->now();
+    const std::optional<QByteArray> text = CalendarObject::Draft::updatedObject(
+        cached, uid, occurrence.object.recurrenceID(), draft, productID(), now);
+    if (!text)
+        return;
+    CalendarPendingWrite write;
+    write.id = QUuid::createUuid();
+    write.accountID = account.id;
+    write.collectionPath = collection.path;
+    write.objectPath = occurrence.path;
+    write.uid = uid;
+    write.intent = CalendarPendingWrite::Intent::save;
+    write.icalendar = *text;
+    write.baseETag = cached.etag;
+    write.queuedAt = now;
+    m_private->queue(write, CalendarCachedObject(occurrence.path, cached.etag, *text));
+}
+
+void CalendarController::deleteOccurrence(const CalendarOccurrence &occurrence)
+{
+    CalendarAccount account;
+    CalDAVCollection collection;
+    CalendarCachedObject cached;
+    QString uid;
+    m_private->checkWritable(occurrence, account, collection, cached, uid);
+    CalendarPendingWrite write;
+    write.id = QUuid::createUuid();
+    write.accountID = account.id;
+    write.collectionPath = collection.path;
+    write.objectPath = occurrence.path;
+    write.uid = uid;
+    write.intent = CalendarPendingWrite::Intent::remove;
+    write.baseETag = cached.etag;
+    write.queuedAt = m_private->now();
+    m_private->queue(write, std::nullopt);
+}
+
+namespace {
+
+bool hasConflictFor(const QList<CalendarPendingWrite> &conflicts, const QUuid &account,
+                    const QString &path)
+{
+    return std::any_of(conflicts.cbegin(), conflicts.cend(), [&](const CalendarPendingWrite &w) {
+        return w.accountID == account && w.objectPath == path;
+    });
+}
+
+} // namespace
+
+bool CalendarController::canReschedule(const CalendarOccurrence &occurrence) const
+{
+    if (occurrence.object.component.name.toUpper() != QStringLiteral("VEVENT") ||
+        !occurrence.isEditable() || m_outboxIsUnusable)
+        return false;
+    const auto owner = account(occurrence);
+    if (!owner)
+        return false;
+    const auto holder = collection(occurrence, *owner);
+    if (!holder || !holder->isWritable)
+        return false;
+    return !hasConflictFor(m_conflicts, owner->id, occurrence.path);
+}
+
+std::optional<CalendarObject>
+CalendarController::Private::cachedCounterpart(const CalendarOccurrence &occurrence) const
+{
+    const auto cached = q.cachedObject(occurrence.path, occurrence.accountID);
+    if (!cached)
+        return std::nullopt;
+    const std::optional<QString> uid = occurrence.object.uid();
+    const std::optional<ICalendarDate> recurrence = occurrence.object.recurrenceID();
+    for (const CalendarObject &object : cached->calendarObjects())
+        if (object.uid() == uid && object.recurrenceID() == recurrence)
+            return object;
+    return std::nullopt;
+}
+
+void CalendarController::reschedule(const CalendarOccurrence &occurrence,
+                                    const CalendarInterval &interval)
+{
+    using Refusal = CalendarWriteRefusal::Case;
+    if (!canReschedule(occurrence) || interval.durationSeconds() <= 0)
+        throw CalendarWriteRefusal(Refusal::notEditable);
+    const std::optional<CalendarObject> cached = m_private->cachedCounterpart(occurrence);
+    // Not found, or no longer what is displayed.
+    if (!cached || !(*cached == occurrence.object))
+        throw CalendarWriteRefusal(Refusal::notEditable);
+    CalendarObject::Draft draft = CalendarObject::Draft::fromObject(*cached);
+    const std::optional<ICalendarDate> oldStart = draft.start;
+    const std::optional<ICalendarDate> oldEnd = draft.end;
+    draft.start = ICalendarDate(interval.start, oldStart, occurrence.isAllDay, m_calendar);
+    draft.end = ICalendarDate(interval.end, oldEnd ? oldEnd : draft.start, occurrence.isAllDay,
+                              m_calendar);
+    update(occurrence, draft);
+}
+
+bool CalendarController::canChangeStatus(const CalendarOccurrence &occurrence) const
+{
+    if (occurrence.object.component.name.toUpper() != QStringLiteral("VTODO") ||
+        !occurrence.isEditable() || m_outboxIsUnusable)
+        return false;
+    if (occurrence.object.component.property(QStringLiteral("STATUS")) &&
+        !occurrence.object.status())
+        return false;
+    const auto owner = account(occurrence);
+    if (!owner)
+        return false;
+    const auto holder = collection(occurrence, *owner);
+    if (!holder || !holder->isWritable)
+        return false;
+    return !hasConflictFor(m_conflicts, owner->id, occurrence.path);
+}
+
+void CalendarController::setStatus(const CalendarOccurrence &occurrence,
+                                   const std::optional<JournalKnowledgeStatus> &status)
+{
+    using Refusal = CalendarWriteRefusal::Case;
+    if (!canChangeStatus(occurrence))
+        throw CalendarWriteRefusal(Refusal::notEditable);
+    if (!cachedObject(occurrence.path, occurrence.accountID))
+        throw CalendarWriteRefusal(Refusal::unknownObject);
+    const std::optional<CalendarObject> cached = m_private->cachedCounterpart(occurrence);
+    if (!cached)
+        throw CalendarWriteRefusal(Refusal::unknownObject);
+    CalendarOccurrence current = occurrence;
+    current.object = *cached;
+    if (!canChangeStatus(current) || cached->status() != occurrence.object.status())
+        throw CalendarWriteRefusal(Refusal::notEditable);
+    CalendarObject::Draft draft = CalendarObject::Draft::fromObject(*cached);
+    draft.status = status;
+    update(current, draft);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Accounts
+
+void CalendarController::addAccount(const CalendarAccount &account, const QString &password)
+{
+    m_credentials.save(password, account.id);
+    m_accounts.append(account);
+    Q_EMIT accountsChanged();
+    saveSettings();
+}
+
+void CalendarController::updateAccount(const CalendarAccount &account,
+                                       const std::optional<QString> &password)
+{
+    if (password)
+        m_credentials.save(*password, account.id);
+    for (CalendarAccount &element : m_accounts)
+        if (element.id == account.id) {
+            element = account;
+            Q_EMIT accountsChanged();
+            saveSettings();
+            recompute();
+            return;
+        }
+}
+
+void CalendarController::removeAccount(const CalendarAccount &account)
+{
+    m_credentials.deletePassword(account.id);
+    m_private->cacheStore().remove(account.id);
+    if (m_caches.remove(account.id) > 0)
+        Q_EMIT cachesChanged();
+    m_outbox.removeAccount(account.id);
+    Q_EMIT outboxChanged();
+    m_private->saveOutboxQuietly();
+    m_accounts.removeIf([&](const CalendarAccount &a) { return a.id == account.id; });
+    Q_EMIT accountsChanged();
+    saveSettings();
+    recompute();
+}
+
+QFuture<QList<CalDAVCollection>> CalendarController::checkAccount(const QString &server,
+                                                                  const QString &loginName,
+                                                                  const QString &password)
+{
+    try {
+        const QUrl url(server, QUrl::StrictMode);
+        if (!url.isValid())
+            throw SyncError::invalidServerURL(server);
+        CalDAVCredentials credentials{CalDAVEndpoints(url, loginName), password};
+        const CalendarFeed feed(m_clientFactory(), credentials, userAgent(),
+                                m_private->cancellationCheck());
+        return QtConcurrent::run([feed] {
+            CalendarFeed::Outcome outcome;
+            return feed.discoverCollections(outcome);
+        });
+    } catch (...) {
+        QPromise<QList<CalDAVCollection>> failed;
+        failed.start();
+        failed.setException(std::current_exception());
+        failed.finish();
+        return failed.future();
+    }
+}
+
+QString CalendarController::failureMessage(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const SyncError &sync) {
+        switch (sync.errorCase()) {
+        case SyncError::Case::invalidServerURL:
+        case SyncError::Case::insecureServerURL:
+            return trText("L'adresse du serveur n'est pas une adresse HTTPS valide.");
+        case SyncError::Case::credentialsRevoked:
+            return trText("Mot de passe refusé. Créez un mot de passe d'application et "
+                          "saisissez-le à nouveau.");
+        case SyncError::Case::unexpectedStatus:
+            return QCoreApplication::translate("CalendarController",
+                                               "Le serveur a répondu par le statut %1 (%2).")
+                .arg(sync.status())
+                .arg(sync.text());
+        case SyncError::Case::quotaExceeded:
+            return trText("L'espace de stockage du serveur est plein.");
+        case SyncError::Case::malformedResponse:
+            return trText("Le serveur a envoyé une réponse illisible.");
+        case SyncError::Case::unsupportedServer:
+            return trText("Ce serveur ne prend pas en charge ce qu'il faut aux calendriers.");
+        case SyncError::Case::loginTimedOut:
+        case SyncError::Case::cancelled:
+            return trText("L'opération a été interrompue.");
+        default:
+            return trText("La connexion au serveur a échoué.");
+        }
+    } catch (const CalDAVResponses::DiscoveryError &discovery) {
+        if (discovery.errorCase() == CalDAVResponses::DiscoveryError::Case::noCollection)
+            return trText("Le serveur n'offre aucun calendrier.");
+        return trText("Ce serveur n'a pas répondu comme un serveur CalDAV. Google Agenda n'est "
+                      "pas pris en charge : il demande OAuth.");
+    } catch (const KeychainError &keychain) {
+        return keychain.description();
+    } catch (const std::exception &other) {
+        return errorDescription(other);
+    } catch (...) {
+        return trText("La connexion au serveur a échoué.");
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Conflicts
+
+void CalendarController::keepMine(const CalendarPendingWrite &write)
+{
+    CalendarPendingWrite *queued = findWrite(m_outbox, write.id);
+    if (!queued)
+        return;
+    CalendarPendingWrite copy = *queued;
+    if (copy.conflict == CalendarPendingWrite::Conflict::serverGone) {
+        copy.isCreation = true;
+        copy.baseETag.reset();
+    } else {
+        copy.isCreation = false;
+        if (const auto cached = cachedObject(copy.objectPath, std::nullopt); cached && cached->etag)
+            copy.baseETag = cached->etag;
+    }
+    copy.conflict.reset();
+    copy.serverCopy.reset();
+    copy.failure.reset();
+    m_outbox.replace(copy);
+    Q_EMIT outboxChanged();
+    m_private->outboxStore().save(m_outbox);
+    recompute();
+    refresh();
+}
+
+void CalendarController::keepServer(const CalendarPendingWrite &write)
+{
+    if (write.serverCopy) {
+        const auto cached = cachedObject(write.objectPath, std::nullopt);
+        applyToCache(CalendarCachedObject(write.objectPath, cached ? cached->etag : std::nullopt,
+                                          *write.serverCopy),
+                     write.objectPath, write.accountID, write.collectionPath);
+    } else if (write.conflict == CalendarPendingWrite::Conflict::serverGone) {
+        applyToCache(std::nullopt, write.objectPath, write.accountID, write.collectionPath);
+    }
+    m_outbox.remove(write.id);
+    Q_EMIT outboxChanged();
+    m_private->outboxStore().save(m_outbox);
+    recompute();
+    refresh();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Task projection
+
+void CalendarController::Private::projectJournalTasks(std::function<void()> done)
+{
+    if (q.m_outboxIsUnusable) {
+        done();
+        return;
+    }
+    std::optional<CalendarAccount> taskAccount;
+    std::optional<CalDAVCollection> taskCollection;
+    for (const CalendarAccount &account : q.m_accounts)
+        if (auto collection = account.writeCollection(CalendarObject::Kind::task)) {
+            taskAccount = account;
+            taskCollection = collection;
+            break;
+        }
+    if (!taskAccount) {
+        done();
+        return;
+    }
+    const JournalTaskLinkStore linkStore(q.m_environment.layout(), q.m_environment.fileSystem());
+    JournalTaskLinks links = linkStore.load();
+    links.retarget(taskAccount->id, taskCollection->path);
+    const QHash<QString, RemoteTask> remotes =
+        brivalen::remoteTasks(q.m_caches.value(taskAccount->id, CalendarCache::empty(taskAccount->id)));
+    const JournalEntryStore store = q.m_environment.journalStore();
+    const QString collectionPath = taskCollection->path;
+    const QUuid accountID = taskAccount->id;
+    const QDateTime date = now();
+    const QTimeZone zone = q.m_calendar.timeZone();
+    const quint64 runGeneration = generation;
+    QtConcurrent::run([store, remotes, links, collectionPath, accountID, date, zone] {
+        QSet<QUuid> gone;
+        const QList<TaskProjectionNote> notes = taskProjectionNotes(store, &gone);
+        return planTaskProjection(notes, remotes, links, collectionPath, store, accountID,
+                                  productID(), date, zone, gone);
+    }).then(&q, [this, done, runGeneration](QFuture<TaskProjectionOutcome> future) {
+        if (!stale(runGeneration)) {
+            try {
+                applyTaskProjection(future.result());
+            } catch (...) {
+                // A projection that cannot run leaves everything as it was; the next one retries.
+            }
+        }
+        done();
+    });
+}
+
+void CalendarController::Private::applyTaskProjection(const TaskProjectionOutcome &outcome)
+{
+    for (const CalendarPendingWrite &write : outcome.writes)
+        q.m_outbox.enqueue(write);
+    if (!outcome.writes.isEmpty())
+        Q_EMIT q.outboxChanged();
+    saveOutboxQuietly();
+    try {
+        JournalTaskLinkStore(q.m_environment.layout(), q.m_environment.fileSystem())
+            .save(outcome.links);
+    } catch (...) {
+    }
+    assign(&q, q.m_branchedTasks, outcome.branched, &CalendarController::branchedTasksChanged);
+    if (outcome.pulled > 0) {
+        ++q.m_journalRevision;
+        Q_EMIT q.journalRevisionChanged();
+    }
+    q.recompute();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Erasing
+
+void CalendarController::reset()
+{
+    m_private->cancelled->store(true);
+    m_private->cancelled = std::make_shared<std::atomic<bool>>(false);
+    ++m_private->generation;
+    m_private->settingsDamaged = false;
+    m_refreshTask.reset();
+    assign(this, m_isRefreshing, false, &CalendarController::isRefreshingChanged);
+    assign(this, m_accounts, QList<CalendarAccount>(), &CalendarController::accountsChanged);
+    assign(this, m_caches, QHash<QUuid, CalendarCache>(), &CalendarController::cachesChanged);
+    assign(this, m_outbox, CalendarOutbox(), &CalendarController::outboxChanged);
+    assign(this, m_fetchedWindow, std::optional<CalendarInterval>(),
+           &CalendarController::fetchedWindowChanged);
+    assign(this, m_branchedTasks, QList<QUuid>(), &CalendarController::branchedTasksChanged);
+    assign(this, m_errorMessage, std::optional<QString>(), &CalendarController::errorMessageChanged);
+    recompute();
+    m_credentials.deleteAll();
+}
+
+} // namespace brivalen

@@ -1,0 +1,228 @@
+#pragma once
+
+#include "app/calendar/CalendarController.h"
+#include "app/services/AppEnvironment.h"
+#include "app/services/AppSettings.h"
+#include "core/foundation/FaultInjectingFileSystem.h"
+#include "core/foundation/PosixFileSystem.h"
+#include "core/foundation/WallClock.h"
+#include "hashing/Sha256ChecksumProvider.h"
+#include "tests/app/shell/ShellTestEnvironment.h"
+#include "tests/support/FakeKeychain.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSemaphore>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace brivalen::test {
+
+class SettableClock final : public WallClock {
+public:
+    QDateTime now() const override { return current; }
+    QDateTime current = QDateTime(QDate(2026, 3, 10), QTime(10, 0), Qt::UTC);
+};
+
+// An HTTP client whose answers a test scripts, and which can hold the first request of a method
+// until the test releases it.
+class ScriptedHTTPClient final : public HTTPClient {
+public:
+    struct Script {
+        QMutex lock;
+        QList<HTTPRequest> log;
+        std::function<HTTPResponse(const HTTPRequest &)> answer;
+        std::optional<HTTPRequest::Method> hold;
+        QSemaphore arrived;
+        QSemaphore released;
+
+        QList<HTTPRequest> requests(HTTPRequest::Method method)
+        {
+            QMutexLocker locker(&lock);
+            QList<HTTPRequest> result;
+            for (const HTTPRequest &request : std::as_const(log))
+                if (request.method == method)
+                    result.append(request);
+            return result;
+        }
+    };
+
+    explicit ScriptedHTTPClient(std::shared_ptr<Script> script)
+        : m_script(std::move(script))
+    {
+    }
+
+    HTTPResponse send(const HTTPRequest &request, const CancellationCheck &) override
+    {
+        bool holdThis = false;
+        std::function<HTTPResponse(const HTTPRequest &)> answer;
+        {
+            QMutexLocker locker(&m_script->lock);
+            m_script->log.append(request);
+            if (m_script->hold == request.method) {
+                m_script->hold.reset();
+                holdThis = true;
+            }
+            answer = m_script->answer;
+        }
+        if (holdThis) {
+            m_script->arrived.release();
+            m_script->released.acquire();
+        }
+        return answer ? answer(request) : HTTPResponse{404, {}, {}};
+    }
+    HTTPResponse download(const HTTPRequest &, const QString &, const CancellationCheck &) override
+    {
+        return {404, {}, {}};
+    }
+
+private:
+    std::shared_ptr<Script> m_script;
+};
+
+// A small CalDAV server in memory: PUT and DELETE change it, calendar queries list what it holds
+// under the queried collection, of the queried kind.
+class MemoryCalendarServer {
+public:
+    HTTPResponse answer(const HTTPRequest &request)
+    {
+        QMutexLocker locker(&m_lock);
+        const QString path = request.url.path();
+        switch (request.method) {
+        case HTTPRequest::Method::put: {
+            const QString etag = QStringLiteral("\"e%1\"").arg(++m_counter);
+            m_objects.insert(path, {etag, request.body.data});
+            return {201, {{QStringLiteral("ETag"), etag}}, {}};
+        }
+        case HTTPRequest::Method::delete_:
+            return {m_objects.remove(path) > 0 ? 204 : 404, {}, {}};
+        case HTTPRequest::Method::get: {
+            const auto found = m_objects.constFind(path);
+            if (found == m_objects.cend())
+                return {404, {}, {}};
+            return {200, {{QStringLiteral("ETag"), found->first}}, found->second};
+        }
+        case HTTPRequest::Method::report:
+        case HTTPRequest::Method::propfind: {
+            const bool tasks = request.body.data.contains("\"VTODO\"");
+            QString xml = QStringLiteral("<?xml version=\"1.0\"?><d:multistatus xmlns:d=\"DAV:\" "
+                                         "xmlns:c=\"urn:ietf:params:xml:ns:caldav\">");
+            if (request.method == HTTPRequest::Method::report)
+                for (auto it = m_objects.cbegin(); it != m_objects.cend(); ++it) {
+                    if (!it.key().startsWith(path) ||
+                        it->second.contains("BEGIN:VTODO") != tasks)
+                        continue;
+                    xml += QStringLiteral("<d:response><d:href>%1</d:href><d:propstat><d:prop>"
+                                          "<d:getetag>%2</d:getetag><c:calendar-data>%3"
+                                          "</c:calendar-data></d:prop><d:status>HTTP/1.1 200 OK"
+                                          "</d:status></d:propstat></d:response>")
+                               .arg(it.key(), it->first.toHtmlEscaped(),
+                                    QString::fromUtf8(it->second).toHtmlEscaped());
+                }
+            xml += QStringLiteral("</d:multistatus>");
+            return {207, {{QStringLiteral("Content-Type"), QStringLiteral("application/xml")}},
+                    xml.toUtf8()};
+        }
+        default:
+            return {404, {}, {}};
+        }
+    }
+
+    QMutex m_lock;
+    QMap<QString, std::pair<QString, QByteArray>> m_objects;
+    int m_counter = 0;
+};
+
+class CalendarControllerFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetShellState();
+        m_fileSystem =
+            std::make_shared<FaultInjectingFileSystem>(std::make_shared<PosixFileSystem>());
+        m_environment = std::make_unique<AppEnvironment>(
+            AppEnvironment::Folders{m_root.path() + QStringLiteral("/Brivalen"),
+                                    m_root.path() + QStringLiteral("/tmp"),
+                                    m_root.path() + QStringLiteral("/disk")},
+            AppSettings::shared(), m_fileSystem, std::make_shared<Sha256ChecksumProvider>(),
+            m_clock);
+        auto server = m_server;
+        m_script->answer = [server](const HTTPRequest &request) {
+            return server->answer(request);
+        };
+        makeController();
+    }
+
+    void makeController()
+    {
+        auto script = m_script;
+        m_controller = std::make_unique<CalendarController>(
+            *m_environment, m_keychain,
+            [script] { return std::make_shared<ScriptedHTTPClient>(script); });
+    }
+
+    static CalDAVCollection collection(const QString &path, bool writable = true,
+                                       QSet<QString> components = {})
+    {
+        CalDAVCollection result;
+        result.path = path;
+        result.displayName = path.section(QLatin1Char('/'), -2, -2);
+        result.isWritable = writable;
+        result.components = components;
+        return result;
+    }
+
+    // One account on "https://cal.example" showing its collections and writing events to the
+    // first one; its password is in the keyring.
+    CalendarAccount addAccount(const QList<CalDAVCollection> &collections)
+    {
+        CalendarAccount account;
+        account.id = QUuid::createUuid();
+        account.label = QStringLiteral("Travail");
+        account.server = QStringLiteral("https://cal.example/");
+        account.loginName = QStringLiteral("anne");
+        account.discovered = collections;
+        for (const CalDAVCollection &c : collections)
+            account.readPaths << c.path;
+        account.eventWritePath = collections.first().path;
+        account.taskWritePath = std::nullopt;
+        m_controller->addAccount(account, QStringLiteral("mot-de-passe"));
+        return account;
+    }
+
+    static void wait(const QFuture<void> &future)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return future.isFinished(); }, 20000));
+    }
+    void waitForIdle()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !m_controller->refreshTask(); }, 20000));
+    }
+
+    static CalendarObject::Draft eventDraft(const QString &summary, const QDateTime &start,
+                                            const QDateTime &end)
+    {
+        CalendarObject::Draft draft;
+        draft.summary = summary;
+        draft.start = ICalendarDate::makeUTC(start);
+        draft.end = ICalendarDate::makeUTC(end);
+        return draft;
+    }
+
+    QTemporaryDir m_root;
+    std::shared_ptr<FaultInjectingFileSystem> m_fileSystem;
+    std::shared_ptr<SettableClock> m_clock = std::make_shared<SettableClock>();
+    std::shared_ptr<FakeKeychain> m_keychain = std::make_shared<FakeKeychain>();
+    std::shared_ptr<ScriptedHTTPClient::Script> m_script =
+        std::make_shared<ScriptedHTTPClient::Script>();
+    std::shared_ptr<MemoryCalendarServer> m_server = std::make_shared<MemoryCalendarServer>();
+    std::unique_ptr<AppEnvironment> m_environment;
+    std::unique_ptr<CalendarController> m_controller;
+};
+
+} // namespace brivalen::test
