@@ -20,6 +20,7 @@
 #include "app/kit/SymbolIcon.h"
 #include "app/library/LibraryView.h"
 #include "app/library/LibraryViewModel.h"
+#include "app/library/LibraryWindowModel.h"
 #include "app/library/MemoDetailView.h"
 #include "app/lock/AppLockView.h"
 #include "app/lock/OwnerPasswordDialog.h"
