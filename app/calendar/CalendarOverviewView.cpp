@@ -285,6 +285,7 @@ void CalendarOverviewView::showReschedulingError()
 void CalendarOverviewView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    updateToolbar();
     Q_EMIT displayIntervalChanged(m_model.visibleInterval());
     m_model.regroup();
 }

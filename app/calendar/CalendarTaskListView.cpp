@@ -160,7 +160,8 @@ public:
         const int y = body.top() + titleMetrics.height() + 6;
         painter->setPen(index.data(Qt::UserRole + 12).toBool() ? QColor(Qt::red) : secondary);
         const QString due = index.data(Qt::UserRole + 13).toString();
-        const int dueWidth = std::min(captionMetrics.horizontalAdvance(due), body.width() / 2);
+        const int dueWidth =
+            std::min(captionMetrics.horizontalAdvance(due) + 6, std::max(body.width() / 2, 0));
         painter->drawText(QRect(body.left(), y, dueWidth, captionMetrics.height()),
                           Qt::AlignLeft | Qt::AlignVCenter,
                           captionMetrics.elidedText(due, Qt::ElideRight, dueWidth));
