@@ -1,6 +1,8 @@
 #include "app/calendar/CalendarEventChipItem.h"
 
+#include "app/calendar/CalendarOccurrenceText.h"
 #include "app/calendar/CalendarOverviewModel.h"
+#include "app/calendar/CalendarWorkspaceState.h"
 #include "app/kit/AppDisplay.h"
 
 #include <QGraphicsSceneMouseEvent>
@@ -48,8 +50,7 @@ CalendarEventChipItem::CalendarEventChipItem(CalendarOverviewModel &model,
     setAcceptedMouseButtons(Qt::LeftButton);
     setCursor(Qt::PointingHandCursor);
     connectGesture(m_move, model, m_occurrence, day, CalendarEventTiming::Action::move, layout);
-    QString help = m_occurrence.object.summary().value_or(QString());
-    setToolTip(help + QStringLiteral(" · ") + m_look.timeText);
+    setToolTip(m_look.toolTip);
     if (model.canReschedule(m_occurrence)) {
         if (m_look.startHandle)
             new CalendarResizeHandleItem(model, m_occurrence, day,
@@ -58,6 +59,30 @@ CalendarEventChipItem::CalendarEventChipItem(CalendarOverviewModel &model,
             new CalendarResizeHandleItem(model, m_occurrence, day, CalendarEventTiming::Action::end,
                                          layout, this);
     }
+}
+
+CalendarEventChipItem::Look CalendarEventChipItem::look(const CalendarOverviewModel &model,
+                                                        const CalendarOccurrence &occurrence,
+                                                        bool compact, bool startHandle,
+                                                        bool endHandle)
+{
+    CalendarEventChipItem::Look look;
+    const auto source = model.source(occurrence);
+    look.color = source
+                     ? source->color(AppDisplay::shared().traits())
+                     : journalColor(JournalColor::calendarDefault, AppDisplay::shared().traits());
+    look.title = CalendarOccurrenceText::title(occurrence);
+    look.timeText =
+        CalendarOccurrenceText::timeText(occurrence, model.workspace().date(), model.calendar());
+    // The tool tip: the title, the time as seen from the selected day, the calendar.
+    look.toolTip = occurrence.object.summary().value_or(QString()) + QStringLiteral(" · ") +
+                   CalendarOccurrenceText::timeText(occurrence, model.workspace().selectedDay(),
+                                                    model.calendar()) +
+                   QStringLiteral(" · ") + (source ? source->name() : QString());
+    look.compact = compact;
+    look.startHandle = startHandle;
+    look.endHandle = endHandle;
+    return look;
 }
 
 void CalendarEventChipItem::setRect(const QRectF &rect)

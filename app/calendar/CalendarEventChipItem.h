@@ -20,10 +20,15 @@ public:
         QColor color;
         QString title;
         QString timeText;
+        QString toolTip;
         bool compact = false;
         bool startHandle = false;
         bool endHandle = false;
     };
+
+    // The look of an occurrence's chip: its calendar's colour, title and times.
+    static Look look(const CalendarOverviewModel &model, const CalendarOccurrence &occurrence,
+                     bool compact, bool startHandle, bool endHandle);
 
     CalendarEventChipItem(CalendarOverviewModel &model, CalendarOccurrence occurrence,
                           const QDateTime &day, const EventLayout &layout, Look look,

@@ -57,16 +57,9 @@ CalendarMonthCellItem::CalendarMonthCellItem(CalendarOverviewModel &model, const
     const double columnPitch = model.monthGridWidth() / 7;
     for (qsizetype k = 0; k < std::min<qsizetype>(events.size(), visible); ++k) {
         const CalendarOccurrence &occurrence = events.at(k);
-        CalendarEventChipItem::Look look;
-        const auto source = model.source(occurrence);
-        const MacColorTraits traits = AppDisplay::shared().traits();
-        look.color =
-            source ? source->color(traits) : journalColor(JournalColor::calendarDefault, traits);
-        look.title = CalendarOccurrenceText::title(occurrence);
-        look.timeText =
-            CalendarOccurrenceText::timeText(occurrence, model.workspace().date(), calendar);
-        look.compact = true;
-        look.endHandle = CalendarTimelineGeometry::isLastDay(occurrence, day, calendar);
+        const CalendarEventChipItem::Look look = CalendarEventChipItem::look(
+            model, occurrence, true, false,
+            CalendarTimelineGeometry::isLastDay(occurrence, day, calendar));
         auto *chip = new CalendarEventChipItem(
             model, occurrence, day, EventLayout::month(columnPitch, rowHeight + 1), look, this);
         m_chips.append(chip);

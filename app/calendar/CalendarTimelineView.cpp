@@ -63,24 +63,6 @@ public:
     }
 };
 
-CalendarEventChipItem::Look chipLook(const CalendarOverviewModel &model,
-                                     const CalendarOccurrence &occurrence, bool compact,
-                                     bool startHandle, bool endHandle)
-{
-    CalendarEventChipItem::Look look;
-    const auto source = model.source(occurrence);
-    look.color = source
-                     ? source->color(AppDisplay::shared().traits())
-                     : journalColor(JournalColor::calendarDefault, AppDisplay::shared().traits());
-    look.title = CalendarOccurrenceText::title(occurrence);
-    look.timeText =
-        CalendarOccurrenceText::timeText(occurrence, model.workspace().date(), model.calendar());
-    look.compact = compact;
-    look.startHandle = startHandle;
-    look.endHandle = endHandle;
-    return look;
-}
-
 } // namespace
 
 CalendarTextButtonItem::CalendarTextButtonItem(const QString &text, const QFont &font,
@@ -136,8 +118,8 @@ CalendarDayColumnItem::CalendarDayColumnItem(CalendarOverviewModel &model, const
         const double minutes = placement.endMinute - placement.startMinute;
         auto *chip = new CalendarEventChipItem(
             model, placement.occurrence, day, EventLayout::timeline(width),
-            chipLook(model, placement.occurrence, G::isCompactChip(minutes),
-                     G::hasStartHandle(minutes), true),
+            CalendarEventChipItem::look(model, placement.occurrence, G::isCompactChip(minutes),
+                                        G::hasStartHandle(minutes), true),
             this);
         m_chips.append(chip);
     }
@@ -404,8 +386,8 @@ void CalendarTimelineView::buildHeader(const QList<QDateTime> &days)
                 const CalendarOccurrence &occurrence = list.at(k);
                 auto *chip = new CalendarEventChipItem(
                     m_model, occurrence, days.at(i), EventLayout::banner(w),
-                    chipLook(m_model, occurrence, true, false,
-                             G::isLastDay(occurrence, days.at(i), calendar)));
+                    CalendarEventChipItem::look(m_model, occurrence, true, false,
+                                                G::isLastDay(occurrence, days.at(i), calendar)));
                 chip->setRect(QRectF(0, 0, w - 6, G::bannerChipHeight));
                 chip->setPos(G::hourLabelWidth + double(i) * w + 3, cellY);
                 chip->setData(0, cellY);
