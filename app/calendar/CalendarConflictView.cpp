@@ -1,5 +1,6 @@
 #include "app/calendar/CalendarConflictView.h"
 
+#include "app/calendar/CalendarAccountEditor.h"
 #include "app/calendar/CalendarController.h"
 #include "app/calendar/CalendarOccurrenceText.h"
 #include "app/kit/AppPalette.h"
@@ -153,9 +154,7 @@ void CalendarConflictView::rebuild()
     if (m_failure) {
         QLabel *failure = textLabel(*m_failure, AppTextStyle::caption);
         failure->setObjectName(QStringLiteral("calendar.conflicts.failure"));
-        QPalette palette = failure->palette();
-        palette.setColor(QPalette::WindowText, journalColor(JournalColor::danger));
-        failure->setPalette(palette);
+        CalendarAccountEditor::showAsFailure(failure);
         m_rows->addWidget(failure);
     }
 }

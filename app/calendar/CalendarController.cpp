@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPromise>
+#include <QUnhandledException>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -55,7 +56,7 @@ QDateTime farPast()
 bool isCancellation(const std::exception_ptr &error)
 {
     try {
-        std::rethrow_exception(error);
+        std::rethrow_exception(CalendarController::unwrapped(error));
     } catch (const CancellationError &) {
         return true;
     } catch (const SyncError &sync) {
@@ -1319,10 +1320,22 @@ QFuture<QList<CalDAVCollection>> CalendarController::checkAccount(const QString 
     }
 }
 
-QString CalendarController::failureMessage(const std::exception_ptr &error)
+std::exception_ptr CalendarController::unwrapped(const std::exception_ptr &error)
 {
     try {
         std::rethrow_exception(error);
+    } catch (const QUnhandledException &wrapped) {
+        if (wrapped.exception())
+            return wrapped.exception();
+    } catch (...) {
+    }
+    return error;
+}
+
+QString CalendarController::failureMessage(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(unwrapped(error));
     } catch (const SyncError &sync) {
         switch (sync.errorCase()) {
         case SyncError::Case::invalidServerURL:

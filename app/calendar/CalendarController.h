@@ -187,6 +187,8 @@ public:
                                                   const QString &password);
     // The French text of any failure of a server or of the keyring.
     static QString failureMessage(const std::exception_ptr &error);
+    // The error a worker threw, out of the wrapper its future carries it in.
+    static std::exception_ptr unwrapped(const std::exception_ptr &error);
 
     // Conflicts: send my version again, based on what the server holds, or take the server's.
     // Both throw the outbox store's error.

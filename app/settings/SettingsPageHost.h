@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace brivalen {
@@ -21,6 +22,8 @@ struct SettingsServices {
     std::shared_ptr<AudioSessionController> audioSession;
     DailyReminderSchedule *reminders = nullptr;
     const NotificationPresenter *notifications = nullptr;
+    // Builds the calendars page, which the calendar screens provide; absent, the page is empty.
+    std::function<QWidget *(QWidget *parent)> calendarsPage;
 };
 
 // What the pages of the settings window ask of the view that holds them.

@@ -100,10 +100,9 @@ QString systemImage(MacSettingsCategory category)
 
 QList<MacSettingsCategory> availableMacSettingsCategories()
 {
-    // The sync and calendar screens join the settings when their subsystems do.
+    // The sync screens join the settings when their subsystem does.
     QList<MacSettingsCategory> categories = allMacSettingsCategories();
     categories.removeAll(MacSettingsCategory::sync);
-    categories.removeAll(MacSettingsCategory::calendars);
     return categories;
 }
 
@@ -224,6 +223,8 @@ SettingsView::SettingsView(SettingsServices services, QList<Memo> memos,
     std::optional<MacSettingsCategory> initial = MacSettingsCategory::writing;
     if (page == SettingsPage::vault)
         initial = MacSettingsCategory::privacy;
+    else if (page == SettingsPage::calendars)
+        initial = MacSettingsCategory::calendars;
     else if (page == SettingsPage::sync &&
              availableMacSettingsCategories().contains(MacSettingsCategory::sync))
         initial = MacSettingsCategory::sync;
@@ -248,9 +249,17 @@ void SettingsView::rebuildPage()
     switch (m_category.value_or(MacSettingsCategory::writing)) {
     case MacSettingsCategory::writing:
     case MacSettingsCategory::sync:
-    case MacSettingsCategory::calendars:
         page = new WritingSettingsPage(*this);
         break;
+    case MacSettingsCategory::calendars: {
+        page = new QWidget;
+        page->setObjectName(QStringLiteral("settings.page.calendars"));
+        auto *layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        if (m_services.calendarsPage)
+            layout->addWidget(m_services.calendarsPage(page));
+        break;
+    }
     case MacSettingsCategory::appearance:
         page = new DisplaySettingsPage(*this);
         break;

@@ -10,7 +10,9 @@
 #include "app/audio/RecordingController.h"
 #include "app/calendar/CalendarConflictView.h"
 #include "app/calendar/CalendarController.h"
+#include "app/calendar/CalendarObjectEditor.h"
 #include "app/calendar/CalendarOverviewView.h"
+#include "app/calendar/CalendarSettingsView.h"
 #include "app/calendar/CalendarTaskListView.h"
 #include "app/calendar/CalendarWorkspaceState.h"
 #include "app/calendar/JournalDayAgendaView.h"
@@ -417,6 +419,13 @@ MemoDetailView::Services BrivalenApp::memoDetailServices()
 CalendarControllerBinding::Editors BrivalenApp::calendarEditors()
 {
     CalendarControllerBinding::Editors editors;
+    editors.editor = [this](CalendarObject::Kind kind, std::optional<CalendarOccurrence> editing,
+                            const QDateTime &proposedDay,
+                            std::optional<CalendarSelection> proposedSelection,
+                            QWidget *parent) -> QDialog * {
+        return new CalendarObjectEditor(*m_calendars, kind, std::move(editing), proposedDay,
+                                        std::move(proposedSelection), parent);
+    };
     editors.conflicts = [this](QWidget *parent) -> QDialog * {
         return new CalendarConflictView(*m_calendars, parent);
     };
@@ -504,7 +513,9 @@ SettingsWindow *BrivalenApp::openSettings()
         m_settingsWindow->setAttribute(Qt::WA_DeleteOnClose);
         hostSettingsView(m_settingsWindow, settingsRoute(),
                          {&appLock(), &locationCapture(), m_audioSession, m_reminders.get(),
-                          m_platform.notifications.get()});
+                          m_platform.notifications.get(), [this](QWidget *parent) -> QWidget * {
+                              return new CalendarSettingsView(*m_calendars, parent);
+                          }});
     }
     m_settingsWindow->show();
     m_settingsWindow->raise();

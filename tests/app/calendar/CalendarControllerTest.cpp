@@ -167,6 +167,7 @@ TEST_F(CalendarControllerTest, QueuedWritesSurviveTheCacheThatARefreshInstalls)
     EXPECT_EQ(m_controller->outbox().writes.first().attempts, 2);
     ASSERT_TRUE(m_controller->errorMessage().has_value());
     EXPECT_TRUE(m_controller->errorMessage()->startsWith("Travail : "));
+    EXPECT_TRUE(m_controller->errorMessage()->contains("statut 503"));
     // The server's empty calendar did not hide the event that waits to be sent.
     EXPECT_EQ(onlyOccurrence().object.summary(), QStringLiteral("Réunion"));
 }

@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QFrame>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>

@@ -120,7 +120,7 @@ TEST_F(SettingsViewTest, CategoriesAreExactAndOnlyBuiltPagesAreListed)
     for (MacSettingsCategory category : availableMacSettingsCategories())
         find<QToolButton>(QStringLiteral("settings.category.") + rawValue(category));
     EXPECT_EQ(view.findChild<QToolButton *>(QStringLiteral("settings.category.sync")), nullptr);
-    EXPECT_EQ(view.findChild<QToolButton *>(QStringLiteral("settings.category.calendars")),
+    EXPECT_NE(view.findChild<QToolButton *>(QStringLiteral("settings.category.calendars")),
               nullptr);
 }
 
@@ -129,7 +129,7 @@ TEST_F(SettingsViewTest, TheRequestedPageChoosesTheFirstCategory)
     const QList<QPair<std::optional<SettingsPage>, MacSettingsCategory>> rows = {
         {std::nullopt, MacSettingsCategory::writing},
         {SettingsPage::vault, MacSettingsCategory::privacy},
-        {SettingsPage::calendars, MacSettingsCategory::writing},
+        {SettingsPage::calendars, MacSettingsCategory::calendars},
         // The sync page is not part of this build yet.
         {SettingsPage::sync, MacSettingsCategory::writing}};
     for (const auto &[page, category] : rows) {
