@@ -129,6 +129,7 @@ CalendarOverviewView::CalendarOverviewView(CalendarWorkspaceState &workspace, QW
     m_content->addWidget(m_yearScroll);
     layout->addWidget(m_content, 1);
 
+    m_refresh->setShortcut(QKeySequence::Refresh);
     connect(m_refresh, &QToolButton::clicked, this, &CalendarOverviewView::refreshRequested);
     connect(m_conflicts, &QToolButton::clicked, this, [this] { m_model.setResolving(true); });
     connect(m_create, &QToolButton::clicked, this, [this] {

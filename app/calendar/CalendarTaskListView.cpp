@@ -347,6 +347,7 @@ CalendarTaskListView::CalendarTaskListView(CalendarWorkspaceState *workspace, QW
     });
     connect(m_conflicts, &QPushButton::clicked, this,
             [this] { present(m_actions.conflicts ? m_actions.conflicts(this) : nullptr); });
+    m_refresh->setShortcut(QKeySequence::Refresh);
     connect(m_refresh, &QToolButton::clicked, this, [this] {
         if (m_actions.refresh)
             m_actions.refresh();
