@@ -191,14 +191,24 @@ struct CalendarController::Private {
                     target = &collection;
             if (!target)
                 continue;
+            const auto server = std::find_if(
+                target->objects.begin(), target->objects.end(),
+                [&](const CalendarCachedObject &object) { return object.path == write.objectPath; });
+            const std::optional<QString> serverETag =
+                server != target->objects.end() ? server->etag : std::nullopt;
             target->objects.erase(std::remove_if(target->objects.begin(), target->objects.end(),
                                                  [&](const CalendarCachedObject &object) {
                                                      return object.path == write.objectPath;
                                                  }),
                                   target->objects.end());
-            if (write.intent == CalendarPendingWrite::Intent::save && write.icalendar)
-                target->objects.append(
-                    CalendarCachedObject(write.objectPath, write.baseETag, *write.icalendar));
+            if (write.intent == CalendarPendingWrite::Intent::save && write.icalendar) {
+                // A pending write stays based on what it was written against; a write in
+                // conflict takes the server's current ETag, which keeping it overrides.
+                std::optional<QString> etag = write.baseETag;
+                if (write.hasConflict() && serverETag)
+                    etag = serverETag;
+                target->objects.append(CalendarCachedObject(write.objectPath, etag, *write.icalendar));
+            }
         }
     }
 

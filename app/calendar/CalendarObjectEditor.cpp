@@ -293,6 +293,8 @@ void CalendarObjectEditor::build()
             secondaryLabel(tr("La suppression part au serveur à la prochaine passe."), content));
     }
 
+    column->addStretch(1);
+
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *cancel = buttons->addButton(tr("Annuler"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("calendar.editor.cancel"));

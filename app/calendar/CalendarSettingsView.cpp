@@ -181,9 +181,8 @@ void CalendarSettingsView::rebuild()
     if (conflictCount > 0) {
         auto *section = new QGroupBox;
         auto *layout = new QVBoxLayout(section);
-        auto *button = new QPushButton(
-            symbolIcon(QStringLiteral("arrow.triangle.branch"), journalColor(JournalColor::warning)),
-            tr("%1 modification(s) à trancher").arg(conflictCount), section);
+        auto *button =
+            new QPushButton(tr("%1 modification(s) à trancher").arg(conflictCount), section);
         button->setObjectName(QStringLiteral("settings.calendars.conflicts"));
         connect(button, &QPushButton::clicked, this, &CalendarSettingsView::openConflicts);
         layout->addWidget(button);
@@ -210,7 +209,8 @@ void CalendarSettingsView::rebuild()
     actionRow->addWidget(add);
     if (!accounts.isEmpty()) {
         auto *reread = new QPushButton(
-            symbolIcon(QStringLiteral("arrow.clockwise"), journalColor(JournalColor::accent)),
+            symbolIcon(QStringLiteral("arrow.triangle.2.circlepath"),
+                       journalColor(JournalColor::accent)),
             tr("Relire maintenant"), actions);
         reread->setObjectName(QStringLiteral("settings.calendars.refresh"));
         reread->setEnabled(!m_calendars.isRefreshing());

@@ -20,6 +20,7 @@ QList<Screen> allScreens()
     screens += editorScreens();
     screens += timelineScreens();
     screens += calendarScreens();
+    screens += calendarViewScreens();
     return screens;
 }
 

@@ -47,6 +47,7 @@ QList<Screen> composeScreens();
 QList<Screen> editorScreens();
 QList<Screen> timelineScreens();
 QList<Screen> calendarScreens();
+QList<Screen> calendarViewScreens();
 
 QList<Screen> allScreens();
 

@@ -1,0 +1,62 @@
+#include "tests/app/calendar/CalendarControllerFixture.h"
+
+#include "platform/keychain/SecretServiceKeychain.h"
+#include "tests/support/KeyringSession.h"
+
+namespace brivalen {
+namespace {
+
+// The app passwords of the accounts in the desktop keyring, read back with secret-tool.
+class CalendarControllerKeyringTest : public test::CalendarControllerFixture {
+protected:
+    void SetUp() override
+    {
+        m_session = std::make_unique<test::KeyringSession>();
+        if (!m_session->start()) {
+            if (test::KeyringSession::isRequired())
+                FAIL() << "keyring unavailable: " << m_session->error().toStdString();
+            GTEST_SKIP() << "keyring unavailable: " << m_session->error().toStdString();
+        }
+        test::CalendarControllerFixture::SetUp();
+        m_controller = std::make_unique<CalendarController>(
+            *m_environment, std::make_shared<SecretServiceKeychain>());
+    }
+    void TearDown() override
+    {
+        m_controller.reset();
+        m_session.reset();
+    }
+
+    std::unique_ptr<test::KeyringSession> m_session;
+};
+
+TEST_F(CalendarControllerKeyringTest, PasswordsLiveInTheKeyringUnderTheAccountsLowerCaseUUID)
+{
+    CalendarAccount account;
+    account.id = QUuid::createUuid();
+    account.label = "Travail";
+    account.server = "https://cal.example/";
+    m_controller->addAccount(account, "mot de passe é");
+    const QString item = account.id.toString(QUuid::WithoutBraces).toLower();
+    EXPECT_EQ(m_session->secretTool({"lookup", "service", "eu.orvask.brivalen.caldav", "account",
+                                     item}),
+              QByteArray("mot de passe é"));
+
+    m_controller->updateAccount(account, QStringLiteral("nouveau"));
+    EXPECT_EQ(m_session->itemCount({"service", "eu.orvask.brivalen.caldav"}), 1);
+    EXPECT_EQ(m_controller->credentials().password(account.id), QStringLiteral("nouveau"));
+    m_controller->updateAccount(account, std::nullopt);
+    EXPECT_EQ(m_controller->credentials().password(account.id), QStringLiteral("nouveau"));
+
+    CalendarAccount other = account;
+    other.id = QUuid::createUuid();
+    m_controller->addAccount(other, "autre");
+    EXPECT_EQ(m_session->itemCount({"service", "eu.orvask.brivalen.caldav"}), 2);
+    m_controller->removeAccount(account);
+    EXPECT_EQ(m_session->itemCount({"service", "eu.orvask.brivalen.caldav"}), 1);
+    m_controller->reset();
+    EXPECT_EQ(m_session->itemCount({"service", "eu.orvask.brivalen.caldav"}), 0);
+}
+
+} // namespace
+} // namespace brivalen
