@@ -248,6 +248,36 @@ TEST_F(CalendarOverviewViewTest, ARangeAcrossMonthCellsOpensTheEditorForWholeDay
     EXPECT_EQ(requests[0].selection->interval, (CalendarInterval{at(2024, 3, 4), at(2024, 3, 14)}));
 }
 
+TEST_F(CalendarOverviewViewTest, AMonthChipMovesByWholeDaysAndRows)
+{
+    workspace.setPeriod(CalendarViewport::month);
+    const auto meeting = event("meeting", at(2024, 3, 6, 9), at(2024, 3, 6, 10));
+    setEvents({meeting});
+    CalendarMonthView *month = view->month();
+    CalendarEventChipItem *item = nullptr;
+    for (CalendarMonthCellItem *cell : month->cells()) {
+        if (!cell->chips().isEmpty())
+            item = cell->chips().first();
+    }
+    ASSERT_TRUE(item);
+    const double column = view->model().monthGridWidth() / 7;
+    const double row = month->rowHeight() + 1;
+    // Left of the end handle, which lies over the middle of the chip's lower half.
+    const QPointF centre =
+        item->mapToScene(QPointF(item->rect().left() + 8, item->rect().center().y()));
+    drag(month->view(), centre, centre + QPointF(column, row), false);
+    // The days the event would cover are shown as the range.
+    ASSERT_TRUE(view->model().rangeSelection());
+    EXPECT_EQ(view->model().rangeSelection()->interval,
+              (CalendarInterval{at(2024, 3, 14), at(2024, 3, 15)}));
+    QTest::mouseRelease(month->view()->viewport(), Qt::LeftButton, {},
+                        month->view()->mapFromScene(centre + QPointF(column, row)));
+    ASSERT_EQ(rescheduled.size(), 1);
+    EXPECT_EQ(rescheduled[0].second, (CalendarInterval{at(2024, 3, 14, 9), at(2024, 3, 14, 10)}));
+    EXPECT_FALSE(view->model().rangeSelection());
+    EXPECT_TRUE(requests.isEmpty()) << "a chip drag is no range selection";
+}
+
 TEST_F(CalendarOverviewViewTest, HeaderNavigation)
 {
     CalendarOverviewHeader *header = view->header();
@@ -385,5 +415,5 @@ TEST_F(CalendarOverviewViewTest, ServerTextIsDrawnAsPlainElidedText)
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
 }
 
-} // namespace
+} // namespace CalendarOverviewViewTest_cases
 } // namespace brivalen
