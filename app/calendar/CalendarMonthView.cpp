@@ -230,10 +230,20 @@ void CalendarMonthView::scheduleRebuild()
     if (m_rebuildPending)
         return;
     m_rebuildPending = true;
-    QTimer::singleShot(0, this, [this] {
-        if (m_rebuildPending)
-            rebuild();
-    });
+    QTimer::singleShot(0, this, [this] { rebuildWhenIdle(); });
+}
+
+// Items are rebuilt only once no drag holds one of them: a refresh that ends during a drag
+// waits for its end.
+void CalendarMonthView::rebuildWhenIdle()
+{
+    if (!m_rebuildPending)
+        return;
+    if (m_scene->mouseGrabberItem()) {
+        QTimer::singleShot(100, this, [this] { rebuildWhenIdle(); });
+        return;
+    }
+    rebuild();
 }
 
 void CalendarMonthView::rebuild()

@@ -63,6 +63,7 @@ protected:
 
 private:
     void scheduleRebuild();
+    void rebuildWhenIdle();
     void rangeDragged(QPointF start, QPointF current, bool ended);
     void interactionChanged();
 

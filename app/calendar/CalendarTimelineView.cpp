@@ -302,10 +302,20 @@ void CalendarTimelineView::scheduleRebuild()
     if (m_rebuildPending)
         return;
     m_rebuildPending = true;
-    QTimer::singleShot(0, this, [this] {
-        if (m_rebuildPending)
-            rebuild();
-    });
+    QTimer::singleShot(0, this, [this] { rebuildWhenIdle(); });
+}
+
+// Items are rebuilt only once no drag holds one of them: a refresh that ends during a drag
+// waits for its end.
+void CalendarTimelineView::rebuildWhenIdle()
+{
+    if (!m_rebuildPending)
+        return;
+    if (m_scene->mouseGrabberItem() || m_headerScene->mouseGrabberItem()) {
+        QTimer::singleShot(100, this, [this] { rebuildWhenIdle(); });
+        return;
+    }
+    rebuild();
 }
 
 void CalendarTimelineView::rebuild()

@@ -94,6 +94,7 @@ protected:
 
 private:
     void scheduleRebuild();
+    void rebuildWhenIdle();
     void buildHeader(const QList<QDateTime> &days);
     void interactionChanged();
     void scrollToMorning();

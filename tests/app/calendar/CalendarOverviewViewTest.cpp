@@ -191,6 +191,25 @@ TEST_F(CalendarOverviewViewTest, ChipsThatCannotMoveStillOpen)
     EXPECT_TRUE(requests.isEmpty());
 }
 
+TEST_F(CalendarOverviewViewTest, NewOccurrencesDuringADragWaitForItsEnd)
+{
+    const auto meeting = event("meeting", at(2024, 3, 6, 9), at(2024, 3, 6, 10));
+    setEvents({meeting});
+    CalendarEventChipItem *item = chip("meeting");
+    ASSERT_TRUE(item);
+    const QPointF centre = item->mapToScene(item->rect().center());
+    drag(view->timeline()->view(), centre, centre + QPointF(0, 30), false);
+    // A refresh ends meanwhile: the grid is rebuilt only after the release.
+    view->model().setOccurrences({meeting});
+    QTest::qWait(250);
+    EXPECT_TRUE(view->timeline()->chips().contains(item));
+    EXPECT_TRUE(view->model().eventInteraction());
+    QTest::mouseRelease(view->timeline()->view()->viewport(), Qt::LeftButton, {},
+                        view->timeline()->view()->mapFromScene(centre + QPointF(0, 30)));
+    EXPECT_EQ(rescheduled.size(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view->timeline()->chips().contains(item); }, 2000));
+}
+
 TEST_F(CalendarOverviewViewTest, ARangeInADayColumnOpensTheEditor)
 {
     setEvents({});
