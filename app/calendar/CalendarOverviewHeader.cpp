@@ -200,6 +200,7 @@ void CalendarOverviewHeader::arrange()
     m_filter->setIconOnly(compact);
     if (!compact) {
         m_periods->setFixedWidth(270);
+        m_layout->setColumnStretch(3, 0);
         m_layout->addWidget(m_title, 0, 0);
         m_layout->setColumnStretch(1, 1);
         m_layout->addWidget(m_periods, 0, 2);
@@ -208,10 +209,12 @@ void CalendarOverviewHeader::arrange()
     } else {
         m_periods->setMinimumWidth(0);
         m_periods->setMaximumWidth(QWIDGETSIZE_MAX);
-        m_layout->addWidget(m_title, 0, 0, 1, 2, Qt::AlignLeft);
+        m_layout->setColumnStretch(1, 0);
+        m_layout->setColumnStretch(3, 1);
+        m_layout->addWidget(m_title, 0, 0, 1, 2, Qt::AlignLeft | Qt::AlignAbsolute);
         m_layout->addWidget(m_filter, 0, 4, Qt::AlignRight);
         m_layout->addWidget(m_periods, 1, 0);
-        m_layout->addWidget(m_navigation, 1, 1, Qt::AlignLeft);
+        m_layout->addWidget(m_navigation, 1, 1, 1, 3, Qt::AlignLeft | Qt::AlignAbsolute);
     }
     m_compact = compact;
 }
