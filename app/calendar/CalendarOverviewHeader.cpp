@@ -96,6 +96,7 @@ CalendarOverviewHeader::CalendarOverviewHeader(CalendarOverviewModel &model,
     connect(today, &QToolButton::clicked, this, &CalendarOverviewHeader::showToday);
 
     m_popup->setObjectName(QStringLiteral("calendar.overview.date_popup"));
+    m_popup->installEventFilter(this);
     auto *popupLayout = new QVBoxLayout(m_popup);
     popupLayout->addWidget(m_picker);
     m_popup->setFixedWidth(320);
@@ -217,6 +218,13 @@ void CalendarOverviewHeader::arrange()
         m_layout->addWidget(m_navigation, 1, 1, 1, 3, Qt::AlignLeft | Qt::AlignAbsolute);
     }
     m_compact = compact;
+}
+
+bool CalendarOverviewHeader::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_popup && event->type() == QEvent::Hide)
+        m_model.setChoosingDate(false);
+    return QWidget::eventFilter(watched, event);
 }
 
 void CalendarOverviewHeader::resizeEvent(QResizeEvent *event)

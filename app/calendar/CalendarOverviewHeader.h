@@ -31,6 +31,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // The date popup closed by a click elsewhere leaves the date as it was.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void updateTitle();

@@ -323,10 +323,17 @@ TEST_F(CalendarOverviewViewTest, HeaderNavigation)
     auto *title = header->findChild<QToolButton *>("calendar.overview.title");
     QTest::mouseClick(title, Qt::LeftButton);
     ASSERT_TRUE(header->datePopup()->isVisible());
+    EXPECT_TRUE(view->model().choosingDate());
     emit header->datePicker()->clicked(QDate(2024, 5, 17));
     EXPECT_EQ(workspace.date(), at(2024, 5, 17, 12));
     EXPECT_EQ(workspace.selectedDay(), at(2024, 5, 17, 12));
     EXPECT_FALSE(header->datePopup()->isVisible());
+    EXPECT_FALSE(view->model().choosingDate());
+    // Closed by a click elsewhere: the date stays.
+    QTest::mouseClick(title, Qt::LeftButton);
+    header->datePopup()->hide();
+    EXPECT_FALSE(view->model().choosingDate());
+    EXPECT_EQ(workspace.date(), at(2024, 5, 17, 12));
 }
 
 TEST_F(CalendarOverviewViewTest, YearDaysOpenInTheDayPeriod)
