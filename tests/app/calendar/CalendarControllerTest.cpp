@@ -31,8 +31,7 @@ protected:
 
 TEST_F(CalendarControllerTest, FreshControllerIsEmptyAndItsWindowsFollowTheMonth)
 {
-    EXPECT_EQ(m_controller->visibleMonth(),
-              m_controller->calendar().startOfDay(m_clock->current));
+    EXPECT_EQ(m_controller->visibleMonth(), m_controller->calendar().startOfDay(m_clock->current));
     EXPECT_TRUE(m_controller->accounts().isEmpty());
     EXPECT_EQ(m_controller->outbox().schemaVersion, 1);
     EXPECT_FALSE(m_controller->hasReadableCalendars());
@@ -64,14 +63,13 @@ TEST_F(CalendarControllerTest, DamagedSettingsAreReportedAndMovedAsideBeforeTheF
     EXPECT_TRUE(m_controller->accounts().isEmpty());
 
     addAccount({collection("/cal/work/")});
-    const QStringList aside = QDir(brivalenFolder())
-                                  .entryList({"calendars illisible *.json"}, QDir::Files);
+    const QStringList aside =
+        QDir(brivalenFolder()).entryList({"calendars illisible *.json"}, QDir::Files);
     ASSERT_EQ(aside.size(), 1);
     QFile kept(brivalenFolder() + "/" + aside.first());
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "{\"schemaVersion\": 1, \"accounts\": [ {\"id\": 12 ");
-    const CalendarSettings saved =
-        CalendarSettingsStore(m_environment->layout()).load();
+    const CalendarSettings saved = CalendarSettingsStore(m_environment->layout()).load();
     EXPECT_EQ(saved.accounts.size(), 1);
 }
 
