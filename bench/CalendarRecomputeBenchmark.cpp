@@ -70,9 +70,8 @@ CalendarCache buildCache(const QUuid &account, const CalDAVCollection &collectio
     CalendarCollectionCache objects{collection, {}, {}};
     const QDateTime origin(QDate(2025, 12, 1), QTime(8, 0), Qt::UTC);
     auto add = [&](const QString &name, const QByteArray &bytes) {
-        objects.objects.append(
-            CalendarCachedObject(collection.path + name + QStringLiteral(".ics"),
-                                 QStringLiteral("\"1\""), bytes));
+        objects.objects.append(CalendarCachedObject(collection.path + name + QStringLiteral(".ics"),
+                                                    QStringLiteral("\"1\""), bytes));
     };
     for (int i = 0; i < 2000; ++i) {
         const QDateTime start = origin.addSecs(qint64(i) * 6 * 3600 + (i % 7) * 900);

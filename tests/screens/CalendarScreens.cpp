@@ -36,7 +36,7 @@ public:
 };
 
 CalDAVCollection calendarCollection(const QString &path, const QString &name, bool writable,
-                            QSet<QString> components = {})
+                                    QSet<QString> components = {})
 {
     CalDAVCollection result;
     result.path = path;
@@ -66,9 +66,10 @@ CalendarController *calendarFixture(ScreenContext &context, QObject *owner)
     work.label = QStringLiteral("Nextcloud de l'atelier");
     work.server = QStringLiteral("https://nuage.atelier-lune.fr/remote.php/dav");
     work.loginName = QStringLiteral("claire");
-    work.discovered = {calendarCollection("/calendars/claire/atelier/", "Atelier", true),
-                       calendarCollection("/calendars/claire/taches/", "Tâches", true, {"VTODO"}),
-                       calendarCollection("/calendars/claire/feries/", "Jours fériés", false, {"VEVENT"})};
+    work.discovered = {
+        calendarCollection("/calendars/claire/atelier/", "Atelier", true),
+        calendarCollection("/calendars/claire/taches/", "Tâches", true, {"VTODO"}),
+        calendarCollection("/calendars/claire/feries/", "Jours fériés", false, {"VEVENT"})};
     work.readPaths = {"/calendars/claire/atelier/", "/calendars/claire/taches/",
                       "/calendars/claire/feries/"};
     work.eventWritePath = QStringLiteral("/calendars/claire/atelier/");
