@@ -20,7 +20,7 @@ inline QDateTime at(int y, int mo, int d, int h = 0, int mi = 0)
     return *parisCalendar().date({y, mo, d, h, mi, 0});
 }
 
-struct OccurrenceSpec {
+struct OccurrenceFields {
     QString uid;
     std::optional<QDateTime> start;
     std::optional<QDateTime> end;
@@ -30,13 +30,13 @@ struct OccurrenceSpec {
     QList<ICalendarProperty> extra = {};
 };
 
-inline CalendarOccurrence occurrence(const OccurrenceSpec &spec)
+inline CalendarOccurrence occurrence(const OccurrenceFields &fields)
 {
-    ICalendarComponent component{spec.component, {{"UID", {}, spec.uid}}, {}};
-    for (const ICalendarProperty &property : spec.extra)
+    ICalendarComponent component{fields.component, {{"UID", {}, fields.uid}}, {}};
+    for (const ICalendarProperty &property : fields.extra)
         component.properties.append(property);
-    return CalendarOccurrence(CalendarObject{component}, spec.path, spec.start, spec.end,
-                              spec.allDay, false, false);
+    return CalendarOccurrence(CalendarObject{component}, fields.path, fields.start, fields.end,
+                              fields.allDay, false, false);
 }
 
 inline CalendarOccurrence event(const QString &uid, const QDateTime &start, const QDateTime &end,
