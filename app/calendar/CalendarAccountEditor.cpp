@@ -73,8 +73,7 @@ CalendarAccountEditor::CalendarAccountEditor(CalendarController &calendars,
     column->addWidget(serverBox);
 
     auto *checkRow = new QHBoxLayout;
-    m_check = new QPushButton(symbolIcon(QStringLiteral("checkmark.shield"), journalColor(JournalColor::accent)),
-                              tr("Vérifier et lister les calendriers"), content);
+    m_check = new QPushButton(tr("Vérifier et lister les calendriers"), content);
     m_check->setObjectName(QStringLiteral("calendars.editor.check"));
     m_spinner = secondaryLabel(tr("Vérification…"), content);
     m_spinner->setObjectName(QStringLiteral("calendars.editor.checking"));
@@ -93,8 +92,9 @@ CalendarAccountEditor::CalendarAccountEditor(CalendarController &calendars,
     column->addWidget(m_collections);
 
     if (!isNew()) {
-        auto *removal = new QPushButton(symbolIcon(QStringLiteral("trash"), journalColor(JournalColor::danger)),
-                                        tr("Retirer ce compte"), content);
+        auto *removal =
+            new QPushButton(symbolIcon(QStringLiteral("trash"), journalColor(JournalColor::danger)),
+                            tr("Retirer ce compte"), content);
         removal->setObjectName(QStringLiteral("calendars.editor.remove"));
         connect(removal, &QPushButton::clicked, this, [this] {
             QMessageBox confirm(QMessageBox::NoIcon, tr("Retirer ce compte ?"), QString(),
@@ -288,10 +288,9 @@ void CalendarAccountEditor::check()
             if (m_taskWritePath && !paths.contains(*m_taskWritePath))
                 m_taskWritePath.reset();
             rebuildCollections();
-            finish(found.isEmpty()
-                       ? std::optional<QString>(
-                             tr("Le serveur a répondu, mais n'offre aucun calendrier."))
-                       : std::nullopt);
+            finish(found.isEmpty() ? std::optional<QString>(
+                                         tr("Le serveur a répondu, mais n'offre aucun calendrier."))
+                                   : std::nullopt);
         });
     updateState();
 }

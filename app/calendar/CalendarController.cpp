@@ -1,6 +1,7 @@
 #include "app/calendar/CalendarController.h"
 
 #include "app/services/AppEnvironment.h"
+#include "app/services/AppLanguageState.h"
 #include "core/caldav/CalDAVRequests.h"
 #include "core/caldav/CalDAVResponses.h"
 #include "core/caldav/JournalTaskLinks.h"
@@ -191,9 +192,10 @@ struct CalendarController::Private {
                     target = &collection;
             if (!target)
                 continue;
-            const auto server = std::find_if(
-                target->objects.begin(), target->objects.end(),
-                [&](const CalendarCachedObject &object) { return object.path == write.objectPath; });
+            const auto server = std::find_if(target->objects.begin(), target->objects.end(),
+                                             [&](const CalendarCachedObject &object) {
+                                                 return object.path == write.objectPath;
+                                             });
             const std::optional<QString> serverETag =
                 server != target->objects.end() ? server->etag : std::nullopt;
             target->objects.erase(std::remove_if(target->objects.begin(), target->objects.end(),
@@ -207,7 +209,8 @@ struct CalendarController::Private {
                 std::optional<QString> etag = write.baseETag;
                 if (write.hasConflict() && serverETag)
                     etag = serverETag;
-                target->objects.append(CalendarCachedObject(write.objectPath, etag, *write.icalendar));
+                target->objects.append(
+                    CalendarCachedObject(write.objectPath, etag, *write.icalendar));
             }
         }
     }
@@ -232,7 +235,8 @@ struct CalendarController::Private {
     void applyTaskProjection(const TaskProjectionOutcome &outcome);
 
     // Writes.
-    void queue(const CalendarPendingWrite &write, const std::optional<CalendarCachedObject> &object);
+    void queue(const CalendarPendingWrite &write,
+               const std::optional<CalendarCachedObject> &object);
     std::optional<CalendarObject> cachedCounterpart(const CalendarOccurrence &occurrence) const;
     void checkWritable(const CalendarOccurrence &occurrence, CalendarAccount &account,
                        CalDAVCollection &collection, CalendarCachedObject &cached,
@@ -306,7 +310,7 @@ CalendarController::CalendarController(AppEnvironment &environment,
     , m_environment(environment)
     , m_credentials(std::move(keychain))
     , m_clientFactory(clientFactory ? std::move(clientFactory) : defaultHTTPClientFactory())
-    , m_calendar(QTimeZone::systemTimeZone(), QLocale().firstDayOfWeek() % 7 + 1)
+    , m_calendar(QTimeZone::systemTimeZone(), appLocale().firstDayOfWeek() % 7 + 1)
     , m_private(std::make_unique<Private>(*this))
 {
     m_visibleMonth = m_calendar.startOfDay(m_environment.clock()->now());
@@ -612,11 +616,11 @@ void CalendarController::Private::nextAccount(std::shared_ptr<RefreshRun> run)
                                    cache.eventWindow->end < window.end;
         AccountResult result;
         result.cache.accountID = cache.accountID;
-        result.cache.collections =
-            feed.refresh(collections, cache, window, windowChanged, outcome);
+        result.cache.collections = feed.refresh(collections, cache, window, windowChanged, outcome);
         result.cache.refreshedAt = refreshedAt;
-        result.cache.eventWindow =
-            outcome.anomalies.isEmpty() ? std::optional<CalendarInterval>(window) : cache.eventWindow;
+        result.cache.eventWindow = outcome.anomalies.isEmpty()
+                                       ? std::optional<CalendarInterval>(window)
+                                       : cache.eventWindow;
         result.anomalies = outcome.anomalies;
         return result;
     }).then(&q, [this, run, account, failed](QFuture<AccountResult> future) {
@@ -701,8 +705,9 @@ void CalendarController::Private::nextWrite(std::shared_ptr<PushRun> run)
     if (!queued || queued->hasConflict())
         return nextWrite(run);
     const CalendarPendingWrite write = *queued;
-    const auto account = std::find_if(q.m_accounts.cbegin(), q.m_accounts.cend(),
-                                      [&](const CalendarAccount &a) { return a.id == write.accountID; });
+    const auto account =
+        std::find_if(q.m_accounts.cbegin(), q.m_accounts.cend(),
+                     [&](const CalendarAccount &a) { return a.id == write.accountID; });
     if (account == q.m_accounts.cend()) {
         q.m_outbox.remove(write.id);
         Q_EMIT q.outboxChanged();
@@ -873,17 +878,18 @@ void CalendarController::recompute()
                 QList<CalendarSeries::PathObject> singleTasks;
                 for (const CalendarCachedObject &cached : collection.objects)
                     for (const CalendarObject &object : cached.calendarObjects()) {
-                        const bool isTask =
-                            CalendarObject::kind(object.component.name) ==
-                            CalendarObject::Kind::task;
+                        const bool isTask = CalendarObject::kind(object.component.name) ==
+                                            CalendarObject::Kind::task;
                         if (forTasks && isTask && !object.isRecurring())
                             singleTasks.append({cached.path, object});
                         else if (forTasks == isTask || !forTasks)
                             windowed.append({cached.path, object});
                     }
-                QList<CalendarOccurrence> found = CalendarSeries::occurrences(windowed, range, zone);
+                QList<CalendarOccurrence> found =
+                    CalendarSeries::occurrences(windowed, range, zone);
                 if (forTasks)
-                    found += CalendarSeries::occurrences(singleTasks, {farPast(), farFuture()}, zone);
+                    found +=
+                        CalendarSeries::occurrences(singleTasks, {farPast(), farFuture()}, zone);
                 for (CalendarOccurrence &occurrence : found) {
                     occurrence.accountID = account.id;
                     occurrence.collectionPath = collection.collection.path;
@@ -948,9 +954,8 @@ std::optional<CalDAVCollection> CalendarController::collection(const QString &ob
     return best;
 }
 
-std::optional<CalDAVCollection>
-CalendarController::collection(const CalendarOccurrence &occurrence,
-                               const CalendarAccount &account) const
+std::optional<CalDAVCollection> CalendarController::collection(const CalendarOccurrence &occurrence,
+                                                               const CalendarAccount &account) const
 {
     // The collection the occurrence was read from, while the account still shows it.
     if (occurrence.collectionPath) {
@@ -992,28 +997,29 @@ void CalendarController::applyToCache(const std::optional<CalendarCachedObject> 
                                       const QString &collectionPath)
 {
     CalendarCache cache = m_caches.value(accountID, CalendarCache::empty(accountID));
-    auto target = std::find_if(cache.collections.begin(), cache.collections.end(),
-                               [&](const CalendarCollectionCache &c) {
-                                   return c.collection.path == collectionPath;
-                               });
+    auto target = std::find_if(
+        cache.collections.begin(), cache.collections.end(),
+        [&](const CalendarCollectionCache &c) { return c.collection.path == collectionPath; });
     if (target == cache.collections.end()) {
         if (!object)
             return;
-        const auto account = std::find_if(m_accounts.cbegin(), m_accounts.cend(),
-                                          [&](const CalendarAccount &a) { return a.id == accountID; });
+        const auto account =
+            std::find_if(m_accounts.cbegin(), m_accounts.cend(),
+                         [&](const CalendarAccount &a) { return a.id == accountID; });
         if (account == m_accounts.cend())
             return;
-        const auto discovered = std::find_if(
-            account->discovered.cbegin(), account->discovered.cend(),
-            [&](const CalDAVCollection &c) { return c.path == collectionPath; });
+        const auto discovered =
+            std::find_if(account->discovered.cbegin(), account->discovered.cend(),
+                         [&](const CalDAVCollection &c) { return c.path == collectionPath; });
         if (discovered == account->discovered.cend())
             return;
         cache.collections.append(CalendarCollectionCache{*discovered, {}, {}});
         target = cache.collections.end() - 1;
     }
-    target->objects.erase(std::remove_if(target->objects.begin(), target->objects.end(),
-                                         [&](const CalendarCachedObject &o) { return o.path == path; }),
-                          target->objects.end());
+    target->objects.erase(
+        std::remove_if(target->objects.begin(), target->objects.end(),
+                       [&](const CalendarCachedObject &o) { return o.path == path; }),
+        target->objects.end());
     if (object)
         target->objects.append(*object);
     m_private->setCache(cache, true);
@@ -1223,8 +1229,8 @@ void CalendarController::reschedule(const CalendarOccurrence &occurrence,
     const std::optional<ICalendarDate> oldStart = draft.start;
     const std::optional<ICalendarDate> oldEnd = draft.end;
     draft.start = ICalendarDate(interval.start, oldStart, occurrence.isAllDay, m_calendar);
-    draft.end = ICalendarDate(interval.end, oldEnd ? oldEnd : draft.start, occurrence.isAllDay,
-                              m_calendar);
+    draft.end =
+        ICalendarDate(interval.end, oldEnd ? oldEnd : draft.start, occurrence.isAllDay, m_calendar);
     update(occurrence, draft);
 }
 
@@ -1311,9 +1317,11 @@ QFuture<QList<CalDAVCollection>> CalendarController::checkAccount(const QString 
                                                                   const QString &password)
 {
     try {
-        const QUrl url(server, QUrl::StrictMode);
+        QUrl url(server, QUrl::StrictMode);
         if (!url.isValid())
             throw SyncError::invalidServerURL(server);
+        // A user name or password written into the address is never sent nor kept.
+        url.setUserInfo(QString());
         CalDAVCredentials credentials{CalDAVEndpoints(url, loginName), password};
         const CalendarFeed feed(m_clientFactory(), credentials, userAgent(),
                                 m_private->cancellationCheck());
@@ -1453,8 +1461,8 @@ void CalendarController::Private::projectJournalTasks(std::function<void()> done
     const JournalTaskLinkStore linkStore(q.m_environment.layout(), q.m_environment.fileSystem());
     JournalTaskLinks links = linkStore.load();
     links.retarget(taskAccount->id, taskCollection->path);
-    const QHash<QString, RemoteTask> remotes =
-        brivalen::remoteTasks(q.m_caches.value(taskAccount->id, CalendarCache::empty(taskAccount->id)));
+    const QHash<QString, RemoteTask> remotes = brivalen::remoteTasks(
+        q.m_caches.value(taskAccount->id, CalendarCache::empty(taskAccount->id)));
     const JournalEntryStore store = q.m_environment.journalStore();
     const QString collectionPath = taskCollection->path;
     const QUuid accountID = taskAccount->id;
@@ -1515,7 +1523,8 @@ void CalendarController::reset()
     assign(this, m_fetchedWindow, std::optional<CalendarInterval>(),
            &CalendarController::fetchedWindowChanged);
     assign(this, m_branchedTasks, QList<QUuid>(), &CalendarController::branchedTasksChanged);
-    assign(this, m_errorMessage, std::optional<QString>(), &CalendarController::errorMessageChanged);
+    assign(this, m_errorMessage, std::optional<QString>(),
+           &CalendarController::errorMessageChanged);
     recompute();
     m_credentials.deleteAll();
 }

@@ -68,11 +68,11 @@ class CalendarController : public QObject {
     Q_OBJECT
     Q_PROPERTY(QList<CalendarAccount> accounts READ accounts NOTIFY accountsChanged)
     Q_PROPERTY(bool isRefreshing READ isRefreshing NOTIFY isRefreshingChanged)
-    Q_PROPERTY(std::optional<QDateTime> lastRefreshAt READ lastRefreshAt NOTIFY
-                   lastRefreshAtChanged)
+    Q_PROPERTY(
+        std::optional<QDateTime> lastRefreshAt READ lastRefreshAt NOTIFY lastRefreshAtChanged)
     Q_PROPERTY(std::optional<QString> errorMessage READ errorMessage NOTIFY errorMessageChanged)
-    Q_PROPERTY(QDateTime visibleMonth READ visibleMonth WRITE setVisibleMonth NOTIFY
-                   visibleMonthChanged)
+    Q_PROPERTY(
+        QDateTime visibleMonth READ visibleMonth WRITE setVisibleMonth NOTIFY visibleMonthChanged)
     Q_PROPERTY(std::optional<CalendarInterval> displayInterval READ displayInterval WRITE
                    setDisplayInterval NOTIFY displayIntervalChanged)
     Q_PROPERTY(QList<CalendarOccurrence> occurrences READ occurrences NOTIFY occurrencesChanged)
@@ -172,8 +172,8 @@ public:
                                                const CalendarAccount &account) const;
     std::optional<CalDAVCollection> collection(const CalendarOccurrence &occurrence,
                                                const CalendarAccount &account) const;
-    std::optional<CalendarCachedObject>
-    cachedObject(const QString &path, const std::optional<QUuid> &accountID) const;
+    std::optional<CalendarCachedObject> cachedObject(const QString &path,
+                                                     const std::optional<QUuid> &accountID) const;
     void applyToCache(const std::optional<CalendarCachedObject> &object, const QString &path,
                       const QUuid &accountID, const QString &collectionPath);
 

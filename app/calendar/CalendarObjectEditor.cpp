@@ -219,7 +219,8 @@ void CalendarObjectEditor::build()
     auto *details = new QGroupBox(content);
     auto *detailsForm = new QFormLayout(details);
     if (event) {
-        m_location = new QLineEdit(draft ? draft->location.value_or(QString()) : QString(), details);
+        m_location =
+            new QLineEdit(draft ? draft->location.value_or(QString()) : QString(), details);
         m_location->setObjectName(QStringLiteral("calendar.editor.location"));
         detailsForm->addRow(tr("Lieu"), m_location);
     }
@@ -227,8 +228,8 @@ void CalendarObjectEditor::build()
     m_details->setObjectName(QStringLiteral("calendar.editor.details"));
     m_details->setFixedHeight(m_details->fontMetrics().lineSpacing() * 4 + 12);
     detailsForm->addRow(tr("Description"), m_details);
-    m_categories = new QLineEdit(
-        draft ? draft->categories.join(QStringLiteral(", ")) : QString(), details);
+    m_categories =
+        new QLineEdit(draft ? draft->categories.join(QStringLiteral(", ")) : QString(), details);
     m_categories->setObjectName(QStringLiteral("calendar.editor.categories"));
     m_categories->setPlaceholderText(tr("Catégories, séparées par des virgules"));
     detailsForm->addRow(m_categories);
@@ -249,9 +250,10 @@ void CalendarObjectEditor::build()
             m_target->setObjectName(QStringLiteral("calendar.editor.target"));
             m_target->setAccessibleName(tr("Calendrier"));
             for (const CalendarController::CreationTarget &target : targets)
-                m_target->addItem(target.account.label + QStringLiteral(" · ") +
-                                      target.collection.displayName.value_or(target.collection.path),
-                                  target.id());
+                m_target->addItem(
+                    target.account.label + QStringLiteral(" · ") +
+                        target.collection.displayName.value_or(target.collection.path),
+                    target.id());
             m_target->setCurrentIndex(m_targetID ? m_target->findData(*m_targetID) : -1);
             connect(m_target, &QComboBox::currentIndexChanged, this, [this](int row) {
                 const QVariant id = m_target->itemData(row);
@@ -273,9 +275,9 @@ void CalendarObjectEditor::build()
     column->addWidget(m_failureLabel);
 
     if (!isNew()) {
-        auto *remove = new QPushButton(
-            symbolIcon(QStringLiteral("trash"), journalColor(JournalColor::danger)),
-            tr("Supprimer"), content);
+        auto *remove =
+            new QPushButton(symbolIcon(QStringLiteral("trash"), journalColor(JournalColor::danger)),
+                            tr("Supprimer"), content);
         remove->setObjectName(QStringLiteral("calendar.editor.delete"));
         connect(remove, &QPushButton::clicked, this, [this] {
             QMessageBox confirm(QMessageBox::NoIcon, tr("Supprimer cet objet ?"),
@@ -292,6 +294,8 @@ void CalendarObjectEditor::build()
         column->addWidget(
             secondaryLabel(tr("La suppression part au serveur à la prochaine passe."), content));
     }
+
+    column->addStretch(1);
 
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *cancel = buttons->addButton(tr("Annuler"), QDialogButtonBox::RejectRole);
@@ -321,9 +325,9 @@ void CalendarObjectEditor::setStart(const QDateTime &start)
 void CalendarObjectEditor::updateState()
 {
     const QString dateFormat = appLocale().dateFormat(QLocale::ShortFormat);
-    const QString format = m_isAllDay ? dateFormat
-                                      : dateFormat + QLatin1Char(' ') +
-                                            appLocale().timeFormat(QLocale::ShortFormat);
+    const QString format =
+        m_isAllDay ? dateFormat
+                   : dateFormat + QLatin1Char(' ') + appLocale().timeFormat(QLocale::ShortFormat);
     for (QDateTimeEdit *edit : {m_startEdit, m_endEdit, m_dueEdit})
         if (edit)
             edit->setDisplayFormat(format);

@@ -25,3 +25,72 @@ std::optional<QString> occurrenceNoteText(const CalendarOccurrence &occurrence)
 }
 
 } // namespace brivalen
+
+namespace brivalen::CalendarOccurrenceText {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("CalendarOccurrenceText", text);
+}
+
+} // namespace
+
+QString dateText(const QDateTime &moment, const QString &skeleton,
+                 const GregorianCalendar &calendar, const QLocale &locale)
+{
+    return localizedDateText(moment, skeleton, calendar.timeZone(), locale);
+}
+
+QString title(const CalendarOccurrence &occurrence)
+{
+    if (const auto summary = occurrence.object.summary())
+        return *summary;
+    return tr("Sans titre");
+}
+
+QString timeText(const CalendarOccurrence &occurrence, const QDateTime &day,
+                 const GregorianCalendar &calendar, const QLocale &locale)
+{
+    using Unit = GregorianCalendar::Unit;
+    if (!occurrence.start)
+        return tr("Sans échéance");
+    const QDateTime &start = *occurrence.start;
+    if (occurrence.isAllDay) {
+        const QDateTime first = calendar.startOfDay(start);
+        const QDateTime endDay = calendar.startOfDay(occurrence.end.value_or(start));
+        QDateTime last = first;
+        if (endDay > first)
+            last = calendar.adding(Unit::day, -1, endDay).value_or(first);
+        if (calendar.isSameDay(last, first))
+            return tr("Toute la journée");
+        return tr("Toute la journée, jusqu'au %1").arg(dateText(last, "dMMM", calendar, locale));
+    }
+    const QString startText = calendar.isSameDay(start, day)
+                                  ? dateText(start, "jm", calendar, locale)
+                                  : dateText(start, "dMMMjm", calendar, locale);
+    if (!occurrence.end || !(*occurrence.end > start))
+        return startText;
+    const QDateTime &end = *occurrence.end;
+    if (calendar.isSameDay(end, start))
+        return startText + QStringLiteral(" → ") + dateText(end, "jm", calendar, locale);
+    return tr("%1 → %2").arg(startText, dateText(end, "dMMMjm", calendar, locale));
+}
+
+QString statusText(JournalKnowledgeStatus status)
+{
+    switch (status) {
+    case JournalKnowledgeStatus::inbox:
+        return tr("À faire");
+    case JournalKnowledgeStatus::active:
+        return tr("En cours");
+    case JournalKnowledgeStatus::done:
+        return tr("Terminé");
+    case JournalKnowledgeStatus::archived:
+        return tr("Annulé");
+    }
+    return tr("À faire");
+}
+
+} // namespace brivalen::CalendarOccurrenceText

@@ -49,9 +49,9 @@ QString relativeText(const QDateTime &date, const QDateTime &now)
     }
     value = std::trunc(value);
     UErrorCode status = U_ZERO_ERROR;
-    icu::RelativeDateTimeFormatter formatter(
-        icu::Locale(appLocale().name().toUtf8().constData()), nullptr, UDAT_STYLE_LONG,
-        UDISPCTX_CAPITALIZATION_NONE, status);
+    icu::RelativeDateTimeFormatter formatter(icu::Locale(appLocale().name().toUtf8().constData()),
+                                             nullptr, UDAT_STYLE_LONG, UDISPCTX_CAPITALIZATION_NONE,
+                                             status);
     if (U_FAILURE(status))
         return appLocale().toString(date.toLocalTime(), QLocale::ShortFormat);
     icu::UnicodeString text;
@@ -82,10 +82,10 @@ CalendarSettingsView::CalendarSettingsView(CalendarController &calendars, QWidge
     scroll->setWidget(content);
     outer->addWidget(scroll);
 
-    for (auto signal : {&CalendarController::accountsChanged, &CalendarController::conflictsChanged,
-                        &CalendarController::pendingCountChanged,
-                        &CalendarController::errorMessageChanged,
-                        &CalendarController::isRefreshingChanged})
+    for (auto signal :
+         {&CalendarController::accountsChanged, &CalendarController::conflictsChanged,
+          &CalendarController::pendingCountChanged, &CalendarController::errorMessageChanged,
+          &CalendarController::isRefreshingChanged})
         connect(&m_calendars, signal, this, &CalendarSettingsView::rebuild, Qt::QueuedConnection);
     rebuild();
 }
@@ -144,9 +144,9 @@ void CalendarSettingsView::rebuild()
         auto *rowLines = new QVBoxLayout(row);
         rowLines->setSpacing(4);
         rowLines->addWidget(textLabel(account.label, AppTextStyle::headline));
-        rowLines->addWidget(secondaryLabel(
-            CalendarAccountEditor::addressWithoutCredentials(account.server), row,
-            AppTextStyle::caption));
+        rowLines->addWidget(
+            secondaryLabel(CalendarAccountEditor::addressWithoutCredentials(account.server), row,
+                           AppTextStyle::caption));
         QLabel *status = account.lastFailure
                              ? textLabel(statusText(account, now), AppTextStyle::caption)
                              : secondaryLabel(statusText(account, now), row, AppTextStyle::caption);
@@ -163,9 +163,9 @@ void CalendarSettingsView::rebuild()
 
         auto *collections = new QFormLayout;
         for (const CalDAVCollection &collection : account.readCollections())
-            collections->addRow(collection.displayName.value_or(collection.path),
-                                secondaryLabel(kindsText(collection), section,
-                                               AppTextStyle::caption));
+            collections->addRow(
+                collection.displayName.value_or(collection.path),
+                secondaryLabel(kindsText(collection), section, AppTextStyle::caption));
         layout->addLayout(collections);
         if (!account.eventWritePath && !account.taskWritePath)
             layout->addWidget(secondaryLabel(tr("Aucun calendrier désigné pour les nouveaux "
@@ -181,9 +181,8 @@ void CalendarSettingsView::rebuild()
     if (conflictCount > 0) {
         auto *section = new QGroupBox;
         auto *layout = new QVBoxLayout(section);
-        auto *button = new QPushButton(
-            symbolIcon(QStringLiteral("arrow.triangle.branch"), journalColor(JournalColor::warning)),
-            tr("%1 modification(s) à trancher").arg(conflictCount), section);
+        auto *button =
+            new QPushButton(tr("%1 modification(s) à trancher").arg(conflictCount), section);
         button->setObjectName(QStringLiteral("settings.calendars.conflicts"));
         connect(button, &QPushButton::clicked, this, &CalendarSettingsView::openConflicts);
         layout->addWidget(button);
@@ -193,9 +192,9 @@ void CalendarSettingsView::rebuild()
         m_sections->addWidget(section);
     }
     if (m_calendars.pendingCount() > 0) {
-        QLabel *pending =
-            secondaryLabel(tr("%1 modification(s) en attente d'envoi.").arg(m_calendars.pendingCount()),
-                           nullptr, AppTextStyle::caption);
+        QLabel *pending = secondaryLabel(
+            tr("%1 modification(s) en attente d'envoi.").arg(m_calendars.pendingCount()), nullptr,
+            AppTextStyle::caption);
         pending->setObjectName(QStringLiteral("settings.calendars.pending"));
         m_sections->addWidget(pending);
     }
@@ -203,15 +202,16 @@ void CalendarSettingsView::rebuild()
     auto *actions = new QWidget;
     auto *actionRow = new QHBoxLayout(actions);
     actionRow->setContentsMargins(0, 0, 0, 0);
-    auto *add = new QPushButton(symbolIcon(QStringLiteral("plus"), journalColor(JournalColor::accent)),
-                                tr("Ajouter un compte"), actions);
+    auto *add =
+        new QPushButton(symbolIcon(QStringLiteral("plus"), journalColor(JournalColor::accent)),
+                        tr("Ajouter un compte"), actions);
     add->setObjectName(QStringLiteral("settings.calendars.add"));
     connect(add, &QPushButton::clicked, this, [this] { openEditor(std::nullopt); });
     actionRow->addWidget(add);
     if (!accounts.isEmpty()) {
-        auto *reread = new QPushButton(
-            symbolIcon(QStringLiteral("arrow.clockwise"), journalColor(JournalColor::accent)),
-            tr("Relire maintenant"), actions);
+        auto *reread = new QPushButton(symbolIcon(QStringLiteral("arrow.triangle.2.circlepath"),
+                                                  journalColor(JournalColor::accent)),
+                                       tr("Relire maintenant"), actions);
         reread->setObjectName(QStringLiteral("settings.calendars.refresh"));
         reread->setEnabled(!m_calendars.isRefreshing());
         connect(reread, &QPushButton::clicked, this, [this] { m_calendars.refresh(); });

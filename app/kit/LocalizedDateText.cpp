@@ -5,8 +5,8 @@
 #include <unicode/dtfmtsym.h>
 #include <unicode/dtptngen.h>
 #include <unicode/locid.h>
-#include <unicode/smpdtfmt.h>
 #include <unicode/simpletz.h>
+#include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
 #include <QHash>
@@ -129,9 +129,10 @@ QString weekdaySymbol(Qt::DayOfWeek day, WeekdaySymbolWidth width, const QLocale
     const icu::DateFormatSymbols symbols(icuLocale(locale), status);
     if (U_FAILURE(status))
         return {};
-    const auto icuWidth = width == WeekdaySymbolWidth::veryShort   ? icu::DateFormatSymbols::NARROW
-                          : width == WeekdaySymbolWidth::shortened ? icu::DateFormatSymbols::ABBREVIATED
-                                                                   : icu::DateFormatSymbols::WIDE;
+    const auto icuWidth = width == WeekdaySymbolWidth::veryShort ? icu::DateFormatSymbols::NARROW
+                          : width == WeekdaySymbolWidth::shortened
+                              ? icu::DateFormatSymbols::ABBREVIATED
+                              : icu::DateFormatSymbols::WIDE;
     int32_t count = 0;
     const icu::UnicodeString *names =
         symbols.getWeekdays(count, icu::DateFormatSymbols::STANDALONE, icuWidth);

@@ -74,6 +74,8 @@ LibraryColumns::LibraryColumns(LibraryWindowModel &window, LibraryDetailFactory 
     waitingLayout->addStretch();
     m_contentStack->addWidget(waitingPage);
     m_timeline = new LibraryTimelineView(window, m_contentStack);
+    if (m_factory.dayAgenda)
+        m_timeline->setDayAgenda(m_factory.dayAgenda(window));
     m_timeline->setMaximumWidth(contentBodyMaximum);
     m_contentStack->addWidget(m_timeline);
     contentLayout->addWidget(m_contentStack, 1);

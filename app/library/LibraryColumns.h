@@ -33,6 +33,9 @@ struct LibraryDetailFactory {
     // destination stays the same: it follows the window's calendar date, selected day and
     // creation requests itself.
     std::function<QWidget *(CalendarDestination, LibraryWindowModel &)> calendarDestination;
+    // The calendar events of the agenda's selected day, under the agenda header; it follows the
+    // window's selected day itself.
+    std::function<QWidget *(LibraryWindowModel &)> dayAgenda;
 };
 
 // The window's columns: the sidebar, the content column and the detail column, or two columns

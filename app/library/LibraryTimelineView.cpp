@@ -149,6 +149,21 @@ QList<LibraryMenuItem> LibraryTimelineView::rowMenu(const QModelIndex &index) co
     return memoRowMenu(m_window, row.item->memo());
 }
 
+void LibraryTimelineView::setDayAgenda(QWidget *agenda)
+{
+    if (!agenda)
+        return;
+    // A frame of its own shows it with the agenda header; the agenda hides itself on a day
+    // without events.
+    m_dayAgenda = new QWidget(this);
+    auto *frame = new QVBoxLayout(m_dayAgenda);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addWidget(agenda);
+    if (auto *column = qobject_cast<QBoxLayout *>(layout()))
+        column->insertWidget(column->indexOf(m_agendaHeader) + 1, m_dayAgenda);
+    m_dayAgenda->setVisible(m_agendaHeader->isVisibleTo(this));
+}
+
 void LibraryTimelineView::showRowMenu(const QModelIndex &index, const QPoint &globalPosition)
 {
     const QList<LibraryMenuItem> items = rowMenu(index);
@@ -488,6 +503,8 @@ void LibraryTimelineView::refresh()
     if (LibraryModel *model = m_window.model(); model && m_search->text() != model->searchText())
         m_search->setText(model->searchText());
     m_agendaHeader->setVisible(state.workspaceSection == WorkspaceSection::journal);
+    if (m_dayAgenda)
+        m_dayAgenda->setVisible(state.workspaceSection == WorkspaceSection::journal);
     rebuildFilterBar();
     rebuildPagesHeader();
     m_model->rebuild(state, m_window.listInputs(), m_window.noteSearch());

@@ -39,6 +39,9 @@ public:
     // Runs the action of a row part as a click would.
     void activate(const QModelIndex &index, LibraryTimelineDelegate::Part part, int which);
     LibraryAgendaHeader *agendaHeader() const { return m_agendaHeader; }
+    // Places the day's calendar events under the agenda header (shown with it).
+    void setDayAgenda(QWidget *agenda);
+    QWidget *dayAgenda() const { return m_dayAgenda; }
     // The drags of the written rows; they go through the window's drag context.
     JournalItemViewDrag *drag() const { return m_drag; }
     // The context menu of a memo or page row (a right click or the menu key), none for other
@@ -68,6 +71,7 @@ private:
     QWidget *m_pagesHeader;
     QHBoxLayout *m_breadcrumbLayout;
     LibraryAgendaHeader *m_agendaHeader;
+    QPointer<QWidget> m_dayAgenda;
     QLineEdit *m_search;
     QListView *m_list;
     JournalItemViewDrag *m_drag;

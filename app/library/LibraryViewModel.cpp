@@ -430,6 +430,11 @@ void LibraryViewModel::startLibrary()
             if (CalendarController *calendars = m_services.calendars) {
                 calendars->setVisibleMonth(m_state.selectedDay);
                 calendars->reload().then(calendars, [calendars] { calendars->refresh(); });
+                // Server changes written into journal entries are read again.
+                connect(calendars, &CalendarController::journalRevisionChanged, this, [this] {
+                    if (m_model)
+                        m_model->reload();
+                });
             }
         },
         Qt::SingleShotConnection);

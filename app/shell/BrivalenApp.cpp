@@ -11,14 +11,21 @@
 #include "app/audio/AudioSessionController.h"
 #include "app/audio/PlaybackController.h"
 #include "app/audio/RecordingController.h"
+#include "app/calendar/CalendarConflictView.h"
 #include "app/calendar/CalendarController.h"
+#include "app/calendar/CalendarObjectEditor.h"
+#include "app/calendar/CalendarOverviewView.h"
 #include "app/calendar/CalendarSettingsView.h"
+#include "app/calendar/CalendarTaskListView.h"
+#include "app/calendar/CalendarWorkspaceState.h"
+#include "app/calendar/JournalDayAgendaView.h"
 #include "app/journal/JournalConflictView.h"
 #include "app/journal/JournalTrashHalf.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/library/LibraryView.h"
 #include "app/library/LibraryViewModel.h"
+#include "app/library/LibraryWindowModel.h"
 #include "app/library/MemoDetailView.h"
 #include "app/lock/AppLockView.h"
 #include "app/lock/OwnerPasswordDialog.h"
@@ -488,6 +495,61 @@ MemoDetailView::Services BrivalenApp::memoDetailServices()
     return services;
 }
 
+CalendarControllerBinding::Editors BrivalenApp::calendarEditors()
+{
+    CalendarControllerBinding::Editors editors;
+    editors.editor = [this](CalendarObject::Kind kind, std::optional<CalendarOccurrence> editing,
+                            const QDateTime &proposedDay,
+                            std::optional<CalendarSelection> proposedSelection,
+                            QWidget *parent) -> QDialog * {
+        return new CalendarObjectEditor(*m_calendars, kind, std::move(editing), proposedDay,
+                                        std::move(proposedSelection), parent);
+    };
+    editors.conflicts = [this](QWidget *parent) -> QDialog * {
+        return new CalendarConflictView(*m_calendars, parent);
+    };
+    return editors;
+}
+
+// One calendar workspace per library window, kept in step with the window's calendar date,
+// selected day and new-item requests.
+CalendarWorkspaceState &BrivalenApp::calendarWorkspace(LibraryWindowModel &window)
+{
+    const QString name = QStringLiteral("calendar.workspace");
+    if (auto *existing = window.findChild<CalendarWorkspaceState *>(name))
+        return *existing;
+    auto *workspace = new CalendarWorkspaceState(&window);
+    workspace->setObjectName(name);
+    auto follow = [workspace, &window, seen = window.state().calendarCreationRequest]() mutable {
+        const LibraryWindowState &state = window.state();
+        if (state.calendarDate)
+            workspace->setDate(*state.calendarDate);
+        if (state.calendarSelectedDay)
+            workspace->setSelectedDay(*state.calendarSelectedDay);
+        if (state.calendarCreationRequest != seen) {
+            seen = state.calendarCreationRequest;
+            workspace->requestCreation();
+        }
+    };
+    follow();
+    QObject::connect(&window, &LibraryWindowModel::stateChanged, workspace, follow);
+    QObject::connect(workspace, &CalendarWorkspaceState::dateChanged, &window, [workspace, &window] {
+        if (window.state().calendarDate != workspace->date())
+            window.change([date = workspace->date()](LibraryViewState &state, LibraryModel *) {
+                state.calendarDate = date;
+            });
+    });
+    QObject::connect(workspace, &CalendarWorkspaceState::selectedDayChanged, &window,
+                     [workspace, &window] {
+                         if (window.state().calendarSelectedDay != workspace->selectedDay())
+                             window.change([day = workspace->selectedDay()](LibraryViewState &state,
+                                                                          LibraryModel *) {
+                                 state.calendarSelectedDay = day;
+                             });
+                     });
+    return *workspace;
+}
+
 LibraryDetailFactory BrivalenApp::detailFactory()
 {
     LibraryDetailFactory factory;
@@ -499,9 +561,27 @@ LibraryDetailFactory BrivalenApp::detailFactory()
                                                              LibraryModel &library) -> QWidget * {
         return new MemoDetailView(memo, library, memoDetail);
     };
-    // factory.calendarDestination: the calendar overview and the reminders list take their place
-    // here once the calendar views exist; until then "Calendrier" and "Rappels" show the detail
-    // placeholder.
+    factory.calendarDestination = [this](CalendarDestination destination,
+                                         LibraryWindowModel &window) -> QWidget * {
+        CalendarWorkspaceState &workspace = calendarWorkspace(window);
+        if (destination == CalendarDestination::reminders) {
+            auto *list = new CalendarTaskListView(&workspace);
+            CalendarControllerBinding::bind(*list, *m_calendars, calendarEditors());
+            return list;
+        }
+        auto *overview = new CalendarOverviewView(workspace);
+        CalendarControllerBinding::bind(*overview, *m_calendars, calendarEditors());
+        return overview;
+    };
+    factory.dayAgenda = [this](LibraryWindowModel &window) -> QWidget * {
+        auto *agenda = new JournalDayAgendaView(window.state().selectedDay);
+        CalendarControllerBinding::bind(*agenda, *m_calendars, calendarEditors());
+        QObject::connect(&window, &LibraryWindowModel::stateChanged, agenda, [agenda, &window] {
+            if (agenda->day() != window.state().selectedDay)
+                agenda->setDay(window.state().selectedDay);
+        });
+        return agenda;
+    };
     return factory;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/calendar/CalendarControllerBinding.h"
 #include "app/compose/JournalComposeModel.h"
 #include "app/journal/JournalBrowsing.h"
 #include "app/library/MemoDetailView.h"
@@ -39,6 +40,8 @@ class DailyReminderSchedule;
 class HelpWindow;
 class Keychain;
 struct LibraryDetailFactory;
+class CalendarWorkspaceState;
+class LibraryWindowModel;
 class MainWindow;
 class NotificationPresenter;
 class OwnerAuthenticator;
@@ -109,6 +112,8 @@ public:
     QDialog *openEraseEverything(QWidget *window);
     // The views of the library window's detail column.
     LibraryDetailFactory detailFactory();
+    CalendarControllerBinding::Editors calendarEditors();
+    CalendarWorkspaceState &calendarWorkspace(LibraryWindowModel &window);
     // What a memo's detail view needs of the application.
     MemoDetailView::Services memoDetailServices();
     // What every composer of the application runs on.

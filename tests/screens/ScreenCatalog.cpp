@@ -21,6 +21,8 @@ QList<Screen> allScreens()
     screens += timelineScreens();
     screens += mediaScreens();
     screens += transferScreens();
+    screens += calendarScreens();
+    screens += calendarViewScreens();
     return screens;
 }
 

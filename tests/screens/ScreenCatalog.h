@@ -48,6 +48,8 @@ QList<Screen> editorScreens();
 QList<Screen> timelineScreens();
 QList<Screen> mediaScreens();
 QList<Screen> transferScreens();
+QList<Screen> calendarScreens();
+QList<Screen> calendarViewScreens();
 
 QList<Screen> allScreens();
 

@@ -110,7 +110,8 @@ TEST_F(CalendarAccountEditorTest, ANewAccountIsCheckedTickedAndSavedWithoutItsPa
     EXPECT_EQ(CalendarAccountEditor::collectionSummary(editor.discovered()[1]),
               "Événements · Tâches · Lecture seule");
 
-    const QList<QCheckBox *> toggles = editor.findChildren<QCheckBox *>("calendars.editor.collection");
+    const QList<QCheckBox *> toggles =
+        editor.findChildren<QCheckBox *>("calendars.editor.collection");
     ASSERT_EQ(toggles.size(), 2);
     toggles[1]->setChecked(true);
     toggles[0]->setChecked(true);
@@ -189,9 +190,10 @@ TEST_F(CalendarAccountEditorTest, ChecksReportTheirFailuresInFrench)
         EXPECT_EQ(find<QLabel>(editor, "calendars.editor.failure")->text(), c.message);
         EXPECT_TRUE(m_controller->accounts().isEmpty());
     }
-    EXPECT_EQ(CalendarAccountEditor::failureMessage(std::make_exception_ptr(
-                  CalDAVResponses::DiscoveryError(CalDAVResponses::DiscoveryError::Case::noPrincipal))),
-              "Ce serveur n'a pas répondu comme un serveur CalDAV.");
+    EXPECT_EQ(
+        CalendarAccountEditor::failureMessage(std::make_exception_ptr(
+            CalDAVResponses::DiscoveryError(CalDAVResponses::DiscoveryError::Case::noPrincipal))),
+        "Ce serveur n'a pas répondu comme un serveur CalDAV.");
 }
 
 TEST_F(CalendarAccountEditorTest, TheSettingsPageListsAccountsAndWhatWaits)

@@ -16,8 +16,7 @@ const QByteArray serverText = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test/
                               "END:VEVENT\r\nEND:VCALENDAR\r\n";
 
 CalendarPendingWrite conflict(CalendarPendingWrite::Intent intent,
-                              CalendarPendingWrite::Conflict kind,
-                              std::optional<QByteArray> copy)
+                              CalendarPendingWrite::Conflict kind, std::optional<QByteArray> copy)
 {
     CalendarPendingWrite write;
     write.id = QUuid::createUuid();
@@ -42,9 +41,9 @@ TEST(CalendarConflictViewSidesTest, SidesNameBothVersionsAndTheirFallbacks)
     EXPECT_TRUE(sides[1].detail.has_value());
     EXPECT_EQ(CalendarConflictView::rowTitle(removal), "Objet du calendrier");
 
-    EXPECT_EQ(CalendarConflictView::sides(conflict(Intent::save, Conflict::serverGone, {}))[1]
-                  .summary,
-              "L'objet n'y est plus.");
+    EXPECT_EQ(
+        CalendarConflictView::sides(conflict(Intent::save, Conflict::serverGone, {}))[1].summary,
+        "L'objet n'y est plus.");
     EXPECT_EQ(
         CalendarConflictView::sides(conflict(Intent::save, Conflict::serverChanged, "garbage"))[1]
             .summary,

@@ -114,8 +114,7 @@ public:
                                          "xmlns:c=\"urn:ietf:params:xml:ns:caldav\">");
             if (request.method == HTTPRequest::Method::report)
                 for (auto it = m_objects.cbegin(); it != m_objects.cend(); ++it) {
-                    if (!it.key().startsWith(path) ||
-                        it->second.contains("BEGIN:VTODO") != tasks)
+                    if (!it.key().startsWith(path) || it->second.contains("BEGIN:VTODO") != tasks)
                         continue;
                     xml += QStringLiteral("<d:response><d:href>%1</d:href><d:propstat><d:prop>"
                                           "<d:getetag>%2</d:getetag><c:calendar-data>%3"
@@ -125,7 +124,8 @@ public:
                                     QString::fromUtf8(it->second).toHtmlEscaped());
                 }
             xml += QStringLiteral("</d:multistatus>");
-            return {207, {{QStringLiteral("Content-Type"), QStringLiteral("application/xml")}},
+            return {207,
+                    {{QStringLiteral("Content-Type"), QStringLiteral("application/xml")}},
                     xml.toUtf8()};
         }
         default:
@@ -152,18 +152,16 @@ protected:
             AppSettings::shared(), m_fileSystem, std::make_shared<Sha256ChecksumProvider>(),
             m_clock);
         auto server = m_server;
-        m_script->answer = [server](const HTTPRequest &request) {
-            return server->answer(request);
-        };
+        m_script->answer = [server](const HTTPRequest &request) { return server->answer(request); };
         makeController();
     }
 
     void makeController()
     {
         auto script = m_script;
-        m_controller = std::make_unique<CalendarController>(
-            *m_environment, m_keychain,
-            [script] { return std::make_shared<ScriptedHTTPClient>(script); });
+        m_controller = std::make_unique<CalendarController>(*m_environment, m_keychain, [script] {
+            return std::make_shared<ScriptedHTTPClient>(script);
+        });
     }
 
     static CalDAVCollection collection(const QString &path, bool writable = true,

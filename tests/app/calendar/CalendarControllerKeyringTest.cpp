@@ -38,9 +38,9 @@ TEST_F(CalendarControllerKeyringTest, PasswordsLiveInTheKeyringUnderTheAccountsL
     account.server = "https://cal.example/";
     m_controller->addAccount(account, "mot de passe é");
     const QString item = account.id.toString(QUuid::WithoutBraces).toLower();
-    EXPECT_EQ(m_session->secretTool({"lookup", "service", "eu.orvask.brivalen.caldav", "account",
-                                     item}),
-              QByteArray("mot de passe é"));
+    EXPECT_EQ(
+        m_session->secretTool({"lookup", "service", "eu.orvask.brivalen.caldav", "account", item}),
+        QByteArray("mot de passe é"));
 
     m_controller->updateAccount(account, QStringLiteral("nouveau"));
     EXPECT_EQ(m_session->itemCount({"service", "eu.orvask.brivalen.caldav"}), 1);

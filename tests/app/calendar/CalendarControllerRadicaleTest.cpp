@@ -16,7 +16,8 @@ class CalendarControllerRadicaleTest : public test::CalendarControllerFixture {
 protected:
     static void SetUpTestSuite()
     {
-        const QString reason = CalDAVTestServer::unavailableReason(CalDAVTestServer::Kind::radicale);
+        const QString reason =
+            CalDAVTestServer::unavailableReason(CalDAVTestServer::Kind::radicale);
         if (!reason.isEmpty()) {
             s_skip = reason;
             return;
@@ -60,11 +61,19 @@ protected:
                                     const QByteArray &body = {})
     {
         QProcess process;
-        QStringList arguments = {"-s", "--cacert", s_server->rootCertificate(), "-u",
-                                 s_server->user() + ":" + s_server->password(), "-X", method,
-                                 "-w", "\n%{http_code}"};
+        QStringList arguments = {"-s",
+                                 "--cacert",
+                                 s_server->rootCertificate(),
+                                 "-u",
+                                 s_server->user() + ":" + s_server->password(),
+                                 "-X",
+                                 method,
+                                 "-w",
+                                 "\n%{http_code}"};
         if (!body.isEmpty())
-            arguments << "-H" << "Content-Type: text/calendar; charset=utf-8" << "--data-binary"
+            arguments << "-H"
+                      << "Content-Type: text/calendar; charset=utf-8"
+                      << "--data-binary"
                       << "@-";
         arguments << s_server->baseURL() + path;
         process.start("curl", arguments);
@@ -78,7 +87,8 @@ protected:
 
     CalendarOccurrence occurrenceTitled(const QString &summary)
     {
-        for (const CalendarOccurrence &occurrence : m_controller->occurrences() + m_controller->tasks())
+        for (const CalendarOccurrence &occurrence :
+             m_controller->occurrences() + m_controller->tasks())
             if (occurrence.object.summary() == summary)
                 return occurrence;
         ADD_FAILURE() << "no occurrence " << summary.toStdString();
@@ -117,14 +127,16 @@ TEST_F(CalendarControllerRadicaleTest, WritesReachTheServerAndConflictsAreSettle
     m_controller->setCalendar(GregorianCalendar(QTimeZone::utc()));
     m_controller->setVisibleMonth(m_clock->current);
     wait(m_controller->refresh());
-    EXPECT_FALSE(m_controller->errorMessage().has_value()) << m_controller->errorMessage()->toStdString();
+    EXPECT_FALSE(m_controller->errorMessage().has_value())
+        << m_controller->errorMessage()->toStdString();
 
     // Nothing new may go to the read-only collection.
     for (const auto &target : m_controller->creationTargets(CalendarObject::Kind::event))
         EXPECT_NE(target.collection.path, readonly);
-    EXPECT_THROW(m_controller->create(eventDraft("Non", m_clock->current, m_clock->current.addSecs(60)),
-                                      CalendarObject::Kind::event, account.id, readonly),
-                 CalendarWriteRefusal);
+    EXPECT_THROW(
+        m_controller->create(eventDraft("Non", m_clock->current, m_clock->current.addSecs(60)),
+                             CalendarObject::Kind::event, account.id, readonly),
+        CalendarWriteRefusal);
 
     // Create, edit, move.
     const QDateTime start = m_clock->current.addDays(1);
@@ -132,7 +144,8 @@ TEST_F(CalendarControllerRadicaleTest, WritesReachTheServerAndConflictsAreSettle
                                               CalendarObject::Kind::event, account.id);
     settle();
     EXPECT_EQ(curl("GET", path).first, 200);
-    CalendarObject::Draft edited = CalendarObject::Draft::fromObject(occurrenceTitled("Réunion").object);
+    CalendarObject::Draft edited =
+        CalendarObject::Draft::fromObject(occurrenceTitled("Réunion").object);
     edited.summary = "Bilan";
     m_controller->update(occurrenceTitled("Réunion"), edited);
     settle();
@@ -146,7 +159,8 @@ TEST_F(CalendarControllerRadicaleTest, WritesReachTheServerAndConflictsAreSettle
     QByteArray theirs = curl("GET", path).second;
     theirs.replace("SUMMARY:Bilan", "SUMMARY:Leur version");
     EXPECT_LT(curl("PUT", path, theirs).first, 300);
-    CalendarObject::Draft mineDraft = CalendarObject::Draft::fromObject(occurrenceTitled("Bilan").object);
+    CalendarObject::Draft mineDraft =
+        CalendarObject::Draft::fromObject(occurrenceTitled("Bilan").object);
     mineDraft.summary = "Ma version";
     m_controller->update(occurrenceTitled("Bilan"), mineDraft);
     settle();

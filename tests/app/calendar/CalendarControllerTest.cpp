@@ -2,6 +2,7 @@
 
 #include "core/caldav/CalendarCache.h"
 #include "core/caldav/CalendarSettings.h"
+#include "core/journal/JournalEntryStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,8 +32,7 @@ protected:
 
 TEST_F(CalendarControllerTest, FreshControllerIsEmptyAndItsWindowsFollowTheMonth)
 {
-    EXPECT_EQ(m_controller->visibleMonth(),
-              m_controller->calendar().startOfDay(m_clock->current));
+    EXPECT_EQ(m_controller->visibleMonth(), m_controller->calendar().startOfDay(m_clock->current));
     EXPECT_TRUE(m_controller->accounts().isEmpty());
     EXPECT_EQ(m_controller->outbox().schemaVersion, 1);
     EXPECT_FALSE(m_controller->hasReadableCalendars());
@@ -64,14 +64,13 @@ TEST_F(CalendarControllerTest, DamagedSettingsAreReportedAndMovedAsideBeforeTheF
     EXPECT_TRUE(m_controller->accounts().isEmpty());
 
     addAccount({collection("/cal/work/")});
-    const QStringList aside = QDir(brivalenFolder())
-                                  .entryList({"calendars illisible *.json"}, QDir::Files);
+    const QStringList aside =
+        QDir(brivalenFolder()).entryList({"calendars illisible *.json"}, QDir::Files);
     ASSERT_EQ(aside.size(), 1);
     QFile kept(brivalenFolder() + "/" + aside.first());
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "{\"schemaVersion\": 1, \"accounts\": [ {\"id\": 12 ");
-    const CalendarSettings saved =
-        CalendarSettingsStore(m_environment->layout()).load();
+    const CalendarSettings saved = CalendarSettingsStore(m_environment->layout()).load();
     EXPECT_EQ(saved.accounts.size(), 1);
 }
 
@@ -322,6 +321,51 @@ TEST_F(CalendarControllerTest, RecurringEventsAndUnknownAccountsAreRefused)
     EXPECT_FALSE(m_controller->canReschedule(weekly));
     EXPECT_THROW(m_controller->reschedule(weekly, {at(3, 9), at(3, 10)}), CalendarWriteRefusal);
     EXPECT_EQ(m_controller->daysWithEvents().size(), m_controller->occurrences().size());
+}
+
+} // namespace
+} // namespace brivalen
+
+namespace brivalen {
+namespace {
+
+TEST_F(CalendarControllerTest, JournalTasksBecomeServerToDosOnceAndTheirLinksAreKept)
+{
+    JournalEntry::Fields fields;
+    fields.id = QUuid::createUuid();
+    fields.createdAt = at(5, 10);
+    fields.text = QStringLiteral("# Appeler Léa\n\nau sujet du devis");
+    JournalKnowledge knowledge;
+    knowledge.status = JournalKnowledgeStatus::inbox;
+    knowledge.dueAt = at(20, 9);
+    fields.knowledge = knowledge;
+    m_environment->journalStore().createEntry(fields);
+
+    CalendarAccount account;
+    account.id = QUuid::createUuid();
+    account.label = "Travail";
+    account.server = "https://cal.example/";
+    account.discovered = {collection("/cal/tasks/", true, {"VTODO"})};
+    account.readPaths = {"/cal/tasks/"};
+    account.taskWritePath = "/cal/tasks/";
+    m_controller->addAccount(account, "pw");
+
+    wait(m_controller->refresh());
+    const auto puts = m_script->requests(Method::put);
+    ASSERT_EQ(puts.size(), 1) << m_controller->outbox().writes.size() << " "
+                              << m_controller->errorMessage().value_or("-").toStdString() << " "
+                              << m_controller->branchedTasks().size();
+    const QString uid = fields.id.toString(QUuid::WithoutBraces).toLower() + "@note.brivalen";
+    EXPECT_TRUE(puts.first().body.data.contains(("UID:" + uid).toUtf8()));
+    EXPECT_EQ(puts.first().url.path(), "/cal/tasks/" + QString(uid).replace('@', '-') + ".ics");
+    EXPECT_TRUE(QFile::exists(brivalenFolder() + "/calendar-projections.json"));
+    EXPECT_TRUE(m_controller->outbox().writes.isEmpty());
+
+    // The next refresh reads the to-do back and finds nothing to send.
+    wait(m_controller->refresh());
+    EXPECT_EQ(m_script->requests(Method::put).size(), 1);
+    ASSERT_EQ(m_controller->tasks().size(), 1);
+    EXPECT_EQ(m_controller->tasks().first().object.summary(), QStringLiteral("Appeler Léa"));
 }
 
 } // namespace

@@ -49,27 +49,32 @@ TEST_F(CalendarObjectEditorTest, NewEventStartsAfterTheNextFullHourOnTheProposed
     const struct {
         QTime now;
         QTime start;
-    } cases[] = {{QTime(10, 23), QTime(12, 0)}, {QTime(10, 0, 30), QTime(11, 0)},
+    } cases[] = {{QTime(10, 23), QTime(12, 0)},
+                 {QTime(10, 0, 30), QTime(11, 0)},
                  {QTime(23, 40), QTime(1, 0)}};
     for (const auto &c : cases) {
         m_clock->current = QDateTime(QDate(2026, 3, 10), c.now, QTimeZone::systemTimeZone());
         CalendarObjectEditor editor(*m_controller, CalendarObject::Kind::event, std::nullopt,
                                     local(12, 0));
-        EXPECT_EQ(editor.start(), QDateTime(QDate(2026, 3, 12), c.start, QTimeZone::systemTimeZone()));
+        EXPECT_EQ(editor.start(),
+                  QDateTime(QDate(2026, 3, 12), c.start, QTimeZone::systemTimeZone()));
         EXPECT_EQ(editor.end(), editor.start().addSecs(3600));
     }
     m_clock->current = local(10, 22, 23);
-    CalendarObjectEditor late(*m_controller, CalendarObject::Kind::event, std::nullopt, local(12, 0));
+    CalendarObjectEditor late(*m_controller, CalendarObject::Kind::event, std::nullopt,
+                              local(12, 0));
     EXPECT_EQ(late.start(), local(12, 0));
     // The account's designated calendar is chosen first.
-    CalendarObjectEditor editor(*m_controller, CalendarObject::Kind::event, std::nullopt, local(12, 0));
+    CalendarObjectEditor editor(*m_controller, CalendarObject::Kind::event, std::nullopt,
+                                local(12, 0));
     EXPECT_EQ(find<QComboBox>(editor, "calendar.editor.target")->currentIndex(), 1);
 }
 
 TEST_F(CalendarObjectEditorTest, MovingTheStartKeepsTheLengthAndAnEndBeforeTheStartIsNeverSaved)
 {
     m_clock->current = local(10, 8);
-    CalendarObjectEditor editor(*m_controller, CalendarObject::Kind::event, std::nullopt, local(12, 0));
+    CalendarObjectEditor editor(*m_controller, CalendarObject::Kind::event, std::nullopt,
+                                local(12, 0));
     editor.show();
     find<QLineEdit>(editor, "calendar.editor.summary")->setText("  Réunion\t");
     QPushButton *save = find<QPushButton>(editor, "calendar.editor.save");
@@ -97,15 +102,16 @@ TEST_F(CalendarObjectEditorTest, MovingTheStartKeepsTheLengthAndAnEndBeforeTheSt
 TEST_F(CalendarObjectEditorTest, AllDaySelectionShowsItsLastDayAndWritesAnExclusiveEnd)
 {
     CalendarSelection selection{{local(11, 0), local(14, 0)}, true};
-    CalendarObjectEditor editor(*m_controller, CalendarObject::Kind::event, std::nullopt, local(11, 0),
-                                selection);
+    CalendarObjectEditor editor(*m_controller, CalendarObject::Kind::event, std::nullopt,
+                                local(11, 0), selection);
     EXPECT_TRUE(editor.isAllDay());
     EXPECT_EQ(editor.end(), local(13, 0));
     find<QLineEdit>(editor, "calendar.editor.summary")->setText("Congrès");
     const CalendarObject::Draft draft = editor.makeDraft();
     ASSERT_TRUE(draft.start && draft.end);
     EXPECT_TRUE(draft.start->isAllDay());
-    EXPECT_EQ(draft.end->date(QTimeZone::systemTimeZone()), std::optional<QDateTime>(local(14, 12)));
+    EXPECT_EQ(draft.end->date(QTimeZone::systemTimeZone()),
+              std::optional<QDateTime>(local(14, 12)));
 }
 
 TEST_F(CalendarObjectEditorTest, ARecurringEventIsNotSavedAndItsRefusalShows)

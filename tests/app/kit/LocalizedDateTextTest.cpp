@@ -27,8 +27,8 @@ TEST(LocalizedDateTextTest, SkeletonsBecomeTheLocalesPatterns)
         EXPECT_EQ(localizedDateText(day, QString::fromUtf8(c.skeleton), french),
                   QString::fromUtf8(c.french))
             << c.skeleton;
-        EXPECT_EQ(localizedDateText(day, QString::fromUtf8(c.skeleton), QLocale(QLocale::English,
-                                                                                QLocale::UnitedStates)),
+        EXPECT_EQ(localizedDateText(day, QString::fromUtf8(c.skeleton),
+                                    QLocale(QLocale::English, QLocale::UnitedStates)),
                   QString::fromUtf8(c.english))
             << c.skeleton;
     }
@@ -51,7 +51,8 @@ TEST(LocalizedDateTextTest, MomentsAreWrittenInTheGivenTimeZone)
 
 TEST(LocalizedDateTextTest, WeekdayAndMonthNamesAreStandAlone)
 {
-    EXPECT_EQ(weekdaySymbol(Qt::Monday, WeekdaySymbolWidth::veryShort, french), QStringLiteral("L"));
+    EXPECT_EQ(weekdaySymbol(Qt::Monday, WeekdaySymbolWidth::veryShort, french),
+              QStringLiteral("L"));
     EXPECT_EQ(weekdaySymbol(Qt::Sunday, WeekdaySymbolWidth::full, french),
               QStringLiteral("dimanche"));
     EXPECT_EQ(weekdaySymbol(Qt::Wednesday, WeekdaySymbolWidth::shortened, french),

@@ -1,3 +1,5 @@
+#include "app/calendar/CalendarOverviewView.h"
+#include "app/calendar/CalendarWorkspaceState.h"
 #include "app/library/LibraryColumns.h"
 #include "app/library/LibrarySidebarModel.h"
 #include "app/library/LibrarySidebarView.h"
@@ -19,8 +21,7 @@ protected:
     QWidget *detail() { return view().columns()->detailWidget(); }
 };
 
-// Until the calendar views are given to the window, its calendar and reminders show the detail
-// placeholder beside the sidebar.
+// The calendar and the reminders take the content column's place beside the sidebar.
 TEST_F(LibraryCalendarDestinationTest, TheSidebarAndTheAgendaShowTheCalendarDestination)
 {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().journalLoading; }, 20000));
@@ -31,14 +32,14 @@ TEST_F(LibraryCalendarDestinationTest, TheSidebarAndTheAgendaShowTheCalendarDest
     EXPECT_EQ(model().state().calendarDestination, Destination::calendar);
     EXPECT_FALSE(content->isVisible()) << "the calendar takes the content column's place";
     ASSERT_TRUE(detail());
-    EXPECT_EQ(detail()->objectName(), QStringLiteral("journal.detail.placeholder"));
+    EXPECT_EQ(detail()->objectName(), QStringLiteral("calendar.overview"));
     EXPECT_TRUE(detail()->isVisible());
     EXPECT_EQ(view().columns()->sidebar()->tree()->currentIndex(),
               view().columns()->sidebar()->sidebarModel().indexOf(SidebarItem::calendar()));
 
     clickSidebar(SidebarItem::reminders());
     EXPECT_EQ(model().state().calendarDestination, Destination::reminders);
-    EXPECT_EQ(detail()->objectName(), QStringLiteral("journal.detail.placeholder"));
+    EXPECT_EQ(detail()->objectName(), QStringLiteral("journal.calendar.tasks"));
 
     // The agenda's "Calendrier" opens the calendar on the agenda's selected day.
     clickSidebar(SidebarItem::agenda());
@@ -52,6 +53,10 @@ TEST_F(LibraryCalendarDestinationTest, TheSidebarAndTheAgendaShowTheCalendarDest
     EXPECT_EQ(model().state().calendarDestination, Destination::calendar);
     EXPECT_EQ(model().state().calendarSelectedDay, model().state().selectedDay);
     EXPECT_FALSE(content->isVisible());
+    // The overview shows that day.
+    auto *overview = qobject_cast<CalendarOverviewView *>(detail());
+    ASSERT_TRUE(overview);
+    EXPECT_EQ(overview->model().workspace().selectedDay(), model().state().selectedDay);
 
     // Back to the notes: the content column returns.
     clickSidebar(SidebarItem::allNotes());

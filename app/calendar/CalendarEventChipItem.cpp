@@ -1,0 +1,249 @@
+#include "app/calendar/CalendarEventChipItem.h"
+
+#include "app/calendar/CalendarOccurrenceText.h"
+#include "app/calendar/CalendarOverviewModel.h"
+#include "app/calendar/CalendarWorkspaceState.h"
+#include "app/kit/AppDisplay.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace brivalen {
+
+namespace {
+
+QPalette widgetPalette()
+{
+    return QGuiApplication::palette();
+}
+
+void connectGesture(CalendarRangeGesture &gesture, CalendarOverviewModel &model,
+                    const CalendarOccurrence &occurrence, const QDateTime &day,
+                    CalendarEventTiming::Action action, const EventLayout &layout)
+{
+    gesture.setPriority(true);
+    gesture.setEnabled(model.canReschedule(occurrence));
+    gesture.setChanged([&model, occurrence, day, action, layout](QPointF start, QPointF current) {
+        model.dragChanged(occurrence, day, action, layout, start, current);
+    });
+    gesture.setEnded([&model, occurrence, day, action, layout](QPointF start, QPointF current) {
+        model.commitDrag(occurrence, day, action, layout, start, current);
+    });
+    gesture.setCancelled([&model] { model.dragCancelled(); });
+}
+
+} // namespace
+
+CalendarEventChipItem::CalendarEventChipItem(CalendarOverviewModel &model,
+                                             CalendarOccurrence occurrence, const QDateTime &day,
+                                             const EventLayout &layout, Look look,
+                                             QGraphicsItem *parent)
+    : QGraphicsObject(parent)
+    , m_model(model)
+    , m_occurrence(std::move(occurrence))
+    , m_day(day)
+    , m_look(std::move(look))
+{
+    setObjectName(QStringLiteral("calendar.overview.event"));
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setCursor(Qt::PointingHandCursor);
+    connectGesture(m_move, model, m_occurrence, day, CalendarEventTiming::Action::move, layout);
+    setToolTip(m_look.toolTip);
+    if (model.canReschedule(m_occurrence)) {
+        if (m_look.startHandle)
+            new CalendarResizeHandleItem(model, m_occurrence, day,
+                                         CalendarEventTiming::Action::start, layout, this);
+        if (m_look.endHandle)
+            new CalendarResizeHandleItem(model, m_occurrence, day, CalendarEventTiming::Action::end,
+                                         layout, this);
+    }
+}
+
+CalendarEventChipItem::Look CalendarEventChipItem::look(const CalendarOverviewModel &model,
+                                                        const CalendarOccurrence &occurrence,
+                                                        bool compact, bool startHandle,
+                                                        bool endHandle)
+{
+    CalendarEventChipItem::Look look;
+    const auto source = model.source(occurrence);
+    look.color = source
+                     ? source->color(AppDisplay::shared().traits())
+                     : journalColor(JournalColor::calendarDefault, AppDisplay::shared().traits());
+    look.title = CalendarOccurrenceText::title(occurrence);
+    look.timeText =
+        CalendarOccurrenceText::timeText(occurrence, model.workspace().date(), model.calendar());
+    // The tool tip: the title, the time as seen from the selected day, the calendar.
+    look.toolTip = occurrence.object.summary().value_or(QString()) + QStringLiteral(" · ") +
+                   CalendarOccurrenceText::timeText(occurrence, model.workspace().selectedDay(),
+                                                    model.calendar()) +
+                   QStringLiteral(" · ") + (source ? source->name() : QString());
+    look.compact = compact;
+    look.startHandle = startHandle;
+    look.endHandle = endHandle;
+    return look;
+}
+
+void CalendarEventChipItem::setRect(const QRectF &rect)
+{
+    if (rect == m_rect)
+        return;
+    prepareGeometryChange();
+    m_rect = rect;
+    for (QGraphicsItem *child : childItems()) {
+        if (auto *handle = dynamic_cast<CalendarResizeHandleItem *>(child))
+            handle->place(rect);
+    }
+}
+
+QRectF CalendarEventChipItem::boundingRect() const
+{
+    return m_rect;
+}
+
+QString CalendarEventChipItem::paintedText(const QString &text)
+{
+    QString result = text.left(500);
+    for (QChar &c : result) {
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
+            c = u' ';
+    }
+    return result;
+}
+
+void CalendarEventChipItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    QColor fill = m_look.color;
+    fill.setAlphaF(0.15);
+    QPainterPath shape;
+    shape.addRoundedRect(m_rect, 4, 4);
+    painter->fillPath(shape, fill);
+    painter->setClipPath(shape);
+    painter->fillRect(QRectF(m_rect.left() + 4, m_rect.top() + 4, 3, m_rect.height() - 8),
+                      m_look.color);
+
+    const AppDisplay &display = AppDisplay::shared();
+    const QRectF text = m_rect.adjusted(4 + 3 + 4, 4, -4, -4);
+    if (text.width() > 4) {
+        const QFont titleFont = display.font(
+            m_look.compact ? AppTextStyle::caption2 : AppTextStyle::caption, QFont::Medium);
+        painter->setFont(titleFont);
+        const QFontMetricsF metrics(titleFont);
+        const QPalette palette = widgetPalette();
+        painter->setPen(palette.color(QPalette::WindowText));
+        const QString title =
+            metrics.elidedText(paintedText(m_look.title), Qt::ElideRight, text.width());
+        painter->drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, title);
+        if (!m_look.compact && !m_look.timeText.isEmpty()) {
+            const QFont timeFont = display.font(AppTextStyle::caption2);
+            painter->setFont(timeFont);
+            painter->setPen(journalColor(JournalColor::secondaryText, display.traits()));
+            const QRectF below = text.adjusted(0, metrics.height() + 1, 0, 0);
+            painter->drawText(
+                below, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                QFontMetricsF(timeFont).elidedText(m_look.timeText, Qt::ElideRight, text.width()));
+        }
+    }
+    painter->restore();
+}
+
+void CalendarEventChipItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    m_move.press(event->scenePos());
+    event->accept();
+}
+
+void CalendarEventChipItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    m_move.move(event->scenePos());
+}
+
+void CalendarEventChipItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (m_move.isTracking()) {
+        if (m_move.release(event->scenePos()))
+            return;
+    }
+    // A click: the chip opens its occurrence (ignored right after a drag).
+    m_model.openOccurrence(m_occurrence);
+}
+
+bool CalendarEventChipItem::sceneEvent(QEvent *event)
+{
+    if (event->type() == QEvent::UngrabMouse)
+        m_move.cancel();
+    return QGraphicsObject::sceneEvent(event);
+}
+
+CalendarResizeHandleItem::CalendarResizeHandleItem(
+    CalendarOverviewModel &model, const CalendarOccurrence &occurrence, const QDateTime &day,
+    CalendarEventTiming::Action action, const EventLayout &layout, CalendarEventChipItem *chip)
+    : QGraphicsObject(chip)
+    , m_action(action)
+{
+    const bool start = action == CalendarEventTiming::Action::start;
+    setObjectName(start ? QStringLiteral("calendar.event.resize.start")
+                        : QStringLiteral("calendar.event.resize.end"));
+    setToolTip(start ? tr("Début") : tr("Fin"));
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setCursor(Qt::SizeVerCursor);
+    connectGesture(m_resize, model, occurrence, day, action, layout);
+    place(chip->rect());
+}
+
+void CalendarResizeHandleItem::place(const QRectF &chip)
+{
+    const bool start = m_action == CalendarEventTiming::Action::start;
+    setPos(chip.center().x() - 18, start ? chip.top() : chip.bottom() - 12);
+}
+
+QRectF CalendarResizeHandleItem::boundingRect() const
+{
+    return {0, 0, 36, 12};
+}
+
+void CalendarResizeHandleItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    QColor colour = widgetPalette().color(QPalette::WindowText);
+    colour.setAlphaF(0.6);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(colour);
+    const bool start = m_action == CalendarEventTiming::Action::start;
+    painter->drawRoundedRect(QRectF(6, start ? 1 : 8, 24, 3), 1.5, 1.5);
+    painter->restore();
+}
+
+void CalendarResizeHandleItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    m_resize.press(event->scenePos());
+    event->accept();
+}
+
+void CalendarResizeHandleItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    m_resize.move(event->scenePos());
+}
+
+void CalendarResizeHandleItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    m_resize.release(event->scenePos());
+}
+
+bool CalendarResizeHandleItem::sceneEvent(QEvent *event)
+{
+    if (event->type() == QEvent::UngrabMouse)
+        m_resize.cancel();
+    return QGraphicsObject::sceneEvent(event);
+}
+
+} // namespace brivalen

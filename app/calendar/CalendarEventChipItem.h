@@ -1,0 +1,88 @@
+#pragma once
+
+#include "app/calendar/CalendarRangeGesture.h"
+#include "app/calendar/EventInteraction.h"
+#include "core/calendar/CalendarOccurrence.h"
+
+#include <QColor>
+#include <QGraphicsObject>
+
+namespace brivalen {
+
+class CalendarOverviewModel;
+
+// A coloured chip of one occurrence on one day, in the timeline, its banner rows or the month
+// grid: a click opens the occurrence, a drag moves it, its handles change its start or end.
+class CalendarEventChipItem : public QGraphicsObject {
+    Q_OBJECT
+public:
+    struct Look {
+        QColor color;
+        QString title;
+        QString timeText;
+        QString toolTip;
+        bool compact = false;
+        bool startHandle = false;
+        bool endHandle = false;
+    };
+
+    // The look of an occurrence's chip: its calendar's colour, title and times.
+    static Look look(const CalendarOverviewModel &model, const CalendarOccurrence &occurrence,
+                     bool compact, bool startHandle, bool endHandle);
+
+    CalendarEventChipItem(CalendarOverviewModel &model, CalendarOccurrence occurrence,
+                          const QDateTime &day, const EventLayout &layout, Look look,
+                          QGraphicsItem *parent = nullptr);
+
+    const CalendarOccurrence &occurrence() const { return m_occurrence; }
+    const QDateTime &day() const { return m_day; }
+    void setRect(const QRectF &rect);
+    QRectF rect() const { return m_rect; }
+
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+    // Server text, painted on one line: control characters become spaces.
+    static QString paintedText(const QString &text);
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    // A lost mouse grab ends the drag without committing it.
+    bool sceneEvent(QEvent *event) override;
+
+private:
+    CalendarOverviewModel &m_model;
+    CalendarOccurrence m_occurrence;
+    QDateTime m_day;
+    Look m_look;
+    QRectF m_rect;
+    CalendarRangeGesture m_move;
+};
+
+// The start or end handle laid over a chip's edge.
+class CalendarResizeHandleItem : public QGraphicsObject {
+    Q_OBJECT
+public:
+    CalendarResizeHandleItem(CalendarOverviewModel &model, const CalendarOccurrence &occurrence,
+                             const QDateTime &day, CalendarEventTiming::Action action,
+                             const EventLayout &layout, CalendarEventChipItem *chip);
+
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+    void place(const QRectF &chip);
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    // A lost mouse grab ends the drag without committing it.
+    bool sceneEvent(QEvent *event) override;
+
+private:
+    CalendarEventTiming::Action m_action;
+    CalendarRangeGesture m_resize;
+};
+
+} // namespace brivalen

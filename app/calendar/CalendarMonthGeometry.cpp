@@ -1,0 +1,71 @@
+#include "app/calendar/CalendarMonthGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace brivalen::CalendarMonthGeometry {
+
+qsizetype rowCount(qsizetype dayCount)
+{
+    return std::max<qsizetype>(dayCount / 7, 1);
+}
+
+double rowHeight(double contentHeight, qsizetype dayCount)
+{
+    return std::max(minimumRowHeight, (contentHeight - 48) / double(rowCount(dayCount)));
+}
+
+double gridHeight(double rowHeight, qsizetype dayCount)
+{
+    return (rowHeight + 1) * double(dayCount / 7) - 1;
+}
+
+bool showsDetail(double contentWidth)
+{
+    return contentWidth >= detailThreshold;
+}
+
+int visibleChipRows(double rowHeight)
+{
+    if (rowHeight >= 116)
+        return 3;
+    if (rowHeight >= 94)
+        return 2;
+    return 1;
+}
+
+namespace {
+
+qsizetype truncatedIndex(double value, double pitch, qsizetype last)
+{
+    const double index = std::trunc(value / pitch);
+    if (!(index > 0))
+        return 0;
+    return index >= double(last) ? last : qsizetype(index);
+}
+
+} // namespace
+
+qsizetype cellIndex(QPointF point, double gridWidth, double rowHeight, qsizetype rows)
+{
+    const double columnWidth = std::max(gridWidth / 7, 1.0);
+    const double pitch = rowHeight + 1;
+    const qsizetype column = truncatedIndex(point.x(), columnWidth, 6);
+    const qsizetype row = truncatedIndex(point.y(), pitch, std::max<qsizetype>(rows - 1, 0));
+    return row * 7 + column;
+}
+
+bool isInChipZone(double y, double rowHeight, qsizetype eventCount, int visibleRows)
+{
+    const double inRow = std::fmod(y, rowHeight + 1);
+    const double chips = double(std::min<qsizetype>(eventCount, visibleRows));
+    return inRow >= chipZoneTop && inRow < chipZoneTop + chipPitch * chips;
+}
+
+int yearColumns(double width)
+{
+    const int columns = int(std::floor((width + miniMonthGap) / (miniMonthWidth + miniMonthGap)));
+    return std::max(columns, 1);
+}
+
+} // namespace brivalen::CalendarMonthGeometry

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "app/calendar/CalendarRangeGesture.h"
+
+#include <QGraphicsObject>
+#include <QGraphicsView>
+#include <QWidget>
+
+class QHBoxLayout;
+class QFrame;
+
+namespace brivalen {
+
+class CalendarDayDetailView;
+class CalendarEventChipItem;
+class CalendarOverviewModel;
+
+// One day of the month grid: its number, its first events as chips and the overflow button.
+class CalendarMonthCellItem : public QGraphicsObject {
+    Q_OBJECT
+public:
+    CalendarMonthCellItem(CalendarOverviewModel &model, const QDateTime &day, const QRectF &rect,
+                          double rowHeight, bool showsDetail, bool inMonth,
+                          CalendarRangeGesture &range, QGraphicsItem *parent = nullptr);
+
+    const QDateTime &day() const { return m_day; }
+    QList<CalendarEventChipItem *> chips() const { return m_chips; }
+    void layoutChips(double columnPitch, double rowPitch);
+    QRectF boundingRect() const override { return m_rect; }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    // A lost mouse grab ends the drag without committing it.
+    bool sceneEvent(QEvent *event) override;
+
+private:
+    CalendarOverviewModel &m_model;
+    QDateTime m_day;
+    QRectF m_rect;
+    bool m_inMonth;
+    QList<CalendarEventChipItem *> m_chips;
+    CalendarRangeGesture &m_range;
+};
+
+// The month period: weekday headings over whole weeks of day cells, and beside them, in a wide
+// window, the selected day's detail.
+class CalendarMonthView : public QWidget {
+    Q_OBJECT
+public:
+    explicit CalendarMonthView(CalendarOverviewModel &model, QWidget *parent = nullptr);
+
+    QGraphicsView *view() const { return m_view; }
+    QList<CalendarMonthCellItem *> cells() const { return m_cells; }
+    double rowHeight() const { return m_rowHeight; }
+    bool showsDetail() const { return m_showsDetail; }
+    void rebuild();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void scheduleRebuild();
+    void rebuildWhenIdle();
+    void rangeDragged(QPointF start, QPointF current, bool ended);
+    void interactionChanged();
+
+    CalendarOverviewModel &m_model;
+    QWidget *m_headings;
+    QGraphicsView *m_view;
+    QGraphicsScene *m_scene;
+    QFrame *m_divider;
+    CalendarDayDetailView *m_detail;
+    CalendarRangeGesture m_range;
+    QList<CalendarMonthCellItem *> m_cells;
+    QList<QDateTime> m_days;
+    double m_rowHeight = 78;
+    double m_gridWidth = 1;
+    bool m_showsDetail = false;
+    bool m_rebuildPending = false;
+};
+
+} // namespace brivalen

@@ -1,0 +1,156 @@
+#include "app/calendar/CalendarOccurrenceView.h"
+
+#include "app/calendar/CalendarEventChipItem.h"
+#include "app/calendar/CalendarOccurrenceText.h"
+#include "app/kit/AppDisplay.h"
+#include "app/kit/SymbolIcon.h"
+#include "app/kit/TextLabels.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace brivalen {
+
+namespace {
+
+// A label of server text: plain, wrapped anywhere, never taken for markup.
+QLabel *serverText(const QString &text, AppTextStyle style, QWidget *parent)
+{
+    auto *label = textLabel(text.left(20000), style, std::nullopt, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+} // namespace
+
+CalendarOccurrenceView::CalendarOccurrenceView(const CalendarOccurrence &occurrence,
+                                               std::optional<CalendarDisplaySource> source,
+                                               const GregorianCalendar &calendar,
+                                               EditorFactory editor, QWidget *parent)
+    : QDialog(parent)
+    , m_occurrence(occurrence)
+    , m_editor(std::move(editor))
+{
+    setObjectName(QStringLiteral("journal.calendar.occurrence"));
+    setWindowTitle(isTask() ? tr("Rappel") : tr("Événement"));
+    auto *outer = new QVBoxLayout(this);
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *content = new QWidget;
+    auto *layout = new QVBoxLayout(content);
+    layout->setSpacing(12);
+
+    auto *main = new QGroupBox(content);
+    auto *form = new QFormLayout(main);
+    auto *title =
+        serverText(CalendarOccurrenceText::title(occurrence), AppTextStyle::headline, main);
+    title->setObjectName(QStringLiteral("journal.calendar.occurrence.title"));
+    form->addRow(title);
+    const MacColorTraits traits = AppDisplay::shared().traits();
+    if (source) {
+        auto *value = new QWidget(main);
+        auto *row = new QHBoxLayout(value);
+        row->setContentsMargins(0, 0, 0, 0);
+        auto *dot = new QLabel(value);
+        dot->setPixmap(
+            symbolIcon(QStringLiteral("circle.fill"), source->color(traits)).pixmap(9, 9));
+        row->addWidget(dot);
+        row->addWidget(serverText(source->name(), AppTextStyle::body, value), 1);
+        form->addRow(tr("Calendrier"), value);
+    }
+    if (occurrence.start)
+        form->addRow(tr("Date"), textLabel(shortDayText(*occurrence.start), AppTextStyle::body,
+                                           std::nullopt, main));
+    auto *time = textLabel(
+        CalendarOccurrenceText::timeText(
+            occurrence, occurrence.start.value_or(QDateTime::currentDateTimeUtc()), calendar),
+        AppTextStyle::body, std::nullopt, main);
+    time->setObjectName(QStringLiteral("journal.calendar.occurrence.time"));
+    form->addRow(tr("Horaire"), time);
+    if (const auto location = occurrence.object.location(); location && !location->isEmpty())
+        form->addRow(tr("Lieu"), serverText(*location, AppTextStyle::body, main));
+    if (const auto status = occurrence.object.status())
+        form->addRow(tr("État"), textLabel(CalendarOccurrenceText::statusText(*status),
+                                           AppTextStyle::body, std::nullopt, main));
+    layout->addWidget(main);
+
+    if (const auto description = occurrence.object.details();
+        description && !description->isEmpty()) {
+        auto *box = new QGroupBox(tr("Description"), content);
+        auto *boxLayout = new QVBoxLayout(box);
+        boxLayout->addWidget(serverText(*description, AppTextStyle::body, box));
+        layout->addWidget(box);
+    }
+    if (const QStringList categories = occurrence.object.categories(); !categories.isEmpty()) {
+        auto *box = new QGroupBox(tr("Catégories"), content);
+        auto *boxLayout = new QVBoxLayout(box);
+        boxLayout->addWidget(
+            serverText(categories.join(QStringLiteral(", ")), AppTextStyle::body, box));
+        layout->addWidget(box);
+    }
+    auto *editing = new QGroupBox(tr("Modification"), content);
+    auto *editingLayout = new QVBoxLayout(editing);
+    if (const auto note = occurrenceNoteText(occurrence)) {
+        auto *label = secondaryLabel(*note, editing, AppTextStyle::caption);
+        label->setObjectName(QStringLiteral("journal.calendar.occurrence.note"));
+        editingLayout->addWidget(label);
+    }
+    if (!offersEditing(occurrence)) {
+        auto *refusal = secondaryLabel(tr("Brivalen n'ouvre pas cet objet à la modification."),
+                                       editing, AppTextStyle::caption);
+        refusal->setObjectName(QStringLiteral("journal.calendar.occurrence.refusal"));
+        editingLayout->addWidget(refusal);
+    } else {
+        auto *edit = new QPushButton(
+            symbolIcon(QStringLiteral("pencil"), palette().color(QPalette::ButtonText)),
+            tr("Modifier"), editing);
+        edit->setObjectName(QStringLiteral("calendar.occurrence.edit"));
+        connect(edit, &QPushButton::clicked, this, &CalendarOccurrenceView::edit);
+        editingLayout->addWidget(edit, 0, Qt::AlignLeft);
+    }
+    layout->addWidget(editing);
+    layout->addStretch(1);
+    scroll->setWidget(content);
+    outer->addWidget(scroll, 1);
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *close = buttons->addButton(tr("Fermer"), QDialogButtonBox::AcceptRole);
+    close->setObjectName(QStringLiteral("journal.calendar.occurrence.close"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    outer->addWidget(buttons);
+}
+
+bool CalendarOccurrenceView::isTask() const
+{
+    return m_occurrence.object.component.name.toUpper() == u"VTODO";
+}
+
+bool CalendarOccurrenceView::offersEditing(const CalendarOccurrence &occurrence)
+{
+    return !occurrence.object.isRecurring() && !occurrence.object.hasAttendees() &&
+           !occurrence.isExpanded;
+}
+
+void CalendarOccurrenceView::edit()
+{
+    if (!m_editor)
+        return;
+    QDialog *editor = m_editor(m_occurrence, this);
+    if (!editor)
+        return;
+    m_editing = true;
+    editor->setWindowModality(Qt::WindowModal);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    connect(editor, &QDialog::finished, this, [this] { m_editing = false; });
+    editor->open();
+}
+
+} // namespace brivalen

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/calendar/CalendarDisplaySource.h"
+#include "core/calendar/CalendarOccurrence.h"
+#include "core/calendar/GregorianCalendar.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <optional>
+
+namespace brivalen {
+
+// One event or task, read-only: its title, calendar, day, time, place, state, description and
+// categories, and either "Modifier" or why this object is not opened for editing.
+class CalendarOccurrenceView : public QDialog {
+    Q_OBJECT
+public:
+    // The editor of the occurrence's object, presented over this sheet.
+    using EditorFactory = std::function<QDialog *(const CalendarOccurrence &, QWidget *)>;
+
+    CalendarOccurrenceView(const CalendarOccurrence &occurrence,
+                           std::optional<CalendarDisplaySource> source,
+                           const GregorianCalendar &calendar, EditorFactory editor = {},
+                           QWidget *parent = nullptr);
+
+    const CalendarOccurrence &occurrence() const { return m_occurrence; }
+    bool isTask() const;
+    // Whether the object may be opened in the editor: not recurring, without attendees and not
+    // an expanded occurrence.
+    static bool offersEditing(const CalendarOccurrence &occurrence);
+    bool isEditing() const { return m_editing; }
+
+private:
+    void edit();
+
+    CalendarOccurrence m_occurrence;
+    EditorFactory m_editor;
+    bool m_editing = false;
+};
+
+} // namespace brivalen

@@ -1,0 +1,236 @@
+#include "app/calendar/CalendarOverviewHeader.h"
+
+#include "app/calendar/CalendarOccurrenceText.h"
+#include "app/calendar/CalendarOverviewModel.h"
+#include "app/calendar/CalendarSourceFilterButton.h"
+#include "app/calendar/CalendarWorkspaceState.h"
+#include "app/kit/AppDisplay.h"
+#include "app/kit/SymbolIcon.h"
+
+#include <QButtonGroup>
+#include <QCalendarWidget>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace brivalen {
+
+CalendarOverviewHeader::CalendarOverviewHeader(CalendarOverviewModel &model,
+                                               CalendarSourceFilterButton *filter, QWidget *parent)
+    : QWidget(parent)
+    , m_model(model)
+    , m_filter(filter)
+    , m_title(new QToolButton(this))
+    , m_periods(new QWidget(this))
+    , m_periodGroup(new QButtonGroup(this))
+    , m_navigation(new QWidget(this))
+    , m_layout(new QGridLayout(this))
+    , m_popup(new QFrame(this, Qt::Popup))
+    , m_picker(new QCalendarWidget(m_popup))
+{
+    setObjectName(QStringLiteral("calendar.overview.header"));
+    const QColor secondary =
+        journalColor(JournalColor::secondaryText, AppDisplay::shared().traits());
+    m_title->setObjectName(QStringLiteral("calendar.overview.title"));
+    m_title->setAutoRaise(true);
+    m_title->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_title->setLayoutDirection(Qt::RightToLeft); // the chevron after the title
+    m_title->setIcon(symbolIcon(QStringLiteral("chevron.down"), secondary));
+    m_title->setFont(AppDisplay::shared().font(AppTextStyle::title2, QFont::DemiBold));
+    connect(m_title, &QToolButton::clicked, this, &CalendarOverviewHeader::openDatePopup);
+
+    m_periods->setObjectName(QStringLiteral("calendar.overview.period"));
+    m_periods->setAccessibleName(tr("Vue du calendrier"));
+    auto *periods = new QHBoxLayout(m_periods);
+    periods->setContentsMargins(0, 0, 0, 0);
+    periods->setSpacing(0);
+    const QList<std::pair<CalendarViewport, QString>> cases = {
+        {CalendarViewport::day, tr("Jour")},
+        {CalendarViewport::week, tr("Semaine")},
+        {CalendarViewport::month, tr("Mois")},
+        {CalendarViewport::year, tr("Année")},
+    };
+    for (const auto &[period, label] : cases) {
+        auto *button = new QToolButton(m_periods);
+        button->setText(label);
+        button->setCheckable(true);
+        button->setObjectName(QStringLiteral("calendar.overview.period.") + period.rawValue());
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        m_periodGroup->addButton(button, int(period.value()));
+        periods->addWidget(button);
+    }
+    m_periodGroup->setExclusive(true);
+    connect(m_periodGroup, &QButtonGroup::idClicked, this, [this](int id) {
+        m_model.workspace().setPeriod(CalendarViewport(CalendarViewport::Value(id)));
+    });
+
+    auto *navigation = new QHBoxLayout(m_navigation);
+    navigation->setContentsMargins(0, 0, 0, 0);
+    navigation->setSpacing(0);
+    const QColor text = palette().color(QPalette::ButtonText);
+    auto *previous = new QToolButton(m_navigation);
+    previous->setObjectName(QStringLiteral("calendar.overview.previous"));
+    previous->setIcon(symbolIcon(QStringLiteral("chevron.left"), text));
+    previous->setToolTip(tr("Précédent"));
+    previous->setAccessibleName(tr("Précédent"));
+    previous->setAutoRaise(true);
+    previous->setFixedSize(32, 32);
+    auto *today = new QToolButton(m_navigation);
+    today->setObjectName(QStringLiteral("calendar.overview.today"));
+    today->setText(tr("Aujourd’hui"));
+    today->setAutoRaise(true);
+    auto *next = new QToolButton(m_navigation);
+    next->setObjectName(QStringLiteral("calendar.overview.next"));
+    next->setIcon(symbolIcon(QStringLiteral("chevron.right"), text));
+    next->setToolTip(tr("Suivant"));
+    next->setAccessibleName(tr("Suivant"));
+    next->setAutoRaise(true);
+    next->setFixedSize(32, 32);
+    navigation->addWidget(previous);
+    navigation->addWidget(today);
+    navigation->addWidget(next);
+    connect(previous, &QToolButton::clicked, this, [this] { step(-1); });
+    connect(next, &QToolButton::clicked, this, [this] { step(1); });
+    connect(today, &QToolButton::clicked, this, &CalendarOverviewHeader::showToday);
+
+    m_popup->setObjectName(QStringLiteral("calendar.overview.date_popup"));
+    m_popup->installEventFilter(this);
+    auto *popupLayout = new QVBoxLayout(m_popup);
+    popupLayout->addWidget(m_picker);
+    m_popup->setFixedWidth(320);
+    m_picker->setObjectName(QStringLiteral("calendar.overview.date_picker"));
+    m_picker->setAccessibleName(tr("Date"));
+    m_picker->setFirstDayOfWeek(QLocale().firstDayOfWeek());
+    connect(m_picker, &QCalendarWidget::clicked, this, [this](QDate picked) {
+        // A new date keeps the time of day; the day picked becomes the selected day too.
+        CalendarWorkspaceState &workspace = m_model.workspace();
+        const QDateTime local = workspace.date().toTimeZone(m_model.calendar().timeZone());
+        if (local.date() == picked)
+            return;
+        const CalendarDateParts parts = m_model.calendar().parts(workspace.date());
+        const auto moved = m_model.calendar().date(
+            {picked.year(), picked.month(), picked.day(), parts.hour, parts.minute, parts.second});
+        if (!moved)
+            return;
+        workspace.setDate(*moved);
+        workspace.setSelectedDay(*moved);
+        m_model.setChoosingDate(false);
+        m_popup->hide();
+    });
+
+    m_layout->setContentsMargins(20, 14, 20, 14);
+    m_layout->setHorizontalSpacing(20);
+    m_layout->setVerticalSpacing(12);
+
+    CalendarWorkspaceState &workspace = model.workspace();
+    connect(&workspace, &CalendarWorkspaceState::dateChanged, this,
+            &CalendarOverviewHeader::updateTitle);
+    connect(&workspace, &CalendarWorkspaceState::periodChanged, this,
+            &CalendarOverviewHeader::updateTitle);
+    updateTitle();
+    arrange();
+}
+
+QString CalendarOverviewHeader::periodTitle() const
+{
+    const GregorianCalendar &calendar = m_model.calendar();
+    const QDateTime date = m_model.workspace().date();
+    switch (m_model.workspace().period().value()) {
+    case CalendarViewport::day:
+        return CalendarOccurrenceText::dateText(date, "yMMMMEEEEd", calendar);
+    case CalendarViewport::week: {
+        const CalendarInterval interval = m_model.visibleInterval();
+        return CalendarOccurrenceText::dateText(interval.start, "dMMM", calendar) +
+               QStringLiteral(" – ") +
+               CalendarOccurrenceText::dateText(interval.end.addSecs(-1), "yMMMd", calendar);
+    }
+    case CalendarViewport::month:
+        return CalendarOccurrenceText::dateText(date, "yMMMM", calendar);
+    case CalendarViewport::year:
+        return CalendarOccurrenceText::dateText(date, "y", calendar);
+    }
+    return {};
+}
+
+void CalendarOverviewHeader::step(int by)
+{
+    CalendarWorkspaceState &workspace = m_model.workspace();
+    workspace.setDate(workspace.period().advance(workspace.date(), by, m_model.calendar()));
+    workspace.setSelectedDay(workspace.date());
+}
+
+void CalendarOverviewHeader::showToday()
+{
+    CalendarWorkspaceState &workspace = m_model.workspace();
+    workspace.setDate(m_model.now());
+    workspace.setSelectedDay(workspace.date());
+}
+
+void CalendarOverviewHeader::updateTitle()
+{
+    m_title->setText(periodTitle());
+    if (QAbstractButton *button = m_periodGroup->button(int(m_model.workspace().period().value())))
+        button->setChecked(true);
+    arrange();
+}
+
+void CalendarOverviewHeader::openDatePopup()
+{
+    m_picker->setSelectedDate(
+        m_model.workspace().date().toTimeZone(m_model.calendar().timeZone()).date());
+    m_model.setChoosingDate(true);
+    m_popup->adjustSize();
+    m_popup->move(m_title->mapToGlobal(QPoint(0, m_title->height())));
+    m_popup->show();
+}
+
+void CalendarOverviewHeader::arrange()
+{
+    // Wide: one row; compact: the title and the filter, then the periods and the buttons.
+    const int wideWidth = m_title->sizeHint().width() + 16 + 270 +
+                          m_navigation->sizeHint().width() + m_filter->sizeHint().width() + 4 * 20 +
+                          40;
+    const bool compact = width() > 0 && width() < wideWidth;
+    if (compact == m_compact && m_layout->count() > 0)
+        return;
+    while (QLayoutItem *item = m_layout->takeAt(0))
+        delete item; // the widgets stay
+
+    m_filter->setIconOnly(compact);
+    if (!compact) {
+        m_periods->setFixedWidth(270);
+        m_layout->setColumnStretch(3, 0);
+        m_layout->addWidget(m_title, 0, 0);
+        m_layout->setColumnStretch(1, 1);
+        m_layout->addWidget(m_periods, 0, 2);
+        m_layout->addWidget(m_navigation, 0, 3);
+        m_layout->addWidget(m_filter, 0, 4);
+    } else {
+        m_periods->setMinimumWidth(0);
+        m_periods->setMaximumWidth(QWIDGETSIZE_MAX);
+        m_layout->setColumnStretch(1, 0);
+        m_layout->setColumnStretch(3, 1);
+        m_layout->addWidget(m_title, 0, 0, 1, 2, Qt::AlignLeft | Qt::AlignAbsolute);
+        m_layout->addWidget(m_filter, 0, 4, Qt::AlignRight);
+        m_layout->addWidget(m_periods, 1, 0);
+        m_layout->addWidget(m_navigation, 1, 1, 1, 3, Qt::AlignLeft | Qt::AlignAbsolute);
+    }
+    m_compact = compact;
+}
+
+bool CalendarOverviewHeader::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_popup && event->type() == QEvent::Hide)
+        m_model.setChoosingDate(false);
+    return QWidget::eventFilter(watched, event);
+}
+
+void CalendarOverviewHeader::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    arrange();
+}
+
+} // namespace brivalen

@@ -1,0 +1,548 @@
+#include "app/calendar/CalendarTaskListView.h"
+
+#include "app/calendar/CalendarEventChipItem.h"
+#include "app/calendar/CalendarOccurrenceText.h"
+#include "app/calendar/CalendarOverviewModel.h"
+#include "app/calendar/CalendarSourceFilterButton.h"
+#include "app/calendar/CalendarWorkspaceState.h"
+#include "app/kit/AppDisplay.h"
+#include "app/kit/SymbolIcon.h"
+#include "app/kit/TextLabels.h"
+
+#include <QDialog>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace brivalen {
+
+namespace {
+
+enum Role {
+    rowRole = Qt::UserRole + 1, // index into the rows, -1 for a header
+    headerColourRole,
+};
+
+constexpr int toggleWidth = 44;
+
+QString scopeTitle(CalendarTaskListModel::Scope scope)
+{
+    switch (scope) {
+    case CalendarTaskListModel::Scope::open:
+        return QCoreApplication::translate("CalendarTaskListView", "À faire");
+    case CalendarTaskListModel::Scope::today:
+        return QCoreApplication::translate("CalendarTaskListView", "Aujourd’hui");
+    case CalendarTaskListModel::Scope::scheduled:
+        return QCoreApplication::translate("CalendarTaskListView", "Planifiés");
+    case CalendarTaskListModel::Scope::completed:
+        return QCoreApplication::translate("CalendarTaskListView", "Terminés");
+    }
+    return {};
+}
+
+QString scopeSymbol(CalendarTaskListModel::Scope scope)
+{
+    switch (scope) {
+    case CalendarTaskListModel::Scope::open:
+        return QStringLiteral("tray");
+    case CalendarTaskListModel::Scope::today:
+        return QStringLiteral("sun.max");
+    case CalendarTaskListModel::Scope::scheduled:
+        return QStringLiteral("calendar");
+    case CalendarTaskListModel::Scope::completed:
+        return QStringLiteral("checkmark.circle");
+    }
+    return {};
+}
+
+QString sectionTitle(CalendarTaskSection section)
+{
+    auto tr = [](const char *text) {
+        return QCoreApplication::translate("CalendarTaskListView", text);
+    };
+    switch (section.value()) {
+    case CalendarTaskSection::overdue:
+        return tr("En retard");
+    case CalendarTaskSection::today:
+        return tr("Aujourd’hui");
+    case CalendarTaskSection::upcoming:
+        return tr("À venir");
+    case CalendarTaskSection::undated:
+        return tr("Sans échéance");
+    case CalendarTaskSection::completed:
+        return tr("Terminées");
+    case CalendarTaskSection::cancelled:
+        return tr("Annulées");
+    }
+    return {};
+}
+
+} // namespace
+
+// Paints one task row or one section header; a click on the circle toggles the task, anywhere
+// else on the row opens it.
+class CalendarTaskRowDelegate : public QStyledItemDelegate {
+public:
+    explicit CalendarTaskRowDelegate(CalendarTaskListView &list)
+        : QStyledItemDelegate(&list)
+        , m_list(list)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {option.rect.width(), index.data(rowRole).toInt() < 0 ? 30 : 62};
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        const AppDisplay &display = AppDisplay::shared();
+        const MacColorTraits traits = display.traits();
+        const QColor text = option.palette.color(QPalette::Text);
+        const QColor secondary = journalColor(JournalColor::secondaryText, traits);
+        painter->save();
+        const int row = index.data(rowRole).toInt();
+        if (row < 0) {
+            painter->setFont(display.font(AppTextStyle::subheadline, QFont::DemiBold));
+            painter->setPen(index.data(headerColourRole).value<QColor>());
+            painter->drawText(option.rect.adjusted(8, 0, -8, 0), Qt::AlignLeft | Qt::AlignBottom,
+                              index.data(Qt::DisplayRole).toString());
+            painter->restore();
+            return;
+        }
+        const auto task = m_list.task(index.row());
+        if (!task) {
+            painter->restore();
+            return;
+        }
+        const bool finished = CalendarTaskListModel::isFinished(*task);
+        const QRect rect = option.rect.adjusted(4, 5, -8, -5);
+        const QRect toggle(rect.left(), rect.top() + (rect.height() - 36) / 2, 32, 36);
+        const auto source = index.data(Qt::UserRole + 10).toString();
+        const QColor sourceColour = index.data(Qt::UserRole + 11).value<QColor>();
+        const QColor tick = finished ? (sourceColour.isValid()
+                                            ? sourceColour
+                                            : journalColor(JournalColor::calendarDefault, traits))
+                                     : secondary;
+        symbolIcon(finished ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"),
+                   tick)
+            .paint(painter, toggle.adjusted(4, 6, -4, -6));
+
+        const QRect body(rect.left() + toggleWidth, rect.top(), rect.width() - toggleWidth - 16,
+                         rect.height());
+        QFont titleFont = display.font(AppTextStyle::body, QFont::Medium);
+        titleFont.setStrikeOut(task->object.status() == JournalKnowledgeStatus::done);
+        painter->setFont(titleFont);
+        painter->setPen(finished ? secondary : text);
+        const QFontMetrics titleMetrics(titleFont);
+        painter->drawText(QRect(body.left(), body.top(), body.width(), titleMetrics.height()),
+                          Qt::AlignLeft | Qt::AlignVCenter,
+                          titleMetrics.elidedText(CalendarEventChipItem::paintedText(
+                                                      CalendarOccurrenceText::title(*task)),
+                                                  Qt::ElideRight, body.width()));
+        const QFont caption = display.font(AppTextStyle::caption);
+        painter->setFont(caption);
+        const QFontMetrics captionMetrics(caption);
+        const int y = body.top() + titleMetrics.height() + 6;
+        painter->setPen(index.data(Qt::UserRole + 12).toBool() ? QColor(Qt::red) : secondary);
+        const QString due = index.data(Qt::UserRole + 13).toString();
+        const int dueWidth =
+            std::min(captionMetrics.horizontalAdvance(due) + 6, std::max(body.width() / 2, 0));
+        painter->drawText(QRect(body.left(), y, dueWidth, captionMetrics.height()),
+                          Qt::AlignLeft | Qt::AlignVCenter,
+                          captionMetrics.elidedText(due, Qt::ElideRight, dueWidth));
+        if (!source.isEmpty()) {
+            const int x = body.left() + dueWidth + 12;
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(sourceColour);
+            painter->drawEllipse(QRect(x, y + (captionMetrics.height() - 7) / 2, 7, 7));
+            painter->setPen(secondary);
+            const int width = std::max(body.right() - x - 12, 0);
+            painter->drawText(QRect(x + 12, y, width, captionMetrics.height()),
+                              Qt::AlignLeft | Qt::AlignVCenter,
+                              captionMetrics.elidedText(source, Qt::ElideRight, width));
+        }
+        symbolIcon(QStringLiteral("chevron.right"), secondary)
+            .paint(painter, QRect(rect.right() - 12, rect.center().y() - 6, 12, 12));
+        painter->restore();
+    }
+
+    bool editorEvent(QEvent *event, QAbstractItemModel *, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override
+    {
+        if (event->type() != QEvent::MouseButtonRelease)
+            return false;
+        const auto task = m_list.task(index.row());
+        if (!task)
+            return false;
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->position().x() < option.rect.left() + toggleWidth) {
+            if (index.data(Qt::UserRole + 14).toBool())
+                m_list.toggle(*task);
+        } else {
+            m_open(*task);
+        }
+        return true;
+    }
+
+    std::function<void(const CalendarOccurrence &)> m_open;
+
+private:
+    CalendarTaskListView &m_list;
+};
+
+CalendarTaskListView::CalendarTaskListView(CalendarWorkspaceState *workspace, QWidget *parent)
+    : QWidget(parent)
+    , m_workspace(workspace ? workspace : new CalendarWorkspaceState(this))
+    , m_clock([] { return QDateTime::currentDateTimeUtc(); })
+    , m_calendar(CalendarOverviewModel::systemCalendar())
+    , m_filter(new CalendarSourceFilterButton(*m_workspace, true, this))
+    , m_progress(new QProgressBar(this))
+    , m_error(secondaryLabel(QString(), this, AppTextStyle::caption))
+    , m_search(new QLineEdit(this))
+    , m_body(new QStackedWidget(this))
+    , m_list(new QListView(this))
+    , m_items(new QStandardItemModel(this))
+    , m_emptyTitle(textLabel(QString(), AppTextStyle::title3, QFont::DemiBold, this))
+    , m_emptyText(secondaryLabel(QString(), this, AppTextStyle::body))
+    , m_notice(new QFrame(this))
+    , m_noticeText(textLabel(QString(), AppTextStyle::subheadline, std::nullopt, this))
+    , m_conflicts(new QPushButton(tr("Conflits"), this))
+    , m_pending(secondaryLabel(QString(), this, AppTextStyle::caption))
+    , m_unreadable(secondaryLabel(QString(), this, AppTextStyle::caption))
+    , m_branched(secondaryLabel(QString(), this, AppTextStyle::caption))
+    , m_refresh(new QToolButton(this))
+    , m_create(new QToolButton(this))
+{
+    setObjectName(QStringLiteral("journal.calendar.tasks"));
+    setWindowTitle(tr("Rappels"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_error->setObjectName(QStringLiteral("calendar.reminders.error"));
+    m_error->setContentsMargins(16, 4, 16, 4);
+    layout->addWidget(m_error);
+
+    auto *header = new QWidget(this);
+    auto *headerLayout = new QVBoxLayout(header);
+    headerLayout->setContentsMargins(20, 20, 20, 20);
+    headerLayout->setSpacing(16);
+    auto *titleRow = new QHBoxLayout;
+    titleRow->addWidget(textLabel(tr("Rappels"), AppTextStyle::title2, QFont::DemiBold, header));
+    titleRow->addStretch(1);
+    m_progress->setRange(0, 0);
+    m_progress->setMaximumWidth(60);
+    m_progress->setTextVisible(false);
+    titleRow->addWidget(m_progress);
+    const QColor buttonText = palette().color(QPalette::ButtonText);
+    m_refresh->setObjectName(QStringLiteral("calendar.reminders.refresh"));
+    m_refresh->setText(tr("Actualiser"));
+    m_refresh->setIcon(symbolIcon(QStringLiteral("arrow.clockwise"), buttonText));
+    m_refresh->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_refresh->setAutoRaise(true);
+    m_create->setObjectName(QStringLiteral("journal.calendar.new_task"));
+    m_create->setText(tr("Nouveau rappel"));
+    m_create->setIcon(symbolIcon(QStringLiteral("plus"), buttonText));
+    m_create->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_create->setAutoRaise(true);
+    titleRow->addWidget(m_refresh);
+    titleRow->addWidget(m_create);
+    titleRow->addWidget(m_filter);
+    headerLayout->addLayout(titleRow);
+    auto *tiles = new QGridLayout;
+    tiles->setSpacing(10);
+    const QList<CalendarTaskListModel::Scope> scopes = CalendarTaskListModel::allScopes();
+    for (qsizetype i = 0; i < scopes.size(); ++i) {
+        const CalendarTaskListModel::Scope scope = scopes.at(i);
+        auto *tile = new QToolButton(header);
+        tile->setObjectName(QStringLiteral("calendar.reminders.scope.") +
+                            CalendarTaskListModel::rawValue(scope));
+        tile->setCheckable(true);
+        tile->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        tile->setIcon(symbolIcon(scopeSymbol(scope), buttonText));
+        tile->setMinimumSize(120, 48);
+        tile->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        connect(tile, &QToolButton::clicked, this, [this, scope] {
+            m_workspace->setReminderScope(CalendarTaskListModel::rawValue(scope));
+        });
+        tiles->addWidget(tile, 0, int(i));
+        m_tiles.append(tile);
+    }
+    headerLayout->addLayout(tiles);
+    m_search->setObjectName(QStringLiteral("calendar.reminders.search"));
+    m_search->setPlaceholderText(tr("Rechercher un rappel"));
+    m_search->setClearButtonEnabled(true);
+    headerLayout->addWidget(m_search);
+    layout->addWidget(header);
+    auto *divider = new QFrame(this);
+    divider->setFrameShape(QFrame::HLine);
+    layout->addWidget(divider);
+
+    m_list->setObjectName(QStringLiteral("calendar.reminders.list"));
+    m_list->setModel(m_items);
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setMouseTracking(true);
+    auto *delegate = new CalendarTaskRowDelegate(*this);
+    delegate->m_open = [this](const CalendarOccurrence &task) { open(task); };
+    m_list->setItemDelegate(delegate);
+    auto *empty = new QWidget(this);
+    auto *emptyLayout = new QVBoxLayout(empty);
+    emptyLayout->addStretch(1);
+    m_emptyTitle->setAlignment(Qt::AlignCenter);
+    m_emptyTitle->setObjectName(QStringLiteral("calendar.reminders.empty"));
+    m_emptyText->setAlignment(Qt::AlignCenter);
+    emptyLayout->addWidget(m_emptyTitle);
+    emptyLayout->addWidget(m_emptyText);
+    emptyLayout->addStretch(1);
+    m_body->addWidget(m_list);
+    m_body->addWidget(empty);
+    layout->addWidget(m_body, 1);
+
+    auto *status = new QVBoxLayout;
+    status->setContentsMargins(16, 8, 16, 8);
+    status->setSpacing(6);
+    m_notice->setObjectName(QStringLiteral("calendar.reminders.notice"));
+    m_notice->setFrameShape(QFrame::StyledPanel);
+    auto *notice = new QHBoxLayout(m_notice);
+    notice->setContentsMargins(12, 12, 12, 12);
+    notice->addWidget(m_noticeText, 1);
+    auto *undoButton = new QPushButton(tr("Annuler"), m_notice);
+    undoButton->setObjectName(QStringLiteral("calendar.reminders.undo"));
+    notice->addWidget(undoButton);
+    QToolButton *dismiss = symbolButton(tr("Fermer"), QStringLiteral("xmark"),
+                                        QStringLiteral("calendar.reminders.notice.close"));
+    notice->addWidget(dismiss);
+    status->addWidget(m_notice);
+    m_conflicts->setFlat(true);
+    m_conflicts->setObjectName(QStringLiteral("calendar.reminders.conflicts"));
+    status->addWidget(m_conflicts, 0, Qt::AlignLeft);
+    status->addWidget(m_pending);
+    status->addWidget(m_unreadable);
+    status->addWidget(m_branched);
+    layout->addLayout(status);
+
+    connect(undoButton, &QPushButton::clicked, this, [this] {
+        if (m_lastChange)
+            undo(*m_lastChange);
+    });
+    connect(dismiss, &QToolButton::clicked, this, [this] {
+        m_lastChange.reset();
+        updateStatus();
+    });
+    connect(m_conflicts, &QPushButton::clicked, this,
+            [this] { present(m_actions.conflicts ? m_actions.conflicts(this) : nullptr); });
+    m_refresh->setShortcut(QKeySequence::Refresh);
+    connect(m_refresh, &QToolButton::clicked, this, [this] {
+        if (m_actions.refresh)
+            m_actions.refresh();
+    });
+    connect(m_create, &QToolButton::clicked, this,
+            [this] { present(m_actions.newTask ? m_actions.newTask(this) : nullptr); });
+    connect(m_search, &QLineEdit::textChanged, m_workspace.data(),
+            &CalendarWorkspaceState::setReminderQuery);
+    for (auto signal : {&CalendarWorkspaceState::reminderScopeChanged,
+                        &CalendarWorkspaceState::reminderQueryChanged,
+                        &CalendarWorkspaceState::hiddenSourcesChanged})
+        connect(m_workspace.data(), signal, this, &CalendarTaskListView::refreshContent);
+    connect(m_workspace.data(), &CalendarWorkspaceState::creationRequestChanged, this,
+            &CalendarTaskListView::requestCreation);
+    m_search->setText(m_workspace->reminderQuery());
+    refreshContent();
+}
+
+void CalendarTaskListView::setCalendars(const Calendars &calendars)
+{
+    m_calendars = calendars;
+    m_filter->setSources(calendars.sources);
+    refreshContent();
+}
+
+void CalendarTaskListView::setCalendar(const GregorianCalendar &calendar)
+{
+    m_calendar = calendar;
+    refreshContent();
+}
+
+CalendarTaskListModel CalendarTaskListView::model() const
+{
+    return CalendarTaskListModel(m_calendars.tasks, m_calendars.sources,
+                                 m_workspace->hiddenSources(), m_clock(), m_calendar);
+}
+
+std::optional<CalendarOccurrence> CalendarTaskListView::task(int row) const
+{
+    if (row < 0 || row >= m_rows.size())
+        return std::nullopt;
+    return m_rows.at(row);
+}
+
+void CalendarTaskListView::refreshContent()
+{
+    const CalendarTaskListModel tasks = model();
+    const auto scope = CalendarTaskListModel::scope(m_workspace->reminderScope());
+    const QString query = m_workspace->reminderQuery();
+    const MacColorTraits traits = AppDisplay::shared().traits();
+    const QDateTime now = m_clock();
+    for (qsizetype i = 0; i < m_tiles.size(); ++i) {
+        const auto tileScope = CalendarTaskListModel::allScopes().at(i);
+        m_tiles[i]->setText(scopeTitle(tileScope) + QStringLiteral("  ") +
+                            QLocale().toString(qlonglong(tasks.count(tileScope))));
+        m_tiles[i]->setChecked(tileScope == scope);
+    }
+    m_items->clear();
+    m_rows.clear();
+    for (const auto &[section, list] : tasks.sections(scope, query)) {
+        auto *header = new QStandardItem(sectionTitle(section) + QStringLiteral("  ") +
+                                         QLocale().toString(qlonglong(list.size())));
+        header->setData(-1, rowRole);
+        header->setData(section == CalendarTaskSection::overdue
+                            ? QColor(Qt::red)
+                            : journalColor(JournalColor::secondaryText, traits),
+                        headerColourRole);
+        header->setFlags(Qt::ItemIsEnabled);
+        m_items->appendRow(header);
+        m_rows.append(std::nullopt);
+        for (const CalendarOccurrence &task : list) {
+            auto *item = new QStandardItem(CalendarOccurrenceText::title(task));
+            item->setData(int(m_rows.size()), rowRole);
+            const auto source = CalendarDisplaySource::source(task, m_calendars.sources);
+            item->setData(source ? source->name() : QString(), Qt::UserRole + 10);
+            item->setData(source ? source->color(traits) : QColor(), Qt::UserRole + 11);
+            item->setData(tasks.section(task) == CalendarTaskSection::overdue, Qt::UserRole + 12);
+            item->setData(CalendarTaskListModel::dueText(task, now, m_calendar), Qt::UserRole + 13);
+            item->setData(m_actions.canChangeStatus && m_actions.canChangeStatus(task),
+                          Qt::UserRole + 14);
+            item->setData(task.id(), Qt::UserRole + 15);
+            item->setAccessibleText(CalendarTaskListModel::isFinished(task)
+                                        ? tr("Marquer comme à faire")
+                                        : tr("Marquer comme terminé"));
+            item->setFlags(Qt::ItemIsEnabled);
+            m_items->appendRow(item);
+            m_rows.append(task);
+        }
+    }
+    if (m_items->rowCount() > 0) {
+        m_body->setCurrentWidget(m_list);
+    } else {
+        m_body->setCurrentIndex(1);
+        if (m_calendars.isRefreshing && m_calendars.tasks.isEmpty()) {
+            m_emptyTitle->setText(tr("Lecture du calendrier en cours…"));
+            m_emptyText->clear();
+        } else if (!query.isEmpty()) {
+            m_emptyTitle->setText(tr("Aucun résultat pour « %1 »").arg(query));
+            m_emptyText->setText(tr("Vérifiez l'orthographe ou essayez une autre recherche."));
+        } else if (m_calendars.hasReadableCalendars) {
+            m_emptyTitle->setText(scope == CalendarTaskListModel::Scope::completed
+                                      ? tr("Aucun rappel terminé")
+                                      : tr("Aucun rappel à afficher"));
+            m_emptyText->setText(tr("Changez de filtre ou ajoutez un rappel."));
+        } else {
+            m_emptyTitle->setText(tr("Aucun rappel"));
+            m_emptyText->setText(tr("Aucun compte de calendrier n'est configuré."));
+        }
+    }
+    updateStatus();
+}
+
+void CalendarTaskListView::updateStatus()
+{
+    m_progress->setVisible(m_calendars.isRefreshing);
+    m_refresh->setEnabled(!m_calendars.isRefreshing);
+    m_create->setVisible(m_calendars.canCreateTask);
+    m_error->setVisible(m_calendars.errorMessage.has_value());
+    m_error->setText(m_calendars.errorMessage.value_or(QString()));
+    m_notice->setVisible(m_lastChange.has_value());
+    if (m_lastChange)
+        m_noticeText->setText(m_lastChange->status == JournalKnowledgeStatus::done
+                                  ? tr("Rappel terminé.")
+                                  : tr("Rappel rouvert."));
+    m_conflicts->setVisible(m_calendars.conflictCount > 0);
+    m_pending->setVisible(m_calendars.pendingCount > 0);
+    m_pending->setText(tr("%1 modification(s) en attente d'envoi.").arg(m_calendars.pendingCount));
+    m_unreadable->setVisible(m_calendars.unreadableCount > 0);
+    m_unreadable->setText(tr("%1 objet(s) illisible(s) : fuseau inconnu ou contenu refusé.")
+                              .arg(m_calendars.unreadableCount));
+    m_branched->setVisible(m_calendars.branchedCount > 0);
+    m_branched->setText(tr("%1 note(s) laissée(s) de côté : elles ont deux versions concurrentes. "
+                           "Résolvez-les dans la bibliothèque.")
+                            .arg(m_calendars.branchedCount));
+}
+
+void CalendarTaskListView::toggle(const CalendarOccurrence &task)
+{
+    const JournalKnowledgeStatus status = CalendarTaskListModel::toggledStatus(task);
+    if (!m_actions.setStatus || !m_actions.setStatus(task, status)) {
+        fail(tr("La modification n’a pas pu être enregistrée."));
+        return;
+    }
+    m_lastChange = CalendarTaskListModel::Change{task, status};
+    updateStatus();
+}
+
+void CalendarTaskListView::undo(const CalendarTaskListModel::Change &change)
+{
+    const auto target = CalendarTaskListModel::undoTarget(change, m_calendars.tasks);
+    if (!target) {
+        fail(tr("Le rappel a changé entre-temps. Ouvrez-le pour vérifier son état."));
+        return;
+    }
+    if (!m_actions.setStatus || !m_actions.setStatus(*target, change.original.object.status())) {
+        fail(tr("La modification n’a pas pu être enregistrée."));
+        return;
+    }
+    m_lastChange.reset();
+    updateStatus();
+}
+
+void CalendarTaskListView::fail(const QString &message)
+{
+    m_failure = message;
+    auto *alert = new QMessageBox(QMessageBox::Warning, tr("Opération impossible"), message,
+                                  QMessageBox::NoButton, this);
+    alert->setObjectName(QStringLiteral("calendar.reminders.alert"));
+    alert->setTextFormat(Qt::PlainText);
+    alert->addButton(tr("Fermer"), QMessageBox::AcceptRole);
+    alert->setWindowModality(Qt::WindowModal);
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    connect(alert, &QMessageBox::finished, this, [this] { m_failure.reset(); });
+    alert->open();
+    Q_EMIT failureShown(message);
+}
+
+void CalendarTaskListView::open(const CalendarOccurrence &task)
+{
+    present(m_actions.inspector ? m_actions.inspector(task, this) : nullptr);
+}
+
+void CalendarTaskListView::present(QDialog *dialog)
+{
+    if (!dialog)
+        return;
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+void CalendarTaskListView::requestCreation()
+{
+    if (m_calendars.canCreateTask)
+        present(m_actions.newTask ? m_actions.newTask(this) : nullptr);
+}
+
+} // namespace brivalen

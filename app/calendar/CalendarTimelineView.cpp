@@ -1,0 +1,470 @@
+#include "app/calendar/CalendarTimelineView.h"
+
+#include "app/calendar/CalendarEventChipItem.h"
+#include "app/calendar/CalendarOccurrenceText.h"
+#include "app/calendar/CalendarOverviewModel.h"
+#include "app/calendar/CalendarTimelineGeometry.h"
+#include "app/calendar/CalendarWorkspaceState.h"
+#include "app/kit/AppDisplay.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace brivalen {
+
+namespace G = CalendarTimelineGeometry;
+
+namespace {
+
+QColor lineColor()
+{
+    QColor colour = journalColor(JournalColor::secondaryText, AppDisplay::shared().traits());
+    colour.setAlphaF(0.13);
+    return colour;
+}
+
+QColor accentColor(double alpha = 1)
+{
+    QColor colour = journalColor(JournalColor::accent, AppDisplay::shared().traits());
+    colour.setAlphaF(alpha);
+    return colour;
+}
+
+// The 24 hour labels left of the day columns.
+class HourLabelsItem : public QGraphicsItem {
+public:
+    QRectF boundingRect() const override { return {0, 0, G::hourLabelWidth, G::dayHeight}; }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        painter->setFont(AppDisplay::shared().font(AppTextStyle::caption2));
+        painter->setPen(journalColor(JournalColor::secondaryText, AppDisplay::shared().traits()));
+        for (int hour = 0; hour < 24; ++hour) {
+            const QRectF row(G::hourLabelWidth - 44, hour * G::hourRowHeight, 44 - 4,
+                             G::hourRowHeight);
+            painter->drawText(row, Qt::AlignRight | Qt::AlignTop,
+                              QString::asprintf("%02d:00", hour));
+        }
+    }
+};
+
+// The label of a banner row.
+class BannerLabelItem : public QGraphicsSimpleTextItem {
+public:
+    explicit BannerLabelItem(const QString &text)
+        : QGraphicsSimpleTextItem(text)
+    {
+        setFont(AppDisplay::shared().font(AppTextStyle::caption2));
+        setBrush(journalColor(JournalColor::secondaryText, AppDisplay::shared().traits()));
+    }
+};
+
+} // namespace
+
+CalendarTextButtonItem::CalendarTextButtonItem(const QString &text, const QFont &font,
+                                               const QRectF &rect, Qt::Alignment alignment,
+                                               std::function<void()> action, QGraphicsItem *parent)
+    : QGraphicsObject(parent)
+    , m_text(text)
+    , m_font(font)
+    , m_rect(rect)
+    , m_alignment(alignment)
+    , m_action(std::move(action))
+{
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void CalendarTextButtonItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    painter->setFont(m_font);
+    painter->setPen(QGuiApplication::palette().color(QPalette::WindowText));
+    painter->drawText(m_rect, int(m_alignment) | Qt::TextSingleLine,
+                      QFontMetricsF(m_font).elidedText(m_text, Qt::ElideRight, m_rect.width()));
+}
+
+void CalendarTextButtonItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    event->accept();
+}
+
+void CalendarTextButtonItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (m_rect.contains(event->pos()) && m_action)
+        m_action();
+}
+
+CalendarDayColumnItem::CalendarDayColumnItem(CalendarOverviewModel &model, const QDateTime &day,
+                                             double width, QGraphicsItem *parent)
+    : QGraphicsObject(parent)
+    , m_model(model)
+    , m_day(day)
+    , m_width(width)
+{
+    setObjectName(QStringLiteral("calendar.timeline.day"));
+    setAcceptedMouseButtons(Qt::LeftButton);
+    const GregorianCalendar &calendar = model.calendar();
+    QList<CalendarOccurrence> timed;
+    for (const CalendarOccurrence &occurrence : model.events(day)) {
+        if (!G::isMultiDay(occurrence, calendar))
+            timed.append(occurrence);
+    }
+    m_placements = CalendarDayLayout::place(timed, day, calendar);
+    for (const CalendarEventPlacement &placement : m_placements) {
+        const double minutes = placement.endMinute - placement.startMinute;
+        auto *chip = new CalendarEventChipItem(
+            model, placement.occurrence, day, EventLayout::timeline(width),
+            CalendarEventChipItem::look(model, placement.occurrence, G::isCompactChip(minutes),
+                                        G::hasStartHandle(minutes), true),
+            this);
+        m_chips.append(chip);
+    }
+    m_range.setPriority(false);
+    m_range.setChanged(
+        [this](QPointF start, QPointF current) { rangeDragged(start, current, false); });
+    m_range.setEnded(
+        [this](QPointF start, QPointF current) { rangeDragged(start, current, true); });
+    m_range.setCancelled([this] { m_model.setRangeSelection(std::nullopt); });
+    layoutChips();
+}
+
+void CalendarDayColumnItem::layoutChips()
+{
+    const GregorianCalendar &calendar = m_model.calendar();
+    bool raised = false;
+    for (qsizetype i = 0; i < m_chips.size(); ++i) {
+        const CalendarEventPlacement &placement = m_placements.at(i);
+        CalendarEventChipItem *chip = m_chips.at(i);
+        const auto interaction = m_model.interaction(placement.occurrence, m_day);
+        if (!interaction) {
+            chip->setRect(G::chipRect(placement, m_width));
+            chip->setZValue(0);
+            continue;
+        }
+        const QDateTime shown =
+            calendar.adding(GregorianCalendar::Unit::day, interaction->days, m_day).value_or(m_day);
+        chip->setRect(G::chipRect(
+            placement, m_width, G::minuteOfDay(interaction->interval.start, shown, calendar),
+            G::minuteOfDay(interaction->interval.end, shown, calendar), interaction->columns));
+        chip->setZValue(10);
+        raised = true;
+    }
+    setZValue(raised ? 1 : 0);
+    update();
+}
+
+QRectF CalendarDayColumnItem::boundingRect() const
+{
+    return {0, 0, m_width, G::dayHeight};
+}
+
+void CalendarDayColumnItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    const QColor line = lineColor();
+    for (int hour = 0; hour < 24; ++hour)
+        painter->fillRect(QRectF(0, hour * 60, m_width, 1), line);
+    painter->fillRect(QRectF(0, 0, 1, G::dayHeight), line);
+
+    const GregorianCalendar &calendar = m_model.calendar();
+    const auto &selection = m_model.rangeSelection();
+    if (selection && !selection->isAllDay && calendar.isSameDay(selection->interval.start, m_day)) {
+        const double s = G::minuteOfDay(selection->interval.start, m_day, calendar);
+        const double e = G::minuteOfDay(selection->interval.end, m_day, calendar);
+        const QRectF preview(3, s, std::max(m_width - 6, 1.0), std::max(e - s, 15.0));
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        path.addRoundedRect(preview.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+        painter->fillPath(path, accentColor(0.2));
+        painter->setPen(QPen(accentColor(), 1));
+        painter->drawPath(path);
+        painter->setFont(AppDisplay::shared().font(AppTextStyle::caption2));
+        const QString label =
+            CalendarOccurrenceText::dateText(selection->interval.start, "jm", calendar) +
+            QStringLiteral(" – ") +
+            CalendarOccurrenceText::dateText(selection->interval.end, "jm", calendar);
+        painter->drawText(preview.adjusted(4, 4, -4, -4), Qt::AlignLeft | Qt::AlignTop, label);
+        painter->restore();
+    }
+
+    const QDateTime now = m_model.now();
+    if (calendar.isSameDay(now, m_day)) {
+        const CalendarDateParts parts = calendar.parts(now);
+        painter->fillRect(QRectF(0, parts.hour * 60 + parts.minute, m_width, 1), QColor(Qt::red));
+    }
+}
+
+void CalendarDayColumnItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    m_range.setEnabled(m_model.canCreate());
+    if (!m_range.isEnabled() || event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    m_range.press(event->pos());
+    event->accept();
+}
+
+void CalendarDayColumnItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    m_range.move(event->pos());
+}
+
+void CalendarDayColumnItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    m_range.release(event->pos());
+}
+
+bool CalendarDayColumnItem::sceneEvent(QEvent *event)
+{
+    if (event->type() == QEvent::UngrabMouse)
+        m_range.cancel();
+    return QGraphicsObject::sceneEvent(event);
+}
+
+void CalendarDayColumnItem::rangeDragged(QPointF start, QPointF current, bool ended)
+{
+    // A drag that begins on a chip belongs to the chip.
+    if (G::isOnChip(m_placements, m_width, start))
+        return;
+    const CalendarSelection selection =
+        CalendarSelection::timed(m_day, start.y(), current.y(), m_model.calendar());
+    m_model.setRangeSelection(selection);
+    if (ended)
+        m_model.commitSelection(selection);
+}
+
+CalendarTimelineView::CalendarTimelineView(CalendarOverviewModel &model, QWidget *parent)
+    : QWidget(parent)
+    , m_model(model)
+    , m_headerView(new QGraphicsView(this))
+    , m_view(new QGraphicsView(this))
+    , m_headerScene(new QGraphicsScene(this))
+    , m_scene(new QGraphicsScene(this))
+{
+    setObjectName(QStringLiteral("calendar.overview.timeline"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (QGraphicsView *view : {m_headerView, m_view}) {
+        view->setFrameShape(QFrame::NoFrame);
+        view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        view->setBackgroundBrush(
+            journalColor(JournalColor::backdrop, AppDisplay::shared().traits()));
+        view->setRenderHint(QPainter::Antialiasing);
+    }
+    m_headerView->setObjectName(QStringLiteral("calendar.timeline.header"));
+    m_headerView->setScene(m_headerScene);
+    m_headerView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_headerView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->setObjectName(QStringLiteral("calendar.timeline.grid"));
+    m_view->setScene(m_scene);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    layout->addWidget(m_headerView);
+    layout->addWidget(m_view, 1);
+    // The pinned header follows the grid sideways.
+    connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged,
+            m_headerView->horizontalScrollBar(), &QScrollBar::setValue);
+
+    connect(&model, &CalendarOverviewModel::groupedEventsChanged, this,
+            &CalendarTimelineView::scheduleRebuild);
+    connect(&model, &CalendarOverviewModel::eventInteractionChanged, this,
+            &CalendarTimelineView::interactionChanged);
+    connect(&model, &CalendarOverviewModel::rangeSelectionChanged, this, [this] {
+        for (CalendarDayColumnItem *column : std::as_const(m_columns))
+            column->update();
+    });
+    connect(&model, &CalendarOverviewModel::visibleIntervalChanged, this, [this] {
+        m_scrollPending = true;
+        scheduleRebuild();
+    });
+    connect(&model.workspace(), &CalendarWorkspaceState::dateChanged, this,
+            &CalendarTimelineView::scheduleRebuild);
+    rebuild();
+}
+
+QList<CalendarEventChipItem *> CalendarTimelineView::chips() const
+{
+    QList<CalendarEventChipItem *> result = m_bannerChips;
+    for (CalendarDayColumnItem *column : m_columns)
+        result.append(column->chips());
+    return result;
+}
+
+void CalendarTimelineView::scheduleRebuild()
+{
+    // Never while an item is handling an event: it may be the one that asked.
+    if (m_rebuildPending)
+        return;
+    m_rebuildPending = true;
+    QTimer::singleShot(0, this, [this] { rebuildWhenIdle(); });
+}
+
+// Items are rebuilt only once no drag holds one of them: a refresh that ends during a drag
+// waits for its end.
+void CalendarTimelineView::rebuildWhenIdle()
+{
+    if (!m_rebuildPending)
+        return;
+    if (m_scene->mouseGrabberItem() || m_headerScene->mouseGrabberItem()) {
+        QTimer::singleShot(100, this, [this] { rebuildWhenIdle(); });
+        return;
+    }
+    rebuild();
+}
+
+void CalendarTimelineView::rebuild()
+{
+    m_rebuildPending = false;
+    m_columns.clear();
+    m_bannerChips.clear();
+    m_scene->clear();
+    m_headerScene->clear();
+
+    const QList<QDateTime> days =
+        CalendarViewport::days(m_model.visibleInterval(), m_model.calendar());
+    const double available = std::max(m_view->viewport()->width(), 1) + G::outerInset;
+    m_columnWidth = G::dayColumnWidth(available, days.size());
+    const double width = G::contentWidth(available, days.size());
+
+    m_scene->addItem(new HourLabelsItem);
+    for (qsizetype i = 0; i < days.size(); ++i) {
+        auto *column = new CalendarDayColumnItem(m_model, days.at(i), m_columnWidth);
+        column->setPos(G::hourLabelWidth + double(i) * m_columnWidth, 0);
+        m_scene->addItem(column);
+        m_columns.append(column);
+    }
+    m_scene->setSceneRect(0, 0, width, G::dayHeight);
+    buildHeader(days);
+    if (m_scrollPending && isVisible())
+        scrollToMorning();
+}
+
+void CalendarTimelineView::buildHeader(const QList<QDateTime> &days)
+{
+    const GregorianCalendar &calendar = m_model.calendar();
+    const AppDisplay &display = AppDisplay::shared();
+    const double w = m_columnWidth;
+    double y = 0;
+    for (qsizetype i = 0; i < days.size(); ++i) {
+        const QDateTime day = days.at(i);
+        const bool today = calendar.isSameDay(day, m_model.now());
+        const QFont font =
+            display.font(AppTextStyle::subheadline, today ? QFont::Bold : QFont::Normal);
+        auto *title = new CalendarTextButtonItem(
+            CalendarOccurrenceText::dateText(day, "EEEdMMM", calendar), font,
+            QRectF(G::hourLabelWidth + double(i) * w, 0, w, G::dayTitleHeight), Qt::AlignCenter,
+            [this, day] {
+                m_model.workspace().setDate(day);
+                m_model.workspace().setSelectedDay(day);
+                m_model.workspace().setPeriod(CalendarViewport::day);
+            });
+        title->setObjectName(QStringLiteral("calendar.timeline.title"));
+        m_headerScene->addItem(title);
+    }
+    y = G::dayTitleHeight;
+
+    for (const bool allDay : {true, false}) {
+        QList<QList<CalendarOccurrence>> lists;
+        bool any = false;
+        for (const QDateTime &day : days) {
+            QList<CalendarOccurrence> list;
+            for (const CalendarOccurrence &occurrence : m_model.events(day)) {
+                if (allDay ? occurrence.isAllDay : G::isMultiDay(occurrence, calendar))
+                    list.append(occurrence);
+            }
+            any = any || !list.isEmpty();
+            lists.append(list);
+        }
+        if (!any)
+            continue;
+        auto *label =
+            new BannerLabelItem(allDay ? tr("Toute la journée") : tr("Sur plusieurs jours"));
+        label->setPos(0, y + 4);
+        m_headerScene->addItem(label);
+        double rowHeight = 0;
+        for (qsizetype i = 0; i < days.size(); ++i) {
+            const QList<CalendarOccurrence> &list = lists.at(i);
+            const qsizetype shown = list.size() >= 4 ? 3 : list.size();
+            double cellY = y + 3;
+            for (qsizetype k = 0; k < shown; ++k) {
+                const CalendarOccurrence &occurrence = list.at(k);
+                auto *chip = new CalendarEventChipItem(
+                    m_model, occurrence, days.at(i), EventLayout::banner(w),
+                    CalendarEventChipItem::look(m_model, occurrence, true, false,
+                                                G::isLastDay(occurrence, days.at(i), calendar)));
+                chip->setRect(QRectF(0, 0, w - 6, G::bannerChipHeight));
+                chip->setPos(G::hourLabelWidth + double(i) * w + 3, cellY);
+                chip->setData(0, cellY);
+                m_headerScene->addItem(chip);
+                m_bannerChips.append(chip);
+                cellY += G::bannerChipHeight + 3;
+            }
+            if (list.size() >= 4) {
+                const QDateTime day = days.at(i);
+                auto *more = new CalendarTextButtonItem(
+                    tr("+ %1").arg(list.size() - 3), display.font(AppTextStyle::caption2),
+                    QRectF(G::hourLabelWidth + double(i) * w + 3, cellY, w - 6, 16),
+                    Qt::AlignCenter, [this, day] { m_model.selectDay(day, false); });
+                more->setObjectName(QStringLiteral("calendar.timeline.more"));
+                m_headerScene->addItem(more);
+                cellY += 16 + 3;
+            }
+            rowHeight = std::max(rowHeight, cellY - y);
+        }
+        y += rowHeight + 4;
+    }
+    m_headerScene->addRect(
+        QRectF(0, y, G::contentWidth(m_view->viewport()->width() + G::outerInset, days.size()), 1),
+        Qt::NoPen, lineColor());
+    y += 1;
+    m_headerScene->setSceneRect(0, 0, m_scene->sceneRect().width(), y);
+    m_headerView->setFixedHeight(int(std::ceil(y)));
+    m_headerView->horizontalScrollBar()->setValue(m_view->horizontalScrollBar()->value());
+}
+
+void CalendarTimelineView::interactionChanged()
+{
+    for (CalendarDayColumnItem *column : std::as_const(m_columns))
+        column->layoutChips();
+    for (CalendarEventChipItem *chip : std::as_const(m_bannerChips)) {
+        const auto interaction = m_model.interaction(chip->occurrence(), chip->day());
+        const double shift = interaction && interaction->action == CalendarEventTiming::Action::move
+                                 ? double(interaction->columns) * m_columnWidth
+                                 : 0;
+        const double x = chip->pos().x() - chip->data(1).toDouble() + shift;
+        chip->setData(1, shift);
+        chip->setPos(x, chip->pos().y());
+        chip->setOpacity(interaction ? 0.7 : 1);
+        chip->setZValue(interaction ? 10 : 0);
+    }
+}
+
+void CalendarTimelineView::scrollToMorning()
+{
+    m_scrollPending = false;
+    const int viewport = m_view->viewport()->height();
+    m_view->verticalScrollBar()->setValue(
+        int(8 * G::hourRowHeight + 0.25 * G::hourRowHeight - 0.25 * viewport));
+    m_view->horizontalScrollBar()->setValue(0);
+}
+
+void CalendarTimelineView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    scheduleRebuild();
+}
+
+void CalendarTimelineView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_scrollPending)
+        QTimer::singleShot(0, this, [this] { scrollToMorning(); });
+}
+
+} // namespace brivalen

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "app/calendar/CalendarRangeGesture.h"
+#include "core/calendar/CalendarDayLayout.h"
+
+#include <QGraphicsObject>
+#include <QGraphicsView>
+#include <QWidget>
+
+#include <functional>
+
+namespace brivalen {
+
+class CalendarEventChipItem;
+class CalendarOverviewModel;
+
+// A piece of text in a scene that acts as a plain button.
+class CalendarTextButtonItem : public QGraphicsObject {
+    Q_OBJECT
+public:
+    CalendarTextButtonItem(const QString &text, const QFont &font, const QRectF &rect,
+                           Qt::Alignment alignment, std::function<void()> action,
+                           QGraphicsItem *parent = nullptr);
+    QRectF boundingRect() const override { return m_rect; }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+    QString text() const { return m_text; }
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+
+private:
+    QString m_text;
+    QFont m_font;
+    QRectF m_rect;
+    Qt::Alignment m_alignment;
+    std::function<void()> m_action;
+};
+
+// One day of the timeline: its hour lines, the range being selected and the chips of its timed
+// occurrences; a drag over its empty time selects a range for a new event.
+class CalendarDayColumnItem : public QGraphicsObject {
+    Q_OBJECT
+public:
+    CalendarDayColumnItem(CalendarOverviewModel &model, const QDateTime &day, double width,
+                          QGraphicsItem *parent = nullptr);
+
+    const QDateTime &day() const { return m_day; }
+    const QList<CalendarEventPlacement> &placements() const { return m_placements; }
+    QList<CalendarEventChipItem *> chips() const { return m_chips; }
+    // Places the chips again from the drag state.
+    void layoutChips();
+
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    // A lost mouse grab ends the drag without committing it.
+    bool sceneEvent(QEvent *event) override;
+
+private:
+    void rangeDragged(QPointF start, QPointF current, bool ended);
+
+    CalendarOverviewModel &m_model;
+    QDateTime m_day;
+    double m_width;
+    QList<CalendarEventPlacement> m_placements;
+    QList<CalendarEventChipItem *> m_chips;
+    CalendarRangeGesture m_range;
+};
+
+// The day and week periods: hour labels and one column per day under pinned day titles and the
+// all-day and multi-day rows, 1,440 points for a day, opening at eight in the morning.
+class CalendarTimelineView : public QWidget {
+    Q_OBJECT
+public:
+    explicit CalendarTimelineView(CalendarOverviewModel &model, QWidget *parent = nullptr);
+
+    QGraphicsView *view() const { return m_view; }
+    QGraphicsView *headerView() const { return m_headerView; }
+    QList<CalendarDayColumnItem *> columns() const { return m_columns; }
+    // Every chip of the grid and of the banner rows.
+    QList<CalendarEventChipItem *> chips() const;
+    double columnWidth() const { return m_columnWidth; }
+    // Builds the scenes again now (normally deferred to the next turn of the event loop).
+    void rebuild();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void scheduleRebuild();
+    void rebuildWhenIdle();
+    void buildHeader(const QList<QDateTime> &days);
+    void interactionChanged();
+    void scrollToMorning();
+
+    CalendarOverviewModel &m_model;
+    QGraphicsView *m_headerView;
+    QGraphicsView *m_view;
+    QGraphicsScene *m_headerScene;
+    QGraphicsScene *m_scene;
+    QList<CalendarDayColumnItem *> m_columns;
+    QList<CalendarEventChipItem *> m_bannerChips;
+    double m_columnWidth = 125;
+    bool m_rebuildPending = false;
+    bool m_scrollPending = true;
+};
+
+} // namespace brivalen

@@ -1,0 +1,180 @@
+#include "tests/screens/ScreenCatalog.h"
+
+#include "app/calendar/CalendarAccountEditor.h"
+#include "app/calendar/CalendarConflictView.h"
+#include "app/calendar/CalendarController.h"
+#include "app/calendar/CalendarObjectEditor.h"
+#include "app/calendar/CalendarSettingsView.h"
+#include "app/services/AppEnvironment.h"
+#include "app/shell/BrivalenApp.h"
+#include "core/caldav/CalendarCache.h"
+#include "core/caldav/CalendarOutbox.h"
+#include "core/caldav/CalendarSettings.h"
+#include "core/foundation/WallClock.h"
+#include "core/net/SyncError.h"
+#include "tests/support/FakeKeychain.h"
+
+#include <QFuture>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace brivalen::screens {
+
+namespace {
+
+// Never reaches a server: the screens show what the vault holds.
+class OfflineCalendarClient final : public HTTPClient {
+public:
+    HTTPResponse send(const HTTPRequest &, const CancellationCheck &) override
+    {
+        throw SyncError::unexpectedStatus(503, QStringLiteral("hors ligne"));
+    }
+    HTTPResponse download(const HTTPRequest &, const QString &, const CancellationCheck &) override
+    {
+        throw SyncError::unexpectedStatus(503, QStringLiteral("hors ligne"));
+    }
+};
+
+CalDAVCollection calendarCollection(const QString &path, const QString &name, bool writable,
+                                    QSet<QString> components = {})
+{
+    CalDAVCollection result;
+    result.path = path;
+    result.displayName = name;
+    result.isWritable = writable;
+    result.components = std::move(components);
+    return result;
+}
+
+QByteArray calendarEvent(const QString &uid, const QString &summary, const QString &start)
+{
+    return QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Orvask//Brivalen//FR\r\n"
+                          "BEGIN:VEVENT\r\nUID:%1\r\nDTSTAMP:20260301T000000Z\r\nDTSTART:%3\r\n"
+                          "SUMMARY:%2\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+        .arg(uid, summary, start)
+        .toUtf8();
+}
+
+// Two accounts, one read a moment ago and one whose password was refused, a conflict and a
+// change waiting to be sent; the controller belongs to the returned widget's parent chain.
+CalendarController *calendarFixture(ScreenContext &context, QObject *owner)
+{
+    AppEnvironment &environment = context.app.environment();
+    const QDateTime now = environment.clock()->now();
+    CalendarAccount work;
+    work.id = QUuid::fromString(QStringLiteral("{6f1c3c1e-2a43-4bb0-9d52-0c7a4e1d9a01}"));
+    work.label = QStringLiteral("Nextcloud de l'atelier");
+    work.server = QStringLiteral("https://nuage.atelier-lune.fr/remote.php/dav");
+    work.loginName = QStringLiteral("claire");
+    work.discovered = {
+        calendarCollection("/calendars/claire/atelier/", "Atelier", true),
+        calendarCollection("/calendars/claire/taches/", "Tâches", true, {"VTODO"}),
+        calendarCollection("/calendars/claire/feries/", "Jours fériés", false, {"VEVENT"})};
+    work.readPaths = {"/calendars/claire/atelier/", "/calendars/claire/taches/",
+                      "/calendars/claire/feries/"};
+    work.eventWritePath = QStringLiteral("/calendars/claire/atelier/");
+    work.taskWritePath = QStringLiteral("/calendars/claire/taches/");
+    work.lastSuccessAt = now.addSecs(-240);
+    CalendarAccount home;
+    home.id = QUuid::fromString(QStringLiteral("{0b7d4a88-52f4-4c55-8f0e-9a3c61e2b702}"));
+    home.label = QStringLiteral("Radicale maison");
+    home.server = QStringLiteral("https://cal.maison.example/");
+    home.loginName = QStringLiteral("claire");
+    home.discovered = {calendarCollection("/claire/famille/", "Famille", true)};
+    home.readPaths = {"/claire/famille/"};
+    home.lastFailure = QStringLiteral("Mot de passe refusé. Créez un mot de passe d'application et "
+                                      "saisissez-le à nouveau.");
+
+    const VaultLayout &layout = environment.layout();
+    CalendarSettings settings;
+    settings.accounts = {work, home};
+    CalendarSettingsStore(layout).save(settings);
+    CalendarCache cache = CalendarCache::empty(work.id);
+    cache.collections = {
+        {work.discovered[0],
+         {CalendarCachedObject("/calendars/claire/atelier/expo.ics", QStringLiteral("\"7\""),
+                               calendarEvent("expo", "Vernissage", "20260312T180000Z"))},
+         {}}};
+    CalendarCacheStore(layout).save(cache);
+
+    CalendarOutbox outbox;
+    CalendarPendingWrite conflict;
+    conflict.id = QUuid::fromString(QStringLiteral("{1d6e1a7c-3b2f-4f19-a1e4-5c9b7d2e8f03}"));
+    conflict.accountID = work.id;
+    conflict.collectionPath = work.discovered[0].path;
+    conflict.objectPath = QStringLiteral("/calendars/claire/atelier/expo.ics");
+    conflict.uid = QStringLiteral("expo");
+    conflict.icalendar = calendarEvent("expo", "Vernissage de l'exposition", "20260312T183000Z");
+    conflict.baseETag = QStringLiteral("\"6\"");
+    conflict.queuedAt = now;
+    conflict.conflict = CalendarPendingWrite::Conflict::serverChanged;
+    conflict.serverCopy = calendarEvent("expo", "Vernissage (reporté)", "20260319T180000Z");
+    CalendarPendingWrite pending = conflict;
+    pending.id = QUuid::fromString(QStringLiteral("{9a0c2e4b-6d8f-4a1c-b3e5-7f9a1c3e5b04}"));
+    pending.objectPath = QStringLiteral("/calendars/claire/atelier/atelier-ouvert.ics");
+    pending.uid = QStringLiteral("ouvert");
+    pending.conflict.reset();
+    pending.serverCopy.reset();
+    pending.isCreation = true;
+    pending.baseETag.reset();
+    outbox.writes = {conflict, pending};
+    CalendarOutboxStore(layout).save(outbox);
+
+    auto *calendars = new CalendarController(
+        environment, std::make_shared<test::FakeKeychain>(),
+        [] { return std::make_shared<OfflineCalendarClient>(); }, owner);
+    QFuture<void> loaded = calendars->reload();
+    QTest::qWaitFor([&] { return loaded.isFinished(); }, 20000);
+    return calendars;
+}
+
+QWidget *calendarSettingsPage(ScreenContext &context)
+{
+    auto *host = new QWidget;
+    host->setObjectName(QStringLiteral("settings.page.calendars"));
+    auto *layout = new QVBoxLayout(host);
+    layout->addWidget(new CalendarSettingsView(*calendarFixture(context, host), host));
+    return host;
+}
+
+QWidget *calendarAccountEditor(ScreenContext &context)
+{
+    auto *owner = new QObject;
+    CalendarController *calendars = calendarFixture(context, owner);
+    auto *editor = new CalendarAccountEditor(*calendars, calendars->accounts().first());
+    owner->setParent(editor);
+    return editor;
+}
+
+QWidget *calendarEventEditor(ScreenContext &context)
+{
+    auto *owner = new QObject;
+    CalendarController *calendars = calendarFixture(context, owner);
+    auto *editor = new CalendarObjectEditor(*calendars, CalendarObject::Kind::event, std::nullopt,
+                                            context.app.environment().clock()->now());
+    owner->setParent(editor);
+    return editor;
+}
+
+QWidget *calendarConflictView(ScreenContext &context)
+{
+    auto *owner = new QObject;
+    CalendarController *calendars = calendarFixture(context, owner);
+    auto *view = new CalendarConflictView(*calendars);
+    owner->setParent(view);
+    return view;
+}
+
+} // namespace
+
+QList<Screen> calendarScreens()
+{
+    return {
+        {QStringLiteral("settings-calendars"), QSize(660, 620), calendarSettingsPage},
+        {QStringLiteral("calendar-account-editor"), QSize(540, 680), calendarAccountEditor},
+        {QStringLiteral("calendar-event-editor"), QSize(520, 640), calendarEventEditor},
+        {QStringLiteral("calendar-conflicts"), QSize(560, 520), calendarConflictView},
+    };
+}
+
+} // namespace brivalen::screens

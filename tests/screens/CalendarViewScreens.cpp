@@ -1,0 +1,142 @@
+#include "tests/screens/ScreenCatalog.h"
+
+#include "app/calendar/CalendarOverviewView.h"
+#include "app/calendar/CalendarSourceFilterButton.h"
+#include "app/calendar/CalendarTaskListView.h"
+#include "app/calendar/CalendarWorkspaceState.h"
+
+#include <QTimeZone>
+
+namespace brivalen::screens {
+
+namespace calendar_view_screens {
+
+const QUuid account("{6f1c9a2e-0b1d-4a55-9a57-2f6f0c1d3e01}");
+
+QDateTime local(int year, int month, int day, int hour = 0, int minute = 0)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute), QTimeZone::systemTimeZone())
+        .toUTC();
+}
+
+CalendarDisplaySource source(const QString &path, const QString &name, const QString &colour)
+{
+    CalDAVCollection collection;
+    collection.path = path;
+    collection.displayName = name;
+    if (!colour.isEmpty())
+        collection.color = colour;
+    return {account, collection, QStringLiteral("Nextcloud")};
+}
+
+CalendarOccurrence item(const QString &component, const QString &path, const QString &title,
+                        std::optional<QDateTime> start, std::optional<QDateTime> end,
+                        bool allDay = false, const QString &status = {})
+{
+    ICalendarComponent object{component, {{"UID", {}, path}, {"SUMMARY", {}, title}}, {}};
+    if (!status.isEmpty())
+        object.properties.append({"STATUS", {}, status});
+    return CalendarOccurrence(CalendarObject{object}, path, start, end, allDay, false, false);
+}
+
+QList<CalendarDisplaySource> sources()
+{
+    return {source("/cal/work/", "Travail", "#0A84FF"), source("/cal/home/", "Maison", {}),
+            source("/cal/tasks/", "Tâches", "#FF9F0A")};
+}
+
+QList<CalendarOccurrence> events()
+{
+    return {
+        item("VEVENT", "/cal/work/1.ics", "Réunion d'équipe", local(2025, 3, 10, 9),
+             local(2025, 3, 10, 10, 30)),
+        item("VEVENT", "/cal/work/2.ics", "Revue du projet Orvask", local(2025, 3, 10, 10),
+             local(2025, 3, 10, 11)),
+        item("VEVENT", "/cal/home/3.ics", "Dentiste", local(2025, 3, 12, 14, 30),
+             local(2025, 3, 12, 15)),
+        item("VEVENT", "/cal/home/4.ics", "Vacances à Annecy", local(2025, 3, 13),
+             local(2025, 3, 16), true),
+        item("VEVENT", "/cal/work/5.ics", "Séminaire", local(2025, 3, 11, 9),
+             local(2025, 3, 12, 17)),
+        item("VEVENT", "/cal/home/6.ics", "Dîner chez Léa", local(2025, 3, 14, 19, 30),
+             local(2025, 3, 14, 22)),
+        item("VEVENT", "/other/7.ics", "Cours de piano", local(2025, 3, 11, 18),
+             local(2025, 3, 11, 19)),
+    };
+}
+
+CalendarOverviewView *overview(CalendarViewport period)
+{
+    auto *workspace = new CalendarWorkspaceState;
+    workspace->setDate(local(2025, 3, 12, 12));
+    workspace->setSelectedDay(local(2025, 3, 12, 12));
+    workspace->setPeriod(period);
+    auto *view = new CalendarOverviewView(*workspace);
+    workspace->setParent(view);
+    CalendarOverviewModel &model = view->model();
+    model.setClock([] { return local(2025, 3, 12, 16, 20); });
+    model.setCreationPossible([] { return true; });
+    model.setRescheduling([](const CalendarOccurrence &) { return true; },
+                          [](const CalendarOccurrence &, const CalendarInterval &) {
+                              return std::optional<QString>();
+                          });
+    model.setSources(sources());
+    view->sourceFilter()->setSources(sources());
+    model.setOccurrences(events());
+    return view;
+}
+
+QWidget *overviewWeek(ScreenContext &)
+{
+    return overview(CalendarViewport::week);
+}
+
+QWidget *overviewMonth(ScreenContext &)
+{
+    return overview(CalendarViewport::month);
+}
+
+QWidget *overviewYear(ScreenContext &)
+{
+    return overview(CalendarViewport::year);
+}
+
+QWidget *reminders(ScreenContext &)
+{
+    auto *view = new CalendarTaskListView;
+    view->setClock([] { return local(2025, 3, 12, 16, 20); });
+    CalendarTaskListView::Calendars calendars;
+    calendars.sources = sources();
+    calendars.hasReadableCalendars = true;
+    calendars.canCreateTask = true;
+    calendars.pendingCount = 2;
+    calendars.tasks = {
+        item("VTODO", "/cal/tasks/1.ics", "Renouveler le passeport", local(2025, 3, 3),
+             std::nullopt, true),
+        item("VTODO", "/cal/tasks/2.ics", "Appeler le notaire", local(2025, 3, 12, 17, 30),
+             std::nullopt),
+        item("VTODO", "/cal/tasks/3.ics", "Acheter des graines de tomates", local(2025, 3, 20),
+             std::nullopt, true),
+        item("VTODO", "/cal/tasks/4.ics", "Trier les photos de l'été", std::nullopt, std::nullopt),
+        item("VTODO", "/cal/tasks/5.ics", "Réserver le train", local(2025, 3, 1), std::nullopt,
+             true, "COMPLETED"),
+    };
+    view->setCalendars(calendars);
+    view->setActions({[](const CalendarOccurrence &) { return true; }, {}, {}, {}, {}, {}});
+    return view;
+}
+
+} // namespace calendar_view_screens
+
+QList<Screen> calendarViewScreens()
+{
+    using namespace calendar_view_screens;
+    return {
+        {QStringLiteral("calendar-week"), QSize(1280, 820), overviewWeek},
+        {QStringLiteral("calendar-month"), QSize(1280, 820), overviewMonth},
+        {QStringLiteral("calendar-year"), QSize(1100, 820), overviewYear},
+        {QStringLiteral("calendar-reminders"), QSize(760, 720), reminders},
+    };
+}
+
+} // namespace brivalen::screens
