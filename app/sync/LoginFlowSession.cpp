@@ -1,12 +1,11 @@
 #include "app/sync/LoginFlowSession.h"
 
 #include "core/foundation/CancellationError.h"
+#include "platform/shell/SuspendAwareClock.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QThreadPool>
-
-#include <time.h>
 
 namespace brivalen {
 
@@ -14,9 +13,7 @@ namespace {
 
 std::chrono::milliseconds bootClock()
 {
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    return std::chrono::milliseconds(qint64(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000);
+    return std::chrono::milliseconds(BootTimeClock().nowMilliseconds());
 }
 
 } // namespace

@@ -48,6 +48,8 @@ struct SyncController::RunResult {
     QDateTime startedAt;
     std::optional<SyncVaultConflict> accepting;
     std::optional<SyncVaultResolutionReceipt> receipt;
+    // Journal revisions still waiting after the run, counted by the worker.
+    qsizetype journalPending = 0;
 };
 
 struct SyncController::CheckResult {
@@ -57,7 +59,23 @@ struct SyncController::CheckResult {
     NextcloudAccount account;
     Trigger trigger = Trigger::manual;
     QDateTime startedAt;
+    qsizetype journalPending = 0;
 };
+
+namespace {
+
+// The journal revisions still waiting once a run or a check is over, as the state file now says.
+qsizetype pendingAfter(const JournalEntryStore &store, FileSyncStateStore stateStore)
+{
+    std::optional<VaultSyncState> state;
+    try {
+        state = stateStore.load();
+    } catch (...) {
+    }
+    return SyncController::countPendingJournalEntries(store, state);
+}
+
+} // namespace
 
 SyncController::SyncController(Services services, QObject *parent)
     : SyncControl(parent)
@@ -152,6 +170,7 @@ void SyncController::setAccount(const std::optional<NextcloudAccount> &account)
     m_account = account;
     Q_EMIT accountChanged();
     Q_EMIT backupStatusChanged();
+    refreshPendingJournal();
 }
 
 void SyncController::setLastOutcome(const std::optional<SyncOutcome> &outcome)
@@ -186,12 +205,14 @@ void SyncController::setSyncState(const std::optional<VaultSyncState> &state)
     m_syncState = state;
     Q_EMIT syncStateChanged();
     Q_EMIT backupStatusChanged();
+    refreshPendingJournal();
 }
 
 void SyncController::raiseVaultRevision()
 {
     ++m_vaultRevision;
     Q_EMIT vaultRevisionChanged();
+    refreshPendingJournal();
 }
 
 void SyncController::raiseVaultFilesRevision()
@@ -276,16 +297,24 @@ void SyncController::startRun(Trigger trigger, const std::optional<SyncVaultConf
     result->startedAt = clockNow();
     result->accepting = accepting;
     std::shared_ptr<VaultWriteHold> hold = m_services.writeHold;
+    const JournalEntryStore store = m_environment.journalStore();
+    const FileSyncStateStore stateStore = m_stateStore;
 
     runOffMain<bool>(
-        [engine, result, resolving, hold, task] {
-            if (resolving) {
-                result->receipt =
-                    engine->resolveVaultConflict(resolving->first, resolving->second, hold.get());
-                if (task->cancelled)
-                    throw CancellationError();
+        [engine, result, resolving, hold, task, store, stateStore] {
+            try {
+                if (resolving) {
+                    result->receipt = engine->resolveVaultConflict(resolving->first,
+                                                                   resolving->second, hold.get());
+                    if (task->cancelled)
+                        throw CancellationError();
+                }
+                result->outcome = engine->sync(result->accepting);
+            } catch (...) {
+                result->journalPending = pendingAfter(store, stateStore);
+                throw;
             }
-            result->outcome = engine->sync(result->accepting);
+            result->journalPending = pendingAfter(store, stateStore);
             return true;
         },
         [this, result](SyncReply<bool> reply) {
@@ -411,6 +440,7 @@ void SyncController::finishRun(const RunResult &result)
     std::optional<Failure> failure;
     if (result.error)
         failure = classifyFailure(result.error);
+    setPendingJournal(result.journalPending);
     recordHistory(SyncJournalEntry(QUuid::createUuid(), result.startedAt, clockNow(),
                                    result.trigger, result.outcome, failure, pendingCount(),
                                    std::nullopt));
@@ -480,6 +510,7 @@ void SyncController::noteLocalChange(const std::optional<MemoID> &memo)
         Q_EMIT locallyChangedChanged();
         Q_EMIT backupStatusChanged();
     }
+    refreshPendingJournal();
     cancelScheduled();
     m_scheduled = scheduler().schedule(localChangeDelay, this, [this] {
         m_scheduled.reset();
@@ -528,22 +559,52 @@ void SyncController::scheduleNextBackgroundPass()
     });
 }
 
-qsizetype SyncController::pendingJournalEntryCount() const
+qsizetype SyncController::countPendingJournalEntries(const JournalEntryStore &store,
+                                                     const std::optional<VaultSyncState> &state)
 {
-    if (!m_account)
-        return 0;
     try {
-        const JournalEntryStore::Contents contents = m_environment.journalStore().contents();
-        if (!m_syncState)
+        const JournalEntryStore::Contents contents = store.contents();
+        if (!state)
             return contents.files.size();
         qsizetype count = 0;
         for (const JournalEntryFile &file : contents.files)
-            if (!m_syncState->journalEntries.contains(file.relativePath()))
+            if (!state->journalEntries.contains(file.relativePath()))
                 ++count;
         return count;
     } catch (...) {
         return 0;
     }
+}
+
+void SyncController::setPendingJournal(qsizetype count)
+{
+    // A count made now supersedes any refresh still on its way.
+    ++m_journalPendingGeneration;
+    if (m_journalPending == count)
+        return;
+    m_journalPending = count;
+    Q_EMIT backupStatusChanged();
+}
+
+void SyncController::refreshPendingJournal()
+{
+    const quint64 generation = ++m_journalPendingGeneration;
+    if (!m_account) {
+        setPendingJournal(0);
+        return;
+    }
+    const JournalEntryStore store = m_environment.journalStore();
+    const std::optional<VaultSyncState> state = m_syncState;
+    auto count = std::make_shared<qsizetype>(0);
+    runOffMain<bool>(
+        [store, state, count] {
+            *count = countPendingJournalEntries(store, state);
+            return true;
+        },
+        [this, generation, count](SyncReply<bool>) {
+            if (generation == m_journalPendingGeneration)
+                setPendingJournal(*count);
+        });
 }
 
 // --- Backup status ---------------------------------------------------------------------------
@@ -921,8 +982,11 @@ void SyncController::startIntegrityCheck(bool verifyByDownload, Trigger trigger,
     result->account = *m_account;
     result->trigger = trigger;
     result->startedAt = clockNow();
+    const JournalEntryStore store = m_environment.journalStore();
+    const FileSyncStateStore stateStore = m_stateStore;
     runOffMain<bool>(
-        [engine, result, verifyByDownload] {
+        [engine, result, verifyByDownload, store, stateStore] {
+            result->journalPending = pendingAfter(store, stateStore);
             result->report = engine->verifyIntegrity(verifyByDownload);
             return true;
         },
@@ -952,6 +1016,7 @@ void SyncController::finishIntegrityCheck(const CheckResult &result)
     std::optional<Failure> failure;
     if (result.error)
         failure = classifyFailure(result.error);
+    setPendingJournal(result.journalPending);
     recordHistory(SyncJournalEntry(QUuid::createUuid(), result.startedAt, clockNow(),
                                    result.trigger, std::nullopt, failure, pendingCount(),
                                    result.report));

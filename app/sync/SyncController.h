@@ -5,6 +5,7 @@
 #include "app/sync/SyncEngineHandle.h"
 #include "core/foundation/Keychain.h"
 #include "core/foundation/Scheduler.h"
+#include "core/journal/JournalEntryStore.h"
 #include "core/net/CellularPolicy.h"
 #include "core/net/NextcloudCapabilities.h"
 #include "core/net/NextcloudEndpoints.h"
@@ -147,8 +148,13 @@ public:
     // The failure a history record carries for an error, and the phase a failed run leaves.
     Failure classifyFailure(const std::exception_ptr &error) const;
     SyncPhase phaseAfter(const std::exception_ptr &error) const;
-    // Journal revisions the sync state does not list as on the server; 0 without account.
-    qsizetype pendingJournalEntryCount() const;
+    // Journal revisions the sync state does not list as on the server; 0 without account. Kept
+    // from the last count, which a worker makes again whenever the account, the sync state or the
+    // vault changes (a large journal takes a while to list).
+    qsizetype pendingJournalEntryCount() const { return m_account ? m_journalPending : 0; }
+    // Counts the revisions of the store that the state does not list; 0 when it cannot be listed.
+    static qsizetype countPendingJournalEntries(const JournalEntryStore &store,
+                                                const std::optional<VaultSyncState> &state);
 
     // --- Texts ------------------------------------------------------------------------------
     QString errorMessage(const std::exception_ptr &error) const;
@@ -246,6 +252,8 @@ private:
     void endTask();
     void cancelRunning();
     void scheduleNextBackgroundPass();
+    void refreshPendingJournal();
+    void setPendingJournal(qsizetype count);
     void cancelScheduled();
     void recordHistory(const SyncJournalEntry &entry);
     qint64 pendingCount() const;
@@ -305,6 +313,8 @@ private:
     std::unique_ptr<Scheduler> m_ownScheduler;
     QList<std::function<void()>> m_idleWaiters;
     QThreadPool m_pool;
+    qsizetype m_journalPending = 0;
+    quint64 m_journalPendingGeneration = 0;
 };
 
 } // namespace brivalen

@@ -188,19 +188,14 @@ SyncController::Failure SyncController::classifyFailure(const std::exception_ptr
 
 SyncPhase SyncController::phaseAfter(const std::exception_ptr &error) const
 {
-    const Failure failure = classifyFailure(error);
-    if (failure.failureCase == Failure::Case::credentialsRevoked) {
-        // Only the server's refusal of the password, not a keyring's.
-        try {
-            std::rethrow_exception(error);
-        } catch (const SyncError &) {
-            return {SyncPhase::Kind::needsReconnection, {}};
-        } catch (...) {
-        }
-    }
-    if (failure.failureCase == Failure::Case::interrupted)
+    switch (classifyFailure(error).failureCase) {
+    case Failure::Case::credentialsRevoked:
+        return {SyncPhase::Kind::needsReconnection, {}};
+    case Failure::Case::interrupted:
         return {SyncPhase::Kind::idle, {}};
-    return {SyncPhase::Kind::failed, errorMessage(error)};
+    default:
+        return {SyncPhase::Kind::failed, errorMessage(error)};
+    }
 }
 
 } // namespace brivalen

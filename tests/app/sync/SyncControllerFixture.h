@@ -238,7 +238,7 @@ public:
             store.savePassword("app-password-1", account);
     }
 
-    // A paired controller whose pairing run has ended.
+    // A controller started on a stored account and its password: idle, nothing run yet.
     SyncController &paired()
     {
         storeAccount(storedAccount());

@@ -575,6 +575,12 @@ TEST_F(SyncControllerTest, PairingAgainWithTheSameFolderKeepsTheStateAndAnotherF
     sync.pair(credentials(), "/Brivalen");
     ASSERT_TRUE(settle());
     ASSERT_TRUE(QFileInfo::exists(syncFolder() + "/account.json"));
+    EXPECT_EQ(QFile::permissions(syncFolder() + "/account.json"),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    EXPECT_EQ(QFile::permissions(syncFolder() + "/journal.json"),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    EXPECT_EQ(QFileInfo(syncFolder()).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+    EXPECT_FALSE(test::readFile(syncFolder() + "/account.json").contains("app-password-1"));
     FileSyncStateStore(syncFolder() + "/state.json").save(VaultSyncState::fresh("/Brivalen"));
     const QDateTime success = *sync.account()->lastSuccessAt;
 
@@ -751,6 +757,42 @@ TEST_F(SyncControllerTest, BackupStatusFollowsAnomaliesLocalChangesAndTheState)
     sync.disconnect();
     EXPECT_FALSE(sync.backupStatus(memoWithID(memo(1))));
     EXPECT_EQ(sync.pendingBackupCount({memoWithID(memo(1)), memoWithID(memo(2))}), 2);
+}
+
+TEST_F(SyncControllerTest, JournalRevisionsTheStateDoesNotListAreCountedAsPending)
+{
+    // Two revisions on disk, the state listing one of them as on the server.
+    QStringList paths;
+    for (int i = 0; i < 2; ++i) {
+        const QUuid id = QUuid::createUuid();
+        const QString directory =
+            JournalEntryFile::directoryPath(JournalDocument::Kind::journal, {}, id);
+        const JournalEntryFile file = JournalEntryFile::make(
+            JournalEntryFile::uuidText(id) + "." + QString(64, QLatin1Char('a' + i)) + ".entry",
+            directory);
+        QDir().mkpath(environment->layout().root() + "/entries/" + directory);
+        test::writeFile(environment->layout().root() + "/entries/" + file.relativePath(), "x");
+        paths.append(file.relativePath());
+    }
+    VaultSyncState state = VaultSyncState::fresh("/Brivalen");
+    state.journalEntries.insert(paths.first(), "etag");
+    FileSyncStateStore(syncFolder() + "/state.json").save(state);
+
+    SyncController &sync = paired();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sync.pendingJournalEntryCount() == 1; }));
+    EXPECT_EQ(sync.pendingBackupCount({memoWithID(memo(1))}), 2);
+    const JournalEntryFile saved = JournalEntryFile::fromRelativePath(paths.first());
+    const JournalEntryFile waiting = JournalEntryFile::fromRelativePath(paths.last());
+    EXPECT_EQ(sync.journalBackupStatus(saved), MemoBackupStatus::saved);
+    EXPECT_EQ(sync.journalBackupStatus(waiting), MemoBackupStatus::pending);
+
+    // The history line of a run carries the same count.
+    sync.sync(Trigger::manual);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(sync.journalEntries().first().pending, 1);
+    sync.disconnect();
+    EXPECT_EQ(sync.pendingJournalEntryCount(), 0);
+    EXPECT_FALSE(sync.journalBackupStatus(saved));
 }
 
 TEST_F(SyncControllerTest, ClearingTheHistoryEmptiesItAndAFailureKeepsIt)
