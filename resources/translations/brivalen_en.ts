@@ -9,6 +9,55 @@
     </message>
 </context>
 <context>
+    <name>CalendarController</name>
+    <message>
+        <source>Le serveur a refusé cette modification (statut %1) : un objet porte déjà cet identifiant.</source>
+        <translation>The server refused this change (status %1): an item already has this identifier.</translation>
+    </message>
+    <message>
+        <source>Le serveur a refusé cette modification (statut %1) : vos droits sur ce calendrier ne la permettent pas.</source>
+        <translation>The server refused this change (status %1): your rights on this calendar do not allow it.</translation>
+    </message>
+    <message>
+        <source>Le serveur a répondu par le statut %1 (%2).</source>
+        <translation>The server answered with status %1 (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarOccurrenceText</name>
+    <message>
+        <source>Récurrent, non développé : seule la première occurrence est montrée.</source>
+        <translation>Recurring, not expanded: only the first occurrence is shown.</translation>
+    </message>
+    <message>
+        <source>Fait partie d&apos;une série.</source>
+        <translation>Part of a series.</translation>
+    </message>
+    <message>
+        <source>Porte des participants.</source>
+        <translation>Has attendees.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarTaskListView</name>
+    <message>
+        <source>À faire</source>
+        <translation>To do</translation>
+    </message>
+    <message>
+        <source>Aujourd’hui</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Planifiés</source>
+        <translation>Scheduled</translation>
+    </message>
+    <message>
+        <source>Terminés</source>
+        <translation>Completed</translation>
+    </message>
+</context>
+<context>
     <name>DailyReminder</name>
     <message>
         <source>Un moment pour vous</source>
@@ -582,6 +631,21 @@
     </message>
 </context>
 <context>
+    <name>LoginFlowSession</name>
+    <message>
+        <source>La page de connexion n&apos;a pas pu s&apos;ouvrir.</source>
+        <translation>The login page could not open.</translation>
+    </message>
+    <message>
+        <source>Connexion annulée.</source>
+        <translation>Connection cancelled.</translation>
+    </message>
+    <message>
+        <source>La demande de connexion a expiré. Recommencez depuis le début.</source>
+        <translation>The login request has expired. Start again from the beginning.</translation>
+    </message>
+</context>
+<context>
     <name>MemoBackupStatus</name>
     <message>
         <source>En attente d&apos;envoi</source>
@@ -594,6 +658,17 @@
     <message>
         <source>À vérifier</source>
         <translation>To check</translation>
+    </message>
+</context>
+<context>
+    <name>PageSharing</name>
+    <message>
+        <source>L’export est en clair, avec les pièces jointes.</source>
+        <translation>The export is unencrypted, attachments included.</translation>
+    </message>
+    <message>
+        <source>Exporter</source>
+        <translation>Export</translation>
     </message>
 </context>
 <context>
@@ -662,6 +737,13 @@
     <message>
         <source>À propos</source>
         <translation>About</translation>
+    </message>
+</context>
+<context>
+    <name>SyncController</name>
+    <message>
+        <source>L&apos;opération n&apos;a pas pu s&apos;achever.</source>
+        <translation>The operation could not finish.</translation>
     </message>
 </context>
 <context>
@@ -742,6 +824,30 @@
         <source>Écrire pour cette date</source>
         <translation>Write for this date</translation>
     </message>
+    <message>
+        <source>En retard</source>
+        <translation>Overdue</translation>
+    </message>
+    <message>
+        <source>Aujourd’hui</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>À venir</source>
+        <translation>Upcoming</translation>
+    </message>
+    <message>
+        <source>Sans échéance</source>
+        <translation>No due date</translation>
+    </message>
+    <message>
+        <source>Terminées</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>Annulées</source>
+        <translation>Cancelled</translation>
+    </message>
 </context>
 <context>
     <name>brivalen::AboutSettingsPage</name>
@@ -760,6 +866,10 @@
     <message>
         <source>Revoir l&apos;accueil</source>
         <translation>Show the welcome again</translation>
+    </message>
+    <message>
+        <source>Tout supprimer…</source>
+        <translation>Erase Everything…</translation>
     </message>
 </context>
 <context>
@@ -942,6 +1052,766 @@
     </message>
 </context>
 <context>
+    <name>brivalen::CalendarAccountEditor</name>
+    <message>
+        <source>Nouveau compte</source>
+        <translation>New account</translation>
+    </message>
+    <message>
+        <source>Compte de calendrier</source>
+        <translation>Calendar account</translation>
+    </message>
+    <message>
+        <source>Serveur</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Mot de passe d&apos;application</source>
+        <translation>App password</translation>
+    </message>
+    <message>
+        <source>Nouveau mot de passe (facultatif)</source>
+        <translation>New password (optional)</translation>
+    </message>
+    <message>
+        <source>Nom du compte</source>
+        <translation>Account name</translation>
+    </message>
+    <message>
+        <source>Adresse du serveur</source>
+        <translation>Server address</translation>
+    </message>
+    <message>
+        <source>Identifiant</source>
+        <translation>Identifier</translation>
+    </message>
+    <message>
+        <source>Un mot de passe d&apos;application, et non celui du compte : il se révoque sans toucher au reste. L&apos;adresse doit être en HTTPS.</source>
+        <translation>An app password, not the account&apos;s: it can be revoked without touching the rest. The address must use HTTPS.</translation>
+    </message>
+    <message>
+        <source>Vérifier et lister les calendriers</source>
+        <translation>Check and list the calendars</translation>
+    </message>
+    <message>
+        <source>Vérification…</source>
+        <translation>Checking…</translation>
+    </message>
+    <message>
+        <source>Retirer ce compte</source>
+        <translation>Remove this account</translation>
+    </message>
+    <message>
+        <source>Retirer ce compte ?</source>
+        <translation>Remove this account?</translation>
+    </message>
+    <message>
+        <source>Retirer</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Le calendrier reste sur le serveur. Seuls le compte, son mot de passe et son cache local sont oubliés.</source>
+        <translation>The calendar stays on the server. Only the account, its password and its local cache are forgotten.</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cette adresse n&apos;est pas valide.</source>
+        <translation>This address is not valid.</translation>
+    </message>
+    <message>
+        <source>L&apos;adresse doit être en HTTPS.</source>
+        <translation>The address must use HTTPS.</translation>
+    </message>
+    <message>
+        <source>Identifiant ou mot de passe refusé.</source>
+        <translation>Login or password refused.</translation>
+    </message>
+    <message>
+        <source>Ce serveur n&apos;a pas répondu comme un serveur CalDAV.</source>
+        <translation>This server did not answer like a CalDAV server.</translation>
+    </message>
+    <message>
+        <source>Événements</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>Tâches</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>Lecture seule</source>
+        <translation>Read only</translation>
+    </message>
+    <message>
+        <source>Le serveur a répondu, mais n&apos;offre aucun calendrier.</source>
+        <translation>The server answered, but offers no calendar.</translation>
+    </message>
+    <message>
+        <source>Calendriers à afficher</source>
+        <translation>Calendars to show</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;est coché par défaut : Brivalen n&apos;affiche que ce que vous choisissez.</source>
+        <translation>Nothing is ticked by default: Brivalen shows only what you choose.</translation>
+    </message>
+    <message>
+        <source>Aucun calendrier accessible en écriture.</source>
+        <translation>No writable calendar.</translation>
+    </message>
+    <message>
+        <source>Brivalen affichera ce calendrier sans y rien créer.</source>
+        <translation>Brivalen will show this calendar without creating anything in it.</translation>
+    </message>
+    <message>
+        <source>Ne rien créer</source>
+        <translation>Create nothing</translation>
+    </message>
+    <message>
+        <source>Nouveaux événements</source>
+        <translation>New events</translation>
+    </message>
+    <message>
+        <source>Nouvelles tâches</source>
+        <translation>New tasks</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::CalendarConflictView</name>
+    <message>
+        <source>Modifications en conflit</source>
+        <translation>Conflicting changes</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Ici : supprimé</source>
+        <translation>Here: deleted</translation>
+    </message>
+    <message>
+        <source>Ici</source>
+        <translation>Here</translation>
+    </message>
+    <message>
+        <source>Suppression</source>
+        <translation>Deletion</translation>
+    </message>
+    <message>
+        <source>Sur le serveur</source>
+        <translation>On the server</translation>
+    </message>
+    <message>
+        <source>L&apos;objet n&apos;y est plus.</source>
+        <translation>The item is no longer there.</translation>
+    </message>
+    <message>
+        <source>Version inconnue : elle n&apos;a pas pu être relue.</source>
+        <translation>Unknown version: it could not be read.</translation>
+    </message>
+    <message>
+        <source>Objet du calendrier</source>
+        <translation>Calendar item</translation>
+    </message>
+    <message>
+        <source>Aucune modification en attente de décision.</source>
+        <translation>No change waiting for a decision.</translation>
+    </message>
+    <message>
+        <source>Garder ma version</source>
+        <translation>Keep mine</translation>
+    </message>
+    <message>
+        <source>Garder celle du serveur</source>
+        <translation>Keep the server&apos;s</translation>
+    </message>
+    <message>
+        <source>L&apos;objet a disparu du serveur. Garder votre version le recrée ; garder celle du serveur abandonne votre modification.</source>
+        <translation>The item has disappeared from the server. Keeping your version creates it again; keeping the server&apos;s drops your change.</translation>
+    </message>
+    <message>
+        <source>Un autre client a modifié cet objet depuis votre dernière lecture. Rien n&apos;a été écrasé.</source>
+        <translation>Another client changed this item since you last read it. Nothing was overwritten.</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::CalendarController</name>
+    <message>
+        <source>Les comptes de calendrier n&apos;ont pas pu être relus : %1</source>
+        <translation>The calendar accounts could not be read: %1</translation>
+    </message>
+    <message>
+        <source>Les modifications de calendrier en attente n&apos;ont pas pu être relues : %1</source>
+        <translation>The pending calendar changes could not be read: %1</translation>
+    </message>
+    <message>
+        <source>Les comptes de calendrier n&apos;ont pas pu être enregistrés : %1</source>
+        <translation>The calendar accounts could not be saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::CalendarDayDetailView</name>
+    <message>
+        <source>%1 événement(s)</source>
+        <translation>%1 event(s)</translation>
+    </message>
+    <message>
+        <source>Aucun événement ce jour-là.</source>
+        <translation>No event that day.</translation>
+    </message>
+    <message>
+        <source>Nouvel événement</source>
+        <translation>New event</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::CalendarMonthCellItem</name>
+    <message>
+        <source>+ %1</source>
+        <translation>+ %1</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::CalendarObjectEditor</name>
+    <message>
+        <source>Nouvel événement</source>
+        <translation>New event</translation>
+    </message>
+    <message>
+        <source>Nouvelle tâche</source>
+        <translation>New task</translation>
+    </message>
+    <message>
+        <source>Modifier l&apos;événement</source>
+        <translation>Edit the event</translation>
+    </message>
+    <message>
+        <source>Modifier la tâche</source>
+        <translation>Edit the task</translation>
+    </message>
+    <message>
+        <source>Titre de l&apos;événement</source>
+        <translation>Event title</translation>
+    </message>
+    <message>
+        <source>Titre de la tâche</source>
+        <translation>Task title</translation>
+    </message>
+    <message>
+        <source>Toute la journée</source>
+        <translation>All day</translation>
+    </message>
+    <message>
+        <source>Début</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Fin</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Un jour entier reste un jour : Brivalen ne lui donne pas d&apos;heure.</source>
+        <translation>An all-day event stays a day: Brivalen gives it no time.</translation>
+    </message>
+    <message>
+        <source>Avec une échéance</source>
+        <translation>With a due date</translation>
+    </message>
+    <message>
+        <source>Jour entier</source>
+        <translation>All day</translation>
+    </message>
+    <message>
+        <source>À faire</source>
+        <translation>To do</translation>
+    </message>
+    <message>
+        <source>En cours</source>
+        <translation>In progress</translation>
+    </message>
+    <message>
+        <source>Terminé</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Annulé</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Échéance</source>
+        <translation>Due</translation>
+    </message>
+    <message>
+        <source>État</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Lieu</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Catégories, séparées par des virgules</source>
+        <translation>Categories, separated by commas</translation>
+    </message>
+    <message>
+        <source>Où l&apos;enregistrer</source>
+        <translation>Where to save it</translation>
+    </message>
+    <message>
+        <source>Aucun calendrier n&apos;est désigné pour les nouveaux objets de ce type. Choisissez-en un dans les réglages.</source>
+        <translation>No calendar is set for new items of this kind. Choose one in the settings.</translation>
+    </message>
+    <message>
+        <source>Calendrier</source>
+        <translation>Calendar</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Supprimer cet objet ?</source>
+        <translation>Delete this item?</translation>
+    </message>
+    <message>
+        <source>Il sera retiré du calendrier sur le serveur.</source>
+        <translation>It will be removed from the calendar on the server.</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>La suppression part au serveur à la prochaine passe.</source>
+        <translation>The deletion goes to the server at the next pass.</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::CalendarOccurrenceText</name>
+    <message>
+        <source>Sans titre</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Sans échéance</source>
+        <translation>No due date</translation>
+    </message>
+    <message>
+        <source>Toute la journée</source>
+        <translation>All day</translation>
+    </message>
+    <message>
+        <source>Toute la journée, jusqu&apos;au %1</source>
+        <translation>All day, until %1</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>À faire</source>
+        <translation>To do</translation>
+    </message>
+    <message>
+        <source>En cours</source>
+        <translation>In progress</translation>
+    </message>
+    <message>
+        <source>Terminé</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Annulé</source>
+        <translation>Cancelled</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::CalendarOccurrenceView</name>
+    <message>
+        <source>Rappel</source>
+        <translation>Reminder</translation>
+    </message>
+    <message>
+        <source>Événement</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Calendrier</source>
+        <translation>Calendar</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Horaire</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Lieu</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>État</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Catégories</source>
+        <translation>Categories</translation>
+    </message>
+    <message>
+        <source>Modification</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Brivalen n&apos;ouvre pas cet objet à la modification.</source>
+        <translation>Brivalen does not open this item for editing.</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::CalendarOverviewHeader</name>
+    <message>
+        <source>Vue du calendrier</source>
+        <translation>Calendar view</translation>
+    </message>
+    <message>
+        <source>Jour</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Semaine</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Mois</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Année</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Précédent</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Aujourd’hui</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Suivant</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::CalendarOverviewView</name>
+    <message>
+        <source>Actualiser</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Conflits</source>
+        <translation>Conflicts</translation>
+    </message>
+    <message>
+        <source>Nouvel événement</source>
+        <translation>New event</translation>
+    </message>
+    <message>
+        <source>Calendrier</source>
+        <translation>Calendar</translation>
+    </message>
+    <message>
+        <source>Lecture du calendrier en cours</source>
+        <translation>Reading the calendar</translation>
+    </message>
+    <message>
+        <source>Aucun calendrier</source>
+        <translation>No calendar</translation>
+    </message>
+    <message>
+        <source>Aucun compte de calendrier n&apos;est configuré.</source>
+        <translation>No calendar account is set up.</translation>
+    </message>
+    <message>
+        <source>%1 objet(s) illisible(s) : fuseau inconnu ou contenu refusé.</source>
+        <translation>%1 unreadable object(s): unknown time zone or refused content.</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::CalendarResizeHandleItem</name>
+    <message>
+        <source>Début</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Fin</source>
+        <translation>End</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::CalendarSettingsView</name>
+    <message>
+        <source>Calendriers et tâches</source>
+        <translation>Calendars and tasks</translation>
+    </message>
+    <message>
+        <source>Jamais relu</source>
+        <translation>Never read</translation>
+    </message>
+    <message>
+        <source>Relu %1</source>
+        <translation>Read %1</translation>
+    </message>
+    <message>
+        <source>Événements et tâches</source>
+        <translation>Events and tasks</translation>
+    </message>
+    <message>
+        <source>Tâches</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>Événements</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>Rien de connu</source>
+        <translation>Nothing known</translation>
+    </message>
+    <message>
+        <source>Brivalen lit les calendriers et les listes de tâches au format CalDAV : Nextcloud, ownCloud, Radicale, Baïkal, SOGo, Fastmail, iCloud avec un mot de passe d&apos;application.</source>
+        <translation>Brivalen reads calendars and task lists in the CalDAV format: Nextcloud, ownCloud, Radicale, Baïkal, SOGo, Fastmail, iCloud with an app password.</translation>
+    </message>
+    <message>
+        <source>Google Agenda n&apos;est pas pris en charge : il demande une autorisation OAuth qu&apos;Brivalen ne sait pas donner.</source>
+        <translation>Google Calendar is not supported: it asks for an OAuth authorisation that Brivalen cannot give.</translation>
+    </message>
+    <message>
+        <source>Aucun calendrier désigné pour les nouveaux objets : Brivalen affiche sans rien créer.</source>
+        <translation>No calendar set for new items: Brivalen shows without creating anything.</translation>
+    </message>
+    <message>
+        <source>Aucun calendrier choisi : rien n&apos;est affiché.</source>
+        <translation>No calendar chosen: nothing is shown.</translation>
+    </message>
+    <message>
+        <source>%1 modification(s) à trancher</source>
+        <translation>%1 change(s) to decide</translation>
+    </message>
+    <message>
+        <source>Un autre client a modifié ces objets depuis votre dernière lecture. Rien n&apos;a été écrasé.</source>
+        <translation>Another client changed these items since you last read them. Nothing was overwritten.</translation>
+    </message>
+    <message>
+        <source>%1 modification(s) en attente d&apos;envoi.</source>
+        <translation>%1 change(s) waiting to be sent.</translation>
+    </message>
+    <message>
+        <source>Ajouter un compte</source>
+        <translation>Add an account</translation>
+    </message>
+    <message>
+        <source>Relire maintenant</source>
+        <translation>Read now</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::CalendarSourceFilterButton</name>
+    <message>
+        <source>Calendriers</source>
+        <translation>Calendars</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Tout afficher</source>
+        <translation>Show all</translation>
+    </message>
+    <message>
+        <source>Tout masquer</source>
+        <translation>Hide all</translation>
+    </message>
+    <message>
+        <source>Masqué</source>
+        <translation>Hidden</translation>
+    </message>
+    <message>
+        <source>Affiché</source>
+        <translation>Shown</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::CalendarTaskListModel</name>
+    <message>
+        <source>Sans échéance</source>
+        <translation>No due date</translation>
+    </message>
+    <message>
+        <source>Aujourd’hui</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Demain</source>
+        <translation>Tomorrow</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::CalendarTaskListView</name>
+    <message>
+        <source>Conflits</source>
+        <translation>Conflicts</translation>
+    </message>
+    <message>
+        <source>Rappels</source>
+        <translation>Reminders</translation>
+    </message>
+    <message>
+        <source>Actualiser</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Nouveau rappel</source>
+        <translation>New reminder</translation>
+    </message>
+    <message>
+        <source>Rechercher un rappel</source>
+        <translation>Search reminders</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Marquer comme à faire</source>
+        <translation>Mark as to do</translation>
+    </message>
+    <message>
+        <source>Marquer comme terminé</source>
+        <translation>Mark as completed</translation>
+    </message>
+    <message>
+        <source>Lecture du calendrier en cours…</source>
+        <translation>Reading the calendar…</translation>
+    </message>
+    <message>
+        <source>Aucun résultat pour « %1 »</source>
+        <translation>No results for “%1”</translation>
+    </message>
+    <message>
+        <source>Vérifiez l&apos;orthographe ou essayez une autre recherche.</source>
+        <translation>Check the spelling or try another search.</translation>
+    </message>
+    <message>
+        <source>Aucun rappel terminé</source>
+        <translation>No completed reminder</translation>
+    </message>
+    <message>
+        <source>Aucun rappel à afficher</source>
+        <translation>No reminder to show</translation>
+    </message>
+    <message>
+        <source>Changez de filtre ou ajoutez un rappel.</source>
+        <translation>Change the filter or add a reminder.</translation>
+    </message>
+    <message>
+        <source>Aucun rappel</source>
+        <translation>No reminder</translation>
+    </message>
+    <message>
+        <source>Aucun compte de calendrier n&apos;est configuré.</source>
+        <translation>No calendar account is set up.</translation>
+    </message>
+    <message>
+        <source>Rappel terminé.</source>
+        <translation>Reminder completed.</translation>
+    </message>
+    <message>
+        <source>Rappel rouvert.</source>
+        <translation>Reminder reopened.</translation>
+    </message>
+    <message>
+        <source>%1 modification(s) en attente d&apos;envoi.</source>
+        <translation>%1 change(s) waiting to be sent.</translation>
+    </message>
+    <message>
+        <source>%1 objet(s) illisible(s) : fuseau inconnu ou contenu refusé.</source>
+        <translation>%1 unreadable object(s): unknown time zone or refused content.</translation>
+    </message>
+    <message>
+        <source>%1 note(s) laissée(s) de côté : elles ont deux versions concurrentes. Résolvez-les dans la bibliothèque.</source>
+        <translation>%1 note(s) left aside: they have two concurrent versions. Resolve them in the library.</translation>
+    </message>
+    <message>
+        <source>La modification n’a pas pu être enregistrée.</source>
+        <translation>The change could not be saved.</translation>
+    </message>
+    <message>
+        <source>Le rappel a changé entre-temps. Ouvrez-le pour vérifier son état.</source>
+        <translation>The reminder changed in the meantime. Open it to check its state.</translation>
+    </message>
+    <message>
+        <source>Opération impossible</source>
+        <translation>Operation not possible</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::CalendarTimelineView</name>
+    <message>
+        <source>Toute la journée</source>
+        <translation>All day</translation>
+    </message>
+    <message>
+        <source>Sur plusieurs jours</source>
+        <translation>Over several days</translation>
+    </message>
+    <message>
+        <source>+ %1</source>
+        <translation>+ %1</translation>
+    </message>
+</context>
+<context>
     <name>brivalen::DisplaySettingsPage</name>
     <message>
         <source>Affichage</source>
@@ -1010,6 +1880,275 @@
     <message>
         <source>Micro</source>
         <translation>Microphone</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::EraseEverythingView</name>
+    <message>
+        <source>Tout supprimer</source>
+        <translation>Erase Everything</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Les brouillons enregistrés sur cet appareil</source>
+        <translation>The drafts saved on this device</translation>
+    </message>
+    <message>
+        <source>Les copies de sécurité locales des coffres</source>
+        <translation>The local backup copies of vaults</translation>
+    </message>
+    <message>
+        <source>%1 entrée(s) du journal avec leur texte et leurs photos</source>
+        <translation>%1 journal entry(ies) with their text and photos</translation>
+    </message>
+    <message>
+        <source>%1 souvenir(s) sur cet appareil, soit %2</source>
+        <translation>%1 memory(ies) on this device, totalling %2</translation>
+    </message>
+    <message>
+        <source>%1 souvenir(s) dans la corbeille</source>
+        <translation>%1 memory(ies) in the trash</translation>
+    </message>
+    <message>
+        <source>%1 enregistrement(s) interrompu(s) pas encore récupéré(s)</source>
+        <translation>%1 interrupted recording(s) not yet recovered</translation>
+    </message>
+    <message>
+        <source>%1 version(s) conservée(s) après des conflits</source>
+        <translation>%1 version(s) kept after conflicts</translation>
+    </message>
+    <message>
+        <source>Le coffre sur %1, dossier « %2 » : souvenirs et corbeille</source>
+        <translation>The vault on %1, folder “%2”: memories and trash</translation>
+    </message>
+    <message>
+        <source>Le mot de passe d&apos;application Nextcloud, dans le trousseau de cet appareil</source>
+        <translation>The Nextcloud app password, in this device&apos;s keyring</translation>
+    </message>
+    <message>
+        <source>L&apos;état et le journal de synchronisation, les réglages de l&apos;application</source>
+        <translation>The sync state and history, the application&apos;s settings</translation>
+    </message>
+    <message>
+        <source>La corbeille de Nextcloud et les versions qu&apos;il conserve : le dossier y reste jusqu&apos;à ce qu&apos;elle soit vidée. Videz-la depuis Nextcloud.</source>
+        <translation>Nextcloud&apos;s trash and the versions it keeps: the folder stays there until the trash is emptied. Empty it from Nextcloud.</translation>
+    </message>
+    <message>
+        <source>Les sauvegardes de %1, qui dépendent de son administrateur.</source>
+        <translation>The backups of %1, which depend on its administrator.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe d&apos;application sur le serveur : révoquez-le dans Nextcloud, Paramètres personnels › Sécurité.</source>
+        <translation>The app password on the server: revoke it in Nextcloud, Personal settings › Security.</translation>
+    </message>
+    <message>
+        <source>Les exports que vous avez faits, là où vous les avez rangés.</source>
+        <translation>The exports you made, wherever you put them.</translation>
+    </message>
+    <message>
+        <source>Les sauvegardes de cet ordinateur qui contiennent déjà le coffre.</source>
+        <translation>This computer&apos;s backups that already contain the vault.</translation>
+    </message>
+    <message>
+        <source>Nextcloud refuse l&apos;accès de cet appareil.</source>
+        <translation>Nextcloud refuses access to this device.</translation>
+    </message>
+    <message>
+        <source>Pas de connexion au serveur.</source>
+        <translation>No connection to the server.</translation>
+    </message>
+    <message>
+        <source>Erreur inattendue.</source>
+        <translation>Unexpected error.</translation>
+    </message>
+    <message>
+        <source>La suppression n&apos;est pas allée au bout : %1 Relancez-la.</source>
+        <translation>The erase did not complete: %1 Run it again.</translation>
+    </message>
+    <message>
+        <source>Le serveur n&apos;a pas pu être vidé</source>
+        <translation>The server could not be emptied</translation>
+    </message>
+    <message>
+        <source>%1 Rien n&apos;a encore été supprimé.</source>
+        <translation>%1 Nothing has been erased yet.</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Try Again</translation>
+    </message>
+    <message>
+        <source>Supprimer seulement sur cet appareil</source>
+        <translation>Erase on This Device Only</translation>
+    </message>
+    <message>
+        <source>Supprimer définitivement tous vos souvenirs ?</source>
+        <translation>Permanently erase all your memories?</translation>
+    </message>
+    <message>
+        <source>Cette opération ne peut pas être annulée.</source>
+        <translation>This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Ce qui sera supprimé</source>
+        <translation>What will be erased</translation>
+    </message>
+    <message>
+        <source>Ce qui échappe à Brivalen</source>
+        <translation>What Brivalen cannot reach</translation>
+    </message>
+    <message>
+        <source>Les copies restantes</source>
+        <translation>Remaining copies</translation>
+    </message>
+    <message>
+        <source>Vos souvenirs ne sont pas chiffrés : les copies qui subsistent restent lisibles par qui y accède.</source>
+        <translation>Your memories are not encrypted: any remaining copies stay readable by whoever can access them.</translation>
+    </message>
+    <message>
+        <source>Un enregistrement est en cours : arrêtez-le d&apos;abord.</source>
+        <translation>A recording is in progress: stop it first.</translation>
+    </message>
+    <message>
+        <source>Tout supprimer…</source>
+        <translation>Erase Everything…</translation>
+    </message>
+    <message>
+        <source>Suppression sur le serveur…</source>
+        <translation>Erasing on the server…</translation>
+    </message>
+    <message>
+        <source>Suppression sur cet appareil…</source>
+        <translation>Erasing on this device…</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::ExportModel</name>
+    <message>
+        <source>Les versions du journal n&apos;ont pas pu être vérifiées. Aucun historique n&apos;a été supprimé.</source>
+        <translation>The journal versions could not be verified. No history was deleted.</translation>
+    </message>
+    <message>
+        <source>Pas assez de place : l&apos;export demande environ %1, il en reste %2.</source>
+        <translation>Not enough space: the export needs about %1, %2 is left.</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::ExportView</name>
+    <message>
+        <source>Exporter le coffre</source>
+        <translation>Export the Vault</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Choisir le dossier et exporter</source>
+        <translation>Choose Folder and Export</translation>
+    </message>
+    <message>
+        <source>Son audio n&apos;est pas encore sur cet appareil.</source>
+        <translation>Its audio is not on this device yet.</translation>
+    </message>
+    <message>
+        <source>Illisible : le fichier est peut-être abîmé.</source>
+        <translation>Unreadable: the file may be damaged.</translation>
+    </message>
+    <message>
+        <source>Terminé</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>%1 sur %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Gardez Brivalen ouvert jusqu&apos;à la fin : un export se poursuit peu de temps en arrière-plan.</source>
+        <translation>Keep Brivalen open until the end: an export only continues briefly in the background.</translation>
+    </message>
+    <message>
+        <source>Export en cours</source>
+        <translation>Exporting</translation>
+    </message>
+    <message>
+        <source>Arrêter l&apos;export</source>
+        <translation>Stop Export</translation>
+    </message>
+    <message>
+        <source>Le dossier contient aussi LISEZMOI.txt, qui explique son contenu, et index.csv, la liste des souvenirs pour un tableur.</source>
+        <translation>The folder also contains LISEZMOI.txt, which explains its contents, and index.csv, the list of memories for a spreadsheet.</translation>
+    </message>
+    <message>
+        <source>Afficher dans le gestionnaire de fichiers</source>
+        <translation>Show in the file manager</translation>
+    </message>
+    <message>
+        <source>Entrées du journal exportées</source>
+        <translation>Journal entries exported</translation>
+    </message>
+    <message>
+        <source>Le dossier Journal contient le texte, les photos JPEG et les métadonnées de vos entrées.</source>
+        <translation>The Journal folder contains the text, JPEG photos and metadata of your entries.</translation>
+    </message>
+    <message>
+        <source>%1 souvenirs exportés</source>
+        <translation>%1 memories exported</translation>
+    </message>
+    <message>
+        <source>%1 dans « %2 ».</source>
+        <translation>%1 to “%2”.</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Non exportés</source>
+        <translation>Not exported</translation>
+    </message>
+    <message>
+        <source>Tous vos souvenirs sont copiés dans le dossier de votre choix — sur cet appareil, dans un autre nuage, sur une clé —, avec leurs titres, tags, notes et repères, dans une arborescence lisible sans Brivalen.</source>
+        <translation>All your memories are copied into the folder of your choice — on this device, another cloud, a USB stick — with their titles, tags, notes and markers, in a tree readable without Brivalen.</translation>
+    </message>
+    <message>
+        <source>La corbeille n&apos;est pas exportée.</source>
+        <translation>The trash is not exported.</translation>
+    </message>
+    <message>
+        <source>La corbeille n&apos;est pas exportée, ni les %1 fichier(s) de métadonnées illisibles.</source>
+        <translation>The trash is not exported, nor the %1 unreadable metadata file(s).</translation>
+    </message>
+    <message>
+        <source>Souvenirs vocaux</source>
+        <translation>Voice memories</translation>
+    </message>
+    <message>
+        <source>Entrées du journal</source>
+        <translation>Journal entries</translation>
+    </message>
+    <message>
+        <source>Taille estimée</source>
+        <translation>Estimated size</translation>
+    </message>
+    <message>
+        <source>L’export est en clair. Toute personne ayant accès au dossier peut lire les notes et leurs pièces jointes. Brivalen ne peut plus effacer cette copie.</source>
+        <translation>The export is unencrypted. Anyone with access to the folder can read the notes and their attachments. Brivalen can no longer erase this copy.</translation>
+    </message>
+    <message>
+        <source>Export arrêté. Ce qui était déjà exporté reste dans le dossier.</source>
+        <translation>Export stopped. What was already exported stays in the folder.</translation>
+    </message>
+    <message>
+        <source>Brivalen y crée un dossier daté ; rien de ce qui s&apos;y trouve déjà n&apos;est modifié.</source>
+        <translation>Brivalen creates a dated folder there; nothing already in it is changed.</translation>
+    </message>
+    <message>
+        <source>Aucun souvenir à exporter pour l&apos;instant.</source>
+        <translation>No memories to export yet.</translation>
     </message>
 </context>
 <context>
@@ -1455,18 +2594,6 @@
         <translation>Edit the transcript</translation>
     </message>
     <message>
-        <source>Transcrire l&apos;enregistrement</source>
-        <translation>Transcribe the recording</translation>
-    </message>
-    <message>
-        <source>Transcription en cours…</source>
-        <translation>Transcribing…</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>Conserver la transcription</source>
         <translation>Keep the transcript</translation>
     </message>
@@ -1475,16 +2602,8 @@
         <translation>Add to the note</translation>
     </message>
     <message>
-        <source>Ignorer</source>
-        <translation>Ignore</translation>
-    </message>
-    <message>
         <source>La transcription horodatée se fait sur l’appareil. Elle est protégée et synchronisée avec la note.</source>
         <translation>The timed transcript is made on the device. It is protected and synced with the note.</translation>
-    </message>
-    <message>
-        <source>La transcription a échoué. L&apos;enregistrement est intact ; réessayez.</source>
-        <translation>The transcription failed. The recording is intact; try again.</translation>
     </message>
     <message>
         <source>Rien à conserver : tous les passages sont vides.</source>
@@ -1501,10 +2620,6 @@
     <message>
         <source>Fermer</source>
         <translation>Close</translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Text</translation>
     </message>
 </context>
 <context>
@@ -1810,6 +2925,33 @@
     <message>
         <source>Annuler</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::JournalDayAgendaView</name>
+    <message>
+        <source>Agenda</source>
+        <translation>Agenda</translation>
+    </message>
+    <message>
+        <source>Lecture du calendrier en cours</source>
+        <translation>Reading the calendar</translation>
+    </message>
+    <message>
+        <source>%1 à trancher</source>
+        <translation>%1 to decide</translation>
+    </message>
+    <message>
+        <source>%1 illisible(s)</source>
+        <translation>%1 unreadable</translation>
+    </message>
+    <message>
+        <source>Nouvel événement</source>
+        <translation>New event</translation>
+    </message>
+    <message>
+        <source>Aucun événement ce jour-là.</source>
+        <translation>No event that day.</translation>
     </message>
 </context>
 <context>
@@ -3216,6 +4358,81 @@
     </message>
 </context>
 <context>
+    <name>brivalen::MarkdownImportView</name>
+    <message>
+        <source>Importer des notes Markdown…</source>
+        <translation>Import Markdown Notes…</translation>
+    </message>
+    <message>
+        <source>Les dossiers Markdown, dont les exports AFFiNE, sont copiés dans Pages avec leurs liens et leurs fichiers locaux.</source>
+        <translation>Markdown folders, including AFFiNE exports, are copied into Pages with their links and local files.</translation>
+    </message>
+    <message>
+        <source>Choisir les fichiers ou un dossier…</source>
+        <translation>Choose Files or a Folder…</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Pièces jointes</source>
+        <translation>Attachments</translation>
+    </message>
+    <message>
+        <source>Des liens locaux ou des ancres n’ont pas pu être associés. Ils restent dans le texte.</source>
+        <translation>Some local links or anchors could not be matched. They stay in the text.</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Préparer l’import</source>
+        <translation>Prepare Import</translation>
+    </message>
+    <message>
+        <source>Importer des fichiers Markdown ou un dossier entier ?</source>
+        <translation>Import Markdown files or a whole folder?</translation>
+    </message>
+    <message>
+        <source>Des fichiers…</source>
+        <translation>Files…</translation>
+    </message>
+    <message>
+        <source>Un dossier…</source>
+        <translation>A Folder…</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Notes Markdown (*.md *.markdown *.MD)</source>
+        <translation>Markdown notes (*.md *.markdown *.MD)</translation>
+    </message>
+    <message>
+        <source>Importez au maximum 1 000 notes à la fois.</source>
+        <translation>Import at most 1,000 notes at a time.</translation>
+    </message>
+    <message>
+        <source>Impossible de préparer cet import Markdown.</source>
+        <translation>This Markdown import could not be prepared.</translation>
+    </message>
+    <message>
+        <source>Erreur inattendue.</source>
+        <translation>Unexpected error.</translation>
+    </message>
+    <message>
+        <source>L’import n’a pas pu être terminé. Les notes déjà importées sont conservées.</source>
+        <translation>The import could not be completed. The notes already imported are kept.</translation>
+    </message>
+    <message>
+        <source>Importer</source>
+        <translation>Import</translation>
+    </message>
+</context>
+<context>
     <name>brivalen::MemoDetailView</name>
     <message>
         <source>Repères</source>
@@ -3425,44 +4642,13 @@
         <source>Conservée le %1 depuis l&apos;appareil %2</source>
         <translation>Kept on %1 from the device %2</translation>
     </message>
-</context>
-<context>
-    <name>brivalen::MemoTranscriptionPanel</name>
-    <message>
-        <source>Langue de l’enregistrement</source>
-        <translation>Recording language</translation>
-    </message>
-    <message>
-        <source>Transcrire l&apos;enregistrement</source>
-        <translation>Transcribe the recording</translation>
-    </message>
-    <message>
-        <source>Transcription en cours…</source>
-        <translation>Transcribing…</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Transcription</source>
-        <translation>Transcript</translation>
-    </message>
-    <message>
-        <source>Ajouter à la note</source>
-        <translation>Add to the note</translation>
-    </message>
     <message>
         <source>Remplacer la note</source>
         <translation>Replace the note</translation>
     </message>
     <message>
-        <source>Ignorer</source>
-        <translation>Ignore</translation>
-    </message>
-    <message>
-        <source>La transcription a échoué. L&apos;enregistrement est intact ; réessayez.</source>
-        <translation>The transcription failed. The recording is intact; try again.</translation>
+        <source>Ajouter à la note</source>
+        <translation>Add to the note</translation>
     </message>
 </context>
 <context>
@@ -3708,6 +4894,133 @@
     </message>
 </context>
 <context>
+    <name>brivalen::SyncController</name>
+    <message>
+        <source>Un enregistrement est en cours : terminez-le avant de remplacer le coffre de cet appareil.</source>
+        <translation>A recording is in progress: finish it before replacing this device&apos;s vault.</translation>
+    </message>
+    <message>
+        <source>L&apos;appairage n&apos;a pas pu être relu : </source>
+        <translation>The pairing could not be read back: </translation>
+    </message>
+    <message>
+        <source>Réglage non enregistré : </source>
+        <translation>Setting not saved: </translation>
+    </message>
+    <message>
+        <source>La déconnexion n&apos;a pas abouti : </source>
+        <translation>Disconnecting did not succeed: </translation>
+    </message>
+    <message>
+        <source>L&apos;historique n&apos;a pas pu être effacé : </source>
+        <translation>The history could not be cleared: </translation>
+    </message>
+    <message>
+        <source>Nextcloud %1 ; la version %2 ou ultérieure est nécessaire</source>
+        <translation>Nextcloud %1; version %2 or later is needed</translation>
+    </message>
+    <message>
+        <source>L&apos;épinglage demande une connexion au serveur. </source>
+        <translation>Pinning needs a connection to the server. </translation>
+    </message>
+    <message>
+        <source>La clé du serveur n&apos;a pas pu être relevée.</source>
+        <translation>The server&apos;s key could not be read.</translation>
+    </message>
+    <message>
+        <source>Une erreur inattendue est survenue.</source>
+        <translation>An unexpected error occurred.</translation>
+    </message>
+    <message>
+        <source>Le serveur a répondu %1. Nouvel essai à la prochaine synchronisation.</source>
+        <translation>The server answered %1. Another try at the next sync.</translation>
+    </message>
+    <message>
+        <source>Serveur non pris en charge : %1.</source>
+        <translation>Server not supported: %1.</translation>
+    </message>
+    <message>
+        <source>L&apos;espace de votre Nextcloud est plein. Les souvenirs restent en sécurité sur cet appareil.</source>
+        <translation>Your Nextcloud storage is full. Your memories stay safe on this device.</translation>
+    </message>
+    <message>
+        <source>Le dossier du coffre a changé. Relancez la synchronisation pour vérifier son état.</source>
+        <translation>The vault&apos;s folder has changed. Run the sync again to check its state.</translation>
+    </message>
+    <message>
+        <source>La fusion est bloquée par des données illisibles, des souvenirs en commun ou des suppressions qui se recoupent. Choisissez une autre option.</source>
+        <translation>The merge is blocked by unreadable data, memories in common or deletions that overlap. Choose another option.</translation>
+    </message>
+    <message>
+        <source>Le certificat de %1 n&apos;est pas reconnu. Examinez-le avant de l&apos;accepter : c&apos;est aussi ce que produirait une interception.</source>
+        <translation>The certificate of %1 is not recognised. Examine it before accepting it: an interception would produce the same.</translation>
+    </message>
+    <message>
+        <source>La clé présentée par %1 n&apos;est pas celle qui est épinglée : connexion refusée. Si le serveur a changé de clé, retirez l&apos;épinglage.</source>
+        <translation>The key presented by %1 is not the pinned one: connection refused. If the server changed its key, remove the pinning.</translation>
+    </message>
+    <message>
+        <source>Plafond mensuel de données mobiles atteint : la synchronisation attend le Wi-Fi.</source>
+        <translation>Monthly mobile data cap reached: the sync is waiting for Wi-Fi.</translation>
+    </message>
+    <message>
+        <source>En attente du Wi-Fi : les données mobiles sont désactivées pour la synchronisation.</source>
+        <translation>Waiting for Wi-Fi: mobile data is turned off for sync.</translation>
+    </message>
+    <message>
+        <source>Pas de connexion. La synchronisation reprendra plus tard.</source>
+        <translation>No connection. The sync will resume later.</translation>
+    </message>
+    <message>
+        <source>Le serveur ne répond pas. La synchronisation reprendra plus tard.</source>
+        <translation>The server does not answer. The sync will resume later.</translation>
+    </message>
+    <message>
+        <source>Un fichier avait disparu du serveur. Il est renvoyé depuis cet appareil.</source>
+        <translation>A file had disappeared from the server. It is sent again from this device.</translation>
+    </message>
+    <message>
+        <source>L&apos;audio d&apos;un souvenir diffère entre cet appareil et le serveur. Rien n&apos;a été écrasé.</source>
+        <translation>The audio of a memory differs between this device and the server. Nothing was overwritten.</translation>
+    </message>
+    <message>
+        <source>Un souvenir n&apos;a plus d&apos;audio, ni sur cet appareil ni sur le serveur.</source>
+        <translation>A memory no longer has its audio, neither on this device nor on the server.</translation>
+    </message>
+    <message>
+        <source>Un souvenir n&apos;a pas pu être relu sur cet appareil, verrouillé peut-être. Il partira à la prochaine synchronisation.</source>
+        <translation>A memory could not be read again on this device, perhaps locked. It will go at the next sync.</translation>
+    </message>
+    <message>
+        <source>Deux versions d&apos;un souvenir n&apos;ont pas pu être réunies. L&apos;une a été gardée, l&apos;autre conservée à côté : rien n&apos;a été écrasé.</source>
+        <translation>Two versions of a memory could not be merged. One was kept, the other kept beside it: nothing was overwritten.</translation>
+    </message>
+    <message>
+        <source>Un fichier abîmé a été écarté : son empreinte ne correspond pas.</source>
+        <translation>A damaged file was set aside: its fingerprint does not match.</translation>
+    </message>
+    <message>
+        <source>Une requête au serveur a échoué (%1).</source>
+        <translation>A request to the server failed (%1).</translation>
+    </message>
+    <message>
+        <source>Une requête au serveur a échoué.</source>
+        <translation>A request to the server failed.</translation>
+    </message>
+    <message>
+        <source>La synchronisation n&apos;est pas allée au bout. Elle reprendra à la prochaine occasion.</source>
+        <translation>The sync did not finish. It will resume at the next opportunity.</translation>
+    </message>
+    <message>
+        <source>Le dossier distant porte un coffre différent de celui de cet appareil. Rien n&apos;a été fusionné ni écrasé : choisissez un autre dossier, ou appairez cet appareil au coffre qui s&apos;y trouve déjà.</source>
+        <translation>The remote folder holds a vault other than this device&apos;s. Nothing was merged or overwritten: choose another folder, or pair this device with the vault already there.</translation>
+    </message>
+    <message>
+        <source>Un autre coffre occupe ce dossier</source>
+        <translation>Another vault occupies this folder</translation>
+    </message>
+</context>
+<context>
     <name>brivalen::TagChip</name>
     <message>
         <source>Sélectionné</source>
@@ -3723,6 +5036,44 @@
     <message>
         <source>Ajoute ce tag</source>
         <translation>Adds this tag</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::TranscriptReviewPanel</name>
+    <message>
+        <source>Transcrire l&apos;enregistrement</source>
+        <translation>Transcribe the recording</translation>
+    </message>
+    <message>
+        <source>Transcription en cours…</source>
+        <translation>Transcribing…</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transcript</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>La transcription a échoué. L&apos;enregistrement est intact ; réessayez.</source>
+        <translation>The transcription failed. The recording is intact; try again.</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::TranscriptionLanguagePicker</name>
+    <message>
+        <source>Langue de l’enregistrement</source>
+        <translation>Recording language</translation>
     </message>
 </context>
 <context>
