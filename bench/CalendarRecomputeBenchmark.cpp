@@ -163,13 +163,14 @@ int main(int argc, char **argv)
                                  [] { return std::make_shared<OfflineClient>(); });
     controller = &calendars;
     calendars.setCalendar(GregorianCalendar(QTimeZone::utc()));
-    QEventLoop loop;
-    calendars.reload().then(&calendars, [&] { loop.quit(); });
-    loop.exec();
+    const auto finish = [](const QFuture<void> &future) {
+        while (!future.isFinished())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    };
+    finish(calendars.reload());
     // One refresh, offline, so that the window around March counts as fetched and the month
     // changes below only recompute.
-    calendars.refresh().then(&calendars, [&] { loop.quit(); });
-    loop.exec();
+    finish(calendars.refresh());
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
