@@ -206,6 +206,7 @@ BrivalenApp::BrivalenApp(Platform platform, QObject *parent)
 
 BrivalenApp::~BrivalenApp()
 {
+    JournalWorkspaceSheets::uninstallComposeSheets(JournalComposeSheets::shared());
     for (const auto &window : std::as_const(m_mainWindows))
         delete window.data();
     delete m_help.data();

@@ -4,6 +4,7 @@
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
 #include "app/services/AppEnvironment.h"
+#include "app/workspace/JournalKnowledgeSheet.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -45,7 +46,8 @@ void JournalNoteRelationsView::rebuild()
         return;
     const QColor tint = journalColor(JournalColor::accent);
     const auto noteRow = [&](const JournalSummary &note) {
-        auto *row = new QPushButton(symbolIcon(QStringLiteral("link"), tint), note.title(), this);
+        auto *row = new QPushButton(symbolIcon(QStringLiteral("link"), tint),
+                                    JournalKnowledgeSheet::buttonText(note.title()), this);
         row->setObjectName(QStringLiteral("journal.knowledge.relations.note"));
         row->setFlat(true);
         row->setStyleSheet(QStringLiteral("text-align: left"));
@@ -61,8 +63,8 @@ void JournalNoteRelationsView::rebuild()
         for (const JournalSummary &note : m_relations.linkedNotes)
             noteRow(note);
         for (const JournalVoiceSummary &memo : m_relations.linkedMemos) {
-            auto *row =
-                new QPushButton(symbolIcon(QStringLiteral("waveform"), tint), memo.title(), this);
+            auto *row = new QPushButton(symbolIcon(QStringLiteral("waveform"), tint),
+                                        JournalKnowledgeSheet::buttonText(memo.title()), this);
             row->setObjectName(QStringLiteral("journal.knowledge.relations.memo"));
             row->setFlat(true);
             row->setStyleSheet(QStringLiteral("text-align: left"));

@@ -176,7 +176,7 @@ void JournalResearchView::fillSources()
         auto *row = new QPushButton(symbolIcon(selected ? QStringLiteral("checkmark.square.fill")
                                                         : QStringLiteral("square"),
                                                tint),
-                                    title, m_sourceRows);
+                                    JournalKnowledgeSheet::buttonText(title), m_sourceRows);
         row->setFlat(true);
         row->setCheckable(true);
         row->setChecked(selected);
@@ -257,7 +257,7 @@ void JournalResearchView::fillResults()
             m_resultsLayout->addWidget(text);
             auto *open =
                 new QPushButton(symbolIcon(QStringLiteral("doc.text.magnifyingglass"), tint),
-                                excerpt.source.title, m_results);
+                                JournalKnowledgeSheet::buttonText(excerpt.source.title), m_results);
             open->setFlat(true);
             open->setProperty("opensSource", true);
             open->setObjectName(QStringLiteral("journal.research.openExcerpt.") +

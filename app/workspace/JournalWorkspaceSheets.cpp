@@ -4,6 +4,7 @@
 #include "app/compose/JournalComposeSheets.h"
 #include "app/compose/JournalComposeTools.h"
 #include "app/services/AppEnvironment.h"
+#include "app/services/AppLockController.h"
 #include "app/workspace/JournalBoardView.h"
 #include "app/workspace/JournalKnowledgeEditor.h"
 #include "app/workspace/JournalNotePicker.h"
@@ -38,8 +39,11 @@ void present(QDialog *dialog)
 void installComposeSheets(JournalComposeSheets &sheets, AppEnvironment &environment,
                           AppLockController *appLock)
 {
-    AppEnvironment *env = &environment;
-    sheets.board = [env, appLock](JournalComposeModel &model, QWidget *parent) {
+    QPointer<AppEnvironment> env(&environment);
+    QPointer<AppLockController> lock(appLock);
+    sheets.board = [env, lock](JournalComposeModel &model, QWidget *parent) {
+        if (!env)
+            return;
         QPointer<JournalComposeModel> composer(&model);
         auto *board = new JournalBoardView(
             model.tools().board(), true,
@@ -47,7 +51,7 @@ void installComposeSheets(JournalComposeSheets &sheets, AppEnvironment &environm
                 if (composer)
                     composer->tools().setBoard(changed);
             },
-            {}, *env, appLock, parent);
+            {}, *env, lock.data(), parent);
         QPointer<JournalBoardView> sheet(board);
         // A linked item chosen on the board is followed once the board has closed.
         board->setOpenAction([composer, sheet](const JournalLinkedContent &destination) {
@@ -63,6 +67,8 @@ void installComposeSheets(JournalComposeSheets &sheets, AppEnvironment &environm
         present(board);
     };
     sheets.notePicker = [env](JournalComposeModel &model, QWidget *parent) {
+        if (!env)
+            return;
         QPointer<JournalComposeModel> composer(&model);
         const std::optional<JournalEntryFile> revision = model.currentRevision();
         present(new JournalNotePicker(
@@ -78,6 +84,8 @@ void installComposeSheets(JournalComposeSheets &sheets, AppEnvironment &environm
             parent));
     };
     sheets.knowledgeProperties = [env](JournalComposeModel &model, QWidget *parent) {
+        if (!env)
+            return;
         QPointer<JournalComposeModel> composer(&model);
         present(new JournalKnowledgeEditor(
             model.knowledge(),
@@ -88,6 +96,8 @@ void installComposeSheets(JournalComposeSheets &sheets, AppEnvironment &environm
             env->clock(), parent));
     };
     sheets.savedViewEditor = [env](JournalComposeModel &model, QWidget *parent) {
+        if (!env)
+            return;
         QPointer<JournalComposeModel> composer(&model);
         const JournalKnowledge &knowledge = model.knowledge();
         present(new JournalSavedViewEditor(
@@ -101,6 +111,15 @@ void installComposeSheets(JournalComposeSheets &sheets, AppEnvironment &environm
             env->knownCollections(), parent));
     };
     sheets.relations = relations(environment);
+}
+
+void uninstallComposeSheets(JournalComposeSheets &sheets)
+{
+    sheets.board = {};
+    sheets.notePicker = {};
+    sheets.knowledgeProperties = {};
+    sheets.savedViewEditor = {};
+    sheets.relations = {};
 }
 
 QDialog *readOnlyBoard(const JournalKnowledge &knowledge,
@@ -124,9 +143,11 @@ QDialog *readOnlyBoard(const JournalKnowledge &knowledge,
 JournalKnowledgeTools::MakeRelations relations(AppEnvironment &environment,
                                                std::function<void(const MemoID &)> openMemo)
 {
-    AppEnvironment *env = &environment;
+    QPointer<AppEnvironment> env(&environment);
     return
         [env, openMemo](const QUuid &entry, JournalKnowledgeTools::OpenNote onOpen) -> QWidget * {
+            if (!env)
+                return nullptr;
             return new JournalNoteRelationsView(entry, std::move(onOpen), openMemo, *env);
         };
 }

@@ -18,9 +18,11 @@ struct JournalComposeSheets;
 // editor, saved-view editor and relations block, and the read-only board of an entry.
 namespace JournalWorkspaceSheets {
 
-// Fills the composer's knowledge entries.
+// Fills the composer's knowledge entries; they do nothing once the environment is gone.
 void installComposeSheets(JournalComposeSheets &sheets, AppEnvironment &environment,
                           AppLockController *appLock);
+// Empties them again, when the application that filled them ends.
+void uninstallComposeSheets(JournalComposeSheets &sheets);
 
 // The read-only board of a note's knowledge record; a chosen note or memo goes to onOpen and
 // the board closes. None when the record has no board.
