@@ -354,6 +354,7 @@ void JournalKnowledgeWorkspaceView::buildNotesArea()
         list->setFrameShape(QFrame::NoFrame);
         list->setSpacing(0);
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
         auto *model = new JournalKnowledgeRowsModel(list);
         list->setModel(model);

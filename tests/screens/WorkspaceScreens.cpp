@@ -60,6 +60,8 @@ JournalSummary note(const QString &title, const QString &body, std::optional<Sta
 // A handful of notes in every status, in the application's own index.
 void fillIndex(ScreenContext &context)
 {
+    // After the vault's own index has been read, so that it does not replace this one.
+    QTest::qWait(1500);
     context.app.environment().setKnowledgeIndex(JournalKnowledgeIndex(
         {},
         {note(QStringLiteral("Rénovation de la cuisine"),
