@@ -1,6 +1,7 @@
 // A keystroke in the knowledge workspace over 10,000 notes and 2,000 voice memos: the main
 // thread's time for one key in the search field (the section and text filters, the merge of
 // notes and memos, the list update, layout and painting). An absolute figure: no peer.
+#include "app/editor/MarkdownWebProfile.h"
 #include "app/services/AppEnvironment.h"
 #include "app/services/AppSettings.h"
 #include "app/workspace/JournalKnowledgeWorkspaceView.h"
@@ -133,6 +134,11 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The preview pane holds the Markdown web view, whose engine is prepared before the
+    // application starts.
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    MarkdownWebProfile::prepareWebEngine();
     QApplication application(argc, argv);
     QTemporaryDir root;
     qputenv("XDG_CONFIG_HOME", root.filePath(QStringLiteral("config")).toUtf8());

@@ -94,11 +94,14 @@ QSize JournalKnowledgeRowDelegate::sizeHint(const QStyleOptionViewItem &option,
 {
     const QFontMetrics title(rowTitleFont(option.font));
     const QFontMetrics caption(rowCaptionFont(option.font));
-    const int lines = int(index.data(detailRole).toStringList().size());
+    const QVariant counted = index.data(lineCountRole);
+    const int lines =
+        counted.isValid() ? counted.toInt() : int(index.data(detailRole).toStringList().size());
     const int inset = index.data(cardRole).toBool() ? rowCardPadding : rowPadding;
-    const int height =
-        std::max(title.height(), rowButtonsOf(index).isEmpty() ? 0 : rowButtonHeight) +
-        lines * (caption.height() + 2) + 2 * inset;
+    // Every row but a header has a button beside its title.
+    const bool header = !(index.flags() & Qt::ItemIsSelectable);
+    const int height = std::max(title.height(), header ? 0 : rowButtonHeight) +
+                       lines * (caption.height() + 2) + 2 * inset;
     return {200, height + (index.data(cardRole).toBool() ? 8 : 0)};
 }
 

@@ -18,6 +18,8 @@ public:
     static constexpr int cardRole = Qt::UserRole + 3;
     // bool: the buttons are disabled.
     static constexpr int buttonsDisabledRole = Qt::UserRole + 4;
+    // int: the number of caption lines, when a model knows it without making the row.
+    static constexpr int lineCountRole = Qt::UserRole + 5;
 
     struct Button {
         QString id;

@@ -11,11 +11,14 @@ JournalKnowledgeRowsModel::JournalKnowledgeRowsModel(QObject *parent)
 {
 }
 
-void JournalKnowledgeRowsModel::reset(int count, RowMaker maker)
+void JournalKnowledgeRowsModel::reset(int count, RowMaker maker, LineCounter lines,
+                                      QList<int> headers)
 {
     beginResetModel();
     m_count = count;
     m_maker = std::move(maker);
+    m_lines = std::move(lines);
+    m_headers = std::move(headers);
     m_rows.assign(size_t(count), std::nullopt);
     endResetModel();
 }
@@ -37,6 +40,13 @@ QVariant JournalKnowledgeRowsModel::data(const QModelIndex &index, int role) con
 {
     if (!index.isValid() || index.row() >= m_count)
         return {};
+    if (role == JournalKnowledgeRowDelegate::lineCountRole) {
+        if (m_lines && !m_rows[size_t(index.row())])
+            return m_lines(index.row());
+        return int(row(index.row()).details.size());
+    }
+    if (role == JournalKnowledgeRowDelegate::cardRole)
+        return m_cardRows;
     const Row &r = row(index.row());
     switch (role) {
     case Qt::DisplayRole:
@@ -48,8 +58,6 @@ QVariant JournalKnowledgeRowsModel::data(const QModelIndex &index, int role) con
         return r.details;
     case JournalKnowledgeRowDelegate::buttonsRole:
         return r.buttons;
-    case JournalKnowledgeRowDelegate::cardRole:
-        return r.card;
     case JournalKnowledgeRowDelegate::buttonsDisabledRole:
         return r.buttonsDisabled;
     case identifierRole:
@@ -63,7 +71,8 @@ Qt::ItemFlags JournalKnowledgeRowsModel::flags(const QModelIndex &index) const
 {
     if (!index.isValid() || index.row() >= m_count)
         return Qt::NoItemFlags;
-    return row(index.row()).header ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return m_headers.contains(index.row()) ? Qt::ItemIsEnabled
+                                           : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
 } // namespace brivalen

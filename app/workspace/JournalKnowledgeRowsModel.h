@@ -29,10 +29,16 @@ public:
         QString identifier;
     };
     using RowMaker = std::function<Row(int)>;
+    // The number of caption lines of a row, found without making it, so that a view can lay
+    // out every row and make only those it draws.
+    using LineCounter = std::function<int(int)>;
 
     explicit JournalKnowledgeRowsModel(QObject *parent = nullptr);
 
-    void reset(int count, RowMaker maker);
+    // headers: the positions of the section headers.
+    void reset(int count, RowMaker maker, LineCounter lines = {}, QList<int> headers = {});
+    // Every row of this model is drawn on a card.
+    void setCardRows(bool cards) { m_cardRows = cards; }
     const Row &row(int index) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -44,6 +50,9 @@ public:
 private:
     int m_count = 0;
     RowMaker m_maker;
+    LineCounter m_lines;
+    QList<int> m_headers;
+    bool m_cardRows = false;
     mutable std::vector<std::optional<Row>> m_rows;
 };
 

@@ -357,6 +357,7 @@ void JournalKnowledgeWorkspaceView::buildNotesArea()
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
         auto *model = new JournalKnowledgeRowsModel(list);
+        model->setCardRows(true);
         list->setModel(model);
         auto *delegate = new JournalKnowledgeRowDelegate(list);
         list->setItemDelegate(delegate);
@@ -494,6 +495,33 @@ QStringList JournalKnowledgeWorkspaceView::cardDetails(const JournalSummary &not
     return details;
 }
 
+int JournalKnowledgeWorkspaceView::noteLineCount(const JournalSummary &note) const
+{
+    int lines = 0;
+    if (workspaceStatusOf(note))
+        ++lines;
+    if (note.knowledge && note.knowledge->dueAt)
+        ++lines;
+    if (!m_model->query().isEmpty() && (!note.text.isEmpty() || m_workspace->matchingPassage(note)))
+        ++lines;
+    if (m_model->section() == SectionKind::actions)
+        lines += int(std::min<qsizetype>(note.openActions.size(), workspaceOpenActionsOnCard));
+    return lines;
+}
+
+int JournalKnowledgeWorkspaceView::memoLineCount(const JournalVoiceSummary &memo) const
+{
+    return !m_model->query().isEmpty() && !memo.memo.metadata.note.isEmpty() ? 1 : 0;
+}
+
+int JournalKnowledgeWorkspaceView::listLineCount(int position) const
+{
+    const std::optional<int> entry = m_listRows.value(position);
+    if (!entry)
+        return 0;
+    return *entry < 0 ? memoLineCount(m_memos[-1 - *entry]) : noteLineCount(m_notes[*entry]);
+}
+
 QStringList JournalKnowledgeWorkspaceView::memoDetails(const JournalVoiceSummary &memo) const
 {
     const QString &query = m_model->query();
@@ -521,39 +549,46 @@ void JournalKnowledgeWorkspaceView::fillList()
     }
     const bool views =
         m_model->section() == SectionKind::views && !m_model->selectedView().has_value();
-    m_listModel->reset(int(m_listRows.size()), [this, views](int position) {
-        Row row;
-        const std::optional<int> entry = m_listRows[position];
-        if (!entry) {
-            row.title = tr("Souvenirs vocaux");
-            row.header = true;
+    m_listModel->reset(
+        int(m_listRows.size()),
+        [this, views](int position) {
+            Row row;
+            const std::optional<int> entry = m_listRows[position];
+            if (!entry) {
+                row.title = tr("Souvenirs vocaux");
+                row.header = true;
+                return row;
+            }
+            if (*entry < 0) {
+                const JournalVoiceSummary &memo = m_memos[-1 - *entry];
+                row.title = memo.title();
+                row.icon =
+                    symbolIcon(QStringLiteral("waveform"), journalColor(JournalColor::accent));
+                row.details = memoDetails(memo);
+                row.identifier = memoIdentifier(memo);
+                return row;
+            }
+            const JournalSummary &note = m_notes[*entry];
+            row.title = note.title();
+            row.details = cardDetails(note);
+            row.identifier = note.file.filename;
+            if (const std::optional<JournalSourcePassage> passage =
+                    m_workspace->matchingPassage(note);
+                passage && workspaceHasPosition(*passage))
+                row.buttons.append(JournalKnowledgeRowDelegate::button(
+                    workspaceSourceButton, QStringLiteral("quote.bubble"),
+                    tr("Ouvrir le passage source")));
+            if (views)
+                row.buttons.append(JournalKnowledgeRowDelegate::button(
+                    workspaceEditButton, QStringLiteral("pencil"), tr("Modifier")));
+            if (!note.knowledge || !note.knowledge->savedView)
+                row.buttons.append(JournalKnowledgeRowDelegate::button(
+                    workspacePreviewButton, QStringLiteral("sidebar.right"), QString(),
+                    tr("Aperçu")));
             return row;
-        }
-        if (*entry < 0) {
-            const JournalVoiceSummary &memo = m_memos[-1 - *entry];
-            row.title = memo.title();
-            row.icon = symbolIcon(QStringLiteral("waveform"), journalColor(JournalColor::accent));
-            row.details = memoDetails(memo);
-            row.identifier = memoIdentifier(memo);
-            return row;
-        }
-        const JournalSummary &note = m_notes[*entry];
-        row.title = note.title();
-        row.details = cardDetails(note);
-        row.identifier = note.file.filename;
-        if (const std::optional<JournalSourcePassage> passage = m_workspace->matchingPassage(note);
-            passage && workspaceHasPosition(*passage))
-            row.buttons.append(JournalKnowledgeRowDelegate::button(workspaceSourceButton,
-                                                                   QStringLiteral("quote.bubble"),
-                                                                   tr("Ouvrir le passage source")));
-        if (views)
-            row.buttons.append(JournalKnowledgeRowDelegate::button(
-                workspaceEditButton, QStringLiteral("pencil"), tr("Modifier")));
-        if (!note.knowledge || !note.knowledge->savedView)
-            row.buttons.append(JournalKnowledgeRowDelegate::button(
-                workspacePreviewButton, QStringLiteral("sidebar.right"), QString(), tr("Aperçu")));
-        return row;
-    });
+        },
+        [this](int position) { return listLineCount(position); },
+        m_memos.isEmpty() ? QList<int>{} : QList<int>{int(m_notes.size())});
 }
 
 void JournalKnowledgeWorkspaceView::fillTable()
@@ -600,29 +635,36 @@ void JournalKnowledgeWorkspaceView::fillKanban()
         for (qsizetype index = 0; index < m_notes.size(); ++index)
             if (workspaceStatusOf(m_notes[index]).value_or(Status::inbox) == statuses[position])
                 rows.append(int(index));
-        m_kanbanModels[position]->reset(int(rows.size()), [this, position, changing](int at) {
-            Row row;
-            row.card = true;
-            const int entry = m_kanbanRows[position][at];
-            if (entry < 0) {
-                const JournalVoiceSummary &memo = m_memos[-1 - entry];
-                row.title = memo.title();
-                row.icon =
-                    symbolIcon(QStringLiteral("waveform"), journalColor(JournalColor::accent));
-                row.details = memoDetails(memo);
-                row.identifier = memoIdentifier(memo);
+        m_kanbanModels[position]->reset(
+            int(rows.size()),
+            [this, position, changing](int at) {
+                Row row;
+                row.card = true;
+                const int entry = m_kanbanRows[position][at];
+                if (entry < 0) {
+                    const JournalVoiceSummary &memo = m_memos[-1 - entry];
+                    row.title = memo.title();
+                    row.icon =
+                        symbolIcon(QStringLiteral("waveform"), journalColor(JournalColor::accent));
+                    row.details = memoDetails(memo);
+                    row.identifier = memoIdentifier(memo);
+                    return row;
+                }
+                const JournalSummary &note = m_notes[entry];
+                row.title = note.title();
+                row.details = cardDetails(note);
+                row.identifier = note.file.filename;
+                row.buttons.append(JournalKnowledgeRowDelegate::button(
+                    workspaceStatusButton, QStringLiteral("chevron.down"),
+                    workspaceStatusText(workspaceStatusOf(note))));
+                row.buttonsDisabled = changing || note.hasConflict;
                 return row;
-            }
-            const JournalSummary &note = m_notes[entry];
-            row.title = note.title();
-            row.details = cardDetails(note);
-            row.identifier = note.file.filename;
-            row.buttons.append(JournalKnowledgeRowDelegate::button(
-                workspaceStatusButton, QStringLiteral("chevron.down"),
-                workspaceStatusText(workspaceStatusOf(note))));
-            row.buttonsDisabled = changing || note.hasConflict;
-            return row;
-        });
+            },
+            [this, position](int at) {
+                const int entry = m_kanbanRows[position][at];
+                return entry < 0 ? memoLineCount(m_memos[-1 - entry])
+                                 : noteLineCount(m_notes[entry]);
+            });
     }
 }
 

@@ -68,6 +68,10 @@ private:
     void fillKanban();
     QStringList cardDetails(const JournalSummary &note) const;
     QStringList memoDetails(const JournalVoiceSummary &memo) const;
+    // The number of caption lines of a card, without making them.
+    int noteLineCount(const JournalSummary &note) const;
+    int memoLineCount(const JournalVoiceSummary &memo) const;
+    int listLineCount(int position) const;
     QString memoIdentifier(const JournalVoiceSummary &memo) const;
     void rowButton(const QList<JournalSummary> &notes, int row, const QString &id,
                    const QRect &rect, QWidget *viewport);
