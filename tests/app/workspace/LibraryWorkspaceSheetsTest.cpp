@@ -1,3 +1,4 @@
+#include "app/compose/JournalComposeSheets.h"
 #include "app/library/LibraryKnowledgeNavigation.h"
 #include "app/workspace/JournalKnowledgeWorkspaceView.h"
 #include "app/workspace/JournalNotePicker.h"
@@ -59,6 +60,18 @@ TEST_F(LibraryWorkspaceSheetsTest, TheMenusOpenTheirSheets)
     auto *editor = presented<JournalSavedViewEditor>(Sheet::knowledge);
     ASSERT_NE(editor, nullptr);
     editor->reject();
+}
+
+TEST_F(LibraryWorkspaceSheetsTest, TheComposerAndTheMemoViewGetTheirKnowledgeTools)
+{
+    const JournalComposeSheets &sheets = JournalComposeSheets::shared();
+    EXPECT_TRUE(sheets.board);
+    EXPECT_TRUE(sheets.notePicker);
+    EXPECT_TRUE(sheets.knowledgeProperties);
+    EXPECT_TRUE(sheets.savedViewEditor);
+    EXPECT_TRUE(sheets.relations);
+    EXPECT_TRUE(m_app->memoDetailServices().citingNotes);
+    EXPECT_TRUE(view().hosts().journalServices.boardSheet);
 }
 
 TEST_F(LibraryWorkspaceSheetsTest, QuickCaptureWritesANewNote)
