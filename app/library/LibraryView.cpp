@@ -469,8 +469,21 @@ QDialog *LibraryView::buildPlaces(LibraryViewModel &model, QWidget *parent)
             target->model()->reload();
     };
     if (SyncControl *sync = model.services().sync) {
+        JournalViewServices services = m_hosts.journalServices;
+        services.openNote = [target](const QUuid &note) {
+            if (target)
+                target->knowledgeNavigation().openLinkedNote(note);
+        };
+        services.openMemo = [target](const MemoID &memo) {
+            if (target)
+                target->knowledgeNavigation().openLinkedMemo(memo.rawValue());
+        };
+        services.openSource = [target](const JournalSourceLink &link) {
+            if (target)
+                target->knowledgeNavigation().openSourceSelection({link, QString()});
+        };
         const JournalViewContext context{model.environment(), *sync, model.services().vault,
-                                         model.services().playback};
+                                         model.services().playback, services};
         destinations.entry = [context, reload](const JournalEntryFile &file, QWidget *parent) {
             return new JournalEntryDetailView(context, file, reload, parent);
         };

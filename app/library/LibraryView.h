@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/audio/ImportModel.h"
+#include "app/journal/JournalBrowsing.h"
 #include "app/journal/TrashView.h"
 #include "app/library/LibraryColumns.h"
 #include "app/library/LibrarySheetKind.h"
@@ -55,6 +56,9 @@ public:
         // The memo sheet opened from a knowledge link.
         MemoDetailView::Services memoDetail;
         TrashView::JournalHalf trashJournal;
+        // What the journal views of the window's sheets reach beyond the journal (the board of
+        // an entry); notes, memos and sources open in this window.
+        JournalViewServices journalServices;
     };
 
     LibraryView(LibraryViewModel &model, Hosts hosts, QWidget *parent = nullptr);

@@ -13,6 +13,7 @@
 #include "app/journal/JournalTrashHalf.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/library/LibraryKnowledgeNavigation.h"
 #include "app/library/LibraryView.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/library/MemoDetailView.h"
@@ -33,6 +34,8 @@
 #include "app/settings/SettingsView.h"
 #include "app/shell/BrivalenCommands.h"
 #include "app/shell/MainWindow.h"
+#include "app/workspace/JournalWorkspaceSheets.h"
+#include "app/workspace/LibraryWorkspaceSheets.h"
 #include "core/audio/RecordingFinalizer.h"
 #include "core/foundation/DescribedError.h"
 #include "core/foundation/PosixFileSystem.h"
@@ -48,6 +51,7 @@
 #include "platform/audio/LogindSleepMonitor.h"
 #include "platform/audio/QtAudioRecorder.h"
 #include "platform/knowledge/ExtractionProcessReader.h"
+#include "platform/knowledge/UnavailableSentenceEmbedding.h"
 #include "platform/shell/ColorSchemeSource.h"
 #include "platform/shell/DailyReminderSchedule.h"
 #include "platform/shell/DesktopNotifications.h"
@@ -64,6 +68,46 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace brivalen {
+
+namespace {
+
+// What the journal views opened outside a library window reach of the knowledge workspace: the
+// read-only board, and notes, memos and sources opened in the front library window.
+JournalViewServices knowledgeViewServices(BrivalenApp &app)
+{
+    JournalViewServices services;
+    AppEnvironment *environment = &app.environment();
+    AppLockController *lock = &app.appLock();
+    services.boardSheet = [environment,
+                           lock](const JournalKnowledge &knowledge,
+                                 std::function<void(const JournalLinkedContent &)> onOpen,
+                                 QWidget *parent) {
+        return JournalWorkspaceSheets::readOnlyBoard(knowledge, std::move(onOpen), *environment,
+                                                     lock, parent);
+    };
+    const auto front = [&app]() -> LibraryViewModel * {
+        const QList<MainWindow *> windows = app.mainWindows();
+        for (auto window = windows.crbegin(); window != windows.crend(); ++window)
+            if (LibraryView *library = (*window)->libraryView())
+                return &library->viewModel();
+        return nullptr;
+    };
+    services.openNote = [front](const QUuid &note) {
+        if (LibraryViewModel *model = front())
+            model->knowledgeNavigation().openLinkedNote(note);
+    };
+    services.openMemo = [front](const MemoID &memo) {
+        if (LibraryViewModel *model = front())
+            model->knowledgeNavigation().openLinkedMemo(memo.rawValue());
+    };
+    services.openSource = [front](const JournalSourceLink &link) {
+        if (LibraryViewModel *model = front())
+            model->knowledgeNavigation().openSourceSelection({link, QString()});
+    };
+    return services;
+}
+
+} // namespace
 
 LaunchRequest parseLaunchRequest(const QStringList &arguments)
 {
@@ -163,6 +207,7 @@ BrivalenApp::BrivalenApp(Platform platform, QObject *parent)
 
 BrivalenApp::~BrivalenApp()
 {
+    JournalWorkspaceSheets::uninstallComposeSheets(JournalComposeSheets::shared());
     for (const auto &window : std::as_const(m_mainWindows))
         delete window.data();
     delete m_help.data();
@@ -326,9 +371,12 @@ MainWindow *BrivalenApp::openMainWindow()
     };
     hosts.detail = detailFactory();
     hosts.memoDetail = memoDetailServices();
-    hosts.trashJournal = journalTrashHalf(
-        JournalViewContext{*m_environment, *m_sync, m_vault.get(), m_playback.get()});
-    window->setLibraryView(new LibraryView(*model, std::move(hosts), window));
+    hosts.trashJournal = journalTrashHalf(JournalViewContext{
+        *m_environment, *m_sync, m_vault.get(), m_playback.get(), knowledgeViewServices(*this)});
+    hosts.journalServices = knowledgeViewServices(*this);
+    auto *library = new LibraryView(*model, std::move(hosts), window);
+    installLibraryWorkspaceSheets(*library, workspaceServices());
+    window->setLibraryView(library);
     m_mainWindows.append(window);
     window->show();
     return window;
@@ -361,6 +409,8 @@ void BrivalenApp::installComposeTools()
     media.openURL = [](const QUrl &url) { QDesktopServices::openUrl(url); };
     installMediaSheets(JournalComposeSheets::shared(), media);
     installComposeMedia(JournalComposeSheets::shared(), std::move(media));
+    JournalWorkspaceSheets::installComposeSheets(JournalComposeSheets::shared(), *m_environment,
+                                                 &appLock());
 
     // Concurrent versions of the page a composer holds are compared, and one kept, in the
     // journal's conflict view; keeping asks the composer, which refuses while it has changes.
@@ -370,7 +420,8 @@ void BrivalenApp::installComposeTools()
         composeServices();
         QPointer<JournalComposeModel> composer(&model);
         auto *sheet = new JournalConflictView(
-            JournalViewContext{*m_environment, *m_sync, m_vault.get(), m_playback.get()},
+            JournalViewContext{*m_environment, *m_sync, m_vault.get(), m_playback.get(),
+                               knowledgeViewServices(*this)},
             model.versions(),
             [composer](const JournalEntryFile &file) {
                 if (!composer)
@@ -406,6 +457,29 @@ MemoDetailView::Services BrivalenApp::memoDetailServices()
                              const std::atomic_bool *cancelled) {
         return JournalTranscriber().transcribe(file, locale, cancelled);
     };
+    // "Notes qui citent": the notes of the knowledge index whose text links to the memo.
+    services.citingNotes = [environment = m_environment.get()](const MemoID &memo) {
+        QList<MemoDetailView::CitingNote> citing;
+        for (const JournalSummary &note : environment->searchNotes(QString()))
+            if (note.memoTargets.contains(memo))
+                citing.append(
+                    {note.file.id, note.displayTitle, note.attachmentFilename, note.boardTitle});
+        return citing;
+    };
+    return services;
+}
+
+LibraryWorkspaceServices BrivalenApp::workspaceServices()
+{
+    LibraryWorkspaceServices services;
+    // No sentence model is installed on Linux: the search by meaning says so.
+    services.embedding = std::make_shared<UnavailableSentenceEmbedding>();
+    services.calendarsHaveReadPaths = [] { return false; };
+    services.language = [] { return appLocale().name().section(QLatin1Char('_'), 0, 0); };
+    services.sources.appLock = &appLock();
+    services.sources.playback = m_playback.get();
+    services.sources.reader =
+        std::make_shared<ExtractionProcessReader>(ExtractionProcessReader::installedProgram());
     return services;
 }
 

@@ -20,6 +20,8 @@
 
 namespace brivalen {
 
+struct LibraryWorkspaceServices;
+
 class AppCommands;
 class AudioSessionController;
 class AudioTranscoder;
@@ -98,6 +100,8 @@ public:
     LibraryDetailFactory detailFactory();
     // What a memo's detail view needs of the application.
     MemoDetailView::Services memoDetailServices();
+    // What the knowledge sheets of a library window need of the application.
+    LibraryWorkspaceServices workspaceServices();
     // What every composer of the application runs on.
     JournalComposeModel::Services composeServices();
     // Lends the composer its photo, file, dictaphone and camera tools and its attachments sidebar.

@@ -20,6 +20,7 @@ QList<Screen> allScreens()
     screens += editorScreens();
     screens += timelineScreens();
     screens += mediaScreens();
+    screens += workspaceScreens();
     return screens;
 }
 

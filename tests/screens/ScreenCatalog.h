@@ -47,6 +47,7 @@ QList<Screen> composeScreens();
 QList<Screen> editorScreens();
 QList<Screen> timelineScreens();
 QList<Screen> mediaScreens();
+QList<Screen> workspaceScreens();
 
 QList<Screen> allScreens();
 
