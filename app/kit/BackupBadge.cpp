@@ -20,8 +20,7 @@ BackupBadge::BackupBadge(std::optional<MemoBackupStatus> status, QWidget *parent
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, this,
             qOverload<>(&QWidget::update));
-    connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this,
-            &QWidget::updateGeometry);
+    connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this, &QWidget::updateGeometry);
     updateAccessibility();
 }
 

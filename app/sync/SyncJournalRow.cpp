@@ -54,8 +54,8 @@ QList<PaintedLine> lowerLines(const SyncJournalEntry &entry)
     const AppDisplay &display = AppDisplay::shared();
     const QFont footnote = display.font(AppTextStyle::footnote);
     QList<PaintedLine> lines;
-    lines.append({JournalRow::countsText(entry), footnote,
-                  QApplication::palette().color(QPalette::Text)});
+    lines.append(
+        {JournalRow::countsText(entry), footnote, QApplication::palette().color(QPalette::Text)});
     if (entry.failure)
         lines.append({JournalRow::failureText(*entry.failure), footnote,
                       journalColor(JournalColor::danger)});
@@ -319,17 +319,16 @@ void SyncJournalDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     const SyncJournalEntry &entry = model->entries().at(index.row());
     const AppDisplay &display = AppDisplay::shared();
     painter->save();
-    const QRect inner = option.rect.adjusted(horizontalPadding, verticalPadding,
-                                             -horizontalPadding, -verticalPadding);
+    const QRect inner = option.rect.adjusted(horizontalPadding, verticalPadding, -horizontalPadding,
+                                             -verticalPadding);
 
     // Status, date, then the trigger at the trailing edge.
     const int first = firstLineHeight();
-    const JournalColor tint = entry.failure                   ? JournalColor::danger
+    const JournalColor tint = entry.failure                ? JournalColor::danger
                               : !entry.anomalies.isEmpty() ? JournalColor::warning
                                                            : JournalColor::success;
     const int symbolSide = 16;
-    const QRect symbolRect(inner.x(), inner.y() + (first - symbolSide) / 2, symbolSide,
-                           symbolSide);
+    const QRect symbolRect(inner.x(), inner.y() + (first - symbolSide) / 2, symbolSide, symbolSide);
     painter->drawPixmap(symbolRect,
                         symbolPixmap(JournalRow::statusSymbol(entry), symbolSide,
                                      journalColor(tint), painter->device()->devicePixelRatioF()));

@@ -114,8 +114,8 @@ TEST_F(SyncJournalRowTest, IntegrityAlwaysNamesTheIntactCount)
     EXPECT_EQ(JournalRow::integrityText(clean), QStringLiteral("Intégrité : 0 intacts."));
     EXPECT_FALSE(JournalRow::integrityNeedsAttention(clean));
 
-    Entry::Integrity damaged{7, {QStringLiteral("A"), QStringLiteral("b")}, {QStringLiteral("C")},
-                             2};
+    Entry::Integrity damaged{
+        7, {QStringLiteral("A"), QStringLiteral("b")}, {QStringLiteral("C")}, 2};
     EXPECT_EQ(JournalRow::integrityText(damaged),
               QStringLiteral("Intégrité : 7 intacts, 2 altérés, 1 manquants, 2 invérifiables."));
     EXPECT_TRUE(JournalRow::integrityNeedsAttention(damaged));
