@@ -112,7 +112,8 @@ void JournalStatisticsSheet::showVaultOverview()
         auto *back = new QToolButton(m_overview);
         back->setObjectName(QStringLiteral("journal.statistics.back"));
         back->setText(tr("Votre journal"));
-        back->setIcon(symbolIcon(QStringLiteral("chevron.left"), journalColor(JournalColor::accent)));
+        back->setIcon(
+            symbolIcon(QStringLiteral("chevron.left"), journalColor(JournalColor::accent)));
         back->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         back->setAutoRaise(true);
         connect(back, &QToolButton::clicked, this, [this] {

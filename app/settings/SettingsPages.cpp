@@ -245,7 +245,8 @@ PrivacySettingsPage::PrivacySettingsPage(SettingsPageHost &view, const SettingsS
         auto *vault = new QToolButton(this);
         vault->setObjectName(QStringLiteral("settings.privacy.vault"));
         vault->setText(tr("État du coffre"));
-        vault->setIcon(symbolIcon(QStringLiteral("archivebox"), journalColor(JournalColor::accent)));
+        vault->setIcon(
+            symbolIcon(QStringLiteral("archivebox"), journalColor(JournalColor::accent)));
         vault->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         vault->setAutoRaise(true);
         connect(vault, &QToolButton::clicked, this, [&view] { view.showVaultOverview(); });

@@ -32,6 +32,8 @@
 #include "app/settings/SettingsView.h"
 #include "app/shell/BrivalenCommands.h"
 #include "app/shell/MainWindow.h"
+#include "app/sync/SyncController.h"
+#include "app/sync/SyncScreens.h"
 #include "core/audio/RecordingFinalizer.h"
 #include "core/foundation/DescribedError.h"
 #include "core/foundation/PosixFileSystem.h"
@@ -298,6 +300,8 @@ MainWindow *BrivalenApp::openMainWindow()
     providers.summaryMaker = JournalKnowledgeIndex::storeSummaries(
         m_environment->journalStore(),
         std::make_shared<ExtractionProcessReader>(ExtractionProcessReader::installedProgram()));
+    if (auto *controller = qobject_cast<SyncController *>(m_sync.get()))
+        providers.makeVaultOverview = SyncScreens::vaultOverview(*m_environment, *controller);
     model->setProviders(std::move(providers));
 
     LibraryView::Hosts hosts;
@@ -425,9 +429,11 @@ SettingsWindow *BrivalenApp::openSettings()
     if (!m_settingsWindow) {
         m_settingsWindow = new SettingsWindow;
         m_settingsWindow->setAttribute(Qt::WA_DeleteOnClose);
-        hostSettingsView(m_settingsWindow, settingsRoute(),
-                         {&appLock(), &locationCapture(), m_audioSession, m_reminders.get(),
-                          m_platform.notifications.get()});
+        SettingsServices services{&appLock(), &locationCapture(), m_audioSession,
+                                  m_reminders.get(), m_platform.notifications.get()};
+        if (auto *controller = qobject_cast<SyncController *>(m_sync.get()))
+            SyncScreens::addTo(services, *m_environment, *controller);
+        hostSettingsView(m_settingsWindow, settingsRoute(), std::move(services));
     }
     m_settingsWindow->show();
     m_settingsWindow->raise();
