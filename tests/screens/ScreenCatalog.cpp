@@ -19,6 +19,7 @@ QList<Screen> allScreens()
     screens += composeScreens();
     screens += editorScreens();
     screens += timelineScreens();
+    screens += syncScreens();
     return screens;
 }
 

@@ -46,6 +46,7 @@ QList<Screen> journalScreens();
 QList<Screen> composeScreens();
 QList<Screen> editorScreens();
 QList<Screen> timelineScreens();
+QList<Screen> syncScreens();
 
 QList<Screen> allScreens();
 
