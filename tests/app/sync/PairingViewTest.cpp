@@ -1,15 +1,18 @@
 #include "app/sync/PairingView.h"
 
 #include "app/kit/WarningRow.h"
+#include "app/sync/SyncScreens.h"
 #include "core/foundation/CancellationError.h"
 #include "core/net/HTTPTransportError.h"
 #include "core/net/SyncError.h"
 #include "tests/app/sync/SyncViewFixture.h"
 #include "tests/support/ApacheNextcloudServer.h"
 
+#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 
 namespace brivalen {
@@ -33,6 +36,29 @@ struct ScriptedLogin {
         };
     }
     void fail(std::exception_ptr error) { done(std::nullopt, error); }
+};
+
+// Plays the user who approves the login in the browser: the service's grant with the account's
+// own password.
+class ApprovingBrowser : public QObject {
+    Q_OBJECT
+public:
+    QString user;
+    QString password;
+    QString caBundle;
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl &url)
+    {
+        opened.append(url);
+        QUrl grant = url;
+        grant.setPath(QStringLiteral("/login/v2/grant/") +
+                      url.path().section(QLatin1Char('/'), -1));
+        QProcess::execute(QStringLiteral("curl"),
+                          {QStringLiteral("-s"), QStringLiteral("--cacert"), caBundle,
+                           QStringLiteral("-u"), user + QLatin1Char(':') + password,
+                           QStringLiteral("-X"), QStringLiteral("POST"), grant.toString()});
+    }
 };
 
 class PairingViewTest : public test::SyncViewFixture {
@@ -291,5 +317,42 @@ TEST_F(PairingViewTest, ManualPairingAgainstTheLocalServer)
     waitIdle();
 }
 
+// The normal road: the login through the browser (the URL handler approving it), the folder step
+// with the server's folders, then the pairing.
+TEST_F(PairingViewTest, BrowserPairingAgainstTheLocalServer)
+{
+    if (const QString reason = test::ApacheNextcloudServer::unavailableReason(); !reason.isEmpty())
+        GTEST_SKIP() << reason.toStdString();
+    test::ApacheNextcloudServer server;
+    ASSERT_TRUE(server.start()) << server.error().toStdString();
+    m_caBundle = server.rootCertificate();
+    ApprovingBrowser browser;
+    browser.user = server.user();
+    browser.password = server.password();
+    browser.caBundle = server.rootCertificate();
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+    startController();
+    m_view = std::make_unique<PairingView>(*m_sync, std::nullopt, SyncScreens::desktopLogin());
+    m_view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
+    type(QStringLiteral("pairing.address"), server.baseURL());
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.login")), Qt::LeftButton);
+    EXPECT_TRUE(m_view->isWorking());
+    const bool done = QTest::qWaitFor([&] { return !m_view->isWorking(); }, 60000);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    ASSERT_TRUE(done);
+    ASSERT_EQ(browser.opened.size(), 1);
+    ASSERT_EQ(m_view->step(), PairingView::Step::folder) << shownError().toStdString();
+    EXPECT_EQ(find<QLabel>(QStringLiteral("pairing.server"))->text(), QStringLiteral("127.0.0.1"));
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.start")), Qt::LeftButton);
+    EXPECT_EQ(m_view->result(), QDialog::Accepted);
+    ASSERT_TRUE(m_sync->account().has_value());
+    EXPECT_EQ(m_sync->account()->remoteRoot, QStringLiteral("/Brivalen"));
+    EXPECT_EQ(m_keychain->items.size(), 1);
+    waitIdle();
+}
+
 } // namespace
 } // namespace brivalen
+
+#include "PairingViewTest.moc"

@@ -201,6 +201,42 @@ TEST_F(SyncSettingsViewTest, AVaultConflictOffersItsChoicesAndAnotherFolder)
     EXPECT_EQ(m_view->findChild<QLineEdit *>(QStringLiteral("sync.otherFolder.field")), nullptr);
 }
 
+TEST_F(SyncSettingsViewTest, TheIntegrityCheckReportsWhatItFound)
+{
+    storeAccount(sampleAccount());
+    const MemoID memo(QDateTime::currentDateTimeUtc());
+    m_script->verifyIntegrity = [memo](bool) {
+        SyncIntegrityReport report;
+        report.intact = {memo};
+        report.unverifiable = {MemoID(QDateTime::currentDateTimeUtc())};
+        return report;
+    };
+    open();
+    QTest::mouseClick(shown<QToolButton>(QStringLiteral("sync.integrity")), Qt::LeftButton);
+    auto *check = shown<QPushButton>(QStringLiteral("sync.integrity.check"));
+    ASSERT_TRUE(check->isVisible());
+    QTest::mouseClick(check, Qt::LeftButton);
+    waitIdle();
+    // Unverifiable entries do not count as damaged.
+    EXPECT_TRUE(text(QStringLiteral("sync.integrity.text"))
+                    .contains(QStringLiteral(" : tout est intact. Le serveur recalcule")))
+        << text(QStringLiteral("sync.integrity.text")).toStdString();
+    // The group stays open across the redraw.
+    EXPECT_TRUE(shown<QPushButton>(QStringLiteral("sync.integrity.check"))->isVisible());
+
+    m_script->verifyIntegrity = [memo](bool) {
+        SyncIntegrityReport report;
+        report.damaged = {memo};
+        report.journalMissing = {QUuid::createUuid()};
+        return report;
+    };
+    QTest::mouseClick(shown<QPushButton>(QStringLiteral("sync.integrity.check")), Qt::LeftButton);
+    waitIdle();
+    EXPECT_TRUE(text(QStringLiteral("sync.integrity.text"))
+                    .contains(QStringLiteral(" : 2 souvenirs renvoyés depuis cet appareil. ")))
+        << text(QStringLiteral("sync.integrity.text")).toStdString();
+}
+
 TEST_F(SyncSettingsViewTest, ChoiceTextsFollowWhetherTheDeviceCanJoin)
 {
     SyncVaultConflict joinable;
