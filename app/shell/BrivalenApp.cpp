@@ -4,6 +4,8 @@
 #include "app/compose/JournalComposeMedia.h"
 #include "app/compose/JournalComposeView.h"
 #include "app/services/SyncControl.h"
+#include "app/sync/RecorderWriteHold.h"
+#include "app/sync/SyncController.h"
 
 #include "app/audio/AudioSessionController.h"
 #include "app/audio/PlaybackController.h"
@@ -48,6 +50,8 @@
 #include "platform/audio/JournalTranscriber.h"
 #include "platform/audio/LogindSleepMonitor.h"
 #include "platform/audio/QtAudioRecorder.h"
+#include "platform/keychain/SecretServiceKeychain.h"
+#include "platform/net/QtNetworkMedium.h"
 #include "platform/knowledge/ExtractionProcessReader.h"
 #include "platform/shell/ColorSchemeSource.h"
 #include "platform/shell/DailyReminderSchedule.h"
@@ -104,6 +108,8 @@ BrivalenApp::Platform BrivalenApp::Platform::desktop(AppEnvironment::Folders fol
     platform.notifications = std::make_unique<DesktopNotifications>();
     platform.colorScheme = std::make_unique<PortalColorSchemeSource>();
     platform.sharing = std::make_unique<DesktopSharing>();
+    platform.keychain = std::make_shared<SecretServiceKeychain>();
+    platform.networkMedium = std::make_shared<QtNetworkMedium>();
     return platform;
 }
 
@@ -146,10 +152,30 @@ BrivalenApp::BrivalenApp(Platform platform, QObject *parent)
 
     m_vault = std::make_unique<VaultIdentity>(
         VaultSettingsStore(m_environment->layout(), m_platform.fileSystem), clock);
-    m_sync = std::make_unique<OfflineSyncControl>();
+    if (m_platform.keychain) {
+        SyncController::Services services;
+        services.environment = m_environment.get();
+        services.keychain = m_platform.keychain;
+        services.medium = m_platform.networkMedium;
+        RecordingController *recording = m_recording.get();
+        services.recorderIdle = [recording] {
+            return recording->state() == RecordingController::State::idle;
+        };
+        services.writeHold =
+            std::make_shared<RecorderWriteHold>(recording, services.recorderIdle);
+        auto sync = std::make_unique<SyncController>(std::move(services));
+        // A run that changed the vault's identity file: the identity is read again.
+        connect(sync.get(), &SyncController::vaultFilesRevisionChanged, m_vault.get(),
+                &VaultIdentity::load);
+        m_sync = std::move(sync);
+    } else {
+        m_sync = std::make_unique<OfflineSyncControl>();
+    }
 
-    // Here the calendar controller is built, then the background sync scheduler is started, by
-    // the calendar and sync subsystems.
+    // Here the calendar controller is built, by the calendar subsystem; then the background sync
+    // passes start.
+    if (SyncController *sync = syncController())
+        sync->scheduleBackgroundSync();
 
     // The daily reminder lives in the running application: armed again at every launch.
     m_reminders = std::make_unique<DailyReminderSchedule>(*m_platform.notifications, *clock);
@@ -387,8 +413,6 @@ void BrivalenApp::installComposeTools()
 
 JournalComposeModel::Services BrivalenApp::composeServices()
 {
-    if (!m_sync)
-        m_sync = std::make_unique<OfflineSyncControl>();
     if (!m_scheduler)
         m_scheduler = std::make_shared<TimerScheduler>();
     return {m_environment.get(), m_vault.get(), m_sync.get(), m_platform.scenePhase.get(),
@@ -451,6 +475,11 @@ QList<MainWindow *> BrivalenApp::mainWindows() const
     return windows;
 }
 
+SyncController *BrivalenApp::syncController() const
+{
+    return qobject_cast<SyncController *>(m_sync.get());
+}
+
 void BrivalenApp::onScenePhaseChanged()
 {
     const ScenePhase phase = m_platform.scenePhase->phase();
@@ -460,7 +489,9 @@ void BrivalenApp::onScenePhaseChanged()
         if (LibraryView *library = window->libraryView())
             library->viewModel().reloadOnActivation(phase);
     }
-    // Becoming active requests a sync run (trigger appActive) once the sync controller exists.
+    if (phase == ScenePhase::active)
+        if (SyncController *sync = syncController())
+            sync->sync(SyncJournalEntry::Trigger::appActive);
 }
 
 void BrivalenApp::onSettingChanged(const QString &key)

@@ -518,12 +518,15 @@ void SyncController::scheduleBackgroundSync()
     if (m_backgroundScheduled)
         return;
     m_backgroundScheduled = true;
-    auto fire = std::make_shared<std::function<void()>>();
-    *fire = [this, fire] {
+    scheduleNextBackgroundPass();
+}
+
+void SyncController::scheduleNextBackgroundPass()
+{
+    scheduler().schedule(backgroundInterval, this, [this] {
         runBackgroundSync(true, {});
-        scheduler().schedule(backgroundInterval, this, *fire);
-    };
-    scheduler().schedule(backgroundInterval, this, *fire);
+        scheduleNextBackgroundPass();
+    });
 }
 
 qsizetype SyncController::pendingJournalEntryCount() const

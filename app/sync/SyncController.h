@@ -244,6 +244,7 @@ private:
     void startIntegrityCheck(bool verifyByDownload, Trigger trigger, std::function<void()> done);
     void endTask();
     void cancelRunning();
+    void scheduleNextBackgroundPass();
     void cancelScheduled();
     void recordHistory(const SyncJournalEntry &entry);
     qint64 pendingCount() const;

@@ -12,6 +12,14 @@ namespace brivalen {
 
 namespace {
 
+// What a failure without a description of its own reads as; the technical detail it may carry
+// (a server's reply, a path) is never shown.
+QString genericDescription(const std::exception &error)
+{
+    if (dynamic_cast<const DescribedError *>(&error))
+        return errorDescription(error);
+    return QCoreApplication::translate("SyncController", "L'opération n'a pas pu s'achever.");
+}
 
 } // namespace
 
@@ -47,7 +55,7 @@ QString SyncController::errorMessage(const std::exception &error) const
             return tr("La fusion est bloquée par des données illisibles, des souvenirs en commun "
                         "ou des suppressions qui se recoupent. Choisissez une autre option.");
         default:
-            return errorDescription(error);
+            return genericDescription(error);
         }
     }
     if (const auto *untrusted = dynamic_cast<const ServerTrustUntrustedCertificate *>(&error))
@@ -60,14 +68,14 @@ QString SyncController::errorMessage(const std::exception &error) const
             .arg(mismatch->host);
     if (dynamic_cast<const HTTPTransportError *>(&error))
         return networkMessage(error);
-    return errorDescription(error);
+    return genericDescription(error);
 }
 
 QString SyncController::networkMessage(const std::exception &error) const
 {
     const auto *transport = dynamic_cast<const HTTPTransportError *>(&error);
     if (!transport)
-        return errorDescription(error);
+        return genericDescription(error);
     switch (transport->kind()) {
     case HTTPTransportError::Kind::cellularNotAllowed:
         if (classifyFailure(std::make_exception_ptr(*transport)).failureCase ==
@@ -84,7 +92,7 @@ QString SyncController::networkMessage(const std::exception &error) const
     case HTTPTransportError::Kind::cannotConnectToHost:
         return tr("Le serveur ne répond pas. La synchronisation reprendra plus tard.");
     default:
-        return errorDescription(error);
+        return genericDescription(error);
     }
 }
 
