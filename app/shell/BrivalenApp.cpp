@@ -34,7 +34,6 @@
 #include "app/settings/SettingsView.h"
 #include "app/shell/BrivalenCommands.h"
 #include "app/shell/MainWindow.h"
-#include "app/sync/SyncController.h"
 #include "app/sync/SyncScreens.h"
 #include "core/audio/RecordingFinalizer.h"
 #include "core/foundation/DescribedError.h"
@@ -326,7 +325,7 @@ MainWindow *BrivalenApp::openMainWindow()
     providers.summaryMaker = JournalKnowledgeIndex::storeSummaries(
         m_environment->journalStore(),
         std::make_shared<ExtractionProcessReader>(ExtractionProcessReader::installedProgram()));
-    if (auto *controller = qobject_cast<SyncController *>(m_sync.get()))
+    if (SyncController *controller = syncController())
         providers.makeVaultOverview = SyncScreens::vaultOverview(*m_environment, *controller);
     model->setProviders(std::move(providers));
 
@@ -455,7 +454,7 @@ SettingsWindow *BrivalenApp::openSettings()
         m_settingsWindow->setAttribute(Qt::WA_DeleteOnClose);
         SettingsServices services{&appLock(), &locationCapture(), m_audioSession,
                                   m_reminders.get(), m_platform.notifications.get()};
-        if (auto *controller = qobject_cast<SyncController *>(m_sync.get()))
+        if (SyncController *controller = syncController())
             SyncScreens::addTo(services, *m_environment, *controller);
         hostSettingsView(m_settingsWindow, settingsRoute(), std::move(services));
     }

@@ -26,7 +26,7 @@ namespace brivalen::test {
 
 // An engine whose answers the test sets: each operation runs the script's function on the
 // worker thread.
-struct EngineScript {
+struct ViewEngineScript {
     std::function<SyncOutcome(const std::optional<SyncVaultConflict> &)> sync = [](const auto &) {
         return SyncOutcome();
     };
@@ -35,9 +35,9 @@ struct EngineScript {
     };
 };
 
-class ScriptedEngine final : public SyncEngineHandle {
+class ViewScriptedEngine final : public SyncEngineHandle {
 public:
-    explicit ScriptedEngine(std::shared_ptr<EngineScript> script)
+    explicit ViewScriptedEngine(std::shared_ptr<ViewEngineScript> script)
         : m_script(std::move(script))
     {
     }
@@ -57,7 +57,7 @@ public:
     }
 
 private:
-    std::shared_ptr<EngineScript> m_script;
+    std::shared_ptr<ViewEngineScript> m_script;
 };
 
 // A private vault with its sync folder, a keyring in memory and a sync controller over a
@@ -117,7 +117,7 @@ protected:
         services.scheduler = &m_scheduler;
         services.caBundle = m_caBundle;
         services.makeEngine = [script = m_script](const SyncEngineRequest &) {
-            return std::make_unique<ScriptedEngine>(script);
+            return std::make_unique<ViewScriptedEngine>(script);
         };
         m_sync = std::make_unique<SyncController>(std::move(services));
         return *m_sync;
@@ -134,7 +134,7 @@ protected:
     std::shared_ptr<FaultInjectingFileSystem> m_faults;
     FileSystemPointer m_fileSystem;
     std::shared_ptr<FakeKeychain> m_keychain = std::make_shared<FakeKeychain>();
-    std::shared_ptr<EngineScript> m_script = std::make_shared<EngineScript>();
+    std::shared_ptr<ViewEngineScript> m_script = std::make_shared<ViewEngineScript>();
     ManualScheduler m_scheduler;
     QString m_caBundle;
     std::unique_ptr<AppEnvironment> m_environment;
