@@ -58,6 +58,8 @@ protected:
 
     QString value(const char *name)
     {
+        // A redrawn form leaves its former one until the event loop deletes it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         auto *label = m_view->findChild<QLabel *>(QString::fromUtf8(name));
         return label ? label->text() : QStringLiteral("<absent>");
     }
@@ -135,6 +137,26 @@ TEST_F(VaultOverviewViewTest, WithAnAccountTheBackupRowsShow)
     EXPECT_EQ(value("vault.overview.lastSync"), QStringLiteral("Jamais"));
     EXPECT_EQ(value("vault.overview.lastCheck"), QStringLiteral("Jamais"));
     EXPECT_EQ(value("vault.overview.noAccount"), QStringLiteral("<absent>"));
+}
+
+TEST_F(VaultOverviewViewTest, ARunThatChangedTheVaultRefreshesTheFigures)
+{
+    storeAccount(sampleAccount());
+    startController();
+    open();
+    EXPECT_EQ(value("vault.overview.entries"), QStringLiteral("0"));
+    // What a run brought in shows once the run is applied.
+    m_script->sync = [this](const auto &) {
+        addEntry(JournalDocument::Kind::journal, QStringLiteral("reçue"));
+        SyncOutcome outcome;
+        outcome.downloadedJournalEntries = 1;
+        return outcome;
+    };
+    QSignalSpy refreshed(m_view.get(), &VaultOverviewView::figuresChanged);
+    m_sync->sync(SyncJournalEntry::Trigger::manual);
+    ASSERT_TRUE(refreshed.wait(20000));
+    EXPECT_EQ(value("vault.overview.entries"), QStringLiteral("1"));
+    waitIdle();
 }
 
 TEST_F(VaultOverviewViewTest, TheFolderButtonOpensTheVaultRoot)
