@@ -150,11 +150,9 @@ VaultOverviewView::VaultOverviewView(AppEnvironment &environment, SyncController
     refresh();
 }
 
-VaultOverviewView::~VaultOverviewView()
-{
-    // The computation reads only its own copies of the stores; let it end before the watcher goes.
-    m_watcher.waitForFinished();
-}
+// A computation still running when the screen goes ends on its own: it reads only its own copies
+// of the stores, and its result is dropped with the watcher.
+VaultOverviewView::~VaultOverviewView() = default;
 
 void VaultOverviewView::refresh()
 {

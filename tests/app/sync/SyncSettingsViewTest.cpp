@@ -1,7 +1,10 @@
 #include "app/sync/SyncSettingsView.h"
 
 #include "app/kit/WarningRow.h"
+#include "app/settings/SettingsPageHost.h"
 #include "app/sync/SyncJournalView.h"
+#include "app/sync/SyncScreens.h"
+#include "app/sync/VaultOverviewView.h"
 #include "core/net/SyncError.h"
 #include "tests/app/sync/SyncViewFixture.h"
 #include "tests/support/TestFiles.h"
@@ -319,6 +322,17 @@ TEST_F(SyncSettingsViewTest, TheHistoryIsPushedInsideThePage)
         Qt::LeftButton);
     EXPECT_FALSE(m_view->journalView()->isVisible());
     EXPECT_TRUE(shown<QPushButton>(QStringLiteral("sync.history"))->isVisible());
+}
+
+TEST_F(SyncSettingsViewTest, TheSettingsWindowGetsTheSyncPageAndTheVaultState)
+{
+    SyncController &sync = startController();
+    SettingsServices services;
+    SyncScreens::addTo(services, *m_environment, sync);
+    ASSERT_TRUE(services.makeSyncPage && services.makeVaultOverview);
+    QWidget parent;
+    EXPECT_NE(qobject_cast<SyncSettingsView *>(services.makeSyncPage({}, &parent)), nullptr);
+    EXPECT_NE(qobject_cast<VaultOverviewView *>(services.makeVaultOverview(&parent)), nullptr);
 }
 
 } // namespace
