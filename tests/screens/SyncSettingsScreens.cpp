@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QUuid>
 #include <QVBoxLayout>
 
@@ -141,7 +142,13 @@ QWidget *paired(ScreenContext &context)
 {
     auto *host = new SyncScreenHost(context, QStringLiteral("paired"), false);
     host->pair(QDateTime::currentDateTimeUtc().addSecs(-3 * 3600));
-    host->show(new SyncSettingsView(host->start(), {}));
+    auto *view = new SyncSettingsView(host->start(), {});
+    host->show(view);
+    // Both groups open: the integrity text and the accepted authority with the pinning switch.
+    for (const char *group : {"sync.integrity", "sync.security"}) {
+        if (auto *toggle = view->findChild<QToolButton *>(QString::fromLatin1(group)))
+            toggle->setChecked(true);
+    }
     return host;
 }
 
