@@ -5,6 +5,8 @@
 #include "app/sync/SyncJournalView.h"
 #include "app/sync/SyncScreens.h"
 #include "app/sync/VaultOverviewView.h"
+#include "core/net/CertificateTrustPolicy.h"
+#include "core/net/ServerTrustErrors.h"
 #include "core/net/SyncError.h"
 #include "tests/app/sync/SyncViewFixture.h"
 #include "tests/support/TestFiles.h"
@@ -238,6 +240,44 @@ TEST_F(SyncSettingsViewTest, TheIntegrityCheckReportsWhatItFound)
     EXPECT_TRUE(text(QStringLiteral("sync.integrity.text"))
                     .contains(QStringLiteral(" : 2 souvenirs renvoyés depuis cet appareil. ")))
         << text(QStringLiteral("sync.integrity.text")).toStdString();
+}
+
+TEST_F(SyncSettingsViewTest, ARefusedCertificateIsOfferedForReview)
+{
+    storeAccount(sampleAccount());
+    m_script->sync = [](const auto &) -> SyncOutcome {
+        throw ServerTrustUntrustedCertificate(QStringLiteral("cloud.exemple.fr"),
+                                              QString(64, QLatin1Char('b')), {});
+    };
+    open();
+    runOnce();
+    ASSERT_TRUE(m_sync->certificateRefused());
+    auto *review = shown<QPushButton>(QStringLiteral("sync.reviewCertificate"));
+    ASSERT_NE(review, nullptr);
+    EXPECT_EQ(review->text(), QStringLiteral("Examiner le certificat du serveur"));
+    QTest::mouseClick(review, Qt::LeftButton);
+    ASSERT_NE(m_view->pairingView(), nullptr);
+    EXPECT_EQ(m_view->pairingView()->title(), QStringLiteral("Se reconnecter"));
+}
+
+TEST_F(SyncSettingsViewTest, AFailedPinningShowsItsMessageInTheSecuritySection)
+{
+    NextcloudAccount account = sampleAccount();
+    account.server = QUrl(QStringLiteral("https://127.0.0.1:1"));
+    account.trust = CertificateTrustSettings({QString(64, QLatin1Char('c'))}, {});
+    storeAccount(account);
+    open();
+    EXPECT_EQ(shown<QLabel>(QStringLiteral("sync.authority.0"))->text(),
+              CertificateTrustPolicy::displayFingerprint(QString(64, QLatin1Char('c'))));
+    QTest::mouseClick(shown<QToolButton>(QStringLiteral("sync.security")), Qt::LeftButton);
+    shown<QCheckBox>(QStringLiteral("sync.pinKey"))->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_sync->trustMessage().has_value(); }, 30000));
+    auto *message = shown<WarningRow>(QStringLiteral("sync.trustMessage"));
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->message(), *m_sync->trustMessage());
+    EXPECT_FALSE(shown<QCheckBox>(QStringLiteral("sync.pinKey"))->isChecked());
+    // The group stays open across the redraw.
+    EXPECT_TRUE(message->isVisible());
 }
 
 TEST_F(SyncSettingsViewTest, ChoiceTextsFollowWhetherTheDeviceCanJoin)
