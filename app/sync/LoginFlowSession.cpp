@@ -70,8 +70,7 @@ LoginFlowSession::~LoginFlowSession()
 
 // Runs one blocking exchange on a worker thread and hands its reply, or its error, back to the
 // main thread while the session still exists.
-template <typename Work, typename Then>
-void LoginFlowSession::exchange(Work work, Then then)
+template <typename Work, typename Then> void LoginFlowSession::exchange(Work work, Then then)
 {
     QPointer<LoginFlowSession> self(this);
     std::shared_ptr<HTTPClient> client = m_client;
@@ -110,25 +109,24 @@ void LoginFlowSession::run(const QUrl &server, Done done)
     } catch (...) {
         return fail(std::current_exception());
     }
-    exchange(
-        [start](HTTPClient &client, const CancellationCheck &cancelled) {
-            return client.send(start, cancelled);
-        },
-        [this, server](const HTTPResponse &reply) {
-            // The login and poll addresses are checked here: https, on the server's host.
-            m_start = NextcloudLoginFlow::parseStart(reply, server);
-            m_browserClosed = false;
-            QPointer<LoginFlowSession> self(this);
-            if (!m_browser.open(m_start.loginURL, [self] {
-                    if (self)
-                        self->m_browserClosed = true;
-                }))
-                return fail(std::make_exception_ptr(
-                    LoginFlowError(LoginFlowError::Case::browserUnavailable)));
-            m_browserOpen = true;
-            m_deadline = m_monotonic() + std::chrono::milliseconds(NextcloudLoginFlow::timeout);
-            poll();
-        });
+    exchange([start](HTTPClient &client,
+                     const CancellationCheck &cancelled) { return client.send(start, cancelled); },
+             [this, server](const HTTPResponse &reply) {
+                 // The login and poll addresses are checked here: https, on the server's host.
+                 m_start = NextcloudLoginFlow::parseStart(reply, server);
+                 m_browserClosed = false;
+                 QPointer<LoginFlowSession> self(this);
+                 if (!m_browser.open(m_start.loginURL, [self] {
+                         if (self)
+                             self->m_browserClosed = true;
+                     }))
+                     return fail(std::make_exception_ptr(
+                         LoginFlowError(LoginFlowError::Case::browserUnavailable)));
+                 m_browserOpen = true;
+                 m_deadline =
+                     m_monotonic() + std::chrono::milliseconds(NextcloudLoginFlow::timeout);
+                 poll();
+             });
 }
 
 void LoginFlowSession::poll()

@@ -20,7 +20,6 @@ namespace brivalen {
 
 namespace {
 
-
 SyncPhase phaseOf(SyncPhase::Kind kind, const QString &message = {})
 {
     return {kind, message};
@@ -354,8 +353,8 @@ void SyncController::finishRun(const RunResult &result)
         if (result.accepting) {
             std::optional<VaultSettings> local;
             try {
-                local = VaultSettingsStore(m_environment.layout(), m_environment.fileSystem())
-                            .load();
+                local =
+                    VaultSettingsStore(m_environment.layout(), m_environment.fileSystem()).load();
             } catch (...) {
             }
             if (local && local->vaultId == result.accepting->remoteID) {
@@ -383,8 +382,8 @@ void SyncController::finishRun(const RunResult &result)
             if (outcome.vaultConflict)
                 setPhase(phaseOf(SyncPhase::Kind::failed, vaultConflictMessage()));
             else if (!outcome.anomalies.isEmpty())
-                setPhase(phaseOf(SyncPhase::Kind::failed,
-                                 anomalyMessage(outcome.anomalies.first())));
+                setPhase(
+                    phaseOf(SyncPhase::Kind::failed, anomalyMessage(outcome.anomalies.first())));
             else
                 setPhase(phaseOf(SyncPhase::Kind::failed,
                                  errorMessage(std::make_exception_ptr(SyncError::vaultChanged()))));
@@ -393,9 +392,9 @@ void SyncController::finishRun(const RunResult &result)
                 m_locallyChanged.remove(id);
             Q_EMIT locallyChangedChanged();
             Q_EMIT backupStatusChanged();
-            const bool memoAnomaly = std::any_of(
-                outcome.anomalies.begin(), outcome.anomalies.end(),
-                [](const SyncAnomaly &anomaly) { return isMemoKind(anomaly.kind); });
+            const bool memoAnomaly =
+                std::any_of(outcome.anomalies.begin(), outcome.anomalies.end(),
+                            [](const SyncAnomaly &anomaly) { return isMemoKind(anomaly.kind); });
             if (outcome.journalPurgesChanged || outcome.downloadedJournalEntries > 0 ||
                 !outcome.downloaded.isEmpty() || !outcome.adopted.isEmpty() ||
                 !outcome.merged.isEmpty() || memoAnomaly)
@@ -604,7 +603,7 @@ std::optional<QString> SyncController::resolutionRefusal(SyncVaultResolution res
         return std::nullopt;
     if (m_services.recorderIdle && !m_services.recorderIdle())
         return tr("Un enregistrement est en cours : terminez-le avant de remplacer le coffre de "
-                    "cet appareil.");
+                  "cet appareil.");
     return std::nullopt;
 }
 
@@ -718,8 +717,8 @@ void SyncController::loadAccount()
             setPhase(phaseOf(SyncPhase::Kind::needsReconnection));
             return;
         }
-        m_credentials =
-            NextcloudCredentials{NextcloudEndpoints(account->server, account->loginName), *password};
+        m_credentials = NextcloudCredentials{
+            NextcloudEndpoints(account->server, account->loginName), *password};
         setPhase(phaseOf(SyncPhase::Kind::idle));
     } catch (const std::exception &error) {
         setPhase(phaseOf(SyncPhase::Kind::failed, prefix + errorMessage(error)));
@@ -865,12 +864,12 @@ void SyncController::rebuildClients()
                           m_services.medium, m_services.caBundle});
 }
 
-std::unique_ptr<SyncEngineHandle> SyncController::makeEngine(const NextcloudAccount &account,
-                                                             const NextcloudCredentials &credentials,
-                                                             CancellationCheck cancelled)
+std::unique_ptr<SyncEngineHandle>
+SyncController::makeEngine(const NextcloudAccount &account, const NextcloudCredentials &credentials,
+                           CancellationCheck cancelled)
 {
-    SyncEngineRequest request{credentials, account.remoteRoot, m_client->policy(), {},
-                              std::move(cancelled)};
+    SyncEngineRequest request{
+        credentials, account.remoteRoot, m_client->policy(), {}, std::move(cancelled)};
     if (m_services.makeEngine)
         return m_services.makeEngine(request);
     return std::make_unique<EngineHandle>(brivalen::makeEngine(m_environment, request));
@@ -964,9 +963,9 @@ void SyncController::finishIntegrityCheck(const CheckResult &result)
     setLastIntegrityReport(report);
     // A check that could verify nothing it looked at proves nothing: it is not stamped, so it is
     // due again at the next pass.
-    const bool verifiedSomething = !report.intact.isEmpty() || report.journalIntact > 0 ||
-                                   !report.isHealthy() ||
-                                   (report.unverifiable.isEmpty() && report.journalUnverifiable == 0);
+    const bool verifiedSomething =
+        !report.intact.isEmpty() || report.journalIntact > 0 || !report.isHealthy() ||
+        (report.unverifiable.isEmpty() && report.journalUnverifiable == 0);
     if (verifiedSomething) {
         NextcloudAccount account = *m_account;
         account.lastIntegrityCheckAt = clockNow();

@@ -18,10 +18,10 @@
 #include "platform/net/NetworkMedium.h"
 
 #include <QObject>
-#include <QThreadPool>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 
 #include <exception>
 #include <functional>
@@ -35,8 +35,7 @@ class VaultWriteHold;
 
 // The answer of an asynchronous operation of the sync controller, delivered on the main thread:
 // the value, or the error that ended it (show it with SyncController::errorMessage).
-template <typename T>
-struct SyncReply {
+template <typename T> struct SyncReply {
     std::optional<T> value;
     std::exception_ptr error;
     bool succeeded() const { return !error; }
@@ -210,9 +209,11 @@ public:
     bool isIntegrityCheckDue() const;
     void checkIntegrity(bool verifyByDownload, Trigger trigger, std::function<void()> done = {});
 
-    // --- Backup status ----------------------------------------------------------------------------
+    // --- Backup status
+    // ----------------------------------------------------------------------------
     std::optional<MemoBackupStatus> backupStatus(const Memo &memo) const override;
-    std::optional<MemoBackupStatus> journalBackupStatus(const JournalEntryFile &file) const override;
+    std::optional<MemoBackupStatus>
+    journalBackupStatus(const JournalEntryFile &file) const override;
     qsizetype pendingBackupCount(const QList<Memo> &memos) const override;
 
 Q_SIGNALS:

@@ -14,7 +14,6 @@ namespace {
 
 constexpr qint64 minimumMajorVersion = 28;
 
-
 WebDAVRequests requestsFor(const NextcloudCredentials &credentials, const QString &userAgent)
 {
     return WebDAVRequests{credentials.endpoints, credentials, userAgent};
@@ -37,15 +36,14 @@ void SyncController::checkServer(const NextcloudCredentials &credentials,
     const QString unsupported = tr("Nextcloud %1 ; la version %2 ou ultérieure est nécessaire");
     runOffMain<bool>(
         [client, agent, credentials, capabilities, unsupported] {
-            *capabilities =
-                NextcloudCapabilities::parse(client->send(NextcloudCapabilities::request(credentials,
-                                                                                         agent)));
+            *capabilities = NextcloudCapabilities::parse(
+                client->send(NextcloudCapabilities::request(credentials, agent)));
             if (capabilities->majorVersion && *capabilities->majorVersion < minimumMajorVersion)
                 throw SyncError::unsupportedServer(
                     unsupported.arg(capabilities->versionString).arg(minimumMajorVersion));
-            const HTTPResponse files = client->send(
-                requestsFor(credentials, agent)
-                    .propfind(QStringLiteral("/"), WebDAVRequests::Depth::zero));
+            const HTTPResponse files =
+                client->send(requestsFor(credentials, agent)
+                                 .propfind(QStringLiteral("/"), WebDAVRequests::Depth::zero));
             requireSuccess(files, QStringLiteral("accès aux fichiers"));
             return true;
         },
@@ -68,9 +66,9 @@ void SyncController::listFolders(const NextcloudCredentials &credentials,
     auto folders = std::make_shared<QStringList>();
     runOffMain<bool>(
         [client, agent, credentials, folders] {
-            const HTTPResponse response = client->send(
-                requestsFor(credentials, agent)
-                    .propfind(QStringLiteral("/"), WebDAVRequests::Depth::one));
+            const HTTPResponse response =
+                client->send(requestsFor(credentials, agent)
+                                 .propfind(QStringLiteral("/"), WebDAVRequests::Depth::one));
             requireSuccess(response, QStringLiteral("liste des dossiers"));
             const WebDAVMultistatus listing = WebDAVMultistatusParser::parse(
                 response.body,
@@ -145,9 +143,9 @@ void SyncController::setKeyPinning(bool enabled, std::function<void()> done)
     auto key = std::make_shared<std::optional<QString>>();
     runOffMain<bool>(
         [client, credentials, agent, host, key] {
-            const HTTPResponse response = client->send(
-                requestsFor(credentials, agent)
-                    .propfind(QStringLiteral("/"), WebDAVRequests::Depth::zero));
+            const HTTPResponse response =
+                client->send(requestsFor(credentials, agent)
+                                 .propfind(QStringLiteral("/"), WebDAVRequests::Depth::zero));
             requireSuccess(response, QStringLiteral("consultation du serveur"));
             if (!host.isEmpty())
                 *key = client->inspector().serverKey(host);
@@ -166,8 +164,7 @@ void SyncController::setKeyPinning(bool enabled, std::function<void()> done)
                 return answer();
             }
             NextcloudAccount account = *m_account;
-            CertificateTrustSettings trust =
-                m_account->trust.value_or(CertificateTrustSettings{});
+            CertificateTrustSettings trust = m_account->trust.value_or(CertificateTrustSettings{});
             trust.pinnedPublicKeys = {**key};
             account.trust = trust;
             saveAccount(account, true);

@@ -47,24 +47,24 @@ QString SyncController::errorMessage(const std::exception &error) const
             return tr("Serveur non pris en charge : %1.").arg(sync->text());
         case SyncError::Case::quotaExceeded:
             return tr("L'espace de votre Nextcloud est plein. Les souvenirs restent en sécurité "
-                        "sur cet appareil.");
+                      "sur cet appareil.");
         case SyncError::Case::vaultChanged:
             return tr("Le dossier du coffre a changé. Relancez la synchronisation pour vérifier "
-                        "son état.");
+                      "son état.");
         case SyncError::Case::unsafeVaultMerge:
             return tr("La fusion est bloquée par des données illisibles, des souvenirs en commun "
-                        "ou des suppressions qui se recoupent. Choisissez une autre option.");
+                      "ou des suppressions qui se recoupent. Choisissez une autre option.");
         default:
             return genericDescription(error);
         }
     }
     if (const auto *untrusted = dynamic_cast<const ServerTrustUntrustedCertificate *>(&error))
         return tr("Le certificat de %1 n'est pas reconnu. Examinez-le avant de l'accepter : "
-                    "c'est aussi ce que produirait une interception.")
+                  "c'est aussi ce que produirait une interception.")
             .arg(untrusted->host);
     if (const auto *mismatch = dynamic_cast<const ServerTrustPinMismatch *>(&error))
         return tr("La clé présentée par %1 n'est pas celle qui est épinglée : connexion "
-                    "refusée. Si le serveur a changé de clé, retirez l'épinglage.")
+                  "refusée. Si le serveur a changé de clé, retirez l'épinglage.")
             .arg(mismatch->host);
     if (dynamic_cast<const HTTPTransportError *>(&error))
         return networkMessage(error);
@@ -81,9 +81,9 @@ QString SyncController::networkMessage(const std::exception &error) const
         if (classifyFailure(std::make_exception_ptr(*transport)).failureCase ==
             Failure::Case::cellularCapReached)
             return tr("Plafond mensuel de données mobiles atteint : la synchronisation attend le "
-                        "Wi-Fi.");
+                      "Wi-Fi.");
         return tr("En attente du Wi-Fi : les données mobiles sont désactivées pour la "
-                    "synchronisation.");
+                  "synchronisation.");
     case HTTPTransportError::Kind::notConnectedToInternet:
     case HTTPTransportError::Kind::networkConnectionLost:
         return tr("Pas de connexion. La synchronisation reprendra plus tard.");
@@ -103,15 +103,15 @@ QString SyncController::anomalyMessage(const SyncAnomaly &anomaly)
         return tr("Un fichier avait disparu du serveur. Il est renvoyé depuis cet appareil.");
     case SyncAnomaly::Kind::audioMismatch:
         return tr("L'audio d'un souvenir diffère entre cet appareil et le serveur. Rien n'a été "
-                    "écrasé.");
+                  "écrasé.");
     case SyncAnomaly::Kind::audioUnavailable:
         return tr("Un souvenir n'a plus d'audio, ni sur cet appareil ni sur le serveur.");
     case SyncAnomaly::Kind::audioUnreadable:
         return tr("Un souvenir n'a pas pu être relu sur cet appareil, verrouillé peut-être. Il "
-                    "partira à la prochaine synchronisation.");
+                  "partira à la prochaine synchronisation.");
     case SyncAnomaly::Kind::conflictPreserved:
         return tr("Deux versions d'un souvenir n'ont pas pu être réunies. L'une a été gardée, "
-                    "l'autre conservée à côté : rien n'a été écrasé.");
+                  "l'autre conservée à côté : rien n'a été écrasé.");
     case SyncAnomaly::Kind::checksumMismatch:
         return tr("Un fichier abîmé a été écarté : son empreinte ne correspond pas.");
     case SyncAnomaly::Kind::actionFailed:
@@ -120,11 +120,11 @@ QString SyncController::anomalyMessage(const SyncAnomaly &anomaly)
         return tr("Une requête au serveur a échoué.");
     case SyncAnomaly::Kind::passLimitReached:
         return tr("La synchronisation n'est pas allée au bout. Elle reprendra à la prochaine "
-                    "occasion.");
+                  "occasion.");
     case SyncAnomaly::Kind::differentVault:
         return tr("Le dossier distant porte un coffre différent de celui de cet appareil. Rien "
-                    "n'a été fusionné ni écrasé : choisissez un autre dossier, ou appairez cet "
-                    "appareil au coffre qui s'y trouve déjà.");
+                  "n'a été fusionné ni écrasé : choisissez un autre dossier, ou appairez cet "
+                  "appareil au coffre qui s'y trouve déjà.");
     }
     return {};
 }

@@ -23,8 +23,8 @@ class SyncControllerTest : public ::testing::Test, public test::SyncControllerFi
 
 MemoID memo(int number)
 {
-    return *MemoID::validated(QStringLiteral("01HZY3NDEKTSV4RRFFQ69G5F%1").arg(number, 2, 10,
-                                                                             QLatin1Char('0')));
+    return *MemoID::validated(
+        QStringLiteral("01HZY3NDEKTSV4RRFFQ69G5F%1").arg(number, 2, 10, QLatin1Char('0')));
 }
 
 Memo memoWithID(const MemoID &id)
@@ -238,8 +238,7 @@ TEST_F(SyncControllerTest, AFailedRunKeepsItsFoldedRequestForTheNextRunAndACance
     script->release();
     ASSERT_TRUE(settle());
     EXPECT_EQ(script->syncCalls(), 1);
-    EXPECT_EQ(sync.journalEntries().first().failure,
-              SyncJournalEntry::Failure::serverStatus(500));
+    EXPECT_EQ(sync.journalEntries().first().failure, SyncJournalEntry::Failure::serverStatus(500));
 
     script->push({.outcome = std::nullopt,
                   .error = std::make_exception_ptr(CancellationError()),
@@ -296,8 +295,9 @@ TEST_F(SyncControllerTest, FailuresAreClassifiedForTheHistory)
          std::make_exception_ptr(
              HTTPTransportError(HTTPTransportError::Kind::cannotConnectToHost, "")),
          FailureCase::offline},
-        {"tls", std::make_exception_ptr(
-                    HTTPTransportError(HTTPTransportError::Kind::secureConnectionFailed, "")),
+        {"tls",
+         std::make_exception_ptr(
+             HTTPTransportError(HTTPTransportError::Kind::secureConnectionFailed, "")),
          FailureCase::other},
         {"malformed", std::make_exception_ptr(SyncError::malformedResponse("x")),
          FailureCase::other},
@@ -333,11 +333,9 @@ TEST_F(SyncControllerTest, ACellularRefusalIsTheCapOnlyWhenThisMonthsUsageReache
         HTTPTransportError(HTTPTransportError::Kind::cellularNotAllowed, ""));
     for (const Case &c : cases) {
         QDir().mkpath(syncFolder());
-        test::writeFile(syncFolder() + "/cellular-usage.json",
-                        QStringLiteral(R"({"bytes":%1,"month":"%2"})")
-                            .arg(c.used)
-                            .arg(c.month)
-                            .toUtf8());
+        test::writeFile(
+            syncFolder() + "/cellular-usage.json",
+            QStringLiteral(R"({"bytes":%1,"month":"%2"})").arg(c.used).arg(c.month).toUtf8());
         SyncController &sync = make();
         EXPECT_EQ(sync.classifyFailure(error).failureCase, c.failure) << c.name;
         EXPECT_EQ(sync.errorMessage(error), QString::fromUtf8(c.message)) << c.name;
@@ -388,8 +386,9 @@ TEST_F(SyncControllerTest, ErrorsAndFindingsReadAsTheirFrenchTexts)
               "Une requête au serveur a échoué (409).");
     EXPECT_EQ(SyncController::anomalyMessage(SyncAnomaly::actionFailed("x", std::nullopt)),
               "Une requête au serveur a échoué.");
-    EXPECT_EQ(SyncController::anomalyMessage(SyncAnomaly::passLimitReached(4)),
-              "La synchronisation n'est pas allée au bout. Elle reprendra à la prochaine occasion.");
+    EXPECT_EQ(
+        SyncController::anomalyMessage(SyncAnomaly::passLimitReached(4)),
+        "La synchronisation n'est pas allée au bout. Elle reprendra à la prochaine occasion.");
 }
 
 TEST_F(SyncControllerTest, AssigningTheSameFailedPhaseNotifiesOnce)
@@ -440,8 +439,7 @@ TEST_F(SyncControllerTest, AFailedJoinWhoseVaultAlreadyCarriesTheRemoteIdentityC
     sync.sync(Trigger::manual);
     ASSERT_TRUE(settle());
 
-    VaultSettingsStore(environment->layout())
-        .save(VaultSettings{1, "remote-id", clock->now()});
+    VaultSettingsStore(environment->layout()).save(VaultSettings{1, "remote-id", clock->now()});
     script->push({.outcome = std::nullopt,
                   .error = std::make_exception_ptr(SyncError::unexpectedStatus(500, "x"))});
     const qint64 files = sync.vaultFilesRevision();
@@ -520,8 +518,8 @@ TEST_F(SyncControllerTest, LocalBackupsAreListedGreatestNameFirstWithoutHiddenEn
     const QString folder = environment->layout().backupsDirectory();
     for (const char *name : {"Vault-20260101T000000Z", "Vault-20260301T000000Z", ".hidden"})
         QDir().mkpath(folder + "/" + name);
-    EXPECT_EQ(sync.localVaultBackups(),
-              (QStringList{folder + "/Vault-20260301T000000Z", folder + "/Vault-20260101T000000Z"}));
+    EXPECT_EQ(sync.localVaultBackups(), (QStringList{folder + "/Vault-20260301T000000Z",
+                                                     folder + "/Vault-20260101T000000Z"}));
 }
 
 TEST_F(SyncControllerTest, TheEraseRefusesAConflictAndAMissingPasswordAndAwaitsTheCancelledRun)
@@ -746,9 +744,9 @@ TEST_F(SyncControllerTest, BackupStatusFollowsAnomaliesLocalChangesAndTheState)
     EXPECT_EQ(sync.backupStatus(memoWithID(memo(1))), MemoBackupStatus::pending);
     sync.noteLocalChange(memo(2));
     EXPECT_EQ(sync.backupStatus(memoWithID(memo(2))), MemoBackupStatus::attention);
-    EXPECT_EQ(sync.pendingBackupCount({memoWithID(memo(1)), memoWithID(memo(2)),
-                                       memoWithID(memo(5))}),
-              3);
+    EXPECT_EQ(
+        sync.pendingBackupCount({memoWithID(memo(1)), memoWithID(memo(2)), memoWithID(memo(5))}),
+        3);
 
     sync.disconnect();
     EXPECT_FALSE(sync.backupStatus(memoWithID(memo(1))));
