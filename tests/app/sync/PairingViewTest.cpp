@@ -40,7 +40,7 @@ struct ScriptedLogin {
 
 // Plays the user who approves the login in the browser: the service's grant with the account's
 // own password.
-class ApprovingBrowser : public QObject {
+class GrantingBrowser : public QObject {
     Q_OBJECT
 public:
     QString user;
@@ -326,7 +326,7 @@ TEST_F(PairingViewTest, BrowserPairingAgainstTheLocalServer)
     test::ApacheNextcloudServer server;
     ASSERT_TRUE(server.start()) << server.error().toStdString();
     m_caBundle = server.rootCertificate();
-    ApprovingBrowser browser;
+    GrantingBrowser browser;
     browser.user = server.user();
     browser.password = server.password();
     browser.caBundle = server.rootCertificate();
