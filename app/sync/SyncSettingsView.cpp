@@ -175,6 +175,9 @@ SyncSettingsView::SyncSettingsView(SyncController &sync, QList<Memo> memos, QWid
           &SyncController::lastIntegrityReportChanged, &SyncController::certificateRefusedChanged,
           &SyncController::trustMessageChanged})
         connect(&m_sync, signal, this, redraw);
+    // A refusal to resolve speaks of the conflict it was about.
+    connect(&m_sync, &SyncController::vaultConflictChanged, this,
+            [this] { m_resolutionRefusal.reset(); });
     connect(&m_export, &QFutureWatcher<std::optional<QString>>::finished, this, [this] {
         const std::optional<QString> failure = m_export.result();
         m_backupExportMessage = failure ? *failure : tr("Copie de sécurité exportée.");

@@ -280,6 +280,37 @@ TEST_F(SyncSettingsViewTest, AFailedPinningShowsItsMessageInTheSecuritySection)
     EXPECT_TRUE(message->isVisible());
 }
 
+TEST_F(SyncSettingsViewTest, AResolutionThatReplacesTheVaultWaitsForTheRecorder)
+{
+    storeAccount(sampleAccount());
+    SyncVaultConflict conflict{QStringLiteral("local"), QStringLiteral("remote"), false,
+                               QUrl(QStringLiteral("https://cloud.exemple.fr/Brivalen"))};
+    m_script->sync = [conflict](const auto &) {
+        SyncOutcome outcome;
+        outcome.vaultConflict = conflict;
+        outcome.stoppedAtVaultSettings = true;
+        return outcome;
+    };
+    open();
+    runOnce();
+    m_recorderIdle = false;
+    EXPECT_EQ(shown<QPushButton>(QStringLiteral("sync.conflict.keepRemote"))->text(),
+              QStringLiteral("Garder le coffre Nextcloud"));
+    QTest::mouseClick(shown<QPushButton>(QStringLiteral("sync.conflict.keepRemote")),
+                      Qt::LeftButton);
+    auto *box = m_view->findChild<QMessageBox *>(QStringLiteral("sync.resolution"));
+    ASSERT_NE(box, nullptr);
+    auto *apply = box->findChild<QPushButton *>(QStringLiteral("sync.resolution.apply"));
+    ASSERT_TRUE(apply && apply->isEnabled());
+    QTest::mouseClick(apply, Qt::LeftButton);
+    // Nothing starts; the section says why.
+    EXPECT_FALSE(m_sync->isBusy());
+    auto *refusal = shown<WarningRow>(QStringLiteral("sync.conflict.refusal"));
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->message(), *m_sync->resolutionRefusal(SyncVaultResolution::keepRemote));
+    EXPECT_EQ(m_sync->vaultConflict(), conflict);
+}
+
 TEST_F(SyncSettingsViewTest, ChoiceTextsFollowWhetherTheDeviceCanJoin)
 {
     SyncVaultConflict joinable;

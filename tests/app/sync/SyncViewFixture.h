@@ -116,6 +116,7 @@ protected:
         services.keychain = m_keychain;
         services.scheduler = &m_scheduler;
         services.caBundle = m_caBundle;
+        services.recorderIdle = [this] { return m_recorderIdle; };
         services.makeEngine = [script = m_script](const SyncEngineRequest &) {
             return std::make_unique<ViewScriptedEngine>(script);
         };
@@ -137,6 +138,7 @@ protected:
     std::shared_ptr<ViewEngineScript> m_script = std::make_shared<ViewEngineScript>();
     ManualScheduler m_scheduler;
     QString m_caBundle;
+    bool m_recorderIdle = true;
     std::unique_ptr<AppEnvironment> m_environment;
     std::unique_ptr<SyncController> m_sync;
 };
