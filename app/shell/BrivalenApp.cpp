@@ -5,6 +5,8 @@
 #include "app/compose/JournalComposeView.h"
 #include "app/media/JournalMediaSheets.h"
 #include "app/services/SyncControl.h"
+#include "app/sync/RecorderWriteHold.h"
+#include "app/sync/SyncController.h"
 
 #include "app/audio/AudioSessionController.h"
 #include "app/audio/PlaybackController.h"
@@ -36,6 +38,7 @@
 #include "app/shell/MainWindow.h"
 #include "app/workspace/JournalWorkspaceSheets.h"
 #include "app/workspace/LibraryWorkspaceSheets.h"
+#include "app/sync/SyncScreens.h"
 #include "core/audio/RecordingFinalizer.h"
 #include "core/foundation/DescribedError.h"
 #include "core/foundation/PosixFileSystem.h"
@@ -50,6 +53,8 @@
 #include "platform/audio/JournalTranscriber.h"
 #include "platform/audio/LogindSleepMonitor.h"
 #include "platform/audio/QtAudioRecorder.h"
+#include "platform/keychain/SecretServiceKeychain.h"
+#include "platform/net/QtNetworkMedium.h"
 #include "platform/knowledge/ExtractionProcessReader.h"
 #include "platform/knowledge/UnavailableSentenceEmbedding.h"
 #include "platform/shell/ColorSchemeSource.h"
@@ -147,6 +152,8 @@ BrivalenApp::Platform BrivalenApp::Platform::desktop(AppEnvironment::Folders fol
     platform.notifications = std::make_unique<DesktopNotifications>();
     platform.colorScheme = std::make_unique<PortalColorSchemeSource>();
     platform.sharing = std::make_unique<DesktopSharing>();
+    platform.keychain = std::make_shared<SecretServiceKeychain>();
+    platform.networkMedium = std::make_shared<QtNetworkMedium>();
     return platform;
 }
 
@@ -189,10 +196,30 @@ BrivalenApp::BrivalenApp(Platform platform, QObject *parent)
 
     m_vault = std::make_unique<VaultIdentity>(
         VaultSettingsStore(m_environment->layout(), m_platform.fileSystem), clock);
-    m_sync = std::make_unique<OfflineSyncControl>();
+    if (m_platform.keychain) {
+        SyncController::Services services;
+        services.environment = m_environment.get();
+        services.keychain = m_platform.keychain;
+        services.medium = m_platform.networkMedium;
+        RecordingController *recording = m_recording.get();
+        services.recorderIdle = [recording] {
+            return recording->state() == RecordingController::State::idle;
+        };
+        services.writeHold =
+            std::make_shared<RecorderWriteHold>(recording, services.recorderIdle);
+        auto sync = std::make_unique<SyncController>(std::move(services));
+        // A run that changed the vault's identity file: the identity is read again.
+        connect(sync.get(), &SyncController::vaultFilesRevisionChanged, m_vault.get(),
+                &VaultIdentity::load);
+        m_sync = std::move(sync);
+    } else {
+        m_sync = std::make_unique<OfflineSyncControl>();
+    }
 
-    // Here the calendar controller is built, then the background sync scheduler is started, by
-    // the calendar and sync subsystems.
+    // Here the calendar controller is built, by the calendar subsystem; then the background sync
+    // passes start.
+    if (SyncController *sync = syncController())
+        sync->scheduleBackgroundSync();
 
     // The daily reminder lives in the running application: armed again at every launch.
     m_reminders = std::make_unique<DailyReminderSchedule>(*m_platform.notifications, *clock);
@@ -348,6 +375,8 @@ MainWindow *BrivalenApp::openMainWindow()
     providers.summaryMaker = JournalKnowledgeIndex::storeSummaries(
         m_environment->journalStore(),
         std::make_shared<ExtractionProcessReader>(ExtractionProcessReader::installedProgram()));
+    if (SyncController *controller = syncController())
+        providers.makeVaultOverview = SyncScreens::vaultOverview(*m_environment, *controller);
     model->setProviders(std::move(providers));
 
     LibraryView::Hosts hosts;
@@ -440,8 +469,6 @@ void BrivalenApp::installComposeTools()
 
 JournalComposeModel::Services BrivalenApp::composeServices()
 {
-    if (!m_sync)
-        m_sync = std::make_unique<OfflineSyncControl>();
     if (!m_scheduler)
         m_scheduler = std::make_shared<TimerScheduler>();
     return {m_environment.get(), m_vault.get(), m_sync.get(), m_platform.scenePhase.get(),
@@ -505,9 +532,11 @@ SettingsWindow *BrivalenApp::openSettings()
     if (!m_settingsWindow) {
         m_settingsWindow = new SettingsWindow;
         m_settingsWindow->setAttribute(Qt::WA_DeleteOnClose);
-        hostSettingsView(m_settingsWindow, settingsRoute(),
-                         {&appLock(), &locationCapture(), m_audioSession, m_reminders.get(),
-                          m_platform.notifications.get()});
+        SettingsServices services{&appLock(), &locationCapture(), m_audioSession,
+                                  m_reminders.get(), m_platform.notifications.get()};
+        if (SyncController *controller = syncController())
+            SyncScreens::addTo(services, *m_environment, *controller);
+        hostSettingsView(m_settingsWindow, settingsRoute(), std::move(services));
     }
     m_settingsWindow->show();
     m_settingsWindow->raise();
@@ -525,6 +554,11 @@ QList<MainWindow *> BrivalenApp::mainWindows() const
     return windows;
 }
 
+SyncController *BrivalenApp::syncController() const
+{
+    return qobject_cast<SyncController *>(m_sync.get());
+}
+
 void BrivalenApp::onScenePhaseChanged()
 {
     const ScenePhase phase = m_platform.scenePhase->phase();
@@ -534,7 +568,9 @@ void BrivalenApp::onScenePhaseChanged()
         if (LibraryView *library = window->libraryView())
             library->viewModel().reloadOnActivation(phase);
     }
-    // Becoming active requests a sync run (trigger appActive) once the sync controller exists.
+    if (phase == ScenePhase::active)
+        if (SyncController *sync = syncController())
+            sync->sync(SyncJournalEntry::Trigger::appActive);
 }
 
 void BrivalenApp::onSettingChanged(const QString &key)

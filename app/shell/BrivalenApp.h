@@ -45,6 +45,9 @@ class SettingsWindow;
 class SharingService;
 class SuspendAwareClock;
 class SyncControl;
+class SyncController;
+class Keychain;
+class NetworkMedium;
 class VaultIdentity;
 class WindowCovers;
 
@@ -75,6 +78,10 @@ public:
         std::unique_ptr<NotificationPresenter> notifications;
         std::unique_ptr<ColorSchemeSource> colorScheme; // may be null
         std::unique_ptr<SharingService> sharing;
+        // The keyring of the Nextcloud app password and the link medium of sync; without a
+        // keyring the application runs without Nextcloud backup.
+        std::shared_ptr<Keychain> keychain;
+        std::shared_ptr<NetworkMedium> networkMedium;
 
         // The real Linux services, on the given folders.
         static Platform desktop(AppEnvironment::Folders folders);
@@ -121,6 +128,8 @@ public:
     AppLockController &appLock();
     // What sync offers the library until a Nextcloud account is paired.
     SyncControl &sync() { return *m_sync; }
+    // The Nextcloud sync controller; null when the platform has no keyring.
+    SyncController *syncController() const;
     AppCommands &commands();
     SettingsRoute &settingsRoute();
     BrivalenCommands &menus();

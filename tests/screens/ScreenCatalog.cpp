@@ -21,6 +21,7 @@ QList<Screen> allScreens()
     screens += timelineScreens();
     screens += mediaScreens();
     screens += workspaceScreens();
+    screens += syncScreens();
     return screens;
 }
 

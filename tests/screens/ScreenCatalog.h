@@ -48,6 +48,7 @@ QList<Screen> editorScreens();
 QList<Screen> timelineScreens();
 QList<Screen> mediaScreens();
 QList<Screen> workspaceScreens();
+QList<Screen> syncScreens();
 
 QList<Screen> allScreens();
 

@@ -229,6 +229,7 @@ class Flows:
         self.app_password_file = app_password_file
         self.user = user
         self.lock = threading.Lock()
+        self.version = "29"
         self.by_token = {}  # poll token -> flow
         self.by_id = {}  # flow id -> flow
 
@@ -264,27 +265,35 @@ class Flows:
             return flow["granted"]
 
 
-def capabilities_document():
-    return {
-        "ocs": {
-            "meta": {"status": "ok", "statuscode": 200, "message": "OK"},
-            "data": {
-                "version": {"major": 29, "minor": 0, "micro": 1, "string": "29.0.1",
-                            "edition": "", "extendedSupport": False},
-                "capabilities": {
-                    "core": {"pollinterval": 60, "webdav-root": "remote.php/webdav"},
-                    "files": {"bigfilechunking": True, "blacklisted_files": [".htaccess"],
-                              "chunked_upload": {"max_size": 100000000,
-                                                 "max_parallel_count": 5}},
-                    "dav": {"chunking": "1.0", "bulkupload": "1.0"},
-                    "checksums": {"supportedTypes": ["SHA1", "MD5"],
-                                  "preferredUploadType": "SHA1"},
-                    "files_sharing": {"api_enabled": True,
-                                      "public": {"enabled": True, "upload": True}},
-                },
-            },
-        }
+# The server versions the capabilities document can report (test switch "/capabilities/<v>").
+VERSIONS = {
+    "29": {"major": 29, "minor": 0, "micro": 1, "string": "29.0.1", "edition": "",
+           "extendedSupport": False},
+    "28": {"major": 28, "minor": 0, "micro": 4, "string": "28.0.4", "edition": "",
+           "extendedSupport": False},
+    "27": {"major": 27, "minor": 1, "micro": 9, "string": "27.1.9", "edition": "",
+           "extendedSupport": False},
+    "none": None,
+}
+
+
+def capabilities_document(version="29"):
+    data = {
+        "capabilities": {
+            "core": {"pollinterval": 60, "webdav-root": "remote.php/webdav"},
+            "files": {"bigfilechunking": True, "blacklisted_files": [".htaccess"],
+                      "chunked_upload": {"max_size": 100000000,
+                                         "max_parallel_count": 5}},
+            "dav": {"chunking": "1.0", "bulkupload": "1.0"},
+            "checksums": {"supportedTypes": ["SHA1", "MD5"],
+                          "preferredUploadType": "SHA1"},
+            "files_sharing": {"api_enabled": True,
+                              "public": {"enabled": True, "upload": True}},
+        },
     }
+    if VERSIONS[version] is not None:
+        data["version"] = VERSIONS[version]
+    return {"ocs": {"meta": {"status": "ok", "statuscode": 200, "message": "OK"}, "data": data}}
 
 
 def make_handler(flows):
@@ -331,6 +340,14 @@ def make_handler(flows):
                 else:
                     self.json_reply(200, {"server": flows.base, "loginName": granted[0],
                                           "appPassword": granted[1]})
+            elif path.startswith("/capabilities/"):
+                # Test switch, on the plain service port only: the version the server reports.
+                version = path.rsplit("/", 1)[1]
+                if version in VERSIONS:
+                    flows.version = version
+                    self.reply(200, b"", "text/plain")
+                else:
+                    self.reply(404, b"", "text/plain")
             elif path.startswith("/login/v2/grant/"):
                 # Apache has checked the account's own password before proxying here.
                 user = self.authenticated_user()
@@ -351,7 +368,7 @@ def make_handler(flows):
                 if self.headers.get("OCS-APIRequest", "").lower() != "true":
                     self.json_reply(412, {"message": "CSRF check failed"})
                 else:
-                    self.json_reply(200, capabilities_document())
+                    self.json_reply(200, capabilities_document(flows.version))
             elif parsed.path == "/stall":
                 # Half a reply, then silence.
                 seconds = float((query.get("seconds") or ["5"])[0])

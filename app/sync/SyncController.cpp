@@ -1,0 +1,978 @@
+#include "app/sync/SyncController.h"
+
+#include "app/services/AppEnvironment.h"
+#include "core/foundation/CancellationError.h"
+#include "core/foundation/DescribedError.h"
+#include "core/net/ServerTrustErrors.h"
+#include "core/net/SyncError.h"
+#include "core/vault/VaultSettings.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QPointer>
+
+#include <algorithm>
+#include <limits>
+
+#include <atomic>
+
+namespace brivalen {
+
+namespace {
+
+SyncPhase phaseOf(SyncPhase::Kind kind, const QString &message = {})
+{
+    return {kind, message};
+}
+
+bool isMemoKind(SyncAnomaly::Kind kind)
+{
+    return kind <= SyncAnomaly::Kind::checksumMismatch;
+}
+
+} // namespace
+
+// The run or integrity check in flight; the worker reads its cancellation flag.
+struct SyncController::Task {
+    std::atomic<bool> cancelled{false};
+    bool isCheck = false;
+};
+
+struct SyncController::RunResult {
+    std::shared_ptr<Task> task;
+    std::optional<SyncOutcome> outcome;
+    std::exception_ptr error;
+    NextcloudAccount account;
+    QSet<MemoID> snapshot;
+    Trigger trigger = Trigger::manual;
+    QDateTime startedAt;
+    std::optional<SyncVaultConflict> accepting;
+    std::optional<SyncVaultResolutionReceipt> receipt;
+};
+
+struct SyncController::CheckResult {
+    std::shared_ptr<Task> task;
+    std::optional<SyncIntegrityReport> report;
+    std::exception_ptr error;
+    NextcloudAccount account;
+    Trigger trigger = Trigger::manual;
+    QDateTime startedAt;
+};
+
+SyncController::SyncController(Services services, QObject *parent)
+    : SyncControl(parent)
+    , m_services(std::move(services))
+    , m_environment(*m_services.environment)
+    , m_accounts(m_environment.syncDirectory() + QStringLiteral("/account.json"),
+                 m_services.keychain, m_services.keychainService, m_environment.fileSystem())
+    , m_stateStore(m_environment.syncDirectory() + QStringLiteral("/state.json"),
+                   m_environment.fileSystem())
+    , m_journal(m_environment.syncDirectory() + QStringLiteral("/journal.json"),
+                m_environment.fileSystem())
+{
+    m_pool.setMaxThreadCount(4);
+    if (!m_services.scheduler)
+        m_ownScheduler = std::make_unique<TimerScheduler>();
+    const CurlHTTPClient::Policy plain{nullptr, {}, 60, m_services.medium, m_services.caBundle};
+    m_pairingClient = newClient(plain);
+    m_client = newClient(plain);
+    loadAccount();
+}
+
+SyncController::~SyncController()
+{
+    if (m_running)
+        m_running->cancelled = true;
+    if (m_scheduled)
+        scheduler().cancel(*m_scheduled);
+    m_pool.waitForDone();
+}
+
+Scheduler &SyncController::scheduler() const
+{
+    return m_services.scheduler ? *m_services.scheduler : *m_ownScheduler;
+}
+
+QDateTime SyncController::clockNow() const
+{
+    return m_environment.clock()->now();
+}
+
+QString SyncController::userAgent() const
+{
+    return brivalenUserAgent(AppEnvironment::appVersion());
+}
+
+std::shared_ptr<CurlHTTPClient>
+SyncController::newClient(const CurlHTTPClient::Policy &policy) const
+{
+    if (m_services.makeClient)
+        return m_services.makeClient(policy);
+    return std::make_shared<CurlHTTPClient>(policy);
+}
+
+template <typename T>
+void SyncController::runOffMain(std::function<T()> work, std::function<void(SyncReply<T>)> done)
+{
+    // The destructor waits for the pool, so the controller outlives every worker.
+    m_pool.start([this, work = std::move(work), done = std::move(done)]() mutable {
+        SyncReply<T> reply;
+        try {
+            reply.value = work();
+        } catch (...) {
+            reply.error = std::current_exception();
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [done = std::move(done), reply = std::move(reply)]() mutable {
+                if (done)
+                    done(std::move(reply));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+template void SyncController::runOffMain<bool>(std::function<bool()>,
+                                               std::function<void(SyncReply<bool>)>);
+
+// --- Observed fields -------------------------------------------------------------------------
+
+void SyncController::setPhase(const SyncPhase &phase)
+{
+    if (m_phase == phase)
+        return;
+    m_phase = phase;
+    Q_EMIT phaseChanged();
+}
+
+void SyncController::setAccount(const std::optional<NextcloudAccount> &account)
+{
+    if (m_account == account)
+        return;
+    m_account = account;
+    Q_EMIT accountChanged();
+    Q_EMIT backupStatusChanged();
+}
+
+void SyncController::setLastOutcome(const std::optional<SyncOutcome> &outcome)
+{
+    if (m_lastOutcome == outcome)
+        return;
+    m_lastOutcome = outcome;
+    Q_EMIT lastOutcomeChanged();
+    Q_EMIT backupStatusChanged();
+}
+
+void SyncController::setVaultConflict(const std::optional<SyncVaultConflict> &conflict)
+{
+    if (m_vaultConflict == conflict)
+        return;
+    m_vaultConflict = conflict;
+    Q_EMIT vaultConflictChanged();
+}
+
+void SyncController::setRemoteVaultBackup(const std::optional<QString> &path)
+{
+    if (m_remoteVaultBackup == path)
+        return;
+    m_remoteVaultBackup = path;
+    Q_EMIT remoteVaultBackupChanged();
+}
+
+void SyncController::setSyncState(const std::optional<VaultSyncState> &state)
+{
+    if (m_syncState == state)
+        return;
+    m_syncState = state;
+    Q_EMIT syncStateChanged();
+    Q_EMIT backupStatusChanged();
+}
+
+void SyncController::raiseVaultRevision()
+{
+    ++m_vaultRevision;
+    Q_EMIT vaultRevisionChanged();
+}
+
+void SyncController::raiseVaultFilesRevision()
+{
+    ++m_vaultFilesRevision;
+    Q_EMIT vaultFilesRevisionChanged();
+}
+
+void SyncController::setJournalEntries(const QList<SyncJournalEntry> &entries)
+{
+    if (m_journalEntries == entries)
+        return;
+    m_journalEntries = entries;
+    Q_EMIT journalEntriesChanged();
+}
+
+void SyncController::setCheckingIntegrity(bool checking)
+{
+    if (m_isCheckingIntegrity == checking)
+        return;
+    m_isCheckingIntegrity = checking;
+    Q_EMIT isCheckingIntegrityChanged();
+}
+
+void SyncController::setLastIntegrityReport(const std::optional<SyncIntegrityReport> &report)
+{
+    if (m_lastIntegrityReport == report)
+        return;
+    m_lastIntegrityReport = report;
+    Q_EMIT lastIntegrityReportChanged();
+}
+
+void SyncController::setCertificateRefused(bool refused)
+{
+    if (m_certificateRefused == refused)
+        return;
+    m_certificateRefused = refused;
+    Q_EMIT certificateRefusedChanged();
+}
+
+void SyncController::setTrustMessage(const std::optional<QString> &message)
+{
+    if (m_trustMessage == message)
+        return;
+    m_trustMessage = message;
+    Q_EMIT trustMessageChanged();
+}
+
+// --- Runs ------------------------------------------------------------------------------------
+
+void SyncController::sync(Trigger trigger, const std::optional<SyncVaultConflict> &accepting,
+                          const std::optional<Resolving> &resolving)
+{
+    if (!m_account || !m_credentials || m_phase.kind == SyncPhase::Kind::needsReconnection)
+        return;
+    // The remote vault is being erased: no run may recreate it.
+    if (m_erasing)
+        return;
+    if (m_running) {
+        m_rerunRequested = true;
+        m_rerunTrigger = trigger;
+        return;
+    }
+    startRun(trigger, accepting, resolving);
+}
+
+void SyncController::startRun(Trigger trigger, const std::optional<SyncVaultConflict> &accepting,
+                              const std::optional<Resolving> &resolving)
+{
+    setPhase(phaseOf(SyncPhase::Kind::syncing));
+    m_rerunRequested = false;
+    auto task = std::make_shared<Task>();
+    m_running = task;
+    std::shared_ptr<SyncEngineHandle> engine =
+        makeEngine(*m_account, *m_credentials, [task] { return task->cancelled.load(); });
+
+    auto result = std::make_shared<RunResult>();
+    result->task = task;
+    result->account = *m_account;
+    result->snapshot = m_locallyChanged;
+    result->trigger = trigger;
+    result->startedAt = clockNow();
+    result->accepting = accepting;
+    std::shared_ptr<VaultWriteHold> hold = m_services.writeHold;
+
+    runOffMain<bool>(
+        [engine, result, resolving, hold, task] {
+            if (resolving) {
+                result->receipt =
+                    engine->resolveVaultConflict(resolving->first, resolving->second, hold.get());
+                if (task->cancelled)
+                    throw CancellationError();
+            }
+            result->outcome = engine->sync(result->accepting);
+            return true;
+        },
+        [this, result](SyncReply<bool> reply) {
+            if (reply.error) {
+                result->outcome.reset();
+                result->error = reply.error;
+            }
+            finishRun(*result);
+        });
+}
+
+void SyncController::endTask()
+{
+    m_running.reset();
+}
+
+bool SyncController::sameAccount(const NextcloudAccount &a,
+                                 const std::optional<NextcloudAccount> &b) const
+{
+    return b && a.server == b->server && a.loginName == b->loginName &&
+           a.remoteRoot == b->remoteRoot;
+}
+
+void SyncController::finishRun(const RunResult &result)
+{
+    if (m_running == result.task)
+        endTask();
+
+    if (!sameAccount(result.account, m_account)) {
+        try {
+            m_stateStore.clear();
+        } catch (...) {
+        }
+        setSyncState(std::nullopt);
+        setPhase(phaseOf(m_account ? SyncPhase::Kind::idle : SyncPhase::Kind::unpaired));
+        if (m_rerunRequested)
+            sync(m_rerunTrigger);
+        if (!m_running)
+            whenIdle({});
+        return;
+    }
+
+    try {
+        setSyncState(m_stateStore.load());
+    } catch (...) {
+        setSyncState(std::nullopt);
+    }
+
+    if (result.receipt) {
+        setVaultConflict(std::nullopt);
+        if (result.receipt->remoteBackup)
+            setRemoteVaultBackup(result.receipt->remoteBackup);
+        if (result.receipt->localBackup) {
+            raiseVaultFilesRevision();
+            raiseVaultRevision();
+        }
+        setLastIntegrityReport(std::nullopt);
+        NextcloudAccount account = *m_account;
+        account.lastSuccessAt.reset();
+        account.lastIntegrityCheckAt.reset();
+        saveAccount(account, false);
+    }
+
+    if (result.error) {
+        if (result.accepting) {
+            std::optional<VaultSettings> local;
+            try {
+                local =
+                    VaultSettingsStore(m_environment.layout(), m_environment.fileSystem()).load();
+            } catch (...) {
+            }
+            if (local && local->vaultId == result.accepting->remoteID) {
+                setVaultConflict(std::nullopt);
+                raiseVaultFilesRevision();
+            }
+        }
+        bool refused = false;
+        try {
+            std::rethrow_exception(result.error);
+        } catch (const ServerTrustUntrustedCertificate &) {
+            refused = true;
+        } catch (const ServerTrustPinMismatch &) {
+            refused = true;
+        } catch (...) {
+        }
+        setCertificateRefused(refused);
+        setPhase(phaseAfter(result.error));
+    } else {
+        const SyncOutcome &outcome = *result.outcome;
+        setLastOutcome(outcome);
+        setVaultConflict(outcome.vaultConflict);
+        setCertificateRefused(false);
+        if (outcome.stoppedAtVaultSettings) {
+            if (outcome.vaultConflict)
+                setPhase(phaseOf(SyncPhase::Kind::failed, vaultConflictMessage()));
+            else if (!outcome.anomalies.isEmpty())
+                setPhase(
+                    phaseOf(SyncPhase::Kind::failed, anomalyMessage(outcome.anomalies.first())));
+            else
+                setPhase(phaseOf(SyncPhase::Kind::failed,
+                                 errorMessage(std::make_exception_ptr(SyncError::vaultChanged()))));
+        } else {
+            for (const MemoID &id : result.snapshot)
+                m_locallyChanged.remove(id);
+            Q_EMIT locallyChangedChanged();
+            Q_EMIT backupStatusChanged();
+            const bool memoAnomaly =
+                std::any_of(outcome.anomalies.begin(), outcome.anomalies.end(),
+                            [](const SyncAnomaly &anomaly) { return isMemoKind(anomaly.kind); });
+            if (outcome.journalPurgesChanged || outcome.downloadedJournalEntries > 0 ||
+                !outcome.downloaded.isEmpty() || !outcome.adopted.isEmpty() ||
+                !outcome.merged.isEmpty() || memoAnomaly)
+                raiseVaultRevision();
+            if (outcome.vaultFilesChanged)
+                raiseVaultFilesRevision();
+            NextcloudAccount account = *m_account;
+            account.lastSuccessAt = clockNow();
+            saveAccount(account, false);
+            setPhase(phaseOf(SyncPhase::Kind::idle));
+        }
+    }
+
+    std::optional<Failure> failure;
+    if (result.error)
+        failure = classifyFailure(result.error);
+    recordHistory(SyncJournalEntry(QUuid::createUuid(), result.startedAt, clockNow(),
+                                   result.trigger, result.outcome, failure, pendingCount(),
+                                   std::nullopt));
+
+    if (m_rerunRequested && m_phase.kind == SyncPhase::Kind::idle)
+        sync(m_rerunTrigger);
+    if (!m_running)
+        whenIdle({});
+}
+
+void SyncController::recordHistory(const SyncJournalEntry &entry)
+{
+    try {
+        m_journal.record(entry);
+    } catch (...) {
+    }
+    setJournalEntries(m_journal.load());
+}
+
+qint64 SyncController::pendingCount() const
+{
+    return (m_syncState ? m_syncState->pendingMemos() : 0) + pendingJournalEntryCount();
+}
+
+void SyncController::whenIdle(std::function<void()> done)
+{
+    if (m_running) {
+        if (done)
+            m_idleWaiters.append(std::move(done));
+        return;
+    }
+    // Nothing in flight: every waiter is answered, then the idle signal goes out.
+    const QList<std::function<void()>> waiters = std::exchange(m_idleWaiters, {});
+    if (done)
+        done();
+    for (const auto &waiter : waiters) {
+        if (m_running) {
+            m_idleWaiters.append(waiter);
+            continue;
+        }
+        waiter();
+    }
+    if (!m_running)
+        Q_EMIT becameIdle();
+}
+
+void SyncController::cancelRunning()
+{
+    if (m_running)
+        m_running->cancelled = true;
+}
+
+void SyncController::cancelScheduled()
+{
+    if (m_scheduled) {
+        scheduler().cancel(*m_scheduled);
+        m_scheduled.reset();
+    }
+}
+
+void SyncController::noteLocalChange(const std::optional<MemoID> &memo)
+{
+    if (!m_account)
+        return;
+    if (memo) {
+        m_locallyChanged.insert(*memo);
+        Q_EMIT locallyChangedChanged();
+        Q_EMIT backupStatusChanged();
+    }
+    cancelScheduled();
+    m_scheduled = scheduler().schedule(localChangeDelay, this, [this] {
+        m_scheduled.reset();
+        sync(Trigger::localChange);
+    });
+}
+
+void SyncController::runBackgroundSync(bool checkIntegrity, std::function<void(bool)> done)
+{
+    auto answer = [done](bool idle) {
+        if (done)
+            done(idle);
+    };
+    if (!m_account || m_phase.kind == SyncPhase::Kind::needsReconnection)
+        return answer(true);
+    sync(Trigger::background);
+    QPointer<SyncController> self(this);
+    whenIdle([self, checkIntegrity, answer] {
+        if (!self)
+            return answer(false);
+        if (self->m_phase.kind != SyncPhase::Kind::idle)
+            return answer(false);
+        if (checkIntegrity && self->isIntegrityCheckDue()) {
+            self->checkIntegrity(false, Trigger::background, [self, answer] {
+                answer(self && self->m_phase.kind == SyncPhase::Kind::idle);
+            });
+            return;
+        }
+        answer(true);
+    });
+}
+
+void SyncController::scheduleBackgroundSync()
+{
+    if (m_backgroundScheduled)
+        return;
+    m_backgroundScheduled = true;
+    scheduleNextBackgroundPass();
+}
+
+void SyncController::scheduleNextBackgroundPass()
+{
+    scheduler().schedule(backgroundInterval, this, [this] {
+        runBackgroundSync(true, {});
+        scheduleNextBackgroundPass();
+    });
+}
+
+qsizetype SyncController::pendingJournalEntryCount() const
+{
+    if (!m_account)
+        return 0;
+    try {
+        const JournalEntryStore::Contents contents = m_environment.journalStore().contents();
+        if (!m_syncState)
+            return contents.files.size();
+        qsizetype count = 0;
+        for (const JournalEntryFile &file : contents.files)
+            if (!m_syncState->journalEntries.contains(file.relativePath()))
+                ++count;
+        return count;
+    } catch (...) {
+        return 0;
+    }
+}
+
+// --- Backup status ---------------------------------------------------------------------------
+
+std::optional<MemoBackupStatus> SyncController::backupStatus(const Memo &memo) const
+{
+    if (!m_account)
+        return std::nullopt;
+    const MemoID &id = memo.metadata.id;
+    if (m_lastOutcome)
+        for (const SyncAnomaly &anomaly : m_lastOutcome->anomalies)
+            if (isMemoKind(anomaly.kind) && anomaly.memoID == id)
+                return MemoBackupStatus::attention;
+    if (m_locallyChanged.contains(id))
+        return MemoBackupStatus::pending;
+    if (!m_syncState)
+        return MemoBackupStatus::pending;
+    const auto entry = m_syncState->memos.constFind(id.rawValue());
+    if (entry == m_syncState->memos.constEnd())
+        return MemoBackupStatus::pending;
+    if (entry->audioVerified && entry->metadataETag && !entry->metadataDirty)
+        return MemoBackupStatus::saved;
+    return MemoBackupStatus::pending;
+}
+
+std::optional<MemoBackupStatus>
+SyncController::journalBackupStatus(const JournalEntryFile &file) const
+{
+    if (!m_account)
+        return std::nullopt;
+    if (m_syncState && m_syncState->journalEntries.contains(file.relativePath()))
+        return MemoBackupStatus::saved;
+    return MemoBackupStatus::pending;
+}
+
+qsizetype SyncController::pendingBackupCount(const QList<Memo> &memos) const
+{
+    qsizetype count = 0;
+    for (const Memo &memo : memos)
+        if (backupStatus(memo) != MemoBackupStatus::saved)
+            ++count;
+    return count + pendingJournalEntryCount();
+}
+
+// --- Vault conflict, backups, erase ------------------------------------------------------------
+
+void SyncController::joinRemoteVault(const SyncVaultConflict &conflict)
+{
+    if (m_running || !conflict.canJoin || m_vaultConflict != conflict)
+        return;
+    sync(Trigger::manual, conflict);
+}
+
+std::optional<QString> SyncController::resolutionRefusal(SyncVaultResolution resolution) const
+{
+    if (resolution == SyncVaultResolution::keepLocal)
+        return std::nullopt;
+    if (m_services.recorderIdle && !m_services.recorderIdle())
+        return tr("Un enregistrement est en cours : terminez-le avant de remplacer le coffre de "
+                  "cet appareil.");
+    return std::nullopt;
+}
+
+void SyncController::resolveVaultConflict(const SyncVaultConflict &conflict,
+                                          SyncVaultResolution resolution)
+{
+    if (m_running || m_vaultConflict != conflict || resolutionRefusal(resolution))
+        return;
+    sync(Trigger::manual, std::nullopt, Resolving{conflict, resolution});
+}
+
+std::optional<QString> SyncController::otherFolderPath(const QString &typedFolder) const
+{
+    if (!m_account)
+        return std::nullopt;
+    const std::optional<QString> normalized = RemoteFolder::normalized(typedFolder);
+    if (!normalized)
+        return std::nullopt;
+    const QString &root = m_account->remoteRoot;
+    const QString &candidate = *normalized;
+    if (candidate == root || (root + QLatin1Char('/')).startsWith(candidate) ||
+        (candidate + QLatin1Char('/')).startsWith(root))
+        return std::nullopt;
+    return candidate;
+}
+
+void SyncController::pairWithOtherFolder(const QString &typedFolder)
+{
+    const std::optional<QString> folder = otherFolderPath(typedFolder);
+    if (m_running || !m_vaultConflict || !m_credentials || !folder)
+        throw SyncError::vaultChanged();
+    pair(*m_credentials, *folder);
+}
+
+QStringList SyncController::localVaultBackups() const
+{
+    const QString folder = m_environment.layout().backupsDirectory();
+    QStringList names;
+    try {
+        for (const FolderEntry &entry :
+             m_environment.fileSystem()->list(folder, FileSystem::Hidden::skip))
+            names.append(entry.name);
+    } catch (...) {
+        return {};
+    }
+    std::sort(names.begin(), names.end(), std::greater<QString>());
+    QStringList paths;
+    for (const QString &name : names)
+        paths.append(folder + QLatin1Char('/') + name);
+    return paths;
+}
+
+void SyncController::eraseRemoteVault(std::function<void(SyncReply<bool>)> done)
+{
+    auto answer = [done](SyncReply<bool> reply) {
+        if (done)
+            done(std::move(reply));
+    };
+    if (m_vaultConflict)
+        return answer({std::nullopt, std::make_exception_ptr(SyncError::vaultChanged())});
+    if (!m_account)
+        return answer({true, {}});
+    if (!m_credentials)
+        return answer({std::nullopt, std::make_exception_ptr(SyncError::credentialsRevoked())});
+    if (m_erasing)
+        return answer({std::nullopt, std::make_exception_ptr(SyncError::vaultChanged())});
+
+    m_erasing = true;
+    cancelRunning();
+    cancelScheduled();
+    const NextcloudAccount account = *m_account;
+    const NextcloudCredentials credentials = *m_credentials;
+    QPointer<SyncController> self(this);
+    // The cancelled run must be over before the folder goes, or it could recreate it.
+    whenIdle([self, account, credentials, answer] {
+        if (!self)
+            return;
+        std::shared_ptr<SyncEngineHandle> engine = self->makeEngine(account, credentials);
+        self->runOffMain<bool>(
+            [engine] {
+                engine->deleteRemoteVault();
+                return true;
+            },
+            [self, answer](SyncReply<bool> reply) {
+                if (self)
+                    self->m_erasing = false;
+                answer(std::move(reply));
+            });
+    });
+}
+
+// --- Account --------------------------------------------------------------------------------
+
+void SyncController::loadAccount()
+{
+    try {
+        setSyncState(m_stateStore.load());
+    } catch (...) {
+        setSyncState(std::nullopt);
+    }
+    setJournalEntries(m_journal.load());
+    const std::optional<NextcloudAccount> account = m_accounts.load();
+    if (!account)
+        return;
+    setAccount(account);
+    rebuildClients();
+    const QString prefix = tr("L'appairage n'a pas pu être relu : ");
+    try {
+        const std::optional<QString> password = m_accounts.readPassword(*account);
+        if (!password) {
+            setPhase(phaseOf(SyncPhase::Kind::needsReconnection));
+            return;
+        }
+        m_credentials = NextcloudCredentials{
+            NextcloudEndpoints(account->server, account->loginName), *password};
+        setPhase(phaseOf(SyncPhase::Kind::idle));
+    } catch (const std::exception &error) {
+        setPhase(phaseOf(SyncPhase::Kind::failed, prefix + errorMessage(error)));
+    }
+}
+
+bool SyncController::saveAccount(const NextcloudAccount &account, bool rebuildingClients)
+{
+    try {
+        m_accounts.save(account);
+    } catch (const std::exception &error) {
+        setPhase(phaseOf(SyncPhase::Kind::failed,
+                         tr("Réglage non enregistré : ") + errorDescription(error)));
+        return false;
+    }
+    setAccount(account);
+    if (rebuildingClients)
+        rebuildClients();
+    return true;
+}
+
+void SyncController::pair(const NextcloudCredentials &credentials, const QString &remoteRoot)
+{
+    NextcloudAccount account;
+    if (m_account) {
+        account.allowsCellular = m_account->allowsCellular;
+        account.cellularCapBytes = m_account->cellularCapBytes;
+    }
+    account.pairedAt = clockNow();
+    account.server = credentials.endpoints.server;
+    account.loginName = credentials.endpoints.loginName;
+    account.remoteRoot = remoteRoot;
+
+    CertificateTrustSettings trust;
+    if (m_account && m_account->server == account.server && m_account->trust)
+        trust = *m_account->trust;
+    for (const QString &authority : m_pendingTrust.acceptedAuthorities)
+        if (!trust.acceptedAuthorities.contains(authority))
+            trust.acceptedAuthorities.append(authority);
+    if (!trust.acceptedAuthorities.isEmpty() || !trust.pinnedPublicKeys.isEmpty())
+        account.trust = trust;
+
+    if (m_account && m_account->server == account.server &&
+        m_account->loginName == account.loginName && m_account->remoteRoot == account.remoteRoot) {
+        account.lastSuccessAt = m_account->lastSuccessAt;
+        account.lastIntegrityCheckAt = m_account->lastIntegrityCheckAt;
+    } else {
+        cancelRunning();
+        m_stateStore.clear();
+        setSyncState(std::nullopt);
+        setLastOutcome(std::nullopt);
+        setLastIntegrityReport(std::nullopt);
+    }
+
+    m_accounts.savePassword(credentials.appPassword, account);
+    m_accounts.save(account);
+
+    setAccount(account);
+    m_credentials = credentials;
+    setVaultConflict(std::nullopt);
+    m_pendingTrust = {};
+    setCertificateRefused(false);
+    rebuildClients();
+    setPhase(phaseOf(SyncPhase::Kind::idle));
+    sync(Trigger::pairing);
+}
+
+void SyncController::disconnect()
+{
+    cancelRunning();
+    cancelScheduled();
+    try {
+        m_accounts.remove();
+        m_stateStore.clear();
+    } catch (const std::exception &error) {
+        setPhase(phaseOf(SyncPhase::Kind::failed,
+                         tr("La déconnexion n'a pas abouti : ") + errorDescription(error)));
+        return;
+    }
+    setAccount(std::nullopt);
+    m_credentials.reset();
+    setSyncState(std::nullopt);
+    setLastOutcome(std::nullopt);
+    setVaultConflict(std::nullopt);
+    setLastIntegrityReport(std::nullopt);
+    m_locallyChanged.clear();
+    Q_EMIT locallyChangedChanged();
+    Q_EMIT backupStatusChanged();
+    m_pendingTrust = {};
+    setCertificateRefused(false);
+    setTrustMessage(std::nullopt);
+    rebuildClients();
+    setPhase(phaseOf(SyncPhase::Kind::unpaired));
+}
+
+std::optional<QString> SyncController::clearJournal()
+{
+    try {
+        m_journal.clear();
+    } catch (const std::exception &error) {
+        return tr("L'historique n'a pas pu être effacé : ") + errorDescription(error);
+    }
+    setJournalEntries({});
+    return std::nullopt;
+}
+
+// --- Clients and engines ----------------------------------------------------------------------
+
+CellularPolicy SyncController::cellularPolicy(const NextcloudAccount &account)
+{
+    if (!account.allowsCellular)
+        return CellularPolicy::wifiOnly();
+    if (!account.cellularCapBytes)
+        return CellularPolicy::capped(defaultCellularCap);
+    if (*account.cellularCapBytes == std::numeric_limits<qint64>::max())
+        return CellularPolicy::unlimited();
+    return CellularPolicy::capped(*account.cellularCapBytes);
+}
+
+void SyncController::rebuildClients()
+{
+    QStringList accepted;
+    if (m_account && m_account->trust)
+        accepted = m_account->trust->acceptedAuthorities;
+    for (const QString &authority : m_pendingTrust.acceptedAuthorities)
+        if (!accepted.contains(authority))
+            accepted.append(authority);
+
+    CertificateTrustSettings pairingTrust;
+    pairingTrust.acceptedAuthorities = accepted;
+    m_pairingClient =
+        newClient({nullptr, pairingTrust, 60, m_services.medium, m_services.caBundle});
+    Q_EMIT pairingClientChanged();
+
+    if (!m_account) {
+        m_meter.reset();
+        m_client = newClient({nullptr, {}, 60, m_services.medium, m_services.caBundle});
+        return;
+    }
+    m_meter = std::make_shared<CellularUsageMeter>(
+        cellularPolicy(*m_account), m_environment.syncDirectory(), m_environment.fileSystem());
+    m_client = newClient({m_meter, m_account->trust.value_or(CertificateTrustSettings{}), 60,
+                          m_services.medium, m_services.caBundle});
+}
+
+std::unique_ptr<SyncEngineHandle>
+SyncController::makeEngine(const NextcloudAccount &account, const NextcloudCredentials &credentials,
+                           CancellationCheck cancelled)
+{
+    SyncEngineRequest request{
+        credentials, account.remoteRoot, m_client->policy(), {}, std::move(cancelled)};
+    if (m_services.makeEngine)
+        return m_services.makeEngine(request);
+    return std::make_unique<EngineHandle>(brivalen::makeEngine(m_environment, request));
+}
+
+// --- Integrity ----------------------------------------------------------------------------------
+
+bool SyncController::isIntegrityCheckDue() const
+{
+    if (!m_account || !m_account->lastSuccessAt)
+        return false;
+    if (!m_account->lastIntegrityCheckAt)
+        return true;
+    return m_account->lastIntegrityCheckAt->secsTo(clockNow()) >= integrityInterval;
+}
+
+void SyncController::checkIntegrity(bool verifyByDownload, Trigger trigger,
+                                    std::function<void()> done)
+{
+    auto answer = [done] {
+        if (done)
+            done();
+    };
+    if (!m_account || m_phase.kind == SyncPhase::Kind::needsReconnection || m_isCheckingIntegrity)
+        return answer();
+    QPointer<SyncController> self(this);
+    whenIdle([self, verifyByDownload, trigger, answer] {
+        if (!self)
+            return answer();
+        if (!self->m_account || !self->m_credentials || self->m_vaultConflict ||
+            self->m_phase.kind == SyncPhase::Kind::needsReconnection ||
+            self->m_isCheckingIntegrity || self->m_erasing)
+            return answer();
+        self->startIntegrityCheck(verifyByDownload, trigger, answer);
+    });
+}
+
+void SyncController::startIntegrityCheck(bool verifyByDownload, Trigger trigger,
+                                         std::function<void()> done)
+{
+    setCheckingIntegrity(true);
+    auto task = std::make_shared<Task>();
+    task->isCheck = true;
+    m_running = task;
+    std::shared_ptr<SyncEngineHandle> engine =
+        makeEngine(*m_account, *m_credentials, [task] { return task->cancelled.load(); });
+    auto result = std::make_shared<CheckResult>();
+    result->task = task;
+    result->account = *m_account;
+    result->trigger = trigger;
+    result->startedAt = clockNow();
+    runOffMain<bool>(
+        [engine, result, verifyByDownload] {
+            result->report = engine->verifyIntegrity(verifyByDownload);
+            return true;
+        },
+        [this, result, done](SyncReply<bool> reply) {
+            if (reply.error) {
+                result->report.reset();
+                result->error = reply.error;
+            }
+            finishIntegrityCheck(*result);
+            // A repair run the check started is waited for too.
+            whenIdle(done);
+        });
+}
+
+void SyncController::finishIntegrityCheck(const CheckResult &result)
+{
+    if (m_running == result.task)
+        endTask();
+    setCheckingIntegrity(false);
+    if (!sameAccount(result.account, m_account))
+        return;
+    try {
+        setSyncState(m_stateStore.load());
+    } catch (...) {
+        setSyncState(std::nullopt);
+    }
+    std::optional<Failure> failure;
+    if (result.error)
+        failure = classifyFailure(result.error);
+    recordHistory(SyncJournalEntry(QUuid::createUuid(), result.startedAt, clockNow(),
+                                   result.trigger, std::nullopt, failure, pendingCount(),
+                                   result.report));
+    if (result.error) {
+        setPhase(phaseAfter(result.error));
+        return;
+    }
+    const SyncIntegrityReport &report = *result.report;
+    setLastIntegrityReport(report);
+    // A check that could verify nothing it looked at proves nothing: it is not stamped, so it is
+    // due again at the next pass.
+    const bool verifiedSomething =
+        !report.intact.isEmpty() || report.journalIntact > 0 || !report.isHealthy() ||
+        (report.unverifiable.isEmpty() && report.journalUnverifiable == 0);
+    if (verifiedSomething) {
+        NextcloudAccount account = *m_account;
+        account.lastIntegrityCheckAt = clockNow();
+        saveAccount(account, false);
+    }
+    if (!report.isHealthy())
+        sync(result.trigger);
+}
+
+} // namespace brivalen

@@ -1,0 +1,310 @@
+#pragma once
+
+#include "app/services/SyncControl.h"
+#include "app/sync/SyncEngineFactory.h"
+#include "app/sync/SyncEngineHandle.h"
+#include "core/foundation/Keychain.h"
+#include "core/foundation/Scheduler.h"
+#include "core/net/CellularPolicy.h"
+#include "core/net/NextcloudCapabilities.h"
+#include "core/net/NextcloudEndpoints.h"
+#include "core/sync/FileSyncJournal.h"
+#include "core/sync/NextcloudAccount.h"
+#include "core/sync/NextcloudAccountStore.h"
+#include "core/sync/SyncJournalEntry.h"
+#include "core/sync/SyncState.h"
+#include "core/sync/SyncStateStore.h"
+#include "platform/net/CurlHTTPClient.h"
+#include "platform/net/NetworkMedium.h"
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QThreadPool>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace brivalen {
+
+class AppEnvironment;
+class VaultWriteHold;
+
+// The answer of an asynchronous operation of the sync controller, delivered on the main thread:
+// the value, or the error that ended it (show it with SyncController::errorMessage).
+template <typename T> struct SyncReply {
+    std::optional<T> value;
+    std::exception_ptr error;
+    bool succeeded() const { return !error; }
+};
+
+// The application side of the Nextcloud backup, one for the whole process, on the main thread:
+// the paired account and its app password, the sync state and history as the screens see them,
+// the HTTP clients, and the one run or integrity check that may be in flight. Engine work runs
+// on a worker thread; its result comes back to the main thread. Every observed field notifies
+// only when its value changes (the two revision counters and the locally changed set always).
+class SyncController final : public SyncControl {
+    Q_OBJECT
+    Q_PROPERTY(qint64 vaultFilesRevision READ vaultFilesRevision NOTIFY vaultFilesRevisionChanged)
+    Q_PROPERTY(bool isCheckingIntegrity READ isCheckingIntegrity NOTIFY isCheckingIntegrityChanged)
+    Q_PROPERTY(bool certificateRefused READ certificateRefused NOTIFY certificateRefusedChanged)
+
+public:
+    using Trigger = SyncJournalEntry::Trigger;
+    using Failure = SyncJournalEntry::Failure;
+    using Resolving = std::pair<SyncVaultConflict, SyncVaultResolution>;
+    using EngineMaker = std::function<std::unique_ptr<SyncEngineHandle>(const SyncEngineRequest &)>;
+    using ClientMaker =
+        std::function<std::shared_ptr<CurlHTTPClient>(const CurlHTTPClient::Policy &)>;
+
+    // Time between two background passes, and between two integrity checks.
+    static constexpr std::chrono::seconds backgroundInterval{900};
+    static constexpr qint64 integrityInterval = 2'592'000; // 30 days, in seconds
+    static constexpr std::chrono::seconds localChangeDelay{2};
+    // The monthly cellular allowance of an account that allows cellular data without a cap.
+    static constexpr qint64 defaultCellularCap = 100'000'000;
+
+    // What the controller runs on. Only the environment and the keychain are required.
+    struct Services {
+        AppEnvironment *environment = nullptr;
+        std::shared_ptr<Keychain> keychain;
+        // The delays of the local-change debounce and of the background pass; absent: the
+        // application's timers.
+        Scheduler *scheduler = nullptr;
+        // What the link goes through (cellular or not); absent: never cellular.
+        std::shared_ptr<NetworkMedium> medium;
+        // Keeps the recorder and memo writes still while a resolution replaces the vault; absent:
+        // keep-remote and merge are refused.
+        std::shared_ptr<VaultWriteHold> writeHold;
+        // Builds the engine of one operation; absent: the real engine of the environment.
+        EngineMaker makeEngine;
+        // Builds an HTTP client; absent: a curl client of that policy.
+        ClientMaker makeClient;
+        // A CA bundle standing in for the system's anchors (tests); empty: the system's.
+        QString caBundle;
+        // The keyring service of the app password.
+        QString keychainService = NextcloudAccountStore::defaultService();
+        // Whether the recorder is idle; absent: always. Keep-remote and merge wait for it.
+        std::function<bool()> recorderIdle;
+    };
+
+    explicit SyncController(Services services, QObject *parent = nullptr);
+    ~SyncController() override;
+
+    // --- Observed state --------------------------------------------------------------------
+    SyncPhase phase() const override { return m_phase; }
+    const std::optional<NextcloudAccount> &account() const { return m_account; }
+    const std::optional<SyncOutcome> &lastOutcome() const { return m_lastOutcome; }
+    const std::optional<SyncVaultConflict> &vaultConflict() const { return m_vaultConflict; }
+    const std::optional<QString> &remoteVaultBackup() const { return m_remoteVaultBackup; }
+    const std::optional<VaultSyncState> &syncState() const { return m_syncState; }
+    qint64 vaultRevision() const override { return m_vaultRevision; }
+    qint64 vaultFilesRevision() const { return m_vaultFilesRevision; }
+    const QSet<MemoID> &locallyChanged() const { return m_locallyChanged; }
+    const QList<SyncJournalEntry> &journalEntries() const { return m_journalEntries; }
+    bool isCheckingIntegrity() const { return m_isCheckingIntegrity; }
+    const std::optional<SyncIntegrityReport> &lastIntegrityReport() const
+    {
+        return m_lastIntegrityReport;
+    }
+    bool certificateRefused() const { return m_certificateRefused; }
+    const std::optional<QString> &trustMessage() const { return m_trustMessage; }
+    // The client of pairing, server checks and folder listing (the login session takes it).
+    std::shared_ptr<CurlHTTPClient> pairingClient() const { return m_pairingClient; }
+    // The client of runs, checks, the erase and key pinning.
+    std::shared_ptr<CurlHTTPClient> syncClient() const { return m_client; }
+    std::shared_ptr<CellularUsageMeter> meter() const { return m_meter; }
+    const std::optional<NextcloudCredentials> &credentials() const { return m_credentials; }
+    const CertificateTrustSettings &pendingTrust() const { return m_pendingTrust; }
+    // A run or an integrity check is in flight.
+    bool isBusy() const { return m_running != nullptr; }
+    bool isSyncing() const { return m_phase.kind == SyncPhase::Kind::syncing; }
+
+    const NextcloudAccountStore &accounts() const { return m_accounts; }
+    const FileSyncJournal &journal() const { return m_journal; }
+    SyncStateStore &stateStore() { return m_stateStore; }
+
+    // --- Runs ------------------------------------------------------------------------------
+    // Starts a run, or folds the request into the one rerun after the run in flight, or does
+    // nothing (no account, no password, reconnection needed). Never fails.
+    void sync(Trigger trigger, const std::optional<SyncVaultConflict> &accepting = std::nullopt,
+              const std::optional<Resolving> &resolving = std::nullopt);
+    void syncNow() override { sync(Trigger::manual); }
+    // Remembers a local change and asks for a run 2 s after the last of a burst.
+    void noteLocalChange(const std::optional<MemoID> &memo = std::nullopt) override;
+    // One background pass: a run, its reruns, then the integrity check when due; reports
+    // whether the controller ended idle.
+    void runBackgroundSync(bool checkIntegrity, std::function<void(bool)> done = {});
+    // Starts the 900 s background passes once; a second call does nothing.
+    void scheduleBackgroundSync();
+    bool isBackgroundSyncScheduled() const { return m_backgroundScheduled; }
+    // Calls back once nothing runs any more (at once when idle), on the main thread.
+    void whenIdle(std::function<void()> done);
+
+    // The failure a history record carries for an error, and the phase a failed run leaves.
+    Failure classifyFailure(const std::exception_ptr &error) const;
+    SyncPhase phaseAfter(const std::exception_ptr &error) const;
+    // Journal revisions the sync state does not list as on the server; 0 without account.
+    qsizetype pendingJournalEntryCount() const;
+
+    // --- Texts ------------------------------------------------------------------------------
+    QString errorMessage(const std::exception_ptr &error) const;
+    QString errorMessage(const std::exception &error) const;
+    QString networkMessage(const std::exception &transportError) const;
+    static QString anomalyMessage(const SyncAnomaly &anomaly);
+    // "Un autre coffre occupe ce dossier"
+    static QString vaultConflictMessage();
+
+    // --- Vault conflict, backups, erase -----------------------------------------------------
+    void joinRemoteVault(const SyncVaultConflict &conflict);
+    void resolveVaultConflict(const SyncVaultConflict &conflict, SyncVaultResolution resolution);
+    // Why a resolution cannot start now (a recording running), or none.
+    std::optional<QString> resolutionRefusal(SyncVaultResolution resolution) const;
+    // Throws SyncError::vaultChanged when refused, or the errors of pair().
+    void pairWithOtherFolder(const QString &typedFolder);
+    std::optional<QString> otherFolderPath(const QString &typedFolder) const;
+    // The entries of "VaultBackups", greatest name first; empty when there is none.
+    QStringList localVaultBackups() const;
+    // Deletes the remote vault folder after checking it holds this vault: cancels and awaits
+    // what is in flight, refuses runs meanwhile. Fails with SyncError::vaultChanged while a
+    // conflict is pending, credentialsRevoked when the password is gone, or the engine's errors.
+    void eraseRemoteVault(std::function<void(SyncReply<bool>)> done);
+    bool isErasing() const { return m_erasing; }
+
+    // --- Account ----------------------------------------------------------------------------
+    void loadAccount();
+    // Writes the account; false (and a failed phase) when it cannot be written.
+    bool saveAccount(const NextcloudAccount &account, bool rebuildingClients);
+    // Stores the account and its app password and starts the first run. Throws
+    // KeychainError, FileSystemError or the state store's error.
+    void pair(const NextcloudCredentials &credentials, const QString &remoteRoot);
+    // Forgets the account, its app password and the sync state; the history stays.
+    void disconnect();
+    // Empties the history; the failure's text when the file could not be deleted (the list then
+    // stays as it was).
+    std::optional<QString> clearJournal();
+
+    // --- Clients and engines -----------------------------------------------------------------
+    void rebuildClients();
+    static CellularPolicy cellularPolicy(const NextcloudAccount &account);
+    std::unique_ptr<SyncEngineHandle> makeEngine(const NextcloudAccount &account,
+                                                 const NextcloudCredentials &credentials,
+                                                 CancellationCheck cancelled = {});
+
+    // --- Server check, folders, trust ----------------------------------------------------------
+    void checkServer(const NextcloudCredentials &credentials,
+                     std::function<void(SyncReply<NextcloudCapabilities>)> done);
+    // The folders at the root of the user's files, in code-point order.
+    void listFolders(const NextcloudCredentials &credentials,
+                     std::function<void(SyncReply<QStringList>)> done);
+    void acceptAuthority(const QString &fingerprint);
+    // Pins the server's current key (through a fresh client), or removes the pins; the outcome is
+    // the account and trustMessage.
+    void setKeyPinning(bool enabled, std::function<void()> done = {});
+
+    // --- Integrity ------------------------------------------------------------------------------
+    bool isIntegrityCheckDue() const;
+    void checkIntegrity(bool verifyByDownload, Trigger trigger, std::function<void()> done = {});
+
+    // --- Backup status
+    // ----------------------------------------------------------------------------
+    std::optional<MemoBackupStatus> backupStatus(const Memo &memo) const override;
+    std::optional<MemoBackupStatus>
+    journalBackupStatus(const JournalEntryFile &file) const override;
+    qsizetype pendingBackupCount(const QList<Memo> &memos) const override;
+
+Q_SIGNALS:
+    void accountChanged();
+    void lastOutcomeChanged();
+    void vaultConflictChanged();
+    void remoteVaultBackupChanged();
+    void syncStateChanged();
+    void vaultFilesRevisionChanged();
+    void locallyChangedChanged();
+    void journalEntriesChanged();
+    void isCheckingIntegrityChanged();
+    void lastIntegrityReportChanged();
+    void certificateRefusedChanged();
+    void trustMessageChanged();
+    void pairingClientChanged();
+    // A run, check or erase ended and nothing is in flight any more.
+    void becameIdle();
+
+private:
+    struct Task;
+    struct RunResult;
+    struct CheckResult;
+
+    void startRun(Trigger trigger, const std::optional<SyncVaultConflict> &accepting,
+                  const std::optional<Resolving> &resolving);
+    void finishRun(const RunResult &result);
+    void finishIntegrityCheck(const CheckResult &result);
+    void startIntegrityCheck(bool verifyByDownload, Trigger trigger, std::function<void()> done);
+    void endTask();
+    void cancelRunning();
+    void scheduleNextBackgroundPass();
+    void cancelScheduled();
+    void recordHistory(const SyncJournalEntry &entry);
+    qint64 pendingCount() const;
+    bool sameAccount(const NextcloudAccount &a, const std::optional<NextcloudAccount> &b) const;
+    QString userAgent() const;
+    QDateTime clockNow() const;
+    template <typename T>
+    void runOffMain(std::function<T()> work, std::function<void(SyncReply<T>)> done);
+    std::shared_ptr<CurlHTTPClient> newClient(const CurlHTTPClient::Policy &policy) const;
+    Scheduler &scheduler() const;
+
+    void setPhase(const SyncPhase &phase);
+    void setAccount(const std::optional<NextcloudAccount> &account);
+    void setLastOutcome(const std::optional<SyncOutcome> &outcome);
+    void setVaultConflict(const std::optional<SyncVaultConflict> &conflict);
+    void setRemoteVaultBackup(const std::optional<QString> &path);
+    void setSyncState(const std::optional<VaultSyncState> &state);
+    void raiseVaultRevision();
+    void raiseVaultFilesRevision();
+    void setJournalEntries(const QList<SyncJournalEntry> &entries);
+    void setCheckingIntegrity(bool checking);
+    void setLastIntegrityReport(const std::optional<SyncIntegrityReport> &report);
+    void setCertificateRefused(bool refused);
+    void setTrustMessage(const std::optional<QString> &message);
+
+    Services m_services;
+    AppEnvironment &m_environment;
+    NextcloudAccountStore m_accounts;
+    FileSyncStateStore m_stateStore;
+    FileSyncJournal m_journal;
+
+    SyncPhase m_phase;
+    std::optional<NextcloudAccount> m_account;
+    std::optional<SyncOutcome> m_lastOutcome;
+    std::optional<SyncVaultConflict> m_vaultConflict;
+    std::optional<QString> m_remoteVaultBackup;
+    std::optional<VaultSyncState> m_syncState;
+    qint64 m_vaultRevision = 0;
+    qint64 m_vaultFilesRevision = 0;
+    QSet<MemoID> m_locallyChanged;
+    QList<SyncJournalEntry> m_journalEntries;
+    bool m_isCheckingIntegrity = false;
+    std::optional<SyncIntegrityReport> m_lastIntegrityReport;
+    bool m_certificateRefused = false;
+    std::optional<QString> m_trustMessage;
+    std::shared_ptr<CurlHTTPClient> m_pairingClient;
+    std::shared_ptr<CurlHTTPClient> m_client;
+    std::shared_ptr<CellularUsageMeter> m_meter;
+    std::optional<NextcloudCredentials> m_credentials;
+    std::shared_ptr<Task> m_running;
+    bool m_rerunRequested = false;
+    Trigger m_rerunTrigger = Trigger::manual;
+    std::optional<Scheduler::Token> m_scheduled;
+    bool m_backgroundScheduled = false;
+    bool m_erasing = false;
+    CertificateTrustSettings m_pendingTrust;
+    std::unique_ptr<Scheduler> m_ownScheduler;
+    QList<std::function<void()>> m_idleWaiters;
+    QThreadPool m_pool;
+};
+
+} // namespace brivalen

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/sync/PairingView.h"
+
+#include <QWidget>
+
+#include <functional>
+
+namespace brivalen {
+
+class AppEnvironment;
+class SyncController;
+struct SettingsServices;
+
+// How the application builds the sync screens where the folders below this one show them: the
+// settings window's sync page and vault state, the statistics sheet's vault state, and the
+// browser login of the pairing sheet.
+namespace SyncScreens {
+
+// The browser login through the desktop's default browser, its pauses on the application's
+// timers.
+PairingView::LoginStarter desktopLogin();
+// Fills the settings window's factories of the sync page and the vault state.
+void addTo(SettingsServices &services, AppEnvironment &environment, SyncController &sync);
+std::function<QWidget *(QWidget *parent)> vaultOverview(AppEnvironment &environment,
+                                                        SyncController &sync);
+
+} // namespace SyncScreens
+
+} // namespace brivalen
