@@ -5,6 +5,7 @@
 #include "app/kit/AppDisplay.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
+#include "app/media/JournalPDFMarkupView.h"
 #include "app/services/AppEnvironment.h"
 #include "app/services/AppLockController.h"
 #include "app/workspace/ActionFuture.h"
@@ -137,7 +138,7 @@ JournalSourcePreview::loadSource(const JournalEntryStore &store, const JournalSo
         });
     if (named == revisions.cend())
         throw JournalEntryError::invalidEntry();
-    Loaded loaded{store.load(*named), {}, std::nullopt};
+    Loaded loaded{store.load(*named), {}};
     const JournalEntry &entry = loaded.entry;
     if (const auto *audio = std::get_if<JournalSourceLink::Audio>(&link.position)) {
         if (!entry.audio || entry.audio->duration < audio->seconds)
@@ -157,13 +158,6 @@ JournalSourcePreview::loadSource(const JournalEntryStore &store, const JournalSo
              JournalSourcePassages::passages(entry, reader, isCancelled))
             if (passage.attachment == position.id)
                 loaded.passages.append(passage);
-    }
-    if (position.page && reader) {
-        // The page's text stands beside the attachment; a file that is not a readable PDF
-        // gives none.
-        if (std::unique_ptr<SourcePDF> pdf = reader->openPDF(attachment->data);
-            pdf && *position.page >= 1 && *position.page <= pdf->pageCount())
-            loaded.pageText = pdf->pageText(*position.page - 1);
     }
     return loaded;
 }
@@ -234,6 +228,7 @@ void JournalSourcePreview::showContent()
         }
     } else {
         const auto &position = std::get<JournalSourceLink::Attachment>(m_link.position);
+        std::optional<JournalAttachment> linked;
         for (const JournalAttachment &attachment :
              entry.attachments.value_or(QList<JournalAttachment>{}))
             if (attachment.id == position.id) {
@@ -241,6 +236,7 @@ void JournalSourcePreview::showContent()
                                                      m_services.appLock, m_content);
                 row->setObjectName(QStringLiteral("journal.source.attachment"));
                 m_contentLayout->addWidget(row);
+                linked = attachment;
                 break;
             }
         if (!position.page && !m_loaded->passages.isEmpty()) {
@@ -253,19 +249,27 @@ void JournalSourcePreview::showContent()
             passages->setMinimumHeight(160);
             passages->setMaximumHeight(400);
             m_contentLayout->addWidget(passages);
-        } else if (position.page) {
-            if (m_loaded->pageText) {
-                m_contentLayout->addWidget(
-                    secondaryLabel(tr("Page %1").arg(*position.page), m_content));
-                QPlainTextEdit *page = sourceSelectableText(*m_loaded->pageText, m_content);
-                page->setObjectName(QStringLiteral("journal.source.page"));
-                page->setMinimumHeight(160);
-                m_contentLayout->addWidget(page, 1);
-            } else {
-                QLabel *message = secondaryLabel(tr("Ce PDF ne peut pas être affiché."), m_content);
-                message->setObjectName(QStringLiteral("journal.source.pdfUnavailable"));
-                m_contentLayout->addWidget(message);
-            }
+        } else if (position.page && linked) {
+            // The page in the PDF pane, with the highlights of the notes that annotate this file;
+            // the pane's annotations are saved through the same capture action.
+            JournalPDFMarkupView::Services pane;
+            pane.environment = &m_environment;
+            pane.appLock = m_services.appLock;
+            if (m_onCapture)
+                pane.onCapture = [this](const QString &text, const JournalKnowledge &knowledge,
+                                        std::function<void(bool)> done) {
+                    auto *watcher = new QFutureWatcher<void>(this);
+                    connect(watcher, &QFutureWatcherBase::finished, this,
+                            [watcher, done = std::move(done)] {
+                                done(actionSucceeded(watcher->future()));
+                                watcher->deleteLater();
+                            });
+                    watcher->setFuture(startAction([&] { return m_onCapture(text, knowledge); }));
+                };
+            auto *markup = new JournalPDFMarkupView(*linked, m_link, *position.page,
+                                                    std::move(pane), m_content);
+            markup->setMinimumHeight(240);
+            m_contentLayout->addWidget(markup, 1);
         }
     }
     if (m_excerpt) {

@@ -41,7 +41,7 @@ public:
     struct Services {
         AppLockController *appLock = nullptr;
         PlaybackController *playback = nullptr;
-        // Reads the text of PDF pages; without it a page shows no text.
+        // Reads the text of PDF attachments; without it a PDF shows no passages.
         std::shared_ptr<SourceTextReader> reader;
     };
 
@@ -49,8 +49,6 @@ public:
     struct Loaded {
         JournalEntry entry;
         QList<JournalSourcePassage> passages;
-        // The text of the linked PDF page, when there is one.
-        std::optional<QString> pageText;
     };
 
     JournalSourcePreview(AppEnvironment &environment, JournalSourceLink link,

@@ -1,9 +1,16 @@
 #include "app/workspace/JournalSourcePreview.h"
+
+#include "app/media/JournalPDFMarkupView.h"
+#include "app/services/AppEnvironment.h"
 #include "core/journal/JournalEntryError.h"
+#include "core/knowledge/JournalKnowledgeIndex.h"
+#include "hashing/Sha256ChecksumProvider.h"
 #include "tests/app/journal/JournalViewFixture.h"
 #include "tests/app/workspace/WorkspaceTestSupport.h"
+#include "tests/support/TestFiles.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -156,6 +163,67 @@ TEST_F(JournalSourcePreviewTest, AnExcerptBecomesAReadingNote)
     JournalKnowledge inbox;
     inbox.status = JournalKnowledge::Status::inbox;
     EXPECT_EQ(captured[1].second, inbox);
+}
+
+TEST_F(JournalSourcePreviewTest, APdfPageOpensInThePaneWithTheHighlightsOfItsNotes)
+{
+    const QUuid attachment = QUuid::createUuid();
+    const QByteArray pdf = test::readFile(QStringLiteral(BRIVALEN_TEST_DATA "/media/pages.pdf"));
+    const JournalEntryFile file =
+        write(QStringLiteral("Article"), utc(2025, 3, 1, 9), [&](JournalEntry::Fields &fields) {
+            fields.attachments =
+                QList<JournalAttachment>{{attachment, QStringLiteral("pages.pdf"), pdf}};
+        });
+    const JournalSourceLink link{file, JournalSourceLink::Attachment{attachment, 2}};
+    // A note already annotates a passage of page 2 of this very file.
+    JournalSummary annotation;
+    annotation.file =
+        JournalEntryFile::make(JournalEntryFile::uuidText(QUuid::createUuid()) + QLatin1Char('.') +
+                               QString(64, QLatin1Char('c')) + QStringLiteral(".entry"));
+    annotation.text = QStringLiteral("Annotation PDF");
+    annotation.createdAt = utc(2025, 3, 2, 9);
+    JournalKnowledge knowledge;
+    knowledge.pdfMarkup = JournalPDFMarkup{
+        link.url(), Sha256ChecksumProvider().checksumOfData(pdf), {{0.1, 0.5, 0.5, 0.025}}};
+    annotation.knowledge = knowledge;
+    m_environment->setKnowledgeIndex(JournalKnowledgeIndex({}, {annotation}, {}));
+
+    QStringList captured;
+    auto sheet = open(link, std::nullopt, [&](const QString &text, const JournalKnowledge &) {
+        captured.append(text);
+        return test::finishedAction(false);
+    });
+    ASSERT_TRUE(sheet->isLoaded());
+    auto *pane = sheet->findChild<JournalPDFMarkupView *>();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pane->isLoaded() && pane->digest(); }, 20000));
+    ASSERT_FALSE(pane->invalidDocument());
+    ASSERT_NE(pane->documentView(), nullptr);
+    EXPECT_EQ(pane->documentView()->highlights().value(2).size(), 1);
+    EXPECT_EQ(pane->matchingNotes().size(), 1);
+
+    // An annotation of the page is saved through the sheet's capture action.
+    pane->findChild<QPushButton *>(QStringLiteral("journal.pdf.annotate"))->click();
+    ASSERT_TRUE(pane->draft().has_value());
+    EXPECT_EQ(pane->draft()->reference, link);
+    pane->findChild<QLineEdit *>(QStringLiteral("journal.pdf.comment"))
+        ->setText(QStringLiteral("À relire"));
+    pane->findChild<QPushButton *>(QStringLiteral("journal.pdf.save"))->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pane->draft().has_value(); }, 5000));
+    ASSERT_EQ(captured.size(), 1);
+    EXPECT_TRUE(captured[0].startsWith(QStringLiteral("Annotation PDF\n\nÀ relire")));
+
+    // A page link to a file that is not a PDF shows the pane's message.
+    const QUuid text = QUuid::createUuid();
+    const JournalEntryFile other =
+        write(QStringLiteral("Texte"), utc(2025, 3, 3, 9), [&](JournalEntry::Fields &fields) {
+            fields.attachments = QList<JournalAttachment>{textFile(text, "pas un PDF")};
+        });
+    auto plain = open({other, JournalSourceLink::Attachment{text, 1}});
+    ASSERT_TRUE(plain->isLoaded());
+    auto *invalid = plain->findChild<JournalPDFMarkupView *>();
+    ASSERT_NE(invalid, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return invalid->invalidDocument(); }, 20000));
 }
 
 } // namespace
