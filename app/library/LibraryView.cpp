@@ -528,12 +528,14 @@ QDialog *LibraryView::buildOnboarding(LibraryViewModel &model, QWidget *parent)
     auto *layout = new QVBoxLayout(dialog);
     layout->setContentsMargins(0, 0, 0, 0);
     QPointer<LibraryViewModel> target(&model);
-    layout->addWidget(new OnboardingView(
+    auto *onboarding = new OnboardingView(
         [target] {
             if (target)
                 target->finishOnboarding();
         },
-        m_hosts.audioSession, dialog));
+        m_hosts.audioSession, dialog);
+    onboarding->setPairing(m_hosts.onboardingPairing);
+    layout->addWidget(onboarding);
     return dialog;
 }
 

@@ -7,6 +7,7 @@
 #include "app/library/LibrarySheetKind.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/library/MemoDetailView.h"
+#include "app/settings/OnboardingView.h"
 
 #include <QHash>
 #include <QPointer>
@@ -59,6 +60,8 @@ public:
         // What the journal views of the window's sheets reach beyond the journal (the board of
         // an entry); notes, memos and sources open in this window.
         JournalViewServices journalServices;
+        // The Nextcloud action of the welcome sequence.
+        OnboardingView::Pairing onboardingPairing;
     };
 
     LibraryView(LibraryViewModel &model, Hosts hosts, QWidget *parent = nullptr);

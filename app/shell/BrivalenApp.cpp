@@ -3,7 +3,9 @@
 #include "app/compose/JournalCameraAccess.h"
 #include "app/compose/JournalComposeMedia.h"
 #include "app/compose/JournalComposeView.h"
+#include "app/media/JournalClipBrowser.h"
 #include "app/media/JournalMediaSheets.h"
+#include "app/media/JournalWebClipper.h"
 #include "app/services/SyncControl.h"
 #include "app/sync/RecorderWriteHold.h"
 #include "app/sync/SyncController.h"
@@ -403,6 +405,8 @@ MainWindow *BrivalenApp::openMainWindow()
     hosts.trashJournal = journalTrashHalf(JournalViewContext{
         *m_environment, *m_sync, m_vault.get(), m_playback.get(), knowledgeViewServices(*this)});
     hosts.journalServices = knowledgeViewServices(*this);
+    if (SyncController *controller = syncController())
+        hosts.onboardingPairing = SyncScreens::onboardingPairing(*controller);
     auto *library = new LibraryView(*model, std::move(hosts), window);
     installLibraryWorkspaceSheets(*library, workspaceServices());
     window->setLibraryView(library);
@@ -507,6 +511,14 @@ LibraryWorkspaceServices BrivalenApp::workspaceServices()
     services.sources.playback = m_playback.get();
     services.sources.reader =
         std::make_shared<ExtractionProcessReader>(ExtractionProcessReader::installedProgram());
+    // Quick capture's "Capturer la page Web" opens the composer's web clipper.
+    services.capture.clipper = [lock =
+                                    &appLock()](const QUrl &url, bool allowsImage,
+                                                std::function<void(const JournalWebClip &)> onClip,
+                                                QWidget *parent) -> QDialog * {
+        return new JournalWebClipper(url, allowsImage, lock, std::move(onClip),
+                                     JournalClipBrowser::defaultTimeoutMs, parent);
+    };
     return services;
 }
 

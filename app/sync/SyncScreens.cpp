@@ -37,6 +37,19 @@ PairingView::LoginStarter desktopLogin()
     };
 }
 
+OnboardingView::Pairing onboardingPairing(SyncController &sync)
+{
+    const QPointer<SyncController> controller(&sync);
+    OnboardingView::Pairing pairing;
+    pairing.isPaired = [controller] { return controller && controller->account().has_value(); };
+    pairing.sheet = [controller](QWidget *parent) -> QDialog * {
+        if (!controller)
+            return nullptr;
+        return new PairingView(*controller, std::nullopt, desktopLogin(), parent);
+    };
+    return pairing;
+}
+
 void addTo(SettingsServices &services, AppEnvironment &environment, SyncController &sync)
 {
     const QPointer<SyncController> controller(&sync);

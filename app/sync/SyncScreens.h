@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/settings/OnboardingView.h"
 #include "app/sync/PairingView.h"
 
 #include <QWidget>
@@ -20,6 +21,9 @@ namespace SyncScreens {
 // The browser login through the desktop's default browser, its pauses on the application's
 // timers.
 PairingView::LoginStarter desktopLogin();
+// The Nextcloud action of the welcome sequence: whether an account is paired, and the pairing
+// sheet for a new one.
+OnboardingView::Pairing onboardingPairing(SyncController &sync);
 // Fills the settings window's factories of the sync page and the vault state.
 void addTo(SettingsServices &services, AppEnvironment &environment, SyncController &sync);
 std::function<QWidget *(QWidget *parent)> vaultOverview(AppEnvironment &environment,

@@ -1,5 +1,6 @@
 #include "app/compose/JournalComposeSheets.h"
 #include "app/library/LibraryKnowledgeNavigation.h"
+#include "app/media/JournalWebClipper.h"
 #include "app/workspace/JournalKnowledgeWorkspaceView.h"
 #include "app/workspace/JournalNotePicker.h"
 #include "app/workspace/JournalQuickCapture.h"
@@ -97,6 +98,30 @@ TEST_F(LibraryWorkspaceSheetsTest, QuickCaptureWritesANewNote)
         }
     }
     EXPECT_TRUE(found);
+}
+
+TEST_F(LibraryWorkspaceSheetsTest, QuickCaptureOffersTheWebClipperForAWebSource)
+{
+    trigger("menu.quickCapture");
+    auto *capture = presented<JournalQuickCapture>(Sheet::knowledge);
+    ASSERT_NE(capture, nullptr);
+    auto *clip = capture->findChild<QPushButton *>(QStringLiteral("journal.capture.clip"));
+    ASSERT_NE(clip, nullptr);
+    EXPECT_FALSE(clip->isHidden());
+    EXPECT_FALSE(clip->isEnabled());
+
+    auto *source = capture->findChild<QLineEdit *>(QStringLiteral("journal.capture.source"));
+    source->setText(QStringLiteral("http://127.0.0.1:9/article"));
+    Q_EMIT source->textEdited(source->text());
+    ASSERT_TRUE(clip->isEnabled());
+    QTest::mouseClick(clip, Qt::LeftButton);
+    JournalWebClipper *clipper = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (clipper = capture->findChild<JournalWebClipper *>()) != nullptr; }, 5000));
+    EXPECT_TRUE(clipper->isVisible());
+    clipper->reject();
+    capture->reject();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !model().state().knowledgeSheet; }, 5000));
 }
 
 TEST_F(LibraryWorkspaceSheetsTest, ASourceLinkOpensItsPreview)
