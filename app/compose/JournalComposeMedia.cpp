@@ -161,6 +161,7 @@ QWidget *makeSidebar(JournalComposeModel &model, QWidget *parent,
     available.handwriting = bool(sheets.handwriting);
     available.webClipper = bool(sheets.webClipper);
     available.savedViewEditor = bool(sheets.savedViewEditor);
+    available.relations = sheets.relations;
     available.handwritingPreview = [](const QByteArray &data) -> QWidget * {
         return new JournalHandwritingPreview(data);
     };

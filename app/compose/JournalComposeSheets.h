@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/compose/JournalKnowledgeTools.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -30,6 +32,8 @@ struct JournalComposeSheets {
     Present knowledgeProperties;
     Present webClipper;
     Present savedViewEditor;
+    // The relations of a stored note in the knowledge block.
+    JournalKnowledgeTools::MakeRelations relations;
     // The media tools of the tool row.
     Present addPhotos;
     Present addFiles;

@@ -49,14 +49,14 @@ JournalBackupLabel::of(const std::optional<MemoBackupStatus> &status)
     case MemoBackupStatus::saved:
         return JournalBackupLabel{
             QCoreApplication::translate("JournalBackupLabel", "Sauvegardé sur Nextcloud"),
-            QStringLiteral("checkmark.icloud"), false};
+            MemoBackupStatus::saved, false};
     case MemoBackupStatus::pending:
         return JournalBackupLabel{
             QCoreApplication::translate("JournalBackupLabel", "En attente de sauvegarde"),
-            QStringLiteral("icloud.and.arrow.up"), false};
+            MemoBackupStatus::pending, false};
     case MemoBackupStatus::attention:
         return JournalBackupLabel{QCoreApplication::translate("JournalBackupLabel", "À vérifier"),
-                                  QStringLiteral("icloud.and.arrow.up"), true};
+                                  MemoBackupStatus::attention, true};
     }
     return std::nullopt;
 }

@@ -89,10 +89,11 @@ QString journalAbbreviatedDay(const QDate &day, const QLocale &locale);
 // "lundi 10 mars 2025 à 14:05" (or without the time).
 QString journalCompleteDate(const QDateTime &date, bool withTime);
 
-// How a backup state is shown: its label and symbol; nothing without a state.
+// How a backup state is shown: its label and its state, drawn as the backup badge; nothing
+// without a state.
 struct JournalBackupLabel {
     QString text;
-    QString symbol;
+    MemoBackupStatus status = MemoBackupStatus::pending;
     bool warning = false;
 
     static std::optional<JournalBackupLabel> of(const std::optional<MemoBackupStatus> &status);

@@ -4,6 +4,7 @@
 #include "app/kit/ActivityView.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/BackupBadge.h"
 #include "app/kit/FlowLayout.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TagChip.h"
@@ -485,11 +486,16 @@ void JournalEntryDetailView::addContent(QVBoxLayout *column)
 
     const std::optional<JournalBackupLabel> backup =
         JournalBackupLabel::of(m_context.sync.journalBackupStatus(m_file));
-    if (backup)
-        column->addWidget(
-            symbolLabel(backup->text, backup->symbol,
+    if (backup) {
+        QWidget *row =
+            symbolLabel(backup->text, QString(),
                         backup->warning ? journalColor(JournalColor::warning) : secondary,
-                        AppTextStyle::caption, parent, QStringLiteral("journal.detail.backup")));
+                        AppTextStyle::caption, parent, QStringLiteral("journal.detail.backup"));
+        auto *badge = new BackupBadge(backup->status, row);
+        badge->setObjectName(QStringLiteral("journal.detail.backup.badge"));
+        static_cast<QHBoxLayout *>(row->layout())->insertWidget(0, badge, 0, Qt::AlignTop);
+        column->addWidget(row);
+    }
 }
 
 QWidget *JournalEntryDetailView::photoGallery()

@@ -2,6 +2,7 @@
 
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/BackupBadge.h"
 #include "app/kit/JournalCard.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/services/AppEnvironment.h"
@@ -447,7 +448,10 @@ JournalEntryLinkDelegate::layout(const JournalEntryListModel &model, int row, in
     if (backup) {
         builder.y += builder.add(padding, inner, backup->text, display.font(AppTextStyle::caption),
                                  backup->warning ? journalColor(JournalColor::warning) : secondary,
-                                 backup->symbol, 1, QStringLiteral("journal.row.backup"));
+                                 BackupBadge::symbol(backup->status), 1,
+                                 QStringLiteral("journal.row.backup"));
+        result.backupPiece = int(builder.pieces.size()) - 1;
+        result.backup = backup->status;
         builder.y += 8;
     }
     result.pieces = builder.pieces;
@@ -515,15 +519,22 @@ void JournalEntryLinkDelegate::paint(QPainter *painter, const QStyleOptionViewIt
         }
     }
 
-    for (const Piece &piece : card.pieces) {
+    for (qsizetype index = 0; index < card.pieces.size(); ++index) {
+        const Piece &piece = card.pieces[index];
         painter->setFont(piece.font);
         painter->setPen(piece.color);
         QRect textRect = piece.rect;
         if (!piece.symbol.isEmpty()) {
             const int size = QFontMetrics(piece.font).height();
-            const QPixmap icon = symbolPixmap(piece.symbol, size - 2, piece.color,
-                                              painter->device()->devicePixelRatioF());
-            painter->drawPixmap(textRect.left() + 1, textRect.top() + 1, icon);
+            if (index == card.backupPiece && card.backup) {
+                BackupBadge::paint(
+                    painter, QRect(textRect.left() + 1, textRect.top() + 1, size - 2, size - 2),
+                    *card.backup);
+            } else {
+                const QPixmap icon = symbolPixmap(piece.symbol, size - 2, piece.color,
+                                                  painter->device()->devicePixelRatioF());
+                painter->drawPixmap(textRect.left() + 1, textRect.top() + 1, icon);
+            }
             textRect.setLeft(textRect.left() + size + iconGap);
         }
         painter->save();

@@ -89,6 +89,9 @@ public:
         QRect photoBadge;
         int dividerY = 0;
         QList<Piece> pieces;
+        // The backup line: its piece, whose symbol is drawn as the backup badge of this state.
+        int backupPiece = -1;
+        std::optional<MemoBackupStatus> backup;
     };
     // The card of a row at a width; the texts of the pieces are what the row shows.
     static Layout layout(const JournalEntryListModel &model, int row, int width,

@@ -1,5 +1,7 @@
 #include "app/library/JournalStatisticsSheet.h"
 
+#include "app/kit/AppDisplay.h"
+#include "app/kit/SymbolIcon.h"
 #include "app/library/JournalOverviewCards.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/services/LibraryModel.h"
@@ -8,6 +10,7 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace brivalen {
@@ -40,6 +43,7 @@ JournalStatisticsSheet::JournalStatisticsSheet(QWidget *parent)
     m_stack->addStretch(1);
     scroll->setWidget(content);
     layout->addWidget(scroll, 1);
+    m_figures = scroll;
 
     auto *buttons = new QDialogButtonBox(this);
     buttons->setContentsMargins(24, 0, 24, 0);
@@ -77,6 +81,51 @@ void JournalStatisticsSheet::rebuild()
     }
     m_rhythm = new JournalRhythmCard(m_content.rhythm, content);
     m_stack->insertWidget(at, m_rhythm);
+}
+
+void JournalStatisticsSheet::setVaultOverview(std::function<QWidget *(QWidget *parent)> make)
+{
+    m_makeVaultOverview = std::move(make);
+    if (m_vaultLink || !m_makeVaultOverview)
+        return;
+    auto *link = new QToolButton(m_stack->parentWidget());
+    link->setObjectName(QStringLiteral("journal.statistics.vault"));
+    link->setText(tr("État du coffre"));
+    link->setIcon(symbolIcon(QStringLiteral("lock.shield"), journalColor(JournalColor::accent)));
+    link->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    link->setAutoRaise(true);
+    connect(link, &QToolButton::clicked, this, &JournalStatisticsSheet::showVaultOverview);
+    // Under the figures, above the closing stretch.
+    m_stack->insertWidget(m_stack->count() - 1, link, 0, Qt::AlignLeft);
+    m_vaultLink = link;
+}
+
+void JournalStatisticsSheet::showVaultOverview()
+{
+    if (!m_makeVaultOverview)
+        return;
+    if (!m_overview) {
+        m_overview = new QWidget(this);
+        m_overview->setObjectName(QStringLiteral("journal.statistics.vaultPage"));
+        auto *column = new QVBoxLayout(m_overview);
+        column->setContentsMargins(12, 8, 12, 0);
+        auto *back = new QToolButton(m_overview);
+        back->setObjectName(QStringLiteral("journal.statistics.back"));
+        back->setText(tr("Votre journal"));
+        back->setIcon(
+            symbolIcon(QStringLiteral("chevron.left"), journalColor(JournalColor::accent)));
+        back->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        back->setAutoRaise(true);
+        connect(back, &QToolButton::clicked, this, [this] {
+            m_overview->hide();
+            m_figures->show();
+        });
+        column->addWidget(back, 0, Qt::AlignLeft);
+        column->addWidget(m_makeVaultOverview(m_overview), 1);
+        static_cast<QVBoxLayout *>(layout())->insertWidget(1, m_overview, 1);
+    }
+    m_figures->hide();
+    m_overview->show();
 }
 
 void JournalStatisticsSheet::reject()

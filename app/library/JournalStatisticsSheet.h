@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 #include <optional>
 
 class QVBoxLayout;
@@ -35,6 +37,10 @@ public:
     explicit JournalStatisticsSheet(QWidget *parent = nullptr);
 
     const Content &content() const { return m_content; }
+    // Adds the link "État du coffre", which shows the screen the function makes inside the sheet.
+    void setVaultOverview(std::function<QWidget *(QWidget *parent)> make);
+    // The vault state screen in place of the figures, with the way back.
+    void showVaultOverview();
     void setContent(const Content &content);
 
 Q_SIGNALS:
@@ -51,6 +57,10 @@ private:
     QVBoxLayout *m_stack;
     QWidget *m_tiles = nullptr;
     QWidget *m_rhythm = nullptr;
+    QWidget *m_figures = nullptr;
+    QWidget *m_overview = nullptr;
+    QWidget *m_vaultLink = nullptr;
+    std::function<QWidget *(QWidget *parent)> m_makeVaultOverview;
 };
 
 } // namespace brivalen

@@ -89,6 +89,7 @@ QDialog *buildBulkMove(LibraryViewModel &model, QWidget *parent)
 QDialog *buildStatistics(LibraryViewModel &model, QWidget *parent)
 {
     auto *sheet = new JournalStatisticsSheet(parent);
+    sheet->setVaultOverview(model.providers().makeVaultOverview);
     follow(model, sheet,
            [&model, sheet] { sheet->setContent(JournalStatisticsSheet::contentOf(model)); });
     QObject::connect(sheet, &JournalStatisticsSheet::closeRequested, &model,

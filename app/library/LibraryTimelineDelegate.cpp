@@ -2,6 +2,7 @@
 #include "app/library/LibraryResources.h"
 
 #include "app/journal/JournalBrowsing.h"
+#include "app/kit/BackupBadge.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/SymbolIcon.h"
@@ -316,11 +317,9 @@ void LibraryTimelineDelegate::paint(QPainter *painter, const QStyleOptionViewIte
                    memo && !playing ? secondary : accent);
         QRect textRect = card.adjusted(18 + 26 + 12, 14, -18, -14);
         // The backup state of a memo, once an account is paired, after a gap of 8 points.
-        if (const std::optional<JournalBackupLabel> backup =
-                label ? JournalBackupLabel::of(label->backup) : std::nullopt) {
+        if (label && label->backup) {
             const QRect badge(textRect.right() - 18, card.y(), 18, card.height());
-            drawSymbol(painter, backup->symbol, badge,
-                       backup->warning ? color(JournalColor::warning) : secondary);
+            BackupBadge::paint(painter, badge, *label->backup);
             textRect.setRight(badge.left() - 8);
         }
         painter->setFont(font(AppTextStyle::body));

@@ -469,8 +469,21 @@ QDialog *LibraryView::buildPlaces(LibraryViewModel &model, QWidget *parent)
             target->model()->reload();
     };
     if (SyncControl *sync = model.services().sync) {
+        JournalViewServices services = m_hosts.journalServices;
+        services.openNote = [target](const QUuid &note) {
+            if (target)
+                target->knowledgeNavigation().openLinkedNote(note);
+        };
+        services.openMemo = [target](const MemoID &memo) {
+            if (target)
+                target->knowledgeNavigation().openLinkedMemo(memo.rawValue());
+        };
+        services.openSource = [target](const JournalSourceLink &link) {
+            if (target)
+                target->knowledgeNavigation().openSourceSelection({link, QString()});
+        };
         const JournalViewContext context{model.environment(), *sync, model.services().vault,
-                                         model.services().playback, m_hosts.journalServices};
+                                         model.services().playback, services};
         destinations.entry = [context, reload](const JournalEntryFile &file, QWidget *parent) {
             return new JournalEntryDetailView(context, file, reload, parent);
         };
@@ -515,12 +528,14 @@ QDialog *LibraryView::buildOnboarding(LibraryViewModel &model, QWidget *parent)
     auto *layout = new QVBoxLayout(dialog);
     layout->setContentsMargins(0, 0, 0, 0);
     QPointer<LibraryViewModel> target(&model);
-    layout->addWidget(new OnboardingView(
+    auto *onboarding = new OnboardingView(
         [target] {
             if (target)
                 target->finishOnboarding();
         },
-        m_hosts.audioSession, dialog));
+        m_hosts.audioSession, dialog);
+    onboarding->setPairing(m_hosts.onboardingPairing);
+    layout->addWidget(onboarding);
     return dialog;
 }
 

@@ -7,6 +7,7 @@
 #include "app/library/LibrarySheetKind.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/library/MemoDetailView.h"
+#include "app/settings/OnboardingView.h"
 
 #include <QHash>
 #include <QPointer>
@@ -56,8 +57,11 @@ public:
         // The memo sheet opened from a knowledge link.
         MemoDetailView::Services memoDetail;
         TrashView::JournalHalf trashJournal;
-        // What the application lends the journal views opened from the window (page sharing).
+        // What the application lends the journal views opened from the window: page sharing, the
+        // board of an entry; notes, memos and sources open in this window.
         JournalViewServices journalServices;
+        // The Nextcloud action of the welcome sequence.
+        OnboardingView::Pairing onboardingPairing;
     };
 
     LibraryView(LibraryViewModel &model, Hosts hosts, QWidget *parent = nullptr);

@@ -19,6 +19,8 @@
 #include <memory>
 #include <optional>
 
+class QWidget;
+
 namespace brivalen {
 
 class AppEnvironment;
@@ -94,6 +96,8 @@ public:
         JournalKnowledgeIndex::SummaryMaker summaryMaker;
         // Opens the vault export; called with the window's model.
         std::function<void(LibraryViewModel &)> presentVaultExport;
+        // Makes the vault state screen the statistics sheet links to.
+        std::function<QWidget *(QWidget *parent)> makeVaultOverview;
     };
 
     explicit LibraryViewModel(Services services, QObject *parent = nullptr);

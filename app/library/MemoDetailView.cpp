@@ -5,6 +5,7 @@
 #include "app/audio/TranscriptionLanguagePicker.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/BackupBadge.h"
 #include "app/kit/FormattedByteCount.h"
 #include "app/kit/FormattedDuration.h"
 #include "app/kit/SymbolIcon.h"
@@ -214,9 +215,17 @@ void MemoDetailView::build()
     m_fileForm->addRow(tr("Durée"), duration);
     m_fileForm->addRow(tr("Qualité"), new QLabel(qualityDescription(metadata.audio), fileBox));
     m_backupLabel = new QLabel(tr("Sauvegarde"), fileBox);
-    m_backup = new QLabel(fileBox);
+    m_backupRow = new QWidget(fileBox);
+    auto *backupLayout = new QHBoxLayout(m_backupRow);
+    backupLayout->setContentsMargins(0, 0, 0, 0);
+    backupLayout->setSpacing(6);
+    m_backupBadge = new BackupBadge(std::nullopt, m_backupRow);
+    m_backupBadge->setObjectName(QStringLiteral("memo.backup.badge"));
+    m_backup = new QLabel(m_backupRow);
     m_backup->setObjectName(QStringLiteral("memo.backup"));
-    m_fileForm->addRow(m_backupLabel, m_backup);
+    backupLayout->addWidget(m_backupBadge);
+    backupLayout->addWidget(m_backup, 1);
+    m_fileForm->addRow(m_backupLabel, m_backupRow);
     m_fileForm->addRow(tr("Taille"), new QLabel(formattedByteCount(metadata.audio.bytes), fileBox));
     auto *idLabel = new QLabel(tr("Identifiant"), fileBox);
     auto *idValue = new QLabel(metadata.id.rawValue(), fileBox);
@@ -558,7 +567,8 @@ void MemoDetailView::updateFileDetails()
         return;
     const auto status = m_model->sync().backupStatus(m_memo);
     m_backupLabel->setVisible(status.has_value());
-    m_backup->setVisible(status.has_value());
+    m_backupRow->setVisible(status.has_value());
+    m_backupBadge->setStatus(status);
     if (status)
         m_backup->setText(memoBackupStatusLabel(*status));
 }

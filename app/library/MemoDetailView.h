@@ -28,6 +28,8 @@ class QVBoxLayout;
 
 namespace brivalen {
 
+class BackupBadge;
+
 class AppLockController;
 class PlaybackController;
 class TagEditor;
@@ -154,6 +156,8 @@ private:
     QFormLayout *m_fileForm = nullptr;
     QLabel *m_backup = nullptr;
     QLabel *m_backupLabel = nullptr;
+    QWidget *m_backupRow = nullptr;
+    BackupBadge *m_backupBadge = nullptr;
 };
 
 } // namespace brivalen

@@ -8,6 +8,7 @@
 #include "app/kit/SymbolIcon.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -137,6 +138,26 @@ OnboardingView::OnboardingView(std::function<void()> onFinish,
     rebuild();
 }
 
+void OnboardingView::setPairing(Pairing pairing)
+{
+    m_pairing = std::move(pairing);
+    rebuild();
+}
+
+void OnboardingView::showPairing()
+{
+    if (m_pairingSheet || !m_pairing.sheet)
+        return;
+    QDialog *sheet = m_pairing.sheet(this);
+    if (!sheet)
+        return;
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    m_pairingSheet = sheet;
+    // A pairing made in the sheet shows on the page once it closes.
+    connect(sheet, &QDialog::finished, this, &OnboardingView::rebuild);
+    sheet->open();
+}
+
 void OnboardingView::setPage(int page)
 {
     m_page = qMax(0, page);
@@ -225,10 +246,26 @@ QWidget *OnboardingView::buildPage()
     layout->addWidget(heading);
     for (const OnboardingPoint &point : std::as_const(points))
         layout->addWidget(onboardingSymbolLabel(point.systemImage, point.text, tint));
+    if (m_page == 1 && m_pairing.sheet)
+        layout->addWidget(nextcloudAction());
     if (m_page >= lastPage)
         layout->addWidget(microphoneAction());
     layout->addStretch(1);
     return holder;
+}
+
+QWidget *OnboardingView::nextcloudAction()
+{
+    if (m_pairing.isPaired && m_pairing.isPaired())
+        return onboardingSymbolLabel(QStringLiteral("checkmark.circle"), tr("Nextcloud connecté"),
+                                     journalColor(JournalColor::success),
+                                     QStringLiteral("onboarding.nextcloudConnected"));
+    auto *button = new QPushButton(tr("Connecter un Nextcloud"));
+    button->setObjectName(QStringLiteral("onboarding.connectNextcloud"));
+    button->setAutoDefault(false);
+    button->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    connect(button, &QPushButton::clicked, this, &OnboardingView::showPairing);
+    return button;
 }
 
 QWidget *OnboardingView::microphoneAction()

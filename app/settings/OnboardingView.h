@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class QDialog;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -22,12 +23,24 @@ class OnboardingView : public QWidget {
 public:
     static constexpr int lastPage = 2;
 
+    // The Nextcloud action of the second page; without a sheet the page offers none.
+    struct Pairing {
+        // Whether an account is paired.
+        std::function<bool()> isPaired;
+        // The pairing sheet for a new account, not yet shown.
+        std::function<QDialog *(QWidget *parent)> sheet;
+    };
+
     OnboardingView(std::function<void()> onFinish,
                    std::shared_ptr<AudioSessionController> audioSession, QWidget *parent = nullptr);
 
     int page() const { return m_page; }
     void setPage(int page);
     bool isMicrophoneGranted() const { return m_microphoneGranted; }
+    void setPairing(Pairing pairing);
+    // "Connecter un Nextcloud": the pairing sheet, shown once at a time.
+    void showPairing();
+    QDialog *pairingSheet() const { return m_pairingSheet; }
 
     QSize sizeHint() const override { return {560, 600}; }
 
@@ -38,6 +51,7 @@ private:
     void rebuild();
     QWidget *buildPage();
     QWidget *microphoneAction();
+    QWidget *nextcloudAction();
     void requestMicrophone();
 
     std::function<void()> m_onFinish;
@@ -45,6 +59,8 @@ private:
     int m_page = 0;
     bool m_microphoneGranted = false;
     bool m_microphoneAsked = false;
+    Pairing m_pairing;
+    QPointer<QDialog> m_pairingSheet;
     QScrollArea *m_scroll;
     QPushButton *m_skip;
     QLabel *m_counter;

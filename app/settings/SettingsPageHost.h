@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/services/Feedback.h"
+#include "core/vault/MemoMetadata.h"
 
+#include <QList>
 #include <QWidget>
 
 #include <functional>
@@ -27,6 +29,11 @@ struct SettingsServices {
     // Opens the sheet that erases everything over the given window; the about page offers
     // "Tout supprimer…" only when it is given.
     std::function<void(QWidget *window)> eraseEverything;
+    // The pages that later parts of the application build: the sync page over the library's
+    // memos, and the vault state screen. Absent, the sync page stays empty and the privacy page
+    // offers no link to the vault state.
+    std::function<QWidget *(const QList<Memo> &memos, QWidget *parent)> makeSyncPage;
+    std::function<QWidget *(QWidget *parent)> makeVaultOverview;
 };
 
 // What the pages of the settings window ask of the view that holds them.
@@ -43,6 +50,8 @@ public:
     virtual void setReminderEnabled(bool on) = 0;
     virtual void setReminderMinutes(int minutes) = 0;
     virtual void showOnboarding() = 0;
+    // The privacy page's "État du coffre": the vault state screen in place of the page.
+    virtual void showVaultOverview() {}
 
 Q_SIGNALS:
     void reminderRefusedChanged();

@@ -240,8 +240,18 @@ PrivacySettingsPage::PrivacySettingsPage(SettingsPageHost &view, const SettingsS
     : SettingsForm(parent)
     , m_services(services)
 {
-    Q_UNUSED(view);
     setObjectName(QStringLiteral("settings.page.privacy"));
+    if (services.makeVaultOverview) {
+        auto *vault = new QToolButton(this);
+        vault->setObjectName(QStringLiteral("settings.privacy.vault"));
+        vault->setText(tr("État du coffre"));
+        vault->setIcon(
+            symbolIcon(QStringLiteral("archivebox"), journalColor(JournalColor::accent)));
+        vault->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        vault->setAutoRaise(true);
+        connect(vault, &QToolButton::clicked, this, [&view] { view.showVaultOverview(); });
+        addWidget(vault);
+    }
     m_position =
         addSection(tr("Position"), tr("Désactivé par défaut. Activé, chaque nouvel enregistrement "
                                       "retient où il a été fait — jamais les anciens."));

@@ -100,10 +100,7 @@ QString systemImage(MacSettingsCategory category)
 
 QList<MacSettingsCategory> availableMacSettingsCategories()
 {
-    // The sync screens join the settings when their subsystem does.
-    QList<MacSettingsCategory> categories = allMacSettingsCategories();
-    categories.removeAll(MacSettingsCategory::sync);
-    return categories;
+    return allMacSettingsCategories();
 }
 
 // The layout
@@ -218,8 +215,8 @@ SettingsView::SettingsView(SettingsServices services, QList<Memo> memos,
             [this](MacSettingsCategory category) { selectCategory(category); });
 
     refreshMicrophone();
-    // The vault state screen lives on the privacy page; the sync page, until it exists here, and
-    // any other request open on the writing page.
+    // The vault state screen lives on the privacy page; any other request opens on the writing
+    // page.
     std::optional<MacSettingsCategory> initial = MacSettingsCategory::writing;
     if (page == SettingsPage::vault)
         initial = MacSettingsCategory::privacy;
@@ -229,6 +226,30 @@ SettingsView::SettingsView(SettingsServices services, QList<Memo> memos,
              availableMacSettingsCategories().contains(MacSettingsCategory::sync))
         initial = MacSettingsCategory::sync;
     selectCategory(initial);
+    if (page == SettingsPage::vault)
+        showVaultOverview();
+}
+
+void SettingsView::showVaultOverview()
+{
+    if (!m_services.makeVaultOverview)
+        return;
+    // Pushed over the privacy page, with the way back to it.
+    auto *holder = new QWidget;
+    holder->setObjectName(QStringLiteral("settings.page.vault"));
+    auto *column = new QVBoxLayout(holder);
+    column->setContentsMargins(12, 8, 12, 0);
+    auto *back = new QToolButton(holder);
+    back->setObjectName(QStringLiteral("settings.vault.back"));
+    back->setText(title(MacSettingsCategory::privacy));
+    back->setIcon(symbolIcon(QStringLiteral("chevron.left"),
+                             journalColor(JournalColor::accent)));
+    back->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    back->setAutoRaise(true);
+    connect(back, &QToolButton::clicked, this, [this] { rebuildPage(); });
+    column->addWidget(back, 0, Qt::AlignLeft);
+    column->addWidget(m_services.makeVaultOverview(holder), 1);
+    m_layout->setContent(holder);
 }
 
 void SettingsView::selectCategory(std::optional<MacSettingsCategory> category)
@@ -248,7 +269,6 @@ void SettingsView::rebuildPage()
     QWidget *page = nullptr;
     switch (m_category.value_or(MacSettingsCategory::writing)) {
     case MacSettingsCategory::writing:
-    case MacSettingsCategory::sync:
         page = new WritingSettingsPage(*this);
         break;
     case MacSettingsCategory::calendars: {
@@ -258,6 +278,16 @@ void SettingsView::rebuildPage()
         layout->setContentsMargins(0, 0, 0, 0);
         if (m_services.calendarsPage)
             layout->addWidget(m_services.calendarsPage(page));
+        break;
+    }
+    case MacSettingsCategory::sync: {
+        // Built by the sync screens, above this folder; handed in by the application.
+        page = new QWidget;
+        page->setObjectName(QStringLiteral("settings.page.sync"));
+        auto *column = new QVBoxLayout(page);
+        column->setContentsMargins(0, 0, 0, 0);
+        if (m_services.makeSyncPage)
+            column->addWidget(m_services.makeSyncPage(m_memos, page));
         break;
     }
     case MacSettingsCategory::appearance:

@@ -78,6 +78,7 @@ public:
     void setReminderEnabled(bool on) override;
     void setReminderMinutes(int minutes) override;
     void showOnboarding() override;
+    void showVaultOverview() override;
 
     QSize sizeHint() const override { return {idealFrameWidth, idealFrameHeight}; }
 

@@ -3,7 +3,9 @@
 #include "app/compose/JournalCameraAccess.h"
 #include "app/compose/JournalComposeMedia.h"
 #include "app/compose/JournalComposeView.h"
+#include "app/media/JournalClipBrowser.h"
 #include "app/media/JournalMediaSheets.h"
+#include "app/media/JournalWebClipper.h"
 #include "app/services/SyncControl.h"
 #include "app/sync/RecorderWriteHold.h"
 #include "app/sync/SyncController.h"
@@ -23,6 +25,7 @@
 #include "app/journal/JournalTrashHalf.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/library/LibraryKnowledgeNavigation.h"
 #include "app/library/LibraryView.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/library/LibraryWindowModel.h"
@@ -49,6 +52,9 @@
 #include "app/transfer/PageSharing.h"
 #include "app/transfer/SyncControllerErase.h"
 #include "app/transfer/VaultExportPresenter.h"
+#include "app/workspace/JournalWorkspaceSheets.h"
+#include "app/workspace/LibraryWorkspaceSheets.h"
+#include "app/sync/SyncScreens.h"
 #include "core/audio/RecordingFinalizer.h"
 #include "core/foundation/DescribedError.h"
 #include "core/foundation/PosixFileSystem.h"
@@ -68,6 +74,7 @@
 #include "platform/net/QtNetworkMedium.h"
 #include "platform/knowledge/ExtractionProcessReader.h"
 #include "platform/media/ImageReaderPhotoConverter.h"
+#include "platform/knowledge/UnavailableSentenceEmbedding.h"
 #include "platform/shell/ColorSchemeSource.h"
 #include "platform/shell/DailyReminderSchedule.h"
 #include "platform/shell/DesktopNotifications.h"
@@ -84,6 +91,46 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace brivalen {
+
+namespace {
+
+// What the journal views opened outside a library window reach of the knowledge workspace: the
+// read-only board, and notes, memos and sources opened in the front library window.
+JournalViewServices knowledgeViewServices(BrivalenApp &app)
+{
+    JournalViewServices services;
+    AppEnvironment *environment = &app.environment();
+    AppLockController *lock = &app.appLock();
+    services.boardSheet = [environment,
+                           lock](const JournalKnowledge &knowledge,
+                                 std::function<void(const JournalLinkedContent &)> onOpen,
+                                 QWidget *parent) {
+        return JournalWorkspaceSheets::readOnlyBoard(knowledge, std::move(onOpen), *environment,
+                                                     lock, parent);
+    };
+    const auto front = [&app]() -> LibraryViewModel * {
+        const QList<MainWindow *> windows = app.mainWindows();
+        for (auto window = windows.crbegin(); window != windows.crend(); ++window)
+            if (LibraryView *library = (*window)->libraryView())
+                return &library->viewModel();
+        return nullptr;
+    };
+    services.openNote = [front](const QUuid &note) {
+        if (LibraryViewModel *model = front())
+            model->knowledgeNavigation().openLinkedNote(note);
+    };
+    services.openMemo = [front](const MemoID &memo) {
+        if (LibraryViewModel *model = front())
+            model->knowledgeNavigation().openLinkedMemo(memo.rawValue());
+    };
+    services.openSource = [front](const JournalSourceLink &link) {
+        if (LibraryViewModel *model = front())
+            model->knowledgeNavigation().openSourceSelection({link, QString()});
+    };
+    return services;
+}
+
+} // namespace
 
 LaunchRequest parseLaunchRequest(const QStringList &arguments)
 {
@@ -207,6 +254,7 @@ BrivalenApp::BrivalenApp(Platform platform, QObject *parent)
 
 BrivalenApp::~BrivalenApp()
 {
+    JournalWorkspaceSheets::uninstallComposeSheets(JournalComposeSheets::shared());
     for (const auto &window : std::as_const(m_mainWindows))
         delete window.data();
     delete m_help.data();
@@ -364,6 +412,8 @@ MainWindow *BrivalenApp::openMainWindow()
     };
     connect(model, &LibraryViewModel::exportDropped, exports, &VaultExportPresenter::drop);
     menus().setVaultExportAvailable(true);
+    if (SyncController *controller = syncController())
+        providers.makeVaultOverview = SyncScreens::vaultOverview(*m_environment, *controller);
     model->setProviders(std::move(providers));
 
     LibraryView::Hosts hosts;
@@ -389,7 +439,10 @@ MainWindow *BrivalenApp::openMainWindow()
     hosts.memoDetail = memoDetailServices();
     hosts.trashJournal = journalTrashHalf(journalViewContext());
     hosts.journalServices = journalViewContext().services;
+    if (SyncController *controller = syncController())
+        hosts.onboardingPairing = SyncScreens::onboardingPairing(*controller);
     auto *library = new LibraryView(*model, std::move(hosts), window);
+    installLibraryWorkspaceSheets(*library, workspaceServices());
     // The Markdown import goes into the folder chain selected in the window; files opened with
     // the application that are Markdown notes are its first picks.
     library->setSheetBuilder(
@@ -442,6 +495,8 @@ void BrivalenApp::installComposeTools()
     installMediaSheets(JournalComposeSheets::shared(), media);
     installComposeMedia(JournalComposeSheets::shared(), std::move(media));
     JournalComposeSheets::shared().pageExport = PageSharing::pageExport(m_platform.sharing.get());
+    JournalWorkspaceSheets::installComposeSheets(JournalComposeSheets::shared(), *m_environment,
+                                                 &appLock());
 
     // Concurrent versions of the page a composer holds are compared, and one kept, in the
     // journal's conflict view; keeping asks the composer, which refuses while it has changes.
@@ -469,7 +524,8 @@ void BrivalenApp::installComposeTools()
 
 JournalViewContext BrivalenApp::journalViewContext()
 {
-    JournalViewContext context{*m_environment, *m_sync, m_vault.get(), m_playback.get()};
+    JournalViewContext context{*m_environment, *m_sync, m_vault.get(), m_playback.get(),
+                               knowledgeViewServices(*this)};
     PageSharing::lendSharing(context.services, m_environment->sharingRoot(),
                              m_platform.sharing.get());
     return context;
@@ -491,6 +547,37 @@ MemoDetailView::Services BrivalenApp::memoDetailServices()
     services.transcribe = [](const QString &file, const QString &locale,
                              const std::atomic_bool *cancelled) {
         return JournalTranscriber().transcribe(file, locale, cancelled);
+    };
+    // "Notes qui citent": the notes of the knowledge index whose text links to the memo.
+    services.citingNotes = [environment = m_environment.get()](const MemoID &memo) {
+        QList<MemoDetailView::CitingNote> citing;
+        for (const JournalSummary &note : environment->searchNotes(QString()))
+            if (note.memoTargets.contains(memo))
+                citing.append(
+                    {note.file.id, note.displayTitle, note.attachmentFilename, note.boardTitle});
+        return citing;
+    };
+    return services;
+}
+
+LibraryWorkspaceServices BrivalenApp::workspaceServices()
+{
+    LibraryWorkspaceServices services;
+    // No sentence model is installed on Linux: the search by meaning says so.
+    services.embedding = std::make_shared<UnavailableSentenceEmbedding>();
+    services.calendarsHaveReadPaths = [] { return false; };
+    services.language = [] { return appLocale().name().section(QLatin1Char('_'), 0, 0); };
+    services.sources.appLock = &appLock();
+    services.sources.playback = m_playback.get();
+    services.sources.reader =
+        std::make_shared<ExtractionProcessReader>(ExtractionProcessReader::installedProgram());
+    // Quick capture's "Capturer la page Web" opens the composer's web clipper.
+    services.capture.clipper = [lock =
+                                    &appLock()](const QUrl &url, bool allowsImage,
+                                                std::function<void(const JournalWebClip &)> onClip,
+                                                QWidget *parent) -> QDialog * {
+        return new JournalWebClipper(url, allowsImage, lock, std::move(onClip),
+                                     JournalClipBrowser::defaultTimeoutMs, parent);
     };
     return services;
 }
@@ -590,13 +677,18 @@ SettingsWindow *BrivalenApp::openSettings()
     if (!m_settingsWindow) {
         m_settingsWindow = new SettingsWindow;
         m_settingsWindow->setAttribute(Qt::WA_DeleteOnClose);
-        hostSettingsView(m_settingsWindow, settingsRoute(),
-                         {&appLock(), &locationCapture(), m_audioSession, m_reminders.get(),
-                          m_platform.notifications.get(),
-                          [this](QWidget *parent) -> QWidget * {
-                              return new CalendarSettingsView(*m_calendars, parent);
-                          },
-                          [this](QWidget *window) { openEraseEverything(window); }});
+        SettingsServices services{&appLock(),
+                                  &locationCapture(),
+                                  m_audioSession,
+                                  m_reminders.get(),
+                                  m_platform.notifications.get(),
+                                  [this](QWidget *parent) -> QWidget * {
+                                      return new CalendarSettingsView(*m_calendars, parent);
+                                  },
+                                  [this](QWidget *window) { openEraseEverything(window); }};
+        if (SyncController *controller = syncController())
+            SyncScreens::addTo(services, *m_environment, *controller);
+        hostSettingsView(m_settingsWindow, settingsRoute(), std::move(services));
     }
     m_settingsWindow->show();
     m_settingsWindow->raise();

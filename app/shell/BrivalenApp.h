@@ -24,6 +24,8 @@ class QDialog;
 
 namespace brivalen {
 
+struct LibraryWorkspaceServices;
+
 class AppCommands;
 class AudioSessionController;
 class AudioTranscoder;
@@ -116,6 +118,8 @@ public:
     CalendarWorkspaceState &calendarWorkspace(LibraryWindowModel &window);
     // What a memo's detail view needs of the application.
     MemoDetailView::Services memoDetailServices();
+    // What the knowledge sheets of a library window need of the application.
+    LibraryWorkspaceServices workspaceServices();
     // What every composer of the application runs on.
     JournalComposeModel::Services composeServices();
     // What the journal views run on, with the page share.

@@ -23,6 +23,8 @@ QList<Screen> allScreens()
     screens += transferScreens();
     screens += calendarScreens();
     screens += calendarViewScreens();
+    screens += workspaceScreens();
+    screens += syncScreens();
     return screens;
 }
 

@@ -50,6 +50,8 @@ QList<Screen> mediaScreens();
 QList<Screen> transferScreens();
 QList<Screen> calendarScreens();
 QList<Screen> calendarViewScreens();
+QList<Screen> workspaceScreens();
+QList<Screen> syncScreens();
 
 QList<Screen> allScreens();
 

@@ -3,13 +3,17 @@
 #include "app/journal/JournalEntryList.h"
 #include "app/journal/JournalTrashHalf.h"
 #include "app/journal/TrashView.h"
+#include "app/kit/BackupBadge.h"
 
 #include "tests/app/journal/JournalViewFixture.h"
 
 #include <QLabel>
 #include <QListView>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
 
 namespace brivalen {
 namespace {
@@ -112,6 +116,39 @@ TEST_F(JournalEntriesSectionTest, RowsShowConflictsMediaLabelsAndUpcomingDates)
     EXPECT_EQ(versions, (QStringList{"Version 1 sur 2", "Version 2 sur 2"}));
     // No paired account: no backup line.
     EXPECT_FALSE(pieces(*view, 0).contains("journal.row.backup"));
+}
+
+TEST_F(JournalEntriesSectionTest, RowsOfAPairedVaultShowTheBackupBadgeAndText)
+{
+    write(QStringLiteral("Sauvegardée"), utc(2025, 3, 1));
+    struct Case {
+        MemoBackupStatus status;
+        QString text;
+    };
+    const QList<Case> cases{{MemoBackupStatus::pending, "En attente de sauvegarde"},
+                            {MemoBackupStatus::saved, "Sauvegardé sur Nextcloud"},
+                            {MemoBackupStatus::attention, "À vérifier"}};
+    for (const Case &test : cases) {
+        m_sync.journalStatus = test.status;
+        auto view = section(false);
+        ASSERT_EQ(view->model().rowCount(), 1);
+        const auto card = JournalEntryLinkDelegate::layout(view->model(), 0, 440, m_clock->now());
+        const auto backup = std::find_if(card.pieces.begin(), card.pieces.end(), [](auto &piece) {
+            return piece.objectName == QStringLiteral("journal.row.backup");
+        });
+        ASSERT_NE(backup, card.pieces.end()) << test.text.toStdString();
+        EXPECT_EQ(backup->text, test.text);
+        EXPECT_EQ(card.backup, test.status);
+        EXPECT_EQ(card.backupPiece, int(backup - card.pieces.begin()));
+        EXPECT_EQ(backup->symbol, BackupBadge::symbol(test.status));
+        // The row paints with the badge.
+        QImage image(440, 400, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 440, card.height);
+        JournalEntryLinkDelegate().paint(&painter, option, view->model().index(0));
+    }
 }
 
 TEST_F(JournalEntriesSectionTest, RowsLoadMissingThumbnailsOnceAndShareThem)

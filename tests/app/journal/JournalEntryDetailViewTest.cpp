@@ -1,4 +1,5 @@
 #include "app/journal/JournalEntryDetailView.h"
+#include "app/kit/BackupBadge.h"
 
 #include "tests/app/journal/JournalViewFixture.h"
 
@@ -89,6 +90,23 @@ TEST_F(JournalEntryDetailViewTest, ShowsTheRevisionAndItsPhotosAndChips)
     EXPECT_FALSE(view->findChild<QWidget *>(QStringLiteral("journal.conflict.banner")));
     // Without an editor or a way to share, their controls are not offered.
     EXPECT_FALSE(view->findChild<QPushButton *>(QStringLiteral("journal.edit"))->isVisible());
+}
+
+TEST_F(JournalEntryDetailViewTest, ABackedUpRevisionShowsTheBackupBadgeWithItsText)
+{
+    const JournalEntryFile file = write(QStringLiteral("Sauvegardée"), utc(2025, 3, 1, 9));
+    {
+        auto unpaired = open(file);
+        EXPECT_FALSE(unpaired->findChild<QWidget *>(QStringLiteral("journal.detail.backup")));
+    }
+    m_sync.journalStatus = MemoBackupStatus::saved;
+    auto view = open(file);
+    auto *badge = view->findChild<BackupBadge *>(QStringLiteral("journal.detail.backup.badge"));
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->status(), MemoBackupStatus::saved);
+    EXPECT_TRUE(badge->isVisible());
+    EXPECT_EQ(labelText(*view, QStringLiteral("journal.detail.backup")),
+              QStringLiteral("Sauvegardé sur Nextcloud"));
 }
 
 TEST_F(JournalEntryDetailViewTest, TrashingAsksThenWritesAndClosesTheScreen)

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,41 @@ TEST(JournalStatisticsSheetContentTest, FiguresNotCurrentShowDashesAndNoModelNoT
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(sheet.findChild<JournalOverviewCards *>()) << "no tiles without the library";
     EXPECT_TRUE(sheet.findChild<QWidget *>(QStringLiteral("journal.statistics.rhythm")));
+}
+
+} // namespace
+} // namespace brivalen
+
+namespace brivalen {
+namespace {
+
+// The sheet links to the vault state screen only when it is given one, and shows it in its place
+// with the way back to the figures.
+TEST(JournalStatisticsVaultLinkTest, TheLinkShowsTheVaultStateInsideTheSheet)
+{
+    JournalStatisticsSheet plain;
+    EXPECT_EQ(plain.findChild<QToolButton *>(QStringLiteral("journal.statistics.vault")), nullptr);
+
+    JournalStatisticsSheet sheet;
+    sheet.setVaultOverview([](QWidget *parent) {
+        auto *page = new QWidget(parent);
+        page->setObjectName(QStringLiteral("test.vaultOverview"));
+        return page;
+    });
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    auto *link = sheet.findChild<QToolButton *>(QStringLiteral("journal.statistics.vault"));
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->text(), QStringLiteral("État du coffre"));
+    QTest::mouseClick(link, Qt::LeftButton);
+    auto *overview = sheet.findChild<QWidget *>(QStringLiteral("test.vaultOverview"));
+    ASSERT_NE(overview, nullptr);
+    EXPECT_TRUE(overview->isVisible());
+    EXPECT_FALSE(link->isVisible());
+    QTest::mouseClick(sheet.findChild<QToolButton *>(QStringLiteral("journal.statistics.back")),
+                      Qt::LeftButton);
+    EXPECT_FALSE(overview->isVisible());
+    EXPECT_TRUE(link->isVisible());
 }
 
 } // namespace

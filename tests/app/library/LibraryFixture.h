@@ -43,6 +43,10 @@ public:
     void noteLocalChange(const std::optional<MemoID> &memo) override { notices.append(memo); }
     qint64 vaultRevision() const override { return revision; }
     std::optional<MemoBackupStatus> backupStatus(const Memo &) const override { return status; }
+    std::optional<MemoBackupStatus> journalBackupStatus(const JournalEntryFile &) const override
+    {
+        return journalStatus;
+    }
     SyncPhase phase() const override { return currentPhase; }
     void syncNow() override { ++manualRuns; }
     void raiseRevision()
@@ -59,6 +63,7 @@ public:
     QList<std::optional<MemoID>> notices;
     qint64 revision = 0;
     std::optional<MemoBackupStatus> status;
+    std::optional<MemoBackupStatus> journalStatus;
     SyncPhase currentPhase;
     int manualRuns = 0;
 };

@@ -1,5 +1,6 @@
 #include "app/library/MemoDetailView.h"
 
+#include "app/kit/BackupBadge.h"
 #include "app/kit/TagChip.h"
 #include "app/kit/TagEditor.h"
 #include "app/kit/WarningRow.h"
@@ -248,6 +249,9 @@ TEST_F(MemoDetailViewTest, TheBackupRowShowsOnlyWithAnAccount)
     QLabel *backup = find<QLabel>(*view, QStringLiteral("memo.backup"));
     EXPECT_TRUE(backup->isVisible());
     EXPECT_EQ(backup->text(), QStringLiteral("En attente d'envoi"));
+    auto *badge = find<BackupBadge>(*view, QStringLiteral("memo.backup.badge"));
+    EXPECT_EQ(badge->status(), MemoBackupStatus::pending);
+    EXPECT_EQ(badge->accessibleName(), QStringLiteral("En attente d'envoi"));
 }
 
 TEST_F(MemoDetailViewTest, DeletingTrashesTheMemoAndClosesTheScreen)

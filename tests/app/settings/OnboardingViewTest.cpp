@@ -8,8 +8,10 @@
 #include "app/settings/SettingsView.h"
 #include "app/shell/BrivalenApp.h"
 #include "app/shell/MainWindow.h"
+#include "app/sync/PairingView.h"
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
+#include "tests/support/FakeKeychain.h"
 
 #include <QDesktopServices>
 #include <QDialog>
@@ -101,6 +103,56 @@ TEST_F(OnboardingViewTest, PasserEndsFromAnyPage)
     }
 }
 
+TEST_F(OnboardingViewTest, TheSecondPageConnectsANextcloudThroughThePairingSheet)
+{
+    OnboardingView plain([] {}, std::make_shared<AudioSessionController>());
+    plain.setPage(1);
+    EXPECT_EQ(plain.findChild<QPushButton *>(QStringLiteral("onboarding.connectNextcloud")),
+              nullptr);
+
+    bool paired = false;
+    int opened = 0;
+    OnboardingView view([] {}, std::make_shared<AudioSessionController>());
+    view.setPairing({[&] { return paired; },
+                     [&](QWidget *parent) {
+                         ++opened;
+                         return new QDialog(parent);
+                     }});
+    view.show();
+    for (int page : {0, 2}) {
+        view.setPage(page);
+        EXPECT_EQ(view.findChild<QPushButton *>(QStringLiteral("onboarding.connectNextcloud")),
+                  nullptr)
+            << page;
+    }
+    view.setPage(1);
+    auto *connect = find<QPushButton>(&view, QStringLiteral("onboarding.connectNextcloud"));
+    ASSERT_NE(connect, nullptr);
+    EXPECT_EQ(connect->text(), QStringLiteral("Connecter un Nextcloud"));
+    QTest::mouseClick(connect, Qt::LeftButton);
+    ASSERT_NE(view.pairingSheet(), nullptr);
+    EXPECT_TRUE(view.pairingSheet()->isVisible());
+    // One sheet at a time.
+    view.showPairing();
+    EXPECT_EQ(opened, 1);
+
+    // Closed without a pairing: the button stays.
+    view.pairingSheet()->reject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(view.pairingSheet(), nullptr);
+    EXPECT_EQ(view.findChild<QWidget *>(QStringLiteral("onboarding.nextcloudConnected")), nullptr);
+
+    // Paired in the sheet: the page says so once it closes.
+    view.showPairing();
+    paired = true;
+    view.pairingSheet()->accept();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_NE(view.findChild<QWidget *>(QStringLiteral("onboarding.nextcloudConnected")), nullptr);
+    EXPECT_EQ(view.findChild<QPushButton *>(QStringLiteral("onboarding.connectNextcloud")),
+              nullptr);
+    EXPECT_EQ(opened, 2);
+}
+
 TEST_F(OnboardingViewTest, AskingForTheMicrophoneShowsTheRecordedAnswer)
 {
     for (bool grants : {true, false}) {
@@ -124,10 +176,14 @@ TEST_F(OnboardingViewTest, AskingForTheMicrophoneShowsTheRecordedAnswer)
 // can ask for it again.
 class OnboardingAppTest : public OnboardingViewTest {
 protected:
-    std::unique_ptr<BrivalenApp> start(const QStringList &arguments = {"brivalen"})
+    std::unique_ptr<BrivalenApp> start(const QStringList &arguments = {"brivalen"},
+                                       bool withKeychain = false)
     {
         auto fake = test::fakePlatform(m_root.path() + QStringLiteral("/Brivalen"),
                                        m_root.path() + QStringLiteral("/tmp"));
+        // With a keychain the application can pair a Nextcloud account.
+        if (withKeychain)
+            fake.platform.keychain = std::make_shared<test::FakeKeychain>();
         auto app = std::make_unique<BrivalenApp>(std::move(fake.platform));
         EXPECT_TRUE(app->start(arguments));
         QCoreApplication::processEvents();
@@ -169,6 +225,26 @@ TEST_F(OnboardingAppTest, FirstLaunchShowsTheWelcomeOnce)
     EXPECT_FALSE(again->settingsRoute().showsOnboarding());
     ASSERT_NE(sheet(*again), nullptr);
     EXPECT_TRUE(sheet(*again)->isVisible());
+}
+
+TEST_F(OnboardingAppTest, TheWelcomeOpensTheApplicationsPairingSheet)
+{
+    AppSettings::shared().remove(QLatin1String(AppSettings::onboardingDone));
+    auto app = start({QStringLiteral("brivalen")}, true);
+    QDialog *welcome = sheet(*app);
+    ASSERT_NE(welcome, nullptr);
+    auto *view = welcome->findChild<OnboardingView *>();
+    ASSERT_NE(view, nullptr);
+    view->setPage(1);
+    auto *connect = find<QPushButton>(view, QStringLiteral("onboarding.connectNextcloud"));
+    ASSERT_NE(connect, nullptr);
+    QTest::mouseClick(connect, Qt::LeftButton);
+    auto *pairing = qobject_cast<PairingView *>(view->pairingSheet());
+    ASSERT_NE(pairing, nullptr);
+    EXPECT_EQ(pairing->step(), PairingView::Step::address);
+    pairing->reject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(view->pairingSheet(), nullptr);
 }
 
 TEST_F(OnboardingAppTest, AWaitingRecordingRequestPostponesTheWelcome)

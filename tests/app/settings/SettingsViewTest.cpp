@@ -119,7 +119,7 @@ TEST_F(SettingsViewTest, CategoriesAreExactAndOnlyBuiltPagesAreListed)
     EXPECT_NE(view.findChild<QWidget *>(QStringLiteral("settings.mac.layout")), nullptr);
     for (MacSettingsCategory category : availableMacSettingsCategories())
         find<QToolButton>(QStringLiteral("settings.category.") + rawValue(category));
-    EXPECT_EQ(view.findChild<QToolButton *>(QStringLiteral("settings.category.sync")), nullptr);
+    EXPECT_NE(view.findChild<QToolButton *>(QStringLiteral("settings.category.sync")), nullptr);
     EXPECT_NE(view.findChild<QToolButton *>(QStringLiteral("settings.category.calendars")),
               nullptr);
 }
@@ -130,8 +130,7 @@ TEST_F(SettingsViewTest, TheRequestedPageChoosesTheFirstCategory)
         {std::nullopt, MacSettingsCategory::writing},
         {SettingsPage::vault, MacSettingsCategory::privacy},
         {SettingsPage::calendars, MacSettingsCategory::calendars},
-        // The sync page is not part of this build yet.
-        {SettingsPage::sync, MacSettingsCategory::writing}};
+        {SettingsPage::sync, MacSettingsCategory::sync}};
     for (const auto &[page, category] : rows) {
         SCOPED_TRACE(int(category));
         SettingsView &view = open(page);
@@ -151,6 +150,57 @@ TEST_F(SettingsViewTest, SelectingACategoryShowsItsPage)
         EXPECT_TRUE(find<QToolButton>(QStringLiteral("settings.category.") + rawValue(category))
                         ->isChecked());
     }
+}
+
+TEST_F(SettingsViewTest, TheSyncPageAndTheVaultStateComeFromTheirFactories)
+{
+    QList<Memo> given;
+    auto withPages = [&] {
+        SettingsServices result = services();
+        result.makeSyncPage = [&given](const QList<Memo> &memos, QWidget *parent) {
+            given = memos;
+            auto *page = new QWidget(parent);
+            page->setObjectName(QStringLiteral("test.syncPage"));
+            return page;
+        };
+        result.makeVaultOverview = [](QWidget *parent) {
+            auto *page = new QWidget(parent);
+            page->setObjectName(QStringLiteral("test.vaultOverview"));
+            return page;
+        };
+        return result;
+    };
+    Memo memo;
+    memo.metadata.id = MemoID(QDateTime::currentDateTimeUtc());
+    m_view = std::make_unique<SettingsView>(withPages(), QList<Memo>{memo}, SettingsPage::sync,
+                                            [] {});
+    m_view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
+    EXPECT_EQ(m_view->category(), MacSettingsCategory::sync);
+    EXPECT_NE(m_view->page()->findChild<QWidget *>(QStringLiteral("test.syncPage")), nullptr);
+    EXPECT_EQ(given, QList<Memo>{memo});
+
+    // The vault page opens the privacy category with the vault state pushed over it; going back
+    // shows the privacy page again.
+    m_view = std::make_unique<SettingsView>(withPages(), QList<Memo>(), SettingsPage::vault,
+                                            [] {});
+    m_view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
+    EXPECT_EQ(m_view->category(), MacSettingsCategory::privacy);
+    EXPECT_EQ(m_view->page()->objectName(), QStringLiteral("settings.page.vault"));
+    EXPECT_NE(m_view->page()->findChild<QWidget *>(QStringLiteral("test.vaultOverview")), nullptr);
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("settings.vault.back")), Qt::LeftButton);
+    EXPECT_EQ(m_view->page()->objectName(), QStringLiteral("settings.page.privacy"));
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("settings.privacy.vault")), Qt::LeftButton);
+    EXPECT_EQ(m_view->page()->objectName(), QStringLiteral("settings.page.vault"));
+    EXPECT_EQ(m_view->category(), MacSettingsCategory::privacy);
+}
+
+TEST_F(SettingsViewTest, WithoutTheFactoriesThePrivacyPageHasNoVaultLink)
+{
+    open(SettingsPage::vault);
+    EXPECT_EQ(m_view->page()->objectName(), QStringLiteral("settings.page.privacy"));
+    EXPECT_EQ(m_view->findChild<QToolButton *>(QStringLiteral("settings.privacy.vault")), nullptr);
 }
 
 TEST_F(SettingsViewTest, TheWindowMakesAFreshViewOnlyWhenTheRequestedPageChanges)

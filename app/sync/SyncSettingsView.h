@@ -1,0 +1,122 @@
+#pragma once
+
+#include "app/sync/PairingView.h"
+#include "core/foundation/FileSystem.h"
+#include "core/sync/SyncOutcome.h"
+#include "core/sync/VaultResolution.h"
+#include "core/vault/MemoMetadata.h"
+
+#include <QFutureWatcher>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QDialog;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QVBoxLayout;
+
+namespace brivalen {
+
+class SettingsForm;
+class SyncController;
+class SyncJournalView;
+class WarningRow;
+
+// The sync page of the settings window: connect a Nextcloud folder, read how the backup stands,
+// run a sync or an integrity check by hand, open the history, review the certificate trust and
+// the key pinning, disconnect; and the two vault sections (another vault in the remote folder,
+// the backup copies of vaults). Everything shown is read from the controller and redrawn when it
+// changes; every action is one controller call.
+class SyncSettingsView : public QWidget {
+    Q_OBJECT
+public:
+    // The choice of a vault conflict awaiting confirmation.
+    struct Resolution {
+        SyncVaultResolution choice = SyncVaultResolution::keepLocal;
+        SyncVaultConflict conflict;
+    };
+
+    // Asks the user for one folder; none when cancelled.
+    using FolderChooser = std::function<std::optional<QString>(QWidget *parent)>;
+
+    SyncSettingsView(SyncController &sync, QList<Memo> memos, QWidget *parent = nullptr);
+
+    // Replaces the folder picker of the backup export (tests).
+    void setFolderChooser(FolderChooser chooser) { m_chooseFolder = std::move(chooser); }
+    // The browser login the pairing sheet runs.
+    void setLoginStarter(PairingView::LoginStarter login) { m_login = std::move(login); }
+    // The file system the export copies through.
+    void setFileSystem(FileSystemPointer fileSystem) { m_fileSystem = std::move(fileSystem); }
+
+    // Texts of the screen, from the controller's state now.
+    QString lastSyncText() const;
+    QString pendingText() const;
+    QStringList runNotes() const;
+    QString integrityText() const;
+    static QString choiceTitle(SyncVaultResolution choice, const SyncVaultConflict &conflict);
+    static QString choiceExplanation(SyncVaultResolution choice, const SyncVaultConflict &conflict);
+
+    // Copies the backup folder into the destination under a temporary name, then moves it to the
+    // backup's own name there without replacing anything; the temporary copy never stays. Links
+    // are copied as links. Throws FileSystemError.
+    static void exportBackup(FileSystem &fileSystem, const QString &backup,
+                             const QString &destination);
+
+    // Actions, as the controls run them.
+    void showPairing();
+    PairingView *pairingView() const { return m_pairing; }
+    void openHistory();
+    void confirmDisconnect();
+    void chooseResolution(SyncVaultResolution choice);
+    void applyResolution(const Resolution &resolution);
+    void showAlternativeFolder();
+    void startExport(const QString &backup);
+
+    bool isExporting() const { return m_exportingBackup; }
+    std::optional<QString> backupExportMessage() const { return m_backupExportMessage; }
+    SyncJournalView *journalView() const { return m_journal; }
+
+Q_SIGNALS:
+    // An export ended (its message is set).
+    void exportFinished();
+
+private:
+    void rebuild();
+    void addUnpaired();
+    void addPaired();
+    void addVaultConflict();
+    void addBackups();
+    void updateAlternativeFolder();
+
+    SyncController &m_sync;
+    QList<Memo> m_memos;
+    FolderChooser m_chooseFolder;
+    PairingView::LoginStarter m_login;
+    FileSystemPointer m_fileSystem;
+
+    QStackedWidget *m_stack;
+    QPointer<SettingsForm> m_form;
+    QPointer<SyncJournalView> m_journal;
+    QPointer<PairingView> m_pairing;
+    bool m_integrityOpen = false;
+    bool m_advanced = false;
+    std::optional<Resolution> m_resolution;
+    std::optional<QString> m_resolutionRefusal;
+    std::optional<QString> m_backupToExport;
+    bool m_exportingBackup = false;
+    std::optional<QString> m_backupExportMessage;
+    QFutureWatcher<std::optional<QString>> m_export;
+
+    QPointer<QDialog> m_alternative;
+    QPointer<QLineEdit> m_alternativeField;
+    QPointer<QPushButton> m_alternativeStart;
+    QPointer<WarningRow> m_folderError;
+};
+
+} // namespace brivalen

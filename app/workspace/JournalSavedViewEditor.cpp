@@ -1,0 +1,156 @@
+#include "app/workspace/JournalSavedViewEditor.h"
+
+#include "app/kit/AppDisplay.h"
+#include "app/workspace/JournalKnowledgeSheet.h"
+#include "core/knowledge/JournalKnowledgeForms.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace brivalen {
+
+JournalSavedViewEditor::JournalSavedViewEditor(QString title, JournalSavedView rule,
+                                               JournalSavedViewEditorModel::SaveAction onSave,
+                                               QStringList knownCollections, QWidget *parent)
+    : QDialog(parent)
+    , m_model(new JournalSavedViewEditorModel(std::move(title), std::move(rule), std::move(onSave),
+                                              std::move(knownCollections), this))
+    , m_form(new QWidget(this))
+    , m_title(new QLineEdit(m_form))
+    , m_query(new QLineEdit(m_form))
+    , m_status(new QComboBox(m_form))
+    , m_tag(new QLineEdit(m_form))
+    , m_collection(new QComboBox(m_form))
+    , m_period(new QComboBox(m_form))
+    , m_audioOnly(new QCheckBox(tr("Avec audio"), m_form))
+    , m_projects(new QCheckBox(tr("Projets"), m_form))
+    , m_unlinked(new QCheckBox(tr("Sans lien sortant"), m_form))
+    , m_failure(new QLabel(JournalSavedViewEditorModel::failureText(), this))
+{
+    JournalKnowledgeSheet::prepare(this, tr("Vue enregistrée"),
+                                   QStringLiteral("journal.savedView.editor"));
+    m_title->setObjectName(QStringLiteral("journal.savedView.title"));
+    m_query->setObjectName(QStringLiteral("journal.savedView.query"));
+    m_status->setObjectName(QStringLiteral("journal.savedView.status"));
+    m_tag->setObjectName(QStringLiteral("journal.savedView.tag"));
+    m_collection->setObjectName(QStringLiteral("journal.savedView.collection"));
+    m_period->setObjectName(QStringLiteral("journal.savedView.period"));
+    m_audioOnly->setObjectName(QStringLiteral("journal.savedView.audioOnly"));
+    m_projects->setObjectName(QStringLiteral("journal.savedView.projectsOnly"));
+    m_unlinked->setObjectName(QStringLiteral("journal.savedView.unlinkedOnly"));
+    m_failure->setObjectName(QStringLiteral("journal.savedView.failure"));
+    m_failure->setWordWrap(true);
+    m_failure->setTextFormat(Qt::PlainText);
+    QPalette warning = m_failure->palette();
+    warning.setColor(QPalette::WindowText, journalColor(JournalColor::warning));
+    m_failure->setPalette(warning);
+
+    JournalKnowledgeSheet::fillStatusOptions(m_status, tr("Tous"));
+    for (const JournalKnowledgeForms::PeriodOption &option : JournalKnowledgeForms::periodOptions())
+        m_period->addItem(option.label, option.period ? QVariant(int(*option.period)) : QVariant());
+
+    auto *form = new QFormLayout(m_form);
+    form->addRow(tr("Titre"), m_title);
+    form->addRow(tr("Rechercher dans les notes"), m_query);
+    form->addRow(tr("Statut"), m_status);
+    form->addRow(tr("Tag"), m_tag);
+    form->addRow(tr("Collection"), m_collection);
+    form->addRow(tr("Période"), m_period);
+    form->addRow(m_audioOnly);
+    form->addRow(m_projects);
+    form->addRow(m_unlinked);
+
+    auto *buttons = new QDialogButtonBox(this);
+    m_cancel = buttons->addButton(tr("Annuler"), QDialogButtonBox::RejectRole);
+    m_cancel->setObjectName(QStringLiteral("journal.savedView.cancel"));
+    m_save = buttons->addButton(tr("Enregistrer"), QDialogButtonBox::AcceptRole);
+    m_save->setObjectName(QStringLiteral("journal.savedView.save"));
+    m_save->setDefault(true);
+    connect(m_cancel, &QPushButton::clicked, this, &JournalSavedViewEditor::reject);
+    connect(m_save, &QPushButton::clicked, m_model, &JournalSavedViewEditorModel::save);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_form);
+    layout->addWidget(m_failure);
+    layout->addStretch(1);
+    layout->addWidget(buttons);
+
+    connect(m_title, &QLineEdit::textEdited, m_model, &JournalSavedViewEditorModel::setTitle);
+    for (QLineEdit *field : {m_query, m_tag})
+        connect(field, &QLineEdit::textEdited, this, &JournalSavedViewEditor::ruleEdited);
+    for (QComboBox *box : {m_status, m_collection, m_period})
+        connect(box, &QComboBox::activated, this, &JournalSavedViewEditor::ruleEdited);
+    connect(m_audioOnly, &QCheckBox::toggled, this, &JournalSavedViewEditor::ruleEdited);
+    connect(m_projects, &QCheckBox::toggled, this, [this](bool on) {
+        if (!m_updating)
+            m_model->setProjectsOnly(on);
+    });
+    connect(m_unlinked, &QCheckBox::toggled, this, [this](bool on) {
+        if (!m_updating)
+            m_model->setUnlinkedOnly(on);
+    });
+    connect(m_model, &JournalSavedViewEditorModel::changed, this,
+            &JournalSavedViewEditor::updateView);
+    connect(m_model, &JournalSavedViewEditorModel::dismissRequested, this, &QDialog::accept);
+    updateView();
+}
+
+void JournalSavedViewEditor::reject()
+{
+    // Escape and "Annuler" wait for a running save.
+    if (m_model->canDismiss())
+        QDialog::reject();
+}
+
+void JournalSavedViewEditor::ruleEdited()
+{
+    if (m_updating)
+        return;
+    JournalSavedView rule = m_model->rule();
+    rule.query = m_query->text();
+    rule.tag = m_tag->text();
+    rule.status = JournalKnowledgeSheet::chosenStatus(m_status);
+    const QVariant collection = m_collection->currentData();
+    rule.collection =
+        collection.isValid() ? std::optional<QString>(collection.toString()) : std::nullopt;
+    const QVariant period = m_period->currentData();
+    rule.period =
+        period.isValid() ? std::optional(JournalSavedView::Period(period.toInt())) : std::nullopt;
+    rule.audioOnly = m_audioOnly->isChecked();
+    m_model->setRule(rule);
+}
+
+void JournalSavedViewEditor::updateView()
+{
+    m_updating = true;
+    const JournalSavedView &rule = m_model->rule();
+    if (m_title->text() != m_model->title())
+        m_title->setText(m_model->title());
+    if (m_query->text() != rule.query)
+        m_query->setText(rule.query);
+    if (m_tag->text() != rule.tag)
+        m_tag->setText(rule.tag);
+    JournalKnowledgeSheet::selectStatus(m_status, rule.status);
+    m_collection->clear();
+    m_collection->addItem(tr("Toutes"), QVariant());
+    for (const QString &name : m_model->collectionOptions())
+        m_collection->addItem(name, name);
+    m_collection->setCurrentIndex(rule.collection ? m_collection->findData(*rule.collection) : 0);
+    m_period->setCurrentIndex(rule.period ? m_period->findData(int(*rule.period)) : 0);
+    m_audioOnly->setChecked(rule.audioOnly);
+    m_projects->setChecked(rule.projectsOnly.value_or(false));
+    m_unlinked->setChecked(rule.unlinkedOnly.value_or(false));
+    m_failure->setVisible(m_model->hasFailed());
+    m_form->setEnabled(!m_model->isSaving());
+    m_cancel->setEnabled(m_model->canDismiss());
+    m_save->setEnabled(m_model->canSave());
+    m_updating = false;
+}
+
+} // namespace brivalen

@@ -1,0 +1,358 @@
+#include "app/sync/PairingView.h"
+
+#include "app/kit/WarningRow.h"
+#include "app/sync/SyncScreens.h"
+#include "core/foundation/CancellationError.h"
+#include "core/net/HTTPTransportError.h"
+#include "core/net/SyncError.h"
+#include "tests/app/sync/SyncViewFixture.h"
+#include "tests/support/ApacheNextcloudServer.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+
+namespace brivalen {
+namespace {
+
+// A browser login the test answers by hand.
+struct ScriptedLogin {
+    int starts = 0;
+    int cancels = 0;
+    QUrl server;
+    PairingView::LoginDone done;
+
+    PairingView::LoginStarter starter()
+    {
+        return [this](const QUrl &url, std::shared_ptr<CurlHTTPClient>,
+                      PairingView::LoginDone finished) {
+            ++starts;
+            server = url;
+            done = std::move(finished);
+            return [this] { ++cancels; };
+        };
+    }
+    void fail(std::exception_ptr error) { done(std::nullopt, error); }
+};
+
+// Plays the user who approves the login in the browser: the service's grant with the account's
+// own password.
+class GrantingBrowser : public QObject {
+    Q_OBJECT
+public:
+    QString user;
+    QString password;
+    QString caBundle;
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl &url)
+    {
+        opened.append(url);
+        QUrl grant = url;
+        grant.setPath(QStringLiteral("/login/v2/grant/") +
+                      url.path().section(QLatin1Char('/'), -1));
+        QProcess::execute(QStringLiteral("curl"),
+                          {QStringLiteral("-s"), QStringLiteral("--cacert"), caBundle,
+                           QStringLiteral("-u"), user + QLatin1Char(':') + password,
+                           QStringLiteral("-X"), QStringLiteral("POST"), grant.toString()});
+    }
+};
+
+class PairingViewTest : public test::SyncViewFixture {
+protected:
+    PairingView &open(std::optional<NextcloudAccount> reconnecting = std::nullopt)
+    {
+        if (!m_sync)
+            startController();
+        m_view = std::make_unique<PairingView>(*m_sync, std::move(reconnecting), m_login.starter());
+        m_view->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
+        return *m_view;
+    }
+
+    template <typename T = QWidget> T *find(const QString &name)
+    {
+        auto *found = m_view->findChild<T *>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+
+    void type(const QString &field, const QString &text)
+    {
+        auto *edit = find<QLineEdit>(field);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+    QString shownError()
+    {
+        auto *row = find<WarningRow>(QStringLiteral("pairing.error"));
+        return row->isVisible() ? row->message() : QString();
+    }
+
+    void TearDown() override { m_view.reset(); }
+
+    ScriptedLogin m_login;
+    std::unique_ptr<PairingView> m_view;
+};
+
+TEST_F(PairingViewTest, TitlesFollowTheStepAndReconnectionFillsTheFieldsOnce)
+{
+    PairingView &fresh = open();
+    EXPECT_EQ(fresh.title(), QStringLiteral("Connecter Nextcloud"));
+    fresh.goTo(PairingView::Step::manual);
+    EXPECT_EQ(fresh.title(), QStringLiteral("Mot de passe d'application"));
+    EXPECT_EQ(fresh.windowTitle(), QStringLiteral("Mot de passe d'application"));
+
+    NextcloudAccount account = sampleAccount();
+    account.remoteRoot = QStringLiteral("/Souvenirs");
+    PairingView &view = open(account);
+    EXPECT_EQ(view.title(), QStringLiteral("Se reconnecter"));
+    EXPECT_EQ(find<QLineEdit>(QStringLiteral("pairing.address"))->text(),
+              QStringLiteral("https://cloud.exemple.fr"));
+    EXPECT_EQ(find<QLineEdit>(QStringLiteral("pairing.loginName"))->text(),
+              QStringLiteral("camille"));
+    EXPECT_TRUE(find<QLineEdit>(QStringLiteral("pairing.appPassword"))->text().isEmpty());
+    EXPECT_EQ(view.remoteRoot(), QStringLiteral("/Souvenirs"));
+    // Shown again after an edit, the sheet keeps what the user typed.
+    type(QStringLiteral("pairing.address"), QStringLiteral("https://autre.exemple.fr"));
+    view.hide();
+    view.show();
+    EXPECT_EQ(find<QLineEdit>(QStringLiteral("pairing.address"))->text(),
+              QStringLiteral("https://autre.exemple.fr"));
+}
+
+TEST_F(PairingViewTest, AnAddressOfSpacesStartsNothing)
+{
+    PairingView &view = open();
+    type(QStringLiteral("pairing.address"), QStringLiteral("   "));
+    EXPECT_FALSE(find<QPushButton>(QStringLiteral("pairing.login"))->isEnabled());
+    QTest::keyClick(find<QLineEdit>(QStringLiteral("pairing.address")), Qt::Key_Return);
+    EXPECT_EQ(m_login.starts, 0);
+    EXPECT_FALSE(view.isWorking());
+    EXPECT_TRUE(shownError().isEmpty());
+}
+
+TEST_F(PairingViewTest, AnUnencryptedAddressIsRefusedWithoutARequest)
+{
+    open();
+    type(QStringLiteral("pairing.address"), QStringLiteral("http://cloud.exemple.fr"));
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.login")), Qt::LeftButton);
+    EXPECT_EQ(m_login.starts, 0);
+    EXPECT_EQ(shownError(),
+              QStringLiteral("Adresse refusée : la connexion doit être chiffrée (https)."));
+}
+
+TEST_F(PairingViewTest, LoginFailuresShowTheirTextAndCancellationsNothing)
+{
+    PairingView &view = open();
+    type(QStringLiteral("pairing.address"), QStringLiteral("cloud.exemple.fr"));
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.login")), Qt::LeftButton);
+    ASSERT_EQ(m_login.starts, 1);
+    EXPECT_EQ(m_login.server, QUrl(QStringLiteral("https://cloud.exemple.fr")));
+    EXPECT_TRUE(view.isWorking());
+    EXPECT_TRUE(find(QStringLiteral("pairing.waiting"))->isVisible());
+    // While working, only "Annuler" closes the sheet.
+    view.reject();
+    EXPECT_TRUE(view.isVisible());
+
+    m_login.fail(std::make_exception_ptr(SyncError::unexpectedStatus(404, QStringLiteral("x"))));
+    EXPECT_FALSE(view.isWorking());
+    EXPECT_EQ(shownError(), QStringLiteral("Aucun Nextcloud ne répond à cette adresse."));
+
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.login")), Qt::LeftButton);
+    EXPECT_TRUE(shownError().isEmpty());
+    m_login.fail(std::make_exception_ptr(SyncError::cancelled()));
+    EXPECT_FALSE(view.isWorking());
+    EXPECT_TRUE(shownError().isEmpty());
+    EXPECT_EQ(view.step(), PairingView::Step::address);
+}
+
+TEST_F(PairingViewTest, StopEndsTheLoginSilently)
+{
+    PairingView &view = open();
+    type(QStringLiteral("pairing.address"), QStringLiteral("https://cloud.exemple.fr"));
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.login")), Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.stop")), Qt::LeftButton);
+    EXPECT_EQ(m_login.cancels, 1);
+    EXPECT_FALSE(view.isWorking());
+    // A late answer of the stopped login changes nothing.
+    m_login.fail(std::make_exception_ptr(SyncError::credentialsRevoked()));
+    EXPECT_TRUE(shownError().isEmpty());
+    EXPECT_TRUE(find<QPushButton>(QStringLiteral("pairing.login"))->isVisible());
+}
+
+TEST_F(PairingViewTest, AnUntrustedCertificateIsAskedAboutInsideTheForm)
+{
+    PairingView &view = open();
+    type(QStringLiteral("pairing.address"), QStringLiteral("https://cloud.exemple.fr"));
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.login")), Qt::LeftButton);
+    const QString fingerprint(64, QLatin1Char('a'));
+    m_login.fail(std::make_exception_ptr(
+        ServerTrustUntrustedCertificate(QStringLiteral("cloud.exemple.fr"), fingerprint,
+                                        QStringLiteral("<b>Autorité</b> maison"))));
+    EXPECT_TRUE(shownError().isEmpty());
+    EXPECT_TRUE(find(QStringLiteral("pairing.certificate"))->isVisible());
+    auto *authority = find<QLabel>(QStringLiteral("pairing.certificate.authority"));
+    EXPECT_EQ(authority->text(), QStringLiteral("<b>Autorité</b> maison"));
+    EXPECT_EQ(authority->textFormat(), Qt::PlainText);
+    EXPECT_EQ(find<QLabel>(QStringLiteral("pairing.certificate.fingerprint"))->text(),
+              CertificateTrustPolicy::displayFingerprint(fingerprint));
+    EXPECT_TRUE(find<WarningRow>(QStringLiteral("pairing.certificate.warning"))
+                    ->message()
+                    .contains(QStringLiteral("cloud.exemple.fr")));
+
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.certificate.refuse")),
+                      Qt::LeftButton);
+    EXPECT_FALSE(view.untrusted().has_value());
+    EXPECT_FALSE(find(QStringLiteral("pairing.certificate"))->isVisible());
+    EXPECT_TRUE(shownError().isEmpty());
+
+    // Trusting the authority repeats the login once.
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.login")), Qt::LeftButton);
+    m_login.fail(std::make_exception_ptr(
+        ServerTrustUntrustedCertificate(QStringLiteral("cloud.exemple.fr"), fingerprint, {})));
+    const int before = m_login.starts;
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.certificate.trust")),
+                      Qt::LeftButton);
+    EXPECT_EQ(m_login.starts, before + 1);
+    EXPECT_TRUE(view.isWorking());
+    EXPECT_TRUE(m_sync->pendingTrust().acceptedAuthorities.contains(fingerprint));
+}
+
+TEST_F(PairingViewTest, ErrorTextsOfTheFailures)
+{
+    PairingView &view = open();
+    const QList<QPair<std::exception_ptr, std::optional<QString>>> rows = {
+        {std::make_exception_ptr(SyncError::cancelled()), std::nullopt},
+        {std::make_exception_ptr(CancellationError()), std::nullopt},
+        {std::make_exception_ptr(SyncError::invalidServerURL(QStringLiteral("x"))),
+         QStringLiteral("Adresse de serveur invalide.")},
+        {std::make_exception_ptr(SyncError::unexpectedStatus(500, QStringLiteral("x"))),
+         QStringLiteral("Le serveur a répondu 500.")},
+        {std::make_exception_ptr(SyncError::malformedResponse(QStringLiteral("x"))),
+         QStringLiteral("Aucun Nextcloud ne répond à cette adresse.")},
+        {std::make_exception_ptr(SyncError::unsupportedServer(QStringLiteral("version 27"))),
+         QStringLiteral("Serveur non pris en charge : version 27.")},
+        {std::make_exception_ptr(SyncError::credentialsRevoked()),
+         QStringLiteral("Accès refusé : vérifiez le nom de connexion et le mot de passe "
+                        "d'application.")},
+        {std::make_exception_ptr(ServerTrustPinMismatch(QStringLiteral("cloud.exemple.fr"))),
+         QStringLiteral("La clé présentée par cloud.exemple.fr n'est pas celle qui est épinglée.")},
+        {std::make_exception_ptr(
+             HTTPTransportError(HTTPTransportError::Kind::cannotFindHost, QStringLiteral("x"))),
+         QStringLiteral("Serveur introuvable. Vérifiez l'adresse.")},
+    };
+    for (const auto &[error, text] : rows)
+        EXPECT_EQ(view.errorText(error), text)
+            << text.value_or(QStringLiteral("none")).toStdString();
+}
+
+TEST_F(PairingViewTest, TheManualStepNeedsEveryField)
+{
+    PairingView &view = open();
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.manual")), Qt::LeftButton);
+    EXPECT_EQ(view.step(), PairingView::Step::manual);
+    auto *verify = find<QPushButton>(QStringLiteral("pairing.verify"));
+    EXPECT_FALSE(verify->isEnabled());
+    type(QStringLiteral("pairing.manual.address"), QStringLiteral("https://cloud.exemple.fr"));
+    type(QStringLiteral("pairing.loginName"), QStringLiteral("camille"));
+    EXPECT_FALSE(verify->isEnabled());
+    type(QStringLiteral("pairing.appPassword"), QStringLiteral("  "));
+    EXPECT_FALSE(verify->isEnabled());
+    type(QStringLiteral("pairing.appPassword"), QStringLiteral("secret"));
+    EXPECT_TRUE(verify->isEnabled());
+    EXPECT_EQ(find<QLineEdit>(QStringLiteral("pairing.appPassword"))->echoMode(),
+              QLineEdit::Password);
+    // The address is shared with the browser step.
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.backToBrowser")), Qt::LeftButton);
+    EXPECT_EQ(find<QLineEdit>(QStringLiteral("pairing.address"))->text(),
+              QStringLiteral("https://cloud.exemple.fr"));
+}
+
+// Through the real widgets against the local Nextcloud: a wrong password is refused, the right
+// one reaches the folder step, and the pairing stores the account with its password in the
+// keyring only.
+TEST_F(PairingViewTest, ManualPairingAgainstTheLocalServer)
+{
+    if (const QString reason = test::ApacheNextcloudServer::unavailableReason(); !reason.isEmpty())
+        GTEST_SKIP() << reason.toStdString();
+    test::ApacheNextcloudServer server;
+    ASSERT_TRUE(server.start()) << server.error().toStdString();
+    m_caBundle = server.rootCertificate();
+    PairingView &view = open();
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.manual")), Qt::LeftButton);
+    type(QStringLiteral("pairing.manual.address"), server.baseURL());
+    type(QStringLiteral("pairing.loginName"), server.user());
+    type(QStringLiteral("pairing.appPassword"), QStringLiteral("faux"));
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.verify")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.isWorking(); }, 30000));
+    EXPECT_EQ(shownError(), QStringLiteral("Accès refusé : vérifiez le nom de connexion et le mot "
+                                           "de passe d'application."));
+
+    type(QStringLiteral("pairing.appPassword"), server.password());
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.verify")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.isWorking(); }, 30000));
+    ASSERT_EQ(view.step(), PairingView::Step::folder) << shownError().toStdString();
+    EXPECT_EQ(find<QLabel>(QStringLiteral("pairing.account"))->text(), server.user());
+    EXPECT_TRUE(find<QLabel>(QStringLiteral("pairing.version"))
+                    ->text()
+                    .startsWith(QStringLiteral("Nextcloud ")));
+    EXPECT_TRUE(find<QPushButton>(QStringLiteral("pairing.start"))->isEnabled());
+    type(QStringLiteral("pairing.remoteRoot"), QStringLiteral("/"));
+    EXPECT_FALSE(find<QPushButton>(QStringLiteral("pairing.start"))->isEnabled());
+    EXPECT_TRUE(find(QStringLiteral("pairing.start.footer"))->isVisible());
+    type(QStringLiteral("pairing.remoteRoot"), QStringLiteral("/Coffre"));
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.start")), Qt::LeftButton);
+    EXPECT_EQ(view.result(), QDialog::Accepted);
+    ASSERT_TRUE(m_sync->account().has_value());
+    EXPECT_EQ(m_sync->account()->remoteRoot, QStringLiteral("/Coffre"));
+    EXPECT_EQ(m_keychain->items.size(), 1);
+    QFile account(m_environment->syncDirectory() + QStringLiteral("/account.json"));
+    ASSERT_TRUE(account.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(account.readAll().contains(server.password().toUtf8()));
+    waitIdle();
+}
+
+// The normal road: the login through the browser (the URL handler approving it), the folder step
+// with the server's folders, then the pairing.
+TEST_F(PairingViewTest, BrowserPairingAgainstTheLocalServer)
+{
+    if (const QString reason = test::ApacheNextcloudServer::unavailableReason(); !reason.isEmpty())
+        GTEST_SKIP() << reason.toStdString();
+    test::ApacheNextcloudServer server;
+    ASSERT_TRUE(server.start()) << server.error().toStdString();
+    m_caBundle = server.rootCertificate();
+    GrantingBrowser browser;
+    browser.user = server.user();
+    browser.password = server.password();
+    browser.caBundle = server.rootCertificate();
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+    startController();
+    m_view = std::make_unique<PairingView>(*m_sync, std::nullopt, SyncScreens::desktopLogin());
+    m_view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
+    type(QStringLiteral("pairing.address"), server.baseURL());
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.login")), Qt::LeftButton);
+    EXPECT_TRUE(m_view->isWorking());
+    const bool done = QTest::qWaitFor([&] { return !m_view->isWorking(); }, 60000);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    ASSERT_TRUE(done);
+    ASSERT_EQ(browser.opened.size(), 1);
+    ASSERT_EQ(m_view->step(), PairingView::Step::folder) << shownError().toStdString();
+    EXPECT_EQ(find<QLabel>(QStringLiteral("pairing.server"))->text(), QStringLiteral("127.0.0.1"));
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.start")), Qt::LeftButton);
+    EXPECT_EQ(m_view->result(), QDialog::Accepted);
+    ASSERT_TRUE(m_sync->account().has_value());
+    EXPECT_EQ(m_sync->account()->remoteRoot, QStringLiteral("/Brivalen"));
+    EXPECT_EQ(m_keychain->items.size(), 1);
+    waitIdle();
+}
+
+} // namespace
+} // namespace brivalen
+
+#include "PairingViewTest.moc"

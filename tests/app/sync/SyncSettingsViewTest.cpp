@@ -1,0 +1,410 @@
+#include "app/sync/SyncSettingsView.h"
+
+#include "app/kit/WarningRow.h"
+#include "app/settings/SettingsPageHost.h"
+#include "app/sync/SyncJournalView.h"
+#include "app/sync/SyncScreens.h"
+#include "app/sync/VaultOverviewView.h"
+#include "core/net/CertificateTrustPolicy.h"
+#include "core/net/ServerTrustErrors.h"
+#include "core/net/SyncError.h"
+#include "tests/app/sync/SyncViewFixture.h"
+#include "tests/support/TestFiles.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolButton>
+
+namespace brivalen {
+namespace {
+
+class SyncSettingsViewTest : public test::SyncViewFixture {
+protected:
+    SyncSettingsView &open(QList<Memo> memos = {})
+    {
+        if (!m_sync)
+            startController();
+        m_view = std::make_unique<SyncSettingsView>(*m_sync, std::move(memos));
+        m_view->resize(700, 900);
+        m_view->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
+        return *m_view;
+    }
+
+    // The widget with that name in the form shown now (a rebuilt form leaves its old one until
+    // the event loop deletes it).
+    template <typename T = QWidget> T *shown(const QString &name)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return m_view->findChild<T *>(name);
+    }
+
+    QString text(const QString &name)
+    {
+        auto *label = shown<QLabel>(name);
+        return label ? label->text() : QStringLiteral("<absent>");
+    }
+
+    void runOnce()
+    {
+        m_sync->sync(SyncJournalEntry::Trigger::manual);
+        waitIdle();
+    }
+
+    QString makeBackup(const QString &name)
+    {
+        const QString folder = m_environment->layout().backupsDirectory() + QLatin1Char('/') + name;
+        QDir().mkpath(folder + QStringLiteral("/memos"));
+        test::writeFile(folder + QStringLiteral("/memos/a.json"), QByteArray("{}"));
+        QFile::link(QStringLiteral("memos/a.json"), folder + QStringLiteral("/lien"));
+        return folder;
+    }
+
+    void TearDown() override { m_view.reset(); }
+
+    std::unique_ptr<SyncSettingsView> m_view;
+};
+
+TEST_F(SyncSettingsViewTest, UnpairedShowsTheConnectionAndTheLocalBackups)
+{
+    makeBackup(QStringLiteral("20250301T080000Z"));
+    open();
+    EXPECT_NE(shown<QPushButton>(QStringLiteral("sync.connect")), nullptr);
+    EXPECT_EQ(shown(QStringLiteral("sync.now")), nullptr);
+    EXPECT_EQ(shown(QStringLiteral("sync.disconnect")), nullptr);
+    EXPECT_NE(shown<QPushButton>(QStringLiteral("sync.backups.export.0")), nullptr);
+    EXPECT_EQ(shown(QStringLiteral("sync.backups.remote")), nullptr);
+}
+
+TEST_F(SyncSettingsViewTest, PairedIdleShowsStateAccountAndSecurity)
+{
+    storeAccount(sampleAccount());
+    open();
+    EXPECT_EQ(shown(QStringLiteral("sync.connect")), nullptr);
+    EXPECT_EQ(text(QStringLiteral("sync.lastSync")), QStringLiteral("Jamais"));
+    EXPECT_EQ(text(QStringLiteral("sync.pending")), QStringLiteral("Aucun souvenir"));
+    EXPECT_TRUE(shown<QPushButton>(QStringLiteral("sync.now"))->isEnabled());
+    EXPECT_EQ(shown<QPushButton>(QStringLiteral("sync.now"))->text(),
+              QStringLiteral("Synchroniser maintenant"));
+    EXPECT_EQ(text(QStringLiteral("sync.server")), QStringLiteral("cloud.exemple.fr"));
+    EXPECT_EQ(text(QStringLiteral("sync.account")), QStringLiteral("camille"));
+    EXPECT_EQ(text(QStringLiteral("sync.folder")), QStringLiteral("/Brivalen"));
+    EXPECT_FALSE(shown<QCheckBox>(QStringLiteral("sync.pinKey"))->isChecked());
+    EXPECT_EQ(shown(QStringLiteral("sync.authority.0")), nullptr);
+    EXPECT_EQ(shown(QStringLiteral("sync.failure")), nullptr);
+    EXPECT_EQ(shown(QStringLiteral("sync.revoked")), nullptr);
+    EXPECT_TRUE(m_view->integrityText().startsWith(QStringLiteral("Le serveur recalcule")));
+}
+
+TEST_F(SyncSettingsViewTest, RevokedCredentialsAskForReconnection)
+{
+    storeAccount(sampleAccount(), false);
+    open();
+    EXPECT_EQ(m_sync->phase().kind, SyncPhase::Kind::needsReconnection);
+    EXPECT_NE(shown<WarningRow>(QStringLiteral("sync.revoked")), nullptr);
+    EXPECT_NE(shown<QPushButton>(QStringLiteral("sync.reconnect")), nullptr);
+    EXPECT_FALSE(shown<QPushButton>(QStringLiteral("sync.now"))->isEnabled());
+    EXPECT_FALSE(shown<QPushButton>(QStringLiteral("sync.integrity.check"))->isEnabled());
+    // "Se reconnecter" opens the pairing sheet filled from the account.
+    QTest::mouseClick(shown<QPushButton>(QStringLiteral("sync.reconnect")), Qt::LeftButton);
+    ASSERT_NE(m_view->pairingView(), nullptr);
+    EXPECT_EQ(m_view->pairingView()->title(), QStringLiteral("Se reconnecter"));
+}
+
+TEST_F(SyncSettingsViewTest, AFailedRunShowsItsTextAndRunNotesAreMerged)
+{
+    storeAccount(sampleAccount());
+    m_script->sync = [](const auto &) -> SyncOutcome { throw SyncError::quotaExceeded(); };
+    open();
+    runOnce();
+    auto *failure = shown<WarningRow>(QStringLiteral("sync.failure"));
+    ASSERT_NE(failure, nullptr);
+    EXPECT_EQ(failure->message(), m_sync->phase().message);
+
+    const MemoID memo(QDateTime::currentDateTimeUtc());
+    m_script->sync = [memo](const auto &) {
+        SyncOutcome outcome;
+        outcome.anomalies = {SyncAnomaly::differentVault(), SyncAnomaly::remoteLoss(memo),
+                             SyncAnomaly::remoteLoss(memo)};
+        return outcome;
+    };
+    runOnce();
+    EXPECT_EQ(shown(QStringLiteral("sync.failure")), nullptr);
+    ASSERT_EQ(m_view->runNotes().size(), 1);
+    EXPECT_EQ(m_view->runNotes().first(),
+              SyncController::anomalyMessage(SyncAnomaly::remoteLoss(memo)));
+    EXPECT_NE(shown<QLabel>(QStringLiteral("sync.note.0")), nullptr);
+    EXPECT_EQ(shown(QStringLiteral("sync.note.1")), nullptr);
+
+    m_script->sync = [](const auto &) {
+        SyncOutcome outcome;
+        outcome.anomalies = {SyncAnomaly::differentVault()};
+        return outcome;
+    };
+    runOnce();
+    EXPECT_TRUE(m_view->runNotes().isEmpty());
+    EXPECT_EQ(shown(QStringLiteral("sync.note.0")), nullptr);
+}
+
+TEST_F(SyncSettingsViewTest, AVaultConflictOffersItsChoicesAndAnotherFolder)
+{
+    storeAccount(sampleAccount());
+    SyncVaultConflict conflict{QStringLiteral("local"), QStringLiteral("remote"), true,
+                               QUrl(QStringLiteral("https://cloud.exemple.fr/Brivalen"))};
+    m_script->sync = [conflict](const auto &) {
+        SyncOutcome outcome;
+        outcome.vaultConflict = conflict;
+        outcome.stoppedAtVaultSettings = true;
+        return outcome;
+    };
+    open();
+    runOnce();
+    ASSERT_TRUE(m_sync->vaultConflict().has_value());
+    EXPECT_EQ(shown(QStringLiteral("sync.failure")), nullptr);
+    EXPECT_EQ(shown<QPushButton>(QStringLiteral("sync.conflict.keepRemote"))->text(),
+              QStringLiteral("Rejoindre le coffre distant"));
+    EXPECT_EQ(shown<QPushButton>(QStringLiteral("sync.conflict.keepLocal"))->text(),
+              QStringLiteral("Garder le coffre de cet appareil"));
+    EXPECT_FALSE(shown<QPushButton>(QStringLiteral("sync.integrity.check"))->isEnabled());
+
+    // The confirmation explains the choice.
+    QTest::mouseClick(shown<QPushButton>(QStringLiteral("sync.conflict.merge")), Qt::LeftButton);
+    auto *box = m_view->findChild<QMessageBox *>(QStringLiteral("sync.resolution"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Résoudre le conflit de coffres"));
+    EXPECT_EQ(box->text(),
+              SyncSettingsView::choiceExplanation(SyncVaultResolution::merge, conflict));
+    box->close();
+
+    // Another folder: the paired folder followed by "-2" is proposed; a folder that merely
+    // extends the paired one's name, the paired folder itself and the root are refused.
+    QTest::mouseClick(shown<QPushButton>(QStringLiteral("sync.conflict.otherFolder")),
+                      Qt::LeftButton);
+    auto *field = m_view->findChild<QLineEdit *>(QStringLiteral("sync.otherFolder.field"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), QStringLiteral("/Brivalen-2"));
+    auto *start = m_view->findChild<QPushButton *>(QStringLiteral("sync.otherFolder.start"));
+    EXPECT_FALSE(start->isEnabled());
+    for (const QString &refused :
+         {QStringLiteral("/Brivalen"), QStringLiteral("/"), QStringLiteral("/Brivalen/sous")}) {
+        field->setText(refused);
+        EXPECT_FALSE(start->isEnabled()) << refused.toStdString();
+    }
+    field->setText(QStringLiteral("/Souvenirs"));
+    EXPECT_TRUE(start->isEnabled());
+
+    // Starting there pairs the same account to that folder and closes the sheet.
+    QTest::mouseClick(start, Qt::LeftButton);
+    waitIdle();
+    EXPECT_EQ(m_sync->account()->remoteRoot, QStringLiteral("/Souvenirs"));
+    EXPECT_EQ(m_view->findChild<QLineEdit *>(QStringLiteral("sync.otherFolder.field")), nullptr);
+}
+
+TEST_F(SyncSettingsViewTest, TheIntegrityCheckReportsWhatItFound)
+{
+    storeAccount(sampleAccount());
+    const MemoID memo(QDateTime::currentDateTimeUtc());
+    m_script->verifyIntegrity = [memo](bool) {
+        SyncIntegrityReport report;
+        report.intact = {memo};
+        report.unverifiable = {MemoID(QDateTime::currentDateTimeUtc())};
+        return report;
+    };
+    open();
+    QTest::mouseClick(shown<QToolButton>(QStringLiteral("sync.integrity")), Qt::LeftButton);
+    auto *check = shown<QPushButton>(QStringLiteral("sync.integrity.check"));
+    ASSERT_TRUE(check->isVisible());
+    QTest::mouseClick(check, Qt::LeftButton);
+    waitIdle();
+    // Unverifiable entries do not count as damaged.
+    EXPECT_TRUE(text(QStringLiteral("sync.integrity.text"))
+                    .contains(QStringLiteral(" : tout est intact. Le serveur recalcule")))
+        << text(QStringLiteral("sync.integrity.text")).toStdString();
+    // The group stays open across the redraw.
+    EXPECT_TRUE(shown<QPushButton>(QStringLiteral("sync.integrity.check"))->isVisible());
+
+    m_script->verifyIntegrity = [memo](bool) {
+        SyncIntegrityReport report;
+        report.damaged = {memo};
+        report.journalMissing = {QUuid::createUuid()};
+        return report;
+    };
+    QTest::mouseClick(shown<QPushButton>(QStringLiteral("sync.integrity.check")), Qt::LeftButton);
+    waitIdle();
+    EXPECT_TRUE(text(QStringLiteral("sync.integrity.text"))
+                    .contains(QStringLiteral(" : 2 souvenirs renvoyés depuis cet appareil. ")))
+        << text(QStringLiteral("sync.integrity.text")).toStdString();
+}
+
+TEST_F(SyncSettingsViewTest, ARefusedCertificateIsOfferedForReview)
+{
+    storeAccount(sampleAccount());
+    m_script->sync = [](const auto &) -> SyncOutcome {
+        throw ServerTrustUntrustedCertificate(QStringLiteral("cloud.exemple.fr"),
+                                              QString(64, QLatin1Char('b')), {});
+    };
+    open();
+    runOnce();
+    ASSERT_TRUE(m_sync->certificateRefused());
+    auto *review = shown<QPushButton>(QStringLiteral("sync.reviewCertificate"));
+    ASSERT_NE(review, nullptr);
+    EXPECT_EQ(review->text(), QStringLiteral("Examiner le certificat du serveur"));
+    QTest::mouseClick(review, Qt::LeftButton);
+    ASSERT_NE(m_view->pairingView(), nullptr);
+    EXPECT_EQ(m_view->pairingView()->title(), QStringLiteral("Se reconnecter"));
+}
+
+TEST_F(SyncSettingsViewTest, AFailedPinningShowsItsMessageInTheSecuritySection)
+{
+    NextcloudAccount account = sampleAccount();
+    account.server = QUrl(QStringLiteral("https://127.0.0.1:1"));
+    account.trust = CertificateTrustSettings({QString(64, QLatin1Char('c'))}, {});
+    storeAccount(account);
+    open();
+    EXPECT_EQ(shown<QLabel>(QStringLiteral("sync.authority.0"))->text(),
+              CertificateTrustPolicy::displayFingerprint(QString(64, QLatin1Char('c'))));
+    QTest::mouseClick(shown<QToolButton>(QStringLiteral("sync.security")), Qt::LeftButton);
+    shown<QCheckBox>(QStringLiteral("sync.pinKey"))->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_sync->trustMessage().has_value(); }, 30000));
+    auto *message = shown<WarningRow>(QStringLiteral("sync.trustMessage"));
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->message(), *m_sync->trustMessage());
+    EXPECT_FALSE(shown<QCheckBox>(QStringLiteral("sync.pinKey"))->isChecked());
+    // The group stays open across the redraw.
+    EXPECT_TRUE(message->isVisible());
+}
+
+TEST_F(SyncSettingsViewTest, AResolutionThatReplacesTheVaultWaitsForTheRecorder)
+{
+    storeAccount(sampleAccount());
+    SyncVaultConflict conflict{QStringLiteral("local"), QStringLiteral("remote"), false,
+                               QUrl(QStringLiteral("https://cloud.exemple.fr/Brivalen"))};
+    m_script->sync = [conflict](const auto &) {
+        SyncOutcome outcome;
+        outcome.vaultConflict = conflict;
+        outcome.stoppedAtVaultSettings = true;
+        return outcome;
+    };
+    open();
+    runOnce();
+    m_recorderIdle = false;
+    EXPECT_EQ(shown<QPushButton>(QStringLiteral("sync.conflict.keepRemote"))->text(),
+              QStringLiteral("Garder le coffre Nextcloud"));
+    QTest::mouseClick(shown<QPushButton>(QStringLiteral("sync.conflict.keepRemote")),
+                      Qt::LeftButton);
+    auto *box = m_view->findChild<QMessageBox *>(QStringLiteral("sync.resolution"));
+    ASSERT_NE(box, nullptr);
+    auto *apply = box->findChild<QPushButton *>(QStringLiteral("sync.resolution.apply"));
+    ASSERT_TRUE(apply && apply->isEnabled());
+    QTest::mouseClick(apply, Qt::LeftButton);
+    // Nothing starts; the section says why.
+    EXPECT_FALSE(m_sync->isBusy());
+    auto *refusal = shown<WarningRow>(QStringLiteral("sync.conflict.refusal"));
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->message(), *m_sync->resolutionRefusal(SyncVaultResolution::keepRemote));
+    EXPECT_EQ(m_sync->vaultConflict(), conflict);
+}
+
+TEST_F(SyncSettingsViewTest, ChoiceTextsFollowWhetherTheDeviceCanJoin)
+{
+    SyncVaultConflict joinable;
+    joinable.canJoin = true;
+    SyncVaultConflict other;
+    EXPECT_EQ(SyncSettingsView::choiceTitle(SyncVaultResolution::keepRemote, other),
+              QStringLiteral("Garder le coffre Nextcloud"));
+    EXPECT_EQ(SyncSettingsView::choiceTitle(SyncVaultResolution::merge, joinable),
+              QStringLiteral("Fusionner les deux coffres"));
+    EXPECT_EQ(SyncSettingsView::choiceExplanation(SyncVaultResolution::keepRemote, joinable),
+              QStringLiteral("Le coffre de cet appareil est vide. Les souvenirs du dossier "
+                             "Nextcloud seront téléchargés ici."));
+}
+
+TEST_F(SyncSettingsViewTest, ExportCopiesLinksAsLinksAndNeverReplaces)
+{
+    const QString backup = makeBackup(QStringLiteral("20250301T080000Z"));
+    QTemporaryDir destination;
+    SyncSettingsView &view = open();
+    view.setFolderChooser([&](QWidget *) { return std::optional<QString>(destination.path()); });
+
+    QSignalSpy finished(&view, &SyncSettingsView::exportFinished);
+    QTest::mouseClick(shown<QPushButton>(QStringLiteral("sync.backups.export.0")), Qt::LeftButton);
+    ASSERT_TRUE(finished.count() == 1 || finished.wait(20000));
+    EXPECT_EQ(view.backupExportMessage(), QStringLiteral("Copie de sécurité exportée."));
+    EXPECT_EQ(text(QStringLiteral("sync.backups.message")),
+              QStringLiteral("Copie de sécurité exportée."));
+    const QString copied = destination.path() + QStringLiteral("/20250301T080000Z");
+    EXPECT_TRUE(QFileInfo(copied + QStringLiteral("/memos/a.json")).isFile());
+    EXPECT_TRUE(QFileInfo(copied + QStringLiteral("/lien")).isSymLink());
+    EXPECT_EQ(QFileInfo(copied + QStringLiteral("/lien")).symLinkTarget(),
+              QFileInfo(copied + QStringLiteral("/memos/a.json")).absoluteFilePath());
+
+    // Again into the same folder: the move refuses to replace, and no temporary copy stays.
+    QTest::mouseClick(shown<QPushButton>(QStringLiteral("sync.backups.export.0")), Qt::LeftButton);
+    ASSERT_TRUE(finished.count() == 2 || finished.wait(20000));
+    EXPECT_NE(view.backupExportMessage(), QStringLiteral("Copie de sécurité exportée."));
+    EXPECT_FALSE(view.backupExportMessage().value_or(QString()).isEmpty());
+    const QStringList left =
+        QDir(destination.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    EXPECT_EQ(left, QStringList{QStringLiteral("20250301T080000Z")});
+    EXPECT_TRUE(QFileInfo(backup).isDir());
+}
+
+TEST_F(SyncSettingsViewTest, ACancelledFolderChoiceChangesNothing)
+{
+    makeBackup(QStringLiteral("20250301T080000Z"));
+    SyncSettingsView &view = open();
+    view.setFolderChooser([](QWidget *) { return std::optional<QString>(); });
+    QTest::mouseClick(shown<QPushButton>(QStringLiteral("sync.backups.export.0")), Qt::LeftButton);
+    EXPECT_FALSE(view.isExporting());
+    EXPECT_FALSE(view.backupExportMessage().has_value());
+}
+
+TEST_F(SyncSettingsViewTest, DisconnectingAsksFirstThenForgetsTheAccount)
+{
+    storeAccount(sampleAccount());
+    open();
+    QTest::mouseClick(shown<QPushButton>(QStringLiteral("sync.disconnect")), Qt::LeftButton);
+    auto *box = m_view->findChild<QMessageBox *>(QStringLiteral("sync.disconnect.confirm"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Déconnecter Nextcloud ?"));
+    QTest::mouseClick(
+        box->findChild<QPushButton *>(QStringLiteral("sync.disconnect.confirm.button")),
+        Qt::LeftButton);
+    EXPECT_EQ(m_sync->phase().kind, SyncPhase::Kind::unpaired);
+    EXPECT_NE(shown<QPushButton>(QStringLiteral("sync.connect")), nullptr);
+    EXPECT_TRUE(m_keychain->items.isEmpty());
+}
+
+TEST_F(SyncSettingsViewTest, TheHistoryIsPushedInsideThePage)
+{
+    storeAccount(sampleAccount());
+    open();
+    QTest::mouseClick(shown<QPushButton>(QStringLiteral("sync.history")), Qt::LeftButton);
+    ASSERT_NE(m_view->journalView(), nullptr);
+    EXPECT_TRUE(m_view->journalView()->isVisible());
+    QTest::mouseClick(
+        m_view->journalView()->findChild<QPushButton *>(QStringLiteral("syncJournal.back")),
+        Qt::LeftButton);
+    EXPECT_FALSE(m_view->journalView()->isVisible());
+    EXPECT_TRUE(shown<QPushButton>(QStringLiteral("sync.history"))->isVisible());
+}
+
+TEST_F(SyncSettingsViewTest, TheSettingsWindowGetsTheSyncPageAndTheVaultState)
+{
+    SyncController &sync = startController();
+    SettingsServices services;
+    SyncScreens::addTo(services, *m_environment, sync);
+    ASSERT_TRUE(services.makeSyncPage && services.makeVaultOverview);
+    QWidget parent;
+    EXPECT_NE(qobject_cast<SyncSettingsView *>(services.makeSyncPage({}, &parent)), nullptr);
+    EXPECT_NE(qobject_cast<VaultOverviewView *>(services.makeVaultOverview(&parent)), nullptr);
+}
+
+} // namespace
+} // namespace brivalen

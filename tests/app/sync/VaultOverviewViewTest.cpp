@@ -1,0 +1,190 @@
+#include "app/sync/VaultOverviewView.h"
+
+#include "core/journal/JournalEntryStore.h"
+#include "tests/app/sync/SyncViewFixture.h"
+#include "tests/support/TestFiles.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace brivalen {
+namespace {
+
+// Stands in for the desktop's file manager.
+class FolderOpener : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+class VaultOverviewViewTest : public test::SyncViewFixture {
+protected:
+    JournalEntryFile addEntry(std::optional<JournalDocument::Kind> kind, const QString &text,
+                              bool trashed = false, std::optional<double> audioSeconds = {})
+    {
+        JournalEntry::Fields fields;
+        fields.id = QUuid::createUuid();
+        fields.createdAt = QDateTime(QDate(2025, 3, 1), QTime(8, 0), Qt::UTC);
+        fields.text = text;
+        if (kind)
+            fields.document = JournalDocument{*kind, {}, std::nullopt};
+        if (audioSeconds)
+            fields.audio = JournalAudio{QByteArray("\0\0\0\x14"
+                                                   "ftypM4A ",
+                                                   12) +
+                                            QByteArray(88, 'a'),
+                                        *audioSeconds};
+        const JournalEntryStore store = m_environment->journalStore();
+        const JournalEntryFile file = store.createEntry(fields);
+        return trashed ? store.trashEntry(file, fields.createdAt.addDays(1)) : file;
+    }
+
+    VaultOverviewView &open()
+    {
+        m_view = std::make_unique<VaultOverviewView>(*m_environment, *m_sync);
+        m_view->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
+        if (!m_view->figures()) {
+            QSignalSpy ready(m_view.get(), &VaultOverviewView::figuresChanged);
+            EXPECT_TRUE(ready.wait(20000));
+        }
+        return *m_view;
+    }
+
+    QString value(const char *name)
+    {
+        // A redrawn form leaves its former one until the event loop deletes it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto *label = m_view->findChild<QLabel *>(QString::fromUtf8(name));
+        return label ? label->text() : QStringLiteral("<absent>");
+    }
+
+    void TearDown() override { m_view.reset(); }
+
+    std::unique_ptr<VaultOverviewView> m_view;
+};
+
+TEST_F(VaultOverviewViewTest, AnEmptyVaultWithoutAccount)
+{
+    startController();
+    open();
+    EXPECT_EQ(value("vault.overview.memos"), QStringLiteral("0"));
+    EXPECT_EQ(value("vault.overview.entries"), QStringLiteral("0"));
+    EXPECT_EQ(value("vault.overview.pages"), QStringLiteral("0"));
+    EXPECT_EQ(value("vault.overview.firstMemo"), QStringLiteral("<absent>"));
+    EXPECT_EQ(value("vault.overview.unreadable"), QStringLiteral("<absent>"));
+    EXPECT_EQ(value("vault.overview.trash"), QStringLiteral("Vide"));
+    EXPECT_EQ(value("vault.overview.pending"), QStringLiteral("<absent>"));
+    EXPECT_EQ(value("vault.overview.noAccount"),
+              QStringLiteral("Aucun Nextcloud n'est connecté : les souvenirs ne sont que sur cet "
+                             "appareil."));
+}
+
+TEST_F(VaultOverviewViewTest, JournalFiguresCountLiveEntriesPagesAndTheTrash)
+{
+    addEntry(JournalDocument::Kind::journal, QStringLiteral("abc"), false, 1.9999);
+    addEntry(std::nullopt, QStringLiteral("été"));
+    addEntry(JournalDocument::Kind::page, QStringLiteral("page"));
+    addEntry(JournalDocument::Kind::page, QStringLiteral("jetée"), true);
+    addEntry(JournalDocument::Kind::folder, QStringLiteral("Dossier"));
+    addEntry(JournalDocument::Kind::folder, QStringLiteral("Vieux"), true);
+    startController();
+    open();
+    const VaultOverviewFigures &figures = *m_view->figures();
+    EXPECT_EQ(figures.journalCount, 2);
+    EXPECT_EQ(figures.pageCount, 1);
+    EXPECT_EQ(figures.journalTrashCount, 1);
+    EXPECT_EQ(figures.journalAudioDuration, 1999);
+    // Text in UTF-8 bytes plus the audio: "abc" 3 + 100, "été" 5, "page" 4.
+    EXPECT_EQ(figures.journalBytes, 112);
+    // The trashed page counts in the trash only; folders count nowhere.
+    EXPECT_EQ(value("vault.overview.entries"), QStringLiteral("2"));
+    EXPECT_EQ(value("vault.overview.pages"), QStringLiteral("1"));
+    EXPECT_EQ(value("vault.overview.trash"), QStringLiteral("1"));
+    EXPECT_EQ(value("vault.overview.duration"), VaultOverviewView::durationText(1999));
+}
+
+TEST_F(VaultOverviewViewTest, AnUnreadableRevisionMakesTheJournalUnavailable)
+{
+    addEntry(JournalDocument::Kind::journal, QStringLiteral("lisible"));
+    const JournalEntryFile damaged = addEntry(JournalDocument::Kind::page, QStringLiteral("abîmé"));
+    const QString path = m_environment->journalStore().fileURL(damaged);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    test::writeFile(path, QByteArray("pas une révision"));
+    startController();
+    open();
+    EXPECT_FALSE(m_view->figures()->journalCount.has_value());
+    EXPECT_EQ(value("vault.overview.entries"), QStringLiteral("Non disponible"));
+    const QString dash(QChar(0x2014));
+    EXPECT_EQ(value("vault.overview.pages"), dash);
+    EXPECT_EQ(value("vault.overview.duration"), dash);
+    EXPECT_EQ(value("vault.overview.volume"), dash);
+    EXPECT_EQ(value("vault.overview.memos"), QStringLiteral("0"));
+    EXPECT_EQ(value("vault.overview.trash"), QStringLiteral("Vide"));
+}
+
+TEST_F(VaultOverviewViewTest, WithAnAccountTheBackupRowsShow)
+{
+    storeAccount(sampleAccount());
+    startController();
+    open();
+    EXPECT_EQ(value("vault.overview.pending"), QStringLiteral("0"));
+    EXPECT_EQ(value("vault.overview.lastSync"), QStringLiteral("Jamais"));
+    EXPECT_EQ(value("vault.overview.lastCheck"), QStringLiteral("Jamais"));
+    EXPECT_EQ(value("vault.overview.noAccount"), QStringLiteral("<absent>"));
+}
+
+TEST_F(VaultOverviewViewTest, ARunThatChangedTheVaultRefreshesTheFigures)
+{
+    storeAccount(sampleAccount());
+    startController();
+    open();
+    EXPECT_EQ(value("vault.overview.entries"), QStringLiteral("0"));
+    // What a run brought in shows once the run is applied.
+    m_script->sync = [this](const auto &) {
+        addEntry(JournalDocument::Kind::journal, QStringLiteral("reçue"));
+        SyncOutcome outcome;
+        outcome.downloadedJournalEntries = 1;
+        return outcome;
+    };
+    QSignalSpy refreshed(m_view.get(), &VaultOverviewView::figuresChanged);
+    m_sync->sync(SyncJournalEntry::Trigger::manual);
+    ASSERT_TRUE(refreshed.wait(20000));
+    EXPECT_EQ(value("vault.overview.entries"), QStringLiteral("1"));
+    waitIdle();
+}
+
+TEST_F(VaultOverviewViewTest, TheFolderButtonOpensTheVaultRoot)
+{
+    startController();
+    open();
+    FolderOpener opener;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "open");
+    QTest::mouseClick(m_view->findChild<QPushButton *>(QStringLiteral("vault.overview.openFolder")),
+                      Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_EQ(opener.opened.size(), 1);
+    EXPECT_EQ(opener.opened.first().toLocalFile(), m_environment->layout().root());
+}
+
+TEST_F(VaultOverviewViewTest, DurationsKeepTwoUnitsWithoutZeros)
+{
+    // One hour, five minutes and ten seconds: hours and minutes only.
+    const QString longer = VaultOverviewView::durationText(3'910'000);
+    EXPECT_TRUE(longer.contains(QLatin1Char('1')) && longer.contains(QLatin1Char('5')));
+    EXPECT_FALSE(longer.contains(QStringLiteral("10")));
+    // Zero minutes are left out between hours and seconds.
+    EXPECT_EQ(VaultOverviewView::durationText(3'607'000).count(QLatin1Char('0')), 0);
+    EXPECT_FALSE(VaultOverviewView::durationText(0).isEmpty());
+    EXPECT_EQ(VaultOverviewView::durationText(1999), VaultOverviewView::durationText(1000));
+}
+
+} // namespace
+} // namespace brivalen
+
+#include "VaultOverviewViewTest.moc"

@@ -1,0 +1,275 @@
+#include "tests/screens/ScreenCatalog.h"
+
+#include "app/services/AppEnvironment.h"
+#include "app/services/AppSettings.h"
+#include "app/shell/BrivalenApp.h"
+#include "app/sync/PairingView.h"
+#include "app/sync/SyncController.h"
+#include "app/sync/SyncEngineHandle.h"
+#include "app/sync/SyncJournalView.h"
+#include "app/sync/SyncSettingsView.h"
+#include "app/sync/VaultOverviewView.h"
+#include "core/foundation/PosixFileSystem.h"
+#include "core/foundation/Scheduler.h"
+#include "core/net/SyncError.h"
+#include "core/sync/FileSyncJournal.h"
+#include "core/sync/NextcloudAccountStore.h"
+#include "hashing/Sha256ChecksumProvider.h"
+#include "tests/support/FakeKeychain.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QUuid>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <memory>
+
+namespace brivalen::screens {
+
+namespace {
+
+// Answers every run the same way.
+class ScreenEngine final : public SyncEngineHandle {
+public:
+    explicit ScreenEngine(std::function<SyncOutcome()> run)
+        : m_run(std::move(run))
+    {
+    }
+    SyncOutcome sync(const std::optional<SyncVaultConflict> &) override { return m_run(); }
+    SyncIntegrityReport verifyIntegrity(bool) override { return {}; }
+    void deleteRemoteVault() override {}
+    SyncVaultResolutionReceipt resolveVaultConflict(const SyncVaultConflict &, SyncVaultResolution,
+                                                    VaultWriteHold *) override
+    {
+        return {};
+    }
+
+private:
+    std::function<SyncOutcome()> m_run;
+};
+
+// A window holding one sync screen and the controller it shows, on a vault of its own unless
+// the fixture's is asked for; the screen goes before its controller.
+class SyncScreenHost : public QWidget {
+public:
+    SyncScreenHost(ScreenContext &context, const QString &name, bool fixtureVault,
+                   std::function<SyncOutcome()> run = {})
+    {
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        AppEnvironment *environment = &context.app.environment();
+        if (!fixtureVault) {
+            const QString root = context.temporaryFolder + QStringLiteral("/sync-") + name;
+            QDir(root).removeRecursively();
+            m_environment = std::make_unique<AppEnvironment>(
+                AppEnvironment::Folders{root + QStringLiteral("/Brivalen"),
+                                        root + QStringLiteral("/tmp")},
+                AppSettings::shared(), std::make_shared<PosixFileSystem>(),
+                std::make_shared<Sha256ChecksumProvider>(), std::make_shared<SystemWallClock>());
+            environment = m_environment.get();
+        }
+        m_services.environment = environment;
+        m_services.keychain = m_keychain;
+        m_services.scheduler = &m_scheduler;
+        m_services.makeEngine = [run](const SyncEngineRequest &) {
+            return std::make_unique<ScreenEngine>(run ? run : [] { return SyncOutcome(); });
+        };
+    }
+
+    ~SyncScreenHost() override
+    {
+        for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            delete child;
+        m_sync.reset();
+    }
+
+    AppEnvironment &environment() { return *m_services.environment; }
+
+    void pair(std::optional<QDateTime> lastSuccess = {})
+    {
+        NextcloudAccount account;
+        account.server = QUrl(QStringLiteral("https://cloud.exemple.fr"));
+        account.loginName = QStringLiteral("camille");
+        account.remoteRoot = QStringLiteral("/Brivalen");
+        account.pairedAt = QDateTime::currentDateTimeUtc().addDays(-20);
+        account.lastSuccessAt = lastSuccess;
+        account.trust = CertificateTrustSettings(
+            {QStringLiteral("3f9a0c1b2d4e5f60718293a4b5c6d7e8f90a1b2c3d4e5f60718293a4b5c6d7e8")},
+            {});
+        NextcloudAccountStore store(environment().syncDirectory() + QStringLiteral("/account.json"),
+                                    m_keychain, NextcloudAccountStore::defaultService(),
+                                    environment().fileSystem());
+        store.save(account);
+        store.savePassword(QStringLiteral("app-password"), account);
+    }
+
+    SyncController &start()
+    {
+        m_sync = std::make_unique<SyncController>(m_services);
+        return *m_sync;
+    }
+
+    void runOnce()
+    {
+        m_sync->sync(SyncJournalEntry::Trigger::manual);
+        QTest::qWaitFor([&] { return !m_sync->isBusy(); }, 20000);
+        QCoreApplication::processEvents();
+    }
+
+    void show(QWidget *screen) { layout()->addWidget(screen); }
+
+private:
+    std::shared_ptr<test::FakeKeychain> m_keychain = std::make_shared<test::FakeKeychain>();
+    ManualScheduler m_scheduler;
+    SyncController::Services m_services;
+    std::unique_ptr<AppEnvironment> m_environment;
+    std::unique_ptr<SyncController> m_sync;
+};
+
+QWidget *unpaired(ScreenContext &context)
+{
+    auto *host = new SyncScreenHost(context, QStringLiteral("unpaired"), false);
+    host->show(new SyncSettingsView(host->start(), {}));
+    return host;
+}
+
+QWidget *paired(ScreenContext &context)
+{
+    auto *host = new SyncScreenHost(context, QStringLiteral("paired"), false);
+    host->pair(QDateTime::currentDateTimeUtc().addSecs(-3 * 3600));
+    auto *view = new SyncSettingsView(host->start(), {});
+    host->show(view);
+    // Both groups open: the integrity text and the accepted authority with the pinning switch.
+    for (const char *group : {"sync.integrity", "sync.security"}) {
+        if (auto *toggle = view->findChild<QToolButton *>(QString::fromLatin1(group)))
+            toggle->setChecked(true);
+    }
+    return host;
+}
+
+QWidget *failed(ScreenContext &context)
+{
+    auto *host = new SyncScreenHost(context, QStringLiteral("failed"), false,
+                                    []() -> SyncOutcome { throw SyncError::quotaExceeded(); });
+    host->pair(QDateTime::currentDateTimeUtc().addDays(-2));
+    SyncController &sync = host->start();
+    host->runOnce();
+    host->show(new SyncSettingsView(sync, {}));
+    return host;
+}
+
+QWidget *conflict(ScreenContext &context)
+{
+    auto *host = new SyncScreenHost(context, QStringLiteral("conflict"), false, [] {
+        SyncOutcome outcome;
+        outcome.vaultConflict = SyncVaultConflict{
+            QStringLiteral("local"), QStringLiteral("remote"), false,
+            QUrl(QStringLiteral("https://cloud.exemple.fr/remote.php/dav/files/camille/Brivalen"))};
+        outcome.stoppedAtVaultSettings = true;
+        return outcome;
+    });
+    host->pair();
+    SyncController &sync = host->start();
+    host->runOnce();
+    QDir().mkpath(host->environment().layout().backupsDirectory() +
+                  QStringLiteral("/20250301T080000Z"));
+    host->show(new SyncSettingsView(sync, {}));
+    return host;
+}
+
+QWidget *history(ScreenContext &context)
+{
+    auto *host = new SyncScreenHost(context, QStringLiteral("history"), false);
+    const FileSyncJournal journal(host->environment().syncDirectory() +
+                                      QStringLiteral("/journal.json"),
+                                  host->environment().fileSystem());
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    SyncJournalEntry checked;
+    checked.id = QUuid::createUuid();
+    checked.startedAt = now.addDays(-3);
+    checked.finishedAt = checked.startedAt.addSecs(40);
+    checked.trigger = SyncJournalEntry::Trigger::integrityCheck;
+    checked.integrity = SyncJournalEntry::Integrity{118, {QStringLiteral("A")}, {}, 2};
+    journal.record(checked);
+    SyncJournalEntry failedRun;
+    failedRun.id = QUuid::createUuid();
+    failedRun.startedAt = now.addDays(-1);
+    failedRun.finishedAt = failedRun.startedAt.addSecs(3);
+    failedRun.trigger = SyncJournalEntry::Trigger::background;
+    failedRun.failure = SyncJournalEntry::Failure::serverStatus(503);
+    failedRun.pending = 2;
+    journal.record(failedRun);
+    SyncJournalEntry run;
+    run.id = QUuid::createUuid();
+    run.startedAt = now.addSecs(-600);
+    run.finishedAt = run.startedAt.addSecs(5);
+    run.trigger = SyncJournalEntry::Trigger::localChange;
+    run.uploaded = 3;
+    run.downloaded = 1;
+    run.anomalies = {{QStringLiteral("remoteLoss"), std::nullopt, std::nullopt},
+                     {QStringLiteral("remoteLoss"), std::nullopt, std::nullopt},
+                     {QStringLiteral("actionFailed"), std::nullopt, 412}};
+    journal.record(run);
+    host->pair(now.addSecs(-600));
+    host->show(new SyncJournalView(host->start()));
+    return host;
+}
+
+QWidget *overview(ScreenContext &context)
+{
+    auto *host = new SyncScreenHost(context, QStringLiteral("overview"), true);
+    auto *view = new VaultOverviewView(host->environment(), host->start());
+    host->show(view);
+    if (!view->figures())
+        waitFor(view, &VaultOverviewView::figuresChanged);
+    return host;
+}
+
+QWidget *pairing(ScreenContext &context)
+{
+    auto *host = new SyncScreenHost(context, QStringLiteral("pairing"), false);
+    // The login ends on a certificate of a private authority, which the sheet asks about.
+    auto *view = new PairingView(
+        host->start(), std::nullopt,
+        [](const QUrl &url, std::shared_ptr<CurlHTTPClient>, PairingView::LoginDone done) {
+            done(std::nullopt,
+                 std::make_exception_ptr(ServerTrustUntrustedCertificate(
+                     url.host(),
+                     QStringLiteral(
+                         "9b2f6c0e1d3a4b5c6d7e8f90a1b2c3d4e5f60718293a4b5c6d7e8f90a1b2c3d4"),
+                     QStringLiteral("CN=Autorité de la maison, O=Famille Martin"))));
+            return std::function<void()>();
+        },
+        host);
+    view->setWindowFlags(Qt::Widget);
+    view->show();
+    host->show(view);
+    auto *address = view->findChild<QLineEdit *>(QStringLiteral("pairing.address"));
+    address->setText(QStringLiteral("cloud.maison.fr"));
+    Q_EMIT address->textEdited(address->text());
+    view->startBrowserLogin();
+    return host;
+}
+
+} // namespace
+
+QList<Screen> syncScreens()
+{
+    const QSize page(660, 760);
+    return {
+        {QStringLiteral("sync-settings-unpaired"), page, unpaired},
+        {QStringLiteral("sync-settings-paired"), page, paired},
+        {QStringLiteral("sync-settings-failure"), page, failed},
+        {QStringLiteral("sync-settings-conflict"), page, conflict},
+        {QStringLiteral("sync-history"), QSize(560, 520), history},
+        {QStringLiteral("vault-overview"), QSize(560, 640), overview},
+        {QStringLiteral("pairing"), QSize(660, 760), pairing},
+    };
+}
+
+} // namespace brivalen::screens
