@@ -58,7 +58,8 @@ TEST_F(JournalSourcePreviewTest, AnOlderRevisionIsShownWhileItsEntryLives)
         write(QStringLiteral("Lecture"), utc(2025, 3, 1, 9), [&](JournalEntry::Fields &fields) {
             fields.attachments = QList<JournalAttachment>{textFile(attachment, "Premier texte")};
         });
-    JournalEntryStore::Update update{QStringLiteral("Lecture")};
+    JournalEntryContent update;
+    update.text = QStringLiteral("Lecture");
     update.attachments = QList<JournalAttachment>{textFile(attachment, "Second texte")};
     const JournalEntryFile b = store().updateEntry(a, update, utc(2025, 3, 2, 9));
     const JournalSourceLink link{a, JournalSourceLink::Attachment{attachment, std::nullopt}};
