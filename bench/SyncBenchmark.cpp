@@ -3,6 +3,7 @@
 // `rclone check`, and the first upload of 2,000 small memos beside `rclone copy`.
 #include "bench/BenchmarkFigures.h"
 #include "bench/LocalNextcloudServer.h"
+#include "core/sync/RemoteSurvey.h"
 #include "core/sync/SyncEngine.h"
 #include "core/vault/FileSystemMemoStore.h"
 #include "hashing/Sha256ChecksumProvider.h"
@@ -92,6 +93,28 @@ void brivalenNoOpSync(benchmark::State &state)
     }
 }
 
+// What a run with nothing to do cannot go below: the listing of the remote tree alone (the
+// server has no differential listing), and the reading of the local records alone.
+void brivalenRemoteListing(benchmark::State &state)
+{
+    const auto engine = largeVault->engine("/LargeVault");
+    for (auto _ : state) {
+        const RemoteSurvey survey(engine->client(), engine->requests(), engine->davRootPath(),
+                                  QStringLiteral("/LargeVault"));
+        const RemoteSurvey::Result result = survey.fullSweep(false, 0);
+        if (!result.snapshot.isComplete)
+            state.SkipWithError("the listing did not complete");
+        state.counters["requests"] = double(result.requestCount);
+    }
+}
+
+void brivalenLocalRecords(benchmark::State &state)
+{
+    const FileSystemMemoStore store{VaultLayout(largeVault->root)};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.contents().memos.size());
+}
+
 void rcloneCheck(benchmark::State &state)
 {
     const QStringList arguments = {"check", "--size-only", largeVault->root + "/memos",
@@ -126,6 +149,8 @@ void rcloneCopy(benchmark::State &state)
 } // namespace
 
 BENCHMARK(brivalenNoOpSync)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(brivalenRemoteListing)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(brivalenLocalRecords)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(rcloneCheck)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(brivalenFirstUpload)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(rcloneCopy)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
@@ -163,6 +188,14 @@ int main(int argc, char **argv)
     std::printf("rclone_check_ms: %.1f\n", figures.milliseconds("rcloneCheck").value_or(0));
     std::printf("noop_sync_vs_rclone_check_ratio: %.2f\n",
                 figures.ratio("brivalenNoOpSync", "rcloneCheck"));
+    std::printf("remote_listing_ms: %.1f\n",
+                figures.milliseconds("brivalenRemoteListing").value_or(0));
+    std::printf("remote_listing_vs_rclone_check_ratio: %.2f\n",
+                figures.ratio("brivalenRemoteListing", "rcloneCheck"));
+    std::printf("local_records_ms: %.1f\n",
+                figures.milliseconds("brivalenLocalRecords").value_or(0));
+    std::printf("local_records_vs_rclone_check_ratio: %.2f\n",
+                figures.ratio("brivalenLocalRecords", "rcloneCheck"));
     std::printf("first_upload_2000_memos_ms: %.1f\n",
                 figures.milliseconds("brivalenFirstUpload").value_or(0));
     std::printf("rclone_copy_ms: %.1f\n", figures.milliseconds("rcloneCopy").value_or(0));

@@ -8,7 +8,9 @@
 #include "app/library/LibraryMenus.h"
 #include "app/services/AppLanguageState.h"
 
+#include <QBrush>
 #include <QCoreApplication>
+#include <QFont>
 
 #include <utility>
 
@@ -40,128 +42,119 @@ QIcon sidebarSymbolIcon(const QString &symbol)
 } // namespace
 
 LibrarySidebarModel::LibrarySidebarModel(QObject *parent)
-    : QStandardItemModel(parent)
+    : QAbstractItemModel(parent)
     , m_tree(std::make_unique<JournalPageTree>(QList<JournalSummary>()))
 {
     // The destinations show symbols of the journal views.
     initSymbolResources();
 }
 
-QStandardItem *LibrarySidebarModel::addRow(QStandardItem *parent, const QString &title,
-                                           const QString &symbol, Action action,
-                                           const std::optional<SidebarItem> &item,
-                                           const QString &objectName)
+int LibrarySidebarModel::addRow(int parent, const QString &title, const QString &symbol,
+                                Action action, const std::optional<SidebarItem> &item,
+                                const QString &objectName)
 {
-    auto *row = new QStandardItem(title);
-    row->setEditable(false);
-    row->setToolTip(title);
-    if (!symbol.isEmpty())
-        row->setIcon(sidebarSymbolIcon(symbol));
-    row->setData(int(action), ActionRole);
-    row->setData(-1, SummaryRole);
-    row->setData(objectName, Qt::AccessibleDescriptionRole);
-    Qt::ItemFlags flags = Qt::ItemIsEnabled;
+    const int number = int(m_rows.size());
+    Row &row = m_rows.emplace_back();
+    row.title = title;
+    row.symbol = symbol;
+    row.objectName = objectName;
+    row.action = action;
+    row.parent = parent;
     if (item) {
-        row->setData(int(m_items.size()), ItemRole);
+        row.item = int(m_items.size());
         m_items.append(*item);
-        if (action == Action::select || action == Action::calendar || action == Action::reminders)
-            flags |= Qt::ItemIsSelectable;
+        m_rowsOfItems.append(number);
     }
-    row->setFlags(flags);
-    parent->appendRow(row);
-    if (item && !m_pendingRows.contains(*item))
-        m_pendingRows.insert(*item, row);
-    return row;
+    QList<int> &siblings = parent < 0 ? m_topRows : m_rows[parent].children;
+    row.position = int(siblings.size());
+    siblings.append(number);
+    return number;
 }
 
-void LibrarySidebarModel::addTreeNodes(QStandardItem *parent, const QList<QUuid> &parents,
+void LibrarySidebarModel::addTreeNodes(int parent, const QList<QUuid> &parents,
                                        const LibraryWindowState &state)
 {
+    const int parentsIndex = int(m_parents.size());
+    m_parents.append(parents);
+    const QUuid open = state.journalPath.isEmpty() ? QUuid() : state.journalPath.last().id;
     for (const qsizetype index : m_tree->childIndexes(parents)) {
         const JournalSummary &summary = m_tree->summaries()[index];
-        const QString title = summaryTitle(summary);
-        QList<QUuid> childPath = parents;
-        childPath.append(summary.file.id);
-        QStandardItem *row;
+        int number;
         if (JournalPageTree::isGroup(summary, parents)) {
-            row = addRow(parent, title, QStringLiteral("folder"), Action::select,
-                         SidebarItem::folder(childPath), QStringLiteral("journal.sidebar.folder"));
-            row->setData(true, FolderRole);
-            addTreeNodes(row, childPath, state);
+            QList<QUuid> childPath = parents;
+            childPath.append(summary.file.id);
+            number =
+                addRow(parent, {}, QStringLiteral("folder"), Action::select,
+                       SidebarItem::folder(childPath), QStringLiteral("journal.sidebar.folder"));
+            m_rows[number].folder = true;
+            addTreeNodes(number, childPath, state);
         } else if (const auto folder = JournalPageTree::leafRowSelection(summary, parents)) {
             // A folder too deep for a group: selecting it shows its pages, never the composer.
-            row = addRow(parent, title, QStringLiteral("folder"), Action::select, *folder,
-                         QStringLiteral("journal.sidebar.folder"));
+            number = addRow(parent, {}, QStringLiteral("folder"), Action::select, *folder,
+                            QStringLiteral("journal.sidebar.folder"));
         } else {
-            row = addRow(parent, title, QStringLiteral("doc.text"), Action::openPage,
-                         SidebarItem::note(summary.file.filename),
-                         QStringLiteral("journal.sidebar.page"));
-            if (!state.journalPath.isEmpty() && state.journalPath.last().id == summary.file.id) {
-                QColor tint = journalColor(JournalColor::accent);
-                tint.setAlphaF(0.14);
-                row->setBackground(tint);
-            }
+            number = addRow(parent, {}, QStringLiteral("doc.text"), Action::openPage,
+                            SidebarItem::note(summary.file.filename),
+                            QStringLiteral("journal.sidebar.page"));
+            m_rows[number].current = !open.isNull() && open == summary.file.id;
         }
-        row->setData(int(index), SummaryRole);
-        row->setData(int(m_parents.size()), ParentsRole);
-        m_parents.append(parents);
+        m_rows[number].summary = int(index);
+        m_rows[number].parents = parentsIndex;
     }
 }
 
 void LibrarySidebarModel::rebuild(const LibraryWindowState &state, const QStringList &tags,
                                   const QStringList &collections)
 {
-    // The rows found by item go first: views ask for rows while the model empties.
-    m_rowsOfItems.clear();
-    clear();
+    beginResetModel();
+    m_rows.clear();
+    m_topRows.clear();
     m_items.clear();
+    m_rowsOfItems.clear();
     m_parents.clear();
-    m_pendingRows.clear();
-    m_pendingRows.reserve(state.journalSummaries.size() + tags.size() + collections.size() + 8);
-    m_tree = std::make_unique<JournalPageTree>(state.journalSummaries);
-    // The rows are made under a holder outside the model and join it at once at the end, so that
-    // a view attached to the model takes one insertion rather than one per row.
-    QStandardItem holder;
-    QStandardItem *root = &holder;
+    m_rows.reserve(state.journalSummaries.size() + tags.size() + collections.size() + 16);
+    m_items.reserve(qsizetype(m_rows.capacity()));
+    m_rowsOfItems.reserve(qsizetype(m_rows.capacity()));
+    // The tree (its order, its folder paths) is kept while the summaries are the same list: an
+    // open page, a tag or the loading state changes no row of it.
+    if (!m_tree->summaries().isSharedWith(state.journalSummaries))
+        m_tree = std::make_unique<JournalPageTree>(state.journalSummaries);
+    m_calendar = state.calendar;
+    m_locale = appLocale();
 
-    addRow(root, libraryText(QT_TRANSLATE_NOOP("LibraryView", "Espace de travail")),
+    addRow(-1, libraryText(QT_TRANSLATE_NOOP("LibraryView", "Espace de travail")),
            QStringLiteral("square.grid.2x2"), Action::workspace, std::nullopt,
            QStringLiteral("journal.knowledge.workspace"));
-    addRow(root, libraryText(QT_TRANSLATE_NOOP("LibraryView", "Capture rapide")),
+    addRow(-1, libraryText(QT_TRANSLATE_NOOP("LibraryView", "Capture rapide")),
            QStringLiteral("tray.and.arrow.down"), Action::capture, std::nullopt,
            QStringLiteral("journal.knowledge.capture"));
-    addRow(root, libraryText(QT_TRANSLATE_NOOP("LibraryView", "Toutes les notes")),
+    addRow(-1, libraryText(QT_TRANSLATE_NOOP("LibraryView", "Toutes les notes")),
            QStringLiteral("book.closed"), Action::select, SidebarItem::allNotes(), {});
-    addRow(root, libraryText(QT_TRANSLATE_NOOP("LibraryView", "Agenda")),
-           QStringLiteral("calendar"), Action::select, SidebarItem::agenda(),
-           QStringLiteral("journal.sidebar.agenda"));
-    addRow(root, libraryText(QT_TRANSLATE_NOOP("LibraryView", "Calendrier")),
+    addRow(-1, libraryText(QT_TRANSLATE_NOOP("LibraryView", "Agenda")), QStringLiteral("calendar"),
+           Action::select, SidebarItem::agenda(), QStringLiteral("journal.sidebar.agenda"));
+    addRow(-1, libraryText(QT_TRANSLATE_NOOP("LibraryView", "Calendrier")),
            QStringLiteral("calendar.day.timeline.left"), Action::calendar, SidebarItem::calendar(),
            QStringLiteral("journal.sidebar.calendar"));
-    addRow(root, libraryText(QT_TRANSLATE_NOOP("LibraryView", "Rappels")),
+    addRow(-1, libraryText(QT_TRANSLATE_NOOP("LibraryView", "Rappels")),
            QStringLiteral("checklist"), Action::reminders, SidebarItem::reminders(),
            QStringLiteral("journal.sidebar.reminders"));
 
-    QStandardItem *pages = addRow(root, libraryText(QT_TRANSLATE_NOOP("LibraryView", "Pages")),
-                                  QStringLiteral("doc.text"), Action::select, SidebarItem::pages(),
-                                  QStringLiteral("journal.sidebar.pages"));
+    const int pages = addRow(-1, libraryText(QT_TRANSLATE_NOOP("LibraryView", "Pages")),
+                             QStringLiteral("doc.text"), Action::select, SidebarItem::pages(),
+                             QStringLiteral("journal.sidebar.pages"));
     addTreeNodes(pages, {}, state);
 
     const auto header = [&](const char *title, const QString &name) {
-        QStandardItem *row = addRow(root, libraryText(title), {}, Action::none, std::nullopt, name);
-        row->setData(true, HeaderRole);
-        QFont font = row->font();
-        font.setBold(true);
-        row->setFont(font);
+        const int row = addRow(-1, libraryText(title), {}, Action::none, std::nullopt, name);
+        m_rows[row].header = true;
         return row;
     };
-    const auto hint = [&](QStandardItem *parent, const char *title) {
-        QStandardItem *row = addRow(parent, libraryText(title), {}, Action::none, std::nullopt, {});
-        row->setForeground(journalColor(JournalColor::secondaryText));
-        row->setData(true, HintRole);
+    const auto hint = [&](int parent, const char *title) {
+        const int row = addRow(parent, libraryText(title), {}, Action::none, std::nullopt, {});
+        m_rows[row].hint = true;
     };
 
-    QStandardItem *tagsHeader =
+    const int tagsHeader =
         header(QT_TRANSLATE_NOOP("LibraryView", "Tags"), QStringLiteral("journal.sidebar.tags"));
     if (tags.isEmpty())
         hint(tagsHeader, QT_TRANSLATE_NOOP("LibraryView", "Mots-clés associés aux notes."));
@@ -169,8 +162,8 @@ void LibrarySidebarModel::rebuild(const LibraryWindowState &state, const QString
         addRow(tagsHeader, tag, organizationGroupSymbol(JournalOrganization::Group::tag),
                Action::select, SidebarItem::tag(tag), QStringLiteral("journal.sidebar.tag"));
 
-    QStandardItem *collectionsHeader = header(QT_TRANSLATE_NOOP("LibraryView", "Collections"),
-                                              QStringLiteral("journal.sidebar.collections"));
+    const int collectionsHeader = header(QT_TRANSLATE_NOOP("LibraryView", "Collections"),
+                                         QStringLiteral("journal.sidebar.collections"));
     if (collections.isEmpty())
         hint(collectionsHeader,
              QT_TRANSLATE_NOOP("LibraryView", "Regroupez des pages sans les déplacer."));
@@ -183,36 +176,161 @@ void LibrarySidebarModel::rebuild(const LibraryWindowState &state, const QString
            QStringLiteral("slider.horizontal.3"), Action::manage, std::nullopt,
            QStringLiteral("journal.organization.manage"));
 
-    QStandardItem *recent = header(QT_TRANSLATE_NOOP("LibraryView", "Entrées récentes"),
-                                   QStringLiteral("journal.sidebar.recent"));
+    const int recent = header(QT_TRANSLATE_NOOP("LibraryView", "Entrées récentes"),
+                              QStringLiteral("journal.sidebar.recent"));
     if (state.journalLoading)
         hint(recent, QT_TRANSLATE_NOOP("LibraryView", "Chargement des souvenirs…"));
     else if (state.journalSummaries.isEmpty())
         hint(recent, QT_TRANSLATE_NOOP("LibraryView", "Aucune note"));
-    const QList<JournalSummary> &summaries = state.journalSummaries;
-    const QLocale locale = appLocale();
+    const QList<JournalSummary> &summaries = m_tree->summaries();
     for (qsizetype i = 0; i < summaries.size(); ++i) {
         const JournalSummary &summary = summaries[i];
         if (summaryKind(summary) != JournalDocument::Kind::journal)
             continue;
-        QStandardItem *row = addRow(recent, summaryTitle(summary), QStringLiteral("calendar"),
-                                    Action::openPage, SidebarItem::note(summary.file.filename),
-                                    QStringLiteral("journal.sidebar.entry"));
-        if (summary.createdAt)
-            row->setData(journalAbbreviatedDay(state.calendar.day(*summary.createdAt), locale),
-                         DateRole);
-        row->setData(-1, SummaryRole);
-        row->setData(int(i), RecentRole);
+        const int row = addRow(recent, {}, QStringLiteral("calendar"), Action::openPage,
+                               SidebarItem::note(summary.file.filename),
+                               QStringLiteral("journal.sidebar.entry"));
+        m_rows[row].recent = int(i);
     }
+    endResetModel();
+}
 
-    invisibleRootItem()->appendRows(holder.takeColumn(0));
-    m_rowsOfItems = std::exchange(m_pendingRows, {});
+int LibrarySidebarModel::rowNumber(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.model() != this || index.internalId() >= m_rows.size())
+        return -1;
+    return int(index.internalId());
+}
+
+QString LibrarySidebarModel::title(const Row &row) const
+{
+    if (row.summary >= 0)
+        return summaryTitle(m_tree->summaries().at(row.summary));
+    if (row.recent >= 0)
+        return summaryTitle(m_tree->summaries().at(row.recent));
+    return row.title;
+}
+
+QModelIndex LibrarySidebarModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (column != 0 || row < 0)
+        return {};
+    const int parentRow = rowNumber(parent);
+    if (parent.isValid() && parentRow < 0)
+        return {};
+    const QList<int> &siblings = parentRow < 0 ? m_topRows : m_rows[parentRow].children;
+    if (row >= siblings.size())
+        return {};
+    return createIndex(row, 0, quintptr(siblings[row]));
+}
+
+QModelIndex LibrarySidebarModel::parent(const QModelIndex &child) const
+{
+    const int number = rowNumber(child);
+    if (number < 0 || m_rows[number].parent < 0)
+        return {};
+    const int parent = m_rows[number].parent;
+    return createIndex(m_rows[parent].position, 0, quintptr(parent));
+}
+
+int LibrarySidebarModel::rowCount(const QModelIndex &parent) const
+{
+    if (!parent.isValid())
+        return int(m_topRows.size());
+    const int number = rowNumber(parent);
+    return number < 0 || parent.column() != 0 ? 0 : int(m_rows[number].children.size());
+}
+
+int LibrarySidebarModel::columnCount(const QModelIndex &) const
+{
+    return 1;
+}
+
+bool LibrarySidebarModel::hasChildren(const QModelIndex &parent) const
+{
+    return rowCount(parent) > 0;
+}
+
+QVariant LibrarySidebarModel::data(const QModelIndex &index, int role) const
+{
+    const int number = rowNumber(index);
+    if (number < 0)
+        return {};
+    const Row &row = m_rows[number];
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+    case Qt::ToolTipRole:
+        return title(row);
+    case Qt::DecorationRole:
+        return row.symbol.isEmpty() ? QVariant() : QVariant(sidebarSymbolIcon(row.symbol));
+    case Qt::AccessibleDescriptionRole:
+        return row.objectName;
+    case Qt::FontRole:
+        if (row.header) {
+            QFont font;
+            font.setBold(true);
+            return font;
+        }
+        return {};
+    case Qt::ForegroundRole:
+        return row.hint ? QVariant(QBrush(journalColor(JournalColor::secondaryText))) : QVariant();
+    case Qt::BackgroundRole:
+        if (row.current) {
+            QColor tint = journalColor(JournalColor::accent);
+            tint.setAlphaF(0.14);
+            return QBrush(tint);
+        }
+        return {};
+    case ActionRole:
+        return int(row.action);
+    case ItemRole:
+        return row.item >= 0 ? QVariant(row.item) : QVariant();
+    case SummaryRole:
+        return row.summary;
+    case ParentsRole:
+        return row.parents >= 0 ? QVariant(row.parents) : QVariant();
+    case FolderRole:
+        return row.folder ? QVariant(true) : QVariant();
+    case HeaderRole:
+        return row.header ? QVariant(true) : QVariant();
+    case HintRole:
+        return row.hint ? QVariant(true) : QVariant();
+    case DateRole:
+        if (row.recent >= 0) {
+            const JournalSummary &summary = m_tree->summaries().at(row.recent);
+            if (summary.createdAt)
+                return journalAbbreviatedDay(m_calendar.day(*summary.createdAt), m_locale);
+        }
+        return {};
+    case RecentRole:
+        return row.recent >= 0 ? QVariant(row.recent) : QVariant();
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags LibrarySidebarModel::flags(const QModelIndex &index) const
+{
+    const int number = rowNumber(index);
+    if (number < 0)
+        return Qt::NoItemFlags;
+    const Row &row = m_rows[number];
+    Qt::ItemFlags flags = Qt::ItemIsEnabled;
+    if (row.item >= 0 && (row.action == Action::select || row.action == Action::calendar ||
+                          row.action == Action::reminders))
+        flags |= Qt::ItemIsSelectable;
+    return flags;
 }
 
 QModelIndex LibrarySidebarModel::indexOf(const SidebarItem &item) const
 {
-    const auto found = m_rowsOfItems.constFind(item);
-    return found == m_rowsOfItems.cend() ? QModelIndex() : indexFromItem(*found);
+    // The first row that stands for the item.
+    const qsizetype found = m_items.indexOf(item);
+    if (found < 0)
+        return {};
+    const int number = m_rowsOfItems[found];
+    return createIndex(m_rows[number].position, 0, quintptr(number));
 }
 
 std::optional<SidebarItem> LibrarySidebarModel::itemAt(const QModelIndex &index) const

@@ -3,7 +3,9 @@
 #include "app/library/JournalPageTree.h"
 #include "app/library/LibraryWindowState.h"
 
-#include <QStandardItemModel>
+#include <QAbstractItemModel>
+
+#include <vector>
 
 namespace brivalen {
 
@@ -31,8 +33,9 @@ struct SidebarDropHighlight {
 
 // The sidebar as one tree model: the fixed destinations, the "Pages" root with the page and folder
 // tree, the tags, the collections and the recent entries. Rows carry their sidebar item; which row
-// is selected is never stored here: the view asks the state for it.
-class LibrarySidebarModel : public QStandardItemModel {
+// is selected is never stored here: the view asks the state for it. A row keeps indexes into the
+// window's summaries; its texts, dates and icons are made when a view asks for them.
+class LibrarySidebarModel : public QAbstractItemModel {
     Q_OBJECT
 
 public:
@@ -83,19 +86,47 @@ public:
                                        const SidebarDropTargets &targets) const;
     const JournalPageTree &tree() const { return *m_tree; }
 
+    QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
+    QModelIndex parent(const QModelIndex &child) const override;
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    bool hasChildren(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
 private:
-    QStandardItem *addRow(QStandardItem *parent, const QString &title, const QString &symbol,
-                          Action action, const std::optional<SidebarItem> &item,
-                          const QString &objectName);
-    void addTreeNodes(QStandardItem *parent, const QList<QUuid> &parents,
-                      const LibraryWindowState &state);
+    struct Row {
+        QString title; // fixed rows; tree and recent rows take their summary's title
+        QString symbol;
+        QString objectName;
+        Action action = Action::none;
+        int item = -1;    // into m_items
+        int summary = -1; // into the tree's summaries: a page or folder of the tree
+        int parents = -1; // into m_parents
+        int recent = -1;  // into the tree's summaries: a recent entry
+        int parent = -1;  // the parent row, -1 at the top
+        int position = 0; // among the parent's children
+        bool folder = false;
+        bool header = false;
+        bool hint = false;
+        bool current = false; // the page open in the window
+        QList<int> children;
+    };
+
+    int addRow(int parent, const QString &title, const QString &symbol, Action action,
+               const std::optional<SidebarItem> &item, const QString &objectName);
+    void addTreeNodes(int parent, const QList<QUuid> &parents, const LibraryWindowState &state);
+    int rowNumber(const QModelIndex &index) const;
+    QString title(const Row &row) const;
 
     std::unique_ptr<JournalPageTree> m_tree;
+    std::vector<Row> m_rows;
+    QList<int> m_topRows;
     QList<SidebarItem> m_items;
+    QList<int> m_rowsOfItems; // the row of each item
     QList<QList<QUuid>> m_parents;
-    // The first row of each item, once the rows are in the model; while they are made.
-    QHash<SidebarItem, QStandardItem *> m_rowsOfItems;
-    QHash<SidebarItem, QStandardItem *> m_pendingRows;
+    LibraryCalendar m_calendar;
+    QLocale m_locale;
 };
 
 } // namespace brivalen

@@ -23,17 +23,18 @@ bool hasArchiveQuality(const Memo &memo)
            AudioProfile(AudioProfile::archive);
 }
 
-QString memoCreationTime(const Memo &memo, const QLocale &locale)
+QString memoCreationTime(const Memo &memo, const QLocale &locale, const QTimeZone &zone)
 {
-    return locale.toString(memo.metadata.createdAt.toLocalTime().time(), QLocale::ShortFormat);
+    return locale.toString(memo.metadata.createdAt.toTimeZone(zone).time(), QLocale::ShortFormat);
 }
 
 } // namespace
 
-QString LibraryTimelineModel::memoDetail(const Memo &memo, const QLocale &locale)
+QString LibraryTimelineModel::memoDetail(const Memo &memo, const QLocale &locale,
+                                         const QTimeZone &zone)
 {
     QStringList parts;
-    parts.append(memoCreationTime(memo, locale));
+    parts.append(memoCreationTime(memo, locale, zone));
     parts.append(formatDuration(double(memo.metadata.durationMs) / 1000.0));
     if (hasArchiveQuality(memo))
         parts.append(QStringLiteral("Archive"));
@@ -42,9 +43,10 @@ QString LibraryTimelineModel::memoDetail(const Memo &memo, const QLocale &locale
     return parts.join(QStringLiteral(" · "));
 }
 
-QString LibraryTimelineModel::memoSpokenLabel(const MemoRowLabel &label, const QLocale &locale)
+QString LibraryTimelineModel::memoSpokenLabel(const MemoRowLabel &label, const QLocale &locale,
+                                              const QTimeZone &zone)
 {
-    QStringList parts{label.title, memoCreationTime(label.memo, locale),
+    QStringList parts{label.title, memoCreationTime(label.memo, locale, zone),
                       formattedDuration(label.memo.metadata.durationMs, locale)};
     if (hasArchiveQuality(label.memo))
         parts.append(libraryText(QT_TRANSLATE_NOOP("LibraryView", "qualité Archive")));
@@ -79,12 +81,17 @@ QString LibraryTimelineModel::rowTitle(const Row &row) const
     return title.isEmpty() ? libraryText(QT_TRANSLATE_NOOP("LibraryView", "Mémo vocal")) : title;
 }
 
+QTimeZone LibraryTimelineModel::timeZone() const
+{
+    return m_calendar ? m_calendar->timeZone : QTimeZone::systemTimeZone();
+}
+
 QString LibraryTimelineModel::rowDetail(const Row &row) const
 {
     if (!row.item)
         return row.detail;
     if (!row.item->isWritten())
-        return memoDetail(row.item->memo(), QLocale());
+        return memoDetail(row.item->memo(), QLocale(), timeZone());
     const JournalSummary &summary = row.item->summary();
     if (!summary.createdAt || !m_calendar)
         return QString();
@@ -233,7 +240,7 @@ QVariant LibraryTimelineModel::data(const QModelIndex &index, int role) const
         return rowTitle(row);
     case Qt::AccessibleTextRole: {
         if (row.kind == RowKind::memo)
-            return memoSpokenLabel(memoLabel(row.item->memo()), QLocale());
+            return memoSpokenLabel(memoLabel(row.item->memo()), QLocale(), timeZone());
         const QString title = rowTitle(row);
         // A warning is announced as one.
         if (row.kind == RowKind::libraryError || row.kind == RowKind::unreadable)

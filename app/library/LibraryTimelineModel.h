@@ -94,11 +94,12 @@ public:
     }
     MemoRowLabel memoLabel(const Memo &memo) const;
 
-    // The detail line of a memo row: time, duration, "Archive", tags.
-    static QString memoDetail(const Memo &memo, const QLocale &locale);
+    // The detail line of a memo row: time in the zone, duration, "Archive", tags.
+    static QString memoDetail(const Memo &memo, const QLocale &locale, const QTimeZone &zone);
     // The spoken label of a memo row: title, time, duration in words, "qualité Archive", tags,
     // backup state, "en lecture".
-    static QString memoSpokenLabel(const MemoRowLabel &label, const QLocale &locale);
+    static QString memoSpokenLabel(const MemoRowLabel &label, const QLocale &locale,
+                                   const QTimeZone &zone);
     // The hint of the streak chip: whether the current run is the record.
     static QString streakHint(const JournalRhythm &rhythm);
     // The title and text of the empty timeline.
@@ -112,6 +113,9 @@ private:
     QList<Row> m_rows;
     QList<TimelineSection> m_sections;
     std::optional<LibraryCalendar> m_calendar;
+    // The zone of the window's calendar: memo times are converted through it rather than one
+    // reading of the system's zone each.
+    QTimeZone timeZone() const;
     std::function<MemoRowLabel(const Memo &)> m_memoLabel;
 };
 

@@ -20,6 +20,7 @@
 #include <QPointer>
 
 #include <array>
+#include <utility>
 
 namespace brivalen {
 
@@ -170,12 +171,30 @@ void LibraryViewModel::finishUpdate(const State &before)
     // A change of the kind of items shown clears the memo tag filter.
     if (before.scope != m_state.scope)
         LibraryWindowState::clearSelectedTag(m_model.get());
+    m_announcePending = false;
     Q_EMIT stateChanged();
     rememberOpenedNote(before);
     // The record sheet closed: files queued meanwhile open the import sheet now.
     if (before.recording && !m_state.recording && !m_state.importQueue.isEmpty() &&
         !m_state.showImport)
         performWhenUnobstructed([this] { update([](State &state) { state.showImport = true; }); });
+}
+
+void LibraryViewModel::announceLibraryChange()
+{
+    if (m_model && m_model->isLoading()) {
+        if (!std::exchange(m_announcePending, true))
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (std::exchange(m_announcePending, false))
+                        Q_EMIT stateChanged();
+                },
+                Qt::QueuedConnection);
+        return;
+    }
+    m_announcePending = false;
+    Q_EMIT stateChanged();
 }
 
 void LibraryViewModel::rememberOpenedNote(const State &before)
@@ -391,12 +410,16 @@ void LibraryViewModel::startLibrary()
         if (m_services.settingsRoute && m_model)
             m_services.settingsRoute->setMemos(m_model->memos());
         m_refresh->refreshVoiceIndex();
-        Q_EMIT stateChanged();
+        announceLibraryChange();
     });
     connect(model, &LibraryModel::journalFilesChanged, this, [this] {
         m_refresh->refreshJournal();
-        Q_EMIT stateChanged();
+        announceLibraryChange();
     });
+    for (auto signal : {&LibraryModel::unreadableChanged, &LibraryModel::recoveredCountChanged,
+                        &LibraryModel::isLoadingChanged, &LibraryModel::errorMessageChanged,
+                        &LibraryModel::searchTextChanged, &LibraryModel::selectedTagChanged})
+        connect(model, signal, this, &LibraryViewModel::announceLibraryChange);
     Q_EMIT modelChanged();
 
     // The lock screen records through the model that exists now.

@@ -210,6 +210,9 @@ Q_SIGNALS:
 
 private:
     void finishUpdate(const State &before);
+    // Announces a change of the library model: at once, or while it loads (its changes then
+    // arrive one after another) once in the next turn of the event loop, or when the load ends.
+    void announceLibraryChange();
     // Records the note now last in the detail path as recently opened, when it changed.
     void rememberOpenedNote(const State &before);
     void takeCommand();
@@ -222,6 +225,7 @@ private:
     State m_state;
     std::unique_ptr<LibraryModel> m_model;
     int m_startCount = 0;
+    bool m_announcePending = false;
     LibraryPageActions *m_pageActions;
     LibraryPageDrops *m_drops;
     std::unique_ptr<LibraryKnowledgeNavigation> m_knowledgeNavigation;

@@ -77,11 +77,8 @@ void LibraryWindowModel::libraryModelChanged()
         m_model->disconnect(this);
     m_model = library;
     if (library) {
-        for (auto signal : {&LibraryModel::memosChanged, &LibraryModel::journalFilesChanged,
-                            &LibraryModel::unreadableChanged, &LibraryModel::recoveredCountChanged,
-                            &LibraryModel::isLoadingChanged, &LibraryModel::errorMessageChanged,
-                            &LibraryModel::searchTextChanged, &LibraryModel::selectedTagChanged})
-            connect(library, signal, this, &LibraryWindowModel::stateChanged);
+        // The model's other changes come through the window, which announces each batch of them
+        // once.
         // Memos waiting for their backup change the status text.
         connect(library, &LibraryModel::memosChanged, this, &LibraryWindowModel::refreshSyncStatus);
         m_drafts->reload();

@@ -73,6 +73,8 @@ void AppLanguageState::setLanguage(const QString &code)
     {
         QMutexLocker locker(&m_lock);
         m_stored = supportedLanguages().contains(code) ? code : QString();
+        m_locale.reset();
+        ++m_localeGeneration;
     }
     if (QThread::currentThread() == thread())
         installTranslators();
@@ -135,12 +137,29 @@ void AppLanguageState::installTranslators()
     }
 }
 
+QLocale AppLanguageState::locale() const
+{
+    quint64 generation;
+    {
+        QMutexLocker locker(&m_lock);
+        if (m_locale)
+            return *m_locale;
+        generation = m_localeGeneration;
+    }
+    // Worked out outside the lock: it looks for the translation files and reads the system's
+    // preferred languages.
+    const QString code = effectiveLanguage();
+    const QLocale locale(code.isEmpty() ? translationLanguage() : code);
+    QMutexLocker locker(&m_lock);
+    // A language chosen meanwhile is worked out by the next call.
+    if (generation == m_localeGeneration)
+        m_locale = locale;
+    return locale;
+}
+
 QLocale appLocale()
 {
-    const QString code = AppLanguageState::shared().effectiveLanguage();
-    if (!code.isEmpty())
-        return QLocale(code);
-    return QLocale(AppLanguageState::shared().translationLanguage());
+    return AppLanguageState::shared().locale();
 }
 
 } // namespace brivalen

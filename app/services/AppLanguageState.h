@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include <memory>
+#include <optional>
 
 namespace brivalen {
 
@@ -31,6 +32,9 @@ public:
     // them, else the system's first preferred language among those it has, else French.
     QString translationLanguage() const;
 
+    // The locale of the current language, worked out once per language.
+    QLocale locale() const;
+
     // Installs the translators for the current language (done again at every change).
     void installTranslators();
 
@@ -42,6 +46,8 @@ private:
 
     mutable QMutex m_lock;
     QString m_stored;
+    mutable std::optional<QLocale> m_locale;
+    quint64 m_localeGeneration = 0;
     std::unique_ptr<QTranslator> m_appTranslator;
     std::unique_ptr<QTranslator> m_qtTranslator;
     QString m_installed;

@@ -1,6 +1,7 @@
 #include "app/library/LibraryViewModel.h"
 
 #include "app/library/LibraryPageActions.h"
+#include "app/library/LibraryWindowModel.h"
 #include "app/services/AppCommands.h"
 #include "app/services/CaptureRequests.h"
 #include "tests/app/library/LibraryWindowFixture.h"
@@ -425,6 +426,30 @@ TEST_F(LibraryViewModelTest, SidebarActionsSetTheirField)
     EXPECT_FALSE(window().state().showDrafts);
     window().openDraftsWhenUnobstructed();
     EXPECT_TRUE(window().state().showDrafts) << "nothing to close: at once";
+}
+
+TEST_F(LibraryViewModelTest, TheEndOfTheLoadRedrawsTheWindowWithEverythingItRead)
+{
+    for (int i = 0; i < 3; ++i)
+        addMemo(utc(2025, 3, 1 + i, 9), i, QStringLiteral("Mémo %1").arg(i));
+    make(JournalDocument::Kind::page, {}, QStringLiteral("Une page"));
+    // What the window was last told: the library's changes while it loads are told together, so
+    // the last announcement, at the very end of the load, must already hold them all.
+    std::optional<std::pair<qsizetype, bool>> last;
+    QObject observer;
+    QObject::connect(&window().windowModel(), &LibraryWindowModel::stateChanged, &observer, [&] {
+        if (LibraryModel *library = window().model())
+            last = {library->memos().size(), library->isLoading()};
+    });
+    window().startLibrary();
+    LibraryModel *library = window().model();
+    ASSERT_TRUE(library);
+    QSignalSpy finished(library, &LibraryModel::loaded);
+    ASSERT_TRUE(library->isLoading());
+    ASSERT_TRUE(finished.wait(20000));
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->first, 3);
+    EXPECT_FALSE(last->second);
 }
 
 } // namespace

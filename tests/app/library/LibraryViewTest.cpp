@@ -353,8 +353,9 @@ TEST_F(LibraryViewTest, TimelineRowsSpeakTheirLabelAndTheirMenusAct)
     const QModelIndex memoRow =
         timeline->listModel().index(int(timeline->listModel().indexOfItem(memoItem)));
     const QString spoken = memoRow.data(Qt::AccessibleTextRole).toString();
-    EXPECT_EQ(spoken, LibraryTimelineModel::memoSpokenLabel(
-                          memoRowLabel(model().windowModel(), memo), QLocale()));
+    EXPECT_EQ(spoken,
+              LibraryTimelineModel::memoSpokenLabel(memoRowLabel(model().windowModel(), memo),
+                                                    QLocale(), model().state().calendar.timeZone));
     EXPECT_TRUE(spoken.startsWith(QStringLiteral("Balade en forêt, "))) << spoken.toStdString();
     EXPECT_TRUE(spoken.endsWith(QStringLiteral("tags : nature"))) << spoken.toStdString();
 
