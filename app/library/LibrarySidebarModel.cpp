@@ -124,12 +124,14 @@ void LibrarySidebarModel::rebuild(const LibraryWindowState &state, const QString
     QStandardItem holder;
     QStandardItem *root = &holder;
 
-    addRow(root, libraryText(QT_TRANSLATE_NOOP("LibraryView", "Espace de travail")),
-           QStringLiteral("square.grid.2x2"), Action::workspace, std::nullopt,
-           QStringLiteral("journal.knowledge.workspace"));
-    addRow(root, libraryText(QT_TRANSLATE_NOOP("LibraryView", "Capture rapide")),
-           QStringLiteral("tray.and.arrow.down"), Action::capture, std::nullopt,
-           QStringLiteral("journal.knowledge.capture"));
+    if (state.offersKnowledge) {
+        addRow(root, libraryText(QT_TRANSLATE_NOOP("LibraryView", "Espace de travail")),
+               QStringLiteral("square.grid.2x2"), Action::workspace, std::nullopt,
+               QStringLiteral("journal.knowledge.workspace"));
+        addRow(root, libraryText(QT_TRANSLATE_NOOP("LibraryView", "Capture rapide")),
+               QStringLiteral("tray.and.arrow.down"), Action::capture, std::nullopt,
+               QStringLiteral("journal.knowledge.capture"));
+    }
     addRow(root, libraryText(QT_TRANSLATE_NOOP("LibraryView", "Toutes les notes")),
            QStringLiteral("book.closed"), Action::select, SidebarItem::allNotes(), {});
     addRow(root, libraryText(QT_TRANSLATE_NOOP("LibraryView", "Agenda")),

@@ -318,7 +318,7 @@ void LibraryTimelineView::fillFilterMenu(QMenu *menu)
             });
         }
     }
-    if (state.scope != JournalScope::voice) {
+    if (state.scope != JournalScope::voice && state.offersKnowledge) {
         menu->addSeparator();
         QAction *save = menu->addAction(tr("Enregistrer une vue"));
         save->setObjectName(QStringLiteral("journal.filters.saveView"));

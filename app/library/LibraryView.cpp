@@ -260,7 +260,13 @@ void LibraryView::registerSheets()
 
 void LibraryView::setSheetBuilder(Sheet sheet, SheetBuilder builder)
 {
+    const bool present = static_cast<bool>(builder);
     m_sheets[sheet].builder = std::move(builder);
+    // The items that open a sheet show once something presents it.
+    if (sheet == Sheet::knowledge)
+        m_model.update([present](State &s) { s.offersKnowledge = present; });
+    else if (sheet == Sheet::markdownImport)
+        m_model.update([present](State &s) { s.offersMarkdownImport = present; });
     updateView();
 }
 
@@ -470,7 +476,7 @@ QDialog *LibraryView::buildPlaces(LibraryViewModel &model, QWidget *parent)
     };
     if (SyncControl *sync = model.services().sync) {
         const JournalViewContext context{model.environment(), *sync, model.services().vault,
-                                         model.services().playback};
+                                         model.services().playback, m_hosts.journalServices};
         destinations.entry = [context, reload](const JournalEntryFile &file, QWidget *parent) {
             return new JournalEntryDetailView(context, file, reload, parent);
         };

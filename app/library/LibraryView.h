@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/audio/ImportModel.h"
+#include "app/journal/JournalBrowsing.h"
 #include "app/journal/TrashView.h"
 #include "app/library/LibraryColumns.h"
 #include "app/library/LibrarySheetKind.h"
@@ -55,6 +56,8 @@ public:
         // The memo sheet opened from a knowledge link.
         MemoDetailView::Services memoDetail;
         TrashView::JournalHalf trashJournal;
+        // What the entry views opened from the window's sheets use (the editor of "Modifier").
+        JournalViewServices journalServices;
     };
 
     LibraryView(LibraryViewModel &model, Hosts hosts, QWidget *parent = nullptr);

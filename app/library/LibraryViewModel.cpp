@@ -369,7 +369,27 @@ std::optional<JournalWorkspaceCommand> LibraryViewModel::workspaceCommand()
                                        if (self)
                                            self->perform(action);
                                    },
-                                   canCreate()};
+                                   canCreate(),
+                                   [self](AppCommands::Action action) {
+                                       return self && self->offers(action);
+                                   }};
+}
+
+bool LibraryViewModel::offers(AppCommands::Action action) const
+{
+    using Action = AppCommands::Action;
+    switch (action) {
+    case Action::quickCapture:
+    case Action::knowledgeWorkspace:
+    case Action::openNote:
+        return m_state.offersKnowledge;
+    case Action::importNotes:
+        return m_state.offersMarkdownImport;
+    case Action::exportVault:
+        return static_cast<bool>(m_providers.presentVaultExport);
+    default:
+        return true;
+    }
 }
 
 // Start-up and lifecycle --------------------------------------------------------------------

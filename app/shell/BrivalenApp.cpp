@@ -56,10 +56,12 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QMessageBox>
 #include <QPointer>
+#include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace brivalen {
@@ -325,8 +327,10 @@ MainWindow *BrivalenApp::openMainWindow()
     };
     hosts.detail = detailFactory();
     hosts.memoDetail = memoDetailServices();
+    hosts.journalServices = journalViewServices();
     hosts.trashJournal = journalTrashHalf(
-        JournalViewContext{*m_environment, *m_sync, m_vault.get(), m_playback.get()});
+        JournalViewContext{*m_environment, *m_sync, m_vault.get(), m_playback.get(),
+                           journalViewServices()});
     window->setLibraryView(new LibraryView(*model, std::move(hosts), window));
     m_mainWindows.append(window);
     window->show();
@@ -368,7 +372,8 @@ void BrivalenApp::installComposeTools()
         composeServices();
         QPointer<JournalComposeModel> composer(&model);
         auto *sheet = new JournalConflictView(
-            JournalViewContext{*m_environment, *m_sync, m_vault.get(), m_playback.get()},
+            JournalViewContext{*m_environment, *m_sync, m_vault.get(), m_playback.get(),
+                           journalViewServices()},
             model.versions(),
             [composer](const JournalEntryFile &file) {
                 if (!composer)
@@ -403,6 +408,34 @@ MemoDetailView::Services BrivalenApp::memoDetailServices()
     services.transcribe = [](const QString &file, const QString &locale,
                              const std::atomic_bool *cancelled) {
         return JournalTranscriber().transcribe(file, locale, cancelled);
+    };
+    return services;
+}
+
+JournalViewServices BrivalenApp::journalViewServices()
+{
+    JournalViewServices services;
+    services.editor = [this](const JournalEntryFile &file, JournalEditCallbacks edit,
+                             QWidget *parent) -> QDialog * {
+        auto *sheet = new QDialog(parent);
+        sheet->setObjectName(QStringLiteral("journalEditorSheet"));
+        sheet->setWindowModality(Qt::WindowModal);
+        sheet->setWindowTitle(QCoreApplication::translate("BrivalenApp", "Modifier"));
+        auto *layout = new QVBoxLayout(sheet);
+        layout->setContentsMargins(0, 0, 0, 0);
+        JournalComposeModel::Callbacks callbacks;
+        callbacks.onAutosaved = std::move(edit.onAutosaved);
+        callbacks.onSaved = std::move(edit.onSaved);
+        // The composer closes after its last save, possibly while the sheet itself goes: the
+        // sheet is closed from the event loop, never from inside its own destruction.
+        callbacks.onClosed = [sheet] {
+            QMetaObject::invokeMethod(sheet, &QDialog::accept, Qt::QueuedConnection);
+        };
+        auto *composer = new JournalComposeView(
+            composeServices(), JournalComposeModel::Request::editing(file), std::move(callbacks),
+            sheet);
+        layout->addWidget(composer);
+        return sheet;
     };
     return services;
 }

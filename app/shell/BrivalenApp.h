@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/compose/JournalComposeModel.h"
+#include "app/journal/JournalBrowsing.h"
 #include "app/library/MemoDetailView.h"
 #include "app/services/AppEnvironment.h"
 #include "app/shell/MainWindow.h"
@@ -98,6 +99,8 @@ public:
     LibraryDetailFactory detailFactory();
     // What a memo's detail view needs of the application.
     MemoDetailView::Services memoDetailServices();
+    // The services of the journal's entry views: the composer as the editor of "Modifier".
+    JournalViewServices journalViewServices();
     // What every composer of the application runs on.
     JournalComposeModel::Services composeServices();
     // Lends the composer its photo, file, dictaphone and camera tools and its attachments sidebar.
