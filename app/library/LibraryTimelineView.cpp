@@ -485,6 +485,13 @@ void LibraryTimelineView::refresh()
         }
     }
     m_search->setVisible(state.searching);
+    if (state.searchFocusRequest != m_searchFocus) {
+        m_searchFocus = state.searchFocusRequest;
+        if (state.searching) {
+            m_search->setFocus(Qt::ShortcutFocusReason);
+            m_search->selectAll();
+        }
+    }
     if (LibraryModel *model = m_window.model(); model && m_search->text() != model->searchText())
         m_search->setText(model->searchText());
     m_agendaHeader->setVisible(state.workspaceSection == WorkspaceSection::journal);

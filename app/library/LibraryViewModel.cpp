@@ -310,7 +310,10 @@ void LibraryViewModel::perform(AppCommands::Action action)
             s.showJournalComposer = false;
         });
         selectSection(WorkspaceSection::all, {});
-        update([](State &s) { s.searching = true; });
+        update([](State &s) {
+            s.searching = true;
+            ++s.searchFocusRequest;
+        });
         break;
     case Action::settings:
         openSettings(std::nullopt);

@@ -80,6 +80,19 @@ TEST_F(ProvidedItemsTest, ItemsOfAnAbsentSheetAreHiddenUntilItIsPresented)
         EXPECT_FALSE(shown(name)) << name;
 }
 
+// "Rechercher partout" puts the keyboard in the search field, each time it is asked for.
+TEST_F(ProvidedItemsTest, SearchEverywhereTakesTheKeyboard)
+{
+    QWidget *field = view().findChild<QWidget *>(QStringLiteral("journal.search"));
+    ASSERT_TRUE(field);
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        trigger("menu.searchEverywhere");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }, 5000));
+        field->clearFocus();
+    }
+}
+
 // A composer opened for writing takes the keyboard in its writing area.
 TEST_F(ProvidedItemsTest, ANewComposerTakesTheKeyboard)
 {
