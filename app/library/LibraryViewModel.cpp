@@ -300,10 +300,18 @@ void LibraryViewModel::perform(AppCommands::Action action)
     case Action::newPage:
         composeEntry(true);
         break;
-    case Action::record:
-        composeEntry(false);
-        update([](State &s) { s.composingRecordAudio = true; });
+    case Action::record: {
+        // The dictaphone records in its own sheet, as a recording asked from outside does.
+        const bool busy =
+            m_services.recorder && m_services.recorder->state() != RecordingController::State::idle;
+        if (busy || m_state.recording)
+            break;
+        const RecordingRequest request =
+            RecordingRequest::make(AudioProfile::voice, m_services.environment->clock()->now());
+        performWhenUnobstructed(
+            [this, request] { update([&](State &s) { s.recording = request; }); });
         break;
+    }
     case Action::search:
         update([](State &s) {
             s.journalPath.clear();

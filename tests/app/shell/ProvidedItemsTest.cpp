@@ -93,6 +93,17 @@ TEST_F(ProvidedItemsTest, SearchEverywhereTakesTheKeyboard)
     }
 }
 
+// The dictaphone opens the record sheet, as a recording asked from the command line does.
+TEST_F(ProvidedItemsTest, TheDictaphoneOpensTheRecordSheet)
+{
+    trigger("menu.record");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return view().presentedSheet(LibraryView::Sheet::record) != nullptr; }, 5000));
+    EXPECT_TRUE(model().state().recording.has_value());
+    EXPECT_FALSE(model().state().showJournalComposer);
+    view().presentedSheet(LibraryView::Sheet::record)->reject();
+}
+
 // A composer opened for writing takes the keyboard in its writing area.
 TEST_F(ProvidedItemsTest, ANewComposerTakesTheKeyboard)
 {
