@@ -337,13 +337,30 @@ MainWindow *BrivalenApp::openMainWindow()
     return window;
 }
 
+void BrivalenApp::centreOnMainWindow(QWidget *window) const
+{
+    // Over the active main window, or the last one opened.
+    QWidget *anchor = nullptr;
+    for (const auto &candidate : m_mainWindows) {
+        if (candidate && (!anchor || candidate->isActiveWindow()))
+            anchor = candidate;
+    }
+    if (!anchor)
+        return;
+    window->adjustSize();
+    const QSize size = window->size().expandedTo(window->minimumSize());
+    window->move(anchor->frameGeometry().center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
 void BrivalenApp::openWindow(const QString &identifier)
 {
     if (identifier == QLatin1String("eu.orvask.brivalen.library")) {
         openMainWindow();
     } else if (identifier == QLatin1String("eu.orvask.brivalen.help")) {
-        if (!m_help)
+        if (!m_help) {
             m_help = new HelpWindow;
+            centreOnMainWindow(m_help);
+        }
         m_help->setAttribute(Qt::WA_DeleteOnClose);
         m_help->show();
         m_help->raise();
@@ -465,6 +482,7 @@ SettingsWindow *BrivalenApp::openSettings()
         hostSettingsView(m_settingsWindow, settingsRoute(),
                          {&appLock(), &locationCapture(), m_audioSession, m_reminders.get(),
                           m_platform.notifications.get()});
+        centreOnMainWindow(m_settingsWindow);
     }
     m_settingsWindow->show();
     m_settingsWindow->raise();

@@ -101,6 +101,8 @@ public:
     MemoDetailView::Services memoDetailServices();
     // The services of the journal's entry views: the composer as the editor of "Modifier".
     JournalViewServices journalViewServices();
+    // Places a new window over the centre of the main window.
+    void centreOnMainWindow(QWidget *window) const;
     // What every composer of the application runs on.
     JournalComposeModel::Services composeServices();
     // Lends the composer its photo, file, dictaphone and camera tools and its attachments sidebar.

@@ -104,6 +104,24 @@ TEST_F(ProvidedItemsTest, TheDictaphoneOpensTheRecordSheet)
     view().presentedSheet(LibraryView::Sheet::record)->reject();
 }
 
+// Help and settings open over the centre of the main window.
+TEST_F(ProvidedItemsTest, HelpAndSettingsOpenOverTheMainWindow)
+{
+    m_window->move(300, 200);
+    QTest::qWait(50);
+    const QPoint centre = m_window->frameGeometry().center();
+    trigger("menu.help");
+    trigger("menu.settings");
+    for (QWidget *opened : {static_cast<QWidget *>(m_app->helpWindow()),
+                            static_cast<QWidget *>(m_app->settingsWindow())}) {
+        ASSERT_TRUE(opened);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(opened));
+        const QPoint offset = opened->frameGeometry().center() - centre;
+        EXPECT_LE(offset.manhattanLength(), 40) << opened->metaObject()->className();
+        opened->close();
+    }
+}
+
 // A composer opened for writing takes the keyboard in its writing area.
 TEST_F(ProvidedItemsTest, ANewComposerTakesTheKeyboard)
 {
