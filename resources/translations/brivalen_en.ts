@@ -3135,8 +3135,8 @@
         <translation>Accuracy</translation>
     </message>
     <message>
-        <source>Ouvrir dans Plans</source>
-        <translation>Open in Maps</translation>
+        <source>Ouvrir dans l&apos;application de cartes</source>
+        <translation>Open in the map application</translation>
     </message>
     <message>
         <source>Retenu à l&apos;enregistrement, parce que l&apos;enregistrement de la position était activé.</source>
