@@ -807,7 +807,7 @@
         <translation>Open Brivalen</translation>
     </message>
     <message>
-        <source>Activer le verrouillage d&apos;Brivalen</source>
+        <source>Activer le verrouillage de Brivalen</source>
         <translation>Turn on the Brivalen lock</translation>
     </message>
 </context>
@@ -948,7 +948,7 @@
         <translation>Display</translation>
     </message>
     <message>
-        <source>La taille du système reste la référence ; les autres valeurs ne changent qu&apos;Brivalen.</source>
+        <source>La taille du système reste la référence ; les autres valeurs ne changent que Brivalen.</source>
         <translation>The system size stays the reference; the other values change only Brivalen.</translation>
     </message>
     <message>
