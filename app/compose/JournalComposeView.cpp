@@ -886,6 +886,9 @@ void JournalComposeView::showEvent(QShowEvent *event)
         m_prepared = true;
         m_model->prepare();
         m_model->loadVersions();
+        // A composer opened for writing takes the keyboard in its writing area.
+        if (!m_model->autoRecordAudio())
+            m_model->requestFocus();
     }
     chooseHeaderLayout();
     publishCommands();

@@ -191,9 +191,10 @@ void JournalWritingCanvas::update()
         m_updating = false;
     }
     style();
-    if (m_focusRequest != m_focus) {
+    // A request made before the text can be edited waits until it can.
+    if (m_focusRequest != m_focus && isEditable()) {
         m_focus = m_focusRequest;
-        if (isEditable()) {
+        {
             QPointer<MacMarkdownTextView> view(m_textView);
             QMetaObject::invokeMethod(
                 this,

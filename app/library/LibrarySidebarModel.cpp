@@ -122,12 +122,14 @@ void LibrarySidebarModel::rebuild(const LibraryWindowState &state, const QString
     m_calendar = state.calendar;
     m_locale = appLocale();
 
-    addRow(-1, libraryText(QT_TRANSLATE_NOOP("LibraryView", "Espace de travail")),
-           QStringLiteral("square.grid.2x2"), Action::workspace, std::nullopt,
-           QStringLiteral("journal.knowledge.workspace"));
-    addRow(-1, libraryText(QT_TRANSLATE_NOOP("LibraryView", "Capture rapide")),
-           QStringLiteral("tray.and.arrow.down"), Action::capture, std::nullopt,
-           QStringLiteral("journal.knowledge.capture"));
+    if (state.offersKnowledge) {
+        addRow(-1, libraryText(QT_TRANSLATE_NOOP("LibraryView", "Espace de travail")),
+               QStringLiteral("square.grid.2x2"), Action::workspace, std::nullopt,
+               QStringLiteral("journal.knowledge.workspace"));
+        addRow(-1, libraryText(QT_TRANSLATE_NOOP("LibraryView", "Capture rapide")),
+               QStringLiteral("tray.and.arrow.down"), Action::capture, std::nullopt,
+               QStringLiteral("journal.knowledge.capture"));
+    }
     addRow(-1, libraryText(QT_TRANSLATE_NOOP("LibraryView", "Toutes les notes")),
            QStringLiteral("book.closed"), Action::select, SidebarItem::allNotes(), {});
     addRow(-1, libraryText(QT_TRANSLATE_NOOP("LibraryView", "Agenda")), QStringLiteral("calendar"),

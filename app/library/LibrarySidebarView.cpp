@@ -683,7 +683,8 @@ void LibrarySidebarView::refresh()
     BuiltFrom inputs{state.journalSummaries,
                      state.journalPath.isEmpty() ? std::nullopt
                                                  : std::optional(state.journalPath.last().id),
-                     state.journalLoading, m_window.knownTags(), m_window.knownCollections()};
+                     state.journalLoading, m_window.knownTags(), m_window.knownCollections(),
+                     state.offersKnowledge};
     if (m_builtFrom != inputs) {
         const QSignalBlocker blocker(m_tree->selectionModel());
         m_syncing = true;

@@ -76,12 +76,14 @@ private:
         bool loading = false;
         QStringList tags;
         QStringList collections;
+        bool offersKnowledge = false;
         bool operator==(const BuiltFrom &other) const
         {
             return summaries.constData() == other.summaries.constData() &&
                    summaries.size() == other.summaries.size() && openedPage == other.openedPage &&
                    loading == other.loading && tags == other.tags &&
-                   collections == other.collections;
+                   collections == other.collections &&
+                   offersKnowledge == other.offersKnowledge;
         }
     };
 

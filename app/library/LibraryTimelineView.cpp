@@ -333,7 +333,7 @@ void LibraryTimelineView::fillFilterMenu(QMenu *menu)
             });
         }
     }
-    if (state.scope != JournalScope::voice) {
+    if (state.scope != JournalScope::voice && state.offersKnowledge) {
         menu->addSeparator();
         QAction *save = menu->addAction(tr("Enregistrer une vue"));
         save->setObjectName(QStringLiteral("journal.filters.saveView"));
@@ -500,6 +500,13 @@ void LibraryTimelineView::refresh()
         }
     }
     m_search->setVisible(state.searching);
+    if (state.searchFocusRequest != m_searchFocus) {
+        m_searchFocus = state.searchFocusRequest;
+        if (state.searching) {
+            m_search->setFocus(Qt::ShortcutFocusReason);
+            m_search->selectAll();
+        }
+    }
     if (LibraryModel *model = m_window.model(); model && m_search->text() != model->searchText())
         m_search->setText(model->searchText());
     m_agendaHeader->setVisible(state.workspaceSection == WorkspaceSection::journal);

@@ -78,6 +78,7 @@ private:
     // What the pages header was last built from: the path bar is made again only when it changes.
     std::optional<QStringList> m_pagesHeaderKey;
     bool m_wasSearching = false;
+    int m_searchFocus = 0;
     QPointer<QMenu> m_rowMenu;
 };
 

@@ -8,6 +8,7 @@
 #include "app/library/LibraryViewModel.h"
 #include "app/library/LibraryWindowModel.h"
 #include "app/services/LibraryModel.h"
+#include "app/settings/SettingsView.h"
 
 #include <QLayout>
 #include <QMenu>
@@ -139,7 +140,10 @@ void LibraryToolbar::updateLabels()
     const QColor color =
         syncNeedsAttention(phase) ? journalColor(JournalColor::warning) : menuColor();
 
-    m_syncAction->setVisible(showsSyncMenu(phase));
+    // The sync menu leads to the sync settings: it shows once the settings have that page.
+    m_syncAction->setVisible(
+        showsSyncMenu(phase) &&
+        availableMacSettingsCategories().contains(MacSettingsCategory::sync));
     QPalette colors = m_sync->palette();
     colors.setColor(QPalette::ButtonText, color);
     m_sync->setPalette(colors);

@@ -260,7 +260,13 @@ void LibraryView::registerSheets()
 
 void LibraryView::setSheetBuilder(Sheet sheet, SheetBuilder builder)
 {
+    const bool present = static_cast<bool>(builder);
     m_sheets[sheet].builder = std::move(builder);
+    // The items that open a sheet show once something presents it.
+    if (sheet == Sheet::knowledge)
+        m_model.update([present](State &s) { s.offersKnowledge = present; });
+    else if (sheet == Sheet::markdownImport)
+        m_model.update([present](State &s) { s.offersMarkdownImport = present; });
     updateView();
 }
 

@@ -57,8 +57,9 @@ public:
         // The memo sheet opened from a knowledge link.
         MemoDetailView::Services memoDetail;
         TrashView::JournalHalf trashJournal;
-        // What the application lends the journal views opened from the window: page sharing, the
-        // board of an entry; notes, memos and sources open in this window.
+        // What the application lends the journal views opened from the window: the editor of
+        // "Modifier", page sharing, the board of an entry; notes, memos and sources open in this
+        // window.
         JournalViewServices journalServices;
         // The Nextcloud action of the welcome sequence.
         OnboardingView::Pairing onboardingPairing;

@@ -321,17 +321,28 @@ void LibraryViewModel::perform(AppCommands::Action action)
     case Action::newPage:
         composeEntry(true);
         break;
-    case Action::record:
-        composeEntry(false);
-        update([](State &s) { s.composingRecordAudio = true; });
+    case Action::record: {
+        // The dictaphone records in its own sheet, as a recording asked from outside does.
+        const bool busy =
+            m_services.recorder && m_services.recorder->state() != RecordingController::State::idle;
+        if (busy || m_state.recording)
+            break;
+        const RecordingRequest request =
+            RecordingRequest::make(AudioProfile::voice, m_services.environment->clock()->now());
+        performWhenUnobstructed(
+            [this, request] { update([&](State &s) { s.recording = request; }); });
         break;
+    }
     case Action::search:
         update([](State &s) {
             s.journalPath.clear();
             s.showJournalComposer = false;
         });
         selectSection(WorkspaceSection::all, {});
-        update([](State &s) { s.searching = true; });
+        update([](State &s) {
+            s.searching = true;
+            ++s.searchFocusRequest;
+        });
         break;
     case Action::settings:
         openSettings(std::nullopt);
@@ -390,7 +401,27 @@ std::optional<JournalWorkspaceCommand> LibraryViewModel::workspaceCommand()
                                        if (self)
                                            self->perform(action);
                                    },
-                                   canCreate()};
+                                   canCreate(),
+                                   [self](AppCommands::Action action) {
+                                       return self && self->offers(action);
+                                   }};
+}
+
+bool LibraryViewModel::offers(AppCommands::Action action) const
+{
+    using Action = AppCommands::Action;
+    switch (action) {
+    case Action::quickCapture:
+    case Action::knowledgeWorkspace:
+    case Action::openNote:
+        return m_state.offersKnowledge;
+    case Action::importNotes:
+        return m_state.offersMarkdownImport;
+    case Action::exportVault:
+        return static_cast<bool>(m_providers.presentVaultExport);
+    default:
+        return true;
+    }
 }
 
 // Start-up and lifecycle --------------------------------------------------------------------

@@ -155,6 +155,8 @@ public:
 
     // Menu commands, from the focused window's command or from the mailbox.
     void perform(AppCommands::Action action);
+    // Whether the window can carry out a menu command: false while what it opens is not provided.
+    bool offers(AppCommands::Action action) const;
     // Whether the creation commands are available.
     bool canCreate() const;
     // What the window publishes for the menus: nothing while the application is locked.

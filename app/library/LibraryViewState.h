@@ -64,6 +64,8 @@ struct LibraryViewState : LibraryWindowState {
 
     std::optional<RecordingRequest> recording;
     bool showTrash = false;
+    // Whether a view presents the Markdown import; its items are hidden until one does.
+    bool offersMarkdownImport = false;
     std::optional<KnowledgeSheet> knowledgeSheet;
     std::optional<JournalEntryFile> knowledgeDestination;
     std::optional<MemoID> pendingKnowledgeMemo;

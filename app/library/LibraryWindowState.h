@@ -53,6 +53,11 @@ struct LibraryWindowState {
     WorkspaceSection workspaceSection = WorkspaceSection::all;
     QList<QUuid> selectedFolders;
     QSet<QUuid> expandedFolders;
+    // Whether a view presents the knowledge sheets (workspace, quick capture, note picker, saved
+    // views); their items are hidden until one does.
+    bool offersKnowledge = false;
+    // Raised each time the search is asked for: the search field takes the keyboard.
+    int searchFocusRequest = 0;
     QList<JournalEntryFile> journalPath;
     std::optional<Memo> openedMemo;
     SplitColumn preferredColumn = SplitColumn::detail;

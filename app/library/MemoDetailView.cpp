@@ -446,7 +446,7 @@ void MemoDetailView::rebuildPlace()
     }
     m_placeBox->layout()->addWidget(rows);
     if (const auto link = mapsLink(*m_place)) {
-        auto *open = new QPushButton(tr("Ouvrir dans Plans"), m_placeBox);
+        auto *open = new QPushButton(tr("Ouvrir dans l'application de cartes"), m_placeBox);
         open->setObjectName(QStringLiteral("memo.place.open"));
         open->setFlat(true);
         open->setProperty("link", *link);
@@ -696,7 +696,7 @@ QString MemoDetailView::conflictOrigin(const QString &fileName)
         return tr("Version conservée");
     if (!origin->keptAt)
         return tr("Conservée depuis l'appareil %1").arg(origin->device);
-    const QLocale locale = QLocale::system();
+    const QLocale locale = appLocale();
     const QDateTime local = origin->keptAt->toLocalTime();
     const QString date = locale.toString(local.date(), QStringLiteral("d MMM yyyy")) +
                          QLatin1Char(' ') + locale.toString(local.time(), QLocale::ShortFormat);

@@ -51,6 +51,8 @@ private:
 struct JournalWorkspaceCommand {
     std::function<void(AppCommands::Action)> perform;
     bool canCreate = false;
+    // Whether the window can carry out an action; an item it cannot is hidden.
+    std::function<bool(AppCommands::Action)> offers;
 };
 
 // What a compose view publishes for save, find, export and record.

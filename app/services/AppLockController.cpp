@@ -139,7 +139,7 @@ void AppLockController::setEnabled(bool wanted)
         m_settings.setValue(QLatin1String(AppSettings::appLock), false);
         return;
     }
-    authenticate(tr("Activer le verrouillage d'Brivalen"), [this](bool success) {
+    authenticate(tr("Activer le verrouillage de Brivalen"), [this](bool success) {
         if (!success)
             return;
         setEnabledFlag(true);

@@ -178,7 +178,7 @@ DisplaySettingsPage::DisplaySettingsPage(SettingsPageHost &view, QWidget *parent
     setObjectName(QStringLiteral("settings.page.appearance"));
     SettingsSection *display = addSection(
         tr("Affichage"), tr("La taille du système reste la référence ; les autres valeurs ne "
-                            "changent qu'Brivalen."));
+                            "changent que Brivalen."));
     QComboBox *appearance = makePicker(QStringLiteral("settings.appearance"));
     appearance->addItem(tr("Apparence du système"), rawValue(AppAppearance::system));
     appearance->addItem(tr("Clair"), rawValue(AppAppearance::light));

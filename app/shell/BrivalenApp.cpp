@@ -84,10 +84,12 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QMessageBox>
 #include <QPointer>
+#include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace brivalen {
@@ -467,13 +469,30 @@ MainWindow *BrivalenApp::openMainWindow()
     return window;
 }
 
+void BrivalenApp::centreOnMainWindow(QWidget *window) const
+{
+    // Over the active main window, or the last one opened.
+    QWidget *anchor = nullptr;
+    for (const auto &candidate : m_mainWindows) {
+        if (candidate && (!anchor || candidate->isActiveWindow()))
+            anchor = candidate;
+    }
+    if (!anchor)
+        return;
+    window->adjustSize();
+    const QSize size = window->size().expandedTo(window->minimumSize());
+    window->move(anchor->frameGeometry().center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
 void BrivalenApp::openWindow(const QString &identifier)
 {
     if (identifier == QLatin1String("eu.orvask.brivalen.library")) {
         openMainWindow();
     } else if (identifier == QLatin1String("eu.orvask.brivalen.help")) {
-        if (!m_help)
+        if (!m_help) {
             m_help = new HelpWindow;
+            centreOnMainWindow(m_help);
+        }
         m_help->setAttribute(Qt::WA_DeleteOnClose);
         m_help->show();
         m_help->raise();
@@ -526,6 +545,7 @@ JournalViewContext BrivalenApp::journalViewContext()
 {
     JournalViewContext context{*m_environment, *m_sync, m_vault.get(), m_playback.get(),
                                knowledgeViewServices(*this)};
+    context.services.editor = journalViewServices().editor;
     PageSharing::lendSharing(context.services, m_environment->sharingRoot(),
                              m_platform.sharing.get());
     return context;
@@ -578,6 +598,34 @@ LibraryWorkspaceServices BrivalenApp::workspaceServices()
                                                 QWidget *parent) -> QDialog * {
         return new JournalWebClipper(url, allowsImage, lock, std::move(onClip),
                                      JournalClipBrowser::defaultTimeoutMs, parent);
+    };
+    return services;
+}
+
+JournalViewServices BrivalenApp::journalViewServices()
+{
+    JournalViewServices services;
+    services.editor = [this](const JournalEntryFile &file, JournalEditCallbacks edit,
+                             QWidget *parent) -> QDialog * {
+        auto *sheet = new QDialog(parent);
+        sheet->setObjectName(QStringLiteral("journalEditorSheet"));
+        sheet->setWindowModality(Qt::WindowModal);
+        sheet->setWindowTitle(QCoreApplication::translate("BrivalenApp", "Modifier"));
+        auto *layout = new QVBoxLayout(sheet);
+        layout->setContentsMargins(0, 0, 0, 0);
+        JournalComposeModel::Callbacks callbacks;
+        callbacks.onAutosaved = std::move(edit.onAutosaved);
+        callbacks.onSaved = std::move(edit.onSaved);
+        // The composer closes after its last save, possibly while the sheet itself goes: the
+        // sheet is closed from the event loop, never from inside its own destruction.
+        callbacks.onClosed = [sheet] {
+            QMetaObject::invokeMethod(sheet, &QDialog::accept, Qt::QueuedConnection);
+        };
+        auto *composer = new JournalComposeView(
+            composeServices(), JournalComposeModel::Request::editing(file), std::move(callbacks),
+            sheet);
+        layout->addWidget(composer);
+        return sheet;
     };
     return services;
 }
@@ -689,6 +737,7 @@ SettingsWindow *BrivalenApp::openSettings()
         if (SyncController *controller = syncController())
             SyncScreens::addTo(services, *m_environment, *controller);
         hostSettingsView(m_settingsWindow, settingsRoute(), std::move(services));
+        centreOnMainWindow(m_settingsWindow);
     }
     m_settingsWindow->show();
     m_settingsWindow->raise();

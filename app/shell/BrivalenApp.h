@@ -120,6 +120,10 @@ public:
     MemoDetailView::Services memoDetailServices();
     // What the knowledge sheets of a library window need of the application.
     LibraryWorkspaceServices workspaceServices();
+    // The services of the journal's entry views: the composer as the editor of "Modifier".
+    JournalViewServices journalViewServices();
+    // Places a new window over the centre of the main window.
+    void centreOnMainWindow(QWidget *window) const;
     // What every composer of the application runs on.
     JournalComposeModel::Services composeServices();
     // What the journal views run on, with the page share.

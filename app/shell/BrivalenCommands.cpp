@@ -261,6 +261,10 @@ void BrivalenCommands::updateStates()
     }
     const auto workspace = values ? values->workspace() : std::nullopt;
     const bool canCreate = workspace && workspace->canCreate;
+    // What opens a sheet or a provider's view shows only while the window can open it.
+    auto offered = [&workspace](Action sent) {
+        return !workspace || !workspace->offers || workspace->offers(sent);
+    };
     auto has = [values](FocusedValues::Key key) {
         return values && values->command(key).has_value();
     };
@@ -287,6 +291,10 @@ void BrivalenCommands::updateStates()
         if (locked && name != QLatin1String("menu.quit"))
             enabled = false;
         item->setEnabled(enabled);
+        for (const auto &[sendName, sent] : plainSends) {
+            if (name == QLatin1String(sendName))
+                item->setVisible(offered(sent));
+        }
     }
 }
 

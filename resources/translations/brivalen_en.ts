@@ -917,7 +917,7 @@
         <translation>Open Brivalen</translation>
     </message>
     <message>
-        <source>Activer le verrouillage d&apos;Brivalen</source>
+        <source>Activer le verrouillage de Brivalen</source>
         <translation>Turn on the Brivalen lock</translation>
     </message>
 </context>
@@ -1818,7 +1818,7 @@
         <translation>Display</translation>
     </message>
     <message>
-        <source>La taille du système reste la référence ; les autres valeurs ne changent qu&apos;Brivalen.</source>
+        <source>La taille du système reste la référence ; les autres valeurs ne changent que Brivalen.</source>
         <translation>The system size stays the reference; the other values change only Brivalen.</translation>
     </message>
     <message>
@@ -4587,8 +4587,8 @@
         <translation>Accuracy</translation>
     </message>
     <message>
-        <source>Ouvrir dans Plans</source>
-        <translation>Open in Maps</translation>
+        <source>Ouvrir dans l&apos;application de cartes</source>
+        <translation>Open in the map application</translation>
     </message>
     <message>
         <source>Retenu à l&apos;enregistrement, parce que l&apos;enregistrement de la position était activé.</source>

@@ -10,7 +10,7 @@ EN = {
 "Brivalen ne trouve aucun dossier de données pour y garder le coffre. Vérifiez que votre dossier personnel est accessible.": "Brivalen cannot find a data folder to keep the vault in. Check that your home folder is accessible.",
 "Le coffre n'a pas pu être préparé : %1": "The vault could not be prepared: %1",
 "Ouvrir Brivalen": "Open Brivalen",
-"Activer le verrouillage d'Brivalen": "Turn on the Brivalen lock",
+"Activer le verrouillage de Brivalen": "Turn on the Brivalen lock",
 "Brivalen est verrouillé": "Brivalen is locked",
 "Déverrouiller": "Unlock",
 "Qualité audio inconnue : %1": "Unknown audio quality: %1",

@@ -1,5 +1,6 @@
 #include "app/library/LibrarySheets.h"
 #include "app/journal/JournalEntryDetailView.h"
+#include "app/compose/JournalComposeView.h"
 #include "app/library/JournalDraftRow.h"
 #include "app/library/JournalOverviewCards.h"
 #include "app/library/LibraryColumns.h"
@@ -152,6 +153,36 @@ TEST_F(LibrarySheetsTest, PlacesListEntriesThenMemosAndOpenEitherInTheSheet)
     QTest::mouseClick(in<QPushButton>(sheet, QStringLiteral("journal.places.close")),
                       Qt::LeftButton);
     EXPECT_FALSE(model().state().showPlaces);
+}
+
+// "Modifier" on an entry opened from the places sheet opens that entry in the composer.
+TEST_F(LibrarySheetsTest, AnEntryOpenedFromThePlacesSheetOpensInTheComposer)
+{
+    const JournalEntryFile entry =
+        write(JournalDocument::Kind::journal, QStringLiteral("Dîner au port"),
+              JournalPlace{QStringLiteral("Lisbonne"), 38.7, -9.1});
+    reloadJournal(1);
+    trigger("menu.places");
+    auto *sheet = qobject_cast<LibraryPlacesSheet *>(view().presentedSheet(WindowSheet::places));
+    ASSERT_TRUE(sheet);
+    sheet->openRow(0);
+    auto *detail = qobject_cast<JournalEntryDetailView *>(sheet->destination());
+    ASSERT_TRUE(detail);
+    auto *edit = in<QPushButton>(detail, QStringLiteral("journal.edit"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->isVisibleTo(detail) && edit->isEnabled(); }));
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QDialog *editor = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        editor = detail->findChild<QDialog *>(QStringLiteral("journalEditorSheet"));
+        return editor && editor->isVisible();
+    }));
+    auto *composer = editor->findChild<JournalComposeView *>();
+    ASSERT_TRUE(composer);
+    ASSERT_TRUE(composer->model().originalEditing().has_value());
+    EXPECT_EQ(composer->model().originalEditing()->id, entry.id);
+    editor->reject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !detail->findChild<QDialog *>(
+                                          QStringLiteral("journalEditorSheet")); }));
 }
 
 TEST_F(LibrarySheetsTest, PlacesWithoutAnyShowTheEmptyState)

@@ -187,6 +187,9 @@ TEST_F(MemoDetailViewTest, ConflictOriginsNameTheDeviceAndTheDate)
     EXPECT_TRUE(dated.startsWith(QStringLiteral("Conservée le ")));
     EXPECT_TRUE(dated.endsWith(QStringLiteral(" depuis l'appareil mac-2")));
     EXPECT_TRUE(dated.contains(QStringLiteral("2025")));
+    // The month is written in the application's language, not the system's.
+    EXPECT_TRUE(dated.contains(QStringLiteral("janv.")) || dated.contains(QStringLiteral("déc.")))
+        << dated.toStdString();
     EXPECT_TRUE(MemoDetailView::conflictOrigin(QStringLiteral("x.conflict-20250102T030405Z.json"))
                     .endsWith(QStringLiteral(" depuis l'appareil ")));
 }
@@ -232,6 +235,8 @@ TEST_F(MemoDetailViewTest, APlaceShowsItsCoordinatesAccuracyAndALink)
               QStringLiteral("± 12 m"));
     EXPECT_EQ(find<QPushButton>(*view, QStringLiteral("memo.place.open"))->property("link").toUrl(),
               QUrl(QStringLiteral("geo:48.8566,2.3522")));
+    EXPECT_EQ(find<QPushButton>(*view, QStringLiteral("memo.place.open"))->text(),
+              QStringLiteral("Ouvrir dans l'application de cartes"));
 
     placed.location = MemoLocation{-1, 0, std::nullopt};
     m_environment->store().update(placed);

@@ -130,7 +130,9 @@ TEST_F(WindowCoversTest, EveryMenuActionIsDisabledWhileLocked)
     m_phase->set(ScenePhase::active);
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_authenticator->pending.size() == size_t(1); }));
     m_authenticator->answer(Outcome::success);
-    EXPECT_TRUE(menus.action(QStringLiteral("menu.quickCapture"))->isEnabled());
+    // Quick capture stays hidden (and so disabled) while no view presents it.
+    EXPECT_TRUE(menus.action(QStringLiteral("menu.places"))->isEnabled());
+    EXPECT_TRUE(menus.action(QStringLiteral("menu.importAudio"))->isEnabled());
     EXPECT_TRUE(menus.action(QStringLiteral("menu.help"))->isEnabled());
 }
 

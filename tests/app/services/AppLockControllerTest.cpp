@@ -173,7 +173,7 @@ TEST_F(AppLockControllerTest, SwitchingOnAsksAndSwitchingOffDoesNot)
     auto lock = makeLock(false, 0);
     lock->setEnabled(true);
     EXPECT_EQ(m_authenticator.reasons.constLast(),
-              QStringLiteral("Activer le verrouillage d'Brivalen"));
+              QStringLiteral("Activer le verrouillage de Brivalen"));
     m_authenticator.answer(Outcome::cancelled);
     EXPECT_FALSE(lock->isEnabled());
     EXPECT_FALSE(AppSettings::shared().contains(QLatin1String(AppSettings::appLock)) &&

@@ -1,0 +1,144 @@
+#include "app/compose/JournalComposeView.h"
+#include "app/editor/JournalWritingCanvas.h"
+#include "app/library/LibraryToolbar.h"
+#include "tests/app/library/LibraryAppFixture.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QToolButton>
+
+namespace brivalen::test {
+namespace {
+
+class ProvidedItemsTest : public LibraryAppFixture {
+protected:
+    QStringList sidebarTexts()
+    {
+        QStringList texts;
+        const QAbstractItemModel &rows = view().columns()->sidebar()->sidebarModel();
+        for (int row = 0; row < rows.rowCount(); ++row)
+            texts.append(rows.index(row, 0).data().toString());
+        return texts;
+    }
+
+    bool shown(const char *name)
+    {
+        QAction *action = m_app->menus().action(QLatin1String(name));
+        return action && action->isVisible();
+    }
+};
+
+// The menu items and sidebar rows of a sheet nobody presents stay hidden, and show by
+// themselves once a view presents it.
+TEST_F(ProvidedItemsTest, ItemsOfAnAbsentSheetAreHiddenUntilItIsPresented)
+{
+    const char *knowledgeItems[] = {"menu.quickCapture", "menu.openNote",
+                                    "menu.knowledgeWorkspace"};
+    for (const char *name : knowledgeItems)
+        EXPECT_FALSE(shown(name)) << name;
+    EXPECT_FALSE(shown("menu.importNotes"));
+    EXPECT_FALSE(shown("menu.exportVault"));
+    EXPECT_TRUE(shown("menu.importAudio")) << "an item with its sheet stays";
+    EXPECT_TRUE(shown("menu.places"));
+    EXPECT_FALSE(sidebarTexts().contains(QStringLiteral("Espace de travail")));
+    EXPECT_FALSE(sidebarTexts().contains(QStringLiteral("Capture rapide")));
+    EXPECT_TRUE(sidebarTexts().contains(QStringLiteral("Agenda")));
+
+    // Until the settings have a sync page, the backup-status menu that leads there is hidden.
+    auto *sync = view().findChild<QToolButton *>(QStringLiteral("journal.sync"));
+    ASSERT_TRUE(sync);
+    EXPECT_FALSE(sync->isVisible());
+
+    std::optional<LibraryViewModel::KnowledgeSheet> asked;
+    view().setSheetBuilder(LibraryView::Sheet::knowledge,
+                           [&](LibraryViewModel &window, QWidget *parent) {
+                               asked = window.state().knowledgeSheet;
+                               return new QDialog(parent);
+                           });
+    for (const char *name : knowledgeItems)
+        EXPECT_TRUE(shown(name)) << name;
+    EXPECT_FALSE(shown("menu.importNotes"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return sidebarTexts().contains(QStringLiteral("Espace de travail")); }, 5000));
+    EXPECT_TRUE(sidebarTexts().contains(QStringLiteral("Capture rapide")));
+
+    trigger("menu.quickCapture");
+    EXPECT_EQ(asked, LibraryViewModel::KnowledgeSheet::capture);
+    ASSERT_TRUE(view().presentedSheet(LibraryView::Sheet::knowledge));
+    model().dismissPresentations();
+
+    view().setSheetBuilder(LibraryView::Sheet::markdownImport,
+                           [](LibraryViewModel &, QWidget *parent) { return new QDialog(parent); });
+    EXPECT_TRUE(shown("menu.importNotes"));
+    model().setProviders({model().providers().summaryMaker, [](LibraryViewModel &) {}});
+    model().update([](LibraryViewModel::State &) {});
+    EXPECT_TRUE(shown("menu.exportVault"));
+
+    // Taken away again, the items hide again.
+    view().setSheetBuilder(LibraryView::Sheet::knowledge, {});
+    for (const char *name : knowledgeItems)
+        EXPECT_FALSE(shown(name)) << name;
+}
+
+// "Rechercher partout" puts the keyboard in the search field, each time it is asked for.
+TEST_F(ProvidedItemsTest, SearchEverywhereTakesTheKeyboard)
+{
+    QWidget *field = view().findChild<QWidget *>(QStringLiteral("journal.search"));
+    ASSERT_TRUE(field);
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        trigger("menu.searchEverywhere");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }, 5000));
+        field->clearFocus();
+    }
+}
+
+// The dictaphone opens the record sheet, as a recording asked from the command line does.
+TEST_F(ProvidedItemsTest, TheDictaphoneOpensTheRecordSheet)
+{
+    trigger("menu.record");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return view().presentedSheet(LibraryView::Sheet::record) != nullptr; }, 5000));
+    EXPECT_TRUE(model().state().recording.has_value());
+    EXPECT_FALSE(model().state().showJournalComposer);
+    view().presentedSheet(LibraryView::Sheet::record)->reject();
+}
+
+// Help and settings open over the centre of the main window.
+TEST_F(ProvidedItemsTest, HelpAndSettingsOpenOverTheMainWindow)
+{
+    m_window->move(300, 200);
+    QTest::qWait(50);
+    const QPoint centre = m_window->frameGeometry().center();
+    trigger("menu.help");
+    trigger("menu.settings");
+    for (QWidget *opened : {static_cast<QWidget *>(m_app->helpWindow()),
+                            static_cast<QWidget *>(m_app->settingsWindow())}) {
+        ASSERT_TRUE(opened);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(opened));
+        const QPoint offset = opened->frameGeometry().center() - centre;
+        EXPECT_LE(offset.manhattanLength(), 40) << opened->metaObject()->className();
+        opened->close();
+    }
+}
+
+// A composer opened for writing takes the keyboard in its writing area.
+TEST_F(ProvidedItemsTest, ANewComposerTakesTheKeyboard)
+{
+    trigger("menu.write");
+    JournalComposeView *composer = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (composer = m_window->findChild<JournalComposeView *>()) != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QWidget *focused = QApplication::focusWidget();
+            return focused && composer->canvas()->isAncestorOf(focused);
+        },
+        5000))
+        << "focus is on "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                        : "nothing");
+}
+
+} // namespace
+} // namespace brivalen::test
