@@ -140,7 +140,8 @@ TEST_F(AudioImporterTest, aRefusedMemoRemovesThePendingFileAndKeepsTheStagedCopy
     EXPECT_THROW(AudioImporter::importFile(staged.path, analysis, {}, date, broken, m_transcoder),
                  FileSystemError);
     EXPECT_TRUE(QDir(m_layout.pendingDirectory()).entryList(QDir::Files).isEmpty());
-    EXPECT_TRUE(QFile::exists(staged.path));
+    ASSERT_TRUE(QFile::exists(staged.path));
+    EXPECT_EQ(test::readFile(staged.path), test::readFile(source(QStringLiteral("a.wav"))));
 }
 
 } // namespace
