@@ -169,8 +169,7 @@ TEST_F(LibraryDraftsTest, ANewerReloadStopsThePreviewsOfTheOlderOne)
 {
     for (const char *text : {"Un", "Deux", "Trois"})
         save(QString::fromUtf8(text), std::nullopt);
-    auto files =
-        std::make_shared<FaultInjectingFileSystem>(std::make_shared<PosixFileSystem>());
+    auto files = std::make_shared<FaultInjectingFileSystem>(std::make_shared<PosixFileSystem>());
     LibraryDrafts list(
         folder(), [this] { return m_access; }, [this] { return m_locked; }, files);
 

@@ -1,5 +1,5 @@
-#include "core/journal/JournalEntryStore.h"
 #include "core/foundation/FileSystem.h"
+#include "core/journal/JournalEntryStore.h"
 #include "tests/core/journal/JournalFixtures.h"
 
 #include <gtest/gtest.h>
