@@ -263,8 +263,20 @@ TEST_F(AudioViewsTest, AFailedHandOverKeepsTheClipForRetryOrACopy)
     EXPECT_TRUE(retry->isVisible());
     const QString copy = m_dir.filePath(QStringLiteral("copie.m4a"));
     EXPECT_TRUE(sheet.saveCopy(copy));
-    EXPECT_TRUE(QFile::exists(copy));
     const QString kept = sheet.recorder().keptFile();
+    ASSERT_TRUE(QFile::exists(copy));
+    EXPECT_FALSE(test::readFile(kept).isEmpty());
+    EXPECT_EQ(test::readFile(copy), test::readFile(kept));
+    // Réessayer hands the kept clip over again: it still cannot be, so it stays kept, unchanged.
+    const QByteArray keptBytes = test::readFile(kept);
+    sheet.recorder().setErrorMessage(QString());
+    QTest::mouseClick(retry, Qt::LeftButton);
+    EXPECT_EQ(added, 0);
+    EXPECT_TRUE(sheet.isVisible());
+    EXPECT_EQ(sheet.recorder().errorMessage(),
+              QStringLiteral("L’audio n’a pas pu être ajouté. Réessayez."));
+    EXPECT_EQ(sheet.recorder().keptFile(), kept);
+    EXPECT_EQ(test::readFile(kept), keptBytes);
     QTest::mouseClick(sheet.findChild<QPushButton *>(QStringLiteral("journal.audio.cancel")),
                       Qt::LeftButton);
     EXPECT_FALSE(QFile::exists(kept)) << "only Annuler drops the clip";

@@ -31,10 +31,11 @@ protected:
         return false;
     }
 
-    void waitFor(const std::function<bool()> &condition, int milliseconds = 5000)
+    [[nodiscard]] bool waitFor(const std::function<bool()> &condition, int milliseconds = 5000)
     {
         for (int waited = 0; !condition() && waited < milliseconds; waited += 50)
             QTest::qWait(50);
+        return condition();
     }
 
     QStringList captures() const
@@ -56,7 +57,7 @@ TEST_F(JournalAudioRecorderTest, aClipIsRecordedPausedAndHandedOverAsAac)
     recorder.start(QString());
     ASSERT_TRUE(recorder.recording()) << recorder.errorMessage().toStdString();
     m_server.play(tone);
-    waitFor([&] { return recorder.elapsed() > 1.0; });
+    ASSERT_TRUE(waitFor([&] { return recorder.elapsed() > 1.0; }));
     EXPECT_GT(recorder.level(), 0.05);
     recorder.togglePause();
     const double paused = recorder.elapsed();
@@ -87,9 +88,11 @@ TEST_F(JournalAudioRecorderTest, aClipThatCannotBeHandedOverIsKeptToRetryOrSave)
     // Finished before any sound arrived: nothing valid to hand over.
     EXPECT_THROW(recorder.finish(), JournalEntryError);
     ASSERT_FALSE(recorder.keptFile().isEmpty());
-    EXPECT_TRUE(QFile::exists(recorder.keptFile()));
+    const QByteArray kept = test::readFile(recorder.keptFile());
+    EXPECT_FALSE(kept.isEmpty());
     EXPECT_TRUE(recorder.saveKeptClip(m_dir.filePath(QStringLiteral("saved.m4a"))));
-    EXPECT_TRUE(QFile::exists(m_dir.filePath(QStringLiteral("saved.m4a"))));
+    EXPECT_EQ(test::readFile(m_dir.filePath(QStringLiteral("saved.m4a"))), kept);
+    EXPECT_EQ(test::readFile(recorder.keptFile()), kept) << "saving a copy keeps the clip";
     EXPECT_THROW(recorder.retryKeptClip(), JournalEntryError);
     recorder.discardKeptClip();
     EXPECT_TRUE(captures().isEmpty());
@@ -127,7 +130,7 @@ TEST_F(JournalAudioRecorderTest, aClipStopsAtItsSizeCap)
     JournalAudioCapture capture(path, QString(), 512 * 1024 + 4096);
     capture.start();
     m_server.play(noise);
-    waitFor([&] { return capture.limitReached(); }, 8000);
+    ASSERT_TRUE(waitFor([&] { return capture.limitReached(); }, 8000));
     EXPECT_TRUE(capture.limitReached());
     const qint64 frames = capture.frames();
     QTest::qWait(400);

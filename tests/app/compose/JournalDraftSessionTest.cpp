@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace brivalen::test {
 namespace {
@@ -138,14 +141,51 @@ TEST_F(JournalDraftSessionTest, FinishCancelsTheWaitingWriteAndRemovesTheFile)
 TEST_F(JournalDraftSessionTest, AnOlderWriteReachingTheWorkerAfterARemovalIsDropped)
 {
     start();
-    // The write of generation 1 is queued, then the removal of generation 2; a second request of
-    // generation 1 (a flush of the same state) queued behind them must not bring the file back.
+    // The draft gate is held so that the requests pile up on the worker in this order: the write
+    // of generation 1, the removal of generation 2, then a second write of generation 1 (the
+    // pending state flushed again once the session takes changes back).
+    std::mutex lock;
+    std::condition_variable released;
+    bool holding = false;
+    bool release = false;
+    std::thread holder([&] {
+        m_access->perform([&] {
+            std::unique_lock guard(lock);
+            holding = true;
+            released.notify_all();
+            released.wait(guard, [&] { return release; });
+        });
+    });
+    {
+        std::unique_lock guard(lock);
+        released.wait(guard, [&] { return holding; });
+    }
     m_session.change(draft(QStringLiteral("vieux")));
     m_session.flush();
-    bool finished = false;
-    m_session.finish([&] { finished = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }));
-    EXPECT_FALSE(fileExists());
+    bool discarded = false;
+    m_session.discard([&](bool ok) { discarded = ok; });
+    m_session.resume();
+    m_session.flush();
+    m_fileSystem->clearCalls();
+    {
+        std::lock_guard guard(lock);
+        release = true;
+    }
+    released.notify_all();
+    holder.join();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return discarded; }));
+    // A load queued behind them reports once the worker has run every request before it.
+    start();
+
+    const QString file = store().fileURL(std::nullopt);
+    const auto writes = [&] {
+        int count = 0;
+        for (const auto &call : m_fileSystem->calls())
+            count += call.operation == FileOperation::createFile;
+        return count;
+    };
+    EXPECT_EQ(writes(), 1) << "the older write after the removal reached the disk";
+    EXPECT_FALSE(QFile::exists(file));
     EXPECT_EQ(m_session.status(), Status::idle);
 }
 

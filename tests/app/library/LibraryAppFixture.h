@@ -49,7 +49,7 @@ protected:
         if (LibraryModel *library = model().model();
             library && library->isWorkingFilesPassRunning()) {
             QSignalSpy finished(library, &LibraryModel::workingFilesPassFinished);
-            finished.wait(20000);
+            EXPECT_TRUE(finished.wait(20000)) << "the working-files pass never finished";
         }
         m_app.reset();
     }

@@ -1,5 +1,7 @@
 #include "app/library/LibraryDrafts.h"
 
+#include "core/foundation/FaultInjectingFileSystem.h"
+#include "core/foundation/PosixFileSystem.h"
 #include "core/notes/JournalDraftStore.h"
 #include "tests/app/library/TimelineFixtures.h"
 #include "tests/support/TestFiles.h"
@@ -9,8 +11,13 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace brivalen {
 namespace {
@@ -156,6 +163,53 @@ TEST_F(LibraryDraftsTest, NothingIsDeletedWhileLocked)
     m_locked = true;
     EXPECT_FALSE(list->deleteDraft(listed));
     EXPECT_TRUE(QFile::exists(fileOf(listed)));
+}
+
+TEST_F(LibraryDraftsTest, ANewerReloadStopsThePreviewsOfTheOlderOne)
+{
+    for (const char *text : {"Un", "Deux", "Trois"})
+        save(QString::fromUtf8(text), std::nullopt);
+    auto files = std::make_shared<FaultInjectingFileSystem>(std::make_shared<PosixFileSystem>());
+    LibraryDrafts list(
+        folder(), [this] { return m_access; }, [this] { return m_locked; }, files);
+
+    // The draft gate is held: the first reload's job waits at its first draft while the second
+    // reload comes.
+    std::mutex lock;
+    std::condition_variable changed;
+    bool holding = false;
+    bool release = false;
+    std::thread holder([&] {
+        m_access->perform([&] {
+            std::unique_lock guard(lock);
+            holding = true;
+            changed.notify_all();
+            changed.wait(guard, [&] { return release; });
+        });
+    });
+    {
+        std::unique_lock guard(lock);
+        changed.wait(guard, [&] { return holding; });
+    }
+    list.reload();
+    QTest::qWait(100);
+    list.reload();
+    {
+        std::lock_guard guard(lock);
+        release = true;
+    }
+    changed.notify_all();
+    holder.join();
+    settle(list);
+    QThreadPool::globalInstance()->waitForDone(5000);
+
+    int reads = 0;
+    for (const auto &call : files->calls())
+        reads += call.operation == FileOperation::readFile;
+    // The newer job reads the three drafts; the older one at most the draft it had begun.
+    EXPECT_GE(reads, 3);
+    EXPECT_LE(reads, 4) << "the older job went on after the newer reload";
+    EXPECT_EQ(list.previews().size(), 3);
 }
 
 TEST_F(LibraryDraftsTest, PreviewsStopOnTheTokenAndReuseUnchangedDrafts)

@@ -41,7 +41,7 @@ protected:
     {
         if (m_window->model() && m_window->model()->isWorkingFilesPassRunning()) {
             QSignalSpy finished(m_window->model(), &LibraryModel::workingFilesPassFinished);
-            finished.wait(20000);
+            EXPECT_TRUE(finished.wait(20000)) << "the working-files pass never finished";
         }
         m_window.reset();
     }

@@ -11,8 +11,15 @@
 #include "platform/audio/FfmpegAudioAnalyzer.h"
 #include "tests/app/library/LibraryFixture.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
 
 namespace brivalen {
 namespace {
@@ -28,9 +35,41 @@ protected:
         LibraryFixture::TearDown();
     }
 
-    // Saves the picture when asked, and checks that it is not one flat colour.
-    void check(QWidget &screen, const QString &name, const QString &appearance)
+    // Every text the screen shows: labels, fields, buttons and the rows of its lists.
+    static QString shownText(QWidget &screen)
     {
+        QStringList texts;
+        for (QWidget *widget : screen.findChildren<QWidget *>()) {
+            if (!widget->isVisibleTo(&screen))
+                continue;
+            if (auto *label = qobject_cast<QLabel *>(widget))
+                texts << label->text();
+            else if (auto *line = qobject_cast<QLineEdit *>(widget))
+                texts << line->text();
+            else if (auto *plain = qobject_cast<QPlainTextEdit *>(widget))
+                texts << plain->toPlainText();
+            else if (auto *rich = qobject_cast<QTextEdit *>(widget))
+                texts << rich->toPlainText();
+            else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+                texts << button->text();
+            else if (auto *view = qobject_cast<QAbstractItemView *>(widget); view && view->model())
+                for (int row = 0; row < view->model()->rowCount(); ++row)
+                    for (int column = 0; column < view->model()->columnCount(); ++column)
+                        texts << view->model()->index(row, column).data().toString();
+        }
+        return texts.join(QLatin1Char('\n'));
+    }
+
+    // Saves the picture when asked, checks that it is not one flat colour and that it shows the
+    // texts given.
+    void check(QWidget &screen, const QString &name, const QString &appearance,
+               const QStringList &shown = {})
+    {
+        const QString text = shownText(screen);
+        for (const QString &expected : shown)
+            EXPECT_TRUE(text.contains(expected))
+                << name.toStdString() << " lacks " << expected.toStdString() << " in\n"
+                << text.toStdString();
         QCoreApplication::processEvents();
         const QImage image = screen.grab().toImage();
         ASSERT_FALSE(image.isNull()) << name.toStdString();
@@ -80,7 +119,9 @@ protected:
             QSignalSpy finished(detail.transcription(), &TranscriptReviewPanel::finished);
             detail.transcription()->start();
             ASSERT_TRUE(finished.wait(10000));
-            check(detail, QStringLiteral("memo-detail"), appearance);
+            check(detail, QStringLiteral("memo-detail"), appearance,
+                  {QStringLiteral("Dîner chez Léa"), QStringLiteral("Famille"),
+                   QStringLiteral("Bonjour à tous, merci d'être venus ce soir.")});
         }
 
         trashMemo(QStringLiteral("Réunion de chantier"), utc(2025, 3, 1), 2);
@@ -90,7 +131,8 @@ protected:
             QSignalSpy published(&trash, &TrashView::journalPublished);
             trash.show();
             ASSERT_TRUE(published.wait(20000));
-            check(trash, QStringLiteral("trash"), appearance);
+            check(trash, QStringLiteral("trash"), appearance,
+                  {QStringLiteral("Réunion de chantier")});
         }
         for (const Memo &left : m_environment->store().trashContents().memos)
             m_environment->store().remove(left);
@@ -119,7 +161,7 @@ protected:
             QSignalSpy idle(import.model(), &ImportModel::idle);
             import.enqueue({tone, plain});
             ASSERT_TRUE(idle.wait(30000));
-            check(import, QStringLiteral("import"), appearance);
+            check(import, QStringLiteral("import"), appearance, {QStringLiteral("note")});
         }
 
         {
@@ -144,7 +186,8 @@ protected:
             QSignalSpy finished(&panel, &JournalAudioTranscriptView::transcriptionFinished);
             panel.startTranscription();
             ASSERT_TRUE(finished.wait(10000));
-            check(panel, QStringLiteral("transcript-panel"), appearance);
+            check(panel, QStringLiteral("transcript-panel"), appearance,
+                  {QStringLiteral("La route longeait la mer.")});
         }
     }
 

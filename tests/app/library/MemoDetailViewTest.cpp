@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <future>
@@ -403,6 +404,58 @@ TEST_F(MemoDetailViewTest, WhileLockedNothingIsTranscribedOrApplied)
     EXPECT_FALSE(find<QPushButton>(*view, QStringLiteral("memo.transcribe"))->isEnabled());
     view->transcription()->start();
     EXPECT_FALSE(view->transcription()->isTranscribing());
+}
+
+TEST_F(MemoDetailViewTest, ALockDuringATranscriptionDropsItsText)
+{
+    AppSettings::shared().setValue(QLatin1String(AppSettings::appLock), true);
+    AppSettings::shared().setValue(QLatin1String(AppSettings::lockDelay), 0);
+    test::FakeSuspendAwareClock clock;
+    test::FakeAuthenticator authenticator;
+    test::FakeCovers covers;
+    AppLockController lock(AppSettings::shared(), clock, authenticator, covers,
+                           CaptureRequests::shared());
+    lock.unlock();
+    authenticator.answer(OwnerAuthenticationResult::Outcome::success);
+    ASSERT_FALSE(lock.isLocked());
+
+    const Memo memo = addMemo(utc(2025, 1, 1), 1, {}, {}, QStringLiteral("note"));
+    // The recognition runs until the test lets it end, after the lock.
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    MemoDetailView::Services services;
+    services.transcribe = [released](const QString &, const QString &, const std::atomic_bool *) {
+        released.wait();
+        return QStringLiteral("secret");
+    };
+    services.appLock = &lock;
+    auto view = open(memo, services);
+    QSignalSpy finished(view->transcription(), &MemoTranscriptionPanel::finished);
+    view->transcription()->start();
+    ASSERT_TRUE(view->transcription()->isTranscribing());
+
+    lock.scenePhaseChanged(ScenePhase::background);
+    clock.now += 1000;
+    lock.scenePhaseChanged(ScenePhase::active);
+    ASSERT_TRUE(lock.isLocked());
+    release.set_value();
+    if (finished.isEmpty())
+        EXPECT_TRUE(finished.wait(10000));
+    QTest::qWait(50);
+
+    EXPECT_FALSE(view->transcription()->isTranscribing());
+    EXPECT_FALSE(view->transcription()->transcript());
+    view->transcription()->apply(false);
+    EXPECT_EQ(stored(memo.metadata.id).note, QStringLiteral("note"));
+    EXPECT_NE(find<QPlainTextEdit>(*view, QStringLiteral("memo.transcript.preview"))->toPlainText(),
+              QStringLiteral("secret"));
+
+    // Unlocked again: nothing of the dropped run comes back.
+    lock.unlock();
+    authenticator.answer(OwnerAuthenticationResult::Outcome::success);
+    ASSERT_FALSE(lock.isLocked());
+    EXPECT_FALSE(view->transcription()->transcript());
+    EXPECT_EQ(stored(memo.metadata.id).note, QStringLiteral("note"));
 }
 
 } // namespace

@@ -122,7 +122,7 @@ TEST_F(WindowCoversTest, EveryMenuActionIsDisabledWhileLocked)
 {
     BrivalenCommands &menus = m_app->menus();
     ASSERT_TRUE(m_app->appLock().isLocked());
-    menus.updateStates();
+    // The application keeps the menus' states itself: nothing here refreshes them.
     for (QAction *action : menus.actions()) {
         SCOPED_TRACE(action->objectName().toStdString());
         EXPECT_EQ(action->isEnabled(), action->objectName() == QLatin1String("menu.quit"));

@@ -7,7 +7,6 @@
 #include "app/services/CaptureRequests.h"
 #include "app/shell/BrivalenApp.h"
 #include "app/shell/MainWindow.h"
-#include "core/audio/RecordingFinalizer.h"
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 #include "tests/support/AudioTools.h"
@@ -46,19 +45,8 @@ TEST(LockScreenRecordingScenarioTest, aShortcutUsedWhileLockedRecordsAMemoBehind
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     ASSERT_TRUE(app.appLock().isLocked());
 
-    // The library window hands over the shared recorder.
-    std::optional<Memo> memo;
-    QString failure;
-    app.appLock().setRecordingContext(AppLockController::RecordingContext{
-        &app.recording(), &app.vault(), &app.locationCapture(),
-        [&](const PendingRecording &capture, AudioProfile profile, bool) {
-            EXPECT_EQ(profile, AudioProfile::archive);
-            try {
-                memo = app.recordingFinalizer().finalize(capture);
-            } catch (const std::exception &error) {
-                failure = QString::fromUtf8(error.what());
-            }
-        }});
+    // The lock screen records through what the library window handed it: nothing replaced here.
+    ASSERT_TRUE(app.environment().store().contents().memos.isEmpty());
 
     // A second start forwards the shortcut; the application comes to the front, still locked,
     // and the lock screen takes the request at once.
@@ -82,8 +70,11 @@ TEST(LockScreenRecordingScenarioTest, aShortcutUsedWhileLockedRecordsAMemoBehind
 
     QTest::mouseClick(sheet->findChild<QToolButton *>(QStringLiteral("recordSheet.stop")),
                       Qt::LeftButton);
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(memo) << failure.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !app.environment().store().contents().memos.isEmpty(); }, 10000));
+    const QList<Memo> memos = app.environment().store().contents().memos;
+    ASSERT_EQ(memos.size(), 1);
+    const std::optional<Memo> memo = memos.constFirst();
     const auto probe = test::probeAudio(memo->audioURL);
     EXPECT_EQ(probe.codec, QStringLiteral("pcm_s24le"));
     EXPECT_EQ(probe.sampleRate, 48000);

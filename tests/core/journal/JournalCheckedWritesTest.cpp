@@ -1,3 +1,4 @@
+#include "core/foundation/FileSystem.h"
 #include "core/journal/JournalEntryStore.h"
 #include "tests/core/journal/JournalFixtures.h"
 
@@ -239,7 +240,7 @@ TEST_F(JournalCheckedWritesTest, FailedTrashWriteLeavesThePageAsItWas)
     const JournalEntryFile file = makePage(QStringLiteral("Page"));
     auto faults = std::make_shared<FaultInjectingFileSystem>(std::make_shared<PosixFileSystem>());
     faults->failOn(FileOperation::createFile, QStringLiteral("entries"));
-    EXPECT_ANY_THROW(store(faults).trashSoleCurrent(file, test::date(2)));
+    EXPECT_THROW(store(faults).trashSoleCurrent(file, test::date(2)), FileSystemError);
     EXPECT_EQ(current(file.id), QList<JournalEntryFile>{file});
     EXPECT_FALSE(store().load(file).isTrashed());
 }

@@ -95,12 +95,14 @@ TEST_F(OpenJournalNoteFilesTest, UnreadNotesAreReadWhenSomethingElseChanged)
     // and stays published while the deleted one's entry goes to the trash.
     const QString deleted = first.state.notes.firstKey();
     const QString kept = first.state.notes.lastKey();
+    const QByteArray keptBytes = read(kept);
+    ASSERT_FALSE(keptBytes.isEmpty());
     fs->frozenStatus.remove(at(deleted));
     ASSERT_TRUE(QFile::remove(at(deleted)));
     const auto after = pass(s);
     EXPECT_EQ(after.state.notes.keys(), QStringList{kept});
     EXPECT_TRUE(after.state.noteFiles.contains(kept));
-    EXPECT_TRUE(QFileInfo::exists(at(kept)));
+    EXPECT_EQ(read(kept), keptBytes);
     EXPECT_EQ(mirrorFiles("Notes"), QStringList{kept});
 }
 

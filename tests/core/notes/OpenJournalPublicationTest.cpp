@@ -235,6 +235,8 @@ TEST_F(OpenJournalPublicationTest, DamagedSidecarIsRewrittenAndForeignStatePaths
     // Cut short by a crash or an editor; and a forged state that claims a revision file.
     save(sidecar, "%PDF");
     const QString revision = "entries/" + file.relativePath();
+    const QByteArray revisionBytes = read(revision);
+    ASSERT_FALSE(revisionBytes.isEmpty());
     OpenJournalState forged = first.state;
     forged.inputFingerprint = QString(64, QLatin1Char('0'));
     forged.assets.insert(revision, checksum->checksumOfData(read(revision)));
@@ -245,7 +247,7 @@ TEST_F(OpenJournalPublicationTest, DamagedSidecarIsRewrittenAndForeignStatePaths
     const auto result = pass(s);
     EXPECT_EQ(read(sidecar), "%PDF-1.4 x");
     EXPECT_EQ(modeOf(at(sidecar)), 0600u);
-    EXPECT_TRUE(QFile::exists(at(revision)));
+    EXPECT_EQ(read(revision), revisionBytes);
     EXPECT_EQ(result.state.assets.keys(), QStringList{sidecar});
 }
 

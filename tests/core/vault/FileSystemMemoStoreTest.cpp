@@ -505,6 +505,7 @@ TEST_F(FileSystemMemoStoreTest, PurgeRemovesWholeDaysBeforeTheCutOff)
     EXPECT_FALSE(QFileInfo::exists(trash + "/2024-06-01"));
     for (const char *kept : {"word", "2024-05", "2020-01-01", ".2020-01-01"})
         EXPECT_TRUE(QFileInfo::exists(trash + "/" + kept)) << kept;
+    EXPECT_EQ(test::readFile(trash + "/2020-01-01"), "a file, not a day folder");
 }
 
 TEST_F(FileSystemMemoStoreTest, ConflictCopiesGetFreeNumberedNames)

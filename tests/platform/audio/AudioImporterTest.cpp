@@ -1,4 +1,5 @@
 #include "core/audio/AudioImporter.h"
+#include "core/foundation/FileSystem.h"
 
 #include "hashing/Sha256ChecksumProvider.h"
 #include "platform/audio/FfmpegAudioAnalyzer.h"
@@ -136,10 +137,11 @@ TEST_F(AudioImporterTest, aRefusedMemoRemovesThePendingFileAndKeepsTheStagedCopy
     // A store whose "memos" is a file cannot take any memo.
     QDir().mkpath(m_layout.root());
     test::writeFile(m_layout.memosRootDirectory(), "not a folder");
-    EXPECT_ANY_THROW(
-        AudioImporter::importFile(staged.path, analysis, {}, date, broken, m_transcoder));
+    EXPECT_THROW(AudioImporter::importFile(staged.path, analysis, {}, date, broken, m_transcoder),
+                 FileSystemError);
     EXPECT_TRUE(QDir(m_layout.pendingDirectory()).entryList(QDir::Files).isEmpty());
-    EXPECT_TRUE(QFile::exists(staged.path));
+    ASSERT_TRUE(QFile::exists(staged.path));
+    EXPECT_EQ(test::readFile(staged.path), test::readFile(source(QStringLiteral("a.wav"))));
 }
 
 } // namespace

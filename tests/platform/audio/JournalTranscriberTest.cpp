@@ -64,11 +64,16 @@ TEST_F(JournalTranscriberTest, anEnglishSentenceGivesTimedLinesWithItsWords)
 
 TEST_F(JournalTranscriberTest, aBareEnglishRequestUsesTheUsModel)
 {
-    const QByteArray clip = spokenClip(QStringLiteral("hello world"));
+    const QByteArray clip = spokenClip(QStringLiteral("I would like to go home now"));
+    ASSERT_FALSE(clip.isEmpty()) << "espeak-ng could not speak";
     test::writeFile(m_dir.filePath(QStringLiteral("memo.m4a")), clip);
-    EXPECT_FALSE(
+    const QString text =
         m_transcriber.transcribe(m_dir.filePath(QStringLiteral("memo.m4a")), QStringLiteral("en"))
-            .isEmpty());
+            .toLower();
+    int found = 0;
+    for (const char *word : {"would", "like", "go", "home", "now"})
+        found += text.contains(QLatin1String(word)) ? 1 : 0;
+    EXPECT_GE(found, 3) << text.toStdString();
 }
 
 TEST_F(JournalTranscriberTest, languagesWithoutAModelAreUnavailableAndSilenceIsEmpty)

@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <future>
+#include <optional>
 
 using namespace brivalen;
 using namespace brivalen::test;
@@ -31,6 +32,30 @@ QByteArray readBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The kind of transport error the call stops with; nothing if it went through or failed otherwise.
+template <typename Call> std::optional<HTTPTransportError::Kind> transportFailure(Call &&call)
+{
+    try {
+        call();
+    } catch (const HTTPTransportError &error) {
+        return error.kind();
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
+// The sync error case the call stops with; nothing if it went through or failed otherwise.
+template <typename Call> std::optional<SyncError::Case> syncFailure(Call &&call)
+{
+    try {
+        call();
+    } catch (const SyncError &error) {
+        return error.errorCase();
+    } catch (...) {
+    }
+    return std::nullopt;
 }
 
 class CurlHTTPClientTest : public NetServerFixture {
@@ -204,8 +229,10 @@ TEST_F(CurlHTTPClientTest, FailedDownloadKeepsTheOldFile)
     EXPECT_TRUE(QFileInfo(blocked + "/inside").isDir());
     EXPECT_EQ(QDir(m_local.path()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"keep.bin", "up.bin"}));
-    EXPECT_THROW(trusted.download(requests().get("/x.bin"), m_local.filePath("none/x.bin")),
-                 HTTPTransportError);
+    EXPECT_EQ(transportFailure([&] {
+                  trusted.download(requests().get("/x.bin"), m_local.filePath("none/x.bin"));
+              }),
+              HTTPTransportError::Kind::fileSystem);
 }
 
 TEST_F(CurlHTTPClientTest, ACancelledTransferStopsWithCancelled)
@@ -227,8 +254,10 @@ TEST_F(CurlHTTPClientTest, ACancelledTransferStopsWithCancelled)
     } catch (const SyncError &error) {
         EXPECT_EQ(error.errorCase(), SyncError::Case::cancelled);
     }
-    EXPECT_THROW(client.download(slow, m_local.filePath("slow.bin"), [] { return true; }),
-                 SyncError);
+    EXPECT_EQ(syncFailure([&] {
+                  client.download(slow, m_local.filePath("slow.bin"), [] { return true; });
+              }),
+              SyncError::Case::cancelled);
     EXPECT_FALSE(QFileInfo::exists(m_local.filePath("slow.bin")));
 }
 
@@ -394,7 +423,10 @@ TEST_F(CurlHTTPClientTest, CellularGateAndMeter)
     const qint64 counted = policy.meter->allowance().usedThisMonth(now);
     EXPECT_GT(counted, 100);
     EXPECT_TRUE(policy.meter->allowance().isCapReached(now));
-    EXPECT_THROW(capped.send(requests().get("/")), HTTPTransportError);
+    EXPECT_EQ(transportFailure([&] { capped.send(requests().get("/")); }),
+              HTTPTransportError::Kind::cellularNotAllowed);
+    // The refused request was never sent: nothing more was counted.
+    EXPECT_EQ(policy.meter->allowance().usedThisMonth(now), counted);
 
     // Over Wi-Fi nothing is gated or counted.
     medium->setCellular(false);
@@ -435,6 +467,8 @@ TEST_F(CurlHTTPClientTest, UnreachableServerIsATransportError)
     } catch (const HTTPTransportError &error) {
         EXPECT_EQ(error.kind(), HTTPTransportError::Kind::cannotConnectToHost);
     }
-    EXPECT_THROW(client.send(requests().putFile("/x", m_local.filePath("absent"), 1, {}, {})),
-                 HTTPTransportError);
+    EXPECT_EQ(transportFailure([&] {
+                  client.send(requests().putFile("/x", m_local.filePath("absent"), 1, {}, {}));
+              }),
+              HTTPTransportError::Kind::fileSystem);
 }

@@ -60,6 +60,18 @@ TEST_F(ServerTrustTest, EvaluationsOfARealChain)
         ServerTrust::evaluate(chain, "other.example", {}, testRoot).evaluation.trustedBySystem);
     EXPECT_FALSE(ServerTrust::evaluate(chain, "other.example", accepted, system)
                      .evaluation.trustedByAcceptedAuthority);
+    const std::pair<CertificateTrustSettings, const ServerTrust::SystemAnchors *> wrongHostCases[] =
+        {{{}, &testRoot},
+         {accepted, &system},
+         {accepted, &testRoot},
+         {CertificateTrustSettings({}, {key}), &testRoot}};
+    for (const auto &[settings, anchors] : wrongHostCases) {
+        const ServerTrust::Result wrongHost =
+            ServerTrust::evaluate(chain, "other.example", settings, *anchors);
+        EXPECT_NE(wrongHost.decision, CertificateTrustDecision::trust());
+        EXPECT_FALSE(wrongHost.evaluation.trustedBySystem);
+        EXPECT_FALSE(wrongHost.evaluation.trustedByAcceptedAuthority);
+    }
 
     // An accepted intermediate is enough (partial chain).
     const ServerTrust::Result byAuthority =

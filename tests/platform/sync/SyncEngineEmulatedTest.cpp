@@ -1,10 +1,26 @@
 #include "core/foundation/FaultInjectingFileSystem.h"
 #include "tests/platform/sync/SyncServerFixture.h"
 
+#include "core/net/HTTPTransportError.h"
+
 #include <cerrno>
+#include <optional>
 
 namespace brivalen::test {
 namespace {
+
+// How the run stops when the server drops its connections; nothing if it went through or
+// stopped for another reason.
+template <typename Run> std::optional<HTTPTransportError::Kind> connectionLoss(Run &&run)
+{
+    try {
+        run();
+    } catch (const HTTPTransportError &error) {
+        return error.kind();
+    } catch (...) {
+    }
+    return std::nullopt;
+}
 
 class SyncEngineEmulatedTest : public SyncServerFixture {
 protected:
@@ -147,7 +163,12 @@ TEST_F(SyncEngineEmulatedTest, EmulatedResetsAtEachRequestLoseNothing)
                {"resetAfter", 10},
                {"skip", failing - 1},
                {"times", 2}});
-        EXPECT_ANY_THROW(device.engine(url(), server(), root)->sync()) << failing;
+        // An upload cut off mid-body cannot be rewound for its retry: the transport reports
+        // that rather than the lost connection itself.
+        const auto loss = connectionLoss([&] { device.engine(url(), server(), root)->sync(); });
+        EXPECT_TRUE(loss == HTTPTransportError::Kind::networkConnectionLost ||
+                    loss == HTTPTransportError::Kind::other)
+            << failing;
         const QList<QJsonObject> sent = ofRoot(root);
         ASSERT_GE(sent.size(), failing) << failing;
         ASSERT_LE(sent.size(), failing + 1) << failing;
@@ -417,7 +438,8 @@ TEST_F(SyncEngineEmulatedTest, EmulatedAStoppedDownloadKeepsWhatItVerified)
     // Two metadata reads, one audio download, then the connection drops (on its retry too).
     fault(
         {{"method", "GET"}, {"path", remoteRoot()}, {"resetAfter", 10}, {"skip", 3}, {"times", 2}});
-    EXPECT_ANY_THROW(second.engine(url(), server(), remoteRoot())->sync());
+    EXPECT_EQ(connectionLoss([&] { second.engine(url(), server(), remoteRoot())->sync(); }),
+              HTTPTransportError::Kind::networkConnectionLost);
     ASSERT_TRUE(requestsOf("GET").last()["fault"].toBool());
 
     control("reset", {});

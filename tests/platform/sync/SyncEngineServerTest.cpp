@@ -192,6 +192,7 @@ TEST_P(SyncEngineServerTest, RemoteEraseChecksTheFolderHoldsThisVault)
     VaultSettingsStore(device.layout()).save({2, "vault-1", utc(2026, 1, 1)});
     device.engine(url(), server(), remoteRoot())->sync();
 
+    const auto synced = tree(folder());
     for (const QString &unsafe : {QStringLiteral("/"), QStringLiteral("/a/../..")}) {
         try {
             device.engine(url(), server(), unsafe)->deleteRemoteVault();
@@ -199,6 +200,7 @@ TEST_P(SyncEngineServerTest, RemoteEraseChecksTheFolderHoldsThisVault)
         } catch (const SyncError &error) {
             EXPECT_EQ(error.errorCase(), SyncError::Case::vaultChanged);
         }
+        EXPECT_EQ(tree(folder()), synced) << unsafe.toStdString();
     }
     // Without the vault's identity file the folder is not known to be this vault's.
     const auto refusal = [&] {
