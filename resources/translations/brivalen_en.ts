@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>BrivalenApp</name>
+    <message>
+        <source>Modifier</source>
+        <translation>Edit</translation>
+    </message>
+</context>
+<context>
     <name>CalendarController</name>
     <message>
         <source>Le serveur a refusé cette modification (statut %1) : un objet porte déjà cet identifiant.</source>
@@ -144,6 +151,36 @@
     </message>
 </context>
 <context>
+    <name>JournalBoardCardEditor</name>
+    <message>
+        <source>Jaune</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Rose</source>
+        <translation>Pink</translation>
+    </message>
+    <message>
+        <source>Bleu</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Vert</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Purple</translation>
+    </message>
+</context>
+<context>
+    <name>JournalBoardCardView</name>
+    <message>
+        <source>Post-it</source>
+        <translation>Sticky note</translation>
+    </message>
+</context>
+<context>
     <name>JournalBrowsing</name>
     <message>
         <source>%1 à %2</source>
@@ -169,6 +206,13 @@
     </message>
 </context>
 <context>
+    <name>JournalKnowledgeSheet</name>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>JournalKnowledgeTools</name>
     <message>
         <source>À traiter</source>
@@ -185,6 +229,20 @@
     <message>
         <source>Archivé</source>
         <translation>Archived</translation>
+    </message>
+</context>
+<context>
+    <name>JournalKnowledgeWorkspaceView</name>
+    <message>
+        <source>Aucun</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>JournalQuickCapture</name>
+    <message>
+        <source>Ajouter des fichiers</source>
+        <translation>Add files</translation>
     </message>
 </context>
 <context>
@@ -2623,6 +2681,112 @@
     </message>
 </context>
 <context>
+    <name>brivalen::JournalBoardCardEditor</name>
+    <message>
+        <source>Post-it</source>
+        <translation>Sticky note</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Lier une note</source>
+        <translation>Link a note</translation>
+    </message>
+    <message>
+        <source>Retirer le lien</source>
+        <translation>Remove the link</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::JournalBoardView</name>
+    <message>
+        <source>Tableau blanc</source>
+        <translation>Whiteboard</translation>
+    </message>
+    <message>
+        <source>Nouveau post-it</source>
+        <translation>New sticky note</translation>
+    </message>
+    <message>
+        <source>Post-it</source>
+        <translation>Sticky note</translation>
+    </message>
+    <message>
+        <source>Ouvrir la note liée</source>
+        <translation>Open the linked note</translation>
+    </message>
+    <message>
+        <source>Sélectionnez le post-it à relier.</source>
+        <translation>Select the sticky note to link.</translation>
+    </message>
+    <message>
+        <source>Réduire</source>
+        <translation>Collapse</translation>
+    </message>
+    <message>
+        <source>Agrandir</source>
+        <translation>Expand</translation>
+    </message>
+    <message>
+        <source>Ajoutez un post-it pour commencer.</source>
+        <translation>Add a sticky note to begin.</translation>
+    </message>
+    <message>
+        <source>Terminé</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Ajouter une branche</source>
+        <translation>Add a branch</translation>
+    </message>
+    <message>
+        <source>Annuler le lien</source>
+        <translation>Cancel the link</translation>
+    </message>
+    <message>
+        <source>Relier à un post-it</source>
+        <translation>Link to a sticky note</translation>
+    </message>
+    <message>
+        <source>Retirer une flèche</source>
+        <translation>Remove an arrow</translation>
+    </message>
+    <message>
+        <source>Retirer le post-it</source>
+        <translation>Remove the sticky note</translation>
+    </message>
+    <message>
+        <source>Retirer ce post-it ?</source>
+        <translation>Remove this sticky note?</translation>
+    </message>
+    <message>
+        <source>Retirer</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>brivalen::JournalBulkMoveDialog</name>
     <message>
         <source>Déplacer des pages…</source>
@@ -3198,6 +3362,53 @@
     </message>
 </context>
 <context>
+    <name>brivalen::JournalKnowledgeEditor</name>
+    <message>
+        <source>Projet</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Favori</source>
+        <translation>Favourite</translation>
+    </message>
+    <message>
+        <source>Échéance</source>
+        <translation>Due</translation>
+    </message>
+    <message>
+        <source>À revoir le</source>
+        <translation>To review on</translation>
+    </message>
+    <message>
+        <source>Dernière revue</source>
+        <translation>Last review</translation>
+    </message>
+    <message>
+        <source>Propriétés de la note</source>
+        <translation>Note properties</translation>
+    </message>
+    <message>
+        <source>Aucun</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Marquer comme revu</source>
+        <translation>Mark as reviewed</translation>
+    </message>
+    <message>
+        <source>Statut</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Adresse de la source</source>
+        <translation>Source address</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
     <name>brivalen::JournalKnowledgeTools</name>
     <message>
         <source>Ouvrir le tableau blanc</source>
@@ -3214,6 +3425,97 @@
     <message>
         <source>Modifier la vue</source>
         <translation>Edit the view</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::JournalKnowledgeWorkspaceView</name>
+    <message>
+        <source>Espace de travail</source>
+        <translation>Workspace</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Enregistrer une vue</source>
+        <translation>Save a view</translation>
+    </message>
+    <message>
+        <source>Vue</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Rechercher dans les notes</source>
+        <translation>Search the notes</translation>
+    </message>
+    <message>
+        <source>Recherche par le sens</source>
+        <translation>Search by meaning</translation>
+    </message>
+    <message>
+        <source>Assistance locale</source>
+        <translation>Local assistance</translation>
+    </message>
+    <message>
+        <source>Préparation de la recherche locale…</source>
+        <translation>Preparing the local search…</translation>
+    </message>
+    <message>
+        <source>Le modèle de recherche par le sens est indisponible pour cette langue.</source>
+        <translation>The search-by-meaning model is unavailable for this language.</translation>
+    </message>
+    <message>
+        <source>Toutes les vues</source>
+        <translation>All views</translation>
+    </message>
+    <message>
+        <source>Présentation</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Aucune note</source>
+        <translation>No note</translation>
+    </message>
+    <message>
+        <source>Les tâches du serveur s’affichent dans le calendrier.</source>
+        <translation>The server&apos;s tasks are shown in the calendar.</translation>
+    </message>
+    <message>
+        <source>Ouvrir une note</source>
+        <translation>Open a Note</translation>
+    </message>
+    <message>
+        <source>Souvenirs vocaux</source>
+        <translation>Voice memories</translation>
+    </message>
+    <message>
+        <source>Ouvrir le passage source</source>
+        <translation>Open the source passage</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Aperçu</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Statut</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Échéance</source>
+        <translation>Due</translation>
+    </message>
+    <message>
+        <source>Le statut n’a pas pu être modifié.</source>
+        <translation>The status could not be changed.</translation>
     </message>
 </context>
 <context>
@@ -3473,6 +3775,32 @@
     </message>
 </context>
 <context>
+    <name>brivalen::JournalNotePicker</name>
+    <message>
+        <source>Ouvrir une note</source>
+        <translation>Open a Note</translation>
+    </message>
+    <message>
+        <source>Rechercher dans les notes</source>
+        <translation>Search the notes</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Open</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::JournalNoteRelationsView</name>
+    <message>
+        <source>Notes liées</source>
+        <translation>Linked notes</translation>
+    </message>
+    <message>
+        <source>Notes qui citent cette page</source>
+        <translation>Notes citing this page</translation>
+    </message>
+</context>
+<context>
     <name>brivalen::JournalOrganizationEditor</name>
     <message>
         <source>Tags et collections</source>
@@ -3686,6 +4014,57 @@
     </message>
 </context>
 <context>
+    <name>brivalen::JournalQuickCapture</name>
+    <message>
+        <source>Capture rapide</source>
+        <translation>Quick Capture</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Coller la source</source>
+        <translation>Paste the source</translation>
+    </message>
+    <message>
+        <source>Capturer la page Web</source>
+        <translation>Clip the web page</translation>
+    </message>
+    <message>
+        <source>Ajouter des fichiers</source>
+        <translation>Add files</translation>
+    </message>
+    <message>
+        <source>Modèle</source>
+        <translation>Template</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Adresse de la source</source>
+        <translation>Source address</translation>
+    </message>
+    <message>
+        <source>Le souvenir n’a pas pu être enregistré. Son contenu reste ici ; réessayez.</source>
+        <translation>The memory could not be saved. Its content stays here; try again.</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Retirer</source>
+        <translation>Remove</translation>
+    </message>
+</context>
+<context>
     <name>brivalen::JournalResearchModel</name>
     <message>
         <source>Le lien n’a pas pu être ajouté.</source>
@@ -3697,10 +4076,159 @@
     </message>
 </context>
 <context>
+    <name>brivalen::JournalResearchView</name>
+    <message>
+        <source>Assistance locale</source>
+        <translation>Local assistance</translation>
+    </message>
+    <message>
+        <source>Votre question</source>
+        <translation>Your question</translation>
+    </message>
+    <message>
+        <source>Sources à analyser</source>
+        <translation>Sources to analyse</translation>
+    </message>
+    <message>
+        <source>Sélectionnez jusqu’à 20 sources. L’analyse se fait sur cet appareil.</source>
+        <translation>Select up to 20 sources. The analysis happens on this device.</translation>
+    </message>
+    <message>
+        <source>Rechercher dans les notes</source>
+        <translation>Search the notes</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Analyser les sources</source>
+        <translation>Analyse the sources</translation>
+    </message>
+    <message>
+        <source>Modifier les sources</source>
+        <translation>Edit the sources</translation>
+    </message>
+    <message>
+        <source>Suggestions de liens</source>
+        <translation>Link suggestions</translation>
+    </message>
+    <message>
+        <source>Aucun lien à proposer entre les notes sélectionnées.</source>
+        <translation>No link to suggest between the selected notes.</translation>
+    </message>
+    <message>
+        <source>Ajouter ce lien</source>
+        <translation>Add this link</translation>
+    </message>
+    <message>
+        <source>Passages pertinents</source>
+        <translation>Relevant passages</translation>
+    </message>
+    <message>
+        <source>Résumé extractif</source>
+        <translation>Extractive summary</translation>
+    </message>
+    <message>
+        <source>Aucun passage correspondant dans les sources sélectionnées.</source>
+        <translation>No matching passage in the selected sources.</translation>
+    </message>
+    <message>
+        <source>Enregistrer dans une nouvelle note</source>
+        <translation>Save in a new note</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::JournalSavedViewEditor</name>
+    <message>
+        <source>Avec audio</source>
+        <translation>With audio</translation>
+    </message>
+    <message>
+        <source>Projets</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <source>Sans lien sortant</source>
+        <translation>No outgoing link</translation>
+    </message>
+    <message>
+        <source>Vue enregistrée</source>
+        <translation>Saved view</translation>
+    </message>
+    <message>
+        <source>Tous</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Rechercher dans les notes</source>
+        <translation>Search the notes</translation>
+    </message>
+    <message>
+        <source>Statut</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Collection</source>
+        <translation>Collection</translation>
+    </message>
+    <message>
+        <source>Période</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation>All</translation>
+    </message>
+</context>
+<context>
     <name>brivalen::JournalSavedViewEditorModel</name>
     <message>
         <source>Le souvenir n’a pas pu être enregistré. Son contenu reste ici ; réessayez.</source>
         <translation>The memory could not be saved. Its content stays here; try again.</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::JournalSourcePreview</name>
+    <message>
+        <source>Passage source</source>
+        <translation>Source passage</translation>
+    </message>
+    <message>
+        <source>Source indisponible</source>
+        <translation>Source unavailable</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Note de lecture</source>
+        <translation>Reading note</translation>
+    </message>
+    <message>
+        <source>Créer une note à partir de ce passage</source>
+        <translation>Create a note from this passage</translation>
+    </message>
+    <message>
+        <source>La note n’a pas pu être enregistrée.</source>
+        <translation>The note could not be saved.</translation>
     </message>
 </context>
 <context>
@@ -3712,6 +4240,10 @@
     <message>
         <source>Fermer</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>État du coffre</source>
+        <translation>Vault status</translation>
     </message>
 </context>
 <context>
@@ -4733,6 +5265,14 @@
         <source>Autorisez le microphone pour Brivalen dans les paramètres du système.</source>
         <translation>Allow the microphone for Brivalen in the system settings.</translation>
     </message>
+    <message>
+        <source>Nextcloud connecté</source>
+        <translation>Nextcloud connected</translation>
+    </message>
+    <message>
+        <source>Connecter un Nextcloud</source>
+        <translation>Connect a Nextcloud</translation>
+    </message>
 </context>
 <context>
     <name>brivalen::OwnerPasswordDialog</name>
@@ -4763,6 +5303,193 @@
     <message>
         <source>Mot de passe incorrect. Réessayez.</source>
         <translation>Wrong password. Try again.</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::PairingView</name>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Adresse du serveur</source>
+        <translation>Server address</translation>
+    </message>
+    <message>
+        <source>L&apos;adresse que vous tapez pour ouvrir Nextcloud dans un navigateur. La connexion doit être chiffrée (https).</source>
+        <translation>The address you type to open Nextcloud in a browser. The connection must be encrypted (https).</translation>
+    </message>
+    <message>
+        <source>Votre mot de passe Nextcloud se saisit sur la page du serveur, jamais dans Brivalen. Le serveur crée pour cet appareil un accès que vous pourrez révoquer à tout moment.</source>
+        <translation>Your Nextcloud password is typed on the server&apos;s page, never in Brivalen. The server creates an access for this device that you can revoke at any time.</translation>
+    </message>
+    <message>
+        <source>Validez l&apos;accès sur la page de Nextcloud…</source>
+        <translation>Approve the access on the Nextcloud page…</translation>
+    </message>
+    <message>
+        <source>Arrêter</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Se connecter avec le navigateur</source>
+        <translation>Sign in with the browser</translation>
+    </message>
+    <message>
+        <source>Si la connexion par le navigateur n&apos;aboutit pas.</source>
+        <translation>If signing in through the browser does not succeed.</translation>
+    </message>
+    <message>
+        <source>Saisir un mot de passe d&apos;application</source>
+        <translation>Enter an app password</translation>
+    </message>
+    <message>
+        <source>Accès</source>
+        <translation>Access</translation>
+    </message>
+    <message>
+        <source>À créer dans Nextcloud : Paramètres personnels › Sécurité › Appareils et sessions. N&apos;utilisez pas le mot de passe de votre compte : un mot de passe d&apos;application se révoque sans rien changer d&apos;autre.</source>
+        <translation>To create in Nextcloud: Personal settings › Security › Devices &amp; sessions. Do not use your account password: an app password can be revoked without changing anything else.</translation>
+    </message>
+    <message>
+        <source>Nom de connexion</source>
+        <translation>Login name</translation>
+    </message>
+    <message>
+        <source>Mot de passe d&apos;application</source>
+        <translation>App password</translation>
+    </message>
+    <message>
+        <source>Vérification…</source>
+        <translation>Checking…</translation>
+    </message>
+    <message>
+        <source>Vérifier l&apos;accès</source>
+        <translation>Check the access</translation>
+    </message>
+    <message>
+        <source>Revenir à la connexion par le navigateur</source>
+        <translation>Back to signing in through the browser</translation>
+    </message>
+    <message>
+        <source>Accès accordé</source>
+        <translation>Access granted</translation>
+    </message>
+    <message>
+        <source>Serveur</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Dossier du coffre</source>
+        <translation>Vault folder</translation>
+    </message>
+    <message>
+        <source>Créé au premier envoi s&apos;il n&apos;existe pas. Réservez-le au coffre : Brivalen y range ses propres sous-dossiers.</source>
+        <translation>Created at the first upload if it does not exist. Keep it for the vault: Brivalen stores its own subfolders there.</translation>
+    </message>
+    <message>
+        <source>Un mot de passe d&apos;application ouvre tous les fichiers de ce compte, pas seulement ce dossier : Nextcloud ne sait pas le restreindre. Pour cloisonner, créez un compte dédié au coffre.</source>
+        <translation>An app password opens every file of this account, not only this folder: Nextcloud cannot restrict it. To keep things apart, create an account dedicated to the vault.</translation>
+    </message>
+    <message>
+        <source>Ce serveur n&apos;annonce pas l&apos;envoi par morceaux : les enregistrements de plus de 10 Mo risquent de ne pas partir.</source>
+        <translation>This server does not announce chunked uploads: recordings over 10 MB may fail to upload.</translation>
+    </message>
+    <message>
+        <source>Commencer la synchronisation</source>
+        <translation>Start syncing</translation>
+    </message>
+    <message>
+        <source>Indiquez un dossier : la racine du compte ne convient pas.</source>
+        <translation>Enter a folder: the account&apos;s root will not do.</translation>
+    </message>
+    <message>
+        <source>Certificat non reconnu</source>
+        <translation>Unrecognised certificate</translation>
+    </message>
+    <message>
+        <source>N&apos;acceptez qu&apos;après avoir comparé cette empreinte, caractère par caractère, à celle que vous communique l&apos;administrateur du serveur. La page de connexion, ouverte dans le navigateur, pourra afficher son propre avertissement.</source>
+        <translation>Accept only after comparing this fingerprint, character by character, with the one the server&apos;s administrator gives you. The login page, opened in the browser, may show its own warning.</translation>
+    </message>
+    <message>
+        <source>Autorité</source>
+        <translation>Authority</translation>
+    </message>
+    <message>
+        <source>Empreinte SHA-256</source>
+        <translation>SHA-256 fingerprint</translation>
+    </message>
+    <message>
+        <source>Faire confiance à cette autorité</source>
+        <translation>Trust this authority</translation>
+    </message>
+    <message>
+        <source>Ne pas faire confiance</source>
+        <translation>Do not trust</translation>
+    </message>
+    <message>
+        <source>Se reconnecter</source>
+        <translation>Reconnect</translation>
+    </message>
+    <message>
+        <source>Connecter Nextcloud</source>
+        <translation>Connect Nextcloud</translation>
+    </message>
+    <message>
+        <source>Adresse de serveur invalide.</source>
+        <translation>Invalid server address.</translation>
+    </message>
+    <message>
+        <source>Adresse refusée : la connexion doit être chiffrée (https).</source>
+        <translation>Address refused: the connection must be encrypted (https).</translation>
+    </message>
+    <message>
+        <source>Aucun Nextcloud ne répond à cette adresse.</source>
+        <translation>No Nextcloud answers at this address.</translation>
+    </message>
+    <message>
+        <source>Le serveur a répondu %1.</source>
+        <translation>The server answered %1.</translation>
+    </message>
+    <message>
+        <source>Serveur non pris en charge : %1.</source>
+        <translation>Server not supported: %1.</translation>
+    </message>
+    <message>
+        <source>Accès refusé : vérifiez le nom de connexion et le mot de passe d&apos;application.</source>
+        <translation>Access refused: check the login name and the app password.</translation>
+    </message>
+    <message>
+        <source>La clé présentée par %1 n&apos;est pas celle qui est épinglée.</source>
+        <translation>The key presented by %1 is not the pinned one.</translation>
+    </message>
+    <message>
+        <source>Serveur introuvable. Vérifiez l&apos;adresse.</source>
+        <translation>Server not found. Check the address.</translation>
+    </message>
+    <message>
+        <source>Une erreur inattendue s&apos;est produite.</source>
+        <translation>An unexpected error occurred.</translation>
+    </message>
+    <message>
+        <source>La connexion par le navigateur n&apos;est pas disponible ici.</source>
+        <translation>Signing in through the browser is not available here.</translation>
+    </message>
+    <message>
+        <source>Le certificat de %1 n&apos;est pas reconnu par cet ordinateur. C&apos;est attendu pour une instance à autorité privée — mais c&apos;est aussi ce que produirait une interception.</source>
+        <translation>The certificate of %1 is not recognised by this computer. That is expected for an instance with a private authority — but an interception would produce the same.</translation>
+    </message>
+    <message>
+        <source>Sélectionné</source>
+        <translation>Selected</translation>
     </message>
 </context>
 <context>
@@ -4810,6 +5537,10 @@
     <message>
         <source>Redemander</source>
         <translation>Ask again</translation>
+    </message>
+    <message>
+        <source>État du coffre</source>
+        <translation>Vault status</translation>
     </message>
 </context>
 <context>
@@ -5021,6 +5752,256 @@
     </message>
 </context>
 <context>
+    <name>brivalen::SyncJournalView</name>
+    <message>
+        <source>Historique de synchronisation</source>
+        <translation>Sync history</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <source>Effacer</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Aucune synchronisation</source>
+        <translation>No sync</translation>
+    </message>
+    <message>
+        <source>Chaque tentative apparaîtra ici, réussie ou non.</source>
+        <translation>Every attempt will appear here, successful or not.</translation>
+    </message>
+    <message>
+        <source>Effacer le journal ?</source>
+        <translation>Clear the history?</translation>
+    </message>
+    <message>
+        <source>Seul l&apos;historique est effacé : ni les souvenirs ni leur sauvegarde ne sont touchés.</source>
+        <translation>Only the history is cleared: neither the memories nor their backup are touched.</translation>
+    </message>
+    <message>
+        <source>Effacer le journal</source>
+        <translation>Clear the history</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::SyncSettingsView</name>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <source>Copie de sécurité exportée.</source>
+        <translation>Backup copy exported.</translation>
+    </message>
+    <message>
+        <source>Jamais</source>
+        <translation>Never</translation>
+    </message>
+    <message>
+        <source>%1 souvenirs</source>
+        <translation>%1 memories</translation>
+    </message>
+    <message>
+        <source>Aucun souvenir</source>
+        <translation>No memory</translation>
+    </message>
+    <message>
+        <source>Le serveur recalcule l&apos;empreinte de chaque audio sauvegardé, sans rien retélécharger. Ce contrôle a lieu aussi une fois par mois, en arrière-plan.</source>
+        <translation>The server recomputes the fingerprint of each backed-up audio, without downloading anything again. This check also runs once a month, in the background.</translation>
+    </message>
+    <message>
+        <source>Dernier contrôle %1.</source>
+        <translation>Last check %1.</translation>
+    </message>
+    <message>
+        <source>Dernier contrôle %1 : tout est intact.</source>
+        <translation>Last check %1: everything is intact.</translation>
+    </message>
+    <message>
+        <source>Dernier contrôle %1 : %2</source>
+        <translation>Last check %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 souvenirs renvoyés depuis cet appareil.</source>
+        <translation>%1 memories sent again from this device.</translation>
+    </message>
+    <message>
+        <source>Garder le coffre de cet appareil</source>
+        <translation>Keep this device&apos;s vault</translation>
+    </message>
+    <message>
+        <source>Fusionner les deux coffres</source>
+        <translation>Merge the two vaults</translation>
+    </message>
+    <message>
+        <source>Rejoindre le coffre distant</source>
+        <translation>Join the remote vault</translation>
+    </message>
+    <message>
+        <source>Garder le coffre Nextcloud</source>
+        <translation>Keep the Nextcloud vault</translation>
+    </message>
+    <message>
+        <source>Le coffre Nextcloud sera déplacé dans un dossier de sauvegarde. Le coffre de cet appareil prendra sa place.</source>
+        <translation>The Nextcloud vault will be moved to a backup folder. This device&apos;s vault will take its place.</translation>
+    </message>
+    <message>
+        <source>Les deux coffres seront réunis dans le dossier Nextcloud actuel. Une copie du coffre de cet appareil sera conservée.</source>
+        <translation>The two vaults will be merged in the current Nextcloud folder. A copy of this device&apos;s vault will be kept.</translation>
+    </message>
+    <message>
+        <source>Le coffre de cet appareil est vide. Les souvenirs du dossier Nextcloud seront téléchargés ici.</source>
+        <translation>This device&apos;s vault is empty. The memories of the Nextcloud folder will be downloaded here.</translation>
+    </message>
+    <message>
+        <source>Une copie du coffre de cet appareil sera conservée ici. Le coffre Nextcloud sera téléchargé à sa place.</source>
+        <translation>A copy of this device&apos;s vault will be kept here. The Nextcloud vault will be downloaded in its place.</translation>
+    </message>
+    <message>
+        <source>Déconnecter Nextcloud ?</source>
+        <translation>Disconnect Nextcloud?</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;est supprimé : les souvenirs restent sur cet appareil et sur le serveur. Le mot de passe d&apos;application est effacé du trousseau ; révoquez-le aussi dans Nextcloud.</source>
+        <translation>Nothing is deleted: the memories stay on this device and on the server. The app password is removed from the keyring; revoke it in Nextcloud too.</translation>
+    </message>
+    <message>
+        <source>Déconnecter cet appareil</source>
+        <translation>Disconnect this device</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Résoudre le conflit de coffres</source>
+        <translation>Resolve the vault conflict</translation>
+    </message>
+    <message>
+        <source>Dossier du coffre</source>
+        <translation>Vault folder</translation>
+    </message>
+    <message>
+        <source>Choisissez un dossier séparé. Il sera créé au premier envoi s&apos;il n&apos;existe pas.</source>
+        <translation>Choose a separate folder. It will be created at the first upload if it does not exist.</translation>
+    </message>
+    <message>
+        <source>Commencer la synchronisation</source>
+        <translation>Start syncing</translation>
+    </message>
+    <message>
+        <source>Brivalen fonctionne entièrement sans serveur. Pour sauvegarder vos souvenirs, connectez un dossier de votre propre Nextcloud : ils y sont envoyés, vérifiés, et restent aussi sur cet appareil.</source>
+        <translation>Brivalen works fully without a server. To back up your memories, connect a folder of your own Nextcloud: they are sent there, verified, and also stay on this device.</translation>
+    </message>
+    <message>
+        <source>Connecter un Nextcloud</source>
+        <translation>Connect a Nextcloud</translation>
+    </message>
+    <message>
+        <source>Nextcloud refuse l&apos;accès de cet appareil : le mot de passe d&apos;application a sans doute été révoqué. Vos souvenirs restent ici, rien n&apos;est perdu.</source>
+        <translation>Nextcloud refuses this device&apos;s access: the app password has probably been revoked. Your memories stay here, nothing is lost.</translation>
+    </message>
+    <message>
+        <source>Se reconnecter</source>
+        <translation>Reconnect</translation>
+    </message>
+    <message>
+        <source>Examiner le certificat du serveur</source>
+        <translation>Examine the server&apos;s certificate</translation>
+    </message>
+    <message>
+        <source>État</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Dernière synchronisation</source>
+        <translation>Last sync</translation>
+    </message>
+    <message>
+        <source>En attente</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <source>Synchronisation en cours…</source>
+        <translation>Syncing…</translation>
+    </message>
+    <message>
+        <source>Synchroniser maintenant</source>
+        <translation>Sync now</translation>
+    </message>
+    <message>
+        <source>Historique de synchronisation</source>
+        <translation>Sync history</translation>
+    </message>
+    <message>
+        <source>Contrôle en cours…</source>
+        <translation>Checking…</translation>
+    </message>
+    <message>
+        <source>Contrôler le coffre distant</source>
+        <translation>Check the remote vault</translation>
+    </message>
+    <message>
+        <source>Intégrité</source>
+        <translation>Integrity</translation>
+    </message>
+    <message>
+        <source>Nextcloud</source>
+        <translation>Nextcloud</translation>
+    </message>
+    <message>
+        <source>Serveur</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Option avancée. Épinglée, la clé que présente aujourd&apos;hui le serveur est la seule acceptée : si un renouvellement de certificat en change, la synchronisation s&apos;arrête jusqu&apos;à ce que l&apos;épinglage soit retiré.</source>
+        <translation>Advanced option. Once pinned, the key the server presents today is the only one accepted: if a certificate renewal changes it, syncing stops until the pinning is removed.</translation>
+    </message>
+    <message>
+        <source>Autorité privée acceptée</source>
+        <translation>Private authority accepted</translation>
+    </message>
+    <message>
+        <source>Épingler la clé du serveur</source>
+        <translation>Pin the server&apos;s key</translation>
+    </message>
+    <message>
+        <source>Sécurité de la connexion</source>
+        <translation>Connection security</translation>
+    </message>
+    <message>
+        <source>Choisir un autre dossier</source>
+        <translation>Choose another folder</translation>
+    </message>
+    <message>
+        <source>Copies de sécurité des coffres</source>
+        <translation>Vault backup copies</translation>
+    </message>
+    <message>
+        <source>Dossier de sauvegarde Nextcloud</source>
+        <translation>Nextcloud backup folder</translation>
+    </message>
+    <message>
+        <source>Exporter la copie locale</source>
+        <translation>Export the local copy</translation>
+    </message>
+</context>
+<context>
     <name>brivalen::TagChip</name>
     <message>
         <source>Sélectionné</source>
@@ -5159,6 +6140,89 @@
     <message>
         <source>Certains éléments n’ont pas pu être supprimés. Réessayez.</source>
         <translation>Some items could not be deleted. Try again.</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::VaultOverviewView</name>
+    <message>
+        <source>État du coffre</source>
+        <translation>Vault status</translation>
+    </message>
+    <message>
+        <source>Contenu</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <source>Afficher les fichiers du coffre</source>
+        <translation>Show the vault&apos;s files</translation>
+    </message>
+    <message>
+        <source>Souvenirs vocaux</source>
+        <translation>Voice memories</translation>
+    </message>
+    <message>
+        <source>Entrées du journal</source>
+        <translation>Journal entries</translation>
+    </message>
+    <message>
+        <source>Non disponible</source>
+        <translation>Not available</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Durée totale</source>
+        <translation>Total duration</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Premier souvenir</source>
+        <translation>First memory</translation>
+    </message>
+    <message>
+        <source>Métadonnées illisibles</source>
+        <translation>Unreadable metadata</translation>
+    </message>
+    <message>
+        <source>Les entrées du journal restent ici sans limite de temps. Les anciens mémos vocaux restent 30 jours.</source>
+        <translation>Journal entries stay here with no time limit. Old voice memos stay 30 days.</translation>
+    </message>
+    <message>
+        <source>Corbeille</source>
+        <translation>Trash</translation>
+    </message>
+    <message>
+        <source>Vide</source>
+        <translation>Empty</translation>
+    </message>
+    <message>
+        <source>Sauvegarde</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>En attente</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <source>Dernière synchronisation</source>
+        <translation>Last sync</translation>
+    </message>
+    <message>
+        <source>Jamais</source>
+        <translation>Never</translation>
+    </message>
+    <message>
+        <source>Dernier contrôle d&apos;intégrité</source>
+        <translation>Last integrity check</translation>
+    </message>
+    <message>
+        <source>Aucun Nextcloud n&apos;est connecté : les souvenirs ne sont que sur cet appareil.</source>
+        <translation>No Nextcloud is connected: the memories are only on this device.</translation>
     </message>
 </context>
 <context>
