@@ -430,7 +430,7 @@ TEST_F(MemoDetailViewTest, ALockDuringATranscriptionDropsItsText)
     };
     services.appLock = &lock;
     auto view = open(memo, services);
-    QSignalSpy finished(view->transcription(), &MemoTranscriptionPanel::finished);
+    QSignalSpy finished(view->transcription(), &TranscriptReviewPanel::finished);
     view->transcription()->start();
     ASSERT_TRUE(view->transcription()->isTranscribing());
 
@@ -445,7 +445,7 @@ TEST_F(MemoDetailViewTest, ALockDuringATranscriptionDropsItsText)
 
     EXPECT_FALSE(view->transcription()->isTranscribing());
     EXPECT_FALSE(view->transcription()->transcript());
-    view->transcription()->apply(false);
+    view->transcription()->runAction(QStringLiteral("memo.transcript.append"));
     EXPECT_EQ(stored(memo.metadata.id).note, QStringLiteral("note"));
     EXPECT_NE(find<QPlainTextEdit>(*view, QStringLiteral("memo.transcript.preview"))->toPlainText(),
               QStringLiteral("secret"));
