@@ -413,7 +413,6 @@ MainWindow *BrivalenApp::openMainWindow()
         exports->present(window);
     };
     connect(model, &LibraryViewModel::exportDropped, exports, &VaultExportPresenter::drop);
-    menus().setVaultExportAvailable(true);
     if (SyncController *controller = syncController())
         providers.makeVaultOverview = SyncScreens::vaultOverview(*m_environment, *controller);
     model->setProviders(std::move(providers));

@@ -298,10 +298,4 @@ void BrivalenCommands::updateStates()
     }
 }
 
-void BrivalenCommands::setVaultExportAvailable(bool available)
-{
-    if (QAction *item = action(QStringLiteral("menu.exportVault")))
-        item->setVisible(available);
-}
-
 } // namespace brivalen

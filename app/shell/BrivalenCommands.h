@@ -40,8 +40,6 @@ public:
     QList<QAction *> actions() const { return m_actions; }
 
     void updateStates();
-    // "Exporter le coffre" is shown once the windows can export the vault.
-    void setVaultExportAvailable(bool available);
 
 Q_SIGNALS:
     void settingsRequested();

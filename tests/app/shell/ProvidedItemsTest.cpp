@@ -34,6 +34,17 @@ TEST_F(ProvidedItemsTest, ItemsOfAnAbsentSheetAreHiddenUntilItIsPresented)
 {
     const char *knowledgeItems[] = {"menu.quickCapture", "menu.openNote",
                                     "menu.knowledgeWorkspace"};
+    // The application presents every one of them: taken away, their items hide.
+    for (const char *name : knowledgeItems)
+        EXPECT_TRUE(shown(name)) << name;
+    EXPECT_TRUE(shown("menu.importNotes"));
+    EXPECT_TRUE(shown("menu.exportVault"));
+    view().setSheetBuilder(LibraryView::Sheet::knowledge, {});
+    view().setSheetBuilder(LibraryView::Sheet::markdownImport, {});
+    model().setProviders({model().providers().summaryMaker, {}});
+    model().update([](LibraryViewModel::State &) {});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !sidebarTexts().contains(QStringLiteral("Espace de travail")); }, 5000));
     for (const char *name : knowledgeItems)
         EXPECT_FALSE(shown(name)) << name;
     EXPECT_FALSE(shown("menu.importNotes"));
@@ -44,7 +55,7 @@ TEST_F(ProvidedItemsTest, ItemsOfAnAbsentSheetAreHiddenUntilItIsPresented)
     EXPECT_FALSE(sidebarTexts().contains(QStringLiteral("Capture rapide")));
     EXPECT_TRUE(sidebarTexts().contains(QStringLiteral("Agenda")));
 
-    // Until the settings have a sync page, the backup-status menu that leads there is hidden.
+    // Unpaired, there is no backup status: its menu, which leads to the sync page, is hidden.
     auto *sync = view().findChild<QToolButton *>(QStringLiteral("journal.sync"));
     ASSERT_TRUE(sync);
     EXPECT_FALSE(sync->isVisible());

@@ -49,10 +49,6 @@ protected:
 
 TEST_F(TransferCompositionTest, TheExportMenuIsShownOnceProvidedAndOpensTheSheet)
 {
-    AppCommands commands;
-    BrivalenCommands alone(commands, [](const QString &) {});
-    EXPECT_FALSE(alone.action(QStringLiteral("menu.exportVault"))->isVisible());
-
     auto app = start();
     EXPECT_TRUE(app->menus().action(QStringLiteral("menu.exportVault"))->isVisible());
     LibraryView &view = library(*app);
