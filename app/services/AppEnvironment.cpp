@@ -175,27 +175,30 @@ void AppEnvironment::prepareVault()
 
 void AppEnvironment::resetAfterErase()
 {
-    // The search indexes are emptied here, first, by the subsystems that own them.
-    setVoiceIndex({});
-    m_thumbnails.clear();
-    setKnowledgeIndex({});
-    setRecentlyOpenedNotes({});
-    // Draft work still holding the old gate fails from now on instead of writing into the new,
-    // empty vault; one already running completes first.
-    m_draftAccess->deactivate();
-    setDraftAccess(std::make_shared<JournalDraftAccess>());
-    removeIfPresent(draftsDirectory());
-    removeTemporaryFolder(m_folders.temporary, audioCaptureFolder);
-    removeTemporaryFolder(m_folders.temporary, attachmentPreviewFolder);
-    removeIfPresent(m_layout.root());
-    removeIfPresent(m_plan.vaultBackups);
-    removeIfPresent(m_plan.sync);
-    removeTemporaryFolder(m_folders.largeTemporary, importFolder);
-    removeSharedPages();
-    m_settings.removeAll();
-    prepareVault();
-    ++m_erasedGeneration;
-    Q_EMIT erasedGenerationChanged();
+    // No journal write may land between the removal of the vault and its new folders.
+    JournalEntryStore::excludingJournalWrites([this] {
+        // The search indexes are emptied here, first, by the subsystems that own them.
+        setVoiceIndex({});
+        m_thumbnails.clear();
+        setKnowledgeIndex({});
+        setRecentlyOpenedNotes({});
+        // Draft work still holding the old gate fails from now on instead of writing into the new,
+        // empty vault; one already running completes first.
+        m_draftAccess->deactivate();
+        setDraftAccess(std::make_shared<JournalDraftAccess>());
+        removeIfPresent(draftsDirectory());
+        removeTemporaryFolder(m_folders.temporary, audioCaptureFolder);
+        removeTemporaryFolder(m_folders.temporary, attachmentPreviewFolder);
+        removeIfPresent(m_layout.root());
+        removeIfPresent(m_plan.vaultBackups);
+        removeIfPresent(m_plan.sync);
+        removeTemporaryFolder(m_folders.largeTemporary, importFolder);
+        removeSharedPages();
+        m_settings.removeAll();
+        prepareVault();
+        ++m_erasedGeneration;
+        Q_EMIT erasedGenerationChanged();
+    });
 }
 
 void AppEnvironment::setVoiceIndex(JournalVoiceIndex index)

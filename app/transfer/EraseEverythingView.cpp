@@ -12,7 +12,6 @@
 #include "app/services/AppLockController.h"
 #include "app/transfer/TransferRows.h"
 #include "core/foundation/DescribedError.h"
-#include "core/journal/JournalEntryStore.h"
 #include "core/net/HTTPTransportError.h"
 #include "core/net/SyncError.h"
 #include "core/vault/VaultIdentity.h"
@@ -21,7 +20,6 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QMessageBox>
-#include <QMutexLocker>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -246,8 +244,6 @@ void EraseEverythingView::eraseDevice()
     try {
         if (m_services.resetCredentials)
             m_services.resetCredentials();
-        // No journal write may land between the removal of the vault and its new folders.
-        QMutexLocker hold(&JournalEntryStore::lock());
         m_services.environment->resetAfterErase();
     } catch (const std::exception &error) {
         fail(tr("La suppression n'est pas allée au bout : %1 Relancez-la.")

@@ -82,6 +82,12 @@ void JournalEntryStore::noteWriteBegins()
         observer();
 }
 
+void JournalEntryStore::excludingJournalWrites(const std::function<void()> &work)
+{
+    QMutexLocker held(&lock());
+    work();
+}
+
 std::unique_lock<QRecursiveMutex> JournalEntryStore::lockForCheckAndWrite() const
 {
     std::unique_lock<QRecursiveMutex> held(lock(), std::try_to_lock);

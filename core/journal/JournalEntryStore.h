@@ -80,6 +80,9 @@ public:
 
     // The one lock of the journal, shared by every store value of the process.
     static QRecursiveMutex &lock();
+    // Runs work that removes or remakes the whole vault while no listing or write of the journal
+    // can run: they wait for its end, so none lands between the removal and the new folders.
+    static void excludingJournalWrites(const std::function<void()> &work);
     // Test seams, called on the thread concerned: lockWait when a check-then-write operation
     // finds lock() held by another thread and is about to wait for it; beforeWrite when a write
     // of revisions begins, before it takes lock() for itself.
