@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QUrl>
@@ -269,8 +270,12 @@ void CalendarAccountEditor::check()
             return finish(failureMessage(std::current_exception()));
         }
     }
+    // The controller outlives every task it runs; this editor may be gone when the check ends.
     m_calendars.checkAccount(server, login, password)
-        .then(this, [this, server, login, finish](QFuture<QList<CalDAVCollection>> future) {
+        .then(&m_calendars, [this, alive = QPointer<CalendarAccountEditor>(this), server, login,
+                             finish](QFuture<QList<CalDAVCollection>> future) {
+            if (!alive)
+                return;
             QList<CalDAVCollection> found;
             try {
                 found = future.result();

@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QPromise>
 #include <QUnhandledException>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -117,6 +118,9 @@ struct CalendarController::Private {
     std::shared_ptr<std::atomic<bool>> cancelled = std::make_shared<std::atomic<bool>>(false);
     // Bumped by reset: continuations of older work drop their results.
     quint64 generation = 0;
+    // Every worker task of the controller runs here, so that the controller outlives them all:
+    // a continuation is never posted to a controller already gone.
+    QThreadPool pool;
     // The calendar settings file could not be read at reload: it is moved aside before the
     // first save, so that the accounts it holds are never overwritten.
     bool settingsDamaged = false;
@@ -318,7 +322,10 @@ CalendarController::CalendarController(AppEnvironment &environment,
 
 CalendarController::~CalendarController()
 {
+    // The network work stops at its next check; the controller waits for its tasks to end, and
+    // what they posted to it goes with it.
     m_private->cancelled->store(true);
+    m_private->pool.waitForDone();
 }
 
 QString CalendarController::productID()
@@ -438,7 +445,7 @@ QFuture<void> CalendarController::reload()
     const CalendarCacheStore caches = m_private->cacheStore();
     const CalendarOutboxStore outbox = m_private->outboxStore();
     const quint64 generation = m_private->generation;
-    return QtConcurrent::run([settings, caches, outbox] {
+    return QtConcurrent::run(&m_private->pool, [settings, caches, outbox] {
                Loaded loaded;
                try {
                    loaded.accounts = settings.load().accounts;
@@ -610,7 +617,7 @@ void CalendarController::Private::nextAccount(std::shared_ptr<RefreshRun> run)
     const CalendarCache cache = q.m_caches.value(account.id, CalendarCache::empty(account.id));
     const QDateTime refreshedAt = now();
     const CalendarInterval window = run->window;
-    QtConcurrent::run([feed = *feed, collections, cache, window, refreshedAt] {
+    QtConcurrent::run(&pool, [feed = *feed, collections, cache, window, refreshedAt] {
         CalendarFeed::Outcome outcome;
         const bool windowChanged = !cache.eventWindow || cache.eventWindow->start > window.start ||
                                    cache.eventWindow->end < window.end;
@@ -724,7 +731,7 @@ void CalendarController::Private::nextWrite(std::shared_ptr<PushRun> run)
         failed.finish();
         return settle(run, owner, write, failed.future());
     }
-    QtConcurrent::run([feed = *feed, write] {
+    QtConcurrent::run(&pool, [feed = *feed, write] {
         CalendarFeed::Outcome outcome;
         return feed.send(write, outcome);
     }).then(&q, [this, run, owner, write](QFuture<CalendarFeed::WriteOutcome> future) {
@@ -1325,7 +1332,7 @@ QFuture<QList<CalDAVCollection>> CalendarController::checkAccount(const QString 
         CalDAVCredentials credentials{CalDAVEndpoints(url, loginName), password};
         const CalendarFeed feed(m_clientFactory(), credentials, userAgent(),
                                 m_private->cancellationCheck());
-        return QtConcurrent::run([feed] {
+        return QtConcurrent::run(&m_private->pool, [feed] {
             CalendarFeed::Outcome outcome;
             return feed.discoverCollections(outcome);
         });
@@ -1469,7 +1476,7 @@ void CalendarController::Private::projectJournalTasks(std::function<void()> done
     const QDateTime date = now();
     const QTimeZone zone = q.m_calendar.timeZone();
     const quint64 runGeneration = generation;
-    QtConcurrent::run([store, remotes, links, collectionPath, accountID, date, zone] {
+    QtConcurrent::run(&pool, [store, remotes, links, collectionPath, accountID, date, zone] {
         QSet<QUuid> gone;
         const QList<TaskProjectionNote> notes = taskProjectionNotes(store, &gone);
         return planTaskProjection(notes, remotes, links, collectionPath, store, accountID,
