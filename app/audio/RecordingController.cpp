@@ -27,9 +27,9 @@ QString RecordingController::RecordingError::description() const
     switch (m_case) {
     case Case::notEnoughSpace:
         return QCoreApplication::translate(
-                   "RecordingController",
-                   "Espace insuffisant : environ %1 minutes d'enregistrement disponibles.")
-            .arg(m_minutes);
+            "RecordingController",
+            "Espace insuffisant : environ %n minutes d'enregistrement disponibles.", nullptr,
+            int(m_minutes));
     case Case::recorderRefused:
         return m_reason.isEmpty() ? QCoreApplication::translate("RecordingController",
                                                                 "Le micro n'a pas pu démarrer.")

@@ -254,19 +254,28 @@ QString CalendarWriteRefusal::localizedDescription() const
 {
     switch (m_case) {
     case Case::notEditable:
-        return trText("Brivalen ne modifie pas un objet récurrent ni un objet qui porte des "
-                      "participants.");
+        return trText(QT_TRANSLATE_NOOP(
+            "CalendarController",
+            "Brivalen ne modifie pas un objet récurrent ni un objet qui porte des "
+            "participants."));
     case Case::readOnlyCollection:
-        return trText("Ce calendrier est en lecture seule.");
+        return trText(
+            QT_TRANSLATE_NOOP("CalendarController", "Ce calendrier est en lecture seule."));
     case Case::noWritableCollection:
-        return trText("Aucun calendrier n'est désigné pour les nouveaux objets.");
+        return trText(QT_TRANSLATE_NOOP(
+            "CalendarController", "Aucun calendrier n'est désigné pour les nouveaux objets."));
     case Case::unknownAccount:
-        return trText("Le compte de ce calendrier n'est plus configuré.");
+        return trText(QT_TRANSLATE_NOOP("CalendarController",
+                                        "Le compte de ce calendrier n'est plus configuré."));
     case Case::unknownObject:
-        return trText("Cet objet n'est plus dans le cache local. Relisez le calendrier.");
+        return trText(
+            QT_TRANSLATE_NOOP("CalendarController",
+                              "Cet objet n'est plus dans le cache local. Relisez le calendrier."));
     case Case::queueUnusable:
-        return trText("Les modifications en attente n'ont pas pu être relues : Brivalen n'en "
-                      "accepte pas de nouvelle.");
+        return trText(QT_TRANSLATE_NOOP(
+            "CalendarController",
+            "Les modifications en attente n'ont pas pu être relues : Brivalen n'en "
+            "accepte pas de nouvelle."));
     }
     return {};
 }
@@ -1365,38 +1374,49 @@ QString CalendarController::failureMessage(const std::exception_ptr &error)
         switch (sync.errorCase()) {
         case SyncError::Case::invalidServerURL:
         case SyncError::Case::insecureServerURL:
-            return trText("L'adresse du serveur n'est pas une adresse HTTPS valide.");
+            return trText(QT_TRANSLATE_NOOP(
+                "CalendarController", "L'adresse du serveur n'est pas une adresse HTTPS valide."));
         case SyncError::Case::credentialsRevoked:
-            return trText("Mot de passe refusé. Créez un mot de passe d'application et "
-                          "saisissez-le à nouveau.");
+            return trText(QT_TRANSLATE_NOOP(
+                "CalendarController", "Mot de passe refusé. Créez un mot de passe d'application et "
+                                      "saisissez-le à nouveau."));
         case SyncError::Case::unexpectedStatus:
             return QCoreApplication::translate("CalendarController",
                                                "Le serveur a répondu par le statut %1 (%2).")
                 .arg(sync.status())
                 .arg(sync.text());
         case SyncError::Case::quotaExceeded:
-            return trText("L'espace de stockage du serveur est plein.");
+            return trText(QT_TRANSLATE_NOOP("CalendarController",
+                                            "L'espace de stockage du serveur est plein."));
         case SyncError::Case::malformedResponse:
-            return trText("Le serveur a envoyé une réponse illisible.");
+            return trText(QT_TRANSLATE_NOOP("CalendarController",
+                                            "Le serveur a envoyé une réponse illisible."));
         case SyncError::Case::unsupportedServer:
-            return trText("Ce serveur ne prend pas en charge ce qu'il faut aux calendriers.");
+            return trText(QT_TRANSLATE_NOOP(
+                "CalendarController",
+                "Ce serveur ne prend pas en charge ce qu'il faut aux calendriers."));
         case SyncError::Case::loginTimedOut:
         case SyncError::Case::cancelled:
-            return trText("L'opération a été interrompue.");
+            return trText(
+                QT_TRANSLATE_NOOP("CalendarController", "L'opération a été interrompue."));
         default:
-            return trText("La connexion au serveur a échoué.");
+            return trText(
+                QT_TRANSLATE_NOOP("CalendarController", "La connexion au serveur a échoué."));
         }
     } catch (const CalDAVResponses::DiscoveryError &discovery) {
         if (discovery.errorCase() == CalDAVResponses::DiscoveryError::Case::noCollection)
-            return trText("Le serveur n'offre aucun calendrier.");
-        return trText("Ce serveur n'a pas répondu comme un serveur CalDAV. Google Agenda n'est "
-                      "pas pris en charge : il demande OAuth.");
+            return trText(
+                QT_TRANSLATE_NOOP("CalendarController", "Le serveur n'offre aucun calendrier."));
+        return trText(QT_TRANSLATE_NOOP(
+            "CalendarController",
+            "Ce serveur n'a pas répondu comme un serveur CalDAV. Google Agenda n'est "
+            "pas pris en charge : il demande OAuth."));
     } catch (const KeychainError &keychain) {
         return keychain.description();
     } catch (const std::exception &other) {
         return errorDescription(other);
     } catch (...) {
-        return trText("La connexion au serveur a échoué.");
+        return trText(QT_TRANSLATE_NOOP("CalendarController", "La connexion au serveur a échoué."));
     }
 }
 

@@ -112,8 +112,8 @@ void CalendarDayDetailView::rebuild()
                   AppTextStyle::headline, std::nullopt, m_content);
     heading->setObjectName(QStringLiteral("calendar.day_detail.title"));
     m_layout->addWidget(heading);
-    m_layout->addWidget(
-        secondaryLabel(tr("%1 événement(s)").arg(events.size()), m_content, AppTextStyle::caption));
+    m_layout->addWidget(secondaryLabel(tr("%n événement(s)", nullptr, int(events.size())),
+                                       m_content, AppTextStyle::caption));
     if (events.isEmpty())
         m_layout->addWidget(secondaryLabel(tr("Aucun événement ce jour-là."), m_content,
                                            AppTextStyle::subheadline));

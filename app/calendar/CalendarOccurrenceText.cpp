@@ -30,7 +30,7 @@ namespace brivalen::CalendarOccurrenceText {
 
 namespace {
 
-QString tr(const char *text)
+QString translated(const char *text)
 {
     return QCoreApplication::translate("CalendarOccurrenceText", text);
 }
@@ -47,7 +47,7 @@ QString title(const CalendarOccurrence &occurrence)
 {
     if (const auto summary = occurrence.object.summary())
         return *summary;
-    return tr("Sans titre");
+    return translated(QT_TRANSLATE_NOOP("CalendarOccurrenceText", "Sans titre"));
 }
 
 QString timeText(const CalendarOccurrence &occurrence, const QDateTime &day,
@@ -55,7 +55,7 @@ QString timeText(const CalendarOccurrence &occurrence, const QDateTime &day,
 {
     using Unit = GregorianCalendar::Unit;
     if (!occurrence.start)
-        return tr("Sans échéance");
+        return translated(QT_TRANSLATE_NOOP("CalendarOccurrenceText", "Sans échéance"));
     const QDateTime &start = *occurrence.start;
     if (occurrence.isAllDay) {
         const QDateTime first = calendar.startOfDay(start);
@@ -64,8 +64,10 @@ QString timeText(const CalendarOccurrence &occurrence, const QDateTime &day,
         if (endDay > first)
             last = calendar.adding(Unit::day, -1, endDay).value_or(first);
         if (calendar.isSameDay(last, first))
-            return tr("Toute la journée");
-        return tr("Toute la journée, jusqu'au %1").arg(dateText(last, "dMMM", calendar, locale));
+            return translated(QT_TRANSLATE_NOOP("CalendarOccurrenceText", "Toute la journée"));
+        return translated(
+                   QT_TRANSLATE_NOOP("CalendarOccurrenceText", "Toute la journée, jusqu'au %1"))
+            .arg(dateText(last, "dMMM", calendar, locale));
     }
     const QString startText = calendar.isSameDay(start, day)
                                   ? dateText(start, "jm", calendar, locale)
@@ -75,22 +77,23 @@ QString timeText(const CalendarOccurrence &occurrence, const QDateTime &day,
     const QDateTime &end = *occurrence.end;
     if (calendar.isSameDay(end, start))
         return startText + QStringLiteral(" → ") + dateText(end, "jm", calendar, locale);
-    return tr("%1 → %2").arg(startText, dateText(end, "dMMMjm", calendar, locale));
+    return translated(QT_TRANSLATE_NOOP("CalendarOccurrenceText", "%1 → %2"))
+        .arg(startText, dateText(end, "dMMMjm", calendar, locale));
 }
 
 QString statusText(JournalKnowledgeStatus status)
 {
     switch (status) {
     case JournalKnowledgeStatus::inbox:
-        return tr("À faire");
+        return translated(QT_TRANSLATE_NOOP("CalendarOccurrenceText", "À faire"));
     case JournalKnowledgeStatus::active:
-        return tr("En cours");
+        return translated(QT_TRANSLATE_NOOP("CalendarOccurrenceText", "En cours"));
     case JournalKnowledgeStatus::done:
-        return tr("Terminé");
+        return translated(QT_TRANSLATE_NOOP("CalendarOccurrenceText", "Terminé"));
     case JournalKnowledgeStatus::archived:
-        return tr("Annulé");
+        return translated(QT_TRANSLATE_NOOP("CalendarOccurrenceText", "Annulé"));
     }
-    return tr("À faire");
+    return translated(QT_TRANSLATE_NOOP("CalendarOccurrenceText", "À faire"));
 }
 
 } // namespace brivalen::CalendarOccurrenceText

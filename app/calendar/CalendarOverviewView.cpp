@@ -163,8 +163,8 @@ void CalendarOverviewView::setStatus(const Status &status)
     m_error->setVisible(status.errorMessage.has_value());
     m_error->setText(status.errorMessage.value_or(QString()));
     m_unreadable->setVisible(status.unreadableCount > 0);
-    m_unreadable->setText(tr("%1 objet(s) illisible(s) : fuseau inconnu ou contenu refusé.")
-                              .arg(status.unreadableCount));
+    m_unreadable->setText(tr("%n objet(s) illisible(s) : fuseau inconnu ou contenu refusé.",
+                             nullptr, int(status.unreadableCount)));
     updateContent();
     updateToolbar();
 }

@@ -128,7 +128,7 @@ void CalendarSettingsView::rebuild()
                "d'application."),
             AppTextStyle::callout));
         layout->addWidget(secondaryLabel(tr("Google Agenda n'est pas pris en charge : il demande "
-                                            "une autorisation OAuth qu'Brivalen ne sait pas "
+                                            "une autorisation OAuth que Brivalen ne sait pas "
                                             "donner."),
                                          intro, AppTextStyle::caption));
         m_sections->addWidget(intro);
@@ -181,8 +181,8 @@ void CalendarSettingsView::rebuild()
     if (conflictCount > 0) {
         auto *section = new QGroupBox;
         auto *layout = new QVBoxLayout(section);
-        auto *button =
-            new QPushButton(tr("%1 modification(s) à trancher").arg(conflictCount), section);
+        auto *button = new QPushButton(
+            tr("%n modification(s) à trancher", nullptr, int(conflictCount)), section);
         button->setObjectName(QStringLiteral("settings.calendars.conflicts"));
         connect(button, &QPushButton::clicked, this, &CalendarSettingsView::openConflicts);
         layout->addWidget(button);
@@ -193,8 +193,8 @@ void CalendarSettingsView::rebuild()
     }
     if (m_calendars.pendingCount() > 0) {
         QLabel *pending = secondaryLabel(
-            tr("%1 modification(s) en attente d'envoi.").arg(m_calendars.pendingCount()), nullptr,
-            AppTextStyle::caption);
+            tr("%n modification(s) en attente d'envoi.", nullptr, int(m_calendars.pendingCount())),
+            nullptr, AppTextStyle::caption);
         pending->setObjectName(QStringLiteral("settings.calendars.pending"));
         m_sections->addWidget(pending);
     }

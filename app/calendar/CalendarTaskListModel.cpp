@@ -138,18 +138,18 @@ CalendarTaskListModel::sections(Scope scope, const QString &query) const
 QString CalendarTaskListModel::dueText(const CalendarOccurrence &task, const QDateTime &now,
                                        const GregorianCalendar &calendar, const QLocale &locale)
 {
-    auto tr = [](const char *text) {
+    auto translated = [](const char *text) {
         return QCoreApplication::translate("CalendarTaskListModel", text);
     };
     if (!task.start)
-        return tr("Sans échéance");
+        return translated(QT_TRANSLATE_NOOP("CalendarTaskListModel", "Sans échéance"));
     const QDateTime &start = *task.start;
     const auto tomorrow = calendar.adding(GregorianCalendar::Unit::day, 1, now);
     QString day;
     if (calendar.isSameDay(start, now))
-        day = tr("Aujourd’hui");
+        day = translated(QT_TRANSLATE_NOOP("CalendarTaskListModel", "Aujourd’hui"));
     else if (tomorrow && calendar.isSameDay(start, *tomorrow))
-        day = tr("Demain");
+        day = translated(QT_TRANSLATE_NOOP("CalendarTaskListModel", "Demain"));
     else if (calendar.parts(start).year == calendar.parts(now).year)
         day = CalendarOccurrenceText::dateText(start, "dMMM", calendar, locale);
     else

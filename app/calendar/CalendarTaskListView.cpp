@@ -70,22 +70,22 @@ QString scopeSymbol(CalendarTaskListModel::Scope scope)
 
 QString sectionTitle(CalendarTaskSection section)
 {
-    auto tr = [](const char *text) {
+    auto translated = [](const char *text) {
         return QCoreApplication::translate("CalendarTaskListView", text);
     };
     switch (section.value()) {
     case CalendarTaskSection::overdue:
-        return tr("En retard");
+        return translated(QT_TRANSLATE_NOOP("CalendarTaskListView", "En retard"));
     case CalendarTaskSection::today:
-        return tr("Aujourd’hui");
+        return translated(QT_TRANSLATE_NOOP("CalendarTaskListView", "Aujourd’hui"));
     case CalendarTaskSection::upcoming:
-        return tr("À venir");
+        return translated(QT_TRANSLATE_NOOP("CalendarTaskListView", "À venir"));
     case CalendarTaskSection::undated:
-        return tr("Sans échéance");
+        return translated(QT_TRANSLATE_NOOP("CalendarTaskListView", "Sans échéance"));
     case CalendarTaskSection::completed:
-        return tr("Terminées");
+        return translated(QT_TRANSLATE_NOOP("CalendarTaskListView", "Terminées"));
     case CalendarTaskSection::cancelled:
-        return tr("Annulées");
+        return translated(QT_TRANSLATE_NOOP("CalendarTaskListView", "Annulées"));
     }
     return {};
 }
@@ -474,14 +474,15 @@ void CalendarTaskListView::updateStatus()
                                   : tr("Rappel rouvert."));
     m_conflicts->setVisible(m_calendars.conflictCount > 0);
     m_pending->setVisible(m_calendars.pendingCount > 0);
-    m_pending->setText(tr("%1 modification(s) en attente d'envoi.").arg(m_calendars.pendingCount));
+    m_pending->setText(
+        tr("%n modification(s) en attente d'envoi.", nullptr, int(m_calendars.pendingCount)));
     m_unreadable->setVisible(m_calendars.unreadableCount > 0);
-    m_unreadable->setText(tr("%1 objet(s) illisible(s) : fuseau inconnu ou contenu refusé.")
-                              .arg(m_calendars.unreadableCount));
+    m_unreadable->setText(tr("%n objet(s) illisible(s) : fuseau inconnu ou contenu refusé.",
+                             nullptr, int(m_calendars.unreadableCount)));
     m_branched->setVisible(m_calendars.branchedCount > 0);
-    m_branched->setText(tr("%1 note(s) laissée(s) de côté : elles ont deux versions concurrentes. "
-                           "Résolvez-les dans la bibliothèque.")
-                            .arg(m_calendars.branchedCount));
+    m_branched->setText(tr("%n note(s) laissée(s) de côté : elles ont deux versions concurrentes. "
+                           "Résolvez-les dans la bibliothèque.",
+                           nullptr, int(m_calendars.branchedCount)));
 }
 
 void CalendarTaskListView::toggle(const CalendarOccurrence &task)

@@ -98,8 +98,9 @@ void JournalDayAgendaView::rebuild()
         header->addWidget(conflicts);
     }
     if (m_calendars.unreadableCount > 0) {
-        auto *unreadable = secondaryLabel(tr("%1 illisible(s)").arg(m_calendars.unreadableCount),
-                                          this, AppTextStyle::caption2);
+        auto *unreadable =
+            secondaryLabel(tr("%n illisible(s)", nullptr, int(m_calendars.unreadableCount)), this,
+                           AppTextStyle::caption2);
         header->addWidget(unreadable);
     }
     if (m_calendars.canCreateEvent) {

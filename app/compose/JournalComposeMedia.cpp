@@ -29,8 +29,8 @@ QString imageFilter()
     QStringList patterns;
     for (const QByteArray &format : QImageReader::supportedImageFormats())
         patterns.append(QStringLiteral("*.") + QString::fromLatin1(format));
-    return mediaText("Images") + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
-           QStringLiteral(")");
+    return mediaText(QT_TRANSLATE_NOOP("JournalComposeMedia", "Images")) + QStringLiteral(" (") +
+           patterns.join(QLatin1Char(' ')) + QStringLiteral(")");
 }
 
 // Opens the dialogs the composer's media state asks for: the replace confirmation, the
@@ -65,14 +65,20 @@ private:
 
     void confirmReplacement()
     {
-        auto *box = new QMessageBox(
-            QMessageBox::Warning, mediaText("Remplacer l’audio de cette entrée ?"),
-            mediaText("Remplacer l’audio de cette entrée ?"), QMessageBox::NoButton, host());
+        auto *box =
+            new QMessageBox(QMessageBox::Warning,
+                            mediaText(QT_TRANSLATE_NOOP("JournalComposeMedia",
+                                                        "Remplacer l’audio de cette entrée ?")),
+                            mediaText(QT_TRANSLATE_NOOP("JournalComposeMedia",
+                                                        "Remplacer l’audio de cette entrée ?")),
+                            QMessageBox::NoButton, host());
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowModality(Qt::WindowModal);
-        box->addButton(mediaText("Annuler"), QMessageBox::RejectRole);
+        box->addButton(mediaText(QT_TRANSLATE_NOOP("JournalComposeMedia", "Annuler")),
+                       QMessageBox::RejectRole);
         QPushButton *replace =
-            box->addButton(mediaText("Remplacer l’audio"), QMessageBox::DestructiveRole);
+            box->addButton(mediaText(QT_TRANSLATE_NOOP("JournalComposeMedia", "Remplacer l’audio")),
+                           QMessageBox::DestructiveRole);
         connect(box, &QMessageBox::finished, this, [this, box, replace] {
             if (!m_tools)
                 return;
@@ -273,13 +279,14 @@ void installComposeMedia(JournalComposeSheets &sheets, JournalComposeMediaServic
         if (!model.tools().canAddMedia())
             return;
         model.tools().addPhotoFiles(QFileDialog::getOpenFileNames(
-            parent, mediaText("Ajouter des photos"), QString(), imageFilter()));
+            parent, mediaText(QT_TRANSLATE_NOOP("JournalComposeMedia", "Ajouter des photos")),
+            QString(), imageFilter()));
     };
     sheets.addFiles = [](JournalComposeModel &model, QWidget *parent) {
         if (!model.tools().canAddMedia())
             return;
-        model.tools().importAttachments(
-            QFileDialog::getOpenFileNames(parent, mediaText("Ajouter des fichiers…")));
+        model.tools().importAttachments(QFileDialog::getOpenFileNames(
+            parent, mediaText(QT_TRANSLATE_NOOP("JournalComposeMedia", "Ajouter des fichiers…"))));
     };
     sheets.dropImages = [](JournalComposeModel &model, const QList<QUrl> &files,
                            const QList<QByteArray> &images) {

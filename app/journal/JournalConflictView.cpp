@@ -164,7 +164,7 @@ QWidget *JournalConflictView::card(int index)
     muted.setColor(QPalette::WindowText, secondary);
     date->setPalette(muted);
     header->addWidget(date);
-    header->addWidget(symbolRow(tr("%1 mot(s)").arg(wordCount(entry.text)),
+    header->addWidget(symbolRow(tr("%n mot(s)", nullptr, int(wordCount(entry.text))),
                                 QStringLiteral("text.quote"), secondary, AppTextStyle::caption,
                                 card, QStringLiteral("journal.conflict.words")));
     if (const std::optional<QString> summary = differences(m_versions, index))
@@ -289,25 +289,25 @@ std::optional<QString> JournalConflictView::differences(const QList<JournalVersi
     const JournalEntry &a = reference.entry;
     const JournalEntry &b = version.entry;
     QStringList names;
-    auto translate = [](const char *text) {
+    auto translated = [](const char *text) {
         return QCoreApplication::translate("JournalConflictView", text);
     };
     if (a.text != b.text)
-        names.append(translate("Texte"));
+        names.append(translated(QT_TRANSLATE_NOOP("JournalConflictView", "Texte")));
     if (a.photo != b.photo || a.extraPhotos != b.extraPhotos)
-        names.append(translate("Photos"));
+        names.append(translated(QT_TRANSLATE_NOOP("JournalConflictView", "Photos")));
     if (a.attachments != b.attachments)
-        names.append(translate("Pièces jointes"));
+        names.append(translated(QT_TRANSLATE_NOOP("JournalConflictView", "Pièces jointes")));
     if (a.audio != b.audio)
-        names.append(translate("Audio"));
+        names.append(translated(QT_TRANSLATE_NOOP("JournalConflictView", "Audio")));
     if (a.handwriting != b.handwriting)
-        names.append(translate("Note manuscrite"));
+        names.append(translated(QT_TRANSLATE_NOOP("JournalConflictView", "Note manuscrite")));
     if (a.place != b.place)
-        names.append(translate("Lieux"));
+        names.append(translated(QT_TRANSLATE_NOOP("JournalConflictView", "Lieux")));
     if (a.organization != b.organization)
-        names.append(translate("Tags et collections"));
+        names.append(translated(QT_TRANSLATE_NOOP("JournalConflictView", "Tags et collections")));
     if (a.document != b.document)
-        names.append(translate("Dossiers"));
+        names.append(translated(QT_TRANSLATE_NOOP("JournalConflictView", "Dossiers")));
     if (names.isEmpty())
         return std::nullopt;
     return names.join(QStringLiteral(" · "));
@@ -324,10 +324,11 @@ QString JournalConflictView::keepMessage(int versionCount, const QDateTime &date
 {
     // Keeping writes one new revision that supersedes the others: they stay in the vault as
     // earlier versions, they do not go to the trash.
+    const int others = versionCount - 1;
     return QCoreApplication::translate("JournalConflictView",
-                                       "Les %1 autre(s) version(s) restent conservées dans le "
-                                       "coffre comme versions antérieures.")
-               .arg(versionCount - 1) +
+                                       "Les %n autre(s) version(s) restent conservées dans le "
+                                       "coffre comme versions antérieures.",
+                                       nullptr, others) +
            QLatin1Char('\n') + journalAbbreviatedDate(date, true);
 }
 

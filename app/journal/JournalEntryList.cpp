@@ -344,7 +344,8 @@ JournalEntryLinkDelegate::layout(const JournalEntryListModel &model, int row, in
         // Media badges, side by side.
         QList<std::pair<QString, QString>> badges;
         if (summary.photoCount >= 1 && !hasThumbnail)
-            badges.append({tr("%1 photos").arg(summary.photoCount), QStringLiteral("photo")});
+            badges.append(
+                {tr("%n photos", nullptr, int(summary.photoCount)), QStringLiteral("photo")});
         if (summary.hasAudio)
             badges.append({tr("Audio"), QStringLiteral("waveform")});
         if (summary.hasHandwriting)

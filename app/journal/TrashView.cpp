@@ -1,5 +1,7 @@
 #include "app/journal/TrashView.h"
 
+#include "app/journal/JournalBrowsing.h"
+
 #include "app/kit/TextLabels.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
@@ -222,11 +224,8 @@ QString TrashView::memoTitle(const Memo &memo) const
 {
     if (!memo.metadata.title.isEmpty())
         return memo.metadata.title;
-    const QLocale locale = QLocale::system();
-    const QDateTime local = memo.metadata.createdAt.toLocalTime();
-    return tr("Souvenir du %1")
-        .arg(locale.toString(local.date(), QStringLiteral("d MMM yyyy")) + QLatin1Char(' ') +
-             locale.toString(local.time(), QLocale::ShortFormat));
+    // In the application's language, as every other date of the window.
+    return tr("Souvenir du %1").arg(journalAbbreviatedDate(memo.metadata.createdAt, true));
 }
 
 void TrashView::updateView()

@@ -32,7 +32,7 @@ namespace {
 
 using State = LibraryViewModel::State;
 
-QString tr(const char *text)
+QString translated(const char *text)
 {
     return QCoreApplication::translate("LibraryView", text);
 }
@@ -110,18 +110,23 @@ QDialog *buildFolderPrompt(LibraryViewModel &model, QWidget *parent)
     dialog->setObjectName(QStringLiteral("journal.folderName"));
     dialog->setWindowModality(Qt::WindowModal);
     const bool renaming = model.state().renamingFolder.has_value();
-    dialog->setWindowTitle(renaming ? tr("Renommer le dossier") : tr("Nouveau dossier"));
+    dialog->setWindowTitle(renaming
+                               ? translated(QT_TRANSLATE_NOOP("LibraryView", "Renommer le dossier"))
+                               : translated(QT_TRANSLATE_NOOP("LibraryView", "Nouveau dossier")));
     auto *layout = new QVBoxLayout(dialog);
     auto *field = new QLineEdit(model.state().folderName, dialog);
     field->setObjectName(QStringLiteral("journal.folderName.field"));
-    field->setPlaceholderText(tr("Nom du dossier"));
-    field->setAccessibleName(tr("Nom du dossier"));
+    field->setPlaceholderText(translated(QT_TRANSLATE_NOOP("LibraryView", "Nom du dossier")));
+    field->setAccessibleName(translated(QT_TRANSLATE_NOOP("LibraryView", "Nom du dossier")));
     field->setMinimumWidth(320);
     layout->addWidget(field);
     auto *buttons = new QDialogButtonBox(dialog);
-    buttons->addButton(tr("Annuler"), QDialogButtonBox::RejectRole);
-    QPushButton *confirm = buttons->addButton(renaming ? tr("Enregistrer") : tr("Créer"),
-                                              QDialogButtonBox::AcceptRole);
+    buttons->addButton(translated(QT_TRANSLATE_NOOP("LibraryView", "Annuler")),
+                       QDialogButtonBox::RejectRole);
+    QPushButton *confirm =
+        buttons->addButton(renaming ? translated(QT_TRANSLATE_NOOP("LibraryView", "Enregistrer"))
+                                    : translated(QT_TRANSLATE_NOOP("LibraryView", "Créer")),
+                           QDialogButtonBox::AcceptRole);
     confirm->setObjectName(QStringLiteral("journal.folderName.confirm"));
     confirm->setDefault(true);
     layout->addWidget(buttons);
@@ -142,7 +147,7 @@ QDialog *buildOrganizationEditor(LibraryViewModel &model, QWidget *parent)
     const JournalEntryFile file = *model.state().organizing;
     auto *dialog = new QDialog(parent);
     dialog->setObjectName(QStringLiteral("journal.organization.editor"));
-    dialog->setWindowTitle(tr("Tags et collections"));
+    dialog->setWindowTitle(translated(QT_TRANSLATE_NOOP("LibraryView", "Tags et collections")));
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setMinimumSize(580, 440);
     dialog->resize(660, 620);
@@ -150,28 +155,32 @@ QDialog *buildOrganizationEditor(LibraryViewModel &model, QWidget *parent)
     const JournalOrganization known = model.state().knownOrganization(model.model());
     const State &s = model.state();
 
-    auto *tagsBox = new QGroupBox(tr("Tags"), dialog);
+    auto *tagsBox = new QGroupBox(translated(QT_TRANSLATE_NOOP("LibraryView", "Tags")), dialog);
     auto *tagsLayout = new QVBoxLayout(tagsBox);
     auto *tags =
         new TagEditor(s.noteTagList, known.tags, true, QStringLiteral("journal.organization.tags"),
-                      tr("Ajouter un tag"), tagsBox);
+                      translated(QT_TRANSLATE_NOOP("LibraryView", "Ajouter un tag")), tagsBox);
     tags->setDraft(s.noteTagDraft);
     tagsLayout->addWidget(tags);
     layout->addWidget(tagsBox);
 
-    auto *collectionsBox = new QGroupBox(tr("Collections"), dialog);
+    auto *collectionsBox =
+        new QGroupBox(translated(QT_TRANSLATE_NOOP("LibraryView", "Collections")), dialog);
     auto *collectionsLayout = new QVBoxLayout(collectionsBox);
-    auto *collections = new TagEditor(s.noteCollectionList, known.collections, true,
-                                      QStringLiteral("journal.organization.collections"),
-                                      tr("Ajouter une collection"), collectionsBox);
+    auto *collections = new TagEditor(
+        s.noteCollectionList, known.collections, true,
+        QStringLiteral("journal.organization.collections"),
+        translated(QT_TRANSLATE_NOOP("LibraryView", "Ajouter une collection")), collectionsBox);
     collections->setDraft(s.noteCollectionDraft);
     collectionsLayout->addWidget(collections);
     layout->addWidget(collectionsBox);
     layout->addStretch(1);
 
     auto *buttons = new QDialogButtonBox(dialog);
-    buttons->addButton(tr("Annuler"), QDialogButtonBox::RejectRole);
-    QPushButton *save = buttons->addButton(tr("Enregistrer"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(translated(QT_TRANSLATE_NOOP("LibraryView", "Annuler")),
+                       QDialogButtonBox::RejectRole);
+    QPushButton *save = buttons->addButton(
+        translated(QT_TRANSLATE_NOOP("LibraryView", "Enregistrer")), QDialogButtonBox::AcceptRole);
     save->setObjectName(QStringLiteral("journal.organization.save"));
     layout->addWidget(buttons);
 
@@ -227,26 +236,31 @@ QDialog *buildOrganizationPageChooser(LibraryViewModel &model, QWidget *parent)
 {
     auto *dialog = new QDialog(parent);
     dialog->setObjectName(QStringLiteral("journal.organization.chooser"));
-    dialog->setWindowTitle(tr("Tags et collections"));
+    dialog->setWindowTitle(translated(QT_TRANSLATE_NOOP("LibraryView", "Tags et collections")));
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setMinimumSize(580, 440);
     dialog->resize(660, 620);
     auto *layout = new QVBoxLayout(dialog);
-    auto *explanation = new QLabel(tr("Choisissez une note pour ajouter des tags ou des "
-                                      "collections. Son dossier ne change pas."),
-                                   dialog);
+    auto *explanation =
+        new QLabel(translated(QT_TRANSLATE_NOOP("LibraryView",
+                                                "Choisissez une note pour ajouter des tags ou des "
+                                                "collections. Son dossier ne change pas.")),
+                   dialog);
     explanation->setWordWrap(true);
     layout->addWidget(explanation);
     auto *list = new QListWidget(dialog);
     list->setObjectName(QStringLiteral("journal.organization.pages"));
     list->setIconSize(QSize(16, 16));
     layout->addWidget(list, 1);
-    auto *empty =
-        new QLabel(tr("Créez une page pour lui associer un tag ou une collection."), dialog);
+    auto *empty = new QLabel(
+        translated(QT_TRANSLATE_NOOP("LibraryView",
+                                     "Créez une page pour lui associer un tag ou une collection.")),
+        dialog);
     empty->setWordWrap(true);
     layout->addWidget(empty);
     auto *buttons = new QDialogButtonBox(dialog);
-    buttons->addButton(tr("Fermer"), QDialogButtonBox::RejectRole);
+    buttons->addButton(translated(QT_TRANSLATE_NOOP("LibraryView", "Fermer")),
+                       QDialogButtonBox::RejectRole);
     layout->addWidget(buttons);
 
     auto files = std::make_shared<QList<JournalEntryFile>>();
@@ -293,17 +307,18 @@ QDialog *buildDatePicker(LibraryViewModel &model, QWidget *parent)
 {
     auto *dialog = new QDialog(parent);
     dialog->setObjectName(QStringLiteral("journal.calendar.pickerSheet"));
-    dialog->setWindowTitle(tr("Date du journal"));
+    dialog->setWindowTitle(translated(QT_TRANSLATE_NOOP("LibraryView", "Date du journal")));
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setMinimumSize(580, 440);
     dialog->resize(660, 620);
     auto *layout = new QVBoxLayout(dialog);
     auto *calendar = new QCalendarWidget(dialog);
     calendar->setObjectName(QStringLiteral("journal.calendar.picker"));
-    calendar->setAccessibleName(tr("Date du journal"));
+    calendar->setAccessibleName(translated(QT_TRANSLATE_NOOP("LibraryView", "Date du journal")));
     layout->addWidget(calendar, 1);
     auto *buttons = new QDialogButtonBox(dialog);
-    buttons->addButton(tr("Fermer"), QDialogButtonBox::RejectRole);
+    buttons->addButton(translated(QT_TRANSLATE_NOOP("LibraryView", "Fermer")),
+                       QDialogButtonBox::RejectRole);
     QPushButton *open = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
     open->setObjectName(QStringLiteral("journal.calendar.picker.open"));
     open->setDefault(true);
@@ -336,8 +351,10 @@ QDialog *buildDatePicker(LibraryViewModel &model, QWidget *parent)
 QString datePickerOpenTitle(const QDate &picked, const QDate &today, bool hasEntry)
 {
     if (picked == today)
-        return hasEntry ? tr("Ouvrir la page du jour") : tr("Ajouter la page du jour");
-    return hasEntry ? tr("Ouvrir la page") : tr("Écrire pour cette date");
+        return hasEntry ? translated(QT_TRANSLATE_NOOP("LibraryView", "Ouvrir la page du jour"))
+                        : translated(QT_TRANSLATE_NOOP("LibraryView", "Ajouter la page du jour"));
+    return hasEntry ? translated(QT_TRANSLATE_NOOP("LibraryView", "Ouvrir la page"))
+                    : translated(QT_TRANSLATE_NOOP("LibraryView", "Écrire pour cette date"));
 }
 
 void installPageSheets(const LibrarySheetInstaller &install)

@@ -189,8 +189,11 @@ QList<LibraryTimelineDelegate::Chip> LibraryTimelineDelegate::memoTagChips(const
 QRect LibraryTimelineDelegate::promptButton(const QRect &rect, bool write) const
 {
     const QFontMetrics metrics(font(AppTextStyle::body));
-    const int writeWidth = metrics.horizontalAdvance(libraryText("Écrire là-dessus")) + 28;
-    const int anotherWidth = metrics.horizontalAdvance(libraryText("Une autre")) + 16;
+    const int writeWidth = metrics.horizontalAdvance(
+                               libraryText(QT_TRANSLATE_NOOP("LibraryView", "Écrire là-dessus"))) +
+                           28;
+    const int anotherWidth =
+        metrics.horizontalAdvance(libraryText(QT_TRANSLATE_NOOP("LibraryView", "Une autre"))) + 16;
     const int x = rect.x() + sideMargin + 18;
     const int y = rect.bottom() - 12 - 18 - 32;
     if (promptButtonsStacked())
@@ -213,7 +216,8 @@ QRect LibraryTimelineDelegate::emptyButton(const QRect &rect, const QModelIndex 
 
 bool LibraryTimelineDelegate::emptyTimelineHasButton(const QString &title)
 {
-    return title == libraryText("Aucun résultat") || title == libraryText("Aucune page");
+    return title == libraryText(QT_TRANSLATE_NOOP("LibraryView", "Aucun résultat")) ||
+           title == libraryText(QT_TRANSLATE_NOOP("LibraryView", "Aucune page"));
 }
 
 QRect LibraryTimelineDelegate::dismissButton(const QRect &rect) const
@@ -371,7 +375,7 @@ void LibraryTimelineDelegate::paint(QPainter *painter, const QStyleOptionViewIte
         painter->setFont(font(AppTextStyle::caption, QFont::DemiBold));
         painter->setPen(secondary);
         painter->drawText(content.adjusted(20, 0, 0, 0).topLeft() + QPoint(0, 14),
-                          libraryText("Question du jour"));
+                          libraryText(QT_TRANSLATE_NOOP("LibraryView", "Question du jour")));
         QFont serif = font(AppTextStyle::title3);
         serif.setStyleHint(QFont::Serif);
         serif.setFamilies({QStringLiteral("serif")});
@@ -382,10 +386,12 @@ void LibraryTimelineDelegate::paint(QPainter *painter, const QStyleOptionViewIte
         fillRounded(painter, write, 14, accent);
         painter->setFont(font(AppTextStyle::body));
         painter->setPen(color(JournalColor::onAccent));
-        painter->drawText(write, Qt::AlignCenter, libraryText("Écrire là-dessus"));
+        painter->drawText(write, Qt::AlignCenter,
+                          libraryText(QT_TRANSLATE_NOOP("LibraryView", "Écrire là-dessus")));
         painter->setFont(font(AppTextStyle::subheadline));
         painter->setPen(accent);
-        painter->drawText(promptButton(rect, false), Qt::AlignCenter, libraryText("Une autre"));
+        painter->drawText(promptButton(rect, false), Qt::AlignCenter,
+                          libraryText(QT_TRANSLATE_NOOP("LibraryView", "Une autre")));
         break;
     }
     case Kind::emptyTimeline: {
@@ -403,7 +409,8 @@ void LibraryTimelineDelegate::paint(QPainter *painter, const QStyleOptionViewIte
         painter->drawText(geometry.title, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
                           title);
         if (hasButton) {
-            const bool prominent = title == libraryText("Aucune page");
+            const bool prominent =
+                title == libraryText(QT_TRANSLATE_NOOP("LibraryView", "Aucune page"));
             fillRounded(painter, geometry.second, 8, prominent ? accent : QColor(0, 0, 0, 0),
                         accent);
             painter->setFont(font(AppTextStyle::body));
@@ -432,7 +439,8 @@ void LibraryTimelineDelegate::paint(QPainter *painter, const QStyleOptionViewIte
         if (kindOf(index) == Kind::libraryError) {
             textRect.setRight(dismissButton(rect).left() - 8);
             painter->setPen(accent);
-            painter->drawText(dismissButton(rect), Qt::AlignCenter, libraryText("Fermer"));
+            painter->drawText(dismissButton(rect), Qt::AlignCenter,
+                              libraryText(QT_TRANSLATE_NOOP("LibraryView", "Fermer")));
             painter->setPen(primary);
         }
         painter->drawText(textRect, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, title);

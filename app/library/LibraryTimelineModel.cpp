@@ -165,15 +165,15 @@ void LibraryTimelineModel::rebuild(const LibraryWindowState &state,
     if (inputs.errorMessage)
         m_rows.append({RowKind::libraryError, *inputs.errorMessage, {}, {}, {}});
     if (inputs.unreadableCount > 0)
-        m_rows.append(
-            {RowKind::unreadable,
-             QCoreApplication::translate(
-                 "LibraryView", "%1 fichier(s) de métadonnées sont illisibles. Les enregistrements "
-                                "correspondants sont toujours sur l'appareil.")
-                 .arg(inputs.unreadableCount),
-             {},
-             {},
-             {}});
+        m_rows.append({RowKind::unreadable,
+                       QCoreApplication::translate(
+                           "LibraryView",
+                           "%n fichier(s) de métadonnées sont illisibles. Les enregistrements "
+                           "correspondants sont toujours sur l'appareil.",
+                           nullptr, int(inputs.unreadableCount)),
+                       {},
+                       {},
+                       {}});
     if (inputs.sync.needsReconnection)
         m_rows.append(
             {RowKind::reconnection,
@@ -186,8 +186,8 @@ void LibraryTimelineModel::rebuild(const LibraryWindowState &state,
     if (inputs.recoveredCount > 0)
         m_rows.append({RowKind::interrupted,
                        QCoreApplication::translate(
-                           "LibraryView", "%1 enregistrement(s) interrompu(s) ont été récupérés.")
-                           .arg(inputs.recoveredCount),
+                           "LibraryView", "%n enregistrement(s) interrompu(s) ont été récupérés.",
+                           nullptr, int(inputs.recoveredCount)),
                        {},
                        {},
                        {}});

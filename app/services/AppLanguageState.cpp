@@ -127,13 +127,12 @@ void AppLanguageState::installTranslators()
             m_qtTranslator = std::move(qt);
         }
     }
-    // The application's texts are French in the source.
-    if (language != QLatin1String("fr")) {
-        auto app = std::make_unique<QTranslator>();
-        if (app->load(translationFile(language))) {
-            QCoreApplication::installTranslator(app.get());
-            m_appTranslator = std::move(app);
-        }
+    // The application's texts are French in the source; the French file holds only the forms of
+    // the texts that change with a number.
+    auto app = std::make_unique<QTranslator>();
+    if (app->load(translationFile(language))) {
+        QCoreApplication::installTranslator(app.get());
+        m_appTranslator = std::move(app);
     }
 }
 

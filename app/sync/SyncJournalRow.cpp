@@ -29,7 +29,7 @@ QString text(const char *source)
 
 QString counted(const char *source, qint64 count)
 {
-    return QCoreApplication::translate("SyncJournalView", source).arg(count);
+    return QCoreApplication::translate("SyncJournalView", source, nullptr, int(count));
 }
 
 constexpr int horizontalPadding = 12;
@@ -110,11 +110,11 @@ QString JournalRow::statusText(const SyncJournalEntry &entry)
 {
     switch (status(entry)) {
     case Status::failure:
-        return text("Échec");
+        return text(QT_TRANSLATE_NOOP("SyncJournalView", "Échec"));
     case Status::successWithAnomalies:
-        return text("Réussie, avec des anomalies");
+        return text(QT_TRANSLATE_NOOP("SyncJournalView", "Réussie, avec des anomalies"));
     case Status::success:
-        return text("Réussie");
+        return text(QT_TRANSLATE_NOOP("SyncJournalView", "Réussie"));
     }
     return {};
 }
@@ -141,19 +141,19 @@ QString JournalRow::triggerText(SyncJournalEntry::Trigger trigger)
     using T = SyncJournalEntry::Trigger;
     switch (trigger) {
     case T::manual:
-        return text("Demandée");
+        return text(QT_TRANSLATE_NOOP("SyncJournalView", "Demandée"));
     case T::appActive:
-        return text("Ouverture");
+        return text(QT_TRANSLATE_NOOP("SyncJournalView", "Ouverture"));
     case T::localChange:
-        return text("Modification");
+        return text(QT_TRANSLATE_NOOP("SyncJournalView", "Modification"));
     case T::pairing:
-        return text("Appairage");
+        return text(QT_TRANSLATE_NOOP("SyncJournalView", "Appairage"));
     case T::settingsChange:
-        return text("Réglage");
+        return text(QT_TRANSLATE_NOOP("SyncJournalView", "Réglage"));
     case T::background:
-        return text("Arrière-plan");
+        return text(QT_TRANSLATE_NOOP("SyncJournalView", "Arrière-plan"));
     case T::integrityCheck:
-        return text("Contrôle");
+        return text(QT_TRANSLATE_NOOP("SyncJournalView", "Contrôle"));
     }
     return {};
 }
@@ -162,17 +162,19 @@ QString JournalRow::countsText(const SyncJournalEntry &entry)
 {
     QStringList parts;
     if (entry.uploaded > 0)
-        parts.append(counted("%1 envoyés", entry.uploaded));
+        parts.append(counted(QT_TRANSLATE_N_NOOP("SyncJournalView", "%n envoyés"), entry.uploaded));
     if (entry.downloaded > 0)
-        parts.append(counted("%1 reçus", entry.downloaded));
+        parts.append(counted(QT_TRANSLATE_N_NOOP("SyncJournalView", "%n reçus"), entry.downloaded));
     if (entry.merged > 0)
-        parts.append(counted("%1 fusionnés", entry.merged));
+        parts.append(counted(QT_TRANSLATE_N_NOOP("SyncJournalView", "%n fusionnés"), entry.merged));
     if (entry.movedToTrash > 0)
-        parts.append(counted("%1 mis à la corbeille", entry.movedToTrash));
+        parts.append(counted(QT_TRANSLATE_N_NOOP("SyncJournalView", "%n mis à la corbeille"),
+                             entry.movedToTrash));
     if (entry.pending > 0)
-        parts.append(counted("%1 en attente", entry.pending));
+        parts.append(
+            counted(QT_TRANSLATE_N_NOOP("SyncJournalView", "%n en attente"), entry.pending));
     if (parts.isEmpty())
-        return text("Rien à transférer");
+        return text(QT_TRANSLATE_NOOP("SyncJournalView", "Rien à transférer"));
     return parts.join(QStringLiteral(" \u00B7 "));
 }
 
@@ -181,39 +183,46 @@ QString JournalRow::failureText(const SyncJournalEntry::Failure &failure)
     using C = SyncJournalEntry::Failure::Case;
     switch (failure.failureCase) {
     case C::serverStatus:
-        return counted("Le serveur a répondu %1.", failure.status);
+        return text(QT_TRANSLATE_NOOP("SyncJournalView", "Le serveur a répondu %1."))
+            .arg(failure.status);
     case C::credentialsRevoked:
-        return text("Accès refusé : reconnexion nécessaire.");
+        return text(QT_TRANSLATE_NOOP("SyncJournalView", "Accès refusé : reconnexion nécessaire."));
     case C::quotaExceeded:
-        return text("Espace du Nextcloud plein.");
+        return text(QT_TRANSLATE_NOOP("SyncJournalView", "Espace du Nextcloud plein."));
     case C::offline:
-        return text("Pas de connexion.");
+        return text(QT_TRANSLATE_NOOP("SyncJournalView", "Pas de connexion."));
     case C::waitingForWiFi:
-        return text("En attente du Wi-Fi.");
+        return text(QT_TRANSLATE_NOOP("SyncJournalView", "En attente du Wi-Fi."));
     case C::cellularCapReached:
-        return text("Plafond de données mobiles atteint : en attente du Wi-Fi.");
+        return text(QT_TRANSLATE_NOOP("SyncJournalView",
+                                      "Plafond de données mobiles atteint : en attente du Wi-Fi."));
     case C::untrustedCertificate:
-        return text("Certificat du serveur refusé.");
+        return text(QT_TRANSLATE_NOOP("SyncJournalView", "Certificat du serveur refusé."));
     case C::unsupportedServer:
-        return text("Serveur non pris en charge.");
+        return text(QT_TRANSLATE_NOOP("SyncJournalView", "Serveur non pris en charge."));
     case C::interrupted:
-        return text("Interrompue ; elle reprendra.");
+        return text(QT_TRANSLATE_NOOP("SyncJournalView", "Interrompue ; elle reprendra."));
     case C::other:
-        return text("Échec.");
+        return text(QT_TRANSLATE_NOOP("SyncJournalView", "Échec."));
     }
-    return text("Échec.");
+    return text(QT_TRANSLATE_NOOP("SyncJournalView", "Échec."));
 }
 
 QString JournalRow::integrityText(const SyncJournalEntry::Integrity &integrity)
 {
-    QStringList parts{counted("%1 intacts", integrity.intact)};
+    QStringList parts{
+        counted(QT_TRANSLATE_N_NOOP("SyncJournalView", "%n intacts"), integrity.intact)};
     if (!integrity.damaged.isEmpty())
-        parts.append(counted("%1 altérés", integrity.damaged.size()));
+        parts.append(counted(QT_TRANSLATE_N_NOOP("SyncJournalView", "%n altérés"),
+                             integrity.damaged.size()));
     if (!integrity.missing.isEmpty())
-        parts.append(counted("%1 manquants", integrity.missing.size()));
+        parts.append(counted(QT_TRANSLATE_N_NOOP("SyncJournalView", "%n manquants"),
+                             integrity.missing.size()));
     if (integrity.unverifiable > 0)
-        parts.append(counted("%1 invérifiables", integrity.unverifiable));
-    return text("Intégrité : %1.").arg(parts.join(QStringLiteral(", ")));
+        parts.append(counted(QT_TRANSLATE_N_NOOP("SyncJournalView", "%n invérifiables"),
+                             integrity.unverifiable));
+    return text(QT_TRANSLATE_NOOP("SyncJournalView", "Intégrité : %1."))
+        .arg(parts.join(QStringLiteral(", ")));
 }
 
 bool JournalRow::integrityNeedsAttention(const SyncJournalEntry::Integrity &integrity)
@@ -225,25 +234,28 @@ QString JournalRow::anomalyText(const SyncJournalEntry::Anomaly &anomaly)
 {
     const QString &kind = anomaly.kind;
     if (kind == QLatin1String("remoteLoss"))
-        return text("Fichier disparu du serveur, renvoyé");
+        return text(QT_TRANSLATE_NOOP("SyncJournalView", "Fichier disparu du serveur, renvoyé"));
     if (kind == QLatin1String("audioMismatch"))
-        return text("Audio différent entre l'appareil et le serveur");
+        return text(
+            QT_TRANSLATE_NOOP("SyncJournalView", "Audio différent entre l'appareil et le serveur"));
     if (kind == QLatin1String("audioUnavailable"))
-        return text("Audio introuvable, ici comme sur le serveur");
+        return text(
+            QT_TRANSLATE_NOOP("SyncJournalView", "Audio introuvable, ici comme sur le serveur"));
     if (kind == QLatin1String("audioUnreadable"))
-        return text("Audio illisible sur l'appareil");
+        return text(QT_TRANSLATE_NOOP("SyncJournalView", "Audio illisible sur l'appareil"));
     if (kind == QLatin1String("conflictPreserved"))
-        return text("Conflit : une version conservée à côté");
+        return text(QT_TRANSLATE_NOOP("SyncJournalView", "Conflit : une version conservée à côté"));
     if (kind == QLatin1String("checksumMismatch"))
-        return text("Fichier abîmé écarté");
+        return text(QT_TRANSLATE_NOOP("SyncJournalView", "Fichier abîmé écarté"));
     if (kind == QLatin1String("actionFailed"))
-        return anomaly.status ? counted("Requête refusée (%1)", *anomaly.status)
-                              : text("Requête refusée");
+        return anomaly.status ? text(QT_TRANSLATE_NOOP("SyncJournalView", "Requête refusée (%1)"))
+                                    .arg(*anomaly.status)
+                              : text(QT_TRANSLATE_NOOP("SyncJournalView", "Requête refusée"));
     if (kind == QLatin1String("passLimitReached"))
-        return text("Synchronisation inachevée");
+        return text(QT_TRANSLATE_NOOP("SyncJournalView", "Synchronisation inachevée"));
     if (kind == QLatin1String("vaultKeyMismatch"))
-        return text("Un autre coffre occupe ce dossier");
-    return text("Anomalie");
+        return text(QT_TRANSLATE_NOOP("SyncJournalView", "Un autre coffre occupe ce dossier"));
+    return text(QT_TRANSLATE_NOOP("SyncJournalView", "Anomalie"));
 }
 
 QStringList JournalRow::anomalyLines(const SyncJournalEntry &entry)

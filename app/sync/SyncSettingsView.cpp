@@ -199,7 +199,7 @@ QString SyncSettingsView::pendingText() const
 {
     const qsizetype count = m_sync.pendingBackupCount(m_memos);
     if (count > 0)
-        return tr("%1 souvenirs").arg(count);
+        return tr("%n souvenirs", nullptr, int(count));
     return tr("Aucun souvenir");
 }
 
@@ -238,7 +238,8 @@ QString SyncSettingsView::integrityText() const
             line = tr("Dernier contrôle %1 : tout est intact.").arg(when);
         else
             line = tr("Dernier contrôle %1 : %2")
-                       .arg(when, tr("%1 souvenirs renvoyés depuis cet appareil.").arg(damaged));
+                       .arg(when, tr("%n souvenirs renvoyés depuis cet appareil.", nullptr,
+                                     int(damaged)));
     }
     return line + QLatin1Char(' ') + base;
 }

@@ -121,24 +121,23 @@ QList<std::pair<QString, QString>> EraseEverythingView::deletionRows() const
         rows.append(
             {tr("Les copies de sécurité locales des coffres"), QStringLiteral("externaldrive")});
     if (inventory.journalEntries.value_or(0) >= 1)
-        rows.append({tr("%1 entrée(s) du journal avec leur texte et leurs photos")
-                         .arg(*inventory.journalEntries),
+        rows.append({tr("%n entrée(s) du journal avec leur texte et leurs photos", nullptr,
+                        int(*inventory.journalEntries)),
                      QStringLiteral("book.closed")});
-    rows.append({tr("%1 souvenir(s) sur cet appareil, soit %2")
-                     .arg(inventory.memos)
+    rows.append({tr("%n souvenir(s) sur cet appareil, soit %1", nullptr, int(inventory.memos))
                      .arg(formattedByteCount(inventory.audioBytes)),
                  QStringLiteral("waveform")});
     if (inventory.trashedMemos >= 1)
-        rows.append({tr("%1 souvenir(s) dans la corbeille").arg(inventory.trashedMemos),
+        rows.append({tr("%n souvenir(s) dans la corbeille", nullptr, int(inventory.trashedMemos)),
                      QStringLiteral("trash")});
     if (inventory.pendingCaptures.value_or(0) >= 1)
-        rows.append({tr("%1 enregistrement(s) interrompu(s) pas encore récupéré(s)")
-                         .arg(*inventory.pendingCaptures),
+        rows.append({tr("%n enregistrement(s) interrompu(s) pas encore récupéré(s)", nullptr,
+                        int(*inventory.pendingCaptures)),
                      QStringLiteral("exclamationmark.arrow.circlepath")});
     if (inventory.conflictCopies >= 1)
-        rows.append(
-            {tr("%1 version(s) conservée(s) après des conflits").arg(inventory.conflictCopies),
-             QStringLiteral("doc.on.doc")});
+        rows.append({tr("%n version(s) conservée(s) après des conflits", nullptr,
+                        int(inventory.conflictCopies)),
+                     QStringLiteral("doc.on.doc")});
     if (account) {
         rows.append({tr("Le coffre sur %1, dossier « %2 » : souvenirs et corbeille")
                          .arg(hostText(), account->remoteRoot),

@@ -202,7 +202,7 @@ void ExportView::buildFinished(SettingsForm *form)
                                      "les métadonnées de vos entrées."),
                                   AppTextStyle::body));
     }
-    const QString exported = tr("%1 souvenirs exportés").arg(report.exported);
+    const QString exported = tr("%n souvenirs exportés", nullptr, int(report.exported));
     section->addRow(symbolRow(QStringLiteral("checkmark.circle.fill"), JournalColor::success,
                               tr("%1 dans « %2 ».").arg(exported, QFileInfo(folder).fileName()),
                               QStringLiteral("export.summary")));
@@ -241,9 +241,9 @@ void ExportView::buildInventory(SettingsForm *form)
     const QString trashFooter =
         model.unreadableCount() < 1
             ? tr("La corbeille n'est pas exportée.")
-            : tr("La corbeille n'est pas exportée, ni les %1 fichier(s) de métadonnées "
-                 "illisibles.")
-                  .arg(model.unreadableCount());
+            : tr("La corbeille n'est pas exportée, ni les %n fichier(s) de métadonnées "
+                 "illisibles.",
+                 nullptr, int(model.unreadableCount()));
     SettingsSection *estimate = form->addSection({}, trashFooter);
     estimate->footer()->setObjectName(QStringLiteral("export.estimateFooter"));
     estimate->addRow(tr("Souvenirs vocaux"), valueLabel(systemCount(model.memos().size()),

@@ -29,6 +29,66 @@
         <source>Le serveur a répondu par le statut %1 (%2).</source>
         <translation>The server answered with status %1 (%2).</translation>
     </message>
+    <message>
+        <source>Brivalen ne modifie pas un objet récurrent ni un objet qui porte des participants.</source>
+        <translation>Brivalen does not change a recurring item or an item with participants.</translation>
+    </message>
+    <message>
+        <source>Ce calendrier est en lecture seule.</source>
+        <translation>This calendar is read-only.</translation>
+    </message>
+    <message>
+        <source>Aucun calendrier n&apos;est désigné pour les nouveaux objets.</source>
+        <translation>No calendar is chosen for new items.</translation>
+    </message>
+    <message>
+        <source>Le compte de ce calendrier n&apos;est plus configuré.</source>
+        <translation>This calendar&apos;s account is no longer set up.</translation>
+    </message>
+    <message>
+        <source>Cet objet n&apos;est plus dans le cache local. Relisez le calendrier.</source>
+        <translation>This item is no longer in the local cache. Reload the calendar.</translation>
+    </message>
+    <message>
+        <source>Les modifications en attente n&apos;ont pas pu être relues : Brivalen n&apos;en accepte pas de nouvelle.</source>
+        <translation>The pending changes could not be read back: Brivalen accepts no new one.</translation>
+    </message>
+    <message>
+        <source>L&apos;adresse du serveur n&apos;est pas une adresse HTTPS valide.</source>
+        <translation>The server address is not a valid HTTPS address.</translation>
+    </message>
+    <message>
+        <source>Mot de passe refusé. Créez un mot de passe d&apos;application et saisissez-le à nouveau.</source>
+        <translation>Password refused. Create an app password and enter it again.</translation>
+    </message>
+    <message>
+        <source>L&apos;espace de stockage du serveur est plein.</source>
+        <translation>The server&apos;s storage is full.</translation>
+    </message>
+    <message>
+        <source>Le serveur a envoyé une réponse illisible.</source>
+        <translation>The server sent an unreadable reply.</translation>
+    </message>
+    <message>
+        <source>Ce serveur ne prend pas en charge ce qu&apos;il faut aux calendriers.</source>
+        <translation>This server does not support what calendars need.</translation>
+    </message>
+    <message>
+        <source>L&apos;opération a été interrompue.</source>
+        <translation>The operation was interrupted.</translation>
+    </message>
+    <message>
+        <source>La connexion au serveur a échoué.</source>
+        <translation>The connection to the server failed.</translation>
+    </message>
+    <message>
+        <source>Le serveur n&apos;offre aucun calendrier.</source>
+        <translation>The server offers no calendar.</translation>
+    </message>
+    <message>
+        <source>Ce serveur n&apos;a pas répondu comme un serveur CalDAV. Google Agenda n&apos;est pas pris en charge : il demande OAuth.</source>
+        <translation>This server did not answer as a CalDAV server. Google Calendar is not supported: it requires OAuth.</translation>
+    </message>
 </context>
 <context>
     <name>CalendarOccurrenceText</name>
@@ -43,6 +103,57 @@
     <message>
         <source>Porte des participants.</source>
         <translation>Has attendees.</translation>
+    </message>
+    <message>
+        <source>Sans titre</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Sans échéance</source>
+        <translation>No due date</translation>
+    </message>
+    <message>
+        <source>Toute la journée</source>
+        <translation>All day</translation>
+    </message>
+    <message>
+        <source>Toute la journée, jusqu&apos;au %1</source>
+        <translation>All day, until %1</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>À faire</source>
+        <translation>To do</translation>
+    </message>
+    <message>
+        <source>En cours</source>
+        <translation>In progress</translation>
+    </message>
+    <message>
+        <source>Terminé</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Annulé</source>
+        <translation>Cancelled</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarTaskListModel</name>
+    <message>
+        <source>Sans échéance</source>
+        <translation>No due date</translation>
+    </message>
+    <message>
+        <source>Aujourd’hui</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Demain</source>
+        <translation>Tomorrow</translation>
     </message>
 </context>
 <context>
@@ -62,6 +173,26 @@
     <message>
         <source>Terminés</source>
         <translation>Completed</translation>
+    </message>
+    <message>
+        <source>En retard</source>
+        <translation>Overdue</translation>
+    </message>
+    <message>
+        <source>À venir</source>
+        <translation>Upcoming</translation>
+    </message>
+    <message>
+        <source>Sans échéance</source>
+        <translation>No due date</translation>
+    </message>
+    <message>
+        <source>Terminées</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>Annulées</source>
+        <translation>Cancelled</translation>
     </message>
 </context>
 <context>
@@ -188,14 +319,76 @@
     </message>
 </context>
 <context>
+    <name>JournalComposeMedia</name>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Remplacer l’audio de cette entrée ?</source>
+        <translation>Replace this entry&apos;s audio?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Remplacer l’audio</source>
+        <translation>Replace the audio</translation>
+    </message>
+    <message>
+        <source>Ajouter des photos</source>
+        <translation>Add photos</translation>
+    </message>
+    <message>
+        <source>Ajouter des fichiers…</source>
+        <translation>Add files…</translation>
+    </message>
+</context>
+<context>
     <name>JournalConflictView</name>
     <message>
         <source>Photo du souvenir</source>
         <translation>Memory photo</translation>
     </message>
     <message>
-        <source>Les %1 autre(s) version(s) restent conservées dans le coffre comme versions antérieures.</source>
-        <translation>The %1 other version(s) stay kept in the vault as earlier versions.</translation>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Pièces jointes</source>
+        <translation>Attachments</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Note manuscrite</source>
+        <translation>Handwritten note</translation>
+    </message>
+    <message>
+        <source>Lieux</source>
+        <translation>Places</translation>
+    </message>
+    <message>
+        <source>Tags et collections</source>
+        <translation>Tags and collections</translation>
+    </message>
+    <message>
+        <source>Dossiers</source>
+        <translation>Folders</translation>
+    </message>
+    <message numerus="yes">
+        <source>Les %n autre(s) version(s) restent conservées dans le coffre comme versions antérieures.</source>
+        <translation>
+            <numerusform>The other version stays kept in the vault as an earlier version.</numerusform>
+            <numerusform>The %n other versions stay kept in the vault as earlier versions.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -628,20 +821,12 @@
         <translation>Resume a draft</translation>
     </message>
     <message>
-        <source>%1 fichier(s) de métadonnées sont illisibles. Les enregistrements correspondants sont toujours sur l&apos;appareil.</source>
-        <translation>%1 metadata file(s) are unreadable. The matching recordings are still on the device.</translation>
-    </message>
-    <message>
         <source>Reconnexion à Nextcloud nécessaire</source>
         <translation>Reconnection to Nextcloud needed</translation>
     </message>
     <message>
         <source>Vos souvenirs restent sur cet appareil. Ils repartiront dès que l&apos;accès sera rétabli.</source>
         <translation>Your memories stay on this device. They will go again as soon as access is restored.</translation>
-    </message>
-    <message>
-        <source>%1 enregistrement(s) interrompu(s) ont été récupérés.</source>
-        <translation>%1 interrupted recording(s) were recovered.</translation>
     </message>
     <message>
         <source>Attention. </source>
@@ -686,6 +871,72 @@
     <message>
         <source>Nouvelle entrée</source>
         <translation>New entry</translation>
+    </message>
+    <message>
+        <source>Renommer le dossier</source>
+        <translation>Rename the folder</translation>
+    </message>
+    <message>
+        <source>Nouveau dossier</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>Nom du dossier</source>
+        <translation>Folder name</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Créer</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Ajouter un tag</source>
+        <translation>Add a tag</translation>
+    </message>
+    <message>
+        <source>Ajouter une collection</source>
+        <translation>Add a collection</translation>
+    </message>
+    <message>
+        <source>Choisissez une note pour ajouter des tags ou des collections. Son dossier ne change pas.</source>
+        <translation>Choose a note to add tags or collections. Its folder does not change.</translation>
+    </message>
+    <message>
+        <source>Créez une page pour lui associer un tag ou une collection.</source>
+        <translation>Create a page to give it a tag or a collection.</translation>
+    </message>
+    <message>
+        <source>Date du journal</source>
+        <translation>Journal date</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fichier(s) de métadonnées sont illisibles. Les enregistrements correspondants sont toujours sur l&apos;appareil.</source>
+        <translation>
+            <numerusform>%n metadata file is unreadable. The matching recording is still on the device.</numerusform>
+            <numerusform>%n metadata files are unreadable. The matching recordings are still on the device.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n enregistrement(s) interrompu(s) ont été récupérés.</source>
+        <translation>
+            <numerusform>%n interrupted recording was recovered.</numerusform>
+            <numerusform>%n interrupted recordings were recovered.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Écrire là-dessus</source>
+        <translation>Write about it</translation>
+    </message>
+    <message>
+        <source>Une autre</source>
+        <translation>Another one</translation>
     </message>
 </context>
 <context>
@@ -750,10 +1001,6 @@
 <context>
     <name>RecordingController</name>
     <message>
-        <source>Espace insuffisant : environ %1 minutes d&apos;enregistrement disponibles.</source>
-        <translation>Not enough space: about %1 minutes of recording available.</translation>
-    </message>
-    <message>
         <source>Le micro n&apos;a pas pu démarrer.</source>
         <translation>The microphone could not start.</translation>
     </message>
@@ -764,6 +1011,13 @@
     <message>
         <source>L&apos;espace disque manque : l&apos;enregistrement s&apos;est arrêté pendant qu&apos;il restait de quoi le conserver. Libérez de la place pour enregistrer à nouveau.</source>
         <translation>The disk is running out of space: the recording stopped while there was still room to keep it. Free some space to record again.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Espace insuffisant : environ %n minutes d&apos;enregistrement disponibles.</source>
+        <translation>
+            <numerusform>Not enough space: about %n minute of recording available.</numerusform>
+            <numerusform>Not enough space: about %n minutes of recording available.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -805,106 +1059,201 @@
     </message>
 </context>
 <context>
-    <name>brivalen</name>
+    <name>SyncJournalView</name>
     <message>
-        <source>Renommer le dossier</source>
-        <translation>Rename the folder</translation>
+        <source>Échec</source>
+        <translation>Failed</translation>
     </message>
     <message>
-        <source>Nouveau dossier</source>
-        <translation>New folder</translation>
+        <source>Réussie, avec des anomalies</source>
+        <translation>Succeeded, with anomalies</translation>
     </message>
     <message>
-        <source>Nom du dossier</source>
-        <translation>Folder name</translation>
+        <source>Réussie</source>
+        <translation>Succeeded</translation>
     </message>
     <message>
-        <source>Annuler</source>
-        <translation>Cancel</translation>
+        <source>Demandée</source>
+        <translation>Requested</translation>
     </message>
     <message>
-        <source>Enregistrer</source>
-        <translation>Save</translation>
+        <source>Ouverture</source>
+        <translation>Opening</translation>
     </message>
     <message>
-        <source>Créer</source>
-        <translation>Create</translation>
+        <source>Modification</source>
+        <translation>Edit</translation>
     </message>
     <message>
-        <source>Tags et collections</source>
-        <translation>Tags and collections</translation>
+        <source>Appairage</source>
+        <translation>Pairing</translation>
     </message>
     <message>
-        <source>Tags</source>
-        <translation>Tags</translation>
+        <source>Réglage</source>
+        <translation>Setting</translation>
     </message>
     <message>
-        <source>Ajouter un tag</source>
-        <translation>Add a tag</translation>
+        <source>Arrière-plan</source>
+        <translation>Background</translation>
     </message>
     <message>
-        <source>Collections</source>
-        <translation>Collections</translation>
+        <source>Contrôle</source>
+        <translation>Check</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n envoyés</source>
+        <translation>
+            <numerusform>%n sent</numerusform>
+            <numerusform>%n sent</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reçus</source>
+        <translation>
+            <numerusform>%n received</numerusform>
+            <numerusform>%n received</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fusionnés</source>
+        <translation>
+            <numerusform>%n merged</numerusform>
+            <numerusform>%n merged</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mis à la corbeille</source>
+        <translation>
+            <numerusform>%n moved to the Trash</numerusform>
+            <numerusform>%n moved to the Trash</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n en attente</source>
+        <translation>
+            <numerusform>%n pending</numerusform>
+            <numerusform>%n pending</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Ajouter une collection</source>
-        <translation>Add a collection</translation>
+        <source>Rien à transférer</source>
+        <translation>Nothing to transfer</translation>
     </message>
     <message>
-        <source>Choisissez une note pour ajouter des tags ou des collections. Son dossier ne change pas.</source>
-        <translation>Choose a note to add tags or collections. Its folder does not change.</translation>
+        <source>Accès refusé : reconnexion nécessaire.</source>
+        <translation>Access refused: sign in again.</translation>
     </message>
     <message>
-        <source>Créez une page pour lui associer un tag ou une collection.</source>
-        <translation>Create a page to give it a tag or a collection.</translation>
+        <source>Espace du Nextcloud plein.</source>
+        <translation>Nextcloud storage full.</translation>
     </message>
     <message>
-        <source>Fermer</source>
-        <translation>Close</translation>
+        <source>Pas de connexion.</source>
+        <translation>No connection.</translation>
     </message>
     <message>
-        <source>Date du journal</source>
-        <translation>Journal date</translation>
+        <source>En attente du Wi-Fi.</source>
+        <translation>Waiting for Wi-Fi.</translation>
     </message>
     <message>
-        <source>Ouvrir la page du jour</source>
-        <translation>Open the day&apos;s page</translation>
+        <source>Plafond de données mobiles atteint : en attente du Wi-Fi.</source>
+        <translation>Mobile data cap reached: waiting for Wi-Fi.</translation>
     </message>
     <message>
-        <source>Ajouter la page du jour</source>
-        <translation>Add the day&apos;s page</translation>
+        <source>Certificat du serveur refusé.</source>
+        <translation>Server certificate refused.</translation>
     </message>
     <message>
-        <source>Ouvrir la page</source>
-        <translation>Open the page</translation>
+        <source>Serveur non pris en charge.</source>
+        <translation>Server not supported.</translation>
     </message>
     <message>
-        <source>Écrire pour cette date</source>
-        <translation>Write for this date</translation>
+        <source>Interrompue ; elle reprendra.</source>
+        <translation>Interrupted; it will resume.</translation>
     </message>
     <message>
-        <source>En retard</source>
-        <translation>Overdue</translation>
+        <source>Échec.</source>
+        <translation>Failed.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n intacts</source>
+        <translation>
+            <numerusform>%n intact</numerusform>
+            <numerusform>%n intact</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n altérés</source>
+        <translation>
+            <numerusform>%n damaged</numerusform>
+            <numerusform>%n damaged</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n manquants</source>
+        <translation>
+            <numerusform>%n missing</numerusform>
+            <numerusform>%n missing</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invérifiables</source>
+        <translation>
+            <numerusform>%n unverifiable</numerusform>
+            <numerusform>%n unverifiable</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Aujourd’hui</source>
-        <translation>Today</translation>
+        <source>Intégrité : %1.</source>
+        <translation>Integrity: %1.</translation>
     </message>
     <message>
-        <source>À venir</source>
-        <translation>Upcoming</translation>
+        <source>Fichier disparu du serveur, renvoyé</source>
+        <translation>File gone from the server, sent again</translation>
     </message>
     <message>
-        <source>Sans échéance</source>
-        <translation>No due date</translation>
+        <source>Audio différent entre l&apos;appareil et le serveur</source>
+        <translation>Audio differs between the device and the server</translation>
     </message>
     <message>
-        <source>Terminées</source>
-        <translation>Completed</translation>
+        <source>Audio introuvable, ici comme sur le serveur</source>
+        <translation>Audio not found, here or on the server</translation>
     </message>
     <message>
-        <source>Annulées</source>
-        <translation>Cancelled</translation>
+        <source>Audio illisible sur l&apos;appareil</source>
+        <translation>Audio unreadable on the device</translation>
+    </message>
+    <message>
+        <source>Conflit : une version conservée à côté</source>
+        <translation>Conflict: one version kept alongside</translation>
+    </message>
+    <message>
+        <source>Fichier abîmé écarté</source>
+        <translation>Damaged file set aside</translation>
+    </message>
+    <message>
+        <source>Requête refusée (%1)</source>
+        <translation>Request refused (%1)</translation>
+    </message>
+    <message>
+        <source>Requête refusée</source>
+        <translation>Request refused</translation>
+    </message>
+    <message>
+        <source>Synchronisation inachevée</source>
+        <translation>Sync unfinished</translation>
+    </message>
+    <message>
+        <source>Un autre coffre occupe ce dossier</source>
+        <translation>Another vault occupies this folder</translation>
+    </message>
+    <message>
+        <source>Anomalie</source>
+        <translation>Anomaly</translation>
+    </message>
+    <message>
+        <source>Le serveur a répondu %1.</source>
+        <translation>The server answered %1.</translation>
     </message>
 </context>
 <context>
@@ -1317,16 +1666,19 @@
 <context>
     <name>brivalen::CalendarDayDetailView</name>
     <message>
-        <source>%1 événement(s)</source>
-        <translation>%1 event(s)</translation>
-    </message>
-    <message>
         <source>Aucun événement ce jour-là.</source>
         <translation>No event that day.</translation>
     </message>
     <message>
         <source>Nouvel événement</source>
         <translation>New event</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n événement(s)</source>
+        <translation>
+            <numerusform>%n event</numerusform>
+            <numerusform>%n events</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1460,45 +1812,6 @@
     </message>
 </context>
 <context>
-    <name>brivalen::CalendarOccurrenceText</name>
-    <message>
-        <source>Sans titre</source>
-        <translation>Untitled</translation>
-    </message>
-    <message>
-        <source>Sans échéance</source>
-        <translation>No due date</translation>
-    </message>
-    <message>
-        <source>Toute la journée</source>
-        <translation>All day</translation>
-    </message>
-    <message>
-        <source>Toute la journée, jusqu&apos;au %1</source>
-        <translation>All day, until %1</translation>
-    </message>
-    <message>
-        <source>%1 → %2</source>
-        <translation>%1 → %2</translation>
-    </message>
-    <message>
-        <source>À faire</source>
-        <translation>To do</translation>
-    </message>
-    <message>
-        <source>En cours</source>
-        <translation>In progress</translation>
-    </message>
-    <message>
-        <source>Terminé</source>
-        <translation>Done</translation>
-    </message>
-    <message>
-        <source>Annulé</source>
-        <translation>Cancelled</translation>
-    </message>
-</context>
-<context>
     <name>brivalen::CalendarOccurrenceView</name>
     <message>
         <source>Rappel</source>
@@ -1623,12 +1936,15 @@
         <translation>No calendar account is set up.</translation>
     </message>
     <message>
-        <source>%1 objet(s) illisible(s) : fuseau inconnu ou contenu refusé.</source>
-        <translation>%1 unreadable object(s): unknown time zone or refused content.</translation>
-    </message>
-    <message>
         <source>Fermer</source>
         <translation>Close</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n objet(s) illisible(s) : fuseau inconnu ou contenu refusé.</source>
+        <translation>
+            <numerusform>%n unreadable item: unknown time zone or refused content.</numerusform>
+            <numerusform>%n unreadable items: unknown time zone or refused content.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1677,10 +1993,6 @@
         <translation>Brivalen reads calendars and task lists in the CalDAV format: Nextcloud, ownCloud, Radicale, Baïkal, SOGo, Fastmail, iCloud with an app password.</translation>
     </message>
     <message>
-        <source>Google Agenda n&apos;est pas pris en charge : il demande une autorisation OAuth qu&apos;Brivalen ne sait pas donner.</source>
-        <translation>Google Calendar is not supported: it asks for an OAuth authorisation that Brivalen cannot give.</translation>
-    </message>
-    <message>
         <source>Aucun calendrier désigné pour les nouveaux objets : Brivalen affiche sans rien créer.</source>
         <translation>No calendar set for new items: Brivalen shows without creating anything.</translation>
     </message>
@@ -1689,16 +2001,8 @@
         <translation>No calendar chosen: nothing is shown.</translation>
     </message>
     <message>
-        <source>%1 modification(s) à trancher</source>
-        <translation>%1 change(s) to decide</translation>
-    </message>
-    <message>
         <source>Un autre client a modifié ces objets depuis votre dernière lecture. Rien n&apos;a été écrasé.</source>
         <translation>Another client changed these items since you last read them. Nothing was overwritten.</translation>
-    </message>
-    <message>
-        <source>%1 modification(s) en attente d&apos;envoi.</source>
-        <translation>%1 change(s) waiting to be sent.</translation>
     </message>
     <message>
         <source>Ajouter un compte</source>
@@ -1707,6 +2011,24 @@
     <message>
         <source>Relire maintenant</source>
         <translation>Read now</translation>
+    </message>
+    <message>
+        <source>Google Agenda n&apos;est pas pris en charge : il demande une autorisation OAuth que Brivalen ne sait pas donner.</source>
+        <translation>Google Calendar is not supported: it requires an OAuth authorization that Brivalen cannot give.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n modification(s) à trancher</source>
+        <translation>
+            <numerusform>%n change to decide</numerusform>
+            <numerusform>%n changes to decide</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n modification(s) en attente d&apos;envoi.</source>
+        <translation>
+            <numerusform>%n change waiting to be sent.</numerusform>
+            <numerusform>%n changes waiting to be sent.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1734,21 +2056,6 @@
     <message>
         <source>Affiché</source>
         <translation>Shown</translation>
-    </message>
-</context>
-<context>
-    <name>brivalen::CalendarTaskListModel</name>
-    <message>
-        <source>Sans échéance</source>
-        <translation>No due date</translation>
-    </message>
-    <message>
-        <source>Aujourd’hui</source>
-        <translation>Today</translation>
-    </message>
-    <message>
-        <source>Demain</source>
-        <translation>Tomorrow</translation>
     </message>
 </context>
 <context>
@@ -1830,18 +2137,6 @@
         <translation>Reminder reopened.</translation>
     </message>
     <message>
-        <source>%1 modification(s) en attente d&apos;envoi.</source>
-        <translation>%1 change(s) waiting to be sent.</translation>
-    </message>
-    <message>
-        <source>%1 objet(s) illisible(s) : fuseau inconnu ou contenu refusé.</source>
-        <translation>%1 unreadable object(s): unknown time zone or refused content.</translation>
-    </message>
-    <message>
-        <source>%1 note(s) laissée(s) de côté : elles ont deux versions concurrentes. Résolvez-les dans la bibliothèque.</source>
-        <translation>%1 note(s) left aside: they have two concurrent versions. Resolve them in the library.</translation>
-    </message>
-    <message>
         <source>La modification n’a pas pu être enregistrée.</source>
         <translation>The change could not be saved.</translation>
     </message>
@@ -1852,6 +2147,27 @@
     <message>
         <source>Opération impossible</source>
         <translation>Operation not possible</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n modification(s) en attente d&apos;envoi.</source>
+        <translation>
+            <numerusform>%n change waiting to be sent.</numerusform>
+            <numerusform>%n changes waiting to be sent.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n objet(s) illisible(s) : fuseau inconnu ou contenu refusé.</source>
+        <translation>
+            <numerusform>%n unreadable item: unknown time zone or refused content.</numerusform>
+            <numerusform>%n unreadable items: unknown time zone or refused content.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s) laissée(s) de côté : elles ont deux versions concurrentes. Résolvez-les dans la bibliothèque.</source>
+        <translation>
+            <numerusform>%n note set aside: it has two competing versions. Resolve it in the library.</numerusform>
+            <numerusform>%n notes set aside: they have two competing versions. Resolve them in the library.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1959,26 +2275,6 @@
         <translation>The local backup copies of vaults</translation>
     </message>
     <message>
-        <source>%1 entrée(s) du journal avec leur texte et leurs photos</source>
-        <translation>%1 journal entry(ies) with their text and photos</translation>
-    </message>
-    <message>
-        <source>%1 souvenir(s) sur cet appareil, soit %2</source>
-        <translation>%1 memory(ies) on this device, totalling %2</translation>
-    </message>
-    <message>
-        <source>%1 souvenir(s) dans la corbeille</source>
-        <translation>%1 memory(ies) in the trash</translation>
-    </message>
-    <message>
-        <source>%1 enregistrement(s) interrompu(s) pas encore récupéré(s)</source>
-        <translation>%1 interrupted recording(s) not yet recovered</translation>
-    </message>
-    <message>
-        <source>%1 version(s) conservée(s) après des conflits</source>
-        <translation>%1 version(s) kept after conflicts</translation>
-    </message>
-    <message>
         <source>Le coffre sur %1, dossier « %2 » : souvenirs et corbeille</source>
         <translation>The vault on %1, folder “%2”: memories and trash</translation>
     </message>
@@ -2082,6 +2378,41 @@
         <source>Suppression sur cet appareil…</source>
         <translation>Erasing on this device…</translation>
     </message>
+    <message numerus="yes">
+        <source>%n entrée(s) du journal avec leur texte et leurs photos</source>
+        <translation>
+            <numerusform>%n journal entry with its text and photos</numerusform>
+            <numerusform>%n journal entries with their text and photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n souvenir(s) sur cet appareil, soit %1</source>
+        <translation>
+            <numerusform>%n memory on this device, totalling %1</numerusform>
+            <numerusform>%n memories on this device, totalling %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n souvenir(s) dans la corbeille</source>
+        <translation>
+            <numerusform>%n memory in the trash</numerusform>
+            <numerusform>%n memories in the trash</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n enregistrement(s) interrompu(s) pas encore récupéré(s)</source>
+        <translation>
+            <numerusform>%n interrupted recording not yet recovered</numerusform>
+            <numerusform>%n interrupted recordings not yet recovered</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n version(s) conservée(s) après des conflits</source>
+        <translation>
+            <numerusform>%n version kept after conflicts</numerusform>
+            <numerusform>%n versions kept after conflicts</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>brivalen::ExportModel</name>
@@ -2153,10 +2484,6 @@
         <translation>The Journal folder contains the text, JPEG photos and metadata of your entries.</translation>
     </message>
     <message>
-        <source>%1 souvenirs exportés</source>
-        <translation>%1 memories exported</translation>
-    </message>
-    <message>
         <source>%1 dans « %2 ».</source>
         <translation>%1 to “%2”.</translation>
     </message>
@@ -2175,10 +2502,6 @@
     <message>
         <source>La corbeille n&apos;est pas exportée.</source>
         <translation>The trash is not exported.</translation>
-    </message>
-    <message>
-        <source>La corbeille n&apos;est pas exportée, ni les %1 fichier(s) de métadonnées illisibles.</source>
-        <translation>The trash is not exported, nor the %1 unreadable metadata file(s).</translation>
     </message>
     <message>
         <source>Souvenirs vocaux</source>
@@ -2207,6 +2530,20 @@
     <message>
         <source>Aucun souvenir à exporter pour l&apos;instant.</source>
         <translation>No memories to export yet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n souvenirs exportés</source>
+        <translation>
+            <numerusform>%n memory exported</numerusform>
+            <numerusform>%n memories exported</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>La corbeille n&apos;est pas exportée, ni les %n fichier(s) de métadonnées illisibles.</source>
+        <translation>
+            <numerusform>The trash is not exported, nor the %n unreadable metadata file.</numerusform>
+            <numerusform>The trash is not exported, nor the %n unreadable metadata files.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3063,10 +3400,6 @@
         <translation>Version %1 of %2</translation>
     </message>
     <message>
-        <source>%1 mot(s)</source>
-        <translation>%1 word(s)</translation>
-    </message>
-    <message>
         <source>Tags</source>
         <translation>Tags</translation>
     </message>
@@ -3090,6 +3423,13 @@
         <source>Annuler</source>
         <translation>Cancel</translation>
     </message>
+    <message numerus="yes">
+        <source>%n mot(s)</source>
+        <translation>
+            <numerusform>%n word</numerusform>
+            <numerusform>%n words</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>brivalen::JournalDayAgendaView</name>
@@ -3106,16 +3446,19 @@
         <translation>%1 to decide</translation>
     </message>
     <message>
-        <source>%1 illisible(s)</source>
-        <translation>%1 unreadable</translation>
-    </message>
-    <message>
         <source>Nouvel événement</source>
         <translation>New event</translation>
     </message>
     <message>
         <source>Aucun événement ce jour-là.</source>
         <translation>No event that day.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n illisible(s)</source>
+        <translation>
+            <numerusform>%n unreadable</numerusform>
+            <numerusform>%n unreadable</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3300,10 +3643,6 @@
         <translation>Memory photo</translation>
     </message>
     <message>
-        <source>%1 photos</source>
-        <translation>%1 photos</translation>
-    </message>
-    <message>
         <source>Audio</source>
         <translation>Audio</translation>
     </message>
@@ -3318,6 +3657,13 @@
     <message>
         <source>À venir</source>
         <translation>Upcoming</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos</source>
+        <translation>
+            <numerusform>%n photo</numerusform>
+            <numerusform>%n photos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5805,10 +6151,6 @@
         <translation>Never</translation>
     </message>
     <message>
-        <source>%1 souvenirs</source>
-        <translation>%1 memories</translation>
-    </message>
-    <message>
         <source>Aucun souvenir</source>
         <translation>No memory</translation>
     </message>
@@ -5827,10 +6169,6 @@
     <message>
         <source>Dernier contrôle %1 : %2</source>
         <translation>Last check %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 souvenirs renvoyés depuis cet appareil.</source>
-        <translation>%1 memories sent again from this device.</translation>
     </message>
     <message>
         <source>Garder le coffre de cet appareil</source>
@@ -5999,6 +6337,20 @@
     <message>
         <source>Exporter la copie locale</source>
         <translation>Export the local copy</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n souvenirs</source>
+        <translation>
+            <numerusform>%n memory</numerusform>
+            <numerusform>%n memories</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n souvenirs renvoyés depuis cet appareil.</source>
+        <translation>
+            <numerusform>%n memory sent again from this device.</numerusform>
+            <numerusform>%n memories sent again from this device.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

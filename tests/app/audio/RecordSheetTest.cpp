@@ -153,7 +153,7 @@ TEST_F(RecordSheetTest, aCaptureThatCannotStartIsExplainedAndNothingIsCreated)
     const Row rows[] = {
         {"no input", true, std::nullopt, QStringLiteral("Aucune entrée audio n'est disponible.")},
         {"no room", false, 60LL * 96000,
-         QStringLiteral("Espace insuffisant : environ 1 minutes d'enregistrement disponibles.")},
+         QStringLiteral("Espace insuffisant : environ 1 minute d'enregistrement disponible.")},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -220,7 +220,7 @@ TEST_F(RecordSheetTest, pauseResumeAndMarkers)
     QTest::mouseClick(marker, Qt::LeftButton);
     EXPECT_EQ(sheet->lastAnnouncement(), QStringLiteral("Repère posé"));
     EXPECT_TRUE(find<QWidget>(sheet, "recordSheet.markers")->isVisible());
-    EXPECT_EQ(find<QLabel>(sheet, "recordSheet.markerCount")->text(), QStringLiteral("1 repères"));
+    EXPECT_EQ(find<QLabel>(sheet, "recordSheet.markerCount")->text(), QStringLiteral("1 repère"));
     // A second tap within half a second is announced but adds nothing.
     m_rig.microphone->time = 3.3;
     sheet->dropMarker();

@@ -92,7 +92,7 @@ TEST(JournalConflictDifferencesTest, WordsAreCountedInTheStoredText)
 TEST(JournalConflictDifferencesTest, KeepingSaysTheOtherVersionsStayInTheVault)
 {
     const QString message = JournalConflictView::keepMessage(3, utc(2025, 3, 4, 10));
-    EXPECT_TRUE(message.startsWith(QStringLiteral("Les 2 autre(s) version(s) restent conservées "
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Les 2 autres versions restent conservées "
                                                   "dans le coffre comme versions antérieures.")));
     EXPECT_FALSE(message.contains(QStringLiteral("corbeille")));
     EXPECT_TRUE(message.contains(QLatin1Char('\n')));

@@ -95,12 +95,16 @@ TEST_F(TrashViewTest, RowsShowTitlesAndTheTimeLeft)
     QStringList texts;
     for (int i = 0; i < list->count(); ++i)
         texts.append(list->item(i)->text());
-    EXPECT_TRUE(texts.contains(QStringLiteral("Réunion\nSupprimé définitivement dans 20 jour(s)")))
+    EXPECT_TRUE(texts.contains(QStringLiteral("Réunion\nSupprimé définitivement dans 20 jours")))
         << texts.join(QStringLiteral(" | ")).toStdString();
     const int untitled = texts.at(0).startsWith(QStringLiteral("Souvenir du ")) ? 0 : 1;
     EXPECT_TRUE(
         texts.at(untitled).endsWith(QStringLiteral("\nSera supprimé au prochain lancement")));
     EXPECT_TRUE(list->item(untitled)->font().italic());
+    // The date of an untitled memo is written in the application's language.
+    EXPECT_TRUE(texts.at(untitled).contains(QStringLiteral("janv. 2025")) ||
+                texts.at(untitled).contains(QStringLiteral("févr. 2025")))
+        << texts.at(untitled).toStdString();
     EXPECT_TRUE(view->findChild<QPushButton *>(QStringLiteral("trash.purge"))->isVisible());
 }
 

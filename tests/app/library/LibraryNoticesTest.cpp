@@ -102,7 +102,7 @@ TEST_F(LibraryNoticesTest, ErrorAndUnreadableFilesShowInOrderAndOnlyTheErrorClos
     ASSERT_GT(unreadable, error);
     const QModelIndex warning = rows().index(int(unreadable));
     EXPECT_EQ(warning.data().toString(),
-              QStringLiteral("2 fichier(s) de métadonnées sont illisibles. Les enregistrements "
+              QStringLiteral("2 fichiers de métadonnées sont illisibles. Les enregistrements "
                              "correspondants sont toujours sur l'appareil."));
     EXPECT_TRUE(warning.data(Qt::AccessibleTextRole).toString().startsWith(u"Attention. "));
     // Only the error has a "Fermer".
@@ -203,7 +203,7 @@ TEST_F(LibraryNoticesTest, AnniversaryChipsReadWholeYearsAndOpenTheirPage)
     m_viewModel->backgroundRefresh().applyJournalReload({lastYear, page}, {});
     auto *delegate = static_cast<LibraryTimelineDelegate *>(list()->itemDelegate());
     EXPECT_EQ(delegate->streakChipTexts(),
-              (QStringList{QStringLiteral("Il y a 1 an(s)"), QStringLiteral("Il y a 5 an(s)")}));
+              (QStringList{QStringLiteral("Il y a 1 an"), QStringLiteral("Il y a 5 ans")}));
     EXPECT_TRUE(
         rowOf(NoticeRow::streakBanner).data(Qt::AccessibleDescriptionRole).toString().isEmpty());
 
@@ -229,7 +229,7 @@ TEST_F(LibraryNoticesTest, StreakChipTellsWhetherTheRunIsTheRecord)
     EXPECT_EQ(rowOf(NoticeRow::streakBanner).data(Qt::AccessibleDescriptionRole).toString(),
               QStringLiteral("C'est votre record"));
     auto *delegate = static_cast<LibraryTimelineDelegate *>(list()->itemDelegate());
-    EXPECT_EQ(delegate->streakChipTexts(), QStringList{QStringLiteral("2 jour(s) de suite")});
+    EXPECT_EQ(delegate->streakChipTexts(), QStringList{QStringLiteral("2 jours de suite")});
 }
 
 } // namespace

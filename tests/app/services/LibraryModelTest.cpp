@@ -77,8 +77,8 @@ TEST_F(LibraryModelTest, LoadFinalisesCapturesAnnouncesThemPurgesOldTrashAndRelo
     EXPECT_EQ(m_sync.notices.mid(0, 2), (QList<std::optional<MemoID>>{first.id, third.id}));
     ASSERT_TRUE(model().errorMessage());
     EXPECT_EQ(*model().errorMessage(),
-              QStringLiteral("1 enregistrement(s) n'ont pas pu être finalisés. Ils sont conservés "
-                             "et seront retentés au prochain lancement."));
+              QStringLiteral("1 enregistrement n'a pas pu être finalisé. Il est conservé et "
+                             "sera retenté au prochain lancement."));
     EXPECT_EQ(model().memos().size(), 2);
     EXPECT_FALSE(model().isLoading());
     EXPECT_EQ(loading.count(), 1);

@@ -9,6 +9,7 @@
 #include "core/foundation/PosixFileSystem.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -165,6 +166,38 @@ TEST_F(ShellHelpersTest, ByteCountsFollowTheInAppLanguage)
     EXPECT_TRUE(formattedByteCount(12).endsWith(QStringLiteral("bytes")));
     AppLanguageState::shared().setLanguage(QStringLiteral("fr"));
     EXPECT_TRUE(formattedByteCount(12).endsWith(QStringLiteral("octets")));
+}
+
+TEST_F(ShellHelpersTest, CountedTextsTakeTheFormOfTheirNumberInEachLanguage)
+{
+    struct Row {
+        const char *language;
+        const char *context;
+        const char *source;
+        int count;
+        const char *shown;
+    };
+    const Row rows[] = {
+        {"fr", "brivalen::ImportView", "%n fichiers à importer.", 0, "0 fichier à importer."},
+        {"fr", "brivalen::ImportView", "%n fichiers à importer.", 1, "1 fichier à importer."},
+        {"fr", "brivalen::ImportView", "%n fichiers à importer.", 2, "2 fichiers à importer."},
+        {"fr", "brivalen::ImportView", "%n souvenirs importés.", 1, "1 souvenir importé."},
+        {"fr", "brivalen::RecordSheet", "%n repères", 1, "1 repère"},
+        {"fr", "LibraryView", "%n jour(s) de suite", 1, "1 jour de suite"},
+        {"fr", "LibraryView", "%n jour(s) de suite", 12, "12 jours de suite"},
+        {"fr", "SyncJournalView", "%n envoyés", 1, "1 envoyé"},
+        {"en", "brivalen::ImportView", "%n fichiers à importer.", 1, "1 file to import."},
+        {"en", "brivalen::ImportView", "%n fichiers à importer.", 3, "3 files to import."},
+        {"en", "brivalen::RecordSheet", "%n repères", 1, "1 marker"},
+        {"en", "LibraryView", "%n jour(s) de suite", 2, "2 days in a row"},
+    };
+    for (const Row &row : rows) {
+        AppLanguageState::shared().setLanguage(QString::fromLatin1(row.language));
+        EXPECT_EQ(QCoreApplication::translate(row.context, row.source, nullptr, row.count),
+                  QString::fromUtf8(row.shown))
+            << row.language << " " << row.source << " " << row.count;
+    }
+    AppLanguageState::shared().setLanguage(QStringLiteral("fr"));
 }
 
 class OwnerOnlyFileTest : public ShellHelpersTest {

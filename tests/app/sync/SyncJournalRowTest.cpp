@@ -111,13 +111,13 @@ TEST_F(SyncJournalRowTest, CountsNameOnlyWhatMoved)
 TEST_F(SyncJournalRowTest, IntegrityAlwaysNamesTheIntactCount)
 {
     Entry::Integrity clean;
-    EXPECT_EQ(JournalRow::integrityText(clean), QStringLiteral("Intégrité : 0 intacts."));
+    EXPECT_EQ(JournalRow::integrityText(clean), QStringLiteral("Intégrité : 0 intact."));
     EXPECT_FALSE(JournalRow::integrityNeedsAttention(clean));
 
     Entry::Integrity damaged{
         7, {QStringLiteral("A"), QStringLiteral("b")}, {QStringLiteral("C")}, 2};
     EXPECT_EQ(JournalRow::integrityText(damaged),
-              QStringLiteral("Intégrité : 7 intacts, 2 altérés, 1 manquants, 2 invérifiables."));
+              QStringLiteral("Intégrité : 7 intacts, 2 altérés, 1 manquant, 2 invérifiables."));
     EXPECT_TRUE(JournalRow::integrityNeedsAttention(damaged));
 }
 

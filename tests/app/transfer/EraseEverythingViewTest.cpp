@@ -133,13 +133,12 @@ TEST_F(EraseEverythingViewTest, AnEmptyVaultWithoutAccountShowsTheThreeFixedRows
 {
     auto view = makeView(nullptr);
     ASSERT_TRUE(view->inventory().has_value());
-    EXPECT_EQ(
-        rowTexts(*view, QStringLiteral("erase.deletion")),
-        (QStringList{
-            QStringLiteral("Les brouillons enregistrés sur cet appareil"),
-            QStringLiteral("0 souvenir(s) sur cet appareil, soit %1").arg(formattedByteCount(0)),
-            QStringLiteral("L'état et le journal de synchronisation, les réglages "
-                           "de l'application")}));
+    EXPECT_EQ(rowTexts(*view, QStringLiteral("erase.deletion")),
+              (QStringList{
+                  QStringLiteral("Les brouillons enregistrés sur cet appareil"),
+                  QStringLiteral("0 souvenir sur cet appareil, soit %1").arg(formattedByteCount(0)),
+                  QStringLiteral("L'état et le journal de synchronisation, les réglages "
+                                 "de l'application")}));
     EXPECT_EQ(rowTexts(*view, QStringLiteral("erase.outOfReach")).size(), 2);
     EXPECT_TRUE(view->canStart());
 }
@@ -157,7 +156,7 @@ TEST_F(EraseEverythingViewTest, AnAccountAddsItsRowsWithTheServerHost)
         QStringLiteral("Le coffre sur nuage.example.org, dossier « Brivalen » : souvenirs et "
                        "corbeille")));
     EXPECT_TRUE(deletion.contains(
-        QStringLiteral("1 souvenir(s) sur cet appareil, soit %1").arg(formattedByteCount(1234))));
+        QStringLiteral("1 souvenir sur cet appareil, soit %1").arg(formattedByteCount(1234))));
     EXPECT_TRUE(rowTexts(*view, QStringLiteral("erase.outOfReach"))
                     .contains(QStringLiteral("Les sauvegardes de nuage.example.org, qui dépendent "
                                              "de son administrateur.")));

@@ -1,5 +1,6 @@
 #include "app/editor/MarkdownWebProfile.h"
 #include "app/kit/JournalPDFDocument.h"
+#include "app/services/AppLanguageState.h"
 #include "platform/knowledge/ExtractionProcessReader.h"
 
 #include <QApplication>
@@ -21,6 +22,8 @@ int main(int argc, char **argv)
     brivalen::MarkdownWebProfile::prepareWebEngine();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("BrivalenTests"));
+    // As the application does at start: the texts in the language of the system (French here).
+    brivalen::AppLanguageState::shared().installTranslators();
 #ifdef BRIVALEN_EXTRACT_PROGRAM
     brivalen::JournalPDFDocument::vet() = [](const QByteArray &bytes) {
         return brivalen::ExtractionProcessReader(QStringLiteral(BRIVALEN_EXTRACT_PROGRAM))
