@@ -188,6 +188,7 @@ void ImportModel::importNext(QList<QUuid> queue)
             if (Item *item = find(id)) {
                 if (result.memo) {
                     item->status = Status::imported;
+                    item->memo = result.memo->metadata.id;
                     if (m_services.noteLocalChange)
                         m_services.noteLocalChange(result.memo->metadata.id);
                 } else {

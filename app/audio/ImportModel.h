@@ -36,6 +36,7 @@ public:
         QString failure; // the message of a failed item
         std::optional<AudioAnalysis> analysis;
         QString staged;
+        std::optional<MemoID> memo; // the memo this file became once imported
     };
 
     struct Services {

@@ -338,9 +338,13 @@ void ImportView::updateRows(Rows &rows, const ImportModel::Item &item)
     rows.quality->setText(qualityText(item.analysis));
 
     std::optional<Memo> duplicate;
-    if (item.analysis && m_library)
-        duplicate =
-            AudioImport::duplicate(item.createdAt, item.analysis->durationMs, m_library->memos());
+    if (item.analysis && m_library) {
+        // Once imported, the file is in the library itself: it is no duplicate of its own memo.
+        QList<Memo> others = m_library->memos();
+        if (item.memo)
+            others.removeIf([&](const Memo &memo) { return memo.metadata.id == *item.memo; });
+        duplicate = AudioImport::duplicate(item.createdAt, item.analysis->durationMs, others);
+    }
     rows.duplicateNote->setVisible(duplicate.has_value());
     if (duplicate) {
         const QLocale locale = appLocale();

@@ -495,6 +495,8 @@ void LibraryViewModel::startLibrary()
     model->load();
     m_refresh->refreshVoiceIndex();
     m_refresh->refreshJournal();
+    if (!m_state.importQueue.isEmpty() && !m_state.showImport && !m_state.recording)
+        performWhenUnobstructed([this] { update([](State &state) { state.showImport = true; }); });
 }
 
 void LibraryViewModel::handleOpenedURL(const QUrl &url)
@@ -611,7 +613,8 @@ void LibraryViewModel::finishSheetRecording(const PendingRecording &pending)
 void LibraryViewModel::enqueueAudioImport(const QList<QUrl> &urls)
 {
     update([&](State &s) { s.importQueue.append(urls); });
-    if (m_state.recording || m_state.showImport)
+    // Files opened with the application wait for the library, which the import goes into.
+    if (m_state.recording || m_state.showImport || !m_model)
         return;
     performWhenUnobstructed([this] { update([](State &s) { s.showImport = true; }); });
 }

@@ -1,4 +1,5 @@
 #include "app/shell/BrivalenApp.h"
+#include "app/audio/ImportView.h"
 #include "app/services/AppLockController.h"
 #include "app/services/AppSettings.h"
 #include "app/services/CaptureRequests.h"
@@ -10,11 +11,13 @@
 #include "platform/shell/DailyReminderSchedule.h"
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
+#include "tests/support/AudioTools.h"
 
 #include <QApplication>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -188,6 +191,48 @@ TEST_F(BrivalenAppTest, ParsesLaunchRequests)
     EXPECT_EQ(files.files, (QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/musique/a.m4a")),
                                         QUrl::fromLocalFile(QStringLiteral("/musique/b c.wav"))}));
     EXPECT_TRUE(files.link.has_value());
+}
+
+TEST_F(BrivalenAppTest, AnAudioFileOpenedWithTheApplicationIsImportedWithoutLookingLikeItself)
+{
+    const QString tone = test::makeTone(
+        m_root.filePath(QStringLiteral("2025-02-14 18h30 – Dîner.wav")), 1.0, 48000, 1);
+    BrivalenApp app(platform(m_root.path() + QStringLiteral("/Brivalen")));
+    ASSERT_TRUE(app.start({QStringLiteral("brivalen"), tone}));
+    MainWindow *window = app.mainWindows().constFirst();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+
+    // Opened at launch, before the library is read: the file waits for it, then its sheet opens.
+    ImportView *sheet = nullptr;
+    QPushButton *start = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            sheet = window->findChild<ImportView *>();
+            start =
+                sheet ? sheet->findChild<QPushButton *>(QStringLiteral("import.start")) : nullptr;
+            return start && start->isVisible() && start->isEnabled();
+        },
+        30000))
+        << [&] {
+               std::string names;
+               for (QWidget *w : QApplication::topLevelWidgets())
+                   if (w->isVisible())
+                       names += std::string(w->metaObject()->className()) + " " +
+                                w->objectName().toStdString() + "; ";
+               return names;
+           }();
+    QWidget *duplicate = sheet->findChild<QWidget *>(QStringLiteral("import.duplicate"));
+    ASSERT_NE(duplicate, nullptr);
+    EXPECT_FALSE(duplicate->isVisible()) << "nothing like it in the vault yet";
+
+    QTest::mouseClick(start, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return app.environment().store().contents().memos.size() == 1; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->model()->isImporting(); }, 30000));
+    QTest::qWait(200);
+    // The row of the imported file stays; the memo it became is not a duplicate of it.
+    EXPECT_FALSE(duplicate->isVisible());
+    window->close();
 }
 
 TEST_F(BrivalenAppTest, ReminderIsArmedAgainAtLaunch)
