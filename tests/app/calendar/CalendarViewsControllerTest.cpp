@@ -1,5 +1,7 @@
 #include "app/calendar/CalendarControllerBinding.h"
 #include "app/calendar/CalendarEventChipItem.h"
+#include "app/calendar/CalendarMonthView.h"
+#include "app/calendar/CalendarOverviewHeader.h"
 #include "app/calendar/CalendarOverviewView.h"
 #include "app/calendar/CalendarSourceFilterButton.h"
 #include "app/calendar/CalendarTaskListView.h"
@@ -14,6 +16,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace brivalen {
 namespace CalendarViewsControllerTest_cases {
@@ -41,7 +44,14 @@ protected:
         auto view = std::make_unique<CalendarOverviewView>(m_workspace);
         m_workspace.setDate(test::at(2026, 3, 11, 12));
         m_workspace.setSelectedDay(test::at(2026, 3, 11, 12));
-        CalendarControllerBinding::bind(*view, *m_controller, {});
+        CalendarControllerBinding::Editors editors;
+        editors.editor = [this](CalendarObject::Kind, std::optional<CalendarOccurrence>,
+                                const QDateTime &, std::optional<CalendarSelection> selection,
+                                QWidget *parent) {
+            m_proposed.append(selection);
+            return new QDialog(parent);
+        };
+        CalendarControllerBinding::bind(*view, *m_controller, editors);
         view->resize(1200, 800);
         view->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
@@ -100,6 +110,8 @@ protected:
     }
 
     CalendarWorkspaceState m_workspace;
+    // The ranges that the editor was opened for.
+    QList<std::optional<CalendarSelection>> m_proposed;
 };
 
 TEST_F(CalendarViewsControllerTest, TheCapturedWeekIsOnScreen)
@@ -158,6 +170,62 @@ TEST_F(CalendarViewsControllerTest, AnEventDraggedOrResizedInTheWeekReachesTheSe
     EXPECT_EQ(m_script->requests(HTTPRequest::Method::put).size(), puts);
     EXPECT_EQ(m_server->object("/alice/travail/piscine.ics"), before);
     EXPECT_EQ(m_controller->pendingCount(), 0);
+}
+
+TEST_F(CalendarViewsControllerTest, RangesInADayColumnAndAcrossMonthCellsOpenTheEditor)
+{
+    auto view = showWeek();
+    // Thursday from three to four, on empty time.
+    CalendarDayColumnItem *thursday = view->timeline()->columns()[3];
+    const QPointF origin = thursday->scenePos();
+    drag(view->timeline()->view(), origin + QPointF(20, 15 * 60 + 2),
+         origin + QPointF(20, 15 * 60 + 58));
+    ASSERT_EQ(m_proposed.size(), 1);
+    ASSERT_TRUE(m_proposed[0]);
+    EXPECT_EQ(m_proposed[0]->interval,
+              (CalendarInterval{test::at(2026, 3, 12, 15), test::at(2026, 3, 12, 16)}));
+    view->presentedSheet()->reject();
+    QApplication::processEvents();
+
+    // Monday 16 to Wednesday 18 in the month: whole days.
+    m_workspace.setPeriod(CalendarViewport::month);
+    view->month()->rebuild();
+    QPointF from, to;
+    for (CalendarMonthCellItem *cell : view->month()->cells()) {
+        if (cell->day() == test::at(2026, 3, 16))
+            from = cell->mapToScene(cell->boundingRect().center());
+        if (cell->day() == test::at(2026, 3, 18))
+            to = cell->mapToScene(cell->boundingRect().center());
+    }
+    drag(view->month()->view(), from, to);
+    ASSERT_EQ(m_proposed.size(), 2);
+    ASSERT_TRUE(m_proposed[1]);
+    EXPECT_TRUE(m_proposed[1]->isAllDay);
+    EXPECT_EQ(m_proposed[1]->interval,
+              (CalendarInterval{test::at(2026, 3, 16), test::at(2026, 3, 19)}));
+    view->presentedSheet()->reject();
+    QApplication::processEvents();
+}
+
+TEST_F(CalendarViewsControllerTest, HeaderNavigationShowsTheCapturedWeeks)
+{
+    auto view = showWeek();
+    CalendarOverviewHeader *header = view->header();
+    auto *next = header->findChild<QToolButton *>("calendar.overview.next");
+    auto *today = header->findChild<QToolButton *>("calendar.overview.today");
+    ASSERT_TRUE(next && today);
+    QTest::mouseClick(next, Qt::LeftButton);
+    EXPECT_EQ(m_workspace.date(), test::at(2026, 3, 18, 12));
+    waitForIdle();
+    view->timeline()->rebuild();
+    // The swimming series goes on; the week's meeting stays behind.
+    EXPECT_TRUE(chip(*view, "piscine"));
+    EXPECT_FALSE(chip(*view, "reunion"));
+    QTest::mouseClick(today, Qt::LeftButton);
+    EXPECT_TRUE(test::parisCalendar().isSameDay(m_workspace.date(), m_clock->current));
+    waitForIdle();
+    view->timeline()->rebuild();
+    EXPECT_TRUE(chip(*view, "reunion"));
 }
 
 TEST_F(CalendarViewsControllerTest, TheSourceFilterHidesACapturedCalendar)
