@@ -6,6 +6,7 @@
 #include "app/calendar/CalendarTaskListView.h"
 #include "app/calendar/CalendarTimelineView.h"
 #include "app/calendar/CalendarWorkspaceState.h"
+#include "app/calendar/CalendarYearView.h"
 #include "tests/app/calendar/CalendarFixtures.h"
 
 #include <QAccessible>
@@ -145,6 +146,18 @@ TEST_F(CalendarAccessibilityTest, TheWeekNamesItsDaysAndChipsAndCreatesFromADay)
     EXPECT_TRUE(actions(wednesday)->actionNames().isEmpty());
     actions(wednesday)->doAction("Nouvel événement");
     EXPECT_EQ(requests.size(), 1);
+
+    // The pinned day titles are buttons that open their day.
+    const QList<QAccessibleInterface *> titles =
+        find(QAccessible::queryAccessibleInterface(view->timeline()->headerView()->viewport()),
+             "calendar.timeline.title");
+    ASSERT_EQ(titles.size(), 7);
+    EXPECT_EQ(titles[4]->role(), QAccessible::Button);
+    EXPECT_EQ(titles[4]->text(QAccessible::Name),
+              CalendarOccurrenceText::dateText(at(2024, 3, 8), "EEEdMMM", test::parisCalendar()));
+    actions(titles[4])->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(workspace.period(), CalendarViewport(CalendarViewport::day));
+    EXPECT_EQ(workspace.date(), at(2024, 3, 8));
 }
 
 TEST_F(CalendarAccessibilityTest, MonthCellsTellTheirDayAndCountAndCreateAWholeDay)
@@ -183,6 +196,32 @@ TEST_F(CalendarAccessibilityTest, MonthCellsTellTheirDayAndCountAndCreateAWholeD
     // A press selects the day, as its number does.
     actions(cell)->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(workspace.selectedDay(), at(2024, 3, 14));
+}
+
+TEST_F(CalendarAccessibilityTest, YearDaysTellTheirCountAndOpenInTheDayPeriod)
+{
+    workspace.setPeriod(CalendarViewport::year);
+    QApplication::processEvents();
+    QAccessibleInterface *year = QAccessible::queryAccessibleInterface(view->year());
+    ASSERT_TRUE(year);
+    ASSERT_EQ(year->childCount(), 366); // 2024, each day once
+    const QString name =
+        CalendarOccurrenceText::dateText(at(2024, 3, 6), "EEEEdMMMM", test::parisCalendar());
+    QAccessibleInterface *day = nullptr;
+    for (int i = 0; i < year->childCount(); ++i) {
+        if (year->child(i)->text(QAccessible::Name) == name)
+            day = year->child(i);
+    }
+    ASSERT_TRUE(day);
+    EXPECT_EQ(day, year->child(year->indexOfChild(day)));
+    EXPECT_EQ(day->parent(), year);
+    EXPECT_EQ(day->text(QAccessible::Description), "1 événement(s)");
+    EXPECT_EQ(year->child(0)->text(QAccessible::Description), "0 événement(s)");
+    EXPECT_EQ(year->childAt(day->rect().center().x(), day->rect().center().y()), day);
+    ASSERT_TRUE(actions(day));
+    actions(day)->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(workspace.period(), CalendarViewport(CalendarViewport::day));
+    EXPECT_TRUE(test::parisCalendar().isSameDay(workspace.date(), at(2024, 3, 6)));
 }
 
 // The rows of the reminders in a scope, read as (name, description); a fresh list each time, as
