@@ -54,6 +54,12 @@ void CalendarItemAccessible::exposeScene(QGraphicsView *view)
     view->setProperty(exposedProperty, true);
 }
 
+void CalendarItemAccessible::sceneRebuilt(QGraphicsView *view)
+{
+    QAccessibleEvent event(view->viewport(), QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&event);
+}
+
 QString CalendarItemAccessible::newEventAction()
 {
     return QCoreApplication::translate("brivalen::CalendarOverviewView", "Nouvel événement");

@@ -31,6 +31,8 @@ public:
     static void install();
     // Shows the scene items of the view as children of its viewport.
     static void exposeScene(QGraphicsView *view);
+    // Tells assistive technologies that the view's scene items were built again.
+    static void sceneRebuilt(QGraphicsView *view);
     // The action of day columns and month cells that opens the editor for a new event.
     static QString newEventAction();
 

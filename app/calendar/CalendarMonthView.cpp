@@ -305,6 +305,7 @@ void CalendarMonthView::rebuild()
         m_cells.append(cell);
     }
     m_scene->setSceneRect(0, 0, m_gridWidth, M::gridHeight(m_rowHeight, m_days.size()));
+    CalendarItemAccessible::sceneRebuilt(m_view);
     if (m_showsDetail)
         m_detail->rebuild();
 }

@@ -373,6 +373,8 @@ void CalendarTimelineView::rebuild()
     }
     m_scene->setSceneRect(0, 0, width, G::dayHeight);
     buildHeader(days);
+    CalendarItemAccessible::sceneRebuilt(m_view);
+    CalendarItemAccessible::sceneRebuilt(m_headerView);
     if (m_scrollPending && isVisible())
         scrollToMorning();
 }
