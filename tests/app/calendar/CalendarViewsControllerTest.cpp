@@ -55,6 +55,7 @@ protected:
         view->resize(1200, 800);
         view->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        waitForIdle(); // the page's own reading
         view->timeline()->rebuild();
         return view;
     }
@@ -106,6 +107,7 @@ protected:
         list->resize(700, 600);
         list->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(list.get()));
+        waitForIdle();
         return list;
     }
 

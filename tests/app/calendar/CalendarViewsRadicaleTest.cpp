@@ -92,6 +92,7 @@ TEST_F(CalendarViewsRadicaleTest, AnEventDraggedInTheWeekKeepsItsOwnTimeZoneOnTh
     view.resize(1200, 800);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    settle(); // the page's own reading, so that the move is written by a refresh of its own
     view.timeline()->rebuild();
     ASSERT_EQ(view.timeline()->chips().size(), 1);
     CalendarEventChipItem *chip = view.timeline()->chips().first();
@@ -147,6 +148,7 @@ TEST_F(CalendarViewsRadicaleTest, ARemindersTickAndItsUndoReachTheServer)
     list.resize(700, 600);
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    settle();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.uid.toStdString());
         const QString path = calendar + c.uid + ".ics";
