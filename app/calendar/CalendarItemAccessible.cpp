@@ -39,18 +39,13 @@ CalendarItemAccessible::CalendarItemAccessible(QGraphicsObject *item)
 {
 }
 
-void CalendarItemAccessible::install()
-{
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-    QAccessible::installFactory(calendarFactory);
-}
-
 void CalendarItemAccessible::exposeScene(QGraphicsView *view)
 {
-    install();
+    static const bool installed = [] {
+        QAccessible::installFactory(calendarFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
     view->setProperty(exposedProperty, true);
 }
 

@@ -27,8 +27,6 @@ class CalendarItemAccessible : public QAccessibleObject, public QAccessibleActio
 public:
     explicit CalendarItemAccessible(QGraphicsObject *item);
 
-    // Makes the calendar's scene items visible to assistive technologies; before any is built.
-    static void install();
     // Shows the scene items of the view as children of its viewport.
     static void exposeScene(QGraphicsView *view);
     // Tells assistive technologies that the view's scene items were built again.
