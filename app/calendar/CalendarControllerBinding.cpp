@@ -6,7 +6,9 @@
 #include "app/calendar/CalendarSourceFilterButton.h"
 #include "app/calendar/CalendarTaskListView.h"
 #include "app/calendar/JournalDayAgendaView.h"
+#include "app/services/AppEnvironment.h"
 #include "core/foundation/DescribedError.h"
+#include "core/foundation/WallClock.h"
 
 #include <QDialog>
 #include <QLocale>
@@ -52,11 +54,23 @@ QDialog *occurrenceSheet(const CalendarOccurrence &occurrence, CalendarControlle
         parent);
 }
 
+namespace {
+
+// Today as the rest of the application sees it.
+std::function<QDateTime()> applicationClock(const CalendarController &controller)
+{
+    std::shared_ptr<const WallClock> clock = controller.environment().clock();
+    return [clock] { return clock->now(); };
+}
+
+} // namespace
+
 void bind(CalendarOverviewView &view, CalendarController &controller, Editors editors)
 {
     CalendarOverviewModel &model = view.model();
     CalendarController *calendars = &controller;
     model.setCalendar(controller.calendar());
+    model.setClock(applicationClock(controller));
     model.setCreationPossible(
         [calendars] { return canCreate(*calendars, CalendarObject::Kind::event); });
     model.setRescheduling(
@@ -120,6 +134,7 @@ void bind(CalendarTaskListView &view, CalendarController &controller, Editors ed
 {
     CalendarController *calendars = &controller;
     view.setCalendar(controller.calendar());
+    view.setClock(applicationClock(controller));
     view.setActions(
         {[calendars](const CalendarOccurrence &task) { return calendars->canChangeStatus(task); },
          [calendars](const CalendarOccurrence &task, std::optional<JournalKnowledgeStatus> status) {

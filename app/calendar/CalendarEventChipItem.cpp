@@ -176,6 +176,17 @@ void CalendarEventChipItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     m_model.openOccurrence(m_occurrence);
 }
 
+QStringList CalendarEventChipItem::accessibleActions() const
+{
+    return {QAccessibleActionInterface::pressAction()};
+}
+
+void CalendarEventChipItem::doAccessibleAction(const QString &name)
+{
+    if (name == QAccessibleActionInterface::pressAction())
+        m_model.openOccurrence(m_occurrence);
+}
+
 bool CalendarEventChipItem::sceneEvent(QEvent *event)
 {
     if (event->type() == QEvent::UngrabMouse)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/calendar/CalendarItemAccessible.h"
 #include "app/calendar/CalendarRangeGesture.h"
 #include "app/calendar/EventInteraction.h"
 #include "core/calendar/CalendarOccurrence.h"
@@ -13,7 +14,7 @@ class CalendarOverviewModel;
 
 // A coloured chip of one occurrence on one day, in the timeline, its banner rows or the month
 // grid: a click opens the occurrence, a drag moves it, its handles change its start or end.
-class CalendarEventChipItem : public QGraphicsObject {
+class CalendarEventChipItem : public QGraphicsObject, public CalendarAccessibleItem {
     Q_OBJECT
 public:
     struct Look {
@@ -45,6 +46,12 @@ public:
     // Server text, painted on one line: control characters become spaces.
     static QString paintedText(const QString &text);
 
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    QString accessibleName() const override { return m_look.title; }
+    QString accessibleDescription() const override { return m_look.toolTip; }
+    QStringList accessibleActions() const override;
+    void doAccessibleAction(const QString &name) override;
+
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
@@ -62,7 +69,7 @@ private:
 };
 
 // The start or end handle laid over a chip's edge.
-class CalendarResizeHandleItem : public QGraphicsObject {
+class CalendarResizeHandleItem : public QGraphicsObject, public CalendarAccessibleItem {
     Q_OBJECT
 public:
     CalendarResizeHandleItem(CalendarOverviewModel &model, const CalendarOccurrence &occurrence,
@@ -72,6 +79,9 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     void place(const QRectF &chip);
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    QString accessibleName() const override { return toolTip(); }
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;

@@ -126,6 +126,35 @@ void CalendarMonthCellItem::paint(QPainter *painter, const QStyleOptionGraphicsI
     }
 }
 
+QString CalendarMonthCellItem::accessibleName() const
+{
+    return CalendarOccurrenceText::dateText(m_day, QStringLiteral("EEEEdMMMM"), m_model.calendar());
+}
+
+QString CalendarMonthCellItem::accessibleDescription() const
+{
+    return tr("%1 événement(s)").arg(m_model.events(m_day).size());
+}
+
+QStringList CalendarMonthCellItem::accessibleActions() const
+{
+    QStringList actions = {QAccessibleActionInterface::pressAction()};
+    if (m_model.canCreate())
+        actions.append(CalendarItemAccessible::newEventAction());
+    return actions;
+}
+
+void CalendarMonthCellItem::doAccessibleAction(const QString &name)
+{
+    if (name == QAccessibleActionInterface::pressAction()) {
+        auto *view = scene() && !scene()->views().isEmpty() ? scene()->views().first() : nullptr;
+        m_model.selectDay(m_day, view && view->property("showsDetail").toBool());
+    } else if (name == CalendarItemAccessible::newEventAction()) {
+        // As a range dragged over this one cell.
+        m_model.commitSelection(CalendarSelection::allDay(m_day, m_day, m_model.calendar()));
+    }
+}
+
 void CalendarMonthCellItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
     event->accept();
@@ -194,6 +223,7 @@ CalendarMonthView::CalendarMonthView(CalendarOverviewModel &model, QWidget *pare
     }
     column->addWidget(m_headings);
     m_view->setObjectName(QStringLiteral("calendar.overview.month"));
+    CalendarItemAccessible::exposeScene(m_view);
     m_view->setFrameShape(QFrame::NoFrame);
     m_view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_view->setScene(m_scene);
@@ -275,6 +305,7 @@ void CalendarMonthView::rebuild()
         m_cells.append(cell);
     }
     m_scene->setSceneRect(0, 0, m_gridWidth, M::gridHeight(m_rowHeight, m_days.size()));
+    CalendarItemAccessible::sceneRebuilt(m_view);
     if (m_showsDetail)
         m_detail->rebuild();
 }

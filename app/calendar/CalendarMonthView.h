@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/calendar/CalendarItemAccessible.h"
 #include "app/calendar/CalendarRangeGesture.h"
 
 #include <QGraphicsObject>
@@ -16,7 +17,7 @@ class CalendarEventChipItem;
 class CalendarOverviewModel;
 
 // One day of the month grid: its number, its first events as chips and the overflow button.
-class CalendarMonthCellItem : public QGraphicsObject {
+class CalendarMonthCellItem : public QGraphicsObject, public CalendarAccessibleItem {
     Q_OBJECT
 public:
     CalendarMonthCellItem(CalendarOverviewModel &model, const QDateTime &day, const QRectF &rect,
@@ -28,6 +29,14 @@ public:
     void layoutChips(double columnPitch, double rowPitch);
     QRectF boundingRect() const override { return m_rect; }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+    // A group named after its day and its number of events: a press selects the day, "Nouvel
+    // événement" opens the editor for the whole day.
+    QAccessible::Role accessibleRole() const override { return QAccessible::Grouping; }
+    QString accessibleName() const override;
+    QString accessibleDescription() const override;
+    QStringList accessibleActions() const override;
+    void doAccessibleAction(const QString &name) override;
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;

@@ -429,9 +429,11 @@ void CalendarTaskListView::refreshContent()
             item->setData(m_actions.canChangeStatus && m_actions.canChangeStatus(task),
                           Qt::UserRole + 14);
             item->setData(task.id(), Qt::UserRole + 15);
-            item->setAccessibleText(CalendarTaskListModel::isFinished(task)
-                                        ? tr("Marquer comme à faire")
-                                        : tr("Marquer comme terminé"));
+            // Read as the task's title, then what its circle does.
+            item->setAccessibleText(CalendarOccurrenceText::title(task));
+            item->setAccessibleDescription(CalendarTaskListModel::isFinished(task)
+                                               ? tr("Marquer comme à faire")
+                                               : tr("Marquer comme terminé"));
             item->setFlags(Qt::ItemIsEnabled);
             m_items->appendRow(item);
             m_rows.append(task);

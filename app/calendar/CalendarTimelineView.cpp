@@ -98,6 +98,17 @@ void CalendarTextButtonItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         m_action();
 }
 
+QStringList CalendarTextButtonItem::accessibleActions() const
+{
+    return {QAccessibleActionInterface::pressAction()};
+}
+
+void CalendarTextButtonItem::doAccessibleAction(const QString &name)
+{
+    if (name == QAccessibleActionInterface::pressAction() && m_action)
+        m_action();
+}
+
 CalendarDayColumnItem::CalendarDayColumnItem(CalendarOverviewModel &model, const QDateTime &day,
                                              double width, QGraphicsItem *parent)
     : QGraphicsObject(parent)
@@ -238,6 +249,25 @@ void CalendarDayColumnItem::rangeDragged(QPointF start, QPointF current, bool en
         m_model.commitSelection(selection);
 }
 
+QString CalendarDayColumnItem::accessibleName() const
+{
+    return CalendarOccurrenceText::dateText(m_day, QStringLiteral("EEEEdMMMM"), m_model.calendar());
+}
+
+QStringList CalendarDayColumnItem::accessibleActions() const
+{
+    if (!m_model.canCreate())
+        return {};
+    return {CalendarItemAccessible::newEventAction()};
+}
+
+void CalendarDayColumnItem::doAccessibleAction(const QString &name)
+{
+    // As a range dragged from nine to ten, without its preview.
+    if (name == CalendarItemAccessible::newEventAction())
+        m_model.commitSelection(CalendarSelection::timed(m_day, 540, 600, m_model.calendar()));
+}
+
 CalendarTimelineView::CalendarTimelineView(CalendarOverviewModel &model, QWidget *parent)
     : QWidget(parent)
     , m_model(model)
@@ -262,6 +292,8 @@ CalendarTimelineView::CalendarTimelineView(CalendarOverviewModel &model, QWidget
     m_headerView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_headerView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_view->setObjectName(QStringLiteral("calendar.timeline.grid"));
+    CalendarItemAccessible::exposeScene(m_headerView);
+    CalendarItemAccessible::exposeScene(m_view);
     m_view->setScene(m_scene);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -341,6 +373,8 @@ void CalendarTimelineView::rebuild()
     }
     m_scene->setSceneRect(0, 0, width, G::dayHeight);
     buildHeader(days);
+    CalendarItemAccessible::sceneRebuilt(m_view);
+    CalendarItemAccessible::sceneRebuilt(m_headerView);
     if (m_scrollPending && isVisible())
         scrollToMorning();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/calendar/CalendarItemAccessible.h"
 #include "app/calendar/CalendarRangeGesture.h"
 #include "core/calendar/CalendarDayLayout.h"
 
@@ -15,7 +16,7 @@ class CalendarEventChipItem;
 class CalendarOverviewModel;
 
 // A piece of text in a scene that acts as a plain button.
-class CalendarTextButtonItem : public QGraphicsObject {
+class CalendarTextButtonItem : public QGraphicsObject, public CalendarAccessibleItem {
     Q_OBJECT
 public:
     CalendarTextButtonItem(const QString &text, const QFont &font, const QRectF &rect,
@@ -24,6 +25,11 @@ public:
     QRectF boundingRect() const override { return m_rect; }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     QString text() const { return m_text; }
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    QString accessibleName() const override { return m_text; }
+    QStringList accessibleActions() const override;
+    void doAccessibleAction(const QString &name) override;
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
@@ -39,7 +45,7 @@ private:
 
 // One day of the timeline: its hour lines, the range being selected and the chips of its timed
 // occurrences; a drag over its empty time selects a range for a new event.
-class CalendarDayColumnItem : public QGraphicsObject {
+class CalendarDayColumnItem : public QGraphicsObject, public CalendarAccessibleItem {
     Q_OBJECT
 public:
     CalendarDayColumnItem(CalendarOverviewModel &model, const QDateTime &day, double width,
@@ -53,6 +59,12 @@ public:
 
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+    // A group named after its day; "Nouvel événement" opens the editor for nine to ten.
+    QAccessible::Role accessibleRole() const override { return QAccessible::Grouping; }
+    QString accessibleName() const override;
+    QStringList accessibleActions() const override;
+    void doAccessibleAction(const QString &name) override;
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;

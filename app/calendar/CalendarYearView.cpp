@@ -1,11 +1,14 @@
 #include "app/calendar/CalendarYearView.h"
 
 #include "app/calendar/CalendarMonthGeometry.h"
+#include "app/calendar/CalendarOccurrenceText.h"
 #include "app/calendar/CalendarOverviewModel.h"
 #include "app/calendar/CalendarWorkspaceState.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/LocalizedDateText.h"
 
+#include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -20,6 +23,184 @@ constexpr double titleHeight = 24;
 constexpr double headingHeight = 16;
 constexpr double cellHeight = 31;
 
+// The year grid, painted in one widget: each day of its mini months is a child that names its
+// day and number of events and opens it in the day period when pressed.
+class CalendarYearAccessible : public QAccessibleWidget {
+public:
+    explicit CalendarYearAccessible(CalendarYearView *view);
+    ~CalendarYearAccessible() override;
+
+    int childCount() const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
+    QAccessibleInterface *childAt(int x, int y) const override;
+
+    CalendarYearView *view() const;
+    // The days shown, in order, each with where it is drawn.
+    QList<std::pair<QDateTime, QRectF>> days() const;
+
+private:
+    // One interface per day asked for, kept until the widget goes.
+    mutable QHash<qint64, QAccessible::Id> m_children;
+    // The last layout read, for the width and date it was made for.
+    mutable std::optional<std::pair<int, QDateTime>> m_laidOutFor;
+    mutable QList<std::pair<QDateTime, QRectF>> m_days;
+};
+
+// One day of the year grid.
+class CalendarYearDayAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    CalendarYearDayAccessible(const CalendarYearAccessible *year, const QDateTime &day)
+        : m_year(year)
+        , m_day(day)
+    {
+    }
+
+    bool isValid() const override { return m_year->isValid(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_year->window(); }
+    QAccessibleInterface *parent() const override
+    {
+        return const_cast<CalendarYearAccessible *>(m_year);
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const CalendarOverviewModel &model = m_year->view()->model();
+        switch (t) {
+        case QAccessible::Name:
+            return CalendarOccurrenceText::dateText(m_day, QStringLiteral("EEEEdMMMM"),
+                                                    model.calendar());
+        case QAccessible::Description:
+            return QCoreApplication::translate("brivalen::CalendarMonthCellItem", "%1 événement(s)")
+                .arg(model.events(m_day).size());
+        default:
+            return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override
+    {
+        for (const auto &[day, drawn] : m_year->days()) {
+            if (day == m_day) {
+                const QRect local = drawn.toAlignedRect();
+                return QRect(m_year->view()->mapToGlobal(local.topLeft()), local.size());
+            }
+        }
+        return {};
+    }
+    QAccessible::Role role() const override { return QAccessible::Button; }
+    QAccessible::State state() const override { return {}; }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface *>(this);
+        return nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction())
+            m_year->view()->openDay(m_day);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+    const QDateTime &day() const { return m_day; }
+
+private:
+    const CalendarYearAccessible *m_year;
+    QDateTime m_day;
+};
+
+CalendarYearAccessible::CalendarYearAccessible(CalendarYearView *view)
+    : QAccessibleWidget(view, QAccessible::Grouping)
+{
+}
+
+CalendarYearAccessible::~CalendarYearAccessible()
+{
+    for (const QAccessible::Id id : std::as_const(m_children))
+        QAccessible::deleteAccessibleInterface(id);
+}
+
+CalendarYearView *CalendarYearAccessible::view() const
+{
+    return static_cast<CalendarYearView *>(widget());
+}
+
+QList<std::pair<QDateTime, QRectF>> CalendarYearAccessible::days() const
+{
+    const std::pair<int, QDateTime> key{view()->width(), view()->model().workspace().date()};
+    if (m_laidOutFor == key)
+        return m_days;
+    QList<std::pair<QDateTime, QRectF>> result;
+    for (const CalendarYearView::MiniMonth &month : view()->layoutMonths(view()->width())) {
+        for (const CalendarYearView::DayCell &cell : month.cells) {
+            // The neighbouring months' days are read in their own month.
+            if (cell.inMonth)
+                result.append({cell.day, cell.rect});
+        }
+    }
+    m_laidOutFor = key;
+    m_days = result;
+    return result;
+}
+
+int CalendarYearAccessible::childCount() const
+{
+    return int(days().size());
+}
+
+QAccessibleInterface *CalendarYearAccessible::child(int index) const
+{
+    const QList<std::pair<QDateTime, QRectF>> shown = days();
+    if (index < 0 || index >= shown.size())
+        return nullptr;
+    const QDateTime &day = shown.at(index).first;
+    const qint64 key = day.toMSecsSinceEpoch();
+    auto found = m_children.constFind(key);
+    if (found == m_children.cend())
+        found = m_children.insert(key, QAccessible::registerAccessibleInterface(
+                                           new CalendarYearDayAccessible(this, day)));
+    return QAccessible::accessibleInterface(*found);
+}
+
+int CalendarYearAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    const auto *day = dynamic_cast<const CalendarYearDayAccessible *>(child);
+    if (!day)
+        return -1;
+    const QList<std::pair<QDateTime, QRectF>> shown = days();
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (shown.at(i).first == day->day())
+            return int(i);
+    }
+    return -1;
+}
+
+QAccessibleInterface *CalendarYearAccessible::childAt(int x, int y) const
+{
+    const QPoint local = view()->mapFromGlobal(QPoint(x, y));
+    const QList<std::pair<QDateTime, QRectF>> shown = days();
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (shown.at(i).second.contains(local))
+            return child(int(i));
+    }
+    return nullptr;
+}
+
+QAccessibleInterface *yearFactory(const QString &, QObject *object)
+{
+    if (auto *year = qobject_cast<CalendarYearView *>(object))
+        return new CalendarYearAccessible(year);
+    return nullptr;
+}
+
 } // namespace
 
 CalendarYearView::CalendarYearView(CalendarOverviewModel &model, QWidget *parent)
@@ -27,6 +208,11 @@ CalendarYearView::CalendarYearView(CalendarOverviewModel &model, QWidget *parent
     , m_model(model)
 {
     setObjectName(QStringLiteral("calendar.overview.year.grid"));
+    static const bool accessible = [] {
+        QAccessible::installFactory(yearFactory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
@@ -160,14 +346,19 @@ void CalendarYearView::mouseReleaseEvent(QMouseEvent *event)
     for (const MiniMonth &month : layoutMonths(width())) {
         for (const DayCell &cell : month.cells) {
             if (cell.rect.contains(event->position())) {
-                CalendarWorkspaceState &workspace = m_model.workspace();
-                workspace.setDate(cell.day);
-                workspace.setSelectedDay(cell.day);
-                workspace.setPeriod(CalendarViewport::day);
+                openDay(cell.day);
                 return;
             }
         }
     }
+}
+
+void CalendarYearView::openDay(const QDateTime &day)
+{
+    CalendarWorkspaceState &workspace = m_model.workspace();
+    workspace.setDate(day);
+    workspace.setSelectedDay(day);
+    workspace.setPeriod(CalendarViewport::day);
 }
 
 } // namespace brivalen

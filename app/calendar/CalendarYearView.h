@@ -28,6 +28,9 @@ public:
         QList<DayCell> cells;
     };
     QList<MiniMonth> layoutMonths(double width) const;
+    const CalendarOverviewModel &model() const { return m_model; }
+    // Opens the day in the day period, as a click on it does.
+    void openDay(const QDateTime &day);
 
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }

@@ -1687,6 +1687,10 @@
         <source>+ %1</source>
         <translation>+ %1</translation>
     </message>
+    <message>
+        <source>%1 événement(s)</source>
+        <translation>%1 event(s)</translation>
+    </message>
 </context>
 <context>
     <name>brivalen::CalendarObjectEditor</name>

@@ -3,6 +3,7 @@
 #include "app/calendar/CalendarController.h"
 #include "app/services/AppEnvironment.h"
 #include "app/services/AppSettings.h"
+#include "core/caldav/CalDAVResponses.h"
 #include "core/foundation/FaultInjectingFileSystem.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "core/foundation/WallClock.h"
@@ -10,6 +11,7 @@
 #include "tests/app/shell/ShellTestEnvironment.h"
 #include "tests/support/FakeKeychain.h"
 
+#include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSemaphore>
@@ -95,11 +97,13 @@ public:
         const QString path = request.url.path();
         switch (request.method) {
         case HTTPRequest::Method::put: {
+            forgetReplies(path);
             const QString etag = QStringLiteral("\"e%1\"").arg(++m_counter);
             m_objects.insert(path, {etag, request.body.data});
             return {201, {{QStringLiteral("ETag"), etag}}, {}};
         }
         case HTTPRequest::Method::delete_:
+            forgetReplies(path);
             return {m_objects.remove(path) > 0 ? 204 : 404, {}, {}};
         case HTTPRequest::Method::get: {
             const auto found = m_objects.constFind(path);
@@ -110,6 +114,10 @@ public:
         case HTTPRequest::Method::report:
         case HTTPRequest::Method::propfind: {
             const bool tasks = request.body.data.contains("\"VTODO\"");
+            if (request.method == HTTPRequest::Method::report && m_replies.contains({path, tasks}))
+                return {207,
+                        {{QStringLiteral("Content-Type"), QStringLiteral("text/xml")}},
+                        m_replies.value({path, tasks})};
             QString xml = QStringLiteral("<?xml version=\"1.0\"?><d:multistatus xmlns:d=\"DAV:\" "
                                          "xmlns:c=\"urn:ietf:params:xml:ns:caldav\">");
             if (request.method == HTTPRequest::Method::report)
@@ -133,9 +141,49 @@ public:
         }
     }
 
+    // A calendar query reply captured from Radicale: it is served byte for byte until the
+    // calendar changes, and its objects with their etags are what the server holds.
+    void loadReply(const QString &collection, bool tasks, const QByteArray &reply)
+    {
+        QMutexLocker locker(&m_lock);
+        for (const CalDAVObjectRecord &record : CalDAVResponses::objects(reply))
+            m_objects.insert(record.path,
+                             {record.etag.value_or(QString()), record.data.value_or(QByteArray())});
+        m_replies.insert({collection, tasks}, reply);
+    }
+
+    // Another client changes or removes an object.
+    void change(const QString &path, const std::optional<QByteArray> &data)
+    {
+        QMutexLocker locker(&m_lock);
+        forgetReplies(path);
+        if (data)
+            m_objects.insert(path, {QStringLiteral("\"e%1\"").arg(++m_counter), *data});
+        else
+            m_objects.remove(path);
+    }
+
+    QByteArray object(const QString &path)
+    {
+        QMutexLocker locker(&m_lock);
+        return m_objects.value(path).second;
+    }
+
     QMutex m_lock;
     QMap<QString, std::pair<QString, QByteArray>> m_objects;
+    QMap<std::pair<QString, bool>, QByteArray> m_replies;
     int m_counter = 0;
+
+private:
+    void forgetReplies(const QString &path)
+    {
+        for (auto it = m_replies.begin(); it != m_replies.end();) {
+            if (path.startsWith(it.key().first))
+                it = m_replies.erase(it);
+            else
+                ++it;
+        }
+    }
 };
 
 class CalendarControllerFixture : public ::testing::Test {
@@ -190,6 +238,43 @@ protected:
         account.eventWritePath = collections.first().path;
         account.taskWritePath = std::nullopt;
         m_controller->addAccount(account, QStringLiteral("mot-de-passe"));
+        return account;
+    }
+
+    // The account of the replies captured from Radicale (tests/data/caldav/radicale): the
+    // calendars "Travail" and "Maison" for events, "Rappels" for tasks, a week around Wednesday
+    // 11 March 2026 in Paris. The server starts from those replies.
+    CalendarAccount addCapturedAccount()
+    {
+        const QString folder = QStringLiteral(BRIVALEN_TEST_DATA "/caldav/radicale/");
+        auto read = [&](const QString &name) {
+            QFile file(folder + name);
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+            return file.readAll();
+        };
+        CalendarAccount account;
+        account.id = QUuid(QStringLiteral("{3d0f6a52-6c1e-4f0e-9b7a-5a2c8e1d4f60}"));
+        account.label = QStringLiteral("Radicale");
+        account.server = QStringLiteral("https://cal.example/");
+        account.loginName = QStringLiteral("alice");
+        for (CalDAVCollection collection :
+             CalDAVResponses::collections(read(QStringLiteral("collections.xml")))) {
+            // The server in memory speaks no collection sync: every refresh asks again.
+            collection.syncToken.reset();
+            collection.tag.reset();
+            const QString name = collection.path.section(QLatin1Char('/'), -2, -2);
+            // The read-only calendar is empty: it has no reply of its own.
+            for (const QString kind : {QStringLiteral("vevent"), QStringLiteral("vtodo")}) {
+                const QString file = name + QLatin1Char('-') + kind + QStringLiteral(".xml");
+                if (QFile::exists(folder + file))
+                    m_server->loadReply(collection.path, kind == u"vtodo", read(file));
+            }
+            account.discovered.append(collection);
+            account.readPaths.append(collection.path);
+        }
+        account.eventWritePath = QStringLiteral("/alice/travail/");
+        account.taskWritePath = QStringLiteral("/alice/rappels/");
+        m_controller->addAccount(account, QStringLiteral("alice-password"));
         return account;
     }
 

@@ -1,10 +1,6 @@
-#include "tests/app/calendar/CalendarControllerFixture.h"
+#include "tests/app/calendar/CalendarRadicaleFixture.h"
 
 #include "core/caldav/CalDAVRequests.h"
-#include "platform/net/CurlHTTPClient.h"
-#include "tests/support/CalDAVTestServer.h"
-
-#include <QProcess>
 
 namespace brivalen {
 namespace {
@@ -12,77 +8,13 @@ namespace {
 using test::CalDAVTestServer;
 
 // The controller against a real CalDAV server: Radicale on loopback over TLS.
-class CalendarControllerRadicaleTest : public test::CalendarControllerFixture {
+class CalendarControllerRadicaleTest : public test::CalendarRadicaleFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        const QString reason =
-            CalDAVTestServer::unavailableReason(CalDAVTestServer::Kind::radicale);
-        if (!reason.isEmpty()) {
-            s_skip = reason;
-            return;
-        }
-        s_server = std::make_unique<CalDAVTestServer>(CalDAVTestServer::Kind::radicale);
-        if (!s_server->start()) {
-            s_skip = s_server->error();
-            s_server.reset();
-        }
-    }
-    static void TearDownTestSuite() { s_server.reset(); }
-
-    void SetUp() override
-    {
-        if (!s_server)
-            GTEST_SKIP() << "Radicale unavailable: " << s_skip.toStdString();
-        test::CalendarControllerFixture::SetUp();
-        const QString ca = s_server->rootCertificate();
-        m_controller = std::make_unique<CalendarController>(*m_environment, m_keychain, [ca] {
-            CurlHTTPClient::Policy policy;
-            policy.caBundle = ca;
-            policy.timeout = 20;
-            return std::make_shared<CurlHTTPClient>(policy);
-        });
-    }
-
     QList<CalDAVCollection> check(const QString &password)
     {
         auto future = m_controller->checkAccount(s_server->baseURL(), s_server->user(), password);
         EXPECT_TRUE(QTest::qWaitFor([&] { return future.isFinished(); }, 30000));
         return future.result();
-    }
-
-    void settle()
-    {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !m_controller->refreshTask(); }, 30000));
-    }
-
-    // What the server holds at a path, read with curl: (status, body).
-    std::pair<int, QByteArray> curl(const QString &method, const QString &path,
-                                    const QByteArray &body = {})
-    {
-        QProcess process;
-        QStringList arguments = {"-s",
-                                 "--cacert",
-                                 s_server->rootCertificate(),
-                                 "-u",
-                                 s_server->user() + ":" + s_server->password(),
-                                 "-X",
-                                 method,
-                                 "-w",
-                                 "\n%{http_code}"};
-        if (!body.isEmpty())
-            arguments << "-H"
-                      << "Content-Type: text/calendar; charset=utf-8"
-                      << "--data-binary"
-                      << "@-";
-        arguments << s_server->baseURL() + path;
-        process.start("curl", arguments);
-        process.write(body);
-        process.closeWriteChannel();
-        EXPECT_TRUE(process.waitForFinished(30000));
-        QByteArray output = process.readAllStandardOutput();
-        const qsizetype cut = output.lastIndexOf('\n');
-        return {output.mid(cut + 1).toInt(), output.left(cut)};
     }
 
     CalendarOccurrence occurrenceTitled(const QString &summary)
@@ -94,9 +26,6 @@ protected:
         ADD_FAILURE() << "no occurrence " << summary.toStdString();
         return {};
     }
-
-    static inline std::unique_ptr<CalDAVTestServer> s_server;
-    static inline QString s_skip;
 };
 
 TEST_F(CalendarControllerRadicaleTest, WritesReachTheServerAndConflictsAreSettledEitherWay)
