@@ -50,7 +50,7 @@ CalendarEventChipItem::CalendarEventChipItem(CalendarOverviewModel &model,
     setAcceptedMouseButtons(Qt::LeftButton);
     setCursor(Qt::PointingHandCursor);
     connectGesture(m_move, model, m_occurrence, day, CalendarEventTiming::Action::move, layout);
-    setToolTip(m_look.toolTip);
+    setToolTip(plainToolTip(m_look.toolTip));
     if (model.canReschedule(m_occurrence)) {
         if (m_look.startHandle)
             new CalendarResizeHandleItem(model, m_occurrence, day,
@@ -111,6 +111,11 @@ QString CalendarEventChipItem::paintedText(const QString &text)
             c = u' ';
     }
     return result;
+}
+
+QString CalendarEventChipItem::plainToolTip(const QString &text)
+{
+    return QStringLiteral("<p>") + paintedText(text).toHtmlEscaped() + QStringLiteral("</p>");
 }
 
 void CalendarEventChipItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)

@@ -44,6 +44,9 @@ public:
 
     // Server text, painted on one line: control characters become spaces.
     static QString paintedText(const QString &text);
+    // Server text for a tool tip: escaped, so that no markup from a server is rendered, and
+    // wrapped by the tool tip instead of running off the screen.
+    static QString plainToolTip(const QString &text);
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;

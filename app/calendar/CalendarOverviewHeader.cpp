@@ -9,6 +9,7 @@
 
 #include <QButtonGroup>
 #include <QCalendarWidget>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -280,9 +280,13 @@ CalendarTimelineView::CalendarTimelineView(CalendarOverviewModel &model, QWidget
             column->update();
     });
     connect(&model, &CalendarOverviewModel::visibleIntervalChanged, this, [this] {
-        m_scrollPending = true;
+        m_followsMorning = true;
         scheduleRebuild();
     });
+    // Until the user scrolls, the grid keeps eight o'clock in place whatever its height.
+    connect(m_view->verticalScrollBar(), &QScrollBar::actionTriggered, this,
+            [this] { m_followsMorning = false; });
+    m_view->viewport()->installEventFilter(this);
     connect(&model.workspace(), &CalendarWorkspaceState::dateChanged, this,
             &CalendarTimelineView::scheduleRebuild);
     rebuild();
@@ -341,7 +345,7 @@ void CalendarTimelineView::rebuild()
     }
     m_scene->setSceneRect(0, 0, width, G::dayHeight);
     buildHeader(days);
-    if (m_scrollPending && isVisible())
+    if (m_followsMorning && isVisible())
         scrollToMorning();
 }
 
@@ -447,7 +451,6 @@ void CalendarTimelineView::interactionChanged()
 
 void CalendarTimelineView::scrollToMorning()
 {
-    m_scrollPending = false;
     const int viewport = m_view->viewport()->height();
     m_view->verticalScrollBar()->setValue(
         int(8 * G::hourRowHeight + 0.25 * G::hourRowHeight - 0.25 * viewport));
@@ -463,8 +466,20 @@ void CalendarTimelineView::resizeEvent(QResizeEvent *event)
 void CalendarTimelineView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_scrollPending)
+    if (m_followsMorning)
         QTimer::singleShot(0, this, [this] { scrollToMorning(); });
+}
+
+bool CalendarTimelineView::eventFilter(QObject *watched, QEvent *event)
+{
+    // The grid's height changes with the window and with the banner rows above it.
+    if (watched == m_view->viewport() && event->type() == QEvent::Resize && m_followsMorning) {
+        QTimer::singleShot(0, this, [this] {
+            if (m_followsMorning)
+                scrollToMorning();
+        });
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace brivalen

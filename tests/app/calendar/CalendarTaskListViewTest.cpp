@@ -146,17 +146,84 @@ TEST_F(CalendarTaskListViewTest, TilesSearchAndEmptyStates)
     auto *open = list.findChild<QToolButton *>("calendar.reminders.scope.open");
     ASSERT_TRUE(open);
     EXPECT_TRUE(open->isChecked());
-    EXPECT_TRUE(open->text().endsWith("2"));
+    EXPECT_EQ(open->text(), "À faire");
+    EXPECT_EQ(open->accessibleName(), "À faire, 2");
     auto *search = list.findChild<QLineEdit *>("calendar.reminders.search");
     QTest::keyClicks(search, "TACHE BUSY");
     EXPECT_EQ(list.workspace().reminderQuery(), "TACHE BUSY");
     ASSERT_EQ(list.list()->model()->rowCount(), 2); // the section and the task
     EXPECT_EQ(list.task(1)->object.uid(), "busy");
-    EXPECT_TRUE(open->text().endsWith("2")); // counts ignore the search
+    EXPECT_EQ(open->accessibleName(), "À faire, 2"); // counts ignore the search
     search->setText("introuvable");
     EXPECT_EQ(list.list()->model()->rowCount(), 0);
-    EXPECT_TRUE(
-        list.findChild<QLabel *>("calendar.reminders.empty")->text().contains("introuvable"));
+    EXPECT_EQ(list.findChild<QLabel *>("calendar.reminders.empty")->text(),
+              "Aucun résultat pour « introuvable »");
+    auto *icon = list.findChild<QLabel *>("calendar.reminders.empty.icon");
+    EXPECT_FALSE(icon->isHidden());
+    EXPECT_EQ(icon->property("symbol"), "magnifyingglass");
+    // Only spaces filter nothing, yet the empty list names the search.
+    search->setText("   ");
+    EXPECT_EQ(list.list()->model()->rowCount(), 3);
+    open->click();
+    EXPECT_TRUE(open->isChecked()); // a second click keeps the current scope
+    list.workspace().setReminderScope("completed");
+    calendars.tasks = {task("plain")};
+    list.setCalendars(calendars);
+    EXPECT_EQ(list.findChild<QLabel *>("calendar.reminders.empty")->text(),
+              "Aucun résultat pour «     »");
+    search->setText(QString(2000, u'x') + "\x01");
+    const QString title = list.findChild<QLabel *>("calendar.reminders.empty")->text();
+    EXPECT_LT(title.size(), 400);
+    EXPECT_FALSE(title.contains(u'\x01'));
+    search->clear();
+    EXPECT_EQ(list.findChild<QLabel *>("calendar.reminders.empty")->text(), "Aucun rappel terminé");
+    EXPECT_EQ(icon->property("symbol"), "checkmark.circle");
+}
+
+TEST_F(CalendarTaskListViewTest, TilesTakeTwoColumnsWhenOneRowDoesNotFit)
+{
+    auto *open = list.findChild<QToolButton *>("calendar.reminders.scope.open");
+    auto *today = list.findChild<QToolButton *>("calendar.reminders.scope.today");
+    auto *scheduled = list.findChild<QToolButton *>("calendar.reminders.scope.scheduled");
+    auto *completed = list.findChild<QToolButton *>("calendar.reminders.scope.completed");
+    list.resize(900, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(open->y(), completed->y());
+    EXPECT_LT(open->x(), today->x());
+    EXPECT_LT(scheduled->x(), completed->x());
+    EXPECT_GE(open->width(), 120);
+    list.resize(420, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(open->y(), today->y());
+    EXPECT_EQ(scheduled->y(), completed->y());
+    EXPECT_GT(scheduled->y(), open->y() + open->height());
+    EXPECT_EQ(open->x(), scheduled->x());
+    EXPECT_EQ(today->x(), completed->x());
+    EXPECT_GE(open->height(), 48);
+    // Each pair shares the width, ten points apart.
+    EXPECT_NEAR(today->x() - (open->x() + open->width()), 10, 1);
+}
+
+TEST_F(CalendarTaskListViewTest, LongTitlesTakeTwoLinesAtMost)
+{
+    calendars.tasks = {
+        task("short"),
+        test::occurrence({"long",
+                          std::nullopt,
+                          std::nullopt,
+                          false,
+                          "/cal/tasks/long.ics",
+                          "VTODO",
+                          {{"SUMMARY", {}, QString("Appeler le plombier ").repeated(30)}}})};
+    list.setCalendars(calendars);
+    QApplication::processEvents();
+    QListView *rows = list.list();
+    ASSERT_EQ(rows->model()->rowCount(), 3);
+    const int shortRow = rows->visualRect(rows->model()->index(1, 0)).height();
+    const int longRow = rows->visualRect(rows->model()->index(2, 0)).height();
+    EXPECT_GT(longRow, shortRow);
+    EXPECT_LT(longRow, 2 * shortRow);
+    EXPECT_FALSE(rows->grab().isNull());
 }
 
 } // namespace
