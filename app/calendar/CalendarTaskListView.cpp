@@ -482,6 +482,8 @@ CalendarTaskListView::CalendarTaskListView(CalendarWorkspaceState *workspace, QW
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setMouseTracking(true);
     m_list->setResizeMode(QListView::Adjust);
+    // The backdrop shows through the list.
+    m_list->viewport()->setAutoFillBackground(false);
     auto *delegate = new CalendarTaskRowDelegate(*this);
     delegate->m_open = [this](const CalendarOccurrence &task) { open(task); };
     m_list->setItemDelegate(delegate);

@@ -1,6 +1,7 @@
 #include "app/calendar/CalendarTimelineView.h"
 
 #include "app/calendar/CalendarEventChipItem.h"
+#include "app/calendar/CalendarOccurrenceRowDelegate.h"
 #include "app/calendar/CalendarOccurrenceText.h"
 #include "app/calendar/CalendarOverviewModel.h"
 #include "app/calendar/CalendarTimelineGeometry.h"
@@ -53,14 +54,50 @@ public:
 };
 
 // The label of a banner row.
-class BannerLabelItem : public QGraphicsSimpleTextItem {
+// The label of a banner row, wrapped into the hour column's width.
+class BannerLabelItem : public QGraphicsItem {
 public:
     explicit BannerLabelItem(const QString &text)
-        : QGraphicsSimpleTextItem(text)
+        : m_font(fittedFont(text))
+        , m_lines(
+              CalendarOccurrenceRowDelegate::wrappedLines(text, m_font, G::hourLabelWidth - 4, 0))
     {
-        setFont(AppDisplay::shared().font(AppTextStyle::caption2));
-        setBrush(journalColor(JournalColor::secondaryText, AppDisplay::shared().traits()));
     }
+
+    // The caption font, made smaller until no word is cut in the column's width.
+    static QFont fittedFont(const QString &text)
+    {
+        QFont font = AppDisplay::shared().font(AppTextStyle::caption2);
+        const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+        auto widest = [&words](const QFont &candidate) {
+            double width = 0;
+            for (const QString &word : words)
+                width = std::max(width, QFontMetricsF(candidate).horizontalAdvance(word));
+            return width;
+        };
+        while (widest(font) > G::hourLabelWidth - 4 && font.pointSizeF() > 7)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        return font;
+    }
+
+    QRectF boundingRect() const override
+    {
+        return {0, 0, G::hourLabelWidth,
+                double(m_lines.size()) * QFontMetricsF(m_font).lineSpacing()};
+    }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        painter->setFont(m_font);
+        painter->setPen(journalColor(JournalColor::secondaryText, AppDisplay::shared().traits()));
+        const double line = QFontMetricsF(m_font).lineSpacing();
+        for (qsizetype i = 0; i < m_lines.size(); ++i)
+            painter->drawText(QRectF(2, double(i) * line, G::hourLabelWidth - 4, line),
+                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_lines[i]);
+    }
+
+private:
+    QFont m_font;
+    QStringList m_lines;
 };
 
 } // namespace
@@ -391,7 +428,7 @@ void CalendarTimelineView::buildHeader(const QList<QDateTime> &days)
             new BannerLabelItem(allDay ? tr("Toute la journée") : tr("Sur plusieurs jours"));
         label->setPos(0, y + 4);
         m_headerScene->addItem(label);
-        double rowHeight = 0;
+        double rowHeight = label->boundingRect().height() + 4;
         for (qsizetype i = 0; i < days.size(); ++i) {
             const QList<CalendarOccurrence> &list = lists.at(i);
             const qsizetype shown = list.size() >= 4 ? 3 : list.size();
