@@ -1,5 +1,6 @@
 #include "app/calendar/CalendarTaskListView.h"
 
+#include "app/calendar/CalendarSourceFilterButton.h"
 #include "app/calendar/CalendarWorkspaceState.h"
 #include "tests/app/calendar/CalendarFixtures.h"
 
@@ -224,6 +225,43 @@ TEST_F(CalendarTaskListViewTest, LongTitlesTakeTwoLinesAtMost)
     EXPECT_GT(longRow, shortRow);
     EXPECT_LT(longRow, 2 * shortRow);
     EXPECT_FALSE(rows->grab().isNull());
+}
+
+TEST_F(CalendarTaskListViewTest, HostileServerTextIsPlainAndBounded)
+{
+    const QString hostile = "<b>gras</b>\x01\u202e" + QString(4000, u'\u0627');
+    CalDAVCollection collection;
+    collection.path = "/cal/tasks/";
+    collection.displayName = hostile;
+    calendars.sources = {{QUuid::createUuid(), collection, hostile}};
+    calendars.tasks = {test::occurrence({"x",
+                                         std::nullopt,
+                                         std::nullopt,
+                                         false,
+                                         "/cal/tasks/x.ics",
+                                         "VTODO",
+                                         {{"SUMMARY", {}, hostile}, {"CATEGORIES", {}, hostile}}})};
+    list.setCalendars(calendars);
+    QApplication::processEvents();
+    QListView *rows = list.list();
+    ASSERT_EQ(rows->model()->rowCount(), 2);
+    EXPECT_LT(rows->visualRect(rows->model()->index(1, 0)).height(), 120);
+    EXPECT_FALSE(rows->grab().isNull());
+    // The search finds it by its title and its calendar.
+    list.workspace().setReminderQuery("GRAS");
+    EXPECT_EQ(rows->model()->rowCount(), 2);
+    // The source filter cuts the name and keeps the popup narrow.
+    CalendarSourceFilterButton *filter = list.sourceFilter();
+    QTest::mouseClick(filter, Qt::LeftButton);
+    ASSERT_TRUE(filter->popup()->isVisible());
+    EXPECT_LT(filter->popup()->width(), 600);
+    for (QLabel *label : filter->popup()->findChildren<QLabel *>()) {
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        EXPECT_FALSE(label->text().contains(u'\x01'));
+    }
+    filter->popup()->hide();
+    for (QLabel *label : list.findChildren<QLabel *>())
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().left(40).toStdString();
 }
 
 } // namespace
