@@ -47,6 +47,10 @@ public:
     // Server text for a tool tip: escaped, so that no markup from a server is rendered, and
     // wrapped by the tool tip instead of running off the screen.
     static QString plainToolTip(const QString &text);
+    // Server text wrapped into a width on at most `maxLines` lines (0: no limit), the last line
+    // elided when the text goes on; always at least one line.
+    static QStringList wrappedLines(const QString &text, const QFont &font, double width,
+                                    int maxLines);
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;

@@ -8,7 +8,6 @@
 #include <QAbstractItemView>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextLayout>
 
 #include <cmath>
 
@@ -46,43 +45,13 @@ int CalendarOccurrenceRowDelegate::textWidth(int width) const
     return std::max(width - 2 * horizontalPadding - m_style.barWidth - barGap, 1);
 }
 
-QStringList CalendarOccurrenceRowDelegate::wrappedLines(const QString &text, const QFont &font,
-                                                        double width, int maxLines)
-{
-    const QString plain = CalendarEventChipItem::paintedText(text);
-    const QFontMetricsF metrics(font);
-    if (width <= 1)
-        return {metrics.elidedText(plain, Qt::ElideRight, std::max(width, 1.0))};
-    QTextLayout layout(plain, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QStringList lines;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        const bool last = maxLines > 0 && lines.size() == maxLines - 1;
-        const int end = line.textStart() + line.textLength();
-        if (last && end < plain.size()) {
-            lines.append(metrics.elidedText(plain.mid(line.textStart()).simplified(),
-                                            Qt::ElideRight, width));
-            break;
-        }
-        lines.append(plain.mid(line.textStart(), line.textLength()).trimmed());
-    }
-    layout.endLayout();
-    if (lines.isEmpty())
-        lines.append(QString());
-    return lines;
-}
-
 int CalendarOccurrenceRowDelegate::rowHeight(const QModelIndex &index, int width) const
 {
     const Fonts font = fonts();
     const int textWidth = this->textWidth(width);
     int height = verticalPadding;
-    height += int(wrappedLines(index.data(Qt::DisplayRole).toString(), font.title, textWidth,
-                               m_style.titleLines)
+    height += int(CalendarEventChipItem::wrappedLines(index.data(Qt::DisplayRole).toString(),
+                                                      font.title, textWidth, m_style.titleLines)
                       .size()) *
               lineHeight(font.title);
     height += m_style.lineSpacing + lineHeight(font.time);
@@ -143,8 +112,8 @@ void CalendarOccurrenceRowDelegate::paint(QPainter *painter, const QStyleOptionV
                               CalendarEventChipItem::paintedText(text), Qt::ElideRight, available));
         y += height;
     };
-    const QStringList title =
-        wrappedLines(index.data(Qt::DisplayRole).toString(), font.title, width, m_style.titleLines);
+    const QStringList title = CalendarEventChipItem::wrappedLines(
+        index.data(Qt::DisplayRole).toString(), font.title, width, m_style.titleLines);
     for (const QString &text : title)
         line(text, font.title, primary, 0);
     y += m_style.lineSpacing;

@@ -29,11 +29,6 @@ public:
     // The height of a row laid out in the given width.
     int rowHeight(const QModelIndex &index, int width) const;
 
-    // The text wrapped into a width on at most `maxLines` lines (0: no limit), the last line
-    // elided when the text goes on; always at least one line.
-    static QStringList wrappedLines(const QString &text, const QFont &font, double width,
-                                    int maxLines);
-
 private:
     struct Fonts {
         QFont title;

@@ -1,7 +1,6 @@
 #include "app/calendar/CalendarTaskListView.h"
 
 #include "app/calendar/CalendarEventChipItem.h"
-#include "app/calendar/CalendarOccurrenceRowDelegate.h"
 #include "app/calendar/CalendarOccurrenceText.h"
 #include "app/calendar/CalendarOverviewModel.h"
 #include "app/calendar/CalendarSourceFilterButton.h"
@@ -277,8 +276,8 @@ public:
         const AppDisplay &display = AppDisplay::shared();
         const QFont title = display.font(AppTextStyle::body, QFont::Medium);
         const int lines =
-            int(CalendarOccurrenceRowDelegate::wrappedLines(index.data(Qt::DisplayRole).toString(),
-                                                            title, titleWidth(width), 2)
+            int(CalendarEventChipItem::wrappedLines(index.data(Qt::DisplayRole).toString(), title,
+                                                    titleWidth(width), 2)
                     .size());
         const int text = lines * QFontMetrics(title).height() + 6 +
                          QFontMetrics(display.font(AppTextStyle::caption)).height();
@@ -332,7 +331,7 @@ public:
         const QFontMetrics titleMetrics(titleFont);
         const QFont caption = display.font(AppTextStyle::caption);
         const QFontMetrics captionMetrics(caption);
-        const QStringList lines = CalendarOccurrenceRowDelegate::wrappedLines(
+        const QStringList lines = CalendarEventChipItem::wrappedLines(
             CalendarOccurrenceText::title(*task), titleFont, body.width(), 2);
         const int textHeight =
             int(lines.size()) * titleMetrics.height() + 6 + captionMetrics.height();

@@ -1,7 +1,6 @@
 #include "app/calendar/CalendarTimelineView.h"
 
 #include "app/calendar/CalendarEventChipItem.h"
-#include "app/calendar/CalendarOccurrenceRowDelegate.h"
 #include "app/calendar/CalendarOccurrenceText.h"
 #include "app/calendar/CalendarOverviewModel.h"
 #include "app/calendar/CalendarTimelineGeometry.h"
@@ -59,8 +58,7 @@ class BannerLabelItem : public QGraphicsItem {
 public:
     explicit BannerLabelItem(const QString &text)
         : m_font(fittedFont(text))
-        , m_lines(
-              CalendarOccurrenceRowDelegate::wrappedLines(text, m_font, G::hourLabelWidth - 4, 0))
+        , m_lines(CalendarEventChipItem::wrappedLines(text, m_font, G::hourLabelWidth - 4, 0))
     {
     }
 

@@ -1,5 +1,6 @@
 #include "app/calendar/CalendarOccurrenceListView.h"
 
+#include "app/calendar/CalendarEventChipItem.h"
 #include "app/kit/AppDisplay.h"
 #include "tests/app/calendar/CalendarFixtures.h"
 
@@ -33,7 +34,7 @@ struct WrapCase {
     bool elided;
 };
 
-TEST(CalendarOccurrenceRowDelegateTest, WrapsOnAtMostTheGivenLines)
+TEST(CalendarEventChipItemTest, WrapsServerTextOnAtMostTheGivenLines)
 {
     const QFont font = AppDisplay::shared().font(AppTextStyle::subheadline);
     const QString word = QStringLiteral("réunion ");
@@ -47,7 +48,7 @@ TEST(CalendarOccurrenceRowDelegateTest, WrapsOnAtMostTheGivenLines)
     };
     for (const WrapCase &c : cases) {
         const QStringList lines =
-            CalendarOccurrenceRowDelegate::wrappedLines(c.text, font, 120, c.maxLines);
+            CalendarEventChipItem::wrappedLines(c.text, font, 120, c.maxLines);
         if (c.lines > 0)
             EXPECT_EQ(lines.size(), c.lines) << c.text.left(20).toStdString();
         else
@@ -57,8 +58,8 @@ TEST(CalendarOccurrenceRowDelegateTest, WrapsOnAtMostTheGivenLines)
             EXPECT_LE(QFontMetricsF(font).horizontalAdvance(line), 121);
     }
     // Control characters and line breaks of a server text never reach the painter.
-    for (const QString &line : CalendarOccurrenceRowDelegate::wrappedLines(
-             QStringLiteral("a\x01\nb\u2028c"), font, 500, 0)) {
+    for (const QString &line :
+         CalendarEventChipItem::wrappedLines(QStringLiteral("a\x01\nb\u2028c"), font, 500, 0)) {
         EXPECT_FALSE(line.contains(u'\x01'));
         EXPECT_FALSE(line.contains(u'\n'));
     }
