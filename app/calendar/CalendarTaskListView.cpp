@@ -473,6 +473,12 @@ CalendarTaskListView::CalendarTaskListView(CalendarWorkspaceState *workspace, QW
     layout->addWidget(header);
     auto *divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Plain);
+    QPalette dividerPalette = divider->palette();
+    QColor separator = journalColor(JournalColor::secondaryText, AppDisplay::shared().traits());
+    separator.setAlphaF(0.3);
+    dividerPalette.setColor(QPalette::WindowText, separator);
+    divider->setPalette(dividerPalette);
     layout->addWidget(divider);
 
     m_list->setObjectName(QStringLiteral("calendar.reminders.list"));
@@ -549,6 +555,11 @@ CalendarTaskListView::CalendarTaskListView(CalendarWorkspaceState *workspace, QW
             [this] { present(m_actions.newTask ? m_actions.newTask(this) : nullptr); });
     connect(m_search, &QLineEdit::textChanged, m_workspace.data(),
             &CalendarWorkspaceState::setReminderQuery);
+    // The search text lives in the workspace, which the calendar overview shares.
+    connect(m_workspace.data(), &CalendarWorkspaceState::reminderQueryChanged, m_search, [this] {
+        if (m_search->text() != m_workspace->reminderQuery())
+            m_search->setText(m_workspace->reminderQuery());
+    });
     for (auto signal : {&CalendarWorkspaceState::reminderScopeChanged,
                         &CalendarWorkspaceState::reminderQueryChanged,
                         &CalendarWorkspaceState::hiddenSourcesChanged})

@@ -176,7 +176,11 @@ TEST_F(CalendarTaskListViewTest, TilesSearchAndEmptyStates)
     const QString title = list.findChild<QLabel *>("calendar.reminders.empty")->text();
     EXPECT_LT(title.size(), 400);
     EXPECT_FALSE(title.contains(u'\x01'));
+    // A search text set elsewhere on the shared workspace shows in the field.
+    list.workspace().setReminderQuery("semis");
+    EXPECT_EQ(search->text(), "semis");
     search->clear();
+    EXPECT_EQ(list.workspace().reminderQuery(), "");
     EXPECT_EQ(list.findChild<QLabel *>("calendar.reminders.empty")->text(), "Aucun rappel terminé");
     EXPECT_EQ(icon->property("symbol"), "checkmark.circle");
 }
