@@ -91,6 +91,24 @@ QString sectionTitle(CalendarTaskSection section)
     return {};
 }
 
+// A caption after its symbol, the two shown and hidden as one row.
+QWidget *withSymbol(QLabel *label, const QString &symbol, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    auto *icon = new QLabel(row);
+    icon->setTextFormat(Qt::PlainText);
+    const int size = QFontMetrics(label->font()).height();
+    icon->setPixmap(
+        symbolIcon(symbol, journalColor(JournalColor::secondaryText, AppDisplay::shared().traits()))
+            .pixmap(size, size));
+    layout->addWidget(icon, 0, Qt::AlignTop);
+    layout->addWidget(label, 1);
+    return row;
+}
+
 // A scope tile: its symbol and title on the leading side, its count on the trailing side; the
 // current scope's tile is tinted with the accent colour.
 class ScopeTile : public QToolButton {
@@ -421,8 +439,9 @@ CalendarTaskListView::CalendarTaskListView(CalendarWorkspaceState *workspace, QW
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_error->setObjectName(QStringLiteral("calendar.reminders.error"));
-    m_error->setContentsMargins(16, 4, 16, 4);
-    layout->addWidget(m_error);
+    QWidget *errorRow = withSymbol(m_error, QStringLiteral("exclamationmark.triangle"), this);
+    errorRow->setContentsMargins(16, 4, 16, 4);
+    layout->addWidget(errorRow);
 
     auto *header = new QWidget(this);
     auto *headerLayout = new QVBoxLayout(header);
@@ -531,9 +550,9 @@ CalendarTaskListView::CalendarTaskListView(CalendarWorkspaceState *workspace, QW
     m_conflicts->setFlat(true);
     m_conflicts->setObjectName(QStringLiteral("calendar.reminders.conflicts"));
     status->addWidget(m_conflicts, 0, Qt::AlignLeft);
-    status->addWidget(m_pending);
-    status->addWidget(m_unreadable);
-    status->addWidget(m_branched);
+    status->addWidget(withSymbol(m_pending, QStringLiteral("arrow.up.circle"), this));
+    status->addWidget(withSymbol(m_unreadable, QStringLiteral("exclamationmark.triangle"), this));
+    status->addWidget(withSymbol(m_branched, QStringLiteral("arrow.triangle.branch"), this));
     layout->addLayout(status);
 
     connect(undoButton, &QPushButton::clicked, this, [this] {
@@ -685,7 +704,7 @@ void CalendarTaskListView::updateStatus()
     m_progress->setVisible(m_calendars.isRefreshing);
     m_refresh->setEnabled(!m_calendars.isRefreshing);
     m_create->setVisible(m_calendars.canCreateTask);
-    m_error->setVisible(m_calendars.errorMessage.has_value());
+    m_error->parentWidget()->setVisible(m_calendars.errorMessage.has_value());
     m_error->setText(m_calendars.errorMessage.value_or(QString()));
     m_notice->setVisible(m_lastChange.has_value());
     if (m_lastChange)
@@ -693,12 +712,12 @@ void CalendarTaskListView::updateStatus()
                                   ? tr("Rappel terminé.")
                                   : tr("Rappel rouvert."));
     m_conflicts->setVisible(m_calendars.conflictCount > 0);
-    m_pending->setVisible(m_calendars.pendingCount > 0);
+    m_pending->parentWidget()->setVisible(m_calendars.pendingCount > 0);
     m_pending->setText(tr("%1 modification(s) en attente d'envoi.").arg(m_calendars.pendingCount));
-    m_unreadable->setVisible(m_calendars.unreadableCount > 0);
+    m_unreadable->parentWidget()->setVisible(m_calendars.unreadableCount > 0);
     m_unreadable->setText(tr("%1 objet(s) illisible(s) : fuseau inconnu ou contenu refusé.")
                               .arg(m_calendars.unreadableCount));
-    m_branched->setVisible(m_calendars.branchedCount > 0);
+    m_branched->parentWidget()->setVisible(m_calendars.branchedCount > 0);
     m_branched->setText(tr("%1 note(s) laissée(s) de côté : elles ont deux versions concurrentes. "
                            "Résolvez-les dans la bibliothèque.")
                             .arg(m_calendars.branchedCount));

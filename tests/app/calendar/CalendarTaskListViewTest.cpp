@@ -185,6 +185,30 @@ TEST_F(CalendarTaskListViewTest, TilesSearchAndEmptyStates)
     EXPECT_EQ(icon->property("symbol"), "checkmark.circle");
 }
 
+TEST_F(CalendarTaskListViewTest, TheStatusAreaSaysWhatWaits)
+{
+    auto *error = list.findChild<QLabel *>("calendar.reminders.error");
+    ASSERT_TRUE(error);
+    EXPECT_FALSE(error->isVisibleTo(&list));
+    calendars.errorMessage = "<b>Serveur</b> injoignable";
+    calendars.pendingCount = 2;
+    list.setCalendars(calendars);
+    EXPECT_TRUE(error->isVisibleTo(&list));
+    EXPECT_EQ(error->text(), "<b>Serveur</b> injoignable");
+    QLabel *pending = nullptr;
+    for (QLabel *label : list.findChildren<QLabel *>()) {
+        if (label->text() == "2 modification(s) en attente d'envoi.")
+            pending = label;
+    }
+    ASSERT_TRUE(pending);
+    EXPECT_TRUE(pending->isVisibleTo(&list));
+    calendars.errorMessage.reset();
+    calendars.pendingCount = 0;
+    list.setCalendars(calendars);
+    EXPECT_FALSE(pending->isVisibleTo(&list));
+    EXPECT_FALSE(error->isVisibleTo(&list));
+}
+
 TEST_F(CalendarTaskListViewTest, TilesTakeTwoColumnsWhenOneRowDoesNotFit)
 {
     auto *open = list.findChild<QToolButton *>("calendar.reminders.scope.open");
