@@ -520,6 +520,12 @@ CalendarTaskListView::CalendarTaskListView(CalendarWorkspaceState *workspace, QW
     m_emptyIcon->setAlignment(Qt::AlignCenter);
     m_emptyIcon->setTextFormat(Qt::PlainText);
     emptyLayout->addWidget(m_emptyIcon);
+    m_reading = new QProgressBar(empty);
+    m_reading->setObjectName(QStringLiteral("calendar.reminders.reading"));
+    m_reading->setRange(0, 0);
+    m_reading->setTextVisible(false);
+    m_reading->setFixedSize(120, 6);
+    emptyLayout->addWidget(m_reading, 0, Qt::AlignHCenter);
     m_emptyTitle->setAlignment(Qt::AlignCenter);
     m_emptyTitle->setWordWrap(true);
     m_emptyText->setWordWrap(true);
@@ -688,6 +694,7 @@ void CalendarTaskListView::refreshContent()
             m_emptyTitle->setText(tr("Aucun rappel"));
             m_emptyText->setText(tr("Aucun compte de calendrier n'est configuré."));
         }
+        m_reading->setVisible(symbol.isEmpty());
         m_emptyIcon->setVisible(!symbol.isEmpty());
         m_emptyIcon->setProperty("symbol", symbol);
         if (!symbol.isEmpty())

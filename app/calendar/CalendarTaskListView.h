@@ -103,6 +103,7 @@ private:
     QListView *m_list;
     QStandardItemModel *m_items;
     QLabel *m_emptyIcon;
+    QProgressBar *m_reading = nullptr;
     QLabel *m_emptyTitle;
     QLabel *m_emptyText;
     QFrame *m_notice;

@@ -183,6 +183,14 @@ TEST_F(CalendarTaskListViewTest, TilesSearchAndEmptyStates)
     EXPECT_EQ(list.workspace().reminderQuery(), "");
     EXPECT_EQ(list.findChild<QLabel *>("calendar.reminders.empty")->text(), "Aucun rappel terminé");
     EXPECT_EQ(icon->property("symbol"), "checkmark.circle");
+    // While the first refresh runs with no task at all, the list says it is reading.
+    calendars.tasks.clear();
+    calendars.isRefreshing = true;
+    list.setCalendars(calendars);
+    EXPECT_EQ(list.findChild<QLabel *>("calendar.reminders.empty")->text(),
+              "Lecture du calendrier en cours…");
+    EXPECT_TRUE(list.findChild<QWidget *>("calendar.reminders.reading")->isVisibleTo(&list));
+    EXPECT_TRUE(icon->isHidden());
 }
 
 TEST_F(CalendarTaskListViewTest, TheStatusAreaSaysWhatWaits)
