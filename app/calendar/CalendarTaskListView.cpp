@@ -361,15 +361,23 @@ public:
         }
         painter->setFont(caption);
         y += 6;
-        painter->setPen(index.data(Qt::UserRole + 12).toBool() ? QColor(Qt::red) : secondary);
+        const QColor dueColour =
+            index.data(Qt::UserRole + 12).toBool() ? QColor(Qt::red) : secondary;
+        const int iconSize = captionMetrics.height() - 2;
+        symbolIcon(task->start ? QStringLiteral("calendar")
+                               : QStringLiteral("calendar.badge.minus"),
+                   dueColour)
+            .paint(painter, QRect(body.left(), y + 1, iconSize, iconSize));
+        const int dueLeft = body.left() + iconSize + 4;
+        painter->setPen(dueColour);
         const QString due = index.data(Qt::UserRole + 13).toString();
         const int dueWidth =
             std::min(captionMetrics.horizontalAdvance(due) + 6, std::max(body.width() / 2, 0));
-        painter->drawText(QRect(body.left(), y, dueWidth, captionMetrics.height()),
+        painter->drawText(QRect(dueLeft, y, dueWidth, captionMetrics.height()),
                           Qt::AlignLeft | Qt::AlignVCenter,
                           captionMetrics.elidedText(due, Qt::ElideRight, dueWidth));
         if (!source.isEmpty()) {
-            const int x = body.left() + dueWidth + 12;
+            const int x = dueLeft + dueWidth + 12;
             painter->setRenderHint(QPainter::Antialiasing);
             painter->setPen(Qt::NoPen);
             painter->setBrush(sourceColour);
