@@ -2,10 +2,13 @@
 
 #include <QScrollArea>
 
+class QLabel;
+class QPushButton;
 class QVBoxLayout;
 
 namespace brivalen {
 
+class CalendarOccurrenceListView;
 class CalendarOverviewModel;
 
 // The occurrences of the selected day, beside the month grid or in the day sheet: each row opens
@@ -16,6 +19,7 @@ public:
     explicit CalendarDayDetailView(CalendarOverviewModel &model, QWidget *parent = nullptr);
 
     void rebuild();
+    CalendarOccurrenceListView *events() const { return m_events; }
 
 private:
     void scheduleRebuild();
@@ -23,6 +27,11 @@ private:
     CalendarOverviewModel &m_model;
     QWidget *m_content;
     QVBoxLayout *m_layout;
+    QLabel *m_heading;
+    QLabel *m_count;
+    QLabel *m_none;
+    CalendarOccurrenceListView *m_events;
+    QPushButton *m_create;
     bool m_rebuildPending = false;
 };
 

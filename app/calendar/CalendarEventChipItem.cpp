@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 
 namespace brivalen {
 
@@ -50,7 +51,7 @@ CalendarEventChipItem::CalendarEventChipItem(CalendarOverviewModel &model,
     setAcceptedMouseButtons(Qt::LeftButton);
     setCursor(Qt::PointingHandCursor);
     connectGesture(m_move, model, m_occurrence, day, CalendarEventTiming::Action::move, layout);
-    setToolTip(m_look.toolTip);
+    setToolTip(plainToolTip(m_look.toolTip));
     if (model.canReschedule(m_occurrence)) {
         if (m_look.startHandle)
             new CalendarResizeHandleItem(model, m_occurrence, day,
@@ -113,6 +114,41 @@ QString CalendarEventChipItem::paintedText(const QString &text)
     return result;
 }
 
+QString CalendarEventChipItem::plainToolTip(const QString &text)
+{
+    return QStringLiteral("<p>") + paintedText(text).toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+QStringList CalendarEventChipItem::wrappedLines(const QString &text, const QFont &font,
+                                                double width, int maxLines)
+{
+    const QString plain = CalendarEventChipItem::paintedText(text);
+    const QFontMetricsF metrics(font);
+    if (width <= 1)
+        return {metrics.elidedText(plain, Qt::ElideRight, std::max(width, 1.0))};
+    QTextLayout layout(plain, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        const bool last = maxLines > 0 && lines.size() == maxLines - 1;
+        const int end = line.textStart() + line.textLength();
+        if (last && end < plain.size()) {
+            lines.append(metrics.elidedText(plain.mid(line.textStart()).simplified(),
+                                            Qt::ElideRight, width));
+            break;
+        }
+        lines.append(plain.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    if (lines.isEmpty())
+        lines.append(QString());
+    return lines;
+}
+
 void CalendarEventChipItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     painter->save();
@@ -135,14 +171,23 @@ void CalendarEventChipItem::paint(QPainter *painter, const QStyleOptionGraphicsI
         const QFontMetricsF metrics(titleFont);
         const QPalette palette = widgetPalette();
         painter->setPen(palette.color(QPalette::WindowText));
-        const QString title =
-            metrics.elidedText(paintedText(m_look.title), Qt::ElideRight, text.width());
-        painter->drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, title);
+        // Two lines of title when the chip is tall enough for them and the time below.
+        const QFont timeFont = display.font(AppTextStyle::caption2);
+        const bool roomForTwo =
+            text.height() >= 2 * metrics.height() + 1 + QFontMetricsF(timeFont).height();
+        const QStringList title = wrappedLines(m_look.title, titleFont, text.width(),
+                                               m_look.compact || !roomForTwo ? 1 : 2);
+        double y = text.top();
+        for (const QString &line : title) {
+            painter->drawText(QRectF(text.left(), y, text.width(), metrics.height()),
+                              Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, line);
+            y += metrics.height();
+        }
         if (!m_look.compact && !m_look.timeText.isEmpty()) {
-            const QFont timeFont = display.font(AppTextStyle::caption2);
             painter->setFont(timeFont);
             painter->setPen(journalColor(JournalColor::secondaryText, display.traits()));
-            const QRectF below = text.adjusted(0, metrics.height() + 1, 0, 0);
+            const QRectF below(text.left(), y + 1, text.width(),
+                               std::max(text.bottom() - y - 1, 0.0));
             painter->drawText(
                 below, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                 QFontMetricsF(timeFont).elidedText(m_look.timeText, Qt::ElideRight, text.width()));

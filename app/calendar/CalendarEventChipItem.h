@@ -45,6 +45,13 @@ public:
 
     // Server text, painted on one line: control characters become spaces.
     static QString paintedText(const QString &text);
+    // Server text for a tool tip: escaped, so that no markup from a server is rendered, and
+    // wrapped by the tool tip instead of running off the screen.
+    static QString plainToolTip(const QString &text);
+    // Server text wrapped into a width on at most `maxLines` lines (0: no limit), the last line
+    // elided when the text goes on; always at least one line.
+    static QStringList wrappedLines(const QString &text, const QFont &font, double width,
+                                    int maxLines);
 
     QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
     QString accessibleName() const override { return m_look.title; }

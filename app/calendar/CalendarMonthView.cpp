@@ -133,7 +133,7 @@ QString CalendarMonthCellItem::accessibleName() const
 
 QString CalendarMonthCellItem::accessibleDescription() const
 {
-    return tr("%1 événement(s)").arg(m_model.events(m_day).size());
+    return tr("%n événement(s)", nullptr, int(m_model.events(m_day).size()));
 }
 
 QStringList CalendarMonthCellItem::accessibleActions() const

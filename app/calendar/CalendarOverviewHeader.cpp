@@ -9,6 +9,7 @@
 
 #include <QButtonGroup>
 #include <QCalendarWidget>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -62,6 +63,20 @@ CalendarOverviewHeader::CalendarOverviewHeader(CalendarOverviewModel &model,
         periods->addWidget(button);
     }
     m_periodGroup->setExclusive(true);
+    // The chosen period stands out in the accent colour, in light and dark alike.
+    auto stylePeriods = [this] {
+        QColor hover = journalColor(JournalColor::secondaryText);
+        hover.setAlphaF(0.15);
+        m_periods->setStyleSheet(
+            QStringLiteral("QToolButton { background: transparent; border: none; "
+                           "border-radius: 7px; padding: 4px 12px; }"
+                           "QToolButton:hover:!checked { background: %1; }"
+                           "QToolButton:checked { background: %2; color: %3; }")
+                .arg(hover.name(QColor::HexArgb), journalColor(JournalColor::accent).name(),
+                     journalColor(JournalColor::onAccent).name()));
+    };
+    stylePeriods();
+    connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, this, stylePeriods);
     connect(m_periodGroup, &QButtonGroup::idClicked, this, [this](int id) {
         m_model.workspace().setPeriod(CalendarViewport(CalendarViewport::Value(id)));
     });

@@ -15,6 +15,12 @@
 
 namespace brivalen {
 
+namespace {
+
+constexpr int maximumNameWidth = 280;
+
+} // namespace
+
 CalendarSourceFilterButton::CalendarSourceFilterButton(CalendarWorkspaceState &workspace,
                                                        bool tasksOnly, QWidget *parent)
     : QToolButton(parent)
@@ -151,6 +157,7 @@ void CalendarSourceFilterButton::fillPopup()
         line->setContentsMargins(4, 8, 4, 8);
         line->setSpacing(10);
         auto *check = new QLabel(row);
+        check->setTextFormat(Qt::PlainText);
         check->setPixmap(
             symbolIcon(hidden ? QStringLiteral("square") : QStringLiteral("checkmark.square.fill"),
                        source.color(traits))
@@ -158,14 +165,20 @@ void CalendarSourceFilterButton::fillPopup()
         line->addWidget(check);
         auto *texts = new QVBoxLayout;
         texts->setSpacing(2);
-        auto *name = textLabel(CalendarEventChipItem::paintedText(source.name()),
-                               AppTextStyle::subheadline, std::nullopt, row);
-        name->setWordWrap(false);
+        // Names from the server are cut to the popup's width; the tool tip holds all of them.
+        auto elided = [](QLabel *label, const QString &text) {
+            label->setWordWrap(false);
+            label->setText(QFontMetrics(label->font())
+                               .elidedText(CalendarEventChipItem::paintedText(text), Qt::ElideRight,
+                                           maximumNameWidth));
+        };
+        auto *name = textLabel(QString(), AppTextStyle::subheadline, std::nullopt, row);
+        elided(name, source.name());
         texts->addWidget(name);
-        auto *account = secondaryLabel(CalendarEventChipItem::paintedText(source.accountName), row,
-                                       AppTextStyle::caption2);
-        account->setWordWrap(false);
+        auto *account = secondaryLabel(QString(), row, AppTextStyle::caption2);
+        elided(account, source.accountName);
         texts->addWidget(account);
+        row->setToolTip(CalendarEventChipItem::plainToolTip(source.name()));
         line->addLayout(texts, 1);
         for (QLabel *label : row->findChildren<QLabel *>())
             label->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -11,7 +11,6 @@
 
 #include <QDialog>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +25,8 @@
 #include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace brivalen {
 
@@ -90,6 +91,187 @@ QString sectionTitle(CalendarTaskSection section)
     return {};
 }
 
+// A caption after its symbol, the two shown and hidden as one row.
+QWidget *withSymbol(QLabel *label, const QString &symbol, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    auto *icon = new QLabel(row);
+    icon->setTextFormat(Qt::PlainText);
+    const int size = QFontMetrics(label->font()).height();
+    icon->setPixmap(
+        symbolIcon(symbol, journalColor(JournalColor::secondaryText, AppDisplay::shared().traits()))
+            .pixmap(size, size));
+    layout->addWidget(icon, 0, Qt::AlignTop);
+    layout->addWidget(label, 1);
+    return row;
+}
+
+// A scope tile: its symbol and title on the leading side, its count on the trailing side; the
+// current scope's tile is tinted with the accent colour.
+class ScopeTile : public QToolButton {
+public:
+    ScopeTile(const QString &title, const QString &symbol, QWidget *parent)
+        : QToolButton(parent)
+        , m_symbol(symbol)
+    {
+        setText(title);
+        setCheckable(true);
+        setCursor(Qt::PointingHandCursor);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+
+    void setCount(qsizetype count)
+    {
+        m_count = QLocale().toString(qlonglong(count));
+        setAccessibleName(text() + QStringLiteral(", ") + m_count);
+        updateGeometry();
+        update();
+    }
+    const QString &count() const { return m_count; }
+
+    QSize sizeHint() const override
+    {
+        const AppDisplay &display = AppDisplay::shared();
+        const QFontMetrics title(display.font(AppTextStyle::subheadline));
+        const QFontMetrics count(countFont());
+        const int width = 12 + title.height() + 8 + title.horizontalAdvance(text()) + 4 +
+                          count.horizontalAdvance(m_count) + 12;
+        return {std::max(width, 120), std::max(48, 24 + count.height())};
+    }
+    QSize minimumSizeHint() const override { return {120, sizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const AppDisplay &display = AppDisplay::shared();
+        const MacColorTraits traits = display.traits();
+        const QColor accent = journalColor(JournalColor::accent, traits);
+        const bool current = isChecked();
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        QColor fill = current ? accent : journalColor(JournalColor::secondaryText, traits);
+        fill.setAlphaF(current ? 0.13 : (underMouse() ? 0.09 : 0.05));
+        painter.setBrush(fill);
+        QColor border = accent;
+        border.setAlphaF(0.45);
+        painter.setPen(current ? QPen(border, 1) : QPen(Qt::NoPen));
+        painter.drawRoundedRect(frame, 10, 10);
+        if (hasFocus()) {
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(QPen(accent, 2));
+            painter.drawRoundedRect(frame.adjusted(1, 1, -1, -1), 9, 9);
+        }
+
+        const QColor foreground = current ? accent : palette().color(QPalette::WindowText);
+        const QFont titleFont = display.font(AppTextStyle::subheadline);
+        const QFont numberFont = countFont();
+        const QFontMetrics title(titleFont);
+        const QFontMetrics count(numberFont);
+        const QRect content = rect().adjusted(12, 12, -12, -12);
+        const int iconSize = title.height();
+        symbolIcon(m_symbol, foreground)
+            .paint(&painter, QRect(content.left(), content.center().y() - iconSize / 2 + 1,
+                                   iconSize, iconSize));
+        const int countWidth = count.horizontalAdvance(m_count);
+        painter.setPen(foreground);
+        painter.setFont(numberFont);
+        painter.drawText(
+            QRect(content.right() - countWidth + 1, content.top(), countWidth, content.height()),
+            Qt::AlignRight | Qt::AlignVCenter, m_count);
+        const int left = content.left() + iconSize + 8;
+        const int available = std::max(content.right() - countWidth - 4 - left, 0);
+        painter.setFont(titleFont);
+        painter.drawText(QRect(left, content.top(), available, content.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         title.elidedText(text(), Qt::ElideRight, available));
+    }
+
+private:
+    static QFont countFont()
+    {
+        return AppDisplay::shared().font(AppTextStyle::title3, QFont::DemiBold);
+    }
+
+    QString m_symbol;
+    QString m_count;
+};
+
+// The four tiles in one row when it fits the width, otherwise in two columns.
+class ScopeTileRow : public QWidget {
+public:
+    explicit ScopeTileRow(QWidget *parent)
+        : QWidget(parent)
+    {
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    void add(ScopeTile *tile)
+    {
+        tile->setParent(this);
+        m_tiles.append(tile);
+    }
+    void relayout()
+    {
+        updateGeometry();
+        place();
+    }
+    bool fitsInOneRow(int width) const { return oneRowWidth() <= width; }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        const int rows = fitsInOneRow(width) ? 1 : int(m_tiles.size() + 1) / 2;
+        return rows * tileHeight() + (rows - 1) * spacing;
+    }
+    QSize sizeHint() const override { return {oneRowWidth(), tileHeight()}; }
+    QSize minimumSizeHint() const override
+    {
+        return {2 * 120 + spacing, heightForWidth(2 * 120 + spacing)};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *) override { place(); }
+
+private:
+    static constexpr int spacing = 10;
+
+    int oneRowWidth() const
+    {
+        int width = spacing * int(std::max<qsizetype>(m_tiles.size() - 1, 0));
+        for (const ScopeTile *tile : m_tiles)
+            width += tile->sizeHint().width();
+        return width;
+    }
+    int tileHeight() const
+    {
+        int height = 48;
+        for (const ScopeTile *tile : m_tiles)
+            height = std::max(height, tile->sizeHint().height());
+        return height;
+    }
+    void place()
+    {
+        const int columns = fitsInOneRow(width()) ? int(m_tiles.size()) : 2;
+        const int height = tileHeight();
+        const double tileWidth = (width() - spacing * (columns - 1)) / double(columns);
+        for (qsizetype i = 0; i < m_tiles.size(); ++i) {
+            const int column = int(i) % columns;
+            const int row = int(i) / columns;
+            const int left = int(std::round(column * (tileWidth + spacing)));
+            const int right = int(std::round(column * (tileWidth + spacing) + tileWidth));
+            m_tiles[i]->setGeometry(left, row * (height + spacing), right - left, height);
+        }
+    }
+
+    QList<ScopeTile *> m_tiles;
+};
+
 } // namespace
 
 // Paints one task row or one section header; a click on the circle toggles the task, anywhere
@@ -104,8 +286,24 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        return {option.rect.width(), index.data(rowRole).toInt() < 0 ? 30 : 62};
+        int width = option.rect.width();
+        if (const auto *view = qobject_cast<const QAbstractItemView *>(option.widget))
+            width = view->viewport()->width();
+        if (index.data(rowRole).toInt() < 0)
+            return {width, 30};
+        const AppDisplay &display = AppDisplay::shared();
+        const QFont title = display.font(AppTextStyle::body, QFont::Medium);
+        const int lines =
+            int(CalendarEventChipItem::wrappedLines(index.data(Qt::DisplayRole).toString(), title,
+                                                    titleWidth(width), 2)
+                    .size());
+        const int text = lines * QFontMetrics(title).height() + 6 +
+                         QFontMetrics(display.font(AppTextStyle::caption)).height();
+        return {width, 10 + std::max(52, text + 4)};
     }
+
+    // The title's width in a row of the given width: what the toggle and the chevron leave.
+    static int titleWidth(int width) { return std::max(width - 12 - toggleWidth - 16, 1); }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override
@@ -142,31 +340,44 @@ public:
                    tick)
             .paint(painter, toggle.adjusted(4, 6, -4, -6));
 
-        const QRect body(rect.left() + toggleWidth, rect.top(), rect.width() - toggleWidth - 16,
+        const QRect body(rect.left() + toggleWidth, rect.top(), titleWidth(option.rect.width()),
                          rect.height());
         QFont titleFont = display.font(AppTextStyle::body, QFont::Medium);
         titleFont.setStrikeOut(task->object.status() == JournalKnowledgeStatus::done);
         painter->setFont(titleFont);
         painter->setPen(finished ? secondary : text);
         const QFontMetrics titleMetrics(titleFont);
-        painter->drawText(QRect(body.left(), body.top(), body.width(), titleMetrics.height()),
-                          Qt::AlignLeft | Qt::AlignVCenter,
-                          titleMetrics.elidedText(CalendarEventChipItem::paintedText(
-                                                      CalendarOccurrenceText::title(*task)),
-                                                  Qt::ElideRight, body.width()));
         const QFont caption = display.font(AppTextStyle::caption);
-        painter->setFont(caption);
         const QFontMetrics captionMetrics(caption);
-        const int y = body.top() + titleMetrics.height() + 6;
-        painter->setPen(index.data(Qt::UserRole + 12).toBool() ? QColor(Qt::red) : secondary);
+        const QStringList lines = CalendarEventChipItem::wrappedLines(
+            CalendarOccurrenceText::title(*task), titleFont, body.width(), 2);
+        const int textHeight =
+            int(lines.size()) * titleMetrics.height() + 6 + captionMetrics.height();
+        int y = body.top() + std::max((body.height() - textHeight) / 2, 0);
+        for (const QString &line : lines) {
+            painter->drawText(QRect(body.left(), y, body.width(), titleMetrics.height()),
+                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, line);
+            y += titleMetrics.height();
+        }
+        painter->setFont(caption);
+        y += 6;
+        const QColor dueColour =
+            index.data(Qt::UserRole + 12).toBool() ? QColor(Qt::red) : secondary;
+        const int iconSize = captionMetrics.height() - 2;
+        symbolIcon(task->start ? QStringLiteral("calendar")
+                               : QStringLiteral("calendar.badge.minus"),
+                   dueColour)
+            .paint(painter, QRect(body.left(), y + 1, iconSize, iconSize));
+        const int dueLeft = body.left() + iconSize + 4;
+        painter->setPen(dueColour);
         const QString due = index.data(Qt::UserRole + 13).toString();
         const int dueWidth =
             std::min(captionMetrics.horizontalAdvance(due) + 6, std::max(body.width() / 2, 0));
-        painter->drawText(QRect(body.left(), y, dueWidth, captionMetrics.height()),
+        painter->drawText(QRect(dueLeft, y, dueWidth, captionMetrics.height()),
                           Qt::AlignLeft | Qt::AlignVCenter,
                           captionMetrics.elidedText(due, Qt::ElideRight, dueWidth));
         if (!source.isEmpty()) {
-            const int x = body.left() + dueWidth + 12;
+            const int x = dueLeft + dueWidth + 12;
             painter->setRenderHint(QPainter::Antialiasing);
             painter->setPen(Qt::NoPen);
             painter->setBrush(sourceColour);
@@ -218,6 +429,7 @@ CalendarTaskListView::CalendarTaskListView(CalendarWorkspaceState *workspace, QW
     , m_body(new QStackedWidget(this))
     , m_list(new QListView(this))
     , m_items(new QStandardItemModel(this))
+    , m_emptyIcon(new QLabel(this))
     , m_emptyTitle(textLabel(QString(), AppTextStyle::title3, QFont::DemiBold, this))
     , m_emptyText(secondaryLabel(QString(), this, AppTextStyle::body))
     , m_notice(new QFrame(this))
@@ -235,8 +447,9 @@ CalendarTaskListView::CalendarTaskListView(CalendarWorkspaceState *workspace, QW
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_error->setObjectName(QStringLiteral("calendar.reminders.error"));
-    m_error->setContentsMargins(16, 4, 16, 4);
-    layout->addWidget(m_error);
+    QWidget *errorRow = withSymbol(m_error, QStringLiteral("exclamationmark.triangle"), this);
+    errorRow->setContentsMargins(16, 4, 16, 4);
+    layout->addWidget(errorRow);
 
     auto *header = new QWidget(this);
     auto *headerLayout = new QVBoxLayout(header);
@@ -264,26 +477,22 @@ CalendarTaskListView::CalendarTaskListView(CalendarWorkspaceState *workspace, QW
     titleRow->addWidget(m_create);
     titleRow->addWidget(m_filter);
     headerLayout->addLayout(titleRow);
-    auto *tiles = new QGridLayout;
-    tiles->setSpacing(10);
-    const QList<CalendarTaskListModel::Scope> scopes = CalendarTaskListModel::allScopes();
-    for (qsizetype i = 0; i < scopes.size(); ++i) {
-        const CalendarTaskListModel::Scope scope = scopes.at(i);
-        auto *tile = new QToolButton(header);
+    auto *tiles = new ScopeTileRow(header);
+    tiles->setObjectName(QStringLiteral("calendar.reminders.scopes"));
+    for (const CalendarTaskListModel::Scope scope : CalendarTaskListModel::allScopes()) {
+        auto *tile = new ScopeTile(scopeTitle(scope), scopeSymbol(scope), tiles);
         tile->setObjectName(QStringLiteral("calendar.reminders.scope.") +
                             CalendarTaskListModel::rawValue(scope));
-        tile->setCheckable(true);
-        tile->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        tile->setIcon(symbolIcon(scopeSymbol(scope), buttonText));
-        tile->setMinimumSize(120, 48);
-        tile->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        connect(tile, &QToolButton::clicked, this, [this, scope] {
+        connect(tile, &QToolButton::clicked, this, [this, tile, scope] {
+            // The tile shows the workspace's scope, not its own toggled state.
+            tile->setChecked(!tile->isChecked());
             m_workspace->setReminderScope(CalendarTaskListModel::rawValue(scope));
         });
-        tiles->addWidget(tile, 0, int(i));
+        tiles->add(tile);
         m_tiles.append(tile);
     }
-    headerLayout->addLayout(tiles);
+    m_tileRow = tiles;
+    headerLayout->addWidget(tiles);
     m_search->setObjectName(QStringLiteral("calendar.reminders.search"));
     m_search->setPlaceholderText(tr("Rechercher un rappel"));
     m_search->setClearButtonEnabled(true);
@@ -291,6 +500,12 @@ CalendarTaskListView::CalendarTaskListView(CalendarWorkspaceState *workspace, QW
     layout->addWidget(header);
     auto *divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Plain);
+    QPalette dividerPalette = divider->palette();
+    QColor separator = journalColor(JournalColor::secondaryText, AppDisplay::shared().traits());
+    separator.setAlphaF(0.3);
+    dividerPalette.setColor(QPalette::WindowText, separator);
+    divider->setPalette(dividerPalette);
     layout->addWidget(divider);
 
     m_list->setObjectName(QStringLiteral("calendar.reminders.list"));
@@ -298,13 +513,30 @@ CalendarTaskListView::CalendarTaskListView(CalendarWorkspaceState *workspace, QW
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setMouseTracking(true);
+    m_list->setResizeMode(QListView::Adjust);
+    // The backdrop shows through the list.
+    m_list->viewport()->setAutoFillBackground(false);
     auto *delegate = new CalendarTaskRowDelegate(*this);
     delegate->m_open = [this](const CalendarOccurrence &task) { open(task); };
     m_list->setItemDelegate(delegate);
     auto *empty = new QWidget(this);
     auto *emptyLayout = new QVBoxLayout(empty);
+    emptyLayout->setContentsMargins(24, 24, 24, 24);
+    emptyLayout->setSpacing(8);
     emptyLayout->addStretch(1);
+    m_emptyIcon->setObjectName(QStringLiteral("calendar.reminders.empty.icon"));
+    m_emptyIcon->setAlignment(Qt::AlignCenter);
+    m_emptyIcon->setTextFormat(Qt::PlainText);
+    emptyLayout->addWidget(m_emptyIcon);
+    m_reading = new QProgressBar(empty);
+    m_reading->setObjectName(QStringLiteral("calendar.reminders.reading"));
+    m_reading->setRange(0, 0);
+    m_reading->setTextVisible(false);
+    m_reading->setFixedSize(120, 6);
+    emptyLayout->addWidget(m_reading, 0, Qt::AlignHCenter);
     m_emptyTitle->setAlignment(Qt::AlignCenter);
+    m_emptyTitle->setWordWrap(true);
+    m_emptyText->setWordWrap(true);
     m_emptyTitle->setObjectName(QStringLiteral("calendar.reminders.empty"));
     m_emptyText->setAlignment(Qt::AlignCenter);
     emptyLayout->addWidget(m_emptyTitle);
@@ -332,9 +564,9 @@ CalendarTaskListView::CalendarTaskListView(CalendarWorkspaceState *workspace, QW
     m_conflicts->setFlat(true);
     m_conflicts->setObjectName(QStringLiteral("calendar.reminders.conflicts"));
     status->addWidget(m_conflicts, 0, Qt::AlignLeft);
-    status->addWidget(m_pending);
-    status->addWidget(m_unreadable);
-    status->addWidget(m_branched);
+    status->addWidget(withSymbol(m_pending, QStringLiteral("arrow.up.circle"), this));
+    status->addWidget(withSymbol(m_unreadable, QStringLiteral("exclamationmark.triangle"), this));
+    status->addWidget(withSymbol(m_branched, QStringLiteral("arrow.triangle.branch"), this));
     layout->addLayout(status);
 
     connect(undoButton, &QPushButton::clicked, this, [this] {
@@ -356,6 +588,11 @@ CalendarTaskListView::CalendarTaskListView(CalendarWorkspaceState *workspace, QW
             [this] { present(m_actions.newTask ? m_actions.newTask(this) : nullptr); });
     connect(m_search, &QLineEdit::textChanged, m_workspace.data(),
             &CalendarWorkspaceState::setReminderQuery);
+    // The search text lives in the workspace, which the calendar overview shares.
+    connect(m_workspace.data(), &CalendarWorkspaceState::reminderQueryChanged, m_search, [this] {
+        if (m_search->text() != m_workspace->reminderQuery())
+            m_search->setText(m_workspace->reminderQuery());
+    });
     for (auto signal : {&CalendarWorkspaceState::reminderScopeChanged,
                         &CalendarWorkspaceState::reminderQueryChanged,
                         &CalendarWorkspaceState::hiddenSourcesChanged})
@@ -401,10 +638,10 @@ void CalendarTaskListView::refreshContent()
     const QDateTime now = m_clock();
     for (qsizetype i = 0; i < m_tiles.size(); ++i) {
         const auto tileScope = CalendarTaskListModel::allScopes().at(i);
-        m_tiles[i]->setText(scopeTitle(tileScope) + QStringLiteral("  ") +
-                            QLocale().toString(qlonglong(tasks.count(tileScope))));
+        static_cast<ScopeTile *>(m_tiles[i])->setCount(tasks.count(tileScope));
         m_tiles[i]->setChecked(tileScope == scope);
     }
+    static_cast<ScopeTileRow *>(m_tileRow)->relayout();
     m_items->clear();
     m_rows.clear();
     for (const auto &[section, list] : tasks.sections(scope, query)) {
@@ -443,21 +680,38 @@ void CalendarTaskListView::refreshContent()
         m_body->setCurrentWidget(m_list);
     } else {
         m_body->setCurrentIndex(1);
+        QString symbol;
         if (m_calendars.isRefreshing && m_calendars.tasks.isEmpty()) {
             m_emptyTitle->setText(tr("Lecture du calendrier en cours…"));
             m_emptyText->clear();
         } else if (!query.isEmpty()) {
-            m_emptyTitle->setText(tr("Aucun résultat pour « %1 »").arg(query));
+            // The search view names what was typed, on one line and cut when it runs long.
+            const QString typed = CalendarEventChipItem::paintedText(query);
+            symbol = QStringLiteral("magnifyingglass");
+            m_emptyTitle->setText(
+                tr("Aucun résultat pour « %1 »")
+                    .arg(QFontMetrics(m_emptyTitle->font())
+                             .elidedText(typed, Qt::ElideRight, std::max(width() / 2, 120))));
             m_emptyText->setText(tr("Vérifiez l'orthographe ou essayez une autre recherche."));
         } else if (m_calendars.hasReadableCalendars) {
-            m_emptyTitle->setText(scope == CalendarTaskListModel::Scope::completed
-                                      ? tr("Aucun rappel terminé")
-                                      : tr("Aucun rappel à afficher"));
+            const bool completed = scope == CalendarTaskListModel::Scope::completed;
+            symbol = completed ? QStringLiteral("checkmark.circle") : QStringLiteral("checklist");
+            m_emptyTitle->setText(completed ? tr("Aucun rappel terminé")
+                                            : tr("Aucun rappel à afficher"));
             m_emptyText->setText(tr("Changez de filtre ou ajoutez un rappel."));
         } else {
+            symbol = QStringLiteral("checklist");
             m_emptyTitle->setText(tr("Aucun rappel"));
             m_emptyText->setText(tr("Aucun compte de calendrier n'est configuré."));
         }
+        m_reading->setVisible(symbol.isEmpty());
+        m_emptyIcon->setVisible(!symbol.isEmpty());
+        m_emptyIcon->setProperty("symbol", symbol);
+        if (!symbol.isEmpty())
+            m_emptyIcon->setPixmap(
+                symbolIcon(symbol, journalColor(JournalColor::secondaryText, traits))
+                    .pixmap(44, 44));
+        m_emptyText->setVisible(!m_emptyText->text().isEmpty());
     }
     updateStatus();
 }
@@ -467,7 +721,7 @@ void CalendarTaskListView::updateStatus()
     m_progress->setVisible(m_calendars.isRefreshing);
     m_refresh->setEnabled(!m_calendars.isRefreshing);
     m_create->setVisible(m_calendars.canCreateTask);
-    m_error->setVisible(m_calendars.errorMessage.has_value());
+    m_error->parentWidget()->setVisible(m_calendars.errorMessage.has_value());
     m_error->setText(m_calendars.errorMessage.value_or(QString()));
     m_notice->setVisible(m_lastChange.has_value());
     if (m_lastChange)
@@ -475,13 +729,13 @@ void CalendarTaskListView::updateStatus()
                                   ? tr("Rappel terminé.")
                                   : tr("Rappel rouvert."));
     m_conflicts->setVisible(m_calendars.conflictCount > 0);
-    m_pending->setVisible(m_calendars.pendingCount > 0);
+    m_pending->parentWidget()->setVisible(m_calendars.pendingCount > 0);
     m_pending->setText(
         tr("%n modification(s) en attente d'envoi.", nullptr, int(m_calendars.pendingCount)));
-    m_unreadable->setVisible(m_calendars.unreadableCount > 0);
+    m_unreadable->parentWidget()->setVisible(m_calendars.unreadableCount > 0);
     m_unreadable->setText(tr("%n objet(s) illisible(s) : fuseau inconnu ou contenu refusé.",
                              nullptr, int(m_calendars.unreadableCount)));
-    m_branched->setVisible(m_calendars.branchedCount > 0);
+    m_branched->parentWidget()->setVisible(m_calendars.branchedCount > 0);
     m_branched->setText(tr("%n note(s) laissée(s) de côté : elles ont deux versions concurrentes. "
                            "Résolvez-les dans la bibliothèque.",
                            nullptr, int(m_calendars.branchedCount)));

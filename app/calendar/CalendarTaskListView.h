@@ -97,10 +97,13 @@ private:
     QProgressBar *m_progress;
     QLabel *m_error;
     QList<QToolButton *> m_tiles;
+    QWidget *m_tileRow = nullptr;
     QLineEdit *m_search;
     QStackedWidget *m_body;
     QListView *m_list;
     QStandardItemModel *m_items;
+    QLabel *m_emptyIcon;
+    QProgressBar *m_reading = nullptr;
     QLabel *m_emptyTitle;
     QLabel *m_emptyText;
     QFrame *m_notice;

@@ -53,14 +53,49 @@ public:
 };
 
 // The label of a banner row.
-class BannerLabelItem : public QGraphicsSimpleTextItem {
+// The label of a banner row, wrapped into the hour column's width.
+class BannerLabelItem : public QGraphicsItem {
 public:
     explicit BannerLabelItem(const QString &text)
-        : QGraphicsSimpleTextItem(text)
+        : m_font(fittedFont(text))
+        , m_lines(CalendarEventChipItem::wrappedLines(text, m_font, G::hourLabelWidth - 4, 0))
     {
-        setFont(AppDisplay::shared().font(AppTextStyle::caption2));
-        setBrush(journalColor(JournalColor::secondaryText, AppDisplay::shared().traits()));
     }
+
+    // The caption font, made smaller until no word is cut in the column's width.
+    static QFont fittedFont(const QString &text)
+    {
+        QFont font = AppDisplay::shared().font(AppTextStyle::caption2);
+        const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+        auto widest = [&words](const QFont &candidate) {
+            double width = 0;
+            for (const QString &word : words)
+                width = std::max(width, QFontMetricsF(candidate).horizontalAdvance(word));
+            return width;
+        };
+        while (widest(font) > G::hourLabelWidth - 4 && font.pointSizeF() > 7)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        return font;
+    }
+
+    QRectF boundingRect() const override
+    {
+        return {0, 0, G::hourLabelWidth,
+                double(m_lines.size()) * QFontMetricsF(m_font).lineSpacing()};
+    }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        painter->setFont(m_font);
+        painter->setPen(journalColor(JournalColor::secondaryText, AppDisplay::shared().traits()));
+        const double line = QFontMetricsF(m_font).lineSpacing();
+        for (qsizetype i = 0; i < m_lines.size(); ++i)
+            painter->drawText(QRectF(2, double(i) * line, G::hourLabelWidth - 4, line),
+                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_lines[i]);
+    }
+
+private:
+    QFont m_font;
+    QStringList m_lines;
 };
 
 } // namespace
@@ -312,9 +347,13 @@ CalendarTimelineView::CalendarTimelineView(CalendarOverviewModel &model, QWidget
             column->update();
     });
     connect(&model, &CalendarOverviewModel::visibleIntervalChanged, this, [this] {
-        m_scrollPending = true;
+        m_followsMorning = true;
         scheduleRebuild();
     });
+    // Until the user scrolls, the grid keeps eight o'clock in place whatever its height.
+    connect(m_view->verticalScrollBar(), &QScrollBar::actionTriggered, this,
+            [this] { m_followsMorning = false; });
+    m_view->viewport()->installEventFilter(this);
     connect(&model.workspace(), &CalendarWorkspaceState::dateChanged, this,
             &CalendarTimelineView::scheduleRebuild);
     rebuild();
@@ -375,7 +414,7 @@ void CalendarTimelineView::rebuild()
     buildHeader(days);
     CalendarItemAccessible::sceneRebuilt(m_view);
     CalendarItemAccessible::sceneRebuilt(m_headerView);
-    if (m_scrollPending && isVisible())
+    if (m_followsMorning && isVisible())
         scrollToMorning();
 }
 
@@ -421,7 +460,7 @@ void CalendarTimelineView::buildHeader(const QList<QDateTime> &days)
             new BannerLabelItem(allDay ? tr("Toute la journée") : tr("Sur plusieurs jours"));
         label->setPos(0, y + 4);
         m_headerScene->addItem(label);
-        double rowHeight = 0;
+        double rowHeight = label->boundingRect().height() + 4;
         for (qsizetype i = 0; i < days.size(); ++i) {
             const QList<CalendarOccurrence> &list = lists.at(i);
             const qsizetype shown = list.size() >= 4 ? 3 : list.size();
@@ -481,7 +520,6 @@ void CalendarTimelineView::interactionChanged()
 
 void CalendarTimelineView::scrollToMorning()
 {
-    m_scrollPending = false;
     const int viewport = m_view->viewport()->height();
     m_view->verticalScrollBar()->setValue(
         int(8 * G::hourRowHeight + 0.25 * G::hourRowHeight - 0.25 * viewport));
@@ -497,8 +535,20 @@ void CalendarTimelineView::resizeEvent(QResizeEvent *event)
 void CalendarTimelineView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_scrollPending)
+    if (m_followsMorning)
         QTimer::singleShot(0, this, [this] { scrollToMorning(); });
+}
+
+bool CalendarTimelineView::eventFilter(QObject *watched, QEvent *event)
+{
+    // The grid's height changes with the window and with the banner rows above it.
+    if (watched == m_view->viewport() && event->type() == QEvent::Resize && m_followsMorning) {
+        QTimer::singleShot(0, this, [this] {
+            if (m_followsMorning)
+                scrollToMorning();
+        });
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace brivalen

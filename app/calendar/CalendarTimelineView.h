@@ -99,10 +99,14 @@ public:
     double columnWidth() const { return m_columnWidth; }
     // Builds the scenes again now (normally deferred to the next turn of the event loop).
     void rebuild();
+    // Whether the grid still keeps eight o'clock in place: no scroll by the user since the
+    // period was shown.
+    bool followsMorning() const { return m_followsMorning; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void scheduleRebuild();
@@ -120,7 +124,9 @@ private:
     QList<CalendarEventChipItem *> m_bannerChips;
     double m_columnWidth = 125;
     bool m_rebuildPending = false;
-    bool m_scrollPending = true;
+    // Eight o'clock is kept a quarter down the grid until the user scrolls; a new period
+    // brings it back.
+    bool m_followsMorning = true;
 };
 
 } // namespace brivalen

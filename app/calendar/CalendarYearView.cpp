@@ -75,9 +75,11 @@ public:
         case QAccessible::Name:
             return CalendarOccurrenceText::dateText(m_day, QStringLiteral("EEEEdMMMM"),
                                                     model.calendar());
-        case QAccessible::Description:
-            return QCoreApplication::translate("brivalen::CalendarMonthCellItem", "%1 événement(s)")
-                .arg(model.events(m_day).size());
+        case QAccessible::Description: {
+            const int count = int(model.events(m_day).size());
+            return QCoreApplication::translate("brivalen::CalendarMonthCellItem", "%n événement(s)",
+                                               nullptr, count);
+        }
         default:
             return {};
         }

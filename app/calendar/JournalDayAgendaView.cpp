@@ -1,6 +1,7 @@
 #include "app/calendar/JournalDayAgendaView.h"
 
 #include "app/calendar/CalendarEventChipItem.h"
+#include "app/calendar/CalendarOccurrenceListView.h"
 #include "app/calendar/CalendarOccurrenceText.h"
 #include "app/calendar/CalendarOccurrenceView.h"
 #include "app/calendar/CalendarOrderings.h"
@@ -22,10 +23,22 @@ JournalDayAgendaView::JournalDayAgendaView(const QDateTime &day, QWidget *parent
     : QWidget(parent)
     , m_day(day)
     , m_layout(new QVBoxLayout(this))
+    , m_header(new QHBoxLayout)
+    , m_none(secondaryLabel(tr("Aucun événement ce jour-là."), this, AppTextStyle::caption))
+    , m_events(new CalendarOccurrenceListView({3, 2, 2, 44}, this))
 {
     setObjectName(QStringLiteral("journal.calendar.day_agenda"));
     m_layout->setContentsMargins(24, 0, 24, 12);
     m_layout->setSpacing(8);
+    m_header->setSpacing(8);
+    m_layout->addLayout(m_header);
+    m_layout->addWidget(m_none);
+    m_events->setObjectName(QStringLiteral("journal.calendar.events"));
+    m_layout->addWidget(m_events);
+    connect(m_events, &CalendarOccurrenceListView::occurrenceOpened, this,
+            [this](const CalendarOccurrence &occurrence) {
+                present(m_sheets.inspector ? m_sheets.inspector(occurrence, this) : nullptr);
+            });
     rebuild();
 }
 
@@ -48,14 +61,13 @@ QList<CalendarOccurrence> JournalDayAgendaView::dayOccurrences() const
 
 void JournalDayAgendaView::rebuild()
 {
-    while (QLayoutItem *item = m_layout->takeAt(0)) {
-        if (item->layout()) {
-            while (QLayoutItem *inner = item->layout()->takeAt(0)) {
-                delete inner->widget();
-                delete inner;
-            }
+    // The header may be rebuilt from one of its own buttons' clicks.
+    while (QLayoutItem *item = m_header->takeAt(0)) {
+        if (QWidget *widget = item->widget()) {
+            widget->hide();
+            widget->setParent(nullptr);
+            widget->deleteLater();
         }
-        delete item->widget();
         delete item;
     }
     const QList<CalendarOccurrence> occurrences = dayOccurrences();
@@ -68,9 +80,9 @@ void JournalDayAgendaView::rebuild()
     const QColor secondary = journalColor(JournalColor::secondaryText, traits);
     const QColor accent = journalColor(JournalColor::accent, traits);
 
-    auto *header = new QHBoxLayout;
-    header->setSpacing(8);
+    QHBoxLayout *header = m_header;
     auto *icon = new QLabel(this);
+    icon->setTextFormat(Qt::PlainText);
     icon->setPixmap(symbolIcon(QStringLiteral("calendar"), secondary).pixmap(14, 14));
     header->addWidget(icon);
     auto *title = textLabel(tr("Agenda"), AppTextStyle::caption, QFont::DemiBold, this);
@@ -111,59 +123,22 @@ void JournalDayAgendaView::rebuild()
                 [this] { present(m_sheets.newEvent ? m_sheets.newEvent(m_day, this) : nullptr); });
         header->addWidget(create);
     }
-    m_layout->addLayout(header);
-
-    if (occurrences.isEmpty()) {
-        m_layout->addWidget(
-            secondaryLabel(tr("Aucun événement ce jour-là."), this, AppTextStyle::caption));
-        return;
-    }
+    m_none->setVisible(occurrences.isEmpty());
+    m_events->setVisible(!occurrences.isEmpty());
+    QList<CalendarOccurrenceListModel::Row> rows;
+    rows.reserve(occurrences.size());
     for (const CalendarOccurrence &occurrence : occurrences) {
-        auto *row = new QPushButton(this);
-        row->setObjectName(QStringLiteral("journal.calendar.event"));
-        row->setFlat(true);
-        row->setAccessibleName(CalendarOccurrenceText::title(occurrence));
-        auto *line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 2, 0, 2);
-        line->setSpacing(10);
         const auto source = CalendarDisplaySource::source(occurrence, m_calendars.sources);
-        const QColor colour =
-            source ? source->color(traits) : journalColor(JournalColor::calendarDefault, traits);
-        auto *bar = new QFrame(row);
-        bar->setFixedWidth(3);
-        bar->setStyleSheet(
-            QStringLiteral("background: %1; border-radius: 2px;").arg(colour.name()));
-        line->addWidget(bar);
-        auto *texts = new QVBoxLayout;
-        texts->setSpacing(2);
-        texts->addWidget(
-            textLabel(CalendarEventChipItem::paintedText(CalendarOccurrenceText::title(occurrence)),
-                      AppTextStyle::subheadline, QFont::Medium, row));
         QString time = CalendarOccurrenceText::timeText(occurrence, m_day, m_calendars.calendar);
         if (const auto location = occurrence.object.location(); location && !location->isEmpty())
-            time += QStringLiteral(" · ") + CalendarEventChipItem::paintedText(*location);
-        auto *timeLabel = secondaryLabel(time, row, AppTextStyle::caption);
-        timeLabel->setObjectName(QStringLiteral("journal.calendar.event.time"));
-        texts->addWidget(timeLabel);
-        if (source) {
-            auto *name = textLabel(CalendarEventChipItem::paintedText(source->name()),
-                                   AppTextStyle::caption2, std::nullopt, row);
-            QPalette palette = name->palette();
-            palette.setColor(QPalette::WindowText, colour);
-            name->setPalette(palette);
-            texts->addWidget(name);
-        }
-        if (const auto note = occurrenceNoteText(occurrence))
-            texts->addWidget(secondaryLabel(*note, row, AppTextStyle::caption2));
-        line->addLayout(texts, 1);
-        for (QLabel *label : row->findChildren<QLabel *>())
-            label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        row->setMinimumHeight(std::max(44, line->sizeHint().height()));
-        connect(row, &QPushButton::clicked, this, [this, occurrence] {
-            present(m_sheets.inspector ? m_sheets.inspector(occurrence, this) : nullptr);
-        });
-        m_layout->addWidget(row);
+            time += QStringLiteral("  ·  ") + CalendarEventChipItem::paintedText(*location);
+        rows.append(
+            {occurrence, CalendarOccurrenceText::title(occurrence), time,
+             source ? source->name() : QString(),
+             source ? source->color(traits) : journalColor(JournalColor::calendarDefault, traits),
+             occurrenceNoteText(occurrence)});
     }
+    m_events->setRows(std::move(rows));
 }
 
 void JournalDayAgendaView::present(QDialog *dialog)

@@ -9,9 +9,13 @@
 #include <functional>
 
 class QDialog;
+class QHBoxLayout;
+class QLabel;
 class QVBoxLayout;
 
 namespace brivalen {
+
+class CalendarOccurrenceListView;
 
 // The calendar events of one day on the journal's day page: a header with the day's calendar
 // actions, then one row per event, each opening its detail. Hidden when there is nothing to say.
@@ -42,6 +46,7 @@ public:
     void setSheets(Sheets sheets) { m_sheets = std::move(sheets); }
     // The day's events, all-day first, then by start.
     QList<CalendarOccurrence> dayOccurrences() const;
+    CalendarOccurrenceListView *events() const { return m_events; }
 
 private:
     void rebuild();
@@ -51,6 +56,9 @@ private:
     Calendars m_calendars;
     Sheets m_sheets;
     QVBoxLayout *m_layout;
+    QHBoxLayout *m_header;
+    QLabel *m_none;
+    CalendarOccurrenceListView *m_events;
 };
 
 } // namespace brivalen

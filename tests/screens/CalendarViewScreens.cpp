@@ -4,6 +4,9 @@
 #include "app/calendar/CalendarSourceFilterButton.h"
 #include "app/calendar/CalendarTaskListView.h"
 #include "app/calendar/CalendarWorkspaceState.h"
+#include "app/calendar/JournalDayAgendaView.h"
+
+#include <QVBoxLayout>
 
 #include <QTimeZone>
 
@@ -62,6 +65,11 @@ QList<CalendarOccurrence> events()
              local(2025, 3, 14, 22)),
         item("VEVENT", "/other/7.ics", "Cours de piano", local(2025, 3, 11, 18),
              local(2025, 3, 11, 19)),
+        // A server text as it may come: markup, a control character, right-to-left, very long.
+        item("VEVENT", "/cal/work/8.ics",
+             QStringLiteral("<b>Invité</b>\x01 ") + QString(u'\u05e9').repeated(12) +
+                 QStringLiteral(" réunion trimestrielle des partenaires ").repeated(6),
+             local(2025, 3, 12, 11), local(2025, 3, 12, 12, 30)),
     };
 }
 
@@ -101,7 +109,12 @@ QWidget *overviewYear(ScreenContext &)
     return overview(CalendarViewport::year);
 }
 
-QWidget *reminders(ScreenContext &)
+QWidget *overviewDay(ScreenContext &)
+{
+    return overview(CalendarViewport::day);
+}
+
+CalendarTaskListView *reminderList()
 {
     auto *view = new CalendarTaskListView;
     view->setClock([] { return local(2025, 3, 12, 16, 20); });
@@ -126,6 +139,46 @@ QWidget *reminders(ScreenContext &)
     return view;
 }
 
+QWidget *reminders(ScreenContext &)
+{
+    return reminderList();
+}
+
+QWidget *remindersWithoutResult(ScreenContext &)
+{
+    CalendarTaskListView *view = reminderList();
+    view->workspace().setReminderQuery(QStringLiteral("passeport périmé"));
+    return view;
+}
+
+QWidget *dayAgenda(ScreenContext &)
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 24, 0, 0);
+    auto *agenda = new JournalDayAgendaView(local(2025, 3, 12, 12), page);
+    JournalDayAgendaView::Calendars calendars;
+    calendars.calendar = GregorianCalendar(QTimeZone::systemTimeZone(), 2);
+    calendars.sources = sources();
+    calendars.hasReadableCalendars = true;
+    calendars.canCreateEvent = true;
+    calendars.conflictCount = 1;
+    calendars.occurrences = events();
+    ICalendarComponent &placed = calendars.occurrences[2].object.component;
+    placed.properties.append(
+        {"LOCATION", {}, QStringLiteral("Cabinet du Dr Martin, 3 rue Vaugelas")});
+    CalendarOccurrence series = calendars.occurrences[0];
+    series.object.component.properties.append({"RRULE", {}, "FREQ=WEEKLY"});
+    series.isExpanded = true;
+    series.start = local(2025, 3, 12, 8);
+    series.end = local(2025, 3, 12, 8, 30);
+    calendars.occurrences.append(series);
+    agenda->setCalendars(calendars);
+    layout->addWidget(agenda);
+    layout->addStretch(1);
+    return page;
+}
+
 } // namespace calendar_view_screens
 
 QList<Screen> calendarViewScreens()
@@ -135,7 +188,11 @@ QList<Screen> calendarViewScreens()
         {QStringLiteral("calendar-week"), QSize(1280, 820), overviewWeek},
         {QStringLiteral("calendar-month"), QSize(1280, 820), overviewMonth},
         {QStringLiteral("calendar-year"), QSize(1100, 820), overviewYear},
+        {QStringLiteral("calendar-day"), QSize(1100, 820), overviewDay},
         {QStringLiteral("calendar-reminders"), QSize(760, 720), reminders},
+        {QStringLiteral("calendar-reminders-narrow"), QSize(460, 720), reminders},
+        {QStringLiteral("calendar-reminders-no-result"), QSize(760, 600), remindersWithoutResult},
+        {QStringLiteral("calendar-day-agenda"), QSize(640, 520), dayAgenda},
     };
 }
 

@@ -1,10 +1,12 @@
 #include "app/calendar/CalendarOccurrenceView.h"
 
+#include "app/calendar/CalendarOccurrenceListView.h"
 #include "app/calendar/CalendarOccurrenceText.h"
 #include "app/calendar/JournalDayAgendaView.h"
 #include "app/kit/LocalizedDateText.h"
 #include "tests/app/calendar/CalendarFixtures.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -132,7 +134,9 @@ TEST(JournalDayAgendaViewTest, EventsOfTheDayOrHidden)
         ids.append(*o.object.uid());
     EXPECT_EQ(ids, (QStringList{"days", "night"}));
     EXPECT_FALSE(agenda.isHidden());
-    EXPECT_EQ(agenda.findChildren<QPushButton *>("journal.calendar.event").size(), 2);
+    ASSERT_TRUE(agenda.events());
+    EXPECT_EQ(agenda.events()->model()->rowCount(), 2);
+    EXPECT_EQ(agenda.events()->rows().occurrence(0).object.uid(), "days");
     EXPECT_FALSE(agenda.findChild<QWidget *>("journal.calendar.new_event"));
 
     agenda.setDay(at(2024, 3, 20));
@@ -149,6 +153,49 @@ TEST(JournalDayAgendaViewTest, EventsOfTheDayOrHidden)
     calendars.hasReadableCalendars = false;
     agenda.setCalendars(calendars);
     EXPECT_TRUE(agenda.isHidden());
+}
+
+TEST(JournalDayAgendaViewTest, RowsOpenTheirDetailWithPlainServerText)
+{
+    JournalDayAgendaView agenda(at(2024, 3, 16, 12));
+    QStringList inspected;
+    agenda.setSheets({[&](const CalendarOccurrence &o, QWidget *parent) {
+                          inspected.append(*o.object.uid());
+                          return new QDialog(parent);
+                      },
+                      {},
+                      {}});
+    JournalDayAgendaView::Calendars calendars;
+    calendars.calendar = test::parisCalendar();
+    calendars.hasReadableCalendars = true;
+    const QString hostile = "<i>x</i>\x01\u202e" + QString(3000, u'\u0627');
+    calendars.occurrences = {
+        test::occurrence({"placed",
+                          at(2024, 3, 16, 9),
+                          at(2024, 3, 16, 10),
+                          false,
+                          "/cal/work/placed.ics",
+                          "VEVENT",
+                          {{"SUMMARY", {}, hostile}, {"LOCATION", {}, "Salle\\nB"}}}),
+        event("plain", at(2024, 3, 16, 11), at(2024, 3, 16, 12))};
+    agenda.setCalendars(calendars);
+    agenda.resize(400, 300);
+    agenda.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&agenda));
+    CalendarOccurrenceListView *rows = agenda.events();
+    ASSERT_EQ(rows->model()->rowCount(), 2);
+    const QModelIndex first = rows->model()->index(0, 0);
+    EXPECT_TRUE(first.data(CalendarOccurrenceListModel::timeTextRole)
+                    .toString()
+                    .endsWith(QStringLiteral("·  Salle B")));
+    // The title takes two lines at most, so the row stays small.
+    EXPECT_LT(rows->visualRect(first).height(), 120);
+    EXPECT_FALSE(rows->grab().isNull());
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+                      rows->visualRect(rows->model()->index(1, 0)).center());
+    EXPECT_EQ(inspected, QStringList{"plain"});
+    for (QLabel *label : agenda.findChildren<QLabel *>())
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
 }
 
 } // namespace CalendarOccurrenceViewTest_cases

@@ -2,6 +2,7 @@
 
 #include "app/calendar/CalendarEventChipItem.h"
 #include "app/calendar/CalendarMonthView.h"
+#include "app/calendar/CalendarOccurrenceListView.h"
 #include "app/calendar/CalendarOverviewHeader.h"
 #include "app/calendar/CalendarSourceFilterButton.h"
 #include "app/calendar/CalendarTimelineView.h"
@@ -16,6 +17,7 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -390,6 +392,43 @@ TEST_F(CalendarOverviewViewTest, SourceFilterHidesAndShowsCalendars)
     EXPECT_TRUE(workspace.hiddenSources().isEmpty());
 }
 
+TEST_F(CalendarOverviewViewTest, TheTimelineOpensOnTheMorningAlsoAfterAResize)
+{
+    QGraphicsView *grid = view->timeline()->view();
+    QScrollBar *bar = grid->verticalScrollBar();
+    // Eight o'clock a quarter down its row sits a quarter down the grid.
+    auto morning = [&] { return int(8 * 60 + 15 - 0.25 * grid->viewport()->height()); };
+    auto settle = [] {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    };
+    settle();
+    EXPECT_EQ(bar->value(), morning());
+    view->resize(1200, 500);
+    settle();
+    EXPECT_EQ(bar->value(), morning());
+    // A banner row above the grid makes it shorter.
+    const int tall = grid->viewport()->height();
+    setEvents({event("holiday", at(2024, 3, 6), at(2024, 3, 7), true)});
+    settle();
+    EXPECT_LT(grid->viewport()->height(), tall);
+    EXPECT_EQ(bar->value(), morning());
+
+    // Once the user scrolls, resizing leaves the grid where it is.
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    const int scrolled = bar->value();
+    EXPECT_NE(scrolled, morning());
+    EXPECT_FALSE(view->timeline()->followsMorning());
+    view->resize(1200, 640);
+    settle();
+    EXPECT_EQ(bar->value(), scrolled);
+    // Another week opens on the morning again.
+    workspace.setDate(at(2024, 3, 13, 12));
+    settle();
+    EXPECT_TRUE(view->timeline()->followsMorning());
+    EXPECT_EQ(bar->value(), morning());
+}
+
 TEST_F(CalendarOverviewViewTest, TheDaySheetQueue)
 {
     const auto meeting = event("meeting", at(2024, 3, 6, 9), at(2024, 3, 6, 10));
@@ -399,9 +438,11 @@ TEST_F(CalendarOverviewViewTest, TheDaySheetQueue)
     QDialog *sheet = view->presentedSheet();
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->objectName(), "calendar.day_sheet");
-    auto *row = sheet->findChild<QPushButton *>("calendar.day_detail.event");
-    ASSERT_TRUE(row);
-    QTest::mouseClick(row, Qt::LeftButton);
+    auto *rows = sheet->findChild<CalendarOccurrenceListView *>("calendar.day_detail.events");
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->model()->rowCount(), 1);
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+                      rows->visualRect(rows->model()->index(0, 0)).center());
     QApplication::processEvents();
     EXPECT_EQ(inspected, QStringList{"meeting"});
     closeSheets();
@@ -430,14 +471,20 @@ TEST_F(CalendarOverviewViewTest, ServerTextIsDrawnAsPlainElidedText)
     view->timeline()->view()->viewport()->grab(); // paints without trouble
     CalendarEventChipItem *item = chip("x");
     ASSERT_TRUE(item);
+    // The tool tip shows the markup as text, never as markup.
+    EXPECT_TRUE(item->toolTip().startsWith("<p>&lt;b&gt;gras&lt;/b&gt;"));
+    EXPECT_FALSE(item->toolTip().contains(u'\x01'));
     EXPECT_FALSE(CalendarEventChipItem::paintedText("a\x01"
                                                     "b\nc")
                      .contains(u'\x01'));
     view->model().selectDay(at(2024, 3, 6), false);
     QApplication::processEvents();
-    auto *row = view->presentedSheet()->findChild<QPushButton *>("calendar.day_detail.event");
-    ASSERT_TRUE(row);
-    for (QLabel *label : row->findChildren<QLabel *>())
+    auto *rows = view->presentedSheet()->findChild<CalendarOccurrenceListView *>(
+        "calendar.day_detail.events");
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->model()->index(0, 0).data().toString(), "<b>gras</b>\n" + QString(5000, u'א'));
+    EXPECT_FALSE(rows->grab().isNull()); // painted as plain text, elided
+    for (QLabel *label : view->presentedSheet()->findChildren<QLabel *>())
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
 }
 
