@@ -4,9 +4,9 @@
 #include "app/compose/JournalAttachmentsSidebar.h"
 #include "app/compose/JournalCameraAccess.h"
 #include "app/compose/JournalComposeModel.h"
-#include "app/compose/JournalHandwritingPreview.h"
 #include "app/editor/JournalEditorController.h"
 #include "app/editor/MacMarkdownTextView.h"
+#include "app/kit/JournalHandwritingPreview.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>

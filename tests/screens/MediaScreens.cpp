@@ -1,7 +1,7 @@
 #include "tests/screens/ScreenCatalog.h"
 
 #include "app/compose/JournalCameraAccess.h"
-#include "app/compose/JournalHandwritingPreview.h"
+#include "app/kit/JournalHandwritingPreview.h"
 #include "app/media/JournalCameraSession.h"
 #include "app/media/JournalCameraView.h"
 #include "app/media/JournalClipBrowser.h"

@@ -1,4 +1,4 @@
-#include "app/compose/JournalHandwritingPreview.h"
+#include "app/kit/JournalHandwritingPreview.h"
 
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"

@@ -1,4 +1,4 @@
-#include "app/compose/JournalHandwritingPreview.h"
+#include "app/kit/JournalHandwritingPreview.h"
 #include "core/drawing/Drawing.h"
 
 #include <QLabel>
