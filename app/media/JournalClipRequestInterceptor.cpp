@@ -58,6 +58,15 @@ std::optional<bool> JournalClipRequestInterceptor::resolvesToLocal(const QString
     const QString name = plainHost(host);
     if (name.isEmpty() || !QHostAddress(name).isNull())
         return isLocalHost(host);
+    // Lookups that finished after their wait are remembered now.
+    for (auto pending = m_pending.begin(); pending != m_pending.end();) {
+        if (pending->wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++pending;
+            continue;
+        }
+        m_resolved.insert(pending.key(), pending->get());
+        pending = m_pending.erase(pending);
+    }
     if (const auto known = m_resolved.constFind(name); known != m_resolved.constEnd())
         return *known;
     std::shared_future<bool> lookup = m_pending.value(name);

@@ -90,6 +90,7 @@ TEST(JournalClipRequestInterceptorTest, NamesThatResolveToTheUsersNetworkAreRefu
     } rows[] = {
         {"http://intranet.exemple/a.png", false, true},
         {"http://INTRANET.exemple./a.png", false, true},
+        {"http://localhost./", false, true},
         {"http://boucle.exemple:8080/admin", false, true},
         {"http://double.exemple/", false, true},
         {"http://metadonnees.exemple/latest/meta-data", false, true},
@@ -129,13 +130,35 @@ TEST(JournalClipRequestInterceptorTest, ANameNotResolvedInTimeIsRefused)
         50);
     const auto isLocalName = [&](const QString &host) { return interceptor.resolvesToLocal(host); };
     EXPECT_FALSE(interceptor.resolvesToLocal(QStringLiteral("lent.exemple")).has_value());
+    // Asked again, the name is still waited for within what is left of the page's budget.
     EXPECT_FALSE(JournalClipRequestInterceptor::allowsResource(
         QUrl(QStringLiteral("http://lent.exemple/a.png")),
         QUrl(QStringLiteral("https://site.exemple/")), isLocalName));
     EXPECT_FALSE(JournalClipRequestInterceptor::allowsResource(
         QUrl(QStringLiteral("http://10.0.0.1/a.png")), QUrl(QStringLiteral("https://lent.exemple/")),
         isLocalName));
+    // Once it answers, the name is judged by its addresses.
     *release = true;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return interceptor.resolvesToLocal(QStringLiteral("lent.exemple")).has_value(); },
+        5000));
+    EXPECT_EQ(interceptor.resolvesToLocal(QStringLiteral("lent.exemple")), std::optional<bool>(false));
+}
+
+// With the page's waiting budget spent, names are no longer waited for, but what their lookups
+// find later still counts.
+TEST(JournalClipRequestInterceptorTest, ASpentBudgetStopsTheWaitingNotTheLookups)
+{
+    JournalClipRequestInterceptor interceptor(
+        nullptr,
+        [](const QString &) {
+            return QList<QHostAddress>{QHostAddress(QStringLiteral("192.168.0.20"))};
+        },
+        JournalClipRequestInterceptor::defaultResolveTimeoutMs, 0);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return interceptor.resolvesToLocal(QStringLiteral("nas.exemple")).has_value(); },
+        5000));
+    EXPECT_EQ(interceptor.resolvesToLocal(QStringLiteral("nas.exemple")), std::optional<bool>(true));
 }
 
 TEST(JournalClipReaderTest, OnlyADictionaryOfTextsMakesAPage)
