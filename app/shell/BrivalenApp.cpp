@@ -601,13 +601,17 @@ LibraryWorkspaceServices BrivalenApp::workspaceServices()
     services.embedding = std::make_shared<UnavailableSentenceEmbedding>();
     // "Tâches du serveur" is offered while some account reads a calendar; it shows the task list
     // on a state of its own, not the library window's.
-    services.calendarsHaveReadPaths = [calendars = m_calendars.get()] {
-        for (const CalendarAccount &account : calendars->accounts())
+    services.calendarsHaveReadPaths = [this] {
+        if (!m_calendars)
+            return false;
+        for (const CalendarAccount &account : m_calendars->accounts())
             if (!account.readPaths.isEmpty())
                 return true;
         return false;
     };
     services.serverTasks = [this](QWidget *parent) -> QWidget * {
+        if (!m_calendars)
+            return nullptr;
         auto *list = new CalendarTaskListView(nullptr, parent);
         CalendarControllerBinding::bind(*list, *m_calendars, calendarEditors());
         return list;
