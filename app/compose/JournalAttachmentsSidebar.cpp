@@ -203,6 +203,8 @@ JournalAttachmentsSidebar::JournalAttachmentsSidebar(Services services, QWidget 
             &JournalAttachmentsSidebar::savedViewEditorRequested);
     connect(m_knowledge, &JournalKnowledgeTools::linkedNoteRequested, this,
             &JournalAttachmentsSidebar::linkedNoteRequested);
+    connect(m_knowledge, &JournalKnowledgeTools::linkedMemoRequested, this,
+            &JournalAttachmentsSidebar::linkedMemoRequested);
     stack->addWidget(m_knowledge);
 
     // 5. Audio.

@@ -132,6 +132,7 @@ Q_SIGNALS:
     void webClipperRequested();
     void savedViewEditorRequested();
     void linkedNoteRequested(const QUuid &note);
+    void linkedMemoRequested(const brivalen::MemoID &memo);
     // The transcript panel saved, for the audio it was made for.
     void transcriptSaved(const std::optional<QString> &text,
                          const QList<JournalTranscriptSegment> &segments,

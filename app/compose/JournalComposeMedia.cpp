@@ -4,9 +4,9 @@
 #include "app/compose/JournalAttachmentsSidebar.h"
 #include "app/compose/JournalCameraAccess.h"
 #include "app/compose/JournalComposeModel.h"
-#include "app/compose/JournalHandwritingPreview.h"
 #include "app/editor/JournalEditorController.h"
 #include "app/editor/MacMarkdownTextView.h"
+#include "app/kit/JournalHandwritingPreview.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -181,6 +181,18 @@ QWidget *makeSidebar(JournalComposeModel &model, QWidget *parent,
     tools.camera = services->camera.get();
     tools.playback = services->playback;
     tools.appLock = services->appLock;
+    // Linked notes and memos open in the window that shows this composer.
+    QPointer<QWidget> from(sidebar);
+    if (services->openKnowledgeNote)
+        tools.openKnowledgeNote = [services, from](const QUuid &note) {
+            if (from)
+                services->openKnowledgeNote(from, note);
+        };
+    if (services->openKnowledgeMemo)
+        tools.openKnowledgeMemo = [services, from](const MemoID &memo) {
+            if (from)
+                services->openKnowledgeMemo(from, memo);
+        };
     model.tools().setServices(tools);
 
     QPointer<JournalComposeModel> bound(&model);
@@ -259,6 +271,10 @@ QWidget *makeSidebar(JournalComposeModel &model, QWidget *parent,
     QObject::connect(sidebar, &Sidebar::linkedNoteRequested, sidebar, [bound](const QUuid &note) {
         if (bound)
             bound->tools().openLinkedNote(note);
+    });
+    QObject::connect(sidebar, &Sidebar::linkedMemoRequested, sidebar, [bound](const MemoID &memo) {
+        if (bound)
+            bound->tools().openLinkedMemo(memo);
     });
     QObject::connect(sidebar, &Sidebar::transcriptSaved, sidebar,
                      [bound](const std::optional<QString> &mediaText,

@@ -32,6 +32,9 @@ struct JournalComposeMediaServices {
     // camera out.
     std::function<QDialog *(QWidget *parent, std::function<void(const QImage &)> onPhoto)>
         cameraView;
+    // Open a linked note or voice memo in the window that holds `from`, the composer's sidebar.
+    std::function<void(QWidget *from, const QUuid &note)> openKnowledgeNote;
+    std::function<void(QWidget *from, const MemoID &memo)> openKnowledgeMemo;
 };
 
 // Fills the composer's photo, file, dictaphone and camera tools and its attachments sidebar.

@@ -150,9 +150,10 @@ void JournalKnowledgeTools::rebuild()
     }
     if (m_content.relationsOf && m_sheets.relations) {
         if (QWidget *relations =
-                m_sheets.relations(*m_content.relationsOf, [this](const QUuid &note) {
-                    Q_EMIT linkedNoteRequested(note);
-                })) {
+                m_sheets.relations(
+                    *m_content.relationsOf,
+                    [this](const QUuid &note) { Q_EMIT linkedNoteRequested(note); },
+                    [this](const MemoID &memo) { Q_EMIT linkedMemoRequested(memo); })) {
             relations->setObjectName(QStringLiteral("journal.knowledge.relations"));
             m_layout->addWidget(relations);
         }

@@ -43,9 +43,11 @@ class JournalKnowledgeTools : public QWidget {
 public:
     using OpenURL = std::function<void(const QUrl &)>;
     using OpenNote = std::function<void(const QUuid &)>;
-    // The relations of a stored note, made by the knowledge workspace; its open action opens a
-    // linked note.
-    using MakeRelations = std::function<QWidget *(const QUuid &entry, OpenNote onOpen)>;
+    using OpenMemo = std::function<void(const MemoID &)>;
+    // The relations of a stored note, made by the knowledge workspace; its open actions open a
+    // linked note and a linked memo.
+    using MakeRelations =
+        std::function<QWidget *(const QUuid &entry, OpenNote onOpen, OpenMemo onOpenMemo)>;
     // Which sheets the application can show: a button whose sheet is missing is left out.
     struct Sheets {
         bool board = false;
@@ -66,6 +68,7 @@ Q_SIGNALS:
     void webClipperRequested();
     void savedViewEditorRequested();
     void linkedNoteRequested(const QUuid &note);
+    void linkedMemoRequested(const brivalen::MemoID &memo);
     void rebuilt();
 
 private:

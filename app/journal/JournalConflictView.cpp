@@ -3,9 +3,9 @@
 #include "app/audio/JournalAudioPreview.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/JournalHandwritingPreview.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/services/AppEnvironment.h"
-#include "core/drawing/DrawingSVG.h"
 #include "core/journal/JournalEntryStore.h"
 #include "markdown/JournalMarkdown.h"
 
@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
-#include <QSvgWidget>
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
@@ -189,14 +188,8 @@ QWidget *JournalConflictView::card(int index)
     if (entry.audio)
         layout->addWidget(
             new JournalAudioPreview(*entry.audio, false, std::nullopt, m_context.playback, card));
-    if (entry.handwriting) {
-        if (const std::optional<QByteArray> svg = drawingSVG(*entry.handwriting)) {
-            auto *drawing = new QSvgWidget(card);
-            drawing->load(*svg);
-            drawing->setFixedHeight(200);
-            layout->addWidget(drawing);
-        }
-    }
+    if (entry.handwriting)
+        layout->addWidget(new JournalHandwritingPreview(*entry.handwriting, card));
     if (entry.place)
         layout->addWidget(symbolRow(entry.place->name, QStringLiteral("mappin.and.ellipse"),
                                     palette().color(QPalette::WindowText), AppTextStyle::body, card,

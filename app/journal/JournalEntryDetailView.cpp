@@ -6,10 +6,10 @@
 #include "app/kit/AppPalette.h"
 #include "app/kit/BackupBadge.h"
 #include "app/kit/FlowLayout.h"
+#include "app/kit/JournalHandwritingPreview.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TagChip.h"
 #include "app/services/AppEnvironment.h"
-#include "core/drawing/DrawingSVG.h"
 #include "core/foundation/RunningTime.h"
 #include "core/journal/JournalEntryStore.h"
 #include "core/notes/JournalSummary.h"
@@ -25,7 +25,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSvgWidget>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -472,14 +471,9 @@ void JournalEntryDetailView::addContent(QVBoxLayout *column)
     }
 
     if (entry.handwriting) {
-        if (const std::optional<QByteArray> svg = drawingSVG(*entry.handwriting)) {
-            auto *drawing = new QSvgWidget(parent);
-            drawing->setObjectName(QStringLiteral("journal.handwriting.preview"));
-            drawing->load(*svg);
-            const QSize natural = drawing->sizeHint();
-            drawing->setFixedHeight(std::clamp(natural.height(), 80, 320));
-            column->addWidget(drawing);
-        }
+        auto *drawing = new JournalHandwritingPreview(*entry.handwriting, parent);
+        drawing->setObjectName(QStringLiteral("journal.handwriting.preview"));
+        column->addWidget(drawing);
     }
 
     column->addWidget(new MarkdownText(entry, parent));

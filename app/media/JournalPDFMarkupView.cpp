@@ -2,6 +2,7 @@
 
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/GrowingTextField.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/services/AppEnvironment.h"
 #include "app/services/AppLockController.h"
@@ -11,7 +12,6 @@
 #include <QCryptographicHash>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -113,11 +113,11 @@ JournalPDFMarkupView::JournalPDFMarkupView(JournalAttachment attachment, Journal
     secondary.setColor(QPalette::WindowText, journalColor(JournalColor::secondaryText));
     m_draftQuote->setPalette(secondary);
     draft->addWidget(m_draftQuote);
-    m_comment = new QLineEdit;
+    m_comment = new GrowingTextField(1, 3);
     m_comment->setObjectName(QStringLiteral("journal.pdf.comment"));
     m_comment->setPlaceholderText(tr("Commentaire de l’annotation"));
     draft->addWidget(m_comment);
-    connect(m_comment, &QLineEdit::textChanged, this, &JournalPDFMarkupView::updateState);
+    connect(m_comment, &QPlainTextEdit::textChanged, this, &JournalPDFMarkupView::updateState);
     m_draftButtons = new QWidget;
     auto *buttons = new QHBoxLayout(m_draftButtons);
     buttons->setContentsMargins(0, 0, 0, 0);

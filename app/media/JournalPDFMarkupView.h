@@ -12,7 +12,6 @@
 #include <optional>
 
 class QLabel;
-class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
@@ -22,6 +21,7 @@ class QVBoxLayout;
 namespace brivalen {
 
 class AppEnvironment;
+class GrowingTextField;
 class AppLockController;
 
 // One PDF attachment of a journal revision, opened at a page: the highlights of the notes that
@@ -101,7 +101,7 @@ private:
     QWidget *m_draftBox;
     QLabel *m_draftPage;
     QLabel *m_draftQuote;
-    QLineEdit *m_comment;
+    GrowingTextField *m_comment;
     QWidget *m_draftButtons;
     QPushButton *m_save;
     QLabel *m_failedLabel;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/kit/DrawingImage.h"
 #include "core/drawing/Drawing.h"
 
 #include <QDateTime>
@@ -15,10 +16,6 @@ class QUndoStack;
 namespace brivalen {
 
 class MacDrawingOptions;
-
-// The picture of the drawing's strokes inside rect (in the drawing's points), at scale pixels per
-// point, on a transparent background; what the canvas and the handwriting preview show.
-QImage drawingImage(const Drawing &drawing, const QRectF &rect, double scale);
 
 // The drawing surface: strokes drawn with the mouse or a tablet pen (its pressure as force),
 // removed whole with the eraser; every change of one gesture is one step of its undo stack.

@@ -98,6 +98,19 @@ namespace {
 
 // What the journal views opened outside a library window reach of the knowledge workspace: the
 // read-only board, and notes, memos and sources opened in the front library window.
+// The library window that holds the widget, else the frontmost one.
+LibraryViewModel *libraryOf(QWidget *from, BrivalenApp &app)
+{
+    for (QWidget *widget = from; widget; widget = widget->parentWidget())
+        if (auto *library = qobject_cast<LibraryView *>(widget))
+            return &library->viewModel();
+    const QList<MainWindow *> windows = app.mainWindows();
+    for (auto window = windows.crbegin(); window != windows.crend(); ++window)
+        if (LibraryView *library = (*window)->libraryView())
+            return &library->viewModel();
+    return nullptr;
+}
+
 JournalViewServices knowledgeViewServices(BrivalenApp &app)
 {
     JournalViewServices services;
@@ -110,13 +123,7 @@ JournalViewServices knowledgeViewServices(BrivalenApp &app)
         return JournalWorkspaceSheets::readOnlyBoard(knowledge, std::move(onOpen), *environment,
                                                      lock, parent);
     };
-    const auto front = [&app]() -> LibraryViewModel * {
-        const QList<MainWindow *> windows = app.mainWindows();
-        for (auto window = windows.crbegin(); window != windows.crend(); ++window)
-            if (LibraryView *library = (*window)->libraryView())
-                return &library->viewModel();
-        return nullptr;
-    };
+    const auto front = [&app] { return libraryOf(nullptr, app); };
     services.openNote = [front](const QUuid &note) {
         if (LibraryViewModel *model = front())
             model->knowledgeNavigation().openLinkedNote(note);
@@ -510,6 +517,14 @@ void BrivalenApp::installComposeTools()
         return JournalTranscriber().transcribeAudio(audio, appLocale().name(), cancelled);
     };
     media.openURL = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    media.openKnowledgeNote = [this](QWidget *from, const QUuid &note) {
+        if (LibraryViewModel *library = libraryOf(from, *this))
+            library->knowledgeNavigation().openLinkedNote(note);
+    };
+    media.openKnowledgeMemo = [this](QWidget *from, const MemoID &memo) {
+        if (LibraryViewModel *library = libraryOf(from, *this))
+            library->knowledgeNavigation().openLinkedMemo(memo.rawValue());
+    };
     installMediaSheets(JournalComposeSheets::shared(), media);
     installComposeMedia(JournalComposeSheets::shared(), std::move(media));
     JournalComposeSheets::shared().pageExport = PageSharing::pageExport(m_platform.sharing.get());
@@ -584,7 +599,23 @@ LibraryWorkspaceServices BrivalenApp::workspaceServices()
     LibraryWorkspaceServices services;
     // No sentence model is installed on Linux: the search by meaning says so.
     services.embedding = std::make_shared<UnavailableSentenceEmbedding>();
-    services.calendarsHaveReadPaths = [] { return false; };
+    // "Tâches du serveur" is offered while some account reads a calendar; it shows the task list
+    // on a state of its own, not the library window's.
+    services.calendarsHaveReadPaths = [this] {
+        if (!m_calendars)
+            return false;
+        for (const CalendarAccount &account : m_calendars->accounts())
+            if (!account.readPaths.isEmpty())
+                return true;
+        return false;
+    };
+    services.serverTasks = [this](QWidget *parent) -> QWidget * {
+        if (!m_calendars)
+            return nullptr;
+        auto *list = new CalendarTaskListView(nullptr, parent);
+        CalendarControllerBinding::bind(*list, *m_calendars, calendarEditors());
+        return list;
+    };
     services.language = [] { return appLocale().name().section(QLatin1Char('_'), 0, 0); };
     services.sources.appLock = &appLock();
     services.sources.playback = m_playback.get();

@@ -394,6 +394,14 @@ void JournalKnowledgeWorkspaceView::buildNotesArea()
     m_area->addWidget(m_tasksPlaceholder);
 }
 
+void JournalKnowledgeWorkspaceView::setServerTasks(
+    std::function<QWidget *(QWidget *parent)> serverTasks)
+{
+    m_serverTasks = std::move(serverTasks);
+    if (m_model->section() == SectionKind::calendarTasks)
+        updateNotes();
+}
+
 void JournalKnowledgeWorkspaceView::buildPreview()
 {
     m_preview = new QWidget(this);
@@ -454,7 +462,12 @@ void JournalKnowledgeWorkspaceView::updateNotes()
     m_notes = m_workspace->visibleNotes();
     m_memos = m_workspace->visibleMemos();
     if (m_model->section() == SectionKind::calendarTasks) {
-        m_area->setCurrentWidget(m_tasksPlaceholder);
+        if (!m_tasksList && m_serverTasks) {
+            m_tasksList = m_serverTasks(m_area);
+            if (m_tasksList)
+                m_area->addWidget(m_tasksList);
+        }
+        m_area->setCurrentWidget(m_tasksList ? m_tasksList : m_tasksPlaceholder);
     } else if (m_notes.isEmpty() && m_memos.isEmpty()) {
         m_area->setCurrentWidget(m_empty);
     } else {

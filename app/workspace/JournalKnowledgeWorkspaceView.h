@@ -50,6 +50,9 @@ public:
                                   QWidget *parent = nullptr);
 
     JournalKnowledgeWorkspaceModel &model() { return *m_model; }
+    // Builds the server task list that the section "Tâches du serveur" shows; without it the
+    // section says where the tasks are.
+    void setServerTasks(std::function<QWidget *(QWidget *parent)> serverTasks);
     // The status menu of a note, as the table and the kanban show it.
     QMenu *statusMenu(const JournalSummary &note);
     // The four lists of the kanban, in status order.
@@ -98,6 +101,8 @@ private:
     QStackedWidget *m_area;
     QWidget *m_empty;
     QLabel *m_tasksPlaceholder;
+    std::function<QWidget *(QWidget *parent)> m_serverTasks;
+    QWidget *m_tasksList = nullptr;
     QListView *m_list;
     JournalKnowledgeRowsModel *m_listModel;
     // What each row of the list stands for: a note (index), a memo (-1 - index) or a header.

@@ -210,6 +210,7 @@ void JournalSourcePreview::finishLoad()
 void JournalSourcePreview::showContent()
 {
     const JournalEntry &entry = m_loaded->entry;
+    bool fillsHeight = false;
     if (const auto *audio = std::get_if<JournalSourceLink::Audio>(&m_link.position)) {
         auto *player = new JournalAudioPreview(*entry.audio, false, audio->seconds,
                                                m_services.playback, m_content);
@@ -270,6 +271,7 @@ void JournalSourcePreview::showContent()
                                                     std::move(pane), m_content);
             markup->setMinimumHeight(240);
             m_contentLayout->addWidget(markup, 1);
+            fillsHeight = true;
         }
     }
     if (m_excerpt) {
@@ -293,7 +295,9 @@ void JournalSourcePreview::showContent()
             m_contentLayout->addWidget(m_failure);
         }
     }
-    m_contentLayout->addStretch(1);
+    // The PDF page takes the height left; anything else keeps to the top.
+    if (!fillsHeight)
+        m_contentLayout->addStretch(1);
 }
 
 void JournalSourcePreview::updateState()

@@ -140,16 +140,15 @@ QDialog *readOnlyBoard(const JournalKnowledge &knowledge,
     return board;
 }
 
-JournalKnowledgeTools::MakeRelations relations(AppEnvironment &environment,
-                                               std::function<void(const MemoID &)> openMemo)
+JournalKnowledgeTools::MakeRelations relations(AppEnvironment &environment)
 {
     QPointer<AppEnvironment> env(&environment);
-    return
-        [env, openMemo](const QUuid &entry, JournalKnowledgeTools::OpenNote onOpen) -> QWidget * {
-            if (!env)
-                return nullptr;
-            return new JournalNoteRelationsView(entry, std::move(onOpen), openMemo, *env);
-        };
+    return [env](const QUuid &entry, JournalKnowledgeTools::OpenNote onOpen,
+                 JournalKnowledgeTools::OpenMemo onOpenMemo) -> QWidget * {
+        if (!env)
+            return nullptr;
+        return new JournalNoteRelationsView(entry, std::move(onOpen), std::move(onOpenMemo), *env);
+    };
 }
 
 } // namespace JournalWorkspaceSheets

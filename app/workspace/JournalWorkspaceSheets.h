@@ -30,9 +30,9 @@ QDialog *readOnlyBoard(const JournalKnowledge &knowledge,
                        std::function<void(const JournalLinkedContent &)> onOpen,
                        AppEnvironment &environment, AppLockController *appLock, QWidget *parent);
 
-// The relations block of a stored note; memo rows open through openMemo when given.
-JournalKnowledgeTools::MakeRelations relations(AppEnvironment &environment,
-                                               std::function<void(const MemoID &)> openMemo = {});
+// The relations block of a stored note; its note and memo rows open through the actions the
+// presenting view passes.
+JournalKnowledgeTools::MakeRelations relations(AppEnvironment &environment);
 
 } // namespace JournalWorkspaceSheets
 

@@ -75,10 +75,12 @@ QDialog *buildWorkspace(LibraryViewModel &model, QWidget *parent,
             page.setNoteStatus(file, status, std::move(done));
         });
     };
-    return new JournalKnowledgeWorkspaceView(model.environment(), services.embedding,
-                                             std::move(actions), services.calendarsHaveReadPaths,
-                                             services.language ? services.language() : QString(),
-                                             services.sources, parent);
+    auto *workspace = new JournalKnowledgeWorkspaceView(
+        model.environment(), services.embedding, std::move(actions),
+        services.calendarsHaveReadPaths, services.language ? services.language() : QString(),
+        services.sources, parent);
+    workspace->setServerTasks(services.serverTasks);
+    return workspace;
 }
 
 QDialog *buildKnowledgeSheet(LibraryViewModel &model, QWidget *parent,

@@ -16,6 +16,8 @@ struct LibraryWorkspaceServices {
     std::shared_ptr<const SentenceEmbedding> embedding;
     // Whether some calendar account reads a calendar (the server tasks section).
     std::function<bool()> calendarsHaveReadPaths;
+    // The server task list of that section, on a task state of its own.
+    std::function<QWidget *(QWidget *parent)> serverTasks;
     // The application's language code.
     std::function<QString()> language;
     JournalSourcePreview::Services sources;

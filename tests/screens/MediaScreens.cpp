@@ -1,6 +1,7 @@
 #include "tests/screens/ScreenCatalog.h"
 
 #include "app/compose/JournalCameraAccess.h"
+#include "app/kit/JournalHandwritingPreview.h"
 #include "app/media/JournalCameraSession.h"
 #include "app/media/JournalCameraView.h"
 #include "app/media/JournalClipBrowser.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -51,6 +53,21 @@ QByteArray sampleDrawing()
 QWidget *handwriting(ScreenContext &)
 {
     return new JournalHandwritingView(sampleDrawing(), [](const std::optional<QByteArray> &) {});
+}
+
+// The stored note as the composer and the entry show it: the picture on its white card.
+QWidget *handwritingPreview(ScreenContext &)
+{
+    auto *frame = new QWidget;
+    frame->setAutoFillBackground(true);
+    auto *layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(20, 20, 20, 20);
+    auto *preview = new JournalHandwritingPreview(sampleDrawing(), frame);
+    layout->addWidget(preview);
+    auto *unreadable = new JournalHandwritingPreview(QByteArray("pas un dessin"), frame);
+    layout->addWidget(unreadable);
+    layout->addStretch(1);
+    return frame;
 }
 
 QWidget *pdfMarkup(ScreenContext &)
@@ -150,6 +167,7 @@ QList<Screen> mediaScreens()
     return {
         {QStringLiteral("media-pdf-markup"), QSize(680, 640), pdfMarkup},
         {QStringLiteral("media-handwriting"), QSize(760, 520), handwriting},
+        {QStringLiteral("media-handwriting-preview"), QSize(420, 340), handwritingPreview},
         {QStringLiteral("media-place"), QSize(480, 320), place},
         {QStringLiteral("media-camera"), QSize(700, 540), camera},
         {QStringLiteral("media-web-clipper-preview"), QSize(660, 620), clipperPreview},

@@ -1,7 +1,13 @@
 #include "tests/screens/ScreenCatalog.h"
 
+#include "app/calendar/CalendarControllerBinding.h"
+#include "app/calendar/CalendarTaskListView.h"
+#include "app/calendar/CalendarWorkspaceState.h"
+#include "app/editor/JournalMarkdownView.h"
+#include "app/media/JournalPDFMarkupView.h"
 #include "app/services/AppEnvironment.h"
 #include "app/shell/BrivalenApp.h"
+#include "app/workspace/JournalBoardCardEditor.h"
 #include "app/workspace/JournalBoardView.h"
 #include "app/workspace/JournalKnowledgeEditor.h"
 #include "app/workspace/JournalKnowledgeWorkspaceView.h"
@@ -12,14 +18,18 @@
 #include "app/workspace/JournalSourcePreview.h"
 #include "core/journal/JournalEntryStore.h"
 #include "core/knowledge/JournalKnowledgeIndex.h"
+#include "hashing/Sha256ChecksumProvider.h"
 #include "platform/knowledge/UnavailableSentenceEmbedding.h"
+#include "tests/support/AudioTools.h"
 #include "tests/support/TestDates.h"
+#include "tests/support/TestFiles.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPromise>
 #include <QTest>
 #include <QToolButton>
+#include <QWebEngineView>
 
 namespace brivalen::screens {
 
@@ -128,8 +138,18 @@ QWidget *workspacePreview(ScreenContext &context)
 {
     JournalKnowledgeWorkspaceView *view = workspace(context);
     const QList<JournalSummary> notes = view->model().visibleNotes();
+    view->resize(1000, 640);
+    view->show();
+    QEventLoop loop;
+    if (auto *text = view->findChild<JournalMarkdownView *>())
+        QObject::connect(text->webContent(), &QWebEngineView::loadFinished, &loop,
+                         &QEventLoop::quit);
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
     if (!notes.isEmpty())
         view->model().setPreview(notes.first().file);
+    // The page loads in the web engine's own process: wait for it, and for its first frame.
+    loop.exec();
+    QTest::qWait(700);
     return view;
 }
 
@@ -165,6 +185,109 @@ QWidget *sourcePreview(ScreenContext &context)
         [](const QString &, const JournalKnowledge &) { return done(); },
         JournalSourcePreview::Services{});
     QTest::qWaitFor([view] { return view->isLoaded() || view->isUnavailable(); }, 20000);
+    return view;
+}
+
+// The sheet over a link, once it has read its source.
+JournalSourcePreview *openedSource(ScreenContext &context, const JournalSourceLink &link,
+                                   std::optional<QString> excerpt)
+{
+    auto *view = new JournalSourcePreview(
+        context.app.environment(), link, std::move(excerpt),
+        [](const QString &, const JournalKnowledge &) { return done(); },
+        JournalSourcePreview::Services{});
+    QTest::qWaitFor([view] { return view->isLoaded() || view->isUnavailable(); }, 20000);
+    return view;
+}
+
+// A spoken memo of the journal, opened at a passage of its transcript.
+QWidget *sourcePreviewAudio(ScreenContext &context)
+{
+    const QString path = context.temporaryFolder + QStringLiteral("/passage.m4a");
+    test::makeTone(path, 6, 48000, 1, {QStringLiteral("-c:a"), QStringLiteral("aac")});
+    JournalEntry::Fields fields;
+    fields.id = QUuid::createUuid();
+    fields.createdAt = utc(2025, 3, 14, 18);
+    fields.text = QStringLiteral("Retour de la réunion");
+    fields.audio = JournalAudio{test::readFile(path), 6};
+    JournalKnowledge knowledge;
+    knowledge.transcript = QList<JournalTranscriptSegment>{
+        {0, QStringLiteral("Nous avons parlé du budget.")},
+        {2.5, QStringLiteral("La fête du quartier aura lieu le 21 juin, place du marché.")},
+        {5, QStringLiteral("Prochaine réunion en septembre.")}};
+    fields.knowledge = knowledge;
+    const JournalEntryFile file = context.app.environment().journalStore().createEntry(fields);
+    return openedSource(context, JournalSourceLink{file, JournalSourceLink::Audio{2.5}},
+                        std::nullopt);
+}
+
+// A PDF attachment opened at its page, with the passage a note already annotates highlighted.
+QWidget *sourcePreviewPDF(ScreenContext &context)
+{
+    const QUuid attachment = QUuid::createUuid();
+    const QByteArray pdf = test::readFile(QStringLiteral(BRIVALEN_TEST_DATA "/media/pages.pdf"));
+    JournalEntry::Fields fields;
+    fields.id = QUuid::createUuid();
+    fields.createdAt = utc(2025, 3, 10, 9);
+    fields.text = QStringLiteral("Article à lire");
+    fields.attachments =
+        QList<JournalAttachment>{{attachment, QStringLiteral("pages.pdf"), pdf}};
+    const JournalEntryFile file = context.app.environment().journalStore().createEntry(fields);
+    const JournalSourceLink link{file, JournalSourceLink::Attachment{attachment, 1}};
+    JournalSummary annotation = note(QStringLiteral("Annotation PDF"),
+                                     QStringLiteral("Les deux premières lignes, à relire."),
+                                     std::nullopt, 11);
+    annotation.knowledge = JournalKnowledge();
+    annotation.knowledge->pdfMarkup = JournalPDFMarkup{
+        link.url(),
+        Sha256ChecksumProvider().checksumOfData(pdf),
+        {{0.1, 697.0 / 800, 0.26, 13.0 / 800}, {0.1, 667.0 / 800, 0.26, 13.0 / 800}}};
+    QTest::qWait(1500);
+    context.app.environment().setKnowledgeIndex(JournalKnowledgeIndex({}, {annotation}, {}));
+    JournalSourcePreview *view = openedSource(context, link, std::nullopt);
+    view->resize(900, 700);
+    view->show();
+    if (auto *pane = view->findChild<JournalPDFMarkupView *>()) {
+        QTest::qWaitFor([pane] { return pane->isLoaded() && pane->digest(); }, 20000);
+        if (JournalPDFDocument *document = pane->documentView();
+            document && !document->renderedPages())
+            waitFor(document, &JournalPDFDocument::pageRendered);
+    }
+    return view;
+}
+
+QWidget *cardEditor(ScreenContext &context)
+{
+    fillIndex(context);
+    JournalBoard::Card card;
+    card.id = QUuid::createUuid();
+    card.text = QStringLiteral("Appeler le déménageur avant vendredi");
+    card.color = JournalBoard::allColors()[1];
+    return new JournalBoardCardEditor(card, [](const JournalBoard::Card &) {},
+                                      context.app.environment());
+}
+
+// The section of the tasks of the calendar servers, over the application's calendars.
+QWidget *serverTasks(ScreenContext &context)
+{
+    fillIndex(context);
+    JournalKnowledgeWorkspaceModel::Actions actions;
+    actions.onCapture = [](const QString &, const JournalKnowledge &) { return done(); };
+    actions.onStatus = [](const JournalEntryFile &, Status) { return done(); };
+    auto *view = new JournalKnowledgeWorkspaceView(
+        context.app.environment(), std::make_shared<UnavailableSentenceEmbedding>(), actions,
+        [] { return true; }, QStringLiteral("fr"), JournalSourcePreview::Services{});
+    BrivalenApp *app = &context.app;
+    view->setServerTasks([app](QWidget *parent) -> QWidget * {
+        auto *list = new CalendarTaskListView(nullptr, parent);
+        CalendarControllerBinding::bind(*list, app->calendars(), app->calendarEditors());
+        return list;
+    });
+    auto *section =
+        view->findChild<QComboBox *>(QStringLiteral("journal.knowledge.workspace.section"));
+    const int tasks = section->findData(int(JournalKnowledgeWorkspace::SectionKind::calendarTasks));
+    section->setCurrentIndex(tasks);
+    Q_EMIT section->activated(tasks);
     return view;
 }
 
@@ -252,6 +375,10 @@ QList<Screen> workspaceScreens()
         {QStringLiteral("workspace-picker"), QSize(660, 620), picker},
         {QStringLiteral("workspace-properties"), QSize(660, 620), properties},
         {QStringLiteral("workspace-saved-view"), QSize(660, 620), savedView},
+        {QStringLiteral("workspace-source-preview-audio"), QSize(660, 620), sourcePreviewAudio},
+        {QStringLiteral("workspace-source-preview-pdf"), QSize(900, 700), sourcePreviewPDF},
+        {QStringLiteral("workspace-card-editor"), QSize(580, 440), cardEditor},
+        {QStringLiteral("workspace-server-tasks"), QSize(1000, 640), serverTasks},
     };
 }
 

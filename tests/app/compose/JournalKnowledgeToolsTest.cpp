@@ -50,11 +50,14 @@ TEST(JournalKnowledgeToolsTest, ShowsWhatTheNoteHoldsInOrder)
     const QUuid entry = QUuid::createUuid();
     std::optional<QUuid> relationsFor;
     JournalKnowledgeTools::OpenNote openNote;
+    JournalKnowledgeTools::OpenMemo openMemo;
     QList<QUrl> opened;
     JournalKnowledgeTools tools({true, true, true,
-                                 [&](const QUuid &id, JournalKnowledgeTools::OpenNote onOpen) {
+                                 [&](const QUuid &id, JournalKnowledgeTools::OpenNote onOpen,
+                                     JournalKnowledgeTools::OpenMemo onOpenMemo) {
                                      relationsFor = id;
                                      openNote = std::move(onOpen);
+                                     openMemo = std::move(onOpenMemo);
                                      return new QLabel(QStringLiteral("Liens"));
                                  }},
                                 [&](const QUrl &url) { opened.append(url); });
@@ -82,6 +85,12 @@ TEST(JournalKnowledgeToolsTest, ShowsWhatTheNoteHoldsInOrder)
                      [&](const QUuid &note) { requested.append(note); });
     openNote(linked);
     EXPECT_EQ(requested, QList<QUuid>{linked});
+    QList<MemoID> memos;
+    QObject::connect(&tools, &JournalKnowledgeTools::linkedMemoRequested, &tools,
+                     [&](const MemoID &memo) { memos.append(memo); });
+    const MemoID memo(QDateTime::currentDateTimeUtc());
+    openMemo(memo);
+    EXPECT_EQ(memos, QList<MemoID>{memo});
 }
 
 TEST(JournalKnowledgeToolsTest, LeavesOutWhatIsMissing)

@@ -1,5 +1,7 @@
 #include "app/journal/JournalEntryDetailView.h"
 #include "app/kit/BackupBadge.h"
+#include "app/kit/JournalHandwritingPreview.h"
+#include "core/drawing/Drawing.h"
 
 #include "tests/app/journal/JournalViewFixture.h"
 
@@ -90,6 +92,32 @@ TEST_F(JournalEntryDetailViewTest, ShowsTheRevisionAndItsPhotosAndChips)
     EXPECT_FALSE(view->findChild<QWidget *>(QStringLiteral("journal.conflict.banner")));
     // Without an editor or a way to share, their controls are not offered.
     EXPECT_FALSE(view->findChild<QPushButton *>(QStringLiteral("journal.edit"))->isVisible());
+}
+
+// The stored handwriting shows as the same picture as in the composer; bytes that are no
+// drawing say so.
+TEST_F(JournalEntryDetailViewTest, TheHandwritingShowsAsItsPreview)
+{
+    Drawing drawing;
+    DrawingStroke stroke;
+    for (const QPointF &at : {QPointF(0, 0), QPointF(300, 100)}) {
+        DrawingStrokePoint point;
+        point.location = at;
+        point.size = {3, 3};
+        stroke.points.append(point);
+    }
+    drawing.strokes = {stroke};
+    for (const QByteArray &bytes : {drawing.dataRepresentation(), QByteArray("pas un dessin")}) {
+        const JournalEntryFile file = write(QStringLiteral("Croquis"), utc(2025, 3, 1, 9),
+                                            [&](JournalEntry::Fields &fields) {
+                                                fields.handwriting = bytes;
+                                            });
+        auto view = open(file);
+        auto *preview = view->findChild<JournalHandwritingPreview *>(
+            QStringLiteral("journal.handwriting.preview"));
+        ASSERT_TRUE(preview);
+        EXPECT_EQ(preview->isReadable(), bytes == drawing.dataRepresentation());
+    }
 }
 
 TEST_F(JournalEntryDetailViewTest, ABackedUpRevisionShowsTheBackupBadgeWithItsText)

@@ -1,5 +1,6 @@
 #include "app/media/JournalPDFMarkupView.h"
 
+#include "app/kit/GrowingTextField.h"
 #include "app/services/AppEnvironment.h"
 #include "app/services/AppLockController.h"
 #include "app/services/AppSettings.h"
@@ -130,7 +131,7 @@ TEST_F(JournalPDFMarkupViewTest, APageWithoutSelectionNeedsACommentAndSavesAnEmp
     EXPECT_FALSE(view->documentView()->isVisible());
     auto *save = find<QPushButton>(*view, "journal.pdf.save");
     EXPECT_FALSE(save->isEnabled());
-    auto *comment = find<QLineEdit>(*view, "journal.pdf.comment");
+    auto *comment = find<GrowingTextField>(*view, "journal.pdf.comment");
     comment->setText(QStringLiteral("   "));
     EXPECT_FALSE(save->isEnabled());
     comment->setText(QStringLiteral("  À relire  "));
@@ -165,7 +166,7 @@ TEST_F(JournalPDFMarkupViewTest, SelectedLinesBecomeAQuoteWithRegionsAndAFailure
     ASSERT_TRUE(view->draft().has_value());
     EXPECT_EQ(view->draft()->quote, QStringLiteral("Ligne 1 de la page 1"));
     ASSERT_EQ(view->draft()->regions.size(), 1);
-    find<QLineEdit>(*view, "journal.pdf.comment")->setText(QStringLiteral("   "));
+    find<GrowingTextField>(*view, "journal.pdf.comment")->setText(QStringLiteral("   "));
     auto *save = find<QPushButton>(*view, "journal.pdf.save");
     ASSERT_TRUE(save->isEnabled());
     save->click();
@@ -247,11 +248,11 @@ TEST_F(JournalPDFMarkupViewTest, WhileLockedSavingDoesNothing)
     m_lock = &lock;
     auto view = open(1);
     find<QPushButton>(*view, "journal.pdf.annotate")->click();
-    find<QLineEdit>(*view, "journal.pdf.comment")->setText(QStringLiteral("Note"));
+    find<GrowingTextField>(*view, "journal.pdf.comment")->setText(QStringLiteral("Note"));
     find<QPushButton>(*view, "journal.pdf.save")->click();
     EXPECT_TRUE(m_texts.isEmpty());
     EXPECT_TRUE(view->draft().has_value());
-    EXPECT_EQ(find<QLineEdit>(*view, "journal.pdf.comment")->text(), QStringLiteral("Note"));
+    EXPECT_EQ(find<GrowingTextField>(*view, "journal.pdf.comment")->text(), QStringLiteral("Note"));
 }
 
 } // namespace

@@ -3,12 +3,14 @@
 #include "app/media/JournalClipRequestInterceptor.h"
 
 #include <QCheckBox>
+#include <QHostAddress>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTest>
 #include <QWebEngineScript>
 #include <QWebEngineView>
@@ -57,6 +59,106 @@ TEST(JournalClipRequestInterceptorTest, ResourcesOfThePageStayOffTheUsersNetwork
         EXPECT_EQ(JournalClipRequestInterceptor::allowsResource(resource, localPage),
                   row.fromLocal);
     }
+}
+
+// A host name is judged by every address it resolves to, as a literal address would be.
+TEST(JournalClipRequestInterceptorTest, NamesThatResolveToTheUsersNetworkAreRefused)
+{
+    const QHash<QString, QList<QHostAddress>> names = {
+        {QStringLiteral("intranet.exemple"), {QHostAddress(QStringLiteral("10.1.2.3"))}},
+        {QStringLiteral("routeur.exemple"), {QHostAddress(QStringLiteral("192.168.1.1"))}},
+        {QStringLiteral("boucle.exemple"), {QHostAddress(QStringLiteral("127.0.0.1"))}},
+        {QStringLiteral("double.exemple"),
+         {QHostAddress(QStringLiteral("93.184.216.34")), QHostAddress(QStringLiteral("127.0.0.1"))}},
+        {QStringLiteral("metadonnees.exemple"), {QHostAddress(QStringLiteral("169.254.169.254"))}},
+        {QStringLiteral("prive6.exemple"), {QHostAddress(QStringLiteral("fd00::5"))}},
+        {QStringLiteral("cdn.exemple"), {QHostAddress(QStringLiteral("93.184.216.34"))}},
+        {QStringLiteral("site.exemple"), {QHostAddress(QStringLiteral("93.184.216.35"))}},
+    };
+    QHash<QString, int> lookups;
+    JournalClipRequestInterceptor interceptor(nullptr, [&](const QString &host) {
+        ++lookups[host];
+        return names.value(host);
+    });
+    const auto isLocalName = [&](const QString &host) { return interceptor.resolvesToLocal(host); };
+    const QUrl publicPage(QStringLiteral("https://site.exemple/article"));
+    const QUrl localPage(QStringLiteral("http://routeur.exemple/statut"));
+    const struct {
+        const char *resource;
+        bool fromPublic;
+        bool fromLocal;
+    } rows[] = {
+        {"http://intranet.exemple/a.png", false, true},
+        {"http://INTRANET.exemple./a.png", false, true},
+        {"http://localhost./", false, true},
+        {"http://boucle.exemple:8080/admin", false, true},
+        {"http://double.exemple/", false, true},
+        {"http://metadonnees.exemple/latest/meta-data", false, true},
+        {"http://prive6.exemple/", false, true},
+        {"https://cdn.exemple/style.css", true, true},
+        {"https://inconnu.exemple/police.woff", true, true},
+        {"ftp://cdn.exemple/a.png", false, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.resource);
+        const QUrl resource(QString::fromLatin1(row.resource));
+        EXPECT_EQ(JournalClipRequestInterceptor::allowsResource(resource, publicPage, isLocalName),
+                  row.fromPublic);
+        EXPECT_EQ(JournalClipRequestInterceptor::allowsResource(resource, localPage, isLocalName),
+                  row.fromLocal);
+    }
+    // Each name is looked up once; literal addresses never.
+    for (auto lookup = lookups.cbegin(); lookup != lookups.cend(); ++lookup)
+        EXPECT_EQ(lookup.value(), 1) << lookup.key().toStdString();
+    EXPECT_EQ(interceptor.resolvesToLocal(QStringLiteral("[::1]")), std::optional<bool>(true));
+    EXPECT_FALSE(lookups.contains(QStringLiteral("::1")));
+}
+
+// A name server that does not answer in time refuses the resource and does not make the page
+// count as local.
+TEST(JournalClipRequestInterceptorTest, ANameNotResolvedInTimeIsRefused)
+{
+    // The lookup outlives the test: it holds what it reads.
+    auto release = std::make_shared<std::atomic_bool>(false);
+    JournalClipRequestInterceptor interceptor(
+        nullptr,
+        [release](const QString &) {
+            while (!*release)
+                QThread::msleep(5);
+            return QList<QHostAddress>{QHostAddress(QStringLiteral("93.184.216.34"))};
+        },
+        50);
+    const auto isLocalName = [&](const QString &host) { return interceptor.resolvesToLocal(host); };
+    EXPECT_FALSE(interceptor.resolvesToLocal(QStringLiteral("lent.exemple")).has_value());
+    // Asked again, the name is still waited for within what is left of the page's budget.
+    EXPECT_FALSE(JournalClipRequestInterceptor::allowsResource(
+        QUrl(QStringLiteral("http://lent.exemple/a.png")),
+        QUrl(QStringLiteral("https://site.exemple/")), isLocalName));
+    EXPECT_FALSE(JournalClipRequestInterceptor::allowsResource(
+        QUrl(QStringLiteral("http://10.0.0.1/a.png")), QUrl(QStringLiteral("https://lent.exemple/")),
+        isLocalName));
+    // Once it answers, the name is judged by its addresses.
+    *release = true;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return interceptor.resolvesToLocal(QStringLiteral("lent.exemple")).has_value(); },
+        5000));
+    EXPECT_EQ(interceptor.resolvesToLocal(QStringLiteral("lent.exemple")), std::optional<bool>(false));
+}
+
+// With the page's waiting budget spent, names are no longer waited for, but what their lookups
+// find later still counts.
+TEST(JournalClipRequestInterceptorTest, ASpentBudgetStopsTheWaitingNotTheLookups)
+{
+    JournalClipRequestInterceptor interceptor(
+        nullptr,
+        [](const QString &) {
+            return QList<QHostAddress>{QHostAddress(QStringLiteral("192.168.0.20"))};
+        },
+        JournalClipRequestInterceptor::defaultResolveTimeoutMs, 0);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return interceptor.resolvesToLocal(QStringLiteral("nas.exemple")).has_value(); },
+        5000));
+    EXPECT_EQ(interceptor.resolvesToLocal(QStringLiteral("nas.exemple")), std::optional<bool>(true));
 }
 
 TEST(JournalClipReaderTest, OnlyADictionaryOfTextsMakesAPage)

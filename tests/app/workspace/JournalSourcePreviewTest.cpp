@@ -1,5 +1,6 @@
 #include "app/workspace/JournalSourcePreview.h"
 
+#include "app/kit/GrowingTextField.h"
 #include "app/media/JournalPDFMarkupView.h"
 #include "app/services/AppEnvironment.h"
 #include "core/journal/JournalEntryError.h"
@@ -207,7 +208,7 @@ TEST_F(JournalSourcePreviewTest, APdfPageOpensInThePaneWithTheHighlightsOfItsNot
     pane->findChild<QPushButton *>(QStringLiteral("journal.pdf.annotate"))->click();
     ASSERT_TRUE(pane->draft().has_value());
     EXPECT_EQ(pane->draft()->reference, link);
-    pane->findChild<QLineEdit *>(QStringLiteral("journal.pdf.comment"))
+    pane->findChild<GrowingTextField *>(QStringLiteral("journal.pdf.comment"))
         ->setText(QStringLiteral("À relire"));
     pane->findChild<QPushButton *>(QStringLiteral("journal.pdf.save"))->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !pane->draft().has_value(); }, 5000));
