@@ -1687,9 +1687,12 @@
         <source>+ %1</source>
         <translation>+ %1</translation>
     </message>
-    <message>
-        <source>%1 événement(s)</source>
-        <translation>%1 event(s)</translation>
+    <message numerus="yes">
+        <source>%n événement(s)</source>
+        <translation>
+            <numerusform>%n event</numerusform>
+            <numerusform>%n events</numerusform>
+        </translation>
     </message>
 </context>
 <context>

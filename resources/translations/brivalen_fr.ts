@@ -136,6 +136,16 @@
     </message>
 </context>
 <context>
+    <name>brivalen::CalendarMonthCellItem</name>
+    <message numerus="yes">
+        <source>%n événement(s)</source>
+        <translation>
+            <numerusform>%n événement</numerusform>
+            <numerusform>%n événements</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>brivalen::CalendarOverviewView</name>
     <message numerus="yes">
         <source>%n objet(s) illisible(s) : fuseau inconnu ou contenu refusé.</source>
