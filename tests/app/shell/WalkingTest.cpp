@@ -5,9 +5,11 @@
 #include "tests/support/TestDates.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDateTime>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QListView>
 #include <QMenu>
 #include <QTimer>
 #include <QToolButton>
@@ -339,6 +341,70 @@ TEST_F(WalkingTest, EverySidebarRowButtonAndRowMenuItemDoesSomethingVisible)
                 if (action->objectName() == name || action->text() == name)
                     found = action;
             }
+            if (!found) {
+                inert.append(title + u'/' + name + QStringLiteral(" (gone)"));
+                continue;
+            }
+            if (!hasEffect(found))
+                inert.append(title + u'/' + name);
+            closeOpened();
+        }
+    }
+    EXPECT_TRUE(inert.isEmpty()) << "inert items: " << inert.join(u", ").toStdString();
+}
+
+TEST_F(WalkingTest, EveryItemOfTheTimelineRowMenusDoesSomethingVisible)
+{
+    const QList<std::pair<JournalDocument::Kind, QString>> documents = {
+        {JournalDocument::Kind::page, QStringLiteral("Lisbonne")},
+        {JournalDocument::Kind::journal, QStringLiteral("Marché du matin")},
+    };
+    for (const auto &[kind, title] : documents)
+        write(kind, title);
+    closeOpened();
+    LibraryTimelineView &timeline = *view().columns()->timeline();
+    QListView *list = timeline.list();
+    const auto rowTitled = [&](const QString &title) {
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const QModelIndex index = list->model()->index(row, 0);
+            if (index.data().toString() == title && !timeline.rowMenu(index).isEmpty())
+                return index;
+        }
+        return QModelIndex();
+    };
+    // A right click on the row, as the user opens its menu.
+    const auto openMenu = [&](const QModelIndex &index) {
+        list->scrollTo(index);
+        const QPoint at = list->visualRect(index).center();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &click);
+        return timeline.openRowMenu();
+    };
+
+    QStringList inert;
+    for (const auto &document : documents) {
+        const QString &title = document.second;
+        if (!QTest::qWaitFor([&] { return rowTitled(title).isValid(); }, 5000)) {
+            inert.append(title + QStringLiteral(" (no row)"));
+            continue;
+        }
+        QStringList names;
+        if (QMenu *menu = openMenu(rowTitled(title))) {
+            for (QAction *action : menu->actions()) {
+                if (!action->isSeparator() && action->isVisible() && action->isEnabled())
+                    names.append(action->objectName());
+            }
+            menu->close();
+        }
+        EXPECT_FALSE(names.isEmpty()) << title.toStdString();
+        for (const QString &name : std::as_const(names)) {
+            if (!rowTitled(title).isValid()) {
+                write(document.first, title);
+                closeOpened();
+                QTest::qWaitFor([&] { return rowTitled(title).isValid(); }, 5000);
+            }
+            QMenu *menu = openMenu(rowTitled(title));
+            QAction *found = menu ? menu->findChild<QAction *>(name) : nullptr;
             if (!found) {
                 inert.append(title + u'/' + name + QStringLiteral(" (gone)"));
                 continue;
