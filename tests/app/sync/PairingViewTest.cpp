@@ -518,7 +518,13 @@ TEST_F(PairingViewTest, ReconnectingToAServerWhoseKeyChangedIsRefusedByThePin)
         QFile log(server.accessLog());
         return log.open(QIODevice::ReadOnly) ? log.readAll().count('\n') : -1;
     };
-    const qsizetype linesBefore = accessLines();
+    // Apache logs a request after answering it: wait until the pairing's last lines are in.
+    qsizetype linesBefore = accessLines();
+    for (qsizetype settled = -1; settled != linesBefore;) {
+        settled = linesBefore;
+        QTest::qWait(300);
+        linesBefore = accessLines();
+    }
     QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.start")), Qt::LeftButton);
     EXPECT_EQ(m_view->result(), QDialog::Accepted);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_sync->isBusy(); }, 60000));
