@@ -73,9 +73,12 @@ TrashView::TrashView(AppEnvironment &environment, SyncControl &sync, JournalHalf
     m_purge->setPalette(danger);
     connect(m_purge, &QPushButton::clicked, this, &TrashView::confirmPurge);
     purgeLayout->addWidget(m_purge, 0, Qt::AlignLeft);
-    purgeLayout->addWidget(secondaryLabel(
+    // Said only while an account is paired: without one, nothing reaches Nextcloud.
+    m_propagation = secondaryLabel(
         tr("La suppression sera propagée au coffre Nextcloud lors de la synchronisation."),
-        m_purgeSection));
+        m_purgeSection);
+    m_propagation->setObjectName(QStringLiteral("trash.propagation"));
+    purgeLayout->addWidget(m_propagation);
     content->addWidget(m_purgeSection);
 
     m_list = new QListWidget(m_content);
@@ -138,6 +141,7 @@ TrashView::TrashView(AppEnvironment &environment, SyncControl &sync, JournalHalf
     connect(m_model, &TrashModel::memosChanged, this, &TrashView::updateView);
     connect(m_model, &TrashModel::errorMessageChanged, this, &TrashView::updateView);
     connect(&sync, &SyncControl::vaultRevisionChanged, this, &TrashView::refresh);
+    connect(&sync, &SyncControl::phaseChanged, this, &TrashView::updateView);
     updateView();
 }
 
@@ -256,6 +260,7 @@ void TrashView::updateView()
     const bool anything = !memos.isEmpty() || !m_journalFiles.isEmpty();
     m_list->setVisible(!memos.isEmpty());
     m_purgeSection->setVisible(anything);
+    m_propagation->setVisible(m_sync.phase().kind != SyncPhase::Kind::unpaired);
     m_purge->setEnabled(!m_purging);
     m_empty->setVisible(!anything && !error.has_value());
     m_progress->setVisible(m_purging);

@@ -84,6 +84,7 @@ private:
     QPointer<QWidget> m_journalSection;
     QWidget *m_purgeSection;
     QPushButton *m_purge;
+    QLabel *m_propagation;
     QListWidget *m_list;
     QWidget *m_empty;
     QWidget *m_progress;

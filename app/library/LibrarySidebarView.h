@@ -29,6 +29,9 @@ public:
     // The options menu of a folder row, or the context menu of a page row.
     void fillFolderMenu(QMenu *menu, const QModelIndex &index);
     void fillPageMenu(QMenu *menu, const JournalSummary &summary);
+    // The menu of a row, as its context menu and its options button show it: the folder menu for
+    // a folder, the page menu for a page; nothing for rows without a document.
+    void fillRowMenu(QMenu *menu, const QModelIndex &index);
     // What a click on a row does.
     void activate(const QModelIndex &index);
     // The row whose "…" options button shows now: the tree row under the pointer, else the
@@ -62,8 +65,6 @@ private:
     void buildRowButtons();
     void placeRowButtons();
     void showRowOptions();
-    // The menu of a tree row: the folder menu for a folder, the page menu for a page.
-    void fillRowMenu(QMenu *menu, const QModelIndex &index);
     QModelIndex topLevelRow(const QString &name) const;
     void syncSelection();
     void syncExpansion();

@@ -19,15 +19,45 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace brivalen {
 
 namespace {
+
+constexpr int folderPathRole = Qt::UserRole;
+constexpr int folderChosenRole = Qt::UserRole + 1;
+
+// A folder row: the folder symbol and the path at the leading edge, and for the chosen folder the
+// checkmark in the tint colour at the trailing edge.
+class FolderRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        if (!index.data(folderChosenRole).toBool()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const int side = option.decorationSize.height();
+        const int margin = 8;
+        const QRect check(option.rect.right() - margin - side + 1,
+                          option.rect.center().y() - side / 2, side, side);
+        QStyleOptionViewItem path = option;
+        path.rect.setRight(check.left() - margin);
+        QStyledItemDelegate::paint(painter, path, index);
+        symbolIcon(QStringLiteral("checkmark"), journalColor(JournalColor::accent))
+            .paint(painter, check);
+    }
+};
 
 QString pairingTrimmed(const QString &text)
 {
@@ -248,9 +278,10 @@ QWidget *PairingView::buildFolderStep()
     m_folderList->setObjectName(QStringLiteral("pairing.folders"));
     m_folderList->setSelectionMode(QAbstractItemView::NoSelection);
     m_folderList->setMinimumHeight(120);
+    m_folderList->setItemDelegate(new FolderRowDelegate(m_folderList));
     folder->addRow(m_folderList);
     connect(m_folderList, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        m_remoteRoot = item->data(Qt::UserRole).toString();
+        m_remoteRoot = item->data(folderPathRole).toString();
         m_remoteRootField->setText(m_remoteRoot);
         updateFolderStep();
     });
@@ -664,18 +695,15 @@ void PairingView::updateFolderStep()
         m_remoteRootField->setText(m_remoteRoot);
 
     m_folderList->clear();
-    const QColor tint = journalColor(JournalColor::accent);
+    const QIcon folderSymbol =
+        symbolIcon(QStringLiteral("folder"), palette().color(QPalette::Text));
     for (const QString &folder : m_folders) {
-        auto *item = new QListWidgetItem(
-            symbolIcon(QStringLiteral("folder"), palette().color(QPalette::Text)), folder,
-            m_folderList);
-        item->setData(Qt::UserRole, folder);
+        auto *item = new QListWidgetItem(folderSymbol, folder, m_folderList);
+        item->setData(folderPathRole, folder);
         const bool selected = normalized == folder;
-        item->setData(Qt::UserRole + 1, selected);
-        if (selected) {
-            item->setData(Qt::DecorationRole, symbolIcon(QStringLiteral("checkmark"), tint));
+        item->setData(folderChosenRole, selected);
+        if (selected)
             item->setData(Qt::AccessibleDescriptionRole, tr("Sélectionné"));
-        }
         item->setSelected(selected);
     }
 }

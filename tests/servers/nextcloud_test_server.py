@@ -232,13 +232,14 @@ class Flows:
         self.version = "29"
         self.by_token = {}  # poll token -> flow
         self.by_id = {}  # flow id -> flow
+        self.sites = set()  # "host:port" of each TLS site
 
-    def start(self):
+    def start(self, base=None):
         with self.lock:
             # Standard Base64 on purpose: "+", "/" and "=" must survive the form encoding.
             token = base64.b64encode(secrets.token_bytes(48)).decode()
             flow_id = secrets.token_hex(16)
-            flow = {"id": flow_id, "token": token, "granted": None}
+            flow = {"id": flow_id, "token": token, "granted": None, "base": base or self.base}
             self.by_token[token] = flow
             self.by_id[flow_id] = flow
             return flow
@@ -262,7 +263,7 @@ class Flows:
             # The credentials are handed out once.
             del self.by_token[token]
             del self.by_id[flow["id"]]
-            return flow["granted"]
+            return flow["granted"] + (flow["base"],)
 
 
 # The server versions the capabilities document can report (test switch "/capabilities/<v>").
@@ -317,6 +318,11 @@ def make_handler(flows):
             length = int(self.headers.get("Content-Length") or 0)
             return self.rfile.read(length)
 
+        def site_base(self):
+            # The site Apache was reached at (its proxy passes the original Host on).
+            host = self.headers.get("X-Forwarded-Host", "").split(",")[0].strip()
+            return f"https://{host}" if host in flows.sites else None
+
         def authenticated_user(self):
             header = self.headers.get("Authorization", "")
             if not header.startswith("Basic "):
@@ -327,10 +333,11 @@ def make_handler(flows):
             path = urllib.parse.urlparse(self.path).path
             self.body_bytes = self.body()
             if path == "/login/v2":
-                flow = flows.start()
+                # A flow started on the second-key or self-signed site continues there.
+                flow = flows.start(self.site_base())
                 self.json_reply(200, {
-                    "poll": {"token": flow["token"], "endpoint": flows.base + "/login/v2/poll"},
-                    "login": flows.base + "/login/v2/flow/" + flow["id"],
+                    "poll": {"token": flow["token"], "endpoint": flow["base"] + "/login/v2/poll"},
+                    "login": flow["base"] + "/login/v2/flow/" + flow["id"],
                 })
             elif path == "/login/v2/poll":
                 form = urllib.parse.parse_qs(self.body_bytes.decode(), keep_blank_values=True)
@@ -338,7 +345,7 @@ def make_handler(flows):
                 if granted is None:
                     self.json_reply(404, [])
                 else:
-                    self.json_reply(200, {"server": flows.base, "loginName": granted[0],
+                    self.json_reply(200, {"server": granted[2], "loginName": granted[0],
                                           "appPassword": granted[1]})
             elif path.startswith("/capabilities/"):
                 # Test switch, on the plain service port only: the version the server reports.
@@ -453,6 +460,7 @@ def main():
         ports = free_ports(3)
         flows = Flows(f"https://127.0.0.1:{ports[0]}", os.path.join(work, "auth/app-passwords"),
                       args.user)
+        flows.sites = {f"127.0.0.1:{port}" for port in ports}
         service.RequestHandlerClass = make_handler(flows)
         config = os.path.join(work, "httpd.conf")
         with open(config, "w") as f:

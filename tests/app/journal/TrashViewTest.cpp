@@ -4,6 +4,7 @@
 #include "app/services/TrashModel.h"
 #include "tests/app/library/LibraryFixture.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -199,6 +200,33 @@ TEST_F(TrashViewTest, ASyncRunThatChangedTheVaultRefreshesTheList)
     EXPECT_TRUE(view->model().memos().isEmpty());
     m_sync.raiseRevision();
     EXPECT_EQ(view->model().memos().size(), 1);
+}
+
+// The footer about the deletion reaching Nextcloud is said only while an account is paired, and
+// follows the pairing as it changes.
+TEST_F(TrashViewTest, TheDeletionReachesNextcloudOnlyWhenPaired)
+{
+    trashed(1, QStringLiteral("Réunion"), utc(2025, 3, 1));
+    auto view = openTrash();
+    auto *footer = view->findChild<QLabel *>(QStringLiteral("trash.propagation"));
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(footer->text(), QStringLiteral("La suppression sera propagée au coffre Nextcloud "
+                                             "lors de la synchronisation."));
+    EXPECT_TRUE(view->findChild<QPushButton *>(QStringLiteral("trash.purge"))->isVisible());
+    EXPECT_FALSE(footer->isVisible());
+    const QList<std::pair<SyncPhase::Kind, bool>> rows = {
+        {SyncPhase::Kind::idle, true},
+        {SyncPhase::Kind::syncing, true},
+        {SyncPhase::Kind::needsReconnection, true},
+        {SyncPhase::Kind::failed, true},
+        {SyncPhase::Kind::unpaired, false},
+    };
+    for (const auto &[kind, shown] : rows) {
+        SyncPhase phase;
+        phase.kind = kind;
+        m_sync.setPhase(phase);
+        EXPECT_EQ(footer->isVisible(), shown) << int(kind);
+    }
 }
 
 } // namespace

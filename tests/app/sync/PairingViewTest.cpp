@@ -1,14 +1,21 @@
 #include "app/sync/PairingView.h"
 
+#include "app/kit/AppDisplay.h"
+#include "app/kit/AppPalette.h"
 #include "app/kit/WarningRow.h"
 #include "app/sync/SyncScreens.h"
 #include "core/foundation/CancellationError.h"
 #include "core/net/HTTPTransportError.h"
 #include "core/net/SyncError.h"
+#include "platform/keychain/SecretServiceKeychain.h"
 #include "tests/app/sync/SyncViewFixture.h"
 #include "tests/support/ApacheNextcloudServer.h"
+#include "tests/support/KeyringSession.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -78,6 +85,48 @@ protected:
         auto *found = m_view->findChild<T *>(name);
         EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
+    }
+
+    // The sheet with the desktop's browser login, as the application opens it.
+    void openWithDesktopLogin(std::optional<NextcloudAccount> reconnecting = std::nullopt)
+    {
+        if (!m_sync)
+            startController();
+        m_view = std::make_unique<PairingView>(*m_sync, std::move(reconnecting),
+                                               SyncScreens::desktopLogin());
+        m_view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
+    }
+
+    // For each folder row, whether the tint colour's checkmark is drawn at its trailing edge. The
+    // leading edge, where the folder symbol sits, never carries the tint.
+    static QList<bool> checkmarks(QListWidget &list)
+    {
+        QCoreApplication::processEvents();
+        list.doItemsLayout();
+        const QImage image = list.viewport()->grab().toImage();
+        const qreal scale = image.devicePixelRatio();
+        const QColor tint = journalColor(JournalColor::accent);
+        const auto near = [&](const QColor &pixel) {
+            return std::abs(pixel.red() - tint.red()) + std::abs(pixel.green() - tint.green()) +
+                       std::abs(pixel.blue() - tint.blue()) <
+                   60;
+        };
+        const auto tinted = [&](const QRect &area) {
+            int count = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    count += near(image.pixelColor(int(x * scale), int(y * scale))) ? 1 : 0;
+            return count;
+        };
+        QList<bool> marks;
+        for (int index = 0; index < list.count(); ++index) {
+            const QRect row = list.visualItemRect(list.item(index));
+            const int edge = 48;
+            EXPECT_EQ(tinted(QRect(row.left(), row.top(), edge, row.height())), 0) << index;
+            marks.append(tinted(QRect(row.right() - edge, row.top(), edge, row.height())) > 0);
+        }
+        return marks;
     }
 
     void type(const QString &field, const QString &text)
@@ -282,6 +331,8 @@ TEST_F(PairingViewTest, ManualPairingAgainstTheLocalServer)
         GTEST_SKIP() << reason.toStdString();
     test::ApacheNextcloudServer server;
     ASSERT_TRUE(server.start()) << server.error().toStdString();
+    for (const char *folder : {"zeta", "Alpha"})
+        QDir().mkpath(server.davFolder() + QLatin1Char('/') + QLatin1String(folder));
     m_caBundle = server.rootCertificate();
     PairingView &view = open();
     QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.manual")), Qt::LeftButton);
@@ -302,6 +353,25 @@ TEST_F(PairingViewTest, ManualPairingAgainstTheLocalServer)
                     ->text()
                     .startsWith(QStringLiteral("Nextcloud ")));
     EXPECT_TRUE(find<QPushButton>(QStringLiteral("pairing.start"))->isEnabled());
+
+    // The folder rows: picking one moves the checkmark there, at the row's trailing edge; the
+    // folder symbol stays at the leading edge of every row.
+    auto *list = find<QListWidget>(QStringLiteral("pairing.folders"));
+    ASSERT_EQ(view.folders(), (QStringList{QStringLiteral("/Alpha"), QStringLiteral("/zeta")}));
+    const auto row = [&](int index) { return list->item(index); };
+    EXPECT_EQ(checkmarks(*list), (QList<bool>{false, false}));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row(1)).center());
+    EXPECT_EQ(find<QLineEdit>(QStringLiteral("pairing.remoteRoot"))->text(),
+              QStringLiteral("/zeta"));
+    EXPECT_EQ(checkmarks(*list), (QList<bool>{false, true}));
+    type(QStringLiteral("pairing.remoteRoot"), QStringLiteral(" Alpha/ "));
+    EXPECT_EQ(checkmarks(*list), (QList<bool>{true, false}));
+    EXPECT_EQ(row(0)->data(Qt::AccessibleDescriptionRole).toString(),
+              QStringLiteral("Sélectionné"));
+    EXPECT_FALSE(row(1)->data(Qt::AccessibleDescriptionRole).isValid());
+    for (int index = 0; index < list->count(); ++index)
+        EXPECT_FALSE(row(index)->icon().isNull());
+
     type(QStringLiteral("pairing.remoteRoot"), QStringLiteral("/"));
     EXPECT_FALSE(find<QPushButton>(QStringLiteral("pairing.start"))->isEnabled());
     EXPECT_TRUE(find(QStringLiteral("pairing.start.footer"))->isVisible());
@@ -350,6 +420,164 @@ TEST_F(PairingViewTest, BrowserPairingAgainstTheLocalServer)
     EXPECT_EQ(m_sync->account()->remoteRoot, QStringLiteral("/Brivalen"));
     EXPECT_EQ(m_keychain->items.size(), 1);
     waitIdle();
+}
+
+// A server whose certificate no known authority signed: the login stops at the certificate
+// section; trusting the authority repeats the login, which then reaches the folder step, and the
+// first run's client trusts the accepted authority too.
+TEST_F(PairingViewTest, ASelfSignedServerIsTrustedThenTheLoginRepeats)
+{
+    if (const QString reason = test::ApacheNextcloudServer::unavailableReason(); !reason.isEmpty())
+        GTEST_SKIP() << reason.toStdString();
+    test::ApacheNextcloudServer server;
+    ASSERT_TRUE(server.start()) << server.error().toStdString();
+    m_caBundle = server.rootCertificate();
+    m_realEngine = true;
+    m_environment->prepareVault();
+    GrantingBrowser browser;
+    browser.user = server.user();
+    browser.password = server.password();
+    browser.caBundle = server.selfSignedCertificate();
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+    openWithDesktopLogin();
+    type(QStringLiteral("pairing.address"), server.selfSignedURL());
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.login")), Qt::LeftButton);
+    bool stopped = QTest::qWaitFor([&] { return !m_view->isWorking(); }, 60000);
+    ASSERT_TRUE(stopped);
+    EXPECT_TRUE(browser.opened.isEmpty());
+    EXPECT_TRUE(shownError().isEmpty());
+    ASSERT_TRUE(find(QStringLiteral("pairing.certificate"))->isVisible());
+    const QString fingerprint =
+        test::ApacheNextcloudServer::opensslCertificateFingerprint(server.selfSignedCertificate());
+    EXPECT_EQ(find<QLabel>(QStringLiteral("pairing.certificate.fingerprint"))->text(),
+              CertificateTrustPolicy::displayFingerprint(fingerprint));
+
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.certificate.trust")),
+                      Qt::LeftButton);
+    EXPECT_TRUE(m_view->isWorking());
+    stopped = QTest::qWaitFor([&] { return !m_view->isWorking(); }, 60000);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    ASSERT_TRUE(stopped);
+    ASSERT_EQ(m_view->step(), PairingView::Step::folder) << shownError().toStdString();
+    ASSERT_EQ(browser.opened.size(), 1);
+    EXPECT_EQ(browser.opened.first().port(), QUrl(server.selfSignedURL()).port());
+    EXPECT_FALSE(find(QStringLiteral("pairing.certificate"))->isVisible());
+
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.start")), Qt::LeftButton);
+    EXPECT_EQ(m_view->result(), QDialog::Accepted);
+    ASSERT_TRUE(m_sync->account().has_value());
+    EXPECT_EQ(m_sync->account()->server, QUrl(server.selfSignedURL()));
+    ASSERT_TRUE(m_sync->account()->trust.has_value());
+    EXPECT_EQ(m_sync->account()->trust->acceptedAuthorities, QStringList{fingerprint});
+    EXPECT_TRUE(m_sync->account()->trust->pinnedPublicKeys.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_sync->isBusy(); }, 60000));
+    EXPECT_EQ(m_sync->phase().kind, SyncPhase::Kind::idle) << m_sync->phase().message.toStdString();
+    ASSERT_EQ(m_sync->journalEntries().size(), 1);
+    EXPECT_FALSE(m_sync->journalEntries().first().failure);
+    EXPECT_GT(m_sync->journalEntries().first().requests, 0);
+}
+
+// The server changed its key: reconnecting through the sheet still works (pairing pins nothing),
+// but the account's pin refuses the new key on the first run, before anything is written there.
+TEST_F(PairingViewTest, ReconnectingToAServerWhoseKeyChangedIsRefusedByThePin)
+{
+    if (const QString reason = test::ApacheNextcloudServer::unavailableReason(); !reason.isEmpty())
+        GTEST_SKIP() << reason.toStdString();
+    test::ApacheNextcloudServer server;
+    ASSERT_TRUE(server.start()) << server.error().toStdString();
+    m_caBundle = server.rootCertificate();
+    m_realEngine = true;
+    m_environment->prepareVault();
+    const QString pinned =
+        test::ApacheNextcloudServer::opensslPublicKeyFingerprint(server.serverCertificate());
+    ASSERT_NE(pinned, test::ApacheNextcloudServer::opensslPublicKeyFingerprint(
+                          server.secondServerCertificate()));
+    NextcloudAccount account = sampleAccount();
+    account.server = QUrl(server.secondKeyURL());
+    account.loginName = server.user();
+    account.trust = CertificateTrustSettings({}, {pinned});
+    storeAccount(account, false);
+    GrantingBrowser browser;
+    browser.user = server.user();
+    browser.password = server.password();
+    browser.caBundle = server.rootCertificate();
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+    startController();
+    EXPECT_EQ(m_sync->phase().kind, SyncPhase::Kind::needsReconnection);
+    openWithDesktopLogin(m_sync->account());
+    EXPECT_EQ(find<QLineEdit>(QStringLiteral("pairing.address"))->text(),
+              QUrl(server.secondKeyURL()).toString());
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.login")), Qt::LeftButton);
+    const bool stopped = QTest::qWaitFor([&] { return !m_view->isWorking(); }, 60000);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    ASSERT_TRUE(stopped);
+    ASSERT_EQ(m_view->step(), PairingView::Step::folder) << shownError().toStdString();
+    ASSERT_EQ(browser.opened.size(), 1);
+
+    const auto accessLines = [&] {
+        QFile log(server.accessLog());
+        return log.open(QIODevice::ReadOnly) ? log.readAll().count('\n') : -1;
+    };
+    // Apache logs a request after answering it: wait until the pairing's last lines are in.
+    qsizetype linesBefore = accessLines();
+    for (qsizetype settled = -1; settled != linesBefore;) {
+        settled = linesBefore;
+        QTest::qWait(300);
+        linesBefore = accessLines();
+    }
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.start")), Qt::LeftButton);
+    EXPECT_EQ(m_view->result(), QDialog::Accepted);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_sync->isBusy(); }, 60000));
+    // The refusal happens at the handshake: no request of the run reached the server.
+    EXPECT_EQ(accessLines(), linesBefore);
+    EXPECT_GT(linesBefore, 0);
+    EXPECT_EQ(m_sync->phase().kind, SyncPhase::Kind::failed);
+    EXPECT_EQ(m_sync->phase().message,
+              QStringLiteral("La clé présentée par 127.0.0.1 n'est pas celle qui est épinglée : "
+                             "connexion refusée. Si le serveur a changé de clé, retirez "
+                             "l'épinglage."));
+    EXPECT_TRUE(m_sync->certificateRefused());
+    ASSERT_EQ(m_sync->journalEntries().size(), 1);
+    ASSERT_TRUE(m_sync->journalEntries().first().failure);
+    EXPECT_EQ(m_sync->journalEntries().first().failure->failureCase,
+              SyncJournalEntry::Failure::Case::untrustedCertificate);
+    ASSERT_TRUE(m_sync->account()->trust.has_value());
+    EXPECT_EQ(m_sync->account()->trust->pinnedPublicKeys, QStringList{pinned});
+}
+
+// A session bus without a Secret Service: the pairing cannot keep its app password, so it stops
+// at the folder step with the keyring's error and stores nothing.
+TEST_F(PairingViewTest, WithoutSecretServiceThePairingShowsTheKeyringErrorAndStoresNothing)
+{
+    if (const QString reason = test::ApacheNextcloudServer::unavailableReason(); !reason.isEmpty())
+        GTEST_SKIP() << reason.toStdString();
+    test::KeyringSession session(test::KeyringSession::Keyring::absent);
+    BRIVALEN_START_KEYRING_SESSION(session);
+    test::ApacheNextcloudServer server;
+    ASSERT_TRUE(server.start()) << server.error().toStdString();
+    m_caBundle = server.rootCertificate();
+    m_controllerKeychain = std::make_shared<SecretServiceKeychain>();
+    PairingView &view = open();
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.manual")), Qt::LeftButton);
+    type(QStringLiteral("pairing.manual.address"), server.baseURL());
+    type(QStringLiteral("pairing.loginName"), server.user());
+    type(QStringLiteral("pairing.appPassword"), server.password());
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.verify")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.isWorking(); }, 30000));
+    ASSERT_EQ(view.step(), PairingView::Step::folder) << shownError().toStdString();
+
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.start")), Qt::LeftButton);
+    EXPECT_NE(view.result(), QDialog::Accepted);
+    EXPECT_TRUE(view.isVisible());
+    EXPECT_EQ(view.step(), PairingView::Step::folder);
+    EXPECT_TRUE(shownError().startsWith(QStringLiteral("Le trousseau a renvoyé une erreur (")))
+        << shownError().toStdString();
+    EXPECT_FALSE(m_sync->account().has_value());
+    EXPECT_EQ(m_sync->phase().kind, SyncPhase::Kind::unpaired);
+    EXPECT_FALSE(
+        QFileInfo::exists(m_environment->syncDirectory() + QStringLiteral("/account.json")));
+    m_view.reset();
+    m_sync.reset();
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include "core/net/CertificateTrustPolicy.h"
 #include "core/net/ServerTrustErrors.h"
 #include "core/net/SyncError.h"
+#include "platform/keychain/SecretServiceKeychain.h"
 #include "tests/app/sync/SyncViewFixture.h"
+#include "tests/support/KeyringSession.h"
 #include "tests/support/TestFiles.h"
 
 #include <QCheckBox>
@@ -404,6 +406,31 @@ TEST_F(SyncSettingsViewTest, TheSettingsWindowGetsTheSyncPageAndTheVaultState)
     QWidget parent;
     EXPECT_NE(qobject_cast<SyncSettingsView *>(services.makeSyncPage({}, &parent)), nullptr);
     EXPECT_NE(qobject_cast<VaultOverviewView *>(services.makeVaultOverview(&parent)), nullptr);
+}
+
+// A session bus without a Secret Service: the stored pairing cannot be read back, and the page
+// says the keyring failed, never that the password is missing (which would ask to reconnect).
+TEST_F(SyncSettingsViewTest, ABusWithoutSecretServiceShowsTheKeyringError)
+{
+    test::KeyringSession session(test::KeyringSession::Keyring::absent);
+    BRIVALEN_START_KEYRING_SESSION(session);
+    storeAccount(sampleAccount(), false);
+    m_controllerKeychain = std::make_shared<SecretServiceKeychain>();
+    open();
+    EXPECT_EQ(m_sync->phase().kind, SyncPhase::Kind::failed);
+    EXPECT_TRUE(m_sync->phase().message.startsWith(
+        QStringLiteral("L'appairage n'a pas pu être relu : Le trousseau a renvoyé une erreur (")))
+        << m_sync->phase().message.toStdString();
+    EXPECT_EQ(shown(QStringLiteral("sync.revoked")), nullptr);
+    EXPECT_EQ(shown(QStringLiteral("sync.reconnect")), nullptr);
+    auto *failure = shown<WarningRow>(QStringLiteral("sync.failure"));
+    ASSERT_NE(failure, nullptr);
+    EXPECT_EQ(failure->message(), m_sync->phase().message);
+    // The account stays as it was: nothing is lost while the keyring is away.
+    ASSERT_TRUE(m_sync->account().has_value());
+    EXPECT_EQ(m_sync->account()->loginName, sampleAccount().loginName);
+    m_view.reset();
+    m_sync.reset();
 }
 
 } // namespace

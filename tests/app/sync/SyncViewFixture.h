@@ -113,13 +113,14 @@ protected:
     {
         SyncController::Services services;
         services.environment = m_environment.get();
-        services.keychain = m_keychain;
+        services.keychain = m_controllerKeychain ? m_controllerKeychain : m_keychain;
         services.scheduler = &m_scheduler;
         services.caBundle = m_caBundle;
         services.recorderIdle = [this] { return m_recorderIdle; };
-        services.makeEngine = [script = m_script](const SyncEngineRequest &) {
-            return std::make_unique<ViewScriptedEngine>(script);
-        };
+        if (!m_realEngine)
+            services.makeEngine = [script = m_script](const SyncEngineRequest &) {
+                return std::make_unique<ViewScriptedEngine>(script);
+            };
         m_sync = std::make_unique<SyncController>(std::move(services));
         return *m_sync;
     }
@@ -139,6 +140,10 @@ protected:
     ManualScheduler m_scheduler;
     QString m_caBundle;
     bool m_recorderIdle = true;
+    // The keyring the controller uses instead of the one in memory.
+    std::shared_ptr<Keychain> m_controllerKeychain;
+    // Runs go through the real engine and its HTTP clients instead of the script.
+    bool m_realEngine = false;
     std::unique_ptr<AppEnvironment> m_environment;
     std::unique_ptr<SyncController> m_sync;
 };
