@@ -172,7 +172,7 @@ TEST_F(CalendarAccessibilityTest, MonthCellsTellTheirDayAndCountAndCreateAWholeD
         if (static_cast<CalendarMonthCellItem *>(candidate->object())->day() == at(2024, 3, 14))
             cell = candidate;
         if (static_cast<CalendarMonthCellItem *>(candidate->object())->day() == at(2024, 3, 6)) {
-            EXPECT_EQ(candidate->text(QAccessible::Description), "1 événement(s)");
+            EXPECT_EQ(candidate->text(QAccessible::Description), "1 événement");
             const auto chips = find(candidate, "calendar.overview.event");
             ASSERT_EQ(chips.size(), 1);
             EXPECT_EQ(chips.first()->text(QAccessible::Name), "Réunion <b>budget</b>");
@@ -182,7 +182,7 @@ TEST_F(CalendarAccessibilityTest, MonthCellsTellTheirDayAndCountAndCreateAWholeD
     EXPECT_EQ(
         cell->text(QAccessible::Name),
         CalendarOccurrenceText::dateText(at(2024, 3, 14), "EEEEdMMMM", test::parisCalendar()));
-    EXPECT_EQ(cell->text(QAccessible::Description), "0 événement(s)");
+    EXPECT_EQ(cell->text(QAccessible::Description), "0 événement");
     ASSERT_TRUE(actions(cell));
     EXPECT_TRUE(actions(cell)->actionNames().contains("Nouvel événement"));
     actions(cell)->doAction("Nouvel événement");
@@ -215,8 +215,8 @@ TEST_F(CalendarAccessibilityTest, YearDaysTellTheirCountAndOpenInTheDayPeriod)
     ASSERT_TRUE(day);
     EXPECT_EQ(day, year->child(year->indexOfChild(day)));
     EXPECT_EQ(day->parent(), year);
-    EXPECT_EQ(day->text(QAccessible::Description), "1 événement(s)");
-    EXPECT_EQ(year->child(0)->text(QAccessible::Description), "0 événement(s)");
+    EXPECT_EQ(day->text(QAccessible::Description), "1 événement");
+    EXPECT_EQ(year->child(0)->text(QAccessible::Description), "0 événement");
     EXPECT_EQ(year->childAt(day->rect().center().x(), day->rect().center().y()), day);
     ASSERT_TRUE(actions(day));
     actions(day)->doAction(QAccessibleActionInterface::pressAction());

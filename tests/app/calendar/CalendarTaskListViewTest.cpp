@@ -205,7 +205,7 @@ TEST_F(CalendarTaskListViewTest, TheStatusAreaSaysWhatWaits)
     EXPECT_EQ(error->text(), "<b>Serveur</b> injoignable");
     QLabel *pending = nullptr;
     for (QLabel *label : list.findChildren<QLabel *>()) {
-        if (label->text() == "2 modification(s) en attente d'envoi.")
+        if (label->text() == "2 modifications en attente d'envoi.")
             pending = label;
     }
     ASSERT_TRUE(pending);

@@ -1,6 +1,7 @@
 #include "app/calendar/CalendarControllerBinding.h"
 #include "app/calendar/CalendarEventChipItem.h"
 #include "app/calendar/CalendarMonthView.h"
+#include "app/calendar/CalendarOccurrenceListView.h"
 #include "app/calendar/CalendarOverviewHeader.h"
 #include "app/calendar/CalendarOverviewView.h"
 #include "app/calendar/CalendarSourceFilterButton.h"
@@ -267,9 +268,11 @@ TEST_F(CalendarViewsControllerTest, TheDaySheetListsTheCapturedDay)
     QDialog *sheet = view->presentedSheet();
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->objectName(), "calendar.day_sheet");
+    auto *list = sheet->findChild<CalendarOccurrenceListView *>("calendar.day_detail.events");
+    ASSERT_TRUE(list);
     QStringList rows;
-    for (QPushButton *row : sheet->findChildren<QPushButton *>("calendar.day_detail.event"))
-        rows << row->accessibleName();
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        rows << list->model()->index(row, 0).data(Qt::DisplayRole).toString();
     EXPECT_EQ(rows.size(), 3) << rows.join(" | ").toStdString();
     sheet->reject();
     QApplication::processEvents();
