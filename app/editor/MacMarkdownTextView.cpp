@@ -39,7 +39,8 @@ std::optional<InlineStyle> inlineStyle(MarkdownAction::Kind kind)
 bool isTypedText(const QKeyEvent *event)
 {
     const QString text = event->text();
-    if (text.isEmpty() || !std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); }))
+    if (text.isEmpty() ||
+        !std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); }))
         return false;
     // Control or Meta make a shortcut, unless Control comes with Alt (AltGr on some layouts).
     const Qt::KeyboardModifiers modifiers = event->modifiers();
@@ -192,8 +193,8 @@ bool MacMarkdownTextView::toggleAtCaret(const MarkdownAction &action, const QStr
         // At the end of a span of this style, step out of it. Blanks typed just before the
         // closing marker would undo the span; they go after it.
         qsizetype start = caret;
-        while (start > 0 && (text.at(start - 1) == QLatin1Char(' ') ||
-                             text.at(start - 1) == QLatin1Char('\t')))
+        while (start > 0 &&
+               (text.at(start - 1) == QLatin1Char(' ') || text.at(start - 1) == QLatin1Char('\t')))
             --start;
         const QString blanks = text.mid(start, caret - start);
         QString closed = text;
@@ -241,7 +242,8 @@ bool MacMarkdownTextView::typeStyled(const QString &typed)
     }
     clearPendingMarkers();
     if (edit)
-        edit({selection, opening + typed + closing,
+        edit({selection,
+              opening + typed + closing,
               {selection.location + opening.size() + typed.size(), 0}});
     return true;
 }
