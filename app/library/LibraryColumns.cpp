@@ -88,6 +88,7 @@ LibraryColumns::LibraryColumns(LibraryWindowModel &window, LibraryDetailFactory 
 
     m_detail = new QWidget(m_splitter);
     m_detail->setObjectName(QStringLiteral("journal.detail"));
+    m_detail->setMinimumWidth(detailMinimum);
     auto *detailLayout = new QVBoxLayout(m_detail);
     detailLayout->setContentsMargins(0, 0, 0, 0);
 

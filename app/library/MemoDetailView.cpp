@@ -6,6 +6,7 @@
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/BackupBadge.h"
+#include "app/kit/FlowLayout.h"
 #include "app/kit/FormattedByteCount.h"
 #include "app/kit/FormattedDuration.h"
 #include "app/kit/SymbolIcon.h"
@@ -286,7 +287,7 @@ QWidget *MemoDetailView::buildPlayer()
     layout->addLayout(times);
 
     auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(36);
+    buttons->setSpacing(0);
     buttons->addStretch(1);
     auto makeButton = [player](const QString &name, const QString &label) {
         auto *button = new QToolButton(player);
@@ -315,18 +316,23 @@ QWidget *MemoDetailView::buildPlayer()
         if (m_services.playback)
             m_services.playback->toggle(currentMemo());
     });
+    // 36 points apart where there is room, closer in a narrow column.
+    const auto gap = [] { return new QSpacerItem(36, 0, QSizePolicy::Preferred); };
     buttons->addWidget(m_back);
+    buttons->addSpacerItem(gap());
     buttons->addWidget(m_play);
+    buttons->addSpacerItem(gap());
     buttons->addWidget(m_forward);
     buttons->addStretch(1);
     layout->addLayout(buttons);
 
-    auto *speed = new QHBoxLayout;
-    speed->setSpacing(0);
-    speed->addStretch(1);
+    // The speeds wrap under their label where the column is narrow.
+    auto *speedRow = new QWidget(player);
+    auto *speed = new FlowLayout(0, speedRow);
+    speed->setContentsMargins(0, 0, 0, 0);
     auto *speedLabel = new QLabel(tr("Vitesse"), player);
+    speedLabel->setContentsMargins(0, 0, 8, 0);
     speed->addWidget(speedLabel);
-    speed->addSpacing(8);
     m_rates = new QButtonGroup(player);
     m_rates->setExclusive(true);
     const QStringList texts{tr("0,75×"), tr("1×"), tr("1,5×"), tr("2×")};
@@ -343,8 +349,7 @@ QWidget *MemoDetailView::buildPlayer()
         if (m_services.playback)
             m_services.playback->setRate(float(rates[id]));
     });
-    speed->addStretch(1);
-    layout->addLayout(speed);
+    layout->addWidget(speedRow, 0, Qt::AlignHCenter);
 
     m_playerWarning = new WarningRow(QString(), {}, player);
     m_playerWarning->setObjectName(QStringLiteral("memo.player.warning"));

@@ -1,0 +1,71 @@
+#include "app/compose/JournalComposeView.h"
+#include "app/editor/JournalMarkdownHelp.h"
+#include "app/editor/JournalMarkdownToolbar.h"
+#include "tests/app/library/LibraryAppFixture.h"
+
+#include <QAbstractButton>
+
+namespace brivalen::test {
+namespace {
+
+class LibraryMinimumSizeAppTest : public LibraryAppFixture {
+protected:
+    void SetUp() override
+    {
+        LibraryAppFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_window->resize(m_window->minimumSize());
+        QTest::qWait(50);
+        ASSERT_EQ(m_window->size(), m_window->minimumSize());
+    }
+
+    // Each control shown whole inside the window: not beyond its edges, not cut off by a
+    // scrolled or too narrow parent.
+    void expectReachable(const QList<QWidget *> &controls)
+    {
+        ASSERT_FALSE(controls.isEmpty());
+        const QRect window = m_window->rect();
+        for (QWidget *control : controls) {
+            SCOPED_TRACE(control->objectName().isEmpty() ? control->accessibleName().toStdString()
+                                                         : control->objectName().toStdString());
+            const QRect inWindow(control->mapTo(m_window, QPoint(0, 0)), control->size());
+            EXPECT_TRUE(window.contains(inWindow)) << inWindow.x() << "," << inWindow.y() << " "
+                                                   << inWindow.width() << "×" << inWindow.height();
+            EXPECT_EQ(control->visibleRegion().boundingRect(), control->rect());
+        }
+    }
+
+    template <typename T> QList<QWidget *> shown(QWidget *root)
+    {
+        QList<QWidget *> controls;
+        for (T *widget : root->findChildren<T *>())
+            if (widget->isVisibleTo(m_window))
+                controls.append(widget);
+        return controls;
+    }
+};
+
+TEST_F(LibraryMinimumSizeAppTest, TheComposerToolbarIsWholeAtTheWindowsMinimumSize)
+{
+    model().composeEntry(false);
+    JournalComposeView *composer = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            composer = qobject_cast<JournalComposeView *>(view().columns()->detailWidget());
+            return composer && composer->model().draftReady();
+        },
+        10000));
+    QTest::qWait(50);
+    auto *toolbar = composer->findChild<JournalMarkdownToolbar *>();
+    ASSERT_TRUE(toolbar);
+    QList<QWidget *> controls = shown<QAbstractButton>(toolbar);
+    controls += shown<QAbstractButton>(
+        composer->findChild<QWidget *>(QStringLiteral("journal.compose.tools")));
+    controls += shown<QAbstractButton>(
+        composer->findChild<QWidget *>(QStringLiteral("journal.compose.header")));
+    expectReachable(controls);
+}
+
+} // namespace
+} // namespace brivalen::test
