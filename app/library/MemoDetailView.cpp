@@ -203,6 +203,8 @@ void MemoDetailView::build()
 
     auto *fileBox = new QGroupBox(tr("Fichier"), content);
     m_fileForm = new QFormLayout(fileBox);
+    // In a narrow column a value goes under its label rather than past the column's edge.
+    m_fileForm->setRowWrapPolicy(QFormLayout::WrapLongRows);
     const MemoMetadata &metadata = m_memo.metadata;
     const QLocale locale = appLocale();
     const QDateTime created = metadata.createdAt.toLocalTime();
@@ -210,6 +212,7 @@ void MemoDetailView::build()
         new QLabel(locale.toString(created.date(), QLocale::LongFormat) + QLatin1Char(' ') +
                        locale.toString(created.time(), QStringLiteral("HH:mm:ss")),
                    fileBox);
+    recorded->setWordWrap(true);
     m_fileForm->addRow(tr("Enregistré le"), recorded);
     auto *duration = new QLabel(durationText(metadata.durationMs), fileBox);
     duration->setAccessibleDescription(formattedDuration(metadata.durationMs, locale));
@@ -231,6 +234,9 @@ void MemoDetailView::build()
     auto *idLabel = new QLabel(tr("Identifiant"), fileBox);
     auto *idValue = new QLabel(metadata.id.rawValue(), fileBox);
     idValue->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The identifier never widens the column; where it is cut, its tooltip holds it whole.
+    idValue->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    idValue->setToolTip(metadata.id.rawValue());
     for (QLabel *label : {idLabel, idValue}) {
         QFont font = AppDisplay::shared().font(AppTextStyle::footnote);
         font.setStyleHint(QFont::Monospace);
@@ -370,8 +376,9 @@ QWidget *MemoDetailView::buildNote()
     connect(m_noteField, &QPlainTextEdit::textChanged, this,
             [this] { m_note = m_noteField->toPlainText(); });
     box->layout()->addWidget(m_noteField);
-    m_transcription = new TranscriptReviewPanel(
-        QStringLiteral("memo"), TranscriptReviewPanel::Arrangement::row, m_services.appLock, box);
+    m_transcription = new TranscriptReviewPanel(QStringLiteral("memo"),
+                                                TranscriptReviewPanel::Arrangement::column,
+                                                m_services.appLock, box);
     auto *language = new TranscriptionLanguagePicker(m_services.appLock);
     language->setObjectName(QStringLiteral("memo.transcription.language"));
     m_transcription->addIdleControl(language);

@@ -1,9 +1,13 @@
 #include "app/compose/JournalComposeView.h"
 #include "app/editor/JournalMarkdownHelp.h"
 #include "app/editor/JournalMarkdownToolbar.h"
+#include "app/library/MemoDetailView.h"
 #include "tests/app/library/LibraryAppFixture.h"
+#include "tests/core/vault/VaultFixtures.h"
+#include "tests/support/TestFiles.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 
 namespace brivalen::test {
 namespace {
@@ -65,6 +69,30 @@ TEST_F(LibraryMinimumSizeAppTest, TheComposerToolbarIsWholeAtTheWindowsMinimumSi
     controls += shown<QAbstractButton>(
         composer->findChild<QWidget *>(QStringLiteral("journal.compose.header")));
     expectReachable(controls);
+}
+
+TEST_F(LibraryMinimumSizeAppTest, TheMemoPlayerIsWholeAtTheWindowsMinimumSize)
+{
+    const QString audio = m_root.filePath(QStringLiteral("memo.m4a"));
+    writeFile(audio, QByteArray(1234, 'a'));
+    MemoMetadata metadata = sampleMetadata(QDateTime::currentDateTimeUtc().addDays(-1), 1);
+    metadata.title = QStringLiteral("Marché du samedi");
+    const Memo memo = m_app->environment().store().insert(audio, metadata);
+    model().model()->reload();
+    model().openMemo(memo);
+    MemoDetailView *detail = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            detail = qobject_cast<MemoDetailView *>(view().columns()->detailWidget());
+            return detail != nullptr;
+        },
+        10000));
+    QTest::qWait(50);
+    auto *play = detail->findChild<QWidget *>(QStringLiteral("memo.play"));
+    ASSERT_TRUE(play);
+    QWidget *player = play->parentWidget();
+    // Play, the 15-second steps, the speeds, and the elapsed and total times.
+    expectReachable(shown<QAbstractButton>(player) + shown<QLabel>(player));
 }
 
 } // namespace
