@@ -7,7 +7,9 @@
 #include "tests/support/TestFiles.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QLabel>
+#include <QScrollBar>
 
 namespace brivalen::test {
 namespace {
@@ -69,6 +71,11 @@ TEST_F(LibraryMinimumSizeAppTest, TheComposerToolbarIsWholeAtTheWindowsMinimumSi
     controls += shown<QAbstractButton>(
         composer->findChild<QWidget *>(QStringLiteral("journal.compose.header")));
     expectReachable(controls);
+    // The writing column fits: nothing of it lies past a horizontal scroll.
+    for (QAbstractScrollArea *area : composer->findChildren<QAbstractScrollArea *>())
+        if (area->isVisibleTo(m_window))
+            EXPECT_FALSE(area->horizontalScrollBar()->isVisible())
+                << area->objectName().toStdString();
 }
 
 TEST_F(LibraryMinimumSizeAppTest, TheMemoPlayerIsWholeAtTheWindowsMinimumSize)
