@@ -1,6 +1,7 @@
 #include "app/audio/JournalAudioCaptureView.h"
 
 #include "app/audio/JournalAudioRecorder.h"
+#include "app/audio/RecordingController.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/FormattedDuration.h"
@@ -21,6 +22,8 @@
 #include <QShowEvent>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace brivalen {
 
@@ -134,7 +137,6 @@ JournalAudioCaptureView::JournalAudioCaptureView(OnAdd onAdd,
     layout->addWidget(m_start, 0, Qt::AlignHCenter);
     m_pause = new QPushButton(this);
     m_pause->setObjectName(QStringLiteral("journal.audio.pause"));
-    m_pause->setFlat(true);
     connect(m_pause, &QPushButton::clicked, m_capture, &JournalAudioRecorder::togglePause);
     layout->addWidget(m_pause, 0, Qt::AlignHCenter);
     m_add = new QPushButton(tr("Ajouter l’audio à l’entrée"), this);
@@ -207,12 +209,18 @@ void JournalAudioCaptureView::updateView()
     const JournalAudioRecorder &capture = *m_capture;
     const bool recording = capture.recording();
     m_elapsed->setText(formatDuration(capture.elapsed()));
-    m_status->setText(!recording         ? tr("Prêt à enregistrer")
-                      : capture.paused() ? tr("En pause")
-                                         : tr("Enregistrement"));
+    // A start that failed says so in the title, above its reason.
+    const bool failed = !recording && !capture.starting() && !capture.errorMessage().isEmpty() &&
+                        capture.keptFile().isEmpty();
+    m_status->setText(recording ? (capture.paused() ? tr("En pause") : tr("Enregistrement"))
+                      : failed  ? tr("Enregistrement impossible")
+                                : tr("Prêt à enregistrer"));
     m_input->setEnabled(!recording && !capture.starting());
     m_refresh->setEnabled(!recording && !capture.starting());
-    m_level->setValue(int(std::clamp(capture.level(), 0.0, 1.0) * 1000));
+    // On the scale of the record sheet's meter, so that speech shows as it does there.
+    const double level = std::clamp(capture.level(), 0.0, 1.0);
+    const float power = level > 0 ? float(20 * std::log10(level)) : -160.0f;
+    m_level->setValue(int(RecordingController::meterLevel(power) * 1000));
     m_warning->setMessage(capture.errorMessage());
     m_warning->setVisible(!capture.errorMessage().isEmpty());
     m_keptActions->setVisible(!capture.keptFile().isEmpty() && !m_completed);

@@ -189,6 +189,11 @@ void RecordingController::saveSidecar()
     }
 }
 
+float RecordingController::meterLevel(float averagePower)
+{
+    return averagePower > -50.0f ? std::min((averagePower + 50.0f) / 50.0f, 1.0f) : 0.0f;
+}
+
 void RecordingController::tick()
 {
     if (!m_recorder || !m_current || m_state != State::recording)
@@ -197,7 +202,7 @@ void RecordingController::tick()
     const double time = m_recorder->currentTime();
     setElapsed(time);
     const float power = m_recorder->averagePower();
-    setLevel(power > -50.0f ? std::min((power + 50.0f) / 50.0f, 1.0f) : 0.0f);
+    setLevel(meterLevel(power));
     const qint64 captured = qint64(time * double(m_current->profile.bytesPerSecond()));
     if (CaptureSpace::mustStop(m_freeSpace(m_scanner.layout().root()), captured,
                                m_current->profile))

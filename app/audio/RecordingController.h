@@ -46,6 +46,9 @@ public:
     using FreeSpace = std::function<std::optional<qint64>(const QString &path)>;
     // The free bytes for the volume of a path (QStorageInfo), absent when unknown.
     static std::optional<qint64> volumeFreeSpace(const QString &path);
+    // The level meters' scale, from an average power in decibels: -50 dB and below show
+    // nothing, 0 dB fills the meter.
+    static float meterLevel(float averagePower);
 
     RecordingController(PendingRecordingScanner scanner,
                         std::shared_ptr<AudioSessionController> session,

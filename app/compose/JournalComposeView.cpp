@@ -351,6 +351,11 @@ QWidget *JournalComposeView::makeHeader()
 
 void JournalComposeView::chooseHeaderLayout()
 {
+    // A narrow composer keeps its writing column within it by closing in the side margins.
+    if (m_columnLayout) {
+        const int side = width() < narrowColumnWidth ? 12 : 24;
+        m_columnLayout->setContentsMargins(side, 10, side, 8);
+    }
     // The tool row goes to a second line when the title, the tools and the toggle do not fit.
     const int needed = m_back->sizeHint().width() + m_title->sizeHint().width() +
                        m_toolRow->sizeHint().width() + m_sidebarToggle->sizeHint().width() +
@@ -378,6 +383,7 @@ QWidget *JournalComposeView::makeEditorColumn()
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(24, 10, 24, 8);
     layout->setSpacing(16);
+    m_columnLayout = layout;
 
     m_newerRevision = new QPushButton(tr("Ouvrir la version plus récente"), column);
     m_newerRevision->setObjectName(QStringLiteral("journal.newerRevision"));

@@ -48,6 +48,8 @@ public:
     static constexpr int sidebarMinimumWidth = 240;
     static constexpr int sidebarIdealWidth = 280;
     static constexpr int sidebarMaximumWidth = 360;
+    // Below this width the writing column's side margins narrow.
+    static constexpr int narrowColumnWidth = 360;
     // The sidebar lies over the editor column rather than beside it.
     bool sidebarOverlays() const { return m_sidebarOverlays; }
 
@@ -106,6 +108,7 @@ private:
     QToolButton *m_sidebarToggle = nullptr;
     QToolButton *m_pageMenu = nullptr;
     QBoxLayout *m_headerLayout = nullptr;
+    QBoxLayout *m_columnLayout = nullptr;
     QHBoxLayout *m_headerTitleRow = nullptr;
     bool m_narrowHeader = false;
 

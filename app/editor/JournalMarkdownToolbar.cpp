@@ -4,13 +4,13 @@
 #include "app/editor/JournalEditorModePicker.h"
 #include "app/editor/JournalMarkdownHelp.h"
 #include "app/editor/MacMarkdownTextView.h"
+#include "app/kit/FlowLayout.h"
 #include "app/kit/SymbolIcon.h"
 
 #include <QEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QMenu>
-#include <QScrollArea>
 #include <QToolButton>
 
 namespace brivalen {
@@ -24,19 +24,14 @@ JournalMarkdownToolbar::JournalMarkdownToolbar(JournalEditorController *editor,
 {
     auto *outer = new QHBoxLayout(this);
     outer->setContentsMargins(4, 2, 4, 2);
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("journal.markdown.toolbar"));
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setFixedHeight(34);
-    outer->addWidget(scroll);
-    auto *row = new QWidget;
-    auto *rowLayout = new QHBoxLayout(row);
-    rowLayout->setContentsMargins(0, 0, 0, 0);
-    rowLayout->setSpacing(2);
-    scroll->setWidget(row);
+    // The groups wrap onto a second row where the editor is narrow, so that no control is ever
+    // out of reach.
+    auto *row = new QWidget(this);
+    row->setObjectName(QStringLiteral("journal.markdown.toolbar"));
+    row->setMinimumHeight(34);
+    auto *rowLayout = new FlowLayout(2, row);
+    rowLayout->setContentsMargins(0, 3, 0, 3);
+    outer->addWidget(row);
 
     // The editing-mode switch.
     m_modes = new JournalEditorModePicker(row);
@@ -139,7 +134,6 @@ JournalMarkdownToolbar::JournalMarkdownToolbar(JournalEditorController *editor,
     helpButton->setParent(row);
     rowLayout->addWidget(helpButton);
     connect(helpButton, &QToolButton::clicked, this, &JournalMarkdownToolbar::showHelp);
-    rowLayout->addStretch();
 
     if (m_editor != nullptr) {
         for (auto signal :

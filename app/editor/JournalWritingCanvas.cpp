@@ -93,6 +93,8 @@ JournalWritingCanvas::JournalWritingCanvas(JournalEditorController *editor, QWid
     });
     connect(m_textView, &MacMarkdownTextView::findRequested, this,
             &JournalWritingCanvas::showFindBar);
+    connect(m_textView, &MacMarkdownTextView::pendingMarkersChanged, this,
+            &JournalWritingCanvas::style);
     connect(m_textView->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &JournalWritingCanvas::style);
 

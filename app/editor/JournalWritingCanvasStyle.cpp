@@ -245,6 +245,12 @@ void JournalWritingCanvas::style()
         else if (span.kind == QLatin1String("heading") && !heading)
             heading = span.level;
     }
+    // A style waiting for the next typed text shows as it will apply there.
+    const QStringList pending = view->pendingMarkers();
+    if (pending.contains(QStringLiteral("**")))
+        bold = !bold;
+    if (pending.contains(QStringLiteral("*")))
+        italic = !italic;
     if (m_editor != nullptr) {
         QPointer<JournalEditorController> editor(m_editor);
         const int level = heading.value_or(0);

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QStringList>
 #include <QTextEdit>
 
 #include <functional>
@@ -46,8 +47,12 @@ public:
     // An input method's composition is in progress.
     bool hasMarkedText() const;
     // Applies an editing action to the selection through `edit`; nothing while read-only or
-    // composing.
+    // composing. With nothing selected, an inline style writes no empty pair of markers: at the
+    // end of a span of that style the caret steps out of it, elsewhere the style waits for the
+    // next typed text.
     void perform(const MarkdownAction &action);
+    // The inline styles waiting for the next typed text, as their markers in opening order.
+    QStringList pendingMarkers() const { return m_pendingMarkers; }
     // The side of the button that stands for a list bullet or task box.
     static constexpr int markerButtonSide = 24;
 
@@ -62,6 +67,7 @@ public:
 Q_SIGNALS:
     void findRequested();
     void markedTextChanged();
+    void pendingMarkersChanged();
 
 protected:
     bool event(QEvent *event) override;
@@ -72,8 +78,16 @@ protected:
 
 private:
     static std::optional<MarkdownAction::Kind> shortcutAction(const QKeyEvent *event);
+    bool toggleAtCaret(const MarkdownAction &action, const QString &text, qsizetype caret,
+                       const MarkdownEdit &change);
+    // Writes typed text inside the waiting styles' markers; false when none waits here.
+    bool typeStyled(const QString &typed);
+    void clearPendingMarkers();
 
     bool m_marked = false;
+    QStringList m_pendingMarkers;
+    qsizetype m_pendingAt = -1;
+    bool m_keepPending = false;
 };
 
 } // namespace brivalen

@@ -88,6 +88,7 @@ LibraryColumns::LibraryColumns(LibraryWindowModel &window, LibraryDetailFactory 
 
     m_detail = new QWidget(m_splitter);
     m_detail->setObjectName(QStringLiteral("journal.detail"));
+    m_detail->setMinimumWidth(detailMinimum);
     auto *detailLayout = new QVBoxLayout(m_detail);
     detailLayout->setContentsMargins(0, 0, 0, 0);
 
@@ -172,7 +173,17 @@ void LibraryColumns::showDetail()
         return;
     m_detailIdentity = identity;
     retireDetail();
-    m_detailWidget = make ? make() : nullptr;
+    // Letting a composer go, or making a view, can change the window's state and so show the
+    // detail of that newer state meanwhile: that one stands, and nothing is shown beside it.
+    if (m_detailWidget)
+        return;
+    QWidget *made = make ? make() : nullptr;
+    if (m_detailWidget || m_detailIdentity != identity) {
+        if (made)
+            made->deleteLater();
+        return;
+    }
+    m_detailWidget = made;
     if (m_detailWidget && composer) {
         composer->view = m_detailWidget;
         m_composer = composer;

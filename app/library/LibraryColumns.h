@@ -51,6 +51,10 @@ public:
     static constexpr int contentIdeal = 420;
     static constexpr int contentMaximum = 680;
     static constexpr int contentBodyMaximum = 960;
+    // The detail column is never squeezed below this while the sidebar and the content column
+    // can still give way: the composer's tools and the memo player stay whole at the window's
+    // minimum width.
+    static constexpr int detailMinimum = 280;
 
     LibraryColumns(LibraryWindowModel &window, LibraryDetailFactory factory,
                    QWidget *parent = nullptr);

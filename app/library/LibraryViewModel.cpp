@@ -681,8 +681,11 @@ void LibraryViewModel::datePickerDismissed()
 
 void LibraryViewModel::startVoiceEntry()
 {
-    composeEntry(false);
-    update([](State &s) { s.composingRecordAudio = true; });
+    // One change, so that the composer is made with the recording asked of it.
+    update([](State &s) {
+        s.composeEntry(false, std::nullopt, std::nullopt, std::nullopt);
+        s.composingRecordAudio = true;
+    });
 }
 
 std::optional<JournalSummary> LibraryViewModel::selectedDayEntry() const

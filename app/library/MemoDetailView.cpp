@@ -6,6 +6,7 @@
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/BackupBadge.h"
+#include "app/kit/FlowLayout.h"
 #include "app/kit/FormattedByteCount.h"
 #include "app/kit/FormattedDuration.h"
 #include "app/kit/SymbolIcon.h"
@@ -202,6 +203,8 @@ void MemoDetailView::build()
 
     auto *fileBox = new QGroupBox(tr("Fichier"), content);
     m_fileForm = new QFormLayout(fileBox);
+    // In a narrow column a value goes under its label rather than past the column's edge.
+    m_fileForm->setRowWrapPolicy(QFormLayout::WrapLongRows);
     const MemoMetadata &metadata = m_memo.metadata;
     const QLocale locale = appLocale();
     const QDateTime created = metadata.createdAt.toLocalTime();
@@ -209,6 +212,7 @@ void MemoDetailView::build()
         new QLabel(locale.toString(created.date(), QLocale::LongFormat) + QLatin1Char(' ') +
                        locale.toString(created.time(), QStringLiteral("HH:mm:ss")),
                    fileBox);
+    recorded->setWordWrap(true);
     m_fileForm->addRow(tr("Enregistré le"), recorded);
     auto *duration = new QLabel(durationText(metadata.durationMs), fileBox);
     duration->setAccessibleDescription(formattedDuration(metadata.durationMs, locale));
@@ -230,6 +234,9 @@ void MemoDetailView::build()
     auto *idLabel = new QLabel(tr("Identifiant"), fileBox);
     auto *idValue = new QLabel(metadata.id.rawValue(), fileBox);
     idValue->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The identifier never widens the column; where it is cut, its tooltip holds it whole.
+    idValue->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    idValue->setToolTip(metadata.id.rawValue());
     for (QLabel *label : {idLabel, idValue}) {
         QFont font = AppDisplay::shared().font(AppTextStyle::footnote);
         font.setStyleHint(QFont::Monospace);
@@ -286,7 +293,7 @@ QWidget *MemoDetailView::buildPlayer()
     layout->addLayout(times);
 
     auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(36);
+    buttons->setSpacing(0);
     buttons->addStretch(1);
     auto makeButton = [player](const QString &name, const QString &label) {
         auto *button = new QToolButton(player);
@@ -315,18 +322,23 @@ QWidget *MemoDetailView::buildPlayer()
         if (m_services.playback)
             m_services.playback->toggle(currentMemo());
     });
+    // 36 points apart where there is room, closer in a narrow column.
+    const auto gap = [] { return new QSpacerItem(36, 0, QSizePolicy::Preferred); };
     buttons->addWidget(m_back);
+    buttons->addSpacerItem(gap());
     buttons->addWidget(m_play);
+    buttons->addSpacerItem(gap());
     buttons->addWidget(m_forward);
     buttons->addStretch(1);
     layout->addLayout(buttons);
 
-    auto *speed = new QHBoxLayout;
-    speed->setSpacing(0);
-    speed->addStretch(1);
+    // The speeds wrap under their label where the column is narrow.
+    auto *speedRow = new QWidget(player);
+    auto *speed = new FlowLayout(0, speedRow);
+    speed->setContentsMargins(0, 0, 0, 0);
     auto *speedLabel = new QLabel(tr("Vitesse"), player);
+    speedLabel->setContentsMargins(0, 0, 8, 0);
     speed->addWidget(speedLabel);
-    speed->addSpacing(8);
     m_rates = new QButtonGroup(player);
     m_rates->setExclusive(true);
     const QStringList texts{tr("0,75×"), tr("1×"), tr("1,5×"), tr("2×")};
@@ -343,8 +355,7 @@ QWidget *MemoDetailView::buildPlayer()
         if (m_services.playback)
             m_services.playback->setRate(float(rates[id]));
     });
-    speed->addStretch(1);
-    layout->addLayout(speed);
+    layout->addWidget(speedRow, 0, Qt::AlignHCenter);
 
     m_playerWarning = new WarningRow(QString(), {}, player);
     m_playerWarning->setObjectName(QStringLiteral("memo.player.warning"));
@@ -365,8 +376,9 @@ QWidget *MemoDetailView::buildNote()
     connect(m_noteField, &QPlainTextEdit::textChanged, this,
             [this] { m_note = m_noteField->toPlainText(); });
     box->layout()->addWidget(m_noteField);
-    m_transcription = new TranscriptReviewPanel(
-        QStringLiteral("memo"), TranscriptReviewPanel::Arrangement::row, m_services.appLock, box);
+    m_transcription = new TranscriptReviewPanel(QStringLiteral("memo"),
+                                                TranscriptReviewPanel::Arrangement::column,
+                                                m_services.appLock, box);
     auto *language = new TranscriptionLanguagePicker(m_services.appLock);
     language->setObjectName(QStringLiteral("memo.transcription.language"));
     m_transcription->addIdleControl(language);

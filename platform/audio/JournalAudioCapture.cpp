@@ -13,7 +13,9 @@ extern "C" {
 
 #include <cmath>
 #include <fcntl.h>
+#include <memory>
 #include <unistd.h>
+#include <vector>
 
 namespace brivalen {
 
@@ -206,14 +208,19 @@ JournalAudioCapture::JournalAudioCapture(const QString &path, const QString &inp
     }
     if (device.isNull())
         throw AudioCaptureUnavailable();
+    // Float samples at the device's own rate where it offers them; otherwise 16-bit samples at
+    // 48 kHz, mono, which every input gives (the voice memo recorder reads them the same way).
     QAudioFormat format = device.preferredFormat();
     format.setSampleFormat(QAudioFormat::Float);
     format.setChannelCount(std::clamp(format.channelCount(), 1, 2));
     if (format.sampleRate() <= 0 || !device.isFormatSupported(format)) {
         format.setSampleRate(48000);
         format.setChannelCount(1);
-        if (!device.isFormatSupported(format))
-            throw AudioCaptureUnavailable();
+        if (!device.isFormatSupported(format)) {
+            format.setSampleFormat(QAudioFormat::Int16);
+            if (!device.isFormatSupported(format))
+                throw AudioCaptureUnavailable();
+        }
     }
     m_writer =
         std::make_unique<Writer>(path, format.sampleRate(), format.channelCount(), maximumBytes);
@@ -230,13 +237,32 @@ void JournalAudioCapture::start()
     QIODevice *input = m_source->start();
     if (!input || m_source->error() != QAudio::NoError)
         throw AudioCaptureUnavailable();
-    const int channels = m_source->format().channelCount();
+    const QAudioFormat format = m_source->format();
+    const int channels = format.channelCount();
+    const bool integer = format.sampleFormat() == QAudioFormat::Int16;
     Writer *writer = m_writer.get();
-    QObject::connect(input, &QIODevice::readyRead, m_source.get(), [input, writer, channels] {
-        const QByteArray data = input->readAll();
-        writer->append(reinterpret_cast<const float *>(data.constData()),
-                       data.size() / qint64(sizeof(float) * channels));
-    });
+    // Whole frames only: a partial frame waits for the rest of its bytes.
+    const qint64 frameBytes = qint64(format.bytesPerFrame());
+    auto pending = std::make_shared<QByteArray>();
+    QObject::connect(input, &QIODevice::readyRead, m_source.get(),
+                     [input, writer, channels, integer, frameBytes, pending] {
+                         pending->append(input->readAll());
+                         const qint64 frames = pending->size() / frameBytes;
+                         if (frames == 0)
+                             return;
+                         const QByteArray data = pending->left(frames * frameBytes);
+                         pending->remove(0, frames * frameBytes);
+                         if (!integer) {
+                             writer->append(reinterpret_cast<const float *>(data.constData()),
+                                            frames);
+                             return;
+                         }
+                         std::vector<float> samples(size_t(frames * channels));
+                         const auto *source = reinterpret_cast<const qint16 *>(data.constData());
+                         for (size_t i = 0; i < samples.size(); ++i)
+                             samples[i] = float(source[i]) / 32768.0f;
+                         writer->append(samples.data(), frames);
+                     });
 }
 
 void JournalAudioCapture::stop()

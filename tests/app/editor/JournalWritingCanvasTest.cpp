@@ -106,6 +106,65 @@ TEST_F(JournalWritingCanvasTest, ShortcutsWithOtherModifiersOrOnReadOnlyTextChan
     EXPECT_EQ(view()->markdown(), QStringLiteral("un mot"));
 }
 
+TEST_F(JournalWritingCanvasTest, AStyleChosenWithNothingSelectedWrapsOnlyTheTextTypedAfter)
+{
+    struct Row {
+        const char *name;
+        MarkdownAction::Kind kind;
+        const char *expected;
+    };
+    const Row rows[] = {
+        {"bold", MarkdownAction::Kind::bold, "un **mot** fin"},
+        {"italic", MarkdownAction::Kind::italic, "un *mot* fin"},
+        {"strike", MarkdownAction::Kind::strike, "un ~~mot~~ fin"},
+        {"inline code", MarkdownAction::Kind::inlineCode, "un `mot` fin"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        open(QStringLiteral("un "), 3);
+        view()->perform(MarkdownAction(row.kind));
+        EXPECT_EQ(view()->markdown(), QStringLiteral("un "));
+        QTest::keyClicks(view(), QStringLiteral("mot"));
+        // The second command at the end of the span steps out of it.
+        view()->perform(MarkdownAction(row.kind));
+        QTest::keyClicks(view(), QStringLiteral(" fin"));
+        EXPECT_EQ(m_canvas->text(), QString::fromUtf8(row.expected));
+    }
+}
+
+TEST_F(JournalWritingCanvasTest, AWaitingStyleIsDroppedByASecondToggleOrAMove)
+{
+    open(QStringLiteral("un mot"), 6);
+    QTest::keyClick(view(), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_editor.bold(); }));
+    QTest::keyClick(view(), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_editor.bold(); }));
+    QTest::keyClicks(view(), QStringLiteral("s"));
+    EXPECT_EQ(view()->markdown(), QStringLiteral("un mots"));
+
+    QTest::keyClick(view(), Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClick(view(), Qt::Key_Home);
+    QTest::keyClicks(view(), QStringLiteral("A"));
+    EXPECT_EQ(view()->markdown(), QStringLiteral("Aun mots"));
+    EXPECT_TRUE(view()->pendingMarkers().isEmpty());
+}
+
+TEST_F(JournalWritingCanvasTest, BlanksTypedAtTheEndOfABoldSpanGoAfterItWhenLeavingIt)
+{
+    open(QStringLiteral("un "), 3);
+    QTest::keyClick(view(), Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClicks(view(), QStringLiteral("mot "));
+    EXPECT_EQ(view()->markdown(), QStringLiteral("un **mot **"));
+    QTest::keyClick(view(), Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClicks(view(), QStringLiteral("fin"));
+    EXPECT_EQ(view()->markdown(), QStringLiteral("un **mot** fin"));
+
+    // An empty pair around the caret, typed by hand, is removed.
+    open(QStringLiteral("a ****"), 4);
+    QTest::keyClick(view(), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(view()->markdown(), QStringLiteral("a "));
+}
+
 TEST_F(JournalWritingCanvasTest, ReturnContinuesAListAsOneUndoStep)
 {
     open(QStringLiteral("- pain"), 6);

@@ -11,6 +11,7 @@
 #include "tests/app/library/TimelineFixtures.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
@@ -332,6 +333,35 @@ TEST_F(LibraryColumnsTest, TagsSheetRunsOneChangeAndShowsFailures)
     finish(false);
     EXPECT_TRUE(sheet.list()->isEnabled());
     EXPECT_TRUE(sheet.findChild<QWidget *>(QStringLiteral("journal.organization.failure")));
+}
+
+TEST_F(LibraryColumnsTest, ADetailShownWhileAnotherIsMadeLeavesOneViewInTheColumn)
+{
+    // Making the memo's view changes the window's state at once (as a composer letting go
+    // reloads the library): the column ends with the newer state's view alone.
+    int made = 0;
+    LibraryDetailFactory factory;
+    factory.memoDetail = [&](const Memo &, LibraryModel &) -> QWidget * {
+        if (++made == 1)
+            m_window->change([](LibraryWindowState &s, LibraryModel *) { s.openedMemo.reset(); });
+        auto *label = new QLabel(QStringLiteral("mémo"));
+        label->setObjectName(QStringLiteral("memo"));
+        return label;
+    };
+    m_columns = std::make_unique<LibraryColumns>(*m_window, std::move(factory));
+    m_columns->resize(1150, 780);
+    m_columns->show();
+    start();
+    m_window->change([](LibraryWindowState &s, LibraryModel *) {
+        s.openMemo(test::memo(utc(2025, 3, 1, 9), 1));
+    });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QLayout *layout = m_columns->detailColumn()->layout();
+    ASSERT_EQ(layout->count(), 1);
+    EXPECT_EQ(layout->itemAt(0)->widget(), m_columns->detailWidget());
+    EXPECT_EQ(m_columns->detailWidget()->objectName(),
+              QStringLiteral("journal.detail.placeholder"));
+    EXPECT_TRUE(m_columns->findChildren<QLabel *>(QStringLiteral("memo")).isEmpty());
 }
 
 } // namespace

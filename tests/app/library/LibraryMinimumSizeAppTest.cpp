@@ -1,0 +1,106 @@
+#include "app/compose/JournalComposeView.h"
+#include "app/editor/JournalMarkdownHelp.h"
+#include "app/editor/JournalMarkdownToolbar.h"
+#include "app/library/MemoDetailView.h"
+#include "tests/app/library/LibraryAppFixture.h"
+#include "tests/core/vault/VaultFixtures.h"
+#include "tests/support/TestFiles.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QLabel>
+#include <QScrollBar>
+
+namespace brivalen::test {
+namespace {
+
+class LibraryMinimumSizeAppTest : public LibraryAppFixture {
+protected:
+    void SetUp() override
+    {
+        LibraryAppFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_window->resize(m_window->minimumSize());
+        QTest::qWait(50);
+        ASSERT_EQ(m_window->size(), m_window->minimumSize());
+    }
+
+    // Each control shown whole inside the window: not beyond its edges, not cut off by a
+    // scrolled or too narrow parent.
+    void expectReachable(const QList<QWidget *> &controls)
+    {
+        ASSERT_FALSE(controls.isEmpty());
+        const QRect window = m_window->rect();
+        for (QWidget *control : controls) {
+            SCOPED_TRACE(control->objectName().isEmpty() ? control->accessibleName().toStdString()
+                                                         : control->objectName().toStdString());
+            const QRect inWindow(control->mapTo(m_window, QPoint(0, 0)), control->size());
+            EXPECT_TRUE(window.contains(inWindow)) << inWindow.x() << "," << inWindow.y() << " "
+                                                   << inWindow.width() << "×" << inWindow.height();
+            EXPECT_EQ(control->visibleRegion().boundingRect(), control->rect());
+        }
+    }
+
+    template <typename T> QList<QWidget *> shown(QWidget *root)
+    {
+        QList<QWidget *> controls;
+        for (T *widget : root->findChildren<T *>())
+            if (widget->isVisibleTo(m_window))
+                controls.append(widget);
+        return controls;
+    }
+};
+
+TEST_F(LibraryMinimumSizeAppTest, TheComposerToolbarIsWholeAtTheWindowsMinimumSize)
+{
+    model().composeEntry(false);
+    JournalComposeView *composer = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            composer = qobject_cast<JournalComposeView *>(view().columns()->detailWidget());
+            return composer && composer->model().draftReady();
+        },
+        10000));
+    QTest::qWait(50);
+    auto *toolbar = composer->findChild<JournalMarkdownToolbar *>();
+    ASSERT_TRUE(toolbar);
+    QList<QWidget *> controls = shown<QAbstractButton>(toolbar);
+    controls += shown<QAbstractButton>(
+        composer->findChild<QWidget *>(QStringLiteral("journal.compose.tools")));
+    controls += shown<QAbstractButton>(
+        composer->findChild<QWidget *>(QStringLiteral("journal.compose.header")));
+    expectReachable(controls);
+    // The writing column fits: nothing of it lies past a horizontal scroll.
+    for (QAbstractScrollArea *area : composer->findChildren<QAbstractScrollArea *>())
+        if (area->isVisibleTo(m_window))
+            EXPECT_FALSE(area->horizontalScrollBar()->isVisible())
+                << area->objectName().toStdString();
+}
+
+TEST_F(LibraryMinimumSizeAppTest, TheMemoPlayerIsWholeAtTheWindowsMinimumSize)
+{
+    const QString audio = m_root.filePath(QStringLiteral("memo.m4a"));
+    writeFile(audio, QByteArray(1234, 'a'));
+    MemoMetadata metadata = sampleMetadata(QDateTime::currentDateTimeUtc().addDays(-1), 1);
+    metadata.title = QStringLiteral("Marché du samedi");
+    const Memo memo = m_app->environment().store().insert(audio, metadata);
+    model().model()->reload();
+    model().openMemo(memo);
+    MemoDetailView *detail = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            detail = qobject_cast<MemoDetailView *>(view().columns()->detailWidget());
+            return detail != nullptr;
+        },
+        10000));
+    QTest::qWait(50);
+    auto *play = detail->findChild<QWidget *>(QStringLiteral("memo.play"));
+    ASSERT_TRUE(play);
+    QWidget *player = play->parentWidget();
+    // Play, the 15-second steps, the speeds, and the elapsed and total times.
+    expectReachable(shown<QAbstractButton>(player) + shown<QLabel>(player));
+}
+
+} // namespace
+} // namespace brivalen::test
