@@ -5,6 +5,7 @@
 #include "app/kit/AppPalette.h"
 #include "app/kit/FormattedDuration.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/kit/TextLabels.h"
 #include "app/kit/WarningRow.h"
 #include "app/services/AppSettings.h"
 
@@ -97,9 +98,7 @@ JournalAudioCaptureView::JournalAudioCaptureView(OnAdd onAdd,
     auto *limit = new QLabel(tr("20 minutes maximum par enregistrement."), this);
     limit->setAlignment(Qt::AlignCenter);
     applyJournalFont(limit, AppTextStyle::footnote);
-    QPalette muted = limit->palette();
-    muted.setColor(QPalette::WindowText, journalColor(JournalColor::secondaryText));
-    limit->setPalette(muted);
+    setJournalColor(limit, QPalette::WindowText, JournalColor::secondaryText);
     layout->addWidget(limit);
 
     m_warning = new WarningRow(QString(), {}, this);

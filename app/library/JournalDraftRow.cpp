@@ -90,11 +90,11 @@ JournalDraftRow::JournalDraftRow(Fields fields, QWidget *parent)
     m_delete->setMinimumHeight(40);
     m_delete->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     applyJournalFont(m_delete, AppTextStyle::subheadline);
-    const QColor danger = journalColor(JournalColor::danger);
-    m_delete->setIcon(symbolIcon(QStringLiteral("trash"), danger));
-    m_delete->setStyleSheet(
-        QStringLiteral("QPushButton { color: %1; border: none; padding: 0 8px; }")
-            .arg(danger.name()));
+    m_delete->setIcon(symbolIcon(QStringLiteral("trash"), JournalColor::danger));
+    setJournalStyleSheet(m_delete, [] {
+        return QStringLiteral("QPushButton { color: %1; border: none; padding: 0 8px; }")
+            .arg(journalColor(JournalColor::danger).name());
+    });
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);

@@ -156,9 +156,7 @@ void MacJournalHelpView::rebuild()
     guide->setCursor(Qt::PointingHandCursor);
     guide->setToolTip(guideURL().toString());
     guide->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    QPalette linkPalette = guide->palette();
-    linkPalette.setColor(QPalette::ButtonText, journalColor(JournalColor::accent));
-    guide->setPalette(linkPalette);
+    setJournalColor(guide, QPalette::ButtonText, JournalColor::accent);
     connect(guide, &QPushButton::clicked, this, [] { QDesktopServices::openUrl(guideURL()); });
     about->addRow(guide);
 

@@ -666,9 +666,8 @@ void PairingView::updateFolderStep()
     m_folderList->clear();
     const QColor tint = journalColor(JournalColor::accent);
     for (const QString &folder : m_folders) {
-        auto *item = new QListWidgetItem(
-            symbolIcon(QStringLiteral("folder"), palette().color(QPalette::Text)), folder,
-            m_folderList);
+        auto *item = new QListWidgetItem(symbolIcon(QStringLiteral("folder"), QPalette::Text),
+                                         folder, m_folderList);
         item->setData(Qt::UserRole, folder);
         const bool selected = normalized == folder;
         item->setData(Qt::UserRole + 1, selected);

@@ -32,8 +32,7 @@ SyncJournalView::SyncJournalView(SyncController &sync, QWidget *parent)
     auto *bar = new QHBoxLayout;
     auto *back = new QPushButton(tr("Synchronisation"), this);
     back->setObjectName(QStringLiteral("syncJournal.back"));
-    back->setIcon(
-        symbolIcon(QStringLiteral("chevron.left"), palette().color(QPalette::ButtonText)));
+    back->setIcon(symbolIcon(QStringLiteral("chevron.left"), QPalette::ButtonText));
     back->setFlat(true);
     connect(back, &QPushButton::clicked, this, &SyncJournalView::backRequested);
     bar->addWidget(back);
