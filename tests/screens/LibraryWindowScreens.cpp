@@ -290,8 +290,8 @@ QWidget *switchedWindow(ScreenContext &context)
 {
     const QString key = QLatin1String(AppSettings::appearance);
     const QString shown = AppSettings::shared().string(key, QStringLiteral("light"));
-    AppSettings::shared().setValue(
-        key, shown == QStringLiteral("dark") ? QStringLiteral("light") : QStringLiteral("dark"));
+    AppSettings::shared().setValue(key, shown == QStringLiteral("dark") ? QStringLiteral("light")
+                                                                        : QStringLiteral("dark"));
     QWidget *window = composerWindow(context);
     AppSettings::shared().setValue(key, shown);
     QCoreApplication::processEvents();
