@@ -47,8 +47,7 @@ JournalAudioCaptureView::JournalAudioCaptureView(OnAdd onAdd,
     symbol->setAlignment(Qt::AlignCenter);
     const int symbolSize =
         QFontMetrics(AppDisplay::shared().font(AppTextStyle::largeTitle)).height();
-    symbol->setPixmap(symbolPixmap(QStringLiteral("waveform"), symbolSize,
-                                   journalColor(JournalColor::accent), devicePixelRatioF()));
+    showSymbol(symbol, QStringLiteral("waveform"), symbolSize, JournalColor::accent);
     layout->addWidget(symbol);
 
     m_elapsed = new QLabel(this);

@@ -3,6 +3,7 @@
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/kit/TextLabels.h"
 #include "core/drawing/DrawingSVG.h"
 
 #include <QHBoxLayout>
@@ -37,8 +38,7 @@ JournalHandwritingPreview::JournalHandwritingPreview(const QByteArray &data, QWi
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(padding, padding, padding, padding);
     auto *symbol = new QLabel(this);
-    symbol->setPixmap(symbolPixmap(QStringLiteral("exclamationmark.triangle"), 16,
-                                   journalColor(JournalColor::warning), devicePixelRatioF()));
+    showSymbol(symbol, QStringLiteral("exclamationmark.triangle"), 16, JournalColor::warning);
     layout->addWidget(symbol);
     auto *text = new QLabel(tr("Note manuscrite illisible"), this);
     text->setObjectName(QStringLiteral("journal.handwriting.unreadable"));

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QToolButton>
+#include <QVariant>
 
 namespace brivalen {
 
@@ -85,6 +86,31 @@ void setJournalColor(QWidget *widget, QPalette::ColorGroup group, QPalette::Colo
     if (!following) {
         QObject::connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, widget,
                          [widget] { applyJournalColors(widget); });
+    }
+}
+
+namespace {
+
+constexpr char shownSymbolProperty[] = "brivalen.shownSymbol";
+
+void drawShownSymbol(QLabel *label)
+{
+    const QVariantList shown = label->property(shownSymbolProperty).toList();
+    label->setPixmap(symbolPixmap(shown.value(0).toString(), shown.value(1).toInt(),
+                                  journalColor(JournalColor(shown.value(2).toInt())),
+                                  label->devicePixelRatioF()));
+}
+
+} // namespace
+
+void showSymbol(QLabel *label, const QString &symbol, int size, JournalColor tint)
+{
+    const bool following = label->property(shownSymbolProperty).isValid();
+    label->setProperty(shownSymbolProperty, QVariantList{symbol, size, int(tint)});
+    drawShownSymbol(label);
+    if (!following) {
+        QObject::connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, label,
+                         [label] { drawShownSymbol(label); });
     }
 }
 

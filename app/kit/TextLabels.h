@@ -36,6 +36,10 @@ void setJournalColor(QWidget *widget, QPalette::ColorRole role, JournalColor col
 void setJournalColor(QWidget *widget, QPalette::ColorGroup group, QPalette::ColorRole role,
                      JournalColor color);
 
+// Shows a symbol as a label's picture, drawn in an app-wide colour at the label's pixel ratio,
+// now and again at every change of appearance.
+void showSymbol(QLabel *label, const QString &symbol, int size, JournalColor tint);
+
 // Gives a widget the style sheet that make writes with the app-wide colours, now and again at
 // every change of appearance.
 void setJournalStyleSheet(QWidget *widget, const std::function<QString()> &make);

@@ -4,6 +4,7 @@
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/kit/TextLabels.h"
 #include "app/kit/WarningRow.h"
 #include "app/library/JournalDraftRow.h"
 #include "app/library/LibraryMenus.h"
@@ -68,9 +69,7 @@ LibraryDraftsSheet::LibraryDraftsSheet(LibraryWindowModel &window, QWidget *pare
     emptyColumn->setSpacing(10);
     emptyColumn->addStretch(1);
     auto *emptySymbol = new QLabel(m_empty);
-    emptySymbol->setPixmap(symbolPixmap(QStringLiteral("doc.text"), 40,
-                                        journalColor(JournalColor::secondaryText),
-                                        devicePixelRatioF()));
+    showSymbol(emptySymbol, QStringLiteral("doc.text"), 40, JournalColor::secondaryText);
     emptySymbol->setAlignment(Qt::AlignCenter);
     emptyColumn->addWidget(emptySymbol);
     auto *emptyTitle = new QLabel(tr("Aucun brouillon"), m_empty);

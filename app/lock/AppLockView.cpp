@@ -204,9 +204,7 @@ void AppLockView::updateState()
 
 void AppLockView::updateColors()
 {
-    m_symbol->setPixmap(symbolPixmap(QStringLiteral("lock.fill"), 44,
-                                     journalColor(JournalColor::secondaryText),
-                                     devicePixelRatioF()));
+    showSymbol(m_symbol, QStringLiteral("lock.fill"), 44, JournalColor::secondaryText);
     setJournalColor(m_error, QPalette::WindowText, JournalColor::secondaryText);
     // A prominent button: the accent colour with its own text colour.
     setJournalColor(m_unlock, QPalette::Button, JournalColor::accent);

@@ -68,8 +68,7 @@ SyncJournalView::SyncJournalView(SyncController &sync, QWidget *parent)
     auto *emptyColumn = new QVBoxLayout(m_empty);
     emptyColumn->addStretch(1);
     auto *symbol = new QLabel(m_empty);
-    symbol->setPixmap(symbolPixmap(QStringLiteral("clock"), 40,
-                                   journalColor(JournalColor::secondaryText), devicePixelRatioF()));
+    showSymbol(symbol, QStringLiteral("clock"), 40, JournalColor::secondaryText);
     symbol->setAlignment(Qt::AlignCenter);
     emptyColumn->addWidget(symbol);
     auto *emptyTitle = textLabel(tr("Aucune synchronisation"), AppTextStyle::title3, QFont::Bold);

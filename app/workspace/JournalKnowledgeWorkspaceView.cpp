@@ -254,9 +254,8 @@ void JournalKnowledgeWorkspaceView::buildNotesArea()
     auto *emptyLayout = new QVBoxLayout(m_empty);
     emptyLayout->addStretch(1);
     auto *emptyIcon = new QLabel(m_empty);
-    emptyIcon->setPixmap(symbolPixmap(QStringLiteral("doc.text.magnifyingglass"), 40,
-                                      journalColor(JournalColor::secondaryText),
-                                      devicePixelRatioF()));
+    showSymbol(emptyIcon, QStringLiteral("doc.text.magnifyingglass"), 40,
+               JournalColor::secondaryText);
     emptyIcon->setAlignment(Qt::AlignCenter);
     emptyLayout->addWidget(emptyIcon);
     QLabel *emptyTitle = textLabel(tr("Aucune note"), AppTextStyle::title3, QFont::Bold, m_empty);

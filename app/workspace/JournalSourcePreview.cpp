@@ -72,8 +72,7 @@ JournalSourcePreview::JournalSourcePreview(AppEnvironment &environment, JournalS
     auto *unavailableLayout = new QVBoxLayout(unavailable);
     unavailableLayout->addStretch(1);
     auto *icon = new QLabel(unavailable);
-    icon->setPixmap(symbolPixmap(QStringLiteral("doc.badge.ellipsis"), 40,
-                                 journalColor(JournalColor::secondaryText), devicePixelRatioF()));
+    showSymbol(icon, QStringLiteral("doc.badge.ellipsis"), 40, JournalColor::secondaryText);
     icon->setAlignment(Qt::AlignCenter);
     unavailableLayout->addWidget(icon);
     QLabel *title =
