@@ -4,6 +4,7 @@
 #include "app/kit/AppPalette.h"
 #include "app/kit/FormattedDuration.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/kit/TextLabels.h"
 #include "app/services/AppLanguageState.h"
 #include "app/services/LibraryModel.h"
 #include "core/audio/AudioImport.h"
@@ -89,9 +90,7 @@ ImportView::ImportView(ImportModel::Services services, LibraryModel *library, QW
     m_summary = new QLabel(m_form);
     m_summary->setObjectName(QStringLiteral("import.summary"));
     m_summary->setWordWrap(true);
-    QPalette muted = m_summary->palette();
-    muted.setColor(QPalette::WindowText, journalColor(JournalColor::secondaryText));
-    m_summary->setPalette(muted);
+    setJournalColor(m_summary, QPalette::WindowText, JournalColor::secondaryText);
     applyJournalFont(m_summary, AppTextStyle::footnote);
     formLayout->addWidget(m_summary);
     formLayout->addStretch(1);
@@ -223,15 +222,11 @@ ImportView::Rows &ImportView::rowsFor(const ImportModel::Item &item)
     rows->failed = new QLabel(rows->box);
     rows->failed->setTextFormat(Qt::PlainText);
     rows->failed->setWordWrap(true);
-    QPalette error = rows->failed->palette();
-    error.setColor(QPalette::WindowText, journalColor(JournalColor::danger));
-    rows->failed->setPalette(error);
+    setJournalColor(rows->failed, QPalette::WindowText, JournalColor::danger);
     layout->addWidget(rows->failed);
     rows->imported = new QLabel(rows->box);
     rows->imported->setTextFormat(Qt::PlainText);
-    QPalette success = rows->imported->palette();
-    success.setColor(QPalette::WindowText, journalColor(JournalColor::success));
-    rows->imported->setPalette(success);
+    setJournalColor(rows->imported, QPalette::WindowText, JournalColor::success);
     layout->addWidget(rows->imported);
 
     rows->include = new QCheckBox(tr("Importer ce fichier"), rows->box);

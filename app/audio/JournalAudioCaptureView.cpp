@@ -6,6 +6,7 @@
 #include "app/kit/AppPalette.h"
 #include "app/kit/FormattedDuration.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/kit/TextLabels.h"
 #include "app/kit/WarningRow.h"
 #include "app/services/AppSettings.h"
 
@@ -49,8 +50,7 @@ JournalAudioCaptureView::JournalAudioCaptureView(OnAdd onAdd,
     symbol->setAlignment(Qt::AlignCenter);
     const int symbolSize =
         QFontMetrics(AppDisplay::shared().font(AppTextStyle::largeTitle)).height();
-    symbol->setPixmap(symbolPixmap(QStringLiteral("waveform"), symbolSize,
-                                   journalColor(JournalColor::accent), devicePixelRatioF()));
+    showSymbol(symbol, QStringLiteral("waveform"), symbolSize, JournalColor::accent);
     layout->addWidget(symbol);
 
     m_elapsed = new QLabel(this);
@@ -100,9 +100,7 @@ JournalAudioCaptureView::JournalAudioCaptureView(OnAdd onAdd,
     auto *limit = new QLabel(tr("20 minutes maximum par enregistrement."), this);
     limit->setAlignment(Qt::AlignCenter);
     applyJournalFont(limit, AppTextStyle::footnote);
-    QPalette muted = limit->palette();
-    muted.setColor(QPalette::WindowText, journalColor(JournalColor::secondaryText));
-    limit->setPalette(muted);
+    setJournalColor(limit, QPalette::WindowText, JournalColor::secondaryText);
     layout->addWidget(limit);
 
     m_warning = new WarningRow(QString(), {}, this);

@@ -6,6 +6,7 @@
 #include "app/kit/AppPalette.h"
 #include "app/kit/FormattedDuration.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/kit/TextLabels.h"
 #include "app/services/AppLanguageState.h"
 
 #include <QHBoxLayout>
@@ -71,9 +72,7 @@ JournalAudioPreview::JournalAudioPreview(JournalAudio audio, bool suspended,
     layout->addWidget(m_position);
     m_error = new QLabel(tr("Lecture de l’audio impossible."), this);
     m_error->setObjectName(QStringLiteral("journal.audio.error"));
-    QPalette warning = m_error->palette();
-    warning.setColor(QPalette::WindowText, journalColor(JournalColor::warning));
-    m_error->setPalette(warning);
+    setJournalColor(m_error, QPalette::WindowText, JournalColor::warning);
     layout->addWidget(m_error);
 
     connect(m_player, &JournalClipPlayer::playingChanged, this, &JournalAudioPreview::update);

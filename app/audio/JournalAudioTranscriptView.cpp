@@ -3,6 +3,7 @@
 #include "app/audio/JournalAudioPreview.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/TextLabels.h"
 #include "app/services/AppLockController.h"
 #include "core/journal/JournalText.h"
 
@@ -82,9 +83,7 @@ JournalAudioTranscriptView::JournalAudioTranscriptView(JournalAudio audio, bool 
                             this);
     note->setWordWrap(true);
     applyJournalFont(note, AppTextStyle::caption);
-    QPalette muted = note->palette();
-    muted.setColor(QPalette::WindowText, journalColor(JournalColor::secondaryText));
-    note->setPalette(muted);
+    setJournalColor(note, QPalette::WindowText, JournalColor::secondaryText);
     layout->addWidget(note);
     updateView();
 }

@@ -5,6 +5,7 @@
 #include "app/kit/AppPalette.h"
 #include "app/kit/FormattedDuration.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/kit/TextLabels.h"
 #include "platform/location/LocationCapture.h"
 
 #include <QAccessible>
@@ -491,9 +492,7 @@ void RecordSheet::updateColors()
     const QColor text = palette().color(QPalette::WindowText);
     m_marker->setIcon(symbolIcon(QStringLiteral("flag.fill"), text));
     // The destructive cancel is drawn in the danger colour.
-    QPalette cancel = m_cancel->palette();
-    cancel.setColor(QPalette::ButtonText, journalColor(JournalColor::danger));
-    m_cancel->setPalette(cancel);
+    setJournalColor(m_cancel, QPalette::ButtonText, JournalColor::danger);
     updateState();
 }
 

@@ -386,7 +386,7 @@ void TranscriptReviewPanel::rebuildPassages()
         rowLayout->setContentsMargins(0, 0, 0, 0);
         auto *time = new QPushButton(formatDuration(segment.start), row);
         time->setObjectName(m_name + QStringLiteral(".transcript.time"));
-        time->setIcon(symbolIcon(QStringLiteral("play.fill"), journalColor(JournalColor::accent)));
+        time->setIcon(symbolIcon(QStringLiteral("play.fill"), JournalColor::accent));
         time->setFlat(true);
         applyJournalFont(time, AppTextStyle::caption);
         const double start = segment.start;

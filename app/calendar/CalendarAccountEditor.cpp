@@ -93,9 +93,8 @@ CalendarAccountEditor::CalendarAccountEditor(CalendarController &calendars,
     column->addWidget(m_collections);
 
     if (!isNew()) {
-        auto *removal =
-            new QPushButton(symbolIcon(QStringLiteral("trash"), journalColor(JournalColor::danger)),
-                            tr("Retirer ce compte"), content);
+        auto *removal = new QPushButton(symbolIcon(QStringLiteral("trash"), JournalColor::danger),
+                                        tr("Retirer ce compte"), content);
         removal->setObjectName(QStringLiteral("calendars.editor.remove"));
         connect(removal, &QPushButton::clicked, this, [this] {
             QMessageBox confirm(QMessageBox::NoIcon, tr("Retirer ce compte ?"), QString(),
@@ -148,9 +147,7 @@ void CalendarAccountEditor::loadAccount()
 
 void CalendarAccountEditor::showAsFailure(QLabel *label)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, journalColor(JournalColor::danger));
-    label->setPalette(palette);
+    setJournalColor(label, QPalette::WindowText, JournalColor::danger);
 }
 
 QString CalendarAccountEditor::addressWithoutCredentials(const QString &address)

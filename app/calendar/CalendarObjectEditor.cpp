@@ -275,9 +275,8 @@ void CalendarObjectEditor::build()
     column->addWidget(m_failureLabel);
 
     if (!isNew()) {
-        auto *remove =
-            new QPushButton(symbolIcon(QStringLiteral("trash"), journalColor(JournalColor::danger)),
-                            tr("Supprimer"), content);
+        auto *remove = new QPushButton(symbolIcon(QStringLiteral("trash"), JournalColor::danger),
+                                       tr("Supprimer"), content);
         remove->setObjectName(QStringLiteral("calendar.editor.delete"));
         connect(remove, &QPushButton::clicked, this, [this] {
             QMessageBox confirm(QMessageBox::NoIcon, tr("Supprimer cet objet ?"),

@@ -110,9 +110,8 @@ CalendarOccurrenceView::CalendarOccurrenceView(const CalendarOccurrence &occurre
         refusal->setObjectName(QStringLiteral("journal.calendar.occurrence.refusal"));
         editingLayout->addWidget(refusal);
     } else {
-        auto *edit = new QPushButton(
-            symbolIcon(QStringLiteral("pencil"), palette().color(QPalette::ButtonText)),
-            tr("Modifier"), editing);
+        auto *edit = new QPushButton(symbolIcon(QStringLiteral("pencil"), QPalette::ButtonText),
+                                     tr("Modifier"), editing);
         edit->setObjectName(QStringLiteral("calendar.occurrence.edit"));
         connect(edit, &QPushButton::clicked, this, &CalendarOccurrenceView::edit);
         editingLayout->addWidget(edit, 0, Qt::AlignLeft);

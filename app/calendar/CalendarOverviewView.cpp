@@ -75,10 +75,7 @@ CalendarOverviewView::CalendarOverviewView(CalendarWorkspaceState &workspace, QW
     setObjectName(QStringLiteral("calendar.overview"));
     setWindowTitle(tr("Calendrier"));
     setAutoFillBackground(true);
-    QPalette backdrop = palette();
-    backdrop.setColor(QPalette::Window,
-                      journalColor(JournalColor::backdrop, AppDisplay::shared().traits()));
-    setPalette(backdrop);
+    setJournalColor(this, QPalette::Window, JournalColor::backdrop);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

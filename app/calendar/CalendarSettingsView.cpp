@@ -202,16 +202,15 @@ void CalendarSettingsView::rebuild()
     auto *actions = new QWidget;
     auto *actionRow = new QHBoxLayout(actions);
     actionRow->setContentsMargins(0, 0, 0, 0);
-    auto *add =
-        new QPushButton(symbolIcon(QStringLiteral("plus"), journalColor(JournalColor::accent)),
-                        tr("Ajouter un compte"), actions);
+    auto *add = new QPushButton(symbolIcon(QStringLiteral("plus"), JournalColor::accent),
+                                tr("Ajouter un compte"), actions);
     add->setObjectName(QStringLiteral("settings.calendars.add"));
     connect(add, &QPushButton::clicked, this, [this] { openEditor(std::nullopt); });
     actionRow->addWidget(add);
     if (!accounts.isEmpty()) {
-        auto *reread = new QPushButton(symbolIcon(QStringLiteral("arrow.triangle.2.circlepath"),
-                                                  journalColor(JournalColor::accent)),
-                                       tr("Relire maintenant"), actions);
+        auto *reread = new QPushButton(
+            symbolIcon(QStringLiteral("arrow.triangle.2.circlepath"), JournalColor::accent),
+            tr("Relire maintenant"), actions);
         reread->setObjectName(QStringLiteral("settings.calendars.refresh"));
         reread->setEnabled(!m_calendars.isRefreshing());
         connect(reread, &QPushButton::clicked, this, [this] { m_calendars.refresh(); });

@@ -32,8 +32,7 @@ CalendarSourceFilterButton::CalendarSourceFilterButton(CalendarWorkspaceState &w
     setObjectName(QStringLiteral("calendar.sources.filter"));
     setAutoRaise(true);
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    setIcon(symbolIcon(QStringLiteral("line.3.horizontal.decrease.circle"),
-                       palette().color(QPalette::ButtonText)));
+    setIcon(symbolIcon(QStringLiteral("line.3.horizontal.decrease.circle"), QPalette::ButtonText));
     m_popup->setObjectName(QStringLiteral("calendar.sources.popup"));
     m_popup->setFrameShape(QFrame::StyledPanel);
     m_popup->setFixedWidth(320);

@@ -3,6 +3,7 @@
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/JournalPDFDocument.h"
+#include "app/kit/TextLabels.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -143,9 +144,7 @@ QWidget *JournalAttachmentPreview::makeUnavailableView(const QString &message)
     label->setObjectName(QStringLiteral("journal.attachment.preview.unavailable"));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, journalColor(JournalColor::secondaryText));
-    label->setPalette(palette);
+    setJournalColor(label, QPalette::WindowText, JournalColor::secondaryText);
     return label;
 }
 

@@ -213,9 +213,7 @@ void JournalAttachmentRow::updateColors()
     QPalette sizePalette = m_size->palette();
     sizePalette.setColor(QPalette::WindowText, secondary);
     m_size->setPalette(sizePalette);
-    QPalette errorPalette = m_errorLabel->palette();
-    errorPalette.setColor(QPalette::WindowText, journalColor(JournalColor::warning));
-    m_errorLabel->setPalette(errorPalette);
+    setJournalColor(m_errorLabel, QPalette::WindowText, JournalColor::warning);
 }
 
 } // namespace brivalen

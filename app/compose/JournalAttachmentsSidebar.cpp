@@ -29,9 +29,7 @@ QFrame *divider()
     auto *line = new QFrame;
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Plain);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::WindowText, journalColor(JournalColor::cardStroke));
-    line->setPalette(palette);
+    setJournalColor(line, QPalette::WindowText, JournalColor::cardStroke);
     return line;
 }
 
@@ -290,8 +288,7 @@ QAction *JournalAttachmentsSidebar::addItem(QMenu *menu, const QString &title,
 {
     if (!available)
         return nullptr;
-    QAction *action =
-        menu->addAction(symbolIcon(symbol, palette().color(QPalette::WindowText)), title);
+    QAction *action = menu->addAction(symbolIcon(symbol, QPalette::WindowText), title);
     connect(action, &QAction::triggered, this, signal);
     return action;
 }

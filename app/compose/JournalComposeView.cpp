@@ -11,6 +11,7 @@
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/kit/TextLabels.h"
 #include "app/kit/WarningRow.h"
 #include "app/services/AppCommands.h"
 #include "app/services/AppLanguageState.h"
@@ -179,7 +180,7 @@ QToolButton *JournalComposeView::toolButton(const QString &title, const QString 
 {
     auto *button = new QToolButton(this);
     button->setAutoRaise(true);
-    button->setIcon(symbolIcon(symbol, palette().color(QPalette::WindowText)));
+    button->setIcon(symbolIcon(symbol, QPalette::WindowText));
     button->setProperty("symbol", symbol);
     button->setIconSize(QSize(20, 20));
     button->setFixedSize(28, 28);
@@ -238,8 +239,7 @@ QWidget *JournalComposeView::makeToolRow()
                              const JournalComposeSheets::Present &present) {
         if (!present)
             return;
-        QAction *action =
-            menu->addAction(symbolIcon(symbol, palette().color(QPalette::Text)), title);
+        QAction *action = menu->addAction(symbolIcon(symbol, QPalette::Text), title);
         connect(action, &QAction::triggered, this, [this, present] { presentSheet(present); });
     };
     addItem(tr("Tableau blanc"), QStringLiteral("rectangle.on.rectangle"), sheets.board);
@@ -250,7 +250,7 @@ QWidget *JournalComposeView::makeToolRow()
         auto *tools = new QToolButton(row);
         tools->setAutoRaise(true);
         tools->setIcon(symbolIcon(QStringLiteral("point.3.connected.trianglepath.dotted"),
-                                  palette().color(QPalette::WindowText)));
+                                  QPalette::WindowText));
         tools->setProperty("symbol", QStringLiteral("point.3.connected.trianglepath.dotted"));
         tools->setIconSize(QSize(20, 20));
         tools->setAccessibleName(tr("Outils de connaissance"));
@@ -298,8 +298,7 @@ QWidget *JournalComposeView::makeHeader()
         m_pageMenu->setAutoRaise(true);
         m_pageMenu->setObjectName(QStringLiteral("journal.page.menu"));
         m_pageMenu->setAccessibleName(tr("Plus"));
-        m_pageMenu->setIcon(
-            symbolIcon(QStringLiteral("ellipsis"), palette().color(QPalette::WindowText)));
+        m_pageMenu->setIcon(symbolIcon(QStringLiteral("ellipsis"), QPalette::WindowText));
         m_pageMenu->setProperty("symbol", QStringLiteral("ellipsis"));
         m_pageMenu->setIconSize(QSize(20, 20));
         m_pageMenu->setPopupMode(QToolButton::InstantPopup);
@@ -701,20 +700,13 @@ void JournalComposeView::updateColors()
     m_organizationRow->setTitleColor(secondary);
     m_organizationRow->setSymbol(QStringLiteral("tag"), secondary);
     m_compareVersions->setStyleSheet(colorStyle(journalColor(JournalColor::warning)));
-    m_compareVersions->setIcon(
-        symbolIcon(QStringLiteral("doc.on.doc"), journalColor(JournalColor::warning)));
+    m_compareVersions->setIcon(symbolIcon(QStringLiteral("doc.on.doc"), JournalColor::warning));
     for (QLabel *label : m_placeholder->findChildren<QLabel *>())
         label->setStyleSheet(colorStyle(journalColor(JournalColor::placeholder)));
-    QPalette columnPalette = m_column->palette();
-    columnPalette.setColor(QPalette::Window, journalColor(JournalColor::sheetBackground));
-    m_column->setPalette(columnPalette);
+    setJournalColor(m_column, QPalette::Window, JournalColor::sheetBackground);
     if (m_sidebar) {
-        QPalette sidebarPalette = m_sidebar->palette();
-        sidebarPalette.setColor(QPalette::Window, journalColor(JournalColor::fieldFill));
-        m_sidebar->setPalette(sidebarPalette);
-        QPalette edgePalette = m_overlayEdge->palette();
-        edgePalette.setColor(QPalette::Window, journalColor(JournalColor::cardStroke));
-        m_overlayEdge->setPalette(edgePalette);
+        setJournalColor(m_sidebar, QPalette::Window, JournalColor::fieldFill);
+        setJournalColor(m_overlayEdge, QPalette::Window, JournalColor::cardStroke);
     }
     const QColor foreground = palette().color(QPalette::WindowText);
     for (QToolButton *button : findChildren<QToolButton *>()) {

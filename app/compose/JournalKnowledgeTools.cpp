@@ -3,6 +3,7 @@
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/kit/TextLabels.h"
 #include "core/knowledge/JournalWebPage.h"
 
 #include <QCoreApplication>
@@ -21,7 +22,7 @@ QToolButton *toolButton(const QString &title, const QString &symbol, const QStri
     button->setObjectName(identifier);
     button->setText(title);
     button->setAccessibleName(title);
-    button->setIcon(symbolIcon(symbol, journalColor(JournalColor::accent)));
+    button->setIcon(symbolIcon(symbol, JournalColor::accent));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
@@ -143,9 +144,7 @@ void JournalKnowledgeTools::rebuild()
         auto *label = new QLabel(*m_content.statusText);
         label->setObjectName(QStringLiteral("journal.knowledge.status"));
         label->setFont(AppDisplay::shared().font(AppTextStyle::caption));
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, journalColor(JournalColor::secondaryText));
-        label->setPalette(palette);
+        setJournalColor(label, QPalette::WindowText, JournalColor::secondaryText);
         m_layout->addWidget(label);
     }
     if (m_content.relationsOf && m_sheets.relations) {

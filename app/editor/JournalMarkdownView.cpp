@@ -184,7 +184,7 @@ JournalMarkdownView::JournalMarkdownView(QWidget *parent)
     m_remoteImages = new QPushButton(tr("Afficher les images distantes"), this);
     m_remoteImages->setObjectName(QStringLiteral("journal.markdown.remoteImages"));
     m_remoteImages->setFont(AppDisplay::shared().font(AppTextStyle::footnote));
-    m_remoteImages->setIcon(symbolIcon(QStringLiteral("photo"), palette().color(QPalette::Text)));
+    m_remoteImages->setIcon(symbolIcon(QStringLiteral("photo"), QPalette::Text));
     m_remoteImages->hide();
     connect(m_remoteImages, &QPushButton::clicked, this, &JournalMarkdownView::allowRemoteImages);
     layout->addWidget(m_remoteImages, 0, Qt::AlignLeft);
@@ -294,8 +294,7 @@ void JournalMarkdownView::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) {
-        m_remoteImages->setIcon(
-            symbolIcon(QStringLiteral("photo"), palette().color(QPalette::Text)));
+        m_remoteImages->setIcon(symbolIcon(QStringLiteral("photo"), QPalette::Text));
         updateContent();
     }
 }

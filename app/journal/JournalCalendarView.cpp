@@ -2,6 +2,7 @@
 
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/TextLabels.h"
 #include "app/services/AppLanguageState.h"
 
 #include <QGridLayout>
@@ -272,15 +273,12 @@ void JournalCalendarView::rebuild()
     m_cells.clear();
     m_blanks.clear();
 
-    const QColor secondary = journalColor(JournalColor::secondaryText);
     const QStringList symbols = weekdaySymbols(m_calendar);
     for (int column = 0; column < symbols.size(); ++column) {
         auto *label = new QLabel(symbols.at(column), this);
         label->setAlignment(Qt::AlignCenter);
         applyJournalFont(label, AppTextStyle::caption2);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, secondary);
-        label->setPalette(palette);
+        setJournalColor(label, QPalette::WindowText, JournalColor::secondaryText);
         m_grid->addWidget(label, 0, column);
         m_weekdays.append(label);
     }

@@ -5,6 +5,7 @@
 #include "app/kit/AppPalette.h"
 #include "app/kit/JournalHandwritingPreview.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/kit/TextLabels.h"
 #include "app/services/AppEnvironment.h"
 #include "core/journal/JournalEntryStore.h"
 #include "markdown/JournalMarkdown.h"
@@ -159,9 +160,7 @@ QWidget *JournalConflictView::card(int index)
     header->addWidget(title);
     auto *date = new QLabel(journalCompleteDate(versionDate(version), true), card);
     applyJournalFont(date, AppTextStyle::caption);
-    QPalette muted = date->palette();
-    muted.setColor(QPalette::WindowText, secondary);
-    date->setPalette(muted);
+    setJournalColor(date, QPalette::WindowText, JournalColor::secondaryText);
     header->addWidget(date);
     header->addWidget(symbolRow(tr("%n mot(s)", nullptr, int(wordCount(entry.text))),
                                 QStringLiteral("text.quote"), secondary, AppTextStyle::caption,
@@ -235,10 +234,8 @@ QWidget *JournalConflictView::card(int index)
 
     auto *keep = new QPushButton(tr("Conserver cette version"), card);
     keep->setObjectName(QStringLiteral("journal.conflict.keep"));
-    QPalette prominent = keep->palette();
-    prominent.setColor(QPalette::Button, journalColor(JournalColor::accent));
-    prominent.setColor(QPalette::ButtonText, journalColor(JournalColor::onAccent));
-    keep->setPalette(prominent);
+    setJournalColor(keep, QPalette::Button, JournalColor::accent);
+    setJournalColor(keep, QPalette::ButtonText, JournalColor::onAccent);
     keep->setAutoFillBackground(true);
     connect(keep, &QPushButton::clicked, this, [this, index] { confirmKeep(index); });
     layout->addWidget(keep, 0, Qt::AlignLeft);

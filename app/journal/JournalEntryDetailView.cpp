@@ -9,6 +9,7 @@
 #include "app/kit/JournalHandwritingPreview.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TagChip.h"
+#include "app/kit/TextLabels.h"
 #include "app/services/AppEnvironment.h"
 #include "core/foundation/RunningTime.h"
 #include "core/journal/JournalEntryStore.h"
@@ -149,9 +150,7 @@ JournalEntryDetailView::JournalEntryDetailView(JournalViewContext context, Journ
     initSymbolResources();
     setObjectName(QStringLiteral("journal.detail"));
     setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, journalColor(JournalColor::panel));
-    setPalette(background);
+    setJournalColor(this, QPalette::Window, JournalColor::panel);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -172,13 +171,12 @@ JournalEntryDetailView::JournalEntryDetailView(JournalViewContext context, Journ
     m_menu = new QMenu(m_more);
     m_shareAction = m_menu->addAction(tr("Partager ce souvenir"));
     m_shareAction->setObjectName(QStringLiteral("journal.share"));
-    m_shareAction->setIcon(
-        symbolIcon(QStringLiteral("square.and.arrow.up"), palette().color(QPalette::WindowText)));
+    m_shareAction->setIcon(symbolIcon(QStringLiteral("square.and.arrow.up"), QPalette::WindowText));
     connect(m_shareAction, &QAction::triggered, this, &JournalEntryDetailView::share);
     m_menu->addSeparator();
     m_trashAction = m_menu->addAction(tr("Mettre à la corbeille"));
     m_trashAction->setObjectName(QStringLiteral("journal.delete"));
-    m_trashAction->setIcon(symbolIcon(QStringLiteral("trash"), journalColor(JournalColor::danger)));
+    m_trashAction->setIcon(symbolIcon(QStringLiteral("trash"), JournalColor::danger));
     connect(m_trashAction, &QAction::triggered, this, &JournalEntryDetailView::confirmTrash);
     m_more->setMenu(m_menu);
     bar->addWidget(m_more);
@@ -516,9 +514,7 @@ QWidget *JournalEntryDetailView::photoGallery()
         const QString label = tr("Photo %1 sur %2").arg(index + 1).arg(photos.size());
         QLabel *photo = photoLabel(photos.at(index), galleryHeight, tabs);
         photo->setAccessibleName(label);
-        tabs->addTab(photo,
-                     symbolIcon(QStringLiteral("photo"), palette().color(QPalette::WindowText)),
-                     label);
+        tabs->addTab(photo, symbolIcon(QStringLiteral("photo"), QPalette::WindowText), label);
     }
     return tabs;
 }
@@ -567,18 +563,14 @@ QWidget *JournalEntryDetailView::conflictBanner()
                                       "qui compte."),
                                    banner);
     applyJournalFont(explanation, AppTextStyle::footnote);
-    QPalette muted = explanation->palette();
-    muted.setColor(QPalette::WindowText, journalColor(JournalColor::secondaryText));
-    explanation->setPalette(muted);
+    setJournalColor(explanation, QPalette::WindowText, JournalColor::secondaryText);
     layout->addWidget(explanation);
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(12);
     auto *compare = new QPushButton(tr("Comparer les versions"), banner);
     compare->setObjectName(QStringLiteral("journal.conflict.compare"));
-    QPalette prominent = compare->palette();
-    prominent.setColor(QPalette::Button, journalColor(JournalColor::accent));
-    prominent.setColor(QPalette::ButtonText, journalColor(JournalColor::onAccent));
-    compare->setPalette(prominent);
+    setJournalColor(compare, QPalette::Button, JournalColor::accent);
+    setJournalColor(compare, QPalette::ButtonText, JournalColor::onAccent);
     compare->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; "
                                           "border-radius: 6px; padding: 5px 12px; } "
                                           "QPushButton:disabled { background: %3; }")

@@ -67,10 +67,8 @@ TrashView::TrashView(AppEnvironment &environment, SyncControl &sync, JournalHalf
     purgeLayout->setContentsMargins(0, 0, 0, 0);
     m_purge = new QPushButton(tr("Vider la corbeille"), m_purgeSection);
     m_purge->setObjectName(QStringLiteral("trash.purge"));
-    m_purge->setIcon(symbolIcon(QStringLiteral("trash.slash"), journalColor(JournalColor::danger)));
-    QPalette danger = m_purge->palette();
-    danger.setColor(QPalette::ButtonText, journalColor(JournalColor::danger));
-    m_purge->setPalette(danger);
+    m_purge->setIcon(symbolIcon(QStringLiteral("trash.slash"), JournalColor::danger));
+    setJournalColor(m_purge, QPalette::ButtonText, JournalColor::danger);
     connect(m_purge, &QPushButton::clicked, this, &TrashView::confirmPurge);
     purgeLayout->addWidget(m_purge, 0, Qt::AlignLeft);
     // Said only while an account is paired: without one, nothing reaches Nextcloud.

@@ -43,7 +43,7 @@ ActivityView::ActivityView(QStringList items, std::function<void()> onFinish,
     m_list->setObjectName(QStringLiteral("activityView.items"));
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setFrameShape(QFrame::NoFrame);
-    const QIcon document = symbolIcon(QStringLiteral("doc"), palette().color(QPalette::Text));
+    const QIcon document = symbolIcon(QStringLiteral("doc"), QPalette::Text);
     for (const QString &path : std::as_const(m_items))
         m_list->addItem(new QListWidgetItem(document, QFileInfo(path).fileName()));
     m_list->setVisible(!m_items.isEmpty());
@@ -52,15 +52,14 @@ ActivityView::ActivityView(QStringList items, std::function<void()> onFinish,
     m_close->setShortcut(QKeySequence(Qt::Key_Escape));
     m_close->setAutoDefault(false);
     m_share->setObjectName(QStringLiteral("activityView.share"));
-    m_share->setIcon(
-        symbolIcon(QStringLiteral("square.and.arrow.up"), palette().color(QPalette::ButtonText)));
+    m_share->setIcon(symbolIcon(QStringLiteral("square.and.arrow.up"), QPalette::ButtonText));
     auto *menu = new QMenu(m_share);
     menu->setObjectName(QStringLiteral("activityView.shareMenu"));
-    QAction *show = menu->addAction(
-        symbolIcon(QStringLiteral("folder"), palette().color(QPalette::Text)), QString());
+    QAction *show =
+        menu->addAction(symbolIcon(QStringLiteral("folder"), QPalette::Text), QString());
     show->setObjectName(QStringLiteral("activityView.showInFolder"));
-    QAction *mail = menu->addAction(
-        symbolIcon(QStringLiteral("envelope"), palette().color(QPalette::Text)), QString());
+    QAction *mail =
+        menu->addAction(symbolIcon(QStringLiteral("envelope"), QPalette::Text), QString());
     mail->setObjectName(QStringLiteral("activityView.mail"));
     connect(menu, &QMenu::aboutToShow, this, [this, show, mail] {
         show->setEnabled(!m_items.isEmpty() && m_sharing.canShowItems());

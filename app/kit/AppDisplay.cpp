@@ -4,6 +4,7 @@
 #include "platform/shell/ColorSchemeSource.h"
 
 #include <QApplication>
+#include <QStyle>
 #include <QWidget>
 
 namespace brivalen {
@@ -13,6 +14,21 @@ namespace {
 bool paletteIsDark(const QPalette &palette)
 {
     return palette.color(QPalette::Window).lightness() < 128;
+}
+
+// A widget drawn through a style sheet keeps the palette it had when the sheet was applied, and
+// a new application palette does not reach it: polish each such widget again so that it takes
+// the new colours.
+void repolishStyleSheetWidgets()
+{
+    for (QWidget *widget : QApplication::allWidgets()) {
+        QStyle *style = widget->style();
+        if (!style->inherits("QStyleSheetStyle"))
+            continue;
+        style->unpolish(widget);
+        style->polish(widget);
+        widget->update();
+    }
 }
 
 } // namespace
@@ -93,6 +109,7 @@ void AppDisplay::applyAppearance()
         QApplication::setPalette(palette);
     }
     m_traits = traits;
+    repolishStyleSheetWidgets();
     Q_EMIT appearanceChanged();
 }
 

@@ -4,6 +4,7 @@
 #include "app/kit/AppPalette.h"
 #include "app/kit/DrawingImage.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/kit/TextLabels.h"
 #include "core/drawing/Drawing.h"
 
 #include <QHBoxLayout>
@@ -57,8 +58,7 @@ JournalHandwritingPreview::JournalHandwritingPreview(const QByteArray &data, QWi
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(padding, padding, padding, padding);
     auto *symbol = new QLabel(this);
-    symbol->setPixmap(symbolPixmap(QStringLiteral("exclamationmark.triangle"), 16,
-                                   journalColor(JournalColor::warning), devicePixelRatioF()));
+    showSymbol(symbol, QStringLiteral("exclamationmark.triangle"), 16, JournalColor::warning);
     layout->addWidget(symbol);
     auto *text = new QLabel(tr("Note manuscrite illisible"), this);
     text->setObjectName(QStringLiteral("journal.handwriting.unreadable"));

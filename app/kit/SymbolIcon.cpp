@@ -1,10 +1,17 @@
 #include "app/kit/SymbolIcon.h"
 
-#include <QCoreApplication>
+#include "app/kit/AppDisplay.h"
+
+#include <QApplication>
 #include <QFile>
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
+
+#include <functional>
 
 static void initSymbolResourcesOutsideNamespace()
 {
@@ -113,6 +120,86 @@ QIcon symbolIcon(const QString &name, const QColor &color, const QColor &selecte
     for (int size : {16, 24, 32, 48, 64})
         icon.addPixmap(symbolPixmap(name, size, selectedColor), QIcon::Selected);
     return icon;
+}
+
+namespace {
+
+// Draws a symbol in the colour its source gives at the moment of drawing.
+class LiveSymbolEngine : public QIconEngine {
+public:
+    using Tint = std::function<QColor(QIcon::Mode)>;
+
+    LiveSymbolEngine(QString name, Tint tint)
+        : m_name(std::move(name))
+        , m_tint(std::move(tint))
+    {
+    }
+
+    QIconEngine *clone() const override { return new LiveSymbolEngine(m_name, m_tint); }
+    QString key() const override { return QStringLiteral("brivalen.symbol"); }
+    QString iconName() override { return m_name; }
+    bool isNull() override { return false; }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = qMin(size.width(), size.height());
+        return {side, side};
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, qreal scale) override
+    {
+        const int side = qMax(1, qMin(size.width(), size.height()));
+        const QPixmap drawn = symbolPixmap(m_name, side, m_tint(mode), scale);
+        if (mode != QIcon::Disabled)
+            return drawn;
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        QPixmap disabled = QApplication::style()->generatedIconPixmap(mode, drawn, &option);
+        disabled.setDevicePixelRatio(scale);
+        return disabled;
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, scale));
+    }
+
+private:
+    QString m_name;
+    Tint m_tint;
+};
+
+} // namespace
+
+QIcon symbolIcon(const QString &name, JournalColor tint)
+{
+    return QIcon(new LiveSymbolEngine(name, [tint](QIcon::Mode) { return journalColor(tint); }));
+}
+
+QIcon symbolIcon(const QString &name, JournalColor tint, JournalColor selectedTint)
+{
+    return QIcon(new LiveSymbolEngine(name, [tint, selectedTint](QIcon::Mode mode) {
+        return journalColor(mode == QIcon::Selected ? selectedTint : tint);
+    }));
+}
+
+QIcon symbolIcon(const QString &name, QPalette::ColorRole role)
+{
+    return QIcon(new LiveSymbolEngine(name, [role](QIcon::Mode) {
+        const QPalette palette = QApplication::palette();
+        return palette.color(role);
+    }));
 }
 
 } // namespace brivalen

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QToolButton>
+#include <QVariant>
 
 namespace brivalen {
 
@@ -45,14 +46,79 @@ QToolButton *symbolButton(const QString &title, const QString &symbol, const QSt
 
 void showAsSecondaryText(QWidget *widget)
 {
-    const auto apply = [widget] {
-        QPalette palette = widget->palette();
-        palette.setColor(QPalette::WindowText, journalColor(JournalColor::secondaryText));
-        palette.setColor(QPalette::Text, journalColor(JournalColor::secondaryText));
-        widget->setPalette(palette);
-    };
-    apply();
-    QObject::connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, widget, apply);
+    setJournalColor(widget, QPalette::WindowText, JournalColor::secondaryText);
+    setJournalColor(widget, QPalette::Text, JournalColor::secondaryText);
+}
+
+namespace {
+
+// The app-wide colours a widget's palette takes, by group and role.
+constexpr char journalColorsProperty[] = "brivalen.journalColors";
+
+void applyJournalColors(QWidget *widget)
+{
+    const QVariantMap colors = widget->property(journalColorsProperty).toMap();
+    QPalette palette = widget->palette();
+    for (auto it = colors.cbegin(); it != colors.cend(); ++it) {
+        const QStringList place = it.key().split(QLatin1Char(':'));
+        palette.setColor(QPalette::ColorGroup(place.value(0).toInt()),
+                         QPalette::ColorRole(place.value(1).toInt()),
+                         journalColor(JournalColor(it.value().toInt())));
+    }
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+void setJournalColor(QWidget *widget, QPalette::ColorRole role, JournalColor color)
+{
+    setJournalColor(widget, QPalette::All, role, color);
+}
+
+void setJournalColor(QWidget *widget, QPalette::ColorGroup group, QPalette::ColorRole role,
+                     JournalColor color)
+{
+    QVariantMap colors = widget->property(journalColorsProperty).toMap();
+    const bool following = !colors.isEmpty();
+    colors.insert(QStringLiteral("%1:%2").arg(int(group)).arg(int(role)), int(color));
+    widget->setProperty(journalColorsProperty, colors);
+    applyJournalColors(widget);
+    if (!following) {
+        QObject::connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, widget,
+                         [widget] { applyJournalColors(widget); });
+    }
+}
+
+namespace {
+
+constexpr char shownSymbolProperty[] = "brivalen.shownSymbol";
+
+void drawShownSymbol(QLabel *label)
+{
+    const QVariantList shown = label->property(shownSymbolProperty).toList();
+    label->setPixmap(symbolPixmap(shown.value(0).toString(), shown.value(1).toInt(),
+                                  journalColor(JournalColor(shown.value(2).toInt())),
+                                  label->devicePixelRatioF()));
+}
+
+} // namespace
+
+void showSymbol(QLabel *label, const QString &symbol, int size, JournalColor tint)
+{
+    const bool following = label->property(shownSymbolProperty).isValid();
+    label->setProperty(shownSymbolProperty, QVariantList{symbol, size, int(tint)});
+    drawShownSymbol(label);
+    if (!following) {
+        QObject::connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, label,
+                         [label] { drawShownSymbol(label); });
+    }
+}
+
+void setJournalStyleSheet(QWidget *widget, const std::function<QString()> &make)
+{
+    widget->setStyleSheet(make());
+    QObject::connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, widget,
+                     [widget, make] { widget->setStyleSheet(make()); });
 }
 
 } // namespace brivalen

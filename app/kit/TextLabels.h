@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -28,5 +29,19 @@ QToolButton *symbolButton(const QString &title, const QString &symbol,
 
 // A widget's text in the secondary text colour, following the appearance.
 void showAsSecondaryText(QWidget *widget);
+
+// Gives a role of a widget's palette an app-wide colour, now and again at every change of
+// appearance. Setting a role again replaces its colour.
+void setJournalColor(QWidget *widget, QPalette::ColorRole role, JournalColor color);
+void setJournalColor(QWidget *widget, QPalette::ColorGroup group, QPalette::ColorRole role,
+                     JournalColor color);
+
+// Shows a symbol as a label's picture, drawn in an app-wide colour at the label's pixel ratio,
+// now and again at every change of appearance.
+void showSymbol(QLabel *label, const QString &symbol, int size, JournalColor tint);
+
+// Gives a widget the style sheet that make writes with the app-wide colours, now and again at
+// every change of appearance.
+void setJournalStyleSheet(QWidget *widget, const std::function<QString()> &make);
 
 } // namespace brivalen

@@ -3,6 +3,7 @@
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/kit/TextLabels.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -83,8 +84,7 @@ void WarningRow::updateSymbol()
     // The sign matches the first line of the footnote text.
     const int size = qMax(12, QFontMetrics(m_text->font()).height());
     m_symbol->setFixedSize(size, size);
-    m_symbol->setPixmap(symbolPixmap(QStringLiteral("exclamationmark.triangle"), size,
-                                     journalColor(JournalColor::warning), devicePixelRatioF()));
+    showSymbol(m_symbol, QStringLiteral("exclamationmark.triangle"), size, JournalColor::warning);
 }
 
 } // namespace brivalen

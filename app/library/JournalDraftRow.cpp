@@ -46,10 +46,9 @@ JournalDraftRow::JournalDraftRow(Fields fields, QWidget *parent)
     auto *symbol = new QLabel(m_open);
     symbol->setFixedSize(36, 40);
     symbol->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    symbol->setPixmap(symbolPixmap(
-        m_fields.symbol,
-        qRound(journalFontBaseSize(AppTextStyle::title3) * AppDisplay::shared().fontScale()),
-        journalColor(JournalColor::accent), devicePixelRatioF()));
+    showSymbol(symbol, m_fields.symbol,
+               qRound(journalFontBaseSize(AppTextStyle::title3) * AppDisplay::shared().fontScale()),
+               JournalColor::accent);
     content->addWidget(symbol, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(6);
@@ -70,9 +69,7 @@ JournalDraftRow::JournalDraftRow(Fields fields, QWidget *parent)
         folderLayout->setContentsMargins(0, 0, 0, 0);
         folderLayout->setSpacing(4);
         auto *folderIcon = new QLabel(folder);
-        folderIcon->setPixmap(symbolPixmap(QStringLiteral("folder"), 12,
-                                           journalColor(JournalColor::secondaryText),
-                                           devicePixelRatioF()));
+        showSymbol(folderIcon, QStringLiteral("folder"), 12, JournalColor::secondaryText);
         folderLayout->addWidget(folderIcon, 0, Qt::AlignTop);
         folderLayout->addWidget(secondaryLabel(*m_fields.folder, folder, AppTextStyle::caption), 1);
         texts->addWidget(folder);
@@ -90,11 +87,11 @@ JournalDraftRow::JournalDraftRow(Fields fields, QWidget *parent)
     m_delete->setMinimumHeight(40);
     m_delete->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     applyJournalFont(m_delete, AppTextStyle::subheadline);
-    const QColor danger = journalColor(JournalColor::danger);
-    m_delete->setIcon(symbolIcon(QStringLiteral("trash"), danger));
-    m_delete->setStyleSheet(
-        QStringLiteral("QPushButton { color: %1; border: none; padding: 0 8px; }")
-            .arg(danger.name()));
+    m_delete->setIcon(symbolIcon(QStringLiteral("trash"), JournalColor::danger));
+    setJournalStyleSheet(m_delete, [] {
+        return QStringLiteral("QPushButton { color: %1; border: none; padding: 0 8px; }")
+            .arg(journalColor(JournalColor::danger).name());
+    });
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);

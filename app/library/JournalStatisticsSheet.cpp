@@ -91,7 +91,7 @@ void JournalStatisticsSheet::setVaultOverview(std::function<QWidget *(QWidget *p
     auto *link = new QToolButton(m_stack->parentWidget());
     link->setObjectName(QStringLiteral("journal.statistics.vault"));
     link->setText(tr("État du coffre"));
-    link->setIcon(symbolIcon(QStringLiteral("lock.shield"), journalColor(JournalColor::accent)));
+    link->setIcon(symbolIcon(QStringLiteral("lock.shield"), JournalColor::accent));
     link->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     link->setAutoRaise(true);
     connect(link, &QToolButton::clicked, this, &JournalStatisticsSheet::showVaultOverview);
@@ -112,8 +112,7 @@ void JournalStatisticsSheet::showVaultOverview()
         auto *back = new QToolButton(m_overview);
         back->setObjectName(QStringLiteral("journal.statistics.back"));
         back->setText(tr("Votre journal"));
-        back->setIcon(
-            symbolIcon(QStringLiteral("chevron.left"), journalColor(JournalColor::accent)));
+        back->setIcon(symbolIcon(QStringLiteral("chevron.left"), JournalColor::accent));
         back->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         back->setAutoRaise(true);
         connect(back, &QToolButton::clicked, this, [this] {

@@ -22,7 +22,7 @@ QToolButton *shortcut(const QString &title, const QString &symbol, const QString
 {
     auto *button = new QToolButton(parent);
     button->setText(title);
-    button->setIcon(symbolIcon(symbol, journalColor(JournalColor::accent)));
+    button->setIcon(symbolIcon(symbol, JournalColor::accent));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setAutoRaise(true);
     button->setObjectName(name);

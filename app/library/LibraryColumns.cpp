@@ -91,6 +91,9 @@ LibraryColumns::LibraryColumns(LibraryWindowModel &window, LibraryDetailFactory 
     m_detail->setMinimumWidth(detailMinimum);
     auto *detailLayout = new QVBoxLayout(m_detail);
     detailLayout->setContentsMargins(0, 0, 0, 0);
+    detailLayout->setSpacing(0);
+    // The pages section has no content column: its folder breadcrumb heads the detail column.
+    detailLayout->addWidget(m_timeline->takePagesHeader());
 
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 0);

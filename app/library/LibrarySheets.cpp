@@ -4,6 +4,7 @@
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/kit/TextLabels.h"
 #include "app/kit/WarningRow.h"
 #include "app/library/JournalDraftRow.h"
 #include "app/library/LibraryMenus.h"
@@ -68,9 +69,7 @@ LibraryDraftsSheet::LibraryDraftsSheet(LibraryWindowModel &window, QWidget *pare
     emptyColumn->setSpacing(10);
     emptyColumn->addStretch(1);
     auto *emptySymbol = new QLabel(m_empty);
-    emptySymbol->setPixmap(symbolPixmap(QStringLiteral("doc.text"), 40,
-                                        journalColor(JournalColor::secondaryText),
-                                        devicePixelRatioF()));
+    showSymbol(emptySymbol, QStringLiteral("doc.text"), 40, JournalColor::secondaryText);
     emptySymbol->setAlignment(Qt::AlignCenter);
     emptyColumn->addWidget(emptySymbol);
     auto *emptyTitle = new QLabel(tr("Aucun brouillon"), m_empty);
@@ -250,8 +249,7 @@ void JournalOrganizationManager::populate()
         }
         for (const QString &label : labels) {
             auto *row = new QTreeWidgetItem(m_list, {label});
-            row->setIcon(
-                0, symbolIcon(organizationGroupSymbol(group), journalColor(JournalColor::accent)));
+            row->setIcon(0, symbolIcon(organizationGroupSymbol(group), JournalColor::accent));
             row->setIcon(1, symbolIcon(QStringLiteral("ellipsis"), secondary));
             row->setData(0, Qt::UserRole, int(group));
             row->setData(0, Qt::UserRole + 1, label);
@@ -299,10 +297,10 @@ void JournalOrganizationManager::showRowMenu(JournalOrganization::Group group, c
     if (!m_editable || m_state.isWorking())
         return;
     QMenu menu(this);
-    QAction *rename = menu.addAction(
-        symbolIcon(QStringLiteral("pencil"), palette().color(QPalette::Text)), tr("Renommer"));
-    QAction *remove = menu.addAction(
-        symbolIcon(QStringLiteral("trash"), journalColor(JournalColor::danger)), tr("Supprimer"));
+    QAction *rename =
+        menu.addAction(symbolIcon(QStringLiteral("pencil"), QPalette::Text), tr("Renommer"));
+    QAction *remove =
+        menu.addAction(symbolIcon(QStringLiteral("trash"), JournalColor::danger), tr("Supprimer"));
     QAction *chosen = menu.exec(at);
     if (chosen == rename)
         beginRename(group, name);
@@ -503,7 +501,7 @@ LibraryPlacesSheet::LibraryPlacesSheet(LibraryWindowModel &window, Destinations 
     auto *back = new QToolButton(m_detailPage);
     back->setObjectName(QStringLiteral("journal.places.back"));
     back->setText(tr("Lieux"));
-    back->setIcon(symbolIcon(QStringLiteral("chevron.left"), journalColor(JournalColor::accent)));
+    back->setIcon(symbolIcon(QStringLiteral("chevron.left"), JournalColor::accent));
     back->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     back->setAutoRaise(true);
     detailColumn->addWidget(back, 0, Qt::AlignLeft);
@@ -517,8 +515,7 @@ LibraryPlacesSheet::LibraryPlacesSheet(LibraryWindowModel &window, Destinations 
         const QColor accent = journalColor(JournalColor::accent);
         if (m_entries.isEmpty() && m_memos.isEmpty()) {
             auto *empty = new QListWidgetItem(
-                symbolIcon(QStringLiteral("mappin.slash"),
-                           journalColor(JournalColor::secondaryText)),
+                symbolIcon(QStringLiteral("mappin.slash"), JournalColor::secondaryText),
                 tr("Aucun lieu pour l’instant") + QLatin1Char('\n') +
                     tr("Les lieux de vos entrées et de vos souvenirs vocaux apparaîtront ici."),
                 m_list);
@@ -546,6 +543,16 @@ LibraryPlacesSheet::LibraryPlacesSheet(LibraryWindowModel &window, Destinations 
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *close = buttons->addButton(tr("Fermer"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("journal.places.close"));
+    // "Fermer" is drawn white in the dark appearance and black in the light one.
+    const auto paintClose = [close] {
+        const bool dark = AppDisplay::shared().traits().userInterfaceStyle ==
+                          MacColorTraits::UserInterfaceStyle::dark;
+        QPalette palette = close->palette();
+        palette.setColor(QPalette::ButtonText, dark ? QColor(Qt::white) : QColor(Qt::black));
+        close->setPalette(palette);
+    };
+    paintClose();
+    connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, close, paintClose);
     column->addWidget(buttons);
     connect(close, &QPushButton::clicked, this, [this] {
         m_window.change([](LibraryWindowState &s, LibraryModel *) { s.showPlaces = false; });

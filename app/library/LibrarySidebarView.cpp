@@ -32,7 +32,7 @@ QToolButton *rowButton(const QString &title, const QString &symbol, const QStrin
 {
     auto *button = new QToolButton(parent);
     button->setText(title);
-    button->setIcon(symbolIcon(symbol, journalColor(JournalColor::accent)));
+    button->setIcon(symbolIcon(symbol, JournalColor::accent));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setAutoRaise(true);
     button->setMinimumHeight(24);
@@ -429,6 +429,9 @@ bool LibrarySidebarView::eventFilter(QObject *watched, QEvent *event)
             placeRowButtons();
         } else if (event->type() == QEvent::Leave) {
             m_hoverPoint.reset();
+            placeRowButtons();
+        } else if (event->type() == QEvent::PaletteChange) {
+            // The row buttons take their row's colours.
             placeRowButtons();
         }
     }

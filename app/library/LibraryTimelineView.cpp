@@ -4,6 +4,7 @@
 #include "app/kit/AppPalette.h"
 #include "app/kit/FlowLayout.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/kit/TextLabels.h"
 #include "app/library/LibraryAgendaHeader.h"
 #include "app/library/LibraryMenus.h"
 #include "app/library/LibraryPageDrops.h"
@@ -45,14 +46,16 @@ QToolButton *chip(const QString &symbol, const QString &text, QWidget *parent)
     if (shown != text)
         button->setToolTip(text);
     button->setText(buttonTextOfName(shown) + QStringLiteral("  ✕"));
-    button->setIcon(symbolIcon(symbol, journalColor(JournalColor::onAccent)));
+    button->setIcon(symbolIcon(symbol, JournalColor::onAccent));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setMinimumHeight(36);
     button->setAccessibleName(LibraryTimelineView::tr("Retirer le filtre ") + text);
-    const QColor accent = journalColor(JournalColor::accent);
-    button->setStyleSheet(QStringLiteral("QToolButton { background: %1; color: %2; border: none;"
-                                         " border-radius: 18px; padding: 0 12px; }")
-                              .arg(accent.name(), journalColor(JournalColor::onAccent).name()));
+    setJournalStyleSheet(button, [] {
+        return QStringLiteral("QToolButton { background: %1; color: %2; border: none;"
+                              " border-radius: 18px; padding: 0 12px; }")
+            .arg(journalColor(JournalColor::accent).name(),
+                 journalColor(JournalColor::onAccent).name());
+    });
     // Each chip keeps the width of its text; the bar wraps them into rows.
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return button;
@@ -399,11 +402,17 @@ void LibraryTimelineView::rebuildFilterBar()
     m_filterLayout->addWidget(clear);
 }
 
+QWidget *LibraryTimelineView::takePagesHeader()
+{
+    layout()->removeWidget(m_pagesHeader);
+    return m_pagesHeader;
+}
+
 void LibraryTimelineView::rebuildPagesHeader()
 {
     const LibraryWindowState &state = m_window.state();
     const bool pages = state.workspaceSection == WorkspaceSection::pages;
-    m_pagesHeader->setVisible(pages);
+    m_pagesHeader->setVisible(pages && !state.calendarDestination);
     // A drag over the "Pages" crumb changes the window's state: the crumb under it stays.
     QStringList key{pages ? QStringLiteral("pages") : QString()};
     if (pages) {
@@ -421,9 +430,7 @@ void LibraryTimelineView::rebuildPagesHeader()
         hint->setTextFormat(Qt::PlainText);
         hint->setObjectName(QStringLiteral("journal.pages.hint"));
         applyJournalFont(hint, AppTextStyle::caption);
-        QPalette palette = hint->palette();
-        palette.setColor(QPalette::WindowText, journalColor(JournalColor::secondaryText));
-        hint->setPalette(palette);
+        setJournalColor(hint, QPalette::WindowText, JournalColor::secondaryText);
         m_breadcrumbLayout->addWidget(hint);
     } else {
         auto *root = new QToolButton(m_pagesHeader);
@@ -460,8 +467,7 @@ void LibraryTimelineView::rebuildPagesHeader()
     m_breadcrumbLayout->addStretch();
     auto *newPage = new QToolButton(m_pagesHeader);
     newPage->setObjectName(QStringLiteral("journal.page.new"));
-    newPage->setIcon(
-        symbolIcon(QStringLiteral("square.and.pencil"), journalColor(JournalColor::accent)));
+    newPage->setIcon(symbolIcon(QStringLiteral("square.and.pencil"), JournalColor::accent));
     newPage->setToolTip(tr("Nouvelle page"));
     newPage->setAccessibleName(tr("Nouvelle page"));
     newPage->setFixedSize(22, 22);
@@ -473,8 +479,7 @@ void LibraryTimelineView::rebuildPagesHeader()
     });
     auto *newFolder = new QToolButton(m_pagesHeader);
     newFolder->setObjectName(QStringLiteral("journal.pages.folder.new"));
-    newFolder->setIcon(
-        symbolIcon(QStringLiteral("folder.badge.plus"), journalColor(JournalColor::accent)));
+    newFolder->setIcon(symbolIcon(QStringLiteral("folder.badge.plus"), JournalColor::accent));
     newFolder->setToolTip(tr("Nouveau dossier"));
     newFolder->setAccessibleName(tr("Nouveau dossier"));
     newFolder->setFixedSize(22, 22);

@@ -41,6 +41,9 @@ public:
     LibraryAgendaHeader *agendaHeader() const { return m_agendaHeader; }
     // Places the day's calendar events under the agenda header (shown with it).
     void setDayAgenda(QWidget *agenda);
+    // The header of the pages section (its folder breadcrumb and creation buttons), taken out of
+    // this view for a window that shows it elsewhere; this view keeps it up to date.
+    QWidget *takePagesHeader();
     QWidget *dayAgenda() const { return m_dayAgenda; }
     // The drags of the written rows; they go through the window's drag context.
     JournalItemViewDrag *drag() const { return m_drag; }

@@ -6,6 +6,7 @@
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/kit/TextLabels.h"
 #include "app/library/LibraryKnowledgeNavigation.h"
 #include "app/library/LibraryKnowledgeSheets.h"
 #include "app/library/LibraryPageActions.h"
@@ -329,10 +330,8 @@ void LibraryView::updateNotice()
         return;
     m_noticeMessage->setText(notice->message);
     m_noticeUndo->setVisible(static_cast<bool>(notice->undo));
-    m_noticeClose->setIcon(symbolIcon(QStringLiteral("xmark"), palette().color(QPalette::Text)));
-    QPalette colors = m_notice->palette();
-    colors.setColor(QPalette::Window, journalColor(JournalColor::panel));
-    m_notice->setPalette(colors);
+    m_noticeClose->setIcon(symbolIcon(QStringLiteral("xmark"), QPalette::Text));
+    setJournalColor(m_notice, QPalette::Window, JournalColor::panel);
     placeNotice();
     m_notice->raise();
 }

@@ -251,9 +251,7 @@ void MemoDetailView::build()
     deleteLayout->setContentsMargins(0, 0, 0, 0);
     auto *trash = new QPushButton(tr("Mettre à la corbeille"), deleteBox);
     trash->setObjectName(QStringLiteral("memo.delete"));
-    QPalette danger = trash->palette();
-    danger.setColor(QPalette::ButtonText, journalColor(JournalColor::danger));
-    trash->setPalette(danger);
+    setJournalColor(trash, QPalette::ButtonText, JournalColor::danger);
     connect(trash, &QPushButton::clicked, this, &MemoDetailView::deleteMemo);
     deleteLayout->addWidget(trash, 0, Qt::AlignLeft);
     deleteLayout->addWidget(secondaryLabel(
@@ -415,7 +413,7 @@ void MemoDetailView::rebuildMarkers()
         const Marker marker = m_markers.at(i);
         auto *button = new QPushButton(durationText(marker.offsetMs), m_markerBox);
         button->setObjectName(QStringLiteral("memo.marker.%1").arg(i + 1));
-        button->setIcon(symbolIcon(QStringLiteral("flag.fill"), palette().color(QPalette::Text)));
+        button->setIcon(symbolIcon(QStringLiteral("flag.fill"), QPalette::Text));
         button->setFlat(true);
         button->setAccessibleName(
             tr("Repère %1, à %2").arg(i + 1).arg(formattedDuration(marker.offsetMs, locale)));
@@ -477,7 +475,6 @@ void MemoDetailView::rebuildVersions()
     m_versionBox->setVisible(!m_conflictVersions.isEmpty());
     if (m_conflictVersions.isEmpty())
         return;
-    const QColor secondary = journalColor(JournalColor::secondaryText);
     auto label = [&](const QString &text, AppTextStyle style, bool muted, QWidget *parent) {
         auto *item = new QLabel(text, parent);
         item->setTextFormat(Qt::PlainText);
@@ -485,9 +482,7 @@ void MemoDetailView::rebuildVersions()
         item->setTextInteractionFlags(Qt::TextSelectableByMouse);
         applyJournalFont(item, style);
         if (muted) {
-            QPalette palette = item->palette();
-            palette.setColor(QPalette::WindowText, secondary);
-            item->setPalette(palette);
+            setJournalColor(item, QPalette::WindowText, JournalColor::secondaryText);
         }
         return item;
     };

@@ -4,6 +4,7 @@
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/kit/TextLabels.h"
 #include "app/services/AppLockController.h"
 #include "app/services/CaptureRequests.h"
 
@@ -203,19 +204,12 @@ void AppLockView::updateState()
 
 void AppLockView::updateColors()
 {
-    m_symbol->setPixmap(symbolPixmap(QStringLiteral("lock.fill"), 44,
-                                     journalColor(JournalColor::secondaryText),
-                                     devicePixelRatioF()));
-    QPalette errorPalette = m_error->palette();
-    errorPalette.setColor(QPalette::WindowText, journalColor(JournalColor::secondaryText));
-    m_error->setPalette(errorPalette);
+    showSymbol(m_symbol, QStringLiteral("lock.fill"), 44, JournalColor::secondaryText);
+    setJournalColor(m_error, QPalette::WindowText, JournalColor::secondaryText);
     // A prominent button: the accent colour with its own text colour.
-    QPalette buttonPalette = m_unlock->palette();
-    buttonPalette.setColor(QPalette::Button, journalColor(JournalColor::accent));
-    buttonPalette.setColor(QPalette::ButtonText, journalColor(JournalColor::onAccent));
-    m_unlock->setPalette(buttonPalette);
-    m_record->setIcon(
-        symbolIcon(QStringLiteral("mic.fill"), palette().color(QPalette::ButtonText)));
+    setJournalColor(m_unlock, QPalette::Button, JournalColor::accent);
+    setJournalColor(m_unlock, QPalette::ButtonText, JournalColor::onAccent);
+    m_record->setIcon(symbolIcon(QStringLiteral("mic.fill"), QPalette::ButtonText));
 }
 
 void AppLockView::changeEvent(QEvent *event)

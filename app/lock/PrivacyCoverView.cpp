@@ -3,6 +3,7 @@
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/kit/TextLabels.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -27,9 +28,7 @@ PrivacyCoverView::PrivacyCoverView(QWidget *parent)
 
 void PrivacyCoverView::updateSymbol()
 {
-    m_symbol->setPixmap(symbolPixmap(QStringLiteral("waveform"), 44,
-                                     journalColor(JournalColor::secondaryText),
-                                     devicePixelRatioF()));
+    showSymbol(m_symbol, QStringLiteral("waveform"), 44, JournalColor::secondaryText);
 }
 
 void PrivacyCoverView::changeEvent(QEvent *event)

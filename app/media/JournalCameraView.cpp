@@ -3,6 +3,7 @@
 #include "app/compose/JournalCameraAccess.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/TextLabels.h"
 #include "app/media/JournalCameraSession.h"
 
 #include <QHBoxLayout>
@@ -90,9 +91,7 @@ JournalCameraView::JournalCameraView(JournalCameraAccess &access, JournalCameraS
     m_error->setObjectName(QStringLiteral("journal.camera.error"));
     m_error->setTextFormat(Qt::PlainText);
     m_error->setWordWrap(true);
-    QPalette warning = m_error->palette();
-    warning.setColor(QPalette::WindowText, journalColor(JournalColor::warning));
-    m_error->setPalette(warning);
+    setJournalColor(m_error, QPalette::WindowText, JournalColor::warning);
     layout->addWidget(m_error);
     auto *row = new QHBoxLayout;
     auto *cancel = new QPushButton(tr("Annuler"));

@@ -2,6 +2,7 @@
 
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/TextLabels.h"
 #include "app/media/MacDrawingOptions.h"
 #include "app/media/MacDrawingToolbar.h"
 #include "app/media/MacDrawingView.h"
@@ -34,9 +35,7 @@ JournalHandwritingView::JournalHandwritingView(std::optional<QByteArray> data, W
             m_loadFailed = true;
         }
     }
-    QPalette panel = palette();
-    panel.setColor(QPalette::Window, journalColor(JournalColor::panel));
-    setPalette(panel);
+    setJournalColor(this, QPalette::Window, JournalColor::panel);
     setAutoFillBackground(true);
 
     auto *layout = new QVBoxLayout(this);
@@ -57,9 +56,7 @@ JournalHandwritingView::JournalHandwritingView(std::optional<QByteArray> data, W
         new QLabel(tr("Cette note manuscrite est trop volumineuse. Retirez quelques traits."));
     m_errorLabel->setObjectName(QStringLiteral("journal.handwriting.tooLarge"));
     m_errorLabel->setWordWrap(true);
-    QPalette warning = m_errorLabel->palette();
-    warning.setColor(QPalette::WindowText, journalColor(JournalColor::warning));
-    m_errorLabel->setPalette(warning);
+    setJournalColor(m_errorLabel, QPalette::WindowText, JournalColor::warning);
     m_errorLabel->hide();
     layout->addWidget(m_errorLabel);
 

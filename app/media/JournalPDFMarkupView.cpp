@@ -4,6 +4,7 @@
 #include "app/kit/AppPalette.h"
 #include "app/kit/GrowingTextField.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/kit/TextLabels.h"
 #include "app/services/AppEnvironment.h"
 #include "app/services/AppLockController.h"
 #include "core/knowledge/JournalWebPage.h"
@@ -29,9 +30,7 @@ QLabel *markupWarningLabel(const QString &text, const char *name)
     auto *label = new QLabel(text);
     label->setObjectName(QLatin1String(name));
     label->setWordWrap(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, journalColor(JournalColor::warning));
-    label->setPalette(palette);
+    setJournalColor(label, QPalette::WindowText, JournalColor::warning);
     return label;
 }
 
@@ -92,9 +91,8 @@ JournalPDFMarkupView::JournalPDFMarkupView(JournalAttachment attachment, Journal
         updateState();
     });
 
-    m_annotate = new QPushButton(
-        symbolIcon(QStringLiteral("highlighter"), palette().color(QPalette::ButtonText)),
-        tr("Annoter la sélection ou la page"));
+    m_annotate = new QPushButton(symbolIcon(QStringLiteral("highlighter"), QPalette::ButtonText),
+                                 tr("Annoter la sélection ou la page"));
     m_annotate->setObjectName(QStringLiteral("journal.pdf.annotate"));
     m_layout->addWidget(m_annotate, 0, Qt::AlignLeft);
     connect(m_annotate, &QPushButton::clicked, this, &JournalPDFMarkupView::annotate);
@@ -109,9 +107,7 @@ JournalPDFMarkupView::JournalPDFMarkupView(JournalAttachment attachment, Journal
     m_draftQuote->setObjectName(QStringLiteral("journal.pdf.draft.quote"));
     m_draftQuote->setTextFormat(Qt::PlainText);
     m_draftQuote->setWordWrap(true);
-    QPalette secondary = m_draftQuote->palette();
-    secondary.setColor(QPalette::WindowText, journalColor(JournalColor::secondaryText));
-    m_draftQuote->setPalette(secondary);
+    setJournalColor(m_draftQuote, QPalette::WindowText, JournalColor::secondaryText);
     draft->addWidget(m_draftQuote);
     m_comment = new GrowingTextField(1, 3);
     m_comment->setObjectName(QStringLiteral("journal.pdf.comment"));

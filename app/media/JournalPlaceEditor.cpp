@@ -3,6 +3,7 @@
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/kit/TextLabels.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -62,9 +63,8 @@ JournalPlaceEditor::JournalPlaceEditor(std::optional<JournalPlace> place, Write 
     layout->addLayout(form);
     connect(m_name, &QLineEdit::textChanged, this, &JournalPlaceEditor::nameEdited);
 
-    m_locate = new QPushButton(
-        symbolIcon(QStringLiteral("location"), palette().color(QPalette::ButtonText)),
-        tr("Utiliser ma position actuelle"));
+    m_locate = new QPushButton(symbolIcon(QStringLiteral("location"), QPalette::ButtonText),
+                               tr("Utiliser ma position actuelle"));
     m_locate->setObjectName(QStringLiteral("journal.place.locate"));
     m_locate->setAutoDefault(false);
     connect(m_locate, &QPushButton::clicked, m_capture, &JournalPlaceCapture::request);
@@ -87,9 +87,7 @@ JournalPlaceEditor::JournalPlaceEditor(std::optional<JournalPlace> place, Write 
         tr("Position indisponible. Vous pouvez saisir un lieu sans partager votre position."));
     m_failed->setObjectName(QStringLiteral("journal.place.unavailable"));
     m_failed->setWordWrap(true);
-    QPalette warning = m_failed->palette();
-    warning.setColor(QPalette::WindowText, journalColor(JournalColor::warning));
-    m_failed->setPalette(warning);
+    setJournalColor(m_failed, QPalette::WindowText, JournalColor::warning);
     layout->addWidget(m_failed);
 
     auto *coordinates = new QHBoxLayout;
@@ -115,9 +113,7 @@ JournalPlaceEditor::JournalPlaceEditor(std::optional<JournalPlace> place, Write 
         auto *remove = new QPushButton(tr("Retirer le lieu"));
         remove->setObjectName(QStringLiteral("journal.place.remove"));
         remove->setAutoDefault(false);
-        QPalette danger = remove->palette();
-        danger.setColor(QPalette::ButtonText, journalColor(JournalColor::danger));
-        remove->setPalette(danger);
+        setJournalColor(remove, QPalette::ButtonText, JournalColor::danger);
         connect(remove, &QPushButton::clicked, this, &JournalPlaceEditor::removePlace);
         layout->addWidget(remove, 0, Qt::AlignLeft);
     }

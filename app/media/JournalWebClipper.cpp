@@ -3,6 +3,7 @@
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/kit/TextLabels.h"
 #include "app/media/JournalClipBrowser.h"
 #include "app/services/AppLockController.h"
 
@@ -35,9 +36,7 @@ QLabel *clipWarning(const QString &text, const char *name)
     auto *label = new QLabel(text);
     label->setObjectName(QLatin1String(name));
     label->setWordWrap(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, journalColor(JournalColor::warning));
-    label->setPalette(palette);
+    setJournalColor(label, QPalette::WindowText, JournalColor::warning);
     return label;
 }
 
@@ -108,9 +107,8 @@ JournalWebClipper::JournalWebClipper(QUrl url, bool allowsImage, AppLockControll
         m_includeImage->setObjectName(QStringLiteral("journal.webClipper.includeImage"));
         controls->addWidget(m_includeImage);
     }
-    m_capture = new QPushButton(
-        symbolIcon(QStringLiteral("text.viewfinder"), palette().color(QPalette::ButtonText)),
-        tr("Prévisualiser la capture"));
+    m_capture = new QPushButton(symbolIcon(QStringLiteral("text.viewfinder"), QPalette::ButtonText),
+                                tr("Prévisualiser la capture"));
     m_capture->setObjectName(QStringLiteral("journal.webClipper.capture"));
     connect(m_capture, &QPushButton::clicked, this, &JournalWebClipper::startCapture);
     controls->addWidget(m_capture, 0, Qt::AlignLeft);

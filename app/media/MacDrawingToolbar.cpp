@@ -97,7 +97,7 @@ MacDrawingToolbar::MacDrawingToolbar(MacDrawingOptions &options, QWidget *parent
     auto symbolTool = [this](const QString &title, const QString &symbol, const char *name) {
         auto *button = new QToolButton;
         button->setObjectName(QLatin1String(name));
-        button->setIcon(symbolIcon(symbol, palette().color(QPalette::ButtonText)));
+        button->setIcon(symbolIcon(symbol, QPalette::ButtonText));
         button->setAccessibleName(title);
         button->setToolTip(title);
         return button;

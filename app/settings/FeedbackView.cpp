@@ -97,9 +97,7 @@ FeedbackView::FeedbackView(Feedback::Kind kind, QWidget *parent)
     noteLayout->setContentsMargins(0, 0, 0, 0);
     noteLayout->setSpacing(8);
     auto *noteIcon = new QLabel(noteRow);
-    noteIcon->setPixmap(symbolPixmap(QStringLiteral("lock.shield"), 16,
-                                     journalColor(JournalColor::secondaryText),
-                                     devicePixelRatioF()));
+    showSymbol(noteIcon, QStringLiteral("lock.shield"), 16, JournalColor::secondaryText);
     m_note->setWordWrap(true);
     applyJournalFont(m_note, AppTextStyle::footnote);
     showAsSecondaryText(m_note);

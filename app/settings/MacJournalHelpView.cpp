@@ -32,10 +32,7 @@ QWidget *helpLabel(const QString &symbol, const QString &text)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
     auto *icon = new QLabel(row);
-    const auto tint = [icon, symbol] {
-        icon->setPixmap(symbolPixmap(symbol, 18, journalColor(JournalColor::accent),
-                                     icon->devicePixelRatioF()));
-    };
+    const auto tint = [icon, symbol] { showSymbol(icon, symbol, 18, JournalColor::accent); };
     tint();
     QObject::connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, icon, tint);
     layout->addWidget(icon, 0, Qt::AlignTop);
@@ -156,9 +153,7 @@ void MacJournalHelpView::rebuild()
     guide->setCursor(Qt::PointingHandCursor);
     guide->setToolTip(guideURL().toString());
     guide->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    QPalette linkPalette = guide->palette();
-    linkPalette.setColor(QPalette::ButtonText, journalColor(JournalColor::accent));
-    guide->setPalette(linkPalette);
+    setJournalColor(guide, QPalette::ButtonText, JournalColor::accent);
     connect(guide, &QPushButton::clicked, this, [] { QDesktopServices::openUrl(guideURL()); });
     about->addRow(guide);
 

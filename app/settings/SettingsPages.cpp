@@ -3,6 +3,7 @@
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/kit/TextLabels.h"
 #include "app/kit/WarningRow.h"
 #include "app/services/AppLanguageState.h"
 #include "app/services/AppLockController.h"
@@ -62,7 +63,7 @@ QPushButton *makeLinkButton(const QString &objectName, const QString &text,
     applyJournalFont(button, AppTextStyle::body);
     if (!symbol.isEmpty()) {
         const auto tint = [button, symbol] {
-            button->setIcon(symbolIcon(symbol, journalColor(JournalColor::accent)));
+            button->setIcon(symbolIcon(symbol, JournalColor::accent));
         };
         tint();
         QObject::connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, button, tint);
@@ -245,8 +246,7 @@ PrivacySettingsPage::PrivacySettingsPage(SettingsPageHost &view, const SettingsS
         auto *vault = new QToolButton(this);
         vault->setObjectName(QStringLiteral("settings.privacy.vault"));
         vault->setText(tr("État du coffre"));
-        vault->setIcon(
-            symbolIcon(QStringLiteral("archivebox"), journalColor(JournalColor::accent)));
+        vault->setIcon(symbolIcon(QStringLiteral("archivebox"), JournalColor::accent));
         vault->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         vault->setAutoRaise(true);
         connect(vault, &QToolButton::clicked, this, [&view] { view.showVaultOverview(); });
@@ -432,9 +432,7 @@ AboutSettingsPage::AboutSettingsPage(SettingsPageHost &view, QWidget *parent,
     if (eraseEverything) {
         auto *erase = new QPushButton(tr("Tout supprimer…"));
         erase->setObjectName(QStringLiteral("settings.eraseEverything"));
-        QPalette palette = erase->palette();
-        palette.setColor(QPalette::ButtonText, journalColor(JournalColor::danger));
-        erase->setPalette(palette);
+        setJournalColor(erase, QPalette::ButtonText, JournalColor::danger);
         about->addRow(erase);
         connect(erase, &QPushButton::clicked, this,
                 [this, eraseEverything] { eraseEverything(window()); });

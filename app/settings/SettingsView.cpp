@@ -242,8 +242,7 @@ void SettingsView::showVaultOverview()
     auto *back = new QToolButton(holder);
     back->setObjectName(QStringLiteral("settings.vault.back"));
     back->setText(title(MacSettingsCategory::privacy));
-    back->setIcon(symbolIcon(QStringLiteral("chevron.left"),
-                             journalColor(JournalColor::accent)));
+    back->setIcon(symbolIcon(QStringLiteral("chevron.left"), JournalColor::accent));
     back->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     back->setAutoRaise(true);
     connect(back, &QToolButton::clicked, this, [this] { rebuildPage(); });

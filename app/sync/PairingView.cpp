@@ -54,7 +54,7 @@ public:
         QStyleOptionViewItem path = option;
         path.rect.setRight(check.left() - margin);
         QStyledItemDelegate::paint(painter, path, index);
-        symbolIcon(QStringLiteral("checkmark"), journalColor(JournalColor::accent))
+        symbolIcon(QStringLiteral("checkmark"), JournalColor::accent)
             .paint(painter, check);
     }
 };
@@ -695,10 +695,9 @@ void PairingView::updateFolderStep()
         m_remoteRootField->setText(m_remoteRoot);
 
     m_folderList->clear();
-    const QIcon folderSymbol =
-        symbolIcon(QStringLiteral("folder"), palette().color(QPalette::Text));
     for (const QString &folder : m_folders) {
-        auto *item = new QListWidgetItem(folderSymbol, folder, m_folderList);
+        auto *item = new QListWidgetItem(symbolIcon(QStringLiteral("folder"), QPalette::Text),
+                                         folder, m_folderList);
         item->setData(folderPathRole, folder);
         const bool selected = normalized == folder;
         item->setData(folderChosenRole, selected);

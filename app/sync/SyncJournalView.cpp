@@ -32,8 +32,7 @@ SyncJournalView::SyncJournalView(SyncController &sync, QWidget *parent)
     auto *bar = new QHBoxLayout;
     auto *back = new QPushButton(tr("Synchronisation"), this);
     back->setObjectName(QStringLiteral("syncJournal.back"));
-    back->setIcon(
-        symbolIcon(QStringLiteral("chevron.left"), palette().color(QPalette::ButtonText)));
+    back->setIcon(symbolIcon(QStringLiteral("chevron.left"), QPalette::ButtonText));
     back->setFlat(true);
     connect(back, &QPushButton::clicked, this, &SyncJournalView::backRequested);
     bar->addWidget(back);
@@ -69,8 +68,7 @@ SyncJournalView::SyncJournalView(SyncController &sync, QWidget *parent)
     auto *emptyColumn = new QVBoxLayout(m_empty);
     emptyColumn->addStretch(1);
     auto *symbol = new QLabel(m_empty);
-    symbol->setPixmap(symbolPixmap(QStringLiteral("clock"), 40,
-                                   journalColor(JournalColor::secondaryText), devicePixelRatioF()));
+    showSymbol(symbol, QStringLiteral("clock"), 40, JournalColor::secondaryText);
     symbol->setAlignment(Qt::AlignCenter);
     emptyColumn->addWidget(symbol);
     auto *emptyTitle = textLabel(tr("Aucune synchronisation"), AppTextStyle::title3, QFont::Bold);

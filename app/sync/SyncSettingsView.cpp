@@ -636,9 +636,7 @@ void SyncSettingsView::addPaired()
     SettingsSection *disconnectSection = m_form->addSection({});
     QPushButton *disconnectButton = settingsButton(
         tr("Déconnecter cet appareil"), QStringLiteral("sync.disconnect"), disconnectSection);
-    QPalette danger = disconnectButton->palette();
-    danger.setColor(QPalette::ButtonText, journalColor(JournalColor::danger));
-    disconnectButton->setPalette(danger);
+    setJournalColor(disconnectButton, QPalette::ButtonText, JournalColor::danger);
     connect(disconnectButton, &QPushButton::clicked, this, &SyncSettingsView::confirmDisconnect);
     disconnectSection->addRow(disconnectButton);
 }

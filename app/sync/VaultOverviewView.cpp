@@ -230,9 +230,8 @@ void VaultOverviewView::rebuild()
     m_form->addWidget(title);
 
     SettingsSection *content = m_form->addSection(tr("Contenu"));
-    auto *open =
-        new QPushButton(symbolIcon(QStringLiteral("folder"), palette().color(QPalette::ButtonText)),
-                        tr("Afficher les fichiers du coffre"), content);
+    auto *open = new QPushButton(symbolIcon(QStringLiteral("folder"), QPalette::ButtonText),
+                                 tr("Afficher les fichiers du coffre"), content);
     open->setObjectName(QStringLiteral("vault.overview.openFolder"));
     open->setFlat(true);
     connect(open, &QPushButton::clicked, this, &VaultOverviewView::openVaultFolder);

@@ -341,9 +341,7 @@ void EraseEverythingView::rebuild()
     start->setObjectName(QStringLiteral("erase.start"));
     start->setEnabled(canStart());
     if (canStart()) {
-        QPalette palette = start->palette();
-        palette.setColor(QPalette::ButtonText, journalColor(JournalColor::danger));
-        start->setPalette(palette);
+        setJournalColor(start, QPalette::ButtonText, JournalColor::danger);
     }
     connect(start, &QPushButton::clicked, this, &EraseEverythingView::confirm);
     action->addRow(start);

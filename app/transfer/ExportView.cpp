@@ -169,9 +169,7 @@ void ExportView::buildExporting(SettingsForm *form)
     section->addRow(tr("Export en cours"), m_progress);
     auto *stop = new QPushButton(tr("Arrêter l'export"));
     stop->setObjectName(QStringLiteral("export.stop"));
-    QPalette palette = stop->palette();
-    palette.setColor(QPalette::ButtonText, journalColor(JournalColor::danger));
-    stop->setPalette(palette);
+    setJournalColor(stop, QPalette::ButtonText, JournalColor::danger);
     connect(stop, &QPushButton::clicked, this, [this] {
         if (m_model)
             m_model->cancel();

@@ -301,7 +301,7 @@ void MarkdownImportView::updateView()
     m_close->setEnabled(!m_working);
 
     m_list->clear();
-    const QIcon icon = symbolIcon(QStringLiteral("doc.text"), palette().color(QPalette::Text));
+    const QIcon icon = symbolIcon(QStringLiteral("doc.text"), QPalette::Text);
     for (const QString &note : std::as_const(m_selection.files))
         new QListWidgetItem(icon, rowText(note), m_list);
 

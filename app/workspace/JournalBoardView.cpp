@@ -480,20 +480,20 @@ void JournalBoardView::rebuildCardMenu()
     const bool full = m_board.cards.size() >= JournalBoard::maximumCards;
     m_cardMenu->clear();
     QAction *edit = m_cardMenu->addAction(
-        symbolIcon(QStringLiteral("pencil"), journalColor(JournalColor::accent)), tr("Modifier"));
+        symbolIcon(QStringLiteral("pencil"), JournalColor::accent), tr("Modifier"));
     connect(edit, &QAction::triggered, this, [this] {
         if (const auto card = selectedCard())
             editCard(*card);
     });
-    QAction *branch = m_cardMenu->addAction(
-        symbolIcon(QStringLiteral("arrow.branch"), journalColor(JournalColor::accent)),
-        tr("Ajouter une branche"));
+    QAction *branch =
+        m_cardMenu->addAction(symbolIcon(QStringLiteral("arrow.branch"), JournalColor::accent),
+                              tr("Ajouter une branche"));
     branch->setObjectName(QStringLiteral("journal.board.branch"));
     branch->setEnabled(!full && m_board.edges.size() < JournalBoard::maximumEdges);
     connect(branch, &QAction::triggered, this, [this] { addCard(true); });
-    QAction *connecting = m_cardMenu->addAction(
-        symbolIcon(QStringLiteral("arrow.right"), journalColor(JournalColor::accent)),
-        m_connecting ? tr("Annuler le lien") : tr("Relier à un post-it"));
+    QAction *connecting =
+        m_cardMenu->addAction(symbolIcon(QStringLiteral("arrow.right"), JournalColor::accent),
+                              m_connecting ? tr("Annuler le lien") : tr("Relier à un post-it"));
     connecting->setObjectName(QStringLiteral("journal.board.connect"));
     connect(connecting, &QAction::triggered, this, &JournalBoardView::toggleConnecting);
     if (selected) {
@@ -521,8 +521,7 @@ void JournalBoardView::rebuildCardMenu()
         }
     }
     QAction *remove = m_cardMenu->addAction(
-        symbolIcon(QStringLiteral("trash"), journalColor(JournalColor::danger)),
-        tr("Retirer le post-it"));
+        symbolIcon(QStringLiteral("trash"), JournalColor::danger), tr("Retirer le post-it"));
     remove->setObjectName(QStringLiteral("journal.board.remove"));
     connect(remove, &QAction::triggered, this, &JournalBoardView::confirmRemoval);
 }

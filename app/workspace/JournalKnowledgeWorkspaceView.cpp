@@ -122,7 +122,7 @@ JournalKnowledgeWorkspaceView::JournalKnowledgeWorkspaceView(
     QPushButton *saveView =
         buttons->addButton(tr("Enregistrer une vue"), QDialogButtonBox::ActionRole);
     saveView->setObjectName(QStringLiteral("journal.knowledge.workspace.saveView"));
-    saveView->setIcon(symbolIcon(QStringLiteral("plus"), journalColor(JournalColor::accent)));
+    saveView->setIcon(symbolIcon(QStringLiteral("plus"), JournalColor::accent));
     saveView->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(saveView, &QPushButton::clicked, m_model,
@@ -209,9 +209,9 @@ void JournalKnowledgeWorkspaceView::buildHeader(QWidget *header)
     m_unavailable->setObjectName(QStringLiteral("journal.knowledge.workspace.unavailable"));
     column->addWidget(m_unavailable);
 
-    m_allViews = new QPushButton(
-        symbolIcon(QStringLiteral("arrow.uturn.backward"), journalColor(JournalColor::accent)),
-        tr("Toutes les vues"), header);
+    m_allViews =
+        new QPushButton(symbolIcon(QStringLiteral("arrow.uturn.backward"), JournalColor::accent),
+                        tr("Toutes les vues"), header);
     m_allViews->setObjectName(QStringLiteral("journal.knowledge.workspace.allViews"));
     m_allViews->setAutoDefault(false);
     connect(m_allViews, &QPushButton::clicked, m_model,
@@ -254,9 +254,8 @@ void JournalKnowledgeWorkspaceView::buildNotesArea()
     auto *emptyLayout = new QVBoxLayout(m_empty);
     emptyLayout->addStretch(1);
     auto *emptyIcon = new QLabel(m_empty);
-    emptyIcon->setPixmap(symbolPixmap(QStringLiteral("doc.text.magnifyingglass"), 40,
-                                      journalColor(JournalColor::secondaryText),
-                                      devicePixelRatioF()));
+    showSymbol(emptyIcon, QStringLiteral("doc.text.magnifyingglass"), 40,
+               JournalColor::secondaryText);
     emptyIcon->setAlignment(Qt::AlignCenter);
     emptyLayout->addWidget(emptyIcon);
     QLabel *emptyTitle = textLabel(tr("Aucune note"), AppTextStyle::title3, QFont::Bold, m_empty);
@@ -575,8 +574,7 @@ void JournalKnowledgeWorkspaceView::fillList()
             if (*entry < 0) {
                 const JournalVoiceSummary &memo = m_memos[-1 - *entry];
                 row.title = memo.title();
-                row.icon =
-                    symbolIcon(QStringLiteral("waveform"), journalColor(JournalColor::accent));
+                row.icon = symbolIcon(QStringLiteral("waveform"), JournalColor::accent);
                 row.details = memoDetails(memo);
                 row.identifier = memoIdentifier(memo);
                 return row;
@@ -624,8 +622,7 @@ void JournalKnowledgeWorkspaceView::fillTable()
     for (qsizetype index = 0; index < m_memos.size(); ++index) {
         const JournalVoiceSummary &memo = m_memos[index];
         auto *title = new QStandardItem(
-            symbolIcon(QStringLiteral("waveform"), journalColor(JournalColor::accent)),
-            memo.title());
+            symbolIcon(QStringLiteral("waveform"), JournalColor::accent), memo.title());
         title->setData(int(index), workspaceMemoRole);
         title->setData(memoIdentifier(memo), JournalKnowledgeRowsModel::identifierRole);
         m_tableModel->appendRow({title, new QStandardItem(QStringLiteral("—")),
@@ -657,8 +654,7 @@ void JournalKnowledgeWorkspaceView::fillKanban()
                 if (entry < 0) {
                     const JournalVoiceSummary &memo = m_memos[-1 - entry];
                     row.title = memo.title();
-                    row.icon =
-                        symbolIcon(QStringLiteral("waveform"), journalColor(JournalColor::accent));
+                    row.icon = symbolIcon(QStringLiteral("waveform"), JournalColor::accent);
                     row.details = memoDetails(memo);
                     row.identifier = memoIdentifier(memo);
                     return row;

@@ -102,9 +102,7 @@ JournalQuickCapture::JournalQuickCapture(JournalQuickCaptureModel::CreateAction 
         tr("Le souvenir n’a pas pu être enregistré. Son contenu reste ici ; réessayez."), this);
     m_failure->setObjectName(QStringLiteral("journal.capture.failure"));
     m_failure->setWordWrap(true);
-    QPalette warning = m_failure->palette();
-    warning.setColor(QPalette::WindowText, journalColor(JournalColor::warning));
-    m_failure->setPalette(warning);
+    setJournalColor(m_failure, QPalette::WindowText, JournalColor::warning);
 
     auto *buttons = new QDialogButtonBox(this);
     m_cancel = buttons->addButton(tr("Annuler"), QDialogButtonBox::RejectRole);

@@ -102,9 +102,7 @@ JournalResearchView::JournalResearchView(AppEnvironment &environment,
     m_failure = new QLabel(this);
     m_failure->setObjectName(QStringLiteral("journal.research.failure"));
     m_failure->setWordWrap(true);
-    QPalette warning = m_failure->palette();
-    warning.setColor(QPalette::WindowText, journalColor(JournalColor::warning));
-    m_failure->setPalette(warning);
+    setJournalColor(m_failure, QPalette::WindowText, JournalColor::warning);
 
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *close = buttons->addButton(tr("Fermer"), QDialogButtonBox::RejectRole);

@@ -1,6 +1,7 @@
 #include "app/workspace/JournalSavedViewEditor.h"
 
 #include "app/kit/AppDisplay.h"
+#include "app/kit/TextLabels.h"
 #include "app/workspace/JournalKnowledgeSheet.h"
 #include "core/knowledge/JournalKnowledgeForms.h"
 
@@ -47,9 +48,7 @@ JournalSavedViewEditor::JournalSavedViewEditor(QString title, JournalSavedView r
     m_failure->setObjectName(QStringLiteral("journal.savedView.failure"));
     m_failure->setWordWrap(true);
     m_failure->setTextFormat(Qt::PlainText);
-    QPalette warning = m_failure->palette();
-    warning.setColor(QPalette::WindowText, journalColor(JournalColor::warning));
-    m_failure->setPalette(warning);
+    setJournalColor(m_failure, QPalette::WindowText, JournalColor::warning);
 
     JournalKnowledgeSheet::fillStatusOptions(m_status, tr("Tous"));
     for (const JournalKnowledgeForms::PeriodOption &option : JournalKnowledgeForms::periodOptions())

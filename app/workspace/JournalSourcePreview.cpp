@@ -72,8 +72,7 @@ JournalSourcePreview::JournalSourcePreview(AppEnvironment &environment, JournalS
     auto *unavailableLayout = new QVBoxLayout(unavailable);
     unavailableLayout->addStretch(1);
     auto *icon = new QLabel(unavailable);
-    icon->setPixmap(symbolPixmap(QStringLiteral("doc.badge.ellipsis"), 40,
-                                 journalColor(JournalColor::secondaryText), devicePixelRatioF()));
+    showSymbol(icon, QStringLiteral("doc.badge.ellipsis"), 40, JournalColor::secondaryText);
     icon->setAlignment(Qt::AlignCenter);
     unavailableLayout->addWidget(icon);
     QLabel *title =
@@ -281,7 +280,7 @@ void JournalSourcePreview::showContent()
         m_contentLayout->addWidget(excerpt);
         if (m_onCapture) {
             m_createNote = new QPushButton(
-                symbolIcon(QStringLiteral("square.and.pencil"), journalColor(JournalColor::accent)),
+                symbolIcon(QStringLiteral("square.and.pencil"), JournalColor::accent),
                 tr("Créer une note à partir de ce passage"), m_content);
             m_createNote->setObjectName(QStringLiteral("journal.source.createNote"));
             m_createNote->setAutoDefault(false);
@@ -289,9 +288,7 @@ void JournalSourcePreview::showContent()
             m_contentLayout->addWidget(m_createNote, 0, Qt::AlignLeft);
             m_failure = new QLabel(tr("La note n’a pas pu être enregistrée."), m_content);
             m_failure->setObjectName(QStringLiteral("journal.source.failure"));
-            QPalette warning = m_failure->palette();
-            warning.setColor(QPalette::WindowText, journalColor(JournalColor::warning));
-            m_failure->setPalette(warning);
+            setJournalColor(m_failure, QPalette::WindowText, JournalColor::warning);
             m_contentLayout->addWidget(m_failure);
         }
     }

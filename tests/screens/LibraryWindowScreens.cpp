@@ -284,6 +284,20 @@ QWidget *composerWindow(ScreenContext &context)
     });
 }
 
+// The window with its composer, made in the other appearance and switched to this one while
+// shown: what it draws must be the same as a window made in this one.
+QWidget *switchedWindow(ScreenContext &context)
+{
+    const QString key = QLatin1String(AppSettings::appearance);
+    const QString shown = AppSettings::shared().string(key, QStringLiteral("light"));
+    AppSettings::shared().setValue(key, shown == QStringLiteral("dark") ? QStringLiteral("light")
+                                                                        : QStringLiteral("dark"));
+    QWidget *window = composerWindow(context);
+    AppSettings::shared().setValue(key, shown);
+    QCoreApplication::processEvents();
+    return window;
+}
+
 // The trash sheet of a window; the window goes with the sheet.
 QWidget *trashWindow(ScreenContext &context)
 {
@@ -458,6 +472,7 @@ QList<Screen> libraryWindowScreens()
         {QStringLiteral("library-window-notice"), size, noticeWindow},
         {QStringLiteral("library-window-page"), size, pageWindow},
         {QStringLiteral("library-window-composer"), size, composerWindow},
+        {QStringLiteral("library-window-switched"), size, switchedWindow},
         {QStringLiteral("library-window-trash"), size, trashWindow},
         {QStringLiteral("library-more-menu"), size, moreMenu},
         {QStringLiteral("library-sync-menu"), size, syncMenu},

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QLabel>
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
@@ -360,12 +361,86 @@ TEST_F(LibraryRowActionsTest, TheBreadcrumbShowsAFolderNameWithAnAmpersandAsType
     QToolButton *level = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] {
         level =
-            timeline()->findChild<QToolButton *>(QStringLiteral("journal.pages.breadcrumb.level"));
-        return level != nullptr;
+            m_window->findChild<QToolButton *>(QStringLiteral("journal.pages.breadcrumb.level"));
+        return level != nullptr && level->isVisible();
     }));
     EXPECT_EQ(level->text(), QStringLiteral("A&&B"));
     EXPECT_EQ(level->accessibleName(), QStringLiteral("A&B"));
     EXPECT_TRUE(level->shortcut().isEmpty());
+}
+
+// The pages section shows two columns: its folder breadcrumb heads the detail column, above an
+// opened page, and leads back up the folders.
+TEST_F(LibraryRowActionsTest, ThePagesSectionShowsItsBreadcrumbAtTheTopOfTheDetailColumn)
+{
+    const JournalEntryFile outer = write(Kind::folder, QStringLiteral("Voyages"));
+    const JournalEntryFile inner = write(Kind::folder, QStringLiteral("Lisbonne"), {outer.id});
+    const JournalEntryFile page =
+        write(Kind::page, QStringLiteral("Tram 28"), {outer.id, inner.id});
+    reloadJournal(3);
+    QWidget *detailColumn = m_window->findChild<QWidget *>(QStringLiteral("journal.detail"));
+    ASSERT_TRUE(detailColumn);
+    const auto crumbs = [&] {
+        QStringList shown;
+        for (QToolButton *button : m_window->findChildren<QToolButton *>()) {
+            if (button->isVisible() &&
+                button->objectName().startsWith(QStringLiteral("journal.pages.breadcrumb")))
+                shown.append(button->accessibleName().isEmpty() ? button->text()
+                                                                : button->accessibleName());
+        }
+        return shown;
+    };
+
+    // At the root the header invites to make folders.
+    model().selectSection(WorkspaceSection::pages, {});
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        auto *hint = m_window->findChild<QLabel *>(QStringLiteral("journal.pages.hint"));
+        return hint && hint->isVisible();
+    }));
+    EXPECT_FALSE(view().column(LibraryView::Column::content)->isVisible());
+
+    model().selectSection(WorkspaceSection::pages, {outer.id, inner.id});
+    model().openPage(page);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return crumbs() == QStringList({QStringLiteral("Pages"), QStringLiteral("Voyages"),
+                                        QStringLiteral("Lisbonne")});
+    })) << crumbs().join(u',').toStdString();
+    auto *root =
+        m_window->findChild<QToolButton *>(QStringLiteral("journal.pages.breadcrumb.root"));
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(detailColumn->isAncestorOf(root));
+    // Above the opened page, within the column.
+    QWidget *detail = view().columns()->detailWidget();
+    ASSERT_TRUE(detail && detail->isVisible());
+    const QRect crumbArea(root->mapTo(detailColumn, QPoint(0, 0)), root->size());
+    EXPECT_TRUE(detailColumn->rect().contains(crumbArea));
+    EXPECT_LE(crumbArea.bottom(), detail->mapTo(detailColumn, QPoint(0, 0)).y());
+
+    // A level leads up to that folder; the root back to the top of the pages.
+    QToolButton *voyages = nullptr;
+    for (QToolButton *button :
+         m_window->findChildren<QToolButton *>(QStringLiteral("journal.pages.breadcrumb.level"))) {
+        if (button->accessibleName() == QStringLiteral("Voyages"))
+            voyages = button;
+    }
+    ASSERT_TRUE(voyages);
+    QTest::mouseClick(voyages, Qt::LeftButton);
+    EXPECT_EQ(model().state().selectedFolders, QList<QUuid>{outer.id});
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return crumbs() == QStringList({QStringLiteral("Pages"), QStringLiteral("Voyages")});
+    }));
+    root = m_window->findChild<QToolButton *>(QStringLiteral("journal.pages.breadcrumb.root"));
+    QTest::mouseClick(root, Qt::LeftButton);
+    EXPECT_EQ(model().state().workspaceSection, WorkspaceSection::pages);
+    EXPECT_TRUE(model().state().selectedFolders.isEmpty());
+
+    // The calendar takes the detail column: no breadcrumb over it; the other sections have none.
+    model().selectSection(WorkspaceSection::pages, {outer.id});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !crumbs().isEmpty(); }));
+    clickSidebar(SidebarItem::calendar());
+    EXPECT_TRUE(crumbs().isEmpty());
+    clickSidebar(SidebarItem::allNotes());
+    EXPECT_TRUE(crumbs().isEmpty());
 }
 
 TEST_F(LibraryRowActionsTest, TheSelectedSidebarRowDrawsItsSymbolInTheSelectionTextColour)
