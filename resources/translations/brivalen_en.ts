@@ -2969,6 +2969,10 @@
         <source>Audio (*.m4a)</source>
         <translation>Audio (*.m4a)</translation>
     </message>
+    <message>
+        <source>Enregistrement impossible</source>
+        <translation>Cannot record</translation>
+    </message>
 </context>
 <context>
     <name>brivalen::JournalAudioPreview</name>
