@@ -8,7 +8,6 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace brivalen {
 
@@ -49,6 +48,9 @@ CalendarEventChipItem::CalendarEventChipItem(CalendarOverviewModel &model,
     setObjectName(QStringLiteral("calendar.overview.event"));
     setAcceptedMouseButtons(Qt::LeftButton);
     setCursor(Qt::PointingHandCursor);
+    // Painted once into a pixmap of the device's resolution, drawn from it again while the chip
+    // keeps its size: a drag moves one chip and repaints the others many times a second.
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     connectGesture(m_move, model, m_occurrence, day, CalendarEventTiming::Action::move, layout);
     setToolTip(m_look.toolTip);
     if (model.canReschedule(m_occurrence)) {
@@ -119,10 +121,11 @@ void CalendarEventChipItem::paint(QPainter *painter, const QStyleOptionGraphicsI
     painter->setRenderHint(QPainter::Antialiasing);
     QColor fill = m_look.color;
     fill.setAlphaF(0.15);
-    QPainterPath shape;
-    shape.addRoundedRect(m_rect, 4, 4);
-    painter->fillPath(shape, fill);
-    painter->setClipPath(shape);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(fill);
+    painter->drawRoundedRect(m_rect, 4, 4);
+    // The bar and the texts keep 4 points from every edge, inside the rounded corners: no clip
+    // is needed (a clip path makes every later fill and glyph costly while a chip is dragged).
     painter->fillRect(QRectF(m_rect.left() + 4, m_rect.top() + 4, 3, m_rect.height() - 8),
                       m_look.color);
 
@@ -131,21 +134,34 @@ void CalendarEventChipItem::paint(QPainter *painter, const QStyleOptionGraphicsI
     if (text.width() > 4) {
         const QFont titleFont = display.font(
             m_look.compact ? AppTextStyle::caption2 : AppTextStyle::caption, QFont::Medium);
+        const bool withTime = !m_look.compact && !m_look.timeText.isEmpty();
+        const QFont timeFont = withTime ? display.font(AppTextStyle::caption2) : QFont();
+        // The elided texts are kept while the width and fonts stay: a drag repaints the chips
+        // many times a second without changing them.
+        if (!m_elided || m_elided->width != text.width() || m_elided->titleFont != titleFont ||
+            m_elided->timeFont != timeFont) {
+            const QFontMetricsF metrics(titleFont);
+            Elided elided{
+                text.width(),
+                titleFont,
+                timeFont,
+                metrics.elidedText(paintedText(m_look.title), Qt::ElideRight, text.width()),
+                QString(),
+                metrics.height()};
+            if (withTime)
+                elided.time = QFontMetricsF(timeFont).elidedText(m_look.timeText, Qt::ElideRight,
+                                                                 text.width());
+            m_elided = std::move(elided);
+        }
         painter->setFont(titleFont);
-        const QFontMetricsF metrics(titleFont);
-        const QPalette palette = widgetPalette();
-        painter->setPen(palette.color(QPalette::WindowText));
-        const QString title =
-            metrics.elidedText(paintedText(m_look.title), Qt::ElideRight, text.width());
-        painter->drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, title);
-        if (!m_look.compact && !m_look.timeText.isEmpty()) {
-            const QFont timeFont = display.font(AppTextStyle::caption2);
+        painter->setPen(widgetPalette().color(QPalette::WindowText));
+        painter->drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_elided->title);
+        if (withTime) {
             painter->setFont(timeFont);
             painter->setPen(journalColor(JournalColor::secondaryText, display.traits()));
-            const QRectF below = text.adjusted(0, metrics.height() + 1, 0, 0);
-            painter->drawText(
-                below, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                QFontMetricsF(timeFont).elidedText(m_look.timeText, Qt::ElideRight, text.width()));
+            const QRectF below = text.adjusted(0, m_elided->titleHeight + 1, 0, 0);
+            painter->drawText(below, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                              m_elided->time);
         }
     }
     painter->restore();
@@ -195,6 +211,7 @@ CalendarResizeHandleItem::CalendarResizeHandleItem(
     setToolTip(start ? tr("Début") : tr("Fin"));
     setAcceptedMouseButtons(Qt::LeftButton);
     setCursor(Qt::SizeVerCursor);
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     connectGesture(m_resize, model, occurrence, day, action, layout);
     place(chip->rect());
 }

@@ -5,7 +5,10 @@
 #include "core/calendar/CalendarOccurrence.h"
 
 #include <QColor>
+#include <QFont>
 #include <QGraphicsObject>
+
+#include <optional>
 
 namespace brivalen {
 
@@ -53,12 +56,23 @@ protected:
     bool sceneEvent(QEvent *event) override;
 
 private:
+    // The texts as last painted, elided to the width of the text area in these fonts.
+    struct Elided {
+        double width = 0;
+        QFont titleFont;
+        QFont timeFont;
+        QString title;
+        QString time;
+        double titleHeight = 0;
+    };
+
     CalendarOverviewModel &m_model;
     CalendarOccurrence m_occurrence;
     QDateTime m_day;
     Look m_look;
     QRectF m_rect;
     CalendarRangeGesture m_move;
+    std::optional<Elided> m_elided;
 };
 
 // The start or end handle laid over a chip's edge.
