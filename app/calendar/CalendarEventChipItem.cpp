@@ -33,6 +33,15 @@ void connectGesture(CalendarRangeGesture &gesture, CalendarOverviewModel &model,
     gesture.setCancelled([&model] { model.dragCancelled(); });
 }
 
+// A cached item is painted again when the appearance or the text size changes.
+void repaintOnDisplayChanges(QGraphicsObject *item)
+{
+    QObject::connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, item,
+                     [item] { item->update(); });
+    QObject::connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, item,
+                     [item] { item->update(); });
+}
+
 } // namespace
 
 CalendarEventChipItem::CalendarEventChipItem(CalendarOverviewModel &model,
@@ -51,6 +60,7 @@ CalendarEventChipItem::CalendarEventChipItem(CalendarOverviewModel &model,
     // Painted once into a pixmap of the device's resolution, drawn from it again while the chip
     // keeps its size: a drag moves one chip and repaints the others many times a second.
     setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    repaintOnDisplayChanges(this);
     connectGesture(m_move, model, m_occurrence, day, CalendarEventTiming::Action::move, layout);
     setToolTip(m_look.toolTip);
     if (model.canReschedule(m_occurrence)) {
@@ -212,6 +222,7 @@ CalendarResizeHandleItem::CalendarResizeHandleItem(
     setAcceptedMouseButtons(Qt::LeftButton);
     setCursor(Qt::SizeVerCursor);
     setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    repaintOnDisplayChanges(this);
     connectGesture(m_resize, model, occurrence, day, action, layout);
     place(chip->rect());
 }
