@@ -65,19 +65,19 @@ QString JournalTextFolding::fold(QStringView text)
     const int32_t length = decomposed.length();
     icu::UnicodeString stripped;
     UChar *kept = stripped.getBuffer(length);
+    if (!kept)
+        return text.toString().toLower();
     int32_t keptLength = 0;
-    if (kept) {
-        for (int32_t i = 0; i < length;) {
-            const int32_t start = i;
-            UChar32 c;
-            U16_NEXT(units, i, length, c);
-            if (c < 0x300 || u_charType(c) != U_NON_SPACING_MARK) {
-                for (int32_t unit = start; unit < i; ++unit)
-                    kept[keptLength++] = units[unit];
-            }
+    for (int32_t i = 0; i < length;) {
+        const int32_t start = i;
+        UChar32 c;
+        U16_NEXT(units, i, length, c);
+        if (c < 0x300 || u_charType(c) != U_NON_SPACING_MARK) {
+            for (int32_t unit = start; unit < i; ++unit)
+                kept[keptLength++] = units[unit];
         }
-        stripped.releaseBuffer(keptLength);
     }
+    stripped.releaseBuffer(keptLength);
     icu::UnicodeString composed = nfc->normalize(stripped, status);
     if (U_FAILURE(status))
         return toQString(stripped);
