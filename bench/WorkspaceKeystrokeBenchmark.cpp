@@ -1,6 +1,8 @@
 // A keystroke in the knowledge workspace over 10,000 notes and 2,000 voice memos: the main
 // thread's time for one key in the search field (the section and text filters, the merge of
-// notes and memos, the list update, layout and painting). An absolute figure: no peer.
+// notes and memos, the list update, layout and painting). An absolute figure: no peer. Measured
+// twice: over the first stage of the index (the summaries, searched text by text), then over the
+// ready index with its word index.
 #include "app/editor/MarkdownWebProfile.h"
 #include "app/services/AppEnvironment.h"
 #include "app/services/AppSettings.h"
@@ -13,6 +15,7 @@
 #include "platform/knowledge/UnavailableSentenceEmbedding.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -87,6 +90,27 @@ QList<Memo> memos()
 }
 
 QLineEdit *field = nullptr;
+AppEnvironment *workspaceEnvironment = nullptr;
+QList<JournalSummary> allNotes;
+
+// The index once its full stage has run over the same notes.
+void useReadyIndex()
+{
+    if (workspaceEnvironment->knowledgeIndex().isReady())
+        return;
+    QHash<QUuid, QList<JournalSummary>> byEntry;
+    QList<JournalEntryFile> files;
+    for (const JournalSummary &note : std::as_const(allNotes)) {
+        byEntry[note.file.id].append(note);
+        files.append(note.file);
+    }
+    workspaceEnvironment->setKnowledgeIndex(JournalKnowledgeIndex::build(
+        files, {}, [&](const QList<JournalEntryFile> &group, bool, const CancellationCheck &) {
+            return byEntry.value(group.first().id);
+        }));
+    field->setText(QStringLiteral("jar"));
+    QApplication::processEvents();
+}
 
 // One key and everything it sets off on the main thread before the next one: a letter, then a
 // backspace, so the query keeps alternating between "jar" and "jard".
@@ -128,6 +152,20 @@ void workspaceKeystrokeEmptying(benchmark::State &state)
 }
 BENCHMARK(workspaceKeystrokeEmptying)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+void workspaceKeystrokeReady(benchmark::State &state)
+{
+    useReadyIndex();
+    workspaceKeystroke(state);
+}
+BENCHMARK(workspaceKeystrokeReady)->Unit(benchmark::kMillisecond)->Iterations(60);
+
+void workspaceKeystrokeReadyEmptying(benchmark::State &state)
+{
+    useReadyIndex();
+    workspaceKeystrokeEmptying(state);
+}
+BENCHMARK(workspaceKeystrokeReadyEmptying)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -147,7 +185,9 @@ int main(int argc, char **argv)
                                AppSettings::shared(), std::make_shared<PosixFileSystem>(),
                                std::make_shared<Sha256ChecksumProvider>(),
                                std::make_shared<SystemWallClock>());
-    environment.setKnowledgeIndex(JournalKnowledgeIndex({}, notes(), {}));
+    allNotes = notes();
+    workspaceEnvironment = &environment;
+    environment.setKnowledgeIndex(JournalKnowledgeIndex({}, allNotes, {}));
     environment.setVoiceIndex(JournalVoiceIndex::build(memos()));
     JournalKnowledgeWorkspaceView view(environment,
                                        std::make_shared<UnavailableSentenceEmbedding>(), {},
@@ -157,7 +197,12 @@ int main(int argc, char **argv)
     if (!QTest::qWaitForWindowExposed(&view))
         qFatal("no window");
     field = view.findChild<QLineEdit *>(QStringLiteral("journal.knowledge.workspace.search"));
+    // The first search of the first stage folds every note's texts once: timed on its own.
+    QElapsedTimer first;
+    first.start();
     field->setText(QStringLiteral("jar"));
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const double firstKeystrokeMs = double(first.nsecsElapsed()) / 1e6;
     QApplication::processEvents();
 
     benchmark::Initialize(&argc, argv);
@@ -165,9 +210,14 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&figures);
     benchmark::Shutdown();
     std::printf("workspace_notes: %d\nworkspace_memos: %d\n", noteCount, memoCount);
+    std::printf("workspace_first_keystroke_ms: %.3f\n", firstKeystrokeMs);
     if (const auto value = figures.milliseconds("workspaceKeystroke/"))
         std::printf("workspace_keystroke_ms: %.3f\n", *value);
     if (const auto value = figures.milliseconds("workspaceKeystrokeEmptying"))
         std::printf("workspace_keystroke_to_all_notes_ms: %.3f\n", *value);
+    if (const auto value = figures.milliseconds("workspaceKeystrokeReady/"))
+        std::printf("workspace_keystroke_ready_index_ms: %.3f\n", *value);
+    if (const auto value = figures.milliseconds("workspaceKeystrokeReadyEmptying"))
+        std::printf("workspace_keystroke_ready_index_to_all_notes_ms: %.3f\n", *value);
     return 0;
 }

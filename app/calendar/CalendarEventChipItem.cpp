@@ -35,6 +35,15 @@ void connectGesture(CalendarRangeGesture &gesture, CalendarOverviewModel &model,
     gesture.setCancelled([&model] { model.dragCancelled(); });
 }
 
+// A cached item is painted again when the appearance or the text size changes.
+void repaintOnDisplayChanges(QGraphicsObject *item)
+{
+    QObject::connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, item,
+                     [item] { item->update(); });
+    QObject::connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, item,
+                     [item] { item->update(); });
+}
+
 } // namespace
 
 CalendarEventChipItem::CalendarEventChipItem(CalendarOverviewModel &model,
@@ -50,6 +59,10 @@ CalendarEventChipItem::CalendarEventChipItem(CalendarOverviewModel &model,
     setObjectName(QStringLiteral("calendar.overview.event"));
     setAcceptedMouseButtons(Qt::LeftButton);
     setCursor(Qt::PointingHandCursor);
+    // Painted once into a pixmap of the device's resolution, drawn from it again while the chip
+    // keeps its size: a drag moves one chip and repaints the others many times a second.
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    repaintOnDisplayChanges(this);
     connectGesture(m_move, model, m_occurrence, day, CalendarEventTiming::Action::move, layout);
     setToolTip(plainToolTip(m_look.toolTip));
     if (model.canReschedule(m_occurrence)) {
@@ -155,10 +168,11 @@ void CalendarEventChipItem::paint(QPainter *painter, const QStyleOptionGraphicsI
     painter->setRenderHint(QPainter::Antialiasing);
     QColor fill = m_look.color;
     fill.setAlphaF(0.15);
-    QPainterPath shape;
-    shape.addRoundedRect(m_rect, 4, 4);
-    painter->fillPath(shape, fill);
-    painter->setClipPath(shape);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(fill);
+    painter->drawRoundedRect(m_rect, 4, 4);
+    // The bar and the texts keep 4 points from every edge, inside the rounded corners: no clip
+    // is needed (a clip path makes every later fill and glyph costly while a chip is dragged).
     painter->fillRect(QRectF(m_rect.left() + 4, m_rect.top() + 4, 3, m_rect.height() - 8),
                       m_look.color);
 
@@ -251,6 +265,8 @@ CalendarResizeHandleItem::CalendarResizeHandleItem(
     setToolTip(start ? tr("Début") : tr("Fin"));
     setAcceptedMouseButtons(Qt::LeftButton);
     setCursor(Qt::SizeVerCursor);
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    repaintOnDisplayChanges(this);
     connectGesture(m_resize, model, occurrence, day, action, layout);
     place(chip->rect());
 }

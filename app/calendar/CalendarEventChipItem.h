@@ -6,7 +6,10 @@
 #include "core/calendar/CalendarOccurrence.h"
 
 #include <QColor>
+#include <QFont>
 #include <QGraphicsObject>
+
+#include <optional>
 
 namespace brivalen {
 

@@ -28,6 +28,21 @@ QColor lineColor()
     return colour;
 }
 
+// The grid's line colour laid over the view's backdrop, which the day columns are drawn on: an
+// opaque colour is filled directly, a translucent one row by row.
+QColor gridLineColor()
+{
+    const QColor line = lineColor();
+    const QColor backdrop = journalColor(JournalColor::backdrop, AppDisplay::shared().traits());
+    const double alpha = line.alphaF();
+    const auto over = [alpha](double top, double bottom) {
+        return top * alpha + bottom * (1 - alpha);
+    };
+    return QColor::fromRgbF(float(over(line.redF(), backdrop.redF())),
+                            float(over(line.greenF(), backdrop.greenF())),
+                            float(over(line.blueF(), backdrop.blueF())));
+}
+
 QColor accentColor(double alpha = 1)
 {
     QColor colour = journalColor(JournalColor::accent, AppDisplay::shared().traits());
@@ -210,7 +225,7 @@ QRectF CalendarDayColumnItem::boundingRect() const
 
 void CalendarDayColumnItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    const QColor line = lineColor();
+    const QColor line = gridLineColor();
     for (int hour = 0; hour < 24; ++hour)
         painter->fillRect(QRectF(0, hour * 60, m_width, 1), line);
     painter->fillRect(QRectF(0, 0, 1, G::dayHeight), line);

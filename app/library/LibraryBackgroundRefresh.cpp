@@ -8,6 +8,7 @@
 
 #include <QFutureWatcher>
 #include <QHash>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <chrono>
@@ -144,8 +145,10 @@ void LibraryBackgroundRefresh::publishSummaries(const QList<JournalSummary> &sum
                                                 const JournalKnowledgeIndex &refreshed)
 {
     // The index first: the timeline's search reads it when the summaries are announced.
-    m_window.environment().setKnowledgeIndex(
-        JournalKnowledgeIndex(refreshed.groups(), summaries, refreshed.notes()));
+    const JournalKnowledgeIndex index(refreshed.groups(), summaries, refreshed.notes());
+    m_window.environment().setKnowledgeIndex(index);
+    // Its texts are folded in the background before the first search needs them.
+    QThreadPool::globalInstance()->start([index] { index.prepareSearch(); });
     QStringList names;
     for (const JournalEntryFile &file : files)
         names.append(file.filename);

@@ -730,8 +730,14 @@ QMenu *JournalKnowledgeWorkspaceView::statusMenu(const JournalSummary &note)
 
 void JournalKnowledgeWorkspaceView::updatePreview()
 {
-    const std::optional<JournalSummary> note = m_model->previewedNote();
-    if (!note || m_model->section() == SectionKind::calendarTasks) {
+    // The previewed note among the notes just listed, rather than a second search.
+    const std::optional<JournalEntryFile> &previewed = m_model->preview();
+    const auto note = previewed ? std::find_if(m_notes.cbegin(), m_notes.cend(),
+                                               [&](const JournalSummary &candidate) {
+                                                   return candidate.file == *previewed;
+                                               })
+                                : m_notes.cend();
+    if (note == m_notes.cend() || m_model->section() == SectionKind::calendarTasks) {
         m_preview->hide();
         return;
     }

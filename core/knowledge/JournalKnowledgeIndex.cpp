@@ -136,6 +136,7 @@ JournalKnowledgeIndex::JournalKnowledgeIndex(Groups groups, QList<JournalSummary
                                              const QList<JournalSummary> &previous)
     : m_groups(std::move(groups))
     , m_notes(std::move(notes))
+    , m_matchFolds(std::make_shared<MatchFolds>())
 {
     QHash<JournalEntryFile, const JournalSummary *> byFile;
     for (const JournalSummary &summary : previous)
@@ -288,6 +289,41 @@ JournalKnowledgeIndex::FoldedTexts JournalKnowledgeIndex::foldedTexts(const Jour
     return {folded(search), folded(match), match.contains(search.first())};
 }
 
+QStringList JournalKnowledgeIndex::foldedList(const QStringList &texts)
+{
+    QStringList result;
+    result.reserve(texts.size());
+    for (const QString &text : texts)
+        result.append(JournalTextFolding::fold(text));
+    return result;
+}
+
+const QList<QStringList> &JournalKnowledgeIndex::matchFolds() const
+{
+    std::call_once(m_matchFolds->once, [this] {
+        // The notes of unchanged entries keep the texts that the last full stage folded.
+        QHash<JournalEntryFile, const QStringList *> kept;
+        for (const Group &group : m_groups)
+            if (group.folded.size() == group.notes.size())
+                for (qsizetype j = 0; j < group.notes.size(); ++j)
+                    kept.insert(group.notes[j].file, &group.folded[j].match);
+        QList<QStringList> &texts = m_matchFolds->texts;
+        texts.resize(m_notes.size());
+        QStringList *made = texts.data();
+        forEachInChunks(m_notes.size(), summaryTaskEntries, [&](qsizetype i) {
+            const auto found = kept.constFind(m_notes[i].file);
+            made[i] = found != kept.constEnd() ? **found : foldedList(m_notes[i].matchTexts());
+        });
+    });
+    return m_matchFolds->texts;
+}
+
+void JournalKnowledgeIndex::prepareSearch() const
+{
+    if (!m_ready && m_matchFolds)
+        matchFolds();
+}
+
 int JournalKnowledgeIndex::rankKey(qint64 index, const QString &query) const
 {
     if (m_ready)
@@ -339,9 +375,23 @@ QList<JournalSummary> JournalKnowledgeIndex::search(const QString &query) const
             result.append(m_notes[hit]);
         return result;
     }
-    for (const JournalSummary &note : m_notes)
-        if (note.matches(trimmed))
-            result.append(note);
+    // What JournalSummary::matches() finds, over texts folded once rather than at each search.
+    const QString folded = JournalTextFolding::fold(trimmed);
+    const QList<QStringList> *folds = m_ready || !m_matchFolds ? nullptr : &matchFolds();
+    std::vector<qsizetype> hits;
+    for (qsizetype i = 0; i < m_notes.size(); ++i) {
+        if (m_ready || folds) {
+            const QStringList &texts = m_ready ? m_folded[i].match : (*folds)[i];
+            if (std::any_of(texts.begin(), texts.end(),
+                            [&](const QString &text) { return text.contains(folded); }))
+                hits.push_back(i);
+        } else if (m_notes[i].matches(trimmed)) {
+            hits.push_back(i);
+        }
+    }
+    result.reserve(qsizetype(hits.size()));
+    for (const qsizetype hit : hits)
+        result.append(m_notes[hit]);
     return result;
 }
 

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 
 namespace brivalen {
 
@@ -69,6 +70,9 @@ public:
     JournalKnowledgeIndex refreshed(const QList<JournalEntryFile> &files) const;
 
     QList<JournalSummary> search(const QString &query) const;
+    // Folds the texts that the first search of an index that is not ready would fold, for the
+    // copies of this index too: called off the main thread, it spares the first keystroke.
+    void prepareSearch() const;
     QStringList searchTexts(qint64 index) const;
     int rankKey(qint64 index, const QString &query) const;
 
@@ -79,9 +83,18 @@ public:
 
 private:
     class FoldedNeedle;
+    // Of an index that is not ready: each note's match texts folded once, on its first search,
+    // and shared by the copies of the index.
+    struct MatchFolds {
+        std::once_flag once;
+        QList<QStringList> texts;
+    };
 
     static QStringList searchTexts(const JournalSummary &note);
     static FoldedTexts foldedTexts(const JournalSummary &note);
+    static QStringList foldedList(const QStringList &texts);
+    // The folded match texts of every note, in their order.
+    const QList<QStringList> &matchFolds() const;
     // rankKey() of a ready index with the query folded once; a query of one word whose hits all
     // hold it in one of their texts needs no look into the texts.
     int rankKey(qint64 index, const FoldedNeedle &query, bool oneWord) const;
@@ -91,6 +104,7 @@ private:
     JournalTextSearch m_textIndex;
     // Of a ready index, for ranking hits: each note's texts, folded once.
     QList<FoldedTexts> m_folded;
+    std::shared_ptr<MatchFolds> m_matchFolds;
     bool m_ready = false;
 };
 

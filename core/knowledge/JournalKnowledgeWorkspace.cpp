@@ -185,19 +185,18 @@ QList<JournalSummary> JournalKnowledgeWorkspace::visibleNotes() const
         }
     }
 
-    QList<JournalSummary> visible;
     if (m_state.section == SectionKind::recent) {
+        QList<JournalSummary> visible;
         for (const QUuid &id : m_sources.recentlyOpenedNotes)
             for (const JournalSummary &note : merged)
                 if (note.file.id == id)
                     visible.append(note);
         return visible;
     }
+    // Filtered in place: a keystroke in a large journal copies no note twice.
     const std::optional<JournalSavedView> rule = selectedRule();
-    for (const JournalSummary &note : merged)
-        if (includes(note, now, rule))
-            visible.append(note);
-    return visible;
+    merged.removeIf([&](const JournalSummary &note) { return !includes(note, now, rule); });
+    return merged;
 }
 
 QList<JournalVoiceSummary> JournalKnowledgeWorkspace::visibleMemos() const

@@ -60,13 +60,24 @@ QString JournalTextFolding::fold(QStringView text)
     icu::UnicodeString decomposed = nfd->normalize(source, status);
     if (U_FAILURE(status))
         return text.toString().toLower();
+    // The marks go, straight from one buffer to the other; none lies below U+0300.
+    const UChar *units = decomposed.getBuffer();
+    const int32_t length = decomposed.length();
     icu::UnicodeString stripped;
-    for (int32_t i = 0; i < decomposed.length();) {
-        const UChar32 c = decomposed.char32At(i);
-        if (u_charType(c) != U_NON_SPACING_MARK)
-            stripped.append(c);
-        i += U16_LENGTH(c);
+    UChar *kept = stripped.getBuffer(length);
+    if (!kept)
+        return text.toString().toLower();
+    int32_t keptLength = 0;
+    for (int32_t i = 0; i < length;) {
+        const int32_t start = i;
+        UChar32 c;
+        U16_NEXT(units, i, length, c);
+        if (c < 0x300 || u_charType(c) != U_NON_SPACING_MARK) {
+            for (int32_t unit = start; unit < i; ++unit)
+                kept[keptLength++] = units[unit];
+        }
     }
+    stripped.releaseBuffer(keptLength);
     icu::UnicodeString composed = nfc->normalize(stripped, status);
     if (U_FAILURE(status))
         return toQString(stripped);

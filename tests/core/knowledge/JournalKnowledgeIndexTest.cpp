@@ -116,6 +116,46 @@ TEST(JournalKnowledgeIndexTest, BothStagesReuseUnchangedEntriesAndCarryPassages)
     EXPECT_EQ(same.notes().size(), 2);
 }
 
+// The first stage's search finds what each note's own matching finds, whether its texts are
+// folded on the first search, ahead of it, or kept from the last full stage.
+TEST(JournalKnowledgeIndexTest, FirstStageSearchAgreesWithEachNotesMatching)
+{
+    NoteTable table;
+    const QUuid a = QUuid::createUuid(), b = QUuid::createUuid(), c = QUuid::createUuid();
+    QList<JournalEntryFile> listing{
+        table.add(a, 1, "Été au jardin\nles tomates mûrissent", 1, false, "rucher et MIEL"),
+        table.add(b, 1, "Réunion\nbudget de l’école", 2),
+        table.add(c, 1, "Naïve\ncafé noir", 3),
+    };
+    JournalOrganization organization;
+    organization.tags = {"Potager"};
+    table.summary(listing[2]).organization = organization;
+    const auto full = JournalKnowledgeIndex::build(listing, {}, table.maker());
+    const auto b2 = table.add(b, 2, "Réunion\nbudget révisé", 4);
+    listing.append(b2);
+    const auto refreshed = full.refreshed(listing);
+    const auto summaries =
+        JournalKnowledgeIndex::summaries(listing, refreshed.groups(), table.maker());
+
+    const JournalKnowledgeIndex fresh({}, summaries, {});
+    const JournalKnowledgeIndex carried(refreshed.groups(), summaries, refreshed.notes());
+    const JournalKnowledgeIndex prepared(refreshed.groups(), summaries, refreshed.notes());
+    const JournalKnowledgeIndex copy = prepared;
+    copy.prepareSearch();
+    for (const QString query : {"ete", "ÉTÉ", "miel", "revise", "école", "naive", "potager",
+                                "au jardin", "mûr", "?!", "absent", "e\u0301"}) {
+        QStringList expected;
+        for (const JournalSummary &note : carried.notes())
+            if (note.matches(query))
+                expected.append(note.text);
+        EXPECT_EQ(texts(fresh.search(query)), expected) << query.toStdString();
+        EXPECT_EQ(texts(carried.search(query)), expected) << query.toStdString();
+        EXPECT_EQ(texts(prepared.search(query)), expected) << query.toStdString();
+    }
+    EXPECT_EQ(texts(carried.search("miel")), QStringList{"Été au jardin\nles tomates mûrissent"});
+    EXPECT_EQ(texts(fresh.search("potager")), QStringList{"Naïve\ncafé noir"});
+}
+
 TEST(JournalKnowledgeIndexTest, UnreadableEntriesAreReadAgain)
 {
     NoteTable table;
