@@ -32,13 +32,11 @@ CalendarOverviewHeader::CalendarOverviewHeader(CalendarOverviewModel &model,
     , m_picker(new QCalendarWidget(m_popup))
 {
     setObjectName(QStringLiteral("calendar.overview.header"));
-    const QColor secondary =
-        journalColor(JournalColor::secondaryText, AppDisplay::shared().traits());
     m_title->setObjectName(QStringLiteral("calendar.overview.title"));
     m_title->setAutoRaise(true);
     m_title->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_title->setLayoutDirection(Qt::RightToLeft); // the chevron after the title
-    m_title->setIcon(symbolIcon(QStringLiteral("chevron.down"), secondary));
+    m_title->setIcon(symbolIcon(QStringLiteral("chevron.down"), JournalColor::secondaryText));
     m_title->setFont(AppDisplay::shared().font(AppTextStyle::title2, QFont::DemiBold));
     connect(m_title, &QToolButton::clicked, this, &CalendarOverviewHeader::openDatePopup);
 
@@ -77,6 +75,18 @@ CalendarOverviewHeader::CalendarOverviewHeader(CalendarOverviewModel &model,
     };
     stylePeriods();
     connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, this, stylePeriods);
+    // The chosen button's own palette says the colour its style sheet draws its text in.
+    auto paintChosen = [this] {
+        for (QAbstractButton *button : m_periodGroup->buttons()) {
+            QPalette palette = m_periods->palette();
+            if (button->isChecked())
+                palette.setColor(QPalette::ButtonText, journalColor(JournalColor::onAccent));
+            button->setPalette(palette);
+        }
+    };
+    for (QAbstractButton *button : m_periodGroup->buttons())
+        connect(button, &QAbstractButton::toggled, this, paintChosen);
+    connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, this, paintChosen);
     connect(m_periodGroup, &QButtonGroup::idClicked, this, [this](int id) {
         m_model.workspace().setPeriod(CalendarViewport(CalendarViewport::Value(id)));
     });

@@ -356,9 +356,16 @@ TEST_F(LibraryColumnsTest, ADetailShownWhileAnotherIsMadeLeavesOneViewInTheColum
         s.openMemo(test::memo(utc(2025, 3, 1, 9), 1));
     });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Besides the pages section's header, the column holds one view.
     QLayout *layout = m_columns->detailColumn()->layout();
-    ASSERT_EQ(layout->count(), 1);
-    EXPECT_EQ(layout->itemAt(0)->widget(), m_columns->detailWidget());
+    QList<QWidget *> views;
+    for (int i = 0; i < layout->count(); ++i) {
+        QWidget *widget = layout->itemAt(i)->widget();
+        if (!widget || widget->objectName() != QStringLiteral("journal.pages.header"))
+            views.append(widget);
+    }
+    ASSERT_EQ(views.size(), 1);
+    EXPECT_EQ(views.constFirst(), m_columns->detailWidget());
     EXPECT_EQ(m_columns->detailWidget()->objectName(),
               QStringLiteral("journal.detail.placeholder"));
     EXPECT_TRUE(m_columns->findChildren<QLabel *>(QStringLiteral("memo")).isEmpty());
