@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
@@ -388,6 +389,46 @@ TEST_F(LibraryRowActionsTest, TheSelectedSidebarRowDrawsItsSymbolInTheSelectionT
     EXPECT_EQ(inkOf(icon.pixmap(16, QIcon::Normal)), journalColor(JournalColor::accent).rgb());
     EXPECT_EQ(sidebar()->tree()->palette().color(QPalette::HighlightedText).rgb(),
               journalColor(JournalColor::onAccent).rgb());
+}
+
+TEST_F(LibraryRowActionsTest, ReturnInTheTagFieldAddsTheChipAndKeepsTheKeyboardThere)
+{
+    const JournalEntryFile page = write(Kind::page, QStringLiteral("Recettes"));
+    reloadJournal(1);
+    model().pageActions().beginOrganizing(*summaryOf(page.id));
+    QDialog *editor = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        editor = view().presentedSheet(LibraryView::Sheet::organizationEditor);
+        return editor && editor->isVisible();
+    }));
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    auto *field = editor->findChild<QLineEdit *>(QStringLiteral("journal.organization.tags"));
+    ASSERT_TRUE(field);
+    field->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }));
+    QTest::keyClicks(field, QStringLiteral("voyage"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(model().state().noteTagList, QStringList{QStringLiteral("voyage")});
+    EXPECT_TRUE(field->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), field);
+
+    // The next typing goes on in the field, and Enter of the keypad adds it too.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("mer"));
+    EXPECT_EQ(field->text(), QStringLiteral("mer"));
+    QTest::keyClick(field, Qt::Key_Enter);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(model().state().noteTagList,
+              (QStringList{QStringLiteral("voyage"), QStringLiteral("mer")}));
+
+    // With nothing typed, Return saves the sheet.
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !view().presentedSheet(LibraryView::Sheet::organizationEditor); }));
+    QStringList saved = currentRevision(page.id).organization.value_or(JournalOrganization{}).tags;
+    saved.sort();
+    EXPECT_EQ(saved, (QStringList{QStringLiteral("mer"), QStringLiteral("voyage")}));
 }
 
 } // namespace
