@@ -3,6 +3,9 @@
 #include "app/library/LibraryColumns.h"
 #include "app/library/LibraryPageActions.h"
 #include "app/library/LibrarySidebarView.h"
+#include "app/journal/JournalEntriesSection.h"
+#include "app/journal/JournalEntryDetailView.h"
+#include "app/journal/TrashView.h"
 #include "app/library/LibraryTimelineView.h"
 #include "core/journal/JournalEntryStore.h"
 #include "tests/app/library/LibraryAppFixture.h"
@@ -17,6 +20,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -429,6 +434,50 @@ TEST_F(LibraryRowActionsTest, ReturnInTheTagFieldAddsTheChipAndKeepsTheKeyboardT
     QStringList saved = currentRevision(page.id).organization.value_or(JournalOrganization{}).tags;
     saved.sort();
     EXPECT_EQ(saved, (QStringList{QStringLiteral("mer"), QStringLiteral("voyage")}));
+}
+
+TEST_F(LibraryRowActionsTest, TheTrashNoticeLeavesOnceThePageIsRestoredFromTheTrash)
+{
+    const JournalEntryFile page = write(Kind::page, QStringLiteral("Recettes"));
+    reloadJournal(1);
+    model().pageActions().moveToTrash(*summaryOf(page.id));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model().state().notice.has_value(); }, 20000));
+    EXPECT_EQ(model().state().notice->message, QStringLiteral("1 mis à la corbeille"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().isMoving; }, 20000));
+
+    trigger("menu.trash");
+    TrashView *trash = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        trash = qobject_cast<TrashView *>(view().presentedSheet(LibraryView::Sheet::trash));
+        return trash && !trash->journalFiles().isEmpty();
+    }, 20000));
+    auto *section = trash->findChild<JournalEntriesSection *>();
+    ASSERT_TRUE(section);
+    Q_EMIT section->openRequested(trash->journalFiles().constFirst());
+    auto *detail = trash->findChild<JournalEntryDetailView *>();
+    ASSERT_TRUE(detail);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !detail->isLoading(); }, 20000));
+    QSignalSpy finished(detail, &JournalEntryDetailView::operationFinished);
+    auto *restore = detail->findChild<QPushButton *>(QStringLiteral("journal.restore"));
+    ASSERT_TRUE(restore);
+    QTest::mouseClick(restore, Qt::LeftButton);
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_FALSE(currentRevision(page.id).isTrashed());
+
+    QTest::mouseClick(trash->findChild<QPushButton *>(QStringLiteral("trash.close")),
+                      Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().showTrash; }));
+    EXPECT_FALSE(model().state().notice.has_value());
+
+    // Another notice shown meanwhile is not the trash's and stays.
+    model().showNotice(QStringLiteral("Déplacé"));
+    model().update([](State &s) { s.showTrash = true; });
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return view().presentedSheet(LibraryView::Sheet::trash); }, 20000));
+    view().presentedSheet(LibraryView::Sheet::trash)->accept();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().showTrash; }));
+    ASSERT_TRUE(model().state().notice.has_value());
+    EXPECT_EQ(model().state().notice->message, QStringLiteral("Déplacé"));
 }
 
 } // namespace
