@@ -1,11 +1,11 @@
+#include "app/journal/JournalEntriesSection.h"
+#include "app/journal/JournalEntryDetailView.h"
+#include "app/journal/TrashView.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/library/LibraryColumns.h"
 #include "app/library/LibraryPageActions.h"
 #include "app/library/LibrarySidebarView.h"
-#include "app/journal/JournalEntriesSection.h"
-#include "app/journal/JournalEntryDetailView.h"
-#include "app/journal/TrashView.h"
 #include "app/library/LibraryTimelineView.h"
 #include "core/journal/JournalEntryStore.h"
 #include "tests/app/library/LibraryAppFixture.h"
@@ -447,10 +447,12 @@ TEST_F(LibraryRowActionsTest, TheTrashNoticeLeavesOnceThePageIsRestoredFromTheTr
 
     trigger("menu.trash");
     TrashView *trash = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        trash = qobject_cast<TrashView *>(view().presentedSheet(LibraryView::Sheet::trash));
-        return trash && !trash->journalFiles().isEmpty();
-    }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            trash = qobject_cast<TrashView *>(view().presentedSheet(LibraryView::Sheet::trash));
+            return trash && !trash->journalFiles().isEmpty();
+        },
+        20000));
     auto *section = trash->findChild<JournalEntriesSection *>();
     ASSERT_TRUE(section);
     Q_EMIT section->openRequested(trash->journalFiles().constFirst());
@@ -472,8 +474,8 @@ TEST_F(LibraryRowActionsTest, TheTrashNoticeLeavesOnceThePageIsRestoredFromTheTr
     // Another notice shown meanwhile is not the trash's and stays.
     model().showNotice(QStringLiteral("Déplacé"));
     model().update([](State &s) { s.showTrash = true; });
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return view().presentedSheet(LibraryView::Sheet::trash); }, 20000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return view().presentedSheet(LibraryView::Sheet::trash); }, 20000));
     view().presentedSheet(LibraryView::Sheet::trash)->accept();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().showTrash; }));
     ASSERT_TRUE(model().state().notice.has_value());
