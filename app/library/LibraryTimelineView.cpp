@@ -102,7 +102,6 @@ LibraryTimelineView::LibraryTimelineView(LibraryWindowModel &window, QWidget *pa
     connect(m_agendaHeader, &LibraryAgendaHeader::openSettingsRequested, this,
             &LibraryTimelineView::openSettingsRequested);
 
-
     m_list = new QListView(this);
     m_list->setObjectName(QStringLiteral("journal.timeline.list"));
     m_list->setModel(m_model);
