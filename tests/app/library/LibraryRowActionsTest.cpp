@@ -9,12 +9,14 @@
 #include "app/library/LibraryTimelineView.h"
 #include "core/journal/JournalEntryStore.h"
 #include "tests/app/library/LibraryAppFixture.h"
+#include "tests/core/vault/VaultFixtures.h"
 #include "tests/support/TestDates.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -22,6 +24,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -480,6 +483,49 @@ TEST_F(LibraryRowActionsTest, TheTrashNoticeLeavesOnceThePageIsRestoredFromTheTr
     ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().showTrash; }));
     ASSERT_TRUE(model().state().notice.has_value());
     EXPECT_EQ(model().state().notice->message, QStringLiteral("Déplacé"));
+}
+
+TEST_F(LibraryRowActionsTest, AMemoIsRestoredFromItsRowMenuInTheTrash)
+{
+    const QString audio = m_root.filePath(QStringLiteral("memo.m4a"));
+    QFile file(audio);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(1234, 'a'));
+    file.close();
+    MemoMetadata metadata = test::sampleMetadata(test::utc(2025, 3, 2, 8), 3);
+    metadata.title = QStringLiteral("À revoir");
+    const Memo memo = m_app->environment().store().insert(audio, metadata);
+    m_app->environment().store().trash(memo, m_app->environment().clock()->now());
+
+    trigger("menu.trash");
+    QListWidget *memos = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QDialog *trash = view().presentedSheet(LibraryView::Sheet::trash);
+        memos = trash ? trash->findChild<QListWidget *>(QStringLiteral("trash.memos")) : nullptr;
+        return memos && memos->isVisible() && memos->count() == 1;
+    }, 20000));
+    bool restored = false;
+    QTimer::singleShot(0, memos, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QAction *restore =
+            menu ? menu->findChild<QAction *>(QStringLiteral("trash.restore")) : nullptr;
+        if (restore) {
+            EXPECT_EQ(restore->text(), QStringLiteral("Restaurer"));
+            EXPECT_FALSE(restore->icon().isNull());
+            restore->trigger();
+            restored = true;
+        }
+        if (menu)
+            menu->close();
+    });
+    const QPoint at = memos->visualItemRect(memos->item(0)).center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, memos->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(memos->viewport(), &click);
+    EXPECT_TRUE(restored);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return memos->count() == 0; }, 5000));
+    EXPECT_TRUE(m_app->environment().store().trashContents().memos.isEmpty());
+    EXPECT_EQ(m_app->environment().store().contents().memos.size(), 1);
+    view().presentedSheet(LibraryView::Sheet::trash)->accept();
 }
 
 } // namespace
