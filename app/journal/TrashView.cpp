@@ -93,7 +93,9 @@ TrashView::TrashView(AppEnvironment &environment, SyncControl &sync, JournalHalf
             return;
         const Memo memo = m_model->memos().at(index);
         QMenu menu(this);
-        QAction *restore = menu.addAction(tr("Restaurer"));
+        QAction *restore = menu.addAction(
+            symbolIcon(QStringLiteral("arrow.uturn.backward"), journalColor(JournalColor::accent)),
+            tr("Restaurer"));
         restore->setObjectName(QStringLiteral("trash.restore"));
         connect(restore, &QAction::triggered, this, [this, memo] { m_model->restore(memo); });
         menu.exec(m_list->viewport()->mapToGlobal(point));

@@ -4,6 +4,7 @@
 #include "app/kit/TagChip.h"
 #include "core/journal/JournalText.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -57,7 +58,9 @@ TagEditor::TagEditor(QStringList tags, QStringList suggestions, bool isEnabled,
     m_suggestionLayout = new FlowLayout(6, m_suggestionBox);
     layout->addWidget(m_suggestionBox);
 
-    // Return and leaving the field both keep what was typed.
+    // Return adds what was typed as chips and keeps the keyboard in the field; leaving the field
+    // keeps it too. Return in an empty field still reaches the dialog's default button.
+    m_field->installEventFilter(this);
     connect(m_field, &QLineEdit::editingFinished, this, &TagEditor::commitDraft);
     connect(m_field, &QLineEdit::textChanged, this, [this](const QString &text) {
         rebuildSuggestions();
@@ -98,6 +101,19 @@ TagEditor::~TagEditor()
     // The field loses focus while the widget is torn down: a half-typed tag must not be committed
     // into an editor that no longer exists.
     disconnect(m_field, nullptr, this, nullptr);
+}
+
+bool TagEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_field && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !m_field->text().isEmpty()) {
+            commitDraft();
+            m_field->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TagEditor::setTags(const QStringList &tags)

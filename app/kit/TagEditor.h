@@ -49,6 +49,9 @@ Q_SIGNALS:
     void tagsChanged(const QStringList &tags);
     void draftChanged(const QString &draft);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void changeTags(const QStringList &tags);
     void rebuild();

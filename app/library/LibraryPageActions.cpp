@@ -427,9 +427,19 @@ void LibraryPageActions::moveToTrash(const JournalSummary &summary)
                                  s.journalPath.clear();
                          });
                          m_window.showNotice(tr("%n mis à la corbeille", nullptr, 1), {});
+                         if (const auto &notice = m_window.state().notice)
+                             m_trashNotice = notice->id;
                      }
                      m_window.update([](LibraryViewState &s) { s.isMoving = false; });
                  });
+}
+
+void LibraryPageActions::trashSheetClosed()
+{
+    const auto &notice = m_window.state().notice;
+    if (notice && !m_trashNotice.isNull() && notice->id == m_trashNotice)
+        m_window.closeNotice();
+    m_trashNotice = QUuid();
 }
 
 void LibraryPageActions::trashMemo(const Memo &memo)

@@ -93,6 +93,9 @@ public:
     // The trash of a page row and of a memo row.
     void moveToTrash(const JournalSummary &summary);
     void trashMemo(const Memo &memo);
+    // The trash sheet closed: the notice of a page moved to the trash is stale once the user has
+    // seen the trash, where the page may have been restored, and leaves.
+    void trashSheetClosed();
 
     // Folders.
     void beginNewFolder(const QList<QUuid> &parents);
@@ -142,6 +145,7 @@ private:
 
     LibraryWindowContext &m_window;
     PlaybackController *m_playback;
+    QUuid m_trashNotice;
 };
 
 } // namespace brivalen

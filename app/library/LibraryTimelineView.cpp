@@ -14,6 +14,7 @@
 #include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -74,6 +75,18 @@ LibraryTimelineView::LibraryTimelineView(LibraryWindowModel &window, QWidget *pa
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
+    // The search field heads the column, above every section's own header, as a toolbar's would.
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("journal.search"));
+    m_search->setPlaceholderText(tr("Rechercher partout"));
+    m_search->setClearButtonEnabled(true);
+    m_search->installEventFilter(this);
+    column->addWidget(m_search);
+    connect(m_search, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (LibraryModel *model = m_window.model())
+            model->setSearchText(text);
+    });
+
     m_filterBar = new QWidget(this);
     m_filterBar->setObjectName(QStringLiteral("journal.filters.bar"));
     m_filterLayout = new FlowLayout(8, m_filterBar);
@@ -91,16 +104,6 @@ LibraryTimelineView::LibraryTimelineView(LibraryWindowModel &window, QWidget *pa
     column->addWidget(m_agendaHeader);
     connect(m_agendaHeader, &LibraryAgendaHeader::openSettingsRequested, this,
             &LibraryTimelineView::openSettingsRequested);
-
-    m_search = new QLineEdit(this);
-    m_search->setObjectName(QStringLiteral("journal.search"));
-    m_search->setPlaceholderText(tr("Rechercher partout"));
-    m_search->setClearButtonEnabled(true);
-    column->addWidget(m_search);
-    connect(m_search, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (LibraryModel *model = m_window.model())
-            model->setSearchText(text);
-    });
 
     m_list = new QListView(this);
     m_list->setObjectName(QStringLiteral("journal.timeline.list"));
@@ -187,6 +190,15 @@ void LibraryTimelineView::showRowMenu(const QModelIndex &index, const QPoint &gl
 
 bool LibraryTimelineView::eventFilter(QObject *watched, QEvent *event)
 {
+    // Escape leaves the search: the field goes away with its text and the list shows the
+    // section again.
+    if (watched == m_search && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        m_search->clear();
+        m_window.change([](LibraryWindowState &s, LibraryModel *) { s.searching = false; });
+        m_list->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
     if (event->type() == QEvent::ContextMenu &&
         (watched == m_list || watched == m_list->viewport())) {
         const auto *request = static_cast<QContextMenuEvent *>(event);

@@ -175,6 +175,7 @@ void LibraryView::registerSheets()
         Sheet::trash, [](const State &s) { return s.showTrash; },
         [](M &m) {
             m.update([](State &s) { s.showTrash = false; });
+            m.pageActions().trashSheetClosed();
             if (m.model())
                 m.model()->reload();
         },

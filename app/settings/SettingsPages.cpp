@@ -104,8 +104,8 @@ WritingSettingsPage::WritingSettingsPage(SettingsPageHost &view, QWidget *parent
     m_time->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     applyJournalFont(m_time, AppTextStyle::body);
     m_writing->addRow(tr("Heure du rappel"), m_time);
-    m_refused = new WarningRow(tr("Autorisez les notifications pour Brivalen dans les paramètres "
-                                  "du système."));
+    m_refused = new WarningRow(tr("Aucun service de notifications ne fonctionne sur cet "
+                                  "ordinateur : le rappel ne pourrait pas s'afficher."));
     m_writing->addRow(m_refused);
     m_prompts = makeSwitch(QStringLiteral("settings.prompts"), tr("Question du jour"));
     m_writing->addRow(m_prompts);

@@ -6661,8 +6661,8 @@ The folder “%2” is shown in the file manager.</translation>
         <translation>Reminder time</translation>
     </message>
     <message>
-        <source>Autorisez les notifications pour Brivalen dans les paramètres du système.</source>
-        <translation>Allow notifications for Brivalen in the system settings.</translation>
+        <source>Aucun service de notifications ne fonctionne sur cet ordinateur : le rappel ne pourrait pas s&apos;afficher.</source>
+        <translation>No notification service is running on this computer: the reminder could not be shown.</translation>
     </message>
     <message>
         <source>Question du jour</source>

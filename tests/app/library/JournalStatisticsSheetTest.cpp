@@ -45,7 +45,6 @@ protected:
 // figures, then the writing rhythm; "Lieux" closes it and opens the places.
 TEST_F(JournalStatisticsSheetTest, TheWindowShowsItsFiguresAndLeadsToThePlaces)
 {
-    model().setProviders({test::storeSummaries(m_app->environment().journalStore()), {}});
     writePage(QStringLiteral("Marché du matin, deux mots"), utc(2025, 3, 1, 8));
     writePage(QStringLiteral("Soir"), utc(2025, 3, 1, 20));
     MemoMetadata memo = test::sampleMetadata(utc(2025, 3, 2, 8), 3);

@@ -1,3 +1,6 @@
+#include "app/journal/JournalEntriesSection.h"
+#include "app/journal/JournalEntryDetailView.h"
+#include "app/journal/TrashView.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/library/LibraryColumns.h"
@@ -6,17 +9,23 @@
 #include "app/library/LibraryTimelineView.h"
 #include "core/journal/JournalEntryStore.h"
 #include "tests/app/library/LibraryAppFixture.h"
+#include "tests/core/vault/VaultFixtures.h"
 #include "tests/support/TestDates.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -463,6 +472,135 @@ TEST_F(LibraryRowActionsTest, TheSelectedSidebarRowDrawsItsSymbolInTheSelectionT
     EXPECT_EQ(inkOf(icon.pixmap(16, QIcon::Normal)), journalColor(JournalColor::accent).rgb());
     EXPECT_EQ(sidebar()->tree()->palette().color(QPalette::HighlightedText).rgb(),
               journalColor(JournalColor::onAccent).rgb());
+}
+
+TEST_F(LibraryRowActionsTest, ReturnInTheTagFieldAddsTheChipAndKeepsTheKeyboardThere)
+{
+    const JournalEntryFile page = write(Kind::page, QStringLiteral("Recettes"));
+    reloadJournal(1);
+    model().pageActions().beginOrganizing(*summaryOf(page.id));
+    QDialog *editor = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        editor = view().presentedSheet(LibraryView::Sheet::organizationEditor);
+        return editor && editor->isVisible();
+    }));
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    auto *field = editor->findChild<QLineEdit *>(QStringLiteral("journal.organization.tags"));
+    ASSERT_TRUE(field);
+    field->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }));
+    QTest::keyClicks(field, QStringLiteral("voyage"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(model().state().noteTagList, QStringList{QStringLiteral("voyage")});
+    EXPECT_TRUE(field->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), field);
+
+    // The next typing goes on in the field, and Enter of the keypad adds it too.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("mer"));
+    EXPECT_EQ(field->text(), QStringLiteral("mer"));
+    QTest::keyClick(field, Qt::Key_Enter);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(model().state().noteTagList,
+              (QStringList{QStringLiteral("voyage"), QStringLiteral("mer")}));
+
+    // With nothing typed, Return saves the sheet.
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !view().presentedSheet(LibraryView::Sheet::organizationEditor); }));
+    QStringList saved = currentRevision(page.id).organization.value_or(JournalOrganization{}).tags;
+    saved.sort();
+    EXPECT_EQ(saved, (QStringList{QStringLiteral("mer"), QStringLiteral("voyage")}));
+}
+
+TEST_F(LibraryRowActionsTest, TheTrashNoticeLeavesOnceThePageIsRestoredFromTheTrash)
+{
+    const JournalEntryFile page = write(Kind::page, QStringLiteral("Recettes"));
+    reloadJournal(1);
+    model().pageActions().moveToTrash(*summaryOf(page.id));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model().state().notice.has_value(); }, 20000));
+    EXPECT_EQ(model().state().notice->message, QStringLiteral("1 mis à la corbeille"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().isMoving; }, 20000));
+
+    trigger("menu.trash");
+    TrashView *trash = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            trash = qobject_cast<TrashView *>(view().presentedSheet(LibraryView::Sheet::trash));
+            return trash && !trash->journalFiles().isEmpty();
+        },
+        20000));
+    auto *section = trash->findChild<JournalEntriesSection *>();
+    ASSERT_TRUE(section);
+    Q_EMIT section->openRequested(trash->journalFiles().constFirst());
+    auto *detail = trash->findChild<JournalEntryDetailView *>();
+    ASSERT_TRUE(detail);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !detail->isLoading(); }, 20000));
+    QSignalSpy finished(detail, &JournalEntryDetailView::operationFinished);
+    auto *restore = detail->findChild<QPushButton *>(QStringLiteral("journal.restore"));
+    ASSERT_TRUE(restore);
+    QTest::mouseClick(restore, Qt::LeftButton);
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_FALSE(currentRevision(page.id).isTrashed());
+
+    QTest::mouseClick(trash->findChild<QPushButton *>(QStringLiteral("trash.close")),
+                      Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().showTrash; }));
+    EXPECT_FALSE(model().state().notice.has_value());
+
+    // Another notice shown meanwhile is not the trash's and stays.
+    model().showNotice(QStringLiteral("Déplacé"));
+    model().update([](State &s) { s.showTrash = true; });
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return view().presentedSheet(LibraryView::Sheet::trash); }, 20000));
+    view().presentedSheet(LibraryView::Sheet::trash)->accept();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().showTrash; }));
+    ASSERT_TRUE(model().state().notice.has_value());
+    EXPECT_EQ(model().state().notice->message, QStringLiteral("Déplacé"));
+}
+
+TEST_F(LibraryRowActionsTest, AMemoIsRestoredFromItsRowMenuInTheTrash)
+{
+    const QString audio = m_root.filePath(QStringLiteral("memo.m4a"));
+    QFile file(audio);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(1234, 'a'));
+    file.close();
+    MemoMetadata metadata = test::sampleMetadata(test::utc(2025, 3, 2, 8), 3);
+    metadata.title = QStringLiteral("À revoir");
+    const Memo memo = m_app->environment().store().insert(audio, metadata);
+    m_app->environment().store().trash(memo, m_app->environment().clock()->now());
+
+    trigger("menu.trash");
+    QListWidget *memos = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QDialog *trash = view().presentedSheet(LibraryView::Sheet::trash);
+        memos = trash ? trash->findChild<QListWidget *>(QStringLiteral("trash.memos")) : nullptr;
+        return memos && memos->isVisible() && memos->count() == 1;
+    }, 20000));
+    bool restored = false;
+    QTimer::singleShot(0, memos, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QAction *restore =
+            menu ? menu->findChild<QAction *>(QStringLiteral("trash.restore")) : nullptr;
+        if (restore) {
+            EXPECT_EQ(restore->text(), QStringLiteral("Restaurer"));
+            EXPECT_FALSE(restore->icon().isNull());
+            restore->trigger();
+            restored = true;
+        }
+        if (menu)
+            menu->close();
+    });
+    const QPoint at = memos->visualItemRect(memos->item(0)).center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, memos->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(memos->viewport(), &click);
+    EXPECT_TRUE(restored);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return memos->count() == 0; }, 5000));
+    EXPECT_TRUE(m_app->environment().store().trashContents().memos.isEmpty());
+    EXPECT_EQ(m_app->environment().store().contents().memos.size(), 1);
+    view().presentedSheet(LibraryView::Sheet::trash)->accept();
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "app/services/LibraryModel.h"
 #include "app/shell/BrivalenApp.h"
 #include "app/shell/MainWindow.h"
+#include "app/workspace/JournalSavedViewEditor.h"
 #include "core/foundation/Scheduler.h"
 #include "core/journal/JournalEntryStore.h"
 #include "core/vault/VaultIdentity.h"
@@ -154,7 +155,6 @@ QStringList timelineItems(LibraryView &view)
 
 TEST_F(LibraryToolbarWindowTest, TheToolbarFilterMenuNarrowsTheTimeline)
 {
-    model().setProviders({test::storeSummaries(store()), {}});
     createPage(QStringLiteral("Lisbonne"), {QStringLiteral("voyage")});
     const QString audio = m_root.filePath(QStringLiteral("memo.m4a"));
     test::writeFile(audio, QByteArray(1234, 'a'));
@@ -212,25 +212,21 @@ TEST_F(LibraryToolbarWindowTest, TheToolbarFilterMenuNarrowsTheTimeline)
     EXPECT_EQ(timelineItems(view()).size(), 2);
     EXPECT_EQ(filter->palette().color(QPalette::ButtonText), plain);
 
-    // "Enregistrer une vue" asks the window for the saved-view editor.
-    std::optional<LibraryViewModel::KnowledgeSheet> asked;
-    view().setSheetBuilder(LibraryView::Sheet::knowledge,
-                           [&](LibraryViewModel &window, QWidget *parent) {
-                               asked = window.state().knowledgeSheet;
-                               return new QDialog(parent);
-                           });
+    // "Enregistrer une vue" opens the application's own saved-view editor.
     menu = openMenu(filter);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
     actionNamed(menu, QStringLiteral("journal.filters.saveView"))->trigger();
     menu->hide();
-    EXPECT_EQ(asked, LibraryViewModel::KnowledgeSheet::saveView);
-    EXPECT_TRUE(view().presentedSheet(LibraryView::Sheet::knowledge));
+    EXPECT_EQ(model().state().knowledgeSheet, LibraryViewModel::KnowledgeSheet::saveView);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return view().presentedSheet(LibraryView::Sheet::knowledge) != nullptr; }, 5000));
+    EXPECT_TRUE(qobject_cast<JournalSavedViewEditor *>(
+        view().presentedSheet(LibraryView::Sheet::knowledge)));
     model().dismissPresentations();
 }
 
 TEST_F(LibraryToolbarWindowTest, TheManagerRenamesATagEverywhereThroughTheStores)
 {
-    model().setProviders({test::storeSummaries(store()), {}});
     const JournalEntryFile lower =
         createPage(QStringLiteral("Lisbonne"), {QStringLiteral("voyage")});
     const JournalEntryFile upper =

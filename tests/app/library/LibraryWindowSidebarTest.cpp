@@ -33,12 +33,6 @@ QAction *actionTitled(const QMenu &menu, const QString &text)
 // The sidebar's buttons and row menus of the whole application's window.
 class LibraryWindowSidebarTest : public test::LibraryAppFixture {
 protected:
-    void SetUp() override
-    {
-        test::LibraryAppFixture::SetUp();
-        model().setProviders({test::storeSummaries(store()), {}});
-    }
-
     JournalSummary write(JournalDocument::Kind kind, const QString &text)
     {
         JournalEntry::Fields fields;

@@ -280,8 +280,9 @@ TEST_F(SettingsViewTest, WithoutNotificationsTheReminderTurnsBackOffWithAWarning
             warning = row;
     }
     ASSERT_NE(warning, nullptr);
-    EXPECT_EQ(warning->message(), QStringLiteral("Autorisez les notifications pour Brivalen dans "
-                                                 "les paramètres du système."));
+    EXPECT_EQ(warning->message(), QStringLiteral("Aucun service de notifications ne fonctionne sur "
+                                                 "cet ordinateur : le rappel ne pourrait pas "
+                                                 "s'afficher."));
 }
 
 TEST_F(SettingsViewTest, WritingPageStoresPromptsAndQuality)

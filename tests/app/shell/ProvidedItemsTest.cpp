@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QToolButton>
 
 namespace brivalen::test {
@@ -102,6 +103,33 @@ TEST_F(ProvidedItemsTest, SearchEverywhereTakesTheKeyboard)
         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }, 5000));
         field->clearFocus();
     }
+}
+
+// Typed text after "Rechercher partout" goes to the field, which heads the content column above
+// the agenda; Escape leaves the search and the list shows everything again.
+TEST_F(ProvidedItemsTest, TypingAfterSearchEverywhereSearchesAndEscapeLeaves)
+{
+    model().selectSection(WorkspaceSection::journal);
+    auto *field = view().findChild<QLineEdit *>(QStringLiteral("journal.search"));
+    ASSERT_TRUE(field);
+    trigger("menu.searchEverywhere");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }, 5000));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("lisbonne"));
+    EXPECT_EQ(field->text(), QStringLiteral("lisbonne"));
+    EXPECT_EQ(model().model()->searchText(), QStringLiteral("lisbonne"));
+    EXPECT_EQ(model().state().workspaceSection, WorkspaceSection::all);
+    QWidget *column = field->parentWidget();
+    for (QWidget *child : column->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child != field && child->isVisible())
+            EXPECT_LE(field->geometry().bottom(), child->geometry().top())
+                << child->objectName().toStdString();
+    }
+
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_FALSE(model().state().searching);
+    EXPECT_FALSE(field->isVisible());
+    EXPECT_TRUE(model().model()->searchText().isEmpty());
+    EXPECT_NE(QApplication::focusWidget(), field);
 }
 
 // The dictaphone opens the record sheet, as a recording asked from the command line does.

@@ -1,4 +1,5 @@
 #include "app/compose/JournalComposeSheets.h"
+#include "app/library/LibraryMenus.h"
 #include "app/library/LibraryView.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/settings/SettingsView.h"
@@ -58,6 +59,22 @@ TEST_F(TransferCompositionTest, TheExportMenuIsShownOnceProvidedAndOpensTheSheet
     ASSERT_TRUE(sheet);
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_TRUE(sheet->windowModality() == Qt::WindowModal);
+}
+
+// The "Plus" menu of the application's own window offers the export it provides.
+TEST_F(TransferCompositionTest, TheMoreMenuOffersTheApplicationsExport)
+{
+    auto app = start();
+    const QList<LibraryMenuItem> menu = libraryMoreMenu(library(*app).viewModel());
+    const auto item = std::find_if(menu.cbegin(), menu.cend(), [](const LibraryMenuItem &entry) {
+        return entry.name == QStringLiteral("journal.more.export");
+    });
+    ASSERT_NE(item, menu.cend());
+    EXPECT_TRUE(item->enabled);
+    item->trigger(false);
+    auto *sheet = app->mainWindows().constFirst()->findChild<ExportView *>();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->isVisible());
 }
 
 TEST_F(TransferCompositionTest, TheImportMenuOpensTheMarkdownImportSheet)

@@ -1,11 +1,14 @@
 #include "core/foundation/PrivateTemporaryFolders.h"
 #include "platform/shell/DailyReminderSchedule.h"
+#include "platform/shell/DesktopNotifications.h"
 #include "platform/shell/DesktopScenePhaseSource.h"
 #include "platform/shell/PamPasswordCheck.h"
 #include "platform/shell/SingleInstance.h"
+#include "tests/support/KeyringSession.h"
 #include "tests/support/ScopedEnvironment.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -149,6 +152,29 @@ TEST(PamPasswordCheck, AWrongPasswordIsRefused)
     EXPECT_EQ(result, PamPasswordCheck::Result::refused);
     EXPECT_EQ(check.check(QStringLiteral("no-such-user-brivalen"), "x"),
               PamPasswordCheck::Result::refused);
+}
+
+TEST(DesktopNotifications, AvailableOnlyWhileANotificationServiceOwnsItsNameOnTheBus)
+{
+    test::KeyringSession session(test::KeyringSession::Keyring::absent);
+    BRIVALEN_START_KEYRING_SESSION(session);
+    const QString name = QStringLiteral("notifications-test-client");
+    const QString serviceName = QStringLiteral("notifications-test-service");
+    {
+        QDBusConnection bus = QDBusConnection::connectToBus(session.busAddress(), name);
+        ASSERT_TRUE(bus.isConnected());
+        DesktopNotifications notifications(bus);
+        // A bare session bus: nothing answers for notifications.
+        EXPECT_FALSE(notifications.isAvailable());
+
+        QDBusConnection service = QDBusConnection::connectToBus(session.busAddress(), serviceName);
+        ASSERT_TRUE(service.registerService(QStringLiteral("org.freedesktop.Notifications")));
+        EXPECT_TRUE(notifications.isAvailable());
+        ASSERT_TRUE(service.unregisterService(QStringLiteral("org.freedesktop.Notifications")));
+        EXPECT_FALSE(notifications.isAvailable());
+    }
+    QDBusConnection::disconnectFromBus(serviceName);
+    QDBusConnection::disconnectFromBus(name);
 }
 
 } // namespace
