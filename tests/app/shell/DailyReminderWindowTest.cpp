@@ -3,6 +3,7 @@
 #include "app/services/CaptureRequests.h"
 #include "app/settings/SettingsView.h"
 #include "app/shell/BrivalenApp.h"
+#include "app/shell/BrivalenCommands.h"
 #include "app/shell/MainWindow.h"
 #include "platform/shell/DesktopNotifications.h"
 #include "tests/app/shell/ShellFakes.h"
