@@ -450,7 +450,8 @@ OpenJournalMirror::publicationInputs(const JournalRevisionRecords &records) cons
     for (const auto &[memo, path] : memos)
         lines << memo << path;
     inputs.fingerprint = m_store.checksum().checksumOfData(lines.join(QLatin1Char('\n')).toUtf8());
-    learned = {records.snapshot, drawingPreview, records.snapshot != 0 ? inputs : PublicationInputs()};
+    learned = {records.snapshot, drawingPreview,
+               records.snapshot != 0 ? inputs : PublicationInputs()};
     return inputs;
 }
 
