@@ -184,10 +184,13 @@ JournalEntryStore::Contents JournalEntryStore::listContents(const FolderListings
         throw JournalEntryError::invalidFilename();
     const QSet<QString> purged = purgedNames();
     listFolder(m_directory, QString(), purged, result, remembered, found, listingStart);
-    std::sort(result.files.begin(), result.files.end(),
-              [](const JournalEntryFile &a, const JournalEntryFile &b) {
-                  return a.filename < b.filename;
-              });
+    // Folders are walked in name order, and each revision's name begins with its entry's: most
+    // listings come out sorted already.
+    const auto byName = [](const JournalEntryFile &a, const JournalEntryFile &b) {
+        return a.filename < b.filename;
+    };
+    if (!std::is_sorted(result.files.cbegin(), result.files.cend(), byName))
+        std::sort(result.files.begin(), result.files.end(), byName);
     if (m_fileSystem->status(quarantineDirectory())) {
         for (const FolderEntry &entry : m_fileSystem->list(quarantineDirectory()))
             result.quarantined.append(quarantineDirectory() + QLatin1Char('/') + entry.name);
