@@ -1,7 +1,8 @@
 // The open-journal publication pass over 10,000 pages with nothing changed since the last pass:
 // time per page, and what the pass touched (revisions loaded with their media, notes written),
 // beside ripgrep listing the mirror's files (rg --files) and reading them all (rg -c), in the
-// same run. The vault lies in the temporary folder (TMPDIR).
+// same run, and beside the least such a pass must do: the status of every note, revision file and
+// entry folder. The vault lies in the temporary folder (TMPDIR).
 #include "bench/BenchmarkFigures.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "core/journal/JournalEntryStore.h"
@@ -16,8 +17,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
 #include <atomic>
 #include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace brivalen;
 
@@ -167,6 +175,30 @@ void BM_RipgrepScan(benchmark::State &state)
     runRipgrep(state, {QStringLiteral("-c"), QStringLiteral("brivalen-id")});
 }
 
+// The least an unchanged pass must ask of the disk: the status of every note (an edit outside),
+// of every revision file and of every entry's folder (a new revision of the entry), by the same
+// absolute paths, with nothing else done.
+void BM_StatusFloor(benchmark::State &state)
+{
+    Vault &v = vault();
+    std::vector<QByteArray> paths;
+    for (const QString &folder : {v.notes(), v.root.filePath(QStringLiteral("entries"))}) {
+        QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            paths.push_back(QFile::encodeName(it.next()));
+    }
+    for (auto _ : state) {
+        for (const QByteArray &path : paths) {
+            struct statx result {};
+            benchmark::DoNotOptimize(::statx(AT_FDCWD, path.constData(), AT_SYMLINK_NOFOLLOW,
+                                             STATX_BASIC_STATS | STATX_BTIME, &result));
+        }
+    }
+    state.counters["paths"] = double(paths.size());
+}
+
+BENCHMARK(BM_StatusFloor)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_RipgrepFiles)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_RipgrepScan)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -191,6 +223,12 @@ int main(int argc, char **argv)
     if (filesMs > 0)
         std::printf("unchanged_pass_vs_rg_files: %.2f\n", passMs / filesMs);
     printFigure("unchanged_mirror_pass", passMs, "rg --files", filesMs);
+    const double floorMs = figures.milliseconds("BM_StatusFloor").value_or(-1);
+    std::printf("status_floor_ms: %.1f\n", floorMs);
+    if (filesMs > 0 && floorMs > 0) {
+        std::printf("status_floor_vs_rg_files: %.2f\n", floorMs / filesMs);
+        std::printf("unchanged_pass_vs_status_floor: %.2f\n", passMs / floorMs);
+    }
     if (scanMs > 0)
         std::printf("unchanged_pass_vs_rg_scan: %.2f\n", passMs / scanMs);
     // An unchanged pass stops early: no revision is loaded with its media and nothing is

@@ -133,11 +133,30 @@ struct LibraryModel::Listing {
     {
         Listing listing;
         listing.sequence = ++readings;
+        // The journal is listed beside the memos, one folder after another while the memos are
+        // read on the pool; its result counts only once the memos were read.
+        struct JournalListing {
+            std::optional<JournalEntryStore::Contents> contents;
+            std::optional<QString> failure;
+        };
+        QFuture<JournalListing> journal = QtConcurrent::run([journalStore] {
+            JournalListing listed;
+            try {
+                listed.contents = journalStore.contents();
+            } catch (const std::exception &error) {
+                listed.failure = errorDescription(error);
+            }
+            return listed;
+        });
         try {
             listing.memos = memoStore.contents();
-            listing.journal = journalStore.contents();
         } catch (const std::exception &error) {
             listing.failure = errorDescription(error);
+        }
+        const JournalListing listed = journal.result();
+        if (!listing.failure) {
+            listing.journal = listed.contents;
+            listing.failure = listed.failure;
         }
         return listing;
     }

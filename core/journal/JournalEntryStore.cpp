@@ -159,7 +159,22 @@ void JournalEntryStore::removeQuietly(const QString &location) const
 
 JournalEntryStore::Contents JournalEntryStore::contents() const
 {
+    return listContents(nullptr, nullptr);
+}
+
+JournalEntryStore::Contents JournalEntryStore::contents(FolderListings &remembered) const
+{
+    FolderListings found;
+    Contents result = listContents(&remembered, &found);
+    remembered = std::move(found);
+    return result;
+}
+
+JournalEntryStore::Contents JournalEntryStore::listContents(const FolderListings *remembered,
+                                                            FolderListings *found) const
+{
     QMutexLocker locker(&lock());
+    const qint64 listingStart = QDateTime::currentMSecsSinceEpoch() * 1000000;
     completeFolderMoves();
     Contents result;
     const auto status = m_fileSystem->status(m_directory);
@@ -168,11 +183,14 @@ JournalEntryStore::Contents JournalEntryStore::contents() const
     if (status->kind == FileKind::link)
         throw JournalEntryError::invalidFilename();
     const QSet<QString> purged = purgedNames();
-    listFolder(m_directory, QString(), purged, result);
-    std::sort(result.files.begin(), result.files.end(),
-              [](const JournalEntryFile &a, const JournalEntryFile &b) {
-                  return a.filename < b.filename;
-              });
+    listFolder(m_directory, QString(), purged, result, remembered, found, listingStart);
+    // Folders are walked in name order, and each revision's name begins with its entry's: most
+    // listings come out sorted already.
+    const auto byName = [](const JournalEntryFile &a, const JournalEntryFile &b) {
+        return a.filename < b.filename;
+    };
+    if (!std::is_sorted(result.files.cbegin(), result.files.cend(), byName))
+        std::sort(result.files.begin(), result.files.end(), byName);
     if (m_fileSystem->status(quarantineDirectory())) {
         for (const FolderEntry &entry : m_fileSystem->list(quarantineDirectory()))
             result.quarantined.append(quarantineDirectory() + QLatin1Char('/') + entry.name);
@@ -181,11 +199,35 @@ JournalEntryStore::Contents JournalEntryStore::contents() const
 }
 
 void JournalEntryStore::listFolder(const QString &folder, const QString &relative,
-                                   const QSet<QString> &purged, Contents &contents) const
+                                   const QSet<QString> &purged, Contents &contents,
+                                   const FolderListings *remembered, FolderListings *found,
+                                   qint64 listingStart) const
 {
     QList<FolderEntry> entries;
     try {
-        entries = m_fileSystem->list(folder, FileSystem::Hidden::skip);
+        std::optional<FileStatus> status;
+        if (found)
+            status = m_fileSystem->status(folder);
+        const FolderListing *known = nullptr;
+        if (remembered && status && status->isFolder()) {
+            if (const auto it = remembered->constFind(folder); it != remembered->constEnd())
+                known = &*it;
+        }
+        if (known && known->size == status->size &&
+            known->modifiedNanoseconds == status->modifiedNanoseconds &&
+            known->changedNanoseconds == status->changedNanoseconds &&
+            known->inode == status->inode) {
+            entries = known->entries;
+            found->insert(folder, *known);
+        } else {
+            entries = m_fileSystem->list(folder, FileSystem::Hidden::skip);
+            // Facts taken before the listing stand for it once no change can hide in their tick.
+            if (found && status && status->isFolder() &&
+                std::max(status->modifiedNanoseconds, status->changedNanoseconds) <
+                    listingStart - folderSettlingNanoseconds)
+                found->insert(folder, {status->size, status->modifiedNanoseconds,
+                                       status->changedNanoseconds, status->inode, entries});
+        }
     } catch (const FileSystemError &) {
         // The store folder itself must be listed; a subfolder that cannot be read is reported,
         // so that nothing is purged or collected on a partial picture.
@@ -194,13 +236,13 @@ void JournalEntryStore::listFolder(const QString &folder, const QString &relativ
         contents.unreadable.append(folder);
         return;
     }
-    for (const FolderEntry &entry : entries) {
+    for (const FolderEntry &entry : std::as_const(entries)) {
         const QString path = folder + QLatin1Char('/') + entry.name;
         const QString relativePath =
             relative.isEmpty() ? entry.name : relative + QLatin1Char('/') + entry.name;
         switch (entry.kind) {
         case FileKind::folder:
-            listFolder(path, relativePath, purged, contents);
+            listFolder(path, relativePath, purged, contents, remembered, found, listingStart);
             break;
         case FileKind::regularFile: {
             JournalEntryFile file;

@@ -46,6 +46,20 @@ public:
         QStringList quarantined;
     };
 
+    // What listings found in each folder of the store, by absolute path, with the folder's file
+    // facts (size, nanosecond modification and status-change times, inode). A folder whose facts
+    // are those remembered is not listed again; facts within two seconds of the listing are not
+    // remembered, since an entry added in the same timestamp tick would leave them unchanged.
+    struct FolderListing {
+        qint64 size = 0;
+        qint64 modifiedNanoseconds = 0;
+        qint64 changedNanoseconds = 0;
+        quint64 inode = 0;
+        QList<FolderEntry> entries;
+    };
+    using FolderListings = QHash<QString, FolderListing>;
+    static constexpr qint64 folderSettlingNanoseconds = 2000000000;
+
     // One decoded revision file: its header, and for the snapshot form its media reference and
     // inventory.
     struct Record {
@@ -101,6 +115,9 @@ public:
 
     // Listing and reading.
     Contents contents() const;
+    // The same, taking unchanged folders' entries from the listings remembered and leaving in
+    // them what this listing found.
+    Contents contents(FolderListings &remembered) const;
     QSet<QString> purgedNames() const;
     QString fileURL(const JournalEntryFile &file) const;
     void ensureDirectory(const QString &target) const;
@@ -323,7 +340,9 @@ private:
     QString stagingName() const;
     void quarantine(const QString &path) const;
     void listFolder(const QString &folder, const QString &relative, const QSet<QString> &purged,
-                    Contents &contents) const;
+                    Contents &contents, const FolderListings *remembered = nullptr,
+                    FolderListings *found = nullptr, qint64 listingStart = 0) const;
+    Contents listContents(const FolderListings *remembered, FolderListings *found) const;
     QList<JournalEntryFile> currentOf(const Contents &contents, const QUuid &id) const;
     void requireSoleCurrent(const Contents &contents, const JournalEntryFile &file) const;
     void checkDestination(const Contents &contents, const QList<JournalEntryFile> &current,

@@ -141,9 +141,15 @@ JournalKnowledgeIndex::JournalKnowledgeIndex(Groups groups, QList<JournalSummary
     QHash<JournalEntryFile, const JournalSummary *> byFile;
     for (const JournalSummary &summary : previous)
         byFile.insert(summary.file, &summary);
-    for (JournalSummary &note : m_notes)
-        if (const auto found = byFile.constFind(note.file); found != byFile.constEnd())
-            note.passages = (*found)->passages;
+    // Written only where passages change, so that notes without any stay shared with the
+    // caller's list instead of being copied.
+    for (qsizetype i = 0; i < m_notes.size(); ++i) {
+        const JournalSummary &note = std::as_const(m_notes)[i];
+        const auto found = byFile.constFind(note.file);
+        if (found != byFile.constEnd() &&
+            (!note.passages.isEmpty() || !(*found)->passages.isEmpty()))
+            m_notes[i].passages = (*found)->passages;
+    }
 }
 
 QList<JournalSummary> JournalKnowledgeIndex::summaries(const QList<JournalEntryFile> &files,
@@ -177,8 +183,8 @@ QList<JournalSummary> JournalKnowledgeIndex::summaries(const QList<JournalEntryF
 
     QList<JournalSummary> result;
     result.reserve(files.size());
-    for (const QList<JournalSummary> &entry : made)
-        result.append(entry);
+    for (QList<JournalSummary> &entry : made)
+        result.append(std::move(entry));
     std::sort(result.begin(), result.end(),
               [](const auto &a, const auto &b) { return a.file.filename < b.file.filename; });
     return result;

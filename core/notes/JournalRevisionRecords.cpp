@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace brivalen {
@@ -29,6 +30,10 @@ struct LearnedRevisions {
     QString directory;
     std::weak_ptr<FileSystem> fileSystem;
     QHash<QString, LearnedRevision> byPath;
+    // The folders' listings, and the records the last load gave when every revision in them was
+    // taken from byPath: a load that finds the same listing and facts gives them again.
+    JournalEntryStore::FolderListings listings;
+    std::optional<JournalRevisionRecords> records;
 
     bool isOf(const JournalEntryStore &store) const
     {
@@ -44,6 +49,12 @@ LearnedRevisions &learnedRevisions()
     return learned;
 }
 
+quint64 nextSnapshot()
+{
+    static quint64 last = 0;
+    return ++last;
+}
+
 } // namespace
 
 JournalRevisionRecords JournalRevisionRecords::load(const JournalEntryStore &store,
@@ -51,33 +62,57 @@ JournalRevisionRecords JournalRevisionRecords::load(const JournalEntryStore &sto
 {
     QMutexLocker locker(&JournalEntryStore::lock());
     const qint64 now = OpenJournalNoteFile::clockNanoseconds();
-    const JournalEntryStore::Contents contents = store.contents();
-    JournalRevisionRecords records;
-    records.files = contents.files;
-    records.unreadable = contents.unreadable;
-
     LearnedRevisions &learned = learnedRevisions();
     if (!learned.isOf(store))
-        learned = {store.directory(), store.fileSystem(), {}};
-    QHash<QString, LearnedRevision> kept;
+        learned = {store.directory(), store.fileSystem(), {}, {}, {}};
+    const JournalEntryStore::Contents contents = store.contents(learned.listings);
+
+    // The facts are taken before any file is read: a change after them shows in the next load's
+    // facts.
     FileSystem &fs = *store.fileSystem();
+    QStringList relativePaths;
+    QList<std::optional<OpenJournalNoteFile>> facts;
+    relativePaths.reserve(contents.files.size());
+    facts.reserve(contents.files.size());
+    bool allKnown = true;
     for (const JournalEntryFile &file : contents.files) {
         if (isCancelled && isCancelled())
             throw CancellationError();
-        const QString relative = file.relativePath();
-        // The facts are taken before the file is read: a change after them shows in the next
-        // load's facts.
-        std::optional<OpenJournalNoteFile> facts;
+        QString relative = file.relativePath();
+        std::optional<OpenJournalNoteFile> fileFacts;
         try {
             const std::optional<FileStatus> status =
                 fs.status(store.directory() + QLatin1Char('/') + relative);
             if (status && status->isRegularFile())
-                facts = OpenJournalNoteFile::of(*status);
+                fileFacts = OpenJournalNoteFile::of(*status);
         } catch (const std::exception &) {
         }
-        if (facts) {
+        if (allKnown) {
+            const auto known = learned.byPath.constFind(relative);
+            allKnown = fileFacts && known != learned.byPath.constEnd() && known->file == *fileFacts;
+        }
+        relativePaths.append(std::move(relative));
+        facts.append(fileFacts);
+    }
+    if (allKnown && learned.records && learned.records->files == contents.files &&
+        learned.records->unreadable == contents.unreadable &&
+        learned.byPath.size() == contents.files.size())
+        return *learned.records;
+
+    JournalRevisionRecords records;
+    records.files = contents.files;
+    records.unreadable = contents.unreadable;
+    QHash<QString, LearnedRevision> kept;
+    bool allKept = true;
+    for (qsizetype i = 0; i < contents.files.size(); ++i) {
+        if (isCancelled && isCancelled())
+            throw CancellationError();
+        const JournalEntryFile &file = contents.files.at(i);
+        const QString &relative = relativePaths.at(i);
+        const std::optional<OpenJournalNoteFile> &fileFacts = facts.at(i);
+        if (fileFacts) {
             const auto known = learned.byPath.find(relative);
-            if (known != learned.byPath.end() && known->file == *facts) {
+            if (known != learned.byPath.end() && known->file == *fileFacts) {
                 records.index(file, known->header);
                 kept.insert(relative, std::move(*known));
                 continue;
@@ -87,18 +122,29 @@ JournalRevisionRecords JournalRevisionRecords::load(const JournalEntryStore &sto
         try {
             header = store.header(file);
         } catch (const std::exception &) {
+            allKept = false;
             continue; // unverifiable or undecodable: left out without a report
         }
         records.index(file, header);
-        if (facts && facts->isSettled(now))
-            kept.insert(relative, {*facts, header});
+        if (fileFacts && fileFacts->isSettled(now))
+            kept.insert(relative, {*fileFacts, header});
+        else
+            allKept = false;
     }
     learned.byPath = std::move(kept);
+    // Records made wholly of remembered headers are given again, unchanged, to the next load that
+    // finds every fact the same.
+    records.snapshot = nextSnapshot();
+    if (allKept)
+        learned.records = records;
+    else
+        learned.records.reset();
     return records;
 }
 
 void JournalRevisionRecords::index(const JournalEntryFile &file, const JournalEntry &header)
 {
+    snapshot = 0;
     headers.insert(file, header);
     byFilename.insert(file.filename, file);
     if (header.openSource && header.openSource->fingerprint)

@@ -20,7 +20,9 @@ class JournalEntryStore;
 // A load remembers, in memory, the header of each revision file it read with the file's facts
 // (size, nanosecond times, inode) once they are settled, as the mirror does for its notes; the
 // next load of the same store takes the header of a revision whose facts are unchanged from there
-// instead of reading and verifying the file again.
+// instead of reading and verifying the file again. A folder of the store is listed again only
+// when its own facts changed, and a load that finds every listing and fact unchanged gives the
+// records of the last one again.
 struct JournalRevisionRecords {
     using Headers = QHash<JournalEntryFile, JournalEntry>;
 
@@ -29,6 +31,9 @@ struct JournalRevisionRecords {
     Headers headers;
     QHash<QString, JournalEntryFile> byFilename;
     QHash<QString, JournalEntryFile> byFingerprint;
+    // Names records as one load gave them: records given again by a later load with nothing
+    // changed carry the same number; 0 once a revision is entered. Never stored.
+    quint64 snapshot = 0;
 
     // Lists the store and reads every revision header; a revision that fails verification or
     // decoding is left out silently. Throws the listing's errors and CancellationError.

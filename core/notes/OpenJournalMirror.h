@@ -171,6 +171,8 @@ private:
                                 QSet<QString> *soundFolders = nullptr) const;
     QString mirrorLocation(const QString &path, std::optional<FileStatus> *status,
                            QSet<QString> *soundFolders = nullptr) const;
+    // What the last pass recorded, without the paths that are not the mirror's.
+    OpenJournalState readState(qint64 passStart) const;
     void readNote(const QString &path, NotesOnDisk &notes) const;
     NotesOnDisk readOpenJournalNotes(const QSet<QString> &scanned,
                                      const OpenJournalState &oldState) const;

@@ -69,20 +69,7 @@ OpenJournalMirror::Result OpenJournalMirror::runPass() const
 
     // The revision headers of the store, and what the last pass recorded.
     JournalRevisionRecords records = JournalRevisionRecords::load(m_store, m_isCancelled);
-    OpenJournalState oldState;
-    if (const auto bytes =
-            readOpenJournalFile(openJournalURL(stateFilePath()), maximumStateBytes)) {
-        if (auto decoded = OpenJournalState::decode(*bytes))
-            oldState = std::move(*decoded);
-    }
-    // A state file is outside input as much as a note: a path in it that is not a mirror path
-    // is forgotten, so no later step reads or removes anything outside the mirror.
-    for (auto it = oldState.assets.begin(); it != oldState.assets.end();) {
-        it = isMirrorPath(it.key()) ? std::next(it) : oldState.assets.erase(it);
-    }
-    for (auto it = oldState.notes.begin(); it != oldState.notes.end();) {
-        it = OpenJournalDocument::isNotePath(it.key()) ? std::next(it) : oldState.notes.erase(it);
-    }
+    OpenJournalState oldState = readState(passStart);
 
     // The notes on disk; one whose file facts are those of the last pass is not read yet.
     const QSet<QString> scanned = scanOpenJournalNotes();
@@ -256,6 +243,48 @@ OpenJournalMirror::Result OpenJournalMirror::runPass() const
     return {contents, state};
 }
 
+OpenJournalState OpenJournalMirror::readState(qint64 passStart) const
+{
+    // The state file as the last read decoded it, while its file facts stay those taken before
+    // that read. Guarded by the journal's lock.
+    struct LearnedState {
+        QString location;
+        std::weak_ptr<FileSystem> fileSystem;
+        OpenJournalNoteFile file;
+        OpenJournalState state;
+    };
+    static std::optional<LearnedState> learned;
+
+    const QString location = openJournalURL(stateFilePath());
+    const FileSystemPointer &fileSystem = m_store.fileSystem();
+    std::optional<OpenJournalNoteFile> facts;
+    if (const std::optional<FileStatus> status = fileSystem->status(location);
+        status && status->isRegularFile())
+        facts = OpenJournalNoteFile::of(*status);
+    if (facts && learned && learned->location == location && learned->file == *facts &&
+        learned->fileSystem.lock() == fileSystem)
+        return learned->state;
+
+    OpenJournalState state;
+    if (const auto bytes = readOpenJournalFile(location, maximumStateBytes)) {
+        if (auto decoded = OpenJournalState::decode(*bytes))
+            state = std::move(*decoded);
+    }
+    // A state file is outside input as much as a note: a path in it that is not a mirror path
+    // is forgotten, so no later step reads or removes anything outside the mirror.
+    for (auto it = state.assets.begin(); it != state.assets.end();) {
+        it = isMirrorPath(it.key()) ? std::next(it) : state.assets.erase(it);
+    }
+    for (auto it = state.notes.begin(); it != state.notes.end();) {
+        it = OpenJournalDocument::isNotePath(it.key()) ? std::next(it) : state.notes.erase(it);
+    }
+    if (facts && facts->isSettled(passStart))
+        learned = LearnedState{location, fileSystem, *facts, state};
+    else
+        learned.reset();
+    return state;
+}
+
 // Notes on disk ------------------------------------------------------------------------------
 
 void OpenJournalMirror::readNote(const QString &path, NotesOnDisk &notes) const
@@ -371,6 +400,25 @@ OpenJournalMirror::settledNoteFiles(const NotesOnDisk &notes, const OpenJournalS
 OpenJournalMirror::PublicationInputs
 OpenJournalMirror::publicationInputs(const JournalRevisionRecords &records) const
 {
+    // The inputs worked out from the records of one load: records given again unchanged give the
+    // same note paths and files. Guarded by the journal's lock.
+    struct LearnedInputs {
+        quint64 snapshot = 0;
+        bool drawingPreview = false;
+        PublicationInputs inputs;
+    };
+    static LearnedInputs learned;
+
+    const bool drawingPreview = bool(m_store.drawingPreview());
+    if (records.snapshot != 0 && learned.snapshot == records.snapshot &&
+        learned.drawingPreview == drawingPreview) {
+        PublicationInputs inputs = learned.inputs;
+        if (!inputs.liveFiles.isEmpty())
+            inputs.memoPaths = openJournalMemoPaths();
+        if (inputs.memoPaths == learned.inputs.memoPaths)
+            return inputs;
+    }
+
     PublicationInputs inputs;
     const QList<JournalEntryFile> current =
         JournalRevisionRecords::currentRevisionFiles(records.headers);
@@ -402,6 +450,8 @@ OpenJournalMirror::publicationInputs(const JournalRevisionRecords &records) cons
     for (const auto &[memo, path] : memos)
         lines << memo << path;
     inputs.fingerprint = m_store.checksum().checksumOfData(lines.join(QLatin1Char('\n')).toUtf8());
+    learned = {records.snapshot, drawingPreview,
+               records.snapshot != 0 ? inputs : PublicationInputs()};
     return inputs;
 }
 

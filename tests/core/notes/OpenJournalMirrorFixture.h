@@ -27,6 +27,7 @@ public:
     int reads = 0;
     int writes = 0;
     QStringList readPaths;
+    QStringList listedFolders;
 
     std::optional<FileStatus> status(const QString &path) override
     {
@@ -65,6 +66,7 @@ public:
     void removeEmptyFolder(const QString &path) override { inner->removeEmptyFolder(path); }
     QList<FolderEntry> list(const QString &folder, Hidden hidden) override
     {
+        listedFolders.append(folder);
         return inner->list(folder, hidden);
     }
     std::optional<qint64> availableSpace(const QString &path) override

@@ -32,6 +32,14 @@ protected:
         fs->frozenStatus.insert(at(path), status);
     }
     int readsOf(const QString &path) const { return fs->readPaths.count(at(path)); }
+    // The status of an absolute path as the file system gives it now, its times moved back.
+    static FileStatus movedBack(const QString &location, int secondsBack)
+    {
+        FileStatus status = *PosixFileSystem::shared()->status(location);
+        status.modifiedNanoseconds -= qint64(secondsBack) * 1000000000;
+        status.changedNanoseconds -= qint64(secondsBack) * 1000000000;
+        return status;
+    }
 };
 
 TEST_F(OpenJournalNoteFilesTest, EditWithinTheSameTickIsStillImported)
@@ -145,6 +153,75 @@ TEST_F(OpenJournalNoteFilesTest, SettledRevisionsAreNotReadAgain)
     fs->readPaths.clear();
     pass(s);
     EXPECT_EQ(revisionReads(), 1);
+}
+
+// An entry's folder is listed again only once its own facts change, as a new revision landing in
+// it changes them; while they stay settled and the same, the names found before serve.
+TEST_F(OpenJournalNoteFilesTest, SettledEntryFolderIsListedAgainOnlyOnceItChanges)
+{
+    const JournalEntryFile file = s.createEntry(page("Une page rangée"));
+    const QString revision = s.fileURL(file);
+    const QString folder = revision.left(revision.lastIndexOf(QLatin1Char('/')));
+    const auto listings = [&] { return int(fs->listedFolders.count(folder)); };
+    pass(s);
+
+    // Changed moments ago: listed by every pass.
+    fs->frozenStatus.insert(folder, movedBack(folder, 0));
+    fs->listedFolders.clear();
+    pass(s);
+    pass(s);
+    EXPECT_EQ(listings(), 2);
+
+    // Settled: listed once more, then taken as it was, and so are the records made from it.
+    fs->frozenStatus.insert(folder, movedBack(folder, 10));
+    fs->frozenStatus.insert(revision, movedBack(revision, 10));
+    fs->listedFolders.clear();
+    pass(s);
+    const auto first = JournalRevisionRecords::load(s);
+    const auto second = JournalRevisionRecords::load(s);
+    EXPECT_EQ(listings(), 1);
+    EXPECT_NE(first.snapshot, 0u);
+    EXPECT_EQ(second.snapshot, first.snapshot);
+    EXPECT_EQ(second.headers.value(file).text, QStringLiteral("Une page rangée"));
+
+    // A new revision lands in the folder: its facts change, it is listed and the revision found.
+    JournalEntry entry = s.load(file);
+    entry.text = QStringLiteral("Une page déplacée");
+    entry.schemaVersion = 2;
+    entry.supersedes = QStringList{file.filename};
+    entry.updatedAt = test::date(2);
+    s.commit(entry);
+    fs->frozenStatus.remove(folder);
+    fs->listedFolders.clear();
+    const auto changed = pass(s);
+    EXPECT_EQ(listings(), 1);
+    EXPECT_EQ(liveText(), QStringLiteral("Une page déplacée"));
+    EXPECT_NE(JournalRevisionRecords::load(s).snapshot, first.snapshot);
+    EXPECT_EQ(read(changed.state.notes.firstKey()).contains("Une page déplacée"), true);
+}
+
+// The state file is decoded again whenever its facts change, and only then once they settled.
+TEST_F(OpenJournalNoteFilesTest, StateFileIsReadAgainOnceItsFactsChange)
+{
+    s.createEntry(page("Une page suivie"));
+    const QString path = pass(s).state.notes.firstKey();
+    const QString state = at(OpenJournalMirror::stateFilePath());
+    const auto stateReads = [&] { return int(fs->readPaths.count(state)); };
+
+    fs->frozenStatus.insert(state, movedBack(state, 10));
+    fs->readPaths.clear();
+    const auto first = pass(s);
+    const auto second = pass(s);
+    EXPECT_EQ(stateReads(), 1);
+    EXPECT_EQ(second.state, first.state);
+
+    // Saved again outside, as an editor does: other facts, so it is read again.
+    save(OpenJournalMirror::stateFilePath(), read(OpenJournalMirror::stateFilePath()));
+    fs->frozenStatus.remove(state);
+    fs->readPaths.clear();
+    const auto again = pass(s);
+    EXPECT_EQ(stateReads(), 1);
+    EXPECT_EQ(again.state.notes.keys(), QStringList{path});
 }
 
 } // namespace
