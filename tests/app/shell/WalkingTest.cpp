@@ -1,8 +1,11 @@
 #include "app/library/LibraryTimelineView.h"
+#include "app/services/AppEnvironment.h"
 #include "app/services/AppSettings.h"
 #include "core/journal/JournalEntryStore.h"
 #include "tests/app/library/LibraryAppFixture.h"
+#include "tests/core/vault/VaultFixtures.h"
 #include "tests/support/TestDates.h"
+#include "tests/support/TestFiles.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -140,6 +143,26 @@ protected:
             [&] {
                 for (const JournalSummary &summary : model().state().journalSummaries) {
                     if (summary.file.id == file.id)
+                        return true;
+                }
+                return false;
+            },
+            20000));
+    }
+
+    // A voice memo in the vault, shown by the window once it has reloaded.
+    void record(const QString &title)
+    {
+        MemoMetadata metadata = sampleMetadata(utc(2025, 3, 2, 9), 1);
+        metadata.title = title;
+        const QString audio = m_root.filePath(QStringLiteral("memo.m4a"));
+        writeFile(audio, QByteArray(1234, 'a'));
+        const Memo memo = m_app->environment().store().insert(audio, metadata);
+        model().model()->reload();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (const Memo &shown : model().model()->memos()) {
+                    if (shown.metadata.id == memo.metadata.id)
                         return true;
                 }
                 return false;
@@ -355,12 +378,20 @@ TEST_F(WalkingTest, EverySidebarRowButtonAndRowMenuItemDoesSomethingVisible)
 
 TEST_F(WalkingTest, EveryItemOfTheTimelineRowMenusDoesSomethingVisible)
 {
-    const QList<std::pair<JournalDocument::Kind, QString>> documents = {
+    // A page, a journal entry and a voice memo (no kind).
+    const QList<std::pair<std::optional<JournalDocument::Kind>, QString>> documents = {
         {JournalDocument::Kind::page, QStringLiteral("Lisbonne")},
         {JournalDocument::Kind::journal, QStringLiteral("Marché du matin")},
+        {std::nullopt, QStringLiteral("Premiers mots")},
+    };
+    const auto add = [&](const std::optional<JournalDocument::Kind> &kind, const QString &title) {
+        if (kind)
+            write(*kind, title);
+        else
+            record(title);
     };
     for (const auto &[kind, title] : documents)
-        write(kind, title);
+        add(kind, title);
     closeOpened();
     LibraryTimelineView &timeline = *view().columns()->timeline();
     QListView *list = timeline.list();
@@ -399,7 +430,7 @@ TEST_F(WalkingTest, EveryItemOfTheTimelineRowMenusDoesSomethingVisible)
         EXPECT_FALSE(names.isEmpty()) << title.toStdString();
         for (const QString &name : std::as_const(names)) {
             if (!rowTitled(title).isValid()) {
-                write(document.first, title);
+                add(document.first, title);
                 closeOpened();
                 QTest::qWaitFor([&] { return rowTitled(title).isValid(); }, 5000);
             }
