@@ -1203,11 +1203,8 @@ bool hasConflictFor(const QList<CalendarPendingWrite> &conflicts, const QUuid &a
 
 } // namespace
 
-bool CalendarController::canReschedule(const CalendarOccurrence &occurrence) const
+bool CalendarController::isWritableWithoutConflict(const CalendarOccurrence &occurrence) const
 {
-    if (occurrence.object.component.name.toUpper() != QStringLiteral("VEVENT") ||
-        !occurrence.isEditable() || m_outboxIsUnusable)
-        return false;
     const auto owner = account(occurrence);
     if (!owner)
         return false;
@@ -1215,6 +1212,14 @@ bool CalendarController::canReschedule(const CalendarOccurrence &occurrence) con
     if (!holder || !holder->isWritable)
         return false;
     return !hasConflictFor(m_conflicts, owner->id, occurrence.path);
+}
+
+bool CalendarController::canReschedule(const CalendarOccurrence &occurrence) const
+{
+    if (occurrence.object.component.name.toUpper() != QStringLiteral("VEVENT") ||
+        !occurrence.isEditable() || m_outboxIsUnusable)
+        return false;
+    return isWritableWithoutConflict(occurrence);
 }
 
 std::optional<CalendarObject>
@@ -1258,13 +1263,7 @@ bool CalendarController::canChangeStatus(const CalendarOccurrence &occurrence) c
     if (occurrence.object.component.property(QStringLiteral("STATUS")) &&
         !occurrence.object.status())
         return false;
-    const auto owner = account(occurrence);
-    if (!owner)
-        return false;
-    const auto holder = collection(occurrence, *owner);
-    if (!holder || !holder->isWritable)
-        return false;
-    return !hasConflictFor(m_conflicts, owner->id, occurrence.path);
+    return isWritableWithoutConflict(occurrence);
 }
 
 void CalendarController::setStatus(const CalendarOccurrence &occurrence,

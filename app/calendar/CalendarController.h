@@ -229,6 +229,9 @@ private:
     struct Private;
     friend struct Private;
 
+    // Its calendar accepts writes and no conflict waits on it.
+    bool isWritableWithoutConflict(const CalendarOccurrence &occurrence) const;
+
     AppEnvironment &m_environment;
     CalendarCredentialStore m_credentials;
     HTTPClientFactory m_clientFactory;
