@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 namespace brivalen {
@@ -137,8 +138,8 @@ void AppEnvironment::removeSharedPages()
     const QString root = sharingRoot();
     if (root.isEmpty())
         return;
-    for (const QString &name : QDir(root).entryList({QStringLiteral("Partage-*")},
-                                                    QDir::Dirs | QDir::NoDotAndDotDot))
+    for (const QString &name :
+         QDir(root).entryList({QStringLiteral("Partage-*")}, QDir::Dirs | QDir::NoDotAndDotDot))
         removeTemporaryFolder(root, name);
 }
 
@@ -175,30 +176,39 @@ void AppEnvironment::prepareVault()
 
 void AppEnvironment::resetAfterErase()
 {
-    // No journal write may land between the removal of the vault and its new folders.
-    JournalEntryStore::excludingJournalWrites([this] {
-        // The search indexes are emptied here, first, by the subsystems that own them.
-        setVoiceIndex({});
-        m_thumbnails.clear();
-        setKnowledgeIndex({});
-        setRecentlyOpenedNotes({});
-        // Draft work still holding the old gate fails from now on instead of writing into the new,
-        // empty vault; one already running completes first.
-        m_draftAccess->deactivate();
-        setDraftAccess(std::make_shared<JournalDraftAccess>());
-        removeIfPresent(draftsDirectory());
-        removeTemporaryFolder(m_folders.temporary, audioCaptureFolder);
-        removeTemporaryFolder(m_folders.temporary, attachmentPreviewFolder);
-        removeIfPresent(m_layout.root());
-        removeIfPresent(m_plan.vaultBackups);
-        removeIfPresent(m_plan.sync);
-        removeTemporaryFolder(m_folders.largeTemporary, importFolder);
-        removeSharedPages();
-        m_settings.removeAll();
-        prepareVault();
-        ++m_erasedGeneration;
-        Q_EMIT erasedGenerationChanged();
-    });
+    // The search indexes are emptied first, by the subsystems that own them. What their signals
+    // start may list the journal on the pool, which takes the journal lock: nothing is announced
+    // while the lock below is held.
+    setVoiceIndex({});
+    m_thumbnails.clear();
+    setKnowledgeIndex({});
+    setRecentlyOpenedNotes({});
+    // Draft work still holding the old gate fails from now on instead of writing into the new,
+    // empty vault; one already running completes first.
+    m_draftAccess->deactivate();
+    {
+        // A new gate is put in place once the removals are over, whether they succeed or not.
+        const auto newGate =
+            qScopeGuard([this] { setDraftAccess(std::make_shared<JournalDraftAccess>()); });
+        // No journal write may land between the removal of the vault and its new folders.
+        JournalEntryStore::excludingJournalWrites([this] { removeVaultFolders(); });
+    }
+    m_settings.removeAll();
+    ++m_erasedGeneration;
+    Q_EMIT erasedGenerationChanged();
+}
+
+void AppEnvironment::removeVaultFolders()
+{
+    removeIfPresent(draftsDirectory());
+    removeTemporaryFolder(m_folders.temporary, audioCaptureFolder);
+    removeTemporaryFolder(m_folders.temporary, attachmentPreviewFolder);
+    removeIfPresent(m_layout.root());
+    removeIfPresent(m_plan.vaultBackups);
+    removeIfPresent(m_plan.sync);
+    removeTemporaryFolder(m_folders.largeTemporary, importFolder);
+    removeSharedPages();
+    prepareVault();
 }
 
 void AppEnvironment::setVoiceIndex(JournalVoiceIndex index)

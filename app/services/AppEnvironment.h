@@ -143,6 +143,7 @@ private:
     // Removes root + "/" + name; a folder that cannot be removed now is tried again later.
     void removeTemporaryFolder(const QString &root, const QString &name);
     void removeIfPresent(const QString &path);
+    void removeVaultFolders();
     void removeSharedPages();
 
     Folders m_folders;

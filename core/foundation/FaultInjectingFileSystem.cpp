@@ -51,8 +51,16 @@ void FaultInjectingFileSystem::clearCalls()
 void FaultInjectingFileSystem::enter(FileOperation operation, const QString &path,
                                      const QString &target, std::optional<uint> mode)
 {
+    const Call call{operation, path, target, mode};
+    std::function<void(const Call &)> observer;
+    {
+        QMutexLocker lock(&m_mutex);
+        observer = m_observer;
+    }
+    if (observer)
+        observer(call);
     QMutexLocker lock(&m_mutex);
-    m_calls.append(Call{operation, path, target, mode});
+    m_calls.append(call);
     for (Fault &fault : m_faults) {
         if (fault.operation != operation || fault.failures == 0)
             continue;
@@ -67,6 +75,12 @@ void FaultInjectingFileSystem::enter(FileOperation operation, const QString &pat
             --fault.failures;
         throw FileSystemError(operation, path, fault.errorNumber);
     }
+}
+
+void FaultInjectingFileSystem::setObserver(std::function<void(const Call &)> observer)
+{
+    QMutexLocker lock(&m_mutex);
+    m_observer = std::move(observer);
 }
 
 std::optional<FileStatus> FaultInjectingFileSystem::status(const QString &path)

@@ -4,6 +4,8 @@
 
 #include <QMutex>
 
+#include <functional>
+
 #include <cerrno>
 
 namespace brivalen {
@@ -41,6 +43,8 @@ public:
     void clearCalls();
     // Answers availableSpace with this value (absent: unknown) instead of the inner one's.
     void setAvailableSpace(std::optional<qint64> bytes);
+    // Called with each call before it runs, on the calling thread.
+    void setObserver(std::function<void(const Call &)> observer);
 
     std::optional<FileStatus> status(const QString &path) override;
     QByteArray readFile(const QString &path, qint64 maximumBytes = defaultReadLimit) override;
@@ -71,6 +75,7 @@ private:
     QList<Fault> m_faults;
     QList<Call> m_calls;
     std::optional<std::optional<qint64>> m_availableSpace;
+    std::function<void(const Call &)> m_observer;
 };
 
 } // namespace brivalen

@@ -3,6 +3,7 @@
 #include "core/foundation/CancellationError.h"
 #include "core/foundation/FaultInjectingFileSystem.h"
 #include "core/foundation/PosixFileSystem.h"
+#include "core/journal/JournalEntryStore.h"
 #include "hashing/Sha256ChecksumProvider.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 #include "tests/support/TestFiles.h"
@@ -11,6 +12,8 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +90,42 @@ TEST_F(AppEnvironmentTest, TemporaryFoldersOfAnEarlierRunAreCleared)
     test::writeFile(staged, "x");
     environment->resetAfterErase();
     EXPECT_FALSE(QFileInfo::exists(staged));
+}
+
+TEST_F(AppEnvironmentTest, WhatTheResetAnnouncesMayListTheJournalOnAnotherThread)
+{
+    // The window answers the reset by reading the vault again, listing the journal on the pool
+    // and waiting for it: the journal lock must be free whenever the reset tells anyone.
+    auto environment = make();
+    QStringList blocked;
+    const auto check = [&blocked](const char *signal) {
+        return [&blocked, signal] {
+            bool taken = false;
+            std::thread other([&taken] {
+                taken = JournalEntryStore::lock().tryLock(2000);
+                if (taken)
+                    JournalEntryStore::lock().unlock();
+            });
+            other.join();
+            if (!taken)
+                blocked.append(QLatin1String(signal));
+        };
+    };
+    QObject receiver;
+    QObject::connect(environment.get(), &AppEnvironment::voiceIndexChanged, &receiver,
+                     check("voiceIndexChanged"));
+    QObject::connect(environment.get(), &AppEnvironment::knowledgeSearchRevisionChanged, &receiver,
+                     check("knowledgeSearchRevisionChanged"));
+    QObject::connect(environment.get(), &AppEnvironment::draftAccessChanged, &receiver,
+                     check("draftAccessChanged"));
+    QObject::connect(&AppSettings::shared(), &AppSettings::changed, &receiver,
+                     check("AppSettings::changed"));
+    QObject::connect(environment.get(), &AppEnvironment::erasedGenerationChanged, &receiver,
+                     check("erasedGenerationChanged"));
+    AppSettings::shared().setValue(QLatin1String(AppSettings::appearance), QStringLiteral("dark"));
+    environment->resetAfterErase();
+    EXPECT_EQ(environment->erasedGeneration(), 1);
+    EXPECT_TRUE(blocked.isEmpty()) << blocked.join(QLatin1String(", ")).toStdString();
 }
 
 TEST_F(AppEnvironmentTest, ResetStopsAtTheFirstFailingStep)

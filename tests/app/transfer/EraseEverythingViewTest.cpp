@@ -277,26 +277,38 @@ TEST_F(EraseEverythingViewTest, AFailedDisconnectionOrResetKeepsTheSheetOpenWith
     EXPECT_FALSE(vaultHolds(memo));
 }
 
-TEST_F(EraseEverythingViewTest, TheJournalLockIsHeldWhileTheVaultIsReset)
+TEST_F(EraseEverythingViewTest, TheJournalLockIsHeldWhileTheVaultIsRemovedAndFreeWhenItIsTold)
 {
-    bool heldDuringReset = false;
+    // Whether another thread can take the journal's lock at this moment.
+    const auto freeForOthers = [] {
+        std::atomic_bool taken = false;
+        std::thread other([&] {
+            if (JournalEntryStore::lock().tryLock()) {
+                taken = true;
+                JournalEntryStore::lock().unlock();
+            }
+        });
+        other.join();
+        return bool(taken);
+    };
+    const QString vault = m_environment->layout().root();
+    std::optional<bool> freeAtRemoval;
+    m_fileSystem->setObserver([&](const FaultInjectingFileSystem::Call &call) {
+        if (call.operation == FileOperation::removeEmptyFolder && call.path == vault)
+            freeAtRemoval = freeForOthers();
+    });
+    // The window reads the vault again when told, listing the journal on the pool.
+    std::optional<bool> freeWhenTold;
     QObject::connect(m_environment.get(), &AppEnvironment::erasedGenerationChanged,
-                     m_environment.get(), [&] {
-                         // Another thread cannot take the journal's lock meanwhile.
-                         std::atomic_bool taken = false;
-                         std::thread other([&] {
-                             if (JournalEntryStore::lock().tryLock()) {
-                                 taken = true;
-                                 JournalEntryStore::lock().unlock();
-                             }
-                         });
-                         other.join();
-                         heldDuringReset = !taken;
-                     });
+                     m_environment.get(), [&] { freeWhenTold = freeForOthers(); });
     auto view = makeView(nullptr);
     confirmErase(*view);
     QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible(), 20000);
-    EXPECT_TRUE(heldDuringReset);
+    m_fileSystem->setObserver({});
+    ASSERT_TRUE(freeAtRemoval.has_value()) << "the vault folder was never removed";
+    EXPECT_FALSE(*freeAtRemoval);
+    ASSERT_TRUE(freeWhenTold.has_value());
+    EXPECT_TRUE(*freeWhenTold);
 }
 
 } // namespace
