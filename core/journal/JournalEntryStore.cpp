@@ -165,6 +165,7 @@ JournalEntryStore::Contents JournalEntryStore::contents() const
 JournalEntryStore::Contents JournalEntryStore::contents(FolderListings &remembered) const
 {
     FolderListings found;
+    found.reserve(remembered.size());
     Contents result = listContents(&remembered, &found);
     remembered = std::move(found);
     return result;
@@ -204,6 +205,8 @@ void JournalEntryStore::listFolder(const QString &folder, const QString &relativ
                                    qint64 listingStart) const
 {
     QList<FolderEntry> entries;
+    QList<std::optional<JournalEntryFile>> knownFiles;
+    std::optional<FolderListing> learned;
     try {
         std::optional<FileStatus> status;
         if (found)
@@ -218,6 +221,7 @@ void JournalEntryStore::listFolder(const QString &folder, const QString &relativ
             known->changedNanoseconds == status->changedNanoseconds &&
             known->inode == status->inode) {
             entries = known->entries;
+            knownFiles = known->files;
             found->insert(folder, *known);
         } else {
             entries = m_fileSystem->list(folder, FileSystem::Hidden::skip);
@@ -225,8 +229,12 @@ void JournalEntryStore::listFolder(const QString &folder, const QString &relativ
             if (found && status && status->isFolder() &&
                 std::max(status->modifiedNanoseconds, status->changedNanoseconds) <
                     listingStart - folderSettlingNanoseconds)
-                found->insert(folder, {status->size, status->modifiedNanoseconds,
-                                       status->changedNanoseconds, status->inode, entries});
+                learned = FolderListing{status->size,
+                                        status->modifiedNanoseconds,
+                                        status->changedNanoseconds,
+                                        status->inode,
+                                        entries,
+                                        {}};
         }
     } catch (const FileSystemError &) {
         // The store folder itself must be listed; a subfolder that cannot be read is reported,
@@ -236,39 +244,54 @@ void JournalEntryStore::listFolder(const QString &folder, const QString &relativ
         contents.unreadable.append(folder);
         return;
     }
-    for (const FolderEntry &entry : std::as_const(entries)) {
-        const QString path = folder + QLatin1Char('/') + entry.name;
-        const QString relativePath =
-            relative.isEmpty() ? entry.name : relative + QLatin1Char('/') + entry.name;
-        switch (entry.kind) {
-        case FileKind::folder:
-            listFolder(path, relativePath, purged, contents, remembered, found, listingStart);
-            break;
-        case FileKind::regularFile: {
-            JournalEntryFile file;
-            try {
-                file = JournalEntryFile::fromRelativePath(relativePath);
-            } catch (const JournalEntryError &) {
+    const bool namesKnown = knownFiles.size() == entries.size();
+    if (learned)
+        learned->files.reserve(entries.size());
+    for (qsizetype index = 0; index < entries.size(); ++index) {
+        const FolderEntry &entry = entries.at(index);
+        std::optional<JournalEntryFile> file;
+        if (namesKnown && entry.kind == FileKind::regularFile)
+            file = knownFiles.at(index);
+        if (!file || !purged.isEmpty()) {
+            const QString path = folder + QLatin1Char('/') + entry.name;
+            const QString relativePath =
+                relative.isEmpty() ? entry.name : relative + QLatin1Char('/') + entry.name;
+            switch (entry.kind) {
+            case FileKind::folder:
+                listFolder(path, relativePath, purged, contents, remembered, found, listingStart);
+                break;
+            case FileKind::regularFile:
+                if (!file) {
+                    try {
+                        file = JournalEntryFile::fromRelativePath(relativePath);
+                    } catch (const JournalEntryError &) {
+                        contents.unreadable.append(path);
+                        break;
+                    }
+                }
+                if (purged.contains(file->filename)) {
+                    try {
+                        m_fileSystem->removeFile(path);
+                    } catch (const FileSystemError &) {
+                        contents.unreadable.append(path);
+                    }
+                    break;
+                }
+                contents.files.append(*file);
+                break;
+            case FileKind::link:
+            case FileKind::other:
                 contents.unreadable.append(path);
                 break;
             }
-            if (purged.contains(file.filename)) {
-                try {
-                    m_fileSystem->removeFile(path);
-                } catch (const FileSystemError &) {
-                    contents.unreadable.append(path);
-                }
-                break;
-            }
-            contents.files.append(file);
-            break;
+        } else {
+            contents.files.append(*file);
         }
-        case FileKind::link:
-        case FileKind::other:
-            contents.unreadable.append(path);
-            break;
-        }
+        if (learned)
+            learned->files.append(entry.kind == FileKind::regularFile ? file : std::nullopt);
     }
+    if (learned)
+        found->insert(folder, std::move(*learned));
 }
 
 QString JournalEntryStore::fileURL(const JournalEntryFile &file) const

@@ -56,6 +56,9 @@ public:
         qint64 changedNanoseconds = 0;
         quint64 inode = 0;
         QList<FolderEntry> entries;
+        // Each entry's revision file as its name was read, nothing for an entry that is not one:
+        // an unchanged folder's names are not read again.
+        QList<std::optional<JournalEntryFile>> files;
     };
     using FolderListings = QHash<QString, FolderListing>;
     static constexpr qint64 folderSettlingNanoseconds = 2000000000;

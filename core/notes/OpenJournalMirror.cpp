@@ -160,7 +160,7 @@ QString OpenJournalMirror::openJournalURL(const QString &path) const
 }
 
 QString OpenJournalMirror::openJournalLocation(const QString &path, std::optional<FileStatus> *last,
-                                               QSet<QString> *soundFolders) const
+                                               SoundFolders *soundFolders) const
 {
     QString location = vaultRoot();
     FileSystem &fs = *m_store.fileSystem();
@@ -174,7 +174,7 @@ QString OpenJournalMirror::openJournalLocation(const QString &path, std::optiona
         location += QLatin1Char('/') + component;
         // Within one scan over many notes, a folder found to be one is not examined again.
         const bool isFolder = index + 1 < components.size();
-        if (isFolder && soundFolders && soundFolders->contains(location))
+        if (isFolder && soundFolders && soundFolders->locations.contains(location))
             continue;
         std::optional<FileStatus> status;
         try {
@@ -185,7 +185,7 @@ QString OpenJournalMirror::openJournalLocation(const QString &path, std::optiona
         if (status && status->kind == FileKind::link)
             throw JournalEntryError::invalidFilename();
         if (isFolder && soundFolders && status && status->isFolder())
-            soundFolders->insert(location);
+            soundFolders->locations.insert(location);
         if (last)
             *last = status;
     }
@@ -212,11 +212,43 @@ QString OpenJournalMirror::mirrorURL(const QString &path) const
 }
 
 QString OpenJournalMirror::mirrorLocation(const QString &path, std::optional<FileStatus> *status,
-                                          QSet<QString> *soundFolders) const
+                                          SoundFolders *soundFolders) const
 {
+    // A note in the folder of the last one located: that folder's path was a mirror path and
+    // every folder on it was found sound, so only the note's own name is left to examine.
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (soundFolders && !soundFolders->lastFolder.isEmpty() &&
+        slash == soundFolders->lastFolder.size() && path.startsWith(soundFolders->lastFolder)) {
+        const QStringView name = QStringView(path).mid(slash + 1);
+        if (!name.isEmpty() && !name.startsWith(QLatin1Char('.')) &&
+            !name.contains(QLatin1Char('\\')) && !JournalText::containsControlCharacter(name)) {
+            QString location = soundFolders->lastFolderLocation;
+            location.reserve(location.size() + 1 + name.size());
+            location += QLatin1Char('/');
+            location += name;
+            std::optional<FileStatus> found;
+            try {
+                found = m_store.fileSystem()->status(location);
+            } catch (const FileSystemError &) {
+            }
+            if (found && found->kind == FileKind::link)
+                throw JournalEntryError::invalidFilename();
+            if (status)
+                *status = found;
+            return location;
+        }
+    }
     if (!isMirrorPath(path))
         throw JournalEntryError::invalidFilename();
-    return openJournalLocation(path, status, soundFolders);
+    QString location = openJournalLocation(path, status, soundFolders);
+    if (soundFolders && slash > 0) {
+        const QString folderLocation = location.left(location.lastIndexOf(QLatin1Char('/')));
+        if (soundFolders->locations.contains(folderLocation)) {
+            soundFolders->lastFolder = path.left(slash);
+            soundFolders->lastFolderLocation = folderLocation;
+        }
+    }
+    return location;
 }
 
 std::optional<QByteArray> OpenJournalMirror::readOpenJournalFile(const QString &location,
@@ -251,10 +283,10 @@ void OpenJournalMirror::writeOpenJournalFile(const QByteArray &bytes, const QStr
     fs.writeFileAtomically(location, bytes, fileMode);
 }
 
-QSet<QString> OpenJournalMirror::scanOpenJournalNotes() const
+QStringList OpenJournalMirror::scanOpenJournalNotes() const
 {
     FileSystem &fs = *m_store.fileSystem();
-    QSet<QString> found;
+    QStringList found;
     for (const QString &root : OpenJournalDocument::roots()) {
         const QString rootLocation = openJournalURL(root);
         const QString resolvedRoot = fs.resolvedPath(rootLocation);
@@ -278,22 +310,30 @@ QSet<QString> OpenJournalMirror::scanOpenJournalNotes() const
             if (folder.depth > 1 && fs.resolvedPath(folder.location) != folder.location)
                 throw JournalEntryError::invalidFilename();
             const QList<FolderEntry> items = fs.list(folder.location, FileSystem::Hidden::skip);
-            for (auto it = items.crbegin(); it != items.crend(); ++it) {
+            QList<Pending> subfolders;
+            for (const FolderEntry &item : items) {
                 checkCancelled();
-                const QString location = folder.location + QLatin1Char('/') + it->name;
-                const QString relative = folder.relative + QLatin1Char('/') + it->name;
-                if (it->kind == FileKind::folder) {
+                const QString relative = folder.relative + QLatin1Char('/') + item.name;
+                if (item.kind == FileKind::folder) {
                     if (folder.depth < 13)
-                        stack.append({location, relative, folder.depth + 1});
+                        subfolders.append({folder.location + QLatin1Char('/') + item.name, relative,
+                                           folder.depth + 1});
                     continue;
                 }
-                if (it->kind != FileKind::regularFile)
+                if (item.kind != FileKind::regularFile)
                     continue; // links are neither followed nor listed
                 if (OpenJournalDocument::isNotePath(relative))
-                    found.insert(relative);
+                    found.append(relative);
             }
+            // The first subfolder is taken next.
+            std::reverse(subfolders.begin(), subfolders.end());
+            stack.append(subfolders);
         }
     }
+    // Folders are walked in name order, so most scans come out in path order already.
+    if (!std::is_sorted(found.cbegin(), found.cend()))
+        std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
 }
 

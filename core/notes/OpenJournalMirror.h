@@ -78,8 +78,9 @@ public:
     std::optional<QByteArray> readOpenJournalFile(const QString &location, qint64 limit) const;
     // Creates missing folders 0700 and writes the bytes atomically into a 0600 file.
     void writeOpenJournalFile(const QByteArray &bytes, const QString &location) const;
-    // The note paths under "Notes" and "Journal"; hidden items and symbolic links are skipped.
-    QSet<QString> scanOpenJournalNotes() const;
+    // The note paths under "Notes" and "Journal", in path order; hidden items and symbolic links
+    // are skipped.
+    QStringList scanOpenJournalNotes() const;
     static NotePaths openJournalPaths(const JournalRevisionRecords &records);
     // The same from the current and live files of the records (as JournalRevisionRecords gives
     // them).
@@ -144,12 +145,12 @@ public:
 
 private:
     // What the scan found of the notes: the bytes read and their checksums, the notes left unread
-    // because their file facts are those the last pass recorded, the facts taken before reading,
-    // and the notes set apart.
+    // (in path order) because their file facts are those the last pass recorded, the facts taken
+    // before reading, and the notes set apart.
     struct NotesOnDisk {
         QMap<QString, QByteArray> bytes;
         QMap<QString, QString> digests;
-        QSet<QString> unread;
+        QStringList unread;
         QMap<QString, OpenJournalNoteFile> files;
         QSet<QString> rejected;
     };
@@ -162,19 +163,28 @@ private:
         QString fingerprint;
     };
 
+    // What one scan over many notes found sound: the folders, by location, and the folder of the
+    // last note located, by path and location, whose next notes need only their own name
+    // examined.
+    struct SoundFolders {
+        QSet<QString> locations;
+        QString lastFolder;
+        QString lastFolderLocation;
+    };
+
     QDateTime now() const;
     void checkCancelled() const;
     // openJournalURL() and mirrorURL(), also giving the status of the path's last component
     // (nothing when nothing is there). Folders found sound are added to soundFolders, when
     // given, and not examined again.
     QString openJournalLocation(const QString &path, std::optional<FileStatus> *last,
-                                QSet<QString> *soundFolders = nullptr) const;
+                                SoundFolders *soundFolders = nullptr) const;
     QString mirrorLocation(const QString &path, std::optional<FileStatus> *status,
-                           QSet<QString> *soundFolders = nullptr) const;
+                           SoundFolders *soundFolders = nullptr) const;
     // What the last pass recorded, without the paths that are not the mirror's.
     OpenJournalState readState(qint64 passStart) const;
     void readNote(const QString &path, NotesOnDisk &notes) const;
-    NotesOnDisk readOpenJournalNotes(const QSet<QString> &scanned,
+    NotesOnDisk readOpenJournalNotes(const QStringList &scanned,
                                      const OpenJournalState &oldState) const;
     void readUnreadNotes(NotesOnDisk &notes) const;
     bool holdsOnlyPublishedNotes(const NotesOnDisk &notes, const OpenJournalState &oldState,

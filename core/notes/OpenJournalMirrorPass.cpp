@@ -24,6 +24,24 @@ std::optional<QUuid> noteIdentifier(const OpenJournalDocument &note)
     return id.isNull() ? std::nullopt : std::optional<QUuid>(id);
 }
 
+// Moves `it` forward to `key` in a map walked in key order, asked for keys in increasing order;
+// true when the key is there.
+template <typename Map>
+bool advanceTo(const Map &map, typename Map::const_iterator &it, const QString &key)
+{
+    while (it != map.constEnd() && it.key() < key)
+        ++it;
+    return it != map.constEnd() && it.key() == key;
+}
+
+// The same in a sorted list of paths, by index.
+bool advanceTo(const QStringList &paths, qsizetype &index, const QString &key)
+{
+    while (index < paths.size() && paths.at(index) < key)
+        ++index;
+    return index < paths.size() && paths.at(index) == key;
+}
+
 QUuid derivedIdentifier(const QString &digest)
 {
     const QString hex = digest.left(32);
@@ -72,7 +90,7 @@ OpenJournalMirror::Result OpenJournalMirror::runPass() const
     OpenJournalState oldState = readState(passStart);
 
     // The notes on disk; one whose file facts are those of the last pass is not read yet.
-    const QSet<QString> scanned = scanOpenJournalNotes();
+    const QStringList scanned = scanOpenJournalNotes();
     NotesOnDisk notes = readOpenJournalNotes(scanned, oldState);
 
     // When every note is as the last pass published it, importing them changes nothing and no
@@ -112,7 +130,7 @@ OpenJournalMirror::Result OpenJournalMirror::runPass() const
     // A published note deleted outside sends its entry to the trash, unless the entry's note
     // still stands elsewhere (moved or renamed).
     for (auto it = oldState.notes.constBegin(); it != oldState.notes.constEnd(); ++it) {
-        if (scanned.contains(it.key()))
+        if (std::binary_search(scanned.cbegin(), scanned.cend(), it.key()))
             continue;
         const std::optional<QUuid> id = openJournalRevisionID(it->revision);
         if (!id || idsOnDisk.contains(*id))
@@ -238,8 +256,11 @@ OpenJournalMirror::Result OpenJournalMirror::runPass() const
     QStringList rejected(rejectedNotes.cbegin(), rejectedNotes.cend());
     std::sort(rejected.begin(), rejected.end(),
               [](const QString &a, const QString &b) { return JournalText::compare(a, b) < 0; });
+    // Only named: a note set apart for being a link now must not fail the report by being
+    // examined again.
+    const QString root = vaultRoot() + QLatin1Char('/');
     for (const QString &path : std::as_const(rejected))
-        contents.unreadable.append(openJournalURL(path));
+        contents.unreadable.append(root + path);
     return {contents, state};
 }
 
@@ -308,14 +329,17 @@ void OpenJournalMirror::readNote(const QString &path, NotesOnDisk &notes) const
 }
 
 OpenJournalMirror::NotesOnDisk
-OpenJournalMirror::readOpenJournalNotes(const QSet<QString> &scanned,
+OpenJournalMirror::readOpenJournalNotes(const QStringList &scanned,
                                         const OpenJournalState &oldState) const
 {
     NotesOnDisk notes;
-    QSet<QString> soundFolders;
+    SoundFolders soundFolders;
+    // The scan and the last pass's records are all in path order: they are walked together.
+    auto recorded = oldState.noteFiles.constBegin();
+    auto published = oldState.notes.constBegin();
     for (const QString &path : scanned) {
-        const auto recorded = oldState.noteFiles.constFind(path);
-        if (recorded != oldState.noteFiles.constEnd() && oldState.notes.contains(path)) {
+        if (advanceTo(oldState.noteFiles, recorded, path) &&
+            advanceTo(oldState.notes, published, path)) {
             std::optional<FileStatus> status;
             try {
                 mirrorLocation(path, &status, &soundFolders);
@@ -327,8 +351,8 @@ OpenJournalMirror::readOpenJournalNotes(const QSet<QString> &scanned,
             }
             if (status && status->isRegularFile() &&
                 OpenJournalNoteFile::of(*status) == *recorded) {
-                notes.unread.insert(path);
-                notes.files.insert(path, *recorded);
+                notes.unread.append(path);
+                notes.files.insert(notes.files.cend(), path, *recorded);
                 continue;
             }
         }
@@ -339,7 +363,7 @@ OpenJournalMirror::readOpenJournalNotes(const QSet<QString> &scanned,
 
 void OpenJournalMirror::readUnreadNotes(NotesOnDisk &notes) const
 {
-    const QSet<QString> unread = std::exchange(notes.unread, {});
+    const QStringList unread = std::exchange(notes.unread, {});
     for (const QString &path : unread) {
         notes.files.remove(path);
         readNote(path, notes);
@@ -353,18 +377,18 @@ bool OpenJournalMirror::holdsOnlyPublishedNotes(const NotesOnDisk &notes,
     if (!notes.rejected.isEmpty() ||
         notes.bytes.size() + notes.unread.size() != oldState.notes.size())
         return false;
-    const auto published = [&](const QString &path, const QString *digest) {
-        const auto publication = oldState.notes.constFind(path);
-        return publication != oldState.notes.constEnd() &&
-               (!digest || publication->digest == *digest) &&
-               records.byFilename.contains(publication->revision);
-    };
+    // Both are in path order, as the last pass's records.
+    auto publication = oldState.notes.constBegin();
     for (const QString &path : notes.unread) {
-        if (!published(path, nullptr))
+        if (!advanceTo(oldState.notes, publication, path) ||
+            !records.byFilename.contains(publication->revision))
             return false;
     }
+    publication = oldState.notes.constBegin();
     for (auto it = notes.digests.constBegin(); it != notes.digests.constEnd(); ++it) {
-        if (!published(it.key(), &it.value()))
+        if (!advanceTo(oldState.notes, publication, it.key()) ||
+            publication->digest != it.value() ||
+            !records.byFilename.contains(publication->revision))
             return false;
     }
     return true;
@@ -374,21 +398,24 @@ QMap<QString, OpenJournalNoteFile>
 OpenJournalMirror::settledNoteFiles(const NotesOnDisk &notes, const OpenJournalState &oldState,
                                     const OpenJournalState &state, qint64 passStart)
 {
-    // Both maps are walked together in key order; the facts kept come in that order too.
+    // Everything is walked together in path order; the facts kept come in that order too.
     QMap<QString, OpenJournalNoteFile> files;
     auto file = notes.files.constBegin();
+    auto published = oldState.notes.constBegin();
+    auto digest = notes.digests.constBegin();
+    qsizetype unread = 0;
     for (auto it = state.notes.constBegin(); it != state.notes.constEnd(); ++it) {
-        while (file != notes.files.constEnd() && file.key() < it.key())
-            ++file;
         // A note that may still change within the tick it was read in is read again next time.
-        if (file == notes.files.constEnd() || file.key() != it.key() || !file->isSettled(passStart))
+        if (!advanceTo(notes.files, file, it.key()) || !file->isSettled(passStart))
             continue;
         // The facts stand for the bytes seen at the scan, which must be those now published.
-        const auto published = oldState.notes.constFind(it.key());
-        const QString seen =
-            notes.unread.contains(it.key())
-                ? (published == oldState.notes.constEnd() ? QString() : published->digest)
-                : notes.digests.value(it.key());
+        QString seen;
+        if (advanceTo(notes.unread, unread, it.key())) {
+            if (advanceTo(oldState.notes, published, it.key()))
+                seen = published->digest;
+        } else if (advanceTo(notes.digests, digest, it.key())) {
+            seen = digest.value();
+        }
         if (seen == it->digest)
             files.insert(files.cend(), it.key(), *file);
     }
@@ -463,13 +490,15 @@ bool OpenJournalMirror::stopsEarly(const NotesOnDisk &notes, const OpenJournalSt
         notes.bytes.size() + notes.unread.size() != oldState.notes.size())
         return false;
     // A note not read was found as the last pass left it, so it holds the published bytes.
+    // Both are in path order, as the last pass's records.
+    auto published = oldState.notes.constBegin();
     for (const QString &path : notes.unread) {
-        if (!oldState.notes.contains(path))
+        if (!advanceTo(oldState.notes, published, path))
             return false;
     }
+    published = oldState.notes.constBegin();
     for (auto it = notes.digests.constBegin(); it != notes.digests.constEnd(); ++it) {
-        const auto published = oldState.notes.constFind(it.key());
-        if (published == oldState.notes.constEnd() || published->digest != it.value())
+        if (!advanceTo(oldState.notes, published, it.key()) || published->digest != it.value())
             return false;
     }
     FileSystem &fs = *m_store.fileSystem();

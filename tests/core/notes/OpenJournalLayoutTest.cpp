@@ -162,8 +162,9 @@ TEST_F(MirrorFixture, ScanListsNotesOnlySkippingHiddenItemsLinksAndOtherFiles)
     ASSERT_EQ(::symlink(QFile::encodeName(outside.path()).constData(),
                         QFile::encodeName(at("Notes/ailleurs")).constData()),
               0);
-    const QSet<QString> found = OpenJournalMirror(s).scanOpenJournalNotes();
-    EXPECT_EQ(found, (QSet<QString>{"Notes/a.md", "Notes/P/b.TXT", "Journal/c.md"}));
+    // In path order, which the pass relies on to walk the scan beside its records.
+    const QStringList found = OpenJournalMirror(s).scanOpenJournalNotes();
+    EXPECT_EQ(found, (QStringList{"Journal/c.md", "Notes/P/b.TXT", "Notes/a.md"}));
 }
 
 TEST_F(MirrorFixture, NotePathsFollowTitlesFoldersAndResolveCollisions)

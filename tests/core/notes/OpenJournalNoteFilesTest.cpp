@@ -114,6 +114,35 @@ TEST_F(OpenJournalNoteFilesTest, UnreadNotesAreReadWhenSomethingElseChanged)
     EXPECT_EQ(mirrorFiles("Notes"), QStringList{kept});
 }
 
+TEST_F(OpenJournalNoteFilesTest, ANoteTurnedIntoALinkBesideSettledOnesIsSetApart)
+{
+    // Three settled notes in one folder; the last is replaced by a link once the scan listed it.
+    for (const char *text : {"Alpha", "Bêta", "Gamma"})
+        s.createEntry(page(QString::fromUtf8(text)));
+    const auto first = pass(s);
+    ASSERT_EQ(first.state.notes.size(), 3);
+    for (const QString &path : first.state.notes.keys())
+        freeze(path, 10);
+    pass(s);
+    const QString linked = first.state.notes.lastKey();
+    QTemporaryDir outside;
+    test::writeFile(outside.path() + "/dehors.md", "ailleurs");
+    FileStatus link = fs->frozenStatus.value(at(linked));
+    link.kind = FileKind::link;
+    fs->frozenStatus.insert(at(linked), link);
+    fs->readPaths.clear();
+    const auto after = pass(s);
+    EXPECT_TRUE(after.contents.unreadable.contains(at(linked)))
+        << after.contents.unreadable.join(", ").toStdString();
+    EXPECT_EQ(readsOf(linked), 0);
+    // The other two, in the same folder, stay published as they were.
+    for (const QString &path : first.state.notes.keys()) {
+        if (path != linked) {
+            EXPECT_EQ(after.state.notes.value(path), first.state.notes.value(path));
+        }
+    }
+}
+
 // The revisions follow the notes' rule: one whose facts are settled and unchanged is not read
 // again by the next pass; one changed, or changed moments ago, is.
 TEST_F(OpenJournalNoteFilesTest, SettledRevisionsAreNotReadAgain)
