@@ -4,6 +4,7 @@
 // same run, and beside the least such a pass must do: the status of every note, revision file and
 // entry folder. The vault lies in the temporary folder (TMPDIR).
 #include "bench/BenchmarkFigures.h"
+#include "core/foundation/ChunkedWork.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "core/journal/JournalEntryStore.h"
 #include "core/notes/OpenJournalMirror.h"
@@ -178,7 +179,7 @@ void BM_RipgrepScan(benchmark::State &state)
 // The least an unchanged pass must ask of the disk: the status of every note (an edit outside),
 // of every revision file and of every entry's folder (a new revision of the entry), by the same
 // absolute paths, with nothing else done.
-void BM_StatusFloor(benchmark::State &state)
+std::vector<QByteArray> floorPaths()
 {
     Vault &v = vault();
     std::vector<QByteArray> paths;
@@ -188,17 +189,38 @@ void BM_StatusFloor(benchmark::State &state)
         while (it.hasNext())
             paths.push_back(QFile::encodeName(it.next()));
     }
+    return paths;
+}
+
+void statusOf(const QByteArray &path)
+{
+    struct statx result {};
+    benchmark::DoNotOptimize(::statx(AT_FDCWD, path.constData(), AT_SYMLINK_NOFOLLOW,
+                                     STATX_BASIC_STATS | STATX_BTIME, &result));
+}
+
+void BM_StatusFloor(benchmark::State &state)
+{
+    const std::vector<QByteArray> paths = floorPaths();
     for (auto _ : state) {
-        for (const QByteArray &path : paths) {
-            struct statx result {};
-            benchmark::DoNotOptimize(::statx(AT_FDCWD, path.constData(), AT_SYMLINK_NOFOLLOW,
-                                             STATX_BASIC_STATS | STATX_BTIME, &result));
-        }
+        for (const QByteArray &path : paths)
+            statusOf(path);
     }
     state.counters["paths"] = double(paths.size());
 }
 
+// The same status calls spread over the thread pool in chunks, as the pass takes them.
+void BM_ParallelStatusFloor(benchmark::State &state)
+{
+    const std::vector<QByteArray> paths = floorPaths();
+    for (auto _ : state)
+        forEachInChunks(qsizetype(paths.size()), 1024,
+                        [&](qsizetype i) { statusOf(paths[size_t(i)]); });
+    state.counters["paths"] = double(paths.size());
+}
+
 BENCHMARK(BM_StatusFloor)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ParallelStatusFloor)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_RipgrepFiles)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_RipgrepScan)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -224,10 +246,16 @@ int main(int argc, char **argv)
         std::printf("unchanged_pass_vs_rg_files: %.2f\n", passMs / filesMs);
     printFigure("unchanged_mirror_pass", passMs, "rg --files", filesMs);
     const double floorMs = figures.milliseconds("BM_StatusFloor").value_or(-1);
+    const double parallelFloorMs = figures.milliseconds("BM_ParallelStatusFloor").value_or(-1);
     std::printf("status_floor_ms: %.1f\n", floorMs);
+    std::printf("parallel_status_floor_ms: %.1f\n", parallelFloorMs);
     if (filesMs > 0 && floorMs > 0) {
         std::printf("status_floor_vs_rg_files: %.2f\n", floorMs / filesMs);
         std::printf("unchanged_pass_vs_status_floor: %.2f\n", passMs / floorMs);
+    }
+    if (filesMs > 0 && parallelFloorMs > 0) {
+        std::printf("parallel_status_floor_vs_rg_files: %.2f\n", parallelFloorMs / filesMs);
+        std::printf("unchanged_pass_vs_parallel_status_floor: %.2f\n", passMs / parallelFloorMs);
     }
     if (scanMs > 0)
         std::printf("unchanged_pass_vs_rg_scan: %.2f\n", passMs / scanMs);

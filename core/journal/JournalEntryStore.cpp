@@ -1,5 +1,6 @@
 #include "core/journal/JournalEntryStore.h"
 
+#include "core/foundation/ChunkedWork.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "core/foundation/VaultJSONReader.h"
 #include "core/journal/JournalEntryError.h"
@@ -15,6 +16,9 @@
 namespace brivalen {
 
 namespace {
+
+// Folder status calls per task of the pool.
+constexpr qsizetype folderStatusChunk = 1024;
 
 JournalEntryStore::RefreshOpenJournal &refreshPass()
 {
@@ -184,7 +188,27 @@ JournalEntryStore::Contents JournalEntryStore::listContents(const FolderListings
     if (status->kind == FileKind::link)
         throw JournalEntryError::invalidFilename();
     const QSet<QString> purged = purgedNames();
-    listFolder(m_directory, QString(), purged, result, remembered, found, listingStart);
+    // Examining the remembered folders is most of a listing that finds them unchanged: their
+    // statuses are taken on the pool first, each still before its folder is listed.
+    FolderStatuses statuses;
+    if (remembered && found && remembered->size() > folderStatusChunk) {
+        const QStringList folders = remembered->keys();
+        std::vector<std::optional<std::optional<FileStatus>>> taken(size_t(folders.size()));
+        forEachInChunks(folders.size(), folderStatusChunk, [&](qsizetype i) {
+            try {
+                taken[size_t(i)] = m_fileSystem->status(folders.at(i));
+            } catch (const FileSystemError &) {
+                // Examined again when listed, where the error counts.
+            }
+        });
+        statuses.reserve(folders.size());
+        for (qsizetype i = 0; i < folders.size(); ++i) {
+            if (taken[size_t(i)])
+                statuses.insert(folders.at(i), *taken[size_t(i)]);
+        }
+    }
+    listFolder(m_directory, QString(), purged, result, remembered, found, listingStart,
+               statuses.isEmpty() ? nullptr : &statuses);
     // Folders are walked in name order, and each revision's name begins with its entry's: most
     // listings come out sorted already.
     const auto byName = [](const JournalEntryFile &a, const JournalEntryFile &b) {
@@ -202,15 +226,19 @@ JournalEntryStore::Contents JournalEntryStore::listContents(const FolderListings
 void JournalEntryStore::listFolder(const QString &folder, const QString &relative,
                                    const QSet<QString> &purged, Contents &contents,
                                    const FolderListings *remembered, FolderListings *found,
-                                   qint64 listingStart) const
+                                   qint64 listingStart, const FolderStatuses *statuses) const
 {
     QList<FolderEntry> entries;
     QList<std::optional<JournalEntryFile>> knownFiles;
     std::optional<FolderListing> learned;
     try {
         std::optional<FileStatus> status;
-        if (found)
-            status = m_fileSystem->status(folder);
+        if (found) {
+            const auto taken =
+                statuses ? statuses->constFind(folder) : FolderStatuses::const_iterator();
+            status =
+                statuses && taken != statuses->constEnd() ? *taken : m_fileSystem->status(folder);
+        }
         const FolderListing *known = nullptr;
         if (remembered && status && status->isFolder()) {
             if (const auto it = remembered->constFind(folder); it != remembered->constEnd())
@@ -258,7 +286,8 @@ void JournalEntryStore::listFolder(const QString &folder, const QString &relativ
                 relative.isEmpty() ? entry.name : relative + QLatin1Char('/') + entry.name;
             switch (entry.kind) {
             case FileKind::folder:
-                listFolder(path, relativePath, purged, contents, remembered, found, listingStart);
+                listFolder(path, relativePath, purged, contents, remembered, found, listingStart,
+                           statuses);
                 break;
             case FileKind::regularFile:
                 if (!file) {

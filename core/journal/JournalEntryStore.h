@@ -342,9 +342,13 @@ private:
     bool holdsValidRevision(const JournalEntryFile &file, const QString &location) const;
     QString stagingName() const;
     void quarantine(const QString &path) const;
+    // The folders' statuses taken ahead, by absolute path; a folder not in them is examined
+    // when it is listed.
+    using FolderStatuses = QHash<QString, std::optional<FileStatus>>;
     void listFolder(const QString &folder, const QString &relative, const QSet<QString> &purged,
                     Contents &contents, const FolderListings *remembered = nullptr,
-                    FolderListings *found = nullptr, qint64 listingStart = 0) const;
+                    FolderListings *found = nullptr, qint64 listingStart = 0,
+                    const FolderStatuses *statuses = nullptr) const;
     Contents listContents(const FolderListings *remembered, FolderListings *found) const;
     QList<JournalEntryFile> currentOf(const Contents &contents, const QUuid &id) const;
     void requireSoleCurrent(const Contents &contents, const JournalEntryFile &file) const;

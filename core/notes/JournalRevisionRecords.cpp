@@ -1,5 +1,6 @@
 #include "core/notes/JournalRevisionRecords.h"
 
+#include "core/foundation/ChunkedWork.h"
 #include "core/journal/JournalEntryStore.h"
 #include "core/journal/JournalText.h"
 #include "core/notes/JournalTextFolding.h"
@@ -49,6 +50,9 @@ LearnedRevisions &learnedRevisions()
     return learned;
 }
 
+// Status calls per task of the pool.
+constexpr qsizetype statusChunk = 1024;
+
 quint64 nextSnapshot()
 {
     static quint64 last = 0;
@@ -68,31 +72,32 @@ JournalRevisionRecords JournalRevisionRecords::load(const JournalEntryStore &sto
     const JournalEntryStore::Contents contents = store.contents(learned.listings);
 
     // The facts are taken before any file is read: a change after them shows in the next load's
-    // facts.
+    // facts. Taking them is most of an unchanged load: they are taken on the pool.
     FileSystem &fs = *store.fileSystem();
+    const qsizetype count = contents.files.size();
     QStringList relativePaths;
-    QList<std::optional<OpenJournalNoteFile>> facts;
-    relativePaths.reserve(contents.files.size());
-    facts.reserve(contents.files.size());
-    bool allKnown = true;
-    for (const JournalEntryFile &file : contents.files) {
-        if (isCancelled && isCancelled())
-            throw CancellationError();
-        QString relative = file.relativePath();
-        std::optional<OpenJournalNoteFile> fileFacts;
+    relativePaths.reserve(count);
+    for (const JournalEntryFile &file : contents.files)
+        relativePaths.append(file.relativePath());
+    if (isCancelled && isCancelled())
+        throw CancellationError();
+    const QString prefix = store.directory() + QLatin1Char('/');
+    std::vector<std::optional<OpenJournalNoteFile>> facts(static_cast<size_t>(count));
+    forEachInChunks(count, statusChunk, [&](qsizetype i) {
         try {
-            const std::optional<FileStatus> status =
-                fs.status(store.directory() + QLatin1Char('/') + relative);
+            const std::optional<FileStatus> status = fs.status(prefix + relativePaths.at(i));
             if (status && status->isRegularFile())
-                fileFacts = OpenJournalNoteFile::of(*status);
+                facts[size_t(i)] = OpenJournalNoteFile::of(*status);
         } catch (const std::exception &) {
         }
-        if (allKnown) {
-            const auto known = learned.byPath.constFind(relative);
-            allKnown = fileFacts && known != learned.byPath.constEnd() && known->file == *fileFacts;
-        }
-        relativePaths.append(std::move(relative));
-        facts.append(fileFacts);
+    });
+    if (isCancelled && isCancelled())
+        throw CancellationError();
+    bool allKnown = true;
+    for (qsizetype i = 0; i < count && allKnown; ++i) {
+        const std::optional<OpenJournalNoteFile> &fileFacts = facts[size_t(i)];
+        const auto known = learned.byPath.constFind(relativePaths.at(i));
+        allKnown = fileFacts && known != learned.byPath.constEnd() && known->file == *fileFacts;
     }
     if (allKnown && learned.records && learned.records->files == contents.files &&
         learned.records->unreadable == contents.unreadable &&
@@ -109,7 +114,7 @@ JournalRevisionRecords JournalRevisionRecords::load(const JournalEntryStore &sto
             throw CancellationError();
         const JournalEntryFile &file = contents.files.at(i);
         const QString &relative = relativePaths.at(i);
-        const std::optional<OpenJournalNoteFile> &fileFacts = facts.at(i);
+        const std::optional<OpenJournalNoteFile> &fileFacts = facts[size_t(i)];
         if (fileFacts) {
             const auto known = learned.byPath.find(relative);
             if (known != learned.byPath.end() && known->file == *fileFacts) {

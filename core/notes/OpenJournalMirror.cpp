@@ -226,6 +226,8 @@ QString OpenJournalMirror::mirrorLocation(const QString &path, std::optional<Fil
             location.reserve(location.size() + 1 + name.size());
             location += QLatin1Char('/');
             location += name;
+            if (!status)
+                return location; // the caller examines the note itself
             std::optional<FileStatus> found;
             try {
                 found = m_store.fileSystem()->status(location);
@@ -233,8 +235,7 @@ QString OpenJournalMirror::mirrorLocation(const QString &path, std::optional<Fil
             }
             if (found && found->kind == FileKind::link)
                 throw JournalEntryError::invalidFilename();
-            if (status)
-                *status = found;
+            *status = found;
             return location;
         }
     }

@@ -176,7 +176,8 @@ private:
     void checkCancelled() const;
     // openJournalURL() and mirrorURL(), also giving the status of the path's last component
     // (nothing when nothing is there). Folders found sound are added to soundFolders, when
-    // given, and not examined again.
+    // given, and not examined again; then, asked for no status, a path in the folder of the last
+    // one is not examined at all, and the caller must examine its last component.
     QString openJournalLocation(const QString &path, std::optional<FileStatus> *last,
                                 SoundFolders *soundFolders = nullptr) const;
     QString mirrorLocation(const QString &path, std::optional<FileStatus> *status,

@@ -2,6 +2,7 @@
 // whose note is out of date, removes stale notes and sidecar files and records the new state.
 #include "core/notes/OpenJournalMirror.h"
 
+#include "core/foundation/ChunkedWork.h"
 #include "core/foundation/FileSystem.h"
 #include "core/journal/JournalEntryError.h"
 #include "core/journal/JournalText.h"
@@ -23,6 +24,9 @@ std::optional<QUuid> noteIdentifier(const OpenJournalDocument &note)
     const QUuid id = QUuid::fromString(*text);
     return id.isNull() ? std::nullopt : std::optional<QUuid>(id);
 }
+
+// Note status calls per task of the pool.
+constexpr qsizetype noteStatusChunk = 1024;
 
 // Moves `it` forward to `key` in a map walked in key order, asked for keys in increasing order;
 // true when the key is there.
@@ -333,26 +337,63 @@ OpenJournalMirror::readOpenJournalNotes(const QStringList &scanned,
                                         const OpenJournalState &oldState) const
 {
     NotesOnDisk notes;
-    SoundFolders soundFolders;
+    // A note the last pass published and recorded facts of is read only if its facts changed.
     // The scan and the last pass's records are all in path order: they are walked together.
-    auto recorded = oldState.noteFiles.constBegin();
-    auto published = oldState.notes.constBegin();
-    for (const QString &path : scanned) {
-        if (advanceTo(oldState.noteFiles, recorded, path) &&
-            advanceTo(oldState.notes, published, path)) {
-            std::optional<FileStatus> status;
+    struct Recorded {
+        qsizetype scanned = 0;
+        OpenJournalNoteFile file;
+        QString location;
+        std::optional<FileStatus> status;
+        bool failed = false;
+    };
+    std::vector<Recorded> recorded;
+    {
+        SoundFolders soundFolders;
+        auto facts = oldState.noteFiles.constBegin();
+        auto published = oldState.notes.constBegin();
+        for (qsizetype index = 0; index < scanned.size(); ++index) {
+            const QString &path = scanned.at(index);
+            if (!advanceTo(oldState.noteFiles, facts, path) ||
+                !advanceTo(oldState.notes, published, path))
+                continue;
+            Recorded note{index, *facts, {}, {}, false};
             try {
-                mirrorLocation(path, &status, &soundFolders);
+                note.location = mirrorLocation(path, nullptr, &soundFolders);
             } catch (const CancellationError &) {
                 throw;
             } catch (const std::exception &) {
+                note.failed = true;
+            }
+            recorded.push_back(std::move(note));
+        }
+    }
+    // Their statuses are most of an unchanged pass: they are taken on the pool.
+    FileSystem &fs = *m_store.fileSystem();
+    forEachInChunks(qsizetype(recorded.size()), noteStatusChunk, [&](qsizetype i) {
+        Recorded &note = recorded[size_t(i)];
+        if (note.failed)
+            return;
+        try {
+            note.status = fs.status(note.location);
+        } catch (const FileSystemError &) {
+            // Nothing readable there: read below, where the error counts.
+        }
+    });
+    checkCancelled();
+
+    auto next = recorded.cbegin();
+    for (qsizetype index = 0; index < scanned.size(); ++index) {
+        const QString &path = scanned.at(index);
+        if (next != recorded.cend() && next->scanned == index) {
+            const Recorded &note = *next++;
+            if (note.failed || (note.status && note.status->kind == FileKind::link)) {
                 notes.rejected.insert(path);
                 continue;
             }
-            if (status && status->isRegularFile() &&
-                OpenJournalNoteFile::of(*status) == *recorded) {
+            if (note.status && note.status->isRegularFile() &&
+                OpenJournalNoteFile::of(*note.status) == note.file) {
                 notes.unread.append(path);
-                notes.files.insert(notes.files.cend(), path, *recorded);
+                notes.files.insert(notes.files.cend(), path, note.file);
                 continue;
             }
         }
