@@ -4,8 +4,8 @@
 // same run, and beside the least such a pass must do: the status of every note, revision file and
 // entry folder. The vault lies in the temporary folder (TMPDIR).
 #include "bench/BenchmarkFigures.h"
-#include "core/foundation/ChunkedWork.h"
 #include "core/foundation/PosixFileSystem.h"
+#include "core/foundation/StatusesOnPool.h"
 #include "core/journal/JournalEntryStore.h"
 #include "core/notes/OpenJournalMirror.h"
 #include "hashing/Sha256ChecksumProvider.h"
@@ -214,7 +214,7 @@ void BM_ParallelStatusFloor(benchmark::State &state)
 {
     const std::vector<QByteArray> paths = floorPaths();
     for (auto _ : state)
-        forEachInChunks(qsizetype(paths.size()), 1024,
+        forEachInChunks(qsizetype(paths.size()), statusesPerTask,
                         [&](qsizetype i) { statusOf(paths[size_t(i)]); });
     state.counters["paths"] = double(paths.size());
 }

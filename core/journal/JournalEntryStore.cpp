@@ -1,7 +1,7 @@
 #include "core/journal/JournalEntryStore.h"
 
-#include "core/foundation/ChunkedWork.h"
 #include "core/foundation/PosixFileSystem.h"
+#include "core/foundation/StatusesOnPool.h"
 #include "core/foundation/VaultJSONReader.h"
 #include "core/journal/JournalEntryError.h"
 #include "core/journal/JournalText.h"
@@ -16,9 +16,6 @@
 namespace brivalen {
 
 namespace {
-
-// Folder status calls per task of the pool.
-constexpr qsizetype folderStatusChunk = 1024;
 
 JournalEntryStore::RefreshOpenJournal &refreshPass()
 {
@@ -189,18 +186,12 @@ JournalEntryStore::Contents JournalEntryStore::listContents(const FolderListings
         throw JournalEntryError::invalidFilename();
     const QSet<QString> purged = purgedNames();
     // Examining the remembered folders is most of a listing that finds them unchanged: their
-    // statuses are taken on the pool first, each still before its folder is listed.
+    // statuses are taken on the pool first, each still before its folder is listed. Fewer than
+    // one task's worth would be taken on this thread anyway, so they are examined as listed.
     FolderStatuses statuses;
-    if (remembered && found && remembered->size() > folderStatusChunk) {
+    if (remembered && found && remembered->size() > statusesPerTask) {
         const QStringList folders = remembered->keys();
-        std::vector<std::optional<std::optional<FileStatus>>> taken(size_t(folders.size()));
-        forEachInChunks(folders.size(), folderStatusChunk, [&](qsizetype i) {
-            try {
-                taken[size_t(i)] = m_fileSystem->status(folders.at(i));
-            } catch (const FileSystemError &) {
-                // Examined again when listed, where the error counts.
-            }
-        });
+        const auto taken = statusesOnPool(*m_fileSystem, folders);
         statuses.reserve(folders.size());
         for (qsizetype i = 0; i < folders.size(); ++i) {
             if (taken[size_t(i)])

@@ -1,6 +1,6 @@
 #include "core/notes/JournalRevisionRecords.h"
 
-#include "core/foundation/ChunkedWork.h"
+#include "core/foundation/StatusesOnPool.h"
 #include "core/journal/JournalEntryStore.h"
 #include "core/journal/JournalText.h"
 #include "core/notes/JournalTextFolding.h"
@@ -50,9 +50,6 @@ LearnedRevisions &learnedRevisions()
     return learned;
 }
 
-// Status calls per task of the pool.
-constexpr qsizetype statusChunk = 1024;
-
 quint64 nextSnapshot()
 {
     static quint64 last = 0;
@@ -81,16 +78,13 @@ JournalRevisionRecords JournalRevisionRecords::load(const JournalEntryStore &sto
         relativePaths.append(file.relativePath());
     if (isCancelled && isCancelled())
         throw CancellationError();
-    const QString prefix = store.directory() + QLatin1Char('/');
+    const auto statuses = statusesOnPool(fs, relativePaths, store.directory() + QLatin1Char('/'));
     std::vector<std::optional<OpenJournalNoteFile>> facts(static_cast<size_t>(count));
-    forEachInChunks(count, statusChunk, [&](qsizetype i) {
-        try {
-            const std::optional<FileStatus> status = fs.status(prefix + relativePaths.at(i));
-            if (status && status->isRegularFile())
-                facts[size_t(i)] = OpenJournalNoteFile::of(*status);
-        } catch (const std::exception &) {
-        }
-    });
+    for (qsizetype i = 0; i < count; ++i) {
+        const auto &status = statuses[size_t(i)];
+        if (status && *status && (*status)->isRegularFile())
+            facts[size_t(i)] = OpenJournalNoteFile::of(**status);
+    }
     if (isCancelled && isCancelled())
         throw CancellationError();
     bool allKnown = true;

@@ -2,8 +2,8 @@
 // whose note is out of date, removes stale notes and sidecar files and records the new state.
 #include "core/notes/OpenJournalMirror.h"
 
-#include "core/foundation/ChunkedWork.h"
 #include "core/foundation/FileSystem.h"
+#include "core/foundation/StatusesOnPool.h"
 #include "core/journal/JournalEntryError.h"
 #include "core/journal/JournalText.h"
 
@@ -24,9 +24,6 @@ std::optional<QUuid> noteIdentifier(const OpenJournalDocument &note)
     const QUuid id = QUuid::fromString(*text);
     return id.isNull() ? std::nullopt : std::optional<QUuid>(id);
 }
-
-// Note status calls per task of the pool.
-constexpr qsizetype noteStatusChunk = 1024;
 
 // Moves `it` forward to `key` in a map walked in key order, asked for keys in increasing order;
 // true when the key is there.
@@ -342,11 +339,10 @@ OpenJournalMirror::readOpenJournalNotes(const QStringList &scanned,
     struct Recorded {
         qsizetype scanned = 0;
         OpenJournalNoteFile file;
-        QString location;
-        std::optional<FileStatus> status;
         bool failed = false;
     };
     std::vector<Recorded> recorded;
+    QStringList locations;
     {
         SoundFolders soundFolders;
         auto facts = oldState.noteFiles.constBegin();
@@ -356,42 +352,37 @@ OpenJournalMirror::readOpenJournalNotes(const QStringList &scanned,
             if (!advanceTo(oldState.noteFiles, facts, path) ||
                 !advanceTo(oldState.notes, published, path))
                 continue;
-            Recorded note{index, *facts, {}, {}, false};
+            Recorded note{index, *facts, false};
+            QString location;
             try {
-                note.location = mirrorLocation(path, nullptr, &soundFolders);
+                location = mirrorLocation(path, nullptr, &soundFolders);
             } catch (const CancellationError &) {
                 throw;
             } catch (const std::exception &) {
                 note.failed = true;
             }
-            recorded.push_back(std::move(note));
+            recorded.push_back(note);
+            locations.append(location);
         }
     }
-    // Their statuses are most of an unchanged pass: they are taken on the pool.
-    FileSystem &fs = *m_store.fileSystem();
-    forEachInChunks(qsizetype(recorded.size()), noteStatusChunk, [&](qsizetype i) {
-        Recorded &note = recorded[size_t(i)];
-        if (note.failed)
-            return;
-        try {
-            note.status = fs.status(note.location);
-        } catch (const FileSystemError &) {
-            // Nothing readable there: read below, where the error counts.
-        }
-    });
+    // Their statuses are most of an unchanged pass: they are taken on the pool. One that could
+    // not be taken is read below, where the error counts.
+    const auto statuses = statusesOnPool(*m_store.fileSystem(), locations);
     checkCancelled();
 
-    auto next = recorded.cbegin();
+    size_t next = 0;
     for (qsizetype index = 0; index < scanned.size(); ++index) {
         const QString &path = scanned.at(index);
-        if (next != recorded.cend() && next->scanned == index) {
-            const Recorded &note = *next++;
-            if (note.failed || (note.status && note.status->kind == FileKind::link)) {
+        if (next < recorded.size() && recorded[next].scanned == index) {
+            const Recorded &note = recorded[next];
+            const std::optional<FileStatus> status = statuses[next].value_or(std::nullopt);
+            ++next;
+            if (note.failed || (status && status->kind == FileKind::link)) {
                 notes.rejected.insert(path);
                 continue;
             }
-            if (note.status && note.status->isRegularFile() &&
-                OpenJournalNoteFile::of(*note.status) == note.file) {
+            if (status && status->isRegularFile() &&
+                OpenJournalNoteFile::of(*status) == note.file) {
                 notes.unread.append(path);
                 notes.files.insert(notes.files.cend(), path, note.file);
                 continue;

@@ -3,6 +3,7 @@
 #include "app/calendar/CalendarSourceFilterButton.h"
 #include "app/calendar/CalendarWorkspaceState.h"
 #include "tests/app/calendar/CalendarFixtures.h"
+#include "tests/app/calendar/CalendarTaskListClicks.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -65,16 +66,8 @@ protected:
     // Clicks the circle of the row holding the task.
     void tick(const QString &uid)
     {
-        for (int row = 0; row < list.list()->model()->rowCount(); ++row) {
-            const auto held = list.task(row);
-            if (held && held->object.uid() == uid) {
-                const QRect rect = list.list()->visualRect(list.list()->model()->index(row, 0));
-                QTest::mouseClick(list.list()->viewport(), Qt::LeftButton, {},
-                                  QPoint(rect.left() + 20, rect.center().y()));
-                return;
-            }
-        }
-        ADD_FAILURE() << "no row for " << uid.toStdString();
+        test::tickTaskRow(
+            list, [&](const CalendarObject &object) { return object.uid() == uid; }, uid);
     }
 
     void closeAlerts()

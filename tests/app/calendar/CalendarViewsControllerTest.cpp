@@ -10,6 +10,7 @@
 #include "app/calendar/CalendarWorkspaceState.h"
 #include "tests/app/calendar/CalendarControllerFixture.h"
 #include "tests/app/calendar/CalendarFixtures.h"
+#include "tests/app/calendar/CalendarTaskListClicks.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -89,16 +90,8 @@ protected:
     // Clicks the circle of the reminder's row.
     static void tick(CalendarTaskListView &list, const QString &uid)
     {
-        for (int row = 0; row < list.list()->model()->rowCount(); ++row) {
-            const auto held = list.task(row);
-            if (held && held->object.uid() == uid) {
-                const QRect rect = list.list()->visualRect(list.list()->model()->index(row, 0));
-                QTest::mouseClick(list.list()->viewport(), Qt::LeftButton, {},
-                                  QPoint(rect.left() + 20, rect.center().y()));
-                return;
-            }
-        }
-        ADD_FAILURE() << "no row for " << uid.toStdString();
+        test::tickTaskRow(
+            list, [&](const CalendarObject &object) { return object.uid() == uid; }, uid);
     }
 
     std::unique_ptr<CalendarTaskListView> showReminders()

@@ -6,6 +6,7 @@
 #include "app/calendar/CalendarWorkspaceState.h"
 #include "tests/app/calendar/CalendarFixtures.h"
 #include "tests/app/calendar/CalendarRadicaleFixture.h"
+#include "tests/app/calendar/CalendarTaskListClicks.h"
 
 #include <QApplication>
 #include <QGraphicsView>
@@ -55,16 +56,9 @@ protected:
     // Clicks the circle of the reminder's row.
     static void tick(CalendarTaskListView &list, const QString &summary)
     {
-        for (int row = 0; row < list.list()->model()->rowCount(); ++row) {
-            const auto held = list.task(row);
-            if (held && held->object.summary() == summary) {
-                const QRect rect = list.list()->visualRect(list.list()->model()->index(row, 0));
-                QTest::mouseClick(list.list()->viewport(), Qt::LeftButton, {},
-                                  QPoint(rect.left() + 20, rect.center().y()));
-                return;
-            }
-        }
-        ADD_FAILURE() << "no row for " << summary.toStdString();
+        test::tickTaskRow(
+            list, [&](const CalendarObject &object) { return object.summary() == summary; },
+            summary);
     }
 };
 

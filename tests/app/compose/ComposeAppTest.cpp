@@ -1,4 +1,5 @@
 #include "app/compose/JournalComposeView.h"
+#include "app/editor/MacMarkdownTextView.h"
 #include "app/journal/JournalConflictView.h"
 #include "app/library/LibraryView.h"
 #include "app/services/AppCommands.h"
@@ -14,8 +15,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QThreadPool>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QThreadPool>
 #include <QToolButton>
 #include <QUuid>
 
@@ -32,25 +35,41 @@ protected:
     QTemporaryDir m_temporary;
 };
 
+// Starts a new entry with the window's "write" command, as its menu item does. The composer it
+// opens in the detail column, once its draft is ready; nothing, and a failure, otherwise.
+QPointer<JournalComposeView> writeFromTheWindow(MainWindow *main)
+{
+    const auto workspace = FocusedValues::of(main)->workspace();
+    if (!workspace || !workspace->canCreate) {
+        ADD_FAILURE() << "the window cannot create an entry";
+        return nullptr;
+    }
+    workspace->perform(AppCommands::Action::write);
+    QPointer<JournalComposeView> composer =
+        qobject_cast<JournalComposeView *>(main->libraryView()->columns()->detailWidget());
+    if (!composer)
+        return nullptr;
+    if (!QTest::qWaitFor([&] { return composer && composer->model().draftReady(); }, 10000)) {
+        ADD_FAILURE() << "the composer's draft never got ready";
+        return nullptr;
+    }
+    return composer;
+}
+
 TEST_F(ComposeAppTest, TheEntryWrittenFromTheMenuIsSavedWhenTheSelectionMovesAndReopens)
 {
     auto fake = fakePlatform(m_root.path() + QStringLiteral("/Brivalen"), m_temporary.path());
     BrivalenApp app(std::move(fake.platform));
     ASSERT_TRUE(app.start({QStringLiteral("brivalen")}));
     MainWindow *main = app.mainWindows().constFirst();
-    const auto workspace = FocusedValues::of(main)->workspace();
-    ASSERT_TRUE(workspace && workspace->canCreate);
 
     // The composer opens in the window's detail column; moving the selection away closes it,
     // which writes the entry first.
-    workspace->perform(AppCommands::Action::write);
     LibraryView *library = main->libraryView();
     ASSERT_TRUE(library);
-    QPointer<JournalComposeView> composer =
-        qobject_cast<JournalComposeView *>(library->columns()->detailWidget());
+    QPointer<JournalComposeView> composer = writeFromTheWindow(main);
     ASSERT_TRUE(composer);
     JournalComposeModel &model = composer->model();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model.draftReady(); }, 10000));
     model.setText(QStringLiteral("# Marché du samedi\nDes cerises déjà."));
     library->viewModel().selectSection(WorkspaceSection::all);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !composer; }, 10000));
@@ -84,13 +103,8 @@ TEST_F(ComposeAppTest, ClosingTheWindowWithUnsavedTextWritesItAndCallsNothingBac
         BrivalenApp app(std::move(fake.platform));
         ASSERT_TRUE(app.start({QStringLiteral("brivalen")}));
         MainWindow *main = app.mainWindows().constFirst();
-        const auto workspace = FocusedValues::of(main)->workspace();
-        ASSERT_TRUE(workspace && workspace->canCreate);
-        workspace->perform(AppCommands::Action::write);
-        QPointer<JournalComposeView> composer =
-            qobject_cast<JournalComposeView *>(main->libraryView()->columns()->detailWidget());
+        QPointer<JournalComposeView> composer = writeFromTheWindow(main);
         ASSERT_TRUE(composer);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return composer->model().draftReady(); }, 10000));
         composer->model().setText(QStringLiteral("# Avant\nLe premier mot."));
         // The window goes with the composer still open, while its text is being written.
         composer->model().save(false);
@@ -170,6 +184,70 @@ TEST_F(ComposeAppTest, ConcurrentVersionsOfAnOpenedPageAreComparedAndOneIsKept)
         [&] { return store.currentRevisions(store.contents().files).size() == 1; }, 10000));
     const QList<JournalEntryFile> heads = store.currentRevisions(store.contents().files);
     EXPECT_EQ(store.load(heads.first()).text, QStringLiteral("Texte (portable)"));
+}
+
+// The characters the canvas draws (hidden markup left out), with the bold ones in brackets.
+QString shownText(MacMarkdownTextView *view)
+{
+    QString shown;
+    bool inBold = false;
+    for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+        if (block != view->document()->begin())
+            shown += QLatin1Char('\n');
+        const QString text = block.text();
+        for (int i = 0; i < text.size(); ++i) {
+            QTextCharFormat format;
+            for (const QTextLayout::FormatRange &range : block.layout()->formats())
+                if (range.start <= i && i < range.start + range.length)
+                    format.merge(range.format);
+            if (format.hasProperty(QTextFormat::ForegroundBrush) &&
+                format.foreground().color().alpha() == 0)
+                continue;
+            const bool bold = format.fontWeight() >= QFont::Bold;
+            if (bold != inBold)
+                shown += bold ? QLatin1Char('[') : QLatin1Char(']');
+            inBold = bold;
+            shown += text.at(i);
+        }
+    }
+    if (inBold)
+        shown += QLatin1Char(']');
+    return shown;
+}
+
+TEST_F(ComposeAppTest, BoldTurnedOnAndOffWhileTypingWritesOnlyWhatTheCanvasShows)
+{
+    auto fake = fakePlatform(m_root.path() + QStringLiteral("/Brivalen"), m_temporary.path());
+    BrivalenApp app(std::move(fake.platform));
+    ASSERT_TRUE(app.start({QStringLiteral("brivalen")}));
+    MainWindow *main = app.mainWindows().constFirst();
+    LibraryView *library = main->libraryView();
+    QPointer<JournalComposeView> composer = writeFromTheWindow(main);
+    ASSERT_TRUE(composer);
+    auto *view = composer->findChild<MacMarkdownTextView *>(QStringLiteral("journal.text"));
+    ASSERT_TRUE(view);
+    ASSERT_FALSE(view->isReadOnly());
+
+    QTest::keyClicks(view, QStringLiteral("Test "));
+    QTest::keyClick(view, Qt::Key_B, Qt::ControlModifier);
+    // Nothing typed yet: no marker appears.
+    EXPECT_EQ(view->markdown(), QStringLiteral("Test "));
+    QTest::keyClicks(view, QStringLiteral("gras"));
+    QTest::keyClick(view, Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClicks(view, QStringLiteral(" fin."));
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(view->markdown(), QStringLiteral("Test **gras** fin."));
+    EXPECT_EQ(shownText(view), QStringLiteral("Test [gras] fin."));
+    EXPECT_EQ(composer->model().text(), QStringLiteral("Test **gras** fin."));
+
+    // Closing the composer writes the entry as the canvas showed it.
+    library->viewModel().selectSection(WorkspaceSection::all);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !composer; }, 10000));
+    const JournalEntryStore store = app.environment().journalStore();
+    const QList<JournalEntryFile> files = store.contents().files;
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(store.load(files.first()).text, QStringLiteral("Test **gras** fin."));
 }
 
 } // namespace

@@ -70,6 +70,15 @@ public Q_SLOTS:
 
 class PairingViewTest : public test::SyncViewFixture {
 protected:
+    // Starts the local server and lets the controller's runs reach it through the real engine.
+    void startForRealRuns(test::ApacheNextcloudServer &server)
+    {
+        ASSERT_TRUE(server.start()) << server.error().toStdString();
+        m_caBundle = server.rootCertificate();
+        m_realEngine = true;
+        m_environment->prepareVault();
+    }
+
     PairingView &open(std::optional<NextcloudAccount> reconnecting = std::nullopt)
     {
         if (!m_sync)
@@ -430,10 +439,7 @@ TEST_F(PairingViewTest, ASelfSignedServerIsTrustedThenTheLoginRepeats)
     if (const QString reason = test::ApacheNextcloudServer::unavailableReason(); !reason.isEmpty())
         GTEST_SKIP() << reason.toStdString();
     test::ApacheNextcloudServer server;
-    ASSERT_TRUE(server.start()) << server.error().toStdString();
-    m_caBundle = server.rootCertificate();
-    m_realEngine = true;
-    m_environment->prepareVault();
+    ASSERT_NO_FATAL_FAILURE(startForRealRuns(server));
     GrantingBrowser browser;
     browser.user = server.user();
     browser.password = server.password();
@@ -484,10 +490,7 @@ TEST_F(PairingViewTest, ReconnectingToAServerWhoseKeyChangedIsRefusedByThePin)
     if (const QString reason = test::ApacheNextcloudServer::unavailableReason(); !reason.isEmpty())
         GTEST_SKIP() << reason.toStdString();
     test::ApacheNextcloudServer server;
-    ASSERT_TRUE(server.start()) << server.error().toStdString();
-    m_caBundle = server.rootCertificate();
-    m_realEngine = true;
-    m_environment->prepareVault();
+    ASSERT_NO_FATAL_FAILURE(startForRealRuns(server));
     const QString pinned =
         test::ApacheNextcloudServer::opensslPublicKeyFingerprint(server.serverCertificate());
     ASSERT_NE(pinned, test::ApacheNextcloudServer::opensslPublicKeyFingerprint(
