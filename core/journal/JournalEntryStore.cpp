@@ -166,7 +166,7 @@ JournalEntryStore::Contents JournalEntryStore::contents() const
 JournalEntryStore::Contents JournalEntryStore::contents(FolderListings &remembered) const
 {
     FolderListings found;
-    found.reserve(remembered.size());
+    found.byFolder.reserve(remembered.byFolder.size());
     Contents result = listContents(&remembered, &found);
     remembered = std::move(found);
     return result;
@@ -186,27 +186,48 @@ JournalEntryStore::Contents JournalEntryStore::listContents(const FolderListings
         throw JournalEntryError::invalidFilename();
     const QSet<QString> purged = purgedNames();
     // Examining the remembered folders is most of a listing that finds them unchanged: their
-    // statuses are taken on the pool first, each still before its folder is listed. Fewer than
-    // one task's worth would be taken on this thread anyway, so they are examined as listed.
+    // statuses are taken first, on the pool when there are many, each still before its folder
+    // is listed.
     FolderStatuses statuses;
-    if (remembered && found && remembered->size() > statusesPerTask) {
-        const QStringList folders = remembered->keys();
+    bool listed = false;
+    if (remembered && found && !remembered->byFolder.isEmpty()) {
+        const QStringList folders = remembered->byFolder.keys();
         const auto taken = statusesOnPool(*m_fileSystem, folders);
-        statuses.reserve(folders.size());
-        for (qsizetype i = 0; i < folders.size(); ++i) {
-            if (taken[size_t(i)])
-                statuses.insert(folders.at(i), *taken[size_t(i)]);
+        // When every folder the last listing walked keeps its facts, so does what it found.
+        bool unchanged = remembered->whole && purged.isEmpty();
+        qsizetype index = 0;
+        for (auto it = remembered->byFolder.cbegin();
+             unchanged && it != remembered->byFolder.cend(); ++it, ++index) {
+            const auto &folderStatus = taken[size_t(index)];
+            unchanged = folderStatus && *folderStatus && it->hasFactsOf(**folderStatus);
+        }
+        if (unchanged) {
+            *found = *remembered;
+            result.files = remembered->whole->files;
+            result.unreadable = remembered->whole->unreadable;
+            listed = true;
+        } else {
+            statuses.reserve(folders.size());
+            for (qsizetype i = 0; i < folders.size(); ++i) {
+                if (taken[size_t(i)])
+                    statuses.insert(folders.at(i), *taken[size_t(i)]);
+            }
         }
     }
-    listFolder(m_directory, QString(), purged, result, remembered, found, listingStart,
-               statuses.isEmpty() ? nullptr : &statuses);
-    // Folders are walked in name order, and each revision's name begins with its entry's: most
-    // listings come out sorted already.
-    const auto byName = [](const JournalEntryFile &a, const JournalEntryFile &b) {
-        return a.filename < b.filename;
-    };
-    if (!std::is_sorted(result.files.cbegin(), result.files.cend(), byName))
-        std::sort(result.files.begin(), result.files.end(), byName);
+    if (!listed) {
+        ListingWalk walk{remembered, found, listingStart, statuses.isEmpty() ? nullptr : &statuses,
+                         true};
+        listFolder(m_directory, QString(), purged, result, remembered ? &walk : nullptr);
+        // Folders are walked in name order, and each revision's name begins with its entry's:
+        // most listings come out sorted already.
+        const auto byName = [](const JournalEntryFile &a, const JournalEntryFile &b) {
+            return a.filename < b.filename;
+        };
+        if (!std::is_sorted(result.files.cbegin(), result.files.cend(), byName))
+            std::sort(result.files.begin(), result.files.end(), byName);
+        if (found && walk.everyFolderKept && purged.isEmpty())
+            found->whole = Contents{result.files, result.unreadable, {}};
+    }
     if (m_fileSystem->status(quarantineDirectory())) {
         for (const FolderEntry &entry : m_fileSystem->list(quarantineDirectory()))
             result.quarantined.append(quarantineDirectory() + QLatin1Char('/') + entry.name);
@@ -216,12 +237,15 @@ JournalEntryStore::Contents JournalEntryStore::listContents(const FolderListings
 
 void JournalEntryStore::listFolder(const QString &folder, const QString &relative,
                                    const QSet<QString> &purged, Contents &contents,
-                                   const FolderListings *remembered, FolderListings *found,
-                                   qint64 listingStart, const FolderStatuses *statuses) const
+                                   ListingWalk *walk) const
 {
+    FolderListings *found = walk ? walk->found : nullptr;
+    const FolderListings *remembered = walk ? walk->remembered : nullptr;
+    const FolderStatuses *statuses = walk ? walk->statuses : nullptr;
     QList<FolderEntry> entries;
     QList<std::optional<JournalEntryFile>> knownFiles;
     std::optional<FolderListing> learned;
+    bool kept = false;
     try {
         std::optional<FileStatus> status;
         if (found) {
@@ -232,22 +256,21 @@ void JournalEntryStore::listFolder(const QString &folder, const QString &relativ
         }
         const FolderListing *known = nullptr;
         if (remembered && status && status->isFolder()) {
-            if (const auto it = remembered->constFind(folder); it != remembered->constEnd())
+            if (const auto it = remembered->byFolder.constFind(folder);
+                it != remembered->byFolder.constEnd())
                 known = &*it;
         }
-        if (known && known->size == status->size &&
-            known->modifiedNanoseconds == status->modifiedNanoseconds &&
-            known->changedNanoseconds == status->changedNanoseconds &&
-            known->inode == status->inode) {
+        if (known && known->hasFactsOf(*status)) {
             entries = known->entries;
             knownFiles = known->files;
-            found->insert(folder, *known);
+            found->byFolder.insert(folder, *known);
+            kept = true;
         } else {
             entries = m_fileSystem->list(folder, FileSystem::Hidden::skip);
             // Facts taken before the listing stand for it once no change can hide in their tick.
             if (found && status && status->isFolder() &&
                 std::max(status->modifiedNanoseconds, status->changedNanoseconds) <
-                    listingStart - folderSettlingNanoseconds)
+                    walk->listingStart - folderSettlingNanoseconds)
                 learned = FolderListing{status->size,
                                         status->modifiedNanoseconds,
                                         status->changedNanoseconds,
@@ -256,6 +279,8 @@ void JournalEntryStore::listFolder(const QString &folder, const QString &relativ
                                         {}};
         }
     } catch (const FileSystemError &) {
+        if (walk)
+            walk->everyFolderKept = false;
         // The store folder itself must be listed; a subfolder that cannot be read is reported,
         // so that nothing is purged or collected on a partial picture.
         if (relative.isEmpty())
@@ -263,6 +288,8 @@ void JournalEntryStore::listFolder(const QString &folder, const QString &relativ
         contents.unreadable.append(folder);
         return;
     }
+    if (walk && !kept && !learned)
+        walk->everyFolderKept = false;
     const bool namesKnown = knownFiles.size() == entries.size();
     if (learned)
         learned->files.reserve(entries.size());
@@ -277,8 +304,7 @@ void JournalEntryStore::listFolder(const QString &folder, const QString &relativ
                 relative.isEmpty() ? entry.name : relative + QLatin1Char('/') + entry.name;
             switch (entry.kind) {
             case FileKind::folder:
-                listFolder(path, relativePath, purged, contents, remembered, found, listingStart,
-                           statuses);
+                listFolder(path, relativePath, purged, contents, walk);
                 break;
             case FileKind::regularFile:
                 if (!file) {
@@ -311,7 +337,7 @@ void JournalEntryStore::listFolder(const QString &folder, const QString &relativ
             learned->files.append(entry.kind == FileKind::regularFile ? file : std::nullopt);
     }
     if (learned)
-        found->insert(folder, std::move(*learned));
+        found->byFolder.insert(folder, std::move(*learned));
 }
 
 QString JournalEntryStore::fileURL(const JournalEntryFile &file) const

@@ -59,8 +59,20 @@ public:
         // Each entry's revision file as its name was read, nothing for an entry that is not one:
         // an unchanged folder's names are not read again.
         QList<std::optional<JournalEntryFile>> files;
+
+        bool hasFactsOf(const FileStatus &status) const
+        {
+            return status.isFolder() && size == status.size &&
+                   modifiedNanoseconds == status.modifiedNanoseconds &&
+                   changedNanoseconds == status.changedNanoseconds && inode == status.inode;
+        }
     };
-    using FolderListings = QHash<QString, FolderListing>;
+    struct FolderListings {
+        QHash<QString, FolderListing> byFolder;
+        // What the last listing gave when it remembered every folder it walked and the store
+        // held no purge record: given again while every folder keeps its facts.
+        std::optional<Contents> whole;
+    };
     static constexpr qint64 folderSettlingNanoseconds = 2000000000;
 
     // One decoded revision file: its header, and for the snapshot form its media reference and
@@ -345,10 +357,17 @@ private:
     // The folders' statuses taken ahead, by absolute path; a folder not in them is examined
     // when it is listed.
     using FolderStatuses = QHash<QString, std::optional<FileStatus>>;
+    // One listing that takes unchanged folders from the remembered ones and leaves in `found`
+    // what it listed; everyFolderKept stays true while each folder walked was remembered.
+    struct ListingWalk {
+        const FolderListings *remembered = nullptr;
+        FolderListings *found = nullptr;
+        qint64 listingStart = 0;
+        const FolderStatuses *statuses = nullptr;
+        bool everyFolderKept = true;
+    };
     void listFolder(const QString &folder, const QString &relative, const QSet<QString> &purged,
-                    Contents &contents, const FolderListings *remembered = nullptr,
-                    FolderListings *found = nullptr, qint64 listingStart = 0,
-                    const FolderStatuses *statuses = nullptr) const;
+                    Contents &contents, ListingWalk *walk = nullptr) const;
     Contents listContents(const FolderListings *remembered, FolderListings *found) const;
     QList<JournalEntryFile> currentOf(const Contents &contents, const QUuid &id) const;
     void requireSoleCurrent(const Contents &contents, const JournalEntryFile &file) const;

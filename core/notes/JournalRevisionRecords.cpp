@@ -35,6 +35,9 @@ struct LearnedRevisions {
     // taken from byPath: a load that finds the same listing and facts gives them again.
     JournalEntryStore::FolderListings listings;
     std::optional<JournalRevisionRecords> records;
+    // With those records: the relative path and facts of each of their files, in their order.
+    QStringList relativePaths;
+    std::vector<OpenJournalNoteFile> facts;
 
     bool isOf(const JournalEntryStore &store) const
     {
@@ -72,10 +75,17 @@ JournalRevisionRecords JournalRevisionRecords::load(const JournalEntryStore &sto
     // facts. Taking them is most of an unchanged load: they are taken on the pool.
     FileSystem &fs = *store.fileSystem();
     const qsizetype count = contents.files.size();
+    // A listing given again unchanged shares the files of the records made from it.
+    const bool sameListing = learned.records && learned.records->files == contents.files &&
+                             learned.records->unreadable == contents.unreadable;
     QStringList relativePaths;
-    relativePaths.reserve(count);
-    for (const JournalEntryFile &file : contents.files)
-        relativePaths.append(file.relativePath());
+    if (sameListing) {
+        relativePaths = learned.relativePaths;
+    } else {
+        relativePaths.reserve(count);
+        for (const JournalEntryFile &file : contents.files)
+            relativePaths.append(file.relativePath());
+    }
     if (isCancelled && isCancelled())
         throw CancellationError();
     const auto statuses = statusesOnPool(fs, relativePaths, store.directory() + QLatin1Char('/'));
@@ -87,16 +97,13 @@ JournalRevisionRecords JournalRevisionRecords::load(const JournalEntryStore &sto
     }
     if (isCancelled && isCancelled())
         throw CancellationError();
-    bool allKnown = true;
-    for (qsizetype i = 0; i < count && allKnown; ++i) {
-        const std::optional<OpenJournalNoteFile> &fileFacts = facts[size_t(i)];
-        const auto known = learned.byPath.constFind(relativePaths.at(i));
-        allKnown = fileFacts && known != learned.byPath.constEnd() && known->file == *fileFacts;
+    if (sameListing) {
+        bool allKnown = true;
+        for (qsizetype i = 0; i < count && allKnown; ++i)
+            allKnown = facts[size_t(i)] && *facts[size_t(i)] == learned.facts[size_t(i)];
+        if (allKnown)
+            return *learned.records;
     }
-    if (allKnown && learned.records && learned.records->files == contents.files &&
-        learned.records->unreadable == contents.unreadable &&
-        learned.byPath.size() == contents.files.size())
-        return *learned.records;
 
     JournalRevisionRecords records;
     records.files = contents.files;
@@ -130,14 +137,20 @@ JournalRevisionRecords JournalRevisionRecords::load(const JournalEntryStore &sto
         else
             allKept = false;
     }
-    learned.byPath = std::move(kept);
     // Records made wholly of remembered headers are given again, unchanged, to the next load that
     // finds every fact the same.
     records.snapshot = nextSnapshot();
-    if (allKept)
+    learned.records.reset();
+    learned.relativePaths.clear();
+    learned.facts.clear();
+    if (allKept && kept.size() == count) {
         learned.records = records;
-    else
-        learned.records.reset();
+        learned.relativePaths = relativePaths;
+        learned.facts.reserve(size_t(count));
+        for (const auto &fileFacts : facts)
+            learned.facts.push_back(*fileFacts);
+    }
+    learned.byPath = std::move(kept);
     return records;
 }
 

@@ -1,11 +1,13 @@
 #include "core/notes/OpenJournalMirror.h"
 
 #include "core/foundation/FileSystem.h"
+#include "core/foundation/StatusesOnPool.h"
 #include "core/journal/JournalEntryError.h"
 #include "core/journal/JournalText.h"
 #include "core/vault/FileSystemMemoStore.h"
 #include "core/vault/VaultLayout.h"
 
+#include <QMutexLocker>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -286,16 +288,53 @@ void OpenJournalMirror::writeOpenJournalFile(const QByteArray &bytes, const QStr
 
 QStringList OpenJournalMirror::scanOpenJournalNotes() const
 {
-    FileSystem &fs = *m_store.fileSystem();
-    QStringList found;
+    // What the last scan found, with the facts of every folder it listed, each taken before its
+    // listing: while the roots resolve to the same places and every folder keeps settled facts,
+    // the same notes are there. Guarded by the journal's lock.
+    struct LearnedScan {
+        QString vaultRoot;
+        std::weak_ptr<FileSystem> fileSystem;
+        QStringList resolvedRoots;
+        QStringList folders;
+        std::vector<OpenJournalNoteFile> facts;
+        QStringList found;
+    };
+    static std::optional<LearnedScan> learned;
+
+    QMutexLocker locker(&JournalEntryStore::lock());
+    const qint64 scanStart = OpenJournalNoteFile::clockNanoseconds();
+    const FileSystemPointer &fileSystem = m_store.fileSystem();
+    FileSystem &fs = *fileSystem;
+    QStringList resolvedRoots;
     for (const QString &root : OpenJournalDocument::roots()) {
-        const QString rootLocation = openJournalURL(root);
-        const QString resolvedRoot = fs.resolvedPath(rootLocation);
+        const QString resolvedRoot = fs.resolvedPath(openJournalURL(root));
         const std::optional<FileStatus> rootStatus = fs.status(resolvedRoot);
-        if (!rootStatus)
-            continue;
-        if (!rootStatus->isFolder())
+        if (rootStatus && !rootStatus->isFolder())
             throw JournalEntryError::invalidFilename();
+        resolvedRoots.append(rootStatus ? resolvedRoot : QString());
+    }
+    if (learned && learned->vaultRoot == vaultRoot() && learned->fileSystem.lock() == fileSystem &&
+        learned->resolvedRoots == resolvedRoots) {
+        const auto statuses = statusesOnPool(fs, learned->folders);
+        bool unchanged = true;
+        for (size_t i = 0; unchanged && i < statuses.size(); ++i) {
+            const auto &status = statuses[i];
+            unchanged = status && *status && (*status)->isFolder() &&
+                        OpenJournalNoteFile::of(**status) == learned->facts[i];
+        }
+        if (unchanged)
+            return learned->found;
+    }
+    learned.reset();
+
+    QStringList found;
+    QStringList folders;
+    std::vector<OpenJournalNoteFile> folderFacts;
+    bool allSettled = true;
+    for (qsizetype rootIndex = 0; rootIndex < resolvedRoots.size(); ++rootIndex) {
+        const QString &resolvedRoot = resolvedRoots.at(rootIndex);
+        if (resolvedRoot.isEmpty())
+            continue;
         // Depth-first in name order; a note path has at most 14 components, so nothing deeper
         // than 13 folders below the root can be one.
         struct Pending {
@@ -303,13 +342,22 @@ QStringList OpenJournalMirror::scanOpenJournalNotes() const
             QString relative;
             int depth;
         };
-        QList<Pending> stack{{resolvedRoot, root, 1}};
+        QList<Pending> stack{{resolvedRoot, OpenJournalDocument::roots().at(rootIndex), 1}};
         while (!stack.isEmpty()) {
             const Pending folder = stack.takeLast();
             // Listed as a folder, it must still be one where it was found, not a link leading
             // elsewhere: then every regular file listed in it lies inside the root.
             if (folder.depth > 1 && fs.resolvedPath(folder.location) != folder.location)
                 throw JournalEntryError::invalidFilename();
+            const std::optional<FileStatus> status = fs.status(folder.location);
+            if (status && status->isFolder()) {
+                const OpenJournalNoteFile facts = OpenJournalNoteFile::of(*status);
+                folders.append(folder.location);
+                folderFacts.push_back(facts);
+                allSettled = allSettled && facts.isSettled(scanStart);
+            } else {
+                allSettled = false;
+            }
             const QList<FolderEntry> items = fs.list(folder.location, FileSystem::Hidden::skip);
             QList<Pending> subfolders;
             for (const FolderEntry &item : items) {
@@ -335,6 +383,9 @@ QStringList OpenJournalMirror::scanOpenJournalNotes() const
     if (!std::is_sorted(found.cbegin(), found.cend()))
         std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
+    if (allSettled)
+        learned = LearnedScan{
+            vaultRoot(), fileSystem, resolvedRoots, folders, std::move(folderFacts), found};
     return found;
 }
 
@@ -460,15 +511,119 @@ void OpenJournalMirror::indexOpenJournalEntry(const JournalEntryFile &file,
 
 OpenJournalMirror::MemoPaths OpenJournalMirror::openJournalMemoPaths() const
 {
+    // What the last call found: the memo folders walked with their facts, and per metadata file
+    // its facts, once settled, and what it gave. While every folder keeps settled facts the same
+    // files are there, and a file whose facts are unchanged is not read again. Guarded by the
+    // journal's lock.
+    struct Found {
+        QDateTime createdAt;
+        QString id;
+        std::optional<QString> audio; // vault-relative; nothing when outside the vault
+    };
+    struct LearnedMemos {
+        QString root;
+        std::weak_ptr<FileSystem> fileSystem;
+        QStringList folders;
+        std::vector<OpenJournalNoteFile> folderFacts; // empty when one was not settled
+        QStringList files;
+        std::vector<std::optional<OpenJournalNoteFile>> fileFacts;
+        std::vector<std::optional<Found>> found;
+        MemoPaths paths;
+    };
+    static std::optional<LearnedMemos> learned;
+
+    QMutexLocker locker(&JournalEntryStore::lock());
+    const qint64 now = OpenJournalNoteFile::clockNanoseconds();
     const QString root = vaultRoot();
-    const FileSystemMemoStore memos(VaultLayout(root), m_store.fileSystem());
-    MemoPaths paths;
-    for (const Memo &memo : memos.contents().memos) {
-        const QString audio = cleanedPath(memo.audioURL);
-        if (audio.startsWith(root + QLatin1Char('/')))
-            paths.insert(memo.metadata.id.rawValue(), audio.mid(root.size() + 1));
+    const FileSystemPointer &fileSystem = m_store.fileSystem();
+    if (learned && (learned->root != root || learned->fileSystem.lock() != fileSystem))
+        learned.reset();
+    const FileSystemMemoStore memos(VaultLayout(root), fileSystem);
+
+    // The same files while every folder walked last keeps its settled facts.
+    bool sameFiles = false;
+    if (learned && !learned->folderFacts.empty()) {
+        const auto statuses = statusesOnPool(*fileSystem, learned->folders);
+        sameFiles = true;
+        for (size_t i = 0; sameFiles && i < statuses.size(); ++i) {
+            const auto &status = statuses[i];
+            sameFiles = status && *status && (*status)->isFolder() &&
+                        OpenJournalNoteFile::of(**status) == learned->folderFacts[i];
+        }
     }
-    return paths;
+    LearnedMemos next{root, fileSystem, {}, {}, {}, {}, {}, {}};
+    if (sameFiles) {
+        next.folders = learned->folders;
+        next.folderFacts = learned->folderFacts;
+        next.files = learned->files;
+    } else {
+        QList<FileSystemMemoStore::WalkedFolder> walked;
+        next.files = memos.metadataPaths(&walked);
+        for (const auto &folder : std::as_const(walked)) {
+            if (!folder.status || !folder.status->isFolder() ||
+                !OpenJournalNoteFile::of(*folder.status).isSettled(now)) {
+                next.folders.clear();
+                next.folderFacts.clear();
+                break;
+            }
+            next.folders.append(folder.path);
+            next.folderFacts.push_back(OpenJournalNoteFile::of(*folder.status));
+        }
+    }
+
+    // Each file's facts before it is read; one unchanged since it was read is not read again.
+    const qsizetype count = next.files.size();
+    next.fileFacts.resize(size_t(count));
+    next.found.resize(size_t(count));
+    std::vector<char> reused(size_t(count), 0);
+    forEachInChunks(count, 64, [&](qsizetype i) {
+        const size_t at = size_t(i);
+        const QString &path = next.files.at(i);
+        std::optional<FileStatus> status;
+        try {
+            status = fileSystem->status(path);
+        } catch (const FileSystemError &) {
+        }
+        const std::optional<OpenJournalNoteFile> facts =
+            status && status->isRegularFile() ? std::optional(OpenJournalNoteFile::of(*status))
+                                              : std::nullopt;
+        if (sameFiles && facts && learned->fileFacts[at] == facts) {
+            next.fileFacts[at] = facts;
+            next.found[at] = learned->found[at];
+            reused[at] = 1;
+            return;
+        }
+        if (const std::optional<Memo> memo = memos.readMemo(path)) {
+            const QString audio = cleanedPath(memo->audioURL);
+            next.found[at] = Found{memo->metadata.createdAt, memo->metadata.id.rawValue(),
+                                   audio.startsWith(root + QLatin1Char('/'))
+                                       ? std::optional(audio.mid(root.size() + 1))
+                                       : std::nullopt};
+        }
+        if (facts && facts->isSettled(now))
+            next.fileFacts[at] = facts;
+    });
+
+    if (sameFiles && std::all_of(reused.cbegin(), reused.cend(), [](char r) { return r != 0; })) {
+        next.paths = learned->paths;
+    } else {
+        // Newest first, as the memo store lists them; a later memo of the same identifier wins.
+        std::vector<const Found *> readable;
+        readable.reserve(size_t(count));
+        for (const auto &found : next.found) {
+            if (found)
+                readable.push_back(&*found);
+        }
+        std::stable_sort(readable.begin(), readable.end(), [](const Found *a, const Found *b) {
+            return a->createdAt > b->createdAt;
+        });
+        for (const Found *found : readable) {
+            if (found->audio)
+                next.paths.insert(found->id, *found->audio);
+        }
+    }
+    learned = std::move(next);
+    return learned->paths;
 }
 
 std::optional<QUuid> OpenJournalMirror::openJournalRevisionID(const QString &name)

@@ -184,6 +184,8 @@ private:
                            SoundFolders *soundFolders = nullptr) const;
     // What the last pass recorded, without the paths that are not the mirror's.
     OpenJournalState readState(qint64 passStart) const;
+    // Writes the state file; the next read takes the state from memory while the bytes are those.
+    void writeState(const OpenJournalState &state) const;
     void readNote(const QString &path, NotesOnDisk &notes) const;
     NotesOnDisk readOpenJournalNotes(const QStringList &scanned,
                                      const OpenJournalState &oldState) const;

@@ -35,12 +35,105 @@ bool advanceTo(const Map &map, typename Map::const_iterator &it, const QString &
     return it != map.constEnd() && it.key() == key;
 }
 
+// A note of the scan the last pass published and recorded facts of.
+struct RecordedNote {
+    qsizetype scanned = 0;
+    OpenJournalNoteFile file;
+    bool failed = false;
+};
+
 // The same in a sorted list of paths, by index.
 bool advanceTo(const QStringList &paths, qsizetype &index, const QString &key)
 {
     while (index < paths.size() && paths.at(index) < key)
         ++index;
     return index < paths.size() && paths.at(index) == key;
+}
+
+// The state file as the last read decoded it or the last write wrote it, with its bytes: while
+// its file facts stay those taken before that read and are settled, it is not read again;
+// otherwise it is read, and decoded only when its bytes differ. Guarded by the journal's lock.
+struct LearnedState {
+    QString location;
+    std::weak_ptr<FileSystem> fileSystem;
+    std::optional<OpenJournalNoteFile> settledFile;
+    QByteArray bytes;
+    OpenJournalState state;
+};
+
+std::optional<LearnedState> &learnedState()
+{
+    static std::optional<LearnedState> learned;
+    return learned;
+}
+
+// Whether reading the state's encoded bytes gives it back whole: every text survives UTF-8 and
+// every path is one a read keeps.
+bool readsBackAsIs(const OpenJournalState &state)
+{
+    const auto valid = [](const QString &text) { return text.isValidUtf16(); };
+    if (state.inputFingerprint && !valid(*state.inputFingerprint))
+        return false;
+    for (auto it = state.notes.cbegin(); it != state.notes.cend(); ++it) {
+        if (!valid(it.key()) || !valid(it->revision) || !valid(it->digest) ||
+            !OpenJournalDocument::isNotePath(it.key()))
+            return false;
+    }
+    for (auto it = state.assets.cbegin(); it != state.assets.cend(); ++it) {
+        if (!valid(it.key()) || !valid(it.value()) || !OpenJournalMirror::isMirrorPath(it.key()))
+            return false;
+    }
+    for (auto it = state.noteFiles.cbegin(); it != state.noteFiles.cend(); ++it) {
+        if (!valid(it.key()))
+            return false;
+    }
+    return true;
+}
+
+// A copy of the state whose maps and texts are laid out in key order, as a read gives them: the
+// passes walk them in that order.
+OpenJournalState packed(const OpenJournalState &state)
+{
+    const auto fresh = [](const QString &text) { return QString(text.constData(), text.size()); };
+    OpenJournalState copy;
+    copy.inputFingerprint = state.inputFingerprint;
+    for (auto it = state.notes.cbegin(); it != state.notes.cend(); ++it)
+        copy.notes.insert(copy.notes.cend(), fresh(it.key()),
+                          {fresh(it->revision), fresh(it->digest)});
+    for (auto it = state.assets.cbegin(); it != state.assets.cend(); ++it)
+        copy.assets.insert(copy.assets.cend(), fresh(it.key()), fresh(it.value()));
+    for (auto it = state.noteFiles.cbegin(); it != state.noteFiles.cend(); ++it)
+        copy.noteFiles.insert(copy.noteFiles.cend(), fresh(it.key()), it.value());
+    return copy;
+}
+
+// Whether every unread note is among the published ones (both in path order) and, with records
+// given, each one's revision is among them. The last lists and records found so are remembered:
+// given again, they are not walked again. Guarded by the journal's lock.
+bool unreadArePublished(const QStringList &unread,
+                        const QMap<QString, OpenJournalPublication> &published,
+                        const JournalRevisionRecords *records)
+{
+    struct Known {
+        QStringList unread;
+        QMap<QString, OpenJournalPublication> published;
+        quint64 snapshot = 0;
+    };
+    static std::optional<Known> known;
+
+    const quint64 snapshot = records ? records->snapshot : 0;
+    if (known && (!records || (snapshot != 0 && known->snapshot == snapshot)) &&
+        known->unread == unread && known->published == published)
+        return true;
+    auto publication = published.constBegin();
+    for (const QString &path : unread) {
+        if (!advanceTo(published, publication, path) ||
+            (records && !records->byFilename.contains(publication->revision)))
+            return false;
+    }
+    if (snapshot != 0)
+        known = Known{unread, published, snapshot};
+    return true;
 }
 
 QUuid derivedIdentifier(const QString &digest)
@@ -250,7 +343,7 @@ OpenJournalMirror::Result OpenJournalMirror::runPass() const
     // The new state, written only when it differs from the old one.
     state.noteFiles = settledNoteFiles(notes, oldState, state, passStart);
     if (state != oldState)
-        writeOpenJournalFile(state.encoded(), openJournalURL(stateFilePath()));
+        writeState(state);
 
     // The store's listing, with the notes set apart reported as unreadable.
     JournalEntryStore::Contents contents = storeListing(records);
@@ -267,28 +360,27 @@ OpenJournalMirror::Result OpenJournalMirror::runPass() const
 
 OpenJournalState OpenJournalMirror::readState(qint64 passStart) const
 {
-    // The state file as the last read decoded it, while its file facts stay those taken before
-    // that read. Guarded by the journal's lock.
-    struct LearnedState {
-        QString location;
-        std::weak_ptr<FileSystem> fileSystem;
-        OpenJournalNoteFile file;
-        OpenJournalState state;
-    };
-    static std::optional<LearnedState> learned;
-
     const QString location = openJournalURL(stateFilePath());
     const FileSystemPointer &fileSystem = m_store.fileSystem();
+    std::optional<LearnedState> &learned = learnedState();
     std::optional<OpenJournalNoteFile> facts;
     if (const std::optional<FileStatus> status = fileSystem->status(location);
         status && status->isRegularFile())
         facts = OpenJournalNoteFile::of(*status);
-    if (facts && learned && learned->location == location && learned->file == *facts &&
-        learned->fileSystem.lock() == fileSystem)
+    if (learned && (learned->location != location || learned->fileSystem.lock() != fileSystem))
+        learned.reset();
+    if (facts && learned && learned->settledFile == *facts)
         return learned->state;
 
+    const std::optional<QByteArray> bytes = readOpenJournalFile(location, maximumStateBytes);
+    const std::optional<OpenJournalNoteFile> settled =
+        facts && facts->isSettled(passStart) ? facts : std::nullopt;
+    if (bytes && learned && learned->bytes == *bytes) {
+        learned->settledFile = settled;
+        return learned->state;
+    }
     OpenJournalState state;
-    if (const auto bytes = readOpenJournalFile(location, maximumStateBytes)) {
+    if (bytes) {
         if (auto decoded = OpenJournalState::decode(*bytes))
             state = std::move(*decoded);
     }
@@ -300,11 +392,22 @@ OpenJournalState OpenJournalMirror::readState(qint64 passStart) const
     for (auto it = state.notes.begin(); it != state.notes.end();) {
         it = OpenJournalDocument::isNotePath(it.key()) ? std::next(it) : state.notes.erase(it);
     }
-    if (facts && facts->isSettled(passStart))
-        learned = LearnedState{location, fileSystem, *facts, state};
+    if (bytes)
+        learned = LearnedState{location, fileSystem, settled, *bytes, state};
     else
         learned.reset();
     return state;
+}
+
+void OpenJournalMirror::writeState(const OpenJournalState &state) const
+{
+    const QString location = openJournalURL(stateFilePath());
+    const QByteArray bytes = state.encoded();
+    std::optional<LearnedState> &learned = learnedState();
+    learned.reset();
+    writeOpenJournalFile(bytes, location);
+    if (readsBackAsIs(state))
+        learned = LearnedState{location, m_store.fileSystem(), std::nullopt, bytes, packed(state)};
 }
 
 // Notes on disk ------------------------------------------------------------------------------
@@ -333,17 +436,26 @@ OpenJournalMirror::NotesOnDisk
 OpenJournalMirror::readOpenJournalNotes(const QStringList &scanned,
                                         const OpenJournalState &oldState) const
 {
-    NotesOnDisk notes;
-    // A note the last pass published and recorded facts of is read only if its facts changed.
-    // The scan and the last pass's records are all in path order: they are walked together.
-    struct Recorded {
-        qsizetype scanned = 0;
-        OpenJournalNoteFile file;
-        bool failed = false;
+    // The notes the last pass published and recorded facts of, with their locations, as worked
+    // out for the last scan. A scan that found every folder unchanged gives the same list again,
+    // whose folders were then examined: for it and the same records, they are not worked out
+    // again. Guarded by the journal's lock.
+    struct LearnedLocations {
+        QStringList scanned;
+        QMap<QString, OpenJournalNoteFile> noteFiles;
+        QMap<QString, OpenJournalPublication> notes;
+        std::vector<RecordedNote> recorded;
+        QStringList locations;
     };
-    std::vector<Recorded> recorded;
-    QStringList locations;
-    {
+    static std::optional<LearnedLocations> learned;
+
+    NotesOnDisk notes;
+    if (!learned || scanned.isEmpty() || scanned.constBegin() != learned->scanned.constBegin() ||
+        scanned.size() != learned->scanned.size() || oldState.noteFiles != learned->noteFiles ||
+        oldState.notes != learned->notes) {
+        learned.reset();
+        LearnedLocations worked{scanned, oldState.noteFiles, oldState.notes, {}, {}};
+        // The scan and the last pass's records are all in path order: they are walked together.
         SoundFolders soundFolders;
         auto facts = oldState.noteFiles.constBegin();
         auto published = oldState.notes.constBegin();
@@ -352,7 +464,7 @@ OpenJournalMirror::readOpenJournalNotes(const QStringList &scanned,
             if (!advanceTo(oldState.noteFiles, facts, path) ||
                 !advanceTo(oldState.notes, published, path))
                 continue;
-            Recorded note{index, *facts, false};
+            RecordedNote note{index, *facts, false};
             QString location;
             try {
                 location = mirrorLocation(path, nullptr, &soundFolders);
@@ -361,28 +473,49 @@ OpenJournalMirror::readOpenJournalNotes(const QStringList &scanned,
             } catch (const std::exception &) {
                 note.failed = true;
             }
-            recorded.push_back(note);
-            locations.append(location);
+            worked.recorded.push_back(note);
+            worked.locations.append(location);
         }
+        learned = std::move(worked);
     }
+    const std::vector<RecordedNote> &recorded = learned->recorded;
+
+    // A note the last pass published and recorded facts of is read only if its facts changed.
     // Their statuses are most of an unchanged pass: they are taken on the pool. One that could
     // not be taken is read below, where the error counts.
-    const auto statuses = statusesOnPool(*m_store.fileSystem(), locations);
+    const auto statuses = statusesOnPool(*m_store.fileSystem(), learned->locations);
     checkCancelled();
+    const auto unchanged = [&](size_t next) {
+        const std::optional<FileStatus> status = statuses[next].value_or(std::nullopt);
+        return !recorded[next].failed && status && status->isRegularFile() &&
+               OpenJournalNoteFile::of(*status) == recorded[next].file;
+    };
+
+    // Every note scanned recorded and found as recorded, and every recorded one scanned: none is
+    // read, and the facts are those recorded.
+    bool allUnchanged = qsizetype(recorded.size()) == scanned.size() &&
+                        qsizetype(recorded.size()) == oldState.noteFiles.size();
+    for (size_t next = 0; allUnchanged && next < recorded.size(); ++next)
+        allUnchanged = unchanged(next);
+    if (allUnchanged) {
+        notes.unread = scanned;
+        notes.files = oldState.noteFiles;
+        return notes;
+    }
 
     size_t next = 0;
     for (qsizetype index = 0; index < scanned.size(); ++index) {
         const QString &path = scanned.at(index);
         if (next < recorded.size() && recorded[next].scanned == index) {
-            const Recorded &note = recorded[next];
+            const RecordedNote &note = recorded[next];
             const std::optional<FileStatus> status = statuses[next].value_or(std::nullopt);
+            const bool same = unchanged(next);
             ++next;
             if (note.failed || (status && status->kind == FileKind::link)) {
                 notes.rejected.insert(path);
                 continue;
             }
-            if (status && status->isRegularFile() &&
-                OpenJournalNoteFile::of(*status) == note.file) {
+            if (same) {
                 notes.unread.append(path);
                 notes.files.insert(notes.files.cend(), path, note.file);
                 continue;
@@ -410,13 +543,9 @@ bool OpenJournalMirror::holdsOnlyPublishedNotes(const NotesOnDisk &notes,
         notes.bytes.size() + notes.unread.size() != oldState.notes.size())
         return false;
     // Both are in path order, as the last pass's records.
+    if (!unreadArePublished(notes.unread, oldState.notes, &records))
+        return false;
     auto publication = oldState.notes.constBegin();
-    for (const QString &path : notes.unread) {
-        if (!advanceTo(oldState.notes, publication, path) ||
-            !records.byFilename.contains(publication->revision))
-            return false;
-    }
-    publication = oldState.notes.constBegin();
     for (auto it = notes.digests.constBegin(); it != notes.digests.constEnd(); ++it) {
         if (!advanceTo(oldState.notes, publication, it.key()) ||
             publication->digest != it.value() ||
@@ -523,12 +652,9 @@ bool OpenJournalMirror::stopsEarly(const NotesOnDisk &notes, const OpenJournalSt
         return false;
     // A note not read was found as the last pass left it, so it holds the published bytes.
     // Both are in path order, as the last pass's records.
+    if (!unreadArePublished(notes.unread, oldState.notes, nullptr))
+        return false;
     auto published = oldState.notes.constBegin();
-    for (const QString &path : notes.unread) {
-        if (!advanceTo(oldState.notes, published, path))
-            return false;
-    }
-    published = oldState.notes.constBegin();
     for (auto it = notes.digests.constBegin(); it != notes.digests.constEnd(); ++it) {
         if (!advanceTo(oldState.notes, published, it.key()) || published->digest != it.value())
             return false;
@@ -548,9 +674,14 @@ OpenJournalMirror::Result OpenJournalMirror::finishEarly(const NotesOnDisk &note
 {
     // Nothing to publish; only the facts of notes that settled since are worth keeping.
     OpenJournalState state = oldState;
-    state.noteFiles = settledNoteFiles(notes, oldState, oldState, passStart);
+    // Every note found as recorded and none read: the facts recorded are kept while settled.
+    bool asRecorded = notes.bytes.isEmpty() && notes.files == oldState.noteFiles;
+    for (auto it = notes.files.cbegin(); asRecorded && it != notes.files.cend(); ++it)
+        asRecorded = it->isSettled(passStart);
+    if (!asRecorded)
+        state.noteFiles = settledNoteFiles(notes, oldState, oldState, passStart);
     if (state.noteFiles != oldState.noteFiles)
-        writeOpenJournalFile(state.encoded(), openJournalURL(stateFilePath()));
+        writeState(state);
     return {storeListing(records), state};
 }
 

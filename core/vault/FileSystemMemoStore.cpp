@@ -179,11 +179,17 @@ std::optional<Memo> FileSystemMemoStore::readMemo(const QString &path) const
     }
 }
 
-VaultContents FileSystemMemoStore::scan(const QString &top) const
+QStringList FileSystemMemoStore::metadataPaths(QList<WalkedFolder> *walked) const
+{
+    return metadataPathsUnder(m_layout.memosRootDirectory(), walked);
+}
+
+QStringList FileSystemMemoStore::metadataPathsUnder(const QString &top,
+                                                    QList<WalkedFolder> *walked) const
 {
     // Walk the tree in name order, hidden entries and the insides of hidden folders skipped,
     // links never descended into; note every candidate metadata path in the order met.
-    QList<QString> candidates;
+    QStringList candidates;
     QList<QString> folders{top};
     try {
         if (!m_fileSystem->status(top))
@@ -195,6 +201,14 @@ VaultContents FileSystemMemoStore::scan(const QString &top) const
     while (!folders.isEmpty()) {
         const QString folder = folders.takeLast();
         QList<FolderEntry> entries;
+        if (walked) {
+            std::optional<FileStatus> status;
+            try {
+                status = m_fileSystem->status(folder);
+            } catch (const FileSystemError &) {
+            }
+            walked->append({folder, status});
+        }
         try {
             entries = m_fileSystem->list(folder, FileSystem::Hidden::skip);
         } catch (const FileSystemError &) {
@@ -216,6 +230,12 @@ VaultContents FileSystemMemoStore::scan(const QString &top) const
         std::reverse(subfolders.begin(), subfolders.end());
         folders.append(subfolders);
     }
+    return candidates;
+}
+
+VaultContents FileSystemMemoStore::scan(const QString &top) const
+{
+    const QStringList candidates = metadataPathsUnder(top, nullptr);
     // Reading and decoding dominate a listing: spread them over the thread pool in chunks, then
     // gather the results in the order met.
     std::vector<std::optional<Memo>> decoded(size_t(candidates.size()));

@@ -61,6 +61,19 @@ public:
     // leave the file for a later attempt.
     int removeLeftoverTemporaryFiles() const;
 
+    // A folder walked by metadataPaths(), with its status taken before it was listed (nothing
+    // when none could be taken).
+    struct WalkedFolder {
+        QString path;
+        std::optional<FileStatus> status;
+    };
+    // The metadata files under the memos folder in the order met: hidden entries and the insides
+    // of hidden folders skipped, links never descended into. With walked given, each folder
+    // listed is added to it. Throws when the memos folder is there but cannot be listed.
+    QStringList metadataPaths(QList<WalkedFolder> *walked = nullptr) const;
+    // The memo whose metadata file is at this path; nothing when it cannot be read or decoded.
+    std::optional<Memo> readMemo(const QString &path) const;
+
     static FileSystemPointer defaultFileSystem();
 
 private:
@@ -72,7 +85,7 @@ private:
     static constexpr qsizetype decodeChunk = 64;
 
     VaultContents scan(const QString &top) const;
-    std::optional<Memo> readMemo(const QString &path) const;
+    QStringList metadataPathsUnder(const QString &top, QList<WalkedFolder> *walked) const;
     void moveAll(const QList<Move> &moves) const;
     bool isFileAt(const QString &path) const;
     Memo memoAt(const MemoMetadata &metadata) const;

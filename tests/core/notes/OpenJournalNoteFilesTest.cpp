@@ -1,7 +1,11 @@
 // A pass reads again only the notes whose size, times or inode changed since the last pass, and
 // never trusts the facts of a note that may still change within the tick it was read in.
+#include "core/journal/JournalLinks.h"
+#include "core/vault/VaultLayout.h"
 #include "tests/core/notes/OpenJournalMirrorFixture.h"
+#include "tests/core/vault/VaultFixtures.h"
 
+#include <QDirIterator>
 #include <QFileInfo>
 
 namespace brivalen {
@@ -39,6 +43,25 @@ protected:
         status.modifiedNanoseconds -= qint64(secondsBack) * 1000000000;
         status.changedNanoseconds -= qint64(secondsBack) * 1000000000;
         return status;
+    }
+    // Freezes the folder and everything visible below it as settled long ago.
+    void settle(const QString &folder)
+    {
+        fs->frozenStatus.insert(folder, movedBack(folder, 10));
+        QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            fs->frozenStatus.insert(path, movedBack(path, 10));
+        }
+    }
+    // How many times folders at or below the given one were listed.
+    int listingsUnder(const QString &folder) const
+    {
+        int count = 0;
+        for (const QString &listed : fs->listedFolders)
+            count += listed == folder || listed.startsWith(folder + QLatin1Char('/'));
+        return count;
     }
 };
 
@@ -229,6 +252,127 @@ TEST_F(OpenJournalNoteFilesTest, SettledEntryFolderIsListedAgainOnlyOnceItChange
     EXPECT_EQ(read(changed.state.notes.firstKey()).contains("Une page déplacée"), true);
 }
 
+// A store whose folders are all settled and unchanged is not listed at all: the listing found
+// last serves whole, until one folder changes or a purge record is there.
+TEST_F(OpenJournalNoteFilesTest, SettledStoreIsNotListedUntilAFolderChanges)
+{
+    const JournalEntryFile first = s.createEntry(page("Première page"));
+    const JournalEntryFile second = s.createEntry(page("Seconde page"));
+    pass(s);
+    settle(s.directory());
+    const auto learned = JournalRevisionRecords::load(s);
+    fs->listedFolders.clear();
+    fs->readPaths.clear();
+    const auto again = JournalRevisionRecords::load(s);
+    EXPECT_EQ(listingsUnder(s.directory()), 0) << fs->listedFolders.join(", ").toStdString();
+    EXPECT_TRUE(fs->readPaths.isEmpty());
+    EXPECT_EQ(again.snapshot, learned.snapshot);
+    EXPECT_EQ(again.files, learned.files);
+    EXPECT_EQ(QSet<JournalEntryFile>(again.files.cbegin(), again.files.cend()),
+              (QSet<JournalEntryFile>{first, second}));
+
+    // A new entry changes the folders it lands in: they are listed again and the entry found.
+    const JournalEntryFile third = s.createEntry(page("Troisième page"));
+    QString changed = s.fileURL(third);
+    while (changed != s.directory()) {
+        changed = changed.left(changed.lastIndexOf(QLatin1Char('/')));
+        fs->frozenStatus.remove(changed);
+    }
+    fs->listedFolders.clear();
+    const auto grown = JournalRevisionRecords::load(s);
+    EXPECT_TRUE(fs->listedFolders.contains(s.directory()));
+    EXPECT_TRUE(grown.headers.contains(third));
+    EXPECT_EQ(grown.files.size(), 3);
+
+    // A purge record of the second entry's revision, while every folder is settled again: the
+    // revision file is removed, not given again from the remembered listing.
+    settle(s.directory());
+    JournalRevisionRecords::load(s);
+    const QByteArray record = "{\"names\":[\"" + second.filename.toUtf8() + "\"]}";
+    s.recordPurge(s.checksum().checksumOfData(record) + QStringLiteral(".purge"), record);
+    const QString secondFile = s.fileURL(second);
+    const auto purged = JournalRevisionRecords::load(s);
+    EXPECT_FALSE(purged.files.contains(second));
+    EXPECT_FALSE(QFile::exists(secondFile));
+    EXPECT_TRUE(purged.headers.contains(first));
+}
+
+// A settled mirror folder is not listed again while its facts stay the same; a note edited in it
+// is still read and taken in, and a note added to it is found once the folder changes.
+TEST_F(OpenJournalNoteFilesTest, SettledMirrorFolderIsNotListedAgain)
+{
+    s.createEntry(page("Une note rangée"));
+    const QString path = pass(s).state.notes.firstKey();
+    const QString folder = at(path.left(path.lastIndexOf(QLatin1Char('/'))));
+    settle(folder);
+    pass(s);
+    fs->listedFolders.clear();
+    fs->readPaths.clear();
+    pass(s);
+    EXPECT_EQ(listingsUnder(folder), 0) << fs->listedFolders.join(", ").toStdString();
+    EXPECT_EQ(readsOf(path), 0);
+
+    // Edited in place: the folder keeps its facts, the note does not.
+    QByteArray edited = read(path);
+    edited.replace("rangée", "retouchée");
+    save(path, edited);
+    fs->frozenStatus.remove(at(path));
+    pass(s);
+    EXPECT_EQ(listingsUnder(folder), 0);
+    EXPECT_TRUE(liveText().startsWith("Une note retouchée")) << liveText().toStdString();
+
+    // A note written beside it: the folder's facts change, so it is listed and the note taken in.
+    const QString added = path.left(path.lastIndexOf(QLatin1Char('/'))) + "/Nouvelle.md";
+    save(added, "Une note venue d'ailleurs\n");
+    fs->frozenStatus.remove(folder);
+    fs->listedFolders.clear();
+    pass(s);
+    EXPECT_EQ(listingsUnder(folder), 1);
+    const auto records = JournalRevisionRecords::load(s);
+    EXPECT_EQ(JournalRevisionRecords::liveDocumentFiles(records.headers).size(), 2);
+}
+
+// The memos' metadata files are read again only once their facts change: a memo given other
+// audio is followed in the note linking to it, and a memo added beside the others is found once
+// its folder changes.
+TEST_F(OpenJournalNoteFilesTest, MemoMetadataIsReadAgainOnlyOnceItChanges)
+{
+    const VaultLayout layout(vault.path());
+    const QDateTime created(QDate(2024, 3, 5), QTime(9, 0), Qt::UTC);
+    MemoMetadata first = test::sampleMetadata(created, 1);
+    const MemoMetadata second = test::sampleMetadata(created.addSecs(60), 2);
+    const QString firstFile = layout.metadataURL(first.id, created);
+    test::writeFile(firstFile, MemoMetadataCoder::encode(first));
+    s.createEntry(page("Écouter [le mémo](" + JournalMemoLink::url(first.id) + ") et [l'autre](" +
+                       JournalMemoLink::url(second.id) + ")"));
+    const QString note = pass(s).state.notes.firstKey();
+    EXPECT_TRUE(read(note).contains(first.audio.file.toUtf8())) << read(note).toStdString();
+
+    settle(layout.memosRootDirectory());
+    pass(s);
+    fs->readPaths.clear();
+    const QByteArray published = read(note);
+    pass(s);
+    EXPECT_EQ(fs->readPaths.count(firstFile), 0);
+    EXPECT_EQ(read(note), published);
+
+    // Other audio: the metadata file changes, is read again, and the note follows.
+    first.audio.file = QStringLiteral("autre-enregistrement.m4a");
+    test::writeFile(firstFile, MemoMetadataCoder::encode(first));
+    fs->frozenStatus.remove(firstFile);
+    pass(s);
+    EXPECT_GE(fs->readPaths.count(firstFile), 1);
+    EXPECT_TRUE(read(note).contains("autre-enregistrement.m4a")) << read(note).toStdString();
+    EXPECT_FALSE(read(note).contains(second.audio.file.toUtf8()));
+
+    // The second memo lands beside it: the folder's facts change and the link is published.
+    test::writeFile(layout.metadataURL(second.id, second.createdAt),
+                    MemoMetadataCoder::encode(second));
+    fs->frozenStatus.remove(layout.memoDirectory(created));
+    pass(s);
+    EXPECT_TRUE(read(note).contains(second.audio.file.toUtf8())) << read(note).toStdString();
+}
+
 // The state file is decoded again whenever its facts change, and only then once they settled.
 TEST_F(OpenJournalNoteFilesTest, StateFileIsReadAgainOnceItsFactsChange)
 {
@@ -251,6 +395,17 @@ TEST_F(OpenJournalNoteFilesTest, StateFileIsReadAgainOnceItsFactsChange)
     const auto again = pass(s);
     EXPECT_EQ(stateReads(), 1);
     EXPECT_EQ(again.state.notes.keys(), QStringList{path});
+
+    // Facts of moments ago that stay the same while other bytes are written: the bytes count, and
+    // the pass that finds the note unrecorded writes its record back.
+    fs->frozenStatus.insert(state, movedBack(state, 0));
+    pass(s);
+    save(OpenJournalMirror::stateFilePath(), R"({"assets":{},"notes":{}})");
+    const auto rewritten = pass(s);
+    EXPECT_EQ(rewritten.state.notes.keys(), QStringList{path});
+    const auto onDisk = OpenJournalState::decode(read(OpenJournalMirror::stateFilePath()));
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(onDisk->notes.keys(), QStringList{path});
 }
 
 } // namespace
