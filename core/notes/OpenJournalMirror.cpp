@@ -17,6 +17,20 @@ namespace brivalen {
 
 namespace {
 
+// Whether each folder is still a folder with the facts given for it, in the same order.
+bool foldersKeepFacts(FileSystem &fs, const QStringList &folders,
+                      const std::vector<OpenJournalNoteFile> &facts)
+{
+    const auto statuses = statusesOnPool(fs, folders);
+    for (size_t i = 0; i < statuses.size(); ++i) {
+        const auto &status = statuses[i];
+        if (!status || !*status || !(*status)->isFolder() ||
+            OpenJournalNoteFile::of(**status) != facts[i])
+            return false;
+    }
+    return true;
+}
+
 bool isForbiddenNameCharacter(char32_t scalar)
 {
     return JournalText::isReservedInFileName(scalar) || JournalText::isControlCharacter(scalar);
@@ -314,16 +328,9 @@ QStringList OpenJournalMirror::scanOpenJournalNotes() const
         resolvedRoots.append(rootStatus ? resolvedRoot : QString());
     }
     if (learned && learned->vaultRoot == vaultRoot() && learned->fileSystem.lock() == fileSystem &&
-        learned->resolvedRoots == resolvedRoots) {
-        const auto statuses = statusesOnPool(fs, learned->folders);
-        bool unchanged = true;
-        for (size_t i = 0; unchanged && i < statuses.size(); ++i) {
-            const auto &status = statuses[i];
-            unchanged = status && *status && (*status)->isFolder() &&
-                        OpenJournalNoteFile::of(**status) == learned->facts[i];
-        }
-        if (unchanged)
-            return learned->found;
+        learned->resolvedRoots == resolvedRoots &&
+        foldersKeepFacts(fs, learned->folders, learned->facts)) {
+        return learned->found;
     }
     learned.reset();
 
@@ -541,16 +548,8 @@ OpenJournalMirror::MemoPaths OpenJournalMirror::openJournalMemoPaths() const
     const FileSystemMemoStore memos(VaultLayout(root), fileSystem);
 
     // The same files while every folder walked last keeps its settled facts.
-    bool sameFiles = false;
-    if (learned && !learned->folderFacts.empty()) {
-        const auto statuses = statusesOnPool(*fileSystem, learned->folders);
-        sameFiles = true;
-        for (size_t i = 0; sameFiles && i < statuses.size(); ++i) {
-            const auto &status = statuses[i];
-            sameFiles = status && *status && (*status)->isFolder() &&
-                        OpenJournalNoteFile::of(**status) == learned->folderFacts[i];
-        }
-    }
+    const bool sameFiles = learned && !learned->folderFacts.empty() &&
+                           foldersKeepFacts(*fileSystem, learned->folders, learned->folderFacts);
     LearnedMemos next{root, fileSystem, {}, {}, {}, {}, {}, {}};
     if (sameFiles) {
         next.folders = learned->folders;

@@ -410,10 +410,7 @@ TEST_F(PairingViewTest, BrowserPairingAgainstTheLocalServer)
     browser.password = server.password();
     browser.caBundle = server.rootCertificate();
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
-    startController();
-    m_view = std::make_unique<PairingView>(*m_sync, std::nullopt, SyncScreens::desktopLogin());
-    m_view->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
+    ASSERT_NO_FATAL_FAILURE(openWithDesktopLogin());
     type(QStringLiteral("pairing.address"), server.baseURL());
     QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.login")), Qt::LeftButton);
     EXPECT_TRUE(m_view->isWorking());
