@@ -125,6 +125,9 @@ QString SyncController::anomalyMessage(const SyncAnomaly &anomaly)
         return tr("Le dossier distant porte un coffre différent de celui de cet appareil. Rien "
                   "n'a été fusionné ni écrasé : choisissez un autre dossier, ou appairez cet "
                   "appareil au coffre qui s'y trouve déjà.");
+    case SyncAnomaly::Kind::remoteVaultRebuilt:
+        return tr("La copie du serveur avait disparu. Elle a été reconstruite depuis cet "
+                  "appareil ; rien n'a été supprimé ici.");
     }
     return {};
 }

@@ -255,6 +255,9 @@ QString JournalRow::anomalyText(const SyncJournalEntry::Anomaly &anomaly)
         return text(QT_TRANSLATE_NOOP("SyncJournalView", "Synchronisation inachevée"));
     if (kind == QLatin1String("vaultKeyMismatch"))
         return text(QT_TRANSLATE_NOOP("SyncJournalView", "Un autre coffre occupe ce dossier"));
+    if (kind == QLatin1String("remoteVaultRebuilt"))
+        return text(QT_TRANSLATE_NOOP("SyncJournalView",
+                                      "Copie du serveur disparue, reconstruite depuis l'appareil"));
     return text(QT_TRANSLATE_NOOP("SyncJournalView", "Anomalie"));
 }
 

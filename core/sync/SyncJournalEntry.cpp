@@ -57,6 +57,8 @@ QString anomalyKind(SyncAnomaly::Kind kind)
         return QStringLiteral("passLimitReached");
     case SyncAnomaly::Kind::differentVault:
         return QStringLiteral("vaultKeyMismatch");
+    case SyncAnomaly::Kind::remoteVaultRebuilt:
+        return QStringLiteral("remoteVaultRebuilt");
     }
     return QStringLiteral("actionFailed");
 }
@@ -64,7 +66,8 @@ QString anomalyKind(SyncAnomaly::Kind kind)
 bool namesMemo(SyncAnomaly::Kind kind)
 {
     return kind != SyncAnomaly::Kind::actionFailed && kind != SyncAnomaly::Kind::passLimitReached &&
-           kind != SyncAnomaly::Kind::differentVault;
+           kind != SyncAnomaly::Kind::differentVault &&
+           kind != SyncAnomaly::Kind::remoteVaultRebuilt;
 }
 
 QStringList identifiers(const QList<MemoID> &memos, const QList<QUuid> &entries)

@@ -25,6 +25,8 @@ struct SyncAnomaly {
         actionFailed,
         passLimitReached,
         differentVault,
+        // The remote vault had disappeared as a whole and was sent again from this device.
+        remoteVaultRebuilt,
     };
 
     Kind kind = Kind::actionFailed;
@@ -83,6 +85,12 @@ struct SyncAnomaly {
     {
         SyncAnomaly anomaly;
         anomaly.kind = Kind::differentVault;
+        return anomaly;
+    }
+    static SyncAnomaly remoteVaultRebuilt()
+    {
+        SyncAnomaly anomaly;
+        anomaly.kind = Kind::remoteVaultRebuilt;
         return anomaly;
     }
     bool operator==(const SyncAnomaly &) const = default;

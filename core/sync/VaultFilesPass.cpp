@@ -71,6 +71,14 @@ bool VaultFilesPass::syncVaultFiles(const std::optional<SyncVaultConflict> &acce
         // 3. No remote copy.
         if (accepting)
             throw SyncError::vaultChanged();
+        // The whole remote vault gone (erased from another device, say): nothing was deleted
+        // by anyone, only what this device remembers of the server is stale. The run goes on as
+        // a first run against an empty folder, which sends everything and removes nothing here.
+        if (remoteVaultVanished(record.has_value(), state, outcome)) {
+            state = VaultSyncState::fresh(m_engine.configuration().remoteRoot);
+            m_engine.stateStore().save(state);
+            outcome.anomalies.append(SyncAnomaly::remoteVaultRebuilt());
+        }
         if (!local) {
             state.vaultFiles.remove(settingsKey());
             return true;
@@ -130,6 +138,28 @@ bool VaultFilesPass::syncVaultFiles(const std::optional<SyncVaultConflict> &acce
     if (accepting)
         throw SyncError::vaultChanged();
     return settleSameVault(local, remote, remoteETag, store, state, outcome);
+}
+
+bool VaultFilesPass::remoteVaultVanished(bool identitySynced, const VaultSyncState &state,
+                                         SyncOutcome &outcome)
+{
+    if (identitySynced)
+        return true;
+    // Without a synced identity file, only a state that knows server copies can have lost them,
+    // and then only with the remote folder itself.
+    const bool knowsServer = !state.memos.isEmpty() || !state.journalEntries.isEmpty() ||
+                             !state.openJournalNotes.isEmpty() ||
+                             !state.openJournalAssets.isEmpty() || state.syncToken.has_value();
+    if (!knowsServer)
+        return false;
+    const HTTPResponse folder = m_engine.send(
+        m_engine.requests().propfind(m_engine.planner().remoteRoot(), WebDAVRequests::Depth::zero),
+        outcome);
+    if (folder.status == 404)
+        return true;
+    if (!folder.isSuccess())
+        throw SyncError::forStatus(folder.status, QStringLiteral("consultation du coffre distant"));
+    return false;
 }
 
 bool VaultFilesPass::isLocalVaultEmpty() const

@@ -51,6 +51,10 @@ private:
                          const QString &remoteETag, const VaultSettingsStore &store,
                          VaultSyncState &state, SyncOutcome &outcome);
     bool isLocalVaultEmpty() const;
+    // Whether the remote vault is gone as a whole while the state remembers copies there: the
+    // identity file synced before, or the remote folder itself missing.
+    bool remoteVaultVanished(bool identitySynced, const VaultSyncState &state,
+                             SyncOutcome &outcome);
 
     SyncEngine &m_engine;
 };

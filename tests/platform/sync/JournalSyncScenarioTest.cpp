@@ -299,6 +299,39 @@ TEST_P(JournalSyncScenarioTest, MergedVaultsEndEqual)
     expectEqualTrees(first, second);
 }
 
+// Another device erases the server copy with the application's erase: this device's next run
+// finds its remote vault gone as a whole, deletes and trashes nothing of its own and sends it all
+// again, reporting once that the server copy was rebuilt from here.
+TEST_P(JournalSyncScenarioTest, AServerCopyErasedByAnotherDeviceIsRebuiltFromThisOne)
+{
+    JournalDevice first("device-A");
+    JournalDevice second("device-B");
+    first.addMemo(1);
+    const JournalEntryFile entry = first.write(withMedia("Avec une photo"));
+    const JournalEntryFile pageEntry = first.write(page("Une page"));
+    join(first, second);
+    settle(first, second);
+    const QMap<QString, QByteArray> before = syncedTree(second.layout().root());
+    ASSERT_FALSE(tree(second.layout().root() + "/Médias").isEmpty());
+    ASSERT_FALSE(tree(second.layout().root() + "/Journal").isEmpty());
+
+    first.journalEngine(url(), server(), remoteRoot())->deleteRemoteVault();
+    ASSERT_FALSE(QFileInfo::exists(remoteFolder()));
+
+    const SyncOutcome rebuilt = run(second);
+    ASSERT_EQ(rebuilt.anomalies.size(), 1) << anomalyTexts(rebuilt).join(", ").toStdString();
+    EXPECT_EQ(rebuilt.anomalies.first().kind, SyncAnomaly::Kind::remoteVaultRebuilt);
+    EXPECT_EQ(difference(syncedTree(second.layout().root()), before), "") << "device B";
+    for (const JournalEntryFile &file : {entry, pageEntry})
+        EXPECT_FALSE(second.entries().value(file.id).isTrashed());
+    EXPECT_EQ(second.entries().value(entry.id).text, "Avec une photo");
+    EXPECT_EQ(difference(syncedTree(remoteFolder()), before), "") << "server";
+
+    const SyncOutcome next = run(second);
+    EXPECT_TRUE(next.hasNoAnomalies()) << anomalyTexts(next).join(", ").toStdString();
+    EXPECT_EQ(difference(syncedTree(second.layout().root()), before), "") << "device B again";
+}
+
 INSTANTIATE_TEST_SUITE_P(Servers, JournalSyncScenarioTest, ::testing::Values("apache", "emulated"));
 
 } // namespace
