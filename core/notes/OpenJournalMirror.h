@@ -78,6 +78,10 @@ public:
     std::optional<QByteArray> readOpenJournalFile(const QString &location, qint64 limit) const;
     // Creates missing folders 0700 and writes the bytes atomically into a 0600 file.
     void writeOpenJournalFile(const QByteArray &bytes, const QString &location) const;
+    // Removes what interrupted atomic writes left in the folders the mirror writes (its four
+    // folders, all the way down, and the folder of its state file): hidden files named "." +
+    // name + "." + 8 hexadecimal digits + ".tmp", nothing else.
+    void removeInterruptedWrites() const;
     // The note paths under "Notes" and "Journal", in path order; hidden items and symbolic links
     // are skipped.
     QStringList scanOpenJournalNotes() const;

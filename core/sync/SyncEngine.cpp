@@ -4,6 +4,7 @@
 #include "core/foundation/PosixFileSystem.h"
 #include "core/journal/JournalEntryStore.h"
 #include "core/net/SyncError.h"
+#include "core/notes/OpenJournalMirror.h"
 #include "core/sync/RemoteMemoFile.h"
 #include "core/sync/RemoteSurvey.h"
 #include "core/vault/VaultSettings.h"
@@ -308,6 +309,15 @@ void SyncEngine::removeLeftovers()
     try {
         m_store.removeLeftoverTemporaryFiles();
     } catch (const std::exception &) {
+    }
+    // The open journal's partial notes and attachments, which a run writes while it imports.
+    if (m_collaborators.journalPasses) {
+        try {
+            const JournalEntryStore journal(m_layout, m_collaborators.checksum, m_fileSystem,
+                                            m_configuration.drawingPreview);
+            OpenJournalMirror(journal).removeInterruptedWrites();
+        } catch (const std::exception &) {
+        }
     }
 }
 

@@ -216,8 +216,9 @@ private:
     std::optional<QSet<QString>> m_remoteTrashNames;
 
     // Removes what interrupted runs left behind, by the names the engine gives them: the state
-    // store's temporary files, scratch files and their partial downloads, and the temporary
-    // files of metadata writes in the memo folders.
+    // store's temporary files, scratch files and their partial downloads, the temporary files
+    // of metadata writes in the memo folders and, with the journal passes, those of the open
+    // journal's writes.
     void removeLeftovers();
     // Whether a file of this name lies in a day folder of the remote trash.
     bool isInRemoteTrash(const QString &name, Outcome &outcome);
