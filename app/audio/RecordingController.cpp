@@ -37,6 +37,10 @@ QString RecordingController::RecordingError::description() const
     case Case::busy:
         return QCoreApplication::translate("RecordingController",
                                            "Un enregistrement est déjà en cours.");
+    case Case::vaultBeingReplaced:
+        return QCoreApplication::translate(
+            "RecordingController",
+            "La synchronisation remplace le coffre en ce moment. Réessayez dans un instant.");
     }
     return {};
 }
@@ -85,6 +89,10 @@ void RecordingController::start(AudioProfile profile, QObject *requester, StartR
         done(nullptr, RecordingError(RecordingError::Case::busy).description());
         return;
     }
+    if (m_startsHeld) {
+        done(nullptr, RecordingError(RecordingError::Case::vaultBeingReplaced).description());
+        return;
+    }
     setErrorMessage({});
     setSpaceStop(std::nullopt);
     setState(State::starting);
@@ -114,6 +122,25 @@ void RecordingController::start(AudioProfile profile, QObject *requester, StartR
                 },
                 Qt::AutoConnection);
         });
+}
+
+bool RecordingController::holdStarts()
+{
+    if (m_state != State::idle)
+        return false;
+    if (!m_startsHeld) {
+        m_startsHeld = true;
+        emit startsHeldChanged();
+    }
+    return true;
+}
+
+void RecordingController::releaseStarts()
+{
+    if (!m_startsHeld)
+        return;
+    m_startsHeld = false;
+    emit startsHeldChanged();
 }
 
 void RecordingController::beginCapture(AudioProfile profile, const StartResult &done)

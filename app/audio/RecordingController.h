@@ -31,7 +31,7 @@ public:
 
     class RecordingError : public DescribedError {
     public:
-        enum class Case { notEnoughSpace, recorderRefused, busy };
+        enum class Case { notEnoughSpace, recorderRefused, busy, vaultBeingReplaced };
         explicit RecordingError(Case which, qint64 minutesAvailable = 0, QString reason = {});
         Case which() const { return m_case; }
         qint64 minutesAvailable() const { return m_minutes; }
@@ -71,6 +71,11 @@ public:
     // and `done` is not called; otherwise `done` is called once: with the capture, or with the
     // error's French description.
     void start(AudioProfile profile, QObject *requester, StartResult done);
+    // Keeps the recorder from starting while sync replaces the vault folder: granted only while
+    // idle (false otherwise, and nothing is held). A start meanwhile is refused with the reason.
+    bool holdStarts();
+    void releaseStarts();
+    bool startsHeld() const { return m_startsHeld; }
     std::optional<PendingRecording> stop();
     void cancel();
     void pause();
@@ -90,6 +95,7 @@ Q_SIGNALS:
     void errorMessageChanged();
     void stoppedForLackOfSpaceChanged();
     void currentChanged();
+    void startsHeldChanged();
     // True while a capture is under way and the system should wait before sleeping.
     void sleepInhibitionWanted(bool wanted);
 
@@ -119,6 +125,7 @@ private:
     float m_level = 0;
     QString m_errorMessage;
     quint64 m_startGeneration = 0;
+    bool m_startsHeld = false;
 };
 
 } // namespace brivalen

@@ -232,8 +232,7 @@ BrivalenApp::BrivalenApp(Platform platform, QObject *parent)
         services.recorderIdle = [recording] {
             return recording->state() == RecordingController::State::idle;
         };
-        services.writeHold =
-            std::make_shared<RecorderWriteHold>(recording, services.recorderIdle);
+        services.writeHold = std::make_shared<RecorderWriteHold>(recording);
         auto sync = std::make_unique<SyncController>(std::move(services));
         // A run that changed the vault's identity file: the identity is read again.
         connect(sync.get(), &SyncController::vaultFilesRevisionChanged, m_vault.get(),

@@ -2,29 +2,27 @@
 
 #include "core/sync/VaultWriteHold.h"
 
-#include <QObject>
 #include <QPointer>
-
-#include <functional>
 
 namespace brivalen {
 
-// The hold a vault resolution takes on the recorder: granted only while no recording runs. The
-// question is asked on the main thread, where the recorder lives, from the resolution's worker.
+class RecordingController;
+
+// The hold a vault resolution takes on the vault's other writers: the recorder, which must be
+// idle and then cannot start, and every memo store of the process, whose writes wait (or, on
+// the main thread, are refused with a message) until resume(). Called from the resolution's
+// worker thread; the recorder is asked on its own thread.
 class RecorderWriteHold final : public VaultWriteHold {
 public:
-    // `idle` is called on the thread of `context`.
-    RecorderWriteHold(QObject *context, std::function<bool()> idle)
-        : m_context(context)
-        , m_idle(std::move(idle))
+    explicit RecorderWriteHold(RecordingController *recorder)
+        : m_recorder(recorder)
     {
     }
     bool pause() override;
-    void resume() override {}
+    void resume() override;
 
 private:
-    QPointer<QObject> m_context;
-    std::function<bool()> m_idle;
+    QPointer<RecordingController> m_recorder;
 };
 
 } // namespace brivalen

@@ -5,9 +5,12 @@
 #include "core/foundation/VaultJSONReader.h"
 
 #include <QCoreApplication>
+#include <QMutex>
 #include <QMutexLocker>
 #include <QRecursiveMutex>
 #include <QRegularExpression>
+#include <QThread>
+#include <QWaitCondition>
 
 #include <algorithm>
 #include <cerrno>
@@ -98,13 +101,86 @@ bool isLeftoverTemporaryName(const QString &name)
     return pattern.match(name).hasMatch();
 }
 
+// The hold on every store's writes while the vault folder is replaced: the thread that holds it
+// writes on, a write on the main thread is refused (the user is told), any other waits.
+struct WriteGate {
+    QMutex mutex;
+    QWaitCondition released;
+    Qt::HANDLE holder = nullptr;
+    int depth = 0;
+};
+
+WriteGate &writeGate()
+{
+    static WriteGate gate;
+    return gate;
+}
+
+bool onMainThread()
+{
+    const QCoreApplication *application = QCoreApplication::instance();
+    return application && QThread::currentThread() == application->thread();
+}
+
+// One write: the store's lock, taken only while no other thread holds the writes.
+class GatedWrite {
+public:
+    GatedWrite()
+    {
+        WriteGate &gate = writeGate();
+        for (;;) {
+            writeLock().lock();
+            QMutexLocker locker(&gate.mutex);
+            if (!gate.holder || gate.holder == QThread::currentThreadId())
+                return;
+            writeLock().unlock();
+            if (onMainThread())
+                throw MemoStoreError(MemoStoreError::Case::writesHeld, {});
+            gate.released.wait(&gate.mutex);
+        }
+    }
+    ~GatedWrite() { writeLock().unlock(); }
+    GatedWrite(const GatedWrite &) = delete;
+    GatedWrite &operator=(const GatedWrite &) = delete;
+};
+
 } // namespace
+
+void FileSystemMemoStore::holdWrites()
+{
+    // Taken under the store's lock: a write under way ends first, and every later one sees it.
+    const QMutexLocker writes(&writeLock());
+    WriteGate &gate = writeGate();
+    const QMutexLocker locker(&gate.mutex);
+    if (gate.holder && gate.holder != QThread::currentThreadId())
+        throw MemoStoreError(MemoStoreError::Case::writesHeld, {});
+    gate.holder = QThread::currentThreadId();
+    ++gate.depth;
+}
+
+void FileSystemMemoStore::releaseWrites()
+{
+    WriteGate &gate = writeGate();
+    const QMutexLocker locker(&gate.mutex);
+    if (gate.holder != QThread::currentThreadId() || --gate.depth > 0)
+        return;
+    gate.holder = nullptr;
+    gate.released.wakeAll();
+}
+
+bool FileSystemMemoStore::writesHeld()
+{
+    WriteGate &gate = writeGate();
+    const QMutexLocker locker(&gate.mutex);
+    return gate.holder != nullptr;
+}
 
 MemoStoreError::MemoStoreError(Case which, QString payload)
     : DescribedError(std::string("memo store: ") +
                      (which == Case::duplicate  ? "duplicate "
                       : which == Case::notFound ? "not found "
-                                                : "audio file missing ") +
+                      : which == Case::writesHeld ? "writes held "
+                                                  : "audio file missing ") +
                      payload.toStdString())
     , m_case(which)
     , m_payload(std::move(payload))
@@ -123,6 +199,10 @@ QString MemoStoreError::description() const
     case Case::audioFileMissing:
         return QCoreApplication::translate("MemoStoreError", "fichier audio introuvable (%1)")
             .arg(nameOf(m_payload));
+    case Case::writesHeld:
+        return QCoreApplication::translate(
+            "MemoStoreError",
+            "la synchronisation remplace le coffre en ce moment ; réessayez dans un instant");
     }
     return {};
 }
@@ -258,7 +338,7 @@ VaultContents FileSystemMemoStore::scan(const QString &top) const
 
 Memo FileSystemMemoStore::insert(const QString &audio, const MemoMetadata &metadata) const
 {
-    const QMutexLocker locker(&writeLock());
+    const GatedWrite write;
     requireBareAudioName(metadata);
     const QByteArray bytes = MemoMetadataCoder::encode(metadata);
     const Memo memo = memoAt(metadata);
@@ -288,7 +368,7 @@ Memo FileSystemMemoStore::insert(const QString &audio, const MemoMetadata &metad
 
 Memo FileSystemMemoStore::update(const MemoMetadata &metadata) const
 {
-    const QMutexLocker locker(&writeLock());
+    const GatedWrite write;
     requireBareAudioName(metadata);
     const Memo memo = memoAt(metadata);
     if (!m_fileSystem->exists(memo.metadataURL))
@@ -300,7 +380,7 @@ Memo FileSystemMemoStore::update(const MemoMetadata &metadata) const
 Memo FileSystemMemoStore::replaceAudio(const Memo &memo, const QString &file,
                                        const MemoMetadata &metadata) const
 {
-    const QMutexLocker locker(&writeLock());
+    const GatedWrite write;
     requireBareAudioName(metadata);
     const Memo result = memoAt(metadata);
     m_fileSystem->createFolders(folderOf(result.audioURL));
@@ -315,7 +395,7 @@ Memo FileSystemMemoStore::replaceAudio(const Memo &memo, const QString &file,
 
 Memo FileSystemMemoStore::save(const MemoMetadata &metadata) const
 {
-    const QMutexLocker locker(&writeLock());
+    const GatedWrite write;
     requireBareAudioName(metadata);
     const Memo memo = memoAt(metadata);
     m_fileSystem->createFolders(folderOf(memo.metadataURL));
@@ -325,7 +405,7 @@ Memo FileSystemMemoStore::save(const MemoMetadata &metadata) const
 
 Memo FileSystemMemoStore::installAudio(const Memo &memo, const QString &file) const
 {
-    const QMutexLocker locker(&writeLock());
+    const GatedWrite write;
     requireSoundMemo(memo);
     m_fileSystem->createFolders(folderOf(memo.audioURL));
     m_fileSystem->moveReplacing(file, memo.audioURL);
@@ -364,7 +444,7 @@ void FileSystemMemoStore::moveAll(const QList<Move> &moves) const
 
 void FileSystemMemoStore::trash(const Memo &memo, const QDateTime &day) const
 {
-    const QMutexLocker locker(&writeLock());
+    const GatedWrite write;
     requireSoundMemo(memo);
     const auto metadataStatus = m_fileSystem->status(memo.metadataURL);
     if (!metadataStatus)
@@ -391,7 +471,7 @@ MemoMetadata FileSystemMemoStore::readConflictCopy(const QString &path) const
 
 Memo FileSystemMemoStore::restore(const Memo &memo) const
 {
-    const QMutexLocker locker(&writeLock());
+    const GatedWrite write;
     requireSoundMemo(memo);
     const auto metadataStatus = m_fileSystem->status(memo.metadataURL);
     if (!metadataStatus)
@@ -415,7 +495,7 @@ Memo FileSystemMemoStore::restore(const Memo &memo) const
 
 void FileSystemMemoStore::remove(const Memo &memo) const
 {
-    const QMutexLocker locker(&writeLock());
+    const GatedWrite write;
     requireSoundMemo(memo);
     QList<QString> targets{memo.audioURL, memo.metadataURL};
     targets.append(conflictCopies(memo));
@@ -438,7 +518,7 @@ void FileSystemMemoStore::remove(const Memo &memo) const
 
 int FileSystemMemoStore::purgeTrash(const QDateTime &before) const
 {
-    const QMutexLocker locker(&writeLock());
+    const GatedWrite write;
     const QString trashRoot = m_layout.trashRootDirectory();
     if (!m_fileSystem->status(trashRoot))
         return 0;
@@ -475,7 +555,7 @@ QList<QString> FileSystemMemoStore::conflictCopies(const Memo &memo) const
 QString FileSystemMemoStore::writeConflictCopy(const QByteArray &data, const QString &name,
                                                const Memo &memo) const
 {
-    const QMutexLocker locker(&writeLock());
+    const GatedWrite write;
     if (!AudioDescriptor::isBareFileName(name))
         throw FileSystemError(FileOperation::createFile, name, EINVAL);
     const QString folder = folderOf(memo.metadataURL);
@@ -502,7 +582,7 @@ bool FileSystemMemoStore::saveIfUnchanged(const std::optional<Memo> &expected,
                                           const MemoMetadata &metadata) const
 {
     requireBareAudioName(metadata);
-    const QMutexLocker locker(&writeLock());
+    const GatedWrite write;
     try {
         const QString path = expected ? expected->metadataURL : memoAt(metadata).metadataURL;
         const std::optional<MemoMetadata> current = storedMetadata(path);
@@ -517,7 +597,7 @@ bool FileSystemMemoStore::saveIfUnchanged(const std::optional<Memo> &expected,
 
 int FileSystemMemoStore::removeLeftoverTemporaryFiles() const
 {
-    const QMutexLocker locker(&writeLock());
+    const GatedWrite write;
     int removed = 0;
     // memos/<year>/<month>: the folders the store writes metadata into.
     QList<QString> folders{m_layout.memosRootDirectory()};

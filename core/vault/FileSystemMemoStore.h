@@ -76,6 +76,15 @@ public:
 
     static FileSystemPointer defaultFileSystem();
 
+    // Holds the writes of every store of the process for the calling thread, which writes on:
+    // once a write under way has ended, a write on the main thread throws
+    // MemoStoreError::Case::writesHeld and one on any other thread waits for releaseWrites().
+    // Holds nest on one thread; another thread's hold throws writesHeld.
+    static void holdWrites();
+    // Ends the calling thread's hold (the outermost one); a thread without one changes nothing.
+    static void releaseWrites();
+    static bool writesHeld();
+
 private:
     struct Move {
         QString from;

@@ -19,9 +19,10 @@ struct VaultContents {
 // The memo store's own failures; every other failure is a FileSystemError or JSON error.
 class MemoStoreError : public DescribedError {
 public:
-    enum class Case { duplicate, notFound, audioFileMissing };
+    enum class Case { duplicate, notFound, audioFileMissing, writesHeld };
 
-    // duplicate and notFound carry the memo's identifier; audioFileMissing the file's path.
+    // duplicate and notFound carry the memo's identifier; audioFileMissing the file's path;
+    // writesHeld (the vault is being replaced) nothing.
     MemoStoreError(Case which, QString payload);
     static MemoStoreError duplicate(const MemoID &id) { return {Case::duplicate, id.rawValue()}; }
     static MemoStoreError notFound(const MemoID &id) { return {Case::notFound, id.rawValue()}; }
