@@ -143,8 +143,10 @@ void parseProp(const XMLNode &prop, WebDAVEntry &entry)
             entry.isCollection = true;
     }
     const QString etag = firstChildText(prop, QStringLiteral("getetag"));
-    if (!etag.isEmpty())
+    if (!etag.isEmpty()) {
         entry.etag = normalizeETag(etag);
+        entry.weakETag = etag.trimmed().startsWith(QLatin1String("W/"));
+    }
     // A size below zero is no size: it is left empty like any unreadable one.
     const auto length = decimalInteger(firstChildText(prop, QStringLiteral("getcontentlength")));
     if (length && *length >= 0)

@@ -22,6 +22,8 @@ struct WebDAVEntry {
     std::optional<QString> fileID;
     QMap<QString, QString> checksums; // lower-cased algorithm -> value
     bool isDeleted = false;
+    // The server marked its ETag weak ("W/"): equal tags need not mean equal bytes.
+    bool weakETag = false;
 
     QString name() const;
     bool operator==(const WebDAVEntry &) const = default;

@@ -32,6 +32,8 @@ struct OpenJournalPass::Pass {
     OpenJournalMirror::NoteIDs noteIDs;
     QSet<QUuid> presentEntries;
     QMap<QString, OpenJournalRemoteNote> working;
+    // Listed notes left unread: the server holds the bytes of their record.
+    QMap<QString, OpenJournalRemoteNote> unchanged;
     bool untrackedRemoteNote = false;
     QMap<QString, OpenJournalPublication> publishedNotes; // by the path as published
     QSet<QString> publishedNoteKeys;
@@ -72,8 +74,14 @@ void OpenJournalPass::syncOpenJournal(VaultSyncState &state, SyncOutcome &outcom
     }
 
     // The server's notes into the journal.
-    downloadRemoteNotes(pass, outcome);
+    downloadRemoteNotes(pass, state, outcome);
     pass.noteIDs = mirror.openJournalNoteIDs(pass.downloaded, pass.records);
+    for (auto it = pass.unchanged.cbegin(); it != pass.unchanged.cend(); ++it) {
+        if (const auto entry = OpenJournalMirror::openJournalRevisionID(it->publication.revision);
+            entry && !pass.noteIDs.contains(it.key()))
+            pass.noteIDs.insert(it.key(), *entry);
+        pass.working.insert(it.key(), *it);
+    }
     for (auto it = pass.noteIDs.cbegin(); it != pass.noteIDs.cend(); ++it) {
         if (pass.listing.contains(OpenJournalRemote::pathKey(it.key())))
             pass.presentEntries.insert(it.value());
@@ -108,13 +116,22 @@ void OpenJournalPass::syncOpenJournal(VaultSyncState &state, SyncOutcome &outcom
 // ---------------------------------------------------------------------------------------------
 // Remote notes
 
-void OpenJournalPass::downloadRemoteNotes(Pass &pass, SyncOutcome &outcome)
+void OpenJournalPass::downloadRemoteNotes(Pass &pass, const VaultSyncState &state,
+                                          SyncOutcome &outcome)
 {
     for (auto it = pass.listing.cbegin(); it != pass.listing.cend(); ++it) {
         const WebDAVEntry &listed = it.value();
         m_engine.checkCancelled();
         if (listed.contentLength && *listed.contentLength > noteByteLimit)
             continue;
+        // A strong tag equal to the one of the last verified transfer: the server still holds
+        // the very bytes recorded then, and reading them again would import nothing.
+        if (const auto recorded = state.openJournalNotes.constFind(it.key());
+            recorded != state.openJournalNotes.cend() && recorded->etag && listed.etag &&
+            !listed.weakETag && !listed.etag->isEmpty() && *recorded->etag == *listed.etag) {
+            pass.unchanged.insert(it.key(), *recorded);
+            continue;
+        }
         const ScratchFile scratch(m_engine, QStringLiteral("open-journal-"));
         const HTTPResponse response = SyncPassSteps::download(
             m_engine, m_engine.requests().get(listed.path), scratch.path(), outcome);

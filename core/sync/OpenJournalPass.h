@@ -39,7 +39,7 @@ public:
 private:
     struct Pass;
 
-    void downloadRemoteNotes(Pass &pass, SyncOutcome &outcome);
+    void downloadRemoteNotes(Pass &pass, const VaultSyncState &state, SyncOutcome &outcome);
     void importDownloadedNotes(Pass &pass, const VaultSyncState &state, SyncOutcome &outcome);
     void trashVanishedNotes(Pass &pass, const VaultSyncState &state);
     void sendPublishedNotes(Pass &pass, const VaultSyncState &state, SyncOutcome &outcome);

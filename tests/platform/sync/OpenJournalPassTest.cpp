@@ -51,8 +51,25 @@ TEST_P(OpenJournalPassTest, NotesAndAttachmentsReachTheServerAndAStillJournalSen
     EXPECT_TRUE(still.hasNoAnomalies());
     EXPECT_TRUE(requestsOf("PUT").isEmpty());
     EXPECT_TRUE(requestsOf("DELETE").isEmpty());
-    // One GET per remote note: each is read again on every run.
-    EXPECT_EQ(requestsOf("GET").size(), 3);
+    // Every note listed with the strong tag of its last verified transfer: none is read again.
+    EXPECT_TRUE(requestsOf("GET").isEmpty());
+
+    // Without a strong tag to rely on, each note is read again, and nothing else changes.
+    for (const char *mode : {"weak", "missing"}) {
+        control("reset", {});
+        control("etags", {{"mode", mode}});
+        const SyncOutcome read = sync(device);
+        EXPECT_TRUE(read.hasNoAnomalies()) << mode;
+        EXPECT_TRUE(requestsOf("PUT").isEmpty()) << mode;
+        QStringList notesRead;
+        for (const QJsonObject &get : requestsOf("GET")) {
+            if (get["path"].toString().endsWith(".md"))
+                notesRead.append(get["path"].toString());
+        }
+        EXPECT_EQ(notesRead.size(), 3) << mode << " " << notesRead.join(", ").toStdString();
+        EXPECT_EQ(mirrorTree(folder()), local) << mode;
+    }
+    control("reset", {});
 }
 
 TEST_P(OpenJournalPassTest, ANoteEditedOnTheServerBecomesARevisionAndComesBackPublished)
