@@ -344,10 +344,11 @@ void SyncController::startRun(Trigger trigger, const std::optional<SyncVaultConf
 
 namespace {
 
-// A memo the run has brought to the server, as the state's pending count measures it.
+// A memo the run has brought to the server: its audio verified there (a new memo's record, a
+// small file, follows in the same pass), and an edited record sent.
 bool isVerified(const MemoSyncState &record)
 {
-    return record.audioVerified && !record.metadataDirty;
+    return record.audioVerified && (!record.metadataDirty || !record.metadataETag);
 }
 
 } // namespace

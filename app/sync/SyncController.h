@@ -128,11 +128,11 @@ public:
     // A run or an integrity check is in flight.
     bool isBusy() const { return m_running != nullptr; }
     // Memos and journal revisions the run in flight has verified on the server so far, as the
-    // states it saved tell (syncState follows them meanwhile); 0 outside a run. A memo counts
-    // once its audio is verified there and its metadata is not waiting to be sent.
+    // states it saved tell (syncState follows them meanwhile); 0 outside a run. A new memo
+    // counts once its audio is verified there, an edited one once its record is sent.
     qsizetype verifiedDuringRun() const { return isSyncing() ? m_verifiedDuringRun : 0; }
-    // What still waits by the same measure: the memos of the list whose audio is not verified on
-    // the server or whose metadata waits, and the journal revisions not yet there.
+    // What still waits by the same measure, among the memos of the list, and the journal
+    // revisions not yet there.
     qsizetype pendingDuringRun(const QList<Memo> &memos) const;
     bool isSyncing() const { return m_phase.kind == SyncPhase::Kind::syncing; }
 

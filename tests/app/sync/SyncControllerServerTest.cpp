@@ -249,7 +249,10 @@ TEST_F(SyncControllerServerTest, ThePendingCountFallsAsTheRunVerifiesEachMemo)
     const auto progressed = std::find_if(during.begin(), during.end(), [](const Seen &seen) {
         return seen.verified > 0 && seen.verified < 5;
     });
-    ASSERT_NE(progressed, during.end());
+    QStringList seenText;
+    for (const Seen &seen : during)
+        seenText.append(QStringLiteral("%1+%2").arg(seen.verified).arg(seen.pending));
+    ASSERT_NE(progressed, during.end()) << seenText.join(QStringLiteral(" ")).toStdString();
     for (const Seen &seen : during)
         EXPECT_EQ(seen.verified + seen.pending, 5) << seen.verified << " + " << seen.pending;
     EXPECT_EQ(sync.pendingBackupCount(memos), 0);
