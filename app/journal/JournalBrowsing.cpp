@@ -29,6 +29,15 @@ QString journalAbbreviatedDay(const QDate &day, const QLocale &locale)
     return locale.toString(day, QStringLiteral("d MMM yyyy"));
 }
 
+QString journalVersionText(qint64 versionIndex, qint64 versionCount)
+{
+    if (versionCount <= 1)
+        return {};
+    return QCoreApplication::translate("brivalen::JournalEntryLinkDelegate", "Version %1 sur %2")
+        .arg(versionIndex)
+        .arg(versionCount);
+}
+
 QString journalCompleteDate(const QDateTime &date, bool withTime)
 {
     const QLocale locale = appLocale();

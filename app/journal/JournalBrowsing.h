@@ -88,6 +88,9 @@ QString journalAbbreviatedDate(const QDateTime &date, bool withTime);
 QString journalAbbreviatedDay(const QDate &day, const QLocale &locale);
 // "lundi 10 mars 2025 à 14:05" (or without the time).
 QString journalCompleteDate(const QDateTime &date, bool withTime);
+// "Version 2 sur 3": which of the concurrent current versions of an entry a row shows; empty for
+// an entry with one current version.
+QString journalVersionText(qint64 versionIndex, qint64 versionCount);
 
 // How a backup state is shown: its label and its state, drawn as the backup badge; nothing
 // without a state.

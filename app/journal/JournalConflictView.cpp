@@ -195,17 +195,20 @@ QWidget *JournalConflictView::card(int index)
                                     QStringLiteral("journal.conflict.place")));
     if (entry.organization) {
         auto *form = new QFormLayout;
-        auto value = [card](const QStringList &labels) {
+        // An empty list says so rather than leaving its label alone.
+        auto value = [card](const QStringList &labels, const QString &none) {
             auto *label = new QLabel(card);
             label->setTextFormat(Qt::PlainText);
             label->setWordWrap(true);
-            label->setText(labels.join(QStringLiteral(", ")));
+            label->setText(labels.isEmpty() ? none : labels.join(QStringLiteral(", ")));
+            if (labels.isEmpty())
+                setJournalColor(label, QPalette::WindowText, JournalColor::secondaryText);
             return label;
         };
-        QLabel *tags = value(entry.organization->tags);
+        QLabel *tags = value(entry.organization->tags, tr("Aucun tag"));
         tags->setObjectName(QStringLiteral("journal.conflict.tags"));
         form->addRow(tr("Tags"), tags);
-        QLabel *collections = value(entry.organization->collections);
+        QLabel *collections = value(entry.organization->collections, tr("Aucune collection"));
         collections->setObjectName(QStringLiteral("journal.conflict.collections"));
         form->addRow(tr("Collections"), collections);
         layout->addLayout(form);
@@ -228,7 +231,7 @@ QWidget *JournalConflictView::card(int index)
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    text->setText(JournalMarkdown::plainText(entry.text));
+    text->setText(readableText(entry.text));
     applyJournalFont(text, AppTextStyle::body);
     layout->addWidget(text);
 
@@ -303,6 +306,14 @@ std::optional<QString> JournalConflictView::differences(const QList<JournalVersi
     return names.join(QStringLiteral(" · "));
 }
 
+QString JournalConflictView::readableText(const QString &markdown)
+{
+    // A link to another note reads as the note's name (or its label), not as its brackets.
+    const QString linked = JournalMarkdown::resolveWikiLinks(
+        markdown, [](const QString &) { return std::optional(QStringLiteral("#")); });
+    return JournalMarkdown::plainText(linked);
+}
+
 int JournalConflictView::wordCount(const QString &text)
 {
     static const QRegularExpression whitespace(QStringLiteral("\\s+"),
@@ -370,8 +381,12 @@ void JournalConflictView::updateFolders()
 {
     for (const auto &[label, folders] : std::as_const(m_folderLabels)) {
         QStringList names;
-        for (const QUuid &folder : folders)
-            names.append(m_folderNames.value(folder, QStringLiteral("…")));
+        for (const QUuid &folder : folders) {
+            // A folder's name is the first line of its text.
+            const QString name =
+                m_folderNames.value(folder).section(QLatin1Char('\n'), 0, 0).trimmed();
+            names.append(name.isEmpty() ? QStringLiteral("…") : name);
+        }
         label->setText(names.join(QStringLiteral(" › ")));
     }
 }

@@ -39,6 +39,8 @@ public:
     static std::optional<QString> differences(const QList<JournalVersion> &versions, int index);
     // Pieces of the stored text between white space.
     static int wordCount(const QString &text);
+    // The text of a version as the card shows it: plain text, links to notes by their name.
+    static QString readableText(const QString &markdown);
     // What the keep confirmation says.
     static QString keepMessage(int versionCount, const QDateTime &date);
     // The edit date of a version, else its creation date.

@@ -369,8 +369,7 @@ JournalEntryLinkDelegate::layout(const JournalEntryListModel &model, int row, in
             builder.y += spacing;
             const QColor warning = journalColor(JournalColor::warning);
             builder.y += builder.add(
-                padding, inner,
-                tr("Version %1 sur %2").arg(summary.versionIndex).arg(summary.versionCount),
+                padding, inner, journalVersionText(summary.versionIndex, summary.versionCount),
                 display.font(AppTextStyle::caption, QFont::DemiBold), warning,
                 QStringLiteral("doc.on.doc"), 1, QStringLiteral("journal.row.version"));
             if (summary.updatedAt) {

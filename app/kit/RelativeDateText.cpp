@@ -39,6 +39,13 @@ QString relativeDateText(const QDateTime &date, const QDateTime &now, const QLoc
     if (U_FAILURE(status))
         return {};
     icu::UnicodeString result;
+    // Within the same second: "maintenant", not "dans 0 seconde".
+    if (seconds == 0) {
+        formatter.format(UDAT_DIRECTION_PLAIN, UDAT_ABSOLUTE_NOW, result, status);
+        if (U_FAILURE(status))
+            return {};
+        return QString(reinterpret_cast<const QChar *>(result.getBuffer()), result.length());
+    }
     const UDateDirection direction = seconds < 0 ? UDAT_DIRECTION_LAST : UDAT_DIRECTION_NEXT;
     formatter.format(double(count), direction, chosen.unit, result, status);
     if (U_FAILURE(status))

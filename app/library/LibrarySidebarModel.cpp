@@ -301,8 +301,11 @@ QVariant LibrarySidebarModel::data(const QModelIndex &index, int role) const
     case DateRole:
         if (row.recent >= 0) {
             const JournalSummary &summary = m_tree->summaries().at(row.recent);
-            if (summary.createdAt)
-                return journalAbbreviatedDay(m_calendar.day(*summary.createdAt), m_locale);
+            const QString version = journalVersionText(summary.versionIndex, summary.versionCount);
+            if (!summary.createdAt)
+                return version.isEmpty() ? QVariant() : QVariant(version);
+            const QString day = journalAbbreviatedDay(m_calendar.day(*summary.createdAt), m_locale);
+            return version.isEmpty() ? day : day + QStringLiteral(" · ") + version;
         }
         return {};
     case RecentRole:

@@ -1,4 +1,6 @@
 #include "app/library/LibraryTimelineModel.h"
+
+#include "app/journal/JournalBrowsing.h"
 #include "app/library/LibraryResources.h"
 
 #include "app/kit/FormattedDuration.h"
@@ -93,9 +95,13 @@ QString LibraryTimelineModel::rowDetail(const Row &row) const
     if (!row.item->isWritten())
         return memoDetail(row.item->memo(), QLocale(), timeZone());
     const JournalSummary &summary = row.item->summary();
+    // Concurrent versions of one entry are told apart by their number.
+    const QString version = journalVersionText(summary.versionIndex, summary.versionCount);
     if (!summary.createdAt || !m_calendar)
-        return QString();
-    return m_calendar->locale.toString(m_calendar->day(*summary.createdAt), QLocale::LongFormat);
+        return version;
+    const QString day =
+        m_calendar->locale.toString(m_calendar->day(*summary.createdAt), QLocale::LongFormat);
+    return version.isEmpty() ? day : day + QStringLiteral(" · ") + version;
 }
 
 QString LibraryTimelineModel::streakHint(const JournalRhythm &rhythm)

@@ -1,5 +1,7 @@
 #include "app/sync/PairingView.h"
 
+#include "app/sync/LoginFlowSession.h"
+
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/SettingsForm.h"
@@ -54,8 +56,7 @@ public:
         QStyleOptionViewItem path = option;
         path.rect.setRight(check.left() - margin);
         QStyledItemDelegate::paint(painter, path, index);
-        symbolIcon(QStringLiteral("checkmark"), JournalColor::accent)
-            .paint(painter, check);
+        symbolIcon(QStringLiteral("checkmark"), JournalColor::accent).paint(painter, check);
     }
 };
 
@@ -374,6 +375,11 @@ std::optional<QString> PairingView::errorText(const std::exception_ptr &error) c
         std::rethrow_exception(error);
     } catch (const CancellationError &) {
         return std::nullopt;
+    } catch (const LoginFlowError &login) {
+        // Closing the login page is the user's own way of stopping: nothing to tell.
+        if (login.errorCase() == LoginFlowError::Case::cancelled)
+            return std::nullopt;
+        return login.description();
     } catch (const SyncError &sync) {
         switch (sync.errorCase()) {
         case SyncError::Case::cancelled:
@@ -399,9 +405,20 @@ std::optional<QString> PairingView::errorText(const std::exception_ptr &error) c
     } catch (const ServerTrustPinMismatch &mismatch) {
         return tr("La clé présentée par %1 n'est pas celle qui est épinglée.").arg(mismatch.host);
     } catch (const HTTPTransportError &transport) {
-        if (transport.kind() == HTTPTransportError::Kind::cannotFindHost)
+        // Nothing is paired yet, so nothing resumes on its own: the user tries again.
+        switch (transport.kind()) {
+        case HTTPTransportError::Kind::cannotFindHost:
             return tr("Serveur introuvable. Vérifiez l'adresse.");
-        return m_sync.errorMessage(transport);
+        case HTTPTransportError::Kind::timedOut:
+        case HTTPTransportError::Kind::cannotConnectToHost:
+            return tr("Le serveur ne répond pas. Vérifiez l'adresse, ou réessayez quand il sera "
+                      "joignable.");
+        case HTTPTransportError::Kind::notConnectedToInternet:
+        case HTTPTransportError::Kind::networkConnectionLost:
+            return tr("Pas de connexion. Réessayez une fois cet ordinateur connecté.");
+        default:
+            return m_sync.errorMessage(transport);
+        }
     } catch (const DescribedError &described) {
         return described.description();
     } catch (const std::exception &other) {

@@ -239,9 +239,11 @@ void SyncController::setCheckingIntegrity(bool checking)
 
 void SyncController::setLastIntegrityReport(const std::optional<SyncIntegrityReport> &report)
 {
-    if (m_lastIntegrityReport == report)
+    const std::optional<QDateTime> at = report ? std::optional(clockNow()) : std::nullopt;
+    if (m_lastIntegrityReport == report && m_lastIntegrityReportAt == at)
         return;
     m_lastIntegrityReport = report;
+    m_lastIntegrityReportAt = at;
     Q_EMIT lastIntegrityReportChanged();
 }
 
@@ -286,8 +288,22 @@ void SyncController::startRun(Trigger trigger, const std::optional<SyncVaultConf
     m_rerunRequested = false;
     auto task = std::make_shared<Task>();
     m_running = task;
-    std::shared_ptr<SyncEngineHandle> engine =
-        makeEngine(*m_account, *m_credentials, [task] { return task->cancelled.load(); });
+    m_runStartState = m_syncState;
+    m_verifiedDuringRun = 0;
+    // The states the engine saves as it goes come back here, so that the pending counts fall as
+    // each item is verified on the server.
+    const QPointer<SyncController> self(this);
+    std::shared_ptr<SyncEngineHandle> engine = makeEngine(
+        *m_account, *m_credentials, [task] { return task->cancelled.load(); },
+        [self, task](const VaultSyncState &state) {
+            QMetaObject::invokeMethod(
+                self,
+                [self, task, state] {
+                    if (self)
+                        self->takeRunProgress(task, state);
+                },
+                Qt::QueuedConnection);
+        });
 
     auto result = std::make_shared<RunResult>();
     result->task = task;
@@ -326,6 +342,53 @@ void SyncController::startRun(Trigger trigger, const std::optional<SyncVaultConf
         });
 }
 
+namespace {
+
+// A memo the run has brought to the server: its audio verified there (a new memo's record, a
+// small file, follows in the same pass), and an edited record sent.
+bool isVerified(const MemoSyncState &record)
+{
+    return record.audioVerified && (!record.metadataDirty || !record.metadataETag);
+}
+
+} // namespace
+
+void SyncController::takeRunProgress(const std::shared_ptr<Task> &task, const VaultSyncState &state)
+{
+    // A state saved by a run that is over (or by a check) is older than what is held now.
+    if (m_running != task || task->isCheck || !isSyncing())
+        return;
+    qsizetype verified = 0;
+    for (auto it = state.memos.cbegin(); it != state.memos.cend(); ++it) {
+        if (!isVerified(it.value()))
+            continue;
+        const auto before =
+            m_runStartState ? m_runStartState->memos.constFind(it.key()) : state.memos.cend();
+        if (!m_runStartState || before == m_runStartState->memos.cend() ||
+            !isVerified(before.value()))
+            ++verified;
+    }
+    for (auto it = state.journalEntries.cbegin(); it != state.journalEntries.cend(); ++it)
+        if (!m_runStartState || !m_runStartState->journalEntries.contains(it.key()))
+            ++verified;
+    m_verifiedDuringRun = verified;
+    setSyncState(state);
+    // The count is part of what the screens show of the run, even when the state is unchanged.
+    Q_EMIT backupStatusChanged();
+}
+
+qsizetype SyncController::pendingDuringRun(const QList<Memo> &memos) const
+{
+    qsizetype count = 0;
+    for (const Memo &memo : memos) {
+        const auto record = m_syncState ? m_syncState->memos.constFind(memo.metadata.id.rawValue())
+                                        : QMap<QString, MemoSyncState>::const_iterator();
+        if (!m_syncState || record == m_syncState->memos.cend() || !isVerified(record.value()))
+            ++count;
+    }
+    return count + pendingJournalEntryCount();
+}
+
 void SyncController::endTask()
 {
     m_running.reset();
@@ -342,6 +405,8 @@ void SyncController::finishRun(const RunResult &result)
 {
     if (m_running == result.task)
         endTask();
+    m_runStartState.reset();
+    m_verifiedDuringRun = 0;
 
     if (!sameAccount(result.account, m_account)) {
         try {
@@ -372,6 +437,7 @@ void SyncController::finishRun(const RunResult &result)
             raiseVaultRevision();
         }
         setLastIntegrityReport(std::nullopt);
+        m_integrityForgottenAt = clockNow();
         NextcloudAccount account = *m_account;
         account.lastSuccessAt.reset();
         account.lastIntegrityCheckAt.reset();
@@ -927,10 +993,11 @@ void SyncController::rebuildClients()
 
 std::unique_ptr<SyncEngineHandle>
 SyncController::makeEngine(const NextcloudAccount &account, const NextcloudCredentials &credentials,
-                           CancellationCheck cancelled)
+                           CancellationCheck cancelled,
+                           std::function<void(const VaultSyncState &)> stateSaved)
 {
-    SyncEngineRequest request{
-        credentials, account.remoteRoot, m_client->policy(), {}, std::move(cancelled)};
+    SyncEngineRequest request{credentials, account.remoteRoot,   m_client->policy(),
+                              {},          std::move(cancelled), std::move(stateSaved)};
     if (m_services.makeEngine)
         return m_services.makeEngine(request);
     return std::make_unique<EngineHandle>(brivalen::makeEngine(m_environment, request));
@@ -945,6 +1012,59 @@ bool SyncController::isIntegrityCheckDue() const
     if (!m_account->lastIntegrityCheckAt)
         return true;
     return m_account->lastIntegrityCheckAt->secsTo(clockNow()) >= integrityInterval;
+}
+
+std::optional<SyncController::IntegrityFinding> SyncController::lastIntegrityFinding() const
+{
+    if (!m_account)
+        return std::nullopt;
+    if (m_lastIntegrityReport && m_lastIntegrityReportAt) {
+        const SyncIntegrityReport &report = *m_lastIntegrityReport;
+        return IntegrityFinding{
+            *m_lastIntegrityReportAt,
+            report.intact.size() + report.journalIntact,
+            report.damaged.size() + report.missing.size() + report.journalDamaged.size() +
+                report.journalMissing.size(),
+            report.unverifiable.size() + report.journalUnverifiable,
+            report.unverifiable,
+        };
+    }
+    // After a restart the history still tells what the newest check of this pairing found.
+    for (const SyncJournalEntry &entry : m_journalEntries) {
+        if (entry.finishedAt < m_account->pairedAt ||
+            (m_integrityForgottenAt && entry.finishedAt < *m_integrityForgottenAt))
+            break;
+        if (!entry.integrity || entry.failure)
+            continue;
+        const SyncJournalEntry::Integrity &summary = *entry.integrity;
+        return IntegrityFinding{entry.finishedAt,
+                                summary.intact,
+                                summary.damaged.size() + summary.missing.size(),
+                                summary.unverifiable,
+                                {}};
+    }
+    return std::nullopt;
+}
+
+QString SyncController::integrityFindingText(const IntegrityFinding &finding)
+{
+    if (finding.damaged > 0) {
+        const QString resent =
+            tr("%n souvenirs renvoyés depuis cet appareil", nullptr, int(finding.damaged));
+        if (finding.unverifiable == 0)
+            return resent;
+        return tr("%1, %2").arg(resent, tr("%n invérifiables", nullptr, int(finding.unverifiable)));
+    }
+    if (finding.unverifiable > 0) {
+        if (finding.intact == 0)
+            return tr("rien n'a pu être vérifié (%n invérifiables)", nullptr,
+                      int(finding.unverifiable));
+        return tr("%1, %2").arg(tr("%n intacts", nullptr, int(finding.intact)),
+                                tr("%n invérifiables", nullptr, int(finding.unverifiable)));
+    }
+    if (finding.intact == 0)
+        return tr("rien à vérifier");
+    return tr("tout est intact");
 }
 
 void SyncController::checkIntegrity(bool verifyByDownload, Trigger trigger,

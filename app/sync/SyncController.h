@@ -111,6 +111,11 @@ public:
     {
         return m_lastIntegrityReport;
     }
+    // When the report of the last integrity check came in.
+    const std::optional<QDateTime> &lastIntegrityReportAt() const
+    {
+        return m_lastIntegrityReportAt;
+    }
     bool certificateRefused() const { return m_certificateRefused; }
     const std::optional<QString> &trustMessage() const { return m_trustMessage; }
     // The client of pairing, server checks and folder listing (the login session takes it).
@@ -122,6 +127,13 @@ public:
     const CertificateTrustSettings &pendingTrust() const { return m_pendingTrust; }
     // A run or an integrity check is in flight.
     bool isBusy() const { return m_running != nullptr; }
+    // Memos and journal revisions the run in flight has verified on the server so far, as the
+    // states it saved tell (syncState follows them meanwhile); 0 outside a run. A new memo
+    // counts once its audio is verified there, an edited one once its record is sent.
+    qsizetype verifiedDuringRun() const { return isSyncing() ? m_verifiedDuringRun : 0; }
+    // What still waits by the same measure, among the memos of the list, and the journal
+    // revisions not yet there.
+    qsizetype pendingDuringRun(const QList<Memo> &memos) const;
     bool isSyncing() const { return m_phase.kind == SyncPhase::Kind::syncing; }
 
     const NextcloudAccountStore &accounts() const { return m_accounts; }
@@ -196,9 +208,10 @@ public:
     // --- Clients and engines -----------------------------------------------------------------
     void rebuildClients();
     static CellularPolicy cellularPolicy(const NextcloudAccount &account);
-    std::unique_ptr<SyncEngineHandle> makeEngine(const NextcloudAccount &account,
-                                                 const NextcloudCredentials &credentials,
-                                                 CancellationCheck cancelled = {});
+    std::unique_ptr<SyncEngineHandle>
+    makeEngine(const NextcloudAccount &account, const NextcloudCredentials &credentials,
+               CancellationCheck cancelled = {},
+               std::function<void(const VaultSyncState &)> stateSaved = {});
 
     // --- Server check, folders, trust ----------------------------------------------------------
     void checkServer(const NextcloudCredentials &credentials,
@@ -212,6 +225,21 @@ public:
     void setKeyPinning(bool enabled, std::function<void()> done = {});
 
     // --- Integrity ------------------------------------------------------------------------------
+    // What the last integrity check found, as the screens tell it.
+    struct IntegrityFinding {
+        QDateTime checkedAt;
+        qint64 intact = 0;
+        // Damaged or missing, memos and journal entries alike.
+        qint64 damaged = 0;
+        qint64 unverifiable = 0;
+        // The memos among the unverifiable ones; known only while the report is held.
+        QList<MemoID> unverifiableMemos;
+    };
+    // The report this process holds, else the history's summary of the newest successful check
+    // since the pairing; none when there is neither.
+    std::optional<IntegrityFinding> lastIntegrityFinding() const;
+    // The finding in a few words: a check that verified nothing never reads as intact.
+    static QString integrityFindingText(const IntegrityFinding &finding);
     bool isIntegrityCheckDue() const;
     void checkIntegrity(bool verifyByDownload, Trigger trigger, std::function<void()> done = {});
 
@@ -247,6 +275,7 @@ private:
     void startRun(Trigger trigger, const std::optional<SyncVaultConflict> &accepting,
                   const std::optional<Resolving> &resolving);
     void finishRun(const RunResult &result);
+    void takeRunProgress(const std::shared_ptr<Task> &task, const VaultSyncState &state);
     void finishIntegrityCheck(const CheckResult &result);
     void startIntegrityCheck(bool verifyByDownload, Trigger trigger, std::function<void()> done);
     void endTask();
@@ -297,6 +326,9 @@ private:
     QList<SyncJournalEntry> m_journalEntries;
     bool m_isCheckingIntegrity = false;
     std::optional<SyncIntegrityReport> m_lastIntegrityReport;
+    std::optional<QDateTime> m_lastIntegrityReportAt;
+    // Checks the history records before this moment speak of a vault a resolution replaced.
+    std::optional<QDateTime> m_integrityForgottenAt;
     bool m_certificateRefused = false;
     std::optional<QString> m_trustMessage;
     std::shared_ptr<CurlHTTPClient> m_pairingClient;
@@ -314,6 +346,9 @@ private:
     QList<std::function<void()>> m_idleWaiters;
     QThreadPool m_pool;
     qsizetype m_journalPending = 0;
+    // The state when the run in flight started, and what it verified since.
+    std::optional<VaultSyncState> m_runStartState;
+    qsizetype m_verifiedDuringRun = 0;
     quint64 m_journalPendingGeneration = 0;
 };
 

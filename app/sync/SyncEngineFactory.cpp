@@ -12,6 +12,29 @@ namespace {
 constexpr qint64 maximumPasses = 4;
 constexpr double remoteTrashRetention = 2592000; // 30 days
 
+// The state file, telling a listener of every state written to it.
+class ReportingStateStore final : public SyncStateStore {
+public:
+    ReportingStateStore(std::shared_ptr<SyncStateStore> store,
+                        std::function<void(const VaultSyncState &)> saved)
+        : m_store(std::move(store))
+        , m_saved(std::move(saved))
+    {
+    }
+    std::optional<VaultSyncState> load() override { return m_store->load(); }
+    void save(const VaultSyncState &state) override
+    {
+        m_store->save(state);
+        m_saved(state);
+    }
+    void clear() override { m_store->clear(); }
+    void removeLeftovers() override { m_store->removeLeftovers(); }
+
+private:
+    std::shared_ptr<SyncStateStore> m_store;
+    std::function<void(const VaultSyncState &)> m_saved;
+};
+
 } // namespace
 
 std::unique_ptr<SyncEngine> makeEngine(const AppEnvironment &environment,
@@ -27,6 +50,9 @@ std::unique_ptr<SyncEngine> makeEngine(const AppEnvironment &environment,
     collaborators.client = std::make_shared<CurlHTTPClient>(request.policy);
     collaborators.stateStore = std::make_shared<FileSyncStateStore>(
         environment.syncDirectory() + QStringLiteral("/state.json"), environment.fileSystem());
+    if (request.stateSaved)
+        collaborators.stateStore =
+            std::make_shared<ReportingStateStore>(collaborators.stateStore, request.stateSaved);
     collaborators.checksum = environment.checksum();
     collaborators.clock = environment.clock();
     // Every product engine runs the journal passes; a request names its own only in tests.

@@ -19,6 +19,9 @@ struct SyncEngineRequest {
     // Tests only: passes in place of the product's.
     std::shared_ptr<JournalSyncPasses> journalPasses;
     CancellationCheck cancelled;
+    // Called on the engine's thread with each state the engine saves while it works (the
+    // progress of a run); absent: nobody listens.
+    std::function<void(const VaultSyncState &)> stateSaved;
 };
 
 // Builds the engine of one sync operation: the vault, its sync folder ("Sync/state.json",

@@ -90,7 +90,11 @@ JournalRow::Status JournalRow::status(const SyncJournalEntry &entry)
 {
     if (entry.failure)
         return Status::failure;
-    return entry.anomalies.isEmpty() ? Status::success : Status::successWithAnomalies;
+    if (!entry.anomalies.isEmpty())
+        return Status::successWithAnomalies;
+    if (entry.integrity && entry.integrity->intact == 0 && entry.integrity->unverifiable > 0)
+        return Status::nothingVerified;
+    return Status::success;
 }
 
 QString JournalRow::statusSymbol(const SyncJournalEntry &entry)
@@ -99,6 +103,7 @@ QString JournalRow::statusSymbol(const SyncJournalEntry &entry)
     case Status::failure:
         return QStringLiteral("xmark.octagon");
     case Status::successWithAnomalies:
+    case Status::nothingVerified:
         return QStringLiteral("exclamationmark.circle");
     case Status::success:
         return QStringLiteral("checkmark.circle");
@@ -113,6 +118,8 @@ QString JournalRow::statusText(const SyncJournalEntry &entry)
         return text(QT_TRANSLATE_NOOP("SyncJournalView", "Échec"));
     case Status::successWithAnomalies:
         return text(QT_TRANSLATE_NOOP("SyncJournalView", "Réussie, avec des anomalies"));
+    case Status::nothingVerified:
+        return text(QT_TRANSLATE_NOOP("SyncJournalView", "Rien n'a pu être vérifié"));
     case Status::success:
         return text(QT_TRANSLATE_NOOP("SyncJournalView", "Réussie"));
     }
@@ -227,7 +234,8 @@ QString JournalRow::integrityText(const SyncJournalEntry::Integrity &integrity)
 
 bool JournalRow::integrityNeedsAttention(const SyncJournalEntry::Integrity &integrity)
 {
-    return !integrity.damaged.isEmpty() || !integrity.missing.isEmpty();
+    return !integrity.damaged.isEmpty() || !integrity.missing.isEmpty() ||
+           (integrity.intact == 0 && integrity.unverifiable > 0);
 }
 
 QString JournalRow::anomalyText(const SyncJournalEntry::Anomaly &anomaly)
@@ -339,9 +347,10 @@ void SyncJournalDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
 
     // Status, date, then the trigger at the trailing edge.
     const int first = firstLineHeight();
-    const JournalColor tint = entry.failure                ? JournalColor::danger
-                              : !entry.anomalies.isEmpty() ? JournalColor::warning
-                                                           : JournalColor::success;
+    const JournalRow::Status status = JournalRow::status(entry);
+    const JournalColor tint = status == JournalRow::Status::failure   ? JournalColor::danger
+                              : status == JournalRow::Status::success ? JournalColor::success
+                                                                      : JournalColor::warning;
     const int symbolSide = 16;
     const QRect symbolRect(inner.x(), inner.y() + (first - symbolSide) / 2, symbolSide, symbolSide);
     painter->drawPixmap(symbolRect,

@@ -14,7 +14,8 @@ namespace brivalen {
 // failed, what the integrity check found and which anomalies it met, in the history's own short
 // words.
 struct JournalRow {
-    enum class Status { success, successWithAnomalies, failure };
+    // nothingVerified: an integrity check the server could not answer for a single file.
+    enum class Status { success, successWithAnomalies, nothingVerified, failure };
 
     static Status status(const SyncJournalEntry &entry);
     // "xmark.octagon", "exclamationmark.circle" or "checkmark.circle".

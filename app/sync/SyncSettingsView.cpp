@@ -14,6 +14,7 @@
 #include "core/net/NextcloudEndpoints.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -21,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -30,6 +32,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
+#include <algorithm>
 #include <cerrno>
 #include <unistd.h>
 
@@ -54,8 +57,16 @@ QPushButton *settingsButton(const QString &title, const QString &name, QWidget *
     return result;
 }
 
-// A button with a busy indicator after its text while `busy`.
-QWidget *settingsProgressButton(QPushButton *button, bool busy, const QString &progressName)
+// How far the work behind a busy button is, when it is known.
+struct SettingsProgress {
+    qsizetype done = 0;
+    qsizetype total = 0;
+};
+
+// A button with a busy indicator after its text while `busy`: a bar that fills when the amount
+// of work is known, else one that only moves.
+QWidget *settingsProgressButton(QPushButton *button, bool busy, const QString &progressName,
+                                std::optional<SettingsProgress> progress = std::nullopt)
 {
     auto *row = new QWidget(button->parentWidget());
     auto *layout = new QHBoxLayout(row);
@@ -66,9 +77,19 @@ QWidget *settingsProgressButton(QPushButton *button, bool busy, const QString &p
     if (busy) {
         auto *bar = new QProgressBar(row);
         bar->setObjectName(progressName);
-        bar->setRange(0, 0);
-        bar->setTextVisible(false);
-        bar->setMaximumWidth(80);
+        if (progress && progress->total > 0) {
+            bar->setRange(0, int(progress->total));
+            bar->setValue(int(std::min(progress->done, progress->total)));
+            bar->setFormat(QCoreApplication::translate("SyncSettingsView", "%1 sur %2")
+                               .arg(QLocale().toString(qint64(bar->value())),
+                                    QLocale().toString(qint64(progress->total))));
+            bar->setTextVisible(true);
+            bar->setMaximumWidth(160);
+        } else {
+            bar->setRange(0, 0);
+            bar->setTextVisible(false);
+            bar->setMaximumWidth(80);
+        }
         layout->addWidget(bar);
     }
     return row;
@@ -172,8 +193,8 @@ SyncSettingsView::SyncSettingsView(SyncController &sync, QList<Memo> memos, QWid
          {&SyncController::accountChanged, &SyncController::lastOutcomeChanged,
           &SyncController::vaultConflictChanged, &SyncController::remoteVaultBackupChanged,
           &SyncController::syncStateChanged, &SyncController::isCheckingIntegrityChanged,
-          &SyncController::lastIntegrityReportChanged, &SyncController::certificateRefusedChanged,
-          &SyncController::trustMessageChanged})
+          &SyncController::lastIntegrityReportChanged, &SyncController::journalEntriesChanged,
+          &SyncController::certificateRefusedChanged, &SyncController::trustMessageChanged})
         connect(&m_sync, signal, this, redraw);
     // A refusal to resolve speaks of the conflict it was about.
     connect(&m_sync, &SyncController::vaultConflictChanged, this,
@@ -197,7 +218,9 @@ QString SyncSettingsView::lastSyncText() const
 
 QString SyncSettingsView::pendingText() const
 {
-    const qsizetype count = m_sync.pendingBackupCount(m_memos);
+    // While a run goes on, the count falls as each item reaches the server.
+    const qsizetype count =
+        m_sync.isSyncing() ? m_sync.pendingDuringRun(m_memos) : m_sync.pendingBackupCount(m_memos);
     if (count > 0)
         return tr("%n souvenirs", nullptr, int(count));
     return tr("Aucun souvenir");
@@ -224,24 +247,48 @@ QString SyncSettingsView::integrityText() const
                             "rien retélécharger. Ce contrôle a lieu aussi une fois par mois, en "
                             "arrière-plan.");
     const auto &account = m_sync.account();
-    if (!account || !account->lastIntegrityCheckAt)
+    if (!account)
         return base;
-    const QString when =
-        relativeDateText(*account->lastIntegrityCheckAt, QDateTime::currentDateTimeUtc());
-    QString line;
-    if (const auto &report = m_sync.lastIntegrityReport(); !report) {
-        line = tr("Dernier contrôle %1.").arg(when);
-    } else {
-        const qsizetype damaged = report->damaged.size() + report->missing.size() +
-                                  report->journalDamaged.size() + report->journalMissing.size();
-        if (damaged == 0)
-            line = tr("Dernier contrôle %1 : tout est intact.").arg(when);
-        else
-            line = tr("Dernier contrôle %1 : %2")
-                       .arg(when, tr("%n souvenirs renvoyés depuis cet appareil.", nullptr,
-                                     int(damaged)));
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const std::optional<SyncController::IntegrityFinding> finding = m_sync.lastIntegrityFinding();
+    if (!finding) {
+        if (!account->lastIntegrityCheckAt)
+            return base;
+        return tr("Dernier contrôle %1.")
+                   .arg(relativeDateText(*account->lastIntegrityCheckAt, now)) +
+               QLatin1Char(' ') + base;
     }
+    QString line = tr("Dernier contrôle %1 : %2.")
+                       .arg(relativeDateText(finding->checkedAt, now),
+                            SyncController::integrityFindingText(*finding));
+    if (finding->unverifiable > 0)
+        line += QLatin1Char(' ') + unverifiableText(*finding);
     return line + QLatin1Char(' ') + base;
+}
+
+QString SyncSettingsView::unverifiableText(const SyncController::IntegrityFinding &finding) const
+{
+    constexpr qsizetype namedAtMost = 3;
+    QStringList names;
+    for (const MemoID &id : finding.unverifiableMemos) {
+        const auto memo = std::find_if(m_memos.begin(), m_memos.end(),
+                                       [&id](const Memo &memo) { return memo.metadata.id == id; });
+        if (memo == m_memos.end() || memo->metadata.title.trimmed().isEmpty())
+            continue;
+        names.append(tr("« %1 »").arg(memo->metadata.title.trimmed()));
+        if (names.size() == namedAtMost)
+            break;
+    }
+    if (names.isEmpty())
+        return tr("Le serveur n'a pas donné l'empreinte des fichiers invérifiables : rien ne "
+                  "confirme qu'ils sont intacts.");
+    const qint64 others = finding.unverifiable - names.size();
+    if (others <= 0)
+        return tr("Invérifiables, faute d'empreinte donnée par le serveur : %1.")
+            .arg(names.join(QStringLiteral(", ")));
+    return tr("Invérifiables, faute d'empreinte donnée par le serveur : %1 et %n autres.", nullptr,
+              int(others))
+        .arg(names.join(QStringLiteral(", ")));
 }
 
 QString SyncSettingsView::choiceTitle(SyncVaultResolution choice, const SyncVaultConflict &conflict)
@@ -548,7 +595,15 @@ void SyncSettingsView::addPaired()
     now->setEnabled(!runBlocksActions(phase));
     connect(now, &QPushButton::clicked, this,
             [this] { m_sync.sync(SyncJournalEntry::Trigger::manual); });
-    state->addRow(settingsProgressButton(now, syncing, QStringLiteral("sync.now.progress")));
+    // What the run has verified so far against what is still waiting: the bar fills as each
+    // item reaches the server.
+    std::optional<SettingsProgress> progress;
+    if (syncing) {
+        const qsizetype verified = m_sync.verifiedDuringRun();
+        progress = SettingsProgress{verified, verified + m_sync.pendingDuringRun(m_memos)};
+    }
+    state->addRow(
+        settingsProgressButton(now, syncing, QStringLiteral("sync.now.progress"), progress));
     QPushButton *history =
         settingsButton(tr("Historique de synchronisation"), QStringLiteral("sync.history"), state);
     connect(history, &QPushButton::clicked, this, &SyncSettingsView::openHistory);

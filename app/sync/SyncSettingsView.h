@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/sync/PairingView.h"
+#include "app/sync/SyncController.h"
 #include "core/foundation/FileSystem.h"
 #include "core/sync/SyncOutcome.h"
 #include "core/sync/VaultResolution.h"
@@ -24,7 +25,6 @@ class QVBoxLayout;
 namespace brivalen {
 
 class SettingsForm;
-class SyncController;
 class SyncJournalView;
 class WarningRow;
 
@@ -93,6 +93,8 @@ private:
     void addVaultConflict();
     void addBackups();
     void updateAlternativeFolder();
+    // Names the memos the last check could not verify, as far as the screen knows them.
+    QString unverifiableText(const SyncController::IntegrityFinding &finding) const;
 
     SyncController &m_sync;
     QList<Memo> m_memos;

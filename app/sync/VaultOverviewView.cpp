@@ -142,7 +142,13 @@ VaultOverviewView::VaultOverviewView(AppEnvironment &environment, SyncController
     connect(&m_watcher, &QFutureWatcher<VaultOverviewFigures>::finished, this,
             &VaultOverviewView::applyFigures);
     connect(&m_sync, &SyncControl::vaultRevisionChanged, this, &VaultOverviewView::refresh);
-    for (auto signal : {&SyncController::accountChanged, &SyncController::syncStateChanged})
+    connect(&m_sync, &SyncControl::phaseChanged, this, [this] {
+        if (m_figures)
+            rebuild();
+    });
+    for (auto signal :
+         {&SyncController::accountChanged, &SyncController::syncStateChanged,
+          &SyncController::lastIntegrityReportChanged, &SyncController::journalEntriesChanged})
         connect(&m_sync, signal, this, [this] {
             if (m_figures)
                 rebuild();
@@ -278,7 +284,9 @@ void VaultOverviewView::rebuild()
     SettingsSection *backup = m_form->addSection(tr("Sauvegarde"));
     if (const std::optional<NextcloudAccount> &account = m_sync.account()) {
         backup->addRow(tr("En attente"),
-                       overviewValue(overviewCount(m_sync.pendingBackupCount(figures.memos)),
+                       overviewValue(overviewCount(m_sync.isSyncing()
+                                                       ? m_sync.pendingDuringRun(figures.memos)
+                                                       : m_sync.pendingBackupCount(figures.memos)),
                                      QStringLiteral("vault.overview.pending"), backup));
         backup->addRow(tr("Dernière synchronisation"),
                        overviewValue(account->lastSuccessAt
@@ -286,15 +294,25 @@ void VaultOverviewView::rebuild()
                                                             QDateTime::currentDateTimeUtc())
                                          : tr("Jamais"),
                                      QStringLiteral("vault.overview.lastSync"), backup));
+        // The newest check, with what it found; a check that verified nothing says so.
+        const std::optional<SyncController::IntegrityFinding> finding =
+            m_sync.lastIntegrityFinding();
+        const std::optional<QDateTime> checkedAt =
+            finding ? std::optional(finding->checkedAt) : account->lastIntegrityCheckAt;
         QString checked = tr("Jamais");
-        if (account->lastIntegrityCheckAt) {
-            const QDateTime local = account->lastIntegrityCheckAt->toLocalTime();
+        if (checkedAt) {
+            const QDateTime local = checkedAt->toLocalTime();
             const QLocale locale = QLocale::system();
             checked = locale.toString(local.date(), QStringLiteral("d MMM yyyy")) +
                       QLatin1Char(' ') + locale.toString(local.time(), QLocale::ShortFormat);
+            if (finding)
+                checked =
+                    tr("%1 : %2").arg(checked, SyncController::integrityFindingText(*finding));
         }
-        backup->addRow(tr("Dernier contrôle d'intégrité"),
-                       overviewValue(checked, QStringLiteral("vault.overview.lastCheck"), backup));
+        QLabel *checkedValue =
+            overviewValue(checked, QStringLiteral("vault.overview.lastCheck"), backup);
+        checkedValue->setWordWrap(true);
+        backup->addRow(tr("Dernier contrôle d'intégrité"), checkedValue);
     } else {
         auto *none = textLabel(tr("Aucun Nextcloud n'est connecté : les souvenirs ne sont que sur "
                                   "cet appareil."),

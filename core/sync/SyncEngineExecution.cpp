@@ -354,7 +354,10 @@ void SyncEngine::mergeMetadata(const SyncAction &action, const Memo &memo, Vault
     const FieldTimestamps syncedTimes = laterTimes(memo.metadata.updatedAt, remote->updatedAt);
     if (!result.tookAnyLocal()) {
         settle(action.remoteETag, fingerprint, syncedTimes);
-        outcome.merged.append(memo.metadata.id);
+        // Both copies already agreed (the server's is the one this device sent, whose tag the
+        // upload's reply did not give): the tag is taken, nothing was merged.
+        if (result.tookAnyRemote() || localDiscarded || remoteDiscarded)
+            outcome.merged.append(memo.metadata.id);
         return;
     }
     const QByteArray body = MemoMetadataCoder::encode(result.merged);

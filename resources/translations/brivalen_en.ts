@@ -1255,6 +1255,17 @@
         <source>Le serveur a répondu %1.</source>
         <translation>The server answered %1.</translation>
     </message>
+    <message>
+        <source>Rien n&apos;a pu être vérifié</source>
+        <translation>Nothing could be verified</translation>
+    </message>
+</context>
+<context>
+    <name>SyncSettingsView</name>
+    <message>
+        <source>%1 sur %2</source>
+        <translation>%1 of %2</translation>
+    </message>
 </context>
 <context>
     <name>brivalen::AboutSettingsPage</name>
@@ -3440,6 +3451,14 @@
             <numerusform>%n word</numerusform>
             <numerusform>%n words</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Aucun tag</source>
+        <translation>No tags</translation>
+    </message>
+    <message>
+        <source>Aucune collection</source>
+        <translation>No collections</translation>
     </message>
 </context>
 <context>
@@ -5848,6 +5867,14 @@
         <source>Sélectionné</source>
         <translation>Selected</translation>
     </message>
+    <message>
+        <source>Le serveur ne répond pas. Vérifiez l&apos;adresse, ou réessayez quand il sera joignable.</source>
+        <translation>The server does not answer. Check the address, or try again once it can be reached.</translation>
+    </message>
+    <message>
+        <source>Pas de connexion. Réessayez une fois cet ordinateur connecté.</source>
+        <translation>No connection. Try again once this computer is connected.</translation>
+    </message>
 </context>
 <context>
     <name>brivalen::PrivacySettingsPage</name>
@@ -6107,6 +6134,46 @@
         <source>Un autre coffre occupe ce dossier</source>
         <translation>Another vault occupies this folder</translation>
     </message>
+    <message numerus="yes">
+        <source>%n souvenirs renvoyés depuis cet appareil</source>
+        <translation>
+            <numerusform>%n memory sent again from this device</numerusform>
+            <numerusform>%n memories sent again from this device</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invérifiables</source>
+        <translation>
+            <numerusform>%n unverifiable</numerusform>
+            <numerusform>%n unverifiable</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>rien n&apos;a pu être vérifié (%n invérifiables)</source>
+        <translation>
+            <numerusform>nothing could be verified (%n unverifiable)</numerusform>
+            <numerusform>nothing could be verified (%n unverifiable)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n intacts</source>
+        <translation>
+            <numerusform>%n intact</numerusform>
+            <numerusform>%n intact</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>rien à vérifier</source>
+        <translation>nothing to verify</translation>
+    </message>
+    <message>
+        <source>tout est intact</source>
+        <translation>everything is intact</translation>
+    </message>
 </context>
 <context>
     <name>brivalen::SyncJournalView</name>
@@ -6172,14 +6239,6 @@
     <message>
         <source>Dernier contrôle %1.</source>
         <translation>Last check %1.</translation>
-    </message>
-    <message>
-        <source>Dernier contrôle %1 : tout est intact.</source>
-        <translation>Last check %1: everything is intact.</translation>
-    </message>
-    <message>
-        <source>Dernier contrôle %1 : %2</source>
-        <translation>Last check %1: %2</translation>
     </message>
     <message>
         <source>Garder le coffre de cet appareil</source>
@@ -6356,11 +6415,27 @@
             <numerusform>%n memories</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Dernier contrôle %1 : %2.</source>
+        <translation>Last check %1: %2.</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Le serveur n&apos;a pas donné l&apos;empreinte des fichiers invérifiables : rien ne confirme qu&apos;ils sont intacts.</source>
+        <translation>The server gave no checksum for the unverifiable files: nothing confirms they are intact.</translation>
+    </message>
+    <message>
+        <source>Invérifiables, faute d&apos;empreinte donnée par le serveur : %1.</source>
+        <translation>Unverifiable, for want of a checksum from the server: %1.</translation>
+    </message>
     <message numerus="yes">
-        <source>%n souvenirs renvoyés depuis cet appareil.</source>
+        <source>Invérifiables, faute d&apos;empreinte donnée par le serveur : %1 et %n autres.</source>
         <translation>
-            <numerusform>%n memory sent again from this device.</numerusform>
-            <numerusform>%n memories sent again from this device.</numerusform>
+            <numerusform>Unverifiable, for want of a checksum from the server: %1 and %n other.</numerusform>
+            <numerusform>Unverifiable, for want of a checksum from the server: %1 and %n others.</numerusform>
         </translation>
     </message>
 </context>
@@ -6586,6 +6661,10 @@
     <message>
         <source>Aucun Nextcloud n&apos;est connecté : les souvenirs ne sont que sur cet appareil.</source>
         <translation>No Nextcloud is connected: the memories are only on this device.</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -329,6 +329,37 @@
     </message>
 </context>
 <context>
+    <name>brivalen::SyncController</name>
+    <message numerus="yes">
+        <source>%n souvenirs renvoyés depuis cet appareil</source>
+        <translation>
+            <numerusform>%n souvenir renvoyé depuis cet appareil</numerusform>
+            <numerusform>%n souvenirs renvoyés depuis cet appareil</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invérifiables</source>
+        <translation>
+            <numerusform>%n invérifiable</numerusform>
+            <numerusform>%n invérifiables</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>rien n&apos;a pu être vérifié (%n invérifiables)</source>
+        <translation>
+            <numerusform>rien n&apos;a pu être vérifié (%n invérifiable)</numerusform>
+            <numerusform>rien n&apos;a pu être vérifié (%n invérifiables)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n intacts</source>
+        <translation>
+            <numerusform>%n intact</numerusform>
+            <numerusform>%n intacts</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>brivalen::SyncSettingsView</name>
     <message numerus="yes">
         <source>%n souvenirs</source>
@@ -338,10 +369,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n souvenirs renvoyés depuis cet appareil.</source>
+        <source>Invérifiables, faute d&apos;empreinte donnée par le serveur : %1 et %n autres.</source>
         <translation>
-            <numerusform>%n souvenir renvoyé depuis cet appareil.</numerusform>
-            <numerusform>%n souvenirs renvoyés depuis cet appareil.</numerusform>
+            <numerusform>Invérifiables, faute d&apos;empreinte donnée par le serveur : %1 et %n autre.</numerusform>
+            <numerusform>Invérifiables, faute d&apos;empreinte donnée par le serveur : %1 et %n autres.</numerusform>
         </translation>
     </message>
 </context>

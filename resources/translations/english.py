@@ -143,11 +143,30 @@ EN = {
 "Enregistrement": "Recording",
 "Reprendre": "Resume",
 "Mettre en pause": "Pause",
+"%1, %2": "%1, %2",
+"rien à vérifier": "nothing to verify",
+"tout est intact": "everything is intact",
+"Dernier contrôle %1 : %2.": "Last check %1: %2.",
+"« %1 »": "“%1”",
+"Le serveur n'a pas donné l'empreinte des fichiers invérifiables : rien ne confirme qu'ils sont intacts.": "The server gave no checksum for the unverifiable files: nothing confirms they are intact.",
+"Invérifiables, faute d'empreinte donnée par le serveur : %1.": "Unverifiable, for want of a checksum from the server: %1.",
+"%1 sur %2": "%1 of %2",
+"%1 : %2": "%1: %2",
+"Rien n'a pu être vérifié": "Nothing could be verified",
+"Le serveur ne répond pas. Vérifiez l'adresse, ou réessayez quand il sera joignable.": "The server does not answer. Check the address, or try again once it can be reached.",
+"Pas de connexion. Réessayez une fois cet ordinateur connecté.": "No connection. Try again once this computer is connected.",
+"Aucun tag": "No tags",
+"Aucune collection": "No collections",
 }
 
 # Texts with a count: the English singular and plural forms.
 PLURAL = {
 "%n repères": ("%n marker", "%n markers"),
+"%n souvenirs renvoyés depuis cet appareil": ("%n memory sent again from this device", "%n memories sent again from this device"),
+"%n invérifiables": ("%n unverifiable", "%n unverifiable"),
+"rien n'a pu être vérifié (%n invérifiables)": ("nothing could be verified (%n unverifiable)", "nothing could be verified (%n unverifiable)"),
+"%n intacts": ("%n intact", "%n intact"),
+"Invérifiables, faute d'empreinte donnée par le serveur : %1 et %n autres.": ("Unverifiable, for want of a checksum from the server: %1 and %n other.", "Unverifiable, for want of a checksum from the server: %1 and %n others."),
 }
 
 import re, sys, html

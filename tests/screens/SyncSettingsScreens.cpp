@@ -22,10 +22,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QToolButton>
 #include <QUuid>
 #include <QVBoxLayout>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -33,15 +35,27 @@ namespace brivalen::screens {
 
 namespace {
 
-// Answers every run the same way.
+// What the screen engine answers: every run, and every integrity check, the same way.
+struct ScreenAnswers {
+    std::function<SyncOutcome(const SyncEngineRequest &)> run;
+    std::function<SyncIntegrityReport()> check;
+};
+
 class ScreenEngine final : public SyncEngineHandle {
 public:
-    explicit ScreenEngine(std::function<SyncOutcome()> run)
-        : m_run(std::move(run))
+    ScreenEngine(ScreenAnswers answers, SyncEngineRequest request)
+        : m_answers(std::move(answers))
+        , m_request(std::move(request))
     {
     }
-    SyncOutcome sync(const std::optional<SyncVaultConflict> &) override { return m_run(); }
-    SyncIntegrityReport verifyIntegrity(bool) override { return {}; }
+    SyncOutcome sync(const std::optional<SyncVaultConflict> &) override
+    {
+        return m_answers.run ? m_answers.run(m_request) : SyncOutcome();
+    }
+    SyncIntegrityReport verifyIntegrity(bool) override
+    {
+        return m_answers.check ? m_answers.check() : SyncIntegrityReport();
+    }
     void deleteRemoteVault() override {}
     SyncVaultResolutionReceipt resolveVaultConflict(const SyncVaultConflict &, SyncVaultResolution,
                                                     VaultWriteHold *) override
@@ -50,7 +64,8 @@ public:
     }
 
 private:
-    std::function<SyncOutcome()> m_run;
+    ScreenAnswers m_answers;
+    SyncEngineRequest m_request;
 };
 
 // A window holding one sync screen and the controller it shows, on a vault of its own unless
@@ -59,6 +74,15 @@ class SyncScreenHost : public QWidget {
 public:
     SyncScreenHost(ScreenContext &context, const QString &name, bool fixtureVault,
                    std::function<SyncOutcome()> run = {})
+        : SyncScreenHost(
+              context, name, fixtureVault,
+              ScreenAnswers{
+                  [run](const SyncEngineRequest &) { return run ? run() : SyncOutcome(); }, {}})
+    {
+    }
+
+    SyncScreenHost(ScreenContext &context, const QString &name, bool fixtureVault,
+                   ScreenAnswers answers)
     {
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -76,13 +100,15 @@ public:
         m_services.environment = environment;
         m_services.keychain = m_keychain;
         m_services.scheduler = &m_scheduler;
-        m_services.makeEngine = [run](const SyncEngineRequest &) {
-            return std::make_unique<ScreenEngine>(run ? run : [] { return SyncOutcome(); });
+        m_services.makeEngine = [answers](const SyncEngineRequest &request) {
+            return std::make_unique<ScreenEngine>(answers, request);
         };
     }
 
     ~SyncScreenHost() override
     {
+        if (m_release)
+            m_release();
         for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             delete child;
         m_sync.reset();
@@ -122,6 +148,8 @@ public:
     }
 
     void show(QWidget *screen) { layout()->addWidget(screen); }
+    // Lets a run that waits for the screen to be taken end before the controller goes.
+    void setRelease(std::function<void()> release) { m_release = std::move(release); }
 
 private:
     std::shared_ptr<test::FakeKeychain> m_keychain = std::make_shared<test::FakeKeychain>();
@@ -129,7 +157,29 @@ private:
     SyncController::Services m_services;
     std::unique_ptr<AppEnvironment> m_environment;
     std::unique_ptr<SyncController> m_sync;
+    std::function<void()> m_release;
 };
+
+// Memos of the screen's lists, named as a user would name them.
+QList<Memo> screenMemos(int count)
+{
+    static const QStringList titles = {
+        QStringLiteral("Lettre à Jeanne"), QStringLiteral("Marché du samedi"),
+        QStringLiteral("Idée de jardin"),  QStringLiteral("Chanson de Léa"),
+        QStringLiteral("Répétition"),      QStringLiteral("Notes de lecture"),
+        QStringLiteral("Balade en forêt"),
+    };
+    QList<Memo> memos;
+    const QDateTime start(QDate(2025, 5, 1), QTime(9, 0), Qt::UTC);
+    for (int i = 0; i < count; ++i) {
+        Memo memo;
+        memo.metadata.createdAt = start.addSecs(i * 3600);
+        memo.metadata.id = MemoID(memo.metadata.createdAt);
+        memo.metadata.title = titles.at(i % titles.size());
+        memos.append(memo);
+    }
+    return memos;
+}
 
 QWidget *unpaired(ScreenContext &context)
 {
@@ -182,6 +232,84 @@ QWidget *conflict(ScreenContext &context)
     return host;
 }
 
+QWidget *checked(ScreenContext &context)
+{
+    // The server does not compute checksums: the check could verify nothing.
+    const QList<Memo> memos = screenMemos(7);
+    ScreenAnswers answers;
+    answers.check = [memos] {
+        SyncIntegrityReport report;
+        for (const Memo &memo : memos)
+            report.unverifiable.append(memo.metadata.id);
+        return report;
+    };
+    auto *host = new SyncScreenHost(context, QStringLiteral("checked"), false, answers);
+    host->pair(QDateTime::currentDateTimeUtc().addSecs(-2 * 3600));
+    SyncController &sync = host->start();
+    bool done = false;
+    sync.checkIntegrity(false, SyncJournalEntry::Trigger::integrityCheck, [&] { done = true; });
+    QTest::qWaitFor([&] { return done; }, 20000);
+    auto *view = new SyncSettingsView(sync, memos);
+    host->show(view);
+    if (auto *toggle = view->findChild<QToolButton *>(QStringLiteral("sync.integrity")))
+        toggle->setChecked(true);
+    return host;
+}
+
+QWidget *progress(ScreenContext &context)
+{
+    // A first backup of fifty memos, twelve of them already verified on the server; the run
+    // waits until the screen is taken.
+    const QList<Memo> memos = screenMemos(50);
+    auto released = std::make_shared<std::atomic<bool>>(false);
+    ScreenAnswers answers;
+    answers.run = [memos, released](const SyncEngineRequest &request) {
+        VaultSyncState state;
+        for (int i = 0; i < 12; ++i) {
+            MemoSyncState record;
+            record.audioVerified = true;
+            state.memos.insert(memos.at(i).metadata.id.rawValue(), record);
+        }
+        if (request.stateSaved)
+            request.stateSaved(state);
+        while (!*released)
+            QThread::msleep(10);
+        return SyncOutcome();
+    };
+    auto *host = new SyncScreenHost(context, QStringLiteral("progress"), false, answers);
+    host->setRelease([released] { *released = true; });
+    host->pair(QDateTime::currentDateTimeUtc().addDays(-1));
+    SyncController &sync = host->start();
+    sync.sync(SyncJournalEntry::Trigger::manual);
+    QTest::qWaitFor([&] { return sync.verifiedDuringRun() > 0; }, 20000);
+    host->show(new SyncSettingsView(sync, memos));
+    return host;
+}
+
+QWidget *overviewChecked(ScreenContext &context)
+{
+    ScreenAnswers answers;
+    answers.check = [] {
+        SyncIntegrityReport report;
+        report.intact = {MemoID(QDateTime(QDate(2025, 5, 1), QTime(9, 0), Qt::UTC))};
+        for (const Memo &memo : screenMemos(3))
+            report.unverifiable.append(memo.metadata.id);
+        report.journalUnverifiable = 4;
+        return report;
+    };
+    auto *host = new SyncScreenHost(context, QStringLiteral("overview-checked"), false, answers);
+    host->pair(QDateTime::currentDateTimeUtc().addSecs(-3600));
+    SyncController &sync = host->start();
+    bool done = false;
+    sync.checkIntegrity(false, SyncJournalEntry::Trigger::integrityCheck, [&] { done = true; });
+    QTest::qWaitFor([&] { return done; }, 20000);
+    auto *view = new VaultOverviewView(host->environment(), sync);
+    host->show(view);
+    if (!view->figures())
+        waitFor(view, &VaultOverviewView::figuresChanged);
+    return host;
+}
+
 QWidget *history(ScreenContext &context)
 {
     auto *host = new SyncScreenHost(context, QStringLiteral("history"), false);
@@ -196,6 +324,13 @@ QWidget *history(ScreenContext &context)
     checked.trigger = SyncJournalEntry::Trigger::integrityCheck;
     checked.integrity = SyncJournalEntry::Integrity{118, {QStringLiteral("A")}, {}, 2};
     journal.record(checked);
+    SyncJournalEntry unverified;
+    unverified.id = QUuid::createUuid();
+    unverified.startedAt = now.addDays(-2);
+    unverified.finishedAt = unverified.startedAt.addSecs(12);
+    unverified.trigger = SyncJournalEntry::Trigger::integrityCheck;
+    unverified.integrity = SyncJournalEntry::Integrity{0, {}, {}, 7};
+    journal.record(unverified);
     SyncJournalEntry failedRun;
     failedRun.id = QUuid::createUuid();
     failedRun.startedAt = now.addDays(-1);
@@ -266,8 +401,11 @@ QList<Screen> syncScreens()
         {QStringLiteral("sync-settings-paired"), page, paired},
         {QStringLiteral("sync-settings-failure"), page, failed},
         {QStringLiteral("sync-settings-conflict"), page, conflict},
+        {QStringLiteral("sync-settings-checked"), page, checked},
+        {QStringLiteral("sync-settings-progress"), page, progress},
         {QStringLiteral("sync-history"), QSize(560, 520), history},
         {QStringLiteral("vault-overview"), QSize(560, 640), overview},
+        {QStringLiteral("vault-overview-checked"), QSize(560, 640), overviewChecked},
         {QStringLiteral("pairing"), QSize(660, 760), pairing},
     };
 }

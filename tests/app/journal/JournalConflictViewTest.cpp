@@ -150,6 +150,33 @@ TEST_F(JournalConflictViewTest, ClosingKeepsEveryVersionAndThreeVersionsStack)
     EXPECT_TRUE(kept.isEmpty());
 }
 
+TEST_F(JournalConflictViewTest, CardsReadAsTextAndNameEmptyGroups)
+{
+    const JournalVersion linked = version("a", [](JournalEntry &e) {
+        e.text = QStringLiteral("Voir [[Recettes]] et [[Voyages/Lyon|le carnet]].");
+        e.organization = JournalOrganization{{}, {}};
+    });
+    const JournalVersion tagged = version("b", [](JournalEntry &e) {
+        e.organization = JournalOrganization{{QStringLiteral("été")}, {}};
+    });
+    JournalConflictView view(context(), {linked, tagged}, {});
+    view.show();
+    const QList<QLabel *> texts =
+        view.findChildren<QLabel *>(QStringLiteral("journal.conflict.text"));
+    ASSERT_EQ(texts.size(), 2);
+    // Links to notes read as their names, never as their brackets.
+    EXPECT_EQ(texts.at(0)->text().trimmed(), QStringLiteral("Voir Recettes et le carnet."));
+    const QList<QLabel *> tags =
+        view.findChildren<QLabel *>(QStringLiteral("journal.conflict.tags"));
+    const QList<QLabel *> collections =
+        view.findChildren<QLabel *>(QStringLiteral("journal.conflict.collections"));
+    ASSERT_EQ(tags.size(), 2);
+    ASSERT_EQ(collections.size(), 2);
+    EXPECT_EQ(tags.at(0)->text(), QStringLiteral("Aucun tag"));
+    EXPECT_EQ(tags.at(1)->text(), QStringLiteral("été"));
+    EXPECT_EQ(collections.at(0)->text(), QStringLiteral("Aucune collection"));
+}
+
 TEST_F(JournalConflictViewTest, FolderNamesComeFromTheirSingleCurrentRevision)
 {
     auto folder = [&](const QString &name) {

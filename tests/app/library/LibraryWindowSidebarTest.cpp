@@ -1,6 +1,7 @@
 #include "app/library/LibraryColumns.h"
 #include "app/library/LibraryPageActions.h"
 #include "app/library/LibrarySidebarView.h"
+#include "app/library/LibraryTimelineView.h"
 #include "core/journal/JournalEntryStore.h"
 #include "tests/app/library/LibraryAppFixture.h"
 #include "tests/app/library/LibraryFixture.h"
@@ -125,6 +126,63 @@ TEST_F(LibraryWindowSidebarTest, AFolderMenuAsksBeforeDeletingTheFolder)
     ASSERT_TRUE(confirm);
     confirm->reject();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().deletingFolder; }, 5000));
+}
+
+TEST_F(LibraryWindowSidebarTest, ConcurrentVersionsOfAnEntryAreToldApartInTheLists)
+{
+    const JournalSummary entry = write(JournalDocument::Kind::journal, QStringLiteral("Marché"));
+    // Two devices edited the same revision: the entry has two current versions.
+    JournalEntryContent first;
+    first.text = QStringLiteral("Marché");
+    first.place = JournalPlace{QStringLiteral("Paris"), std::nullopt, std::nullopt};
+    store().updateEntry(entry.file, first, test::utc(2025, 3, 2, 9));
+    JournalEntryContent second;
+    second.text = QStringLiteral("Marché");
+    second.place = JournalPlace{QStringLiteral("Lyon"), std::nullopt, std::nullopt};
+    store().updateEntry(entry.file, second, test::utc(2025, 3, 2, 10));
+    model().model()->reload();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            int versions = 0;
+            for (const JournalSummary &summary : model().state().journalSummaries)
+                versions += summary.file.id == entry.file.id && summary.versionCount == 2 ? 1 : 0;
+            return versions == 2;
+        },
+        20000));
+    QCoreApplication::processEvents();
+
+    const QStringList expected{QStringLiteral("Version 1 sur 2"),
+                               QStringLiteral("Version 2 sur 2")};
+    // "Entrées récentes": each row says which version it is.
+    const LibrarySidebarModel &rows = sidebar()->sidebarModel();
+    QStringList recent;
+    std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+        for (int row = 0; row < rows.rowCount(parent); ++row) {
+            const QModelIndex index = rows.index(row, 0, parent);
+            if (index.data(LibrarySidebarModel::RecentRole).isValid() &&
+                index.data(Qt::DisplayRole).toString() == QStringLiteral("Marché"))
+                recent.append(index.data(LibrarySidebarModel::DateRole).toString());
+            walk(index);
+        }
+    };
+    walk({});
+    ASSERT_EQ(recent.size(), 2) << recent.join(QStringLiteral(" | ")).toStdString();
+    for (const QString &version : expected)
+        EXPECT_EQ(recent.filter(version).size(), 1)
+            << recent.join(QStringLiteral(" | ")).toStdString();
+
+    // The timeline's rows as well.
+    const LibraryTimelineModel &timeline = view().columns()->timeline()->listModel();
+    QStringList details;
+    for (int row = 0; row < timeline.rowCount({}); ++row) {
+        const QModelIndex index = timeline.index(row, 0);
+        if (index.data(Qt::DisplayRole).toString() == QStringLiteral("Marché"))
+            details.append(index.data(LibraryTimelineModel::DetailRole).toString());
+    }
+    ASSERT_EQ(details.size(), 2) << details.join(QStringLiteral(" | ")).toStdString();
+    for (const QString &version : expected)
+        EXPECT_EQ(details.filter(version).size(), 1)
+            << details.join(QStringLiteral(" | ")).toStdString();
 }
 
 } // namespace

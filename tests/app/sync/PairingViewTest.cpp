@@ -3,6 +3,7 @@
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/WarningRow.h"
+#include "app/sync/LoginFlowSession.h"
 #include "app/sync/SyncScreens.h"
 #include "core/foundation/CancellationError.h"
 #include "core/net/HTTPTransportError.h"
@@ -229,6 +230,38 @@ TEST_F(PairingViewTest, LoginFailuresShowTheirTextAndCancellationsNothing)
     EXPECT_EQ(view.step(), PairingView::Step::address);
 }
 
+TEST_F(PairingViewTest, ClosingTheLoginPageEndsTheLoginSilently)
+{
+    PairingView &view = open();
+    type(QStringLiteral("pairing.address"), QStringLiteral("https://cloud.exemple.fr"));
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.login")), Qt::LeftButton);
+    ASSERT_TRUE(view.isWorking());
+    // What the login session ends with once the page was closed without granting access.
+    m_login.fail(std::make_exception_ptr(LoginFlowError(LoginFlowError::Case::cancelled)));
+    EXPECT_FALSE(view.isWorking());
+    EXPECT_TRUE(shownError().isEmpty());
+    EXPECT_EQ(view.step(), PairingView::Step::address);
+    EXPECT_TRUE(find<QPushButton>(QStringLiteral("pairing.login"))->isVisible());
+    EXPECT_FALSE(find(QStringLiteral("pairing.waiting"))->isVisible());
+}
+
+TEST_F(PairingViewTest, AServerThatIsDownAsksToTryAgain)
+{
+    PairingView &view = open();
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.manual")), Qt::LeftButton);
+    // Nothing listens on this port: the connection is refused.
+    type(QStringLiteral("pairing.manual.address"), QStringLiteral("https://127.0.0.1:1"));
+    type(QStringLiteral("pairing.loginName"), QStringLiteral("camille"));
+    type(QStringLiteral("pairing.appPassword"), QStringLiteral("secret"));
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.verify")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.isWorking(); }, 60000));
+    EXPECT_EQ(shownError(),
+              QStringLiteral("Le serveur ne répond pas. Vérifiez l'adresse, ou réessayez quand il "
+                             "sera joignable."));
+    EXPECT_EQ(view.step(), PairingView::Step::manual);
+    EXPECT_EQ(m_sync->phase().kind, SyncPhase::Kind::unpaired);
+}
+
 TEST_F(PairingViewTest, StopEndsTheLoginSilently)
 {
     PairingView &view = open();
@@ -303,6 +336,20 @@ TEST_F(PairingViewTest, ErrorTextsOfTheFailures)
         {std::make_exception_ptr(
              HTTPTransportError(HTTPTransportError::Kind::cannotFindHost, QStringLiteral("x"))),
          QStringLiteral("Serveur introuvable. Vérifiez l'adresse.")},
+        // Nothing is paired yet: nothing "resumes later", the user tries again.
+        {std::make_exception_ptr(
+             HTTPTransportError(HTTPTransportError::Kind::timedOut, QStringLiteral("x"))),
+         QStringLiteral("Le serveur ne répond pas. Vérifiez l'adresse, ou réessayez quand il sera "
+                        "joignable.")},
+        {std::make_exception_ptr(HTTPTransportError(HTTPTransportError::Kind::networkConnectionLost,
+                                                    QStringLiteral("x"))),
+         QStringLiteral("Pas de connexion. Réessayez une fois cet ordinateur connecté.")},
+        // The user closed the login page: nothing to tell.
+        {std::make_exception_ptr(LoginFlowError(LoginFlowError::Case::cancelled)), std::nullopt},
+        {std::make_exception_ptr(LoginFlowError(LoginFlowError::Case::expired)),
+         QStringLiteral("La demande de connexion a expiré. Recommencez depuis le début.")},
+        {std::make_exception_ptr(LoginFlowError(LoginFlowError::Case::browserUnavailable)),
+         QStringLiteral("La page de connexion n'a pas pu s'ouvrir.")},
     };
     for (const auto &[error, text] : rows)
         EXPECT_EQ(view.errorText(error), text)

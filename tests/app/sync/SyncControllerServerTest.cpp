@@ -2,6 +2,8 @@
 #include "app/sync/SyncController.h"
 #include "core/net/ServerTrustErrors.h"
 #include "core/net/SyncError.h"
+#include "core/vault/VaultLayout.h"
+#include "hashing/Sha256ChecksumProvider.h"
 #include "platform/keychain/SecretServiceKeychain.h"
 #include "tests/app/sync/SyncControllerFixture.h"
 #include "tests/support/ApacheNextcloudServer.h"
@@ -204,6 +206,62 @@ TEST_F(SyncControllerServerTest, PinningRecordsTheKeyOfItsOwnConnection)
     sync.sync(SyncJournalEntry::Trigger::manual);
     ASSERT_TRUE(settle(60000));
     EXPECT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
+}
+
+TEST_F(SyncControllerServerTest, ThePendingCountFallsAsTheRunVerifiesEachMemo)
+{
+    // Five memos waiting for their first backup.
+    QList<Memo> memos;
+    for (int i = 0; i < 5; ++i) {
+        const QByteArray audio(4000 + i, char('a' + i));
+        const QString staged = root.filePath(QStringLiteral("staged-%1.m4a").arg(i));
+        test::writeFile(staged, audio);
+        MemoMetadata metadata;
+        metadata.createdAt = QDateTime(QDate(2026, 3, 14), QTime(9, i), Qt::UTC);
+        metadata.id = MemoID(metadata.createdAt);
+        metadata.audio = {VaultLayout::audioFileName(metadata.id, metadata.createdAt, false),
+                          "aac-lc",
+                          48000,
+                          1,
+                          std::nullopt,
+                          audio.size(),
+                          Sha256ChecksumProvider().checksumOfData(audio)};
+        metadata.updatedAt = FieldTimestamps::uniform(metadata.createdAt);
+        memos.append(environment->store().insert(staged, metadata));
+    }
+    SyncController &sync = makeReal();
+    struct Seen {
+        qsizetype verified;
+        qsizetype pending;
+    };
+    QList<Seen> during;
+    QObject::connect(&sync, &SyncController::syncStateChanged, [&] {
+        if (sync.isSyncing())
+            during.append({sync.verifiedDuringRun(), sync.pendingDuringRun(memos)});
+    });
+    EXPECT_EQ(sync.pendingBackupCount(memos), 5);
+    sync.pair(serverCredentials(server.baseURL()), "/Brivalen");
+    ASSERT_TRUE(settle(60000));
+    ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
+
+    // The run told of the memos it had verified before it ended, and what it had verified and
+    // what still waited always made the five.
+    const auto progressed = std::find_if(during.begin(), during.end(), [](const Seen &seen) {
+        return seen.verified > 0 && seen.verified < 5;
+    });
+    QStringList seenText;
+    for (const Seen &seen : during)
+        seenText.append(QStringLiteral("%1+%2").arg(seen.verified).arg(seen.pending));
+    ASSERT_NE(progressed, during.end()) << seenText.join(QStringLiteral(" ")).toStdString();
+    for (const Seen &seen : during)
+        EXPECT_EQ(seen.verified + seen.pending, 5) << seen.verified << " + " << seen.pending;
+    EXPECT_EQ(sync.pendingBackupCount(memos), 0);
+    EXPECT_EQ(sync.verifiedDuringRun(), 0);
+    // A first backup to an empty folder merges nothing.
+    ASSERT_TRUE(sync.lastOutcome());
+    EXPECT_TRUE(sync.lastOutcome()->merged.isEmpty()) << sync.lastOutcome()->merged.size();
+    EXPECT_EQ(sync.journalEntries().first().uploaded, 5);
+    EXPECT_EQ(sync.journalEntries().first().merged, 0);
 }
 
 // The files under a folder whose bytes hold the text.

@@ -121,6 +121,22 @@ TEST_F(SyncJournalRowTest, IntegrityAlwaysNamesTheIntactCount)
     EXPECT_TRUE(JournalRow::integrityNeedsAttention(damaged));
 }
 
+TEST_F(SyncJournalRowTest, ACheckThatVerifiedNothingIsNoSuccess)
+{
+    Entry check = entry();
+    check.trigger = Entry::Trigger::integrityCheck;
+    check.integrity = Entry::Integrity{0, {}, {}, 7};
+    EXPECT_EQ(JournalRow::status(check), JournalRow::Status::nothingVerified);
+    EXPECT_EQ(JournalRow::statusText(check), QStringLiteral("Rien n'a pu être vérifié"));
+    EXPECT_EQ(JournalRow::statusSymbol(check), QStringLiteral("exclamationmark.circle"));
+    EXPECT_TRUE(JournalRow::integrityNeedsAttention(*check.integrity));
+
+    // One file verified is a success that names the others.
+    check.integrity->intact = 1;
+    EXPECT_EQ(JournalRow::status(check), JournalRow::Status::success);
+    EXPECT_FALSE(JournalRow::integrityNeedsAttention(*check.integrity));
+}
+
 TEST_F(SyncJournalRowTest, AnomaliesAreMergedInFirstOrderWithTheirCount)
 {
     Entry run = entry();

@@ -1,5 +1,6 @@
 #include "app/sync/SyncSettingsView.h"
 
+#include "app/kit/RelativeDateText.h"
 #include "app/kit/WarningRow.h"
 #include "app/settings/SettingsPageHost.h"
 #include "app/sync/SyncJournalView.h"
@@ -208,40 +209,77 @@ TEST_F(SyncSettingsViewTest, AVaultConflictOffersItsChoicesAndAnotherFolder)
     EXPECT_EQ(m_view->findChild<QLineEdit *>(QStringLiteral("sync.otherFolder.field")), nullptr);
 }
 
-TEST_F(SyncSettingsViewTest, TheIntegrityCheckReportsWhatItFound)
+TEST_F(SyncSettingsViewTest, TheIntegrityCheckSaysWhatItVerified)
 {
-    storeAccount(sampleAccount());
-    const MemoID memo(QDateTime::currentDateTimeUtc());
-    m_script->verifyIntegrity = [memo](bool) {
-        SyncIntegrityReport report;
-        report.intact = {memo};
-        report.unverifiable = {MemoID(QDateTime::currentDateTimeUtc())};
-        return report;
-    };
-    open();
-    QTest::mouseClick(shown<QToolButton>(QStringLiteral("sync.integrity")), Qt::LeftButton);
-    auto *check = shown<QPushButton>(QStringLiteral("sync.integrity.check"));
-    ASSERT_TRUE(check->isVisible());
-    QTest::mouseClick(check, Qt::LeftButton);
-    waitIdle();
-    // Unverifiable entries do not count as damaged.
-    EXPECT_TRUE(text(QStringLiteral("sync.integrity.text"))
-                    .contains(QStringLiteral(" : tout est intact. Le serveur recalcule")))
-        << text(QStringLiteral("sync.integrity.text")).toStdString();
-    // The group stays open across the redraw.
-    EXPECT_TRUE(shown<QPushButton>(QStringLiteral("sync.integrity.check"))->isVisible());
+    // An earlier check verified everything; the newer ones speak for themselves.
+    NextcloudAccount account = sampleAccount();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    account.lastSuccessAt = now.addDays(-40);
+    account.lastIntegrityCheckAt = now.addDays(-35);
+    storeAccount(account);
+    Memo letter;
+    letter.metadata.id = MemoID(now.addSecs(-60));
+    letter.metadata.title = QStringLiteral("Lettre à Jeanne");
+    QList<MemoID> others;
+    for (int i = 0; i < 6; ++i)
+        others.append(MemoID(now.addSecs(-120 - i)));
 
-    m_script->verifyIntegrity = [memo](bool) {
+    SyncIntegrityReport partial;
+    partial.intact = {others.first()};
+    partial.unverifiable = {letter.metadata.id};
+    SyncIntegrityReport nothing;
+    nothing.unverifiable = QList<MemoID>{letter.metadata.id} + others;
+    nothing.journalUnverifiable = 2;
+    SyncIntegrityReport clean;
+    clean.intact = others;
+    clean.journalIntact = 3;
+    SyncIntegrityReport damaged;
+    damaged.damaged = {others.first()};
+    damaged.journalMissing = {QUuid::createUuid()};
+    damaged.unverifiable = {others.last()};
+    struct Row {
+        const char *name;
         SyncIntegrityReport report;
-        report.damaged = {memo};
-        report.journalMissing = {QUuid::createUuid()};
-        return report;
+        QStringList shown;
     };
-    QTest::mouseClick(shown<QPushButton>(QStringLiteral("sync.integrity.check")), Qt::LeftButton);
-    waitIdle();
-    EXPECT_TRUE(text(QStringLiteral("sync.integrity.text"))
-                    .contains(QStringLiteral(" : 2 souvenirs renvoyés depuis cet appareil. ")))
-        << text(QStringLiteral("sync.integrity.text")).toStdString();
+    const QList<Row> rows = {
+        {"some verified, one not",
+         partial,
+         {QStringLiteral(" : 1 intact, 1 invérifiable. Invérifiables, faute d'empreinte donnée "
+                         "par le serveur : « Lettre à Jeanne ». Le serveur recalcule")}},
+        {"nothing verified",
+         nothing,
+         {QStringLiteral(" : rien n'a pu être vérifié (9 invérifiables). "),
+          QStringLiteral(" : « Lettre à Jeanne » et 8 autres.")}},
+        {"all intact", clean, {QStringLiteral(" : tout est intact. Le serveur recalcule")}},
+        {"damaged",
+         damaged,
+         {QStringLiteral(" : 2 souvenirs renvoyés depuis cet appareil, 1 invérifiable. "
+                         "Le serveur n'a pas donné l'empreinte")}},
+    };
+    open({letter});
+    QTest::mouseClick(shown<QToolButton>(QStringLiteral("sync.integrity")), Qt::LeftButton);
+    for (const Row &row : rows) {
+        m_script->verifyIntegrity = [report = row.report](bool) { return report; };
+        auto *check = shown<QPushButton>(QStringLiteral("sync.integrity.check"));
+        // The group stays open across every redraw.
+        ASSERT_TRUE(check->isVisible()) << row.name;
+        QTest::mouseClick(check, Qt::LeftButton);
+        waitIdle();
+        const QString shownText = text(QStringLiteral("sync.integrity.text"));
+        // The line dates the newest check, not the last one that was stamped.
+        ASSERT_TRUE(m_sync->lastIntegrityReportAt()) << row.name;
+        EXPECT_TRUE(shownText.startsWith(
+            QStringLiteral("Dernier contrôle ") +
+            relativeDateText(*m_sync->lastIntegrityReportAt(), QDateTime::currentDateTimeUtc()) +
+            QStringLiteral(" : ")))
+            << row.name << ": " << shownText.toStdString();
+        for (const QString &part : row.shown)
+            EXPECT_TRUE(shownText.contains(part)) << row.name << ": " << shownText.toStdString();
+        if (row.report.intact.isEmpty() || !row.report.unverifiable.isEmpty())
+            EXPECT_FALSE(shownText.contains(QStringLiteral("tout est intact")))
+                << row.name << ": " << shownText.toStdString();
+    }
 }
 
 TEST_F(SyncSettingsViewTest, ARefusedCertificateIsOfferedForReview)

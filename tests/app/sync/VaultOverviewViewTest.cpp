@@ -139,6 +139,40 @@ TEST_F(VaultOverviewViewTest, WithAnAccountTheBackupRowsShow)
     EXPECT_EQ(value("vault.overview.noAccount"), QStringLiteral("<absent>"));
 }
 
+TEST_F(VaultOverviewViewTest, TheLastIntegrityCheckShowsWhatItFound)
+{
+    NextcloudAccount account = sampleAccount();
+    account.lastSuccessAt = QDateTime::currentDateTimeUtc().addDays(-1);
+    storeAccount(account);
+    // The server gives no checksum: nothing can be verified.
+    m_script->verifyIntegrity = [](bool) {
+        SyncIntegrityReport report;
+        report.unverifiable = {MemoID(QDateTime::currentDateTimeUtc()),
+                               MemoID(QDateTime::currentDateTimeUtc().addSecs(-5))};
+        report.journalUnverifiable = 5;
+        return report;
+    };
+    startController();
+    open();
+    EXPECT_EQ(value("vault.overview.lastCheck"), QStringLiteral("Jamais"));
+    bool done = false;
+    m_sync->checkIntegrity(false, SyncJournalEntry::Trigger::integrityCheck, [&] { done = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 20000));
+    const QString found = QStringLiteral(" : rien n'a pu être vérifié (7 invérifiables)");
+    EXPECT_TRUE(value("vault.overview.lastCheck").endsWith(found))
+        << value("vault.overview.lastCheck").toStdString();
+    // A check that verified nothing is not the stamp of a verified vault...
+    EXPECT_FALSE(m_sync->account()->lastIntegrityCheckAt);
+
+    // ...yet after a restart the history still tells what the last check found.
+    m_view.reset();
+    m_sync.reset();
+    startController();
+    open();
+    EXPECT_TRUE(value("vault.overview.lastCheck").endsWith(found))
+        << value("vault.overview.lastCheck").toStdString();
+}
+
 TEST_F(VaultOverviewViewTest, ARunThatChangedTheVaultRefreshesTheFigures)
 {
     storeAccount(sampleAccount());

@@ -78,7 +78,7 @@ TEST_P(SyncEngineServerTest, EditsOnBothSidesMergeAndTiesLeaveConflictCopies)
     other.updatedAt.note = utc(2026, 4, 1, 12);
     second.store().update(other);
     const SyncOutcome merging = sync(second);
-    // Apache answers a PUT without an ETag: the next pass merges once more, to no effect.
+    // Apache answers a PUT without an ETag: the next pass takes the tag, merging nothing.
     EXPECT_TRUE(merging.merged.contains(memo.metadata.id));
     sync(first);
 
