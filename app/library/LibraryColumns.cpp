@@ -199,7 +199,8 @@ void LibraryColumns::showDetail()
     if (!m_detailWidget)
         m_detailWidget = placeholder(m_detail);
     m_detailWidget->setParent(m_detail);
-    m_detail->layout()->addWidget(m_detailWidget);
+    // The pages header keeps its own height at the top; what the column shows fills the rest.
+    static_cast<QVBoxLayout *>(m_detail->layout())->addWidget(m_detailWidget, 1);
     m_detailWidget->show();
 }
 
@@ -288,6 +289,11 @@ LibraryColumns::composerCallbacks(DetailContent content, std::shared_ptr<Compose
             else
                 state.finishNewComposition(saved);
         });
+    };
+    // A page sent to the trash from its composer gets the window's notice, as from the sidebar.
+    callbacks.onTrashed = [self, handle] {
+        if (self && handle->current)
+            self->m_window.pageActions().notePageTrashed();
     };
     callbacks.onClosed = [self, handle, opened, letGo] {
         if (!self || !handle->current) {
