@@ -5,6 +5,7 @@
 #include "app/kit/AppPalette.h"
 #include "app/kit/JournalCard.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/library/LibraryPageActions.h"
 #include "app/library/LibrarySidebarView.h"
 #include "app/library/LibraryTimelineView.h"
 #include "app/library/LibraryWindowModel.h"

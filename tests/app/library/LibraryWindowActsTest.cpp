@@ -7,6 +7,7 @@
 #include "core/journal/EraseInventory.h"
 #include "tests/app/library/LibraryAppFixture.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>

@@ -106,6 +106,7 @@ protected:
         fake.platform.fileSystem = m_fileSystem;
         fake.platform.keychain = m_keychain;
         m_phase = fake.phase;
+        m_authenticator = fake.authenticator;
         m_app = std::make_unique<BrivalenApp>(std::move(fake.platform));
         ASSERT_TRUE(m_app->start({QStringLiteral("brivalen")}));
         m_window = m_app->mainWindows().constFirst();
@@ -172,6 +173,7 @@ protected:
     std::shared_ptr<FaultInjectingFileSystem> m_fileSystem;
     std::shared_ptr<test::FakeKeychain> m_keychain = std::make_shared<test::FakeKeychain>();
     test::FakeScenePhaseSource *m_phase = nullptr;
+    test::FakeAuthenticator *m_authenticator = nullptr;
     std::unique_ptr<BrivalenApp> m_app;
     MainWindow *m_window = nullptr;
 };
@@ -183,7 +185,8 @@ TEST_F(TransferRunsTest, AnImportGoesOnWhenTheApplicationLocksDuringIt)
     AppSettings::shared().setValue(QLatin1String(AppSettings::appLock), true);
     start();
     m_app->appLock().unlock();
-    ASSERT_FALSE(m_app->appLock().isLocked());
+    m_authenticator->answer(OwnerAuthenticationResult::Outcome::success);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_app->appLock().isLocked(); }, 5000));
     const QString folder = markdownFolder(4);
     MarkdownImportView *sheet = prepareImport(folder);
     ASSERT_TRUE(sheet);
@@ -206,10 +209,13 @@ TEST_F(TransferRunsTest, AnImportGoesOnWhenTheApplicationLocksDuringIt)
     const QList<JournalEntry> written = journal();
     EXPECT_EQ(count(written, JournalDocument::Kind::folder), 1);
     EXPECT_EQ(count(written, JournalDocument::Kind::page), 4);
-    // The window read the journal again once the pages landed.
+    // Once unlocked, the window shows the pages that landed.
+    m_app->appLock().unlock();
+    m_authenticator->answer(OwnerAuthenticationResult::Outcome::success);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_app->appLock().isLocked(); }, 5000));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            const QList<JournalSummary> summaries = model().model()->journalSummaries();
+            const QList<JournalSummary> summaries = model().state().journalSummaries;
             return std::count_if(summaries.cbegin(), summaries.cend(), [](const auto &summary) {
                        return summary.kind() == JournalDocument::Kind::page;
                    }) == 4;
