@@ -200,8 +200,7 @@ void LibraryColumns::showDetail()
     if (!m_detailWidget)
         m_detailWidget = placeholder(m_detail);
     m_detailWidget->setParent(m_detail);
-    // The pages header keeps its own height at the top; what the column shows fills the rest.
-    static_cast<QVBoxLayout *>(m_detail->layout())->addWidget(m_detailWidget, 1);
+    m_detail->layout()->addWidget(m_detailWidget);
     m_detailWidget->show();
 }
 

@@ -114,7 +114,12 @@ void MarkdownImportView::build()
     updateView();
 }
 
-MarkdownImportView::~MarkdownImportView() = default;
+MarkdownImportView::~MarkdownImportView()
+{
+    // A session of its own goes with the sheet's children: it no longer reaches the sheet.
+    if (m_session)
+        m_session->disconnect(this);
+}
 
 QStringList MarkdownImportView::chooseWithDialogs(QWidget *parent)
 {

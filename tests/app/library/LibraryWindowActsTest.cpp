@@ -23,16 +23,6 @@ using Kind = JournalDocument::Kind;
 // application's own window over real files.
 class LibraryWindowActsTest : public test::LibraryAppFixture {
 protected:
-    JournalEntryFile create(Kind kind, const QString &text, const QList<QUuid> &folders = {})
-    {
-        JournalEntry::Fields fields;
-        fields.id = QUuid::createUuid();
-        fields.createdAt = QDateTime::currentDateTimeUtc();
-        fields.text = text;
-        fields.document = JournalDocument{kind, folders, std::nullopt};
-        return store().createEntry(fields);
-    }
-
     // Reloads the library and waits for the summaries to list the count of pages.
     void reloadUntilPages(int pages)
     {
@@ -72,9 +62,9 @@ TEST_F(LibraryWindowActsTest, TheDatePickerOpensThePickedDay)
 // untick, and "Déplacer" moves the ticked pages into the chosen folder.
 TEST_F(LibraryWindowActsTest, TheBulkMoveTicksPagesClickedInTheList)
 {
-    const JournalEntryFile folder = create(Kind::folder, QStringLiteral("Voyages"));
-    const JournalEntryFile lisbon = create(Kind::page, QStringLiteral("Lisbonne"));
-    const JournalEntryFile porto = create(Kind::page, QStringLiteral("Porto"));
+    const JournalEntryFile folder = write(Kind::folder, QStringLiteral("Voyages"));
+    const JournalEntryFile lisbon = write(Kind::page, QStringLiteral("Lisbonne"));
+    const JournalEntryFile porto = write(Kind::page, QStringLiteral("Porto"));
     reloadUntilPages(2);
     trigger("menu.movePages");
     QDialog *sheet = view().presentedSheet(Sheet::bulkMove);
@@ -122,9 +112,9 @@ TEST_F(LibraryWindowActsTest, TheBulkMoveTicksPagesClickedInTheList)
 // The pages section and a folder: the header at the top of the column, the placeholder below it.
 TEST_F(LibraryWindowActsTest, ThePagesSectionIsLaidOutFromTheTop)
 {
-    const JournalEntryFile folder = create(Kind::folder, QStringLiteral("Voyages"));
-    create(Kind::page, QStringLiteral("Lisbonne"), {folder.id});
-    create(Kind::page, QStringLiteral("Porto"));
+    const JournalEntryFile folder = write(Kind::folder, QStringLiteral("Voyages"));
+    write(Kind::page, QStringLiteral("Lisbonne"), {folder.id});
+    write(Kind::page, QStringLiteral("Porto"));
     reloadUntilPages(2);
     m_window->resize(1100, 760);
     for (const QList<QUuid> &path : {QList<QUuid>{}, QList<QUuid>{folder.id}}) {
@@ -180,11 +170,11 @@ TEST_F(LibraryWindowActsTest, TheStatisticsCaptionsFollowTheirCounts)
 // overview, the export and the erase count the same entries and pages.
 TEST_F(LibraryWindowActsTest, TheOverviewTheExportAndTheEraseCountTheSameJournal)
 {
-    const JournalEntryFile folder = create(Kind::folder, QStringLiteral("Voyages"));
-    create(Kind::journal, QStringLiteral("Mardi"));
-    create(Kind::page, QStringLiteral("Lisbonne"), {folder.id});
-    create(Kind::page, QStringLiteral("Porto"));
-    const JournalEntryFile gone = create(Kind::page, QStringLiteral("Brouillon"));
+    const JournalEntryFile folder = write(Kind::folder, QStringLiteral("Voyages"));
+    write(Kind::journal, QStringLiteral("Mardi"));
+    write(Kind::page, QStringLiteral("Lisbonne"), {folder.id});
+    write(Kind::page, QStringLiteral("Porto"));
+    const JournalEntryFile gone = write(Kind::page, QStringLiteral("Brouillon"));
     store().trashEntry(gone, QDateTime::currentDateTimeUtc());
     JournalEntry::Fields view;
     view.id = QUuid::createUuid();
@@ -215,7 +205,7 @@ TEST_F(LibraryWindowActsTest, TheOverviewTheExportAndTheEraseCountTheSameJournal
 // A page sent to the trash from its composer replaces the notice of an earlier move, undo and all.
 TEST_F(LibraryWindowActsTest, TrashingFromTheComposerReplacesTheEarlierNotice)
 {
-    const JournalEntryFile page = create(Kind::page, QStringLiteral("Lisbonne"));
+    const JournalEntryFile page = write(Kind::page, QStringLiteral("Lisbonne"));
     reloadUntilPages(1);
     model().showNotice(QStringLiteral("Déplacé dans le dossier choisi."), [] {});
     model().openPage(page);

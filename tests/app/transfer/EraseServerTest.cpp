@@ -170,7 +170,8 @@ protected:
                 alert = view ? view->findChild<QMessageBox *>("erase.refusal") : nullptr;
             }
             ASSERT_TRUE(alert && alert->isVisible());
-            EXPECT_EQ(alert->text(), row.refusal + " Rien n'a encore été supprimé.");
+            EXPECT_EQ(alert->text().toStdString(),
+                      (row.refusal + " Rien n'a encore été supprimé.").toStdString());
             EXPECT_EQ(view->phase().kind, EraseEverythingView::Phase::Kind::ready);
             // Nothing was removed anywhere.
             EXPECT_TRUE(QFileInfo::exists(localMarker));
@@ -237,17 +238,22 @@ TEST_F(EraseServerTest, ErasesTheServerFirstAndNothingWhenItRefuses)
         {"wrong password: 401", true, true, true, Remote::thisVault, false, false, revoked, false,
          true},
         {"another vault's vault.json", true, true, false, Remote::anotherVault, false, false,
-         QStringLiteral("Le dossier du serveur tient un autre coffre."), false, true},
+         QStringLiteral("Le dossier du coffre a changé. Relancez la synchronisation pour vérifier "
+                        "son état."),
+         false, true},
         {"server stopped", true, true, false, Remote::thisVault, true, false,
          QStringLiteral("Pas de connexion au serveur."), false, true},
         {"a member the server cannot remove: 207", true, true, false, Remote::thisVault, false,
-         false, QStringLiteral("Le serveur a refusé la suppression (207)."), false, true,
-         Row::Trouble::unremovableMember},
+         false,
+         QStringLiteral("Le serveur a répondu 207. Nouvel essai à la prochaine synchronisation."),
+         false, true, Row::Trouble::unremovableMember},
         {"quota: 507", true, true, false, Remote::thisVault, false, false,
-         QStringLiteral("L'espace du serveur est plein."), false, true, Row::Trouble::quotaFault},
+         QStringLiteral("L'espace de votre Nextcloud est plein. Les souvenirs restent en sécurité "
+                        "sur cet appareil."),
+         false, true, Row::Trouble::quotaFault},
         {"locked: 423", true, true, false, Remote::thisVault, false, false,
-         QStringLiteral("Le serveur a refusé la suppression (423)."), false, true,
-         Row::Trouble::lock},
+         QStringLiteral("Le serveur a répondu 423. Nouvel essai à la prochaine synchronisation."),
+         false, true, Row::Trouble::lock},
         {"refused, then this device only", true, false, false, Remote::thisVault, false, true,
          revoked, true, true},
     };
