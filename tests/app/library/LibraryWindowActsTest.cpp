@@ -227,5 +227,27 @@ TEST_F(LibraryWindowActsTest, TrashingFromTheComposerReplacesTheEarlierNotice)
     EXPECT_TRUE(currentRevision(page.id).isTrashed());
 }
 
+// Tags saved in "Tags et collections" show in the sidebar at once, without another navigation.
+TEST_F(LibraryWindowActsTest, SavedTagsShowInTheSidebarAtOnce)
+{
+    const JournalEntryFile page = write(Kind::page, QStringLiteral("Lisbonne"));
+    reloadUntilPages(1);
+    const QList<JournalSummary> summaries = model().state().journalSummaries;
+    const auto found = std::find_if(summaries.cbegin(), summaries.cend(),
+                                    [&](const JournalSummary &s) { return s.file == page; });
+    ASSERT_NE(found, summaries.cend());
+    model().pageActions().beginOrganizing(*found);
+    model().update([](LibraryViewModel::State &s) { s.noteTagDraft = QStringLiteral("voyage"); });
+    model().pageActions().saveOrganization(page);
+    LibrarySidebarView *sidebar = view().columns()->sidebar();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return sidebar->sidebarModel()
+                .indexOf(SidebarItem::tag(QStringLiteral("voyage")))
+                .isValid();
+        },
+        20000));
+}
+
 } // namespace
 } // namespace brivalen
