@@ -48,6 +48,7 @@ JournalComposeModel::JournalComposeModel(Services services, Request request, Cal
     , m_onAutosaved(std::move(callbacks.onAutosaved))
     , m_onSaved(std::move(callbacks.onSaved))
     , m_onClosed(std::move(callbacks.onClosed))
+    , m_onTrashed(std::move(callbacks.onTrashed))
     , m_originalEditing(std::move(request.originalEditing))
     , m_prompt(std::move(request.prompt))
     , m_embeddedHeader(request.embeddedHeader)
@@ -867,6 +868,8 @@ JournalComposePageActions *JournalComposeModel::makePageActions()
             m_onSaved(file);
     };
     composer.close = [this] {
+        if (m_onTrashed)
+            m_onTrashed();
         if (m_onClosed)
             m_onClosed();
         else

@@ -89,6 +89,8 @@ public:
         std::function<void()> onAutosaved;
         std::function<void(const JournalEntryFile &)> onSaved;
         std::function<void()> onClosed;
+        // The composer's page went to the trash; onClosed follows.
+        std::function<void()> onTrashed;
     };
 
     JournalComposeModel(Services services, Request request, Callbacks callbacks = {},
@@ -300,6 +302,7 @@ private:
     std::function<void()> m_onAutosaved;
     std::function<void(const JournalEntryFile &)> m_onSaved;
     std::function<void()> m_onClosed;
+    std::function<void()> m_onTrashed;
 
     // Inputs.
     std::optional<JournalEntryFile> m_originalEditing;

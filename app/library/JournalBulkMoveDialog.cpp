@@ -31,6 +31,9 @@ JournalBulkMoveDialog::JournalBulkMoveDialog(QWidget *parent)
     m_pages->setWordWrap(true);
     m_pages->setSpacing(2);
     m_pages->setTextElideMode(Qt::ElideRight);
+    // Each row is a toggle: a click, Space, or a click with Ctrl or Shift turns it on or off; its
+    // tick shows the same state.
+    m_pages->setSelectionMode(QAbstractItemView::MultiSelection);
     pagesLayout->addWidget(m_pages);
     layout->addWidget(pages, 1);
 
@@ -76,13 +79,16 @@ JournalBulkMoveDialog::JournalBulkMoveDialog(QWidget *parent)
         if (canConfirm())
             Q_EMIT moveRequested();
     });
-    connect(m_pages, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
-        const int row = m_pages->row(item);
-        if (m_rebuilding || row < 0 || row >= m_listed.size())
+    connect(m_pages, &QListWidget::itemSelectionChanged, this, [this] {
+        if (m_rebuilding)
             return;
-        const bool chosen = item->checkState() == Qt::Checked;
-        if (chosen != m_content.chosen.contains(m_listed.at(row)))
-            Q_EMIT fileToggled(m_listed.at(row), chosen);
+        for (qsizetype row = 0; row < m_listed.size(); ++row) {
+            QListWidgetItem *item = m_pages->item(int(row));
+            const bool chosen = item->isSelected();
+            item->setCheckState(chosen ? Qt::Checked : Qt::Unchecked);
+            if (chosen != m_content.chosen.contains(m_listed.at(row)))
+                Q_EMIT fileToggled(m_listed.at(row), chosen);
+        }
     });
     connect(m_destination, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (m_rebuilding || index < 0 || index >= m_destinations.size())
@@ -122,16 +128,19 @@ void JournalBulkMoveDialog::rebuild()
         for (qsizetype index = 0; index < listed.size(); ++index) {
             auto *item = new QListWidgetItem(texts.at(index), m_pages);
             item->setToolTip(listed.at(index).filename);
-            item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+            // The tick is drawn from the selection, never toggled on its own.
+            item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         }
         m_listed = listed;
     }
     for (qsizetype index = 0; index < m_listed.size(); ++index) {
         QListWidgetItem *item = m_pages->item(int(index));
         item->setText(texts.at(index));
-        const Qt::CheckState state =
-            m_content.chosen.contains(m_listed.at(index)) ? Qt::Checked : Qt::Unchecked;
-        if (item->checkState() != state)
+        const bool chosen = m_content.chosen.contains(m_listed.at(index));
+        if (item->isSelected() != chosen)
+            item->setSelected(chosen);
+        const Qt::CheckState state = chosen ? Qt::Checked : Qt::Unchecked;
+        if (item->data(Qt::CheckStateRole) != QVariant(int(state)))
             item->setCheckState(state);
     }
 

@@ -6,10 +6,14 @@
 #include "app/library/LibraryResources.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+
+#include <algorithm>
+#include <limits>
 
 namespace brivalen {
 
@@ -121,11 +125,26 @@ QLabel *addOverviewFigureLine(QVBoxLayout *lines, const QString &symbol, const Q
     row->addStretch(1);
     line->addLayout(row);
     QLabel *text = overviewText(caption, AppTextStyle::caption2, std::nullopt, parent);
+    text->setObjectName(QStringLiteral("caption"));
     text->setWordWrap(true);
     line->addWidget(text);
     lines->addLayout(line);
     return figure;
 }
+
+// The caption under a count, in the singular or plural form that the count takes; an unknown
+// count takes the plural.
+QString countCaption(const char *key, const std::optional<qint64> &value)
+{
+    const int count = value ? int(std::min<qint64>(*value, std::numeric_limits<int>::max())) : 2;
+    return QCoreApplication::translate("LibraryView", key, nullptr, count);
+}
+
+const char *const memoriesCaption = QT_TRANSLATE_N_NOOP("LibraryView", "Souvenir(s)");
+const char *const daysCaption = QT_TRANSLATE_N_NOOP("LibraryView", "Jour(s) d’écriture");
+const char *const wordsCaption = QT_TRANSLATE_N_NOOP("LibraryView", "Mot(s) écrit(s)");
+const char *const placesCaption = QT_TRANSLATE_N_NOOP("LibraryView", "Souvenir(s) localisé(s)");
+const char *const runCaption = QT_TRANSLATE_N_NOOP("LibraryView", "Jour(s) de suite");
 
 } // namespace
 
@@ -161,19 +180,20 @@ JournalOverviewCards::JournalOverviewCards(Figures figures, bool vertical,
     m_count = overviewText(QString(), AppTextStyle::largeTitle, QFont::DemiBold, statistics);
     m_count->setObjectName(QStringLiteral("journal.overview.count"));
     memories->addWidget(m_count);
-    memories->addWidget(overviewText(libraryText(QT_TRANSLATE_NOOP("LibraryView", "Souvenirs")),
-                                     AppTextStyle::caption2, std::nullopt, statistics));
+    m_countCaption = overviewText(QString(), AppTextStyle::caption2, std::nullopt, statistics);
+    m_countCaption->setObjectName(QStringLiteral("journal.overview.count.caption"));
+    memories->addWidget(m_countCaption);
     figuresRow->addLayout(memories);
     auto *lines = new QVBoxLayout;
     lines->setSpacing(7);
-    m_days = addOverviewFigureLine(
-        lines, QStringLiteral("calendar"),
-        libraryText(QT_TRANSLATE_NOOP("LibraryView", "Jours d’écriture")), statistics);
+    m_days = addOverviewFigureLine(lines, QStringLiteral("calendar"), QString(), statistics);
     m_days->setObjectName(QStringLiteral("journal.overview.days"));
-    m_words = addOverviewFigureLine(lines, QStringLiteral("text.quote"),
-                                    libraryText(QT_TRANSLATE_NOOP("LibraryView", "Mots écrits")),
-                                    statistics);
+    m_daysCaption = statistics->findChildren<QLabel *>(QStringLiteral("caption")).constLast();
+    m_daysCaption->setObjectName(QStringLiteral("journal.overview.days.caption"));
+    m_words = addOverviewFigureLine(lines, QStringLiteral("text.quote"), QString(), statistics);
     m_words->setObjectName(QStringLiteral("journal.overview.words"));
+    m_wordsCaption = statistics->findChildren<QLabel *>(QStringLiteral("caption")).constLast();
+    m_wordsCaption->setObjectName(QStringLiteral("journal.overview.words.caption"));
     figuresRow->addLayout(lines, 1);
     statistics->column()->addLayout(figuresRow);
     // A tile that is not pressable keeps its look: it only ignores clicks.
@@ -206,9 +226,9 @@ JournalOverviewCards::JournalOverviewCards(Figures figures, bool vertical,
     placesRow->addWidget(m_places);
     placesRow->addStretch(1);
     places->column()->addLayout(placesRow);
-    places->column()->addWidget(
-        overviewText(libraryText(QT_TRANSLATE_NOOP("LibraryView", "Souvenirs localisés")),
-                     AppTextStyle::caption2, std::nullopt, places));
+    m_placesCaption = overviewText(QString(), AppTextStyle::caption2, std::nullopt, places);
+    m_placesCaption->setObjectName(QStringLiteral("journal.overview.places.caption"));
+    places->column()->addWidget(m_placesCaption);
     connect(places, &QPushButton::clicked, this, [onPlaces] {
         if (onPlaces)
             onPlaces();
@@ -230,6 +250,10 @@ void JournalOverviewCards::setFigures(const Figures &figures)
     m_days->setText(figureText(figures.days, locale));
     m_words->setText(figureText(figures.words, locale));
     m_places->setText(locale.toString(figures.places));
+    m_countCaption->setText(countCaption(memoriesCaption, figures.count));
+    m_daysCaption->setText(countCaption(daysCaption, figures.days));
+    m_wordsCaption->setText(countCaption(wordsCaption, figures.words));
+    m_placesCaption->setText(countCaption(placesCaption, figures.places));
 }
 
 void JournalOverviewCards::updateLayout()
@@ -252,19 +276,22 @@ JournalRhythmCard::JournalRhythmCard(const JournalRhythm &rhythm, QWidget *paren
                                    AppTextStyle::subheadline, QFont::Bold, this));
     auto *row = new QHBoxLayout;
     row->setSpacing(20);
-    const auto figure = [&](const char *caption) {
+    QLabel *caption = nullptr;
+    const auto figure = [&](const QString &text) {
         auto *stack = new QVBoxLayout;
         stack->setSpacing(2);
         QLabel *number = overviewText(QString(), AppTextStyle::largeTitle, QFont::DemiBold, this);
         stack->addWidget(number);
-        stack->addWidget(
-            overviewText(libraryText(caption), AppTextStyle::caption2, std::nullopt, this));
+        caption = overviewText(text, AppTextStyle::caption2, std::nullopt, this);
+        stack->addWidget(caption);
         row->addLayout(stack);
         return number;
     };
-    m_current = figure(QT_TRANSLATE_NOOP("LibraryView", "Jours de suite"));
+    m_current = figure(QString());
     m_current->setObjectName(QStringLiteral("journal.statistics.rhythm.current"));
-    m_best = figure(QT_TRANSLATE_NOOP("LibraryView", "Record"));
+    m_currentCaption = caption;
+    m_currentCaption->setObjectName(QStringLiteral("journal.statistics.rhythm.current.caption"));
+    m_best = figure(libraryText(QT_TRANSLATE_NOOP("LibraryView", "Record")));
     m_best->setObjectName(QStringLiteral("journal.statistics.rhythm.best"));
     row->addStretch(1);
     column->addLayout(row);
@@ -280,6 +307,7 @@ void JournalRhythmCard::setRhythm(const JournalRhythm &rhythm)
     m_rhythm = rhythm;
     const QLocale locale;
     m_current->setText(locale.toString(rhythm.current));
+    m_currentCaption->setText(countCaption(runCaption, rhythm.current));
     m_best->setText(locale.toString(rhythm.best));
     m_today->setText(todayLine());
     update();

@@ -48,6 +48,10 @@ private:
     QLabel *m_days;
     QLabel *m_words;
     QLabel *m_places;
+    QLabel *m_countCaption;
+    QLabel *m_daysCaption;
+    QLabel *m_wordsCaption;
+    QLabel *m_placesCaption;
 };
 
 // The writing-rhythm card: the current run, the record, and whether today has something.
@@ -68,6 +72,7 @@ protected:
 private:
     JournalRhythm m_rhythm;
     QLabel *m_current;
+    QLabel *m_currentCaption;
     QLabel *m_best;
     QLabel *m_today;
 };

@@ -5,6 +5,7 @@
 #include "app/kit/AppPalette.h"
 #include "app/kit/JournalCard.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/library/LibraryPageActions.h"
 #include "app/library/LibrarySidebarView.h"
 #include "app/library/LibraryTimelineView.h"
 #include "app/library/LibraryWindowModel.h"
@@ -288,6 +289,11 @@ LibraryColumns::composerCallbacks(DetailContent content, std::shared_ptr<Compose
             else
                 state.finishNewComposition(saved);
         });
+    };
+    // A page sent to the trash from its composer gets the window's notice, as from the sidebar.
+    callbacks.onTrashed = [self, handle] {
+        if (self && handle->current)
+            self->m_window.pageActions().notePageTrashed();
     };
     callbacks.onClosed = [self, handle, opened, letGo] {
         if (!self || !handle->current) {

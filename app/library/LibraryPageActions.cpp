@@ -12,6 +12,7 @@
 
 #include <QFutureWatcher>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -82,11 +83,15 @@ void LibraryPageActions::runPageWrite(std::function<void()> work,
                                       std::function<void(std::exception_ptr)> done)
 {
     auto *watcher = new QFutureWatcher<std::exception_ptr>(this);
-    connect(watcher, &QFutureWatcher<std::exception_ptr>::finished, this, [this, watcher, done] {
-        watcher->deleteLater();
-        done(watcher->result());
-        Q_EMIT journalWriteFinished();
-    });
+    // Erasing everything waits for the write's result before the vault goes.
+    auto run = m_window.environment().journalWriters().begin();
+    connect(watcher, &QFutureWatcher<std::exception_ptr>::finished, this,
+            [this, watcher, done, run]() mutable {
+                watcher->deleteLater();
+                const auto ended = qScopeGuard([&run] { run.reset(); });
+                done(watcher->result());
+                Q_EMIT journalWriteFinished();
+            });
     watcher->setFuture(QtConcurrent::run([work = std::move(work)]() -> std::exception_ptr {
         try {
             work();
@@ -102,11 +107,14 @@ void LibraryPageActions::runJournalWrite(std::function<T()> work,
                                          std::function<void(const WriteOutcome<T> &)> done)
 {
     auto *watcher = new QFutureWatcher<WriteOutcome<T>>(this);
-    connect(watcher, &QFutureWatcher<WriteOutcome<T>>::finished, this, [this, watcher, done] {
-        watcher->deleteLater();
-        done(watcher->result());
-        Q_EMIT journalWriteFinished();
-    });
+    auto run = m_window.environment().journalWriters().begin();
+    connect(watcher, &QFutureWatcher<WriteOutcome<T>>::finished, this,
+            [this, watcher, done, run]() mutable {
+                watcher->deleteLater();
+                const auto ended = qScopeGuard([&run] { run.reset(); });
+                done(watcher->result());
+                Q_EMIT journalWriteFinished();
+            });
     watcher->setFuture(QtConcurrent::run([work = std::move(work)]() -> WriteOutcome<T> {
         try {
             return {work(), false};
@@ -143,12 +151,11 @@ void LibraryPageActions::setChoosingOrganizationPage(bool choosing)
 
 void LibraryPageActions::chooseOrganizationPage(const JournalEntryFile &file)
 {
+    // The chooser closes with the field: its dismissal opens the chosen page's editor.
     m_window.update([&](LibraryViewState &s) {
         s.organizationPageToOpen = file;
         s.choosingOrganizationPage = false;
     });
-    // The chooser closes with the field: its dismissal opens the chosen page's editor.
-    openChosenOrganizationPage();
 }
 
 void LibraryPageActions::openChosenOrganizationPage()
@@ -426,12 +433,20 @@ void LibraryPageActions::moveToTrash(const JournalSummary &summary)
                                              }))
                                  s.journalPath.clear();
                          });
-                         m_window.showNotice(tr("%n mis à la corbeille", nullptr, 1), {});
-                         if (const auto &notice = m_window.state().notice)
-                             m_trashNotice = notice->id;
+                         notePageTrashed();
                      }
                      m_window.update([](LibraryViewState &s) { s.isMoving = false; });
                  });
+}
+
+void LibraryPageActions::notePageTrashed()
+{
+    if (isLocked())
+        return;
+    // The newest notice wins: an earlier one, and its undo, goes.
+    m_window.showNotice(tr("%n mis à la corbeille", nullptr, 1), {});
+    if (const auto &notice = m_window.state().notice)
+        m_trashNotice = notice->id;
 }
 
 void LibraryPageActions::trashSheetClosed()

@@ -92,6 +92,9 @@ public:
 
     // The trash of a page row and of a memo row.
     void moveToTrash(const JournalSummary &summary);
+    // A page went to the trash, from its row or its composer: the notice says so, unless the
+    // application is locked.
+    void notePageTrashed();
     void trashMemo(const Memo &memo);
     // The trash sheet closed: the notice of a page moved to the trash is stale once the user has
     // seen the trash, where the page may have been restored, and leaves.

@@ -95,7 +95,6 @@ void LibraryDraftsSheet::reject()
 {
     if (m_window.drafts().deletingDraftID())
         return;
-    m_window.change([](LibraryWindowState &state, LibraryModel *) { state.showDrafts = false; });
     QDialog::reject();
 }
 

@@ -95,6 +95,8 @@ LibraryTimelineView::LibraryTimelineView(LibraryWindowModel &window, QWidget *pa
 
     m_pagesHeader = new QWidget(this);
     m_pagesHeader->setObjectName(QStringLiteral("journal.pages.header"));
+    // Its own height at the top of the column: what the column shows below it takes the rest.
+    m_pagesHeader->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     m_breadcrumbLayout = new QHBoxLayout(m_pagesHeader);
     m_breadcrumbLayout->setContentsMargins(24, 8, 24, 8);
     m_breadcrumbLayout->setSpacing(4);

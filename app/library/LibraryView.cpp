@@ -311,15 +311,24 @@ void LibraryView::retranslate()
 
 void LibraryView::updateView()
 {
-    // A dismissal that runs inside an update changes the state again: the outer update redraws.
-    if (m_updating)
+    // A dismissal that runs inside an update changes the state again: the outer update draws
+    // once more.
+    if (m_updating) {
+        m_changedWhileUpdating = true;
         return;
+    }
     m_updating = true;
-    m_toolbar->setVisible(!m_toolbar->actions().isEmpty());
-    updateNotice();
-    updateSheets();
-    updateAlerts();
-    publishCommand();
+    // A few passes settle every chain of dismissals; the bound keeps a field that a dismissal
+    // does not clear from looping.
+    int passes = 0;
+    do {
+        m_changedWhileUpdating = false;
+        m_toolbar->setVisible(!m_toolbar->actions().isEmpty());
+        updateNotice();
+        updateSheets();
+        updateAlerts();
+        publishCommand();
+    } while (m_changedWhileUpdating && ++passes < 4);
     m_updating = false;
 }
 
@@ -351,7 +360,11 @@ void LibraryView::placeNotice()
 
 void LibraryView::updateSheets()
 {
+    // Each dismissal, whoever closed the sheet, runs its slot's dismiss once: the sheet closing
+    // itself (its finished handler below) or its field going back (here, after the sheet is
+    // closed). The dismissals run after the pass, since they change the state again.
     const State &s = m_model.state();
+    QList<Sheet> dismissed;
     for (auto it = m_sheets.begin(); it != m_sheets.end(); ++it) {
         SheetSlot &slot = it.value();
         const bool set = slot.isSet(s);
@@ -359,7 +372,7 @@ void LibraryView::updateSheets()
             QDialog *dialog = slot.builder ? slot.builder(m_model, this) : nullptr;
             if (!dialog) {
                 // Nothing here presents it: the field goes back, as after a dismissal.
-                slot.dismiss(m_model);
+                dismissed.append(it.key());
                 continue;
             }
             slot.dialog = dialog;
@@ -368,8 +381,7 @@ void LibraryView::updateSheets()
             connect(dialog, &QDialog::finished, this, [this, sheet] {
                 SheetSlot &closed = m_sheets[sheet];
                 closed.dialog = nullptr;
-                if (closed.isSet(m_model.state()))
-                    closed.dismiss(m_model);
+                closed.dismiss(m_model);
             });
             dialog->open();
         } else if (!set && slot.dialog) {
@@ -379,8 +391,11 @@ void LibraryView::updateSheets()
             // Closed because the state says so: done() hides it without asking it to reject,
             // which the sheets that guard their own dismissal would refuse.
             dialog->done(QDialog::Rejected);
+            dismissed.append(it.key());
         }
     }
+    for (const Sheet sheet : std::as_const(dismissed))
+        m_sheets[sheet].dismiss(m_model);
 }
 
 void LibraryView::updateAlerts()

@@ -127,6 +127,7 @@ private:
     QPointer<QDialog> m_folderDeletion;
     bool m_started = false;
     bool m_updating = false;
+    bool m_changedWhileUpdating = false;
 };
 
 } // namespace brivalen

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/services/JournalThumbnails.h"
+#include "app/services/JournalWriters.h"
 #include "core/foundation/FileSystem.h"
 #include "core/foundation/WallClock.h"
 #include "core/journal/JournalEntryStore.h"
@@ -91,6 +92,8 @@ public:
     std::shared_ptr<JournalDraftAccess> draftAccess() const { return m_draftAccess; }
     void setDraftAccess(std::shared_ptr<JournalDraftAccess> access);
     qint64 draftRevision() const { return m_draftRevision; }
+    // The journal writes running in the background, which erasing everything stops and awaits.
+    JournalWriters &journalWriters() { return m_journalWriters; }
     void setDraftRevision(qint64 revision);
     QStringList knownTags() const { return m_knownTags; }
     void setKnownTags(const QStringList &tags);
@@ -164,6 +167,7 @@ private:
     QStringList m_knownCollections;
     JournalVoiceIndex m_voiceIndex;
     JournalThumbnailCache m_thumbnails;
+    JournalWriters m_journalWriters;
     QList<QUuid> m_recentlyOpenedNotes;
     std::optional<QString> m_setupWarning;
     bool m_preparationFailed = false;

@@ -48,7 +48,7 @@
 #include "app/shell/BrivalenCommands.h"
 #include "app/shell/MainWindow.h"
 #include "app/transfer/EraseEverythingView.h"
-#include "app/transfer/MarkdownImportView.h"
+#include "app/transfer/MarkdownImportPresenter.h"
 #include "app/transfer/PageSharing.h"
 #include "app/transfer/SyncControllerErase.h"
 #include "app/transfer/VaultExportPresenter.h"
@@ -228,6 +228,7 @@ BrivalenApp::BrivalenApp(Platform platform, QObject *parent)
         services.environment = m_environment.get();
         services.keychain = m_platform.keychain;
         services.medium = m_platform.networkMedium;
+        services.caBundle = m_platform.caBundle;
         RecordingController *recording = m_recording.get();
         services.recorderIdle = [recording] {
             return recording->state() == RecordingController::State::idle;
@@ -242,9 +243,11 @@ BrivalenApp::BrivalenApp(Platform platform, QObject *parent)
         m_sync = std::make_unique<OfflineSyncControl>();
     }
 
-    // The calendars, for the whole run: their app passwords live in the desktop keyring.
+    // The calendars, for the whole run: their app passwords live in the platform's keyring, beside
+    // the Nextcloud one.
     m_calendars = std::make_unique<CalendarController>(
-        *m_environment, std::make_shared<SecretServiceKeychain>());
+        *m_environment,
+        m_platform.keychain ? m_platform.keychain : std::make_shared<SecretServiceKeychain>());
     // Then the background sync passes start.
     if (SyncController *sync = syncController())
         sync->scheduleBackgroundSync();
@@ -412,11 +415,12 @@ MainWindow *BrivalenApp::openMainWindow()
     providers.summaryMaker = JournalKnowledgeIndex::storeSummaries(
         m_environment->journalStore(),
         std::make_shared<ExtractionProcessReader>(ExtractionProcessReader::installedProgram()));
-    // The vault export, kept by the window while it runs.
-    auto *exports = new VaultExportPresenter(*m_environment, m_vault.get(),
-                                             m_platform.sharing.get(), window);
-    providers.presentVaultExport = [exports, window](LibraryViewModel &) {
-        exports->present(window);
+    // The vault export, kept until it ends even when the window closes.
+    VaultExportPresenter *exports = &vaultExports();
+    QPointer<MainWindow> exportWindow(window);
+    providers.presentVaultExport = [exports, exportWindow](LibraryViewModel &) {
+        if (exportWindow)
+            exports->present(exportWindow);
     };
     connect(model, &LibraryViewModel::exportDropped, exports, &VaultExportPresenter::drop);
     if (SyncController *controller = syncController())
@@ -455,16 +459,18 @@ MainWindow *BrivalenApp::openMainWindow()
     library->setSheetBuilder(
         LibraryView::Sheet::markdownImport, [this](LibraryViewModel &m, QWidget *parent) {
             QPointer<LibraryViewModel> target(&m);
-            auto *sheet = new MarkdownImportView(
-                {m_environment.get(), m_vault.get(), m_sync.get(),
-                 std::make_shared<ImageReaderPhotoConverter>(), {}},
+            // The window shows the pages once they landed, even when the sheet closed meanwhile.
+            MarkdownImportView *sheet = markdownImports().present(
                 m.state().selectedFolders,
                 [target] {
-                    if (target)
-                        target->noteJournalChange();
+                    if (!target)
+                        return;
+                    target->noteJournalChange();
+                    if (LibraryModel *library = target->model())
+                        library->reload();
                 },
                 parent);
-            if (!m_markdownPicks.isEmpty())
+            if (!m_markdownPicks.isEmpty() && !sheet->isWorking())
                 sheet->scan(std::exchange(m_markdownPicks, {}));
             return sheet;
         });
@@ -803,6 +809,23 @@ QDialog *BrivalenApp::openEraseEverything(QWidget *window)
     connect(sheet, &QObject::destroyed, [sync] {});
     sheet->open();
     return sheet;
+}
+
+VaultExportPresenter &BrivalenApp::vaultExports()
+{
+    if (!m_vaultExports)
+        m_vaultExports = std::make_unique<VaultExportPresenter>(*m_environment, m_vault.get(),
+                                                                m_platform.sharing.get());
+    return *m_vaultExports;
+}
+
+MarkdownImportPresenter &BrivalenApp::markdownImports()
+{
+    if (!m_markdownImports)
+        m_markdownImports = std::make_unique<MarkdownImportPresenter>(
+            MarkdownImportSession::Services{m_environment.get(), m_vault.get(), m_sync.get(),
+                                            std::make_shared<ImageReaderPhotoConverter>()});
+    return *m_markdownImports;
 }
 
 QList<MainWindow *> BrivalenApp::mainWindows() const

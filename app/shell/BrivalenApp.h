@@ -45,6 +45,7 @@ struct LibraryDetailFactory;
 class CalendarWorkspaceState;
 class LibraryWindowModel;
 class MainWindow;
+class MarkdownImportPresenter;
 class NotificationPresenter;
 class OwnerAuthenticator;
 class ScenePhaseSource;
@@ -55,6 +56,7 @@ class SuspendAwareClock;
 class SyncControl;
 class SyncController;
 class NetworkMedium;
+class VaultExportPresenter;
 class VaultIdentity;
 class WindowCovers;
 
@@ -89,6 +91,9 @@ public:
         // keyring the application runs without Nextcloud backup.
         std::shared_ptr<Keychain> keychain;
         std::shared_ptr<NetworkMedium> networkMedium;
+        // A CA bundle standing in for the system's anchors of the Nextcloud connection (tests);
+        // empty: the system's.
+        QString caBundle;
 
         // The real Linux services, on the given folders.
         static Platform desktop(AppEnvironment::Folders folders);
@@ -158,6 +163,10 @@ public:
     QList<MainWindow *> mainWindows() const;
     HelpWindow *helpWindow() const { return m_help; }
     SettingsWindow *settingsWindow() const { return m_settingsWindow; }
+    // The vault export and the Markdown import: kept by the application, not by a window, so
+    // that a run goes on when its sheet or its window closes.
+    VaultExportPresenter &vaultExports();
+    MarkdownImportPresenter &markdownImports();
 
 Q_SIGNALS:
     // An application link ("brivalen://note/…", "brivalen://memo/…") to open in the library window.
@@ -188,6 +197,9 @@ private:
     std::shared_ptr<Scheduler> m_scheduler;
     std::unique_ptr<DailyReminderSchedule> m_reminders;
     std::shared_ptr<const WallClock> m_reminderClock;
+    // Built on first use; they go before the environment they run on.
+    std::unique_ptr<VaultExportPresenter> m_vaultExports;
+    std::unique_ptr<MarkdownImportPresenter> m_markdownImports;
 
     // Markdown notes opened with the application, for the next Markdown import sheet.
     QStringList m_markdownPicks;

@@ -9,6 +9,7 @@
 #include "app/kit/TextLabels.h"
 #include "app/services/AppEnvironment.h"
 #include "app/sync/SyncController.h"
+#include "core/journal/JournalInventory.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -53,32 +54,15 @@ VaultOverviewFigures VaultOverviewFigures::compute(const JournalEntryStore &jour
 {
     VaultOverviewFigures figures;
     try {
-        const JournalEntryStore::Contents contents = journal.contents();
-        const QList<JournalEntryFile> current = journal.currentRevisions(contents.files);
-        QList<JournalEntry> entries;
-        entries.reserve(current.size());
-        for (const JournalEntryFile &file : current) {
-            try {
-                entries.append(journal.load(file));
-            } catch (const std::exception &) {
-                // An entry that cannot be read makes the journal figures unavailable below.
-            }
-        }
-        if (entries.size() == current.size()) {
-            qint64 journalCount = 0;
-            for (const JournalEntry &entry : entries) {
-                const auto kind =
-                    entry.document ? entry.document->kind : JournalDocument::Kind::journal;
-                if (kind == JournalDocument::Kind::folder)
-                    continue;
-                if (entry.isTrashed()) {
-                    ++figures.journalTrashCount;
-                    continue;
-                }
-                if (kind == JournalDocument::Kind::page)
-                    ++figures.pageCount;
-                else
-                    ++journalCount;
+        // A revision that cannot be read makes the journal figures unavailable.
+        const JournalInventory inventory = JournalInventory::take(
+            journal, [&figures](const JournalEntryFile &, const JournalEntry &entry,
+                                JournalInventory::Category category) {
+                if (category == JournalInventory::Category::trashed)
+                    return;
+                if (category != JournalInventory::Category::entry &&
+                    category != JournalInventory::Category::page)
+                    return;
                 if (entry.audio)
                     figures.journalAudioDuration += qint64(entry.audio->duration * 1000.0);
                 qint64 bytes = entry.text.toUtf8().size();
@@ -91,16 +75,17 @@ VaultOverviewFigures VaultOverviewFigures::compute(const JournalEntryStore &jour
                 if (entry.handwriting)
                     bytes += entry.handwriting->size();
                 figures.journalBytes += bytes;
-            }
-            figures.journalCount = journalCount;
-        } else {
-            figures.pageCount = 0;
-            figures.journalAudioDuration = 0;
-            figures.journalBytes = 0;
-            figures.journalTrashCount = 0;
-        }
+            });
+        figures.journalCount = inventory.entries;
+        figures.pageCount = inventory.pages;
+        figures.journalTrashCount = inventory.trashed;
     } catch (const std::exception &) {
         // The journal's figures stay unavailable.
+        figures.journalCount.reset();
+        figures.pageCount = 0;
+        figures.journalAudioDuration = 0;
+        figures.journalBytes = 0;
+        figures.journalTrashCount = 0;
     }
 
     QList<Memo> trashed;

@@ -228,6 +228,15 @@ void EraseEverythingView::erase(bool deviceOnly)
 void EraseEverythingView::eraseDevice()
 {
     setPhase({EraseKind::erasingDevice, {}});
+    // The journal writes still running (an import, a move) stop after their current page, and
+    // the vault goes only once none is left: nothing they write can land in the new vault.
+    JournalWriters &writers = m_services.environment->journalWriters();
+    writers.cancelAll();
+    writers.whenIdle(this, [this] { eraseDeviceSteps(); });
+}
+
+void EraseEverythingView::eraseDeviceSteps()
+{
     auto fail = [this](const QString &text) {
         setPhase({EraseKind::failed, text});
         loadInventory();

@@ -76,6 +76,7 @@ private:
     bool isErasing() const;
     void setPhase(Phase phase);
     void eraseDevice();
+    void eraseDeviceSteps();
     void showRefusal();
     void confirm();
     void rebuild();

@@ -5,6 +5,7 @@
 #include "core/foundation/CancellationError.h"
 #include "core/foundation/DescribedError.h"
 #include "core/journal/JournalEntryStore.h"
+#include "core/journal/JournalInventory.h"
 #include "core/transfer/JournalExportLinks.h"
 
 #include <QCoreApplication>
@@ -93,25 +94,27 @@ void ExportModel::refresh()
 
     const JournalEntryStore store = m_environment.journalStore();
     QList<JournalEntryFile> files;
+    std::optional<JournalEntryStore::Contents> contents;
     try {
-        const JournalEntryStore::Contents contents = store.contents();
-        files = contents.files;
-        unreadable += int(contents.unreadable.size());
+        contents = store.contents();
+        files = contents->files;
+        unreadable += int(contents->unreadable.size());
     } catch (const std::exception &) {
         // A journal that cannot be listed exports nothing, without a message.
     }
     // Only the current revisions outside the journal's trash are exported; when they cannot be
     // verified, every listed revision file is kept.
     bool journalFailed = false;
-    try {
-        QList<JournalEntryFile> kept;
-        for (const JournalEntryFile &file : store.currentRevisions(files)) {
-            if (!store.inventory(file, false).entry.isTrashed())
-                kept.append(file);
+    qint64 notes = 0;
+    if (contents) {
+        try {
+            const JournalInventory inventory = JournalInventory::of(store, *contents);
+            files = inventory.live;
+            notes = inventory.notes();
+        } catch (const std::exception &) {
+            journalFailed = true;
+            notes = files.size();
         }
-        files = kept;
-    } catch (const std::exception &) {
-        journalFailed = true;
     }
 
     qint64 journalBytes = 0;
@@ -124,7 +127,9 @@ void ExportModel::refresh()
     }
 
     const bool changed = memos != m_memos || files != m_journalFiles ||
-                         unreadable != m_unreadableCount || journalBytes != m_journalExportBytes;
+                         unreadable != m_unreadableCount || journalBytes != m_journalExportBytes ||
+                         notes != m_journalNotes;
+    m_journalNotes = notes;
     m_memos = std::move(memos);
     m_journalFiles = std::move(files);
     m_unreadableCount = unreadable;

@@ -50,6 +50,8 @@ public:
     const QList<Memo> &memos() const { return m_memos; }
     const QList<JournalEntryFile> &journalFiles() const { return m_journalFiles; }
     int unreadableCount() const { return m_unreadableCount; }
+    // The journal entries and pages that the export writes, counted as every screen counts them.
+    qint64 journalNotes() const { return m_journalNotes; }
     qint64 journalExportBytes() const { return m_journalExportBytes; }
     // The recorded audio sizes of the memos plus the stored journal revisions with their media.
     qint64 estimatedBytes() const;
@@ -80,6 +82,7 @@ private:
     QList<JournalEntryFile> m_journalFiles;
     int m_unreadableCount = 0;
     qint64 m_journalExportBytes = 0;
+    qint64 m_journalNotes = 0;
     // The stop flag of the running export, shared with its task.
     std::shared_ptr<std::atomic_bool> m_work;
 };

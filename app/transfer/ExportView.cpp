@@ -246,7 +246,7 @@ void ExportView::buildInventory(SettingsForm *form)
     estimate->footer()->setObjectName(QStringLiteral("export.estimateFooter"));
     estimate->addRow(tr("Souvenirs vocaux"), valueLabel(systemCount(model.memos().size()),
                                                         QStringLiteral("export.memoCount")));
-    estimate->addRow(tr("Entrées du journal"), valueLabel(systemCount(model.journalFiles().size()),
+    estimate->addRow(tr("Entrées du journal"), valueLabel(systemCount(model.journalNotes()),
                                                           QStringLiteral("export.journalCount")));
     estimate->addRow(tr("Taille estimée"), valueLabel(formattedByteCount(model.estimatedBytes()),
                                                       QStringLiteral("export.estimate")));

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "core/journal/JournalPhotoConverter.h"
-#include "core/transfer/MarkdownImportSelection.h"
-#include "core/transfer/MarkdownImportWriter.h"
-#include "core/transfer/MarkdownImporter.h"
+#include "app/transfer/MarkdownImportSession.h"
 
 #include <QDialog>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QUuid>
 
@@ -21,16 +19,12 @@ class QPushButton;
 
 namespace brivalen {
 
-class AppEnvironment;
 class SettingsSection;
-class SyncControl;
-class VaultIdentity;
 
-// The sheet "Importer des notes Markdown…": the user picks Markdown files or folders, the notes
-// are listed, prepared (read, images turned into photos, local files attached, links between them
-// made note links, every limit checked) and then written as pages, one at a time, inside page
-// folders that mirror their source folders under the destination chain. A write that stops half
-// way keeps what it wrote and goes on in the same folders at the next attempt.
+// The sheet "Importer des notes Markdown…" over one import session: the user picks Markdown files
+// or folders, the notes are listed, prepared (read, images turned into photos, local files
+// attached, links between them made note links, every limit checked) and then written as pages.
+// The session outlives the sheet: closing the sheet while a write runs does not stop it.
 class MarkdownImportView : public QDialog {
     Q_OBJECT
 public:
@@ -45,24 +39,34 @@ public:
         Chooser choose; // the platform's dialogs when empty
     };
 
+    // A sheet with a session of its own, which goes with it.
     MarkdownImportView(Services services, QList<QUuid> folders, std::function<void()> onImported,
                        QWidget *parent = nullptr);
+    // A sheet over a session that someone else keeps.
+    MarkdownImportView(MarkdownImportSession &session, Chooser choose, QWidget *parent = nullptr);
     ~MarkdownImportView() override;
 
-    const QStringList &files() const { return m_selection.files; }
-    const MarkdownImportSelection &selection() const { return m_selection; }
-    const std::optional<QList<MarkdownImporter::Prepared>> &prepared() const { return m_prepared; }
-    const MarkdownImportWriter::FolderChains &importedFolderPaths() const { return m_written; }
-    std::optional<QString> error() const { return m_error; }
-    bool isWorking() const { return m_working; }
-    int completed() const { return m_completed; }
+    MarkdownImportSession &session() const { return *m_session; }
+    const QStringList &files() const { return m_session->files(); }
+    const MarkdownImportSelection &selection() const { return m_session->selection(); }
+    const std::optional<QList<MarkdownImporter::Prepared>> &prepared() const
+    {
+        return m_session->prepared();
+    }
+    const MarkdownImportWriter::FolderChains &importedFolderPaths() const
+    {
+        return m_session->importedFolderPaths();
+    }
+    std::optional<QString> error() const { return m_session->error(); }
+    bool isWorking() const { return m_session->isWorking(); }
+    int completed() const { return m_session->completed(); }
 
     // "Choisir les fichiers ou un dossier…": asks, then lists the notes off the main thread.
     void scanSelection();
     // Lists the notes of these picks off the main thread.
-    void scan(const QStringList &picks);
-    void prepareImport();
-    void importPrepared();
+    void scan(const QStringList &picks) { m_session->scan(picks); }
+    void prepareImport() { m_session->prepareImport(); }
+    void importPrepared() { m_session->importPrepared(); }
 
     // The platform's dialogs: files or a folder, as the user chooses.
     static QStringList chooseWithDialogs(QWidget *parent);
@@ -76,28 +80,13 @@ Q_SIGNALS:
     void workFinished();
 
 private:
-    bool isConfigurationReadable() const;
-    void writeNext(int index);
-    void finishWrite(const std::optional<QString> &failure);
-    void setWorking(bool working);
+    void build();
     void updateView();
 
-    Services m_services;
-    QList<QUuid> m_folders;
-    std::function<void()> m_onImported;
-    MarkdownImportSelection m_selection;
-    std::optional<QString> m_error;
-    bool m_working = false;
-    int m_completed = 0;
-    std::optional<QList<MarkdownImporter::Prepared>> m_prepared;
-    int m_importNotes = 0;
-    int m_importFiles = 0;
-    int m_unresolved = 0;
-    MarkdownImportWriter::FolderChains m_written;
-    // The notes written by the current write run.
-    QStringList m_writtenNotes;
+    QPointer<MarkdownImportSession> m_session;
+    Chooser m_choose;
 
-    QPushButton *m_choose;
+    QPushButton *m_chooseButton = nullptr;
     QListWidget *m_list;
     SettingsSection *m_counts;
     SettingsSection *m_status;

@@ -2,6 +2,7 @@
 
 #include "core/foundation/PosixFileSystem.h"
 #include "core/journal/JournalEntryStore.h"
+#include "core/journal/JournalInventory.h"
 #include "core/vault/FileSystemMemoStore.h"
 #include "core/vault/PendingRecording.h"
 #include "hashing/Sha256ChecksumProvider.h"
@@ -37,10 +38,18 @@ VaultEraser::Inventory VaultEraser::inventory(const VaultLayout &layout,
     Inventory inventory;
     try {
         const JournalEntryStore journal(layout, checksum, fileSystem);
-        QSet<QUuid> entries;
-        for (const JournalEntryFile &file : journal.contents().files)
-            entries.insert(file.id);
-        inventory.journalEntries = entries.size();
+        const JournalEntryStore::Contents contents = journal.contents();
+        try {
+            // The entries and pages as every screen counts them, with those in the trash.
+            const JournalInventory counted = JournalInventory::of(journal, contents);
+            inventory.journalEntries = counted.notes() + counted.trashed;
+        } catch (const std::exception &) {
+            // Revisions that cannot be verified: every note among the files.
+            QSet<QUuid> entries;
+            for (const JournalEntryFile &file : contents.files)
+                entries.insert(file.id);
+            inventory.journalEntries = entries.size();
+        }
     } catch (const std::exception &) {
         inventory.journalEntries.reset();
     }

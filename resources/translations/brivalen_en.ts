@@ -503,6 +503,41 @@
 </context>
 <context>
     <name>LibraryView</name>
+    <message numerus="yes">
+        <source>Souvenir(s)</source>
+        <translation>
+            <numerusform>Memory</numerusform>
+            <numerusform>Memories</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Jour(s) d’écriture</source>
+        <translation>
+            <numerusform>Writing day</numerusform>
+            <numerusform>Writing days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Mot(s) écrit(s)</source>
+        <translation>
+            <numerusform>Word written</numerusform>
+            <numerusform>Words written</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Souvenir(s) localisé(s)</source>
+        <translation>
+            <numerusform>Located memory</numerusform>
+            <numerusform>Located memories</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Jour(s) de suite</source>
+        <translation>
+            <numerusform>Day in a row</numerusform>
+            <numerusform>Days in a row</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Déplacement en cours…</source>
         <translation>Moving…</translation>

@@ -14,6 +14,41 @@
 <context>
     <name>LibraryView</name>
     <message numerus="yes">
+        <source>Souvenir(s)</source>
+        <translation>
+            <numerusform>Souvenir</numerusform>
+            <numerusform>Souvenirs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Jour(s) d’écriture</source>
+        <translation>
+            <numerusform>Jour d’écriture</numerusform>
+            <numerusform>Jours d’écriture</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Mot(s) écrit(s)</source>
+        <translation>
+            <numerusform>Mot écrit</numerusform>
+            <numerusform>Mots écrits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Souvenir(s) localisé(s)</source>
+        <translation>
+            <numerusform>Souvenir localisé</numerusform>
+            <numerusform>Souvenirs localisés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Jour(s) de suite</source>
+        <translation>
+            <numerusform>Jour de suite</numerusform>
+            <numerusform>Jours de suite</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n jour(s) de suite</source>
         <translation>
             <numerusform>%n jour de suite</numerusform>

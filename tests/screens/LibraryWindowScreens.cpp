@@ -273,6 +273,22 @@ QWidget *pageWindow(ScreenContext &context)
     });
 }
 
+// The pages section at the top level, or inside the folder "Voyages › Portugal": the header at the
+// top of the column, the placeholder below it.
+QWidget *pagesWindow(ScreenContext &context, bool inFolder)
+{
+    return openWindow(
+        context, inFolder ? QStringLiteral("folder") : QStringLiteral("pages"), sampleMemos(),
+        [inFolder](ScreenWindow &window) {
+            const JournalEntryFile page = addJournal(window);
+            const auto document = window.environment().journalStore().load(page).document;
+            const QList<QUuid> path = inFolder && document ? document->folders : QList<QUuid>{};
+            window.model().update([&](LibraryViewModel::State &s) {
+                s.selectSection(WorkspaceSection::pages, path, window.model().model());
+            });
+        });
+}
+
 QWidget *composerWindow(ScreenContext &context)
 {
     return openWindow(context, QStringLiteral("composer"), sampleMemos(), [](ScreenWindow &window) {
@@ -471,6 +487,10 @@ QList<Screen> libraryWindowScreens()
         {QStringLiteral("library-window"), size, populatedWindow},
         {QStringLiteral("library-window-notice"), size, noticeWindow},
         {QStringLiteral("library-window-page"), size, pageWindow},
+        {QStringLiteral("library-window-pages"), size,
+         [](ScreenContext &c) { return pagesWindow(c, false); }},
+        {QStringLiteral("library-window-folder"), size,
+         [](ScreenContext &c) { return pagesWindow(c, true); }},
         {QStringLiteral("library-window-composer"), size, composerWindow},
         {QStringLiteral("library-window-switched"), size, switchedWindow},
         {QStringLiteral("library-window-trash"), size, trashWindow},

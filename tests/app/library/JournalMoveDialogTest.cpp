@@ -167,8 +167,13 @@ TEST(JournalBulkMoveDialogTest, TicksPagesAndChoosesAFolder)
     auto *pages = dialog.findChild<QListWidget *>(QStringLiteral("journal.bulkMove.pages"));
     ASSERT_TRUE(pages);
     EXPECT_EQ(pages->item(2)->text(), QStringLiteral("Carnet\nVoyages"));
-    pages->item(1)->setCheckState(Qt::Checked);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    // A click anywhere on a row ticks it.
+    QTest::mouseClick(pages->viewport(), Qt::LeftButton, {},
+                      pages->visualRect(pages->model()->index(1, 0)).center());
     EXPECT_EQ(content.chosen, QSet<JournalEntryFile>{library.b.file});
+    EXPECT_EQ(pages->item(1)->checkState(), Qt::Checked);
     EXPECT_TRUE(dialog.canConfirm());
 
     content.configurationReadable = false;

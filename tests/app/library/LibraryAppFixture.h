@@ -80,6 +80,20 @@ protected:
         return store().load(current.value(0));
     }
 
+    // A journal document of the kind written into the vault, dated yesterday.
+    JournalEntryFile write(JournalDocument::Kind kind, const QString &text,
+                           const QList<QUuid> &folders = {}, const QStringList &tags = {})
+    {
+        JournalEntry::Fields fields;
+        fields.id = QUuid::createUuid();
+        fields.createdAt = m_app->environment().clock()->now().addDays(-1);
+        fields.text = text;
+        fields.document = JournalDocument{kind, folders, std::nullopt};
+        if (!tags.isEmpty())
+            fields.organization = JournalOrganization::make(tags, {});
+        return store().createEntry(fields);
+    }
+
     // Clicks a row of the sidebar as the user would.
     void clickSidebar(const SidebarItem &item)
     {

@@ -41,19 +41,6 @@ using State = LibraryViewModel::State;
 // page rows, the buttons at the end of the sidebar's rows, the filter chips and the breadcrumb.
 class LibraryRowActionsTest : public test::LibraryAppFixture {
 protected:
-    JournalEntryFile write(Kind kind, const QString &text, const QList<QUuid> &folders = {},
-                           const QStringList &tags = {})
-    {
-        JournalEntry::Fields fields;
-        fields.id = QUuid::createUuid();
-        fields.createdAt = m_app->environment().clock()->now().addDays(-1);
-        fields.text = text;
-        fields.document = JournalDocument{kind, folders, std::nullopt};
-        if (!tags.isEmpty())
-            fields.organization = JournalOrganization::make(tags, {});
-        return store().createEntry(fields);
-    }
-
     void reloadJournal(qsizetype count)
     {
         model().model()->reload();

@@ -1,18 +1,16 @@
 #include "app/transfer/EraseEverythingView.h"
 
-#include "app/compose/BackgroundWork.h"
 #include "app/services/AppEnvironment.h"
 #include "app/services/AppSettings.h"
-#include "app/sync/SyncEngineFactory.h"
+#include "app/shell/BrivalenApp.h"
+#include "app/sync/SyncController.h"
 #include "core/caldav/CalendarCredentialStore.h"
-#include "core/foundation/DescribedError.h"
-#include "core/foundation/PosixFileSystem.h"
-#include "core/net/SyncError.h"
 #include "core/sync/NextcloudAccountStore.h"
+#include "core/vault/DataFolderPlan.h"
 #include "core/vault/VaultIdentity.h"
 #include "core/vault/VaultSettings.h"
-#include "hashing/Sha256ChecksumProvider.h"
 #include "platform/keychain/SecretServiceKeychain.h"
+#include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 #include "tests/support/ApacheNextcloudServer.h"
 #include "tests/support/KeyringSession.h"
@@ -20,6 +18,7 @@
 
 #include <QDir>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -31,82 +30,6 @@ namespace brivalen {
 namespace {
 
 const QString remoteRoot = QStringLiteral("/Brivalen");
-
-// The Nextcloud side of an erase over the application's real engine and the real keyring: the
-// password read from the keyring, the checked erase of the engine, and a disconnection that
-// removes the password.
-class KeyringEngineEraseSync final : public EraseSyncControl {
-public:
-    KeyringEngineEraseSync(AppEnvironment &environment, Keychain &keychain, QString server,
-                           QString user, QString caBundle)
-        : m_environment(environment)
-        , m_keychain(keychain)
-        , m_server(std::move(server))
-        , m_user(std::move(user))
-        , m_caBundle(std::move(caBundle))
-    {
-    }
-
-    std::optional<Account> account() const override
-    {
-        if (!connected)
-            return std::nullopt;
-        return Account{QUrl(m_server), remoteRoot};
-    }
-    bool hasLocalVaultBackups() const override { return false; }
-    void eraseRemoteVault(std::function<void(std::exception_ptr)> done) override
-    {
-        runInBackground(
-            nullptr, QCoreApplication::instance(), [this] { eraseNow(); },
-            [done](const WorkOutcome<bool> &outcome) { done(outcome.error); });
-    }
-    void eraseNow()
-    {
-        const auto password = m_keychain.read(NextcloudAccountStore::defaultService(), m_user);
-        if (!password)
-            throw SyncError::credentialsRevoked();
-        SyncEngineRequest request{
-            {NextcloudEndpoints(QUrl(m_server), m_user), QString::fromUtf8(*password)},
-            remoteRoot,
-            {},
-            {},
-            {}};
-        request.policy.caBundle = m_caBundle;
-        makeEngine(m_environment, request)->deleteRemoteVault();
-    }
-    QString errorMessage(const std::exception &error) const override
-    {
-        if (const auto *sync = dynamic_cast<const SyncError *>(&error);
-            sync && sync->errorCase() == SyncError::Case::vaultChanged)
-            return QStringLiteral("Le dossier du serveur tient un autre coffre.");
-        if (const auto *sync = dynamic_cast<const SyncError *>(&error);
-            sync && sync->errorCase() == SyncError::Case::quotaExceeded)
-            return QStringLiteral("L'espace du serveur est plein.");
-        if (const auto *sync = dynamic_cast<const SyncError *>(&error))
-            return QStringLiteral("Le serveur a refusé la suppression (%1).").arg(sync->status());
-        return errorDescription(error);
-    }
-    std::optional<QString> disconnect() override
-    {
-        try {
-            m_keychain.deleteItems(NextcloudAccountStore::defaultService());
-        } catch (const std::exception &error) {
-            return "La déconnexion n'a pas abouti : " + errorDescription(error);
-        }
-        connected = false;
-        return std::nullopt;
-    }
-    void clearJournal() override {}
-
-    bool connected = true;
-
-private:
-    AppEnvironment &m_environment;
-    Keychain &m_keychain;
-    QString m_server;
-    QString m_user;
-    QString m_caBundle;
-};
 
 struct Row {
     const char *name;
@@ -138,7 +61,7 @@ protected:
             GTEST_SKIP() << "keyring unavailable: " << m_keyring.error().toStdString();
         }
         ASSERT_TRUE(m_server.start()) << m_server.error().toStdString();
-        m_keychain = std::make_unique<SecretServiceKeychain>();
+        m_keychain = std::make_shared<SecretServiceKeychain>();
     }
 
     void TearDown() override { m_keychain.reset(); }
@@ -164,26 +87,49 @@ protected:
         return int(test::readFile(m_server.accessLog()).count("\"DELETE "));
     }
 
+    // One erase through the whole application: its sync controller on the account and password
+    // of the row, its own refusal texts, and its own removal of the keyring items.
     void run(const Row &row)
     {
         SCOPED_TRACE(row.name);
         test::resetShellState();
+        AppSettings::shared().setValue(QLatin1String(AppSettings::onboardingDone), true);
         QTemporaryDir root;
-        AppEnvironment environment(
-            AppEnvironment::Folders{root.filePath("Brivalen"), root.filePath("tmp")},
-            AppSettings::shared(), std::make_shared<PosixFileSystem>(),
-            std::make_shared<Sha256ChecksumProvider>(), std::make_shared<SystemWallClock>());
-        VaultIdentity vault(VaultSettingsStore(environment.layout()),
-                            std::make_shared<SystemWallClock>());
-        vault.load();
-        const QString localMarker = environment.layout().memosRootDirectory() + "/marker";
-        test::writeFile(localMarker, "local");
+        const QString data = root.filePath("Brivalen");
+        const DataFolderPlan plan = DataFolderPlan::of(data);
 
         m_emulated = row.trouble == Row::Trouble::quotaFault;
         const QString base = m_emulated ? m_server.emulatorURL() : m_server.baseURL();
+        m_keychain->deleteItems(NextcloudAccountStore::defaultService());
+        m_keychain->deleteItems(CalendarCredentialStore::defaultService());
+        NextcloudAccount account;
+        account.server = QUrl(row.serverStopped ? QStringLiteral("https://127.0.0.1:9") : base);
+        account.loginName = m_server.user();
+        account.remoteRoot = remoteRoot;
+        account.pairedAt = QDateTime::currentDateTimeUtc();
+        NextcloudAccountStore accounts(plan.sync + "/account.json", m_keychain);
+        if (row.connected) {
+            ASSERT_TRUE(QDir().mkpath(plan.sync));
+            accounts.save(account);
+        }
+        if (row.password)
+            accounts.savePassword(
+                row.wrongPassword ? QStringLiteral("mauvais") : m_server.password(), account);
+        m_keychain->add(CalendarCredentialStore::defaultService(), "agenda", "secret");
+
+        auto fake = test::fakePlatform(data, root.filePath("tmp"));
+        fake.platform.keychain = m_keychain;
+        fake.platform.caBundle = m_server.rootCertificate();
+        BrivalenApp app(std::move(fake.platform));
+        ASSERT_TRUE(app.start({QStringLiteral("brivalen")}));
+        ASSERT_EQ(app.syncController()->account().has_value(), row.connected);
+        AppEnvironment &environment = app.environment();
+        const QString localMarker = environment.layout().memosRootDirectory() + "/marker";
+        test::writeFile(localMarker, "local");
+
         QDir(remoteFolder()).removeRecursively();
         if (row.remote != Row::Remote::none) {
-            VaultSettings settings = *vault.settings();
+            VaultSettings settings = *app.vault().settings();
             if (row.remote == Row::Remote::anotherVault)
                 settings.vaultId = QStringLiteral("another-vault");
             QDir().mkpath(remoteFolder() + "/.brivalen");
@@ -209,43 +155,24 @@ protected:
                   R"(<D:exclusive/></D:lockscope><D:locktype><D:write/></D:locktype>)"
                   R"(</D:lockinfo>)",
                   m_server.baseURL() + "/remote.php/dav/files/" + m_server.user() + remoteRoot});
-        m_keychain->deleteItems(NextcloudAccountStore::defaultService());
-        m_keychain->deleteItems(CalendarCredentialStore::defaultService());
-        if (row.password)
-            m_keychain->add(
-                NextcloudAccountStore::defaultService(), m_server.user(),
-                (row.wrongPassword ? QStringLiteral("mauvais") : m_server.password()).toUtf8());
-        m_keychain->add(CalendarCredentialStore::defaultService(), "agenda", "secret");
 
-        KeyringEngineEraseSync sync(environment, *m_keychain,
-                                    row.serverStopped ? QStringLiteral("https://127.0.0.1:9")
-                                                      : base,
-                                    m_server.user(), m_server.rootCertificate());
-        sync.connected = row.connected;
-        EraseEverythingView::Services services;
-        services.environment = &environment;
-        services.vault = &vault;
-        services.sync = &sync;
-        Keychain *keychain = m_keychain.get();
-        services.resetCredentials = [keychain] {
-            keychain->deleteItems(CalendarCredentialStore::defaultService());
-            keychain->deleteItems(NextcloudAccountStore::defaultService());
-        };
         const int deletesBefore = m_emulated ? 0 : deletesLogged();
-        EraseEverythingView view(services);
-        view.show();
-        QTest::mouseClick(view.findChild<QPushButton *>("erase.start"), Qt::LeftButton);
-        QTest::mouseClick(view.findChild<QPushButton *>("erase.confirm"), Qt::LeftButton);
+        QPointer<EraseEverythingView> view(qobject_cast<EraseEverythingView *>(
+            app.openEraseEverything(app.mainWindows().constFirst())));
+        ASSERT_TRUE(view);
+        QTest::mouseClick(view->findChild<QPushButton *>("erase.start"), Qt::LeftButton);
+        QTest::mouseClick(view->findChild<QPushButton *>("erase.confirm"), Qt::LeftButton);
 
         if (!row.refusal.isEmpty()) {
             QMessageBox *alert = nullptr;
-            for (int wait = 0; wait < 600 && !(alert && alert->isVisible()); ++wait) {
+            for (int wait = 0; wait < 600 && view && !(alert && alert->isVisible()); ++wait) {
                 QTest::qWait(50);
-                alert = view.findChild<QMessageBox *>("erase.refusal");
+                alert = view ? view->findChild<QMessageBox *>("erase.refusal") : nullptr;
             }
             ASSERT_TRUE(alert && alert->isVisible());
-            EXPECT_EQ(alert->text(), row.refusal + " Rien n'a encore été supprimé.");
-            EXPECT_EQ(view.phase().kind, EraseEverythingView::Phase::Kind::ready);
+            EXPECT_EQ(alert->text().toStdString(),
+                      (row.refusal + " Rien n'a encore été supprimé.").toStdString());
+            EXPECT_EQ(view->phase().kind, EraseEverythingView::Phase::Kind::ready);
             // Nothing was removed anywhere.
             EXPECT_TRUE(QFileInfo::exists(localMarker));
             EXPECT_EQ(m_keyring.itemCount({"service", CalendarCredentialStore::defaultService()}),
@@ -255,19 +182,29 @@ protected:
                               Qt::LeftButton);
         }
         QTRY_VERIFY_WITH_TIMEOUT(
-            view.phase().kind != EraseEverythingView::Phase::Kind::erasingServer, 30000);
+            !view ||
+                (view->phase().kind != EraseEverythingView::Phase::Kind::erasingServer &&
+                 view->phase().kind != EraseEverythingView::Phase::Kind::erasingDevice) ||
+                !view->isVisible(),
+            30000);
         QTest::qWait(50);
-        if (auto *alert = view.findChild<QMessageBox *>("erase.refusal");
+        if (auto *alert = view ? view->findChild<QMessageBox *>("erase.refusal") : nullptr;
             alert && row.refusal.isEmpty())
             ADD_FAILURE() << "refused: " << alert->text().toStdString();
         EXPECT_EQ(!QFileInfo::exists(localMarker), row.deviceErased);
-        EXPECT_EQ(view.isVisible(), !row.deviceErased);
+        EXPECT_EQ(view && view->isVisible(), !row.deviceErased);
         EXPECT_EQ(QFileInfo::exists(remoteFolder() + "/memos/memo.m4a"), row.remoteLeft);
         const int passwordsLeft = row.deviceErased ? 0 : (row.password ? 1 : 0);
         EXPECT_EQ(m_keyring.itemCount({"service", NextcloudAccountStore::defaultService()}),
                   passwordsLeft);
         EXPECT_EQ(m_keyring.itemCount({"service", CalendarCredentialStore::defaultService()}),
                   row.deviceErased ? 0 : 1);
+        if (row.deviceErased) {
+            // Every folder of the data folder's plan beside the vault is gone; the vault is new.
+            for (const QString &folder : {plan.journalDrafts, plan.vaultBackups, plan.sync})
+                EXPECT_FALSE(QFileInfo::exists(folder)) << folder.toStdString();
+            EXPECT_FALSE(app.syncController()->account().has_value());
+        }
         const bool deleted = row.connected && !row.serverStopped && row.password &&
                              !row.wrongPassword && row.remote == Row::Remote::thisVault;
         if (!m_emulated)
@@ -276,7 +213,7 @@ protected:
 
     test::KeyringSession m_keyring;
     test::ApacheNextcloudServer m_server;
-    std::unique_ptr<SecretServiceKeychain> m_keychain;
+    std::shared_ptr<SecretServiceKeychain> m_keychain;
     bool m_emulated = false;
 };
 
@@ -301,17 +238,22 @@ TEST_F(EraseServerTest, ErasesTheServerFirstAndNothingWhenItRefuses)
         {"wrong password: 401", true, true, true, Remote::thisVault, false, false, revoked, false,
          true},
         {"another vault's vault.json", true, true, false, Remote::anotherVault, false, false,
-         QStringLiteral("Le dossier du serveur tient un autre coffre."), false, true},
+         QStringLiteral("Le dossier du coffre a changé. Relancez la synchronisation pour vérifier "
+                        "son état."),
+         false, true},
         {"server stopped", true, true, false, Remote::thisVault, true, false,
          QStringLiteral("Pas de connexion au serveur."), false, true},
         {"a member the server cannot remove: 207", true, true, false, Remote::thisVault, false,
-         false, QStringLiteral("Le serveur a refusé la suppression (207)."), false, true,
-         Row::Trouble::unremovableMember},
+         false,
+         QStringLiteral("Le serveur a répondu 207. Nouvel essai à la prochaine synchronisation."),
+         false, true, Row::Trouble::unremovableMember},
         {"quota: 507", true, true, false, Remote::thisVault, false, false,
-         QStringLiteral("L'espace du serveur est plein."), false, true, Row::Trouble::quotaFault},
+         QStringLiteral("L'espace de votre Nextcloud est plein. Les souvenirs restent en sécurité "
+                        "sur cet appareil."),
+         false, true, Row::Trouble::quotaFault},
         {"locked: 423", true, true, false, Remote::thisVault, false, false,
-         QStringLiteral("Le serveur a refusé la suppression (423)."), false, true,
-         Row::Trouble::lock},
+         QStringLiteral("Le serveur a répondu 423. Nouvel essai à la prochaine synchronisation."),
+         false, true, Row::Trouble::lock},
         {"refused, then this device only", true, false, false, Remote::thisVault, false, true,
          revoked, true, true},
     };

@@ -1,4 +1,5 @@
 #include "core/journal/JournalEntryStore.h"
+#include "core/journal/JournalInventory.h"
 #include "core/journal/JournalLinks.h"
 #include "core/transfer/JournalExportLinks.h"
 #include "core/transfer/MarkdownImportSelection.h"
@@ -131,6 +132,58 @@ TEST_F(VaultExportScenarioTest, TheWholeVaultExportsIntoOneFolderWhoseLinksAllRe
     const QString importedHead = back[0].text.section(QStringLiteral("[le matin]"), 0, 0);
     EXPECT_EQ(importedHead, expected.section(QStringLiteral("[le matin]"), 0, 0));
     EXPECT_EQ(back[0].unresolved, 2);
+}
+
+// What the read-me says is left out is left out: the memos' conflict copies and the memo trash, and
+// the journal's trash; the concurrent versions of a page are both written, each under its digest.
+TEST_F(VaultExportScenarioTest, TheReadMeTellsWhatIsLeftOut)
+{
+    const Memo kept = addMemo(QStringLiteral("Réunion"), test::paris(2024, 5, 1, 14, 5), 1);
+    const QString copy =
+        store.writeConflictCopy(QByteArray("{}"), QStringLiteral("Réunion (conflit)"), kept);
+    ASSERT_TRUE(QFileInfo::exists(copy));
+    const Memo thrown = addMemo(QStringLiteral("Brouillon"), test::paris(2024, 5, 2, 9, 0), 2);
+    store.trash(thrown, test::paris(2024, 5, 3, 9, 0));
+    const JournalEntryFile page =
+        create(QStringLiteral("# Carnet"), JournalDocument{JournalDocument::Kind::page, {}, {}});
+    JournalEntryContent first;
+    first.text = QStringLiteral("# Carnet\n\nAjout A");
+    journal.updateEntry(page, first, test::utc(2024, 5, 3, 9, 0));
+    JournalEntryContent second;
+    second.text = QStringLiteral("# Carnet\n\nAjout B");
+    journal.updateEntry(page, second, test::utc(2024, 5, 3, 9, 1));
+    const JournalEntryFile gone =
+        create(QStringLiteral("# Vieux"), JournalDocument{JournalDocument::Kind::page, {}, {}});
+    journal.trashEntry(gone, test::utc(2024, 5, 3, 10, 0));
+
+    const JournalInventory inventory = JournalInventory::take(journal);
+    EXPECT_EQ(inventory.pages, 1);
+    EXPECT_EQ(inventory.trashed, 1);
+    const VaultExporter exporter(checksum, test::parisZone());
+    VaultExporter::Report result =
+        exporter.exportMemos(store.contents().memos, exports, test::paris(2024, 7, 1, 10, 0));
+    result.journalExported =
+        JournalExportLinks::exportJournal(journal, inventory.live, result.folder, result.memoPaths);
+    EXPECT_EQ(result.exported, 1);
+    EXPECT_EQ(result.journalExported, 2);
+    const QString readme =
+        QString::fromUtf8(test::readFile(result.folder + QStringLiteral("/LISEZMOI.txt")));
+    EXPECT_TRUE(readme.contains(
+        QStringLiteral("Ne sont pas exportés : la corbeille et les copies de conflit.")));
+
+    QStringList markdown;
+    for (const QString &file : test::filesBelow(result.folder)) {
+        EXPECT_FALSE(file.contains(QStringLiteral("conflit"))) << file.toStdString();
+        EXPECT_FALSE(file.contains(QStringLiteral("Brouillon"))) << file.toStdString();
+        EXPECT_FALSE(file.contains(test::lowerID(gone.id))) << file.toStdString();
+        if (file.endsWith(QStringLiteral(".md")))
+            markdown.append(
+                QString::fromUtf8(test::readFile(result.folder + QLatin1Char('/') + file)));
+    }
+    // Two memo files (audio and metadata), index, read-me; both versions of the page.
+    ASSERT_EQ(markdown.size(), 2);
+    EXPECT_TRUE(markdown.filter(QStringLiteral("Ajout A")).size() == 1);
+    EXPECT_TRUE(markdown.filter(QStringLiteral("Ajout B")).size() == 1);
 }
 
 } // namespace

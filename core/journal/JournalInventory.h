@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/journal/JournalEntry.h"
+#include "core/journal/JournalEntryFile.h"
+#include "core/journal/JournalEntryStore.h"
+
+#include <QList>
+
+#include <functional>
+
+namespace brivalen {
+
+// What the journal holds, counted one way for every screen that shows it (the vault overview, the
+// export and the erase): the current revisions (those that no other supersedes) are read once;
+// a note in several concurrent versions counts once. An entry is a note of kind journal (or without
+// a document outside "pages/"), a page one of kind page (or without a document under "pages/");
+// both only outside the trash. Folders and saved views are neither.
+struct JournalInventory {
+    enum class Category { entry, page, folder, savedView, trashed };
+
+    // The current revisions outside the trash, folders and saved views included, in file name
+    // order: what an export writes.
+    QList<JournalEntryFile> live;
+    qint64 entries = 0;
+    qint64 pages = 0;
+    // Notes in the journal trash (folders apart).
+    qint64 trashed = 0;
+    qint64 folders = 0;
+    // The files that the listing could not read.
+    qint64 unreadable = 0;
+
+    // Entries plus pages.
+    qint64 notes() const { return entries + pages; }
+
+    // The category of one revision.
+    static Category categoryOf(const JournalEntryFile &file, const JournalEntry &entry);
+    // Lists the store and reads every current revision (its header only, unless a visitor wants
+    // the whole entry with its media). Throws the store's errors: listing, verifying or reading.
+    using Visitor = std::function<void(const JournalEntryFile &, const JournalEntry &, Category)>;
+    static JournalInventory take(const JournalEntryStore &store, const Visitor &visit = {});
+    // The same over a listing already taken.
+    static JournalInventory of(const JournalEntryStore &store,
+                               const JournalEntryStore::Contents &contents,
+                               const Visitor &visit = {});
+};
+
+} // namespace brivalen

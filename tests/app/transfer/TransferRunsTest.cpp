@@ -1,0 +1,391 @@
+#include "app/library/LibraryView.h"
+#include "app/library/LibraryViewModel.h"
+#include "app/services/AppLockController.h"
+#include "app/services/AppSettings.h"
+#include "app/services/CaptureRequests.h"
+#include "app/services/LibraryModel.h"
+#include "app/shell/BrivalenApp.h"
+#include "app/shell/MainWindow.h"
+#include "app/sync/SyncController.h"
+#include "app/transfer/EraseEverythingView.h"
+#include "app/transfer/ExportModel.h"
+#include "app/transfer/MarkdownImportPresenter.h"
+#include "app/transfer/VaultExportPresenter.h"
+#include "core/caldav/CalendarCredentialStore.h"
+#include "core/foundation/FaultInjectingFileSystem.h"
+#include "core/foundation/PosixFileSystem.h"
+#include "core/journal/JournalEntryStore.h"
+#include "core/sync/NextcloudAccountStore.h"
+#include "tests/app/shell/ShellFakes.h"
+#include "tests/app/shell/ShellTestEnvironment.h"
+#include "tests/support/FakeKeychain.h"
+#include "tests/support/TestFiles.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
+namespace brivalen {
+namespace {
+
+using Sheet = LibraryView::Sheet;
+
+// Holds the first journal write that a background thread begins until the test lets it go: the
+// moment at which a lock, an erase or a window close happens during a run.
+class JournalWriteHold {
+public:
+    JournalWriteHold()
+    {
+        JournalEntryStore::setObservers({{}, [this] {
+                                             if (QThread::currentThread() ==
+                                                 QCoreApplication::instance()->thread())
+                                                 return;
+                                             std::unique_lock<std::mutex> lock(m_mutex);
+                                             if (m_used)
+                                                 return;
+                                             m_used = true;
+                                             m_reached = true;
+                                             m_changed.notify_all();
+                                             m_changed.wait(lock, [this] { return m_released; });
+                                         }});
+    }
+    ~JournalWriteHold()
+    {
+        release();
+        JournalEntryStore::setObservers({});
+    }
+    bool reached()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_reached;
+    }
+    void release()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_released = true;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_used = false;
+    bool m_reached = false;
+    bool m_released = false;
+};
+
+// The whole application over a private vault with a keyring in memory and a file system that can
+// hold a step: the runs of the import and the export, and the erase, as the user reaches them.
+class TransferRunsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::resetShellState();
+        CaptureRequests::shared().setPending(std::nullopt);
+        AppSettings::shared().setValue(QLatin1String(AppSettings::onboardingDone), true);
+        m_data = m_root.path() + QStringLiteral("/Brivalen");
+        m_temporary = m_root.path() + QStringLiteral("/tmp");
+    }
+    void TearDown() override { m_app.reset(); }
+
+    void start()
+    {
+        auto fake = test::fakePlatform(m_data, m_temporary);
+        m_fileSystem = std::make_shared<FaultInjectingFileSystem>(PosixFileSystem::shared());
+        fake.platform.fileSystem = m_fileSystem;
+        fake.platform.keychain = m_keychain;
+        m_phase = fake.phase;
+        m_authenticator = fake.authenticator;
+        m_app = std::make_unique<BrivalenApp>(std::move(fake.platform));
+        ASSERT_TRUE(m_app->start({QStringLiteral("brivalen")}));
+        m_window = m_app->mainWindows().constFirst();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return model().model() && !model().model()->isLoading(); }, 20000));
+    }
+
+    LibraryView &view() { return *m_window->libraryView(); }
+    LibraryViewModel &model() { return view().viewModel(); }
+    JournalEntryStore store() { return m_app->environment().journalStore(); }
+
+    // The current journal revisions of the vault, folders and pages.
+    QList<JournalEntry> journal()
+    {
+        QList<JournalEntry> entries;
+        for (const JournalEntryFile &file : store().currentRevisions(store().contents().files))
+            entries.append(store().load(file));
+        return entries;
+    }
+    static qsizetype count(const QList<JournalEntry> &entries, JournalDocument::Kind kind)
+    {
+        return std::count_if(entries.cbegin(), entries.cend(), [kind](const JournalEntry &entry) {
+            return entry.document && entry.document->kind == kind;
+        });
+    }
+
+    // A folder "Notes" of Markdown notes outside the vault.
+    QString markdownFolder(int notes)
+    {
+        const QString folder = m_root.path() + QStringLiteral("/source/Notes");
+        for (int index = 1; index <= notes; ++index)
+            test::writeFile(folder + QStringLiteral("/Note %1.md").arg(index),
+                            QStringLiteral("# Note %1\n\nLe texte.").arg(index).toUtf8());
+        return folder;
+    }
+
+    // Opens "Importer des notes Markdown…" from the menu, lists and prepares the folder.
+    MarkdownImportView *prepareImport(const QString &folder)
+    {
+        model().perform(AppCommands::Action::importNotes);
+        auto *sheet =
+            qobject_cast<MarkdownImportView *>(view().presentedSheet(Sheet::markdownImport));
+        if (!sheet)
+            return nullptr;
+        sheet->scan({folder});
+        if (!QTest::qWaitFor([&] { return !sheet->isWorking() && !sheet->files().isEmpty(); },
+                             20000))
+            return nullptr;
+        sheet->prepareImport();
+        if (!QTest::qWaitFor([&] { return !sheet->isWorking() && sheet->prepared(); }, 20000))
+            return nullptr;
+        return sheet;
+    }
+
+    void lockNow()
+    {
+        m_phase->set(ScenePhase::background);
+        m_phase->set(ScenePhase::active);
+    }
+
+    QTemporaryDir m_root;
+    QString m_data;
+    QString m_temporary;
+    std::shared_ptr<FaultInjectingFileSystem> m_fileSystem;
+    std::shared_ptr<test::FakeKeychain> m_keychain = std::make_shared<test::FakeKeychain>();
+    test::FakeScenePhaseSource *m_phase = nullptr;
+    test::FakeAuthenticator *m_authenticator = nullptr;
+    std::unique_ptr<BrivalenApp> m_app;
+    MainWindow *m_window = nullptr;
+};
+
+// The application locks while a page is being written: the sheet goes, the import goes on to its
+// last page, the window shows them, and a new import of the same notes is a new one.
+TEST_F(TransferRunsTest, AnImportGoesOnWhenTheApplicationLocksDuringIt)
+{
+    AppSettings::shared().setValue(QLatin1String(AppSettings::appLock), true);
+    start();
+    m_app->appLock().unlock();
+    m_authenticator->answer(OwnerAuthenticationResult::Outcome::success);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_app->appLock().isLocked(); }, 5000));
+    const QString folder = markdownFolder(4);
+    MarkdownImportView *sheet = prepareImport(folder);
+    ASSERT_TRUE(sheet);
+    QPointer<MarkdownImportView> shown(sheet);
+
+    JournalWriteHold hold;
+    sheet->importPrepared();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hold.reached(); }, 20000));
+    lockNow();
+    ASSERT_TRUE(m_app->appLock().isLocked());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.isNull() || !shown->isVisible(); }, 5000));
+    EXPECT_FALSE(view().presentedSheet(Sheet::markdownImport));
+    hold.release();
+
+    MarkdownImportSession *session = m_app->markdownImports().session();
+    ASSERT_TRUE(session);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !session->isWorking(); }, 30000));
+    EXPECT_FALSE(session->error().has_value());
+    EXPECT_EQ(session->completed(), 4);
+    const QList<JournalEntry> written = journal();
+    EXPECT_EQ(count(written, JournalDocument::Kind::folder), 1);
+    EXPECT_EQ(count(written, JournalDocument::Kind::page), 4);
+    // Once unlocked, the window shows the pages that landed.
+    m_app->appLock().unlock();
+    m_authenticator->answer(OwnerAuthenticationResult::Outcome::success);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_app->appLock().isLocked(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QList<JournalSummary> summaries = model().state().journalSummaries;
+            return std::count_if(summaries.cbegin(), summaries.cend(), [](const auto &summary) {
+                       return summary.kind() == JournalDocument::Kind::page;
+                   }) == 4;
+        },
+        20000));
+}
+
+// "Tout supprimer" while a page of an import is being written: the erase stops the import and
+// waits for its page before the vault goes, then leaves nothing of the data folder's plan, of the
+// temporary folders or of the keyring.
+TEST_F(TransferRunsTest, EraseEverythingDuringAnImportLeavesAnEmptyVaultAndNoSecret)
+{
+    // A Nextcloud account on a closed port of this machine, its password and a calendar password.
+    {
+        NextcloudAccount account;
+        account.server = QUrl(QStringLiteral("https://127.0.0.1:9"));
+        account.loginName = QStringLiteral("alice");
+        account.remoteRoot = QStringLiteral("/Brivalen");
+        account.pairedAt = QDateTime::currentDateTimeUtc();
+        const DataFolderPlan plan = DataFolderPlan::of(m_data);
+        ASSERT_TRUE(QDir().mkpath(plan.sync));
+        NextcloudAccountStore accounts(plan.sync + QStringLiteral("/account.json"), m_keychain);
+        accounts.save(account);
+        accounts.savePassword(QStringLiteral("app-password"), account);
+    }
+    m_keychain->add(CalendarCredentialStore::defaultService(), QStringLiteral("agenda"),
+                    QByteArray("secret"));
+    start();
+    ASSERT_TRUE(m_app->syncController()->account().has_value());
+    AppEnvironment &environment = m_app->environment();
+    const DataFolderPlan plan = DataFolderPlan::of(m_data);
+
+    // Something in every folder that the erase must empty.
+    const QStringList made = {
+        plan.journalDrafts + QStringLiteral("/brouillon.json"),
+        plan.vaultBackups + QStringLiteral("/ancien/vault.json"),
+        environment.temporaryFolder(QStringLiteral("JournalAudioCapture")) +
+            QStringLiteral("/prise.m4a"),
+        environment.temporaryFolder(QStringLiteral("JournalAttachmentPreview")) +
+            QStringLiteral("/apercu.pdf"),
+        m_temporary + QStringLiteral("/disk/Import/copie.m4a"),
+        environment.sharingRoot() + QStringLiteral("/Partage-0000/page.md"),
+    };
+    for (const QString &path : made)
+        test::writeFile(path, QByteArray("x"));
+
+    MarkdownImportView *sheet = prepareImport(markdownFolder(3));
+    ASSERT_TRUE(sheet);
+    JournalWriteHold hold;
+    sheet->importPrepared();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hold.reached(); }, 20000));
+
+    // The user erases everything from the settings; the closed port refuses the server step with
+    // the application's own text, and the user erases this device only.
+    auto *erase = qobject_cast<EraseEverythingView *>(m_app->openEraseEverything(m_window));
+    ASSERT_TRUE(erase);
+    QPointer<EraseEverythingView> eraseSheet(erase);
+    QTest::mouseClick(erase->findChild<QPushButton *>(QStringLiteral("erase.start")),
+                      Qt::LeftButton);
+    auto *confirm = erase->findChild<QPushButton *>(QStringLiteral("erase.confirm"));
+    ASSERT_TRUE(confirm);
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    QMessageBox *refusal = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            refusal = erase->findChild<QMessageBox *>(QStringLiteral("erase.refusal"));
+            return refusal && refusal->isVisible();
+        },
+        30000));
+    EXPECT_EQ(refusal->text(),
+              QStringLiteral("Pas de connexion au serveur. Rien n'a encore été supprimé."));
+    QTest::mouseClick(refusal->findChild<QPushButton *>(QStringLiteral("erase.deviceOnly")),
+                      Qt::LeftButton);
+
+    // The erase waits for the page being written: the vault is still there.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return eraseSheet &&
+                   eraseSheet->phase().kind == EraseEverythingView::Phase::Kind::erasingDevice;
+        },
+        5000));
+    QTest::qWait(100);
+    ASSERT_TRUE(eraseSheet);
+    EXPECT_TRUE(eraseSheet->isVisible());
+    EXPECT_TRUE(QFileInfo::exists(made.constFirst()));
+    hold.release();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return eraseSheet.isNull() || !eraseSheet->isVisible(); }, 30000));
+    MarkdownImportSession *session = m_app->markdownImports().session();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !session || !session->isWorking(); }, 20000));
+    QTest::qWait(200);
+
+    // Nothing of the import landed in the new vault.
+    EXPECT_TRUE(store().contents().files.isEmpty());
+    EXPECT_TRUE(QDir(environment.layout().root()).exists());
+    for (const QString &path : made)
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    for (const QString &folder : {plan.journalDrafts, plan.vaultBackups, plan.sync})
+        EXPECT_FALSE(QFileInfo::exists(folder)) << folder.toStdString();
+    for (const QString &name :
+         {QStringLiteral("JournalAudioCapture"), QStringLiteral("JournalAttachmentPreview")})
+        EXPECT_FALSE(QFileInfo::exists(environment.temporaryFolder(name))) << name.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(m_temporary + QStringLiteral("/disk/Import")));
+    EXPECT_TRUE(QDir(environment.sharingRoot())
+                    .entryList(QDir::NoDotAndDotDot | QDir::AllEntries)
+                    .isEmpty());
+    EXPECT_EQ(m_keychain->count(NextcloudAccountStore::defaultService()), 0);
+    EXPECT_EQ(m_keychain->count(CalendarCredentialStore::defaultService()), 0);
+    EXPECT_TRUE(m_keychain->items.isEmpty());
+    EXPECT_FALSE(m_app->syncController()->account().has_value());
+}
+
+// Closing the main window while the vault export runs: the export goes on to its end.
+TEST_F(TransferRunsTest, ClosingTheWindowLetsTheExportFinish)
+{
+    start();
+    JournalEntry::Fields page;
+    page.id = QUuid::createUuid();
+    page.text = QStringLiteral("# Carnet");
+    page.createdAt = QDateTime::currentDateTimeUtc();
+    page.document = JournalDocument{JournalDocument::Kind::page, {}, std::nullopt};
+    store().createEntry(page);
+    const QString destination = m_root.path() + QStringLiteral("/exports");
+    ASSERT_TRUE(QDir().mkpath(destination));
+
+    // The export waits at its folder's creation until the window is closed.
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool reached = false;
+    bool released = false;
+    m_fileSystem->setObserver([&](const FaultInjectingFileSystem::Call &call) {
+        if (call.operation != FileOperation::createFolder || !call.path.startsWith(destination))
+            return;
+        std::unique_lock<std::mutex> lock(mutex);
+        if (reached)
+            return;
+        reached = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return released; });
+    });
+    const auto release = [&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        released = true;
+        changed.notify_all();
+    };
+    const auto wasReached = [&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        return reached;
+    };
+
+    model().perform(AppCommands::Action::exportVault);
+    ExportModel *exportModel = m_app->vaultExports().model();
+    ASSERT_TRUE(exportModel);
+    QPointer<ExportModel> running(exportModel);
+    exportModel->start(destination);
+    ASSERT_TRUE(QTest::qWaitFor(wasReached, 20000));
+    m_window->close();
+    QTest::qWait(100);
+    release();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return running && running->phase().kind != ExportModel::Phase::Kind::exporting; },
+        30000));
+    m_fileSystem->setObserver({});
+    ASSERT_EQ(running->phase().kind, ExportModel::Phase::Kind::finished);
+    EXPECT_EQ(running->phase().report.journalExported, 1);
+    const QString folder = running->phase().report.folder;
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/LISEZMOI.txt")));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/Pages/") +
+                                  page.id.toString(QUuid::WithoutBraces) + QStringLiteral(".md")));
+}
+
+} // namespace
+} // namespace brivalen
