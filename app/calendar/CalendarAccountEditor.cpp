@@ -74,7 +74,8 @@ CalendarAccountEditor::CalendarAccountEditor(CalendarController &calendars,
     column->addWidget(serverBox);
 
     auto *checkRow = new QHBoxLayout;
-    m_check = new QPushButton(tr("Vérifier et lister les calendriers"), content);
+    m_check = new QPushButton(symbolIcon(QStringLiteral("checkmark.shield"), JournalColor::accent),
+                              tr("Vérifier et lister les calendriers"), content);
     m_check->setObjectName(QStringLiteral("calendars.editor.check"));
     m_spinner = secondaryLabel(tr("Vérification…"), content);
     m_spinner->setObjectName(QStringLiteral("calendars.editor.checking"));

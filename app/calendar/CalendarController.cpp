@@ -10,6 +10,7 @@
 #include "core/calendar/CalendarSeries.h"
 #include "core/calendar/CalendarViewport.h"
 #include "core/calendar/ICalendarError.h"
+#include "core/calendar/ICalendarResource.h"
 #include "core/foundation/CancellationError.h"
 #include "core/foundation/DescribedError.h"
 #include "core/foundation/Keychain.h"
@@ -93,10 +94,13 @@ QString refusalText(qint64 status)
 
 } // namespace
 
+// The failures a refresh reports, each with the account it is about.
+using AccountMessages = QList<std::pair<QUuid, QString>>;
+
 // What one refresh carries from step to step.
 struct RefreshRun {
     CalendarInterval window;
-    QStringList messages;
+    AccountMessages messages;
     QList<CalendarAccount> accounts;
     qsizetype next = 0;
     quint64 generation = 0;
@@ -107,9 +111,9 @@ struct RefreshRun {
 struct PushRun {
     QList<CalendarPendingWrite> writes;
     qsizetype next = 0;
-    QStringList messages;
+    AccountMessages messages;
     quint64 generation = 0;
-    std::function<void(QStringList)> done;
+    std::function<void(AccountMessages)> done;
 };
 
 struct CalendarController::Private {
@@ -124,6 +128,10 @@ struct CalendarController::Private {
     // The calendar settings file could not be read at reload: it is moved aside before the
     // first save, so that the accounts it holds are never overwritten.
     bool settingsDamaged = false;
+    // Reloads in the order they were asked: an older reading that ends after a newer one is
+    // dropped rather than installed over it.
+    quint64 reloadsAsked = 0;
+    quint64 reloadInstalled = 0;
 
     explicit Private(CalendarController &controller)
         : q(controller)
@@ -225,9 +233,14 @@ struct CalendarController::Private {
     void finishBody(std::shared_ptr<RefreshRun> run);
     void endBody(std::shared_ptr<RefreshRun> run);
     bool stale(quint64 runGeneration) const { return runGeneration != generation; }
+    bool hasAccount(const QUuid &id) const
+    {
+        return std::any_of(q.m_accounts.cbegin(), q.m_accounts.cend(),
+                           [&](const CalendarAccount &account) { return account.id == id; });
+    }
 
     // Push.
-    void push(std::function<void(QStringList)> done);
+    void push(std::function<void(AccountMessages)> done);
     void nextWrite(std::shared_ptr<PushRun> run);
     void settle(std::shared_ptr<PushRun> run, const CalendarAccount &account,
                 const CalendarPendingWrite &sent, QFuture<CalendarFeed::WriteOutcome> future);
@@ -323,10 +336,26 @@ CalendarController::CalendarController(AppEnvironment &environment,
     , m_environment(environment)
     , m_credentials(std::move(keychain))
     , m_clientFactory(clientFactory ? std::move(clientFactory) : defaultHTTPClientFactory())
-    , m_calendar(QTimeZone::systemTimeZone(), appLocale().firstDayOfWeek() % 7 + 1)
+    , m_calendar(QTimeZone::systemTimeZone(), weekStartOfAppLocale())
     , m_private(std::make_unique<Private>(*this))
 {
     m_visibleMonth = m_calendar.startOfDay(m_environment.clock()->now());
+    // The week starts on the day the application's language starts it, after a change too.
+    connect(&AppLanguageState::shared(), &AppLanguageState::languageChanged, this, [this] {
+        const int firstWeekday = weekStartOfAppLocale();
+        if (firstWeekday == m_calendar.firstWeekday())
+            return;
+        setCalendar(m_calendar.definedZone()
+                        ? GregorianCalendar(m_calendar.definedZone(), m_calendar.timeZoneID(),
+                                            firstWeekday)
+                        : GregorianCalendar(m_calendar.timeZone(), firstWeekday));
+    });
+}
+
+int CalendarController::weekStartOfAppLocale()
+{
+    // Monday 1 … Sunday 7 in the locale; Sunday 1 … Saturday 7 in the calendar.
+    return int(appLocale().firstDayOfWeek()) % 7 + 1;
 }
 
 CalendarController::~CalendarController()
@@ -454,6 +483,7 @@ QFuture<void> CalendarController::reload()
     const CalendarCacheStore caches = m_private->cacheStore();
     const CalendarOutboxStore outbox = m_private->outboxStore();
     const quint64 generation = m_private->generation;
+    const quint64 ticket = ++m_private->reloadsAsked;
     return QtConcurrent::run(&m_private->pool, [settings, caches, outbox] {
                Loaded loaded;
                try {
@@ -470,9 +500,10 @@ QFuture<void> CalendarController::reload()
                }
                return loaded;
            })
-        .then(this, [this, generation](const Loaded &loaded) {
-            if (m_private->stale(generation))
+        .then(this, [this, generation, ticket](const Loaded &loaded) {
+            if (m_private->stale(generation) || ticket < m_private->reloadInstalled)
                 return;
+            m_private->reloadInstalled = ticket;
             m_accounts = loaded.accounts;
             Q_EMIT accountsChanged();
             m_caches = loaded.caches;
@@ -564,7 +595,7 @@ void CalendarController::Private::runBody(std::function<void()> done)
     run->window = q.fetchWindow(q.m_visibleMonth);
     run->generation = generation;
     run->done = std::move(done);
-    push([this, run](QStringList messages) {
+    push([this, run](AccountMessages messages) {
         if (stale(run->generation))
             return endBody(run);
         run->messages += messages;
@@ -591,13 +622,15 @@ struct AccountResult {
 
 void CalendarController::Private::nextAccount(std::shared_ptr<RefreshRun> run)
 {
-    while (run->next < run->accounts.size() && run->accounts[run->next].readPaths.isEmpty())
+    // An account removed since the refresh began is not read any more.
+    while (run->next < run->accounts.size() && (run->accounts[run->next].readPaths.isEmpty() ||
+                                                !hasAccount(run->accounts[run->next].id)))
         ++run->next;
     if (run->next >= run->accounts.size()) {
         projectJournalTasks([this, run] {
             if (stale(run->generation))
                 return endBody(run);
-            push([this, run](QStringList messages) {
+            push([this, run](AccountMessages messages) {
                 run->messages += messages;
                 finishBody(run);
             });
@@ -607,7 +640,7 @@ void CalendarController::Private::nextAccount(std::shared_ptr<RefreshRun> run)
     const CalendarAccount account = run->accounts[run->next++];
     auto failed = [this, run, account](const std::exception_ptr &error) {
         const QString text = failureMessage(error);
-        run->messages << account.label + QStringLiteral(" : ") + text;
+        run->messages.append({account.id, account.label + QStringLiteral(" : ") + text});
         for (CalendarAccount &element : q.m_accounts)
             if (element.id == account.id) {
                 element.lastFailure = text;
@@ -642,6 +675,10 @@ void CalendarController::Private::nextAccount(std::shared_ptr<RefreshRun> run)
     }).then(&q, [this, run, account, failed](QFuture<AccountResult> future) {
         if (stale(run->generation))
             return endBody(run);
+        // The account was removed while the server was read: what was read of it is dropped,
+        // so that nothing of it comes back in memory or on disk.
+        if (!hasAccount(account.id))
+            return nextAccount(run);
         AccountResult result;
         try {
             result = future.result();
@@ -653,7 +690,7 @@ void CalendarController::Private::nextAccount(std::shared_ptr<RefreshRun> run)
         reapplyQueuedWrites(result.cache, account);
         setCache(result.cache, true);
         for (const QString &anomaly : std::as_const(result.anomalies))
-            run->messages << account.label + QStringLiteral(" : ") + anomaly;
+            run->messages.append({account.id, account.label + QStringLiteral(" : ") + anomaly});
         for (CalendarAccount &element : q.m_accounts)
             if (element.id == account.id) {
                 if (!result.anomalies.isEmpty()) {
@@ -678,9 +715,14 @@ void CalendarController::Private::finishBody(std::shared_ptr<RefreshRun> run)
            &CalendarController::fetchedWindowChanged);
     assign(&q, q.m_lastRefreshAt, std::optional<QDateTime>(now()),
            &CalendarController::lastRefreshAtChanged);
+    // Nothing is said of an account removed meanwhile.
+    QStringList messages;
+    for (const auto &[accountID, message] : std::as_const(run->messages))
+        if (hasAccount(accountID))
+            messages.append(message);
     assign(&q, q.m_errorMessage,
-           run->messages.isEmpty() ? std::optional<QString>()
-                                   : std::optional<QString>(run->messages.join(QLatin1Char('\n'))),
+           messages.isEmpty() ? std::optional<QString>()
+                              : std::optional<QString>(messages.join(QLatin1Char('\n'))),
            &CalendarController::errorMessageChanged);
     q.recompute();
     endBody(run);
@@ -689,7 +731,7 @@ void CalendarController::Private::finishBody(std::shared_ptr<RefreshRun> run)
 // ---------------------------------------------------------------------------------------------
 // Push
 
-void CalendarController::Private::push(std::function<void(QStringList)> done)
+void CalendarController::Private::push(std::function<void(AccountMessages)> done)
 {
     const QList<CalendarPendingWrite> pending = q.m_outbox.pending();
     if (pending.isEmpty()) {
@@ -757,6 +799,9 @@ void CalendarController::Private::settle(std::shared_ptr<PushRun> run,
         run->done(run->messages);
         return;
     }
+    // The account was removed while its write was on its way: its queue went with it.
+    if (!hasAccount(account.id))
+        return nextWrite(run);
     CalendarFeed::WriteOutcome outcome;
     try {
         outcome = future.result();
@@ -772,8 +817,9 @@ void CalendarController::Private::settle(std::shared_ptr<PushRun> run,
             queued->attempts += 1;
             queued->failure = text;
             Q_EMIT q.outboxChanged();
+            saveOutboxQuietly();
         }
-        run->messages << account.label + QStringLiteral(" : ") + text;
+        run->messages.append({account.id, account.label + QStringLiteral(" : ") + text});
         return nextWrite(run);
     }
 
@@ -825,6 +871,9 @@ void CalendarController::Private::settle(std::shared_ptr<PushRun> run,
         break;
     }
     Q_EMIT q.outboxChanged();
+    // What the server answered is kept at once: a stop before the end of the push loses none of
+    // it.
+    saveOutboxQuietly();
     nextWrite(run);
 }
 
@@ -1093,13 +1142,9 @@ QString CalendarController::create(const CalendarObject::Draft &draft, CalendarO
         QUuid::createUuid().toString(QUuid::WithoutBraces).toLower() + QStringLiteral("@brivalen");
     const QDateTime now = m_private->now();
     const CalendarObject object = CalendarObject::Draft::makeObject(kind, uid, draft, now);
-    ICalendarComponent calendar;
-    calendar.name = QStringLiteral("VCALENDAR");
-    calendar.properties = {{QStringLiteral("VERSION"), {}, QStringLiteral("2.0")},
-                           {QStringLiteral("PRODID"), {}, productID()}};
-    calendar.children = object.timeZones;
-    calendar.children.append(object.component);
-    const QByteArray text = ICalendar::serialize(calendar);
+    // With a VTIMEZONE for every zone its dates name.
+    const QByteArray text =
+        ICalendar::serialize(ICalendar::calendar(object.component, std::nullopt, productID()));
     if (text.size() > ICalendar::maximumByteCount)
         throw ICalendarError::tooLarge(text.size());
     const QString path = CalDAVRequests::objectPath(target->path, uid);
@@ -1500,10 +1545,18 @@ void CalendarController::Private::projectJournalTasks(std::function<void()> done
         const QList<TaskProjectionNote> notes = taskProjectionNotes(store, &gone);
         return planTaskProjection(notes, remotes, links, collectionPath, store, accountID,
                                   productID(), date, zone, gone);
-    }).then(&q, [this, done, runGeneration](QFuture<TaskProjectionOutcome> future) {
+    }).then(&q, [this, done, runGeneration, accountID](QFuture<TaskProjectionOutcome> future) {
         if (!stale(runGeneration)) {
             try {
-                applyTaskProjection(future.result());
+                const TaskProjectionOutcome outcome = future.result();
+                if (hasAccount(accountID)) {
+                    applyTaskProjection(outcome);
+                } else if (outcome.pulled > 0) {
+                    // Nothing is queued nor linked for an account removed while the journal was
+                    // read; what was written into the journal is still read again.
+                    ++q.m_journalRevision;
+                    Q_EMIT q.journalRevisionChanged();
+                }
             } catch (...) {
                 // A projection that cannot run leaves everything as it was; the next one retries.
             }

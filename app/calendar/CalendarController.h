@@ -203,6 +203,8 @@ public:
     // The calendar's product identifier ("-//Orvask//Brivalen <version>//FR").
     static QString productID();
     static QString userAgent();
+    // The first day of the week of the application's language: 1 for Sunday to 7 for Saturday.
+    static int weekStartOfAppLocale();
 
 Q_SIGNALS:
     void accountsChanged();

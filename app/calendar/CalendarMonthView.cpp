@@ -211,10 +211,8 @@ CalendarMonthView::CalendarMonthView(CalendarOverviewModel &model, QWidget *pare
     auto *headings = new QHBoxLayout(m_headings);
     headings->setContentsMargins(0, 0, 0, 0);
     headings->setSpacing(0);
-    const int first = model.calendar().firstWeekday(); // 1 for Sunday
     for (int c = 0; c < 7; ++c) {
-        const auto weekday = Qt::DayOfWeek((first + 5 + c) % 7 + 1);
-        auto *label = new QLabel(weekdaySymbol(weekday, WeekdaySymbolWidth::veryShort), m_headings);
+        auto *label = new QLabel(m_headings);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignCenter);
         label->setFont(AppDisplay::shared().font(AppTextStyle::caption));
@@ -252,6 +250,11 @@ CalendarMonthView::CalendarMonthView(CalendarOverviewModel &model, QWidget *pare
             [this] { m_scene->update(); });
     connect(&model.workspace(), &CalendarWorkspaceState::dateChanged, this,
             &CalendarMonthView::scheduleRebuild);
+    connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, this, [this] {
+        m_view->setBackgroundBrush(
+            journalColor(JournalColor::backdrop, AppDisplay::shared().traits()));
+        scheduleRebuild();
+    });
     rebuild();
 }
 
@@ -282,6 +285,13 @@ void CalendarMonthView::rebuild()
     m_cells.clear();
     m_scene->clear();
     const GregorianCalendar &calendar = m_model.calendar();
+    // The columns' weekdays, from the calendar's first day of the week.
+    const QList<QLabel *> headings =
+        m_headings->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    for (qsizetype c = 0; c < headings.size(); ++c) {
+        const auto weekday = Qt::DayOfWeek((calendar.firstWeekday() + 5 + int(c)) % 7 + 1);
+        headings.at(c)->setText(weekdaySymbol(weekday, WeekdaySymbolWidth::veryShort));
+    }
     m_days = CalendarViewport::monthGridDays(m_model.workspace().date(), calendar);
     m_showsDetail = M::showsDetail(width());
     m_divider->setVisible(m_showsDetail);

@@ -266,7 +266,8 @@ void CalendarObjectEditor::build()
     } else if (const std::optional<QString> notice = occurrenceNoteText(*m_editing)) {
         QLabel *label = secondaryLabel(*notice, content, AppTextStyle::caption);
         label->setObjectName(QStringLiteral("calendar.editor.notice"));
-        column->addWidget(label);
+        column->addWidget(withSymbol(label, QStringLiteral("info.circle"),
+                                     JournalColor::secondaryText, content));
     }
 
     m_failureLabel = textLabel(QString(), AppTextStyle::caption, std::nullopt, content);
@@ -371,7 +372,7 @@ ICalendarDate CalendarObjectEditor::iCalendarDate(const QDateTime &date) const
 {
     if (m_isAllDay)
         return ICalendarDate::dayOf(date, m_calendar);
-    return ICalendarDate::makeZoned(date, m_calendar.timeZoneID());
+    return ICalendarDate::makeInZone(date, m_calendar);
 }
 
 CalendarObject::Draft CalendarObjectEditor::makeDraft() const

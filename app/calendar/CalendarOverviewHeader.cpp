@@ -18,6 +18,15 @@
 
 namespace brivalen {
 
+namespace {
+
+Qt::DayOfWeek firstDayOfWeek(const GregorianCalendar &calendar)
+{
+    return Qt::DayOfWeek((calendar.firstWeekday() + 5) % 7 + 1); // Sunday 1 → Qt::Sunday 7
+}
+
+} // namespace
+
 CalendarOverviewHeader::CalendarOverviewHeader(CalendarOverviewModel &model,
                                                CalendarSourceFilterButton *filter, QWidget *parent)
     : QWidget(parent)
@@ -127,7 +136,7 @@ CalendarOverviewHeader::CalendarOverviewHeader(CalendarOverviewModel &model,
     m_popup->setFixedWidth(320);
     m_picker->setObjectName(QStringLiteral("calendar.overview.date_picker"));
     m_picker->setAccessibleName(tr("Date"));
-    m_picker->setFirstDayOfWeek(QLocale().firstDayOfWeek());
+    m_picker->setFirstDayOfWeek(firstDayOfWeek(m_model.calendar()));
     connect(m_picker, &QCalendarWidget::clicked, this, [this](QDate picked) {
         // A new date keeps the time of day; the day picked becomes the selected day too.
         CalendarWorkspaceState &workspace = m_model.workspace();
@@ -154,6 +163,11 @@ CalendarOverviewHeader::CalendarOverviewHeader(CalendarOverviewModel &model,
             &CalendarOverviewHeader::updateTitle);
     connect(&workspace, &CalendarWorkspaceState::periodChanged, this,
             &CalendarOverviewHeader::updateTitle);
+    // The week's title and the date picker start the week where the columns do.
+    connect(&model, &CalendarOverviewModel::visibleIntervalChanged, this, [this] {
+        m_picker->setFirstDayOfWeek(firstDayOfWeek(m_model.calendar()));
+        updateTitle();
+    });
     updateTitle();
     arrange();
 }

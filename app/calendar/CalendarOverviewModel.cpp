@@ -3,6 +3,7 @@
 #include "app/calendar/CalendarOrderings.h"
 #include "app/calendar/CalendarTimelineGeometry.h"
 #include "app/calendar/CalendarWorkspaceState.h"
+#include "app/services/AppLanguageState.h"
 
 #include <QLocale>
 
@@ -12,7 +13,7 @@ namespace brivalen {
 
 GregorianCalendar CalendarOverviewModel::systemCalendar()
 {
-    const int firstDay = int(QLocale().firstDayOfWeek()); // Monday 1 ... Sunday 7
+    const int firstDay = int(appLocale().firstDayOfWeek()); // Monday 1 ... Sunday 7
     return GregorianCalendar(QTimeZone::systemTimeZone(), firstDay % 7 + 1);
 }
 
@@ -49,9 +50,15 @@ void CalendarOverviewModel::followInterval()
 
 void CalendarOverviewModel::setCalendar(const GregorianCalendar &calendar)
 {
+    const bool newWeek = calendar.firstWeekday() != m_calendar.firstWeekday();
     m_calendar = calendar;
-    m_interval = visibleInterval();
+    const CalendarInterval interval = visibleInterval();
+    const bool moved = interval != m_interval;
+    m_interval = interval;
     regroup();
+    // Another first day of the week moves the visible week and the month's columns.
+    if (moved || newWeek)
+        Q_EMIT visibleIntervalChanged();
 }
 
 void CalendarOverviewModel::setOccurrences(const QList<CalendarOccurrence> &occurrences)

@@ -164,7 +164,7 @@ void CalendarSettingsView::rebuild()
         auto *collections = new QFormLayout;
         for (const CalDAVCollection &collection : account.readCollections())
             collections->addRow(
-                collection.displayName.value_or(collection.path),
+                textLabel(collection.displayName.value_or(collection.path), AppTextStyle::body),
                 secondaryLabel(kindsText(collection), section, AppTextStyle::caption));
         layout->addLayout(collections);
         if (!account.eventWritePath && !account.taskWritePath)
@@ -182,6 +182,7 @@ void CalendarSettingsView::rebuild()
         auto *section = new QGroupBox;
         auto *layout = new QVBoxLayout(section);
         auto *button = new QPushButton(
+            symbolIcon(QStringLiteral("arrow.triangle.branch"), JournalColor::accent),
             tr("%n modification(s) à trancher", nullptr, int(conflictCount)), section);
         button->setObjectName(QStringLiteral("settings.calendars.conflicts"));
         connect(button, &QPushButton::clicked, this, &CalendarSettingsView::openConflicts);
@@ -196,7 +197,8 @@ void CalendarSettingsView::rebuild()
             tr("%n modification(s) en attente d'envoi.", nullptr, int(m_calendars.pendingCount())),
             nullptr, AppTextStyle::caption);
         pending->setObjectName(QStringLiteral("settings.calendars.pending"));
-        m_sections->addWidget(pending);
+        m_sections->addWidget(
+            withSymbol(pending, QStringLiteral("arrow.up.circle"), JournalColor::secondaryText));
     }
 
     auto *actions = new QWidget;

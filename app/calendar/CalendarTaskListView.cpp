@@ -91,24 +91,6 @@ QString sectionTitle(CalendarTaskSection section)
     return {};
 }
 
-// A caption after its symbol, the two shown and hidden as one row.
-QWidget *withSymbol(QLabel *label, const QString &symbol, QWidget *parent)
-{
-    auto *row = new QWidget(parent);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
-    auto *icon = new QLabel(row);
-    icon->setTextFormat(Qt::PlainText);
-    const int size = QFontMetrics(label->font()).height();
-    icon->setPixmap(
-        symbolIcon(symbol, journalColor(JournalColor::secondaryText, AppDisplay::shared().traits()))
-            .pixmap(size, size));
-    layout->addWidget(icon, 0, Qt::AlignTop);
-    layout->addWidget(label, 1);
-    return row;
-}
-
 // A scope tile: its symbol and title on the leading side, its count on the trailing side; the
 // current scope's tile is tinted with the accent colour.
 class ScopeTile : public QToolButton {
@@ -447,7 +429,7 @@ CalendarTaskListView::CalendarTaskListView(CalendarWorkspaceState *workspace, QW
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_error->setObjectName(QStringLiteral("calendar.reminders.error"));
-    QWidget *errorRow = withSymbol(m_error, QStringLiteral("exclamationmark.triangle"), this);
+    QWidget *errorRow = withSymbol(m_error, QStringLiteral("exclamationmark.triangle"), JournalColor::secondaryText, this);
     errorRow->setContentsMargins(16, 4, 16, 4);
     layout->addWidget(errorRow);
 
@@ -564,9 +546,9 @@ CalendarTaskListView::CalendarTaskListView(CalendarWorkspaceState *workspace, QW
     m_conflicts->setFlat(true);
     m_conflicts->setObjectName(QStringLiteral("calendar.reminders.conflicts"));
     status->addWidget(m_conflicts, 0, Qt::AlignLeft);
-    status->addWidget(withSymbol(m_pending, QStringLiteral("arrow.up.circle"), this));
-    status->addWidget(withSymbol(m_unreadable, QStringLiteral("exclamationmark.triangle"), this));
-    status->addWidget(withSymbol(m_branched, QStringLiteral("arrow.triangle.branch"), this));
+    status->addWidget(withSymbol(m_pending, QStringLiteral("arrow.up.circle"), JournalColor::secondaryText, this));
+    status->addWidget(withSymbol(m_unreadable, QStringLiteral("exclamationmark.triangle"), JournalColor::secondaryText, this));
+    status->addWidget(withSymbol(m_branched, QStringLiteral("arrow.triangle.branch"), JournalColor::secondaryText, this));
     layout->addLayout(status);
 
     connect(undoButton, &QPushButton::clicked, this, [this] {

@@ -371,6 +371,13 @@ CalendarTimelineView::CalendarTimelineView(CalendarOverviewModel &model, QWidget
     m_view->viewport()->installEventFilter(this);
     connect(&model.workspace(), &CalendarWorkspaceState::dateChanged, this,
             &CalendarTimelineView::scheduleRebuild);
+    // The backdrop, the grid and the headers are drawn in the colours of the appearance.
+    connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, this, [this] {
+        for (QGraphicsView *view : {m_headerView, m_view})
+            view->setBackgroundBrush(
+                journalColor(JournalColor::backdrop, AppDisplay::shared().traits()));
+        scheduleRebuild();
+    });
     rebuild();
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/kit/SymbolIcon.h"
 
+#include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
 #include <QVariant>
@@ -112,6 +114,21 @@ void showSymbol(QLabel *label, const QString &symbol, int size, JournalColor tin
         QObject::connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, label,
                          [label] { drawShownSymbol(label); });
     }
+}
+
+QWidget *withSymbol(QLabel *label, const QString &symbol, JournalColor tint, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    auto *icon = new QLabel(row);
+    if (!label->objectName().isEmpty())
+        icon->setObjectName(label->objectName() + QStringLiteral(".symbol"));
+    showSymbol(icon, symbol, QFontMetrics(label->font()).height(), tint);
+    layout->addWidget(icon, 0, Qt::AlignTop);
+    layout->addWidget(label, 1);
+    return row;
 }
 
 void setJournalStyleSheet(QWidget *widget, const std::function<QString()> &make)

@@ -40,6 +40,11 @@ void setJournalColor(QWidget *widget, QPalette::ColorGroup group, QPalette::Colo
 // now and again at every change of appearance.
 void showSymbol(QLabel *label, const QString &symbol, int size, JournalColor tint);
 
+// A label after its symbol, drawn at the height of the label's font in an app-wide colour; the
+// two are shown and hidden as one row, which is returned.
+QWidget *withSymbol(QLabel *label, const QString &symbol, JournalColor tint,
+                    QWidget *parent = nullptr);
+
 // Gives a widget the style sheet that make writes with the app-wide colours, now and again at
 // every change of appearance.
 void setJournalStyleSheet(QWidget *widget, const std::function<QString()> &make);

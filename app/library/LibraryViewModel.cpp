@@ -172,6 +172,9 @@ void LibraryViewModel::finishUpdate(const State &before)
     if (before.scope != m_state.scope)
         LibraryWindowState::clearSelectedTag(m_model.get());
     m_announcePending = false;
+    // The calendars show the month of the chosen day: the day agenda and its event days.
+    if (before.selectedDay != m_state.selectedDay && m_services.calendars)
+        m_services.calendars->setVisibleMonth(m_state.selectedDay);
     Q_EMIT stateChanged();
     rememberOpenedNote(before);
     // The record sheet closed: files queued meanwhile open the import sheet now.

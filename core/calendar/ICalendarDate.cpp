@@ -34,6 +34,31 @@ ICalendarDate ICalendarDate::makeUTC(const QDateTime &instant)
     return d;
 }
 
+namespace {
+
+// The names the time-zone database gives to UTC itself.
+bool namesUTC(const QString &id)
+{
+    static const QStringList names = {
+        QStringLiteral("UTC"),        QStringLiteral("Etc/UTC"),       QStringLiteral("Etc/UCT"),
+        QStringLiteral("UCT"),        QStringLiteral("Etc/Universal"), QStringLiteral("Universal"),
+        QStringLiteral("Etc/Zulu"),   QStringLiteral("Zulu"),          QStringLiteral("Z"),
+        QStringLiteral("GMT"),        QStringLiteral("Etc/GMT"),       QStringLiteral("Etc/GMT0"),
+        QStringLiteral("Etc/GMT+0"),  QStringLiteral("Etc/GMT-0"),     QStringLiteral("GMT0"),
+        QStringLiteral("GMT+0"),      QStringLiteral("GMT-0"),         QStringLiteral("Etc/Greenwich"),
+        QStringLiteral("Greenwich")};
+    return names.contains(id);
+}
+
+} // namespace
+
+ICalendarDate ICalendarDate::makeInZone(const QDateTime &instant, const GregorianCalendar &calendar)
+{
+    if (!calendar.definedZone() && namesUTC(calendar.timeZoneID()))
+        return makeUTC(instant);
+    return makeZoned(instant, calendar.timeZoneID(), calendar.definedZone());
+}
+
 ICalendarDate ICalendarDate::makeFloating(const CalendarDateParts &components)
 {
     ICalendarDate d;
@@ -118,7 +143,7 @@ ICalendarDate::ICalendarDate(const QDateTime &date, const std::optional<ICalenda
         *this = makeFloating(calendar.parts(date));
         break;
     case Form::day:
-        *this = makeZoned(date, calendar.timeZoneID(), calendar.definedZone());
+        *this = makeInZone(date, calendar);
         break;
     }
 }

@@ -21,6 +21,9 @@ public:
     static ICalendarDate makeZoned(const QDateTime &instant, const QString &timeZone,
                                    std::shared_ptr<const ZoneOffsets> definedZone = nullptr);
     static ICalendarDate makeUTC(const QDateTime &instant);
+    // An instant written in the calendar's zone: a UTC zone as UTC ("…Z", no TZID), any other
+    // with its TZID.
+    static ICalendarDate makeInZone(const QDateTime &instant, const GregorianCalendar &calendar);
     static ICalendarDate makeFloating(const CalendarDateParts &components);
 
     // Reads a date property; throws ICalendarError. A TZID that the time-zone database does not

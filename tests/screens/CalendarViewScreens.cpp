@@ -5,6 +5,9 @@
 #include "app/calendar/CalendarTaskListView.h"
 #include "app/calendar/CalendarWorkspaceState.h"
 #include "app/calendar/JournalDayAgendaView.h"
+#include "app/services/AppSettings.h"
+
+#include <QCoreApplication>
 
 #include <QVBoxLayout>
 
@@ -99,6 +102,33 @@ QWidget *overviewWeek(ScreenContext &)
     return overview(CalendarViewport::week);
 }
 
+// The overview made in the other appearance and switched to this one while shown: what it
+// draws must be the same as an overview made in this one.
+QWidget *switchedOverview(CalendarViewport period)
+{
+    const QString key = QLatin1String(AppSettings::appearance);
+    const QString shown = AppSettings::shared().string(key, QStringLiteral("light"));
+    AppSettings::shared().setValue(key, shown == QStringLiteral("dark") ? QStringLiteral("light")
+                                                                        : QStringLiteral("dark"));
+    QWidget *view = overview(period);
+    view->resize(1280, 820);
+    view->show();
+    QCoreApplication::processEvents();
+    AppSettings::shared().setValue(key, shown);
+    QCoreApplication::processEvents();
+    return view;
+}
+
+QWidget *switchedWeek(ScreenContext &)
+{
+    return switchedOverview(CalendarViewport::week);
+}
+
+QWidget *switchedMonth(ScreenContext &)
+{
+    return switchedOverview(CalendarViewport::month);
+}
+
 QWidget *overviewMonth(ScreenContext &)
 {
     return overview(CalendarViewport::month);
@@ -186,7 +216,9 @@ QList<Screen> calendarViewScreens()
     using namespace calendar_view_screens;
     return {
         {QStringLiteral("calendar-week"), QSize(1280, 820), overviewWeek},
+        {QStringLiteral("calendar-week-switched"), QSize(1280, 820), switchedWeek},
         {QStringLiteral("calendar-month"), QSize(1280, 820), overviewMonth},
+        {QStringLiteral("calendar-month-switched"), QSize(1280, 820), switchedMonth},
         {QStringLiteral("calendar-year"), QSize(1100, 820), overviewYear},
         {QStringLiteral("calendar-day"), QSize(1100, 820), overviewDay},
         {QStringLiteral("calendar-reminders"), QSize(760, 720), reminders},

@@ -1,7 +1,9 @@
 #include "app/calendar/CalendarAccountEditor.h"
+#include "app/calendar/CalendarConflictView.h"
 #include "app/calendar/CalendarSettingsView.h"
 
 #include "core/caldav/CalDAVResponses.h"
+#include "core/caldav/CalendarCache.h"
 #include "core/caldav/CalendarSettings.h"
 #include "core/net/SyncError.h"
 #include "tests/app/calendar/CalendarControllerFixture.h"
@@ -11,7 +13,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 namespace brivalen {
 namespace {
@@ -39,6 +43,10 @@ protected:
                 return xml("<d:response><d:href>/p/anne/</d:href><d:propstat><d:prop>"
                            "<c:calendar-home-set><d:href>/cal/anne/</d:href>"
                            "</c:calendar-home-set></d:prop>"
+                           "<d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>");
+            if (m_emptyHome)
+                return xml("<d:response><d:href>/cal/anne/</d:href><d:propstat><d:prop>"
+                           "<d:resourcetype><d:collection/></d:resourcetype></d:prop>"
                            "<d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>");
             return xml(collectionXML("/cal/anne/work/", "Travail", true) +
                        collectionXML("/cal/anne/shared/", "Partagé", false));
@@ -89,6 +97,7 @@ protected:
     }
 
     bool m_refuseLogin = false;
+    bool m_emptyHome = false;
 };
 
 TEST_F(CalendarAccountEditorTest, ANewAccountIsCheckedTickedAndSavedWithoutItsPasswordInTheVault)
@@ -221,6 +230,147 @@ TEST_F(CalendarAccountEditorTest, TheSettingsPageListsAccountsAndWhatWaits)
     EXPECT_TRUE(CalendarSettingsView::statusText(read, m_clock->current).startsWith("Relu "));
     EXPECT_EQ(CalendarSettingsView::kindsText(collection("/x/")), "Événements et tâches");
     EXPECT_EQ(CalendarSettingsView::kindsText(collection("/x/", true, {"VTODO"})), "Tâches");
+}
+
+// Whether a drawing has any ink: a symbol without a drawing is left blank.
+bool inked(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                return true;
+    return false;
+}
+
+// The writes that wait show on the settings page: the conflicts as a button that opens the
+// conflict sheet, the writes not yet sent as a line, the last failure under them; each line
+// with its symbol drawn.
+TEST_F(CalendarAccountEditorTest, TheSettingsPageShowsTheConflictsThePendingWritesAndTheFailure)
+{
+    CalendarSettingsView page(*m_controller);
+    page.resize(600, 700);
+    page.show();
+    const CalendarAccount account = addAccount({collection("/cal/anne/work/")});
+    // The first creation meets another client's object, the second a server that cannot take it.
+    int puts = 0;
+    m_script->answer = [&puts](const HTTPRequest &request) -> HTTPResponse {
+        if (request.method == HTTPRequest::Method::put)
+            return {++puts == 1 ? 412 : 503, {}, {}};
+        if (request.method == HTTPRequest::Method::get)
+            return {404, {}, {}};
+        return {207, {}, "<d:multistatus xmlns:d=\"DAV:\"/>"};
+    };
+    const QDateTime start = m_clock->current.addDays(1);
+    for (const QString summary : {QStringLiteral("Un"), QStringLiteral("Deux")}) {
+        m_controller->create(eventDraft(summary, start, start.addSecs(600)),
+                             CalendarObject::Kind::event, account.id);
+        waitForIdle();
+    }
+    ASSERT_EQ(m_controller->conflicts().size(), 1);
+    ASSERT_EQ(m_controller->pendingCount(), 1);
+    QCoreApplication::processEvents();
+
+    auto *conflicts = find<QPushButton>(page, "settings.calendars.conflicts");
+    ASSERT_TRUE(conflicts);
+    EXPECT_EQ(conflicts->text(), "1 modification à trancher");
+    EXPECT_TRUE(inked(conflicts->icon().pixmap(16, 16).toImage()));
+    auto *pending = find<QLabel>(page, "settings.calendars.pending");
+    ASSERT_TRUE(pending);
+    EXPECT_EQ(pending->text(), "1 modification en attente d'envoi.");
+    auto *pendingSymbol = find<QLabel>(page, "settings.calendars.pending.symbol");
+    ASSERT_TRUE(pendingSymbol);
+    EXPECT_TRUE(inked(pendingSymbol->pixmap().toImage()));
+    auto *error = find<QLabel>(page, "settings.calendars.error");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->text(), *m_controller->errorMessage());
+    EXPECT_TRUE(error->text().startsWith("Travail : Le serveur a répondu par le statut 503"));
+
+    conflicts->click();
+    auto *sheet = page.findChild<CalendarConflictView *>();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sheet->isVisible(); }, 5000));
+    sheet->close();
+
+    // The account editor's check button carries its symbol too.
+    CalendarAccountEditor editor(*m_controller, std::nullopt);
+    EXPECT_TRUE(inked(find<QPushButton>(editor, "calendars.editor.check")->icon().pixmap(16, 16).toImage()));
+}
+
+// The account editor's own decisions: a server without calendars is said so, unticking the
+// calendar that new events go to stops them going there, and a removal asks first and then
+// forgets the account, its password and its cache.
+TEST_F(CalendarAccountEditorTest, UntickingRemovingAndAServerWithoutCalendars)
+{
+    // A server that answers with no calendar.
+    m_emptyHome = true;
+    {
+        CalendarAccountEditor editor(*m_controller, std::nullopt);
+        editor.show();
+        fill(editor, "https://cal.example/", "pw");
+        checkAndWait(editor);
+        EXPECT_EQ(editor.failure(), "Le serveur a répondu, mais n'offre aucun calendrier.");
+        EXPECT_FALSE(find<QPushButton>(editor, "calendars.editor.save")->isEnabled());
+    }
+    m_emptyHome = false;
+
+    // The calendar new events go to, unticked.
+    CalendarAccountEditor editor(*m_controller, std::nullopt);
+    editor.show();
+    fill(editor, "https://cal.example/", "pw");
+    checkAndWait(editor);
+    QCheckBox *work = nullptr;
+    for (QCheckBox *toggle : editor.findChildren<QCheckBox *>("calendars.editor.collection"))
+        if (toggle->property("path") == "/cal/anne/work/")
+            work = toggle;
+    ASSERT_TRUE(work);
+    work->setChecked(true);
+    QComboBox *events = find<QComboBox>(editor, "calendars.editor.eventTarget");
+    ASSERT_EQ(events->count(), 2);
+    events->setCurrentIndex(1);
+    work->setChecked(false);
+    QCoreApplication::processEvents();
+    events = find<QComboBox>(editor, "calendars.editor.eventTarget");
+    EXPECT_EQ(events->currentIndex(), 0);
+    for (QCheckBox *toggle : editor.findChildren<QCheckBox *>("calendars.editor.collection"))
+        if (toggle->property("path") == "/cal/anne/shared/")
+            toggle->setChecked(true);
+    find<QPushButton>(editor, "calendars.editor.save")->click();
+    ASSERT_EQ(m_controller->accounts().size(), 1);
+    const CalendarAccount saved = m_controller->accounts().first();
+    EXPECT_FALSE(saved.eventWritePath.has_value());
+    EXPECT_EQ(saved.readPaths, QStringList({"/cal/anne/shared/"}));
+
+    // Removing asks first; "Annuler" keeps the account, "Retirer" forgets it.
+    m_controller->applyToCache(
+        CalendarCachedObject("/cal/anne/shared/a.ics", "\"1\"",
+                             "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//T//FR\r\nBEGIN:VEVENT"
+                             "\r\nUID:a\r\nDTSTAMP:20260301T000000Z\r\nDTSTART:20260311T090000Z"
+                             "\r\nSUMMARY:A\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"),
+        "/cal/anne/shared/a.ics", saved.id, "/cal/anne/shared/");
+    const QString cacheFile =
+        CalendarCacheStore(m_environment->layout(), m_environment->fileSystem()).fileURL(saved.id);
+    ASSERT_TRUE(QFile::exists(cacheFile));
+    for (const QString answer : {QStringLiteral("Annuler"), QStringLiteral("Retirer")}) {
+        SCOPED_TRACE(answer.toStdString());
+        CalendarAccountEditor existing(*m_controller, saved);
+        existing.show();
+        QString asked;
+        QTimer::singleShot(0, &existing, [&] {
+            auto *box = existing.findChild<QMessageBox *>("calendars.editor.confirmRemoval");
+            ASSERT_TRUE(box);
+            asked = box->windowTitle();
+            for (QAbstractButton *button : box->buttons())
+                if (button->text() == answer)
+                    button->click();
+        });
+        find<QPushButton>(existing, "calendars.editor.remove")->click();
+        EXPECT_EQ(asked, "Retirer ce compte ?");
+        const bool kept = answer == "Annuler";
+        EXPECT_EQ(m_controller->accounts().size(), kept ? 1 : 0);
+        EXPECT_EQ(m_controller->credentials().password(saved.id).has_value(), kept);
+        EXPECT_EQ(QFile::exists(cacheFile), kept);
+        EXPECT_EQ(m_controller->caches().contains(saved.id), kept);
+    }
 }
 
 } // namespace

@@ -2,10 +2,53 @@
 
 #include "core/caldav/CalDAVRequests.h"
 
+#include <QMutex>
+
 namespace brivalen {
 namespace {
 
 using test::CalDAVTestServer;
+
+// The desktop HTTP client with a second party on the server's side: just before the first write
+// (PUT or DELETE) goes out, another client changes the server's copy.
+class ConcurrentChangeClient final : public HTTPClient {
+public:
+    using Change = std::function<void(const HTTPRequest &)>;
+    struct Party {
+        QMutex lock;
+        Change change;
+    };
+
+    ConcurrentChangeClient(std::shared_ptr<HTTPClient> inner, std::shared_ptr<Party> party)
+        : m_inner(std::move(inner))
+        , m_party(std::move(party))
+    {
+    }
+
+    HTTPResponse send(const HTTPRequest &request, const CancellationCheck &cancelled) override
+    {
+        if (request.method == HTTPRequest::Method::put ||
+            request.method == HTTPRequest::Method::delete_) {
+            Change change;
+            {
+                QMutexLocker locker(&m_party->lock);
+                change = std::exchange(m_party->change, Change());
+            }
+            if (change)
+                change(request);
+        }
+        return m_inner->send(request, cancelled);
+    }
+    HTTPResponse download(const HTTPRequest &request, const QString &destination,
+                          const CancellationCheck &cancelled) override
+    {
+        return m_inner->download(request, destination, cancelled);
+    }
+
+private:
+    std::shared_ptr<HTTPClient> m_inner;
+    std::shared_ptr<Party> m_party;
+};
 
 // The controller against a real CalDAV server: Radicale on loopback over TLS.
 class CalendarControllerRadicaleTest : public test::CalendarRadicaleFixture {
@@ -131,6 +174,98 @@ TEST_F(CalendarControllerRadicaleTest, WritesReachTheServerAndConflictsAreSettle
     settle();
     EXPECT_EQ(curl("GET", path).first, 404);
     EXPECT_TRUE(m_controller->outbox().writes.isEmpty());
+}
+
+// Each precondition a write sends is met by another client's change made just before it: the
+// server refuses the write, which becomes a conflict holding the other client's version, and the
+// server keeps that version. A write sent without its precondition would overwrite it.
+TEST_F(CalendarControllerRadicaleTest, EveryPreconditionTurnsAnotherClientsChangeIntoAConflict)
+{
+    auto party = std::make_shared<ConcurrentChangeClient::Party>();
+    const QString ca = s_server->rootCertificate();
+    m_controller.reset();
+    m_controller = std::make_unique<CalendarController>(*m_environment, m_keychain, [ca, party] {
+        CurlHTTPClient::Policy policy;
+        policy.caBundle = ca;
+        policy.timeout = 20;
+        return std::make_shared<ConcurrentChangeClient>(std::make_shared<CurlHTTPClient>(policy),
+                                                        party);
+    });
+    const QString calendar = makeCalendar("preconditions", {"VEVENT"});
+    const CalendarAccount account = addRadicaleAccount({calendar});
+    m_controller->setCalendar(GregorianCalendar(QTimeZone::utc()));
+    m_controller->setVisibleMonth(m_clock->current);
+    wait(m_controller->refresh());
+
+    // Their version of the object the write goes to: my text with another summary.
+    auto theirs = [this](const HTTPRequest &request) {
+        QByteArray text = request.method == HTTPRequest::Method::put
+                              ? request.body.data
+                              : curl("GET", request.url.path()).second;
+        const qsizetype start = text.indexOf("SUMMARY:");
+        text.replace(start, text.indexOf("\r\n", start) - start, "SUMMARY:Leur version");
+        EXPECT_LT(curl("PUT", request.url.path(), text).first, 300);
+    };
+    struct Case {
+        const char *precondition;
+        std::function<QString()> write; // the object's path
+    };
+    const QDateTime start = m_clock->current.addDays(1);
+    QString path;
+    const QList<Case> cases = {
+        {"PUT If-None-Match: *",
+         [&] {
+             return m_controller->create(eventDraft("Ma création", start, start.addSecs(3600)),
+                                         CalendarObject::Kind::event, account.id);
+         }},
+        {"PUT If-Match",
+         [&] {
+             CalendarObject::Draft draft =
+                 CalendarObject::Draft::fromObject(occurrenceTitled("Avant").object);
+             draft.summary = "Ma version";
+             m_controller->update(occurrenceTitled("Avant"), draft);
+             return path;
+         }},
+        {"DELETE If-Match",
+         [&] {
+             m_controller->deleteOccurrence(occurrenceTitled("Avant"));
+             return path;
+         }},
+    };
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.precondition);
+        // The object as both clients last read it.
+        path = m_controller->create(eventDraft("Avant", start, start.addSecs(3600)),
+                                    CalendarObject::Kind::event, account.id);
+        settle();
+        ASSERT_TRUE(m_controller->outbox().writes.isEmpty());
+        {
+            QMutexLocker locker(&party->lock);
+            party->change = theirs;
+        }
+        const QString written = row.write();
+        settle();
+
+        ASSERT_EQ(m_controller->conflicts().size(), 1);
+        const CalendarPendingWrite conflict = m_controller->conflicts().first();
+        EXPECT_EQ(conflict.objectPath, written);
+        EXPECT_EQ(conflict.conflict, CalendarPendingWrite::Conflict::serverChanged);
+        ASSERT_TRUE(conflict.serverCopy.has_value());
+        EXPECT_TRUE(conflict.serverCopy->contains("SUMMARY:Leur version"));
+        const auto [status, body] = curl("GET", written);
+        EXPECT_EQ(status, 200);
+        EXPECT_TRUE(body.contains("SUMMARY:Leur version"));
+
+        // Theirs is kept; the calendar is emptied for the next row.
+        m_controller->keepServer(conflict);
+        settle();
+        EXPECT_TRUE(m_controller->outbox().writes.isEmpty());
+        EXPECT_EQ(occurrenceTitled("Leur version").path, written);
+        for (const QString &object : {path, written})
+            curl("DELETE", object);
+        wait(m_controller->refresh());
+        EXPECT_TRUE(m_controller->occurrences().isEmpty());
+    }
 }
 
 } // namespace

@@ -366,6 +366,30 @@ TEST_F(CalendarControllerTest, JournalTasksBecomeServerToDosOnceAndTheirLinksAre
     EXPECT_EQ(m_script->requests(Method::put).size(), 1);
     ASSERT_EQ(m_controller->tasks().size(), 1);
     EXPECT_EQ(m_controller->tasks().first().object.summary(), QStringLiteral("Appeler Léa"));
+
+    // Another client ticks it done: the next refresh writes that into the journal and says so.
+    const QString path = puts.first().url.path();
+    QByteArray theirs = m_server->object(path);
+    ASSERT_TRUE(theirs.contains("STATUS:NEEDS-ACTION"));
+    theirs.replace("STATUS:NEEDS-ACTION", "STATUS:COMPLETED");
+    m_server->change(path, theirs);
+    const qint64 revision = m_controller->journalRevision();
+    QSignalSpy revisions(m_controller.get(), &CalendarController::journalRevisionChanged);
+    wait(m_controller->refresh());
+    EXPECT_EQ(m_controller->journalRevision(), revision + 1);
+    EXPECT_EQ(revisions.count(), 1);
+    EXPECT_TRUE(m_controller->branchedTasks().isEmpty());
+    const JournalEntryStore store = m_environment->journalStore();
+    QList<JournalEntryFile> files;
+    for (const JournalEntryFile &file : store.contents().files)
+        if (file.id == fields.id)
+            files.append(file);
+    const QList<JournalEntryFile> current = store.currentRevisions(files);
+    ASSERT_EQ(current.size(), 1);
+    const JournalEntry pulled = store.load(current.first());
+    ASSERT_TRUE(pulled.knowledge.has_value());
+    EXPECT_EQ(pulled.knowledge->status, JournalKnowledgeStatus::done);
+    EXPECT_EQ(m_script->requests(Method::put).size(), 1);
 }
 
 } // namespace

@@ -129,6 +129,10 @@ TEST_F(CalendarObjectEditorTest, ARecurringEventIsNotSavedAndItsRefusalShows)
     editor.show();
     EXPECT_FALSE(find<QPushButton>(editor, "calendar.editor.save")->isEnabled());
     EXPECT_EQ(find<QLabel>(editor, "calendar.editor.notice")->text(), "Fait partie d'une série.");
+    // Beside its symbol.
+    const QImage symbol = find<QLabel>(editor, "calendar.editor.notice.symbol")->pixmap().toImage();
+    EXPECT_FALSE(symbol.isNull());
+    EXPECT_NE(symbol.pixelColor(symbol.width() / 2, symbol.height() / 10).alpha(), 0);
     editor.deleteObject();
     EXPECT_EQ(editor.failure(), QStringLiteral("Brivalen ne modifie pas un objet récurrent ni un "
                                                "objet qui porte des participants."));

@@ -1,7 +1,13 @@
+#include "app/calendar/CalendarEventChipItem.h"
+#include "app/calendar/CalendarOverviewView.h"
+#include "app/calendar/CalendarTimelineGeometry.h"
+#include "app/calendar/CalendarTimelineView.h"
 #include "app/compose/JournalComposeView.h"
+#include "app/kit/AppDisplay.h"
 #include "app/editor/JournalEditorModePicker.h"
 #include "app/library/MemoDetailView.h"
 #include "app/services/AppEnvironment.h"
+#include "tests/app/calendar/CalendarAppSeeding.h"
 #include "tests/app/library/LibraryAppFixture.h"
 #include "tests/core/vault/VaultFixtures.h"
 #include "tests/support/TestFiles.h"
@@ -10,6 +16,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
@@ -368,6 +376,93 @@ TEST_F(LiveAppearanceTest, EveryViewFollowsASwitchOfAppearance)
         shown.close();
         QTest::qWait(100);
     }
+}
+
+// The week open with events in it, switched light, dark and light: the grid is drawn on the
+// appearance's backdrop, and the day titles above it and an event's title on its chip stand out.
+TEST_F(LiveAppearanceTest, TheOpenWeekWithEventsFollowsASwitchOfAppearance)
+{
+    const QDate today = m_app->environment().clock()->now().toLocalTime().date();
+    seedAppCalendars(*m_app,
+                     {{QStringLiteral("Atelier de poterie"), today, 9},
+                      {QStringLiteral("Fête du quartier"), today}},
+                     QStringLiteral("Atelier"));
+    switchTo("light");
+    clickSidebar(SidebarItem::calendar());
+    auto *overview = m_window->findChild<CalendarOverviewView *>(QStringLiteral("calendar.overview"));
+    ASSERT_TRUE(overview);
+    auto *week = overview->findChild<QAbstractButton *>(QStringLiteral("calendar.overview.period.week"));
+    ASSERT_TRUE(week);
+    week->click();
+    CalendarTimelineView *timeline = overview->timeline();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timeline->isVisible() && timeline->chips().size() == 2; },
+                                5000));
+    auto *grid = timeline->findChild<QGraphicsView *>(QStringLiteral("calendar.timeline.grid"));
+    auto *header = timeline->findChild<QGraphicsView *>(QStringLiteral("calendar.timeline.header"));
+    ASSERT_TRUE(grid && header);
+
+    // Where an item of a view's scene is in the window's screenshot.
+    const auto inWindow = [&](QGraphicsView *view, const QRectF &sceneRect) {
+        const QRect local = view->mapFromScene(sceneRect).boundingRect();
+        return QRect(view->viewport()->mapTo(m_window, local.topLeft()), local.size());
+    };
+    // A spot of the grid beside the event, in another day's column, between two hour lines.
+    QRectF spot;
+    CalendarEventChipItem *timed = nullptr;
+    for (CalendarEventChipItem *chip : timeline->chips())
+        if (chip->scene() == grid->scene())
+            timed = chip;
+    ASSERT_TRUE(timed);
+    grid->ensureVisible(timed);
+    QApplication::processEvents();
+    const QRectF chipRect = timed->sceneBoundingRect();
+    for (QGraphicsItem *item : grid->scene()->items()) {
+        auto *column = dynamic_cast<QGraphicsObject *>(item);
+        if (column && column->objectName() == QStringLiteral("calendar.timeline.day") &&
+            !column->sceneBoundingRect().intersects(chipRect)) {
+            spot = QRectF(column->sceneBoundingRect().left() + 8, chipRect.top() + 8, 30,
+                          30);
+            break;
+        }
+    }
+    ASSERT_FALSE(spot.isEmpty());
+    QStringList faults;
+    for (const char *appearance : {"light", "dark", "light"}) {
+        switchTo(appearance);
+        const QImage shot = m_window->grab().toImage();
+        const QRgb backdrop =
+            journalColor(JournalColor::backdrop, AppDisplay::shared().traits()).rgb();
+        const auto fault = [&](const QString &what, const Area &area) {
+            faults.append(QStringLiteral("%1 in %2: %3 on %4 (%5), backdrop %6")
+                              .arg(what, QString::fromLatin1(appearance),
+                                   QColor(area.foreground).name(), QColor(area.background).name())
+                              .arg(area.contrast(), 0, 'f', 2)
+                              .arg(QColor(backdrop).name()));
+        };
+        const Area night = areaOf(shot, inWindow(grid, spot));
+        if (contrastRatio(night.background, backdrop) > 1.1)
+            fault(QStringLiteral("the grid"), night);
+        QStringList titles;
+        for (QGraphicsItem *item : header->scene()->items()) {
+            auto *title = dynamic_cast<CalendarTextButtonItem *>(item);
+            if (!title || title->objectName() != QStringLiteral("calendar.timeline.title"))
+                continue;
+            const Area area = areaOf(shot, inWindow(header, title->sceneBoundingRect()));
+            if (area.contrast() < 3.0 || contrastRatio(area.background, backdrop) > 1.1)
+                fault(QStringLiteral("the day title «%1»").arg(title->text()), area);
+            titles.append(title->text());
+        }
+        EXPECT_EQ(titles.size(), 7) << appearance;
+        for (CalendarEventChipItem *chip : timeline->chips()) {
+            QGraphicsView *view = chip->scene() == header->scene() ? header : grid;
+            const Area area = areaOf(shot, inWindow(view, chip->sceneBoundingRect()));
+            if (area.contrast() < 3.0)
+                fault(QStringLiteral("the chip «%1»")
+                          .arg(chip->occurrence().object.summary().value_or(QString())),
+                      area);
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 // The places sheet's "Fermer" is drawn black in the light appearance and white in the dark one,

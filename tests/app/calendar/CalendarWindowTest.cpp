@@ -1,0 +1,164 @@
+#include "app/calendar/CalendarController.h"
+#include "app/calendar/CalendarOccurrenceListView.h"
+#include "app/calendar/CalendarOccurrenceText.h"
+#include "app/calendar/CalendarOverviewView.h"
+#include "app/calendar/CalendarSettingsView.h"
+#include "app/calendar/CalendarTimelineView.h"
+#include "app/calendar/JournalDayAgendaView.h"
+#include "app/services/AppEnvironment.h"
+#include "core/calendar/CalendarViewport.h"
+#include "tests/app/calendar/CalendarAppSeeding.h"
+#include "tests/app/library/LibraryAppFixture.h"
+
+#include <QAbstractButton>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QToolButton>
+
+namespace brivalen::test {
+namespace {
+
+// The calendars of the running application, read from what the vault holds: one account whose
+// server is never reached here.
+class CalendarWindowTest : public LibraryAppFixture {
+protected:
+    void seedCalendars(const QList<CalendarSeedEvent> &events,
+                       const QString &collectionName = QStringLiteral("Atelier"))
+    {
+        seedAppCalendars(*m_app, events, collectionName);
+    }
+
+    CalendarController &calendars() { return m_app->calendars(); }
+    QDate today() const { return m_app->environment().clock()->now().toLocalTime().date(); }
+
+    template <typename T> T *shown(const QString &name)
+    {
+        T *found = nullptr;
+        QTest::qWaitFor(
+            [&] {
+                found = m_window->findChild<T *>(name);
+                return found && found->isVisible();
+            },
+            5000);
+        return found;
+    }
+
+    void click(const QString &name)
+    {
+        auto *button = shown<QAbstractButton>(name);
+        ASSERT_TRUE(button) << name.toStdString();
+        button->click();
+        QCoreApplication::processEvents();
+    }
+};
+
+// Days chosen in the journal's agenda in months other than the one the window opened on: their
+// events are listed, and their days are marked.
+TEST_F(CalendarWindowTest, TheDayAgendaListsTheEventsOfADayChosenInAnotherMonth)
+{
+    const QDate later = today().addDays(35);
+    const QDate earlier = today().addDays(-35);
+    seedCalendars({{QStringLiteral("Plus tard"), later}, {QStringLiteral("Plus tôt"), earlier}});
+    clickSidebar(SidebarItem::agenda());
+
+    struct Step {
+        const char *button;
+        int clicks;
+        QDate day;
+        QString summary;
+    };
+    // The agenda's arrows move by a week.
+    for (const Step &step : {Step{"journal.calendar.next", 5, later, QStringLiteral("Plus tard")},
+                             Step{"journal.calendar.previous", 10, earlier,
+                                  QStringLiteral("Plus tôt")}}) {
+        SCOPED_TRACE(step.button);
+        for (int i = 0; i < step.clicks; ++i)
+            click(QString::fromLatin1(step.button));
+        ASSERT_EQ(model().state().selectedDay.toLocalTime().date(), step.day);
+        auto *agenda = shown<JournalDayAgendaView>(QStringLiteral("journal.calendar.day_agenda"));
+        ASSERT_TRUE(agenda);
+        const QList<CalendarOccurrence> listed = agenda->dayOccurrences();
+        ASSERT_EQ(listed.size(), 1);
+        EXPECT_EQ(listed.first().object.summary(), step.summary);
+        bool marked = false;
+        for (const QDateTime &day : calendars().daysWithEvents())
+            marked = marked || day.toLocalTime().date() == step.day;
+        EXPECT_TRUE(marked);
+    }
+}
+
+// After a change of language while the week is open, the week's title, its columns and the
+// controller start the week on the same day: Monday in French, Sunday in English.
+TEST_F(CalendarWindowTest, TheWeekTitleAndItsColumnsStartOnTheSameDayAfterALanguageChange)
+{
+    seedCalendars({{QStringLiteral("Atelier"), today()}});
+    clickSidebar(SidebarItem::calendar());
+    click(QStringLiteral("calendar.overview.period.week"));
+    auto *overview = shown<CalendarOverviewView>(QStringLiteral("calendar.overview"));
+    ASSERT_TRUE(overview);
+    const QString stored =
+        AppSettings::shared().string(QLatin1String(AppSettings::language));
+
+    auto firstColumn = [&] {
+        QList<CalendarTextButtonItem *> titles;
+        const auto *header =
+            overview->findChild<QGraphicsView *>(QStringLiteral("calendar.timeline.header"));
+        for (QGraphicsItem *item : header->scene()->items())
+            if (auto *title = dynamic_cast<CalendarTextButtonItem *>(item);
+                title && title->objectName() == QStringLiteral("calendar.timeline.title"))
+                titles.append(title);
+        std::sort(titles.begin(), titles.end(), [](auto *a, auto *b) {
+            return a->boundingRect().left() < b->boundingRect().left();
+        });
+        return titles.isEmpty() ? QString() : titles.first()->text();
+    };
+    struct Case {
+        const char *language;
+        int firstWeekday; // 1 for Sunday
+    };
+    for (const Case &row : {Case{"fr", 2}, Case{"en", 1}, Case{"fr", 2}}) {
+        SCOPED_TRACE(row.language);
+        AppSettings::shared().setValue(QLatin1String(AppSettings::language),
+                                       QString::fromLatin1(row.language));
+        QTest::qWait(50);
+        EXPECT_EQ(calendars().calendar().firstWeekday(), row.firstWeekday);
+        const GregorianCalendar &calendar = overview->model().calendar();
+        EXPECT_EQ(calendar.firstWeekday(), row.firstWeekday);
+        const CalendarInterval week = overview->model().visibleInterval();
+        EXPECT_EQ(calendar.weekday(week.start), row.firstWeekday);
+        // The title begins with the day of the first column.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return firstColumn() ==
+                       CalendarOccurrenceText::dateText(week.start, "EEEdMMM", calendar);
+            },
+            5000))
+            << firstColumn().toStdString();
+        const auto *title = overview->findChild<QToolButton *>(QStringLiteral("calendar.overview.title"));
+        EXPECT_TRUE(title->text().startsWith(
+            CalendarOccurrenceText::dateText(week.start, "dMMM", calendar)))
+            << title->text().toStdString();
+    }
+    AppSettings::shared().setValue(QLatin1String(AppSettings::language), stored);
+}
+
+// The names of a server's calendars are shown as the server wrote them, markup included.
+TEST_F(CalendarWindowTest, TheSettingsPageShowsCalendarNamesAsPlainText)
+{
+    seedCalendars({}, QStringLiteral("<b>Travail</b> & <i>co</i>"));
+    CalendarSettingsView page(calendars());
+    page.resize(600, 500);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QLabel *name = nullptr;
+    for (QLabel *label : page.findChildren<QLabel *>())
+        if (label->text().contains(QStringLiteral("Travail")))
+            name = label;
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->text(), QStringLiteral("<b>Travail</b> & <i>co</i>"));
+    EXPECT_EQ(name->textFormat(), Qt::PlainText);
+}
+
+} // namespace
+} // namespace brivalen::test
