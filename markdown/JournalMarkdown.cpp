@@ -50,9 +50,18 @@ QString trimNewlines(const QString &text)
     return text.mid(start, end - start);
 }
 
+// The HTML of a text as the editor shows it: every line break typed in the text starts a new
+// line on screen, so it does in the page too (a soft break is rendered as a line break).
 QString htmlOrFallback(const QString &text)
 {
-    return render(text, false).value_or(escapedPreformatted(text));
+    std::optional<QString> result;
+    withDocument(text.toUtf8(), [&](cmark_node *document, cmark_parser *parser) {
+        char *output = cmark_render_html(document, parserOptions | CMARK_OPT_HARDBREAKS,
+                                         cmark_parser_get_syntax_extensions(parser));
+        if (output)
+            result = fromCmark(output);
+    });
+    return result.value_or(escapedPreformatted(text));
 }
 
 QString imageAttribute(const QString &fileName)

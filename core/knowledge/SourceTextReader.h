@@ -31,6 +31,10 @@ public:
     // The text recognised in a thumbnail (at most 1,600 pixels on its longer side, turned upright)
     // of the first image; none when the bytes are no image (or an image refused for its size).
     virtual std::optional<QString> imageText(const QByteArray &bytes) = 0;
+    // Whether the last answer given on the calling thread (by this reader, or by a PDF it
+    // opened) stands for a failure to read rather than for what the payload holds: a reader that
+    // could not run, stopped answering or crashed. Such an answer is worth asking again later.
+    virtual bool lastAnswerFailed() const { return false; }
 };
 
 } // namespace brivalen

@@ -1,6 +1,7 @@
 #include "platform/knowledge/ExtractionProcessReader.h"
 
 #include "platform/knowledge/ExtractionProtocol.h"
+#include "platform/knowledge/TesseractTextRecognizer.h"
 
 #include <QCborArray>
 #include <QCborMap>
@@ -23,6 +24,10 @@
 namespace brivalen {
 
 namespace {
+
+// Whether the last answer on this thread came from a process that failed rather than from the
+// document.
+thread_local bool lastFailed = false;
 
 class ExtractionSession {
 public:
@@ -151,6 +156,7 @@ public:
     std::optional<QString> pageText(int index) override
     {
         const auto answer = m_session->request({QStringLiteral("text"), index});
+        lastFailed = !answer;
         if (!answer || !answer->contains(QStringLiteral("text")))
             return std::nullopt;
         return answer->value(QStringLiteral("text")).toString();
@@ -159,6 +165,7 @@ public:
     QString recognizedPageText(int index) override
     {
         const auto answer = m_session->request({QStringLiteral("recognize"), index});
+        lastFailed = !answer;
         return answer ? answer->value(QStringLiteral("text")).toString() : QString();
     }
 
@@ -180,12 +187,22 @@ QString ExtractionProcessReader::installedProgram()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/brivalen-extract");
 }
 
+QString ExtractionProcessReader::extractorVersion()
+{
+    // The first number changes with what the program reads and how.
+    return QStringLiteral("brivalen-extract 1; tesseract %1 %2")
+        .arg(TesseractTextRecognizer::engineVersion(),
+             QLatin1String(TesseractTextRecognizer::languages));
+}
+
 std::unique_ptr<SourcePDF> ExtractionProcessReader::openPDF(const QByteArray &bytes)
 {
     auto session = std::make_unique<ExtractionSession>(m_program, m_timeoutMs);
+    lastFailed = true;
     if (!session->start("pdf", bytes))
         return nullptr;
     const auto answer = session->answer();
+    lastFailed = !answer;
     if (!answer || !answer->value(QStringLiteral("opened")).toBool())
         return nullptr;
     const qint64 pages = answer->value(QStringLiteral("pages")).toInteger();
@@ -197,12 +214,19 @@ std::unique_ptr<SourcePDF> ExtractionProcessReader::openPDF(const QByteArray &by
 std::optional<QString> ExtractionProcessReader::imageText(const QByteArray &bytes)
 {
     ExtractionSession session(m_program, m_timeoutMs);
+    lastFailed = true;
     if (!session.start("image", bytes))
         return std::nullopt;
     const auto answer = session.answer();
+    lastFailed = !answer;
     if (!answer || !answer->contains(QStringLiteral("text")))
         return std::nullopt;
     return answer->value(QStringLiteral("text")).toString();
+}
+
+bool ExtractionProcessReader::lastAnswerFailed() const
+{
+    return lastFailed;
 }
 
 bool ExtractionProcessReader::pdfOpens(const QByteArray &bytes)

@@ -19,9 +19,14 @@ public:
 
     // The program beside the running executable.
     static QString installedProgram();
+    // Names what the program gives for a document: its own reading and the recogniser's
+    // version and languages. Kept results of another version are not used.
+    static QString extractorVersion();
 
     std::unique_ptr<SourcePDF> openPDF(const QByteArray &bytes) override;
     std::optional<QString> imageText(const QByteArray &bytes) override;
+
+    bool lastAnswerFailed() const override;
 
     // Whether the bytes open as an unlocked PDF (asked by the PDF markup pane).
     bool pdfOpens(const QByteArray &bytes);

@@ -21,6 +21,11 @@ TesseractTextRecognizer::~TesseractTextRecognizer()
         m_engine->api.End();
 }
 
+QString TesseractTextRecognizer::engineVersion()
+{
+    return QString::fromUtf8(tesseract::TessBaseAPI::Version());
+}
+
 QString TesseractTextRecognizer::recognizeText(const QImage &image)
 {
     if (image.isNull() || image.width() < 1 || image.height() < 1)

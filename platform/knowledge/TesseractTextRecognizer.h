@@ -18,6 +18,9 @@ public:
 
     QString recognizeText(const QImage &image) override;
 
+    // The version of the Tesseract library in use.
+    static QString engineVersion();
+
 private:
     struct Engine;
     std::mutex m_mutex;

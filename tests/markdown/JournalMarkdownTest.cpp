@@ -47,6 +47,20 @@ TEST(JournalMarkdownRender, EscapedPreformattedEscapesInOrder)
               QStringLiteral("<pre>a&lt;b&gt;&amp;\"</pre>"));
 }
 
+// The page shows the lines as the editor does: a line break of the text starts a new line, a
+// blank line a new paragraph; the plain text keeps the Markdown reading.
+TEST(JournalMarkdownHtml, EachLineOfTheTextIsALineOnThePage)
+{
+    const QString text = QStringLiteral("Journée à la mer\nTexte **gras** et *italique*\n\n"
+                                        "Voir le site\n- un\n- deux");
+    const QString page = html(text, std::nullopt, std::nullopt, {});
+    EXPECT_TRUE(page.contains(QStringLiteral(
+        "<p>Journée à la mer<br />\nTexte <strong>gras</strong> et <em>italique</em></p>")))
+        << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("<p>Voir le site</p>"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("<li>deux</li>")));
+}
+
 TEST(JournalMarkdownHtml, InlinesOnlySmallJpegsWithPlainNames)
 {
     const QString text = QStringLiteral("![a](photo_1-x.jpg) ![b](./photo_1-x.jpg) ![c](BIG.JPG) "
