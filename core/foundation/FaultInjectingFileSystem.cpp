@@ -188,7 +188,7 @@ void FaultInjectingFileSystem::copyFile(const QString &from, const QString &to, 
 void FaultInjectingFileSystem::writeNewFile(const QString &path, const QByteArray &bytes, uint mode,
                                             Flush flush)
 {
-    enter(FileOperation::createFile, path);
+    enter(FileOperation::createFile, path, {}, mode);
     m_inner->writeNewFile(path, bytes, mode, flush);
 }
 

@@ -6,15 +6,15 @@
 #include "core/foundation/PosixFileSystem.h"
 #include "core/foundation/VaultJSONReader.h"
 #include "core/net/SyncError.h"
+#include "tests/support/CreatedModes.h"
 #include "tests/support/TestFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 using namespace brivalen;
 
@@ -29,11 +29,9 @@ protected:
     {
         return layout.configurationDirectory() + u'/' + name;
     }
-    static uint mode(const QString &path)
+    QString relative(const QString &path) const
     {
-        struct stat info {};
-        ::stat(QFile::encodeName(path).constData(), &info);
-        return info.st_mode & 0777;
+        return QDir(folder.path()).relativeFilePath(path);
     }
 };
 
@@ -70,7 +68,8 @@ CalendarPendingWrite write(const QString &path, const QDateTime &at,
 
 TEST_F(CalendarStoresTest, SettingsRoundTripPrivatelyAndRefuseDamagedFiles)
 {
-    CalendarSettingsStore store(layout);
+    const auto recording = test::recordingFileSystem();
+    CalendarSettingsStore store(layout, recording);
     EXPECT_EQ(store.load(), CalendarSettings{});
     CalendarAccount account{accountID,
                             QStringLiteral("Maison"),
@@ -83,8 +82,11 @@ TEST_F(CalendarStoresTest, SettingsRoundTripPrivatelyAndRefuseDamagedFiles)
                             QDateTime(QDate(2024, 3, 5), QTime(10, 0, 1, 500), QTimeZone::utc()),
                             {}};
     store.save({1, {account}});
-    EXPECT_EQ(mode(layout.configurationDirectory()), 0700u);
-    EXPECT_EQ(mode(store.fileURL()), 0600u);
+    EXPECT_EQ(
+        test::createdModes(*recording, folder.path()),
+        (QMap<QString, std::optional<uint>>{{"Vault", 0700u},
+                                            {relative(layout.configurationDirectory()), 0700u},
+                                            {relative(store.fileURL()), 0600u}}));
     const QByteArray file = test::readFile(store.fileURL());
     EXPECT_TRUE(file.contains("\"id\" : \"0B6E6F2C-9A2D-4C1E-8F3B-5D7A1E2C3B4D\""));
     EXPECT_FALSE(file.contains("eventWritePath"));
@@ -128,7 +130,8 @@ TEST_F(CalendarStoresTest, SettingsRoundTripPrivatelyAndRefuseDamagedFiles)
 
 TEST_F(CalendarStoresTest, CacheFilesAreCompactAndDamagedOnesLoadEmpty)
 {
-    CalendarCacheStore store(layout);
+    const auto recording = test::recordingFileSystem();
+    CalendarCacheStore store(layout, recording);
     EXPECT_EQ(store.load(accountID), CalendarCache::empty(accountID));
     CalendarCache cache = CalendarCache::empty(accountID);
     const QByteArray series =
@@ -146,7 +149,12 @@ TEST_F(CalendarStoresTest, CacheFilesAreCompactAndDamagedOnesLoadEmpty)
     store.save(cache);
     EXPECT_TRUE(store.fileURL(accountID).endsWith(
         QStringLiteral("0b6e6f2c-9a2d-4c1e-8f3b-5d7a1e2c3b4d.json")));
-    EXPECT_EQ(mode(store.folderURL()), 0700u);
+    EXPECT_EQ(
+        test::createdModes(*recording, folder.path()),
+        (QMap<QString, std::optional<uint>>{{"Vault", 0700u},
+                                            {relative(layout.configurationDirectory()), 0700u},
+                                            {relative(store.folderURL()), 0700u},
+                                            {relative(store.fileURL(accountID)), 0600u}}));
     const QByteArray file = test::readFile(store.fileURL(accountID));
     EXPECT_FALSE(file.contains('\n'));
     EXPECT_TRUE(file.contains("\"unreadable\":{}"));

@@ -2,6 +2,7 @@
 #include "core/notes/JournalDraftAccess.h"
 
 #include "tests/core/journal/JournalFixtures.h"
+#include "tests/support/CreatedModes.h"
 #include "tests/support/TestFiles.h"
 
 #include <QFile>
@@ -10,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <thread>
 
 namespace brivalen {
@@ -55,16 +55,17 @@ TEST_F(JournalDraftStoreTest, SavesAndLoadsPrivately)
     fields.knowledge = knowledge;
     fields.organization = JournalOrganization{{"t"}, {}};
     const JournalDraft value = JournalDraft::make(fields);
-    const JournalDraftStore store(folder(), id);
+    const auto recording = test::recordingFileSystem();
+    const JournalDraftStore store(folder(), id, recording);
     store.save(value, std::nullopt);
 
+    // The folder and the draft are owner only from their creation.
     const QString path = store.fileURL(std::nullopt);
     EXPECT_EQ(path, folder() + "/new-" + JournalEntryFile::uuidText(id) + ".draft");
-    struct stat info {};
-    ASSERT_EQ(::stat(qPrintable(folder()), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0700u);
-    ASSERT_EQ(::stat(qPrintable(path), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(test::createdModes(*recording, root.path()),
+              (QMap<QString, std::optional<uint>>{
+                  {QStringLiteral("JournalDrafts"), 0700u},
+                  {"JournalDrafts/new-" + JournalEntryFile::uuidText(id) + ".draft", 0600u}}));
 
     const QByteArray bytes = test::readFile(path);
     EXPECT_FALSE(bytes.contains('\n'));

@@ -4,6 +4,7 @@
 #include "core/foundation/PosixFileSystem.h"
 #include "core/foundation/VaultJSONReader.h"
 #include "tests/core/vault/VaultFixtures.h"
+#include "tests/support/CreatedModes.h"
 #include "tests/support/TestFiles.h"
 
 #include <QTemporaryDir>
@@ -81,11 +82,6 @@ Entry numberedRecord(int number)
     return Entry(QUuid::createUuid(), test::utc(2025, 1, 1).addSecs(number),
                  test::utc(2025, 1, 1).addSecs(number + 1), Entry::Trigger::manual, std::nullopt,
                  std::nullopt, number, std::nullopt);
-}
-
-uint historyMode(const QString &path)
-{
-    return PosixFileSystem::shared()->status(path)->permissions & 0777;
 }
 
 class FileSyncJournalTest : public ::testing::Test {
@@ -207,14 +203,16 @@ TEST(SyncJournalEntryTest, DecodingFollowsTheFileRules)
 
 TEST_F(FileSyncJournalTest, TheFirstRecordCreatesAnOwnerOnlyFolderAndFile)
 {
-    const FileSyncJournal journal(url());
+    const auto recording = test::recordingFileSystem();
+    const FileSyncJournal journal(url(), recording);
     EXPECT_TRUE(journal.load().isEmpty());
     const Entry first = numberedRecord(1);
     journal.record(first);
     EXPECT_EQ(journal.load(), QList<Entry>{first});
-    EXPECT_EQ(historyMode(url()), 0600u);
-    EXPECT_EQ(historyMode(folder.filePath("Brivalen/Sync")), 0700u);
-    EXPECT_EQ(historyMode(folder.filePath("Brivalen")), 0700u);
+    EXPECT_EQ(test::createdModes(*recording, folder.path()),
+              (QMap<QString, std::optional<uint>>{{"Brivalen", 0700u},
+                                                  {"Brivalen/Sync", 0700u},
+                                                  {"Brivalen/Sync/journal.json", 0600u}}));
     EXPECT_FALSE(test::readFile(url()).contains('\n'));
 
     const Entry second = numberedRecord(2);

@@ -3,6 +3,7 @@
 #include "core/foundation/FaultInjectingFileSystem.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "core/foundation/VaultJSONReader.h"
+#include "tests/support/CreatedModes.h"
 #include "tests/support/FakeKeychain.h"
 #include "tests/support/TestDates.h"
 #include "tests/support/TestFiles.h"
@@ -45,11 +46,6 @@ NextcloudAccount goldenMinimalAccount()
     return account;
 }
 
-uint accountMode(const QString &path)
-{
-    return PosixFileSystem::shared()->status(path)->permissions & 0777;
-}
-
 class NextcloudAccountStoreTest : public ::testing::Test {
 protected:
     QTemporaryDir folder;
@@ -78,10 +74,12 @@ TEST_F(NextcloudAccountStoreTest, SavesOwnerOnlyAndLoadsWhatItSaved)
     EXPECT_EQ(store().load(), std::nullopt);
     NextcloudAccount account = goldenFullAccount();
     account.pairedAt = test::utc(2025, 2, 1, 10, 0, 0, 750); // kept in whole seconds
-    store().save(account);
-    EXPECT_EQ(accountMode(url()), 0600u);
-    EXPECT_EQ(accountMode(folder.filePath("Brivalen/Sync")), 0700u);
-    EXPECT_EQ(accountMode(folder.filePath("Brivalen")), 0700u);
+    const auto recording = test::recordingFileSystem();
+    NextcloudAccountStore(url(), keychain, accountService, recording).save(account);
+    EXPECT_EQ(test::createdModes(*recording, folder.path()),
+              (QMap<QString, std::optional<uint>>{{"Brivalen", 0700u},
+                                                  {"Brivalen/Sync", 0700u},
+                                                  {"Brivalen/Sync/account.json", 0600u}}));
     account.pairedAt = test::utc(2025, 2, 1, 10);
     EXPECT_EQ(store().load(), account);
 

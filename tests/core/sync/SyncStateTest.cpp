@@ -4,6 +4,7 @@
 #include "core/foundation/PosixFileSystem.h"
 #include "core/foundation/VaultJSONReader.h"
 #include "tests/core/vault/VaultFixtures.h"
+#include "tests/support/CreatedModes.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -50,7 +51,8 @@ protected:
 
 TEST_F(SyncStateStoreTest, SavesPrivatelyAndLoadsTheSameState)
 {
-    FileSyncStateStore store(url());
+    const auto recording = test::recordingFileSystem();
+    FileSyncStateStore store(url(), recording);
     EXPECT_EQ(store.load(), std::nullopt);
     VaultSyncState state = VaultSyncState::fresh("/Brivalen");
     state.syncToken = "http://sabre.io/ns/sync/4";
@@ -66,9 +68,8 @@ TEST_F(SyncStateStoreTest, SavesPrivatelyAndLoadsTheSameState)
     state.openJournalNotes.insert("Notes/a.md", OpenJournalRemoteNote{std::nullopt, {"r", "d"}});
     store.save(state);
     EXPECT_EQ(store.load(), state);
-    EXPECT_EQ(PosixFileSystem::shared()->status(url())->permissions & 0777, 0600u);
-    EXPECT_EQ(PosixFileSystem::shared()->status(folder.filePath("Sync"))->permissions & 0777,
-              0700u);
+    EXPECT_EQ(test::createdModes(*recording, folder.path()),
+              (QMap<QString, std::optional<uint>>{{"Sync", 0700u}, {"Sync/state.json", 0600u}}));
     store.clear();
     store.clear();
     EXPECT_EQ(store.load(), std::nullopt);

@@ -75,17 +75,21 @@ protected:
         }
     }
 
-    // The request to reset was made: the server saw at least that many requests (the client may
-    // then have sent it again on a fresh connection, as curl does for a reused one that died).
+    // The request to reset was made and lost its connection: the server saw at least that many
+    // requests, the one of the row answered by the fault (the client may then have sent it again
+    // on a fresh connection, as curl does for a reused one that died).
     void expectResetMade(const QString &root, int failing, const QString &step)
     {
-        int count = 0;
+        QList<QJsonObject> made;
         for (const QJsonValue &request : log()) {
             const QString path = request["path"].toString();
             if (path == root || path.startsWith(root + "/"))
-                ++count;
+                made.append(request.toObject());
         }
-        EXPECT_GE(count, failing) << step.toStdString() << ": the reset request was never made";
+        ASSERT_GE(made.size(), failing)
+            << step.toStdString() << ": the reset request was never made";
+        EXPECT_TRUE(made[failing - 1]["fault"].toBool())
+            << step.toStdString() << ": the reset did not fire on its request";
     }
 
     // Runs until a run ends clean, at most three times.
