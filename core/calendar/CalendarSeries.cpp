@@ -138,6 +138,84 @@ QList<CalendarOccurrence> built(const std::vector<Pending> &pending)
     return result;
 }
 
+// A source's id text, its place among the distinct texts, and whether it begins another.
+struct SourceRank {
+    QList<uint> text;
+    std::size_t rank = 0;
+    bool beginsAnother = false;
+};
+
+// The ranks of the sources that occurrences came from, indexed as `objects`.
+std::vector<SourceRank> rankedSources(const QList<PathObject> &objects,
+                                      const std::vector<Pending> &pending)
+{
+    std::vector<SourceRank> ranks(std::size_t(objects.size()));
+    std::vector<bool> used(ranks.size(), false);
+    for (const Pending &p : pending)
+        used[std::size_t(p.source - objects.constData())] = true;
+    std::vector<std::size_t> usedIndexes;
+    for (std::size_t i = 0; i < ranks.size(); ++i) {
+        if (!used[i])
+            continue;
+        const PathObject &source = objects[qsizetype(i)];
+        ranks[i].text = source.second.uid()
+                            .value_or(source.first)
+                            .normalized(QString::NormalizationForm_C)
+                            .toUcs4();
+        usedIndexes.push_back(i);
+    }
+    std::sort(usedIndexes.begin(), usedIndexes.end(),
+              [&](std::size_t a, std::size_t b) { return ranks[a].text < ranks[b].text; });
+    std::size_t rank = 0;
+    for (std::size_t k = 0; k < usedIndexes.size(); ++k) {
+        SourceRank &current = ranks[usedIndexes[k]];
+        if (k > 0 && ranks[usedIndexes[k - 1]].text != current.text)
+            ++rank;
+        current.rank = rank;
+    }
+    // Sorted, a text that begins others sits just before the first of them.
+    for (std::size_t k = 0; k + 1 < usedIndexes.size(); ++k) {
+        SourceRank &current = ranks[usedIndexes[k]];
+        for (std::size_t next = k + 1; next < usedIndexes.size(); ++next) {
+            const QList<uint> &other = ranks[usedIndexes[next]].text;
+            if (other == current.text)
+                continue;
+            if (other.size() > current.text.size() &&
+                std::equal(current.text.cbegin(), current.text.cend(), other.cbegin())) {
+                current.beginsAnother = true;
+                ranks[usedIndexes[next]].beginsAnother = true;
+                for (std::size_t later = next + 1; later < usedIndexes.size(); ++later) {
+                    const QList<uint> &more = ranks[usedIndexes[later]].text;
+                    if (more.size() <= current.text.size() ||
+                        !std::equal(current.text.cbegin(), current.text.cend(), more.cbegin()))
+                        break;
+                    ranks[usedIndexes[later]].beginsAnother = true;
+                }
+            }
+            break;
+        }
+    }
+    return ranks;
+}
+
+// The order of a + ending and b + ending, where ending is "@" and the seconds.
+int compareWithEnding(const QList<uint> &a, const QList<uint> &b, qint64 seconds)
+{
+    const QString number = u'@' + QString::number(seconds);
+    const auto at = [&](const QList<uint> &text, qsizetype i) -> uint {
+        return i < text.size() ? text[i] : uint(number[i - text.size()].unicode());
+    };
+    const qsizetype sizeA = a.size() + number.size();
+    const qsizetype sizeB = b.size() + number.size();
+    for (qsizetype i = 0; i < std::min(sizeA, sizeB); ++i) {
+        const uint ca = at(a, i);
+        const uint cb = at(b, i);
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
+    return sizeA < sizeB ? -1 : (sizeA > sizeB ? 1 : 0);
+}
+
 } // namespace
 
 std::optional<CalendarOccurrence> singleOccurrence(const CalendarObject &object,
@@ -189,51 +267,47 @@ QList<CalendarOccurrence> occurrences(const QList<PathObject> &objects,
     for (const PathObject *pair : apart)
         series({pair}, window, zone, calendar, joined);
 
-    // Sorted by start, then by id; ids are built only where starts tie.
-    std::vector<std::size_t> order(joined.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    // The id of an occurrence is its source's text, then "@" and the start seconds: the text is
-    // normalised once per source.
-    QHash<const PathObject *, QList<uint>> prefixes;
-    std::vector<std::optional<QList<uint>>> ids(joined.size());
-    auto idOf = [&](std::size_t index) -> const QList<uint> & {
-        auto &id = ids[index];
-        if (!id) {
-            const Pending &p = joined[index];
-            auto prefix = prefixes.find(p.source);
-            if (prefix == prefixes.end()) {
-                const CalendarObject &object = p.source->second;
-                prefix = prefixes.insert(p.source, object.uid()
-                                                       .value_or(p.source->first)
-                                                       .normalized(QString::NormalizationForm_C)
-                                                       .toUcs4());
-            }
-            id = *prefix;
-            if (p.start) {
-                for (const QChar c : u'@' + QString::number(*p.start / 1000))
-                    id->append(c.unicode());
-            }
-        }
-        return *id;
+    // Sorted by start, then by id, the original order keeping ties. The id of an occurrence is
+    // its source's text (normalised), then "@" and the start seconds: two occurrences that tie
+    // on their start share that ending, so the order of their sources' texts decides, unless
+    // one text begins the other. Texts are ranked once per source and compared in full only in
+    // that case.
+    const std::vector<SourceRank> ranks = rankedSources(objects, joined);
+    struct Key {
+        qint64 start;
+        std::size_t rank;
+        std::size_t source;
+        std::size_t index;
+        bool hasStart;
+        bool beginsAnother;
     };
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const Pending &pa = joined[a];
-        const Pending &pb = joined[b];
-        if (pa.start && pb.start) {
-            if (*pa.start != *pb.start)
-                return *pa.start < *pb.start;
-            return idOf(a) < idOf(b);
+    std::vector<Key> keys(joined.size());
+    for (std::size_t i = 0; i < joined.size(); ++i) {
+        const Pending &p = joined[i];
+        const std::size_t source = std::size_t(p.source - objects.constData());
+        keys[i] = {p.start.value_or(0), ranks[source].rank, source, i, p.start.has_value(),
+                   ranks[source].beginsAnother};
+    }
+    std::sort(keys.begin(), keys.end(), [&](const Key &a, const Key &b) {
+        if (a.hasStart != b.hasStart)
+            return a.hasStart;
+        if (a.start != b.start)
+            return a.start < b.start;
+        if (a.rank != b.rank) {
+            if (!a.hasStart || !(a.beginsAnother || b.beginsAnother))
+                return a.rank < b.rank;
+            const int order =
+                compareWithEnding(ranks[a.source].text, ranks[b.source].text, a.start / 1000);
+            if (order != 0)
+                return order < 0;
         }
-        if (pa.start || pb.start)
-            return pa.start.has_value();
-        return idOf(a) < idOf(b);
+        return a.index < b.index;
     });
 
     QList<CalendarOccurrence> result;
     result.reserve(qsizetype(joined.size()));
-    for (std::size_t index : order)
-        result.append(build(joined[index]));
+    for (const Key &key : keys)
+        result.append(build(joined[key.index]));
     return result;
 }
 

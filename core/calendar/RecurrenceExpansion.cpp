@@ -157,7 +157,23 @@ std::vector<qint64> expandMsecs(const ICalendarDate &start, const RecurrenceRule
     }
 
     std::vector<qint64> collected{startMs};
-    std::unordered_set<qint64> collectedSet{startMs};
+    // Candidates mostly come in increasing order: one after the latest is new. The others (a
+    // wall-clock time that a change of offset moved back) are looked up in a set, built then.
+    qint64 latest = startMs;
+    std::unordered_set<qint64> collectedSet;
+    auto isNew = [&](qint64 candidate) {
+        if (candidate > latest) {
+            latest = candidate;
+            if (!collectedSet.empty())
+                collectedSet.insert(candidate);
+            return true;
+        }
+        if (candidate == latest)
+            return false;
+        if (collectedSet.empty())
+            collectedSet.insert(collected.begin(), collected.end());
+        return collectedSet.insert(candidate).second;
+    };
     const bool counted = rule.count.has_value();
     const qint64 count = rule.count.value_or(0);
     bool done = counted && count <= 1;
@@ -235,7 +251,7 @@ std::vector<qint64> expandMsecs(const ICalendarDate &start, const RecurrenceRule
                 done = true;
                 break;
             }
-            if (!collectedSet.insert(candidate).second)
+            if (!isNew(candidate))
                 continue;
             collected.push_back(candidate);
             if (counted && qint64(collected.size()) >= count) {

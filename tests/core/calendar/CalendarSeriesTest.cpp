@@ -78,6 +78,27 @@ TEST(CalendarSeriesTest, SinglesTasksAndSorting)
     EXPECT_EQ(*all[3].end, *all[3].start);
 }
 
+// Occurrences that start together are in the order of their ids, also where one UID begins
+// another ("x@1704067200" comes after "x0@1704067200").
+TEST(CalendarSeriesTest, TiesFollowTheWholeID)
+{
+    QByteArray body;
+    for (const char *uid : {"x", "x@", "b", "x0"}) {
+        body += QByteArray("BEGIN:VEVENT\r\nUID:") + uid +
+                "\r\nDTSTART:20240101T000000Z\r\nRRULE:FREQ=DAILY;COUNT=2\r\nEND:VEVENT\r\n";
+    }
+    body += "BEGIN:VTODO\r\nUID:t0\r\nEND:VTODO\r\nBEGIN:VTODO\r\nUID:t\r\nEND:VTODO\r\n";
+    const auto all =
+        CalendarSeries::occurrences(objects("/c.ics", body), {utc(2024, 1, 1), utc(2024, 1, 3)},
+                                    zone);
+    QStringList ids;
+    for (const auto &o : all)
+        ids.append(o.id());
+    EXPECT_EQ(ids, (QStringList{"b@1704067200", "x0@1704067200", "x@1704067200", "x@@1704067200",
+                                "b@1704153600", "x0@1704153600", "x@1704153600", "x@@1704153600",
+                                "t", "t0"}));
+}
+
 TEST(CalendarSeriesTest, AllDayOverridesAndUnexpandableRules)
 {
     const auto list = objects(
