@@ -8,6 +8,7 @@
 #include "app/kit/WarningRow.h"
 #include "app/transfer/TransferRows.h"
 #include "platform/shell/DesktopSharing.h"
+#include "core/foundation/SystemLocale.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -26,7 +27,7 @@ using ExportKind = ExportModel::Phase::Kind;
 
 QString systemCount(qsizetype count)
 {
-    return QLocale::system().toString(qlonglong(count));
+    return systemLocale().toString(qlonglong(count));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/services/AppEnvironment.h"
 #include "core/knowledge/JournalKnowledgeForms.h"
 #include "core/notes/JournalTextFolding.h"
+#include "core/foundation/SystemLocale.h"
 
 namespace brivalen {
 
@@ -91,7 +92,7 @@ std::optional<QString> JournalNotePickerModel::detailLine(const JournalSummary &
                 return passage.label;
     if (!note.createdAt)
         return std::nullopt;
-    return JournalKnowledgeForms::abbreviatedDate(*note.createdAt);
+    return JournalKnowledgeForms::abbreviatedDate(*note.createdAt, systemLocale());
 }
 
 } // namespace brivalen
