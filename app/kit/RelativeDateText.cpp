@@ -1,5 +1,8 @@
 #include "app/kit/RelativeDateText.h"
 
+#include <QLabel>
+#include <QTimer>
+
 #include <unicode/locid.h>
 #include <unicode/reldatefmt.h>
 #include <unicode/unistr.h>
@@ -39,11 +42,31 @@ QString relativeDateText(const QDateTime &date, const QDateTime &now, const QLoc
     if (U_FAILURE(status))
         return {};
     icu::UnicodeString result;
+    if (count == 0) {
+        // Under a second either way is neither past nor future: "maintenant".
+        formatter.format(UDAT_DIRECTION_PLAIN, UDAT_ABSOLUTE_NOW, result, status);
+        if (U_FAILURE(status))
+            return {};
+        return QString(reinterpret_cast<const QChar *>(result.getBuffer()), result.length());
+    }
     const UDateDirection direction = seconds < 0 ? UDAT_DIRECTION_LAST : UDAT_DIRECTION_NEXT;
     formatter.format(double(count), direction, chosen.unit, result, status);
     if (U_FAILURE(status))
         return {};
     return QString(reinterpret_cast<const QChar *>(result.getBuffer()), result.length());
+}
+
+void showRelativeDate(QLabel *label, std::function<QString()> text)
+{
+    label->setText(text());
+    auto *ticker = new QTimer(label);
+    ticker->setObjectName(QStringLiteral("relativeDate.ticker"));
+    ticker->setInterval(10'000);
+    QObject::connect(ticker, &QTimer::timeout, label, [label, text = std::move(text)] {
+        if (label->isVisible())
+            label->setText(text());
+    });
+    ticker->start();
 }
 
 } // namespace brivalen
