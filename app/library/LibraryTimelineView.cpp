@@ -1,5 +1,6 @@
 #include "app/library/LibraryTimelineView.h"
 
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/FlowLayout.h"
@@ -140,7 +141,12 @@ LibraryTimelineView::LibraryTimelineView(LibraryWindowModel &window, QWidget *pa
     m_list->viewport()->installEventFilter(this);
 
     connect(&m_window, &LibraryWindowModel::stateChanged, this, &LibraryTimelineView::refresh);
-    refresh();
+    // Every row, chip and header is made again in the language in force.
+    followLanguage(this, [this] {
+        m_search->setPlaceholderText(tr("Rechercher partout"));
+        m_list->setAccessibleName(tr("Souvenirs"));
+        refresh();
+    });
 }
 
 QList<LibraryMenuItem> LibraryTimelineView::rowMenu(const QModelIndex &index) const
