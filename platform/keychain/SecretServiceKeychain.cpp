@@ -5,7 +5,6 @@
 #include <libsecret/secret.h>
 #define signals Q_SIGNALS
 
-#include <cstring>
 #include <memory>
 
 namespace brivalen {
@@ -62,18 +61,18 @@ KeychainError::Reason reasonOf(const GError *error)
             return Reason::other;
         }
     }
-    if (error->domain == G_IO_ERROR) {
-        if (error->code != G_IO_ERROR_DBUS_ERROR)
-            // The session bus itself cannot be reached or went away.
-            return Reason::serviceUnavailable;
-        // A keyring started again knows nothing of the session opened with the one before.
-        gchar *remote = g_dbus_error_get_remote_error(error);
-        const bool noSession = remote && std::strcmp(remote, "org.freedesktop.Secret.Error.NoSession") == 0;
-        g_free(remote);
-        return noSession ? Reason::serviceUnavailable : Reason::other;
-    }
+    if (error->domain == G_IO_ERROR && error->code != G_IO_ERROR_DBUS_ERROR)
+        // The session bus itself cannot be reached or went away.
+        return Reason::serviceUnavailable;
     return Reason::other;
 }
+
+// An error the keyring service gave that D-Bus names nothing known for: among them the answer of
+// a keyring started again to a session opened with the one before ("The session does not exist").
+class UnmappedKeyringError : public KeychainError {
+public:
+    using KeychainError::KeychainError;
+};
 
 // Throws the GError, if any, as a KeychainError carrying its code and what it means.
 void check(GError *error)
@@ -83,7 +82,10 @@ void check(GError *error)
     const qint32 status = error->code;
     const QString detail = QString::fromUtf8(error->message);
     const KeychainError::Reason reason = reasonOf(error);
+    const bool unmapped = error->domain == G_IO_ERROR && error->code == G_IO_ERROR_DBUS_ERROR;
     g_error_free(error);
+    if (unmapped)
+        throw UnmappedKeyringError(status, detail, reason);
     throw KeychainError(status, detail, reason);
 }
 
@@ -153,7 +155,8 @@ void SecretServiceKeychain::call(const std::function<void(SecretServiceKeychain:
     try {
         work(connection());
     } catch (const KeychainError &error) {
-        if (error.reason() != KeychainError::Reason::serviceUnavailable)
+        if (error.reason() != KeychainError::Reason::serviceUnavailable &&
+            !dynamic_cast<const UnmappedKeyringError *>(&error))
             throw;
         // The keyring went away or was started again: what the connection knew of it is stale.
         // Once more on a new connection, which fails in turn while the keyring is still gone.

@@ -80,6 +80,9 @@ QProcessEnvironment WindowManagerDisplay::environment() const
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("XAUTHORITY"));
+    // No OpenGL driver: it is loaded and unloaded again at exit, and what it keeps would be
+    // reported without a name.
+    environment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
     return environment;
 }
 

@@ -111,6 +111,11 @@ protected:
     void openViews()
     {
         clickSidebar(SidebarItem::calendar());
+        // The day, whose title names no first day of the week.
+        auto *day = m_window->findChild<QAbstractButton *>(
+            QStringLiteral("calendar.overview.period.day"));
+        ASSERT_TRUE(day);
+        day->click();
         SettingsWindow *settings = m_app->openSettings();
         ASSERT_TRUE(settings);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));

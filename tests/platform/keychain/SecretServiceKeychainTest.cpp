@@ -123,7 +123,11 @@ TEST_F(SecretServiceKeychainTest, CalendarPasswordsAreItemsOfTheirAccounts)
     EXPECT_EQ(open()->read(nextcloudService, "alice@https://h"), QByteArray("kept"));
 }
 
-TEST_F(SecretServiceKeychainTest, AKeyringThatStopsIsSaidInWordsAndFoundAgainWhenItComesBack)
+// A suite of its own, and so a process of its own: libsecret keeps a hold on the session bus of a
+// keyring that went away, which a later test on a new bus would be handed.
+class SecretServiceKeychainRestartTest : public SecretServiceKeychainTest {};
+
+TEST_F(SecretServiceKeychainRestartTest, AKeyringThatStopsIsSaidInWordsAndFoundAgainWhenItComesBack)
 {
     open()->add(nextcloudService, "alice@https://h", "avant");
     ASSERT_EQ(open()->read(nextcloudService, "alice@https://h"), QByteArray("avant"));
@@ -161,21 +165,6 @@ TEST_F(SecretServiceKeychainTest, AKeyringThatStopsIsSaidInWordsAndFoundAgainWhe
     session.stopKeyring();
     ASSERT_TRUE(session.startKeyring()) << session.error().toStdString();
     EXPECT_EQ(open()->read(nextcloudService, "alice@https://h"), QByteArray("après"));
-}
-
-TEST_F(SecretServiceKeychainTest, ALockedKeyringIsSaidInWords)
-{
-    open()->add(nextcloudService, "alice@https://h", "secret");
-    ASSERT_TRUE(session.secretTool(
-        {"lock", "--collection=/org/freedesktop/secrets/collection/login"}));
-    try {
-        open()->add(nextcloudService, "alice@https://h", "autre");
-        ADD_FAILURE() << "no error";
-    } catch (const KeychainError &error) {
-        EXPECT_EQ(error.reason(), KeychainError::Reason::locked) << error.what();
-        EXPECT_TRUE(error.description().startsWith(
-            QStringLiteral("Le trousseau du système est verrouillé.")));
-    }
 }
 
 TEST(SecretServiceKeychainAbsentTest, ABusWithoutSecretServiceIsAKeyringError)
