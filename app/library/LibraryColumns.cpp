@@ -128,7 +128,7 @@ int LibraryColumns::scaledSidebarWidth(int width)
 int LibraryColumns::scaledDetailMinimum()
 {
     // The detail's controls follow the desktop's control sizes, which grow less than the text.
-    return qRound(detailMinimum * std::min(AppDisplay::shared().fontScale(), 1.5));
+    return qRound(detailMinimum * std::min(AppDisplay::shared().fontScale(), 1.8));
 }
 
 QString LibraryColumns::navigationTitle() const
