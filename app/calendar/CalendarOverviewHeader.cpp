@@ -5,10 +5,10 @@
 #include "app/calendar/CalendarSourceFilterButton.h"
 #include "app/calendar/CalendarWorkspaceState.h"
 #include "app/kit/AppDisplay.h"
-#include "app/services/AppLanguageState.h"
 #include "app/kit/FollowLanguage.h"
 #include "app/kit/PopupPlacement.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/services/AppLanguageState.h"
 
 #include <QButtonGroup>
 #include <QCalendarWidget>

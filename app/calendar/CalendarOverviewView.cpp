@@ -7,8 +7,8 @@
 #include "app/calendar/CalendarTimelineView.h"
 #include "app/calendar/CalendarWorkspaceState.h"
 #include "app/calendar/CalendarYearView.h"
-#include "app/kit/FollowLanguage.h"
 #include "app/kit/AppDisplay.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
 

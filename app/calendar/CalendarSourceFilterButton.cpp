@@ -3,10 +3,10 @@
 #include "app/calendar/CalendarEventChipItem.h"
 #include "app/calendar/CalendarWorkspaceState.h"
 #include "app/kit/AppDisplay.h"
-#include "app/services/AppLanguageState.h"
 #include "app/kit/PopupPlacement.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
+#include "app/services/AppLanguageState.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -8,9 +8,9 @@
 #include "app/kit/AppDisplay.h"
 #include "app/services/AppLanguageState.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsSceneMouseEvent>
 #include <QGuiApplication>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>

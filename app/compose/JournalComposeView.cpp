@@ -488,8 +488,8 @@ QWidget *JournalComposeView::makeStatusArea()
             // About forty characters a line, whatever the text size.
             text->setFixedWidth(text->fontMetrics().averageCharWidth() * 40);
             column->addWidget(text);
-            showPopup(popover, m_vaultInfo->findChild<QToolButton *>(
-                                   QStringLiteral("journal.information")),
+            showPopup(popover,
+                      m_vaultInfo->findChild<QToolButton *>(QStringLiteral("journal.information")),
                       true);
         });
     infoRow->addWidget(info);

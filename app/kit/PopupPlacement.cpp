@@ -13,7 +13,8 @@ QPoint popupPosition(const QSize &popup, const QRect &anchor, const QRect &avail
 {
     int x = alignTrailing ? anchor.right() + 1 - popup.width() : anchor.left();
     int y = anchor.bottom() + 1;
-    if (y + popup.height() > available.bottom() + 1 && anchor.top() - popup.height() >= available.top())
+    if (y + popup.height() > available.bottom() + 1 &&
+        anchor.top() - popup.height() >= available.top())
         y = anchor.top() - popup.height();
     x = std::max(available.left(), std::min(x, available.right() + 1 - popup.width()));
     y = std::max(available.top(), std::min(y, available.bottom() + 1 - popup.height()));

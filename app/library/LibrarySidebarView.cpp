@@ -1,8 +1,8 @@
 #include "app/library/LibrarySidebarView.h"
 
 #include "app/kit/AppDisplay.h"
-#include "app/kit/FollowLanguage.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/library/LibraryMenus.h"
 #include "app/library/LibraryPageActions.h"
@@ -421,8 +421,9 @@ void LibrarySidebarView::buildRowButtons()
 
     m_addTag = sidebarAccessoryButton(QT_TR_NOOP("Ajouter un tag"),
                                       QStringLiteral("journal.sidebar.tag.add"), viewport);
-    m_addCollection = sidebarAccessoryButton(
-        QT_TR_NOOP("Ajouter une collection"), QStringLiteral("journal.sidebar.collection.add"), viewport);
+    m_addCollection =
+        sidebarAccessoryButton(QT_TR_NOOP("Ajouter une collection"),
+                               QStringLiteral("journal.sidebar.collection.add"), viewport);
     for (QToolButton *add : {m_addTag, m_addCollection}) {
         add->setProperty("symbol", QStringLiteral("plus"));
         connect(add, &QToolButton::clicked, this,

@@ -1,9 +1,9 @@
 #include "app/library/LibraryTimelineView.h"
 
-#include "app/kit/FollowLanguage.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/FlowLayout.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
 #include "app/library/JournalRhythm.h"

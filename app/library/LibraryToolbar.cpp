@@ -1,7 +1,7 @@
 #include "app/library/LibraryToolbar.h"
 
-#include "app/kit/FollowLanguage.h"
 #include "app/kit/AppDisplay.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/library/LibraryMenus.h"
 #include "app/library/LibraryResources.h"

@@ -1,8 +1,8 @@
 #include "app/library/LibraryWindowModel.h"
 
 #include "app/library/LibraryWindowContext.h"
-#include "app/services/AppLanguageState.h"
 #include "app/services/AppEnvironment.h"
+#include "app/services/AppLanguageState.h"
 #include "app/services/LibraryModel.h"
 #include "app/services/SyncControl.h"
 

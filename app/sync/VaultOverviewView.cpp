@@ -262,7 +262,7 @@ void VaultOverviewView::rebuild()
         content->addRow(
             tr("Premier souvenir"),
             overviewValue(systemLocale().toString(statistics.oldest->toLocalTime().date(),
-                                                     QLocale::LongFormat),
+                                                  QLocale::LongFormat),
                           QStringLiteral("vault.overview.firstMemo"), content));
     if (figures.unreadableCount >= 1)
         content->addRow(tr("Métadonnées illisibles"),

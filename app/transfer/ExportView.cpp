@@ -7,8 +7,8 @@
 #include "app/kit/TextLabels.h"
 #include "app/kit/WarningRow.h"
 #include "app/transfer/TransferRows.h"
-#include "platform/shell/DesktopSharing.h"
 #include "core/foundation/SystemLocale.h"
+#include "platform/shell/DesktopSharing.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>

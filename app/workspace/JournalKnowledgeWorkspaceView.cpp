@@ -11,9 +11,9 @@
 #include "app/workspace/JournalResearchView.h"
 #include "app/workspace/JournalSavedViewEditor.h"
 #include "app/workspace/JournalSourcePreview.h"
+#include "core/foundation/SystemLocale.h"
 #include "core/knowledge/JournalKnowledgeForms.h"
 #include "core/knowledge/JournalKnowledgeIndex.h"
-#include "core/foundation/SystemLocale.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #include "app/workspace/JournalNotePickerModel.h"
 
 #include "app/services/AppEnvironment.h"
+#include "core/foundation/SystemLocale.h"
 #include "core/knowledge/JournalKnowledgeForms.h"
 #include "core/notes/JournalTextFolding.h"
-#include "core/foundation/SystemLocale.h"
 
 namespace brivalen {
 

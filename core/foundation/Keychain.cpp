@@ -33,9 +33,10 @@ QString KeychainError::description() const
                              "réessayez.");
     case Reason::noCollection:
         return QCoreApplication::translate(
-            "KeychainError", "Le trousseau du système n'a pas de trousseau par défaut où ranger "
-                             "les mots de passe. Créez-en un dans le gestionnaire de mots de passe, "
-                             "puis réessayez.");
+            "KeychainError",
+            "Le trousseau du système n'a pas de trousseau par défaut où ranger "
+            "les mots de passe. Créez-en un dans le gestionnaire de mots de passe, "
+            "puis réessayez.");
     case Reason::serviceUnavailable:
         return QCoreApplication::translate(
             "KeychainError", "Le service de trousseau du système ne répond pas. Vérifiez qu'il "

@@ -149,7 +149,8 @@ SecretServiceKeychain::Connection &SecretServiceKeychain::connection()
     return *m_connection;
 }
 
-void SecretServiceKeychain::call(const std::function<void(SecretServiceKeychain::Connection &)> &work)
+void SecretServiceKeychain::call(
+    const std::function<void(SecretServiceKeychain::Connection &)> &work)
 {
     QMutexLocker locker(&m_mutex);
     try {
@@ -199,10 +200,9 @@ void SecretServiceKeychain::add(const QString &service, const QString &account,
     call([&](Connection &connection) {
         SecretValue *value = secret_value_new(secret.constData(), secret.size(), "text/plain");
         GError *error = nullptr;
-        secret_service_store_sync(connection.service, &schema(),
-                                  attributes(serviceText, accountText).get(),
-                                  SECRET_COLLECTION_DEFAULT, label.constData(), value, nullptr,
-                                  &error);
+        secret_service_store_sync(
+            connection.service, &schema(), attributes(serviceText, accountText).get(),
+            SECRET_COLLECTION_DEFAULT, label.constData(), value, nullptr, &error);
         secret_value_unref(value);
         check(error);
     });

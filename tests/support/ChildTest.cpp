@@ -46,7 +46,7 @@ void runCurrentTestInChild(const QProcessEnvironment &environment, const QString
     EXPECT_EQ(child.exitCode(), 0) << role.toStdString() << "\n" << output.toStdString();
     // A child that ran nothing (a filter that matched no test) is a failure too.
     EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << role.toStdString() << "\n"
-                                                       << output.toStdString();
+                                                        << output.toStdString();
 }
 
 struct WindowManagerDisplay::Processes {
@@ -128,8 +128,8 @@ bool WindowManagerDisplay::start()
     while (!deadline.hasExpired()) {
         QProcess check;
         check.setProcessEnvironment(environment());
-        check.start(QStringLiteral("xprop"), {QStringLiteral("-root"),
-                                             QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+        check.start(QStringLiteral("xprop"),
+                    {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
         if (check.waitForFinished(5000) && check.readAllStandardOutput().contains("window id"))
             return true;
         if (manager.state() != QProcess::Running) {

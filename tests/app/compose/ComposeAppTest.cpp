@@ -12,8 +12,8 @@
 #include "tests/support/TestDates.h"
 
 #include <QAction>
-#include <QDBusConnection>
 #include <QApplication>
+#include <QDBusConnection>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -104,9 +104,9 @@ TEST_F(ComposeAppTest, ThePreviewOpensUnderTheDesktopScenePhase)
     // The desktop's own scene phase watches the events of every object, the web engine's
     // included; only the buses are left out.
     auto fake = fakePlatform(m_root.path() + QStringLiteral("/Brivalen"), m_temporary.path());
-    fake.platform.scenePhase = std::make_unique<DesktopScenePhaseSource>(
-        QDBusConnection(QStringLiteral("brivalen.none")),
-        QDBusConnection(QStringLiteral("brivalen.none")));
+    fake.platform.scenePhase =
+        std::make_unique<DesktopScenePhaseSource>(QDBusConnection(QStringLiteral("brivalen.none")),
+                                                  QDBusConnection(QStringLiteral("brivalen.none")));
     BrivalenApp app(std::move(fake.platform));
     ASSERT_TRUE(app.start({QStringLiteral("brivalen")}));
     MainWindow *main = app.mainWindows().constFirst();
@@ -128,8 +128,8 @@ TEST_F(ComposeAppTest, ThePreviewOpensUnderTheDesktopScenePhase)
     QTest::qWait(200);
     // Hidden and shown again, as when the user goes back to writing and to the preview.
     eye->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !composer->findChild<JournalMarkdownView *>(); },
-                                10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !composer->findChild<JournalMarkdownView *>(); }, 10000));
     EXPECT_NE(app.scenePhase().phase(), ScenePhase::background);
 }
 

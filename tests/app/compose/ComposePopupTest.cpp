@@ -25,7 +25,8 @@ namespace {
 // Real input through the X server, as a person's mouse and keyboard give it.
 void xdotool(const QStringList &arguments)
 {
-    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0) << arguments.join(' ').toStdString();
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0)
+        << arguments.join(' ').toStdString();
 }
 
 void clickAt(const QPoint &global)
@@ -79,8 +80,8 @@ TEST(ComposePopupTest, TheInformationPopupOpensBesideItsButtonAndLetsGoOfTheMous
     // Beside its button: just below or above it, overlapping it across; inside the screen.
     const QRect placed = popup->frameGeometry();
     const QRect screen = info->screen()->availableGeometry();
-    EXPECT_TRUE(screen.contains(placed)) << placed.x() << "," << placed.y() << " "
-                                         << placed.width() << "×" << placed.height();
+    EXPECT_TRUE(screen.contains(placed))
+        << placed.x() << "," << placed.y() << " " << placed.width() << "×" << placed.height();
     EXPECT_TRUE(placed.top() == anchor.bottom() + 1 || placed.bottom() == anchor.top() - 1)
         << "popup at y " << placed.top() << ", button from " << anchor.top() << " to "
         << anchor.bottom();

@@ -14,9 +14,12 @@ TEST(RelativeDateTextTest, NamesTheLargestWholeUnitInFrench)
         QString text;
     };
     const QList<Case> cases{
-        {-12, "il y a 12 secondes"},        {-60, "il y a 1 minute"},
-        {-5 * 60 - 59, "il y a 5 minutes"}, {-3 * 3600, "il y a 3 heures"},
-        {-3 * 86400, "il y a 3 jours"},     {2 * 3600, "dans 2 heures"},
+        {-12, "il y a 12 secondes"},
+        {-60, "il y a 1 minute"},
+        {-5 * 60 - 59, "il y a 5 minutes"},
+        {-3 * 3600, "il y a 3 heures"},
+        {-3 * 86400, "il y a 3 jours"},
+        {2 * 3600, "dans 2 heures"},
         // A sync that has just finished is neither in the past nor in the future.
         {0, "maintenant"},
     };

@@ -134,8 +134,7 @@ TEST_P(LibraryMinimumSizeAppTest, TheSidebarShowsEveryTitleWholeAtTheWindowsMini
         option.rect = place;
         option.font = tree->font();
         const QSize needed = tree->itemDelegate()->sizeHint(option, index);
-        EXPECT_LE(needed.width(), tree->viewport()->width() - place.left())
-            << title.toStdString();
+        EXPECT_LE(needed.width(), tree->viewport()->width() - place.left()) << title.toStdString();
     }
 }
 

@@ -1,5 +1,5 @@
-#include "app/kit/FormattedDuration.h"
 #include "core/foundation/SystemLocale.h"
+#include "app/kit/FormattedDuration.h"
 #include "core/vault/MemoMetadataFactory.h"
 #include "tests/support/ChildTest.h"
 

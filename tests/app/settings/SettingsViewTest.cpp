@@ -16,8 +16,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QMap>
 #include <QLabel>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -312,9 +312,9 @@ TEST_F(SettingsViewTest, TheLargestTextSizeCutsNoTitleAndTheSystemSizeBringsTheS
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         QMap<QString, QSize> sizes;
-        for (const QString &name : {QStringLiteral("settings.appearance"),
-                                    QStringLiteral("settings.textSize"),
-                                    QStringLiteral("settings.language")})
+        for (const QString &name :
+             {QStringLiteral("settings.appearance"), QStringLiteral("settings.textSize"),
+              QStringLiteral("settings.language")})
             sizes.insert(name, find<QComboBox>(name)->sizeHint());
         return sizes;
     };
@@ -366,8 +366,7 @@ TEST_F(SettingsViewTest, DisplayPageStoresAppearanceSizeAndLanguage)
     for (int i = 0; i < language->count(); ++i)
         options << language->itemText(i) + QLatin1Char('=') + language->itemData(i).toString();
     EXPECT_EQ(options, QStringList({QStringLiteral("Langue du système="),
-                                    QStringLiteral("English=en"),
-                                    QStringLiteral("Français=fr")}));
+                                    QStringLiteral("English=en"), QStringLiteral("Français=fr")}));
     const int english = language->findData(QStringLiteral("en"));
     language->setCurrentIndex(english);
     Q_EMIT language->activated(english);

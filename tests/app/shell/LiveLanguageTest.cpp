@@ -112,8 +112,8 @@ protected:
     {
         clickSidebar(SidebarItem::calendar());
         // The day, whose title names no first day of the week.
-        auto *day = m_window->findChild<QAbstractButton *>(
-            QStringLiteral("calendar.overview.period.day"));
+        auto *day =
+            m_window->findChild<QAbstractButton *>(QStringLiteral("calendar.overview.period.day"));
         ASSERT_TRUE(day);
         day->click();
         SettingsWindow *settings = m_app->openSettings();
@@ -143,8 +143,8 @@ protected:
 
     void chooseLanguage(const QString &code)
     {
-        auto *language = m_app->settingsWindow()->findChild<QComboBox *>(
-            QStringLiteral("settings.language"));
+        auto *language =
+            m_app->settingsWindow()->findChild<QComboBox *>(QStringLiteral("settings.language"));
         ASSERT_TRUE(language);
         const int index = language->findData(code);
         ASSERT_GE(index, 0);

@@ -36,13 +36,15 @@ TEST(KeychainErrorTest, AKnownReasonIsSaidInWordsWithWhatToDo)
                                         "(en ouvrant votre session ou dans le gestionnaire de mots "
                                         "de passe), puis réessayez.")},
         {Reason::noCollection,
-         QStringLiteral("Le trousseau du système n'a pas de trousseau par défaut où ranger les mots "
-                        "de passe. Créez-en un dans le gestionnaire de mots de passe, puis "
-                        "réessayez.")},
+         QStringLiteral(
+             "Le trousseau du système n'a pas de trousseau par défaut où ranger les mots "
+             "de passe. Créez-en un dans le gestionnaire de mots de passe, puis "
+             "réessayez.")},
         {Reason::serviceUnavailable,
-         QStringLiteral("Le service de trousseau du système ne répond pas. Vérifiez qu'il est lancé "
-                        "(par exemple GNOME Keyring), puis réessayez : Brivalen s'y reconnecte dès "
-                        "qu'il revient.")},
+         QStringLiteral(
+             "Le service de trousseau du système ne répond pas. Vérifiez qu'il est lancé "
+             "(par exemple GNOME Keyring), puis réessayez : Brivalen s'y reconnecte dès "
+             "qu'il revient.")},
         {Reason::other, QStringLiteral("Le trousseau a renvoyé une erreur (36).")},
     };
     for (const auto &[reason, text] : cases) {

@@ -157,9 +157,9 @@ TEST_F(SecretServiceKeychainRestartTest, AKeyringThatStopsIsSaidInWordsAndFoundA
     ASSERT_TRUE(session.startKeyring()) << session.error().toStdString();
     EXPECT_EQ(open()->read(nextcloudService, "alice@https://h"), QByteArray("avant"));
     open()->add(nextcloudService, "alice@https://h", "après");
-    EXPECT_EQ(session.secretTool({"lookup", "service", nextcloudService, "account",
-                                  "alice@https://h"}),
-              QByteArray("après"));
+    EXPECT_EQ(
+        session.secretTool({"lookup", "service", nextcloudService, "account", "alice@https://h"}),
+        QByteArray("après"));
 
     // A restart between two calls, with no failed call to notice it, is found again too.
     session.stopKeyring();
