@@ -143,9 +143,6 @@ EN = {
 "Enregistrement": "Recording",
 "Reprendre": "Resume",
 "Mettre en pause": "Pause",
-"Le trousseau du système est verrouillé. Déverrouillez-le (en ouvrant votre session ou dans le gestionnaire de mots de passe), puis réessayez.": "The system keyring is locked. Unlock it (by logging in or in the password manager), then try again.",
-"Le trousseau du système n'a pas de trousseau par défaut où ranger les mots de passe. Créez-en un dans le gestionnaire de mots de passe, puis réessayez.": "The system keyring has no default keyring to keep passwords in. Create one in the password manager, then try again.",
-"Le service de trousseau du système ne répond pas. Vérifiez qu'il est lancé (par exemple GNOME Keyring), puis réessayez : Brivalen s'y reconnecte dès qu'il revient.": "The system keyring service does not answer. Check that it is running (GNOME Keyring, for example), then try again: Brivalen reconnects as soon as it is back.",
 }
 
 # Texts with a count: the English singular and plural forms.
