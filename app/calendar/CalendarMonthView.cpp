@@ -10,6 +10,7 @@
 #include "app/kit/AppDisplay.h"
 #include "app/kit/LocalizedDateText.h"
 #include "app/kit/TextLabels.h"
+#include "app/services/AppLanguageState.h"
 
 #include <QFrame>
 #include <QGraphicsSceneMouseEvent>
@@ -255,6 +256,9 @@ CalendarMonthView::CalendarMonthView(CalendarOverviewModel &model, QWidget *pare
             journalColor(JournalColor::backdrop, AppDisplay::shared().traits()));
         scheduleRebuild();
     });
+    // Day names and counts are drawn in the language in force.
+    connect(&AppLanguageState::shared(), &AppLanguageState::languageChanged, this,
+            &CalendarMonthView::scheduleRebuild);
     rebuild();
 }
 

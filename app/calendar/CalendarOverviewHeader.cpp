@@ -5,7 +5,10 @@
 #include "app/calendar/CalendarSourceFilterButton.h"
 #include "app/calendar/CalendarWorkspaceState.h"
 #include "app/kit/AppDisplay.h"
+#include "app/kit/FollowLanguage.h"
+#include "app/kit/PopupPlacement.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/services/AppLanguageState.h"
 
 #include <QButtonGroup>
 #include <QCalendarWidget>
@@ -15,6 +18,8 @@
 #include <QHBoxLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace brivalen {
 
@@ -46,7 +51,10 @@ CalendarOverviewHeader::CalendarOverviewHeader(CalendarOverviewModel &model,
     m_title->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_title->setLayoutDirection(Qt::RightToLeft); // the chevron after the title
     m_title->setIcon(symbolIcon(QStringLiteral("chevron.down"), JournalColor::secondaryText));
-    m_title->setFont(AppDisplay::shared().font(AppTextStyle::title2, QFont::DemiBold));
+    applyJournalFont(m_title, AppTextStyle::title2, QFont::DemiBold);
+    // Sizes change with the text size: arranged again once the new fonts are in place.
+    connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this,
+            &CalendarOverviewHeader::arrange, Qt::QueuedConnection);
     connect(m_title, &QToolButton::clicked, this, &CalendarOverviewHeader::openDatePopup);
 
     m_periods->setObjectName(QStringLiteral("calendar.overview.period"));
@@ -128,6 +136,27 @@ CalendarOverviewHeader::CalendarOverviewHeader(CalendarOverviewModel &model,
     connect(previous, &QToolButton::clicked, this, [this] { step(-1); });
     connect(next, &QToolButton::clicked, this, [this] { step(1); });
     connect(today, &QToolButton::clicked, this, &CalendarOverviewHeader::showToday);
+    // Texts set once above, in the language in force.
+    followLanguage(this, [this, previous, today, next] {
+        m_periods->setAccessibleName(tr("Vue du calendrier"));
+        const std::pair<CalendarViewport::Value, QString> periods[] = {
+            {CalendarViewport::day, tr("Jour")},
+            {CalendarViewport::week, tr("Semaine")},
+            {CalendarViewport::month, tr("Mois")},
+            {CalendarViewport::year, tr("Année")},
+        };
+        for (const auto &[period, label] : periods)
+            if (QAbstractButton *button = m_periodGroup->button(int(period)))
+                button->setText(label);
+        previous->setToolTip(tr("Précédent"));
+        previous->setAccessibleName(tr("Précédent"));
+        today->setText(tr("Aujourd’hui"));
+        next->setToolTip(tr("Suivant"));
+        next->setAccessibleName(tr("Suivant"));
+        m_picker->setAccessibleName(tr("Date"));
+    });
+    connect(&AppLanguageState::shared(), &AppLanguageState::languageChanged, this,
+            &CalendarOverviewHeader::updateTitle);
 
     m_popup->setObjectName(QStringLiteral("calendar.overview.date_popup"));
     m_popup->installEventFilter(this);
@@ -220,18 +249,20 @@ void CalendarOverviewHeader::openDatePopup()
     m_picker->setSelectedDate(
         m_model.workspace().date().toTimeZone(m_model.calendar().timeZone()).date());
     m_model.setChoosingDate(true);
-    m_popup->adjustSize();
-    m_popup->move(m_title->mapToGlobal(QPoint(0, m_title->height())));
-    m_popup->show();
+    showPopup(m_popup, m_title);
 }
 
 void CalendarOverviewHeader::arrange()
 {
     // Wide: one row; compact: the title and the filter, then the periods and the buttons.
-    const int wideWidth = m_title->sizeHint().width() + 16 + 270 +
+    // The periods take the width their titles need at the text size in force, 270 at least.
+    const int periodsWidth = std::max(270, m_periods->sizeHint().width());
+    const int wideWidth = m_title->sizeHint().width() + 16 + periodsWidth +
                           m_navigation->sizeHint().width() + m_filter->sizeHint().width() + 4 * 20 +
                           40;
     const bool compact = width() > 0 && width() < wideWidth;
+    if (!compact)
+        m_periods->setFixedWidth(periodsWidth);
     if (compact == m_compact && m_layout->count() > 0)
         return;
     while (QLayoutItem *item = m_layout->takeAt(0))
@@ -239,7 +270,6 @@ void CalendarOverviewHeader::arrange()
 
     m_filter->setIconOnly(compact);
     if (!compact) {
-        m_periods->setFixedWidth(270);
         m_layout->setColumnStretch(3, 0);
         m_layout->addWidget(m_title, 0, 0);
         m_layout->setColumnStretch(1, 1);

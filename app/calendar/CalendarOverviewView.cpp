@@ -8,6 +8,7 @@
 #include "app/calendar/CalendarWorkspaceState.h"
 #include "app/calendar/CalendarYearView.h"
 #include "app/kit/AppDisplay.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
 
@@ -151,6 +152,22 @@ CalendarOverviewView::CalendarOverviewView(CalendarWorkspaceState &workspace, QW
             &CalendarOverviewView::showReschedulingError);
     updateContent();
     updateToolbar();
+
+    // Texts set once above, in the language in force.
+    followLanguage(this, [this, emptyTitle, emptyText] {
+        setWindowTitle(tr("Calendrier"));
+        for (const auto &[button, title] :
+             {std::pair{m_refresh, tr("Actualiser")}, std::pair{m_conflicts, tr("Conflits")},
+              std::pair{m_create, tr("Nouvel événement")}}) {
+            button->setText(title);
+            button->setToolTip(title);
+        }
+        m_progress->setAccessibleName(tr("Lecture du calendrier en cours"));
+        emptyTitle->setText(tr("Aucun calendrier"));
+        emptyText->setText(tr("Aucun compte de calendrier n'est configuré."));
+        m_unreadable->setText(tr("%n objet(s) illisible(s) : fuseau inconnu ou contenu refusé.",
+                                 nullptr, int(m_status.unreadableCount)));
+    });
 }
 
 void CalendarOverviewView::setStatus(const Status &status)

@@ -3,8 +3,10 @@
 #include "app/calendar/CalendarEventChipItem.h"
 #include "app/calendar/CalendarWorkspaceState.h"
 #include "app/kit/AppDisplay.h"
+#include "app/kit/PopupPlacement.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
+#include "app/services/AppLanguageState.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -48,6 +50,12 @@ CalendarSourceFilterButton::CalendarSourceFilterButton(CalendarWorkspaceState &w
             },
             Qt::QueuedConnection);
     });
+    // The title and an open popup, in the language in force.
+    connect(&AppLanguageState::shared(), &AppLanguageState::languageChanged, this, [this] {
+        updateTitle();
+        if (m_popup->isVisible())
+            fillPopup();
+    });
     updateTitle();
 }
 
@@ -88,9 +96,7 @@ void CalendarSourceFilterButton::updateTitle()
 void CalendarSourceFilterButton::showPopup()
 {
     fillPopup();
-    m_popup->adjustSize();
-    m_popup->move(mapToGlobal(QPoint(width() - m_popup->width(), height())));
-    m_popup->show();
+    brivalen::showPopup(m_popup, this, true);
 }
 
 void CalendarSourceFilterButton::fillPopup()

@@ -6,7 +6,9 @@
 #include "app/calendar/CalendarTimelineGeometry.h"
 #include "app/calendar/CalendarWorkspaceState.h"
 #include "app/kit/AppDisplay.h"
+#include "app/services/AppLanguageState.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsSceneMouseEvent>
 #include <QGuiApplication>
 #include <QPainter>
@@ -56,7 +58,13 @@ public:
     QRectF boundingRect() const override { return {0, 0, G::hourLabelWidth, G::dayHeight}; }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
     {
-        painter->setFont(AppDisplay::shared().font(AppTextStyle::caption2));
+        // The column keeps its width: at the largest text sizes the labels shrink to fit it
+        // whole rather than lose their first digit.
+        QFont font = AppDisplay::shared().font(AppTextStyle::caption2);
+        while (QFontMetricsF(font).horizontalAdvance(QStringLiteral("00:00")) > 44 - 4 &&
+               font.pointSizeF() > 6)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        painter->setFont(font);
         painter->setPen(journalColor(JournalColor::secondaryText, AppDisplay::shared().traits()));
         for (int hour = 0; hour < 24; ++hour) {
             const QRectF row(G::hourLabelWidth - 44, hour * G::hourRowHeight, 44 - 4,
@@ -378,6 +386,9 @@ CalendarTimelineView::CalendarTimelineView(CalendarOverviewModel &model, QWidget
                 journalColor(JournalColor::backdrop, AppDisplay::shared().traits()));
         scheduleRebuild();
     });
+    // Day titles and banner labels are drawn in the language in force.
+    connect(&AppLanguageState::shared(), &AppLanguageState::languageChanged, this,
+            &CalendarTimelineView::scheduleRebuild);
     rebuild();
 }
 

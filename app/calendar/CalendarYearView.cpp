@@ -6,6 +6,7 @@
 #include "app/calendar/CalendarWorkspaceState.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/LocalizedDateText.h"
+#include "app/services/AppLanguageState.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -224,6 +225,9 @@ CalendarYearView::CalendarYearView(CalendarOverviewModel &model, QWidget *parent
         updateGeometry();
         update();
     });
+    // Month and day names are drawn in the language in force.
+    connect(&AppLanguageState::shared(), &AppLanguageState::languageChanged, this,
+            qOverload<>(&QWidget::update));
 }
 
 QList<CalendarYearView::MiniMonth> CalendarYearView::layoutMonths(double width) const

@@ -10,6 +10,7 @@
 #include "app/editor/MacMarkdownTextView.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/PopupPlacement.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
 #include "app/kit/WarningRow.h"
@@ -474,16 +475,22 @@ QWidget *JournalComposeView::makeStatusArea()
             if (m_model->currentRevision())
                 lines << tr("Les versions précédentes restent conservées dans "
                             "le coffre.");
-            auto *popover = new QLabel(lines.join(QStringLiteral("\n\n")), this, Qt::Popup);
+            auto *popover = new QFrame(m_vaultInfo, Qt::Popup);
             popover->setObjectName(QStringLiteral("journal.information.popover"));
             popover->setAttribute(Qt::WA_DeleteOnClose);
-            popover->setWordWrap(true);
-            popover->setMaximumWidth(320);
-            popover->setContentsMargins(24, 24, 24, 24);
-            applyJournalFont(popover, AppTextStyle::footnote);
-            popover->adjustSize();
-            popover->move(mapToGlobal(QPoint(std::max(0, width() - popover->width() - 24), 48)));
-            popover->show();
+            popover->setFrameShape(QFrame::StyledPanel);
+            auto *column = new QVBoxLayout(popover);
+            column->setContentsMargins(20, 16, 20, 16);
+            auto *text = new QLabel(lines.join(QStringLiteral("\n\n")), popover);
+            text->setObjectName(QStringLiteral("journal.information.text"));
+            text->setWordWrap(true);
+            applyJournalFont(text, AppTextStyle::footnote);
+            // About forty characters a line, whatever the text size.
+            text->setFixedWidth(text->fontMetrics().averageCharWidth() * 40);
+            column->addWidget(text);
+            showPopup(popover,
+                      m_vaultInfo->findChild<QToolButton *>(QStringLiteral("journal.information")),
+                      true);
         });
     infoRow->addWidget(info);
     layout->addWidget(m_vaultInfo);

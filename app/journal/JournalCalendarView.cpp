@@ -4,6 +4,7 @@
 #include "app/kit/AppPalette.h"
 #include "app/kit/TextLabels.h"
 #include "app/services/AppLanguageState.h"
+#include "core/foundation/SystemLocale.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -106,7 +107,7 @@ void JournalDayCell::setDay(const QDate &day, bool isSelected, bool isToday, boo
     setObjectName(QStringLiteral("journal.calendar.day.") + day.toString(Qt::ISODate));
     setAccessibleName(m_form == Form::strip
                           ? locale.toString(day, QStringLiteral("dddd d MMMM yyyy"))
-                          : QLocale::system().toString(day, QLocale::LongFormat));
+                          : systemLocale().toString(day, QLocale::LongFormat));
     setAccessibleDescription(JournalDayMarkers::accessibilityDescription(hasEntry, hasEvent));
     setCheckable(true);
     setChecked(isSelected);

@@ -118,6 +118,8 @@ void AppDisplay::applyTextSize()
     QFont font = m_desktopFont;
     font.setPointSizeF(m_desktopFont.pointSizeF() * controlScale(m_textSize));
     QApplication::setFont(font);
+    // Widgets drawn through a style sheet keep the font they were polished with.
+    repolishStyleSheetWidgets();
     Q_EMIT textSizeChanged();
 }
 

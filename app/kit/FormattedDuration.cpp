@@ -1,4 +1,5 @@
 #include "app/kit/FormattedDuration.h"
+#include "core/foundation/SystemLocale.h"
 
 #include <unicode/locid.h>
 #include <unicode/measfmt.h>
@@ -14,7 +15,7 @@ namespace brivalen {
 
 QString formattedDuration(qint64 milliseconds)
 {
-    return formattedDuration(milliseconds, QLocale::system());
+    return formattedDuration(milliseconds, systemLocale());
 }
 
 QString formattedDuration(qint64 milliseconds, const QLocale &locale)

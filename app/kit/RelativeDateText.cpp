@@ -1,5 +1,8 @@
 #include "app/kit/RelativeDateText.h"
 
+#include <QLabel>
+#include <QTimer>
+
 #include <unicode/locid.h>
 #include <unicode/reldatefmt.h>
 #include <unicode/unistr.h>
@@ -39,8 +42,8 @@ QString relativeDateText(const QDateTime &date, const QDateTime &now, const QLoc
     if (U_FAILURE(status))
         return {};
     icu::UnicodeString result;
-    // Within the same second: "maintenant", not "dans 0 seconde".
-    if (seconds == 0) {
+    if (count == 0) {
+        // Under a second either way is neither past nor future: "maintenant".
         formatter.format(UDAT_DIRECTION_PLAIN, UDAT_ABSOLUTE_NOW, result, status);
         if (U_FAILURE(status))
             return {};
@@ -51,6 +54,19 @@ QString relativeDateText(const QDateTime &date, const QDateTime &now, const QLoc
     if (U_FAILURE(status))
         return {};
     return QString(reinterpret_cast<const QChar *>(result.getBuffer()), result.length());
+}
+
+void showRelativeDate(QLabel *label, std::function<QString()> text)
+{
+    label->setText(text());
+    auto *ticker = new QTimer(label);
+    ticker->setObjectName(QStringLiteral("relativeDate.ticker"));
+    ticker->setInterval(10'000);
+    QObject::connect(ticker, &QTimer::timeout, label, [label, text = std::move(text)] {
+        if (label->isVisible())
+            label->setText(text());
+    });
+    ticker->start();
 }
 
 } // namespace brivalen

@@ -1,6 +1,7 @@
 #include "app/library/JournalRhythm.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 #include <algorithm>
 #include <array>
@@ -32,9 +33,19 @@ constexpr std::array<const char *, 15> promptKeys = {
     QT_TRANSLATE_NOOP("JournalRhythm", "Quelle petite chose aimeriez-vous ne pas oublier ?"),
 };
 
+// Every text a question has been shown as, in any language, with its place: what a change of
+// language finds the same question by.
+QHash<QString, qsizetype> &shownPrompts()
+{
+    static QHash<QString, qsizetype> shown;
+    return shown;
+}
+
 QString promptAt(qsizetype index)
 {
-    return QCoreApplication::translate("JournalRhythm", promptKeys.at(size_t(index)));
+    const QString text = QCoreApplication::translate("JournalRhythm", promptKeys.at(size_t(index)));
+    shownPrompts().insert(text, index);
+    return text;
 }
 
 } // namespace
@@ -128,6 +139,16 @@ QString nextDailyPrompt(const QString &shown)
         }
     }
     return promptAt((index + 1) % count);
+}
+
+QString dailyPromptInCurrentLanguage(const QString &shown)
+{
+    for (qsizetype index = 0; index < qsizetype(promptKeys.size()); ++index) {
+        if (shown == QLatin1String(promptKeys.at(size_t(index))))
+            return promptAt(index);
+    }
+    const auto found = shownPrompts().constFind(shown);
+    return found == shownPrompts().cend() ? shown : promptAt(*found);
 }
 
 } // namespace brivalen

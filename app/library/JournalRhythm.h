@@ -36,5 +36,7 @@ QString dailyPrompt(const QDateTime &date, const LibraryCalendar &calendar);
 // The question after the one shown; after the last comes the first, and a text that is none of
 // them gives the second.
 QString nextDailyPrompt(const QString &shown);
+// The question shown, in the language in force; a text that is none of them is kept.
+QString dailyPromptInCurrentLanguage(const QString &shown);
 
 } // namespace brivalen

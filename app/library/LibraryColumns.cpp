@@ -18,6 +18,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace brivalen {
 
 namespace {
@@ -55,8 +57,6 @@ LibraryColumns::LibraryColumns(LibraryWindowModel &window, LibraryDetailFactory 
     layout->addWidget(m_splitter);
 
     m_sidebar = new LibrarySidebarView(window, m_splitter);
-    m_sidebar->setMinimumWidth(sidebarMinimum);
-    m_sidebar->setMaximumWidth(sidebarMaximum);
 
     m_content = new QWidget(m_splitter);
     m_content->setObjectName(QStringLiteral("journal.content"));
@@ -89,7 +89,15 @@ LibraryColumns::LibraryColumns(LibraryWindowModel &window, LibraryDetailFactory 
 
     m_detail = new QWidget(m_splitter);
     m_detail->setObjectName(QStringLiteral("journal.detail"));
-    m_detail->setMinimumWidth(detailMinimum);
+    // The sidebar's titles and the detail's controls grow with the text size, and so do their
+    // widths.
+    const auto widths = [this] {
+        m_sidebar->setMinimumWidth(scaledSidebarWidth(sidebarMinimum));
+        m_sidebar->setMaximumWidth(scaledSidebarWidth(sidebarMaximum));
+        m_detail->setMinimumWidth(scaledDetailMinimum());
+    };
+    widths();
+    connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this, widths);
     auto *detailLayout = new QVBoxLayout(m_detail);
     detailLayout->setContentsMargins(0, 0, 0, 0);
     detailLayout->setSpacing(0);
@@ -111,6 +119,17 @@ LibraryColumns::~LibraryColumns()
     *m_whole = nullptr;
     if (m_composer)
         m_composer->current = false;
+}
+
+int LibraryColumns::scaledSidebarWidth(int width)
+{
+    return qRound(width * AppDisplay::shared().fontScale());
+}
+
+int LibraryColumns::scaledDetailMinimum()
+{
+    // The detail's controls follow the desktop's control sizes, which grow less than the text.
+    return qRound(detailMinimum * std::min(AppDisplay::shared().fontScale(), 1.8));
 }
 
 QString LibraryColumns::navigationTitle() const

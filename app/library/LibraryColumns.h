@@ -58,6 +58,10 @@ public:
 
     LibraryColumns(LibraryWindowModel &window, LibraryDetailFactory factory,
                    QWidget *parent = nullptr);
+
+    // A width of the sidebar, and the detail column's minimum, at the text size in force.
+    static int scaledSidebarWidth(int width);
+    static int scaledDetailMinimum();
     ~LibraryColumns() override;
 
     QSplitter *splitter() const { return m_splitter; }

@@ -2,6 +2,7 @@
 
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/library/LibraryMenus.h"
 #include "app/library/LibraryPageActions.h"
@@ -41,6 +42,15 @@ QToolButton *rowButton(const QString &title, const QString &symbol, const QStrin
     button->setObjectName(name);
     button->setAccessibleName(title);
     return button;
+}
+
+// A row button's title and accessible name, in the language in force.
+void retranslateButton(QToolButton *button, const char *title)
+{
+    followLanguage(button, [button, title] {
+        button->setText(LibrarySidebarView::tr(title));
+        button->setAccessibleName(LibrarySidebarView::tr(title));
+    });
 }
 
 // The lines of a text wrapped to a width, at most the number given; the last line shown ends
@@ -245,12 +255,14 @@ private:
 };
 
 // A small icon button at the end of a sidebar row; its title is its tooltip and accessible name.
-QToolButton *sidebarAccessoryButton(const QString &title, const QString &name, QWidget *parent)
+QToolButton *sidebarAccessoryButton(const char *title, const QString &name, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(name);
-    button->setToolTip(title);
-    button->setAccessibleName(title);
+    followLanguage(button, [button, title] {
+        button->setToolTip(LibrarySidebarView::tr(title));
+        button->setAccessibleName(LibrarySidebarView::tr(title));
+    });
     button->setAutoRaise(true);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setFocusPolicy(Qt::TabFocus);
@@ -297,6 +309,7 @@ LibrarySidebarView::LibrarySidebarView(LibraryWindowModel &window, QWidget *pare
     applyJournalFont(m_newItem, AppTextStyle::headline);
     m_resume = rowButton(tr("Reprendre un brouillon"), QStringLiteral("pencil.line"),
                          QStringLiteral("journal.sidebar.resume"), this);
+    retranslateButton(m_resume, QT_TR_NOOP("Reprendre un brouillon"));
     header->addWidget(m_newItem);
     header->addWidget(m_resume);
     column->addLayout(header);
@@ -372,6 +385,8 @@ LibrarySidebarView::LibrarySidebarView(LibraryWindowModel &window, QWidget *pare
                                    QStringLiteral("journal.sidebar.trash"), this);
     QToolButton *settings = rowButton(tr("Réglages"), QStringLiteral("gearshape"),
                                       QStringLiteral("journal.sidebar.settings"), this);
+    retranslateButton(trash, QT_TR_NOOP("Corbeille"));
+    retranslateButton(settings, QT_TR_NOOP("Réglages"));
     footer->addWidget(trash);
     footer->addWidget(settings);
     column->addLayout(footer);
@@ -386,13 +401,18 @@ LibrarySidebarView::LibrarySidebarView(LibraryWindowModel &window, QWidget *pare
     connect(&environment, &AppEnvironment::knownTagsChanged, this, &LibrarySidebarView::refresh);
     connect(&environment, &AppEnvironment::knownCollectionsChanged, this,
             &LibrarySidebarView::refresh);
-    refresh();
+    // The rows' titles are made in the language in force: made again at every change.
+    followLanguage(this, [this] {
+        m_tree->setAccessibleName(tr("Barre latérale"));
+        m_builtFrom.reset();
+        refresh();
+    });
 }
 
 void LibrarySidebarView::buildRowButtons()
 {
     QWidget *viewport = m_tree->viewport();
-    m_newPage = sidebarAccessoryButton(tr("Nouvelle page"),
+    m_newPage = sidebarAccessoryButton(QT_TR_NOOP("Nouvelle page"),
                                        QStringLiteral("journal.sidebar.page.new"), viewport);
     m_newPage->setProperty("symbol", QStringLiteral("plus"));
     connect(m_newPage, &QToolButton::clicked, this, [this] {
@@ -400,25 +420,26 @@ void LibrarySidebarView::buildRowButtons()
             state.composeEntry(true, std::nullopt, std::nullopt, std::nullopt);
         });
     });
-    m_newFolder = sidebarAccessoryButton(tr("Nouveau dossier"),
+    m_newFolder = sidebarAccessoryButton(QT_TR_NOOP("Nouveau dossier"),
                                          QStringLiteral("journal.sidebar.folder.new"), viewport);
     m_newFolder->setProperty("symbol", QStringLiteral("folder.badge.plus"));
     connect(m_newFolder, &QToolButton::clicked, this,
             [this] { m_window.pageActions().beginNewFolder({}); });
 
-    m_addTag = sidebarAccessoryButton(tr("Ajouter un tag"),
+    m_addTag = sidebarAccessoryButton(QT_TR_NOOP("Ajouter un tag"),
                                       QStringLiteral("journal.sidebar.tag.add"), viewport);
-    m_addCollection = sidebarAccessoryButton(
-        tr("Ajouter une collection"), QStringLiteral("journal.sidebar.collection.add"), viewport);
+    m_addCollection =
+        sidebarAccessoryButton(QT_TR_NOOP("Ajouter une collection"),
+                               QStringLiteral("journal.sidebar.collection.add"), viewport);
     for (QToolButton *add : {m_addTag, m_addCollection}) {
         add->setProperty("symbol", QStringLiteral("plus"));
         connect(add, &QToolButton::clicked, this,
                 [this] { m_window.pageActions().setChoosingOrganizationPage(true); });
     }
 
-    m_folderOptions = sidebarAccessoryButton(tr("Options du dossier"),
+    m_folderOptions = sidebarAccessoryButton(QT_TR_NOOP("Options du dossier"),
                                              QStringLiteral("journal.folder.options"), viewport);
-    m_pageOptions = sidebarAccessoryButton(tr("Options de la page"),
+    m_pageOptions = sidebarAccessoryButton(QT_TR_NOOP("Options de la page"),
                                            QStringLiteral("journal.page.options"), viewport);
     m_optionsMenu = new QMenu(this);
     m_optionsMenu->setObjectName(QStringLiteral("journal.sidebar.options.menu"));

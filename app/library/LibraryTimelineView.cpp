@@ -3,12 +3,15 @@
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/FlowLayout.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
+#include "app/library/JournalRhythm.h"
 #include "app/library/LibraryAgendaHeader.h"
 #include "app/library/LibraryMenus.h"
 #include "app/library/LibraryPageDrops.h"
 #include "app/library/LibraryWindowModel.h"
+#include "app/services/AppLanguageState.h"
 #include "app/services/LibraryModel.h"
 
 #include <QActionGroup>
@@ -142,7 +145,18 @@ LibraryTimelineView::LibraryTimelineView(LibraryWindowModel &window, QWidget *pa
     m_list->viewport()->installEventFilter(this);
 
     connect(&m_window, &LibraryWindowModel::stateChanged, this, &LibraryTimelineView::refresh);
-    refresh();
+    // The question of the day is kept as its text: the same question in the new language.
+    connect(&AppLanguageState::shared(), &AppLanguageState::languageChanged, this, [this] {
+        m_window.change([](LibraryWindowState &state, LibraryModel *) {
+            state.prompt = dailyPromptInCurrentLanguage(state.prompt);
+        });
+    });
+    // Every row, chip and header is made again in the language in force.
+    followLanguage(this, [this] {
+        m_search->setPlaceholderText(tr("Rechercher partout"));
+        m_list->setAccessibleName(tr("Souvenirs"));
+        refresh();
+    });
 }
 
 QList<LibraryMenuItem> LibraryTimelineView::rowMenu(const QModelIndex &index) const

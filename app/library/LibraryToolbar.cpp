@@ -1,6 +1,7 @@
 #include "app/library/LibraryToolbar.h"
 
 #include "app/kit/AppDisplay.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/library/LibraryMenus.h"
 #include "app/library/LibraryResources.h"
@@ -129,7 +130,7 @@ LibraryToolbar::LibraryToolbar(QToolBar *toolbar, LibraryViewModel &model,
             &LibraryToolbar::updateFilterLabel);
     connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, this,
             &LibraryToolbar::updateLabels);
-    updateLabels();
+    followLanguage(this, [this] { updateLabels(); });
 }
 
 void LibraryToolbar::updateLabels()

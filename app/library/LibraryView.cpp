@@ -45,7 +45,16 @@ LibraryView::LibraryView(LibraryViewModel &model, Hosts hosts, QWidget *parent)
     , m_hosts(std::move(hosts))
 {
     setObjectName(QStringLiteral("libraryView"));
-    setMinimumSize(minimumWidth, minimumHeight);
+    // The sidebar and the detail column widen with the text size.
+    const auto minimum = [this] {
+        setMinimumSize(minimumWidth - LibraryColumns::sidebarMinimum -
+                           LibraryColumns::detailMinimum +
+                           LibraryColumns::scaledSidebarWidth(LibraryColumns::sidebarMinimum) +
+                           LibraryColumns::scaledDetailMinimum(),
+                       minimumHeight);
+    };
+    minimum();
+    connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this, minimum);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -2,6 +2,7 @@
 
 #include "app/library/LibraryWindowContext.h"
 #include "app/services/AppEnvironment.h"
+#include "app/services/AppLanguageState.h"
 #include "app/services/LibraryModel.h"
 #include "app/services/SyncControl.h"
 
@@ -23,6 +24,9 @@ LibraryWindowModel::LibraryWindowModel(LibraryWindowContext &window, SyncControl
         environment.draftsDirectory(), [&environment] { return environment.draftAccess(); },
         [this] { return isLocked(); }, environment.fileSystem(), this);
     m_sync.text = syncStatusText();
+    // The status reads in the language in force.
+    connect(&AppLanguageState::shared(), &AppLanguageState::languageChanged, this,
+            &LibraryWindowModel::refreshSyncStatus);
     if (sync) {
         for (auto signal : {&SyncControl::phaseChanged, &SyncControl::backupStatusChanged,
                             &SyncControl::vaultRevisionChanged})

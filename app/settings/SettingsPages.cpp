@@ -205,8 +205,15 @@ DisplaySettingsPage::DisplaySettingsPage(SettingsPageHost &view, QWidget *parent
     SettingsSection *language = addSection(tr("Langue et autorisations"));
     QComboBox *languages = makePicker(QStringLiteral("settings.language"));
     languages->addItem(tr("Langue du système"), QString());
-    for (const QString &code : AppLanguageState::supportedLanguages())
-        languages->addItem(languageOptionLabel(code), code);
+    // Only the languages the application is translated into: any other would show the French
+    // texts with another language's dates.
+    // A language chosen before stays listed while it is the one in force.
+    const QStringList translated = availableTranslations();
+    const QString stored = AppLanguageState::shared().effectiveLanguage();
+    for (const QString &code : AppLanguageState::supportedLanguages()) {
+        if (translated.contains(code) || code == stored)
+            languages->addItem(languageOptionLabel(code), code);
+    }
     selectData(languages, settings().string(key(AppSettings::language)));
     language->addRow(tr("Langue"), languages);
     connect(languages, &QComboBox::activated, this, [languages] {

@@ -112,7 +112,9 @@ MacSettingsLayout::MacSettingsLayout(QWidget *parent)
 {
     setObjectName(QStringLiteral("settings.mac.layout"));
     m_sidebar->setObjectName(QStringLiteral("settings.sidebar"));
-    m_sidebar->setFixedWidth(200);
+    // As wide as its longest row needs at the text size in force, never narrower than 200.
+    m_sidebar->setMinimumWidth(200);
+    m_sidebar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     m_sidebar->setAutoFillBackground(true);
     m_sidebar->setBackgroundRole(QPalette::Base);
     m_sidebar->setAccessibleName(tr("Réglages"));
@@ -228,6 +230,16 @@ SettingsView::SettingsView(SettingsServices services, QList<Memo> memos,
     selectCategory(initial);
     if (page == SettingsPage::vault)
         showVaultOverview();
+    // Pickers keep the size they measured at the text size they were made with: a new text size
+    // makes the page again, once the new fonts are in place.
+    connect(
+        &AppDisplay::shared(), &AppDisplay::textSizeChanged, this,
+        [this] {
+            QWidget *shown = m_layout->content();
+            if (!shown || shown->objectName() != QLatin1String("settings.page.vault"))
+                rebuildPage();
+        },
+        Qt::QueuedConnection);
 }
 
 void SettingsView::showVaultOverview()

@@ -7,6 +7,7 @@
 #include "app/shell/BrivalenCommands.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QVBoxLayout>
 
@@ -74,6 +75,17 @@ SettingsWindow::SettingsWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("settingsWindow"));
     setWindowTitle(tr("Réglages"));
+}
+
+void SettingsWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Escape closes the settings, as it closes every sheet; a field that uses it has it first.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void SettingsWindow::changeEvent(QEvent *event)

@@ -52,6 +52,7 @@ public:
     explicit SettingsWindow(QWidget *parent = nullptr);
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
 };
 

@@ -54,6 +54,8 @@ class SyncController final : public SyncControl {
     Q_PROPERTY(bool certificateRefused READ certificateRefused NOTIFY certificateRefusedChanged)
 
 public:
+    // Now, on the environment's clock: the clock the sync dates are taken on.
+    QDateTime clockNow() const;
     using Trigger = SyncJournalEntry::Trigger;
     using Failure = SyncJournalEntry::Failure;
     using Resolving = std::pair<SyncVaultConflict, SyncVaultResolution>;
@@ -288,7 +290,6 @@ private:
     qint64 pendingCount() const;
     bool sameAccount(const NextcloudAccount &a, const std::optional<NextcloudAccount> &b) const;
     QString userAgent() const;
-    QDateTime clockNow() const;
     template <typename T>
     void runOffMain(std::function<T()> work, std::function<void(SyncReply<T>)> done);
     std::shared_ptr<CurlHTTPClient> newClient(const CurlHTTPClient::Policy &policy) const;

@@ -212,7 +212,7 @@ SyncSettingsView::SyncSettingsView(SyncController &sync, QList<Memo> memos, QWid
 QString SyncSettingsView::lastSyncText() const
 {
     if (const auto &account = m_sync.account(); account && account->lastSuccessAt)
-        return relativeDateText(*account->lastSuccessAt, QDateTime::currentDateTimeUtc());
+        return relativeDateText(*account->lastSuccessAt, m_sync.clockNow());
     return tr("Jamais");
 }
 
@@ -578,8 +578,9 @@ void SyncSettingsView::addPaired()
         addVaultConflict();
 
     SettingsSection *state = m_form->addSection(tr("État"));
-    state->addRow(tr("Dernière synchronisation"),
-                  settingsValue(lastSyncText(), QStringLiteral("sync.lastSync"), state));
+    QLabel *lastSync = settingsValue(lastSyncText(), QStringLiteral("sync.lastSync"), state);
+    showRelativeDate(lastSync, [this] { return lastSyncText(); });
+    state->addRow(tr("Dernière synchronisation"), lastSync);
     state->addRow(tr("En attente"),
                   settingsValue(pendingText(), QStringLiteral("sync.pending"), state));
     if (phase.kind == SyncPhase::Kind::failed &&

@@ -9,6 +9,7 @@
 #include "app/kit/TextLabels.h"
 #include "app/services/AppEnvironment.h"
 #include "app/sync/SyncController.h"
+#include "core/foundation/SystemLocale.h"
 #include "core/journal/JournalInventory.h"
 
 #include <QDesktopServices>
@@ -44,7 +45,7 @@ QLabel *overviewValue(const QString &text, const QString &name, QWidget *parent)
 
 QString overviewCount(qint64 value)
 {
-    return QLocale::system().toString(value);
+    return systemLocale().toString(value);
 }
 
 } // namespace
@@ -177,7 +178,7 @@ QString VaultOverviewView::durationText(qint64 milliseconds)
     const qint64 seconds = std::max<qint64>(0, milliseconds / 1000);
     const qint64 values[3] = {seconds / 3600, (seconds / 60) % 60, seconds % 60};
     UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale(QLocale::system().name().toUtf8().constData());
+    const icu::Locale locale(systemLocale().name().toUtf8().constData());
     icu::MeasureFormat format(locale, UMEASFMT_WIDTH_SHORT, status);
     if (U_FAILURE(status))
         return QString::number(seconds) + QStringLiteral(" s");
@@ -245,14 +246,14 @@ void VaultOverviewView::rebuild()
     content->addRow(tr("Volume"),
                     overviewValue(journalReadable ? formattedByteCount(statistics.audioBytes +
                                                                            figures.journalBytes,
-                                                                       QLocale::system())
+                                                                       systemLocale())
                                                   : emDash,
                                   QStringLiteral("vault.overview.volume"), content));
     if (statistics.oldest)
         content->addRow(
             tr("Premier souvenir"),
-            overviewValue(QLocale::system().toString(statistics.oldest->toLocalTime().date(),
-                                                     QLocale::LongFormat),
+            overviewValue(systemLocale().toString(statistics.oldest->toLocalTime().date(),
+                                                  QLocale::LongFormat),
                           QStringLiteral("vault.overview.firstMemo"), content));
     if (figures.unreadableCount >= 1)
         content->addRow(tr("Métadonnées illisibles"),
@@ -273,12 +274,14 @@ void VaultOverviewView::rebuild()
                                                        ? m_sync.pendingDuringRun(figures.memos)
                                                        : m_sync.pendingBackupCount(figures.memos)),
                                      QStringLiteral("vault.overview.pending"), backup));
-        backup->addRow(tr("Dernière synchronisation"),
-                       overviewValue(account->lastSuccessAt
-                                         ? relativeDateText(*account->lastSuccessAt,
-                                                            QDateTime::currentDateTimeUtc())
-                                         : tr("Jamais"),
-                                     QStringLiteral("vault.overview.lastSync"), backup));
+        QLabel *lastSync = overviewValue({}, QStringLiteral("vault.overview.lastSync"), backup);
+        showRelativeDate(lastSync, [this] {
+            const std::optional<NextcloudAccount> &account = m_sync.account();
+            return account && account->lastSuccessAt
+                       ? relativeDateText(*account->lastSuccessAt, m_sync.clockNow())
+                       : tr("Jamais");
+        });
+        backup->addRow(tr("Dernière synchronisation"), lastSync);
         // The newest check, with what it found; a check that verified nothing says so.
         const std::optional<SyncController::IntegrityFinding> finding =
             m_sync.lastIntegrityFinding();
@@ -287,7 +290,7 @@ void VaultOverviewView::rebuild()
         QString checked = tr("Jamais");
         if (checkedAt) {
             const QDateTime local = checkedAt->toLocalTime();
-            const QLocale locale = QLocale::system();
+            const QLocale locale = systemLocale();
             checked = locale.toString(local.date(), QStringLiteral("d MMM yyyy")) +
                       QLatin1Char(' ') + locale.toString(local.time(), QLocale::ShortFormat);
             if (finding)

@@ -7,6 +7,7 @@
 #include "app/kit/TextLabels.h"
 #include "app/kit/WarningRow.h"
 #include "app/transfer/TransferRows.h"
+#include "core/foundation/SystemLocale.h"
 #include "platform/shell/DesktopSharing.h"
 
 #include <QDialogButtonBox>
@@ -26,7 +27,7 @@ using ExportKind = ExportModel::Phase::Kind;
 
 QString systemCount(qsizetype count)
 {
-    return QLocale::system().toString(qlonglong(count));
+    return systemLocale().toString(qlonglong(count));
 }
 
 } // namespace

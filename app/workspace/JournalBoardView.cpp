@@ -6,6 +6,7 @@
 #include "app/services/AppLockController.h"
 #include "app/workspace/JournalBoardCardEditor.h"
 #include "app/workspace/JournalBoardCardView.h"
+#include "core/foundation/SystemLocale.h"
 
 #include <QDialogButtonBox>
 #include <QGraphicsItem>
@@ -470,7 +471,7 @@ void JournalBoardView::updateBar()
         m_cardMenuButton->setEnabled(m_selected.has_value());
     m_openLinked->setVisible(selected && selected->linkedContent().has_value());
     m_connectHint->setVisible(m_connecting.has_value());
-    m_zoom->setText(QLocale::system().toString(qRound(m_scale * 100)) + QStringLiteral(" %"));
+    m_zoom->setText(systemLocale().toString(qRound(m_scale * 100)) + QStringLiteral(" %"));
 }
 
 void JournalBoardView::rebuildCardMenu()

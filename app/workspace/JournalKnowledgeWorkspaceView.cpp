@@ -11,6 +11,7 @@
 #include "app/workspace/JournalResearchView.h"
 #include "app/workspace/JournalSavedViewEditor.h"
 #include "app/workspace/JournalSourcePreview.h"
+#include "core/foundation/SystemLocale.h"
 #include "core/knowledge/JournalKnowledgeForms.h"
 #include "core/knowledge/JournalKnowledgeIndex.h"
 
@@ -68,7 +69,7 @@ QString workspaceDueText(const JournalSummary &note)
 {
     if (!note.knowledge || !note.knowledge->dueAt)
         return {};
-    return JournalKnowledgeForms::abbreviatedDate(*note.knowledge->dueAt);
+    return JournalKnowledgeForms::abbreviatedDate(*note.knowledge->dueAt, systemLocale());
 }
 
 bool workspaceHasPosition(const JournalSourcePassage &passage)

@@ -1,6 +1,7 @@
 #include "app/workspace/JournalNotePickerModel.h"
 
 #include "app/services/AppEnvironment.h"
+#include "core/foundation/SystemLocale.h"
 #include "core/knowledge/JournalKnowledgeForms.h"
 #include "core/notes/JournalTextFolding.h"
 
@@ -91,7 +92,7 @@ std::optional<QString> JournalNotePickerModel::detailLine(const JournalSummary &
                 return passage.label;
     if (!note.createdAt)
         return std::nullopt;
-    return JournalKnowledgeForms::abbreviatedDate(*note.createdAt);
+    return JournalKnowledgeForms::abbreviatedDate(*note.createdAt, systemLocale());
 }
 
 } // namespace brivalen

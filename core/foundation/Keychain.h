@@ -16,15 +16,29 @@ namespace brivalen {
 class KeychainError : public DescribedError {
 public:
     enum class Case { keychain };
+    // What the keyring's answer means for the user, where the keyring says it.
+    enum class Reason {
+        other,
+        // The collection holding the items is locked.
+        locked,
+        // There is no default collection to keep the items in.
+        noCollection,
+        // No keyring service answers on the session bus (never started, stopped or restarting).
+        serviceUnavailable,
+    };
 
-    explicit KeychainError(qint32 status, const QString &detail = {});
+    explicit KeychainError(qint32 status, const QString &detail = {},
+                           Reason reason = Reason::other);
     Case errorCase() const { return Case::keychain; }
     qint32 status() const { return m_status; }
+    Reason reason() const { return m_reason; }
+    // What happened and what to do, in words for a known reason; otherwise
     // "Le trousseau a renvoyé une erreur (-25308)."
     QString description() const override;
 
 private:
     qint32 m_status;
+    Reason m_reason;
 };
 
 // The desktop keyring: password items named by a service and an account. Every call is

@@ -50,7 +50,7 @@ inline std::optional<bool> storedFlag(bool on)
 }
 
 // A date in the locale's abbreviated style, without time ("16 déc. 2026").
-QString abbreviatedDate(const QDateTime &date, const QLocale &locale = QLocale::system());
+QString abbreviatedDate(const QDateTime &date, const QLocale &locale);
 
 } // namespace JournalKnowledgeForms
 

@@ -1,6 +1,7 @@
 #include "core/vault/MemoMetadataFactory.h"
 
 #include "core/foundation/PosixFileSystem.h"
+#include "core/foundation/SystemLocale.h"
 
 #include <unicode/datefmt.h>
 #include <unicode/locid.h>
@@ -66,7 +67,7 @@ MemoMetadata MemoMetadataFactory::make(const MemoID &id, const QDateTime &create
 
 QString MemoMetadataFactory::defaultTitle(const QDateTime &date)
 {
-    return defaultTitle(date, QLocale::system(), QTimeZone::systemTimeZone());
+    return defaultTitle(date, systemLocale(), QTimeZone::systemTimeZone());
 }
 
 QString MemoMetadataFactory::defaultTitle(const QDateTime &date, const QLocale &locale,

@@ -34,7 +34,8 @@ public:
                                     AudioProfile profile, const QString &audio) const;
 
     // The date as a long date and a short time, in the system's locale and time zone (not the
-    // in-app language): "5 mars 2024 à 15:07".
+    // in-app language): "5 mars 2024 à 15:07". A system without a language takes the
+    // application's locale.
     static QString defaultTitle(const QDateTime &date);
     static QString defaultTitle(const QDateTime &date, const QLocale &locale,
                                 const QTimeZone &timeZone);

@@ -33,15 +33,60 @@ const SecretSchema &schema()
     return value;
 }
 
-// Throws the GError, if any, as a KeychainError carrying its code.
+// What a failed keyring call means for the user.
+KeychainError::Reason reasonOf(const GError *error)
+{
+    using Reason = KeychainError::Reason;
+    if (error->domain == SECRET_ERROR) {
+        if (error->code == SECRET_ERROR_IS_LOCKED)
+            return Reason::locked;
+        if (error->code == SECRET_ERROR_NO_SUCH_OBJECT)
+            return Reason::noCollection;
+        return Reason::other;
+    }
+    if (error->domain == G_DBUS_ERROR) {
+        switch (error->code) {
+        case G_DBUS_ERROR_SERVICE_UNKNOWN:
+        case G_DBUS_ERROR_NAME_HAS_NO_OWNER:
+        case G_DBUS_ERROR_NO_REPLY:
+        case G_DBUS_ERROR_NO_SERVER:
+        case G_DBUS_ERROR_TIMEOUT:
+        case G_DBUS_ERROR_TIMED_OUT:
+        case G_DBUS_ERROR_DISCONNECTED:
+        case G_DBUS_ERROR_UNKNOWN_OBJECT:
+        case G_DBUS_ERROR_UNKNOWN_METHOD:
+        case G_DBUS_ERROR_UNKNOWN_INTERFACE:
+            return Reason::serviceUnavailable;
+        default:
+            return Reason::other;
+        }
+    }
+    if (error->domain == G_IO_ERROR && error->code != G_IO_ERROR_DBUS_ERROR)
+        // The session bus itself cannot be reached or went away.
+        return Reason::serviceUnavailable;
+    return Reason::other;
+}
+
+// An error the keyring service gave that D-Bus names nothing known for: among them the answer of
+// a keyring started again to a session opened with the one before ("The session does not exist").
+class UnmappedKeyringError : public KeychainError {
+public:
+    using KeychainError::KeychainError;
+};
+
+// Throws the GError, if any, as a KeychainError carrying its code and what it means.
 void check(GError *error)
 {
     if (!error)
         return;
     const qint32 status = error->code;
     const QString detail = QString::fromUtf8(error->message);
+    const KeychainError::Reason reason = reasonOf(error);
+    const bool unmapped = error->domain == G_IO_ERROR && error->code == G_IO_ERROR_DBUS_ERROR;
     g_error_free(error);
-    throw KeychainError(status, detail);
+    if (unmapped)
+        throw UnmappedKeyringError(status, detail, reason);
+    throw KeychainError(status, detail, reason);
 }
 
 struct HashTableDeleter {
@@ -104,64 +149,87 @@ SecretServiceKeychain::Connection &SecretServiceKeychain::connection()
     return *m_connection;
 }
 
+void SecretServiceKeychain::call(
+    const std::function<void(SecretServiceKeychain::Connection &)> &work)
+{
+    QMutexLocker locker(&m_mutex);
+    try {
+        work(connection());
+    } catch (const KeychainError &error) {
+        if (error.reason() != KeychainError::Reason::serviceUnavailable &&
+            !dynamic_cast<const UnmappedKeyringError *>(&error))
+            throw;
+        // The keyring went away or was started again: what the connection knew of it is stale.
+        // Once more on a new connection, which fails in turn while the keyring is still gone.
+        delete m_connection;
+        m_connection = nullptr;
+        work(connection());
+    }
+}
+
 std::optional<QByteArray> SecretServiceKeychain::read(const QString &service,
                                                       const QString &account)
 {
-    QMutexLocker locker(&m_mutex);
-    SecretService *secrets = connection().service;
     const QByteArray serviceText = service.toUtf8();
     const QByteArray accountText = account.toUtf8();
-    GError *error = nullptr;
-    SecretValue *value = secret_service_lookup_sync(
-        secrets, &schema(), attributes(serviceText, accountText).get(), nullptr, &error);
-    check(error);
-    if (!value)
-        return std::nullopt;
-    gsize length = 0;
-    const gchar *bytes = secret_value_get(value, &length);
-    QByteArray secret(bytes, qsizetype(length));
-    secret_value_unref(value);
+    std::optional<QByteArray> secret;
+    call([&](Connection &connection) {
+        GError *error = nullptr;
+        SecretValue *value =
+            secret_service_lookup_sync(connection.service, &schema(),
+                                       attributes(serviceText, accountText).get(), nullptr, &error);
+        check(error);
+        if (!value) {
+            secret.reset();
+            return;
+        }
+        gsize length = 0;
+        const gchar *bytes = secret_value_get(value, &length);
+        secret = QByteArray(bytes, qsizetype(length));
+        secret_value_unref(value);
+    });
     return secret;
 }
 
 void SecretServiceKeychain::add(const QString &service, const QString &account,
                                 const QByteArray &secret)
 {
-    QMutexLocker locker(&m_mutex);
-    SecretService *secrets = connection().service;
     const QByteArray serviceText = service.toUtf8();
     const QByteArray accountText = account.toUtf8();
     const QByteArray label = QStringLiteral("Brivalen (%1, %2)").arg(service, account).toUtf8();
-    SecretValue *value = secret_value_new(secret.constData(), secret.size(), "text/plain");
-    GError *error = nullptr;
-    secret_service_store_sync(secrets, &schema(), attributes(serviceText, accountText).get(),
-                              SECRET_COLLECTION_DEFAULT, label.constData(), value, nullptr, &error);
-    secret_value_unref(value);
-    check(error);
+    call([&](Connection &connection) {
+        SecretValue *value = secret_value_new(secret.constData(), secret.size(), "text/plain");
+        GError *error = nullptr;
+        secret_service_store_sync(
+            connection.service, &schema(), attributes(serviceText, accountText).get(),
+            SECRET_COLLECTION_DEFAULT, label.constData(), value, nullptr, &error);
+        secret_value_unref(value);
+        check(error);
+    });
 }
 
 void SecretServiceKeychain::deleteItem(const QString &service, const QString &account)
 {
-    QMutexLocker locker(&m_mutex);
-    SecretService *secrets = connection().service;
     const QByteArray serviceText = service.toUtf8();
     const QByteArray accountText = account.toUtf8();
-    GError *error = nullptr;
-    // False without an error: there was nothing to delete.
-    secret_service_clear_sync(secrets, &schema(), attributes(serviceText, accountText).get(),
-                              nullptr, &error);
-    check(error);
+    call([&](Connection &connection) {
+        GError *error = nullptr;
+        // False without an error: there was nothing to delete.
+        secret_service_clear_sync(connection.service, &schema(),
+                                  attributes(serviceText, accountText).get(), nullptr, &error);
+        check(error);
+    });
 }
 
 void SecretServiceKeychain::deleteItems(const QString &service)
 {
-    QMutexLocker locker(&m_mutex);
-    SecretService *secrets = connection().service;
     const QByteArray serviceText = service.toUtf8();
-    GError *error = nullptr;
-    secret_service_clear_sync(secrets, &schema(), attributes(serviceText, std::nullopt).get(),
-                              nullptr, &error);
-    check(error);
+    call([&](Connection &connection) {
+        GError *error = nullptr;
+        secret_service_clear_sync(connection.service, &schema(),
+                                  attributes(serviceText, std::nullopt).get(), nullptr, &error);
+        check(error);
+    });
 }
 
 } // namespace brivalen

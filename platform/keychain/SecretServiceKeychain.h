@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace brivalen {
@@ -12,7 +13,8 @@ namespace brivalen {
 // The desktop keyring over the Secret Service (libsecret): one item per service and account,
 // with the attributes "service" and "account", in the keyring's default collection. A keyring
 // failure is a KeychainError whose status is the GError code; a session without a Secret Service
-// is such an error too, never "no password". Secrets go to the keyring and nowhere else.
+// is such an error too, never "no password". Secrets go to the keyring and nowhere else. A keyring
+// that stops and comes back is found again by the next call.
 class SecretServiceKeychain final : public Keychain {
 public:
     // The Secret Service of the session bus. Nothing is contacted before the first call; a lost
@@ -32,6 +34,9 @@ private:
     struct Connection;
     // The Secret Service proxy on an open connection; throws KeychainError.
     Connection &connection();
+    // Runs one keyring call under the lock; a keyring that went away or was started again is
+    // connected to anew and the call made once more.
+    void call(const std::function<void(Connection &)> &work);
 
     QMutex m_mutex;
     Connection *m_connection = nullptr;

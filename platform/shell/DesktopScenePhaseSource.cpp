@@ -135,20 +135,21 @@ void DesktopScenePhaseSource::onSessionPropertiesChanged(const QString &interfac
         setSessionLocked(hint->toBool());
 }
 
-bool DesktopScenePhaseSource::eventFilter(QObject *watched, QEvent *event)
+bool DesktopScenePhaseSource::eventFilter(QObject *, QEvent *event)
 {
-    if (watched->isWindowType()) {
-        switch (event->type()) {
-        case QEvent::Show:
-        case QEvent::Hide:
-        case QEvent::WindowStateChange:
-        case QEvent::Expose:
-        case QEvent::Close:
-            scheduleUpdate();
-            break;
-        default:
-            break;
-        }
+    // The filter sees the events of every object of the process, the web engine's own among them,
+    // whose classes carry no type information: only the event is read, never the object. The
+    // phase is worked out from the windows once the burst of events has settled.
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::WindowStateChange:
+    case QEvent::Expose:
+    case QEvent::Close:
+        scheduleUpdate();
+        break;
+    default:
+        break;
     }
     return false;
 }

@@ -69,32 +69,45 @@ int main(int argc, char **argv)
     screens::ScreenContext context{app, data, scratch};
 
     int written = 0;
-    for (const char *appearance : {"light", "dark"}) {
-        AppSettings::shared().setValue(QLatin1String(AppSettings::appearance),
-                                       QLatin1String(appearance));
-        for (const screens::Screen &screen : screens::allScreens()) {
-            if (!filter.isEmpty() && !screen.name.contains(filter))
-                continue;
-            QWidget *widget = screen.build(context);
-            widget->resize(screen.size);
-            widget->show();
-            if (!QTest::qWaitForWindowExposed(widget->window()))
-                std::fprintf(stderr, "%s: never shown\n", qPrintable(screen.name));
-            QApplication::processEvents();
-            QTest::qWait(50);
-            const QString file = output + QLatin1Char('/') + screen.name + QLatin1Char('-') +
-                                 QLatin1String(appearance) + QStringLiteral(".png");
-            if (widget->grab().save(file)) {
-                ++written;
-                QTextStream(stdout) << file << '\n';
-            } else {
-                std::fprintf(stderr, "%s: cannot write\n", qPrintable(file));
+    // The system's text size, named as before, and the largest ("-accessible-"); every size with
+    // BRIVALEN_SCREENS_TEXT_SIZES=all.
+    QStringList sizes{QStringLiteral("system"), QStringLiteral("accessible")};
+    if (qgetenv("BRIVALEN_SCREENS_TEXT_SIZES") == "all")
+        sizes = {QStringLiteral("system"), QStringLiteral("large"), QStringLiteral("extraLarge"),
+                 QStringLiteral("accessible")};
+    for (const QString &size : sizes) {
+        AppSettings::shared().setValue(QLatin1String(AppSettings::textSize), size);
+        const QString sizeSuffix =
+            size == QLatin1String("system") ? QString() : QLatin1Char('-') + size;
+        for (const char *appearance : {"light", "dark"}) {
+            AppSettings::shared().setValue(QLatin1String(AppSettings::appearance),
+                                           QLatin1String(appearance));
+            for (const screens::Screen &screen : screens::allScreens()) {
+                if (!filter.isEmpty() && !screen.name.contains(filter))
+                    continue;
+                QWidget *widget = screen.build(context);
+                widget->resize(screen.size);
+                widget->show();
+                if (!QTest::qWaitForWindowExposed(widget->window()))
+                    std::fprintf(stderr, "%s: never shown\n", qPrintable(screen.name));
+                QApplication::processEvents();
+                QTest::qWait(50);
+                const QString file = output + QLatin1Char('/') + screen.name + sizeSuffix +
+                                     QLatin1Char('-') + QLatin1String(appearance) +
+                                     QStringLiteral(".png");
+                if (widget->grab().save(file)) {
+                    ++written;
+                    QTextStream(stdout) << file << '\n';
+                } else {
+                    std::fprintf(stderr, "%s: cannot write\n", qPrintable(file));
+                }
+                widget->close();
+                delete widget;
+                QApplication::processEvents();
             }
-            widget->close();
-            delete widget;
-            QApplication::processEvents();
         }
     }
     AppSettings::shared().remove(QLatin1String(AppSettings::appearance));
+    AppSettings::shared().remove(QLatin1String(AppSettings::textSize));
     return written > 0 ? 0 : 1;
 }

@@ -147,6 +147,11 @@ bool KeyringSession::startBus()
     return true;
 }
 
+void KeyringSession::stopKeyring()
+{
+    stop(m_daemon);
+}
+
 bool KeyringSession::startKeyring()
 {
     const QString daemon = QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));

@@ -44,9 +44,13 @@ public:
     // The number of keyring items whose attributes hold every given name and value pair.
     int itemCount(const QStringList &attributes) const;
 
+    // Stops the keyring daemon, as when it crashes or the desktop restarts it; the bus stays.
+    void stopKeyring();
+    // Starts the keyring daemon again on the same bus and home, its keyring unlocked.
+    bool startKeyring();
+
 private:
     bool startBus();
-    bool startKeyring();
     bool waitForSecretService();
     static void stop(QProcess &process);
 

@@ -1,19 +1,23 @@
 #include "app/compose/JournalComposeView.h"
+#include "app/editor/JournalMarkdownView.h"
 #include "app/editor/MacMarkdownTextView.h"
 #include "app/journal/JournalConflictView.h"
 #include "app/library/LibraryView.h"
 #include "app/services/AppCommands.h"
 #include "app/shell/BrivalenApp.h"
 #include "app/shell/MainWindow.h"
+#include "platform/shell/DesktopScenePhaseSource.h"
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 #include "tests/support/TestDates.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDBusConnection>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -93,6 +97,40 @@ TEST_F(ComposeAppTest, TheEntryWrittenFromTheMenuIsSavedWhenTheSelectionMovesAnd
     EXPECT_EQ(again.text(), QStringLiteral("# Marché du samedi\nDes cerises déjà."));
     EXPECT_EQ(again.windowTitle(), QStringLiteral("Marché du samedi"));
     EXPECT_FALSE(again.hasChanges());
+}
+
+TEST_F(ComposeAppTest, ThePreviewOpensUnderTheDesktopScenePhase)
+{
+    // The desktop's own scene phase watches the events of every object, the web engine's
+    // included; only the buses are left out.
+    auto fake = fakePlatform(m_root.path() + QStringLiteral("/Brivalen"), m_temporary.path());
+    fake.platform.scenePhase =
+        std::make_unique<DesktopScenePhaseSource>(QDBusConnection(QStringLiteral("brivalen.none")),
+                                                  QDBusConnection(QStringLiteral("brivalen.none")));
+    BrivalenApp app(std::move(fake.platform));
+    ASSERT_TRUE(app.start({QStringLiteral("brivalen")}));
+    MainWindow *main = app.mainWindows().constFirst();
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    QPointer<JournalComposeView> composer = writeFromTheWindow(main);
+    ASSERT_TRUE(composer);
+    composer->model().setText(QStringLiteral("# Aperçu\nUn *mot* en italique."));
+
+    // The eye button of the composer shows the preview; its page loads and is drawn.
+    auto *eye = composer->findChild<QAbstractButton *>(QStringLiteral("journal.markdown.preview"));
+    ASSERT_TRUE(eye);
+    eye->click();
+    auto *preview = composer->findChild<JournalMarkdownView *>();
+    ASSERT_TRUE(preview);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->webContent()->loadCount() > 0; }, 10000));
+    QSignalSpy finished(preview->webContent()->page(), &QWebEnginePage::loadFinished);
+    ASSERT_TRUE(finished.count() > 0 || finished.wait(20000));
+    QTest::qWait(200);
+    // Hidden and shown again, as when the user goes back to writing and to the preview.
+    eye->click();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !composer->findChild<JournalMarkdownView *>(); }, 10000));
+    EXPECT_NE(app.scenePhase().phase(), ScenePhase::background);
 }
 
 TEST_F(ComposeAppTest, ClosingTheWindowWithUnsavedTextWritesItAndCallsNothingBack)

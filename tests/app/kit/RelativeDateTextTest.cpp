@@ -20,10 +20,12 @@ TEST(RelativeDateTextTest, NamesTheLargestWholeUnitInFrench)
         {-3 * 3600, "il y a 3 heures"},
         {-3 * 86400, "il y a 3 jours"},
         {2 * 3600, "dans 2 heures"},
+        // A sync that has just finished is neither in the past nor in the future.
         {0, "maintenant"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(relativeDateText(now.addSecs(c.seconds), now, french), c.text) << c.seconds;
+    EXPECT_EQ(relativeDateText(now.addMSecs(-400), now, french), QStringLiteral("maintenant"));
 }
 
 } // namespace

@@ -10,17 +10,25 @@
 #include <QAbstractScrollArea>
 #include <QLabel>
 #include <QScrollBar>
+#include <QStyleOptionViewItem>
+#include <QToolButton>
+#include <QTreeView>
 
 namespace brivalen::test {
 namespace {
 
-class LibraryMinimumSizeAppTest : public LibraryAppFixture {
+// At the system's text size and at the largest.
+class LibraryMinimumSizeAppTest : public LibraryAppFixture,
+                                  public ::testing::WithParamInterface<const char *> {
 protected:
     void SetUp() override
     {
         LibraryAppFixture::SetUp();
         if (HasFatalFailure())
             return;
+        AppSettings::shared().setValue(QLatin1String(AppSettings::textSize),
+                                       QLatin1String(GetParam()));
+        QCoreApplication::processEvents();
         m_window->resize(m_window->minimumSize());
         QTest::qWait(50);
         ASSERT_EQ(m_window->size(), m_window->minimumSize());
@@ -52,7 +60,7 @@ protected:
     }
 };
 
-TEST_F(LibraryMinimumSizeAppTest, TheComposerToolbarIsWholeAtTheWindowsMinimumSize)
+TEST_P(LibraryMinimumSizeAppTest, TheComposerToolbarIsWholeAtTheWindowsMinimumSize)
 {
     model().composeEntry(false);
     JournalComposeView *composer = nullptr;
@@ -78,7 +86,7 @@ TEST_F(LibraryMinimumSizeAppTest, TheComposerToolbarIsWholeAtTheWindowsMinimumSi
                 << area->objectName().toStdString();
 }
 
-TEST_F(LibraryMinimumSizeAppTest, TheMemoPlayerIsWholeAtTheWindowsMinimumSize)
+TEST_P(LibraryMinimumSizeAppTest, TheMemoPlayerIsWholeAtTheWindowsMinimumSize)
 {
     const QString audio = m_root.filePath(QStringLiteral("memo.m4a"));
     writeFile(audio, QByteArray(1234, 'a'));
@@ -101,6 +109,37 @@ TEST_F(LibraryMinimumSizeAppTest, TheMemoPlayerIsWholeAtTheWindowsMinimumSize)
     // Play, the 15-second steps, the speeds, and the elapsed and total times.
     expectReachable(shown<QAbstractButton>(player) + shown<QLabel>(player));
 }
+
+TEST_P(LibraryMinimumSizeAppTest, TheSidebarShowsEveryTitleWholeAtTheWindowsMinimumSize)
+{
+    LibrarySidebarView *sidebar = view().columns()->sidebar();
+    QTest::qWait(50);
+    // The buttons above and below the rows are as wide as their titles need.
+    for (QToolButton *button : sidebar->findChildren<QToolButton *>()) {
+        if (!button->isVisibleTo(m_window) || button->text().isEmpty())
+            continue;
+        EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+    }
+    // Every top-level row's title fits its row.
+    QTreeView *tree = sidebar->tree();
+    const QAbstractItemModel *rows = tree->model();
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        const QModelIndex index = rows->index(row, 0);
+        const QString title = index.data(Qt::DisplayRole).toString();
+        if (title.isEmpty())
+            continue;
+        const QRect place = tree->visualRect(index);
+        QStyleOptionViewItem option;
+        option.initFrom(tree);
+        option.rect = place;
+        option.font = tree->font();
+        const QSize needed = tree->itemDelegate()->sizeHint(option, index);
+        EXPECT_LE(needed.width(), tree->viewport()->width() - place.left()) << title.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TextSizes, LibraryMinimumSizeAppTest,
+                         ::testing::Values("system", "accessible"));
 
 } // namespace
 } // namespace brivalen::test

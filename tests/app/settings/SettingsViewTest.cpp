@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -303,6 +304,43 @@ TEST_F(SettingsViewTest, WritingPageStoresPromptsAndQuality)
               QStringLiteral("archive"));
 }
 
+TEST_F(SettingsViewTest, TheLargestTextSizeCutsNoTitleAndTheSystemSizeBringsTheSizesBack)
+{
+    open();
+    select(MacSettingsCategory::appearance);
+    const auto measure = [&] {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QMap<QString, QSize> sizes;
+        for (const QString &name :
+             {QStringLiteral("settings.appearance"), QStringLiteral("settings.textSize"),
+              QStringLiteral("settings.language")})
+            sizes.insert(name, find<QComboBox>(name)->sizeHint());
+        return sizes;
+    };
+    const QMap<QString, QSize> system = measure();
+    const auto chooseSize = [&](const QString &size) {
+        auto *picker = find<QComboBox>(QStringLiteral("settings.textSize"));
+        const int index = picker->findData(size);
+        picker->setCurrentIndex(index);
+        Q_EMIT picker->activated(index);
+    };
+
+    chooseSize(QStringLiteral("accessible"));
+    const QMap<QString, QSize> largest = measure();
+    for (const QString &name : system.keys())
+        EXPECT_GT(largest[name].height(), system[name].height()) << name.toStdString();
+    // Every category's title is whole in the settings' sidebar.
+    for (QToolButton *row : m_view->findChildren<QToolButton *>()) {
+        if (!row->objectName().startsWith(QLatin1String("settings.category.")))
+            continue;
+        EXPECT_GE(row->width(), row->sizeHint().width()) << row->text().toStdString();
+    }
+
+    chooseSize(QStringLiteral("system"));
+    EXPECT_EQ(measure(), system);
+}
+
 TEST_F(SettingsViewTest, DisplayPageStoresAppearanceSizeAndLanguage)
 {
     open();
@@ -323,12 +361,13 @@ TEST_F(SettingsViewTest, DisplayPageStoresAppearanceSizeAndLanguage)
 
     auto *language = find<QComboBox>(QStringLiteral("settings.language"));
     QWidget *page = m_view->page();
-    ASSERT_EQ(language->count(), 25);
-    EXPECT_EQ(language->itemText(0), QStringLiteral("Langue du système"));
+    // The system's language and the languages the application is translated into, no other.
+    QStringList options;
+    for (int i = 0; i < language->count(); ++i)
+        options << language->itemText(i) + QLatin1Char('=') + language->itemData(i).toString();
+    EXPECT_EQ(options, QStringList({QStringLiteral("Langue du système="),
+                                    QStringLiteral("English=en"), QStringLiteral("Français=fr")}));
     const int english = language->findData(QStringLiteral("en"));
-    EXPECT_EQ(language->itemText(english), QStringLiteral("English"));
-    EXPECT_EQ(language->itemText(language->findData(QStringLiteral("de"))),
-              QStringLiteral("Deutsch"));
     language->setCurrentIndex(english);
     Q_EMIT language->activated(english);
     EXPECT_EQ(AppSettings::shared().string(QLatin1String(AppSettings::language)),

@@ -617,7 +617,8 @@ TEST_F(PairingViewTest, WithoutSecretServiceThePairingShowsTheKeyringErrorAndSto
     EXPECT_NE(view.result(), QDialog::Accepted);
     EXPECT_TRUE(view.isVisible());
     EXPECT_EQ(view.step(), PairingView::Step::folder);
-    EXPECT_TRUE(shownError().startsWith(QStringLiteral("Le trousseau a renvoyé une erreur (")))
+    EXPECT_TRUE(shownError().startsWith(
+        QStringLiteral("Le service de trousseau du système ne répond pas.")))
         << shownError().toStdString();
     EXPECT_FALSE(m_sync->account().has_value());
     EXPECT_EQ(m_sync->phase().kind, SyncPhase::Kind::unpaired);

@@ -457,7 +457,8 @@ TEST_F(SyncSettingsViewTest, ABusWithoutSecretServiceShowsTheKeyringError)
     open();
     EXPECT_EQ(m_sync->phase().kind, SyncPhase::Kind::failed);
     EXPECT_TRUE(m_sync->phase().message.startsWith(
-        QStringLiteral("L'appairage n'a pas pu être relu : Le trousseau a renvoyé une erreur (")))
+        QStringLiteral("L'appairage n'a pas pu être relu : Le service de trousseau du système ne "
+                       "répond pas.")))
         << m_sync->phase().message.toStdString();
     EXPECT_EQ(shown(QStringLiteral("sync.revoked")), nullptr);
     EXPECT_EQ(shown(QStringLiteral("sync.reconnect")), nullptr);

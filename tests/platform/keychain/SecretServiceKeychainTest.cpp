@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace brivalen {
 namespace {
 
@@ -121,6 +123,50 @@ TEST_F(SecretServiceKeychainTest, CalendarPasswordsAreItemsOfTheirAccounts)
     EXPECT_EQ(open()->read(nextcloudService, "alice@https://h"), QByteArray("kept"));
 }
 
+// A suite of its own, and so a process of its own: libsecret keeps a hold on the session bus of a
+// keyring that went away, which a later test on a new bus would be handed.
+class SecretServiceKeychainRestartTest : public SecretServiceKeychainTest {};
+
+TEST_F(SecretServiceKeychainRestartTest, AKeyringThatStopsIsSaidInWordsAndFoundAgainWhenItComesBack)
+{
+    open()->add(nextcloudService, "alice@https://h", "avant");
+    ASSERT_EQ(open()->read(nextcloudService, "alice@https://h"), QByteArray("avant"));
+
+    // Stopped: every call says that the service does not answer, in words.
+    session.stopKeyring();
+    const std::vector<std::pair<const char *, std::function<void()>>> calls = {
+        {"read", [&] { open()->read(nextcloudService, "alice@https://h"); }},
+        {"add", [&] { open()->add(nextcloudService, "alice@https://h", "x"); }},
+        {"delete", [&] { open()->deleteItem(nextcloudService, "alice@https://h"); }},
+        {"delete all", [&] { open()->deleteItems(caldavService); }},
+    };
+    for (const auto &[name, call] : calls) {
+        try {
+            call();
+            ADD_FAILURE() << name << ": no error";
+        } catch (const KeychainError &error) {
+            EXPECT_EQ(error.reason(), KeychainError::Reason::serviceUnavailable)
+                << name << ": " << error.what();
+            EXPECT_TRUE(error.description().startsWith(
+                QStringLiteral("Le service de trousseau du système ne répond pas.")))
+                << name;
+        }
+    }
+
+    // Started again: the same keychain finds it, with what it kept, without a restart.
+    ASSERT_TRUE(session.startKeyring()) << session.error().toStdString();
+    EXPECT_EQ(open()->read(nextcloudService, "alice@https://h"), QByteArray("avant"));
+    open()->add(nextcloudService, "alice@https://h", "après");
+    EXPECT_EQ(
+        session.secretTool({"lookup", "service", nextcloudService, "account", "alice@https://h"}),
+        QByteArray("après"));
+
+    // A restart between two calls, with no failed call to notice it, is found again too.
+    session.stopKeyring();
+    ASSERT_TRUE(session.startKeyring()) << session.error().toStdString();
+    EXPECT_EQ(open()->read(nextcloudService, "alice@https://h"), QByteArray("après"));
+}
+
 TEST(SecretServiceKeychainAbsentTest, ABusWithoutSecretServiceIsAKeyringError)
 {
     test::KeyringSession session(test::KeyringSession::Keyring::absent);
@@ -144,8 +190,9 @@ TEST(SecretServiceKeychainAbsentTest, ABusWithoutSecretServiceIsAKeyringError)
             ADD_FAILURE() << name << ": no error";
         } catch (const KeychainError &error) {
             EXPECT_NE(error.status(), 0) << name;
+            EXPECT_EQ(error.reason(), KeychainError::Reason::serviceUnavailable) << name;
             EXPECT_TRUE(error.description().startsWith(
-                QStringLiteral("Le trousseau a renvoyé une erreur (")))
+                QStringLiteral("Le service de trousseau du système ne répond pas.")))
                 << name;
         }
     }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+
+namespace brivalen::test {
+
+// Runs the current test again in a process of its own with the given environment, for what a
+// process reads once (its system locale, its display): a failure there fails this test, with the
+// child's output. The child sees `childVariable` set to `role`.
+void runCurrentTestInChild(const QProcessEnvironment &environment, const QString &role);
+// The role this process was started for by runCurrentTestInChild, empty in the parent.
+QString childTestRole();
+
+// An X server of its own (Xvfb) with a real window manager (openbox) on it, for the tests in
+// which focus, popups and window placement matter.
+class WindowManagerDisplay {
+public:
+    WindowManagerDisplay();
+    ~WindowManagerDisplay();
+    WindowManagerDisplay(const WindowManagerDisplay &) = delete;
+    WindowManagerDisplay &operator=(const WindowManagerDisplay &) = delete;
+
+    // False, with the reason in error(), when Xvfb or openbox cannot run here.
+    bool start();
+    QString error() const { return m_error; }
+    // ":N"
+    QString display() const { return m_display; }
+    // The environment of a Qt program on this display.
+    QProcessEnvironment environment() const;
+
+private:
+    struct Processes;
+    Processes *m_processes;
+    QString m_display;
+    QString m_error;
+};
+
+} // namespace brivalen::test
