@@ -81,8 +81,9 @@ public:
         return true;
     }
 
-    // An rclone remote on the account's WebDAV files of the Apache site, for the peer runs.
-    QString rcloneRemote(const QString &path) const
+    // An rclone remote on the account's WebDAV files of a site (the Apache one unless told), for
+    // the peer runs.
+    QString rcloneRemote(const QString &path, const QString &base = {}) const
     {
         if (m_rclonePassword.isEmpty()) {
             QProcess obscure;
@@ -92,7 +93,7 @@ public:
         }
         return QStringLiteral(
                    ":webdav,url='%1/remote.php/dav/files/%2',vendor=other,user=%2,pass=%3:%4")
-            .arg(apacheURL(), user(), m_rclonePassword, path);
+            .arg(base.isEmpty() ? apacheURL() : base, user(), m_rclonePassword, path);
     }
 
     // Runs rclone trusting the test CA, without a configuration file; true when it succeeded.

@@ -3,6 +3,7 @@
 // `rclone check`, and the first upload of 2,000 small memos beside `rclone copy`.
 #include "bench/BenchmarkFigures.h"
 #include "bench/LocalNextcloudServer.h"
+#include "bench/MemoCorpus.h"
 #include "core/sync/RemoteSurvey.h"
 #include "core/sync/SyncEngine.h"
 #include "core/vault/FileSystemMemoStore.h"
@@ -40,23 +41,8 @@ struct BenchVault {
         , syncFolder(folder + "/Sync")
     {
         QDir().mkpath(folder);
-        const VaultLayout layout(root);
-        const FileSystemMemoStore store(layout);
-        const Sha256ChecksumProvider checksum;
-        const QString staged = folder + "/staged.m4a";
-        const QDateTime start = test::utc(2023, 1, 2, 8);
-        for (int i = 0; i < count; ++i) {
-            QByteArray audio(smallAudioBytes, char(i % 251));
-            audio.replace(0, 4, QByteArray::number(i).rightJustified(4, '0').right(4));
-            QFile file(staged);
-            file.open(QIODevice::WriteOnly);
-            file.write(audio);
-            file.close();
-            MemoMetadata metadata = test::sampleMetadata(start.addSecs(qint64(i) * 10800), i);
-            metadata.audio.bytes = audio.size();
-            metadata.audio.sha256 = checksum.checksumOfData(audio);
-            store.insert(staged, metadata);
-        }
+        bench::addMemos(VaultLayout(root), folder + "/staged.m4a", count, smallAudioBytes,
+                        test::utc(2023, 1, 2, 8));
     }
 
     std::unique_ptr<SyncEngine> engine(const QString &remoteRoot) const

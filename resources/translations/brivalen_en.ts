@@ -1036,6 +1036,10 @@
 <context>
     <name>RecordingController</name>
     <message>
+        <source>La synchronisation remplace le coffre en ce moment. Réessayez dans un instant.</source>
+        <translation>Sync is replacing the vault right now. Try again in a moment.</translation>
+    </message>
+    <message>
         <source>Le micro n&apos;a pas pu démarrer.</source>
         <translation>The microphone could not start.</translation>
     </message>
@@ -1095,6 +1099,10 @@
 </context>
 <context>
     <name>SyncJournalView</name>
+    <message>
+        <source>Copie du serveur disparue, reconstruite depuis l&apos;appareil</source>
+        <translation>Server copy gone, rebuilt from the device</translation>
+    </message>
     <message>
         <source>Échec</source>
         <translation>Failed</translation>
@@ -6045,6 +6053,10 @@
 </context>
 <context>
     <name>brivalen::SyncController</name>
+    <message>
+        <source>La copie du serveur avait disparu. Elle a été reconstruite depuis cet appareil ; rien n&apos;a été supprimé ici.</source>
+        <translation>The server copy had disappeared. It was rebuilt from this device; nothing was deleted here.</translation>
+    </message>
     <message>
         <source>Un enregistrement est en cours : terminez-le avant de remplacer le coffre de cet appareil.</source>
         <translation>A recording is in progress: finish it before replacing this device&apos;s vault.</translation>
