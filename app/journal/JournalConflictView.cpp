@@ -308,10 +308,10 @@ std::optional<QString> JournalConflictView::differences(const QList<JournalVersi
 
 QString JournalConflictView::readableText(const QString &markdown)
 {
-    // A link to another note reads as the note's name (or its label), not as its brackets.
+    // A link to another note reads as the note's name (or its label), a task box as a box.
     const QString linked = JournalMarkdown::resolveWikiLinks(
         markdown, [](const QString &) { return std::optional(QStringLiteral("#")); });
-    return JournalMarkdown::plainText(linked);
+    return JournalMarkdown::readableText(linked);
 }
 
 int JournalConflictView::wordCount(const QString &text)

@@ -77,17 +77,20 @@ QWidget *settingsProgressButton(QPushButton *button, bool busy, const QString &p
     if (busy) {
         auto *bar = new QProgressBar(row);
         bar->setObjectName(progressName);
+        bar->setTextVisible(false);
+        bar->setMaximumWidth(120);
         if (progress && progress->total > 0) {
             bar->setRange(0, int(progress->total));
             bar->setValue(int(std::min(progress->done, progress->total)));
-            bar->setFormat(QCoreApplication::translate("SyncSettingsView", "%1 sur %2")
-                               .arg(QLocale().toString(qint64(bar->value())),
-                                    QLocale().toString(qint64(progress->total))));
-            bar->setTextVisible(true);
-            bar->setMaximumWidth(160);
+            auto *count =
+                secondaryLabel(QCoreApplication::translate("SyncSettingsView", "%1 sur %2")
+                                   .arg(QLocale().toString(qint64(bar->value())),
+                                        QLocale().toString(qint64(progress->total))),
+                               row, AppTextStyle::footnote);
+            count->setObjectName(progressName + QStringLiteral(".count"));
+            layout->addWidget(count);
         } else {
             bar->setRange(0, 0);
-            bar->setTextVisible(false);
             bar->setMaximumWidth(80);
         }
         layout->addWidget(bar);

@@ -282,7 +282,7 @@ void VaultOverviewView::rebuild()
                        : tr("Jamais");
         });
         backup->addRow(tr("Dernière synchronisation"), lastSync);
-        // The newest check, with what it found; a check that verified nothing says so.
+        // The newest check, then what it found: a check that verified nothing says so.
         const std::optional<SyncController::IntegrityFinding> finding =
             m_sync.lastIntegrityFinding();
         const std::optional<QDateTime> checkedAt =
@@ -293,14 +293,18 @@ void VaultOverviewView::rebuild()
             const QLocale locale = systemLocale();
             checked = locale.toString(local.date(), QStringLiteral("d MMM yyyy")) +
                       QLatin1Char(' ') + locale.toString(local.time(), QLocale::ShortFormat);
-            if (finding)
-                checked =
-                    tr("%1 : %2").arg(checked, SyncController::integrityFindingText(*finding));
         }
-        QLabel *checkedValue =
-            overviewValue(checked, QStringLiteral("vault.overview.lastCheck"), backup);
-        checkedValue->setWordWrap(true);
-        backup->addRow(tr("Dernier contrôle d'intégrité"), checkedValue);
+        backup->addRow(tr("Dernier contrôle d'intégrité"),
+                       overviewValue(checked, QStringLiteral("vault.overview.lastCheck"), backup));
+        if (finding) {
+            QString found = SyncController::integrityFindingText(*finding);
+            if (!found.isEmpty())
+                found[0] = found[0].toUpper();
+            QLabel *foundValue =
+                overviewValue(found, QStringLiteral("vault.overview.checkFinding"), backup);
+            foundValue->setWordWrap(true);
+            backup->addRow(tr("Résultat du contrôle"), foundValue);
+        }
     } else {
         auto *none = textLabel(tr("Aucun Nextcloud n'est connecté : les souvenirs ne sont que sur "
                                   "cet appareil."),

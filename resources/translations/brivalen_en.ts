@@ -6710,8 +6710,8 @@
         <translation>No Nextcloud is connected: the memories are only on this device.</translation>
     </message>
     <message>
-        <source>%1 : %2</source>
-        <translation>%1: %2</translation>
+        <source>Résultat du contrôle</source>
+        <translation>Check result</translation>
     </message>
 </context>
 <context>

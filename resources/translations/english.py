@@ -151,7 +151,7 @@ EN = {
 "Le serveur n'a pas donné l'empreinte des fichiers invérifiables : rien ne confirme qu'ils sont intacts.": "The server gave no checksum for the unverifiable files: nothing confirms they are intact.",
 "Invérifiables, faute d'empreinte donnée par le serveur : %1.": "Unverifiable, for want of a checksum from the server: %1.",
 "%1 sur %2": "%1 of %2",
-"%1 : %2": "%1: %2",
+"Résultat du contrôle": "Check result",
 "Rien n'a pu être vérifié": "Nothing could be verified",
 "Le serveur ne répond pas. Vérifiez l'adresse, ou réessayez quand il sera joignable.": "The server does not answer. Check the address, or try again once it can be reached.",
 "Pas de connexion. Réessayez une fois cet ordinateur connecté.": "No connection. Try again once this computer is connected.",

@@ -81,7 +81,8 @@ std::pair<JournalEntryFile, JournalEntryFile> conflicted(ScreenContext &context)
     portable.organization = fields.organization;
     JournalEntryContent desk{
         QStringLiteral("# Dîner au bord du lac\nLa table près de la fenêtre, puis une promenade "
-                       "sur le port.\n- [ ] Envoyer les photos à Léa"),
+                       "sur le port, notée dans [[Carnet de voyage]].\n- [ ] Envoyer les "
+                       "photos à Léa"),
         fields.photo};
     desk.organization =
         JournalOrganization::make({QStringLiteral("dîner"), QStringLiteral("lac")}, {});

@@ -251,11 +251,31 @@ QWidget *emptyWindow(ScreenContext &context)
     return openWindow(context, QStringLiteral("empty"), {});
 }
 
+// An entry edited on two devices from the same revision: two current versions.
+void addConcurrentVersions(ScreenWindow &window)
+{
+    AppEnvironment &environment = window.environment();
+    const QDateTime now = environment.clock()->now();
+    const QString text = QStringLiteral("Pique-nique au parc\nDes cerises et un peu de pluie.");
+    const JournalEntryFile first =
+        writeDocument(environment, JournalDocument::Kind::journal, text, now.addDays(-1));
+    const JournalEntryStore store = environment.journalStore();
+    JournalEntryContent laptop{text};
+    laptop.place = JournalPlace{QStringLiteral("Parc de la Tête d'Or"), std::nullopt, std::nullopt};
+    store.updateEntry(first, laptop, now.addSecs(-7200));
+    JournalEntryContent phone{text + QStringLiteral(" Rentrés à vélo.")};
+    store.updateEntry(first, phone, now.addSecs(-5400));
+    const qsizetype before = window.model().state().journalSummaries.size();
+    window.model().model()->reload();
+    waitFor([&] { return window.model().state().journalSummaries.size() == before + 2; });
+}
+
 QWidget *populatedWindow(ScreenContext &context)
 {
     return openWindow(context, QStringLiteral("populated"), sampleMemos(),
                       [](ScreenWindow &window) {
                           addJournal(window);
+                          addConcurrentVersions(window);
                           const QList<Memo> memos = window.model().model()->memos();
                           if (!memos.isEmpty())
                               window.model().openMemo(memos.constFirst());

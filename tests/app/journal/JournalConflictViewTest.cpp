@@ -153,7 +153,7 @@ TEST_F(JournalConflictViewTest, ClosingKeepsEveryVersionAndThreeVersionsStack)
 TEST_F(JournalConflictViewTest, CardsReadAsTextAndNameEmptyGroups)
 {
     const JournalVersion linked = version("a", [](JournalEntry &e) {
-        e.text = QStringLiteral("Voir [[Recettes]] et [[Voyages/Lyon|le carnet]].");
+        e.text = QStringLiteral("Voir [[Recettes]] et [[Voyages/Lyon|le carnet]].\n- [ ] Appeler");
         e.organization = JournalOrganization{{}, {}};
     });
     const JournalVersion tagged = version("b", [](JournalEntry &e) {
@@ -165,7 +165,11 @@ TEST_F(JournalConflictViewTest, CardsReadAsTextAndNameEmptyGroups)
         view.findChildren<QLabel *>(QStringLiteral("journal.conflict.text"));
     ASSERT_EQ(texts.size(), 2);
     // Links to notes read as their names, never as their brackets.
-    EXPECT_EQ(texts.at(0)->text().trimmed(), QStringLiteral("Voir Recettes et le carnet."));
+    const QString shown = texts.at(0)->text();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Voir Recettes et le carnet.")))
+        << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("[")) || shown.contains(QStringLiteral("]")))
+        << shown.toStdString();
     const QList<QLabel *> tags =
         view.findChildren<QLabel *>(QStringLiteral("journal.conflict.tags"));
     const QList<QLabel *> collections =

@@ -208,7 +208,7 @@ TEST_F(SyncControllerServerTest, PinningRecordsTheKeyOfItsOwnConnection)
     EXPECT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
 }
 
-TEST_F(SyncControllerServerTest, ThePendingCountFallsAsTheRunVerifiesEachMemo)
+TEST_F(SyncControllerServerTest, AFirstBackupCountsDownWhatItVerifiesAndMergesNothing)
 {
     // Five memos waiting for their first backup.
     QList<Memo> memos;

@@ -20,9 +20,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QThread>
 #include <QToolButton>
+
+#include <atomic>
 
 namespace brivalen {
 namespace {
@@ -280,6 +284,42 @@ TEST_F(SyncSettingsViewTest, TheIntegrityCheckSaysWhatItVerified)
             EXPECT_FALSE(shownText.contains(QStringLiteral("tout est intact")))
                 << row.name << ": " << shownText.toStdString();
     }
+}
+
+TEST_F(SyncSettingsViewTest, ARunShowsWhatItHasVerifiedSoFar)
+{
+    storeAccount(sampleAccount());
+    QList<Memo> memos;
+    for (int i = 0; i < 4; ++i) {
+        Memo memo;
+        memo.metadata.id = MemoID(QDateTime::currentDateTimeUtc().addSecs(-60 * i));
+        memos.append(memo);
+    }
+    // The run has verified the audio of one memo and goes on until the test lets it end.
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    m_script->sync = [this, memos, release](const auto &) {
+        VaultSyncState state;
+        MemoSyncState verified;
+        verified.audioVerified = true;
+        state.memos.insert(memos.first().metadata.id.rawValue(), verified);
+        m_script->stateSaved(state);
+        while (!*release)
+            QThread::msleep(5);
+        return SyncOutcome();
+    };
+    open(memos);
+    EXPECT_EQ(text(QStringLiteral("sync.pending")), QStringLiteral("4 souvenirs"));
+    m_sync->sync(SyncJournalEntry::Trigger::manual);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_sync->verifiedDuringRun() == 1; }, 20000));
+    EXPECT_EQ(text(QStringLiteral("sync.pending")), QStringLiteral("3 souvenirs"));
+    auto *bar = shown<QProgressBar>(QStringLiteral("sync.now.progress"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->maximum(), 4);
+    EXPECT_EQ(bar->value(), 1);
+    EXPECT_EQ(text(QStringLiteral("sync.now.progress.count")), QStringLiteral("1 sur 4"));
+    *release = true;
+    waitIdle();
+    EXPECT_EQ(shown<QProgressBar>(QStringLiteral("sync.now.progress")), nullptr);
 }
 
 TEST_F(SyncSettingsViewTest, ARefusedCertificateIsOfferedForReview)

@@ -33,6 +33,8 @@ struct ViewEngineScript {
     std::function<SyncIntegrityReport(bool)> verifyIntegrity = [](bool) {
         return SyncIntegrityReport();
     };
+    // Tells of the states a run saves as it goes, as the real engine does.
+    std::function<void(const VaultSyncState &)> stateSaved;
 };
 
 class ViewScriptedEngine final : public SyncEngineHandle {
@@ -118,7 +120,8 @@ protected:
         services.caBundle = m_caBundle;
         services.recorderIdle = [this] { return m_recorderIdle; };
         if (!m_realEngine)
-            services.makeEngine = [script = m_script](const SyncEngineRequest &) {
+            services.makeEngine = [script = m_script](const SyncEngineRequest &request) {
+                script->stateSaved = request.stateSaved;
                 return std::make_unique<ViewScriptedEngine>(script);
             };
         m_sync = std::make_unique<SyncController>(std::move(services));

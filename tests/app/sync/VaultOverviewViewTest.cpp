@@ -155,12 +155,13 @@ TEST_F(VaultOverviewViewTest, TheLastIntegrityCheckShowsWhatItFound)
     startController();
     open();
     EXPECT_EQ(value("vault.overview.lastCheck"), QStringLiteral("Jamais"));
+    EXPECT_EQ(value("vault.overview.checkFinding"), QStringLiteral("<absent>"));
     bool done = false;
     m_sync->checkIntegrity(false, SyncJournalEntry::Trigger::integrityCheck, [&] { done = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 20000));
-    const QString found = QStringLiteral(" : rien n'a pu être vérifié (7 invérifiables)");
-    EXPECT_TRUE(value("vault.overview.lastCheck").endsWith(found))
-        << value("vault.overview.lastCheck").toStdString();
+    const QString found = QStringLiteral("Rien n'a pu être vérifié (7 invérifiables)");
+    EXPECT_NE(value("vault.overview.lastCheck"), QStringLiteral("Jamais"));
+    EXPECT_EQ(value("vault.overview.checkFinding"), found);
     // A check that verified nothing is not the stamp of a verified vault...
     EXPECT_FALSE(m_sync->account()->lastIntegrityCheckAt);
 
@@ -169,8 +170,8 @@ TEST_F(VaultOverviewViewTest, TheLastIntegrityCheckShowsWhatItFound)
     m_sync.reset();
     startController();
     open();
-    EXPECT_TRUE(value("vault.overview.lastCheck").endsWith(found))
-        << value("vault.overview.lastCheck").toStdString();
+    EXPECT_NE(value("vault.overview.lastCheck"), QStringLiteral("Jamais"));
+    EXPECT_EQ(value("vault.overview.checkFinding"), found);
 }
 
 TEST_F(VaultOverviewViewTest, ARunThatChangedTheVaultRefreshesTheFigures)
