@@ -249,5 +249,25 @@ TEST_F(LibraryWindowActsTest, SavedTagsShowInTheSidebarAtOnce)
         20000));
 }
 
+// A tag renamed in the manager "Tags et collections" shows renamed in the sidebar at once.
+TEST_F(LibraryWindowActsTest, ARenamedTagShowsInTheSidebarAtOnce)
+{
+    write(Kind::page, QStringLiteral("Lisbonne"), {}, {QStringLiteral("voyage")});
+    reloadUntilPages(1);
+    LibrarySidebarView *sidebar = view().columns()->sidebar();
+    const auto listed = [&](const QString &tag) {
+        return sidebar->sidebarModel().indexOf(SidebarItem::tag(tag)).isValid();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listed(QStringLiteral("voyage")); }, 20000));
+    bool done = false;
+    model().pageActions().changeOrganization(JournalOrganization::Group::tag,
+                                             QStringLiteral("voyage"), QStringLiteral("périple"),
+                                             [&](std::exception_ptr) { done = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return listed(QStringLiteral("périple")) && !listed(QStringLiteral("voyage")); },
+        20000));
+}
+
 } // namespace
 } // namespace brivalen
