@@ -8,7 +8,6 @@
 #include "app/library/LibraryPageActions.h"
 #include "app/library/LibraryPageDrops.h"
 #include "app/library/LibraryWindowModel.h"
-#include "app/services/AppEnvironment.h"
 #include "app/services/LibraryModel.h"
 
 #include <QApplication>
@@ -395,12 +394,6 @@ LibrarySidebarView::LibrarySidebarView(LibraryWindowModel &window, QWidget *pare
 
     buildRowButtons();
     connect(&m_window, &LibraryWindowModel::stateChanged, this, &LibrarySidebarView::refresh);
-    // The tags and collections come from the vault's labels, read again after every change of
-    // them: the list follows without waiting for the next navigation.
-    AppEnvironment &environment = m_window.environment();
-    connect(&environment, &AppEnvironment::knownTagsChanged, this, &LibrarySidebarView::refresh);
-    connect(&environment, &AppEnvironment::knownCollectionsChanged, this,
-            &LibrarySidebarView::refresh);
     // The rows' titles are made in the language in force: made again at every change.
     followLanguage(this, [this] {
         m_tree->setAccessibleName(tr("Barre latérale"));

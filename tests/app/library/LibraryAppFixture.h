@@ -94,6 +94,14 @@ protected:
         return store().createEntry(fields);
     }
 
+    // Reads the vault again and waits until the window lists this many journal documents.
+    void reloadJournal(qsizetype count)
+    {
+        model().model()->reload();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return model().state().journalSummaries.size() == count; }, 20000));
+    }
+
     // Clicks a row of the sidebar as the user would.
     void clickSidebar(const SidebarItem &item)
     {

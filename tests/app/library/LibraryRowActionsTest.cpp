@@ -41,13 +41,6 @@ using State = LibraryViewModel::State;
 // page rows, the buttons at the end of the sidebar's rows, the filter chips and the breadcrumb.
 class LibraryRowActionsTest : public test::LibraryAppFixture {
 protected:
-    void reloadJournal(qsizetype count)
-    {
-        model().model()->reload();
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return model().state().journalSummaries.size() == count; }, 20000));
-    }
-
     LibrarySidebarView *sidebar() { return view().columns()->sidebar(); }
     LibraryTimelineView *timeline() { return view().columns()->timeline(); }
 

@@ -23,19 +23,6 @@ using Kind = JournalDocument::Kind;
 // application's own window over real files.
 class LibraryWindowActsTest : public test::LibraryAppFixture {
 protected:
-    // Reloads the library and waits for the summaries to list the count of pages.
-    void reloadUntilPages(int pages)
-    {
-        model().model()->reload();
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                const QList<JournalSummary> summaries = model().state().journalSummaries;
-                return std::count_if(summaries.cbegin(), summaries.cend(),
-                                     [](const auto &s) { return s.kind() == Kind::page; }) == pages;
-            },
-            20000));
-    }
-
     template <typename T> static T *in(QWidget *parent, const QString &name)
     {
         return parent ? parent->findChild<T *>(name) : nullptr;
@@ -65,7 +52,7 @@ TEST_F(LibraryWindowActsTest, TheBulkMoveTicksPagesClickedInTheList)
     const JournalEntryFile folder = write(Kind::folder, QStringLiteral("Voyages"));
     const JournalEntryFile lisbon = write(Kind::page, QStringLiteral("Lisbonne"));
     const JournalEntryFile porto = write(Kind::page, QStringLiteral("Porto"));
-    reloadUntilPages(2);
+    reloadJournal(3);
     trigger("menu.movePages");
     QDialog *sheet = view().presentedSheet(Sheet::bulkMove);
     ASSERT_TRUE(sheet);
@@ -115,7 +102,7 @@ TEST_F(LibraryWindowActsTest, ThePagesSectionIsLaidOutFromTheTop)
     const JournalEntryFile folder = write(Kind::folder, QStringLiteral("Voyages"));
     write(Kind::page, QStringLiteral("Lisbonne"), {folder.id});
     write(Kind::page, QStringLiteral("Porto"));
-    reloadUntilPages(2);
+    reloadJournal(3);
     m_window->resize(1100, 760);
     for (const QList<QUuid> &path : {QList<QUuid>{}, QList<QUuid>{folder.id}}) {
         model().update([&](LibraryViewModel::State &s) {
@@ -206,7 +193,7 @@ TEST_F(LibraryWindowActsTest, TheOverviewTheExportAndTheEraseCountTheSameJournal
 TEST_F(LibraryWindowActsTest, TrashingFromTheComposerReplacesTheEarlierNotice)
 {
     const JournalEntryFile page = write(Kind::page, QStringLiteral("Lisbonne"));
-    reloadUntilPages(1);
+    reloadJournal(1);
     model().showNotice(QStringLiteral("Déplacé dans le dossier choisi."), [] {});
     model().openPage(page);
     JournalComposeView *composer = nullptr;
@@ -231,7 +218,7 @@ TEST_F(LibraryWindowActsTest, TrashingFromTheComposerReplacesTheEarlierNotice)
 TEST_F(LibraryWindowActsTest, SavedTagsShowInTheSidebarAtOnce)
 {
     const JournalEntryFile page = write(Kind::page, QStringLiteral("Lisbonne"));
-    reloadUntilPages(1);
+    reloadJournal(1);
     const QList<JournalSummary> summaries = model().state().journalSummaries;
     const auto found = std::find_if(summaries.cbegin(), summaries.cend(),
                                     [&](const JournalSummary &s) { return s.file == page; });
@@ -246,6 +233,26 @@ TEST_F(LibraryWindowActsTest, SavedTagsShowInTheSidebarAtOnce)
                 .indexOf(SidebarItem::tag(QStringLiteral("voyage")))
                 .isValid();
         },
+        20000));
+}
+
+// A tag renamed in the manager "Tags et collections" shows renamed in the sidebar at once.
+TEST_F(LibraryWindowActsTest, ARenamedTagShowsInTheSidebarAtOnce)
+{
+    write(Kind::page, QStringLiteral("Lisbonne"), {}, {QStringLiteral("voyage")});
+    reloadJournal(1);
+    LibrarySidebarView *sidebar = view().columns()->sidebar();
+    const auto listed = [&](const QString &tag) {
+        return sidebar->sidebarModel().indexOf(SidebarItem::tag(tag)).isValid();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listed(QStringLiteral("voyage")); }, 20000));
+    bool done = false;
+    model().pageActions().changeOrganization(JournalOrganization::Group::tag,
+                                             QStringLiteral("voyage"), QStringLiteral("périple"),
+                                             [&](std::exception_ptr) { done = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return listed(QStringLiteral("périple")) && !listed(QStringLiteral("voyage")); },
         20000));
 }
 

@@ -201,9 +201,9 @@ TEST_F(TransferRunsTest, AnImportGoesOnWhenTheApplicationLocksDuringIt)
     EXPECT_FALSE(view().presentedSheet(Sheet::markdownImport));
     hold.release();
 
-    MarkdownImportSession *session = m_app->markdownImports().session();
-    ASSERT_TRUE(session);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !session->isWorking(); }, 30000));
+    QPointer<MarkdownImportSession> session(m_app->markdownImports().session());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !session || !session->isWorking(); }, 30000));
+    ASSERT_TRUE(session) << "the import went with its sheet";
     EXPECT_FALSE(session->error().has_value());
     EXPECT_EQ(session->completed(), 4);
     const QList<JournalEntry> written = journal();
@@ -291,20 +291,19 @@ TEST_F(TransferRunsTest, EraseEverythingDuringAnImportLeavesAnEmptyVaultAndNoSec
                       Qt::LeftButton);
 
     // The erase waits for the page being written: the vault is still there.
-    ASSERT_TRUE(QTest::qWaitFor(
+    const bool waiting = QTest::qWaitFor(
         [&] {
             return eraseSheet &&
                    eraseSheet->phase().kind == EraseEverythingView::Phase::Kind::erasingDevice;
         },
-        5000));
+        5000);
     QTest::qWait(100);
-    ASSERT_TRUE(eraseSheet);
-    EXPECT_TRUE(eraseSheet->isVisible());
+    EXPECT_TRUE(waiting && eraseSheet && eraseSheet->isVisible()) << "the erase did not wait";
     EXPECT_TRUE(QFileInfo::exists(made.constFirst()));
     hold.release();
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return eraseSheet.isNull() || !eraseSheet->isVisible(); }, 30000));
-    MarkdownImportSession *session = m_app->markdownImports().session();
+    QPointer<MarkdownImportSession> session(m_app->markdownImports().session());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !session || !session->isWorking(); }, 20000));
     QTest::qWait(200);
 
