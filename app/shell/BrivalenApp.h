@@ -51,6 +51,7 @@ class ScenePhaseSource;
 class SettingsRoute;
 class SettingsWindow;
 class SharingService;
+class SourceTextReader;
 class SuspendAwareClock;
 class SyncControl;
 class SyncController;
@@ -164,6 +165,8 @@ Q_SIGNALS:
     void linkRequested(const QUrl &link);
 
 private:
+    // Reads PDFs and images in the extraction process, keeping what it read in the data folder.
+    std::shared_ptr<SourceTextReader> sourceTextReader();
     void onScenePhaseChanged();
     void onSettingChanged(const QString &key);
 
@@ -188,6 +191,7 @@ private:
     std::shared_ptr<Scheduler> m_scheduler;
     std::unique_ptr<DailyReminderSchedule> m_reminders;
     std::shared_ptr<const WallClock> m_reminderClock;
+    std::shared_ptr<SourceTextReader> m_sourceTextReader;
 
     // Markdown notes opened with the application, for the next Markdown import sheet.
     QStringList m_markdownPicks;
