@@ -64,6 +64,20 @@ QPointer<JournalComposeView> writeFromTheWindow(MainWindow *main)
     return composer;
 }
 
+// Starts the application, activates its window and starts a new entry in it, as a user would.
+void startWriting(BrivalenApp &app, MainWindow *&main, QPointer<JournalComposeView> &composer,
+                  MacMarkdownTextView *&text)
+{
+    ASSERT_TRUE(app.start({QStringLiteral("brivalen")}));
+    main = app.mainWindows().constFirst();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    composer = writeFromTheWindow(main);
+    ASSERT_TRUE(composer);
+    text = composer->findChild<MacMarkdownTextView *>();
+    ASSERT_NE(text, nullptr);
+}
+
 // The text of a page's preview as the reader sees it.
 QString shownText(JournalMarkdownView &preview)
 {
@@ -85,14 +99,10 @@ TEST_F(ComposeAppTest, ThePreviewShowsTheLinesOfTheEditorInTheSameWindow)
     AppSettings::shared().setValue(QLatin1String(JournalEditorController::rawMarkdownKey), false);
     auto fake = fakePlatform(m_root.path() + QStringLiteral("/Brivalen"), m_temporary.path());
     BrivalenApp app(std::move(fake.platform));
-    ASSERT_TRUE(app.start({QStringLiteral("brivalen")}));
-    MainWindow *main = app.mainWindows().constFirst();
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-    QPointer<JournalComposeView> composer = writeFromTheWindow(main);
-    ASSERT_TRUE(composer);
-    auto *text = composer->findChild<MacMarkdownTextView *>();
-    ASSERT_NE(text, nullptr);
+    MainWindow *main = nullptr;
+    QPointer<JournalComposeView> composer;
+    MacMarkdownTextView *text = nullptr;
+    ASSERT_NO_FATAL_FAILURE(startWriting(app, main, composer, text));
     text->setFocus();
     QTest::keyClicks(text, QStringLiteral("Une journee a la mer"));
     QTest::keyClick(text, Qt::Key_Return);
@@ -136,14 +146,10 @@ TEST_F(ComposeAppTest, TheWriteAndCameraButtonsShowWhatTheyDid)
 {
     auto fake = fakePlatform(m_root.path() + QStringLiteral("/Brivalen"), m_temporary.path());
     BrivalenApp app(std::move(fake.platform));
-    ASSERT_TRUE(app.start({QStringLiteral("brivalen")}));
-    MainWindow *main = app.mainWindows().constFirst();
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-    QPointer<JournalComposeView> composer = writeFromTheWindow(main);
-    ASSERT_TRUE(composer);
-    auto *text = composer->findChild<MacMarkdownTextView *>();
-    ASSERT_NE(text, nullptr);
+    MainWindow *main = nullptr;
+    QPointer<JournalComposeView> composer;
+    MacMarkdownTextView *text = nullptr;
+    ASSERT_NO_FATAL_FAILURE(startWriting(app, main, composer, text));
     auto *write = composer->findChild<QToolButton *>(QStringLiteral("journal.write"));
     ASSERT_NE(write, nullptr);
     write->setFocus();
