@@ -1,6 +1,6 @@
 find_package(Qt6 6.4 REQUIRED COMPONENTS
     Core Gui Widgets Svg SvgWidgets DBus Network Concurrent Multimedia Positioning
-    WebEngineWidgets Pdf PdfWidgets LinguistTools Test)
+    WebEngineWidgets QuickWidgets Pdf PdfWidgets LinguistTools Test)
 find_package(PkgConfig REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_package(OpenSSL REQUIRED)

@@ -1,5 +1,6 @@
 #include "app/compose/JournalWrappingButton.h"
 
+#include "app/kit/LineLimitedLabel.h"
 #include "app/kit/SymbolIcon.h"
 
 #include <QEvent>
@@ -16,7 +17,7 @@ constexpr int wrappingButtonMargin = 2;
 
 } // namespace
 
-JournalWrappingButton::JournalWrappingButton(QWidget *parent)
+JournalWrappingButton::JournalWrappingButton(QWidget *parent, int maximumLines)
     : QAbstractButton(parent)
 {
     setCursor(Qt::PointingHandCursor);
@@ -28,9 +29,14 @@ JournalWrappingButton::JournalWrappingButton(QWidget *parent)
     m_icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_icon->hide();
     row->addWidget(m_icon, 0, Qt::AlignVCenter);
-    m_label = new QLabel(this);
-    m_label->setWordWrap(true);
-    m_label->setTextFormat(Qt::PlainText);
+    if (maximumLines > 0) {
+        m_label = new LineLimitedLabel(maximumLines, this);
+    } else {
+        auto *label = new QLabel(this);
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        m_label = label;
+    }
     m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(m_label, 1);
@@ -42,7 +48,10 @@ JournalWrappingButton::JournalWrappingButton(QWidget *parent)
 void JournalWrappingButton::setTitle(const QString &title)
 {
     setText(title);
-    m_label->setText(title);
+    if (auto *label = qobject_cast<QLabel *>(m_label))
+        label->setText(title);
+    else
+        static_cast<LineLimitedLabel *>(m_label)->setText(title);
     updateGeometry();
 }
 

@@ -7,11 +7,12 @@ class QLabel;
 namespace brivalen {
 
 // A flat button whose title wraps to the width it is given instead of widening its column: an
-// optional symbol, then the text (taken as plain text).
+// optional symbol, then the text (taken as plain text), on at most maximumLines lines when that
+// is given.
 class JournalWrappingButton : public QAbstractButton {
     Q_OBJECT
 public:
-    explicit JournalWrappingButton(QWidget *parent = nullptr);
+    explicit JournalWrappingButton(QWidget *parent = nullptr, int maximumLines = 0);
 
     void setTitle(const QString &title);
     void setSymbol(const QString &symbol, const QColor &color);
@@ -28,7 +29,8 @@ protected:
 
 private:
     QLabel *m_icon;
-    QLabel *m_label;
+    // A wrapping QLabel, or a LineLimitedLabel with a line limit.
+    QWidget *m_label;
 };
 
 } // namespace brivalen

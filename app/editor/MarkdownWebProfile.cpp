@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QQuickWidget>
 #include <QUuid>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -73,6 +74,19 @@ void MarkdownWebProfile::prepareWebEngine()
     // The engine's sandbox cannot run for the superuser; everyone else keeps it.
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+void MarkdownWebProfile::prepareWindow(QWidget *window)
+{
+    // A web view draws through a Qt Quick widget; the window's surface is chosen when its native
+    // window is made, from the widgets it holds then. A hidden one, made the same way as the web
+    // views', makes that choice theirs.
+    auto *surface = new QQuickWidget(window);
+    surface->setObjectName(QStringLiteral("webContentSurface"));
+    surface->setAttribute(Qt::WA_TransparentForMouseEvents);
+    surface->setFocusPolicy(Qt::NoFocus);
+    surface->resize(1, 1);
+    surface->hide();
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QWebEngineProfile;
+class QWidget;
 
 namespace brivalen {
 
@@ -27,6 +28,12 @@ public:
     // root, the engine's sandbox switched off (it refuses to start otherwise). Must run before
     // the QApplication is made.
     static void prepareWebEngine();
+
+    // Makes a window ready to hold web views before it is first shown: its native window is made
+    // for the content that web views draw from the start. Without this, the first web view shown
+    // in it makes the system destroy and make again the window, which then jumps and loses its
+    // keyboard shortcuts for a moment.
+    static void prepareWindow(QWidget *window);
 
     // The shared profile, made on first use (after the QApplication).
     static MarkdownWebProfile &shared();

@@ -60,6 +60,9 @@ struct JournalViewServices {
                             std::function<void(const JournalLinkedContent &)> onOpen,
                             QWidget *parent)>
         boardSheet;
+    // The relations block of a stored note: the notes and memos it links to and the notes that
+    // cite it, whose rows open through openNote and openMemo; none when there is nothing to show.
+    std::function<QWidget *(const QUuid &entry, QWidget *parent)> relations;
     // Open a note, a voice memo, or a position in a source.
     std::function<void(const QUuid &)> openNote;
     std::function<void(const MemoID &)> openMemo;

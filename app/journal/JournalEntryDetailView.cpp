@@ -415,6 +415,11 @@ void JournalEntryDetailView::addContent(QVBoxLayout *column)
         column->addWidget(board, 0, Qt::AlignLeft);
     }
 
+    if (!entry.isTrashed() && m_context.services.openNote && m_context.services.relations) {
+        if (QWidget *relations = m_context.services.relations(entry.id, parent))
+            column->addWidget(relations);
+    }
+
     if (entry.place)
         column->addWidget(symbolLabel(entry.place->name, QStringLiteral("mappin.and.ellipse"),
                                       primary, AppTextStyle::body, parent,

@@ -117,6 +117,9 @@ public:
     void setNoteStatus(const JournalEntryFile &file,
                        const std::optional<JournalKnowledge::Status> &status,
                        std::function<void(std::exception_ptr)> done);
+    // Whether the note is open in the detail column, or on the path to it: the sheets may not
+    // change it there.
+    bool isOpenInDetail(const JournalEntryFile &file) const;
 
 Q_SIGNALS:
     // A journal write of the window ended (after its notice or error was set).
@@ -142,7 +145,6 @@ private:
     void runPageWrite(std::function<void()> work, std::function<void(std::exception_ptr)> done);
     void finishKnowledgeWrite(std::function<void()> work,
                               std::function<void(std::exception_ptr)> done);
-    bool isOpenInDetail(const JournalEntryFile &file) const;
     void reloadLibrary();
     void selectPages(const QList<QUuid> &folders);
 

@@ -46,6 +46,7 @@ QWebEngineProfile *makeClipProfile(QObject *parent)
 JournalClipBrowser::JournalClipBrowser(int timeoutMs, QObject *parent)
     : QWebEnginePage(makeClipProfile(nullptr), parent)
     , m_timeout(new QTimer(this))
+    , m_interceptor(profile()->findChild<JournalClipRequestInterceptor *>())
 {
     // The profile goes with the page, after it.
     profile()->setParent(this);
@@ -86,6 +87,7 @@ void JournalClipBrowser::load(const QUrl &url)
     ++m_generation;
     setState(true, false, false);
     m_timeout->start();
+    m_interceptor->setPage(url);
     QWebEnginePage::load(url);
 }
 
@@ -98,7 +100,10 @@ bool JournalClipBrowser::acceptNavigationRequest(const QUrl &url, NavigationType
         return false;
     if (type != NavigationTypeTyped && type != NavigationTypeRedirect)
         return false;
-    return JournalWebPage::webURL(url.toString(QUrl::FullyEncoded)).has_value();
+    if (!JournalWebPage::webURL(url.toString(QUrl::FullyEncoded)))
+        return false;
+    // A public page does not lead the application onto the user's own machine or network.
+    return type == NavigationTypeTyped || m_interceptor->allowsNavigation(url);
 }
 
 QWebEnginePage *JournalClipBrowser::createWindow(WebWindowType)

@@ -9,9 +9,11 @@ class QWebEngineProfile;
 
 namespace brivalen {
 
+class JournalClipRequestInterceptor;
+
 // The page of the web clipper on its own off-the-record profile: the page's scripts, plugins and
 // PDF viewer off, no window ever opened, only the first load and its redirects to web addresses
-// followed, and only an HTML or plain-text page answered with a 2xx status shown. Main thread.
+// followed (never from a public page to the user's own machine or network), and only an HTML or plain-text page answered with a 2xx status shown. Main thread.
 class JournalClipBrowser : public QWebEnginePage {
     Q_OBJECT
 public:
@@ -39,6 +41,7 @@ private:
     void fail();
 
     QTimer *m_timeout;
+    JournalClipRequestInterceptor *m_interceptor;
     quint64 m_generation = 0;
     bool m_loading = false;
     bool m_ready = false;

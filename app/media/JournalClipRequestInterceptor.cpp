@@ -149,13 +149,23 @@ bool JournalClipRequestInterceptor::allowsResource(const QUrl &resource, const Q
     return page.isValid() && local(page.host(), false);
 }
 
+bool JournalClipRequestInterceptor::allowsNavigation(const QUrl &url)
+{
+    return allowsResource(url, m_page,
+                          [this](const QString &host) { return resolvesToLocal(host); });
+}
+
 void JournalClipRequestInterceptor::interceptRequest(QWebEngineUrlRequestInfo &info)
 {
-    // The page itself is judged by the navigation rule of its browser.
-    if (info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame)
-        return;
-    if (!allowsResource(info.requestUrl(), info.firstPartyUrl(),
-                        [this](const QString &host) { return resolvesToLocal(host); }))
+    // The main frame's requests (the page and its redirects) are judged by the page the user
+    // asked for, whatever address a redirect made the first party.
+    const bool mainFrame =
+        info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame;
+    const bool allowed =
+        mainFrame ? allowsNavigation(info.requestUrl())
+                  : allowsResource(info.requestUrl(), info.firstPartyUrl(),
+                                   [this](const QString &host) { return resolvesToLocal(host); });
+    if (!allowed)
         info.block(true);
 }
 

@@ -14,7 +14,8 @@ namespace brivalen {
 
 // Keeps a clipped page from making the application reach the user's own machine or network: its
 // images, style sheets, fonts and other resources load only over http, https or data, and never
-// from a loopback, link-local or private host unless the page itself is on such a host. A host
+// from a loopback, link-local or private host unless the page itself is on such a host; the same
+// holds for the page's own redirects, judged against the address the user asked for. A host
 // name counts as such a host when any address it resolves to is one.
 //
 // The browser asks on the main thread: names are looked up on a worker and waited for a short
@@ -48,9 +49,15 @@ public:
     // resolved in time.
     std::optional<bool> resolvesToLocal(const QString &host);
 
+    // The address the user asked for: the page that the main frame's requests are judged by.
+    void setPage(const QUrl &page) { m_page = page; }
+    // Whether the page may go to this address: the page itself, or a redirect of it.
+    bool allowsNavigation(const QUrl &url);
+
     void interceptRequest(QWebEngineUrlRequestInfo &info) override;
 
 private:
+    QUrl m_page;
     Resolver m_resolver;
     int m_resolveTimeoutMs;
     int m_waitBudgetMs;

@@ -3,6 +3,7 @@
 #include "app/compose/JournalCameraAccess.h"
 #include "app/compose/JournalComposeMedia.h"
 #include "app/compose/JournalComposeView.h"
+#include "app/editor/MarkdownWebProfile.h"
 #include "app/media/JournalClipBrowser.h"
 #include "app/media/JournalMediaSheets.h"
 #include "app/media/JournalWebClipper.h"
@@ -72,6 +73,7 @@
 #include "platform/audio/QtAudioRecorder.h"
 #include "platform/keychain/SecretServiceKeychain.h"
 #include "platform/net/QtNetworkMedium.h"
+#include "core/knowledge/CachedSourceTextReader.h"
 #include "platform/knowledge/ExtractionProcessReader.h"
 #include "platform/media/ImageReaderPhotoConverter.h"
 #include "platform/knowledge/UnavailableSentenceEmbedding.h"
@@ -135,6 +137,14 @@ JournalViewServices knowledgeViewServices(BrivalenApp &app)
     services.openSource = [front](const JournalSourceLink &link) {
         if (LibraryViewModel *model = front())
             model->knowledgeNavigation().openSourceSelection({link, QString()});
+    };
+    services.relations = [makeRelations = JournalWorkspaceSheets::relations(*environment),
+                          openNote = services.openNote,
+                          openMemo = services.openMemo](const QUuid &entry, QWidget *parent) {
+        QWidget *block = makeRelations(entry, openNote, openMemo);
+        if (block)
+            block->setParent(parent);
+        return block;
     };
     return services;
 }
@@ -410,11 +420,9 @@ MainWindow *BrivalenApp::openMainWindow()
     services.openSettingsWindow = [this] { openSettings(); };
     services.makeFinalizer = [this] { return recordingFinalizer(); };
     auto *model = new LibraryViewModel(std::move(services), window);
-    // PDFs and images are read in the extraction process shipped beside the application.
     LibraryViewModel::Providers providers;
-    providers.summaryMaker = JournalKnowledgeIndex::storeSummaries(
-        m_environment->journalStore(),
-        std::make_shared<ExtractionProcessReader>(ExtractionProcessReader::installedProgram()));
+    providers.summaryMaker =
+        JournalKnowledgeIndex::storeSummaries(m_environment->journalStore(), sourceTextReader());
     // The vault export, kept until it ends even when the window closes.
     VaultExportPresenter *exports = &vaultExports();
     QPointer<MainWindow> exportWindow(window);
@@ -599,6 +607,18 @@ MemoDetailView::Services BrivalenApp::memoDetailServices()
     return services;
 }
 
+std::shared_ptr<SourceTextReader> BrivalenApp::sourceTextReader()
+{
+    // PDFs and images are read in the extraction process shipped beside the application; what
+    // it read is kept with the application's data, so that no payload is read twice.
+    if (!m_sourceTextReader)
+        m_sourceTextReader = std::make_shared<CachedSourceTextReader>(
+            std::make_shared<ExtractionProcessReader>(ExtractionProcessReader::installedProgram()),
+            m_platform.fileSystem, m_platform.folders.data + QStringLiteral("/ExtractedText"),
+            ExtractionProcessReader::extractorVersion());
+    return m_sourceTextReader;
+}
+
 LibraryWorkspaceServices BrivalenApp::workspaceServices()
 {
     LibraryWorkspaceServices services;
@@ -624,8 +644,7 @@ LibraryWorkspaceServices BrivalenApp::workspaceServices()
     services.language = [] { return appLocale().name().section(QLatin1Char('_'), 0, 0); };
     services.sources.appLock = &appLock();
     services.sources.playback = m_playback.get();
-    services.sources.reader =
-        std::make_shared<ExtractionProcessReader>(ExtractionProcessReader::installedProgram());
+    services.sources.reader = sourceTextReader();
     // Quick capture's "Capturer la page Web" opens the composer's web clipper.
     services.capture.clipper = [lock =
                                     &appLock()](const QUrl &url, bool allowsImage,
@@ -644,6 +663,8 @@ JournalViewServices BrivalenApp::journalViewServices()
                              QWidget *parent) -> QDialog * {
         auto *sheet = new QDialog(parent);
         sheet->setObjectName(QStringLiteral("journalEditorSheet"));
+        // The composer's preview is a web view.
+        MarkdownWebProfile::prepareWindow(sheet);
         sheet->setWindowModality(Qt::WindowModal);
         sheet->setWindowTitle(QCoreApplication::translate("BrivalenApp", "Modifier"));
         auto *layout = new QVBoxLayout(sheet);

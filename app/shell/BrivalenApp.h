@@ -52,6 +52,7 @@ class ScenePhaseSource;
 class SettingsRoute;
 class SettingsWindow;
 class SharingService;
+class SourceTextReader;
 class SuspendAwareClock;
 class SyncControl;
 class SyncController;
@@ -173,6 +174,8 @@ Q_SIGNALS:
     void linkRequested(const QUrl &link);
 
 private:
+    // Reads PDFs and images in the extraction process, keeping what it read in the data folder.
+    std::shared_ptr<SourceTextReader> sourceTextReader();
     void onScenePhaseChanged();
     void onSettingChanged(const QString &key);
 
@@ -200,6 +203,7 @@ private:
     // Built on first use; they go before the environment they run on.
     std::unique_ptr<VaultExportPresenter> m_vaultExports;
     std::unique_ptr<MarkdownImportPresenter> m_markdownImports;
+    std::shared_ptr<SourceTextReader> m_sourceTextReader;
 
     // Markdown notes opened with the application, for the next Markdown import sheet.
     QStringList m_markdownPicks;

@@ -1,5 +1,6 @@
 #include "app/shell/MainWindow.h"
 
+#include "app/editor/MarkdownWebProfile.h"
 #include "app/library/LibraryView.h"
 #include "app/lock/PrivacyCoverView.h"
 #include "app/services/AppLockController.h"
@@ -22,6 +23,8 @@ MainWindow::MainWindow(BrivalenCommands &commands, AppLockController &lock, QWid
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Brivalen"));
     resize(defaultWidth, defaultHeight);
+    // The composer's and the workspace's previews are web views.
+    MarkdownWebProfile::prepareWindow(this);
     commands.populate(menuBar());
     m_content->setObjectName(QStringLiteral("libraryContent"));
     setCentralWidget(m_content);

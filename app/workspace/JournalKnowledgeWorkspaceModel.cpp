@@ -160,6 +160,7 @@ void JournalKnowledgeWorkspaceModel::clearSource()
 void JournalKnowledgeWorkspaceModel::clearStatusFailure()
 {
     m_statusFailed = false;
+    m_statusFailureReason.reset();
     Q_EMIT changed();
 }
 
@@ -206,6 +207,12 @@ void JournalKnowledgeWorkspaceModel::setStatus(JournalKnowledge::Status status,
     m_changingStatus = true;
     Q_EMIT changed();
     const JournalEntryFile file = note.file;
+    // The editor writes the note's whole record when it saves: a change made beside it would be
+    // lost, so the window refuses it and the alert says why.
+    m_statusFailureReason.reset();
+    if (m_actions.isOpenInEditor && m_actions.isOpenInEditor(file))
+        m_statusFailureReason =
+            tr("La note est ouverte dans l’éditeur. Fermez-la, puis changez son statut.");
     m_statusWatcher.setFuture(startAction([&] { return m_actions.onStatus(file, status); }));
 }
 
@@ -213,6 +220,8 @@ void JournalKnowledgeWorkspaceModel::finishStatus()
 {
     if (!actionSucceeded(m_statusWatcher.future()))
         m_statusFailed = true;
+    else
+        m_statusFailureReason.reset();
     m_changingStatus = false;
     Q_EMIT changed();
 }

@@ -41,6 +41,8 @@ public:
                                     const QString &)>
             onLink;
         std::function<QFuture<void>(const JournalEntryFile &, JournalKnowledge::Status)> onStatus;
+        // Whether the note is open in the window's editor, where its status cannot change.
+        std::function<bool(const JournalEntryFile &)> isOpenInEditor;
     };
 
     static constexpr int semanticDelayMilliseconds = 160;
@@ -68,6 +70,8 @@ public:
     const std::optional<JournalSourceSelection> &source() const { return m_source; }
     bool isChangingStatus() const { return m_changingStatus; }
     bool hasStatusFailed() const { return m_statusFailed; }
+    // Why the last status change failed, when that is known.
+    const std::optional<QString> &statusFailureReason() const { return m_statusFailureReason; }
     bool isShowingResearch() const { return m_showResearch; }
     bool isShowingSaveView() const { return m_showSaveView; }
 
@@ -145,6 +149,7 @@ private:
     std::optional<JournalEntryFile> m_preview;
     bool m_changingStatus = false;
     bool m_statusFailed = false;
+    std::optional<QString> m_statusFailureReason;
 
     std::optional<JournalSemanticSearch> m_semanticIndex;
     bool m_semanticUnavailable = false;

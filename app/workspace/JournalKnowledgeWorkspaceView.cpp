@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -800,9 +801,13 @@ void JournalKnowledgeWorkspaceView::updateSheets()
 
 void JournalKnowledgeWorkspaceView::showStatusFailure()
 {
+    // The alert's title is its text; the window's own title stays the application's name, which
+    // the narrow alert never cuts.
     auto *alert =
-        new QMessageBox(QMessageBox::Warning, tr("Le statut n’a pas pu être modifié."),
+        new QMessageBox(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
                         tr("Le statut n’a pas pu être modifié."), QMessageBox::NoButton, this);
+    if (const std::optional<QString> &reason = m_model->statusFailureReason())
+        alert->setInformativeText(*reason);
     alert->setObjectName(QStringLiteral("journal.knowledge.workspace.statusFailed"));
     alert->addButton(tr("Fermer"), QMessageBox::RejectRole);
     alert->setAttribute(Qt::WA_DeleteOnClose);

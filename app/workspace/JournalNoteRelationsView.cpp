@@ -1,13 +1,13 @@
 #include "app/workspace/JournalNoteRelationsView.h"
 
+#include "app/compose/JournalWrappingButton.h"
 #include "app/kit/AppDisplay.h"
+#include "app/kit/LineLimitedLabel.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
 #include "app/services/AppEnvironment.h"
-#include "app/workspace/JournalKnowledgeSheet.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace brivalen {
@@ -45,14 +45,18 @@ void JournalNoteRelationsView::rebuild()
     if (m_relations.isEmpty())
         return;
     const QColor tint = journalColor(JournalColor::accent);
+    // A note's title shows on two lines at most; a memo's title in full.
+    const auto makeRow = [&](const QString &symbol, const QString &title, int maximumLines) {
+        auto *row = new JournalWrappingButton(this, maximumLines);
+        row->setSymbol(symbol, tint);
+        row->setTitle(title);
+        return row;
+    };
     const auto noteRow = [&](const JournalSummary &note) {
-        auto *row = new QPushButton(symbolIcon(QStringLiteral("link"), tint),
-                                    JournalKnowledgeSheet::buttonText(note.title()), this);
+        auto *row = makeRow(QStringLiteral("link"), note.title(), 2);
         row->setObjectName(QStringLiteral("journal.knowledge.relations.note"));
-        row->setFlat(true);
-        row->setStyleSheet(QStringLiteral("text-align: left"));
         const QUuid id = note.file.id;
-        connect(row, &QPushButton::clicked, this, [this, id] {
+        connect(row, &QAbstractButton::clicked, this, [this, id] {
             if (m_onOpen)
                 m_onOpen(id);
         });
@@ -63,13 +67,10 @@ void JournalNoteRelationsView::rebuild()
         for (const JournalSummary &note : m_relations.linkedNotes)
             noteRow(note);
         for (const JournalVoiceSummary &memo : m_relations.linkedMemos) {
-            auto *row = new QPushButton(symbolIcon(QStringLiteral("waveform"), tint),
-                                        JournalKnowledgeSheet::buttonText(memo.title()), this);
+            auto *row = makeRow(QStringLiteral("waveform"), memo.title(), 0);
             row->setObjectName(QStringLiteral("journal.knowledge.relations.memo"));
-            row->setFlat(true);
-            row->setStyleSheet(QStringLiteral("text-align: left"));
             const MemoID id = memo.id();
-            connect(row, &QPushButton::clicked, this, [this, id] {
+            connect(row, &QAbstractButton::clicked, this, [this, id] {
                 if (m_openMemo)
                     m_openMemo(id);
             });
@@ -81,7 +82,10 @@ void JournalNoteRelationsView::rebuild()
         for (const JournalNoteRelations::Citation &citation : m_relations.citingNotes) {
             noteRow(citation.note);
             if (citation.caption) {
-                QLabel *caption = secondaryLabel(*citation.caption, this, AppTextStyle::caption);
+                auto *caption = new LineLimitedLabel(2, this);
+                caption->setText(*citation.caption);
+                caption->setFont(AppDisplay::shared().font(AppTextStyle::caption));
+                setJournalColor(caption, QPalette::WindowText, JournalColor::secondaryText);
                 caption->setObjectName(QStringLiteral("journal.knowledge.relations.caption"));
                 m_layout->addWidget(caption);
             }

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace brivalen {
 
 JournalSavedViewEditor::JournalSavedViewEditor(QString title, JournalSavedView rule,
@@ -37,6 +39,9 @@ JournalSavedViewEditor::JournalSavedViewEditor(QString title, JournalSavedView r
     JournalKnowledgeSheet::prepare(this, tr("Vue enregistrée"),
                                    QStringLiteral("journal.savedView.editor"));
     m_title->setObjectName(QStringLiteral("journal.savedView.title"));
+    // A saved view's title can be a whole note: the field shows its lines side by side and keeps
+    // every character of it.
+    m_title->setMaxLength(std::numeric_limits<int>::max());
     m_query->setObjectName(QStringLiteral("journal.savedView.query"));
     m_status->setObjectName(QStringLiteral("journal.savedView.status"));
     m_tag->setObjectName(QStringLiteral("journal.savedView.tag"));

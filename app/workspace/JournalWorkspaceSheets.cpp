@@ -100,8 +100,9 @@ void installComposeSheets(JournalComposeSheets &sheets, AppEnvironment &environm
             return;
         QPointer<JournalComposeModel> composer(&model);
         const JournalKnowledge &knowledge = model.knowledge();
+        // The title is the note's whole text: saving writes it back as the note's text.
         present(new JournalSavedViewEditor(
-            model.text().section(QLatin1Char('\n'), 0, 0).trimmed(),
+            model.text(),
             knowledge.savedView.value_or(JournalSavedView{}),
             [composer](const QString &title, const JournalSavedView &rule) {
                 if (composer)

@@ -75,6 +75,9 @@ QDialog *buildWorkspace(LibraryViewModel &model, QWidget *parent,
             page.setNoteStatus(file, status, std::move(done));
         });
     };
+    actions.isOpenInEditor = [window](const JournalEntryFile &file) {
+        return window && window->pageActions().isOpenInDetail(file);
+    };
     auto *workspace = new JournalKnowledgeWorkspaceView(
         model.environment(), services.embedding, std::move(actions),
         services.calendarsHaveReadPaths, services.language ? services.language() : QString(),

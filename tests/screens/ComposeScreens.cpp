@@ -250,10 +250,29 @@ QWidget *composeMedia(ScreenContext &context)
 }
 
 // The same entry shown as its rendered preview, once the web engine has drawn the page.
+QWidget *previewOf(JournalComposeView *view);
+
+// The preview of a text written line by line in the visual editor, each Return one line feed.
+QWidget *composePreviewLines(ScreenContext &context)
+{
+    JournalEntry::Fields fields;
+    fields.id = QUuid::createUuid();
+    fields.createdAt = QDateTime(QDate(2025, 7, 5), QTime(10, 0), QTimeZone::utc());
+    fields.text = QStringLiteral("Journée à la mer\nTexte **gras** et *italique*\nVoir le "
+                                 "[site](https://exemple.fr)\n\nUn autre paragraphe, après une "
+                                 "ligne vide.");
+    const JournalEntryFile file = context.app.environment().journalStore().createEntry(fields);
+    return previewOf(composer(context, JournalComposeModel::Request::editing(file)));
+}
+
 QWidget *composePreview(ScreenContext &context)
 {
-    JournalComposeView *view =
-        composer(context, JournalComposeModel::Request::editing(storedEntryWithMedia(context)));
+    return previewOf(
+        composer(context, JournalComposeModel::Request::editing(storedEntryWithMedia(context))));
+}
+
+QWidget *previewOf(JournalComposeView *view)
+{
     view->resize(1180, 860);
     view->show();
     view->model().setMarkdownPreview(true);
@@ -280,6 +299,7 @@ QList<Screen> composeScreens()
         {QStringLiteral("compose-new"), QSize(760, 520), composeNew},
         {QStringLiteral("compose-media"), QSize(1180, 1000), composeMedia},
         {QStringLiteral("compose-preview"), QSize(1180, 860), composePreview},
+        {QStringLiteral("compose-preview-lines"), QSize(980, 620), composePreviewLines},
         {QStringLiteral("compose-attachments-sidebar"), QSize(340, 1100), attachmentsSidebar},
         {QStringLiteral("compose-attachments-sidebar-empty"), QSize(340, 560),
          attachmentsSidebarEmpty},

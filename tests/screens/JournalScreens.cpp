@@ -8,7 +8,10 @@
 #include "app/journal/TrashView.h"
 #include "app/services/AppEnvironment.h"
 #include "app/services/SyncControl.h"
+#include "app/library/LibraryView.h"
+#include "app/services/LibraryModel.h"
 #include "app/shell/BrivalenApp.h"
+#include "app/shell/MainWindow.h"
 #include "core/journal/JournalEntryStore.h"
 #include "tests/support/TestDates.h"
 
@@ -107,6 +110,68 @@ QWidget *entryDetailConflict(ScreenContext &context)
     return holder;
 }
 
+// A note that links to another and is cited by a third, shown in the entry detail with its
+// relations block.
+QWidget *entryDetailRelations(ScreenContext &context)
+{
+    const JournalEntryStore store = context.app.environment().journalStore();
+    const auto note = [&](const QString &text, int day) {
+        JournalEntry::Fields fields;
+        fields.id = QUuid::createUuid();
+        fields.createdAt = utc(2025, 3, day, 9);
+        fields.text = text;
+        fields.knowledge = JournalKnowledge();
+        return store.createEntry(fields);
+    };
+    const auto link = [](const JournalEntryFile &file) {
+        return QStringLiteral("brivalen://note/") + file.id.toString(QUuid::WithoutBraces);
+    };
+    const JournalEntryFile garden = note(QStringLiteral("# Jardin partagé\nLes parcelles du "
+                                                        "printemps."),
+                                         2);
+    const JournalEntryFile meeting = note(
+        QStringLiteral("# Réunion du conseil de quartier\nOn a parlé du [jardin partagé](") +
+            link(garden) + QStringLiteral(") et des pistes cyclables."),
+        3);
+    note(QStringLiteral("# Compte rendu de la longue réunion du conseil de quartier sur les "
+                        "jardins partagés, les pistes cyclables et la fête de l’été\nVoir les "
+                        "notes de [la réunion](") +
+             link(meeting) + QStringLiteral(") : la fête aura lieu le 21 juin sur la place."),
+         4);
+    note(QStringLiteral("# Idées pour la fête\nReprendre [la réunion](") + link(meeting) +
+             QStringLiteral(")."),
+         5);
+    for (MainWindow *window : context.app.mainWindows())
+        if (LibraryView *library = window->libraryView())
+            if (LibraryModel *model = library->viewModel().model())
+                model->reload();
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (context.app.environment().searchNotes(QString()).size() >= 4)
+            loop.quit();
+    });
+    poll.start(50);
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    loop.exec();
+
+    auto *holder = new QWidget;
+    holder->setWindowTitle(QStringLiteral("Réunion du conseil de quartier"));
+    auto *sync = new OfflineSyncControl(holder);
+    JournalViewContext viewContext = context.app.journalViewContext();
+    auto *layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *view = new JournalEntryDetailView(
+        JournalViewContext{viewContext.environment, *sync, viewContext.vault, viewContext.playback,
+                           viewContext.services},
+        meeting, [] {}, holder);
+    layout->addWidget(view);
+    holder->show();
+    if (view->isLoading())
+        waitFor(view, &JournalEntryDetailView::loaded);
+    return holder;
+}
+
 QWidget *conflictView(ScreenContext &context)
 {
     const auto [portable, desk] = conflicted(context);
@@ -179,6 +244,7 @@ QList<Screen> journalScreens()
 {
     return {
         {QStringLiteral("journal-detail-conflict"), QSize(760, 980), entryDetailConflict},
+        {QStringLiteral("journal-detail-relations"), QSize(560, 760), entryDetailRelations},
         {QStringLiteral("journal-conflict"), QSize(660, 620), conflictView},
         {QStringLiteral("journal-agenda-week"), QSize(760, 160),
          [](ScreenContext &context) { return agenda(context, false); }},

@@ -66,6 +66,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             "/redirect-page": "/page.html",
             "/redirect-file": "file:///etc/hostname",
             "/redirect-user": "http://anne@127.0.0.1:%d/page.html" % port,
+            "/redirect-loopback": "http://127.0.0.1:%d/plain.txt" % port,
+            "/redirect-private": "http://192.168.1.1/admin",
         }
         if self.path.startswith("/redirect-port-"):
             other = int(self.path[len("/redirect-port-"):])

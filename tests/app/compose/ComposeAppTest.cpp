@@ -1,6 +1,10 @@
 #include "app/compose/JournalComposeView.h"
+#include "app/editor/JournalEditorController.h"
 #include "app/editor/JournalMarkdownView.h"
 #include "app/editor/MacMarkdownTextView.h"
+#include "app/kit/WarningRow.h"
+#include "app/services/AppSettings.h"
+#include "app/shell/BrivalenCommands.h"
 #include "app/journal/JournalConflictView.h"
 #include "app/library/LibraryView.h"
 #include "app/services/AppCommands.h"
@@ -14,6 +18,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDBusConnection>
+#include <QCameraDevice>
+#include <QMediaDevices>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -58,6 +64,112 @@ QPointer<JournalComposeView> writeFromTheWindow(MainWindow *main)
         return nullptr;
     }
     return composer;
+}
+
+// Starts the application, activates its window and starts a new entry in it, as a user would.
+void startWriting(BrivalenApp &app, MainWindow *&main, QPointer<JournalComposeView> &composer,
+                  MacMarkdownTextView *&text)
+{
+    ASSERT_TRUE(app.start({QStringLiteral("brivalen")}));
+    main = app.mainWindows().constFirst();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    composer = writeFromTheWindow(main);
+    ASSERT_TRUE(composer);
+    text = composer->findChild<MacMarkdownTextView *>();
+    ASSERT_NE(text, nullptr);
+}
+
+// The text of a page's preview as the reader sees it.
+QString shownText(JournalMarkdownView &preview)
+{
+    QString shown;
+    bool done = false;
+    preview.webContent()->page()->toPlainText([&](const QString &text) {
+        shown = text;
+        done = true;
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 20000));
+    return shown;
+}
+
+// Return in the visual editor starts a new line: the stored text holds one line feed there and
+// the preview shows the new line too. Opening the preview keeps the window as it was, and the
+// window's shortcuts still work from the preview.
+TEST_F(ComposeAppTest, ThePreviewShowsTheLinesOfTheEditorInTheSameWindow)
+{
+    AppSettings::shared().setValue(QLatin1String(JournalEditorController::rawMarkdownKey), false);
+    auto fake = fakePlatform(m_root.path() + QStringLiteral("/Brivalen"), m_temporary.path());
+    BrivalenApp app(std::move(fake.platform));
+    MainWindow *main = nullptr;
+    QPointer<JournalComposeView> composer;
+    MacMarkdownTextView *text = nullptr;
+    ASSERT_NO_FATAL_FAILURE(startWriting(app, main, composer, text));
+    text->setFocus();
+    QTest::keyClicks(text, QStringLiteral("Une journee a la mer"));
+    QTest::keyClick(text, Qt::Key_Return);
+    QTest::keyClicks(text, QStringLiteral("Texte **gras**"));
+    EXPECT_EQ(composer->model().text(), QStringLiteral("Une journee a la mer\nTexte **gras**"));
+
+    const QWindow *window = main->windowHandle();
+    const WId native = main->winId();
+    QTest::mouseClick(composer->findChild<QToolButton *>(QStringLiteral("journal.markdown.preview")),
+                      Qt::LeftButton);
+    JournalMarkdownView *preview = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            preview = composer->findChild<JournalMarkdownView *>(
+                QStringLiteral("journal.compose.preview"));
+            return preview && preview->isVisible();
+        },
+        10000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return shownText(*preview).contains(QStringLiteral("Texte gras")); }, 30000));
+    EXPECT_EQ(shownText(*preview).trimmed(), QStringLiteral("Une journee a la mer\nTexte gras"));
+    EXPECT_EQ(main->windowHandle(), window);
+    EXPECT_EQ(main->winId(), native);
+
+    // The window's commands keep their keys with the preview in focus: Ctrl+F searches, as it
+    // does in the text.
+    QWidget *focus = preview->webContent()->focusProxy() ? preview->webContent()->focusProxy()
+                                                         : preview->webContent();
+    focus->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focus->hasFocus(); }, 5000));
+    QAction *find = app.menus().action(QStringLiteral("menu.find"));
+    ASSERT_TRUE(find->isEnabled());
+    QSignalSpy found(find, &QAction::triggered);
+    QTest::keyClick(focus, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(found.count() > 0 || found.wait(5000));
+}
+
+// "Écrire" puts the keyboard into the text; "Prendre une photo" on a computer without a camera
+// says so where the composer shows its messages.
+TEST_F(ComposeAppTest, TheWriteAndCameraButtonsShowWhatTheyDid)
+{
+    auto fake = fakePlatform(m_root.path() + QStringLiteral("/Brivalen"), m_temporary.path());
+    BrivalenApp app(std::move(fake.platform));
+    MainWindow *main = nullptr;
+    QPointer<JournalComposeView> composer;
+    MacMarkdownTextView *text = nullptr;
+    ASSERT_NO_FATAL_FAILURE(startWriting(app, main, composer, text));
+    auto *write = composer->findChild<QToolButton *>(QStringLiteral("journal.write"));
+    ASSERT_NE(write, nullptr);
+    write->setFocus();
+    ASSERT_FALSE(text->hasFocus());
+    QTest::mouseClick(write, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text->hasFocus(); }, 5000));
+
+    if (!QMediaDevices::videoInputs().isEmpty())
+        GTEST_SKIP() << "this computer has a camera";
+    QTest::mouseClick(composer->findChild<QToolButton *>(QStringLiteral("journal.camera")),
+                      Qt::LeftButton);
+    auto *message = composer->findChild<WarningRow *>(QStringLiteral("journal.compose.error"));
+    ASSERT_NE(message, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return message->isVisible(); }, 5000));
+    EXPECT_EQ(message->message(), QStringLiteral("La caméra n’est pas disponible sur cet appareil."));
+    // The message is seen where the composer is, not below what the window shows.
+    const QRect shown(message->mapTo(main, QPoint()), message->size());
+    EXPECT_TRUE(main->rect().contains(shown)) << shown.y() << " " << main->height();
 }
 
 TEST_F(ComposeAppTest, TheEntryWrittenFromTheMenuIsSavedWhenTheSelectionMovesAndReopens)

@@ -20,6 +20,18 @@
 namespace brivalen {
 namespace {
 
+// A public-looking site that the browser engine reaches on the loopback test server, set before
+// the engine starts.
+constexpr char publicSite[] = "publique.exemple";
+const bool publicSiteMapped = [] {
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (flags.isEmpty() && (platform.isEmpty() || platform == "offscreen"))
+        flags = "--disable-gpu";
+    flags += QByteArray(" --host-resolver-rules=\"MAP ") + publicSite + " 127.0.0.1\"";
+    return qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+}();
+
 TEST(JournalClipRequestInterceptorTest, ResourcesOfThePageStayOffTheUsersNetwork)
 {
     const QUrl publicPage(QStringLiteral("https://exemple.fr/article"));
@@ -59,6 +71,21 @@ TEST(JournalClipRequestInterceptorTest, ResourcesOfThePageStayOffTheUsersNetwork
         EXPECT_EQ(JournalClipRequestInterceptor::allowsResource(resource, localPage),
                   row.fromLocal);
     }
+}
+
+// Where the page may go: the address asked for and its redirects, judged by that address.
+TEST(JournalClipRequestInterceptorTest, RedirectsAreJudgedByThePageAskedFor)
+{
+    JournalClipRequestInterceptor interceptor(nullptr,
+                                              [](const QString &) { return QList<QHostAddress>(); });
+    interceptor.setPage(QUrl(QStringLiteral("https://exemple.fr/article")));
+    EXPECT_TRUE(interceptor.allowsNavigation(QUrl(QStringLiteral("https://exemple.fr/article"))));
+    EXPECT_TRUE(interceptor.allowsNavigation(QUrl(QStringLiteral("https://autre.exemple/b"))));
+    EXPECT_FALSE(interceptor.allowsNavigation(QUrl(QStringLiteral("http://192.168.1.1/admin"))));
+    EXPECT_FALSE(interceptor.allowsNavigation(QUrl(QStringLiteral("http://127.0.0.1:8080/"))));
+    EXPECT_FALSE(interceptor.allowsNavigation(QUrl(QStringLiteral("http://[::1]/"))));
+    interceptor.setPage(QUrl(QStringLiteral("http://192.168.1.10/wiki")));
+    EXPECT_TRUE(interceptor.allowsNavigation(QUrl(QStringLiteral("http://192.168.1.1/admin"))));
 }
 
 // A host name is judged by every address it resolves to, as a literal address would be.
@@ -203,9 +230,12 @@ protected:
         m_server.waitForFinished(5000);
     }
 
-    QUrl address(const char *path) const
+    QUrl address(const char *path, const char *host = "127.0.0.1") const
     {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(QLatin1String(path)));
+        return QUrl(QStringLiteral("http://%1:%2%3")
+                        .arg(QLatin1String(host))
+                        .arg(m_port)
+                        .arg(QLatin1String(path)));
     }
     QStringList requests()
     {
@@ -215,10 +245,11 @@ protected:
     }
 
     std::unique_ptr<JournalWebClipper> open(const char *path, bool allowsImage = true,
-                                            int timeoutMs = 30000)
+                                            int timeoutMs = 30000,
+                                            const char *host = "127.0.0.1")
     {
         auto clipper = std::make_unique<JournalWebClipper>(
-            address(path), allowsImage, nullptr,
+            address(path, host), allowsImage, nullptr,
             [this](const JournalWebClip &clip) { m_used.append(clip); }, timeoutMs);
         clipper->show();
         EXPECT_TRUE(QTest::qWaitFor(
@@ -313,6 +344,27 @@ TEST_F(JournalWebClipperTest, RefusedResponsesAndRedirectsFail)
     EXPECT_EQ(elsewhere->browser().url().port(), port);
     other.kill();
     other.waitForFinished(5000);
+}
+
+// A public page that redirects onto the user's machine or network is not followed there; the
+// same redirect from a page on the user's own machine is.
+TEST_F(JournalWebClipperTest, APublicPageDoesNotRedirectOntoTheUsersNetwork)
+{
+    ASSERT_TRUE(publicSiteMapped);
+    auto reached = open("/page.html", true, 30000, publicSite);
+    ASSERT_TRUE(reached->browser().ready()) << "the engine did not reach the mapped site";
+    for (const char *path : {"/redirect-loopback", "/redirect-private"}) {
+        SCOPED_TRACE(path);
+        auto clipper = open(path, true, 30000, publicSite);
+        EXPECT_TRUE(clipper->browser().failed());
+        EXPECT_TRUE(clipper->findChild<QLabel *>("journal.webClipper.failed")->isVisible());
+    }
+    EXPECT_TRUE(requests().contains(QStringLiteral("/redirect-loopback")));
+    EXPECT_FALSE(requests().contains(QStringLiteral("/plain.txt")));
+
+    auto local = open("/redirect-loopback");
+    EXPECT_TRUE(local->browser().ready());
+    EXPECT_EQ(local->browser().url(), address("/plain.txt"));
 }
 
 TEST_F(JournalWebClipperTest, LinksDoNotNavigateAndASlowPageTimesOut)

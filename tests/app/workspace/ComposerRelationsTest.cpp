@@ -4,7 +4,7 @@
 #include "tests/core/vault/VaultFixtures.h"
 
 #include <QFile>
-#include <QPushButton>
+#include <QAbstractButton>
 
 namespace brivalen {
 namespace composer_relations_test {
@@ -41,10 +41,10 @@ protected:
     }
 
     // The relations row of the open composer whose text is the title, once a user can press it.
-    QPushButton *relationsRow(const char *kind, const QString &title)
+    QAbstractButton *relationsRow(const char *kind, const QString &title)
     {
         for (auto *composer : view().findChildren<JournalComposeView *>())
-            for (auto *row : composer->findChildren<QPushButton *>(
+            for (auto *row : composer->findChildren<QAbstractButton *>(
                      QStringLiteral("journal.knowledge.relations.") + QLatin1String(kind)))
                 if (row->text() == title && row->isEnabled())
                     return row;
@@ -67,7 +67,7 @@ TEST_F(ComposerRelationsTest, AMemoRowOpensTheMemoInTheWindow)
         10000));
 
     model().knowledgeNavigation().openLinkedNote(note.id);
-    QPushButton *row = nullptr;
+    QAbstractButton *row = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return (row = relationsRow("memo", QStringLiteral("Balade en forêt"))); }, 30000));
     EXPECT_FALSE(model().state().openedKnowledgeMemo);
@@ -91,7 +91,7 @@ TEST_F(ComposerRelationsTest, ANoteRowOpensTheLinkedNote)
         [&] { return m_app->environment().searchNotes(QString()).size() == 2; }, 10000));
 
     model().knowledgeNavigation().openLinkedNote(note.id);
-    QPushButton *row = nullptr;
+    QAbstractButton *row = nullptr;
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return (row = relationsRow("note", QStringLiteral("Cible"))); },
                         30000));

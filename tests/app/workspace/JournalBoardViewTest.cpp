@@ -180,6 +180,31 @@ TEST_F(JournalBoardViewTest, AFullBoardRefusesNewCards)
     EXPECT_FALSE(cardAction(*view, QStringLiteral("journal.board.branch"))->isEnabled());
 }
 
+// A card text holding "&" names its arrow as written, with no keyboard accelerator made of it.
+TEST_F(JournalBoardViewTest, ArrowEntriesShowTheCardTextsAsWritten)
+{
+    JournalBoard board;
+    board.cards = {card(110, 85, QStringLiteral("Racine")),
+                   card(330, 85, QStringLiteral("Pain & beurre")),
+                   card(330, 215, QStringLiteral("R&D && co"))};
+    for (int index : {1, 2})
+        board.edges.append({board.cards[0].id, board.cards[index].id});
+    auto view = open(board);
+    view->selectCard(board.cards[0]);
+    cardAction(*view, QStringLiteral("journal.board.branch"));
+    auto *arrows = view->findChild<QMenu *>(QStringLiteral("journal.board.removeArrow"));
+    ASSERT_NE(arrows, nullptr);
+    QStringList shown;
+    for (QAction *entry : arrows->actions())
+        shown.append(entry->text());
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Pain && beurre"),
+                                  QStringLiteral("R&&D &&&& co")}));
+    // Removing an arrow still removes the one it names.
+    arrows->actions().constFirst()->trigger();
+    ASSERT_EQ(kept.edges.size(), 1);
+    EXPECT_EQ(kept.edges[0].to, board.cards[2].id);
+}
+
 TEST_F(JournalBoardViewTest, ReadOnlyBoardsSelectAndOpenLinksOnly)
 {
     JournalBoard::Card linked = card(200, 200);

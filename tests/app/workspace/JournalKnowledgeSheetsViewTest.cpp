@@ -1,3 +1,4 @@
+#include "app/kit/LineLimitedLabel.h"
 #include "app/workspace/JournalKnowledgeEditor.h"
 #include "app/workspace/JournalNotePicker.h"
 #include "app/workspace/JournalNoteRelationsView.h"
@@ -339,11 +340,12 @@ TEST_F(JournalNoteRelationsViewTest, ListsLinksAndCitationsAndOpensThem)
         target.file.id, [&](const QUuid &id) { opened.append(id); }, {}, m_environment);
     view.show();
     const auto rows =
-        view.findChildren<QPushButton *>(QStringLiteral("journal.knowledge.relations.note"));
+        view.findChildren<QAbstractButton *>(QStringLiteral("journal.knowledge.relations.note"));
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0]->text(), QStringLiteral("Liée"));
     EXPECT_EQ(rows[1]->text(), QStringLiteral("Citante"));
-    auto *caption = find<QLabel>(view, QStringLiteral("journal.knowledge.relations.caption"));
+    auto *caption =
+        find<LineLimitedLabel>(view, QStringLiteral("journal.knowledge.relations.caption"));
     EXPECT_EQ(caption->text(), QStringLiteral("Voir la cible demain"));
     QTest::mouseClick(rows[1], Qt::LeftButton);
     EXPECT_EQ(opened, QList<QUuid>{citing.file.id});

@@ -8,9 +8,15 @@
 #include "app/workspace/JournalSourcePreview.h"
 #include "tests/app/library/LibraryAppFixture.h"
 
+#include "app/compose/JournalComposeView.h"
+#include "app/journal/JournalEntryDetailView.h"
+#include "app/kit/LineLimitedLabel.h"
+
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace brivalen {
 namespace library_workspace_sheets_test {
@@ -22,6 +28,37 @@ using Sheet = LibraryView::Sheet;
 // write lands in the vault.
 class LibraryWorkspaceSheetsTest : public test::LibraryAppFixture {
 protected:
+    JournalEntryFile addNote(const QString &text, const JournalKnowledge &knowledge = {})
+    {
+        JournalEntry::Fields fields;
+        fields.id = QUuid::createUuid();
+        fields.createdAt = QDateTime::currentDateTimeUtc();
+        fields.text = text;
+        fields.knowledge = knowledge;
+        const JournalEntryFile file = store().createEntry(fields);
+        model().model()->reload();
+        return file;
+    }
+    bool indexHolds(qsizetype notes)
+    {
+        return QTest::qWaitFor(
+            [&] { return m_app->environment().searchNotes(QString()).size() == notes; }, 20000);
+    }
+    // The composer of the window's detail column once its note is loaded and ready.
+    JournalComposeView *openInComposer(const JournalEntryFile &note)
+    {
+        model().knowledgeNavigation().openLinkedNote(note.id);
+        JournalComposeView *composer = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                composer = qobject_cast<JournalComposeView *>(view().columns()->detailWidget());
+                return composer && composer->model().draftReady() &&
+                       composer->model().currentRevision().has_value();
+            },
+            20000));
+        return composer;
+    }
+
     template <typename T> T *presented(Sheet sheet)
     {
         T *found = nullptr;
@@ -141,6 +178,145 @@ TEST_F(LibraryWorkspaceSheetsTest, ASourceLinkOpensItsPreview)
     EXPECT_TRUE(QTest::qWaitFor([&] { return preview->isLoaded(); }, 10000));
     preview->reject();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !model().state().sourceLink; }, 5000));
+}
+
+// "Modifier la vue" in the composer edits the saved view of a note of several lines: saving it
+// keeps every line of the note.
+TEST_F(LibraryWorkspaceSheetsTest, TheComposersSavedViewEditorKeepsTheWholeNote)
+{
+    const QString text = QStringLiteral("Vue de la mer\nLes notes sur la côte.\n\n- plages\n- ports\n");
+    JournalKnowledge knowledge;
+    knowledge.savedView = JournalSavedView{};
+    knowledge.savedView->query = QStringLiteral("mer");
+    const JournalEntryFile note = addNote(text, knowledge);
+    ASSERT_TRUE(indexHolds(1));
+    JournalComposeView *composer = openInComposer(note);
+    ASSERT_NE(composer, nullptr);
+
+    QToolButton *edit = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            edit = composer->findChild<QToolButton *>(QStringLiteral("journal.knowledge.savedView"));
+            return edit && edit->isEnabled();
+        },
+        10000));
+    edit->click();
+    JournalSavedViewEditor *editor = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (editor = m_window->findChild<JournalSavedViewEditor *>()) != nullptr; },
+        5000));
+    EXPECT_EQ(editor->findChild<QLineEdit *>(QStringLiteral("journal.savedView.title"))->text(),
+              text);
+    auto *query = editor->findChild<QLineEdit *>(QStringLiteral("journal.savedView.query"));
+    query->setText(query->text() + QStringLiteral(" salée"));
+    Q_EMIT query->textEdited(query->text());
+    QTest::mouseClick(editor->findChild<QPushButton *>(QStringLiteral("journal.savedView.save")),
+                      Qt::LeftButton);
+    QPointer<JournalSavedViewEditor> closing(editor);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closing || !closing->isVisible(); }, 5000));
+    EXPECT_EQ(composer->model().text(), text);
+
+    // What the composer writes holds the whole note with its new rule.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const JournalEntry saved = currentRevision(note.id);
+            return saved.knowledge && saved.knowledge->savedView &&
+                   saved.knowledge->savedView->query == QStringLiteral("mer salée");
+        },
+        20000));
+    EXPECT_EQ(currentRevision(note.id).text, text);
+}
+
+// A status change of a note open in the composer is refused, and the alert says why; its title
+// is its only text, not also its window's cut title.
+TEST_F(LibraryWorkspaceSheetsTest, AStatusChangeBesideTheOpenNoteSaysWhyItIsRefused)
+{
+    JournalKnowledge knowledge;
+    knowledge.status = JournalKnowledge::Status::inbox;
+    const JournalEntryFile note = addNote(QStringLiteral("Réparer le vélo"), knowledge);
+    ASSERT_TRUE(indexHolds(1));
+    ASSERT_NE(openInComposer(note), nullptr);
+
+    model().knowledgeNavigation().presentKnowledgeSheet(
+        LibraryViewState::KnowledgeSheet::workspace);
+    auto *workspace = presented<JournalKnowledgeWorkspaceView>(Sheet::knowledge);
+    ASSERT_NE(workspace, nullptr);
+    const JournalSummary summary = m_app->environment().searchNotes(QString()).constFirst();
+    workspace->model().setStatus(JournalKnowledge::Status::done, summary);
+    QMessageBox *alert = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            alert = workspace->findChild<QMessageBox *>(
+                QStringLiteral("journal.knowledge.workspace.statusFailed"));
+            return alert && alert->isVisible();
+        },
+        10000));
+    EXPECT_EQ(alert->text(), QStringLiteral("Le statut n’a pas pu être modifié."));
+    EXPECT_NE(alert->windowTitle(), alert->text());
+    EXPECT_EQ(alert->informativeText(),
+              QStringLiteral("La note est ouverte dans l’éditeur. Fermez-la, puis changez son "
+                             "statut."));
+    EXPECT_EQ(currentRevision(note.id).knowledge->status, JournalKnowledge::Status::inbox);
+    alert->reject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !workspace->model().hasStatusFailed(); }, 5000));
+    EXPECT_FALSE(workspace->model().statusFailureReason());
+}
+
+// The entry detail shows the notes a note links to and those that cite it, each title on two
+// lines at most; a row opens its note in the window.
+TEST_F(LibraryWorkspaceSheetsTest, TheEntryDetailShowsTheRelationsOfItsNote)
+{
+    const JournalEntryFile target = addNote(QStringLiteral("Cible"));
+    const JournalEntryFile note =
+        addNote(QStringLiteral("Source\nVoir [la cible](brivalen://note/") +
+                target.id.toString(QUuid::WithoutBraces) + QStringLiteral(")"));
+    const QString longTitle = QStringLiteral(
+        "Compte rendu de la longue réunion du conseil de quartier sur les jardins partagés, "
+        "les pistes cyclables et la fête de l’été");
+    addNote(longTitle + QStringLiteral("\nElle cite [la source](brivalen://note/") +
+            note.id.toString(QUuid::WithoutBraces) + QStringLiteral(") au milieu d’une phrase."));
+    ASSERT_TRUE(indexHolds(3));
+
+    JournalEntryDetailView detail(m_app->journalViewContext(), note, {});
+    detail.resize(420, 900);
+    detail.show();
+    QSignalSpy loaded(&detail, &JournalEntryDetailView::loaded);
+    detail.load();
+    ASSERT_TRUE(loaded.count() > 0 || loaded.wait(10000));
+    QWidget *relations = detail.findChild<QWidget *>(QStringLiteral("journal.knowledge.relations"));
+    ASSERT_NE(relations, nullptr);
+    EXPECT_TRUE(relations->isVisible());
+    QStringList titles;
+    QAbstractButton *targetRow = nullptr;
+    for (auto *row : relations->findChildren<QAbstractButton *>(
+             QStringLiteral("journal.knowledge.relations.note"))) {
+        titles.append(row->text());
+        if (row->text() == QStringLiteral("Cible"))
+            targetRow = row;
+        const auto *label = row->findChild<LineLimitedLabel *>();
+        ASSERT_NE(label, nullptr);
+        const QStringList lines = label->shownLines(label->width());
+        if (row->text() == longTitle) {
+            ASSERT_EQ(lines.size(), 2);
+            EXPECT_TRUE(lines[1].endsWith(QChar(0x2026))) << lines[1].toStdString();
+        } else {
+            EXPECT_EQ(lines, QStringList{row->text()});
+        }
+    }
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Cible"), longTitle}));
+    auto *caption = relations->findChild<LineLimitedLabel *>(
+        QStringLiteral("journal.knowledge.relations.caption"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), QStringLiteral("Elle cite la source au milieu d’une phrase."));
+
+    ASSERT_NE(targetRow, nullptr);
+    targetRow->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QList<JournalEntryFile> &path = model().state().journalPath;
+            return !path.isEmpty() && path.last().id == target.id;
+        },
+        5000));
 }
 
 } // namespace
