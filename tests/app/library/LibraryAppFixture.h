@@ -34,6 +34,11 @@ protected:
         resetShellState();
         CaptureRequests::shared().setPending(std::nullopt);
         AppSettings::shared().setValue(QLatin1String(AppSettings::onboardingDone), true);
+        startApp();
+    }
+    // Starts the application on the vault and waits for its library to be loaded.
+    void startApp()
+    {
         auto fake = fakePlatform(m_root.path() + QStringLiteral("/Brivalen"),
                                  m_root.path() + QStringLiteral("/tmp"));
         m_app = std::make_unique<BrivalenApp>(std::move(fake.platform));

@@ -161,15 +161,7 @@ protected:
         resetShellState();
         AppSettings::shared().setValue(QLatin1String(AppSettings::language), language);
         AppLanguageState::shared().setLanguage(language);
-        auto fake = fakePlatform(m_root.path() + QStringLiteral("/Brivalen"),
-                                 m_root.path() + QStringLiteral("/tmp"));
-        m_app = std::make_unique<BrivalenApp>(std::move(fake.platform));
-        ASSERT_TRUE(m_app->start({QStringLiteral("brivalen")}));
-        m_window = m_app->mainWindows().constFirst();
-        m_window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return model().model() && !model().model()->isLoading(); }, 20000));
+        startApp();
     }
 };
 

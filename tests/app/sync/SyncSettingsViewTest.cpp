@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QThread>
+#include <QTimer>
 #include <QToolButton>
 
 #include <atomic>
@@ -87,6 +88,29 @@ TEST_F(SyncSettingsViewTest, UnpairedShowsTheConnectionAndTheLocalBackups)
     EXPECT_EQ(shown(QStringLiteral("sync.disconnect")), nullptr);
     EXPECT_NE(shown<QPushButton>(QStringLiteral("sync.backups.export.0")), nullptr);
     EXPECT_EQ(shown(QStringLiteral("sync.backups.remote")), nullptr);
+}
+
+TEST_F(SyncSettingsViewTest, TheLastSyncIsNowWhenItHasJustEndedAndIsWrittenAgainWhileShown)
+{
+    NextcloudAccount account = sampleAccount();
+    account.lastSuccessAt = QDateTime::currentDateTimeUtc();
+    storeAccount(account);
+    open();
+    auto *label = shown<QLabel>(QStringLiteral("sync.lastSync"));
+    ASSERT_TRUE(label);
+    // Under a second ago is neither past nor future.
+    EXPECT_TRUE(label->text() == QStringLiteral("maintenant") ||
+                label->text().startsWith(QStringLiteral("il y a")))
+        << label->text().toStdString();
+    EXPECT_FALSE(label->text().startsWith(QStringLiteral("dans")));
+    // The label's ticker writes it again from the clock while it is on screen.
+    auto *ticker = label->findChild<QTimer *>(QStringLiteral("relativeDate.ticker"));
+    ASSERT_TRUE(ticker);
+    EXPECT_TRUE(ticker->isActive());
+    label->setText(QStringLiteral("périmé"));
+    QMetaObject::invokeMethod(ticker, "timeout");
+    EXPECT_NE(label->text(), QStringLiteral("périmé"));
+    EXPECT_FALSE(label->text().startsWith(QStringLiteral("dans")));
 }
 
 TEST_F(SyncSettingsViewTest, PairedIdleShowsStateAccountAndSecurity)
