@@ -94,11 +94,12 @@ bool JournalClipBrowser::acceptNavigationRequest(const QUrl &url, NavigationType
 {
     // Only the first load and its redirects, to web addresses without credentials; no frame,
     // link, form, history or reload, and nothing once the page is ready.
-    if (m_ready || !isMainFrame)
-        return false;
-    if (type != NavigationTypeTyped && type != NavigationTypeRedirect)
-        return false;
-    return JournalWebPage::webURL(url.toString(QUrl::FullyEncoded)).has_value();
+    const bool accepted = !m_ready && isMainFrame &&
+                          (type == NavigationTypeTyped || type == NavigationTypeRedirect) &&
+                          JournalWebPage::webURL(url.toString(QUrl::FullyEncoded)).has_value();
+    if (!accepted)
+        ++m_refusedNavigations;
+    return accepted;
 }
 
 QWebEnginePage *JournalClipBrowser::createWindow(WebWindowType)
