@@ -13,30 +13,107 @@ function(brivalen_module target folder)
     brivalen_precompile(${target} ${ARGN})
 endfunction()
 
-# Qt's and the standard library's headers, parsed once per target instead of once per file; extra
-# headers (the widgets, GoogleTest) follow the target's name. In a batched build a target of two
-# batches or fewer parses its headers at most twice anyway: precompiling them would cost more than
-# it saves, so such a target goes without.
+# Qt's and the standard library's headers, parsed once per group of targets instead of once per
+# file; extra headers (the widgets, GoogleTest) follow the target's name, and a second call names
+# them again. Targets are only
+# registered here: brivalen_apply_precompiled_headers, once every target and its links are known,
+# groups those compiled alike (the same definitions, options and linked interfaces) and builds one
+# precompiled header per group, which all its targets reuse. A target alone in its
+# group with two batches or fewer goes without: it would parse its headers at most twice anyway,
+# and precompiling them would cost more than it saves.
 function(brivalen_precompile target)
     if(NOT BRIVALEN_PCH)
         return()
     endif()
-    if(BRIVALEN_UNITY)
-        get_target_property(sources ${target} SOURCES)
-        list(FILTER sources INCLUDE REGEX "\\.cpp$")
-        list(LENGTH sources count)
-        math(EXPR batches "2 * ${CMAKE_UNITY_BUILD_BATCH_SIZE}")
-        if(count LESS_EQUAL batches)
-            return()
-        endif()
+    get_property(targets GLOBAL PROPERTY BRIVALEN_PCH_TARGETS)
+    if(NOT target IN_LIST targets)
+        set_property(GLOBAL APPEND PROPERTY BRIVALEN_PCH_TARGETS ${target})
     endif()
-    target_precompile_headers(${target} PRIVATE
-        <QByteArray> <QDateTime> <QDir> <QFile> <QHash> <QJsonArray> <QJsonObject> <QList>
-        <QObject> <QSet> <QString> <QStringList> <QTimeZone> <QUuid>
-        <algorithm> <functional> <memory> <optional> <utility> <vector> ${ARGN})
-    # Reused through the compiler cache: no time stamp inside the precompiled header.
-    target_compile_options(${target} PRIVATE
-        $<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>)
+    set_property(GLOBAL PROPERTY BRIVALEN_PCH_HEADERS_${target} "${ARGN}")
+endfunction()
+
+# What decides how the sources of a target are compiled, as a list: its own definitions and
+# options (which start as its folder's) and those of every interface it takes usage requirements
+# from (the linked targets, followed through their interfaces but not through link-only
+# dependencies). Include folders do not count: a precompiled header does not depend on them.
+function(brivalen_compile_signature target out)
+    set(parts "")
+    foreach(property COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FEATURES)
+        get_target_property(value ${target} ${property})
+        if(value)
+            list(APPEND parts ${value})
+        endif()
+    endforeach()
+    get_target_property(queue ${target} LINK_LIBRARIES)
+    if(NOT queue)
+        set(queue "")
+    endif()
+    set(seen "")
+    while(queue)
+        list(POP_FRONT queue current)
+        if(current MATCHES "^\\$<LINK_ONLY:" OR current IN_LIST seen OR NOT TARGET ${current})
+            continue()
+        endif()
+        list(APPEND seen ${current})
+        get_target_property(interface ${current} INTERFACE_LINK_LIBRARIES)
+        if(interface)
+            list(APPEND queue ${interface})
+        endif()
+        foreach(property INTERFACE_COMPILE_DEFINITIONS INTERFACE_COMPILE_OPTIONS
+                         INTERFACE_COMPILE_FEATURES)
+            get_target_property(value ${current} ${property})
+            if(value)
+                list(APPEND parts ${value})
+            endif()
+        endforeach()
+    endwhile()
+    list(SORT parts)
+    list(REMOVE_DUPLICATES parts)
+    set(${out} "${parts}" PARENT_SCOPE)
+endfunction()
+
+function(brivalen_apply_precompiled_headers)
+    get_property(targets GLOBAL PROPERTY BRIVALEN_PCH_TARGETS)
+    set(groups "")
+    foreach(target ${targets})
+        get_property(headers GLOBAL PROPERTY BRIVALEN_PCH_HEADERS_${target})
+        brivalen_compile_signature(${target} signature)
+        string(SHA1 group "${signature};${headers}")
+        if(NOT group IN_LIST groups)
+            list(APPEND groups ${group})
+        endif()
+        list(APPEND members_${group} ${target})
+        set(headers_${group} ${headers})
+    endforeach()
+    foreach(group ${groups})
+        list(GET members_${group} 0 owner)
+        list(LENGTH members_${group} count)
+        if(count EQUAL 1 AND BRIVALEN_UNITY)
+            get_target_property(sources ${owner} SOURCES)
+            list(FILTER sources INCLUDE REGEX "\\.cpp$")
+            list(LENGTH sources files)
+            get_target_property(batch ${owner} UNITY_BUILD_BATCH_SIZE)
+            if(NOT batch)
+                set(batch ${CMAKE_UNITY_BUILD_BATCH_SIZE})
+            endif()
+            math(EXPR batches "2 * ${batch}")
+            if(files LESS_EQUAL batches)
+                continue()
+            endif()
+        endif()
+        target_precompile_headers(${owner} PRIVATE
+            <QByteArray> <QDateTime> <QDir> <QFile> <QHash> <QJsonArray> <QJsonObject> <QList>
+            <QObject> <QSet> <QString> <QStringList> <QTimeZone> <QUuid>
+            <algorithm> <functional> <memory> <optional> <utility> <vector> ${headers_${group}})
+        foreach(target ${members_${group}})
+            if(NOT target STREQUAL owner)
+                target_precompile_headers(${target} REUSE_FROM ${owner})
+            endif()
+            # Reused through the compiler cache: no time stamp inside the precompiled header.
+            target_compile_options(${target} PRIVATE
+                $<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>)
+        endforeach()
+    endforeach()
 endfunction()
 
 # Code that no fuzz target links (the application, the platform layer, the tests) goes without

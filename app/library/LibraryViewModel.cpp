@@ -241,7 +241,11 @@ void LibraryViewModel::performWhenUnobstructed(std::function<void()> action)
         action();
         return;
     }
-    m_services.scheduler->schedule(unobstructedDelay, this, std::move(action));
+    ++m_waitingForUnobstructed;
+    m_services.scheduler->schedule(unobstructedDelay, this, [this, action = std::move(action)] {
+        --m_waitingForUnobstructed;
+        action();
+    });
 }
 
 void LibraryViewModel::dismissPresentations()

@@ -135,6 +135,8 @@ public:
     // Runs action after closing whatever covers the window; 0.6 s later when something had to
     // close.
     void performWhenUnobstructed(std::function<void()> action);
+    // The actions still waiting for what covered the window to close.
+    int actionsWaitingForUnobstructed() const { return m_waitingForUnobstructed; }
     // Closes every sheet, prompt, composer and transient drag or selection state.
     void dismissPresentations();
     bool isCovered() const;
@@ -227,6 +229,7 @@ private:
     State m_state;
     std::unique_ptr<LibraryModel> m_model;
     int m_startCount = 0;
+    int m_waitingForUnobstructed = 0;
     bool m_announcePending = false;
     LibraryPageActions *m_pageActions;
     LibraryPageDrops *m_drops;

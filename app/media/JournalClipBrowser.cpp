@@ -96,14 +96,14 @@ bool JournalClipBrowser::acceptNavigationRequest(const QUrl &url, NavigationType
 {
     // Only the first load and its redirects, to web addresses without credentials; no frame,
     // link, form, history or reload, and nothing once the page is ready.
-    if (m_ready || !isMainFrame)
-        return false;
-    if (type != NavigationTypeTyped && type != NavigationTypeRedirect)
-        return false;
-    if (!JournalWebPage::webURL(url.toString(QUrl::FullyEncoded)))
-        return false;
     // A public page does not lead the application onto the user's own machine or network.
-    return type == NavigationTypeTyped || m_interceptor->allowsNavigation(url);
+    const bool accepted = !m_ready && isMainFrame &&
+                          (type == NavigationTypeTyped || type == NavigationTypeRedirect) &&
+                          JournalWebPage::webURL(url.toString(QUrl::FullyEncoded)).has_value() &&
+                          (type == NavigationTypeTyped || m_interceptor->allowsNavigation(url));
+    if (!accepted)
+        ++m_refusedNavigations;
+    return accepted;
 }
 
 QWebEnginePage *JournalClipBrowser::createWindow(WebWindowType)

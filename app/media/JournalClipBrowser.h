@@ -25,6 +25,8 @@ public:
     bool loading() const { return m_loading; }
     bool ready() const { return m_ready; }
     bool failed() const { return m_failed; }
+    // The navigations the page asked for and was refused (links, forms, frames...).
+    int refusedNavigations() const { return m_refusedNavigations; }
 
     void load(const QUrl &url);
 
@@ -46,6 +48,7 @@ private:
     bool m_loading = false;
     bool m_ready = false;
     bool m_failed = false;
+    int m_refusedNavigations = 0;
 };
 
 } // namespace brivalen

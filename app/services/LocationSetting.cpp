@@ -4,7 +4,8 @@
 
 namespace brivalen {
 
-std::unique_ptr<LocationCapture> makeLocationCapture(LocationCapture::SourceFactory factory)
+std::unique_ptr<LocationCapture> makeLocationCapture(LocationCapture::SourceFactory factory,
+                                                     Scheduler *scheduler)
 {
     const QString key = QLatin1String(LocationCapture::settingKey);
     AppSettings &settings = AppSettings::shared();
@@ -12,7 +13,7 @@ std::unique_ptr<LocationCapture> makeLocationCapture(LocationCapture::SourceFact
         LocationCapture::StoredSwitch{
             [&settings, key] { return settings.boolean(key); },
             [&settings, key](bool enabled) { settings.setValue(key, enabled); }},
-        std::move(factory));
+        std::move(factory), scheduler);
     QObject::connect(&settings, &AppSettings::changed, capture.get(),
                      [target = capture.get(), key](const QString &changed) {
                          if (changed == key)

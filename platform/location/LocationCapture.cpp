@@ -2,13 +2,14 @@
 
 #include <QGeoPositionInfoSource>
 #include <QPointer>
-#include <QTimer>
 
 namespace brivalen {
 
-LocationCapture::LocationCapture(StoredSwitch stored, SourceFactory factory, QObject *parent)
+LocationCapture::LocationCapture(StoredSwitch stored, SourceFactory factory, Scheduler *scheduler,
+                                 QObject *parent)
     : QObject(parent)
     , m_stored(std::move(stored))
+    , m_scheduler(scheduler ? *scheduler : TimerScheduler::shared())
 {
     m_source = factory ? factory(this) : QGeoPositionInfoSource::createDefaultSource(this);
     m_enabled = m_stored.read();
@@ -52,7 +53,8 @@ void LocationCapture::capture(int timeoutMs, Result result)
     m_waiting.append(std::move(result));
     if (first)
         m_source->requestUpdate(timeoutMs);
-    QTimer::singleShot(timeoutMs, this, [this] { finish(std::nullopt); });
+    m_limits.append(m_scheduler.schedule(std::chrono::milliseconds(timeoutMs), this,
+                                         [this] { finish(std::nullopt); }));
 }
 
 void LocationCapture::onPosition(const QGeoPositionInfo &info)
@@ -76,6 +78,8 @@ void LocationCapture::onPosition(const QGeoPositionInfo &info)
 
 void LocationCapture::finish(std::optional<MemoLocation> location)
 {
+    for (const Scheduler::Token limit : std::exchange(m_limits, {}))
+        m_scheduler.cancel(limit);
     const QList<Result> waiting = std::exchange(m_waiting, {});
     for (const Result &result : waiting)
         result(location);

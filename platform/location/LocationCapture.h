@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/foundation/Scheduler.h"
 #include "core/vault/MemoMetadata.h"
 
 #include <QObject>
@@ -33,9 +34,10 @@ public:
         std::function<bool()> read;
         std::function<void(bool)> write;
     };
-    // The default factory asks Qt Positioning for the system's default source.
+    // The default factory asks Qt Positioning for the system's default source; the time limits
+    // run on the scheduler (by default the application's timers).
     explicit LocationCapture(StoredSwitch stored, SourceFactory factory = {},
-                             QObject *parent = nullptr);
+                             Scheduler *scheduler = nullptr, QObject *parent = nullptr);
     ~LocationCapture() override;
 
     bool isEnabled() const { return m_enabled; }
@@ -47,7 +49,8 @@ public:
 
     using Result = std::function<void(std::optional<MemoLocation>)>;
     // Answers once, on the main thread: the place, or none (switched off, no source, an error,
-    // or no answer within the time limit).
+    // or no answer within the time limit). The limit of a capture that was answered no longer
+    // ends a later one.
     void capture(int timeoutMs, Result result);
 
 Q_SIGNALS:
@@ -59,10 +62,12 @@ private:
     void onPosition(const QGeoPositionInfo &info);
 
     StoredSwitch m_stored;
+    Scheduler &m_scheduler;
     QGeoPositionInfoSource *m_source = nullptr;
     bool m_enabled = false;
     Authorization m_authorization = Authorization::denied;
     QList<Result> m_waiting;
+    QList<Scheduler::Token> m_limits;
 };
 
 } // namespace brivalen

@@ -70,8 +70,9 @@ TEST_F(RecordSheetTest, showingTheSheetStartsACaptureAndStopHandsItOverOnce)
 
     // The running time follows the recorder.
     m_rig.microphone->time = 61.4;
-    QTest::qWait(250);
-    EXPECT_EQ(find<QLabel>(sheet, "recordSheet.timer")->text(), QStringLiteral("1:01"));
+    QLabel *timer = find<QLabel>(sheet, "recordSheet.timer");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return timer->text() == QStringLiteral("1:01"); }))
+        << timer->text().toStdString();
 
     const MemoID id = m_rig.recorder.current()->id;
     QPointer<RecordSheet> guard(sheet);
@@ -129,7 +130,7 @@ TEST_F(RecordSheetTest, aSheetOpenedOverARunningCaptureShowsItAndStopsIt)
                          });
     ASSERT_TRUE(running);
     m_rig.microphone->time = 12;
-    QTest::qWait(150);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_rig.recorder.elapsed() == 12; }));
 
     RecordSheet *sheet = open(AudioProfile::archive);
     EXPECT_EQ(m_rig.recorder.current()->id, running->id);

@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cerrno>
+
 namespace brivalen {
 namespace {
 
@@ -79,7 +82,9 @@ TEST_F(CalendarConflictViewTest, ChoosingTheServersVersionEmptiesTheList)
     auto *title = view.findChild<QLabel *>("calendar.conflict.title");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->text(), "Réunion");
-    EXPECT_TRUE(view.findChild<QLabel *>("calendar.conflict.footer")->text().contains("409"));
+    EXPECT_EQ(view.findChild<QLabel *>("calendar.conflict.footer")->text(),
+              "Le serveur a refusé cette modification (statut 409) : un objet porte déjà cet "
+              "identifiant.");
     view.findChild<QPushButton *>("calendar.conflict.server")->click();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return view.findChild<QLabel *>("calendar.conflicts.empty") != nullptr; }));
@@ -115,7 +120,16 @@ TEST_F(CalendarConflictViewTest, AFailedSaveIsShownUnderTheRows)
     view.findChild<QPushButton *>("calendar.conflict.local")->click();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return view.findChild<QLabel *>("calendar.conflicts.failure") != nullptr; }));
-    EXPECT_TRUE(view.failure().has_value());
+    // The outbox's file could not be written, and the row says so, of that very file.
+    const QList<FaultInjectingFileSystem::Call> calls = m_fileSystem->calls();
+    const auto refused = std::find_if(calls.crbegin(), calls.crend(), [](const auto &call) {
+        return call.operation == FileOperation::createFile && call.path.contains("calendar-outbox");
+    });
+    ASSERT_NE(refused, calls.crend());
+    const QString expected =
+        FileSystemError(FileOperation::createFile, refused->path, EACCES).description();
+    EXPECT_EQ(view.failure(), expected);
+    EXPECT_EQ(view.findChild<QLabel *>("calendar.conflicts.failure")->text(), expected);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -201,15 +202,22 @@ TEST_F(CalendarOverviewViewTest, NewOccurrencesDuringADragWaitForItsEnd)
     ASSERT_TRUE(item);
     const QPointF centre = item->mapToScene(item->rect().center());
     drag(view->timeline()->view(), centre, centre + QPointF(0, 30), false);
-    // A refresh ends meanwhile: the grid is rebuilt only after the release.
+    // A refresh ends meanwhile: the grid is rebuilt only after the release. The rebuild it asks
+    // for has looked at the grid by the time the events posted meanwhile are handled.
+    const QPointer<CalendarEventChipItem> dragged(item);
     view->model().setOccurrences({meeting});
-    QTest::qWait(250);
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(dragged.isNull());
     EXPECT_TRUE(view->timeline()->chips().contains(item));
     EXPECT_TRUE(view->model().eventInteraction());
     QTest::mouseRelease(view->timeline()->view()->viewport(), Qt::LeftButton, {},
                         view->timeline()->view()->mapFromScene(centre + QPointF(0, 30)));
     EXPECT_EQ(rescheduled.size(), 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !view->timeline()->chips().contains(item); }, 2000));
+    // The dragged chip goes with the rebuild and a new one shows the event. Its address is no
+    // proof: the new chip may be given the old one's.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dragged.isNull(); }, 5000));
+    EXPECT_TRUE(chip("meeting"));
 }
 
 TEST_F(CalendarOverviewViewTest, ARangeInADayColumnOpensTheEditor)

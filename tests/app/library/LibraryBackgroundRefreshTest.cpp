@@ -7,6 +7,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,8 @@ TEST_F(LibraryBackgroundRefreshTest, ARefreshWhoseKeyChangedDropsItsResult)
                          &LibraryBackgroundRefresh::journalSummariesPublished);
     lock();
     gate->release();
-    QTest::qWait(200);
+    // The build is over and its result delivered to the window.
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(20000));
     QCoreApplication::processEvents();
     EXPECT_TRUE(published.isEmpty());
     EXPECT_TRUE(window().state().journalSummaries.isEmpty());
@@ -136,7 +138,9 @@ TEST_F(LibraryBackgroundRefreshTest, ARefreshStartsAgainOnlyWhenItsKeyChanged)
 
     QSignalSpy published(&refresh, &LibraryBackgroundRefresh::journalSummariesPublished);
     refresh.refreshJournal();
-    QTest::qWait(100);
+    // Whatever it started has run by now.
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(20000));
+    QCoreApplication::processEvents();
     EXPECT_EQ(builds->load(), first);
     EXPECT_TRUE(published.isEmpty());
     EXPECT_FALSE(window().state().journalLoading);

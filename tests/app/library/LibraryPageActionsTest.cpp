@@ -4,6 +4,7 @@
 #include "core/journal/JournalEntryError.h"
 #include "tests/app/library/LibraryPagesFixture.h"
 #include "tests/app/library/LibraryWindowFixture.h"
+#include "tests/support/ThrownError.h"
 
 #include <QTest>
 
@@ -256,8 +257,9 @@ TEST_F(LibraryPageActionsTest, KnowledgeWritesAreRefusedForANoteOpenInTheDetail)
     std::exception_ptr failure;
     actions().setNoteStatus(note, JournalKnowledge::Status::done,
                             [&](std::exception_ptr error) { failure = error; });
-    ASSERT_TRUE(failure);
-    EXPECT_THROW(std::rethrow_exception(failure), JournalEntryError);
+    EXPECT_EQ(test::thrownError<JournalEntryError>(failure), JournalEntryError::invalidEntry());
+    EXPECT_EQ(store().contents().files.size(), 1);
+    EXPECT_FALSE(loadCurrent(note.id).knowledge.value_or(JournalKnowledge()).status);
 
     bool done = false;
     actions().createKnowledgeNote(QStringLiteral("Idée"), JournalKnowledge(), {},

@@ -371,9 +371,12 @@ TEST_F(JournalWebClipperTest, LinksDoNotNavigateAndASlowPageTimesOut)
 {
     auto clipper = open("/page.html");
     ASSERT_TRUE(clipper->browser().ready());
+    const int refused = clipper->browser().refusedNavigations();
     clipper->browser().runJavaScript(QStringLiteral("document.getElementById('link').click()"),
                                      QWebEngineScript::ApplicationWorld);
-    QTest::qWait(500);
+    // The page asked to follow the link and was refused.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return clipper->browser().refusedNavigations() > refused; }, 10000));
     EXPECT_TRUE(clipper->browser().ready());
     EXPECT_EQ(clipper->browser().url(), address("/page.html"));
     EXPECT_FALSE(requests().contains(QStringLiteral("/other.html")));

@@ -51,14 +51,17 @@ protected:
 
     std::unique_ptr<LocationCapture> make(bool withSource = true)
     {
-        return makeLocationCapture([this, withSource](QObject *parent) -> QGeoPositionInfoSource * {
-            if (!withSource)
-                return nullptr;
-            m_source = new ScriptedSource(parent);
-            return m_source;
-        });
+        return makeLocationCapture(
+            [this, withSource](QObject *parent) -> QGeoPositionInfoSource * {
+                if (!withSource)
+                    return nullptr;
+                m_source = new ScriptedSource(parent);
+                return m_source;
+            },
+            &m_clock);
     }
 
+    ManualScheduler m_clock;
     ScriptedSource *m_source = nullptr;
 };
 
@@ -77,8 +80,28 @@ TEST_F(LocationCaptureTest, waitingCapturesShareOneRequestAndItsPlace)
     EXPECT_EQ(answers[0]->latitudeE6, 48856615);
     EXPECT_EQ(answers[0]->longitudeE6, -2352222);
     EXPECT_EQ(answers[0]->accuracyM, 66);
-    QTest::qWait(20);
+    m_clock.advance(std::chrono::milliseconds(10000));
     EXPECT_EQ(answers.size(), 2) << "each capture answers once";
+}
+
+// The time limit of a capture that was answered does not cut a later capture short.
+TEST_F(LocationCaptureTest, anAnsweredCaptureLeavesTheNextOneItsWholeTime)
+{
+    auto capture = make();
+    capture->setEnabled(true);
+    QList<std::optional<MemoLocation>> answers;
+    capture->capture(100, [&](auto place) { answers.append(place); });
+    m_source->answer(48.8566145, -2.3522215, 65.5);
+    ASSERT_EQ(answers.size(), 1);
+    m_clock.advance(std::chrono::milliseconds(50));
+    capture->capture(1000, [&](auto place) { answers.append(place); });
+    m_clock.advance(std::chrono::milliseconds(999));
+    EXPECT_EQ(answers.size(), 1) << "still waiting for its place";
+    m_source->answer(45.764043, 4.835659, 10);
+    ASSERT_EQ(answers.size(), 2);
+    EXPECT_EQ(answers[1]->latitudeE6, 45764043);
+    m_clock.advance(std::chrono::milliseconds(2000));
+    EXPECT_EQ(answers.size(), 2);
 }
 
 TEST_F(LocationCaptureTest, switchedOffNoSourceAnErrorOrTheTimeLimitGiveNone)
@@ -94,8 +117,11 @@ TEST_F(LocationCaptureTest, switchedOffNoSourceAnErrorOrTheTimeLimitGiveNone)
     capture->setEnabled(true);
     capture->capture(100, none);
     m_source->fail();
+    EXPECT_EQ(answered, 2) << "an error answers at once";
     capture->capture(100, none);
-    QTest::qWait(200);
+    m_clock.advance(std::chrono::milliseconds(99));
+    EXPECT_EQ(answered, 2) << "within its time limit";
+    m_clock.advance(std::chrono::milliseconds(1));
     EXPECT_EQ(answered, 3);
 
     auto without = make(false);

@@ -1,9 +1,12 @@
 #include "app/shell/BrivalenApp.h"
 #include "app/audio/ImportView.h"
+#include "app/library/LibraryView.h"
+#include "app/library/LibraryViewModel.h"
 #include "app/services/AppLockController.h"
 #include "app/services/AppSettings.h"
 #include "app/services/CaptureRequests.h"
 #include "app/services/DailyReminder.h"
+#include "app/services/LibraryModel.h"
 #include "app/shell/MainWindow.h"
 #include "core/drawing/Drawing.h"
 #include "core/journal/JournalEntryStore.h"
@@ -229,7 +232,10 @@ TEST_F(BrivalenAppTest, AnAudioFileOpenedWithTheApplicationIsImportedWithoutLook
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return app.environment().store().contents().memos.size() == 1; }, 30000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->model()->isImporting(); }, 30000));
-    QTest::qWait(200);
+    // The window's library lists the memo (the sheet looks at its rows again then).
+    LibraryModel *library = window->libraryView()->viewModel().model();
+    ASSERT_TRUE(library);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library->memos().size() == 1; }, 30000));
     // The row of the imported file stays; the memo it became is not a duplicate of it.
     EXPECT_FALSE(duplicate->isVisible());
     window->close();

@@ -18,16 +18,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
+#include <grp.h>
+#include <unistd.h>
 
 namespace brivalen {
 namespace {
@@ -38,6 +42,38 @@ protected:
     void TearDown() override { CaptureRequests::shared().setPending(std::nullopt); }
 
     QString data() const { return m_root.filePath(QStringLiteral("Brivalen")); }
+
+    struct ChildRun {
+        int exitCode = -1;
+        QString output;
+    };
+    // Runs one test of this program in a process of its own as the user "nobody", with a home
+    // and a temporary folder of that user's.
+    static ChildRun runAsNobody(const QString &test)
+    {
+        constexpr uid_t nobody = 65534;
+        QTemporaryDir home;
+        const QByteArray homePath = QFile::encodeName(home.path());
+        if (::chown(homePath.constData(), nobody, nobody) != 0)
+            return {-1, QStringLiteral("cannot hand the home to nobody")};
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"HOME", "TMPDIR", "XDG_RUNTIME_DIR"})
+            environment.insert(QString::fromLatin1(name), home.path());
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.setChildProcessModifier([] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+                ::_exit(126);
+        });
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=") + test});
+        if (!child.waitForFinished(120000))
+            child.kill();
+        child.waitForFinished();
+        const QString output = QString::fromLocal8Bit(child.readAll());
+        return {child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1, output};
+    }
     test::FakePlatform fake() { return test::fakePlatform(data(), m_root.filePath("tmp")); }
 
     QTemporaryDir m_root;
@@ -127,15 +163,27 @@ TEST_F(StartupWiringTest, AnUnwritableDataFolderIsExplained)
     }
     ASSERT_TRUE(QFile::remove(data()));
 
-    // A folder without write permission, where permissions bind the user (not the superuser).
-    if (::geteuid() == 0)
+    // A data folder where the user may neither write nor change permissions (a folder of their
+    // own they may always open up again, as the application does). Permissions bind an ordinary
+    // user, not the superuser: run as root, this test runs again in a process of its own as the
+    // user "nobody".
+    if (::geteuid() == 0) {
+        const ChildRun child =
+            runAsNobody(QStringLiteral("StartupWiringTest.AnUnwritableDataFolderIsExplained"));
+        EXPECT_EQ(child.exitCode, 0) << child.output.toStdString();
+        EXPECT_TRUE(child.output.contains(
+            "[       OK ] StartupWiringTest.AnUnwritableDataFolderIsExplained"))
+            << child.output.toStdString();
         return;
-    ASSERT_TRUE(QDir().mkpath(data()));
-    ASSERT_EQ(::chmod(QFile::encodeName(data()).constData(), 0500), 0);
-    BrivalenApp app(std::move(fake().platform));
+    }
+    const QString system = QDir::rootPath() + QStringLiteral("brivalen-") +
+                           QUuid::createUuid().toString(QUuid::WithoutBraces) +
+                           QStringLiteral("/Brivalen");
+    BrivalenApp app(std::move(test::fakePlatform(system, m_root.filePath("tmp")).platform));
     EXPECT_FALSE(app.start({QStringLiteral("brivalen")}));
     EXPECT_FALSE(app.setupError().isEmpty());
-    ::chmod(QFile::encodeName(data()).constData(), 0700);
+    EXPECT_TRUE(app.mainWindows().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(system));
 }
 
 TEST_F(StartupWiringTest, QuitEndsTheAlert)

@@ -96,8 +96,8 @@ protected:
         QTest::qWait(50);
         m_window->activateWindow();
         QTest::qWaitForWindowActive(m_window);
-        // The window's delays (closing what covered it) run out before the next item.
-        QTest::qWait(700);
+        // What waited for the window to be uncovered has run before the next item.
+        QTest::qWaitFor([&] { return model().actionsWaitingForUnobstructed() == 0; }, 5000);
     }
 
     // Runs what the user does and waits for a visible change; false when nothing changed. A

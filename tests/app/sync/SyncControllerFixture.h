@@ -3,6 +3,7 @@
 #include "app/services/AppEnvironment.h"
 #include "app/services/AppSettings.h"
 #include "app/sync/SyncController.h"
+#include "core/foundation/FaultInjectingFileSystem.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "core/net/SyncError.h"
 #include "hashing/Sha256ChecksumProvider.h"
@@ -187,8 +188,7 @@ public:
         resetShellState();
         environment = std::make_unique<AppEnvironment>(
             AppEnvironment::Folders{root.filePath("Brivalen"), root.filePath("tmp")},
-            AppSettings::shared(), std::make_shared<PosixFileSystem>(),
-            std::make_shared<Sha256ChecksumProvider>(), clock);
+            AppSettings::shared(), fileSystem, std::make_shared<Sha256ChecksumProvider>(), clock);
         environment->prepareVault();
     }
 
@@ -265,6 +265,9 @@ public:
     }
 
     QTemporaryDir root;
+    // The real file system, every call recorded.
+    std::shared_ptr<FaultInjectingFileSystem> fileSystem =
+        std::make_shared<FaultInjectingFileSystem>(std::make_shared<PosixFileSystem>());
     std::shared_ptr<ManualWallClock> clock = std::make_shared<ManualWallClock>();
     std::unique_ptr<AppEnvironment> environment;
     std::shared_ptr<FakeKeychain> keychain = std::make_shared<FakeKeychain>();

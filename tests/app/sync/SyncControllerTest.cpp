@@ -4,7 +4,9 @@
 #include "core/net/ServerTrustErrors.h"
 #include "core/vault/VaultSettings.h"
 #include "tests/app/sync/SyncControllerFixture.h"
+#include "tests/support/CreatedModes.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/ThrownError.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -379,8 +381,7 @@ TEST_F(SyncControllerTest, ErrorsAndFindingsReadAsTheirFrenchTexts)
     // The detail a malformed reply carries is never shown.
     const QString malformed =
         sync.errorMessage(std::make_exception_ptr(SyncError::malformedResponse("secret detail")));
-    EXPECT_FALSE(malformed.contains("secret detail"));
-    EXPECT_FALSE(malformed.isEmpty());
+    EXPECT_EQ(malformed, "L'opération n'a pas pu s'achever.");
 
     EXPECT_EQ(SyncController::anomalyMessage(SyncAnomaly::actionFailed("x", 409)),
               "Une requête au serveur a échoué (409).");
@@ -508,7 +509,8 @@ TEST_F(SyncControllerTest, AnotherFolderMustBeOutsideAndApartFromThePairedOne)
     for (const Case &c : cases)
         EXPECT_EQ(sync.otherFolderPath(c.typed), c.result) << c.typed.toStdString();
     // Without a pending conflict even a good folder is refused.
-    EXPECT_THROW(sync.pairWithOtherFolder("/Autre"), SyncError);
+    EXPECT_EQ(test::thrownError<SyncError>([&] { sync.pairWithOtherFolder("/Autre"); }),
+              SyncError::vaultChanged());
 }
 
 TEST_F(SyncControllerTest, LocalBackupsAreListedGreatestNameFirstWithoutHiddenEntries)
@@ -538,7 +540,7 @@ TEST_F(SyncControllerTest, TheEraseRefusesAConflictAndAMissingPasswordAndAwaitsT
     reply.reset();
     reconnect.eraseRemoteVault([&](SyncReply<bool> r) { reply = r; });
     ASSERT_TRUE(reply);
-    EXPECT_THROW(std::rethrow_exception(reply->error), SyncError);
+    EXPECT_EQ(test::thrownError<SyncError>(reply->error), SyncError::credentialsRevoked());
     EXPECT_EQ(script->deleteCalls(), 0);
 
     // A run in flight is cancelled and over before the deletion; no run starts meanwhile.
@@ -565,21 +567,23 @@ TEST_F(SyncControllerTest, TheEraseRefusesAConflictAndAMissingPasswordAndAwaitsT
     reply.reset();
     sync.eraseRemoteVault([&](SyncReply<bool> r) { reply = r; });
     ASSERT_TRUE(reply);
-    EXPECT_FALSE(reply->succeeded());
+    EXPECT_EQ(test::thrownError<SyncError>(reply->error), SyncError::vaultChanged());
     EXPECT_EQ(script->deleteCalls(), 1);
 }
 
 TEST_F(SyncControllerTest, PairingAgainWithTheSameFolderKeepsTheStateAndAnotherFolderClearsIt)
 {
     SyncController &sync = make();
+    fileSystem->clearCalls();
     sync.pair(credentials(), "/Brivalen");
     ASSERT_TRUE(settle());
     ASSERT_TRUE(QFileInfo::exists(syncFolder() + "/account.json"));
-    EXPECT_EQ(QFile::permissions(syncFolder() + "/account.json"),
-              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
-    EXPECT_EQ(QFile::permissions(syncFolder() + "/journal.json"),
-              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
-    EXPECT_EQ(QFileInfo(syncFolder()).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+    // The account and the history are owner only from their creation, and so is anything else
+    // the pairing made.
+    const auto created = test::createdModes(*fileSystem, syncFolder());
+    EXPECT_EQ(created.value("account.json"), 0600u);
+    EXPECT_EQ(created.value("journal.json"), 0600u);
+    test::expectOwnerOnly(created, syncFolder());
     EXPECT_FALSE(test::readFile(syncFolder() + "/account.json").contains("app-password-1"));
     FileSyncStateStore(syncFolder() + "/state.json").save(VaultSyncState::fresh("/Brivalen"));
     const QDateTime success = *sync.account()->lastSuccessAt;

@@ -4,6 +4,7 @@
 #include "core/journal/JournalEntryStore.h"
 #include "tests/app/library/LibraryFixture.h"
 #include "tests/app/shell/ShellFakes.h"
+#include "tests/support/CreatedModes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,8 +12,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 namespace brivalen {
 namespace {
@@ -54,13 +53,15 @@ TEST_F(PageSharingTest, SharesThePageMarkdownUnderItsNameWithPhotoAndAttachments
         QStringLiteral("# Réunion: bilan\nSuite"),
         {JournalAttachment{QUuid::createUuid(), QStringLiteral("0-notes.md"), QByteArray("piece")}},
         test::jpeg());
+    m_fileSystem->clearCalls();
     const JournalSharedExport shared = PageSharing::exportPageForSharing(page, store(), m_shares);
 
     EXPECT_TRUE(QFileInfo(shared.folder).fileName().startsWith(QStringLiteral("Partage-")));
     EXPECT_EQ(QFileInfo(shared.folder).fileName().size(), 8 + 36);
-    struct stat info {};
-    ASSERT_EQ(::stat(QFile::encodeName(shared.folder).constData(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    // The folders that hold what is shared are owner only from their creation.
+    const auto created = test::createdModes(*m_fileSystem, m_root.path());
+    EXPECT_EQ(created.value(QStringLiteral("shares")), 0700u);
+    EXPECT_EQ(created.value("shares/" + QFileInfo(shared.folder).fileName()), 0700u);
 
     const QString id = page.id.toString(QUuid::WithoutBraces).toLower();
     const QStringList files = names(shared.files);

@@ -162,10 +162,26 @@ TEST_F(JournalCrashSafetyTest, EveryStepOfEveryWriteCanFail)
                                 1});
                 }
                 const JournalEntryStore seam(run.path(), checksum, fs);
+                bool failed = false;
                 try {
                     scenario.step(seam);
                 } catch (const std::exception &) {
+                    failed = true;
                 }
+                // The fault fired: the call it aims at was made (the steps of a scenario may come
+                // in another order from one run to the next, its entries having other ids, but
+                // never fewer of them). The operation reported the failure.
+                QHash<int, int> made;
+                for (const auto &call : fs->calls())
+                    ++made[int(call.operation)];
+                bool fired = false;
+                for (auto it = made.cbegin(); it != made.cend(); ++it) {
+                    if ((crash || it.key() == int(steps[index].operation)) &&
+                        isMutating(FileOperation(it.key())))
+                        fired = fired || it.value() > earlier.value(it.key());
+                }
+                EXPECT_TRUE(fired);
+                EXPECT_TRUE(failed);
 
                 // Re-open on the real file system.
                 const JournalEntryStore reopened(run.path(), checksum);

@@ -1,4 +1,5 @@
 #include "core/journal/JournalEntryError.h"
+#include "core/net/HTTPTransportError.h"
 #include "tests/platform/sync/JournalSyncFixture.h"
 
 #include <functional>
@@ -166,25 +167,70 @@ TEST_P(JournalSyncFaultsTest, EachRefusedRequestEndsTheRunWithItsStep)
 }
 
 // A connection lost in the middle of each upload and of each download of the journal passes
-// in turn: the saved state stays true, and once the runs complete every side holds the same
-// files, none lost and none twice.
+// in turn: the run of that step ends with the lost connection, the saved state stays true, and
+// once the runs complete every side holds the same files, none lost and none twice.
 TEST_P(JournalSyncFaultsTest, ConnectionLostMidTransferLosesNothing)
 {
+    // The journal's uploads and downloads of the whole scenario, run once without a fault.
+    const QString clean = remoteRoot() + QStringLiteral("-clean");
+    control("reset", {});
+    {
+        JournalScenario scenario(false);
+        EXPECT_FALSE(play(scenario, clean));
+        scenario.expectSettled(server().emulatorFolder() + clean, QStringLiteral("clean"));
+    }
+    const auto transfers = [&](const QString &method, const QString &root) {
+        QList<QJsonObject> found;
+        for (const QJsonObject &request : requestsOf(method)) {
+            if (request["path"].toString().startsWith(root + QStringLiteral("/entries/")))
+                found.append(request);
+        }
+        return found;
+    };
+    const qsizetype uploads = transfers("PUT", clean).size();
+    const qsizetype downloads = transfers("GET", clean).size();
+    EXPECT_GE(uploads, 6);
+    EXPECT_GE(downloads, 3);
+
     for (const char *method : {"PUT", "GET"}) {
         const QString kind = QString(method) == "PUT" ? "resetAfter" : "cutBodyAfter";
-        for (int failing = 1;; ++failing) {
+        const qsizetype count = QString(method) == "PUT" ? uploads : downloads;
+        for (int failing = 1; failing <= count; ++failing) {
             const QString root = remoteRoot() + QStringLiteral("-%1-%2").arg(method).arg(failing);
+            const QString label = QStringLiteral("%1 %2").arg(method).arg(failing);
             control("reset", {});
             fault({{"method", method},
                    {"path", root + "/entries"},
                    {kind, 10},
                    {"skip", failing - 1}});
             JournalScenario scenario(false);
-            const bool failed = play(scenario, root);
-            scenario.expectSettled(server().emulatorFolder() + root,
-                                   QStringLiteral("%1 %2").arg(method).arg(failing));
-            if (!failed)
-                break;
+            QList<HTTPTransportError::Kind> losses;
+            const bool failed = play(scenario, root, [&](const std::exception &error) {
+                const auto *transport = dynamic_cast<const HTTPTransportError *>(&error);
+                ASSERT_NE(transport, nullptr) << label.toStdString() << ": " << error.what();
+                losses.append(transport->kind());
+            });
+            // The transfer that lost its connection is the one of the row. Either its run, only
+            // that one, ended with the loss (an upload cut off mid-body cannot be rewound for a
+            // retry: the transport reports that rather than the lost connection itself), or the
+            // client sent the request again at once on a fresh connection, as curl does when a
+            // reused connection dies before any reply, and the run went on.
+            const QList<QJsonObject> sent = transfers(method, root);
+            ASSERT_GE(sent.size(), failing) << label.toStdString();
+            EXPECT_TRUE(sent[failing - 1]["fault"].toBool()) << label.toStdString();
+            const QString lost = sent[failing - 1]["path"].toString();
+            const bool resent = !failed && sent.size() > failing &&
+                                sent[failing]["path"].toString() == lost &&
+                                !sent[failing]["fault"].toBool();
+            EXPECT_TRUE(failed || resent)
+                << label.toStdString() << ": " << lost.toStdString()
+                << " lost its connection, and the run neither said so nor sent it again";
+            EXPECT_EQ(losses.size(), failed ? 1 : 0) << label.toStdString();
+            for (const HTTPTransportError::Kind loss : losses)
+                EXPECT_TRUE(loss == HTTPTransportError::Kind::networkConnectionLost ||
+                            loss == HTTPTransportError::Kind::other)
+                    << label.toStdString();
+            scenario.expectSettled(server().emulatorFolder() + root, label);
         }
     }
 }
