@@ -13,9 +13,15 @@ XMLNode parseBody(const QByteArray &body)
     return XMLScanner::parse(XMLScanner::decodeUTF8(body));
 }
 
-std::vector<XMLNode> responses(const XMLNode &root)
+// The "response" elements of a multistatus, where they are.
+std::vector<const XMLNode *> responses(const XMLNode &root)
 {
-    return root.childElements(QStringLiteral("response"));
+    std::vector<const XMLNode *> found;
+    for (const XMLNode &child : root.children) {
+        if (child.name == u"response")
+            found.push_back(&child);
+    }
+    return found;
 }
 
 std::optional<QString> responsePath(const XMLNode &response)
@@ -53,7 +59,8 @@ std::vector<const XMLNode *> countingProps(const XMLNode &response)
 QString firstHrefIn(const QByteArray &body, const QString &property, DiscoveryError::Case missing)
 {
     const XMLNode root = parseBody(body);
-    for (const XMLNode &response : responses(root)) {
+    for (const XMLNode *const node : responses(root)) {
+        const XMLNode &response = *node;
         for (const XMLNode &propstat : response.children) {
             if (propstat.name != u"propstat")
                 continue;
@@ -166,7 +173,8 @@ QList<CalDAVCollection> collections(const QByteArray &body)
 {
     const XMLNode root = parseBody(body);
     QList<CalDAVCollection> result;
-    for (const XMLNode &response : responses(root)) {
+    for (const XMLNode *const node : responses(root)) {
+        const XMLNode &response = *node;
         if (result.size() >= maximumMembers)
             break;
         const std::optional<QString> path = responsePath(response);
@@ -187,7 +195,8 @@ QList<CalDAVObjectRecord> objects(const QByteArray &body)
 {
     const XMLNode root = parseBody(body);
     QList<CalDAVObjectRecord> result;
-    for (const XMLNode &response : responses(root)) {
+    for (const XMLNode *const node : responses(root)) {
+        const XMLNode &response = *node;
         if (result.size() >= maximumMembers)
             break;
         const std::optional<QString> path = responsePath(response);
@@ -208,7 +217,8 @@ Changes changes(const QByteArray &body)
     if (const XMLNode *token = root.firstChild(QStringLiteral("sync-token"));
         token && !token->text.isEmpty())
         result.syncToken = token->text;
-    for (const XMLNode &response : responses(root)) {
+    for (const XMLNode *const node : responses(root)) {
+        const XMLNode &response = *node;
         if (result.changed.size() + result.removed.size() >= maximumMembers)
             break;
         const std::optional<QString> path = responsePath(response);

@@ -248,22 +248,7 @@ QByteArray PosixFileSystem::readFile(const QString &path, qint64 maximumBytes)
     QByteArray bytes;
     bytes.resize(qsizetype(fileStatus.st_size));
     qint64 filled = 0;
-    for (;;) {
-        if (filled == bytes.size()) {
-            // The file may have grown since fstat; read on, within the limit.
-            if (filled >= maximumBytes) {
-                char probe;
-                const ssize_t extra = ::read(file.get(), &probe, 1);
-                if (extra > 0)
-                    throw FileSystemError(FileOperation::readFile, path, EFBIG);
-                if (extra < 0 && errno == EINTR)
-                    continue;
-                if (extra < 0)
-                    throw FileSystemError(FileOperation::readFile, path, errno);
-                break;
-            }
-            bytes.resize(qsizetype(std::min<qint64>(maximumBytes, filled + 65536)));
-        }
+    while (filled < bytes.size()) {
         const ssize_t count =
             ::read(file.get(), bytes.data() + filled, size_t(bytes.size() - filled));
         if (count < 0) {
@@ -275,7 +260,29 @@ QByteArray PosixFileSystem::readFile(const QString &path, qint64 maximumBytes)
             break;
         filled += count;
     }
-    bytes.resize(qsizetype(filled));
+    if (filled < bytes.size()) {
+        bytes.resize(qsizetype(filled));
+        return bytes;
+    }
+    // The file may have grown since fstat: read on, within the limit. The buffer grows only then,
+    // so that the bytes of a file read whole take no more room than the file.
+    char more[16384];
+    for (;;) {
+        const ssize_t count = ::read(file.get(), more, sizeof more);
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            throw FileSystemError(FileOperation::readFile, path, errno);
+        }
+        if (count == 0)
+            break;
+        if (filled + count > maximumBytes)
+            throw FileSystemError(FileOperation::readFile, path, EFBIG);
+        bytes.append(more, qsizetype(count));
+        filled += count;
+    }
+    if (bytes.capacity() > bytes.size())
+        bytes.squeeze();
     return bytes;
 }
 

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstring>
 #include <numeric>
+#include <tuple>
 #include <vector>
 
 namespace brivalen {
@@ -34,9 +35,16 @@ QHash<QUuid, QList<JournalEntryFile>> grouped(const QList<JournalEntryFile> &fil
     return groups;
 }
 
-QSet<JournalEntryFile> fileSet(const QList<JournalEntryFile> &files)
+// The files in a fixed order, each once: two listings of the same files give equal lists.
+QList<JournalEntryFile> fileSet(QList<JournalEntryFile> files)
 {
-    return QSet<JournalEntryFile>(files.begin(), files.end());
+    const auto key = [](const JournalEntryFile &file) {
+        return std::tie(file.filename, file.directory, file.digest, file.id);
+    };
+    std::sort(files.begin(), files.end(),
+              [&](const JournalEntryFile &a, const JournalEntryFile &b) { return key(a) < key(b); });
+    files.erase(std::unique(files.begin(), files.end()), files.end());
+    return files;
 }
 
 // The previous group of an entry when it can stand for the listing's files.

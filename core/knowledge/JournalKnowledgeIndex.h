@@ -31,7 +31,9 @@ public:
         bool titleMatched = false;
     };
     struct Group {
-        QSet<JournalEntryFile> files;
+        // In a fixed order, each once: an entry has a file or two, and a set of them would
+        // take a table of its own for each.
+        QList<JournalEntryFile> files;
         QList<JournalSummary> notes;
         // The folded texts of the notes, in their order, once an index was built with them: a
         // rebuild keeps them with an unchanged group instead of folding its texts again.

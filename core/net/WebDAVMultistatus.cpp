@@ -35,9 +35,21 @@ QString firstChildText(const XMLNode &node, const QString &name)
 // An encoded "/" or NUL would let one href piece become several, or end a path early.
 std::optional<QString> unsafeEncoding(const QString &href)
 {
-    if (href.contains(QLatin1String("%2f"), Qt::CaseInsensitive))
-        return QStringLiteral("séparateur encodé dans l'adresse");
-    if (href.contains(QLatin1String("%00")) || href.contains(QChar(0)))
+    bool encodedNul = false;
+    const QChar *text = href.constData();
+    const qsizetype size = href.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == 0) {
+            encodedNul = true;
+        } else if (c == u'%' && i + 2 < size) {
+            if (text[i + 1] == u'2' && (text[i + 2] == u'f' || text[i + 2] == u'F'))
+                return QStringLiteral("séparateur encodé dans l'adresse");
+            if (text[i + 1] == u'0' && text[i + 2] == u'0')
+                encodedNul = true;
+        }
+    }
+    if (encodedNul)
         return QStringLiteral("caractère nul dans l'adresse");
     return std::nullopt;
 }

@@ -53,7 +53,8 @@ public:
         }
         appendOwned(documentPiece);
     }
-    void append(const QString &decoded) { appendOwned(decoded); }
+    // Text that is not in the document (a decoded reference).
+    void appendDecoded(QStringView decoded) { appendOwned(decoded); }
     bool isEmpty() const { return m_hasView ? m_view.isEmpty() : m_joined.isEmpty(); }
     QString trimmed() const { return m_hasView ? m_view.trimmed().toString() : m_joined.trimmed(); }
 
@@ -228,8 +229,11 @@ public:
                 open.text.append(run);
             m_pos = end;
         } else if (c == u'&') {
-            open.text.append(decodeEntity());
-        } else if (hasPrefix(u"</")) {
+            open.text.appendDecoded(decodedEntity().view());
+        } else if (const char16_t next = m_pos + 1 < m_text.size() ? m_text[m_pos + 1].unicode() : 0;
+                   next != u'/' && next != u'!' && next != u'?') {
+            children.push_back(element(open.depth + 1));
+        } else if (next == u'/') {
             advance(2);
             const QStringView closing = readName();
             skipWhitespace();
@@ -307,13 +311,21 @@ private:
     }
 
     // One shared copy per distinct name: a reply repeats a handful of names many thousand times.
+    // The first few distinct names are looked up in order, the others in a table.
     QString interned(QStringView name)
     {
+        for (const QString &known : m_fewNames) {
+            if (known.size() == name.size() && QStringView(known) == name)
+                return known;
+        }
         const auto found = m_names.constFind(name);
         if (found != m_names.constEnd())
             return *found;
         const QString copy = name.toString();
-        m_names.insert(QStringView(copy), copy);
+        if (m_fewNames.size() < fewNamesCount)
+            m_fewNames.push_back(copy);
+        else
+            m_names.insert(QStringView(copy), copy);
         return copy;
     }
 
@@ -321,24 +333,39 @@ private:
     QStringView readName()
     {
         const qsizetype start = m_pos;
-        while (!atEnd()) {
-            const QChar c = current();
-            if (c.isSpace() || c == u'>' || c == u'/' || c == u'=')
+        const char16_t *text = m_text.utf16();
+        const qsizetype size = m_text.size();
+        qsizetype end = start;
+        while (end < size) {
+            const char16_t c = text[end];
+            if (c == u'>' || c == u'/' || c == u'=' || QChar::isSpace(c))
                 break;
-            ++m_pos;
+            ++end;
         }
-        if (m_pos == start)
+        m_pos = end;
+        if (end == start)
             throw XMLParseError::malformed(QStringLiteral("nom vide"));
-        return m_text.sliced(start, m_pos - start);
+        return m_text.sliced(start, end - start);
     }
 
     QString readAttributeValue()
     {
         if (atEnd() || (current() != u'"' && current() != u'\''))
             throw XMLParseError::malformed(QStringLiteral("valeur d'attribut sans guillemets"));
-        const QChar quote = current();
+        const char16_t quote = current().unicode();
         ++m_pos;
-        QString value;
+        // Most values hold no reference: they are copied in one piece.
+        const qsizetype start = m_pos;
+        const char16_t *text = m_text.utf16();
+        qsizetype end = start;
+        while (end < m_text.size() && text[end] != quote && text[end] != u'&')
+            ++end;
+        if (end < m_text.size() && text[end] == quote) {
+            m_pos = end + 1;
+            return m_text.sliced(start, end - start).toString();
+        }
+        QString value = m_text.sliced(start, end - start).toString();
+        m_pos = end;
         while (!atEnd()) {
             const QChar c = current();
             if (c == quote) {
@@ -346,7 +373,7 @@ private:
                 return value;
             }
             if (c == u'&') {
-                value += decodeEntity();
+                value += decodedEntity().view();
             } else {
                 value += c;
                 ++m_pos;
@@ -355,8 +382,9 @@ private:
         throw XMLParseError::unexpectedEnd(QStringLiteral("valeur d'attribut non fermée"));
     }
 
-    // Cursor on "&": a named or numeric reference up to ";", at most 12 characters.
-    QString decodeEntity()
+    // Cursor on "&": a named or numeric reference up to ";", at most 12 characters; the character
+    // it stands for.
+    char32_t decodeEntity()
     {
         ++m_pos;
         const qsizetype start = m_pos;
@@ -369,54 +397,74 @@ private:
         // A surrogate pair counts as one character.
         while (!atEnd() && current().isLowSurrogate())
             ++m_pos;
-        const QString name = m_text.sliced(start, m_pos - start).toString();
+        const QStringView name = m_text.sliced(start, m_pos - start);
         if (atEnd() || current() != u';')
-            throw XMLParseError::malformed(
-                quoted(QStringLiteral("entité « "), name, QStringLiteral(" » non terminée")));
+            throw XMLParseError::malformed(quoted(QStringLiteral("entité « "), name.toString(),
+                                                  QStringLiteral(" » non terminée")));
         ++m_pos;
         if (name == u"amp")
-            return QStringLiteral("&");
+            return U'&';
         if (name == u"lt")
-            return QStringLiteral("<");
+            return U'<';
         if (name == u"gt")
-            return QStringLiteral(">");
+            return U'>';
         if (name == u"quot")
-            return QStringLiteral("\"");
+            return U'"';
         if (name == u"apos")
-            return QStringLiteral("'");
+            return U'\'';
         if (name.startsWith(u'#'))
             return characterReference(name);
         throw XMLParseError::malformed(
-            quoted(QStringLiteral("entité inconnue « "), name, QStringLiteral(" »")));
+            quoted(QStringLiteral("entité inconnue « "), name.toString(), QStringLiteral(" »")));
     }
 
-    static QString characterReference(const QString &name)
+    // A decoded character as UTF-16.
+    struct Units {
+        char16_t units[2];
+        qsizetype size;
+        QStringView view() const { return QStringView(units, size); }
+    };
+
+    // Cursor on "&": the reference's character.
+    Units decodedEntity()
     {
-        QStringView digits = QStringView(name).sliced(1);
+        const char32_t scalar = decodeEntity();
+        if (QChar::requiresSurrogates(scalar))
+            return {{QChar::highSurrogate(scalar), QChar::lowSurrogate(scalar)}, 2};
+        return {{char16_t(scalar), 0}, 1};
+    }
+
+    static char32_t characterReference(QStringView name)
+    {
+        QStringView digits = name.sliced(1);
         int base = 10;
         if (digits.startsWith(u'x') || digits.startsWith(u'X')) {
             digits = digits.sliced(1);
             base = 16;
         }
         bool valid = !digits.isEmpty();
-        for (QChar c : digits) {
-            const bool digit = base == 10 ? (c >= u'0' && c <= u'9') : isHexDigit(c);
-            valid = valid && digit;
-        }
         quint64 value = 0;
-        if (valid)
-            value = digits.toULongLong(&valid, base);
+        for (QChar c : digits) {
+            const char16_t u = c.unicode();
+            int digit = -1;
+            if (u >= u'0' && u <= u'9')
+                digit = u - u'0';
+            else if (base == 16 && u >= u'a' && u <= u'f')
+                digit = u - u'a' + 10;
+            else if (base == 16 && u >= u'A' && u <= u'F')
+                digit = u - u'A' + 10;
+            if (digit < 0) {
+                valid = false;
+                break;
+            }
+            // At most 12 digits: no overflow.
+            value = value * quint64(base) + quint64(digit);
+        }
         if (!valid || value > 0xFFFFFFFFull || (value >= 0xD800 && value <= 0xDFFF) ||
             value >= 0x110000)
             throw XMLParseError::malformed(quoted(QStringLiteral("référence numérique invalide « "),
-                                                  name, QStringLiteral(" »")));
-        const char32_t scalar = char32_t(value);
-        return QString::fromUcs4(&scalar, 1);
-    }
-
-    static bool isHexDigit(QChar c)
-    {
-        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+                                                  name.toString(), QStringLiteral(" »")));
+        return char32_t(value);
     }
 
     // Cursor on "<": a whole element.
@@ -432,6 +480,8 @@ private:
     qsizetype m_pos = 0;
     bool m_complete = true;
     // Keyed by views into the shared copies they map to, which live as long as the table.
+    static constexpr std::size_t fewNamesCount = 32;
+    std::vector<QString> m_fewNames;
     QHash<QStringView, QString> m_names;
     std::vector<std::vector<XMLNode>> m_children;
 };

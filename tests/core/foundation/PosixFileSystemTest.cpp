@@ -259,6 +259,21 @@ TEST_F(PosixFileSystemTest, ReadFileHonoursItsLimitAndRefusesFolders)
     EXPECT_TRUE(m_fs->readFile(path("empty")).isEmpty());
 }
 
+// Files read whole are kept by their callers (the notes of a mirror pass): their bytes take no
+// more room than the file, also when the file turned out longer than its size said.
+TEST_F(PosixFileSystemTest, ReadFileKeepsNoSpareRoom)
+{
+    test::writeFile(path("f"), QByteArray(1000, 'x'));
+    const QByteArray whole = m_fs->readFile(path("f"));
+    EXPECT_EQ(whole, QByteArray(1000, 'x'));
+    EXPECT_LT(whole.capacity(), 2048);
+    // A file of the kernel's says it is empty and yet has bytes.
+    const QByteArray grown = m_fs->readFile(QStringLiteral("/proc/self/status"));
+    EXPECT_TRUE(grown.contains("Name:"));
+    EXPECT_LT(grown.capacity(), grown.size() + 64);
+    EXPECT_EQ(errorOf([&] { m_fs->readFile(QStringLiteral("/proc/self/status"), 10); }), EFBIG);
+}
+
 TEST_F(PosixFileSystemTest, RemoveTreeNeverFollowsLinks)
 {
     QTemporaryDir outside;
