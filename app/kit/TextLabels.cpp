@@ -123,6 +123,7 @@ QWidget *withSymbol(QLabel *label, const QString &symbol, JournalColor tint, QWi
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
     auto *icon = new QLabel(row);
+    icon->setTextFormat(Qt::PlainText);
     if (!label->objectName().isEmpty())
         icon->setObjectName(label->objectName() + QStringLiteral(".symbol"));
     showSymbol(icon, symbol, QFontMetrics(label->font()).height(), tint);

@@ -146,21 +146,23 @@ TEST_F(CalendarControllerPathsTest, TheQueueOnDiskFollowsEveryWriteAndEveryAnswe
     m_controller->update(occurrenceTitled("Atelier"), draft);
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_script->arrived.available() > 0; }, 20000));
     CalendarOutbox saved = outboxOnDisk();
-    ASSERT_EQ(saved.writes.size(), 1);
-    EXPECT_TRUE(saved.writes.first().icalendar->contains("SUMMARY:Atelier déplacé"));
+    QList<CalendarPendingWrite> reread;
     {
         // The application stopped here and started again.
         CalendarController again(*m_environment, m_keychain, [] {
             return std::shared_ptr<HTTPClient>();
         });
         wait(again.reload());
-        EXPECT_EQ(again.pendingCount(), 1);
-        EXPECT_EQ(again.outbox().writes.first().objectPath, "/cal/work/a.ics");
+        reread = again.outbox().pending();
     }
-
-    // Two writes in one push: the first is taken, the second waits in the server's hands.
     m_script->released.release();
     waitForIdle();
+    ASSERT_EQ(saved.writes.size(), 1);
+    EXPECT_TRUE(saved.writes.first().icalendar->contains("SUMMARY:Atelier déplacé"));
+    ASSERT_EQ(reread.size(), 1);
+    EXPECT_EQ(reread.first().objectPath, "/cal/work/a.ics");
+
+    // Two writes in one push: the first is taken, the second waits in the server's hands.
     draft = CalendarObject::Draft::fromObject(occurrenceTitled("Bilan").object);
     draft.summary = QStringLiteral("Bilan avancé");
     auto secondPut = std::make_shared<QSemaphore>();
@@ -184,10 +186,10 @@ TEST_F(CalendarControllerPathsTest, TheQueueOnDiskFollowsEveryWriteAndEveryAnswe
     const QFuture<void> push = m_controller->refresh();
     ASSERT_TRUE(QTest::qWaitFor([&] { return secondPut->available() > 0; }, 20000));
     saved = outboxOnDisk();
-    ASSERT_EQ(saved.writes.size(), 1);
-    EXPECT_EQ(saved.writes.first().objectPath, "/cal/work/b.ics");
     mayAnswer->release();
     wait(push);
+    ASSERT_EQ(saved.writes.size(), 1);
+    EXPECT_EQ(saved.writes.first().objectPath, "/cal/work/b.ics");
     EXPECT_TRUE(outboxOnDisk().writes.isEmpty());
 }
 

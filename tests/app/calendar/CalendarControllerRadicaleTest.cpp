@@ -246,21 +246,23 @@ TEST_F(CalendarControllerRadicaleTest, EveryPreconditionTurnsAnotherClientsChang
         const QString written = row.write();
         settle();
 
-        ASSERT_EQ(m_controller->conflicts().size(), 1);
-        const CalendarPendingWrite conflict = m_controller->conflicts().first();
-        EXPECT_EQ(conflict.objectPath, written);
-        EXPECT_EQ(conflict.conflict, CalendarPendingWrite::Conflict::serverChanged);
-        ASSERT_TRUE(conflict.serverCopy.has_value());
-        EXPECT_TRUE(conflict.serverCopy->contains("SUMMARY:Leur version"));
+        // The server kept their version, and mine waits for the user.
         const auto [status, body] = curl("GET", written);
         EXPECT_EQ(status, 200);
         EXPECT_TRUE(body.contains("SUMMARY:Leur version"));
-
-        // Theirs is kept; the calendar is emptied for the next row.
-        m_controller->keepServer(conflict);
-        settle();
-        EXPECT_TRUE(m_controller->outbox().writes.isEmpty());
-        EXPECT_EQ(occurrenceTitled("Leur version").path, written);
+        EXPECT_EQ(m_controller->conflicts().size(), 1);
+        if (m_controller->conflicts().size() == 1) {
+            const CalendarPendingWrite conflict = m_controller->conflicts().first();
+            EXPECT_EQ(conflict.objectPath, written);
+            EXPECT_EQ(conflict.conflict, CalendarPendingWrite::Conflict::serverChanged);
+            EXPECT_TRUE(conflict.serverCopy.value_or(QByteArray()).contains("SUMMARY:Leur version"));
+            // Theirs is kept.
+            m_controller->keepServer(conflict);
+            settle();
+            EXPECT_TRUE(m_controller->outbox().writes.isEmpty());
+            EXPECT_EQ(occurrenceTitled("Leur version").path, written);
+        }
+        // The calendar is emptied for the next row.
         for (const QString &object : {path, written})
             curl("DELETE", object);
         wait(m_controller->refresh());
