@@ -35,7 +35,8 @@ SettingsSection::SettingsSection(const QString &header, const QString &footer, Q
     m_rows->setVerticalSpacing(10);
     m_rows->setLabelAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     m_rows->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    m_rows->setRowWrapPolicy(QFormLayout::DontWrapRows);
+    // A field goes below its label only where the two do not fit side by side (large text).
+    m_rows->setRowWrapPolicy(QFormLayout::WrapLongRows);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

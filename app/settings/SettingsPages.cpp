@@ -37,6 +37,9 @@ QComboBox *makePicker(const QString &objectName)
     applyJournalFont(picker, AppTextStyle::body);
     picker->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     picker->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    // As wide as its choices where there is room; narrower, its text shortened, where the text is
+    // so large that the page would otherwise be cut at the window's edge.
+    picker->setMinimumWidth(120);
     return picker;
 }
 

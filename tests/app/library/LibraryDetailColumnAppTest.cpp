@@ -107,9 +107,10 @@ TEST_F(LibraryDetailColumnAppTest, LeavingTheRecorderAndTheComposerLeavesOnePlac
     model().composeEntry(false);
     JournalComposeView *composer = openedComposer();
     ASSERT_TRUE(composer);
-    // The composer fills the column: no band above it.
+    // The composer fills the column once its layout has run: no band above it.
     EXPECT_EQ(shownInDetail(), QList<QWidget *>{composer});
-    EXPECT_EQ(composer->geometry().top(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return composer->geometry().top() == 0; }, 2000))
+        << composer->geometry().top();
     goBack(composer);
     expectOnePlaceholder();
 }
