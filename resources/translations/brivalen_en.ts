@@ -6822,4 +6822,11 @@ The folder “%2” is shown in the file manager.</translation>
         <translation>Brivalen cannot find a data folder to keep the vault in. Check that your home folder is accessible.</translation>
     </message>
 </context>
+<context>
+    <name>brivalen::JournalKnowledgeWorkspaceModel</name>
+    <message>
+        <source>La note est ouverte dans l’éditeur. Fermez-la, puis changez son statut.</source>
+        <translation>The note is open in the editor. Close it, then change its status.</translation>
+    </message>
+</context>
 </TS>

@@ -157,6 +157,7 @@ EN = {
 "Pas de connexion. Réessayez une fois cet ordinateur connecté.": "No connection. Try again once this computer is connected.",
 "Aucun tag": "No tags",
 "Aucune collection": "No collections",
+"La note est ouverte dans l’éditeur. Fermez-la, puis changez son statut.": "The note is open in the editor. Close it, then change its status.",
 }
 
 # Texts with a count: the English singular and plural forms.
