@@ -245,17 +245,21 @@ QByteArray PosixFileSystem::readFile(const QString &path, qint64 maximumBytes)
     if (fileStatus.st_size > maximumBytes)
         throw FileSystemError(FileOperation::readFile, path, EFBIG);
 
+    // One read, retried when a signal interrupts it.
+    const auto readSome = [&](char *into, size_t size) {
+        for (;;) {
+            const ssize_t count = ::read(file.get(), into, size);
+            if (count >= 0)
+                return count;
+            if (errno != EINTR)
+                throw FileSystemError(FileOperation::readFile, path, errno);
+        }
+    };
     QByteArray bytes;
     bytes.resize(qsizetype(fileStatus.st_size));
     qint64 filled = 0;
     while (filled < bytes.size()) {
-        const ssize_t count =
-            ::read(file.get(), bytes.data() + filled, size_t(bytes.size() - filled));
-        if (count < 0) {
-            if (errno == EINTR)
-                continue;
-            throw FileSystemError(FileOperation::readFile, path, errno);
-        }
+        const ssize_t count = readSome(bytes.data() + filled, size_t(bytes.size() - filled));
         if (count == 0)
             break;
         filled += count;
@@ -268,12 +272,7 @@ QByteArray PosixFileSystem::readFile(const QString &path, qint64 maximumBytes)
     // so that the bytes of a file read whole take no more room than the file.
     char more[16384];
     for (;;) {
-        const ssize_t count = ::read(file.get(), more, sizeof more);
-        if (count < 0) {
-            if (errno == EINTR)
-                continue;
-            throw FileSystemError(FileOperation::readFile, path, errno);
-        }
+        const ssize_t count = readSome(more, sizeof more);
         if (count == 0)
             break;
         if (filled + count > maximumBytes)
