@@ -294,7 +294,8 @@ TEST_F(CalendarAccountEditorTest, TheSettingsPageShowsTheConflictsThePendingWrit
 
     // The account editor's check button carries its symbol too.
     CalendarAccountEditor editor(*m_controller, std::nullopt);
-    EXPECT_TRUE(inked(find<QPushButton>(editor, "calendars.editor.check")->icon().pixmap(16, 16).toImage()));
+    EXPECT_TRUE(inked(
+        find<QPushButton>(editor, "calendars.editor.check")->icon().pixmap(16, 16).toImage()));
 }
 
 // The account editor's own decisions: a server without calendars is said so, unticking the
@@ -394,8 +395,9 @@ TEST_F(CalendarAccountEditorTest, AnAccountRowOpensItsEditor)
         m_controller->addAccount(account, "pw");
         accounts.append(account);
     }
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return page.findChildren<QPushButton *>("settings.calendars.account").size() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return page.findChildren<QPushButton *>("settings.calendars.account").size() == 2;
+    }));
 
     struct Case {
         std::optional<qsizetype> row; // none: the add button
@@ -446,16 +448,18 @@ TEST_F(CalendarAccountEditorTest, AnAccountRowOpensItsEditor)
     EXPECT_EQ(m_controller->accounts().value(1).id, accounts[1].id);
     EXPECT_EQ(m_controller->accounts().value(1).label, "Famille");
     EXPECT_EQ(m_controller->accounts().value(0).label, "Travail");
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        const QList<QPushButton *> rows =
-            page.findChildren<QPushButton *>("settings.calendars.account");
-        if (rows.size() != 2)
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QList<QPushButton *> rows =
+                page.findChildren<QPushButton *>("settings.calendars.account");
+            if (rows.size() != 2)
+                return false;
+            for (QLabel *line : rows[1]->findChildren<QLabel *>())
+                if (line->text() == "Famille")
+                    return true;
             return false;
-        for (QLabel *line : rows[1]->findChildren<QLabel *>())
-            if (line->text() == "Famille")
-                return true;
-        return false;
-    }, 5000));
+        },
+        5000));
 }
 
 } // namespace

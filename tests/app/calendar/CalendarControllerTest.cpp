@@ -422,7 +422,8 @@ TEST_F(CalendarControllerTest, ATaskEditedInTheJournalAndOnTheServerAtOnceBranch
     theirs.replace("STATUS:NEEDS-ACTION", "STATUS:COMPLETED");
     m_server->change(path, theirs);
 
-    // The server's change lands on the revision last exchanged: two versions now stand side by side.
+    // The server's change lands on the revision last exchanged: two versions now stand side by
+    // side.
     const qint64 revision = m_controller->journalRevision();
     wait(m_controller->refresh());
     EXPECT_EQ(m_controller->journalRevision(), revision + 1);
