@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -293,7 +294,8 @@ TEST_F(CalendarAccountEditorTest, TheSettingsPageShowsTheConflictsThePendingWrit
 
     // The account editor's check button carries its symbol too.
     CalendarAccountEditor editor(*m_controller, std::nullopt);
-    EXPECT_TRUE(inked(find<QPushButton>(editor, "calendars.editor.check")->icon().pixmap(16, 16).toImage()));
+    EXPECT_TRUE(inked(
+        find<QPushButton>(editor, "calendars.editor.check")->icon().pixmap(16, 16).toImage()));
 }
 
 // The account editor's own decisions: a server without calendars is said so, unticking the
@@ -371,6 +373,93 @@ TEST_F(CalendarAccountEditorTest, UntickingRemovingAndAServerWithoutCalendars)
         EXPECT_EQ(QFile::exists(cacheFile), kept);
         EXPECT_EQ(m_controller->caches().contains(saved.id), kept);
     }
+}
+
+// Each account's row on the settings page opens the editor of that account, the add button an
+// empty one; a change saved in the editor shows on the page at once.
+TEST_F(CalendarAccountEditorTest, AnAccountRowOpensItsEditor)
+{
+    CalendarSettingsView page(*m_controller);
+    page.resize(600, 700);
+    page.show();
+    QList<CalendarAccount> accounts;
+    for (const auto &[label, server] : {std::pair{"Travail", "https://cal.example/"},
+                                        std::pair{"Maison", "https://dav.example/maison/"}}) {
+        CalendarAccount account;
+        account.id = QUuid::createUuid();
+        account.label = label;
+        account.server = server;
+        account.loginName = "anne";
+        account.discovered = {collection("/cal/anne/work/")};
+        account.readPaths = {"/cal/anne/work/"};
+        m_controller->addAccount(account, "pw");
+        accounts.append(account);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return page.findChildren<QPushButton *>("settings.calendars.account").size() == 2;
+    }));
+
+    struct Case {
+        std::optional<qsizetype> row; // none: the add button
+        QString label;
+        QString server;
+    };
+    const QList<Case> cases = {
+        {0, "Travail", "https://cal.example/"},
+        {1, "Maison", "https://dav.example/maison/"},
+        {std::nullopt, "", ""},
+    };
+    const auto openedBy = [&](const Case &c) -> CalendarAccountEditor * {
+        QPushButton *button =
+            c.row ? page.findChildren<QPushButton *>("settings.calendars.account").value(*c.row)
+                  : find<QPushButton>(page, "settings.calendars.add");
+        if (!button)
+            return nullptr;
+        button->click();
+        CalendarAccountEditor *editor = page.findChild<CalendarAccountEditor *>();
+        if (editor)
+            QTest::qWaitFor([&] { return editor->isVisible(); }, 5000);
+        return editor;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label.toStdString());
+        QPointer<CalendarAccountEditor> editor = openedBy(c);
+        ASSERT_TRUE(editor);
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_TRUE(editor->isModal());
+        EXPECT_EQ(find<QLineEdit>(*editor, "calendars.editor.label")->text(), c.label);
+        EXPECT_EQ(find<QLineEdit>(*editor, "calendars.editor.server")->text(), c.server);
+        EXPECT_EQ(editor->findChild<QPushButton *>("calendars.editor.remove") != nullptr,
+                  c.row.has_value());
+        // Cancelling closes the sheet and changes nothing.
+        find<QPushButton>(*editor, "calendars.editor.cancel")->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }, 5000));
+        EXPECT_EQ(m_controller->accounts().size(), 2);
+        EXPECT_EQ(m_controller->accounts().value(c.row.value_or(0)).label,
+                  accounts.value(c.row.value_or(0)).label);
+    }
+
+    // The second row's editor renames its account; the page follows.
+    QPointer<CalendarAccountEditor> editor = openedBy(cases[1]);
+    ASSERT_TRUE(editor);
+    find<QLineEdit>(*editor, "calendars.editor.label")->setText("Famille");
+    find<QPushButton>(*editor, "calendars.editor.save")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }, 5000));
+    EXPECT_EQ(m_controller->accounts().value(1).id, accounts[1].id);
+    EXPECT_EQ(m_controller->accounts().value(1).label, "Famille");
+    EXPECT_EQ(m_controller->accounts().value(0).label, "Travail");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QList<QPushButton *> rows =
+                page.findChildren<QPushButton *>("settings.calendars.account");
+            if (rows.size() != 2)
+                return false;
+            for (QLabel *line : rows[1]->findChildren<QLabel *>())
+                if (line->text() == "Famille")
+                    return true;
+            return false;
+        },
+        5000));
 }
 
 } // namespace

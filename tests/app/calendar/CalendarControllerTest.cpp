@@ -28,6 +28,40 @@ protected:
     {
         return QDateTime(QDate(2026, 3, day), QTime(hour, 0), Qt::UTC);
     }
+
+    // A journal entry with a status and a due date, and an account whose task list receives it.
+    JournalEntry::Fields addTaskEntryAndTaskList()
+    {
+        JournalEntry::Fields fields;
+        fields.id = QUuid::createUuid();
+        fields.createdAt = at(5, 10);
+        fields.text = QStringLiteral("# Appeler Léa\n\nau sujet du devis");
+        JournalKnowledge knowledge;
+        knowledge.status = JournalKnowledgeStatus::inbox;
+        knowledge.dueAt = at(20, 9);
+        fields.knowledge = knowledge;
+        m_environment->journalStore().createEntry(fields);
+
+        CalendarAccount account;
+        account.id = QUuid::createUuid();
+        account.label = "Travail";
+        account.server = "https://cal.example/";
+        account.discovered = {collection("/cal/tasks/", true, {"VTODO"})};
+        account.readPaths = {"/cal/tasks/"};
+        account.taskWritePath = "/cal/tasks/";
+        m_controller->addAccount(account, "pw");
+        return fields;
+    }
+
+    QList<JournalEntryFile> currentRevisions(const QUuid &id) const
+    {
+        const JournalEntryStore store = m_environment->journalStore();
+        QList<JournalEntryFile> files;
+        for (const JournalEntryFile &file : store.contents().files)
+            if (file.id == id)
+                files.append(file);
+        return store.currentRevisions(files);
+    }
 };
 
 TEST_F(CalendarControllerTest, FreshControllerIsEmptyAndItsWindowsFollowTheMonth)
@@ -331,25 +365,7 @@ namespace {
 
 TEST_F(CalendarControllerTest, JournalTasksBecomeServerToDosOnceAndTheirLinksAreKept)
 {
-    JournalEntry::Fields fields;
-    fields.id = QUuid::createUuid();
-    fields.createdAt = at(5, 10);
-    fields.text = QStringLiteral("# Appeler Léa\n\nau sujet du devis");
-    JournalKnowledge knowledge;
-    knowledge.status = JournalKnowledgeStatus::inbox;
-    knowledge.dueAt = at(20, 9);
-    fields.knowledge = knowledge;
-    m_environment->journalStore().createEntry(fields);
-
-    CalendarAccount account;
-    account.id = QUuid::createUuid();
-    account.label = "Travail";
-    account.server = "https://cal.example/";
-    account.discovered = {collection("/cal/tasks/", true, {"VTODO"})};
-    account.readPaths = {"/cal/tasks/"};
-    account.taskWritePath = "/cal/tasks/";
-    m_controller->addAccount(account, "pw");
-
+    const JournalEntry::Fields fields = addTaskEntryAndTaskList();
     wait(m_controller->refresh());
     const auto puts = m_script->requests(Method::put);
     ASSERT_EQ(puts.size(), 1) << m_controller->outbox().writes.size() << " "
@@ -379,17 +395,52 @@ TEST_F(CalendarControllerTest, JournalTasksBecomeServerToDosOnceAndTheirLinksAre
     EXPECT_EQ(m_controller->journalRevision(), revision + 1);
     EXPECT_EQ(revisions.count(), 1);
     EXPECT_TRUE(m_controller->branchedTasks().isEmpty());
-    const JournalEntryStore store = m_environment->journalStore();
-    QList<JournalEntryFile> files;
-    for (const JournalEntryFile &file : store.contents().files)
-        if (file.id == fields.id)
-            files.append(file);
-    const QList<JournalEntryFile> current = store.currentRevisions(files);
+    const QList<JournalEntryFile> current = currentRevisions(fields.id);
     ASSERT_EQ(current.size(), 1);
-    const JournalEntry pulled = store.load(current.first());
+    const JournalEntry pulled = m_environment->journalStore().load(current.first());
     ASSERT_TRUE(pulled.knowledge.has_value());
     EXPECT_EQ(pulled.knowledge->status, JournalKnowledgeStatus::done);
     EXPECT_EQ(m_script->requests(Method::put).size(), 1);
+}
+
+TEST_F(CalendarControllerTest, ATaskEditedInTheJournalAndOnTheServerAtOnceBranches)
+{
+    const JournalEntry::Fields fields = addTaskEntryAndTaskList();
+    wait(m_controller->refresh());
+    const auto puts = m_script->requests(Method::put);
+    ASSERT_EQ(puts.size(), 1);
+    const QString path = puts.first().url.path();
+
+    // The entry is edited here while another client ticks its to-do done.
+    const QList<JournalEntryFile> before = currentRevisions(fields.id);
+    ASSERT_EQ(before.size(), 1);
+    JournalEntryContent edited;
+    edited.text = QStringLiteral("# Appeler Léa\n\nau sujet du devis signé");
+    m_environment->journalStore().updateEntry(before.first(), edited, at(6, 8));
+    QByteArray theirs = m_server->object(path);
+    ASSERT_TRUE(theirs.contains("STATUS:NEEDS-ACTION"));
+    theirs.replace("STATUS:NEEDS-ACTION", "STATUS:COMPLETED");
+    m_server->change(path, theirs);
+
+    // The server's change lands on the revision last exchanged: two versions now stand side by
+    // side.
+    const qint64 revision = m_controller->journalRevision();
+    wait(m_controller->refresh());
+    EXPECT_EQ(m_controller->journalRevision(), revision + 1);
+    EXPECT_EQ(currentRevisions(fields.id).size(), 2);
+
+    // The next refresh names the entry as branched and sends nothing for it.
+    QSignalSpy branched(m_controller.get(), &CalendarController::branchedTasksChanged);
+    wait(m_controller->refresh());
+    EXPECT_EQ(m_controller->branchedTasks(), QList<QUuid>{fields.id});
+    EXPECT_EQ(branched.count(), 1);
+    EXPECT_EQ(m_script->requests(Method::put).size(), 1);
+    EXPECT_TRUE(m_controller->outbox().writes.isEmpty());
+    EXPECT_EQ(m_controller->errorMessage(), std::nullopt);
+
+    // A further refresh changes nothing: the list is the same, so no change is announced.
+    wait(m_controller->refresh());
+    EXPECT_EQ(branched.count(), 1);
 }
 
 } // namespace

@@ -139,5 +139,204 @@ TEST_F(CalendarObjectEditorTest, ARecurringEventIsNotSavedAndItsRefusalShows)
     EXPECT_TRUE(m_controller->outbox().writes.isEmpty());
 }
 
+// The task form's own controls carry no names: they are found by what they say.
+QCheckBox *checkBox(QWidget &editor, const QString &text)
+{
+    for (QCheckBox *box : editor.findChildren<QCheckBox *>())
+        if (box->text() == text)
+            return box;
+    ADD_FAILURE() << text.toStdString();
+    return nullptr;
+}
+
+QComboBox *statusPicker(QWidget &editor)
+{
+    for (QComboBox *box : editor.findChildren<QComboBox *>())
+        if (box->count() > 0 && box->itemText(0) == "À faire")
+            return box;
+    ADD_FAILURE() << "no status picker";
+    return nullptr;
+}
+
+std::optional<CalendarObject> taskNamed(const CalendarController &calendars, const QString &name)
+{
+    for (const CalendarOccurrence &task : calendars.tasks())
+        if (task.object.summary() == name)
+            return task.object;
+    return std::nullopt;
+}
+
+// A new task's form proposes its due date and state; what the user sets is what the to-do holds.
+TEST_F(CalendarObjectEditorTest, TheTaskFormWritesWhatItShows)
+{
+    m_clock->current = local(10, 8);
+    {
+        CalendarObjectEditor editor(*m_controller, CalendarObject::Kind::task, std::nullopt,
+                                    local(12, 0));
+        editor.show();
+        EXPECT_EQ(editor.windowTitle(), "Nouvelle tâche");
+        EXPECT_EQ(find<QLineEdit>(editor, "calendar.editor.summary")->placeholderText(),
+                  "Titre de la tâche");
+        for (const char *eventOnly :
+             {"calendar.editor.start", "calendar.editor.end", "calendar.editor.location",
+              "calendar.editor.allday", "calendar.editor.delete"})
+            EXPECT_EQ(editor.findChild<QWidget *>(eventOnly), nullptr) << eventOnly;
+        QComboBox *status = statusPicker(editor);
+        ASSERT_TRUE(status);
+        QStringList states;
+        for (int i = 0; i < status->count(); ++i)
+            states << status->itemText(i);
+        EXPECT_EQ(states, QStringList({"À faire", "En cours", "Terminé", "Annulé"}));
+        EXPECT_EQ(status->currentIndex(), 0);
+        EXPECT_TRUE(checkBox(editor, "Avec une échéance")->isChecked());
+        EXPECT_EQ(editor.due(), local(12, 12));
+        // Without a due date there is no whole day to choose and no date to set.
+        checkBox(editor, "Avec une échéance")->setChecked(false);
+        EXPECT_FALSE(checkBox(editor, "Jour entier")->isVisible());
+        const QList<QDateTimeEdit *> dates = editor.findChildren<QDateTimeEdit *>();
+        ASSERT_EQ(dates.size(), 1);
+        EXPECT_FALSE(dates.first()->isEnabled());
+        checkBox(editor, "Avec une échéance")->setChecked(true);
+        EXPECT_TRUE(checkBox(editor, "Jour entier")->isVisible());
+        EXPECT_TRUE(dates.first()->isEnabled());
+        // A title of blanks is no title.
+        QPushButton *save = find<QPushButton>(editor, "calendar.editor.save");
+        find<QLineEdit>(editor, "calendar.editor.summary")->setText(" \t ");
+        EXPECT_FALSE(save->isEnabled());
+        find<QLineEdit>(editor, "calendar.editor.summary")->setText("x");
+        EXPECT_TRUE(save->isEnabled());
+    }
+
+    struct Case {
+        QString title; // as typed
+        bool hasDue;
+        bool wholeDay;
+        int dueDay;
+        QString state;
+        QString categories;
+        QString details;
+        // What the to-do then holds.
+        QString summary;
+        JournalKnowledgeStatus status;
+        QStringList categoriesWritten;
+        std::optional<QString> detailsWritten;
+    };
+    const QList<Case> cases = {
+        {"  Appeler Léa\t",
+         true,
+         false,
+         14,
+         "En cours",
+         " devis,, , client ",
+         " ",
+         "Appeler Léa",
+         JournalKnowledgeStatus::active,
+         {"devis", "client"},
+         " "},
+        {"Sans date",
+         false,
+         false,
+         14,
+         "À faire",
+         "",
+         "",
+         "Sans date",
+         JournalKnowledgeStatus::inbox,
+         {},
+         std::nullopt},
+        {"Journée",
+         true,
+         true,
+         15,
+         "Annulé",
+         "maison",
+         "Deux\nlignes",
+         "Journée",
+         JournalKnowledgeStatus::archived,
+         {"maison"},
+         "Deux\nlignes"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.summary.toStdString());
+        CalendarObjectEditor editor(*m_controller, CalendarObject::Kind::task, std::nullopt,
+                                    local(12, 0));
+        editor.show();
+        find<QLineEdit>(editor, "calendar.editor.summary")->setText(c.title);
+        checkBox(editor, "Avec une échéance")->setChecked(c.hasDue);
+        if (c.hasDue) {
+            checkBox(editor, "Jour entier")->setChecked(c.wholeDay);
+            editor.findChild<QDateTimeEdit *>()->setDateTime(local(c.dueDay, 12));
+        }
+        statusPicker(editor)->setCurrentText(c.state);
+        find<QLineEdit>(editor, "calendar.editor.categories")->setText(c.categories);
+        find<QPlainTextEdit>(editor, "calendar.editor.details")->setPlainText(c.details);
+        find<QPushButton>(editor, "calendar.editor.save")->click();
+        EXPECT_EQ(editor.failure(), std::nullopt);
+        EXPECT_FALSE(editor.isVisible());
+
+        const std::optional<CalendarObject> task = taskNamed(*m_controller, c.summary);
+        ASSERT_TRUE(task);
+        EXPECT_EQ(task->status(), c.status);
+        EXPECT_EQ(task->categories(), c.categoriesWritten);
+        EXPECT_EQ(task->details(), c.detailsWritten);
+        const std::optional<ICalendarDate> due = task->due();
+        ASSERT_EQ(due.has_value(), c.hasDue);
+        if (!due)
+            continue;
+        EXPECT_EQ(due->isAllDay(), c.wholeDay);
+        const std::optional<QDateTime> when = due->date(QTimeZone::systemTimeZone());
+        ASSERT_TRUE(when);
+        EXPECT_EQ(when->date(), QDate(2026, 3, c.dueDay));
+        if (!c.wholeDay)
+            EXPECT_EQ(*when, local(c.dueDay, 12));
+    }
+}
+
+// An existing task opens with its values; removing its due date and marking it done rewrites it.
+TEST_F(CalendarObjectEditorTest, AnEditedTaskShowsItsValuesAndKeepsWhatIsNotChanged)
+{
+    m_clock->current = local(10, 8);
+    CalendarObject::Draft draft;
+    draft.summary = "Relire le contrat";
+    draft.due =
+        ICalendarDate::makeInZone(local(13, 17), GregorianCalendar(QTimeZone::systemTimeZone()));
+    draft.status = JournalKnowledgeStatus::active;
+    draft.categories = {"travail", "client"};
+    draft.details = "page 3";
+    m_controller->create(draft, CalendarObject::Kind::task, m_account.id, "/cal/work/");
+    const auto written = [&] {
+        for (const CalendarOccurrence &task : m_controller->tasks())
+            if (task.object.summary() == "Relire le contrat")
+                return std::optional<CalendarOccurrence>(task);
+        return std::optional<CalendarOccurrence>();
+    };
+    ASSERT_TRUE(written());
+
+    CalendarObjectEditor editor(*m_controller, CalendarObject::Kind::task, written(),
+                                local(13, 17));
+    editor.show();
+    EXPECT_EQ(editor.windowTitle(), "Modifier la tâche");
+    EXPECT_EQ(find<QLineEdit>(editor, "calendar.editor.summary")->text(), "Relire le contrat");
+    EXPECT_EQ(find<QLineEdit>(editor, "calendar.editor.categories")->text(), "travail, client");
+    EXPECT_EQ(find<QPlainTextEdit>(editor, "calendar.editor.details")->toPlainText(), "page 3");
+    EXPECT_EQ(statusPicker(editor)->currentText(), "En cours");
+    EXPECT_TRUE(checkBox(editor, "Avec une échéance")->isChecked());
+    EXPECT_FALSE(checkBox(editor, "Jour entier")->isChecked());
+    EXPECT_EQ(editor.due(), local(13, 17));
+    EXPECT_EQ(editor.findChild<QComboBox *>("calendar.editor.target"), nullptr);
+    EXPECT_NE(editor.findChild<QPushButton *>("calendar.editor.delete"), nullptr);
+
+    checkBox(editor, "Avec une échéance")->setChecked(false);
+    statusPicker(editor)->setCurrentText("Terminé");
+    find<QPushButton>(editor, "calendar.editor.save")->click();
+    EXPECT_EQ(editor.failure(), std::nullopt);
+    const std::optional<CalendarOccurrence> saved = written();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->object.due(), std::nullopt);
+    EXPECT_EQ(saved->object.status(), JournalKnowledgeStatus::done);
+    EXPECT_EQ(saved->object.categories(), QStringList({"travail", "client"}));
+    EXPECT_EQ(saved->object.details(), "page 3");
+}
+
 } // namespace
 } // namespace brivalen

@@ -1,19 +1,25 @@
 #include "app/calendar/CalendarController.h"
+#include "app/calendar/CalendarObjectEditor.h"
 #include "app/calendar/CalendarOccurrenceListView.h"
 #include "app/calendar/CalendarOccurrenceText.h"
 #include "app/calendar/CalendarOverviewView.h"
 #include "app/calendar/CalendarSettingsView.h"
 #include "app/calendar/CalendarTimelineView.h"
 #include "app/calendar/JournalDayAgendaView.h"
+#include "app/library/LibrarySidebarModel.h"
 #include "app/services/AppEnvironment.h"
 #include "core/calendar/CalendarViewport.h"
 #include "tests/app/calendar/CalendarAppSeeding.h"
 #include "tests/app/library/LibraryAppFixture.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace brivalen::test {
@@ -69,9 +75,9 @@ TEST_F(CalendarWindowTest, TheDayAgendaListsTheEventsOfADayChosenInAnotherMonth)
         QString summary;
     };
     // The agenda's arrows move by a week.
-    for (const Step &step : {Step{"journal.calendar.next", 5, later, QStringLiteral("Plus tard")},
-                             Step{"journal.calendar.previous", 10, earlier,
-                                  QStringLiteral("Plus tôt")}}) {
+    for (const Step &step :
+         {Step{"journal.calendar.next", 5, later, QStringLiteral("Plus tard")},
+          Step{"journal.calendar.previous", 10, earlier, QStringLiteral("Plus tôt")}}) {
         SCOPED_TRACE(step.button);
         for (int i = 0; i < step.clicks; ++i)
             click(QString::fromLatin1(step.button));
@@ -97,8 +103,7 @@ TEST_F(CalendarWindowTest, TheWeekTitleAndItsColumnsStartOnTheSameDayAfterALangu
     click(QStringLiteral("calendar.overview.period.week"));
     auto *overview = shown<CalendarOverviewView>(QStringLiteral("calendar.overview"));
     ASSERT_TRUE(overview);
-    const QString stored =
-        AppSettings::shared().string(QLatin1String(AppSettings::language));
+    const QString stored = AppSettings::shared().string(QLatin1String(AppSettings::language));
 
     auto firstColumn = [&] {
         QList<CalendarTextButtonItem *> titles;
@@ -135,7 +140,8 @@ TEST_F(CalendarWindowTest, TheWeekTitleAndItsColumnsStartOnTheSameDayAfterALangu
             },
             5000))
             << firstColumn().toStdString();
-        const auto *title = overview->findChild<QToolButton *>(QStringLiteral("calendar.overview.title"));
+        const auto *title =
+            overview->findChild<QToolButton *>(QStringLiteral("calendar.overview.title"));
         EXPECT_TRUE(title->text().startsWith(
             CalendarOccurrenceText::dateText(week.start, "dMMM", calendar)))
             << title->text().toStdString();
@@ -158,6 +164,45 @@ TEST_F(CalendarWindowTest, TheSettingsPageShowsCalendarNamesAsPlainText)
     ASSERT_TRUE(name);
     EXPECT_EQ(name->text(), QStringLiteral("<b>Travail</b> & <i>co</i>"));
     EXPECT_EQ(name->textFormat(), Qt::PlainText);
+}
+
+// The reminders' "Nouveau rappel" opens the task form; the task saved there is listed at once.
+TEST_F(CalendarWindowTest, ANewReminderIsWrittenThroughTheTaskForm)
+{
+    seedCalendars({});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().journalLoading; }, 20000));
+    clickSidebar(SidebarItem::reminders());
+    click(QStringLiteral("journal.calendar.new_task"));
+    CalendarObjectEditor *editor = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            editor = m_window->findChild<CalendarObjectEditor *>();
+            return editor && editor->isVisible();
+        },
+        5000));
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Nouvelle tâche"));
+    auto *target = editor->findChild<QComboBox *>(QStringLiteral("calendar.editor.target"));
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->currentText(), QStringLiteral("Serveur · Atelier"));
+    auto *title = editor->findChild<QLineEdit *>(QStringLiteral("calendar.editor.summary"));
+    ASSERT_TRUE(title);
+    QTest::keyClicks(title, QStringLiteral("Arroser les plantes"));
+    auto *save = editor->findChild<QPushButton *>(QStringLiteral("calendar.editor.save"));
+    ASSERT_TRUE(save && save->isEnabled());
+    QTest::mouseClick(save, Qt::LeftButton);
+
+    auto *list = shown<QAbstractItemView>(QStringLiteral("calendar.reminders.list"));
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (int row = 0; row < list->model()->rowCount(); ++row)
+                if (list->model()->index(row, 0).data().toString().contains("Arroser les plantes"))
+                    return true;
+            return false;
+        },
+        5000));
+    ASSERT_EQ(calendars().tasks().size(), 1);
+    EXPECT_EQ(calendars().tasks().first().object.status(), JournalKnowledgeStatus::inbox);
 }
 
 } // namespace
