@@ -1,6 +1,8 @@
 #include "app/compose/JournalComposeView.h"
 #include "app/editor/JournalMarkdownHelp.h"
 #include "app/editor/JournalMarkdownToolbar.h"
+#include "app/kit/AppDisplay.h"
+#include "app/library/LibraryTimelineModel.h"
 #include "app/library/MemoDetailView.h"
 #include "tests/app/library/LibraryAppFixture.h"
 #include "tests/core/vault/VaultFixtures.h"
@@ -9,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QLabel>
+#include <QListView>
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <QToolButton>
@@ -135,6 +138,53 @@ TEST_P(LibraryMinimumSizeAppTest, TheSidebarShowsEveryTitleWholeAtTheWindowsMini
         option.font = tree->font();
         const QSize needed = tree->itemDelegate()->sizeHint(option, index);
         EXPECT_LE(needed.width(), tree->viewport()->width() - place.left()) << title.toStdString();
+    }
+}
+
+TEST_P(LibraryMinimumSizeAppTest, TheHomeListsRowsAreTallEnoughForTheirTexts)
+{
+    const QString audio = m_root.filePath(QStringLiteral("memo.m4a"));
+    writeFile(audio, QByteArray(1234, 'a'));
+    MemoMetadata metadata = sampleMetadata(QDateTime::currentDateTimeUtc().addDays(-1), 1);
+    metadata.title = QStringLiteral("Marché du samedi");
+    m_app->environment().store().insert(audio, metadata);
+    model().model()->reload();
+    auto *list = view().findChild<QListView *>(QStringLiteral("journal.timeline.list"));
+    ASSERT_TRUE(list);
+    const auto lines = [](AppTextStyle style) {
+        return QFontMetrics(AppDisplay::shared().font(style)).height();
+    };
+    // A header's title with its top margin; a memo's card holds its title and its detail, each
+    // in half of the card's text area, inside the card's padding and the gap between cards.
+    const int header = lines(AppTextStyle::headline) + 6;
+    const int memo =
+        2 * std::max(lines(AppTextStyle::body), lines(AppTextStyle::caption)) + 28 + 14;
+    bool sawHeader = false;
+    bool sawMemo = false;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QAbstractItemModel *rows = list->model();
+            for (int row = 0; row < rows->rowCount(); ++row) {
+                const auto kind = LibraryTimelineModel::RowKind(
+                    rows->index(row, 0).data(LibraryTimelineModel::KindRole).toInt());
+                sawHeader |= kind == LibraryTimelineModel::RowKind::sectionHeader;
+                sawMemo |= kind == LibraryTimelineModel::RowKind::memo;
+            }
+            return sawHeader && sawMemo;
+        },
+        10000));
+    QTest::qWait(50);
+    const QAbstractItemModel *rows = list->model();
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        const QModelIndex index = rows->index(row, 0);
+        const auto kind =
+            LibraryTimelineModel::RowKind(index.data(LibraryTimelineModel::KindRole).toInt());
+        SCOPED_TRACE(index.data(LibraryTimelineModel::TitleRole).toString().toStdString());
+        const int height = list->visualRect(index).height();
+        if (kind == LibraryTimelineModel::RowKind::sectionHeader)
+            EXPECT_GE(height, header);
+        else if (kind == LibraryTimelineModel::RowKind::memo)
+            EXPECT_GE(height, memo);
     }
 }
 
