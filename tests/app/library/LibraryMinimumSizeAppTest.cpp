@@ -2,6 +2,7 @@
 #include "app/editor/JournalMarkdownHelp.h"
 #include "app/editor/JournalMarkdownToolbar.h"
 #include "app/kit/AppDisplay.h"
+#include "app/library/LibrarySidebarModel.h"
 #include "app/library/LibraryTimelineModel.h"
 #include "app/library/MemoDetailView.h"
 #include "tests/app/library/LibraryAppFixture.h"
@@ -123,22 +124,34 @@ TEST_P(LibraryMinimumSizeAppTest, TheSidebarShowsEveryTitleWholeAtTheWindowsMini
             continue;
         EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
     }
-    // Every top-level row's title fits its row.
+    // Every row's title fits its row: on one line, or wrapped over lines the row is tall enough
+    // for.
     QTreeView *tree = sidebar->tree();
+    tree->expandAll();
+    QTest::qWait(50);
     const QAbstractItemModel *rows = tree->model();
-    for (int row = 0; row < rows->rowCount(); ++row) {
-        const QModelIndex index = rows->index(row, 0);
-        const QString title = index.data(Qt::DisplayRole).toString();
-        if (title.isEmpty())
-            continue;
-        const QRect place = tree->visualRect(index);
-        QStyleOptionViewItem option;
-        option.initFrom(tree);
-        option.rect = place;
-        option.font = tree->font();
-        const QSize needed = tree->itemDelegate()->sizeHint(option, index);
-        EXPECT_LE(needed.width(), tree->viewport()->width() - place.left()) << title.toStdString();
-    }
+    std::function<void(const QModelIndex &)> check = [&](const QModelIndex &parent) {
+        for (int row = 0; row < rows->rowCount(parent); ++row) {
+            const QModelIndex index = rows->index(row, 0, parent);
+            check(index);
+            const QString title = index.data(Qt::DisplayRole).toString();
+            if (title.isEmpty() || index.data(LibrarySidebarModel::HintRole).toBool())
+                continue;
+            SCOPED_TRACE(title.toStdString());
+            const QRect place = tree->visualRect(index);
+            const int iconWidth =
+                index.data(Qt::DecorationRole).value<QIcon>().isNull() ? 0 : 16 + 6;
+            const int room = tree->viewport()->width() - place.left() - iconWidth - 8;
+            const QFontMetrics metrics(tree->font());
+            if (metrics.horizontalAdvance(title) <= room)
+                continue;
+            const QRect wrapped =
+                metrics.boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, title);
+            EXPECT_LE(wrapped.width(), room);
+            EXPECT_GE(place.height(), wrapped.height());
+        }
+    };
+    check(QModelIndex());
 }
 
 TEST_P(LibraryMinimumSizeAppTest, TheHomeListsRowsAreTallEnoughForTheirTexts)
