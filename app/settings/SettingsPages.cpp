@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -30,16 +31,36 @@ namespace brivalen {
 
 namespace {
 
+// A picker is as wide as its choices where there is room, and never narrower than its current
+// choice: where the text is so large that the two do not fit beside the label, the row puts the
+// picker below it.
+class SettingsPicker : public QComboBox {
+public:
+    SettingsPicker()
+    {
+        connect(this, &QComboBox::currentIndexChanged, this, [this] { updateGeometry(); });
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        const QSize standard = QComboBox::minimumSizeHint();
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const QSize text(fontMetrics().horizontalAdvance(currentText()) +
+                             (option.currentIcon.isNull() ? 0 : iconSize().width() + 4),
+                         fontMetrics().height());
+        const QSize whole = style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this);
+        return {std::max(120, whole.width()), standard.height()};
+    }
+};
+
 QComboBox *makePicker(const QString &objectName)
 {
-    auto *picker = new QComboBox;
+    auto *picker = new SettingsPicker;
     picker->setObjectName(objectName);
     applyJournalFont(picker, AppTextStyle::body);
     picker->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     picker->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    // As wide as its choices where there is room; narrower, its text shortened, where the text is
-    // so large that the page would otherwise be cut at the window's edge.
-    picker->setMinimumWidth(120);
     return picker;
 }
 
