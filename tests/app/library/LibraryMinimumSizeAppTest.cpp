@@ -154,6 +154,20 @@ TEST_P(LibraryMinimumSizeAppTest, TheSidebarShowsEveryTitleWholeAtTheWindowsMini
     check(QModelIndex());
 }
 
+TEST_P(LibraryMinimumSizeAppTest, TheCalendarsWeekTitleIsWholeAtTheWindowsMinimumSize)
+{
+    clickSidebar(SidebarItem::calendar());
+    auto *week =
+        m_window->findChild<QAbstractButton *>(QStringLiteral("calendar.overview.period.week"));
+    ASSERT_TRUE(week);
+    week->click();
+    QTest::qWait(50);
+    auto *title = m_window->findChild<QToolButton *>(QStringLiteral("calendar.overview.title"));
+    ASSERT_TRUE(title);
+    EXPECT_GE(title->width(), title->sizeHint().width()) << title->text().toStdString();
+    expectReachable({title});
+}
+
 TEST_P(LibraryMinimumSizeAppTest, TheHomeListsRowsAreTallEnoughForTheirTexts)
 {
     const QString audio = m_root.filePath(QStringLiteral("memo.m4a"));
