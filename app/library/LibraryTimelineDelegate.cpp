@@ -248,7 +248,13 @@ QSize LibraryTimelineDelegate::sizeHint(const QStyleOptionViewItem &option,
     case Kind::resumeDraft:
         return {width, std::max(32, lineHeight(AppTextStyle::caption) + 12)};
     case Kind::sectionHeader:
-        return {width, std::max(34, 6 + lineHeight(AppTextStyle::headline) + 8)};
+        // Wrapped where the column is too narrow for the title on one line.
+        return {
+            width,
+            std::max(34, 6 +
+                             textHeight(font(AppTextStyle::headline), width - 2 * sideMargin - 6,
+                                        index.data(LibraryTimelineModel::TitleRole).toString()) +
+                             8)};
     case Kind::memo:
     case Kind::page:
         // The title and the detail each take half of the card's text area.
@@ -317,7 +323,8 @@ void LibraryTimelineDelegate::paint(QPainter *painter, const QStyleOptionViewIte
     case Kind::sectionHeader:
         painter->setFont(font(AppTextStyle::headline));
         painter->setPen(primary);
-        painter->drawText(inner.adjusted(6, 6, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, title);
+        painter->drawText(inner.adjusted(6, 6, 0, 0),
+                          Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, title);
         break;
     case Kind::memo:
     case Kind::page: {

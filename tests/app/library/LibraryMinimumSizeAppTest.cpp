@@ -208,9 +208,16 @@ TEST_P(LibraryMinimumSizeAppTest, TheHomeListsRowsAreTallEnoughForTheirTexts)
             LibraryTimelineModel::RowKind(index.data(LibraryTimelineModel::KindRole).toInt());
         SCOPED_TRACE(index.data(LibraryTimelineModel::TitleRole).toString().toStdString());
         const int height = list->visualRect(index).height();
-        if (kind == LibraryTimelineModel::RowKind::sectionHeader)
-            EXPECT_GE(height, header);
-        else if (kind == LibraryTimelineModel::RowKind::memo)
+        if (kind == LibraryTimelineModel::RowKind::sectionHeader) {
+            // Wrapped where the column is narrower than the title.
+            const QFont headline = AppDisplay::shared().font(AppTextStyle::headline);
+            const int room = list->viewport()->width() - 2 * 12 - 6;
+            const QRect wrapped = QFontMetrics(headline).boundingRect(
+                QRect(0, 0, room, 10000), Qt::TextWordWrap,
+                index.data(LibraryTimelineModel::TitleRole).toString());
+            EXPECT_LE(wrapped.width(), room);
+            EXPECT_GE(height, std::max(header, wrapped.height() + 6));
+        } else if (kind == LibraryTimelineModel::RowKind::memo)
             EXPECT_GE(height, memo);
     }
 }
