@@ -348,8 +348,14 @@ TEST_F(SettingsViewTest, TheLargestTextSizeCutsNoTitleAndTheSystemSizeBringsTheS
             option.currentText = picker->currentText();
             const QRect field = picker->style()->subControlRect(
                 QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, picker);
-            EXPECT_GE(field.width(), picker->fontMetrics().horizontalAdvance(picker->currentText()))
-                << picker->currentText().toStdString();
+            // Whole, or as wide as its row where the page is narrower than the choice; never
+            // cut at the page's edge.
+            SCOPED_TRACE(picker->currentText().toStdString());
+            const bool whole =
+                field.width() >= picker->fontMetrics().horizontalAdvance(picker->currentText());
+            EXPECT_TRUE(whole || picker->width() >= picker->parentWidget()->width() - 2 * 16)
+                << picker->width() << " in " << picker->parentWidget()->width();
+            EXPECT_LE(picker->mapTo(m_view.get(), QPoint(picker->width(), 0)).x(), m_view->width());
         }
     }
     select(MacSettingsCategory::appearance);
