@@ -281,7 +281,8 @@ void CalendarOverviewHeader::arrange()
         m_periods->setMaximumWidth(QWIDGETSIZE_MAX);
         m_layout->setColumnStretch(1, 0);
         m_layout->setColumnStretch(3, 1);
-        m_layout->addWidget(m_title, 0, 0, 1, 2, Qt::AlignLeft | Qt::AlignAbsolute);
+        // The title takes the whole row up to the filter.
+        m_layout->addWidget(m_title, 0, 0, 1, 4, Qt::AlignLeft | Qt::AlignAbsolute);
         m_layout->addWidget(m_filter, 0, 4, Qt::AlignRight);
         m_layout->addWidget(m_periods, 1, 0);
         m_layout->addWidget(m_navigation, 1, 1, 1, 3, Qt::AlignLeft | Qt::AlignAbsolute);

@@ -101,7 +101,7 @@ public:
                     std::max(standard.height(),
                              lines * QFontMetrics(font).lineSpacing() + 2 * verticalPadding)};
         }
-        if (index.data(LibrarySidebarModel::RecentRole).isValid()) {
+        if (index.data(LibrarySidebarModel::RecentRole).isValid() || wraps(option, index)) {
             const QFont title = option.font;
             const int lines =
                 int(sidebarWrappedLines(title, textWidth(index, true), text(index), 2).size());
@@ -119,7 +119,8 @@ public:
                const QModelIndex &index) const override
     {
         const bool hint = index.data(LibrarySidebarModel::HintRole).toBool();
-        const bool recent = index.data(LibrarySidebarModel::RecentRole).isValid();
+        const bool recent =
+            index.data(LibrarySidebarModel::RecentRole).isValid() || wraps(option, index);
         if (!hint && !recent) {
             QStyledItemDelegate::paint(painter, option, index);
             return;
@@ -178,6 +179,14 @@ public:
 
 private:
     static QString text(const QModelIndex &index) { return index.data().toString(); }
+    // A row with an icon whose title is wider than its place wraps over two lines, as the
+    // recent entries do, rather than being cut.
+    bool wraps(const QStyleOptionViewItem &option, const QModelIndex &index) const
+    {
+        return !index.data(LibrarySidebarModel::HintRole).toBool() &&
+               !index.data(Qt::DecorationRole).value<QIcon>().isNull() &&
+               QFontMetrics(option.font).horizontalAdvance(text(index)) > textWidth(index, true);
+    }
     // Where the text of a row without an icon starts: aligned with the icons of the other rows.
     static int leadingOffset() { return 4; }
     // The width left for a row's text at the column's current width.
@@ -707,7 +716,9 @@ void LibrarySidebarView::refresh()
     BuiltFrom inputs{state.journalSummaries,
                      state.journalPath.isEmpty() ? std::nullopt
                                                  : std::optional(state.journalPath.last().id),
-                     state.journalLoading, m_window.knownTags(), m_window.knownCollections(),
+                     state.journalLoading,
+                     m_window.knownTags(),
+                     m_window.knownCollections(),
                      state.offersKnowledge};
     if (m_builtFrom != inputs) {
         const QSignalBlocker blocker(m_tree->selectionModel());

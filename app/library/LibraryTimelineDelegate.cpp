@@ -2,9 +2,9 @@
 #include "app/library/LibraryResources.h"
 
 #include "app/journal/JournalBrowsing.h"
-#include "app/kit/BackupBadge.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/BackupBadge.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/library/LibraryWindowModel.h"
 #include "app/services/LibraryModel.h"
@@ -21,11 +21,22 @@ namespace {
 using Kind = LibraryTimelineModel::RowKind;
 
 constexpr int sideMargin = 12;
-constexpr int chipHeight = 36;
 
 QFont font(AppTextStyle style, std::optional<QFont::Weight> weight = std::nullopt)
 {
     return AppDisplay::shared().font(style, weight);
+}
+
+// The height of one line of a style at the text size in force.
+int lineHeight(AppTextStyle style, std::optional<QFont::Weight> weight = std::nullopt)
+{
+    return QFontMetrics(font(style, weight)).height();
+}
+
+// A chip is 36 points tall, or its text's line and a margin at larger text sizes.
+int chipHeight()
+{
+    return std::max(36, lineHeight(AppTextStyle::caption, QFont::Medium) + 16);
 }
 
 QColor color(JournalColor name)
@@ -130,7 +141,7 @@ LibraryTimelineDelegate::LibraryTimelineDelegate(LibraryWindowModel &window, QOb
 QStringList LibraryTimelineDelegate::streakChipTexts() const
 {
     QStringList texts;
-    for (const Chip &chip : streakChips(QRect(0, 0, 10000, chipHeight)))
+    for (const Chip &chip : streakChips(QRect(0, 0, 10000, chipHeight())))
         texts.append(chip.text);
     return texts;
 }
@@ -144,7 +155,8 @@ LibraryTimelineDelegate::layoutChips(const QRect &rect, const QList<Chip> &chips
     for (Chip chip : chips) {
         const int width =
             metrics.horizontalAdvance(chip.text) + 24 + (chip.symbol.isEmpty() ? 0 : 20);
-        chip.rect = QRect(x, rect.center().y() - chipHeight / 2, width, chipHeight);
+        const int height = chipHeight();
+        chip.rect = QRect(x, rect.center().y() - height / 2, width, height);
         x += width + 10;
         placed.append(chip);
     }
@@ -231,17 +243,28 @@ QSize LibraryTimelineDelegate::sizeHint(const QStyleOptionViewItem &option,
     const int width = option.rect.width() > 0 ? option.rect.width() : 400;
     const int inner = width - 2 * sideMargin - 36;
     switch (kindOf(index)) {
+    // Each row keeps its height at the system's text size and grows with larger text.
     case Kind::syncStatus:
     case Kind::resumeDraft:
-        return {width, 32};
+        return {width, std::max(32, lineHeight(AppTextStyle::caption) + 12)};
     case Kind::sectionHeader:
-        return {width, 34};
+        // Wrapped where the column is too narrow for the title on one line.
+        return {
+            width,
+            std::max(34, 6 +
+                             textHeight(font(AppTextStyle::headline), width - 2 * sideMargin - 6,
+                                        index.data(LibraryTimelineModel::TitleRole).toString()) +
+                             8)};
     case Kind::memo:
     case Kind::page:
-        return {width, 78};
+        // The title and the detail each take half of the card's text area.
+        return {width, std::max(78, 4 + 14 +
+                                        2 * std::max(lineHeight(AppTextStyle::body),
+                                                     lineHeight(AppTextStyle::caption)) +
+                                        14 + 10)};
     case Kind::streakBanner:
     case Kind::memoTags:
-        return {width, chipHeight + 12};
+        return {width, chipHeight() + 12};
     case Kind::promptCard:
         return {width, 4 + 18 + 20 + 10 +
                            textHeight(font(AppTextStyle::title3), inner,
@@ -262,7 +285,9 @@ QSize LibraryTimelineDelegate::sizeHint(const QStyleOptionViewItem &option,
         return {width, 16 + textHeight(font(AppTextStyle::footnote), inner - 64,
                                        index.data(LibraryTimelineModel::TitleRole).toString())};
     case Kind::reconnection:
-        return {width, 56};
+        return {width,
+                std::max(56, 2 * std::max(8 + lineHeight(AppTextStyle::subheadline, QFont::Medium),
+                                          6 + lineHeight(AppTextStyle::caption)))};
     case Kind::loading:
         return {width, 4 + 18 + 18 + 10 + 12 + 10 + 12 + 18 + 12};
     }
@@ -298,7 +323,8 @@ void LibraryTimelineDelegate::paint(QPainter *painter, const QStyleOptionViewIte
     case Kind::sectionHeader:
         painter->setFont(font(AppTextStyle::headline));
         painter->setPen(primary);
-        painter->drawText(inner.adjusted(6, 6, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, title);
+        painter->drawText(inner.adjusted(6, 6, 0, 0),
+                          Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, title);
         break;
     case Kind::memo:
     case Kind::page: {

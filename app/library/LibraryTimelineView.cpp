@@ -124,6 +124,9 @@ LibraryTimelineView::LibraryTimelineView(LibraryWindowModel &window, QWidget *pa
     m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     m_list->setAccessibleName(tr("Souvenirs"));
     column->addWidget(m_list, 1);
+    // The rows' heights follow the text size: lay them out again when it changes.
+    connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, m_list,
+            [list = m_list] { list->doItemsLayout(); });
     // Written rows (entries and pages) can be dragged onto the sidebar's folders, tags and
     // collections; the list itself takes no drop.
     m_drag =

@@ -12,13 +12,16 @@
 #include "markdown/JournalMarkdown.h"
 #include "platform/location/LocationCapture.h"
 
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -30,16 +33,63 @@ namespace brivalen {
 
 namespace {
 
+// A picker is as wide as its choices where there is room, and never narrower than its current
+// choice where the page has the room for it: where the two do not fit beside the label, the row
+// puts the picker below it. Only a page narrower than the choice itself shortens it.
+class SettingsPicker : public QComboBox {
+public:
+    SettingsPicker()
+    {
+        connect(this, &QComboBox::currentIndexChanged, this, [this] { updateGeometry(); });
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        const QSize standard = QComboBox::minimumSizeHint();
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const QSize text(fontMetrics().horizontalAdvance(currentText()) +
+                             (option.currentIcon.isNull() ? 0 : iconSize().width() + 4),
+                         fontMetrics().height());
+        int width = style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this).width();
+        if (m_viewport && parentWidget()) {
+            // The page's visible width, less the row's place and margins on either side.
+            const int left = parentWidget()->mapTo(m_viewport, QPoint(0, 0)).x();
+            width = std::min(width, m_viewport->width() - 2 * left - 2 * 16);
+        }
+        return {std::max(120, width), standard.height()};
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QComboBox::showEvent(event);
+        for (QWidget *up = parentWidget(); up && !m_viewport; up = up->parentWidget())
+            if (auto *area = qobject_cast<QAbstractScrollArea *>(up)) {
+                m_viewport = area->viewport();
+                m_viewport->installEventFilter(this);
+                updateGeometry();
+            }
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_viewport && event->type() == QEvent::Resize)
+            updateGeometry();
+        return QComboBox::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> m_viewport;
+};
+
 QComboBox *makePicker(const QString &objectName)
 {
-    auto *picker = new QComboBox;
+    auto *picker = new SettingsPicker;
     picker->setObjectName(objectName);
     applyJournalFont(picker, AppTextStyle::body);
     picker->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     picker->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    // As wide as its choices where there is room; narrower, its text shortened, where the text is
-    // so large that the page would otherwise be cut at the window's edge.
-    picker->setMinimumWidth(120);
     return picker;
 }
 

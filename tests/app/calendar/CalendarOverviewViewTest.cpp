@@ -1,4 +1,5 @@
 #include "app/calendar/CalendarOverviewView.h"
+#include "app/services/AppSettings.h"
 
 #include "app/calendar/CalendarEventChipItem.h"
 #include "app/calendar/CalendarMonthView.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
@@ -344,6 +346,30 @@ TEST_F(CalendarOverviewViewTest, HeaderNavigation)
     header->datePopup()->hide();
     EXPECT_FALSE(view->model().choosingDate());
     EXPECT_EQ(workspace.date(), at(2024, 5, 17, 12));
+}
+
+TEST_F(CalendarOverviewViewTest, TheWeeksTitleIsWholeAtTheLargestTextSize)
+{
+    // A week across two months, whose title names both.
+    workspace.setDate(at(2026, 12, 30, 12));
+    auto *title = view->header()->findChild<QToolButton *>("calendar.overview.title");
+    ASSERT_TRUE(title);
+    const auto sizes = qScopeGuard([] {
+        AppSettings::shared().setValue(QLatin1String(AppSettings::textSize),
+                                       QStringLiteral("system"));
+        QApplication::processEvents();
+    });
+    for (const char *size : {"system", "accessible"}) {
+        AppSettings::shared().setValue(QLatin1String(AppSettings::textSize), QLatin1String(size));
+        for (const int width : {1200, 1000, 800}) {
+            SCOPED_TRACE(std::string(size) + " " + std::to_string(width));
+            view->resize(width, 800);
+            QApplication::processEvents();
+            QApplication::processEvents();
+            EXPECT_GE(title->width(), title->sizeHint().width())
+                << title->text().toStdString() << " header " << view->header()->width();
+        }
+    }
 }
 
 TEST_F(CalendarOverviewViewTest, YearDaysOpenInTheDayPeriod)

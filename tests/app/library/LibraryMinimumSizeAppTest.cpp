@@ -1,6 +1,9 @@
 #include "app/compose/JournalComposeView.h"
 #include "app/editor/JournalMarkdownHelp.h"
 #include "app/editor/JournalMarkdownToolbar.h"
+#include "app/kit/AppDisplay.h"
+#include "app/library/LibrarySidebarModel.h"
+#include "app/library/LibraryTimelineModel.h"
 #include "app/library/MemoDetailView.h"
 #include "tests/app/library/LibraryAppFixture.h"
 #include "tests/core/vault/VaultFixtures.h"
@@ -9,6 +12,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QLabel>
+#include <QListView>
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <QToolButton>
@@ -120,21 +124,101 @@ TEST_P(LibraryMinimumSizeAppTest, TheSidebarShowsEveryTitleWholeAtTheWindowsMini
             continue;
         EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
     }
-    // Every top-level row's title fits its row.
+    // Every row's title fits its row: on one line, or wrapped over lines the row is tall enough
+    // for.
     QTreeView *tree = sidebar->tree();
+    tree->expandAll();
+    QTest::qWait(50);
     const QAbstractItemModel *rows = tree->model();
+    std::function<void(const QModelIndex &)> check = [&](const QModelIndex &parent) {
+        for (int row = 0; row < rows->rowCount(parent); ++row) {
+            const QModelIndex index = rows->index(row, 0, parent);
+            check(index);
+            const QString title = index.data(Qt::DisplayRole).toString();
+            if (title.isEmpty() || index.data(LibrarySidebarModel::HintRole).toBool())
+                continue;
+            SCOPED_TRACE(title.toStdString());
+            const QRect place = tree->visualRect(index);
+            const int iconWidth =
+                index.data(Qt::DecorationRole).value<QIcon>().isNull() ? 0 : 16 + 6;
+            const int room = tree->viewport()->width() - place.left() - iconWidth - 8;
+            const QFontMetrics metrics(tree->font());
+            if (metrics.horizontalAdvance(title) <= room)
+                continue;
+            const QRect wrapped =
+                metrics.boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, title);
+            EXPECT_LE(wrapped.width(), room);
+            EXPECT_GE(place.height(), wrapped.height());
+        }
+    };
+    check(QModelIndex());
+}
+
+TEST_P(LibraryMinimumSizeAppTest, TheCalendarsWeekTitleIsWholeAtTheWindowsMinimumSize)
+{
+    clickSidebar(SidebarItem::calendar());
+    auto *week =
+        m_window->findChild<QAbstractButton *>(QStringLiteral("calendar.overview.period.week"));
+    ASSERT_TRUE(week);
+    week->click();
+    QTest::qWait(50);
+    auto *title = m_window->findChild<QToolButton *>(QStringLiteral("calendar.overview.title"));
+    ASSERT_TRUE(title);
+    EXPECT_GE(title->width(), title->sizeHint().width()) << title->text().toStdString();
+    expectReachable({title});
+}
+
+TEST_P(LibraryMinimumSizeAppTest, TheHomeListsRowsAreTallEnoughForTheirTexts)
+{
+    const QString audio = m_root.filePath(QStringLiteral("memo.m4a"));
+    writeFile(audio, QByteArray(1234, 'a'));
+    MemoMetadata metadata = sampleMetadata(QDateTime::currentDateTimeUtc().addDays(-1), 1);
+    metadata.title = QStringLiteral("Marché du samedi");
+    m_app->environment().store().insert(audio, metadata);
+    model().model()->reload();
+    auto *list = view().findChild<QListView *>(QStringLiteral("journal.timeline.list"));
+    ASSERT_TRUE(list);
+    const auto lines = [](AppTextStyle style) {
+        return QFontMetrics(AppDisplay::shared().font(style)).height();
+    };
+    // A header's title with its top margin; a memo's card holds its title and its detail, each
+    // in half of the card's text area, inside the card's padding and the gap between cards.
+    const int header = lines(AppTextStyle::headline) + 6;
+    const int memo =
+        2 * std::max(lines(AppTextStyle::body), lines(AppTextStyle::caption)) + 28 + 14;
+    bool sawHeader = false;
+    bool sawMemo = false;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QAbstractItemModel *rows = list->model();
+            for (int row = 0; row < rows->rowCount(); ++row) {
+                const auto kind = LibraryTimelineModel::RowKind(
+                    rows->index(row, 0).data(LibraryTimelineModel::KindRole).toInt());
+                sawHeader |= kind == LibraryTimelineModel::RowKind::sectionHeader;
+                sawMemo |= kind == LibraryTimelineModel::RowKind::memo;
+            }
+            return sawHeader && sawMemo;
+        },
+        10000));
+    QTest::qWait(50);
+    const QAbstractItemModel *rows = list->model();
     for (int row = 0; row < rows->rowCount(); ++row) {
         const QModelIndex index = rows->index(row, 0);
-        const QString title = index.data(Qt::DisplayRole).toString();
-        if (title.isEmpty())
-            continue;
-        const QRect place = tree->visualRect(index);
-        QStyleOptionViewItem option;
-        option.initFrom(tree);
-        option.rect = place;
-        option.font = tree->font();
-        const QSize needed = tree->itemDelegate()->sizeHint(option, index);
-        EXPECT_LE(needed.width(), tree->viewport()->width() - place.left()) << title.toStdString();
+        const auto kind =
+            LibraryTimelineModel::RowKind(index.data(LibraryTimelineModel::KindRole).toInt());
+        SCOPED_TRACE(index.data(LibraryTimelineModel::TitleRole).toString().toStdString());
+        const int height = list->visualRect(index).height();
+        if (kind == LibraryTimelineModel::RowKind::sectionHeader) {
+            // Wrapped where the column is narrower than the title.
+            const QFont headline = AppDisplay::shared().font(AppTextStyle::headline);
+            const int room = list->viewport()->width() - 2 * 12 - 6;
+            const QRect wrapped = QFontMetrics(headline).boundingRect(
+                QRect(0, 0, room, 10000), Qt::TextWordWrap,
+                index.data(LibraryTimelineModel::TitleRole).toString());
+            EXPECT_LE(wrapped.width(), room);
+            EXPECT_GE(height, std::max(header, wrapped.height() + 6));
+        } else if (kind == LibraryTimelineModel::RowKind::memo)
+            EXPECT_GE(height, memo);
     }
 }
 

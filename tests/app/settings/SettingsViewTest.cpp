@@ -20,6 +20,7 @@
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -173,8 +174,8 @@ TEST_F(SettingsViewTest, TheSyncPageAndTheVaultStateComeFromTheirFactories)
     };
     Memo memo;
     memo.metadata.id = MemoID(QDateTime::currentDateTimeUtc());
-    m_view = std::make_unique<SettingsView>(withPages(), QList<Memo>{memo}, SettingsPage::sync,
-                                            [] {});
+    m_view =
+        std::make_unique<SettingsView>(withPages(), QList<Memo>{memo}, SettingsPage::sync, [] {});
     m_view->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
     EXPECT_EQ(m_view->category(), MacSettingsCategory::sync);
@@ -183,8 +184,7 @@ TEST_F(SettingsViewTest, TheSyncPageAndTheVaultStateComeFromTheirFactories)
 
     // The vault page opens the privacy category with the vault state pushed over it; going back
     // shows the privacy page again.
-    m_view = std::make_unique<SettingsView>(withPages(), QList<Memo>(), SettingsPage::vault,
-                                            [] {});
+    m_view = std::make_unique<SettingsView>(withPages(), QList<Memo>(), SettingsPage::vault, [] {});
     m_view->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
     EXPECT_EQ(m_view->category(), MacSettingsCategory::privacy);
@@ -336,6 +336,29 @@ TEST_F(SettingsViewTest, TheLargestTextSizeCutsNoTitleAndTheSystemSizeBringsTheS
             continue;
         EXPECT_GE(row->width(), row->sizeHint().width()) << row->text().toStdString();
     }
+    // Every picker shows its current choice whole, on every page.
+    for (MacSettingsCategory category : availableMacSettingsCategories()) {
+        select(category);
+        QCoreApplication::processEvents();
+        for (QComboBox *picker : m_view->page()->findChildren<QComboBox *>()) {
+            if (!shown(picker))
+                continue;
+            QStyleOptionComboBox option;
+            option.initFrom(picker);
+            option.currentText = picker->currentText();
+            const QRect field = picker->style()->subControlRect(
+                QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, picker);
+            // Whole, or as wide as its row where the page is narrower than the choice; never
+            // cut at the page's edge.
+            SCOPED_TRACE(picker->currentText().toStdString());
+            const bool whole =
+                field.width() >= picker->fontMetrics().horizontalAdvance(picker->currentText());
+            EXPECT_TRUE(whole || picker->width() >= picker->parentWidget()->width() - 2 * 16)
+                << picker->width() << " in " << picker->parentWidget()->width();
+            EXPECT_LE(picker->mapTo(m_view.get(), QPoint(picker->width(), 0)).x(), m_view->width());
+        }
+    }
+    select(MacSettingsCategory::appearance);
 
     chooseSize(QStringLiteral("system"));
     EXPECT_EQ(measure(), system);
