@@ -6,7 +6,6 @@
 #include "core/net/WebDAVMultistatus.h"
 #include "core/net/WebDAVMultistatusReply.h"
 #include "core/net/WebDAVRequests.h"
-#include "core/net/XMLScanner.h"
 #include "platform/net/CurlHTTPClient.h"
 
 #include <QDir>
@@ -101,12 +100,11 @@ void brivalenStreamedParseOnly(benchmark::State &state)
 {
     constexpr qsizetype piece = 16384;
     for (auto _ : state) {
-        XMLStreamScanner scanner;
+        WebDAVMultistatusReader reader;
         for (qsizetype at = 0; at < server->reply.size(); at += piece)
-            scanner.append(QByteArrayView(server->reply).sliced(
-                at, std::min(piece, server->reply.size() - at)));
-        benchmark::DoNotOptimize(
-            WebDAVMultistatusParser::fromDocument(scanner.finish(), "/remote.php/dav/files/alice"));
+            reader.append(QByteArrayView(server->reply)
+                              .sliced(at, std::min(piece, server->reply.size() - at)));
+        benchmark::DoNotOptimize(reader.finish("/remote.php/dav/files/alice"));
     }
     state.SetBytesProcessed(state.iterations() * server->reply.size());
 }

@@ -1,7 +1,7 @@
 // seeds: tests/data/net/*.xml tests/data/caldav/*.xml
 // dictionaries: fuzz/dictionaries/xml.dict
-// libFuzzer target: the XML scanner, whole and streamed, and the WebDAV multistatus parser on
-// arbitrary replies.
+// libFuzzer target: the XML scanner, whole and streamed, and the WebDAV multistatus parser, whole
+// and streamed, on arbitrary replies.
 #include "core/net/SyncError.h"
 #include "core/net/WebDAVMultistatus.h"
 #include "core/net/XMLScanner.h"
@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <variant>
 
 namespace {
 
@@ -40,6 +41,45 @@ void compareStreamed(const QByteArray &bytes)
     }
 }
 
+// What a reply reads as: its fields, or its error.
+using Outcome =
+    std::variant<brivalen::WebDAVMultistatus, brivalen::XMLParseError, brivalen::SyncError>;
+
+template <typename Read> Outcome outcome(Read read)
+{
+    try {
+        return read();
+    } catch (const brivalen::XMLParseError &error) {
+        return error;
+    } catch (const brivalen::SyncError &error) {
+        return error;
+    }
+}
+
+// The multistatus read from the scanner's events, whole and in three pieces, gives what the
+// document's tree gives.
+Outcome compareMultistatus(const QByteArray &bytes, const QString &davRoot)
+{
+    const Outcome tree = outcome([&] {
+        return brivalen::WebDAVMultistatusParser::fromDocument(brivalen::XMLScanner::parse(bytes),
+                                                               davRoot);
+    });
+    const Outcome whole =
+        outcome([&] { return brivalen::WebDAVMultistatusParser::parse(bytes, davRoot); });
+    if (!(whole == tree))
+        __builtin_trap();
+    const qsizetype first =
+        bytes.isEmpty() ? 0 : quint8(bytes[bytes.size() - 1]) % (bytes.size() + 1);
+    const qsizetype second = first + (bytes.size() - first) / 2;
+    brivalen::WebDAVMultistatusReader reader;
+    reader.append(QByteArrayView(bytes).first(first));
+    reader.append(QByteArrayView(bytes).sliced(first, second - first));
+    reader.append(QByteArrayView(bytes).sliced(second));
+    if (!(outcome([&] { return reader.finish(davRoot); }) == tree))
+        __builtin_trap();
+    return whole;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -47,16 +87,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     compareStreamed(bytes);
-    try {
-        const brivalen::WebDAVMultistatus parsed = brivalen::WebDAVMultistatusParser::parse(
-            bytes, QStringLiteral("/remote.php/dav/files/alice"));
-        for (const brivalen::WebDAVEntry &entry : parsed.entries) {
+    const Outcome read = compareMultistatus(bytes, QStringLiteral("/remote.php/dav/files/alice"));
+    if (const auto *parsed = std::get_if<brivalen::WebDAVMultistatus>(&read)) {
+        for (const brivalen::WebDAVEntry &entry : parsed->entries) {
             // Whatever the reply, an entry's path stays below the account's folder.
             if (!entry.path.startsWith(u'/') || entry.name() == QLatin1String(".."))
                 __builtin_trap();
         }
-    } catch (const brivalen::XMLParseError &) {
-    } catch (const brivalen::SyncError &) {
     }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -67,6 +68,30 @@ std::optional<qint64> statusCode(const QString &line);
 QMap<QString, QString> parseChecksums(const QString &text);
 
 } // namespace WebDAVMultistatusParser
+
+class XMLEventScanner;
+
+// A multistatus read while its bytes arrive, without building its document: finish() gives what
+// WebDAVMultistatusParser::parse() gives for all the bytes together, its errors included.
+class WebDAVMultistatusReader {
+public:
+    WebDAVMultistatusReader();
+    ~WebDAVMultistatusReader();
+    WebDAVMultistatusReader(const WebDAVMultistatusReader &) = delete;
+    WebDAVMultistatusReader &operator=(const WebDAVMultistatusReader &) = delete;
+
+    // The next bytes of the reply. Never throws: an error waits for finish().
+    void append(QByteArrayView bytes);
+    // Once every byte was appended; throws XMLParseError and SyncError::malformedResponse. Later
+    // bytes are ignored and later calls answer the same.
+    WebDAVMultistatus finish(const QString &davRoot);
+
+    class Gatherer;
+
+private:
+    std::unique_ptr<Gatherer> m_gatherer;
+    std::unique_ptr<XMLEventScanner> m_scanner;
+};
 
 // The one normalisation of every ETag before it is stored or compared.
 QString normalizeETag(const QString &text);

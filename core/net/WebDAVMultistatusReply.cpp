@@ -1,17 +1,15 @@
 #include "core/net/WebDAVMultistatusReply.h"
 
-#include "core/net/XMLScanner.h"
-
 namespace brivalen {
 
 WebDAVMultistatusReply WebDAVMultistatusReply::send(HTTPClient &client, const HTTPRequest &request,
                                                     const CancellationCheck &cancelled)
 {
     WebDAVMultistatusReply reply;
-    reply.m_scanner = std::make_shared<XMLStreamScanner>();
-    XMLStreamScanner &scanner = *reply.m_scanner;
+    reply.m_reader = std::make_shared<WebDAVMultistatusReader>();
+    WebDAVMultistatusReader &reader = *reply.m_reader;
     reply.m_response = client.sendStreaming(
-        request, [&scanner](QByteArrayView piece) { scanner.append(piece); }, cancelled);
+        request, [&reader](QByteArrayView piece) { reader.append(piece); }, cancelled);
     return reply;
 }
 
@@ -19,7 +17,7 @@ WebDAVMultistatus WebDAVMultistatusReply::multistatus(const QString &davRoot) co
 {
     if (!m_response.isSuccess())
         return WebDAVMultistatusParser::parse(m_response.body, davRoot);
-    return WebDAVMultistatusParser::fromDocument(m_scanner->finish(), davRoot);
+    return m_reader->finish(davRoot);
 }
 
 } // namespace brivalen

@@ -7,8 +7,6 @@
 
 namespace brivalen {
 
-class XMLStreamScanner;
-
 // A request answered with a multistatus (PROPFIND, REPORT) whose successful reply is scanned
 // while it arrives, so that reading it costs little beyond the transfer.
 class WebDAVMultistatusReply {
@@ -24,7 +22,7 @@ public:
 
 private:
     HTTPResponse m_response;
-    std::shared_ptr<XMLStreamScanner> m_scanner;
+    std::shared_ptr<WebDAVMultistatusReader> m_reader;
 };
 
 } // namespace brivalen

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net/XMLEventScanner.h"
 #include "core/net/XMLNode.h"
 #include "core/net/XMLParseError.h"
 
@@ -16,8 +17,8 @@ namespace brivalen {
 // document size are bounded.
 namespace XMLScanner {
 
-inline constexpr int maximumDepth = 256;
-inline constexpr qsizetype maximumDocumentBytes = qsizetype(128) * 1024 * 1024;
+inline constexpr int maximumDepth = XMLEventScanner::maximumDepth;
+inline constexpr qsizetype maximumDocumentBytes = XMLEventScanner::maximumDocumentBytes;
 
 XMLNode parse(QStringView text);
 XMLNode parse(const QByteArray &bytes);
