@@ -13,6 +13,38 @@
 
 using namespace brivalen;
 
+namespace brivalen {
+
+// What a failed comparison shows of a reading.
+void PrintTo(const WebDAVMultistatus &read, std::ostream *out)
+{
+    *out << read.entries.size() << " entries";
+    for (const WebDAVEntry &entry : read.entries)
+        *out << "\n  " << entry.path.toStdString() << (entry.isDeleted ? " deleted" : "")
+             << (entry.isCollection ? " folder" : "")
+             << " etag=" << entry.etag.value_or(QStringLiteral("-")).toStdString()
+             << " length=" << entry.contentLength.value_or(-1)
+             << " modified=" << entry.lastModified.value_or(QStringLiteral("-")).toStdString()
+             << " fileid=" << entry.fileID.value_or(QStringLiteral("-")).toStdString()
+             << " checksums=" << QStringList(entry.checksums.values()).join(u',').toStdString();
+    for (const WebDAVAnomaly &anomaly : read.anomalies)
+        *out << "\n  anomaly " << anomaly.href.toStdString() << ": "
+             << anomaly.reason.toStdString();
+    *out << "\n  token " << read.syncToken.value_or(QStringLiteral("-")).toStdString();
+}
+
+void PrintTo(const XMLParseError &error, std::ostream *out)
+{
+    *out << error.what();
+}
+
+void PrintTo(const SyncError &error, std::ostream *out)
+{
+    *out << error.what();
+}
+
+} // namespace brivalen
+
 // Named, so that its helpers stand apart from those of the other tests built with it.
 namespace multistatusReading {
 
