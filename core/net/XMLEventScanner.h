@@ -35,9 +35,10 @@ public:
     virtual void endElement(int depth) = 0;
 };
 
-// The scan XMLScanner performs (the same constructs, limits and errors, in the same order), over
-// the document's UTF-8 bytes, whole or as they arrive. Its events stop with the first error;
-// what the handler gathered is then of no use.
+// The scan of the XML subset XMLScanner describes (XMLScanner builds its tree from these events),
+// over the document's UTF-8 bytes, whole or as they arrive: an event is told once its construct
+// is whole, and the events stop with the first error, after which what the handler gathered is of
+// no use.
 class XMLEventScanner {
 public:
     // Outside input: nesting depth and document size are bounded.
