@@ -15,6 +15,15 @@ protected:
         photo.photo = jpeg(3000);
         return journal(device).createEntry(photo);
     }
+    // Other bytes than `bytes`: of the same size, or one byte longer.
+    static QByteArray altered(QByteArray bytes, bool sameSize)
+    {
+        if (sameSize)
+            bytes[0] = char(~bytes[0]);
+        else
+            bytes.append(' ');
+        return bytes;
+    }
     // A fault that changes the file right after the upload to it.
     void alterAfterUpload(const QString &path)
     {
@@ -128,14 +137,7 @@ TEST_P(AlteredReadBackTest, MemoAudioAlteredAfterItsUploadIsNotCountedAsBackedUp
             fault({{"method", "PATCH"}, {"path", audio}, {"status", 405}});
         // Altered just before the run asks what the server holds.
         bool acted = false;
-        const auto alter = [&] {
-            QByteArray bytes = readFile(stored);
-            if (row.sameSize)
-                bytes[0] = char(~bytes[0]);
-            else
-                bytes.append(' ');
-            writeFile(stored, bytes);
-        };
+        const auto alter = [&] { writeFile(stored, altered(readFile(stored), row.sameSize)); };
         const SyncOutcome outcome =
             device
                 .engine(url(), server(), root,
@@ -180,19 +182,12 @@ TEST_P(AlteredReadBackTest, MemoAudioServedAlteredIsNotInstalled)
         writeFile(stored, original);
         Device second("device-B");
         bool acted = false;
-        const auto alter = [&] {
-            QByteArray bytes = original;
-            if (row.sameSize)
-                bytes[0] = char(~bytes[0]);
-            else
-                bytes.append(' ');
-            writeFile(stored, bytes);
-        };
+        const auto alter = [&] { writeFile(stored, altered(original, row.sameSize)); };
         const SyncOutcome outcome =
             second
-                .engine(url(), server(), remoteRoot(),
-                        actingBefore(HTTPRequest::Method::get, memo.metadata.audio.file, alter,
-                                     acted))
+                .engine(
+                    url(), server(), remoteRoot(),
+                    actingBefore(HTTPRequest::Method::get, memo.metadata.audio.file, alter, acted))
                 ->sync();
         ASSERT_TRUE(acted);
         const MemoID &id = memo.metadata.id;

@@ -32,6 +32,19 @@ protected:
         };
         return device.engine(url(), server(), remoteRoot(), std::move(options))->sync();
     }
+    // An open-journal run of the device during which another device writes `bytes` at the
+    // vault path `relative` on the server, just before this run's first request of `method` to it.
+    SyncOutcome openJournalRunWhileWritten(const JournalDevice &device, HTTPRequest::Method method,
+                                           const QString &relative, const QByteArray &bytes)
+    {
+        bool acted = false;
+        const SyncOutcome outcome = openJournalRun(
+            device, actingBefore(
+                        method, relative.section('/', -1),
+                        [&] { putRemote(url(), remoteRoot() + '/' + relative, bytes); }, acted));
+        EXPECT_TRUE(acted);
+        return outcome;
+    }
     // Where a vault file of the device lies on the server.
     QString remotePathOf(const Device &device, const QString &local) const
     {
@@ -48,6 +61,45 @@ protected:
                 copies.insert(name, readFile(media + '/' + name));
         }
         return copies;
+    }
+
+    // A memo both devices hold in step, then edited on each: its title on the first device,
+    // its tags on the second.
+    Memo editedOnBoth(Device &first, const Device &second)
+    {
+        const Memo memo = first.addMemo(1);
+        first.engine(url(), server(), remoteRoot())->sync();
+        second.engine(url(), server(), remoteRoot())->sync();
+        MemoMetadata titled = memo.metadata;
+        titled.title = "Titre de A";
+        titled.updatedAt.title = utc(2026, 4, 1, 10);
+        first.store().update(titled);
+        MemoMetadata tagged = second.store().contents().memos[0].metadata;
+        tagged.tags = {"B"};
+        tagged.updatedAt.tags = utc(2026, 4, 1, 11);
+        second.store().update(tagged);
+        return memo;
+    }
+
+    // A memo run of the device during which another device writes `other` as the memo's
+    // record, just before this run's first write of it.
+    SyncOutcome runWhileRecordIsReplaced(const Device &device, const Memo &memo,
+                                         const MemoMetadata &other)
+    {
+        bool acted = false;
+        const SyncOutcome outcome =
+            device
+                .engine(url(), server(), remoteRoot(),
+                        actingBefore(
+                            HTTPRequest::Method::put, QFileInfo(memo.metadataURL).fileName(),
+                            [&] {
+                                putRemote(url(), remotePathOf(device, memo.metadataURL),
+                                          MemoMetadataCoder::encode(other));
+                            },
+                            acted))
+                ->sync();
+        EXPECT_TRUE(acted);
+        return outcome;
     }
 
     // One vault settings pass of the device, with its client acting as given.
@@ -105,18 +157,7 @@ TEST_P(ConcurrentWritesTest, AMemoRecordChangedMeanwhileIsMergedNotOverwritten)
 {
     Device first("device-A");
     Device second("device-B");
-    const Memo memo = first.addMemo(1);
-    first.engine(url(), server(), remoteRoot())->sync();
-    second.engine(url(), server(), remoteRoot())->sync();
-
-    MemoMetadata titled = memo.metadata;
-    titled.title = "Titre de A";
-    titled.updatedAt.title = utc(2026, 4, 1, 10);
-    first.store().update(titled);
-    MemoMetadata tagged = second.store().contents().memos[0].metadata;
-    tagged.tags = {"B"};
-    tagged.updatedAt.tags = utc(2026, 4, 1, 11);
-    second.store().update(tagged);
+    const Memo memo = editedOnBoth(first, second);
 
     const QString metadataName = QFileInfo(memo.metadataURL).fileName();
     bool acted = false;
@@ -144,9 +185,7 @@ TEST_P(ConcurrentWritesTest, AMemoRecordChangedMeanwhileIsMergedNotOverwritten)
 TEST_P(ConcurrentWritesTest, ANoteEditedOnTheServerMeanwhileIsNotOverwritten)
 {
     JournalDevice device("device-A");
-    JournalEntry::Fields fields = test::fields("Titre\n\nAvant");
-    fields.document = JournalDocument{JournalDocument::Kind::page, {}, std::nullopt};
-    const JournalEntryFile file = device.write(fields);
+    const JournalEntryFile file = device.write(page("Titre\n\nAvant"));
     openJournalRun(device);
     const QString note = device.publish().state.notes.firstKey();
 
@@ -157,12 +196,8 @@ TEST_P(ConcurrentWritesTest, ANoteEditedOnTheServerMeanwhileIsNotOverwritten)
     device.publish();
     QByteArray elsewhere = readFile(device.at(note));
     elsewhere.replace("Ici", "Sur le serveur");
-    bool acted = false;
-    const SyncOutcome outcome = openJournalRun(
-        device, actingBefore(
-                    HTTPRequest::Method::put, note.section('/', -1),
-                    [&] { putRemote(url(), remoteRoot() + '/' + note, elsewhere); }, acted));
-    ASSERT_TRUE(acted);
+    const SyncOutcome outcome =
+        openJournalRunWhileWritten(device, HTTPRequest::Method::put, note, elsewhere);
     EXPECT_TRUE(outcome.hasNoAnomalies()) << anomalyTexts(outcome).join(", ").toStdString();
     EXPECT_EQ(readFile(folder() + '/' + note), elsewhere);
 
@@ -267,19 +302,48 @@ TEST_P(ConcurrentWritesTest, OtherBytesPutMeanwhileUnderAPurgeRecordNameAreNotWr
     const QByteArray other = R"({"names":[]})";
     bool acted = false;
     const SyncOutcome outcome =
-        journalRun(device, actingBefore(
-                               HTTPRequest::Method::put, name,
-                               [&] {
-                                   putRemote(url(), remoteRoot() + "/entries/.purged/" + name,
-                                             other);
-                               },
-                               acted))
+        journalRun(device,
+                   actingBefore(
+                       HTTPRequest::Method::put, name,
+                       [&] { putRemote(url(), remoteRoot() + "/entries/.purged/" + name, other); },
+                       acted))
             ->sync();
     ASSERT_TRUE(acted);
     EXPECT_EQ(anomalyTexts(outcome),
               QStringList{"fichier étranger ignoré dans le registre des suppressions"});
     EXPECT_EQ(readFile(folder() + "/entries/.purged/" + name), other);
     EXPECT_EQ(tree(device.layout().root() + "/entries/.purged"), records);
+}
+
+// A payload altered on the server is repaired only over the altered copy that was read: a copy
+// written again meanwhile is not written over, and the revision that needs it waits, reported.
+TEST_P(ConcurrentWritesTest, APayloadRepairNeverReplacesACopyWrittenMeanwhile)
+{
+    Device device("device-A");
+    JournalEntry::Fields photo = fields("Photo");
+    photo.photo = jpeg(3000);
+    const JournalEntryFile file = journal(device).createEntry(photo);
+    sync(device);
+    const QString media = ".media/" + *journal(device).mediaDigest(file) + ".media";
+    const QString path = remoteRoot() + "/entries/" + media;
+    putRemote(url(), path, "altéré, pas la photo");
+    bool acted = false;
+    const SyncOutcome outcome =
+        journalRun(device, actingBefore(
+                               HTTPRequest::Method::put, media.section('/', -1),
+                               [&] { putRemote(url(), path, "altéré encore"); }, acted))
+            ->sync();
+    ASSERT_TRUE(acted);
+    EXPECT_EQ(anomalyTexts(outcome), QStringList{"média du journal indisponible"});
+    EXPECT_EQ(readFile(folder() + "/entries/" + media), "altéré encore");
+    const VaultSyncState state = *device.stateStore().load();
+    EXPECT_FALSE(state.journalEntries.contains(media));
+    EXPECT_FALSE(state.journalEntries.contains(file.relativePath()));
+
+    const SyncOutcome next = sync(device);
+    EXPECT_TRUE(next.hasNoAnomalies()) << anomalyTexts(next).join(", ").toStdString();
+    EXPECT_EQ(readFile(folder() + "/entries/" + media),
+              readFile(journal(device).mediaLocation(*journal(device).mediaDigest(file))));
 }
 
 // A memo's first record is created on the server only where none is: a record of the same memo
@@ -291,19 +355,7 @@ TEST_P(ConcurrentWritesTest, AMemoFirstRecordNeverReplacesOneWrittenMeanwhile)
     MemoMetadata elsewhere = memo.metadata;
     elsewhere.tags = {"Ailleurs"};
     elsewhere.updatedAt.tags = utc(2026, 4, 1, 11);
-    bool acted = false;
-    const SyncOutcome outcome =
-        device
-            .engine(url(), server(), remoteRoot(),
-                    actingBefore(
-                        HTTPRequest::Method::put, QFileInfo(memo.metadataURL).fileName(),
-                        [&] {
-                            putRemote(url(), remotePathOf(device, memo.metadataURL),
-                                      MemoMetadataCoder::encode(elsewhere));
-                        },
-                        acted))
-            ->sync();
-    ASSERT_TRUE(acted);
+    const SyncOutcome outcome = runWhileRecordIsReplaced(device, memo, elsewhere);
     EXPECT_TRUE(outcome.hasNoAnomalies()) << anomalyTexts(outcome).join(", ").toStdString();
     EXPECT_EQ(device.store().contents().memos[0].metadata, elsewhere);
     EXPECT_EQ(tree(folder() + "/memos"), tree(device.layout().root() + "/memos"));
@@ -315,36 +367,13 @@ TEST_P(ConcurrentWritesTest, AMergedMemoRecordNeverReplacesAnEditSentMeanwhile)
 {
     Device first("device-A");
     Device second("device-B");
-    const Memo memo = first.addMemo(1);
-    first.engine(url(), server(), remoteRoot())->sync();
+    const Memo memo = editedOnBoth(first, second);
     second.engine(url(), server(), remoteRoot())->sync();
-
-    MemoMetadata titled = memo.metadata;
-    titled.title = "Titre de A";
-    titled.updatedAt.title = utc(2026, 4, 1, 10);
-    first.store().update(titled);
-    MemoMetadata tagged = second.store().contents().memos[0].metadata;
-    tagged.tags = {"B"};
-    tagged.updatedAt.tags = utc(2026, 4, 1, 11);
-    second.store().update(tagged);
-    second.engine(url(), server(), remoteRoot())->sync();
-    MemoMetadata noted = tagged;
+    MemoMetadata noted = second.store().contents().memos[0].metadata;
     noted.note = "Note de C";
     noted.updatedAt.note = utc(2026, 4, 1, 12);
 
-    bool acted = false;
-    const SyncOutcome outcome =
-        first
-            .engine(url(), server(), remoteRoot(),
-                    actingBefore(
-                        HTTPRequest::Method::put, QFileInfo(memo.metadataURL).fileName(),
-                        [&] {
-                            putRemote(url(), remotePathOf(first, memo.metadataURL),
-                                      MemoMetadataCoder::encode(noted));
-                        },
-                        acted))
-            ->sync();
-    ASSERT_TRUE(acted);
+    const SyncOutcome outcome = runWhileRecordIsReplaced(first, memo, noted);
     EXPECT_TRUE(outcome.hasNoAnomalies()) << anomalyTexts(outcome).join(", ").toStdString();
     const MemoMetadata merged = first.store().contents().memos[0].metadata;
     EXPECT_EQ(merged.title, "Titre de A");
@@ -371,16 +400,7 @@ TEST_P(ConcurrentWritesTest, AResendOverAnUnreadableCopyNeverReplacesAnEditSentM
     noted.note = "Note de C";
     noted.updatedAt.note = utc(2026, 4, 1, 12);
 
-    bool acted = false;
-    const SyncOutcome outcome =
-        first
-            .engine(url(), server(), remoteRoot(),
-                    actingBefore(
-                        HTTPRequest::Method::put, QFileInfo(memo.metadataURL).fileName(),
-                        [&] { putRemote(url(), remotePath, MemoMetadataCoder::encode(noted)); },
-                        acted))
-            ->sync();
-    ASSERT_TRUE(acted);
+    const SyncOutcome outcome = runWhileRecordIsReplaced(first, memo, noted);
     EXPECT_TRUE(outcome.hasNoAnomalies()) << anomalyTexts(outcome).join(", ").toStdString();
     const Memo merged = first.store().contents().memos[0];
     EXPECT_EQ(merged.metadata.title, "Titre de A");
@@ -441,12 +461,8 @@ TEST_P(ConcurrentWritesTest, ANewNoteNeverReplacesOneWrittenMeanwhile)
     device.write(page("Nouvelle"));
     const QString note = device.publish().state.notes.firstKey();
     const QByteArray elsewhere = "# Nouvelle\n\nÉcrite sur un autre appareil\n";
-    bool acted = false;
-    const SyncOutcome outcome = openJournalRun(
-        device, actingBefore(
-                    HTTPRequest::Method::put, note.section('/', -1),
-                    [&] { putRemote(url(), remoteRoot() + '/' + note, elsewhere); }, acted));
-    ASSERT_TRUE(acted);
+    const SyncOutcome outcome =
+        openJournalRunWhileWritten(device, HTTPRequest::Method::put, note, elsewhere);
     EXPECT_TRUE(outcome.hasNoAnomalies()) << anomalyTexts(outcome).join(", ").toStdString();
     EXPECT_EQ(readFile(folder() + '/' + note), elsewhere);
     EXPECT_TRUE(device.stateStore().load()->openJournalNotes.isEmpty());
@@ -465,12 +481,7 @@ TEST_P(ConcurrentWritesTest, ANoteEditedMeanwhileIsNeverDeleted)
     device.journal().trashEntry(file, QDateTime::currentDateTimeUtc());
     device.publish();
 
-    bool acted = false;
-    openJournalRun(device, actingBefore(
-                               HTTPRequest::Method::delete_, note.section('/', -1),
-                               [&] { putRemote(url(), remoteRoot() + '/' + note, elsewhere); },
-                               acted));
-    ASSERT_TRUE(acted);
+    openJournalRunWhileWritten(device, HTTPRequest::Method::delete_, note, elsewhere);
     EXPECT_EQ(readFile(folder() + '/' + note), elsewhere);
 }
 
@@ -482,12 +493,8 @@ TEST_P(ConcurrentWritesTest, OtherBytesPutMeanwhileAtAnAttachmentPathAreKeptAsid
     JournalDevice device("device-A");
     device.write(withAttachment("Avec pièce jointe", "%PDF-1.4 the right plan"));
     const QString asset = device.publish().state.assets.firstKey();
-    bool acted = false;
-    const SyncOutcome outcome = openJournalRun(
-        device, actingBefore(
-                    HTTPRequest::Method::put, asset.section('/', -1),
-                    [&] { putRemote(url(), remoteRoot() + '/' + asset, "other"); }, acted));
-    ASSERT_TRUE(acted);
+    const SyncOutcome outcome =
+        openJournalRunWhileWritten(device, HTTPRequest::Method::put, asset, "other");
     EXPECT_TRUE(outcome.hasNoAnomalies()) << anomalyTexts(outcome).join(", ").toStdString();
     EXPECT_EQ(readFile(folder() + '/' + asset), readFile(device.at(asset)));
     EXPECT_EQ(conflictCopiesBeside(asset).values(), QList<QByteArray>{"other"});
@@ -501,15 +508,11 @@ TEST_P(ConcurrentWritesTest, AnAttachmentChangedBeforeItsMoveAsideStaysInPlace)
     device.write(withAttachment("Avec pièce jointe", "%PDF-1.4 the right plan"));
     const QString asset = device.publish().state.assets.firstKey();
     putRemote(url(), remoteRoot() + '/' + asset, "damaged");
-    bool acted = false;
-    const SyncOutcome outcome = openJournalRun(
-        device,
-        actingBefore(
-            HTTPRequest::Method::move, asset.section('/', -1),
-            [&] { putRemote(url(), remoteRoot() + '/' + asset, "changed again"); }, acted));
-    ASSERT_TRUE(acted);
-    EXPECT_EQ(outcome.anomalies, QList<SyncAnomaly>{SyncAnomaly::actionFailed(
-                                     "pièce jointe ouverte indisponible ou modifiée", std::nullopt)});
+    const SyncOutcome outcome =
+        openJournalRunWhileWritten(device, HTTPRequest::Method::move, asset, "changed again");
+    EXPECT_EQ(outcome.anomalies,
+              QList<SyncAnomaly>{SyncAnomaly::actionFailed(
+                  "pièce jointe ouverte indisponible ou modifiée", std::nullopt)});
     EXPECT_EQ(readFile(folder() + '/' + asset), "changed again");
     EXPECT_TRUE(conflictCopiesBeside(asset).isEmpty());
     EXPECT_TRUE(device.stateStore().load()->openJournalNotes.isEmpty());
