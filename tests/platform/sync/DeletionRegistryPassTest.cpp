@@ -8,17 +8,6 @@ class DeletionRegistryPassTest : public JournalSyncFixture {
 protected:
     QString remoteFolder() const { return (emulated() ? emulatedFolder() : apacheFolder()); }
 
-    // Empties the trash of a device as the trash screen does: purge records first, then the
-    // memo trash.
-    static void emptyTrash(const Device &device)
-    {
-        QList<MemoID> memos;
-        for (const Memo &memo : device.store().trashContents().memos)
-            memos.append(memo.metadata.id);
-        journal(device).purgeTrash(memos);
-        device.store().purgeTrash(QDateTime::currentDateTimeUtc().addDays(1));
-    }
-
     static QStringList revisionNames(const QString &entries)
     {
         QStringList names;

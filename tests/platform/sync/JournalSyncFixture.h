@@ -55,6 +55,49 @@ protected:
         return JournalEntryStore(device.layout(), std::make_shared<Sha256ChecksumProvider>());
     }
 
+    // A page of the open journal, published as a note.
+    static JournalEntry::Fields page(const QString &text)
+    {
+        JournalEntry::Fields value = fields(text);
+        value.document = JournalDocument{JournalDocument::Kind::page, {}, std::nullopt};
+        return value;
+    }
+    // A page with one attachment, published beside its note.
+    static JournalEntry::Fields withAttachment(const QString &text, const QByteArray &bytes)
+    {
+        JournalEntry::Fields value = page(text);
+        value.attachments = QList<JournalAttachment>{{QUuid::createUuid(), "plan.pdf", bytes}};
+        return value;
+    }
+
+    // Options whose client lets `change` act once, just before the first request of the method
+    // whose path ends with `pathEnd`; `acted` tells whether it did.
+    Device::EngineOptions actingBefore(HTTPRequest::Method method, const QString &pathEnd,
+                                       std::function<void()> change, bool &acted)
+    {
+        Device::EngineOptions options;
+        options.wrapClient = [=, &acted](std::shared_ptr<HTTPClient> inner) {
+            return std::make_shared<ActingClient>(inner, [=, &acted](const HTTPRequest &request) {
+                if (acted || request.method != method || !request.url.path().endsWith(pathEnd))
+                    return;
+                acted = true;
+                change();
+            });
+        };
+        return options;
+    }
+
+    // Empties the trash of a device as the trash screen does: purge records first, then the
+    // memo trash.
+    static void emptyTrash(const Device &device)
+    {
+        QList<MemoID> memos;
+        for (const Memo &memo : device.store().trashContents().memos)
+            memos.append(memo.metadata.id);
+        journal(device).purgeTrash(memos);
+        device.store().purgeTrash(QDateTime::currentDateTimeUtc().addDays(1));
+    }
+
     std::unique_ptr<SyncEngine> engine(const Device &device, const QString &root = {},
                                        std::shared_ptr<SyncStateStore> stateStore = {})
     {

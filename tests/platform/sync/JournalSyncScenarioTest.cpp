@@ -99,12 +99,6 @@ protected:
         return CurlHTTPClient(policy).send(request).status;
     }
 
-    static JournalEntry::Fields page(const QString &text)
-    {
-        JournalEntry::Fields value = fields(text);
-        value.document = JournalDocument{JournalDocument::Kind::page, {}, std::nullopt};
-        return value;
-    }
     static JournalEntry::Fields withMedia(const QString &text)
     {
         JournalEntry::Fields value = fields(text);

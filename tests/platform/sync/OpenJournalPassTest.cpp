@@ -15,18 +15,6 @@ protected:
             ageFiles(apacheFolder());
         return outcome;
     }
-    static JournalEntry::Fields page(const QString &text)
-    {
-        JournalEntry::Fields value = fields(text);
-        value.document = JournalDocument{JournalDocument::Kind::page, {}, std::nullopt};
-        return value;
-    }
-    static JournalEntry::Fields withAttachment(const QString &text, const QByteArray &bytes)
-    {
-        JournalEntry::Fields value = page(text);
-        value.attachments = QList<JournalAttachment>{{QUuid::createUuid(), "plan.pdf", bytes}};
-        return value;
-    }
 };
 
 TEST_P(OpenJournalPassTest, NotesAndAttachmentsReachTheServerAndAStillJournalSendsNothing)

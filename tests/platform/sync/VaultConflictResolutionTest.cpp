@@ -241,6 +241,29 @@ TEST_P(VaultConflictResolutionTest, MergingCarriesTheLocalVaultUnderTheRemoteIde
     EXPECT_EQ(tree(folder() + "/memos").size(), 4);
 }
 
+// A remote purge record whose bytes are not what its name says is never taken into the merged
+// vault: the merge stops and the local vault stays as it was.
+TEST_P(VaultConflictResolutionTest, MergingRefusesAPurgeRecordThatIsNotWhatItsNameSays)
+{
+    JournalDevice first("device-A");
+    JournalDevice second("device-B");
+    second.write(fields("Page locale"));
+    const SyncVaultConflict conflict = conflictBetween(first, second);
+    putRemote(url(), remoteRoot() + "/entries/.purged/" + QString(64, 'a') + ".purge",
+              R"({"names":["memo:01HREM0TEPVRGED00000000000"]})");
+    const QMap<QString, QByteArray> before = tree(second.layout().root());
+    RecordingHold hold;
+    try {
+        resolve(second, conflict, SyncVaultResolution::merge, &hold);
+        ADD_FAILURE() << "the merge took the record in";
+    } catch (const JournalEntryError &error) {
+        EXPECT_EQ(error.errorCase(), JournalEntryError::Case::checksumMismatch);
+    }
+    EXPECT_EQ(tree(second.layout().root()), before);
+    EXPECT_TRUE(backups(second).isEmpty());
+    EXPECT_EQ(hold.paused, hold.resumed);
+}
+
 TEST_P(VaultConflictResolutionTest, MergingRefusesVaultsThatOverlap)
 {
     JournalDevice first("device-A");
