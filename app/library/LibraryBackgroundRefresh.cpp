@@ -172,14 +172,15 @@ void LibraryBackgroundRefresh::scheduleFullIndex(quint64 generation,
                         return;
                     const JournalKnowledgeIndex built = watcher->result();
                     m_window.environment().setKnowledgeIndex(built);
-                    QHash<JournalEntryFile, JournalSummary> notes;
+                    QHash<JournalEntryFile, const JournalSummary *> notes;
+                    notes.reserve(built.notes().size());
                     for (const JournalSummary &note : built.notes())
-                        notes.insert(note.file, note);
+                        notes.insert(note.file, &note);
                     m_window.update([&](LibraryViewState &s) {
                         for (JournalSummary &summary : s.journalSummaries) {
                             const auto found = notes.constFind(summary.file);
                             if (found != notes.constEnd())
-                                summary = *found;
+                                summary = **found;
                         }
                     });
                     Q_EMIT journalSummariesPublished();

@@ -19,13 +19,11 @@ namespace brivalen {
 
 namespace {
 
-QSet<QString> relativePaths(const QList<JournalEntryFile> &files)
+// The files as a set: the same relative paths make the same set. The files share their texts
+// with the list, where paths would be composed anew.
+QSet<JournalEntryFile> journalFileSet(const QList<JournalEntryFile> &files)
 {
-    QSet<QString> paths;
-    paths.reserve(files.size());
-    for (const JournalEntryFile &file : files)
-        paths.insert(file.relativePath());
-    return paths;
+    return QSet<JournalEntryFile>(files.cbegin(), files.cend());
 }
 
 // The new label after the label rules; throws JournalEntryError::invalidEntry.
@@ -277,10 +275,10 @@ void LibraryModel::scheduleWorkingFilesPass(bool force)
         m_lastWorkingFilesPass->msecsTo(now) < qint64(workingFilesInterval * 1000))
         return;
     const JournalEntryStore store = m_environment.journalStore();
-    const QSet<QString> snapshot = relativePaths(m_journalFiles);
+    const QSet<JournalEntryFile> snapshot = journalFileSet(m_journalFiles);
     m_workingFilesRunning = true;
 
-    using Result = std::optional<QSet<QString>>;
+    using Result = std::optional<QSet<JournalEntryFile>>;
     auto *watcher = new QFutureWatcher<Result>(this);
     connect(watcher, &QFutureWatcher<Result>::finished, this, [this, watcher, snapshot] {
         watcher->deleteLater();
@@ -296,7 +294,7 @@ void LibraryModel::scheduleWorkingFilesPass(bool force)
     QThreadPool *pool = QThreadPool::globalInstance();
     watcher->setFuture(QtConcurrent::run(pool, [store]() -> Result {
         try {
-            return relativePaths(store.publishOpenJournal().files);
+            return journalFileSet(store.publishOpenJournal().files);
         } catch (...) {
             return std::nullopt;
         }

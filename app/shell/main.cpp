@@ -10,6 +10,10 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 int refuse(const QString &text)
@@ -19,10 +23,24 @@ int refuse(const QString &text)
     return 1;
 }
 
+// By default glibc gives each thread that allocates an arena of its own, up to eight per core:
+// the thread pool's workers that list and index a large vault leave their freed memory spread
+// over many of them, where the next allocations of the main thread cannot reuse it. Two arenas
+// keep that memory in common. Large buffers (listings and indexes of many thousands of entries)
+// are mapped on their own from a fixed size, so that freeing one gives its memory back at once.
+void limitAllocatorArenas()
+{
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    limitAllocatorArenas();
     brivalen::MarkdownWebProfile::prepareWebEngine();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brivalen"));

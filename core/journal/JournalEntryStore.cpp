@@ -309,7 +309,8 @@ void JournalEntryStore::listFolder(const QString &folder, const QString &relativ
             case FileKind::regularFile:
                 if (!file) {
                     try {
-                        file = JournalEntryFile::fromRelativePath(relativePath);
+                        // The listing's name and the folder's path are shared, not copied.
+                        file = JournalEntryFile::make(entry.name, relative);
                     } catch (const JournalEntryError &) {
                         contents.unreadable.append(path);
                         break;

@@ -18,19 +18,14 @@ namespace brivalen {
 
 namespace {
 
-// What the loads learned of the revisions of the store loaded last, by relative path: the header
-// of each revision file read and verified, and the file's facts at the time. Guarded by the
-// journal's lock; one store at a time (an application opens one vault), known by its folder and
-// the file system it was read through.
-struct LearnedRevision {
-    OpenJournalNoteFile file;
-    JournalEntry header;
-};
-
+// What the loads learned of the revisions of the store loaded last: by relative path, the facts
+// of each revision file read and verified, whose header the last load's headers hold. Guarded by
+// the journal's lock; one store at a time (an application opens one vault), known by its folder
+// and the file system it was read through.
 struct LearnedRevisions {
     QString directory;
     std::weak_ptr<FileSystem> fileSystem;
-    QHash<QString, LearnedRevision> byPath;
+    QHash<QString, OpenJournalNoteFile> byPath;
     // The folders' listings, and the records the last load gave when every revision in them was
     // taken from byPath: a load that finds the same listing and facts gives them again.
     JournalEntryStore::FolderListings listings;
@@ -38,6 +33,8 @@ struct LearnedRevisions {
     // With those records: the relative path and facts of each of their files, in their order.
     QStringList relativePaths;
     std::vector<OpenJournalNoteFile> facts;
+    // The headers the last load gave, shared with its records rather than copied.
+    JournalRevisionRecords::Headers headers;
 
     bool isOf(const JournalEntryStore &store) const
     {
@@ -67,8 +64,11 @@ JournalRevisionRecords JournalRevisionRecords::load(const JournalEntryStore &sto
     QMutexLocker locker(&JournalEntryStore::lock());
     const qint64 now = OpenJournalNoteFile::clockNanoseconds();
     LearnedRevisions &learned = learnedRevisions();
-    if (!learned.isOf(store))
-        learned = {store.directory(), store.fileSystem(), {}, {}, {}};
+    if (!learned.isOf(store)) {
+        learned = LearnedRevisions();
+        learned.directory = store.directory();
+        learned.fileSystem = store.fileSystem();
+    }
     const JournalEntryStore::Contents contents = store.contents(learned.listings);
 
     // The facts are taken before any file is read: a change after them shows in the next load's
@@ -108,7 +108,7 @@ JournalRevisionRecords JournalRevisionRecords::load(const JournalEntryStore &sto
     JournalRevisionRecords records;
     records.files = contents.files;
     records.unreadable = contents.unreadable;
-    QHash<QString, LearnedRevision> kept;
+    QHash<QString, OpenJournalNoteFile> kept;
     bool allKept = true;
     for (qsizetype i = 0; i < contents.files.size(); ++i) {
         if (isCancelled && isCancelled())
@@ -117,10 +117,12 @@ JournalRevisionRecords JournalRevisionRecords::load(const JournalEntryStore &sto
         const QString &relative = relativePaths.at(i);
         const std::optional<OpenJournalNoteFile> &fileFacts = facts[size_t(i)];
         if (fileFacts) {
-            const auto known = learned.byPath.find(relative);
-            if (known != learned.byPath.end() && known->file == *fileFacts) {
-                records.index(file, known->header);
-                kept.insert(relative, std::move(*known));
+            const auto known = learned.byPath.constFind(relative);
+            const auto header = learned.headers.constFind(file);
+            if (known != learned.byPath.constEnd() && *known == *fileFacts &&
+                header != learned.headers.constEnd()) {
+                records.index(file, *header);
+                kept.insert(relative, *known);
                 continue;
             }
         }
@@ -133,7 +135,7 @@ JournalRevisionRecords JournalRevisionRecords::load(const JournalEntryStore &sto
         }
         records.index(file, header);
         if (fileFacts && fileFacts->isSettled(now))
-            kept.insert(relative, {*fileFacts, header});
+            kept.insert(relative, *fileFacts);
         else
             allKept = false;
     }
@@ -151,6 +153,7 @@ JournalRevisionRecords JournalRevisionRecords::load(const JournalEntryStore &sto
             learned.facts.push_back(*fileFacts);
     }
     learned.byPath = std::move(kept);
+    learned.headers = records.headers;
     return records;
 }
 

@@ -207,6 +207,33 @@ TEST_F(OpenJournalNoteFilesTest, SettledRevisionsAreNotReadAgain)
     EXPECT_EQ(revisionReads(), 1);
 }
 
+// A settled revision is not read again when another lands beside it and the listing changes: its
+// header is the one the last load gave.
+TEST_F(OpenJournalNoteFilesTest, SettledRevisionIsNotReadAgainWhenTheListingChanges)
+{
+    const JournalEntryFile file = s.createEntry(page("Une page ancienne"));
+    const QString revision = s.fileURL(file);
+    fs->frozenStatus.insert(revision, movedBack(revision, 10));
+    JournalRevisionRecords::load(s);
+
+    const JournalEntryFile added = s.createEntry(page("Une page nouvelle"));
+    fs->readPaths.clear();
+    const auto records = JournalRevisionRecords::load(s);
+    EXPECT_EQ(int(fs->readPaths.count(revision)), 0);
+    EXPECT_EQ(records.headers.size(), 2);
+    EXPECT_EQ(records.headers.value(file).text, QStringLiteral("Une page ancienne"));
+    EXPECT_EQ(records.headers.value(added).text, QStringLiteral("Une page nouvelle"));
+
+    // Read once its facts change.
+    FileStatus changed = movedBack(revision, 10);
+    changed.inode += 1;
+    fs->frozenStatus.insert(revision, changed);
+    fs->readPaths.clear();
+    EXPECT_EQ(JournalRevisionRecords::load(s).headers.value(file).text,
+              QStringLiteral("Une page ancienne"));
+    EXPECT_EQ(int(fs->readPaths.count(revision)), 1);
+}
+
 // An entry's folder is listed again only once its own facts change, as a new revision landing in
 // it changes them; while they stay settled and the same, the names found before serve.
 TEST_F(OpenJournalNoteFilesTest, SettledEntryFolderIsListedAgainOnlyOnceItChanges)
