@@ -4,7 +4,13 @@
 #include "core/net/SyncError.h"
 #include "core/net/WebDAVMultistatus.h"
 
+#include <QScopeGuard>
 #include <QSet>
+
+#include <atomic>
+#include <future>
+#include <system_error>
+#include <vector>
 
 namespace brivalen {
 
@@ -15,10 +21,10 @@ const QString queryLabel = QStringLiteral("lecture du calendrier");
 const QString listingLabel = QStringLiteral("liste des objets du calendrier");
 const QString multigetLabel = QStringLiteral("lecture d'objets du calendrier");
 
-void requireRefreshSuccess(const HTTPResponse &response, const QString &label)
+void requireRefreshSuccess(qint64 status, const QString &label)
 {
-    if (!response.isSuccess())
-        throw SyncError::forStatus(response.status, label);
+    if (status < 200 || status > 299)
+        throw SyncError::forStatus(status, label);
 }
 
 // RFC 6578: the server no longer knows the token; the collection must be read in full.
@@ -34,16 +40,54 @@ void dropPath(CalendarCollectionCache &cache, const QString &path)
     cache.unreadable.remove(path);
 }
 
+void storeChecked(CalendarCollectionCache &cache, const QString &path,
+                  std::variant<CalendarCachedObject, QString> checked)
+{
+    if (auto *object = std::get_if<CalendarCachedObject>(&checked))
+        cache.objects.append(std::move(*object));
+    else
+        cache.unreadable.insert(path, std::get<QString>(std::move(checked)));
+}
+
 void store(CalendarCollectionCache &cache, const CalDAVObjectRecord &record)
 {
-    std::variant<CalendarCachedObject, QString> checked = CalendarFeed::checkObject(record);
-    if (auto *object = std::get_if<CalendarCachedObject>(&checked))
-        cache.objects.append(*object);
-    else
-        cache.unreadable.insert(record.path, std::get<QString>(checked));
+    storeChecked(cache, record.path, CalendarFeed::checkObject(record));
 }
 
 } // namespace
+
+// The reply to one calendar-query: its status and, when it succeeded, its members, those that
+// came with their data already checked.
+struct CalendarFeed::QueryReply {
+    struct Member {
+        CalDAVObjectRecord record;
+        std::optional<std::variant<CalendarCachedObject, QString>> checked;
+    };
+
+    qint64 status = 0;
+    QList<Member> members;
+};
+
+CalendarFeed::QueryReply CalendarFeed::readQuery(const HTTPRequest &query,
+                                                 const CancellationCheck &stop) const
+{
+    const HTTPResponse response = sendBounded(query, stop);
+    QueryReply reply{response.status, {}};
+    if (!response.isSuccess())
+        return reply;
+    QList<CalDAVObjectRecord> records = CalDAVResponses::objects(response.body);
+    // Members beyond the limit are dropped by the caller: they need no check.
+    if (records.size() > CalDAVResponses::maximumMembers)
+        records.resize(CalDAVResponses::maximumMembers);
+    reply.members.reserve(records.size());
+    for (CalDAVObjectRecord &record : records) {
+        QueryReply::Member member{std::move(record), std::nullopt};
+        if (member.record.data)
+            member.checked = checkObject(member.record);
+        reply.members.append(std::move(member));
+    }
+    return reply;
+}
 
 QList<CalendarCollectionCache> CalendarFeed::refresh(const QList<CalDAVCollection> &collections,
                                                      const CalendarCache &previous,
@@ -96,7 +140,7 @@ CalendarFeed::syncCollection(const CalDAVCollection &collection, const QString &
                 return std::nullopt;
             break;
         }
-        requireRefreshSuccess(response, syncLabel);
+        requireRefreshSuccess(response.status, syncLabel);
         CalDAVResponses::Changes changes;
         try {
             changes = CalDAVResponses::changes(response.body);
@@ -138,36 +182,74 @@ CalendarCollectionCache CalendarFeed::reloadCollection(const CalDAVCollection &c
                                                        const CalendarInterval &window,
                                                        Outcome &outcome) const
 {
-    QStringList kinds;
-    if (collection.supports(QStringLiteral("VEVENT")))
-        kinds << QStringLiteral("VEVENT");
-    if (collection.supports(QStringLiteral("VTODO")))
-        kinds << QStringLiteral("VTODO");
-    QList<CalDAVObjectRecord> members;
-    for (const QString &kind : kinds) {
-        const std::optional<HTTPRequest> query =
-            m_requests.calendarQuery(collection.path, kind, window.start, window.end, true);
-        if (!query)
+    QList<HTTPRequest> queries;
+    for (const QString &kind : {QStringLiteral("VEVENT"), QStringLiteral("VTODO")}) {
+        if (!collection.supports(kind))
             continue;
-        const HTTPResponse response = sendCounted(*query, outcome);
-        if (CalDAVRequests::isReportRefusal(response.status)) {
+        if (std::optional<HTTPRequest> query =
+                m_requests.calendarQuery(collection.path, kind, window.start, window.end, true))
+            queries.append(std::move(*query));
+    }
+
+    // The queries go out together, each on its own thread, which reads and checks its reply as
+    // soon as it arrives; the replies are then taken in order, as if each query had waited for
+    // the one before. A reply that ends the reading early (a failure, a refusal) stops the
+    // queries still under way: what they bring is never used.
+    std::atomic<bool> abandoned = false;
+    const CancellationCheck stop = [&abandoned] { return abandoned.load(); };
+    std::vector<std::future<QueryReply>> replies;
+    // Set before the replies under way are waited for, on every way out.
+    const auto abandonRest = qScopeGuard([&abandoned] { abandoned = true; });
+    for (const HTTPRequest &query : std::as_const(queries)) {
+        auto read = [this, &query, &stop] { return readQuery(query, stop); };
+        ++outcome.requestCount;
+        if (queries.size() == 1) {
+            replies.push_back(std::async(std::launch::deferred, read));
+            continue;
+        }
+        try {
+            replies.push_back(std::async(std::launch::async, read));
+        } catch (const std::system_error &) {
+            // No thread to be had: this query is sent when its reply is taken.
+            replies.push_back(std::async(std::launch::deferred, read));
+        }
+    }
+
+    QList<QueryReply::Member> members;
+    for (std::future<QueryReply> &future : replies) {
+        QueryReply reply = future.get();
+        if (CalDAVRequests::isReportRefusal(reply.status)) {
+            abandoned = true;
             const std::optional<HTTPRequest> listing = m_requests.listing(collection.path);
             if (!listing)
                 throw SyncError::unsupportedServer(QStringLiteral("ni REPORT ni PROPFIND sur ") +
                                                    collection.path);
             const HTTPResponse listed = sendCounted(*listing, outcome);
-            requireRefreshSuccess(listed, listingLabel);
-            members = CalDAVResponses::objects(listed.body);
+            requireRefreshSuccess(listed.status, listingLabel);
+            members.clear();
+            for (CalDAVObjectRecord &record : CalDAVResponses::objects(listed.body))
+                members.append({std::move(record), std::nullopt});
             break;
         }
-        requireRefreshSuccess(response, queryLabel);
-        members += CalDAVResponses::objects(response.body);
+        requireRefreshSuccess(reply.status, queryLabel);
+        members += std::move(reply.members);
         if (members.size() > CalDAVResponses::maximumMembers)
             members.resize(CalDAVResponses::maximumMembers);
     }
+
+    // The members that came with their data first, in order, then those fetched.
     CalendarCollectionCache cache{collection, {}, {}};
-    for (const CalDAVObjectRecord &member : fetchMissingData(members, collection, outcome))
-        store(cache, member);
+    QList<CalDAVObjectRecord> missing;
+    for (QueryReply::Member &member : members) {
+        if (!member.record.data)
+            missing.append(std::move(member.record));
+        else if (member.checked)
+            storeChecked(cache, member.record.path, std::move(*member.checked));
+        else
+            store(cache, member.record);
+    }
+    for (const CalDAVObjectRecord &record : fetchMissingData(missing, collection, outcome))
+        store(cache, record);
     return cache;
 }
 
@@ -210,7 +292,7 @@ QList<CalDAVObjectRecord> CalendarFeed::fetchMissingData(const QList<CalDAVObjec
             result += fetchByGet(batch, outcome);
             continue;
         }
-        requireRefreshSuccess(response, multigetLabel);
+        requireRefreshSuccess(response.status, multigetLabel);
     }
     return result;
 }

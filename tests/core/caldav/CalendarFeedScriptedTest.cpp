@@ -1,5 +1,6 @@
 #include "core/caldav/CalendarFeed.h"
 #include "core/net/SyncError.h"
+#include "core/net/XMLParseError.h"
 #include "tests/core/caldav/CalDAVServerFixture.h"
 
 #include <QJsonArray>
@@ -333,4 +334,148 @@ TEST_F(CalendarFeedScriptedTest, ATrickleIsCancelledBetweenFetches)
                                   QDateTime::currentDateTimeUtc().addDays(7)};
     EXPECT_THROW(feed.refresh({collection("/cal/")}, {}, window, true, outcome), CancellationError);
     EXPECT_LE(outcome.requestCount, 3);
+}
+
+namespace {
+
+const QByteArray plainEvent =
+    "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//x//y//EN\r\nBEGIN:VEVENT\r\nUID:e\r\n"
+    "DTSTART:20240301T100000Z\r\nSUMMARY:Réunion\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+const QByteArray zonedEvent =
+    "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:z\r\nDTSTART;TZID=Mars/Olympus:20240301T100000\r\n"
+    "END:VEVENT\r\nEND:VCALENDAR\r\n";
+
+// A collection of events and tasks: one calendar query for each kind.
+CalDAVCollection mixedCollection()
+{
+    return {QStringLiteral("/cal/"), QStringLiteral("Travail"), {}, {}, true, {}, {}};
+}
+
+// The calendar query of one kind; "after" holds its answer until the query of the other kind
+// has arrived, so that both are under way together and the other one is answered first.
+QJsonObject kindQuery(const char *kind, int status, const QString &body, const char *after = {})
+{
+    QJsonObject query = test::CalDAVTestServer::route(QStringLiteral("REPORT"),
+                                                      QStringLiteral("/cal/"), status, body);
+    query.insert(QStringLiteral("bodyContains"), QStringLiteral("name=\"%1\"").arg(kind));
+    if (after)
+        query.insert(QStringLiteral("after"), QStringLiteral("name=\"%1\"").arg(after));
+    return query;
+}
+
+// Path, ETag and UID of each object, in order.
+std::vector<std::string> objectLines(const CalendarCollectionCache &cache)
+{
+    std::vector<std::string> lines;
+    for (const CalendarCachedObject &object : cache.objects) {
+        const QList<CalendarObject> objects = object.calendarObjects();
+        lines.push_back((object.path + u' ' + object.etag.value_or(QString()) + u' ' +
+                         (objects.isEmpty() ? QString() : objects[0].uid().value_or(QString())))
+                            .toStdString());
+    }
+    return lines;
+}
+
+} // namespace
+
+// Both calendar queries are under way together, and whichever is answered first, the collection
+// holds the events, then the tasks, then the members fetched afterwards, each checked.
+TEST_F(CalendarFeedScriptedTest, AFullReloadKeepsItsOrderWhicheverQueryIsAnsweredFirst)
+{
+    const QString events = multistatus(member("/cal/e.ics", "\"e1\"", QString::fromUtf8(plainEvent)) +
+                                       member("/cal/z.ics", "\"z1\"", QString::fromUtf8(zonedEvent)) +
+                                       member("/cal/late-e.ics", "\"le\""));
+    const QString tasks = multistatus(member("/cal/t.ics", "\"t1\"", QString::fromUtf8(todo)) +
+                                      member("/cal/late-t.ics", "\"lt\""));
+    const QString fetched =
+        multistatus(member("/cal/late-e.ics", "\"le\"", QString::fromUtf8(plainEvent)) +
+                    member("/cal/late-t.ics", "\"lt\"", QString::fromUtf8(todo)));
+    QJsonObject multiget = route("REPORT", "/cal/", 207, fetched);
+    multiget.insert(QStringLiteral("bodyContains"), QStringLiteral("calendar-multiget"));
+    const std::vector<std::string> expected{"/cal/e.ics e1 e", "/cal/t.ics t1 t1",
+                                            "/cal/late-e.ics le e", "/cal/late-t.ics lt t1"};
+    const CalendarInterval window{QDateTime::currentDateTimeUtc(),
+                                  QDateTime::currentDateTimeUtc().addDays(7)};
+    for (const bool eventsLast : {true, false}) {
+        server().setRoutes({multiget,
+                            kindQuery("VEVENT", 207, events, eventsLast ? "VTODO" : nullptr),
+                            kindQuery("VTODO", 207, tasks, eventsLast ? nullptr : "VEVENT")});
+        CalendarFeed::Outcome outcome;
+        const QList<CalendarCollectionCache> result =
+            feed().refresh({mixedCollection()}, {}, window, true, outcome);
+        ASSERT_EQ(result.size(), 1) << eventsLast;
+        EXPECT_EQ(objectLines(result[0]), expected) << eventsLast;
+        EXPECT_EQ(result[0].unreadable,
+                  (QMap<QString, QString>{{"/cal/z.ics", "fuseau inconnu : Mars/Olympus"}}));
+        EXPECT_EQ(result[0].collection, mixedCollection());
+        EXPECT_TRUE(outcome.anomalies.isEmpty()) << outcome.anomalies.join(u'\n').toStdString();
+        EXPECT_EQ(outcome.requestCount, 3);
+        // The multiget asks both kinds' missing members at once, events first.
+        const QJsonArray log = server().takeLog();
+        ASSERT_EQ(log.size(), 3);
+        const QString multigetBody = log[2][QStringLiteral("body")].toString();
+        EXPECT_LT(multigetBody.indexOf(u"late-e.ics"), multigetBody.indexOf(u"late-t.ics"));
+    }
+}
+
+// A failing query fails the collection with the error of the first failing query in the order
+// of kinds, even when the other one failed first; the collection keeps what it held.
+TEST_F(CalendarFeedScriptedTest, AFailingQueryOfAFullReloadFailsItAsAlone)
+{
+    const QString tasks = multistatus(member("/cal/t.ics", "\"t1\"", QString::fromUtf8(todo)));
+    const QString events =
+        multistatus(member("/cal/e.ics", "\"e1\"", QString::fromUtf8(plainEvent)));
+    const CalendarCollectionCache before{
+        mixedCollection(), {{QStringLiteral("/cal/old.ics"), QStringLiteral("o"), todo}}, {}};
+    const CalendarCache previous{1, QUuid::createUuid(), {before}, {}, {}};
+    const CalendarInterval window{QDateTime::currentDateTimeUtc(),
+                                  QDateTime::currentDateTimeUtc().addDays(7)};
+    struct Case {
+        int eventStatus;
+        int taskStatus;
+        const char *eventsAfter;
+        const char *tasksAfter;
+        QString anomaly;
+    };
+    const QList<Case> cases{
+        {404, 207, "VTODO", nullptr, "unexpectedStatus(404, detail: \"lecture du calendrier\")"},
+        {207, 401, nullptr, "VEVENT", "credentialsRevoked"},
+        {207, 507, "VTODO", nullptr, "quotaExceeded"},
+        {500, 401, "VTODO", nullptr, "unexpectedStatus(500, detail: \"lecture du calendrier\")"},
+    };
+    for (const Case &failure : cases) {
+        server().setRoutes(
+            {kindQuery("VEVENT", failure.eventStatus, events, failure.eventsAfter),
+             kindQuery("VTODO", failure.taskStatus, tasks, failure.tasksAfter)});
+        CalendarFeed::Outcome outcome;
+        const QList<CalendarCollectionCache> result =
+            feed().refresh({mixedCollection()}, previous, window, true, outcome);
+        EXPECT_EQ(outcome.anomalies, QStringList{"Travail : " + failure.anomaly});
+        ASSERT_EQ(result.size(), 1);
+        EXPECT_EQ(result[0], before);
+        EXPECT_EQ(outcome.requestCount, 2);
+    }
+
+    // A query refused by its status lists the whole collection instead, whatever the other
+    // query brought.
+    QJsonObject listing =
+        route("PROPFIND", "/cal/", 207, multistatus(member("/cal/listed.ics", "\"l1\"")));
+    QJsonObject multiget = route("REPORT", "/cal/", 207,
+                                 multistatus(member("/cal/listed.ics", "\"l1\"", QString::fromUtf8(todo))));
+    multiget.insert(QStringLiteral("bodyContains"), QStringLiteral("calendar-multiget"));
+    server().setRoutes({listing, multiget, kindQuery("VEVENT", 405, {}, "VTODO"),
+                        kindQuery("VTODO", 207, tasks)});
+    CalendarFeed::Outcome outcome;
+    QList<CalendarCollectionCache> result =
+        feed().refresh({mixedCollection()}, previous, window, true, outcome);
+    ASSERT_EQ(result.size(), 1);
+    EXPECT_EQ(objectLines(result[0]), std::vector<std::string>{"/cal/listed.ics l1 t1"});
+    EXPECT_TRUE(outcome.anomalies.isEmpty());
+    EXPECT_EQ(outcome.requestCount, 4);
+
+    // A reply that does not parse ends the whole refresh, as an error of its reader.
+    server().setRoutes({kindQuery("VEVENT", 207, "<d:multistatus xmlns:d=\"DAV:\">", "VTODO"),
+                        kindQuery("VTODO", 207, tasks)});
+    EXPECT_THROW(feed().refresh({mixedCollection()}, previous, window, true, outcome),
+                 XMLParseError);
 }
