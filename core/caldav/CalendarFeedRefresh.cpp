@@ -10,7 +10,6 @@
 #include <atomic>
 #include <future>
 #include <system_error>
-#include <vector>
 
 namespace brivalen {
 
@@ -21,10 +20,10 @@ const QString queryLabel = QStringLiteral("lecture du calendrier");
 const QString listingLabel = QStringLiteral("liste des objets du calendrier");
 const QString multigetLabel = QStringLiteral("lecture d'objets du calendrier");
 
-void requireRefreshSuccess(qint64 status, const QString &label)
+void requireRefreshSuccess(const HTTPResponse &response, const QString &label)
 {
-    if (status < 200 || status > 299)
-        throw SyncError::forStatus(status, label);
+    if (!response.isSuccess())
+        throw SyncError::forStatus(response.status, label);
 }
 
 // RFC 6578: the server no longer knows the token; the collection must be read in full.
@@ -54,40 +53,30 @@ void store(CalendarCollectionCache &cache, const CalDAVObjectRecord &record)
     storeChecked(cache, record.path, CalendarFeed::checkObject(record));
 }
 
-} // namespace
-
-// The reply to one calendar-query: its status and, when it succeeded, its members, those that
-// came with their data already checked.
-struct CalendarFeed::QueryReply {
-    struct Member {
-        CalDAVObjectRecord record;
-        std::optional<std::variant<CalendarCachedObject, QString>> checked;
-    };
-
-    qint64 status = 0;
-    QList<Member> members;
+// One member of a full reload; checked as soon as it is read when it came with its data.
+struct ReloadMember {
+    CalDAVObjectRecord record;
+    std::optional<std::variant<CalendarCachedObject, QString>> checked;
 };
 
-CalendarFeed::QueryReply CalendarFeed::readQuery(const HTTPRequest &query,
-                                                 const CancellationCheck &stop) const
+// The members of a calendar-query reply, the first `limit` of them.
+QList<ReloadMember> checkedMembers(const QByteArray &body, qsizetype limit)
 {
-    const HTTPResponse response = sendBounded(query, stop);
-    QueryReply reply{response.status, {}};
-    if (!response.isSuccess())
-        return reply;
-    QList<CalDAVObjectRecord> records = CalDAVResponses::objects(response.body);
-    // Members beyond the limit are dropped by the caller: they need no check.
-    if (records.size() > CalDAVResponses::maximumMembers)
-        records.resize(CalDAVResponses::maximumMembers);
-    reply.members.reserve(records.size());
+    QList<CalDAVObjectRecord> records = CalDAVResponses::objects(body);
+    if (records.size() > limit)
+        records.resize(limit);
+    QList<ReloadMember> members;
+    members.reserve(records.size());
     for (CalDAVObjectRecord &record : records) {
-        QueryReply::Member member{std::move(record), std::nullopt};
+        ReloadMember member{std::move(record), std::nullopt};
         if (member.record.data)
-            member.checked = checkObject(member.record);
-        reply.members.append(std::move(member));
+            member.checked = CalendarFeed::checkObject(member.record);
+        members.append(std::move(member));
     }
-    return reply;
+    return members;
 }
+
+} // namespace
 
 QList<CalendarCollectionCache> CalendarFeed::refresh(const QList<CalDAVCollection> &collections,
                                                      const CalendarCache &previous,
@@ -140,7 +129,7 @@ CalendarFeed::syncCollection(const CalDAVCollection &collection, const QString &
                 return std::nullopt;
             break;
         }
-        requireRefreshSuccess(response.status, syncLabel);
+        requireRefreshSuccess(response, syncLabel);
         CalDAVResponses::Changes changes;
         try {
             changes = CalDAVResponses::changes(response.body);
@@ -191,48 +180,48 @@ CalendarCollectionCache CalendarFeed::reloadCollection(const CalDAVCollection &c
             queries.append(std::move(*query));
     }
 
-    // The queries go out together, each on its own thread, which reads and checks its reply as
-    // soon as it arrives; the replies are then taken in order, as if each query had waited for
-    // the one before. A reply that ends the reading early (a failure, a refusal) stops the
-    // queries still under way: what they bring is never used.
+    // Once a reply is known to be good, the next query goes out on another thread while this one
+    // reads and checks that reply: the server still answers one request at a time, and the
+    // reading costs no waiting. A query left under way when the reading fails is stopped.
     std::atomic<bool> abandoned = false;
     const CancellationCheck stop = [&abandoned] { return abandoned.load(); };
-    std::vector<std::future<QueryReply>> replies;
-    // Set before the replies under way are waited for, on every way out.
-    const auto abandonRest = qScopeGuard([&abandoned] { abandoned = true; });
-    for (const HTTPRequest &query : std::as_const(queries)) {
-        auto read = [this, &query, &stop] { return readQuery(query, stop); };
-        ++outcome.requestCount;
-        if (queries.size() == 1) {
-            replies.push_back(std::async(std::launch::deferred, read));
-            continue;
+    std::future<HTTPResponse> next;
+    // Set before the query under way is waited for, on every way out.
+    const auto abandonNext = qScopeGuard([&abandoned] { abandoned = true; });
+    QList<ReloadMember> members;
+    for (qsizetype index = 0; index < queries.size(); ++index) {
+        HTTPResponse response;
+        if (next.valid()) {
+            response = next.get();
+        } else {
+            ++outcome.requestCount;
+            response = sendBounded(queries[index]);
         }
-        try {
-            replies.push_back(std::async(std::launch::async, read));
-        } catch (const std::system_error &) {
-            // No thread to be had: this query is sent when its reply is taken.
-            replies.push_back(std::async(std::launch::deferred, read));
-        }
-    }
-
-    QList<QueryReply::Member> members;
-    for (std::future<QueryReply> &future : replies) {
-        QueryReply reply = future.get();
-        if (CalDAVRequests::isReportRefusal(reply.status)) {
-            abandoned = true;
+        if (CalDAVRequests::isReportRefusal(response.status)) {
             const std::optional<HTTPRequest> listing = m_requests.listing(collection.path);
             if (!listing)
                 throw SyncError::unsupportedServer(QStringLiteral("ni REPORT ni PROPFIND sur ") +
                                                    collection.path);
             const HTTPResponse listed = sendCounted(*listing, outcome);
-            requireRefreshSuccess(listed.status, listingLabel);
+            requireRefreshSuccess(listed, listingLabel);
             members.clear();
             for (CalDAVObjectRecord &record : CalDAVResponses::objects(listed.body))
                 members.append({std::move(record), std::nullopt});
             break;
         }
-        requireRefreshSuccess(reply.status, queryLabel);
-        members += std::move(reply.members);
+        requireRefreshSuccess(response, queryLabel);
+        if (index + 1 < queries.size()) {
+            const HTTPRequest &query = queries[index + 1];
+            auto send = [this, &query, &stop] { return sendBounded(query, stop); };
+            ++outcome.requestCount;
+            try {
+                next = std::async(std::launch::async, send);
+            } catch (const std::system_error &) {
+                // No thread to be had: the query goes out when its reply is taken.
+                next = std::async(std::launch::deferred, send);
+            }
+        }
+        members += checkedMembers(response.body, CalDAVResponses::maximumMembers);
         if (members.size() > CalDAVResponses::maximumMembers)
             members.resize(CalDAVResponses::maximumMembers);
     }
@@ -240,7 +229,7 @@ CalendarCollectionCache CalendarFeed::reloadCollection(const CalDAVCollection &c
     // The members that came with their data first, in order, then those fetched.
     CalendarCollectionCache cache{collection, {}, {}};
     QList<CalDAVObjectRecord> missing;
-    for (QueryReply::Member &member : members) {
+    for (ReloadMember &member : members) {
         if (!member.record.data)
             missing.append(std::move(member.record));
         else if (member.checked)
@@ -292,7 +281,7 @@ QList<CalDAVObjectRecord> CalendarFeed::fetchMissingData(const QList<CalDAVObjec
             result += fetchByGet(batch, outcome);
             continue;
         }
-        requireRefreshSuccess(response.status, multigetLabel);
+        requireRefreshSuccess(response, multigetLabel);
     }
     return result;
 }

@@ -15,10 +15,8 @@ object per line on standard input, and answers each with one JSON line:
                                                           "routes", then forgets them
 A ROUTE is {"method", "path", "status", "headers": {}, "body": text, "times": n (optional: used
 n times, then skipped), "trickle": seconds (optional: the body sent one byte at a time),
-"bodyContains": text (optional: only requests whose body holds it), "after": text (optional: the
-answer waits until a request whose body holds that text has arrived since the last "routes";
-after 20 s without one it is a 504)}. The first route whose method and raw path (query included)
-match answers; none: 404. Requests are answered concurrently.
+"bodyContains": text (optional: only requests whose body holds it)}. The first route whose method
+and raw path (query included) match answers; none: 404.
 The server stops when standard input closes.
 """
 
@@ -187,23 +185,19 @@ level = warning
 
 class Script:
     def __init__(self):
-        self.lock = threading.Condition()
+        self.lock = threading.Lock()
         self.routes = []
         self.log = []
-        self.bodies = []
 
     def replace(self, routes):
         with self.lock:
             self.routes = [dict(route) for route in routes]
             self.log = []
-            self.bodies = []
 
     def take(self, method, path, headers, body):
         text = body.decode("utf-8", "replace")
         with self.lock:
             self.log.append({"method": method, "path": path, "headers": headers, "body": text})
-            self.bodies.append(text)
-            self.lock.notify_all()
             for route in self.routes:
                 if route.get("method", method) != method or route["path"] != path:
                     continue
@@ -215,11 +209,6 @@ class Script:
                     route["times"] -= 1
                 return route
         return None
-
-    def await_body(self, text, timeout):
-        """True once a request whose body holds the text has arrived."""
-        with self.lock:
-            return self.lock.wait_for(lambda: any(text in body for body in self.bodies), timeout)
 
     def drain(self):
         with self.lock:
@@ -240,8 +229,6 @@ def make_scripted_handler(script):
             route = script.take(self.command, self.path, dict(self.headers.items()), body)
             if route is None:
                 route = {"status": 404, "body": ""}
-            elif "after" in route and not script.await_body(route["after"], 20):
-                route = {"status": 504, "body": ""}
             payload = route.get("body", "").encode("utf-8")
             if "bodyBase64" in route:
                 payload = base64.b64decode(route["bodyBase64"])

@@ -298,13 +298,8 @@ TEST_F(CalendarControllerTest, CallersDuringARefreshJoinItAndAMovedWindowIsFetch
     EXPECT_TRUE(m_controller->isRefreshing());
     const QFuture<void> second = m_controller->refresh();
     EXPECT_FALSE(second.isFinished());
-    // One refresh body runs: its calendar queries, one of each kind, go out together, and one of
-    // them is held.
-    const QList<HTTPRequest> queries = m_script->requests(Method::report);
-    ASSERT_GE(queries.size(), 1);
-    EXPECT_LE(queries.size(), 2);
-    if (queries.size() == 2)
-        EXPECT_NE(queries[0].body.data, queries[1].body.data);
+    // One refresh body runs: its single calendar query is the one held.
+    EXPECT_EQ(m_script->requests(Method::report).size(), 1);
 
     m_controller->setVisibleMonth(QDateTime(QDate(2026, 12, 15), QTime(0, 0), Qt::UTC));
     m_script->released.release();

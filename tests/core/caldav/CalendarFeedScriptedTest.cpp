@@ -351,16 +351,19 @@ CalDAVCollection mixedCollection()
     return {QStringLiteral("/cal/"), QStringLiteral("Travail"), {}, {}, true, {}, {}};
 }
 
-// The calendar query of one kind; "after" holds its answer until the query of the other kind
-// has arrived, so that both are under way together and the other one is answered first.
-QJsonObject kindQuery(const char *kind, int status, const QString &body, const char *after = {})
+// The route of a REPORT whose body holds the text.
+QJsonObject reportWith(const QString &text, int status, const QString &body)
 {
-    QJsonObject query = test::CalDAVTestServer::route(QStringLiteral("REPORT"),
-                                                      QStringLiteral("/cal/"), status, body);
-    query.insert(QStringLiteral("bodyContains"), QStringLiteral("name=\"%1\"").arg(kind));
-    if (after)
-        query.insert(QStringLiteral("after"), QStringLiteral("name=\"%1\"").arg(after));
-    return query;
+    QJsonObject report = test::CalDAVTestServer::route(QStringLiteral("REPORT"),
+                                                       QStringLiteral("/cal/"), status, body);
+    report.insert(QStringLiteral("bodyContains"), text);
+    return report;
+}
+
+// The calendar query of one kind.
+QJsonObject kindQuery(const char *kind, int status, const QString &body)
+{
+    return reportWith(QStringLiteral("name=\"%1\"").arg(kind), status, body);
 }
 
 // Path, ETag and UID of each object, in order.
@@ -378,48 +381,47 @@ std::vector<std::string> objectLines(const CalendarCollectionCache &cache)
 
 } // namespace
 
-// Both calendar queries are under way together, and whichever is answered first, the collection
-// holds the events, then the tasks, then the members fetched afterwards, each checked.
-TEST_F(CalendarFeedScriptedTest, AFullReloadKeepsItsOrderWhicheverQueryIsAnsweredFirst)
+// The task query goes out while the events are read: the collection still holds the events, then
+// the tasks, then the members fetched afterwards, each checked, and the server is asked one
+// thing at a time, in that order.
+TEST_F(CalendarFeedScriptedTest, AFullReloadKeepsItsOrderAndItsChecks)
 {
-    const QString events = multistatus(member("/cal/e.ics", "\"e1\"", QString::fromUtf8(plainEvent)) +
-                                       member("/cal/z.ics", "\"z1\"", QString::fromUtf8(zonedEvent)) +
-                                       member("/cal/late-e.ics", "\"le\""));
+    const QString events =
+        multistatus(member("/cal/e.ics", "\"e1\"", QString::fromUtf8(plainEvent)) +
+                    member("/cal/z.ics", "\"z1\"", QString::fromUtf8(zonedEvent)) +
+                    member("/cal/late-e.ics", "\"le\""));
     const QString tasks = multistatus(member("/cal/t.ics", "\"t1\"", QString::fromUtf8(todo)) +
                                       member("/cal/late-t.ics", "\"lt\""));
     const QString fetched =
         multistatus(member("/cal/late-e.ics", "\"le\"", QString::fromUtf8(plainEvent)) +
                     member("/cal/late-t.ics", "\"lt\"", QString::fromUtf8(todo)));
-    QJsonObject multiget = route("REPORT", "/cal/", 207, fetched);
-    multiget.insert(QStringLiteral("bodyContains"), QStringLiteral("calendar-multiget"));
-    const std::vector<std::string> expected{"/cal/e.ics e1 e", "/cal/t.ics t1 t1",
-                                            "/cal/late-e.ics le e", "/cal/late-t.ics lt t1"};
+    server().setRoutes({reportWith(QStringLiteral("calendar-multiget"), 207, fetched),
+                        kindQuery("VEVENT", 207, events), kindQuery("VTODO", 207, tasks)});
     const CalendarInterval window{QDateTime::currentDateTimeUtc(),
                                   QDateTime::currentDateTimeUtc().addDays(7)};
-    for (const bool eventsLast : {true, false}) {
-        server().setRoutes({multiget,
-                            kindQuery("VEVENT", 207, events, eventsLast ? "VTODO" : nullptr),
-                            kindQuery("VTODO", 207, tasks, eventsLast ? nullptr : "VEVENT")});
-        CalendarFeed::Outcome outcome;
-        const QList<CalendarCollectionCache> result =
-            feed().refresh({mixedCollection()}, {}, window, true, outcome);
-        ASSERT_EQ(result.size(), 1) << eventsLast;
-        EXPECT_EQ(objectLines(result[0]), expected) << eventsLast;
-        EXPECT_EQ(result[0].unreadable,
-                  (QMap<QString, QString>{{"/cal/z.ics", "fuseau inconnu : Mars/Olympus"}}));
-        EXPECT_EQ(result[0].collection, mixedCollection());
-        EXPECT_TRUE(outcome.anomalies.isEmpty()) << outcome.anomalies.join(u'\n').toStdString();
-        EXPECT_EQ(outcome.requestCount, 3);
-        // The multiget asks both kinds' missing members at once, events first.
-        const QJsonArray log = server().takeLog();
-        ASSERT_EQ(log.size(), 3);
-        const QString multigetBody = log[2][QStringLiteral("body")].toString();
-        EXPECT_LT(multigetBody.indexOf(u"late-e.ics"), multigetBody.indexOf(u"late-t.ics"));
-    }
+    CalendarFeed::Outcome outcome;
+    const QList<CalendarCollectionCache> result =
+        feed().refresh({mixedCollection()}, {}, window, true, outcome);
+    ASSERT_EQ(result.size(), 1);
+    EXPECT_EQ(objectLines(result[0]),
+              (std::vector<std::string>{"/cal/e.ics e1 e", "/cal/t.ics t1 t1",
+                                        "/cal/late-e.ics le e", "/cal/late-t.ics lt t1"}));
+    EXPECT_EQ(result[0].unreadable,
+              (QMap<QString, QString>{{"/cal/z.ics", "fuseau inconnu : Mars/Olympus"}}));
+    EXPECT_EQ(result[0].collection, mixedCollection());
+    EXPECT_TRUE(outcome.anomalies.isEmpty()) << outcome.anomalies.join(u'\n').toStdString();
+    EXPECT_EQ(outcome.requestCount, 3);
+    const QJsonArray log = server().takeLog();
+    ASSERT_EQ(log.size(), 3);
+    EXPECT_TRUE(log[0][QStringLiteral("body")].toString().contains(u"name=\"VEVENT\""));
+    EXPECT_TRUE(log[1][QStringLiteral("body")].toString().contains(u"name=\"VTODO\""));
+    // One multiget asks both kinds' missing members, events first.
+    const QString multigetBody = log[2][QStringLiteral("body")].toString();
+    EXPECT_LT(multigetBody.indexOf(u"late-e.ics"), multigetBody.indexOf(u"late-t.ics"));
 }
 
-// A failing query fails the collection with the error of the first failing query in the order
-// of kinds, even when the other one failed first; the collection keeps what it held.
+// A failing query fails the collection with its own error, and a failed event query sends no
+// task query; the collection keeps what it held.
 TEST_F(CalendarFeedScriptedTest, AFailingQueryOfAFullReloadFailsItAsAlone)
 {
     const QString tasks = multistatus(member("/cal/t.ics", "\"t1\"", QString::fromUtf8(todo)));
@@ -433,48 +435,47 @@ TEST_F(CalendarFeedScriptedTest, AFailingQueryOfAFullReloadFailsItAsAlone)
     struct Case {
         int eventStatus;
         int taskStatus;
-        const char *eventsAfter;
-        const char *tasksAfter;
         QString anomaly;
+        qint64 requests;
     };
     const QList<Case> cases{
-        {404, 207, "VTODO", nullptr, "unexpectedStatus(404, detail: \"lecture du calendrier\")"},
-        {207, 401, nullptr, "VEVENT", "credentialsRevoked"},
-        {207, 507, "VTODO", nullptr, "quotaExceeded"},
-        {500, 401, "VTODO", nullptr, "unexpectedStatus(500, detail: \"lecture du calendrier\")"},
+        {404, 207, "unexpectedStatus(404, detail: \"lecture du calendrier\")", 1},
+        {500, 401, "unexpectedStatus(500, detail: \"lecture du calendrier\")", 1},
+        {207, 401, "credentialsRevoked", 2},
+        {207, 507, "quotaExceeded", 2},
+        {207, 404, "unexpectedStatus(404, detail: \"lecture du calendrier\")", 2},
     };
     for (const Case &failure : cases) {
-        server().setRoutes(
-            {kindQuery("VEVENT", failure.eventStatus, events, failure.eventsAfter),
-             kindQuery("VTODO", failure.taskStatus, tasks, failure.tasksAfter)});
+        server().setRoutes({kindQuery("VEVENT", failure.eventStatus, events),
+                            kindQuery("VTODO", failure.taskStatus, tasks)});
         CalendarFeed::Outcome outcome;
         const QList<CalendarCollectionCache> result =
             feed().refresh({mixedCollection()}, previous, window, true, outcome);
         EXPECT_EQ(outcome.anomalies, QStringList{"Travail : " + failure.anomaly});
         ASSERT_EQ(result.size(), 1);
         EXPECT_EQ(result[0], before);
-        EXPECT_EQ(outcome.requestCount, 2);
+        EXPECT_EQ(outcome.requestCount, failure.requests) << failure.eventStatus;
     }
 
-    // A query refused by its status lists the whole collection instead, whatever the other
-    // query brought.
-    QJsonObject listing =
+    // A refused task query lists the whole collection instead of what the event query brought.
+    const QJsonObject listing =
         route("PROPFIND", "/cal/", 207, multistatus(member("/cal/listed.ics", "\"l1\"")));
-    QJsonObject multiget = route("REPORT", "/cal/", 207,
-                                 multistatus(member("/cal/listed.ics", "\"l1\"", QString::fromUtf8(todo))));
-    multiget.insert(QStringLiteral("bodyContains"), QStringLiteral("calendar-multiget"));
-    server().setRoutes({listing, multiget, kindQuery("VEVENT", 405, {}, "VTODO"),
-                        kindQuery("VTODO", 207, tasks)});
+    server().setRoutes(
+        {listing,
+         reportWith(QStringLiteral("calendar-multiget"), 207,
+                    multistatus(member("/cal/listed.ics", "\"l1\"", QString::fromUtf8(todo)))),
+         kindQuery("VEVENT", 207, events), kindQuery("VTODO", 501, {})});
     CalendarFeed::Outcome outcome;
-    QList<CalendarCollectionCache> result =
+    const QList<CalendarCollectionCache> result =
         feed().refresh({mixedCollection()}, previous, window, true, outcome);
     ASSERT_EQ(result.size(), 1);
     EXPECT_EQ(objectLines(result[0]), std::vector<std::string>{"/cal/listed.ics l1 t1"});
     EXPECT_TRUE(outcome.anomalies.isEmpty());
     EXPECT_EQ(outcome.requestCount, 4);
 
-    // A reply that does not parse ends the whole refresh, as an error of its reader.
-    server().setRoutes({kindQuery("VEVENT", 207, "<d:multistatus xmlns:d=\"DAV:\">", "VTODO"),
+    // An event reply that does not parse ends the whole refresh, as an error of its reader, even
+    // with the task query under way.
+    server().setRoutes({kindQuery("VEVENT", 207, "<d:multistatus xmlns:d=\"DAV:\">"),
                         kindQuery("VTODO", 207, tasks)});
     EXPECT_THROW(feed().refresh({mixedCollection()}, previous, window, true, outcome),
                  XMLParseError);
