@@ -40,7 +40,13 @@ CalendarFeed::CalendarFeed(std::shared_ptr<HTTPClient> client, CalDAVCredentials
 HTTPResponse CalendarFeed::sendCounted(const HTTPRequest &request, Outcome &outcome) const
 {
     ++outcome.requestCount;
-    HTTPResponse response = m_client->send(request);
+    return sendBounded(request);
+}
+
+HTTPResponse CalendarFeed::sendBounded(const HTTPRequest &request,
+                                       const CancellationCheck &stop) const
+{
+    HTTPResponse response = m_client->send(request, stop);
     if (response.body.size() > maximumReplyBytes)
         throw SyncError::malformedResponse(
             QStringLiteral("réponse de plus de %1 octets").arg(maximumReplyBytes));

@@ -20,7 +20,9 @@ class SyncError;
 class ICalendarError;
 
 // The CalDAV client of one account: discovery, refresh and writes. Blocking code for a worker
-// thread; one request at a time; nothing kept between calls.
+// thread; one request at a time (a full reload sends its next calendar query from another thread
+// while it reads the reply to the one before); nothing kept between calls. The cancellation
+// check is only ever asked on the calling thread.
 class CalendarFeed {
 public:
     // What one flow has done: requests sent (counted before sending) and anomalies met.
@@ -114,6 +116,8 @@ public:
 
 private:
     HTTPResponse sendCounted(const HTTPRequest &request, Outcome &outcome) const;
+    // Sends without counting; the stop check is handed to the client for the transfer.
+    HTTPResponse sendBounded(const HTTPRequest &request, const CancellationCheck &stop = {}) const;
     void checkCancelled() const;
     QString findPrincipal(Outcome &outcome) const;
     HTTPResponse principalResponse(const std::optional<QUrl> &at, Outcome &outcome) const;

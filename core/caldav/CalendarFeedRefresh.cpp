@@ -4,7 +4,12 @@
 #include "core/net/SyncError.h"
 #include "core/net/WebDAVMultistatus.h"
 
+#include <QScopeGuard>
 #include <QSet>
+
+#include <atomic>
+#include <future>
+#include <system_error>
 
 namespace brivalen {
 
@@ -34,13 +39,41 @@ void dropPath(CalendarCollectionCache &cache, const QString &path)
     cache.unreadable.remove(path);
 }
 
+void storeChecked(CalendarCollectionCache &cache, const QString &path,
+                  std::variant<CalendarCachedObject, QString> checked)
+{
+    if (auto *object = std::get_if<CalendarCachedObject>(&checked))
+        cache.objects.append(std::move(*object));
+    else
+        cache.unreadable.insert(path, std::get<QString>(std::move(checked)));
+}
+
 void store(CalendarCollectionCache &cache, const CalDAVObjectRecord &record)
 {
-    std::variant<CalendarCachedObject, QString> checked = CalendarFeed::checkObject(record);
-    if (auto *object = std::get_if<CalendarCachedObject>(&checked))
-        cache.objects.append(*object);
-    else
-        cache.unreadable.insert(record.path, std::get<QString>(checked));
+    storeChecked(cache, record.path, CalendarFeed::checkObject(record));
+}
+
+// One member of a full reload; checked as soon as it is read when it came with its data.
+struct ReloadMember {
+    CalDAVObjectRecord record;
+    std::optional<std::variant<CalendarCachedObject, QString>> checked;
+};
+
+// The members of a calendar-query reply, the first `limit` of them.
+QList<ReloadMember> checkedMembers(const QByteArray &body, qsizetype limit)
+{
+    QList<CalDAVObjectRecord> records = CalDAVResponses::objects(body);
+    if (records.size() > limit)
+        records.resize(limit);
+    QList<ReloadMember> members;
+    members.reserve(records.size());
+    for (CalDAVObjectRecord &record : records) {
+        ReloadMember member{std::move(record), std::nullopt};
+        if (member.record.data)
+            member.checked = CalendarFeed::checkObject(member.record);
+        members.append(std::move(member));
+    }
+    return members;
 }
 
 } // namespace
@@ -138,18 +171,32 @@ CalendarCollectionCache CalendarFeed::reloadCollection(const CalDAVCollection &c
                                                        const CalendarInterval &window,
                                                        Outcome &outcome) const
 {
-    QStringList kinds;
-    if (collection.supports(QStringLiteral("VEVENT")))
-        kinds << QStringLiteral("VEVENT");
-    if (collection.supports(QStringLiteral("VTODO")))
-        kinds << QStringLiteral("VTODO");
-    QList<CalDAVObjectRecord> members;
-    for (const QString &kind : kinds) {
-        const std::optional<HTTPRequest> query =
-            m_requests.calendarQuery(collection.path, kind, window.start, window.end, true);
-        if (!query)
+    QList<HTTPRequest> queries;
+    for (const QString &kind : {QStringLiteral("VEVENT"), QStringLiteral("VTODO")}) {
+        if (!collection.supports(kind))
             continue;
-        const HTTPResponse response = sendCounted(*query, outcome);
+        if (std::optional<HTTPRequest> query =
+                m_requests.calendarQuery(collection.path, kind, window.start, window.end, true))
+            queries.append(std::move(*query));
+    }
+
+    // Once a reply is known to be good, the next query goes out on another thread while this one
+    // reads and checks that reply: the server still answers one request at a time, and the
+    // reading costs no waiting. A query left under way when the reading fails is stopped.
+    std::atomic<bool> abandoned = false;
+    const CancellationCheck stop = [&abandoned] { return abandoned.load(); };
+    std::future<HTTPResponse> next;
+    // Set before the query under way is waited for, on every way out.
+    const auto abandonNext = qScopeGuard([&abandoned] { abandoned = true; });
+    QList<ReloadMember> members;
+    for (qsizetype index = 0; index < queries.size(); ++index) {
+        HTTPResponse response;
+        if (next.valid()) {
+            response = next.get();
+        } else {
+            ++outcome.requestCount;
+            response = sendBounded(queries[index]);
+        }
         if (CalDAVRequests::isReportRefusal(response.status)) {
             const std::optional<HTTPRequest> listing = m_requests.listing(collection.path);
             if (!listing)
@@ -157,17 +204,41 @@ CalendarCollectionCache CalendarFeed::reloadCollection(const CalDAVCollection &c
                                                    collection.path);
             const HTTPResponse listed = sendCounted(*listing, outcome);
             requireRefreshSuccess(listed, listingLabel);
-            members = CalDAVResponses::objects(listed.body);
+            members.clear();
+            for (CalDAVObjectRecord &record : CalDAVResponses::objects(listed.body))
+                members.append({std::move(record), std::nullopt});
             break;
         }
         requireRefreshSuccess(response, queryLabel);
-        members += CalDAVResponses::objects(response.body);
+        if (index + 1 < queries.size()) {
+            const HTTPRequest &query = queries[index + 1];
+            auto send = [this, &query, &stop] { return sendBounded(query, stop); };
+            ++outcome.requestCount;
+            try {
+                next = std::async(std::launch::async, send);
+            } catch (const std::system_error &) {
+                // No thread to be had: the query goes out when its reply is taken.
+                next = std::async(std::launch::deferred, send);
+            }
+        }
+        members += checkedMembers(response.body, CalDAVResponses::maximumMembers);
         if (members.size() > CalDAVResponses::maximumMembers)
             members.resize(CalDAVResponses::maximumMembers);
     }
+
+    // The members that came with their data first, in order, then those fetched.
     CalendarCollectionCache cache{collection, {}, {}};
-    for (const CalDAVObjectRecord &member : fetchMissingData(members, collection, outcome))
-        store(cache, member);
+    QList<CalDAVObjectRecord> missing;
+    for (ReloadMember &member : members) {
+        if (!member.record.data)
+            missing.append(std::move(member.record));
+        else if (member.checked)
+            storeChecked(cache, member.record.path, std::move(*member.checked));
+        else
+            store(cache, member.record);
+    }
+    for (const CalDAVObjectRecord &record : fetchMissingData(missing, collection, outcome))
+        store(cache, record);
     return cache;
 }
 

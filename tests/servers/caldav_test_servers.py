@@ -14,8 +14,9 @@ object per line on standard input, and answers each with one JSON line:
   {"log": true}                                          (scripted) the requests since the last
                                                           "routes", then forgets them
 A ROUTE is {"method", "path", "status", "headers": {}, "body": text, "times": n (optional: used
-n times, then skipped), "trickle": seconds (optional: the body sent one byte at a time)}. The
-first route whose method and raw path (query included) match answers; none: 404.
+n times, then skipped), "trickle": seconds (optional: the body sent one byte at a time),
+"bodyContains": text (optional: only requests whose body holds it)}. The first route whose method
+and raw path (query included) match answers; none: 404.
 The server stops when standard input closes.
 """
 
@@ -194,11 +195,13 @@ class Script:
             self.log = []
 
     def take(self, method, path, headers, body):
+        text = body.decode("utf-8", "replace")
         with self.lock:
-            self.log.append({"method": method, "path": path, "headers": headers,
-                             "body": body.decode("utf-8", "replace")})
+            self.log.append({"method": method, "path": path, "headers": headers, "body": text})
             for route in self.routes:
                 if route.get("method", method) != method or route["path"] != path:
+                    continue
+                if route.get("bodyContains", "") not in text:
                     continue
                 if "times" in route:
                     if route["times"] <= 0:

@@ -1,5 +1,6 @@
 #include "core/caldav/CalendarFeed.h"
 #include "core/net/SyncError.h"
+#include "core/net/XMLParseError.h"
 #include "tests/core/caldav/CalDAVServerFixture.h"
 
 #include <QJsonArray>
@@ -333,4 +334,149 @@ TEST_F(CalendarFeedScriptedTest, ATrickleIsCancelledBetweenFetches)
                                   QDateTime::currentDateTimeUtc().addDays(7)};
     EXPECT_THROW(feed.refresh({collection("/cal/")}, {}, window, true, outcome), CancellationError);
     EXPECT_LE(outcome.requestCount, 3);
+}
+
+namespace {
+
+const QByteArray plainEvent =
+    "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//x//y//EN\r\nBEGIN:VEVENT\r\nUID:e\r\n"
+    "DTSTART:20240301T100000Z\r\nSUMMARY:Réunion\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+const QByteArray zonedEvent =
+    "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:z\r\nDTSTART;TZID=Mars/Olympus:20240301T100000\r\n"
+    "END:VEVENT\r\nEND:VCALENDAR\r\n";
+
+// A collection of events and tasks: one calendar query for each kind.
+CalDAVCollection mixedCollection()
+{
+    return {QStringLiteral("/cal/"), QStringLiteral("Travail"), {}, {}, true, {}, {}};
+}
+
+// The route of a REPORT whose body holds the text.
+QJsonObject reportWith(const QString &text, int status, const QString &body)
+{
+    QJsonObject report = test::CalDAVTestServer::route(QStringLiteral("REPORT"),
+                                                       QStringLiteral("/cal/"), status, body);
+    report.insert(QStringLiteral("bodyContains"), text);
+    return report;
+}
+
+// The calendar query of one kind.
+QJsonObject kindQuery(const char *kind, int status, const QString &body)
+{
+    return reportWith(QStringLiteral("name=\"%1\"").arg(kind), status, body);
+}
+
+// Path, ETag and UID of each object, in order.
+std::vector<std::string> objectLines(const CalendarCollectionCache &cache)
+{
+    std::vector<std::string> lines;
+    for (const CalendarCachedObject &object : cache.objects) {
+        const QList<CalendarObject> objects = object.calendarObjects();
+        lines.push_back((object.path + u' ' + object.etag.value_or(QString()) + u' ' +
+                         (objects.isEmpty() ? QString() : objects[0].uid().value_or(QString())))
+                            .toStdString());
+    }
+    return lines;
+}
+
+} // namespace
+
+// The task query goes out while the events are read: the collection still holds the events, then
+// the tasks, then the members fetched afterwards, each checked, and the server is asked one
+// thing at a time, in that order.
+TEST_F(CalendarFeedScriptedTest, AFullReloadKeepsItsOrderAndItsChecks)
+{
+    const QString events =
+        multistatus(member("/cal/e.ics", "\"e1\"", QString::fromUtf8(plainEvent)) +
+                    member("/cal/z.ics", "\"z1\"", QString::fromUtf8(zonedEvent)) +
+                    member("/cal/late-e.ics", "\"le\""));
+    const QString tasks = multistatus(member("/cal/t.ics", "\"t1\"", QString::fromUtf8(todo)) +
+                                      member("/cal/late-t.ics", "\"lt\""));
+    const QString fetched =
+        multistatus(member("/cal/late-e.ics", "\"le\"", QString::fromUtf8(plainEvent)) +
+                    member("/cal/late-t.ics", "\"lt\"", QString::fromUtf8(todo)));
+    server().setRoutes({reportWith(QStringLiteral("calendar-multiget"), 207, fetched),
+                        kindQuery("VEVENT", 207, events), kindQuery("VTODO", 207, tasks)});
+    const CalendarInterval window{QDateTime::currentDateTimeUtc(),
+                                  QDateTime::currentDateTimeUtc().addDays(7)};
+    CalendarFeed::Outcome outcome;
+    const QList<CalendarCollectionCache> result =
+        feed().refresh({mixedCollection()}, {}, window, true, outcome);
+    ASSERT_EQ(result.size(), 1);
+    EXPECT_EQ(objectLines(result[0]),
+              (std::vector<std::string>{"/cal/e.ics e1 e", "/cal/t.ics t1 t1",
+                                        "/cal/late-e.ics le e", "/cal/late-t.ics lt t1"}));
+    EXPECT_EQ(result[0].unreadable,
+              (QMap<QString, QString>{{"/cal/z.ics", "fuseau inconnu : Mars/Olympus"}}));
+    EXPECT_EQ(result[0].collection, mixedCollection());
+    EXPECT_TRUE(outcome.anomalies.isEmpty()) << outcome.anomalies.join(u'\n').toStdString();
+    EXPECT_EQ(outcome.requestCount, 3);
+    const QJsonArray log = server().takeLog();
+    ASSERT_EQ(log.size(), 3);
+    EXPECT_TRUE(log[0][QStringLiteral("body")].toString().contains(u"name=\"VEVENT\""));
+    EXPECT_TRUE(log[1][QStringLiteral("body")].toString().contains(u"name=\"VTODO\""));
+    // One multiget asks both kinds' missing members, events first.
+    const QString multigetBody = log[2][QStringLiteral("body")].toString();
+    EXPECT_LT(multigetBody.indexOf(u"late-e.ics"), multigetBody.indexOf(u"late-t.ics"));
+}
+
+// A failing query fails the collection with its own error, and a failed event query sends no
+// task query; the collection keeps what it held.
+TEST_F(CalendarFeedScriptedTest, AFailingQueryOfAFullReloadFailsItAsAlone)
+{
+    const QString tasks = multistatus(member("/cal/t.ics", "\"t1\"", QString::fromUtf8(todo)));
+    const QString events =
+        multistatus(member("/cal/e.ics", "\"e1\"", QString::fromUtf8(plainEvent)));
+    const CalendarCollectionCache before{
+        mixedCollection(), {{QStringLiteral("/cal/old.ics"), QStringLiteral("o"), todo}}, {}};
+    const CalendarCache previous{1, QUuid::createUuid(), {before}, {}, {}};
+    const CalendarInterval window{QDateTime::currentDateTimeUtc(),
+                                  QDateTime::currentDateTimeUtc().addDays(7)};
+    struct Case {
+        int eventStatus;
+        int taskStatus;
+        QString anomaly;
+        qint64 requests;
+    };
+    const QList<Case> cases{
+        {404, 207, "unexpectedStatus(404, detail: \"lecture du calendrier\")", 1},
+        {500, 401, "unexpectedStatus(500, detail: \"lecture du calendrier\")", 1},
+        {207, 401, "credentialsRevoked", 2},
+        {207, 507, "quotaExceeded", 2},
+        {207, 404, "unexpectedStatus(404, detail: \"lecture du calendrier\")", 2},
+    };
+    for (const Case &failure : cases) {
+        server().setRoutes({kindQuery("VEVENT", failure.eventStatus, events),
+                            kindQuery("VTODO", failure.taskStatus, tasks)});
+        CalendarFeed::Outcome outcome;
+        const QList<CalendarCollectionCache> result =
+            feed().refresh({mixedCollection()}, previous, window, true, outcome);
+        EXPECT_EQ(outcome.anomalies, QStringList{"Travail : " + failure.anomaly});
+        ASSERT_EQ(result.size(), 1);
+        EXPECT_EQ(result[0], before);
+        EXPECT_EQ(outcome.requestCount, failure.requests) << failure.eventStatus;
+    }
+
+    // A refused task query lists the whole collection instead of what the event query brought.
+    const QJsonObject listing =
+        route("PROPFIND", "/cal/", 207, multistatus(member("/cal/listed.ics", "\"l1\"")));
+    server().setRoutes(
+        {listing,
+         reportWith(QStringLiteral("calendar-multiget"), 207,
+                    multistatus(member("/cal/listed.ics", "\"l1\"", QString::fromUtf8(todo)))),
+         kindQuery("VEVENT", 207, events), kindQuery("VTODO", 501, {})});
+    CalendarFeed::Outcome outcome;
+    const QList<CalendarCollectionCache> result =
+        feed().refresh({mixedCollection()}, previous, window, true, outcome);
+    ASSERT_EQ(result.size(), 1);
+    EXPECT_EQ(objectLines(result[0]), std::vector<std::string>{"/cal/listed.ics l1 t1"});
+    EXPECT_TRUE(outcome.anomalies.isEmpty());
+    EXPECT_EQ(outcome.requestCount, 4);
+
+    // An event reply that does not parse ends the whole refresh, as an error of its reader, even
+    // with the task query under way.
+    server().setRoutes({kindQuery("VEVENT", 207, "<d:multistatus xmlns:d=\"DAV:\">"),
+                        kindQuery("VTODO", 207, tasks)});
+    EXPECT_THROW(feed().refresh({mixedCollection()}, previous, window, true, outcome),
+                 XMLParseError);
 }
