@@ -201,6 +201,24 @@ bool KeyringSession::waitForSecretService()
     return false;
 }
 
+bool KeyringSession::lockKeyring()
+{
+    QProcess lock;
+    lock.setProcessEnvironment(environment());
+    lock.start(QStringLiteral("dbus-send"),
+               {QStringLiteral("--bus=") + m_address, QStringLiteral("--print-reply"),
+                QStringLiteral("--dest=org.freedesktop.secrets"),
+                QStringLiteral("/org/freedesktop/secrets"),
+                QStringLiteral("org.freedesktop.Secret.Service.Lock"),
+                QStringLiteral("array:objpath:/org/freedesktop/secrets/aliases/default")});
+    if (!lock.waitForFinished(15000) || lock.exitCode() != 0) {
+        m_error = QStringLiteral("the keyring was not locked: ") +
+                  QString::fromUtf8(lock.readAllStandardError());
+        return false;
+    }
+    return true;
+}
+
 std::optional<QByteArray> KeyringSession::secretTool(const QStringList &arguments) const
 {
     QProcess tool;

@@ -48,6 +48,10 @@ public:
     void stopKeyring();
     // Starts the keyring daemon again on the same bus and home, its keyring unlocked.
     bool startKeyring();
+    // Locks the default keyring, as the desktop does when the screen locks; with no desktop to
+    // ask the password on, nothing can unlock it again. False, with the reason in error(), when
+    // the keyring refused.
+    bool lockKeyring();
 
 private:
     bool startBus();

@@ -167,6 +167,41 @@ TEST_F(SecretServiceKeychainRestartTest, AKeyringThatStopsIsSaidInWordsAndFoundA
     EXPECT_EQ(open()->read(nextcloudService, "alice@https://h"), QByteArray("après"));
 }
 
+// A suite of its own: its keyring stays locked for the rest of the process.
+class SecretServiceKeychainLockedTest : public SecretServiceKeychainTest {};
+
+TEST_F(SecretServiceKeychainLockedTest, ALockedKeyringIsSaidInWordsAndNeverTakenForAnEmptyOne)
+{
+    open()->add(nextcloudService, "alice@https://h", "gardé");
+    open()->add(caldavService, "c1", "calendrier");
+    ASSERT_TRUE(session.lockKeyring()) << session.error().toStdString();
+
+    // Reading, storing and deleting a kept password each say that the keyring is locked: none
+    // answers as if there were no password, none drops one in silence.
+    const std::vector<std::pair<const char *, std::function<void()>>> calls = {
+        {"read", [&] { open()->read(nextcloudService, "alice@https://h"); }},
+        {"add", [&] { open()->add(nextcloudService, "alice@https://h", "x"); }},
+        {"delete", [&] { open()->deleteItem(nextcloudService, "alice@https://h"); }},
+        {"delete all", [&] { open()->deleteItems(caldavService); }},
+    };
+    for (const auto &[name, call] : calls) {
+        try {
+            call();
+            ADD_FAILURE() << name << ": no error";
+        } catch (const KeychainError &error) {
+            EXPECT_EQ(error.reason(), KeychainError::Reason::locked)
+                << name << ": " << error.what();
+            EXPECT_TRUE(error.description().startsWith(
+                QStringLiteral("Le trousseau du système est verrouillé.")))
+                << name;
+        }
+    }
+    EXPECT_EQ(session.itemCount({"service", nextcloudService}), 1);
+    EXPECT_EQ(session.itemCount({"service", caldavService}), 1);
+    // What the keyring does not hold is still nothing.
+    EXPECT_EQ(open()->read(nextcloudService, "bob@https://h"), std::nullopt);
+}
+
 TEST(SecretServiceKeychainAbsentTest, ABusWithoutSecretServiceIsAKeyringError)
 {
     test::KeyringSession session(test::KeyringSession::Keyring::absent);
