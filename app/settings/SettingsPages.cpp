@@ -120,6 +120,7 @@ QPushButton *makeLinkButton(const QString &objectName, const QString &text,
         };
         tint();
         QObject::connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, button, tint);
+        applySymbolSize(button, 16);
     }
     button->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     return button;
@@ -309,6 +310,7 @@ PrivacySettingsPage::PrivacySettingsPage(SettingsPageHost &view, const SettingsS
         vault->setIcon(symbolIcon(QStringLiteral("archivebox"), JournalColor::accent));
         vault->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         vault->setAutoRaise(true);
+        applySymbolSize(vault, 16);
         connect(vault, &QToolButton::clicked, this, [&view] { view.showVaultOverview(); });
         addWidget(vault);
     }

@@ -912,6 +912,10 @@
         <translation>playing</translation>
     </message>
     <message>
+        <source>En lecture</source>
+        <translation>Playing</translation>
+    </message>
+    <message>
         <source>C&apos;est votre record</source>
         <translation>This is your record</translation>
     </message>

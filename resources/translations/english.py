@@ -19,6 +19,7 @@ EN = {
 "Le trousseau du système n'a pas de trousseau par défaut où ranger les mots de passe. Créez-en un dans le gestionnaire de mots de passe, puis réessayez.": "The system keyring has no default keyring to keep passwords in. Create one in the password manager, then try again.",
 "Le service de trousseau du système ne répond pas. Vérifiez qu'il est lancé (par exemple GNOME Keyring), puis réessayez : Brivalen s'y reconnecte dès qu'il revient.": "The system keyring service is not responding. Check that it is running (GNOME Keyring, for example), then try again: Brivalen reconnects to it as soon as it is back.",
 "Le trousseau a renvoyé une erreur (%1).": "The keyring returned an error (%1).",
+"En lecture": "Playing",
 "&Fichier": "&File",
 "É&dition": "&Edit",
 "&Présentation": "&View",

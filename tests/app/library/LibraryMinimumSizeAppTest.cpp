@@ -3,6 +3,7 @@
 #include "app/editor/JournalMarkdownToolbar.h"
 #include "app/kit/AppDisplay.h"
 #include "app/library/LibrarySidebarModel.h"
+#include "app/library/LibraryTimelineDelegate.h"
 #include "app/library/LibraryTimelineModel.h"
 #include "app/library/MemoDetailView.h"
 #include "tests/app/library/LibraryAppFixture.h"
@@ -219,6 +220,50 @@ TEST_P(LibraryMinimumSizeAppTest, TheHomeListsRowsAreTallEnoughForTheirTexts)
             EXPECT_GE(height, std::max(header, wrapped.height() + 6));
         } else if (kind == LibraryTimelineModel::RowKind::memo)
             EXPECT_GE(height, memo);
+    }
+}
+
+TEST_P(LibraryMinimumSizeAppTest, TheHomeListsTitlesWrapWholeInRowsTallEnoughForThem)
+{
+    const QString memoTitle = QStringLiteral("Marché de Noël sur la place avec les enfants");
+    const QString pageTitle = QStringLiteral("Promenade au bord du lac avant la pluie");
+    const QString audio = m_root.filePath(QStringLiteral("memo.m4a"));
+    writeFile(audio, QByteArray(1234, 'a'));
+    MemoMetadata metadata = sampleMetadata(QDateTime::currentDateTimeUtc().addDays(-1), 1);
+    metadata.title = memoTitle;
+    m_app->environment().store().insert(audio, metadata);
+    write(JournalDocument::Kind::journal, pageTitle + QStringLiteral("\n\nDu vin chaud."));
+    reloadJournal(1);
+    auto *list = view().findChild<QListView *>(QStringLiteral("journal.timeline.list"));
+    ASSERT_TRUE(list);
+    auto *delegate = qobject_cast<LibraryTimelineDelegate *>(list->itemDelegate());
+    ASSERT_TRUE(delegate);
+    QStringList seen;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            seen.clear();
+            for (int row = 0; row < list->model()->rowCount(); ++row)
+                seen.append(
+                    list->model()->index(row, 0).data(LibraryTimelineModel::TitleRole).toString());
+            return seen.contains(memoTitle) && seen.contains(pageTitle);
+        },
+        10000));
+    QTest::qWait(50);
+    const int bodyLine = QFontMetrics(AppDisplay::shared().font(AppTextStyle::body)).lineSpacing();
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        const QModelIndex index = list->model()->index(row, 0);
+        const QString title = index.data(LibraryTimelineModel::TitleRole).toString();
+        if (title != memoTitle && title != pageTitle)
+            continue;
+        SCOPED_TRACE(title.toStdString());
+        const QRect rect = list->visualRect(index);
+        const LibraryTimelineDelegate::CardLines lines = delegate->cardLines(rect, index);
+        // Too long for one line of the column: on several, whole, none past the card.
+        EXPECT_GT(lines.title.size(), 1);
+        EXPECT_EQ(lines.title.join(QLatin1Char(' ')), title);
+        EXPECT_FALSE(lines.detail.join(QString()).contains(QStringLiteral("…")));
+        EXPECT_GE(rect.height(), lines.height);
+        EXPECT_GE(rect.height(), int(lines.title.size()) * bodyLine + 28 + 14);
     }
 }
 
