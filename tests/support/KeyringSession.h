@@ -56,6 +56,8 @@ public:
 private:
     bool startBus();
     bool waitForSecretService();
+    // A method call on this bus: its printed reply, or absent with the reason in error().
+    std::optional<QByteArray> dbusSend(const QStringList &arguments);
     static void stop(QProcess &process);
 
     Keyring m_keyring;
