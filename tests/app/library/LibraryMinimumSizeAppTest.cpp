@@ -248,23 +248,34 @@ TEST_P(LibraryMinimumSizeAppTest, TheHomeListsTitlesWrapWholeInRowsTallEnoughFor
             return seen.contains(memoTitle) && seen.contains(pageTitle);
         },
         10000));
-    QTest::qWait(50);
     const int bodyLine = QFontMetrics(AppDisplay::shared().font(AppTextStyle::body)).lineSpacing();
-    for (int row = 0; row < list->model()->rowCount(); ++row) {
-        const QModelIndex index = list->model()->index(row, 0);
-        const QString title = index.data(LibraryTimelineModel::TitleRole).toString();
-        if (title != memoTitle && title != pageTitle)
-            continue;
-        SCOPED_TRACE(title.toStdString());
-        const QRect rect = list->visualRect(index);
-        const LibraryTimelineDelegate::CardLines lines = delegate->cardLines(rect, index);
-        // Too long for one line of the column: on several, whole, none past the card.
-        EXPECT_GT(lines.title.size(), 1);
-        EXPECT_EQ(lines.title.join(QLatin1Char(' ')), title);
-        EXPECT_FALSE(lines.detail.join(QString()).contains(QStringLiteral("…")));
-        EXPECT_GE(rect.height(), lines.height);
-        EXPECT_GE(rect.height(), int(lines.title.size()) * bodyLine + 28 + 14);
-    }
+    // Each card's lines at the column's width, in a row of their height.
+    const auto check = [&](bool wrapped) {
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const QModelIndex index = list->model()->index(row, 0);
+            const QString title = index.data(LibraryTimelineModel::TitleRole).toString();
+            if (title != memoTitle && title != pageTitle)
+                continue;
+            SCOPED_TRACE(title.toStdString() + (wrapped ? " (narrow)" : " (wide)"));
+            const QRect rect = list->visualRect(index);
+            const LibraryTimelineDelegate::CardLines lines = delegate->cardLines(rect, index);
+            if (wrapped)
+                EXPECT_GT(lines.title.size(), 1);
+            EXPECT_EQ(lines.title.join(QLatin1Char(' ')), title);
+            EXPECT_FALSE(lines.detail.join(QString()).contains(QStringLiteral("…")));
+            EXPECT_EQ(rect.height(), lines.height);
+            EXPECT_GE(rect.height(), int(lines.title.size()) * bodyLine + 28 + 14);
+        }
+    };
+    QTest::qWait(50);
+    // Too long for one line of the column at the window's smallest: on several, whole.
+    check(true);
+    // A wider column lays the rows out again at its width.
+    const int narrow = list->viewport()->width();
+    m_window->resize(m_window->minimumSize() + QSize(700, 0));
+    QTest::qWait(300);
+    EXPECT_GT(list->viewport()->width(), narrow + 100);
+    check(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(TextSizes, LibraryMinimumSizeAppTest,
