@@ -101,8 +101,9 @@ protected:
                 const int current = picker->currentIndex();
                 for (int choice = 0; choice < picker->count(); ++choice) {
                     picker->setCurrentIndex(choice);
-                    QCoreApplication::processEvents();
-                    QCoreApplication::processEvents();
+                    // A new height follows a new width: the layout settles in a few passes.
+                    for (int pass = 0; pass < 4; ++pass)
+                        QCoreApplication::processEvents();
                     expectWhole(picker);
                 }
                 picker->setCurrentIndex(current);
@@ -119,15 +120,19 @@ protected:
         option.frame = picker->hasFrame();
         const QRect field = picker->style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                             QStyle::SC_ComboBoxEditField, picker);
-        // Whole, or as wide as its row where the page is narrower than the choice; never cut at
-        // the page's edge.
+        // Whole on one line, or wrapped over lines the picker is tall enough for where the page
+        // is narrower than the choice; never cut at the page's edge.
         SCOPED_TRACE(picker->objectName().toStdString() + ": " +
                      picker->currentText().toStdString());
+        const QRect wrapped = picker->fontMetrics().boundingRect(
+            QRect(0, 0, field.width() - 2, 10000), Qt::TextWordWrap, picker->currentText());
         const bool whole =
-            field.width() >= picker->fontMetrics().horizontalAdvance(picker->currentText());
-        EXPECT_TRUE(whole || picker->width() >= picker->parentWidget()->width() - 2 * 16)
-            << picker->width() << " in " << picker->parentWidget()->width() << ", field "
-            << field.width();
+            field.width() >= picker->fontMetrics().horizontalAdvance(picker->currentText()) ||
+            (wrapped.width() <= field.width() - 2 && wrapped.height() <= field.height());
+        EXPECT_TRUE(whole) << picker->width() << "×" << picker->height() << " in "
+                           << picker->parentWidget()->width() << ", field " << field.width() << "×"
+                           << field.height() << ", wrapped " << wrapped.width() << "×"
+                           << wrapped.height();
         EXPECT_LE(picker->mapTo(m_view.get(), QPoint(picker->width(), 0)).x(), m_view->width());
     }
 
