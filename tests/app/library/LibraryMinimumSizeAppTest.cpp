@@ -1,3 +1,4 @@
+#include "app/calendar/CalendarTimelineView.h"
 #include "app/compose/JournalComposeView.h"
 #include "app/editor/JournalMarkdownHelp.h"
 #include "app/editor/JournalMarkdownToolbar.h"
@@ -12,6 +13,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QListView>
 #include <QScrollBar>
@@ -167,6 +170,28 @@ TEST_P(LibraryMinimumSizeAppTest, TheCalendarsWeekTitleIsWholeAtTheWindowsMinimu
     ASSERT_TRUE(title);
     EXPECT_GE(title->width(), title->sizeHint().width()) << title->text().toStdString();
     expectReachable({title});
+}
+
+TEST_P(LibraryMinimumSizeAppTest, TheCalendarsDayTitlesAreWholeAtTheWindowsMinimumSize)
+{
+    clickSidebar(SidebarItem::calendar());
+    auto *week =
+        m_window->findChild<QAbstractButton *>(QStringLiteral("calendar.overview.period.week"));
+    ASSERT_TRUE(week);
+    week->click();
+    QTest::qWait(50);
+    auto *header = m_window->findChild<QGraphicsView *>(QStringLiteral("calendar.timeline.header"));
+    ASSERT_TRUE(header);
+    int titles = 0;
+    for (QGraphicsItem *item : header->scene()->items()) {
+        auto *title = dynamic_cast<CalendarTextButtonItem *>(item);
+        if (!title || title->objectName() != QLatin1String("calendar.timeline.title"))
+            continue;
+        ++titles;
+        SCOPED_TRACE(title->text().toStdString());
+        EXPECT_EQ(title->shownLines().join(QLatin1Char(' ')), title->text());
+    }
+    EXPECT_EQ(titles, 7);
 }
 
 TEST_P(LibraryMinimumSizeAppTest, TheHomeListsRowsAreTallEnoughForTheirTexts)
