@@ -306,5 +306,36 @@ TEST_P(LibraryMinimumSizeAppTest, TheHomeListsTitlesWrapWholeInRowsTallEnoughFor
 INSTANTIATE_TEST_SUITE_P(TextSizes, LibraryMinimumSizeAppTest,
                          ::testing::Values("system", "accessible"));
 
+using LibrarySymbolSizeAppTest = LibraryAppFixture;
+
+TEST_F(LibrarySymbolSizeAppTest, SymbolsBesideTextGrowWithTheTextSize)
+{
+    LibrarySidebarView *sidebar = view().columns()->sidebar();
+    const QList<QWidget *> controls{
+        sidebar->tree(), sidebar->findChild<QToolButton *>(QStringLiteral("journal.sidebar.trash")),
+        m_window->findChild<QToolButton *>(QStringLiteral("journal.filters")),
+        m_window->findChild<QToolButton *>(QStringLiteral("journal.more"))};
+    // Each symbol's side against the height of the text beside it.
+    const auto proportions = [&] {
+        QCoreApplication::processEvents();
+        QList<double> measured;
+        for (QWidget *control : controls) {
+            const QVariant icon = control->property("iconSize");
+            measured.append(icon.toSize().height() / double(control->fontMetrics().height()));
+        }
+        return measured;
+    };
+    for (QWidget *control : controls)
+        ASSERT_TRUE(control && control->property("iconSize").isValid());
+    const QList<double> system = proportions();
+    AppSettings::shared().setValue(QLatin1String(AppSettings::textSize),
+                                   QLatin1String("accessible"));
+    const QList<double> largest = proportions();
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        SCOPED_TRACE(controls[i]->objectName().toStdString());
+        EXPECT_GT(largest[i], 0.8 * system[i]) << largest[i] << " against " << system[i];
+    }
+}
+
 } // namespace
 } // namespace brivalen::test
