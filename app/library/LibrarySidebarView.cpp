@@ -86,10 +86,13 @@ public:
             const int lines =
                 int(lineLimitedLines(text(index), title, textWidth(index, true), 2).size());
             int height = lines * QFontMetrics(title).lineSpacing() + 2 * verticalPadding;
-            if (!index.data(LibrarySidebarModel::DateRole).toString().isEmpty())
-                height +=
-                    2 +
-                    QFontMetrics(AppDisplay::shared().font(AppTextStyle::caption)).lineSpacing();
+            const QFont caption = AppDisplay::shared().font(AppTextStyle::caption);
+            const qsizetype dateLines =
+                lineLimitedLines(index.data(LibrarySidebarModel::DateRole).toString(), caption,
+                                 textWidth(index, true), 2)
+                    .size();
+            if (dateLines > 0)
+                height += 2 + int(dateLines) * QFontMetrics(caption).lineSpacing();
             return {standard.width(), std::max(standard.height(), height)};
         }
         return standard;
@@ -147,12 +150,17 @@ public:
         }
         const QString date = index.data(LibrarySidebarModel::DateRole).toString();
         if (!date.isEmpty()) {
+            // The date and the version of a recent entry wrap too where the column is narrow.
             const QFont caption = AppDisplay::shared().font(AppTextStyle::caption);
             painter->setFont(caption);
             painter->setPen(secondary);
-            painter->drawText(QRect(area.left(), area.top() + 2, area.width(),
-                                    QFontMetrics(caption).lineSpacing()),
-                              Qt::AlignLeft | Qt::AlignVCenter, date);
+            const int lineHeight = QFontMetrics(caption).lineSpacing();
+            int y = area.top() + 2;
+            for (const QString &line : lineLimitedLines(date, caption, area.width(), 2)) {
+                painter->drawText(QRect(area.left(), y, area.width(), lineHeight),
+                                  Qt::AlignLeft | Qt::AlignVCenter, line);
+                y += lineHeight;
+            }
         }
         painter->restore();
     }

@@ -3,6 +3,7 @@
 #include "app/editor/JournalMarkdownHelp.h"
 #include "app/editor/JournalMarkdownToolbar.h"
 #include "app/kit/AppDisplay.h"
+#include "app/kit/LineLimitedLabel.h"
 #include "app/library/LibrarySidebarModel.h"
 #include "app/library/LibraryTimelineDelegate.h"
 #include "app/library/LibraryTimelineModel.h"
@@ -156,6 +157,53 @@ TEST_P(LibraryMinimumSizeAppTest, TheSidebarShowsEveryTitleWholeAtTheWindowsMini
         }
     };
     check(QModelIndex());
+}
+
+TEST_P(LibraryMinimumSizeAppTest, ARecentEntrysDateAndVersionAreWholeInTheSidebar)
+{
+    const JournalEntryFile entry = write(JournalDocument::Kind::journal, QStringLiteral("Marché"));
+    // Two devices edited the same revision: each version's row says which it is.
+    for (const QString &place : {QStringLiteral("Paris"), QStringLiteral("Lyon")}) {
+        JournalEntryContent content;
+        content.text = QStringLiteral("Marché");
+        content.place = JournalPlace{place, std::nullopt, std::nullopt};
+        store().updateEntry(entry, content, m_app->environment().clock()->now());
+    }
+    model().model()->reload();
+    LibrarySidebarView *sidebar = view().columns()->sidebar();
+    const LibrarySidebarModel &rows = sidebar->sidebarModel();
+    QList<QPersistentModelIndex> recent;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            recent.clear();
+            std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+                for (int row = 0; row < rows.rowCount(parent); ++row) {
+                    const QModelIndex index = rows.index(row, 0, parent);
+                    if (index.data(LibrarySidebarModel::RecentRole).isValid() &&
+                        index.data(LibrarySidebarModel::DateRole).toString().contains(
+                            QStringLiteral("Version")))
+                        recent.append(index);
+                    walk(index);
+                }
+            };
+            walk({});
+            return recent.size() == 2;
+        },
+        20000));
+    QTest::qWait(50);
+    QTreeView *tree = sidebar->tree();
+    const QFont caption = AppDisplay::shared().font(AppTextStyle::caption);
+    for (const QPersistentModelIndex &index : recent) {
+        const QString date = index.data(LibrarySidebarModel::DateRole).toString();
+        SCOPED_TRACE(date.toStdString());
+        const QRect place = tree->visualRect(index);
+        const int room =
+            tree->viewport()->width() - place.left() - tree->iconSize().width() - 6 - 8;
+        const QStringList lines = lineLimitedLines(date, caption, room, 2);
+        EXPECT_EQ(lines.join(QLatin1Char(' ')), date);
+        EXPECT_GE(place.height(), QFontMetrics(tree->font()).lineSpacing() +
+                                      int(lines.size()) * QFontMetrics(caption).lineSpacing());
+    }
 }
 
 TEST_P(LibraryMinimumSizeAppTest, TheCalendarsWeekTitleIsWholeAtTheWindowsMinimumSize)
