@@ -132,7 +132,8 @@ bool promptButtonsStacked()
 }
 
 // A memo's title takes up to 2 lines, a page's up to 3, either up to 4 at the largest text size;
-// the detail line takes one line, or as many as it needs at the largest size.
+// a memo's detail line takes one line and a page's date and version two, either as many as they
+// need at the largest size.
 int titleLineLimit(bool memo)
 {
     if (AppDisplay::shared().textSize() == AppTextSize::accessible)
@@ -140,9 +141,11 @@ int titleLineLimit(bool memo)
     return memo ? 2 : 3;
 }
 
-int detailLineLimit()
+int detailLineLimit(bool memo)
 {
-    return AppDisplay::shared().textSize() == AppTextSize::accessible ? 1000 : 1;
+    if (AppDisplay::shared().textSize() == AppTextSize::accessible)
+        return 1000;
+    return memo ? 1 : 2;
 }
 
 // A card's padding above and below its text, and the gap between its title and its detail.
@@ -172,7 +175,7 @@ CardGeometry cardGeometry(const QRect &rect, bool memo, bool badge, const QStrin
     const int textWidth = rect.width() - 2 * sideMargin - textLeft - 18 - (badge ? 18 + 8 : 0);
     made.title = lineLimitedLines(title, font(AppTextStyle::body), textWidth, titleLineLimit(memo));
     made.detail =
-        lineLimitedLines(detail, font(AppTextStyle::caption), textWidth, detailLineLimit());
+        lineLimitedLines(detail, font(AppTextStyle::caption), textWidth, detailLineLimit(memo));
     const int titleHeight = int(std::max<qsizetype>(1, made.title.size())) *
                             QFontMetrics(font(AppTextStyle::body)).lineSpacing();
     const int detailHeight = int(std::max<qsizetype>(1, made.detail.size())) *

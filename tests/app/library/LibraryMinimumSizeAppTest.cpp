@@ -218,26 +218,18 @@ TEST_P(LibraryMinimumSizeAppTest, TheCalendarsWeekTitleIsWholeAtTheWindowsMinimu
     ASSERT_TRUE(title);
     EXPECT_GE(title->width(), title->sizeHint().width()) << title->text().toStdString();
     expectReachable({title});
-}
 
-TEST_P(LibraryMinimumSizeAppTest, TheCalendarsDayTitlesAreWholeAtTheWindowsMinimumSize)
-{
-    clickSidebar(SidebarItem::calendar());
-    auto *week =
-        m_window->findChild<QAbstractButton *>(QStringLiteral("calendar.overview.period.week"));
-    ASSERT_TRUE(week);
-    week->click();
-    QTest::qWait(50);
+    // Each day's title in its column, on a second line where the column is narrow.
     auto *header = m_window->findChild<QGraphicsView *>(QStringLiteral("calendar.timeline.header"));
     ASSERT_TRUE(header);
     int titles = 0;
     for (QGraphicsItem *item : header->scene()->items()) {
-        auto *title = dynamic_cast<CalendarTextButtonItem *>(item);
-        if (!title || title->objectName() != QLatin1String("calendar.timeline.title"))
+        auto *day = dynamic_cast<CalendarTextButtonItem *>(item);
+        if (!day || day->objectName() != QLatin1String("calendar.timeline.title"))
             continue;
         ++titles;
-        SCOPED_TRACE(title->text().toStdString());
-        EXPECT_EQ(title->shownLines().join(QLatin1Char(' ')), title->text());
+        SCOPED_TRACE(day->text().toStdString());
+        EXPECT_EQ(day->shownLines().join(QLatin1Char(' ')), day->text());
     }
     EXPECT_EQ(titles, 7);
 }
