@@ -51,6 +51,7 @@ CalendarOverviewHeader::CalendarOverviewHeader(CalendarOverviewModel &model,
     m_title->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_title->setLayoutDirection(Qt::RightToLeft); // the chevron after the title
     m_title->setIcon(symbolIcon(QStringLiteral("chevron.down"), JournalColor::secondaryText));
+    applySymbolSize(m_title, 16);
     applyJournalFont(m_title, AppTextStyle::title2, QFont::DemiBold);
     // Sizes change with the text size: arranged again once the new fonts are in place.
     connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this,

@@ -47,6 +47,7 @@ QToolButton *toolButton(const QString &title, const QString &symbol, const QStri
     button->setIcon(symbolIcon(symbol, parent->palette().color(QPalette::ButtonText)));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setAutoRaise(true);
+    applySymbolSize(button, 16);
     return button;
 }
 

@@ -35,6 +35,7 @@ CalendarSourceFilterButton::CalendarSourceFilterButton(CalendarWorkspaceState &w
     setAutoRaise(true);
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     setIcon(symbolIcon(QStringLiteral("line.3.horizontal.decrease.circle"), QPalette::ButtonText));
+    applySymbolSize(this, 16);
     m_popup->setObjectName(QStringLiteral("calendar.sources.popup"));
     m_popup->setFrameShape(QFrame::StyledPanel);
     m_popup->setFixedWidth(320);

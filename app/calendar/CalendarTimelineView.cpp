@@ -6,6 +6,7 @@
 #include "app/calendar/CalendarTimelineGeometry.h"
 #include "app/calendar/CalendarWorkspaceState.h"
 #include "app/kit/AppDisplay.h"
+#include "app/kit/LineLimitedLabel.h"
 #include "app/services/AppLanguageState.h"
 
 #include <QFontMetricsF>
@@ -141,8 +142,25 @@ void CalendarTextButtonItem::paint(QPainter *painter, const QStyleOptionGraphics
 {
     painter->setFont(m_font);
     painter->setPen(QGuiApplication::palette().color(QPalette::WindowText));
-    painter->drawText(m_rect, int(m_alignment) | Qt::TextSingleLine,
-                      QFontMetricsF(m_font).elidedText(m_text, Qt::ElideRight, m_rect.width()));
+    const double line = QFontMetricsF(m_font).lineSpacing();
+    const QStringList lines = shownLines();
+    QRectF block = m_rect;
+    block.setHeight(double(lines.size()) * line);
+    block.moveTop(m_rect.top() + (m_rect.height() - block.height()) / 2);
+    for (const QString &text : lines) {
+        painter->drawText(QRectF(block.left(), block.top(), block.width(), line),
+                          int(m_alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter |
+                              Qt::TextSingleLine,
+                          text);
+        block.setTop(block.top() + line);
+    }
+}
+
+QStringList CalendarTextButtonItem::shownLines() const
+{
+    const double line = QFontMetricsF(m_font).lineSpacing();
+    return lineLimitedLines(m_text, m_font, int(m_rect.width()),
+                            std::max(1, int(m_rect.height() / line)));
 }
 
 void CalendarTextButtonItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
@@ -457,14 +475,27 @@ void CalendarTimelineView::buildHeader(const QList<QDateTime> &days)
     const AppDisplay &display = AppDisplay::shared();
     const double w = m_columnWidth;
     double y = 0;
+    // A day's title wider than its column takes a second line; the row grows for it.
+    const auto titleFont = [&](const QDateTime &day) {
+        return display.font(AppTextStyle::subheadline,
+                            calendar.isSameDay(day, m_model.now()) ? QFont::Bold : QFont::Normal);
+    };
+    double titleHeight = G::dayTitleHeight;
+    for (const QDateTime &day : days) {
+        const QFont font = titleFont(day);
+        const qsizetype lines =
+            lineLimitedLines(CalendarOccurrenceText::dateText(day, "EEEdMMM", calendar), font,
+                             int(w) - 4, 2)
+                .size();
+        titleHeight =
+            std::max(titleHeight, double(lines) * QFontMetricsF(font).lineSpacing() + 12);
+    }
     for (qsizetype i = 0; i < days.size(); ++i) {
         const QDateTime day = days.at(i);
-        const bool today = calendar.isSameDay(day, m_model.now());
-        const QFont font =
-            display.font(AppTextStyle::subheadline, today ? QFont::Bold : QFont::Normal);
+        const QFont font = titleFont(day);
         auto *title = new CalendarTextButtonItem(
             CalendarOccurrenceText::dateText(day, "EEEdMMM", calendar), font,
-            QRectF(G::hourLabelWidth + double(i) * w, 0, w, G::dayTitleHeight), Qt::AlignCenter,
+            QRectF(G::hourLabelWidth + double(i) * w + 2, 0, w - 4, titleHeight), Qt::AlignCenter,
             [this, day] {
                 m_model.workspace().setDate(day);
                 m_model.workspace().setSelectedDay(day);
@@ -473,7 +504,7 @@ void CalendarTimelineView::buildHeader(const QList<QDateTime> &days)
         title->setObjectName(QStringLiteral("calendar.timeline.title"));
         m_headerScene->addItem(title);
     }
-    y = G::dayTitleHeight;
+    y = titleHeight;
 
     for (const bool allDay : {true, false}) {
         QList<QList<CalendarOccurrence>> lists;

@@ -25,6 +25,9 @@ public:
     QRectF boundingRect() const override { return m_rect; }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     QString text() const { return m_text; }
+    // The lines drawn: as many as the rectangle holds, the last one cut short when the text goes
+    // on.
+    QStringList shownLines() const;
 
     QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
     QString accessibleName() const override { return m_text; }

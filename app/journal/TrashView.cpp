@@ -68,6 +68,7 @@ TrashView::TrashView(AppEnvironment &environment, SyncControl &sync, JournalHalf
     m_purge = new QPushButton(tr("Vider la corbeille"), m_purgeSection);
     m_purge->setObjectName(QStringLiteral("trash.purge"));
     m_purge->setIcon(symbolIcon(QStringLiteral("trash.slash"), JournalColor::danger));
+    applySymbolSize(m_purge, 16);
     setJournalColor(m_purge, QPalette::ButtonText, JournalColor::danger);
     connect(m_purge, &QPushButton::clicked, this, &TrashView::confirmPurge);
     purgeLayout->addWidget(m_purge, 0, Qt::AlignLeft);

@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QWidget>
 
+#include <cmath>
+
 namespace brivalen {
 
 namespace {
@@ -177,6 +179,11 @@ void applyJournalFont(QWidget *widget, AppTextStyle style, std::optional<QFont::
     QObject::connect(
         &AppDisplay::shared(), &AppDisplay::textSizeChanged, widget,
         [widget, style, weight] { widget->setFont(AppDisplay::shared().font(style, weight)); });
+}
+
+int symbolSize(int base)
+{
+    return int(std::lround(base * AppDisplay::shared().fontScale()));
 }
 
 QColor journalColor(JournalColor color)

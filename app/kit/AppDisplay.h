@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPalette>
 #include <QPointer>
+#include <QSize>
 
 #include <optional>
 
@@ -82,6 +83,21 @@ QFont journalFont(const QFont &family, AppTextStyle style, double scale,
 // Sets a widget's font to a text style now and again whenever the text size changes.
 void applyJournalFont(QWidget *widget, AppTextStyle style,
                       std::optional<QFont::Weight> weight = std::nullopt);
+
+// The side of a symbol drawn beside text, given in points at the system's text size: it grows
+// with the text size in force.
+int symbolSize(int base);
+
+// Sets the icon size of a button, a tool bar or a list to a symbol size now and again whenever
+// the text size changes.
+template <typename Widget> void applySymbolSize(Widget *widget, int base)
+{
+    const auto apply = [widget, base] {
+        widget->setIconSize(QSize(symbolSize(base), symbolSize(base)));
+    };
+    apply();
+    QObject::connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, widget, apply);
+}
 
 // An app-wide colour for the appearance in force now.
 QColor journalColor(JournalColor color);

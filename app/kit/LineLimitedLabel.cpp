@@ -25,37 +25,41 @@ void LineLimitedLabel::setText(const QString &text)
     update();
 }
 
-QStringList LineLimitedLabel::shownLines(int width) const
+QStringList lineLimitedLines(const QString &text, const QFont &font, int width, int maximumLines)
 {
     QStringList lines;
-    if (m_text.isEmpty() || width < 1)
+    if (text.isEmpty() || width < 1 || maximumLines < 1)
         return lines;
-    const QFontMetrics metrics(font());
-    // Line breaks of the text count as spaces: the label shows a title, not a paragraph.
-    QString flat = m_text;
+    const QFontMetrics metrics(font);
+    QString flat = text;
     for (QChar &character : flat)
         if (character == QLatin1Char('\n') || character == QChar::LineSeparator ||
             character == QChar::ParagraphSeparator || character == QLatin1Char('\r'))
             character = QLatin1Char(' ');
-    QTextLayout layout(flat, font());
+    QTextLayout layout(flat, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     layout.beginLayout();
-    while (lines.size() < m_maximumLines) {
+    while (lines.size() < maximumLines) {
         QTextLine line = layout.createLine();
         if (!line.isValid())
             break;
         line.setLineWidth(width);
         const qsizetype start = line.textStart();
-        if (lines.size() == m_maximumLines - 1 && start + line.textLength() < flat.size()) {
-            lines.append(metrics.elidedText(flat.mid(start).trimmed(), Qt::ElideRight, width));
+        if (lines.size() == maximumLines - 1 && start + line.textLength() < flat.size()) {
+            lines.append(metrics.elidedText(flat.mid(start).simplified(), Qt::ElideRight, width));
             break;
         }
         lines.append(flat.mid(start, line.textLength()).trimmed());
     }
     layout.endLayout();
     return lines;
+}
+
+QStringList LineLimitedLabel::shownLines(int width) const
+{
+    return lineLimitedLines(m_text, font(), width, m_maximumLines);
 }
 
 QSize LineLimitedLabel::sizeHint() const

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <QFont>
+#include <QStringList>
 #include <QWidget>
 
 namespace brivalen {
+
+// The lines of a text wrapped at word boundaries (anywhere in a word wider than the width) to a
+// width, at most maximumLines of them, the last one cut with "…" when the text goes on. Line
+// breaks of the text count as spaces: this lays out titles, not paragraphs.
+QStringList lineLimitedLines(const QString &text, const QFont &font, int width, int maximumLines);
 
 // Plain text that wraps at word boundaries to the width it is given and shows at most a number
 // of lines, the last one cut with "…" when the text goes on.

@@ -28,6 +28,7 @@ QToolButton *shortcut(const QString &title, const QString &symbol, const QString
     button->setObjectName(name);
     button->setAccessibleName(title);
     applyJournalFont(button, AppTextStyle::subheadline);
+    applySymbolSize(button, 16);
     return button;
 }
 
@@ -74,6 +75,7 @@ LibraryAgendaHeader::LibraryAgendaHeader(LibraryWindowModel &window, QWidget *pa
     m_date->setWordWrap(true);
     applyJournalFont(m_date, AppTextStyle::title2, QFont::DemiBold);
     m_dayPage = new QPushButton(this);
+    applySymbolSize(m_dayPage, 16);
     m_dayPage->setObjectName(QStringLiteral("journal.calendar.open"));
     m_dayPage->setMinimumHeight(36);
     applyJournalFont(m_dayPage, AppTextStyle::subheadline, QFont::DemiBold);

@@ -3,6 +3,7 @@
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/FollowLanguage.h"
+#include "app/kit/LineLimitedLabel.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/library/LibraryMenus.h"
 #include "app/library/LibraryPageActions.h"
@@ -36,6 +37,7 @@ QToolButton *rowButton(const QString &title, const QString &symbol, const QStrin
     button->setIcon(symbolIcon(symbol, JournalColor::accent));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setAutoRaise(true);
+    applySymbolSize(button, 16);
     button->setMinimumHeight(24);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setObjectName(name);
@@ -52,35 +54,13 @@ void retranslateButton(QToolButton *button, const char *title)
     });
 }
 
-// The lines of a text wrapped to a width, at most the number given; the last line shown ends
-// with an ellipsis when text remains.
-QStringList sidebarWrappedLines(const QFont &font, int width, const QString &text, int maximum)
-{
-    QStringList lines;
-    QTextLayout layout(text, font);
-    QTextOption wrapping;
-    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(wrapping);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(std::max(width, 1));
-        if (lines.size() == maximum - 1) {
-            lines.append(QFontMetrics(font).elidedText(text.mid(line.textStart()).simplified(),
-                                                       Qt::ElideRight, std::max(width, 1)));
-            break;
-        }
-        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
-    }
-    layout.endLayout();
-    return lines;
-}
-
 // Draws the rows whose text takes more than one line: the explanations of empty sections,
 // wrapped to the column's width, and the recent entries (a title on up to two lines, then its
 // date). Their height follows the text at the column's current width.
 class LibrarySidebarRowDelegate : public QStyledItemDelegate {
 public:
-    static constexpr int iconSize = 16;
+    // The symbols grow with the text beside them.
+    static int iconSize() { return symbolSize(16); }
     static constexpr int iconGap = 6;
     static constexpr int verticalPadding = 4;
 
@@ -96,7 +76,7 @@ public:
         if (index.data(LibrarySidebarModel::HintRole).toBool()) {
             const QFont font = AppDisplay::shared().font(AppTextStyle::caption);
             const int lines =
-                int(sidebarWrappedLines(font, textWidth(index, false), text(index), 100).size());
+                int(lineLimitedLines(text(index), font, textWidth(index, false), 100).size());
             return {standard.width(),
                     std::max(standard.height(),
                              lines * QFontMetrics(font).lineSpacing() + 2 * verticalPadding)};
@@ -104,12 +84,15 @@ public:
         if (index.data(LibrarySidebarModel::RecentRole).isValid() || wraps(option, index)) {
             const QFont title = option.font;
             const int lines =
-                int(sidebarWrappedLines(title, textWidth(index, true), text(index), 2).size());
+                int(lineLimitedLines(text(index), title, textWidth(index, true), 2).size());
             int height = lines * QFontMetrics(title).lineSpacing() + 2 * verticalPadding;
-            if (!index.data(LibrarySidebarModel::DateRole).toString().isEmpty())
-                height +=
-                    2 +
-                    QFontMetrics(AppDisplay::shared().font(AppTextStyle::caption)).lineSpacing();
+            const QFont caption = AppDisplay::shared().font(AppTextStyle::caption);
+            const qsizetype dateLines =
+                lineLimitedLines(index.data(LibrarySidebarModel::DateRole).toString(), caption,
+                                 textWidth(index, true), 2)
+                    .size();
+            if (dateLines > 0)
+                height += 2 + int(dateLines) * QFontMetrics(caption).lineSpacing();
             return {standard.width(), std::max(standard.height(), height)};
         }
         return standard;
@@ -144,7 +127,7 @@ public:
             painter->setFont(font);
             painter->setPen(secondary);
             const int lineHeight = QFontMetrics(font).lineSpacing();
-            for (const QString &line : sidebarWrappedLines(font, area.width(), text(index), 100)) {
+            for (const QString &line : lineLimitedLines(text(index), font, area.width(), 100)) {
                 painter->drawText(QRect(area.left(), area.top(), area.width(), lineHeight),
                                   Qt::AlignLeft | Qt::AlignVCenter, line);
                 area.setTop(area.top() + lineHeight);
@@ -155,24 +138,29 @@ public:
         const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
         const int titleHeight = QFontMetrics(option.font).lineSpacing();
         if (!icon.isNull())
-            icon.paint(painter, QRect(area.left(), area.top() + (titleHeight - iconSize) / 2,
-                                      iconSize, iconSize));
-        area.setLeft(area.left() + iconSize + iconGap);
+            icon.paint(painter, QRect(area.left(), area.top() + (titleHeight - iconSize()) / 2,
+                                      iconSize(), iconSize()));
+        area.setLeft(area.left() + iconSize() + iconGap);
         painter->setFont(option.font);
         painter->setPen(primary);
-        for (const QString &line : sidebarWrappedLines(option.font, area.width(), text(index), 2)) {
+        for (const QString &line : lineLimitedLines(text(index), option.font, area.width(), 2)) {
             painter->drawText(QRect(area.left(), area.top(), area.width(), titleHeight),
                               Qt::AlignLeft | Qt::AlignVCenter, line);
             area.setTop(area.top() + titleHeight);
         }
         const QString date = index.data(LibrarySidebarModel::DateRole).toString();
         if (!date.isEmpty()) {
+            // The date and the version of a recent entry wrap too where the column is narrow.
             const QFont caption = AppDisplay::shared().font(AppTextStyle::caption);
             painter->setFont(caption);
             painter->setPen(secondary);
-            painter->drawText(QRect(area.left(), area.top() + 2, area.width(),
-                                    QFontMetrics(caption).lineSpacing()),
-                              Qt::AlignLeft | Qt::AlignVCenter, date);
+            const int lineHeight = QFontMetrics(caption).lineSpacing();
+            int y = area.top() + 2;
+            for (const QString &line : lineLimitedLines(date, caption, area.width(), 2)) {
+                painter->drawText(QRect(area.left(), y, area.width(), lineHeight),
+                                  Qt::AlignLeft | Qt::AlignVCenter, line);
+                y += lineHeight;
+            }
         }
         painter->restore();
     }
@@ -196,7 +184,7 @@ private:
         for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
             ++depth;
         return m_tree->viewport()->width() - depth * m_tree->indentation() - leadingOffset() - 4 -
-               (withIcon ? iconSize + iconGap : 0);
+               (withIcon ? iconSize() + iconGap : 0);
     }
 
     QTreeView *m_tree;
@@ -354,6 +342,7 @@ LibrarySidebarView::LibrarySidebarView(LibraryWindowModel &window, QWidget *pare
     m_treeViewport->installEventFilter(this);
     m_tree->setAccessibleName(tr("Barre latérale"));
     applyJournalFont(m_tree, AppTextStyle::body);
+    applySymbolSize(m_tree, 16);
     column->addWidget(m_tree, 1);
     connect(m_tree, &QTreeView::clicked, this, &LibrarySidebarView::activate);
     connect(m_tree, &QTreeView::customContextMenuRequested, this, [this](const QPoint &point) {
@@ -502,7 +491,7 @@ void LibrarySidebarView::placeRowButtons()
         const bool selected = shown && m_tree->selectionModel()->isSelected(index);
         const QColor symbol =
             journalColor(selected ? JournalColor::onAccent : JournalColor::accent);
-        const int size = qMin(sidebarAccessorySize, qMax(row.height(), 16));
+        const int size = qMin(symbolSize(sidebarAccessorySize), qMax(row.height(), 16));
         int right = viewport->width() - 4;
         for (auto it = buttons.crbegin(); it != buttons.crend(); ++it) {
             QToolButton *button = *it;

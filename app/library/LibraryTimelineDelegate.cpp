@@ -5,6 +5,7 @@
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/BackupBadge.h"
+#include "app/kit/LineLimitedLabel.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/library/LibraryWindowModel.h"
 #include "app/services/LibraryModel.h"
@@ -130,6 +131,95 @@ bool promptButtonsStacked()
     return AppDisplay::shared().textSize() == AppTextSize::accessible;
 }
 
+// A memo's title takes up to 2 lines, a page's up to 3, either up to 4 at the largest text size;
+// a memo's detail line takes one line and a page's date and version two, either as many as they
+// need at the largest size.
+int titleLineLimit(bool memo)
+{
+    if (AppDisplay::shared().textSize() == AppTextSize::accessible)
+        return 4;
+    return memo ? 2 : 3;
+}
+
+int detailLineLimit(bool memo)
+{
+    if (AppDisplay::shared().textSize() == AppTextSize::accessible)
+        return 1000;
+    return memo ? 1 : 2;
+}
+
+// A card's padding above and below its text, and the gap between its title and its detail.
+constexpr int cardPadding = 14;
+constexpr int cardTextSpacing = 2;
+
+// Where the parts of a memo's or a page's card go in its row: the symbol, the backup badge of a
+// memo, and the title and detail lines, wrapped to the text's width, centred in the card.
+struct CardGeometry {
+    QRect card;
+    QRect symbol;
+    std::optional<QRect> badge;
+    QRect text;
+    QStringList title;
+    QStringList detail;
+    int height = 0;
+};
+
+CardGeometry cardGeometry(const QRect &rect, bool memo, bool badge, const QString &title,
+                          const QString &detail)
+{
+    CardGeometry made;
+    // The symbol gives its room to the text at the largest text size.
+    const bool symbol = AppDisplay::shared().textSize() != AppTextSize::accessible;
+    const int symbolSide = symbol ? symbolSize(26) : 0;
+    const int textLeft = symbol ? 18 + symbolSide + 12 : 18;
+    const int textWidth = rect.width() - 2 * sideMargin - textLeft - 18 - (badge ? 18 + 8 : 0);
+    made.title = lineLimitedLines(title, font(AppTextStyle::body), textWidth, titleLineLimit(memo));
+    made.detail =
+        lineLimitedLines(detail, font(AppTextStyle::caption), textWidth, detailLineLimit(memo));
+    const int titleHeight = int(std::max<qsizetype>(1, made.title.size())) *
+                            QFontMetrics(font(AppTextStyle::body)).lineSpacing();
+    const int detailHeight = int(std::max<qsizetype>(1, made.detail.size())) *
+                             QFontMetrics(font(AppTextStyle::caption)).lineSpacing();
+    const int block = titleHeight + cardTextSpacing + detailHeight;
+    // Never lower than a card whose title and detail each take one half of its text area.
+    const int halves =
+        2 * std::max(lineHeight(AppTextStyle::body), lineHeight(AppTextStyle::caption));
+    made.height = std::max(78, 4 + cardPadding + std::max(block, halves) + cardPadding + 10);
+    // Drawn in the row the list gives it; measured in a row of no height.
+    made.card = rect.adjusted(sideMargin, 4, -sideMargin, -10);
+    if (rect.height() <= 0)
+        made.card.setHeight(made.height - 4 - 10);
+    made.symbol = QRect(made.card.x() + 18, made.card.y(), symbolSide, made.card.height());
+    const QRect area = made.card.adjusted(textLeft, cardPadding, -18, -cardPadding);
+    if (badge)
+        made.badge = QRect(area.right() - 18, made.card.y(), 18, made.card.height());
+    made.text = QRect(area.x(), area.y() + std::max(0, (area.height() - block) / 2),
+                      std::max(textWidth, 1), block);
+    return made;
+}
+
+// The card of a memo or a page row, with what its memo's label tells: the player's memo and its
+// backup state. Without its symbol, at the largest text size, the player's memo says so first in
+// its detail line.
+CardGeometry cardGeometry(const QRect &rect, const QModelIndex &index,
+                          std::optional<MemoRowLabel> *label = nullptr)
+{
+    const bool memo = kindOf(index) == Kind::memo;
+    std::optional<MemoRowLabel> memoLabel;
+    if (const auto *timeline = qobject_cast<const LibraryTimelineModel *>(index.model());
+        memo && timeline && timeline->rows().at(index.row()).item)
+        memoLabel = timeline->memoLabel(timeline->rows().at(index.row()).item->memo());
+    QString detail = index.data(LibraryTimelineModel::DetailRole).toString();
+    if (memoLabel && memoLabel->isPlaying &&
+        AppDisplay::shared().textSize() == AppTextSize::accessible)
+        detail = libraryText(QT_TRANSLATE_NOOP("LibraryView", "En lecture")) +
+                 QStringLiteral(" · ") + detail;
+    if (label)
+        *label = memoLabel;
+    return cardGeometry(rect, memo, memoLabel && memoLabel->backup,
+                        index.data(LibraryTimelineModel::TitleRole).toString(), detail);
+}
+
 } // namespace
 
 LibraryTimelineDelegate::LibraryTimelineDelegate(LibraryWindowModel &window, QObject *parent)
@@ -153,8 +243,8 @@ LibraryTimelineDelegate::layoutChips(const QRect &rect, const QList<Chip> &chips
     const QFontMetrics metrics(font(AppTextStyle::caption, QFont::Medium));
     int x = rect.x() + sideMargin + 4;
     for (Chip chip : chips) {
-        const int width =
-            metrics.horizontalAdvance(chip.text) + 24 + (chip.symbol.isEmpty() ? 0 : 20);
+        const int width = metrics.horizontalAdvance(chip.text) + 24 +
+                          (chip.symbol.isEmpty() ? 0 : symbolSize(14) + 6);
         const int height = chipHeight();
         chip.rect = QRect(x, rect.center().y() - height / 2, width, height);
         x += width + 10;
@@ -237,6 +327,13 @@ QRect LibraryTimelineDelegate::dismissButton(const QRect &rect) const
     return QRect(rect.right() - sideMargin - 64, rect.y(), 64, rect.height());
 }
 
+LibraryTimelineDelegate::CardLines LibraryTimelineDelegate::cardLines(const QRect &rect,
+                                                                     const QModelIndex &index) const
+{
+    const CardGeometry geometry = cardGeometry(rect, index);
+    return {geometry.title, geometry.detail, geometry.height};
+}
+
 QSize LibraryTimelineDelegate::sizeHint(const QStyleOptionViewItem &option,
                                         const QModelIndex &index) const
 {
@@ -257,11 +354,7 @@ QSize LibraryTimelineDelegate::sizeHint(const QStyleOptionViewItem &option,
                              8)};
     case Kind::memo:
     case Kind::page:
-        // The title and the detail each take half of the card's text area.
-        return {width, std::max(78, 4 + 14 +
-                                        2 * std::max(lineHeight(AppTextStyle::body),
-                                                     lineHeight(AppTextStyle::caption)) +
-                                        14 + 10)};
+        return {width, cardLines(QRect(0, 0, width, 0), index).height};
     case Kind::streakBanner:
     case Kind::memoTags:
         return {width, chipHeight() + 12};
@@ -282,8 +375,11 @@ QSize LibraryTimelineDelegate::sizeHint(const QStyleOptionViewItem &option,
     case Kind::libraryError:
     case Kind::unreadable:
     case Kind::interrupted:
-        return {width, 16 + textHeight(font(AppTextStyle::footnote), inner - 64,
-                                       index.data(LibraryTimelineModel::TitleRole).toString())};
+        return {width,
+                16 + std::max(symbolSize(16),
+                              textHeight(font(AppTextStyle::footnote),
+                                         width - 2 * sideMargin - 16 - symbolSize(16) - 4 - 72,
+                                         index.data(LibraryTimelineModel::TitleRole).toString()))};
     case Kind::reconnection:
         return {width,
                 std::max(56, 2 * std::max(8 + lineHeight(AppTextStyle::subheadline, QFont::Medium),
@@ -314,10 +410,12 @@ void LibraryTimelineDelegate::paint(QPainter *painter, const QStyleOptionViewIte
         const QString symbol = !sync                            ? QStringLiteral("pencil.line")
                                : m_window.syncStatus().unpaired ? QStringLiteral("icloud.slash")
                                                                 : QStringLiteral("icloud");
-        drawSymbol(painter, symbol, QRect(inner.x() + 6, rect.y(), 16, rect.height()), secondary);
+        drawSymbol(painter, symbol, QRect(inner.x() + 6, rect.y(), symbolSize(16), rect.height()),
+                   secondary);
         painter->setFont(font(AppTextStyle::caption));
         painter->setPen(sync ? secondary : accent);
-        painter->drawText(inner.adjusted(30, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, title);
+        painter->drawText(inner.adjusted(14 + symbolSize(16), 0, 0, 0),
+                          Qt::AlignVCenter | Qt::AlignLeft, title);
         break;
     }
     case Kind::sectionHeader:
@@ -328,40 +426,41 @@ void LibraryTimelineDelegate::paint(QPainter *painter, const QStyleOptionViewIte
         break;
     case Kind::memo:
     case Kind::page: {
-        const QRect card = rect.adjusted(sideMargin, 4, -sideMargin, -10);
+        const bool memo = kindOf(index) == Kind::memo;
+        std::optional<MemoRowLabel> label;
+        const CardGeometry geometry = cardGeometry(rect, index, &label);
+        const QRect card = geometry.card;
         const bool selected = option.state & QStyle::State_Selected;
         fillRounded(painter, card, 22, color(JournalColor::cardFill),
                     selected ? std::optional<QColor>(accent)
                              : std::optional<QColor>(color(JournalColor::cardStroke)));
-        const bool memo = kindOf(index) == Kind::memo;
-        std::optional<MemoRowLabel> label;
-        if (const auto *timeline = qobject_cast<const LibraryTimelineModel *>(index.model());
-            memo && timeline && timeline->rows().at(index.row()).item)
-            label = timeline->memoLabel(timeline->rows().at(index.row()).item->memo());
         const bool playing = label && label->isPlaying;
-        drawSymbol(painter,
-                   !memo     ? QStringLiteral("doc.text")
-                   : playing ? QStringLiteral("waveform.circle.fill")
-                             : QStringLiteral("waveform.circle"),
-                   QRect(card.x() + 18, card.y(), 26, card.height()),
-                   memo && !playing ? secondary : accent);
-        QRect textRect = card.adjusted(18 + 26 + 12, 14, -18, -14);
+        if (geometry.symbol.width() > 0)
+            drawSymbol(painter,
+                       !memo     ? QStringLiteral("doc.text")
+                       : playing ? QStringLiteral("waveform.circle.fill")
+                                 : QStringLiteral("waveform.circle"),
+                       geometry.symbol, memo && !playing ? secondary : accent);
         // The backup state of a memo, once an account is paired, after a gap of 8 points.
-        if (label && label->backup) {
-            const QRect badge(textRect.right() - 18, card.y(), 18, card.height());
-            BackupBadge::paint(painter, badge, *label->backup);
-            textRect.setRight(badge.left() - 8);
-        }
-        painter->setFont(font(AppTextStyle::body));
+        if (geometry.badge)
+            BackupBadge::paint(painter, *geometry.badge, *label->backup);
+        int y = geometry.text.y();
+        const auto drawLines = [&](const QStringList &lines, AppTextStyle style) {
+            painter->setFont(font(style));
+            const int spacing = QFontMetrics(painter->font()).lineSpacing();
+            for (const QString &line : lines) {
+                painter->drawText(QRect(geometry.text.x(), y, geometry.text.width(), spacing),
+                                  Qt::AlignLeft | Qt::AlignVCenter, line);
+                y += spacing;
+            }
+            if (lines.isEmpty())
+                y += spacing;
+        };
         painter->setPen(primary);
-        painter->drawText(
-            textRect.adjusted(0, 0, 0, -textRect.height() / 2), Qt::AlignLeft | Qt::AlignVCenter,
-            QFontMetrics(painter->font()).elidedText(title, Qt::ElideRight, textRect.width()));
-        painter->setFont(font(AppTextStyle::caption));
+        drawLines(geometry.title, AppTextStyle::body);
+        y += cardTextSpacing;
         painter->setPen(secondary);
-        painter->drawText(
-            textRect.adjusted(0, textRect.height() / 2, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-            QFontMetrics(painter->font()).elidedText(detail, Qt::ElideRight, textRect.width()));
+        drawLines(geometry.detail, AppTextStyle::caption);
         break;
     }
     case Kind::streakBanner:
@@ -383,8 +482,8 @@ void LibraryTimelineDelegate::paint(QPainter *painter, const QStyleOptionViewIte
                                                                                          : primary;
             if (!chip.symbol.isEmpty()) {
                 drawSymbol(painter, chip.symbol,
-                           QRect(content.x(), content.y(), 14, content.height()), ink);
-                content.adjust(20, 0, 0, 0);
+                           QRect(content.x(), content.y(), symbolSize(14), content.height()), ink);
+                content.adjust(symbolSize(14) + 6, 0, 0, 0);
             }
             painter->setPen(ink);
             painter->drawText(content, Qt::AlignVCenter | Qt::AlignLeft, chip.text);
@@ -396,11 +495,11 @@ void LibraryTimelineDelegate::paint(QPainter *painter, const QStyleOptionViewIte
         fillRounded(painter, card, 22, color(JournalColor::cardFill),
                     color(JournalColor::cardStroke));
         const QRect content = card.adjusted(18, 18, -18, -18);
-        drawSymbol(painter, QStringLiteral("sparkles"), QRect(content.x(), content.y(), 14, 18),
-                   secondary);
+        drawSymbol(painter, QStringLiteral("sparkles"),
+                   QRect(content.x(), content.y(), symbolSize(14), 18), secondary);
         painter->setFont(font(AppTextStyle::caption, QFont::DemiBold));
         painter->setPen(secondary);
-        painter->drawText(content.adjusted(20, 0, 0, 0).topLeft() + QPoint(0, 14),
+        painter->drawText(content.adjusted(symbolSize(14) + 6, 0, 0, 0).topLeft() + QPoint(0, 14),
                           libraryText(QT_TRANSLATE_NOOP("LibraryView", "Question du jour")));
         QFont serif = font(AppTextStyle::title3);
         serif.setStyleHint(QFont::Serif);
@@ -457,11 +556,11 @@ void LibraryTimelineDelegate::paint(QPainter *painter, const QStyleOptionViewIte
         drawSymbol(painter,
                    warning ? QStringLiteral("exclamationmark.triangle")
                            : QStringLiteral("checkmark.shield"),
-                   QRect(inner.x() + 6, rect.y() + 8, 16, 16),
+                   QRect(inner.x() + 6, rect.y() + 8, symbolSize(16), symbolSize(16)),
                    warning ? color(JournalColor::warning) : secondary);
         painter->setFont(font(AppTextStyle::footnote));
         painter->setPen(primary);
-        QRect textRect = inner.adjusted(32, 8, 0, -8);
+        QRect textRect = inner.adjusted(16 + symbolSize(16), 8, 0, -8);
         if (kindOf(index) == Kind::libraryError) {
             textRect.setRight(dismissButton(rect).left() - 8);
             painter->setPen(accent);
@@ -474,16 +573,19 @@ void LibraryTimelineDelegate::paint(QPainter *painter, const QStyleOptionViewIte
     }
     case Kind::reconnection: {
         drawSymbol(painter, QStringLiteral("exclamationmark.arrow.triangle.2.circlepath"),
-                   QRect(inner.x() + 6, rect.y(), 20, rect.height()), color(JournalColor::warning));
+                   QRect(inner.x() + 6, rect.y(), symbolSize(20), rect.height()),
+                   color(JournalColor::warning));
+        const int textLeft = 16 + symbolSize(20);
         painter->setFont(font(AppTextStyle::subheadline, QFont::Medium));
         painter->setPen(primary);
-        painter->drawText(inner.adjusted(36, 8, 0, -rect.height() / 2),
+        painter->drawText(inner.adjusted(textLeft, 8, 0, -rect.height() / 2),
                           Qt::AlignLeft | Qt::AlignVCenter, title);
         painter->setFont(font(AppTextStyle::caption));
         painter->setPen(secondary);
         painter->drawText(
-            inner.adjusted(36, rect.height() / 2, 0, -6), Qt::AlignLeft | Qt::AlignVCenter,
-            QFontMetrics(painter->font()).elidedText(detail, Qt::ElideRight, inner.width() - 36));
+            inner.adjusted(textLeft, rect.height() / 2, 0, -6), Qt::AlignLeft | Qt::AlignVCenter,
+            QFontMetrics(painter->font()).elidedText(detail, Qt::ElideRight,
+                                                     inner.width() - textLeft));
         break;
     }
     case Kind::loading: {

@@ -40,6 +40,16 @@ public:
 
     QStringList streakChipTexts() const;
 
+    // What the card of a memo or a page shows in a row's rectangle: its title's and its detail's
+    // lines, wrapped to the card's width, the last of each cut short when its text goes on; and
+    // the row's height.
+    struct CardLines {
+        QStringList title;
+        QStringList detail;
+        int height = 0;
+    };
+    CardLines cardLines(const QRect &rect, const QModelIndex &index) const;
+
 Q_SIGNALS:
     void partClicked(const QModelIndex &index, LibraryTimelineDelegate::Part part, int which);
 

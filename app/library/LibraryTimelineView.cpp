@@ -501,7 +501,8 @@ void LibraryTimelineView::rebuildPagesHeader()
     newPage->setIcon(symbolIcon(QStringLiteral("square.and.pencil"), JournalColor::accent));
     newPage->setToolTip(tr("Nouvelle page"));
     newPage->setAccessibleName(tr("Nouvelle page"));
-    newPage->setFixedSize(22, 22);
+    newPage->setFixedSize(symbolSize(22), symbolSize(22));
+    applySymbolSize(newPage, 16);
     newPage->setAutoRaise(true);
     connect(newPage, &QToolButton::clicked, this, [this] {
         m_window.change([](LibraryWindowState &s, LibraryModel *) {
@@ -513,7 +514,8 @@ void LibraryTimelineView::rebuildPagesHeader()
     newFolder->setIcon(symbolIcon(QStringLiteral("folder.badge.plus"), JournalColor::accent));
     newFolder->setToolTip(tr("Nouveau dossier"));
     newFolder->setAccessibleName(tr("Nouveau dossier"));
-    newFolder->setFixedSize(22, 22);
+    newFolder->setFixedSize(symbolSize(22), symbolSize(22));
+    applySymbolSize(newFolder, 16);
     newFolder->setAutoRaise(true);
     connect(newFolder, &QToolButton::clicked, this, [this] {
         m_window.change(

@@ -40,7 +40,8 @@ QColor menuColor()
 QIcon spinnerFrame(int step, const QColor &color)
 {
     QIcon icon;
-    for (const int size : {labelSize, 2 * labelSize}) {
+    const int side = symbolSize(labelSize);
+    for (const int size : {side, 2 * side}) {
         QPixmap pixmap(size, size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
@@ -68,7 +69,7 @@ QToolButton *menuButton(const QString &name, QWidget *parent)
     button->setPopupMode(QToolButton::InstantPopup);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setAutoRaise(true);
-    button->setIconSize(QSize(labelSize, labelSize));
+    applySymbolSize(button, labelSize);
     // A toolbar menu shows its label alone, without the style's small arrow.
     button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
     auto *menu = new QMenu(button);
@@ -86,7 +87,7 @@ LibraryToolbar::LibraryToolbar(QToolBar *toolbar, LibraryViewModel &model,
     , m_spinner(new QTimer(this))
 {
     initSymbolResources();
-    toolbar->setIconSize(QSize(labelSize, labelSize));
+    applySymbolSize(toolbar, labelSize);
     toolbar->setContentsMargins(8, 2, 12, 2);
     toolbar->layout()->setSpacing(libraryToolbarSpacing);
     auto *spacer = new QWidget(toolbar);

@@ -63,8 +63,11 @@ std::optional<qint64> TrashModel::daysRemaining(const Memo &memo) const
         return std::nullopt;
     const QDateTime deadline = start->addSecs(retention);
     const qint64 remaining = m_environment.clock()->now().secsTo(deadline);
-    const qint64 days = remaining / day;
-    return days >= 1 ? days : 0;
+    // Whole days counted up, so that a memo trashed today reads as many days as the trash keeps it
+    // and its last day reads 1; 0 only once its deadline has passed.
+    if (remaining <= 0)
+        return 0;
+    return (remaining + day - 1) / day;
 }
 
 } // namespace brivalen

@@ -21,7 +21,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -35,12 +37,28 @@ namespace {
 
 // A picker is as wide as its choices where there is room, and never narrower than its current
 // choice where the page has the room for it: where the two do not fit beside the label, the row
-// puts the picker below it. Only a page narrower than the choice itself shortens it.
+// puts the picker below it. On a page narrower than the choice itself, the choice wraps over
+// more lines and the picker grows taller.
 class SettingsPicker : public QComboBox {
 public:
     SettingsPicker()
     {
         connect(this, &QComboBox::currentIndexChanged, this, [this] { updateGeometry(); });
+    }
+
+    // As tall as its choice needs at the width the row gives it, measured again at each new width.
+    QSize sizeHint() const override
+    {
+        const QSize standard = QComboBox::sizeHint();
+        return {standard.width(), heightForWidth(width())};
+    }
+    int heightForWidth(int width) const override
+    {
+        const int single = QComboBox::sizeHint().height();
+        const QRect field = choiceRect(QRect(0, 0, width, single));
+        if (fitsOnOneLine(field))
+            return single;
+        return single + wrappedChoice(field).height() - fontMetrics().height();
     }
 
     QSize minimumSizeHint() const override
@@ -61,6 +79,31 @@ public:
     }
 
 protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        const QRect field = choiceRect(rect());
+        if (fitsOnOneLine(field)) {
+            QComboBox::paintEvent(event);
+            return;
+        }
+        // The frame and the arrow as the style draws them, the choice wrapped in the field.
+        QStylePainter painter(this);
+        painter.setPen(palette().color(QPalette::ButtonText));
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        option.currentText.clear();
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        painter.drawText(field.adjusted(2, 0, 0, 0),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, currentText());
+    }
+
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QComboBox::resizeEvent(event);
+        if (event->oldSize().width() != event->size().width())
+            updateGeometry();
+    }
+
     void showEvent(QShowEvent *event) override
     {
         QComboBox::showEvent(event);
@@ -80,6 +123,25 @@ protected:
     }
 
 private:
+    // Where the current choice is drawn in a picker of that rectangle.
+    QRect choiceRect(const QRect &frame) const
+    {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        option.rect = frame;
+        return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                       this);
+    }
+    bool fitsOnOneLine(const QRect &field) const
+    {
+        return fontMetrics().horizontalAdvance(currentText()) <= field.width() - 2;
+    }
+    QRect wrappedChoice(const QRect &field) const
+    {
+        return fontMetrics().boundingRect(QRect(0, 0, std::max(1, field.width() - 2), 10000),
+                                          Qt::TextWordWrap, currentText());
+    }
+
     QPointer<QWidget> m_viewport;
 };
 
@@ -120,6 +182,7 @@ QPushButton *makeLinkButton(const QString &objectName, const QString &text,
         };
         tint();
         QObject::connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, button, tint);
+        applySymbolSize(button, 16);
     }
     button->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     return button;
@@ -309,6 +372,7 @@ PrivacySettingsPage::PrivacySettingsPage(SettingsPageHost &view, const SettingsS
         vault->setIcon(symbolIcon(QStringLiteral("archivebox"), JournalColor::accent));
         vault->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         vault->setAutoRaise(true);
+        applySymbolSize(vault, 16);
         connect(vault, &QToolButton::clicked, this, [&view] { view.showVaultOverview(); });
         addWidget(vault);
     }

@@ -129,7 +129,7 @@ MacSettingsLayout::MacSettingsLayout(QWidget *parent)
         row->setAutoRaise(true);
         row->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        row->setIconSize(QSize(18, 18));
+        applySymbolSize(row, 18);
         applyJournalFont(row, AppTextStyle::body);
         row->setStyleSheet(QStringLiteral("QToolButton { padding: 5px 6px; text-align: left; }"));
         m_buttons->addButton(row);
@@ -257,6 +257,7 @@ void SettingsView::showVaultOverview()
     back->setIcon(symbolIcon(QStringLiteral("chevron.left"), JournalColor::accent));
     back->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     back->setAutoRaise(true);
+    applySymbolSize(back, 16);
     connect(back, &QToolButton::clicked, this, [this] { rebuildPage(); });
     column->addWidget(back, 0, Qt::AlignLeft);
     column->addWidget(m_services.makeVaultOverview(holder), 1);

@@ -1,6 +1,7 @@
 #include "app/workspace/JournalKnowledgeRowDelegate.h"
 
 #include "app/kit/AppDisplay.h"
+#include "app/kit/LineLimitedLabel.h"
 #include "app/kit/SymbolIcon.h"
 
 #include <QAbstractItemView>
@@ -89,6 +90,25 @@ JournalKnowledgeRowDelegate::buttonRects(const QRect &rect, const QModelIndex &i
     return placed;
 }
 
+QStringList JournalKnowledgeRowDelegate::titleLines(const QRect &rect, const QModelIndex &index,
+                                                    const QFont &font) const
+{
+    const QString title = index.data(Qt::DisplayRole).toString();
+    const QRect content = contentRect(rect, index);
+    const auto buttons = buttonRects(rect, index);
+    const int buttonsLeft = buttons.isEmpty() ? content.right() + 1 : buttons.first().second.left();
+    int left = content.left();
+    if (!index.data(Qt::DecorationRole).value<QIcon>().isNull())
+        left += rowIconSize + 6;
+    const int width = buttonsLeft - left - 4;
+    const QFont titleFont = rowTitleFont(font);
+    // Most titles fit: they are measured, not laid out.
+    if (width < 1 || QFontMetrics(titleFont).horizontalAdvance(title) <= width)
+        return {title};
+    const int lines = AppDisplay::shared().textSize() == AppTextSize::accessible ? 4 : 2;
+    return lineLimitedLines(title, titleFont, width, lines);
+}
+
 QSize JournalKnowledgeRowDelegate::sizeHint(const QStyleOptionViewItem &option,
                                             const QModelIndex &index) const
 {
@@ -100,7 +120,11 @@ QSize JournalKnowledgeRowDelegate::sizeHint(const QStyleOptionViewItem &option,
     const int inset = index.data(cardRole).toBool() ? rowCardPadding : rowPadding;
     // Every row but a header has a button beside its title.
     const bool header = !(index.flags() & Qt::ItemIsSelectable);
-    const int height = std::max(title.height(), header ? 0 : rowButtonHeight) +
+    const int titleLines =
+        option.rect.width() > 0
+            ? std::max(1, int(this->titleLines(option.rect, index, option.font).size()))
+            : 1;
+    const int height = std::max(titleLines * title.height(), header ? 0 : rowButtonHeight) +
                        lines * (caption.height() + 2) + 2 * inset;
     return {200, height + (index.data(cardRole).toBool() ? 8 : 0)};
 }
@@ -137,16 +161,19 @@ void JournalKnowledgeRowDelegate::paint(QPainter *painter, const QStyleOptionVie
     }
     painter->setPen(option.palette.color(QPalette::Text));
     painter->setFont(rowTitleFont(option.font));
-    const QString title = index.data(Qt::DisplayRole).toString();
-    painter->drawText(QRect(left, content.top(), buttonsLeft - left - 4, titleMetrics.height()),
-                      Qt::AlignLeft | Qt::AlignVCenter,
-                      titleMetrics.elidedText(title, Qt::ElideRight, buttonsLeft - left - 4));
+    const QStringList title = titleLines(rect, index, option.font);
+    for (qsizetype line = 0; line < title.size(); ++line)
+        painter->drawText(QRect(left, content.top() + int(line) * titleMetrics.height(),
+                                buttonsLeft - left - 4, titleMetrics.height()),
+                          Qt::AlignLeft | Qt::AlignVCenter,
+                          titleMetrics.elidedText(title[line], Qt::ElideRight,
+                                                  buttonsLeft - left - 4));
     const QFont caption = rowCaptionFont(option.font);
     const QFontMetrics captionMetrics(caption);
     painter->setFont(caption);
     painter->setPen(journalColor(JournalColor::secondaryText));
-    int y =
-        content.top() + std::max(titleMetrics.height(), buttons.isEmpty() ? 0 : rowButtonHeight);
+    int y = content.top() + std::max(int(title.size()) * titleMetrics.height(),
+                                     buttons.isEmpty() ? 0 : rowButtonHeight);
     for (const QString &line : index.data(detailRole).toStringList()) {
         painter->drawText(QRect(left, y + 2, content.right() - left, captionMetrics.height()),
                           Qt::AlignLeft | Qt::AlignVCenter,

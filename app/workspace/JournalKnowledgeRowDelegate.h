@@ -43,6 +43,10 @@ public:
 
     // Where a row's buttons are drawn in a row of that rectangle.
     QList<std::pair<Button, QRect>> buttonRects(const QRect &rect, const QModelIndex &index) const;
+    // The title's lines in a row of that rectangle, between its symbol and its buttons: one where
+    // it fits, else wrapped over up to two (four at the largest text size), the last cut short
+    // when the title goes on.
+    QStringList titleLines(const QRect &rect, const QModelIndex &index, const QFont &font) const;
 
 Q_SIGNALS:
     // The button, and the rectangle it was drawn in (in the view's viewport).

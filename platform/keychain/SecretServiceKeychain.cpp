@@ -106,6 +106,24 @@ Attributes attributes(const QByteArray &service, const std::optional<QByteArray>
     return table;
 }
 
+// A locked keyring answers a lookup or a deletion as if it held nothing, once the prompt to
+// unlock it could not be shown: an item of the attributes still there, locked, tells the two
+// apart. Throws the keyring's "locked" error then.
+void throwIfLocked(SecretService *service, const Attributes &attributes)
+{
+    GError *error = nullptr;
+    GList *items = secret_service_search_sync(service, &schema(), attributes.get(),
+                                              SECRET_SEARCH_ALL, nullptr, &error);
+    check(error);
+    bool locked = false;
+    for (GList *item = items; item; item = item->next)
+        locked = locked || secret_item_get_locked(SECRET_ITEM(item->data));
+    g_list_free_full(items, g_object_unref);
+    if (locked)
+        throw KeychainError(SECRET_ERROR_IS_LOCKED, QStringLiteral("the keyring is locked"),
+                            KeychainError::Reason::locked);
+}
+
 } // namespace
 
 struct SecretServiceKeychain::Connection {
@@ -175,11 +193,12 @@ std::optional<QByteArray> SecretServiceKeychain::read(const QString &service,
     std::optional<QByteArray> secret;
     call([&](Connection &connection) {
         GError *error = nullptr;
+        const Attributes search = attributes(serviceText, accountText);
         SecretValue *value =
-            secret_service_lookup_sync(connection.service, &schema(),
-                                       attributes(serviceText, accountText).get(), nullptr, &error);
+            secret_service_lookup_sync(connection.service, &schema(), search.get(), nullptr, &error);
         check(error);
         if (!value) {
+            throwIfLocked(connection.service, search);
             secret.reset();
             return;
         }
@@ -214,10 +233,11 @@ void SecretServiceKeychain::deleteItem(const QString &service, const QString &ac
     const QByteArray accountText = account.toUtf8();
     call([&](Connection &connection) {
         GError *error = nullptr;
-        // False without an error: there was nothing to delete.
-        secret_service_clear_sync(connection.service, &schema(),
-                                  attributes(serviceText, accountText).get(), nullptr, &error);
+        const Attributes search = attributes(serviceText, accountText);
+        // False without an error: there was nothing to delete, or the keyring is locked.
+        secret_service_clear_sync(connection.service, &schema(), search.get(), nullptr, &error);
         check(error);
+        throwIfLocked(connection.service, search);
     });
 }
 
@@ -226,9 +246,11 @@ void SecretServiceKeychain::deleteItems(const QString &service)
     const QByteArray serviceText = service.toUtf8();
     call([&](Connection &connection) {
         GError *error = nullptr;
-        secret_service_clear_sync(connection.service, &schema(),
-                                  attributes(serviceText, std::nullopt).get(), nullptr, &error);
+        const Attributes search = attributes(serviceText, std::nullopt);
+        // Items of a locked keyring stay: what could be deleted was, the rest is said.
+        secret_service_clear_sync(connection.service, &schema(), search.get(), nullptr, &error);
         check(error);
+        throwIfLocked(connection.service, search);
     });
 }
 

@@ -196,6 +196,13 @@
     </message>
 </context>
 <context>
+    <name>CancellationError</name>
+    <message>
+        <source>opération annulée</source>
+        <translation>operation cancelled</translation>
+    </message>
+</context>
+<context>
     <name>DailyReminder</name>
     <message>
         <source>Un moment pour vous</source>
@@ -231,6 +238,49 @@
     <message>
         <source>Votre question.</source>
         <translation>Your question.</translation>
+    </message>
+</context>
+<context>
+    <name>FileSystemError</name>
+    <message>
+        <source>Impossible d&apos;examiner « %1 »</source>
+        <translation>Cannot examine “%1”</translation>
+    </message>
+    <message>
+        <source>Impossible de lire « %1 »</source>
+        <translation>Cannot read “%1”</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire « %1 »</source>
+        <translation>Cannot write “%1”</translation>
+    </message>
+    <message>
+        <source>Impossible de créer le dossier « %1 »</source>
+        <translation>Cannot create the folder “%1”</translation>
+    </message>
+    <message>
+        <source>Impossible de changer les droits de « %1 »</source>
+        <translation>Cannot change the permissions of “%1”</translation>
+    </message>
+    <message>
+        <source>Impossible de déplacer « %1 »</source>
+        <translation>Cannot move “%1”</translation>
+    </message>
+    <message>
+        <source>Impossible de supprimer « %1 »</source>
+        <translation>Cannot delete “%1”</translation>
+    </message>
+    <message>
+        <source>Impossible de lister « %1 »</source>
+        <translation>Cannot list “%1”</translation>
+    </message>
+    <message>
+        <source>Impossible de mesurer l&apos;espace libre de « %1 »</source>
+        <translation>Cannot measure the free space of “%1”</translation>
+    </message>
+    <message>
+        <source>Impossible de copier « %1 »</source>
+        <translation>Cannot copy “%1”</translation>
     </message>
 </context>
 <context>
@@ -499,6 +549,59 @@
     <message>
         <source>Quelle petite chose aimeriez-vous ne pas oublier ?</source>
         <translation>What small thing would you like not to forget?</translation>
+    </message>
+</context>
+<context>
+    <name>JSONDecodingError</name>
+    <message>
+        <source>Le nombre %1 n&apos;est pas un entier valable.</source>
+        <translation>The number %1 is not a valid integer.</translation>
+    </message>
+    <message>
+        <source>Date illisible : %1</source>
+        <translation>Unreadable date: %1</translation>
+    </message>
+    <message>
+        <source>le contenu n&apos;est pas du JSON valable</source>
+        <translation>the content is not valid JSON</translation>
+    </message>
+    <message>
+        <source>la clé « %1 » est absente</source>
+        <translation>the key “%1” is missing</translation>
+    </message>
+    <message>
+        <source>la clé « %1 » n&apos;a pas de valeur</source>
+        <translation>the key “%1” has no value</translation>
+    </message>
+    <message>
+        <source>la valeur de « %1 » n&apos;a pas le type attendu</source>
+        <translation>the value of “%1” does not have the expected type</translation>
+    </message>
+</context>
+<context>
+    <name>JSONEncodingError</name>
+    <message>
+        <source>une valeur ne peut pas être écrite en JSON (%1)</source>
+        <translation>a value cannot be written as JSON (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>KeychainError</name>
+    <message>
+        <source>Le trousseau du système est verrouillé. Déverrouillez-le (en ouvrant votre session ou dans le gestionnaire de mots de passe), puis réessayez.</source>
+        <translation>The system keyring is locked. Unlock it (by logging in to your session or in the password manager), then try again.</translation>
+    </message>
+    <message>
+        <source>Le trousseau du système n&apos;a pas de trousseau par défaut où ranger les mots de passe. Créez-en un dans le gestionnaire de mots de passe, puis réessayez.</source>
+        <translation>The system keyring has no default keyring to keep passwords in. Create one in the password manager, then try again.</translation>
+    </message>
+    <message>
+        <source>Le service de trousseau du système ne répond pas. Vérifiez qu&apos;il est lancé (par exemple GNOME Keyring), puis réessayez : Brivalen s&apos;y reconnecte dès qu&apos;il revient.</source>
+        <translation>The system keyring service is not responding. Check that it is running (GNOME Keyring, for example), then try again: Brivalen reconnects to it as soon as it is back.</translation>
+    </message>
+    <message>
+        <source>Le trousseau a renvoyé une erreur (%1).</source>
+        <translation>The keyring returned an error (%1).</translation>
     </message>
 </context>
 <context>
@@ -807,6 +910,10 @@
     <message>
         <source>en lecture</source>
         <translation>playing</translation>
+    </message>
+    <message>
+        <source>En lecture</source>
+        <translation>Playing</translation>
     </message>
     <message>
         <source>C&apos;est votre record</source>
@@ -1308,6 +1415,73 @@
     <message>
         <source>%1 sur %2</source>
         <translation>%1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>fichier ou dossier introuvable</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>un fichier de ce nom existe déjà</source>
+        <translation>a file of that name already exists</translation>
+    </message>
+    <message>
+        <source>accès refusé</source>
+        <translation>access denied</translation>
+    </message>
+    <message>
+        <source>espace disque insuffisant</source>
+        <translation>not enough disk space</translation>
+    </message>
+    <message>
+        <source>c&apos;est un dossier, pas un fichier</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>un élément du chemin n&apos;est pas un dossier</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>le disque est en lecture seule</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>le fichier est trop volumineux</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>erreur d&apos;entrée-sortie</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>nom de fichier trop long</source>
+        <translation>file name too long</translation>
+    </message>
+    <message>
+        <source>le dossier n&apos;est pas vide</source>
+        <translation>the folder is not empty</translation>
+    </message>
+    <message>
+        <source>déplacement impossible entre deux volumes</source>
+        <translation>cannot move between two volumes</translation>
+    </message>
+    <message>
+        <source>trop de liens symboliques</source>
+        <translation>too many symbolic links</translation>
+    </message>
+    <message>
+        <source>opération non valable pour ce fichier</source>
+        <translation>operation not valid for this file</translation>
+    </message>
+    <message>
+        <source>erreur système %1 (%2)</source>
+        <translation>system error %1 (%2)</translation>
+    </message>
+    <message>
+        <source>erreur inattendue (%1)</source>
+        <translation>unexpected error (%1)</translation>
     </message>
 </context>
 <context>

@@ -183,22 +183,42 @@ bool KeyringSession::waitForSecretService()
                       QString::fromUtf8(m_daemon.readAllStandardError());
             return false;
         }
-        QProcess probe;
-        probe.setProcessEnvironment(environment());
-        probe.start(QStringLiteral("dbus-send"),
-                    {QStringLiteral("--bus=") + m_address, QStringLiteral("--print-reply"),
-                     QStringLiteral("--dest=org.freedesktop.DBus"),
-                     QStringLiteral("/org/freedesktop/DBus"),
-                     QStringLiteral("org.freedesktop.DBus.NameHasOwner"),
-                     QStringLiteral("string:org.freedesktop.secrets")});
-        if (probe.waitForFinished(5000) && probe.readAllStandardOutput().contains("true"))
+        const std::optional<QByteArray> owned = dbusSend(
+            {QStringLiteral("--dest=org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+             QStringLiteral("org.freedesktop.DBus.NameHasOwner"),
+             QStringLiteral("string:org.freedesktop.secrets")});
+        if (owned && owned->contains("true"))
             return true;
-        m_error = QString::fromUtf8(probe.readAllStandardError());
         QThread::msleep(50);
     }
     m_error = QStringLiteral("the Secret Service did not appear on the bus: ") + m_error +
               QString::fromUtf8(m_daemon.readAllStandardError());
     return false;
+}
+
+bool KeyringSession::lockKeyring()
+{
+    if (dbusSend({QStringLiteral("--dest=org.freedesktop.secrets"),
+                  QStringLiteral("/org/freedesktop/secrets"),
+                  QStringLiteral("org.freedesktop.Secret.Service.Lock"),
+                  QStringLiteral("array:objpath:/org/freedesktop/secrets/aliases/default")}))
+        return true;
+    m_error = QStringLiteral("the keyring was not locked: ") + m_error;
+    return false;
+}
+
+std::optional<QByteArray> KeyringSession::dbusSend(const QStringList &arguments)
+{
+    QProcess send;
+    send.setProcessEnvironment(environment());
+    send.start(QStringLiteral("dbus-send"),
+               QStringList{QStringLiteral("--bus=") + m_address, QStringLiteral("--print-reply")} +
+                   arguments);
+    if (send.waitForFinished(5000) && send.exitStatus() == QProcess::NormalExit &&
+        send.exitCode() == 0)
+        return send.readAllStandardOutput();
+    m_error = QString::fromUtf8(send.readAllStandardError());
+    return std::nullopt;
 }
 
 std::optional<QByteArray> KeyringSession::secretTool(const QStringList &arguments) const

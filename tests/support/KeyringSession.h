@@ -48,10 +48,16 @@ public:
     void stopKeyring();
     // Starts the keyring daemon again on the same bus and home, its keyring unlocked.
     bool startKeyring();
+    // Locks the default keyring, as the desktop does when the screen locks; with no desktop to
+    // ask the password on, nothing can unlock it again. False, with the reason in error(), when
+    // the keyring refused.
+    bool lockKeyring();
 
 private:
     bool startBus();
     bool waitForSecretService();
+    // A method call on this bus: its printed reply, or absent with the reason in error().
+    std::optional<QByteArray> dbusSend(const QStringList &arguments);
     static void stop(QProcess &process);
 
     Keyring m_keyring;

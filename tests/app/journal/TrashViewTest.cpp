@@ -47,25 +47,41 @@ protected:
     }
 };
 
-TEST_F(TrashViewTest, DaysRemainingCountWholeDaysFromTheStartOfTheDayFolder)
+TEST_F(TrashViewTest, DaysRemainingCountTheDaysLeftUpToWholeDaysFromTheStartOfTheDayFolder)
 {
     TrashModel trash(*m_environment, m_sync);
     Memo memo;
     memo.metadataURL = QStringLiteral("/v/.trash/2024-05-01/x.json");
+    const QDateTime deadline = utc(2024, 5, 31);
     struct Row {
         QDateTime now;
         std::optional<qint64> expected;
     };
-    const QList<Row> rows{{utc(2024, 5, 10, 12), 20},
-                          {utc(2024, 5, 30, 12), 0},
-                          {utc(2024, 6, 2), 0},
-                          {utc(2024, 5, 1), 30}};
+    const QList<Row> rows{{utc(2024, 5, 1), 30},
+                          {utc(2024, 5, 1, 23, 59), 30},
+                          {deadline.addSecs(-(29 * 86'400 + 43'200)), 30},
+                          {utc(2024, 5, 10, 12), 21},
+                          {deadline.addSecs(-86'400), 1},
+                          {deadline.addSecs(-1), 1},
+                          {deadline, 0},
+                          {utc(2024, 6, 2), 0}};
     for (const Row &row : rows) {
         m_clock->set(row.now);
         EXPECT_EQ(trash.daysRemaining(memo), row.expected) << row.now.toString().toStdString();
     }
     memo.metadataURL = QStringLiteral("/v/.trash/pas-un-jour/x.json");
     EXPECT_FALSE(trash.daysRemaining(memo));
+}
+
+TEST_F(TrashViewTest, AMemoJustTrashedReadsAsManyDaysAsTheTrashKeepsIt)
+{
+    m_clock->set(utc(2025, 3, 10, 18, 30));
+    trashed(1, QStringLiteral("Marché du samedi"), m_clock->now());
+    auto view = openTrash();
+    auto *list = view->findChild<QListWidget *>(QStringLiteral("trash.memos"));
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(),
+              QStringLiteral("Marché du samedi\nSupprimé définitivement dans 30 jours"));
 }
 
 TEST_F(TrashViewTest, AnEmptyTrashSaysSoAndAnErrorTakesItsPlace)
@@ -96,7 +112,7 @@ TEST_F(TrashViewTest, RowsShowTitlesAndTheTimeLeft)
     QStringList texts;
     for (int i = 0; i < list->count(); ++i)
         texts.append(list->item(i)->text());
-    EXPECT_TRUE(texts.contains(QStringLiteral("Réunion\nSupprimé définitivement dans 20 jours")))
+    EXPECT_TRUE(texts.contains(QStringLiteral("Réunion\nSupprimé définitivement dans 21 jours")))
         << texts.join(QStringLiteral(" | ")).toStdString();
     const int untitled = texts.at(0).startsWith(QStringLiteral("Souvenir du ")) ? 0 : 1;
     EXPECT_TRUE(

@@ -1,8 +1,11 @@
+#include "app/calendar/CalendarTimelineView.h"
 #include "app/compose/JournalComposeView.h"
 #include "app/editor/JournalMarkdownHelp.h"
 #include "app/editor/JournalMarkdownToolbar.h"
 #include "app/kit/AppDisplay.h"
+#include "app/kit/LineLimitedLabel.h"
 #include "app/library/LibrarySidebarModel.h"
+#include "app/library/LibraryTimelineDelegate.h"
 #include "app/library/LibraryTimelineModel.h"
 #include "app/library/MemoDetailView.h"
 #include "tests/app/library/LibraryAppFixture.h"
@@ -11,6 +14,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QListView>
 #include <QScrollBar>
@@ -154,6 +159,53 @@ TEST_P(LibraryMinimumSizeAppTest, TheSidebarShowsEveryTitleWholeAtTheWindowsMini
     check(QModelIndex());
 }
 
+TEST_P(LibraryMinimumSizeAppTest, ARecentEntrysDateAndVersionAreWholeInTheSidebar)
+{
+    const JournalEntryFile entry = write(JournalDocument::Kind::journal, QStringLiteral("Marché"));
+    // Two devices edited the same revision: each version's row says which it is.
+    for (const QString &place : {QStringLiteral("Paris"), QStringLiteral("Lyon")}) {
+        JournalEntryContent content;
+        content.text = QStringLiteral("Marché");
+        content.place = JournalPlace{place, std::nullopt, std::nullopt};
+        store().updateEntry(entry, content, m_app->environment().clock()->now());
+    }
+    model().model()->reload();
+    LibrarySidebarView *sidebar = view().columns()->sidebar();
+    const LibrarySidebarModel &rows = sidebar->sidebarModel();
+    QList<QPersistentModelIndex> recent;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            recent.clear();
+            std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+                for (int row = 0; row < rows.rowCount(parent); ++row) {
+                    const QModelIndex index = rows.index(row, 0, parent);
+                    if (index.data(LibrarySidebarModel::RecentRole).isValid() &&
+                        index.data(LibrarySidebarModel::DateRole).toString().contains(
+                            QStringLiteral("Version")))
+                        recent.append(index);
+                    walk(index);
+                }
+            };
+            walk({});
+            return recent.size() == 2;
+        },
+        20000));
+    QTest::qWait(50);
+    QTreeView *tree = sidebar->tree();
+    const QFont caption = AppDisplay::shared().font(AppTextStyle::caption);
+    for (const QPersistentModelIndex &index : recent) {
+        const QString date = index.data(LibrarySidebarModel::DateRole).toString();
+        SCOPED_TRACE(date.toStdString());
+        const QRect place = tree->visualRect(index);
+        const int room =
+            tree->viewport()->width() - place.left() - tree->iconSize().width() - 6 - 8;
+        const QStringList lines = lineLimitedLines(date, caption, room, 2);
+        EXPECT_EQ(lines.join(QLatin1Char(' ')), date);
+        EXPECT_GE(place.height(), QFontMetrics(tree->font()).lineSpacing() +
+                                      int(lines.size()) * QFontMetrics(caption).lineSpacing());
+    }
+}
+
 TEST_P(LibraryMinimumSizeAppTest, TheCalendarsWeekTitleIsWholeAtTheWindowsMinimumSize)
 {
     clickSidebar(SidebarItem::calendar());
@@ -166,6 +218,20 @@ TEST_P(LibraryMinimumSizeAppTest, TheCalendarsWeekTitleIsWholeAtTheWindowsMinimu
     ASSERT_TRUE(title);
     EXPECT_GE(title->width(), title->sizeHint().width()) << title->text().toStdString();
     expectReachable({title});
+
+    // Each day's title in its column, on a second line where the column is narrow.
+    auto *header = m_window->findChild<QGraphicsView *>(QStringLiteral("calendar.timeline.header"));
+    ASSERT_TRUE(header);
+    int titles = 0;
+    for (QGraphicsItem *item : header->scene()->items()) {
+        auto *day = dynamic_cast<CalendarTextButtonItem *>(item);
+        if (!day || day->objectName() != QLatin1String("calendar.timeline.title"))
+            continue;
+        ++titles;
+        SCOPED_TRACE(day->text().toStdString());
+        EXPECT_EQ(day->shownLines().join(QLatin1Char(' ')), day->text());
+    }
+    EXPECT_EQ(titles, 7);
 }
 
 TEST_P(LibraryMinimumSizeAppTest, TheHomeListsRowsAreTallEnoughForTheirTexts)
@@ -222,8 +288,94 @@ TEST_P(LibraryMinimumSizeAppTest, TheHomeListsRowsAreTallEnoughForTheirTexts)
     }
 }
 
+TEST_P(LibraryMinimumSizeAppTest, TheHomeListsTitlesWrapWholeInRowsTallEnoughForThem)
+{
+    const QString memoTitle = QStringLiteral("Marché de Noël sur la place avec les enfants");
+    const QString pageTitle = QStringLiteral("Promenade au bord du lac avant la pluie");
+    const QString audio = m_root.filePath(QStringLiteral("memo.m4a"));
+    writeFile(audio, QByteArray(1234, 'a'));
+    MemoMetadata metadata = sampleMetadata(QDateTime::currentDateTimeUtc().addDays(-1), 1);
+    metadata.title = memoTitle;
+    m_app->environment().store().insert(audio, metadata);
+    write(JournalDocument::Kind::journal, pageTitle + QStringLiteral("\n\nDu vin chaud."));
+    reloadJournal(1);
+    auto *list = view().findChild<QListView *>(QStringLiteral("journal.timeline.list"));
+    ASSERT_TRUE(list);
+    auto *delegate = qobject_cast<LibraryTimelineDelegate *>(list->itemDelegate());
+    ASSERT_TRUE(delegate);
+    QStringList seen;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            seen.clear();
+            for (int row = 0; row < list->model()->rowCount(); ++row)
+                seen.append(
+                    list->model()->index(row, 0).data(LibraryTimelineModel::TitleRole).toString());
+            return seen.contains(memoTitle) && seen.contains(pageTitle);
+        },
+        10000));
+    const int bodyLine = QFontMetrics(AppDisplay::shared().font(AppTextStyle::body)).lineSpacing();
+    // Each card's lines at the column's width, in a row of their height.
+    const auto check = [&](bool wrapped) {
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const QModelIndex index = list->model()->index(row, 0);
+            const QString title = index.data(LibraryTimelineModel::TitleRole).toString();
+            if (title != memoTitle && title != pageTitle)
+                continue;
+            SCOPED_TRACE(title.toStdString() + (wrapped ? " (narrow)" : " (wide)"));
+            const QRect rect = list->visualRect(index);
+            const LibraryTimelineDelegate::CardLines lines = delegate->cardLines(rect, index);
+            if (wrapped)
+                EXPECT_GT(lines.title.size(), 1);
+            EXPECT_EQ(lines.title.join(QLatin1Char(' ')), title);
+            EXPECT_FALSE(lines.detail.join(QString()).contains(QStringLiteral("…")));
+            EXPECT_EQ(rect.height(), lines.height);
+            EXPECT_GE(rect.height(), int(lines.title.size()) * bodyLine + 28 + 14);
+        }
+    };
+    QTest::qWait(50);
+    // Too long for one line of the column at the window's smallest: on several, whole.
+    check(true);
+    // A wider column lays the rows out again at its width.
+    const int narrow = list->viewport()->width();
+    m_window->resize(m_window->minimumSize() + QSize(700, 0));
+    QTest::qWait(300);
+    EXPECT_GT(list->viewport()->width(), narrow + 100);
+    check(false);
+}
+
 INSTANTIATE_TEST_SUITE_P(TextSizes, LibraryMinimumSizeAppTest,
                          ::testing::Values("system", "accessible"));
+
+using LibrarySymbolSizeAppTest = LibraryAppFixture;
+
+TEST_F(LibrarySymbolSizeAppTest, SymbolsBesideTextGrowWithTheTextSize)
+{
+    LibrarySidebarView *sidebar = view().columns()->sidebar();
+    const QList<QWidget *> controls{
+        sidebar->tree(), sidebar->findChild<QToolButton *>(QStringLiteral("journal.sidebar.trash")),
+        m_window->findChild<QToolButton *>(QStringLiteral("journal.filters")),
+        m_window->findChild<QToolButton *>(QStringLiteral("journal.more"))};
+    // Each symbol's side against the height of the text beside it.
+    const auto proportions = [&] {
+        QCoreApplication::processEvents();
+        QList<double> measured;
+        for (QWidget *control : controls) {
+            const QVariant icon = control->property("iconSize");
+            measured.append(icon.toSize().height() / double(control->fontMetrics().height()));
+        }
+        return measured;
+    };
+    for (QWidget *control : controls)
+        ASSERT_TRUE(control && control->property("iconSize").isValid());
+    const QList<double> system = proportions();
+    AppSettings::shared().setValue(QLatin1String(AppSettings::textSize),
+                                   QLatin1String("accessible"));
+    const QList<double> largest = proportions();
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        SCOPED_TRACE(controls[i]->objectName().toStdString());
+        EXPECT_GT(largest[i], 0.8 * system[i]) << largest[i] << " against " << system[i];
+    }
+}
 
 } // namespace
 } // namespace brivalen::test

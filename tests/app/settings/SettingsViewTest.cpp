@@ -89,6 +89,53 @@ protected:
 
     bool shown(QWidget *widget) { return widget && widget->isVisibleTo(m_view.get()); }
 
+    // Every picker shows its current choice whole, on every page, with each of its choices.
+    void expectEveryPickerWhole()
+    {
+        for (MacSettingsCategory category : availableMacSettingsCategories()) {
+            select(category);
+            QCoreApplication::processEvents();
+            for (QComboBox *picker : m_view->page()->findChildren<QComboBox *>()) {
+                if (!shown(picker))
+                    continue;
+                const int current = picker->currentIndex();
+                for (int choice = 0; choice < picker->count(); ++choice) {
+                    picker->setCurrentIndex(choice);
+                    // A new height follows a new width: the layout settles in a few passes.
+                    for (int pass = 0; pass < 4; ++pass)
+                        QCoreApplication::processEvents();
+                    expectWhole(picker);
+                }
+                picker->setCurrentIndex(current);
+            }
+        }
+    }
+
+    void expectWhole(QComboBox *picker)
+    {
+        QStyleOptionComboBox option;
+        option.initFrom(picker);
+        option.currentText = picker->currentText();
+        option.editable = picker->isEditable();
+        option.frame = picker->hasFrame();
+        const QRect field = picker->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                            QStyle::SC_ComboBoxEditField, picker);
+        // Whole on one line, or wrapped over lines the picker is tall enough for where the page
+        // is narrower than the choice; never cut at the page's edge.
+        SCOPED_TRACE(picker->objectName().toStdString() + ": " +
+                     picker->currentText().toStdString());
+        const QRect wrapped = picker->fontMetrics().boundingRect(
+            QRect(0, 0, field.width() - 2, 10000), Qt::TextWordWrap, picker->currentText());
+        const bool whole =
+            field.width() >= picker->fontMetrics().horizontalAdvance(picker->currentText()) ||
+            (wrapped.width() <= field.width() - 2 && wrapped.height() <= field.height());
+        EXPECT_TRUE(whole) << picker->width() << "×" << picker->height() << " in "
+                           << picker->parentWidget()->width() << ", field " << field.width() << "×"
+                           << field.height() << ", wrapped " << wrapped.width() << "×"
+                           << wrapped.height();
+        EXPECT_LE(picker->mapTo(m_view.get(), QPoint(picker->width(), 0)).x(), m_view->width());
+    }
+
     // Clicks a switch on its box.
     static void clickSwitch(QCheckBox *box)
     {
@@ -304,6 +351,14 @@ TEST_F(SettingsViewTest, WritingPageStoresPromptsAndQuality)
               QStringLiteral("archive"));
 }
 
+TEST_F(SettingsViewTest, EveryPickerShowsItsChoiceWholeAtTheWindowsFirstSize)
+{
+    open();
+    m_view->resize(SettingsView::idealFrameWidth, SettingsView::idealFrameHeight);
+    QCoreApplication::processEvents();
+    expectEveryPickerWhole();
+}
+
 TEST_F(SettingsViewTest, TheLargestTextSizeCutsNoTitleAndTheSystemSizeBringsTheSizesBack)
 {
     open();
@@ -336,28 +391,7 @@ TEST_F(SettingsViewTest, TheLargestTextSizeCutsNoTitleAndTheSystemSizeBringsTheS
             continue;
         EXPECT_GE(row->width(), row->sizeHint().width()) << row->text().toStdString();
     }
-    // Every picker shows its current choice whole, on every page.
-    for (MacSettingsCategory category : availableMacSettingsCategories()) {
-        select(category);
-        QCoreApplication::processEvents();
-        for (QComboBox *picker : m_view->page()->findChildren<QComboBox *>()) {
-            if (!shown(picker))
-                continue;
-            QStyleOptionComboBox option;
-            option.initFrom(picker);
-            option.currentText = picker->currentText();
-            const QRect field = picker->style()->subControlRect(
-                QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, picker);
-            // Whole, or as wide as its row where the page is narrower than the choice; never
-            // cut at the page's edge.
-            SCOPED_TRACE(picker->currentText().toStdString());
-            const bool whole =
-                field.width() >= picker->fontMetrics().horizontalAdvance(picker->currentText());
-            EXPECT_TRUE(whole || picker->width() >= picker->parentWidget()->width() - 2 * 16)
-                << picker->width() << " in " << picker->parentWidget()->width();
-            EXPECT_LE(picker->mapTo(m_view.get(), QPoint(picker->width(), 0)).x(), m_view->width());
-        }
-    }
+    expectEveryPickerWhole();
     select(MacSettingsCategory::appearance);
 
     chooseSize(QStringLiteral("system"));

@@ -5,6 +5,7 @@
 #include "app/services/AppPreferences.h"
 #include "app/services/AppSettings.h"
 #include "app/services/DailyReminder.h"
+#include "core/foundation/Keychain.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 
 #include <QApplication>
@@ -110,6 +111,33 @@ TEST_F(ShellPreferencesTest, EnglishTranslatesTextsLive)
     EXPECT_EQ(appLocale().language(), QLocale::German);
     EXPECT_EQ(QCoreApplication::translate("DailyReminder", "Un moment pour vous"),
               QStringLiteral("Un moment pour vous"));
+}
+
+TEST_F(ShellPreferencesTest, TheKeyringsErrorsAreWrittenInTheLanguageInForce)
+{
+    using Reason = KeychainError::Reason;
+    struct Row {
+        Reason reason;
+        QString english;
+    };
+    const QList<Row> rows{
+        {Reason::locked, QStringLiteral("The system keyring is locked. Unlock it (by logging in to "
+                                        "your session or in the password manager), then try "
+                                        "again.")},
+        {Reason::noCollection,
+         QStringLiteral("The system keyring has no default keyring to keep passwords in. Create "
+                        "one in the password manager, then try again.")},
+        {Reason::serviceUnavailable,
+         QStringLiteral("The system keyring service is not responding. Check that it is running "
+                        "(GNOME Keyring, for example), then try again: Brivalen reconnects to it as "
+                        "soon as it is back.")},
+        {Reason::other, QStringLiteral("The keyring returned an error (36).")}};
+    AppLanguageState::shared().setLanguage(QStringLiteral("en"));
+    for (const Row &row : rows)
+        EXPECT_EQ(KeychainError(36, {}, row.reason).description(), row.english);
+    AppLanguageState::shared().setLanguage(QStringLiteral("fr"));
+    EXPECT_EQ(KeychainError(36).description(),
+              QStringLiteral("Le trousseau a renvoyé une erreur (36)."));
 }
 
 } // namespace

@@ -133,6 +133,34 @@ TEST_F(JournalKnowledgeWorkspaceViewTest, TheListFollowsTheSearchAndOpensNotesAn
     EXPECT_EQ(finished.size(), 1);
 }
 
+TEST_F(JournalKnowledgeWorkspaceViewTest, ALongTitleWrapsWholeInARowTallEnoughForIt)
+{
+    const QString title =
+        QStringLiteral("Compte rendu de la réunion du conseil de quartier sur le jardin partagé, "
+                       "ses composteurs et les arbres de la rue");
+    setNotes({test::workspaceNote(title + QStringLiteral("\nLes tomates"))});
+    auto view = makeView();
+    view->resize(view->minimumSize());
+    QTest::qWait(300);
+    auto *list = find<QListView>(*view, QStringLiteral("journal.knowledge.workspace.list"));
+    ASSERT_NE(list, nullptr);
+    auto *delegate = qobject_cast<JournalKnowledgeRowDelegate *>(list->itemDelegate());
+    const int row = int(titles(list).indexOf(title));
+    ASSERT_GE(row, 0);
+    const QModelIndex index = list->model()->index(row, 0);
+    const QRect rect = list->visualRect(index);
+    const QStringList lines = delegate->titleLines(rect, index, list->font());
+    EXPECT_GT(lines.size(), 1);
+    EXPECT_EQ(lines.join(QLatin1Char(' ')), title);
+    QFont bold = list->font();
+    bold.setWeight(QFont::DemiBold);
+    EXPECT_GE(rect.height(), int(lines.size()) * QFontMetrics(bold).height() +
+                                 index.data(JournalKnowledgeRowDelegate::detailRole)
+                                         .toStringList()
+                                         .size() *
+                                     QFontMetrics(list->font()).height());
+}
+
 TEST_F(JournalKnowledgeWorkspaceViewTest, ThePreviewPaneShowsTheNoteBesideTheList)
 {
     const auto garden = test::workspaceNote(QStringLiteral("Potager\nLes tomates"));

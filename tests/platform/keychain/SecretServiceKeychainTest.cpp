@@ -43,6 +43,23 @@ QStringList filesHoldingText(const QString &folder, const QByteArray &text)
     return found;
 }
 
+using KeychainCalls = std::vector<std::pair<const char *, std::function<void()>>>;
+
+// Each call fails with a keyring error of the reason, said in words that begin with the text.
+void expectKeyringErrors(const KeychainCalls &calls, KeychainError::Reason reason,
+                         const QString &words)
+{
+    for (const auto &[name, call] : calls) {
+        try {
+            call();
+            ADD_FAILURE() << name << ": no error";
+        } catch (const KeychainError &error) {
+            EXPECT_EQ(error.reason(), reason) << name << ": " << error.what();
+            EXPECT_TRUE(error.description().startsWith(words)) << name;
+        }
+    }
+}
+
 class SecretServiceKeychainTest : public ::testing::Test {
 protected:
     void SetUp() override { BRIVALEN_START_KEYRING_SESSION(session); }
@@ -134,24 +151,15 @@ TEST_F(SecretServiceKeychainRestartTest, AKeyringThatStopsIsSaidInWordsAndFoundA
 
     // Stopped: every call says that the service does not answer, in words.
     session.stopKeyring();
-    const std::vector<std::pair<const char *, std::function<void()>>> calls = {
-        {"read", [&] { open()->read(nextcloudService, "alice@https://h"); }},
-        {"add", [&] { open()->add(nextcloudService, "alice@https://h", "x"); }},
-        {"delete", [&] { open()->deleteItem(nextcloudService, "alice@https://h"); }},
-        {"delete all", [&] { open()->deleteItems(caldavService); }},
-    };
-    for (const auto &[name, call] : calls) {
-        try {
-            call();
-            ADD_FAILURE() << name << ": no error";
-        } catch (const KeychainError &error) {
-            EXPECT_EQ(error.reason(), KeychainError::Reason::serviceUnavailable)
-                << name << ": " << error.what();
-            EXPECT_TRUE(error.description().startsWith(
-                QStringLiteral("Le service de trousseau du système ne répond pas.")))
-                << name;
-        }
-    }
+    expectKeyringErrors(
+        {
+            {"read", [&] { open()->read(nextcloudService, "alice@https://h"); }},
+            {"add", [&] { open()->add(nextcloudService, "alice@https://h", "x"); }},
+            {"delete", [&] { open()->deleteItem(nextcloudService, "alice@https://h"); }},
+            {"delete all", [&] { open()->deleteItems(caldavService); }},
+        },
+        KeychainError::Reason::serviceUnavailable,
+        QStringLiteral("Le service de trousseau du système ne répond pas."));
 
     // Started again: the same keychain finds it, with what it kept, without a restart.
     ASSERT_TRUE(session.startKeyring()) << session.error().toStdString();
@@ -165,6 +173,31 @@ TEST_F(SecretServiceKeychainRestartTest, AKeyringThatStopsIsSaidInWordsAndFoundA
     session.stopKeyring();
     ASSERT_TRUE(session.startKeyring()) << session.error().toStdString();
     EXPECT_EQ(open()->read(nextcloudService, "alice@https://h"), QByteArray("après"));
+}
+
+// A suite of its own: its keyring stays locked for the rest of the process.
+class SecretServiceKeychainLockedTest : public SecretServiceKeychainTest {};
+
+TEST_F(SecretServiceKeychainLockedTest, ALockedKeyringIsSaidInWordsAndNeverTakenForAnEmptyOne)
+{
+    open()->add(nextcloudService, "alice@https://h", "gardé");
+    open()->add(caldavService, "c1", "calendrier");
+    ASSERT_TRUE(session.lockKeyring()) << session.error().toStdString();
+
+    // Reading, storing and deleting a kept password each say that the keyring is locked: none
+    // answers as if there were no password, none drops one in silence.
+    expectKeyringErrors(
+        {
+            {"read", [&] { open()->read(nextcloudService, "alice@https://h"); }},
+            {"add", [&] { open()->add(nextcloudService, "alice@https://h", "x"); }},
+            {"delete", [&] { open()->deleteItem(nextcloudService, "alice@https://h"); }},
+            {"delete all", [&] { open()->deleteItems(caldavService); }},
+        },
+        KeychainError::Reason::locked, QStringLiteral("Le trousseau du système est verrouillé."));
+    EXPECT_EQ(session.itemCount({"service", nextcloudService}), 1);
+    EXPECT_EQ(session.itemCount({"service", caldavService}), 1);
+    // What the keyring does not hold is still nothing.
+    EXPECT_EQ(open()->read(nextcloudService, "bob@https://h"), std::nullopt);
 }
 
 TEST(SecretServiceKeychainAbsentTest, ABusWithoutSecretServiceIsAKeyringError)
