@@ -150,7 +150,11 @@ QString plainText(const QString &text)
 
 QString readableText(const QString &text)
 {
-    const MarkdownPresentation presentation(text);
+    return readableText(text, MarkdownPresentation(text));
+}
+
+QString readableText(const QString &text, const MarkdownPresentation &presentation)
+{
     QList<std::pair<TextRange, QString>> flattened;
     for (const MarkdownTable &table : presentation.tables) {
         QStringList lines;

@@ -8,6 +8,10 @@
 #include <functional>
 #include <optional>
 
+namespace brivalen {
+struct MarkdownPresentation;
+}
+
 namespace brivalen::JournalMarkdown {
 
 // Image files by name (JPEG bytes), for inlining into the preview.
@@ -22,6 +26,8 @@ std::optional<QString> render(const QString &text, bool plain);
 QString plainText(const QString &text);
 // Plain text for summaries: tables flattened, task boxes drawn as symbols.
 QString readableText(const QString &text);
+// The same, from the presentation of that text a caller already holds.
+QString readableText(const QString &text, const MarkdownPresentation &presentation);
 QString html(const QString &text, const std::optional<QByteArray> &photo,
              const std::optional<QString> &photoFileName, const ImageMap &images);
 // The source of one image of the entry: its file name and JPEG bytes -> the text of its "src"

@@ -11,6 +11,7 @@
 #include "app/services/LibraryModel.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -28,10 +29,19 @@ QFont font(AppTextStyle style, std::optional<QFont::Weight> weight = std::nullop
     return AppDisplay::shared().font(style, weight);
 }
 
-// The height of one line of a style at the text size in force.
+// The height of one line of a style at the text size in force. Every row of a long timeline asks
+// for it when the list is laid out: it is measured once per font.
 int lineHeight(AppTextStyle style, std::optional<QFont::Weight> weight = std::nullopt)
 {
-    return QFontMetrics(font(style, weight)).height();
+    static QHash<QFont, int> measured;
+    const QFont styled = font(style, weight);
+    if (const auto found = measured.constFind(styled); found != measured.constEnd())
+        return *found;
+    if (measured.size() >= 64)
+        measured.clear();
+    const int height = QFontMetrics(styled).height();
+    measured.insert(styled, height);
+    return height;
 }
 
 // A chip is 36 points tall, or its text's line and a margin at larger text sizes.

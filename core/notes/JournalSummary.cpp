@@ -172,8 +172,11 @@ JournalSummary JournalSummary::make(const JournalEntryFile &file, const JournalE
     }
     summary.openActions = openActionsIn(entry.text, presentation);
     summary.displayTitle = summaryTitle(entry.text);
-    summary.readingPreview =
-        JournalMarkdown::readableText(leadingCharacters(entry.text, previewCharacters));
+    // A short text is its own preview: its presentation is read once.
+    const QString preview = leadingCharacters(entry.text, previewCharacters);
+    summary.readingPreview = preview.size() == entry.text.size()
+                                 ? JournalMarkdown::readableText(entry.text, presentation)
+                                 : JournalMarkdown::readableText(preview);
     return summary;
 }
 
