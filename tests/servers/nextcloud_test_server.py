@@ -20,7 +20,9 @@ The browser's approval of a login is a POST to "/login/v2/grant/<flow>" with the
 password. The app password it creates is added to Apache's password files; from then on it is
 the password of the account's WebDAV and OCS requests (Apache takes one password per account).
 
-Usage: nextcloud_test_server.py WORKDIR [--user alice --password secret]
+Usage: nextcloud_test_server.py WORKDIR [--user alice --password secret] [--certificates DIR]
+With --certificates, the test CA and the server keys are taken from DIR when it exists, and made
+there otherwise: a test program that starts many servers makes them once.
 Prints one JSON line describing the ports and files once everything answers, then runs until
 its standard input closes or it receives SIGTERM, and stops Apache on the way out.
 """
@@ -426,13 +428,24 @@ def main():
     parser.add_argument("workdir")
     parser.add_argument("--user", default="alice")
     parser.add_argument("--password", default="alice-password")
+    parser.add_argument("--certificates")
     args = parser.parse_args()
 
     work = os.path.abspath(args.workdir)
     for sub in ("run", "logs", "htdocs", "auth", f"dav/files/{args.user}",
                 f"dav/uploads/{args.user}"):
         os.makedirs(os.path.join(work, sub), exist_ok=True)
-    make_certificates(os.path.join(work, "certs"))
+    certs = os.path.join(work, "certs")
+    if args.certificates and os.path.isdir(args.certificates):
+        shutil.copytree(args.certificates, certs)
+    else:
+        make_certificates(certs)
+        if args.certificates:
+            # Whole or not at all: copied beside, then renamed into place.
+            partial = args.certificates + ".partial"
+            shutil.rmtree(partial, ignore_errors=True)
+            shutil.copytree(certs, partial)
+            os.rename(partial, args.certificates)
     with open(os.path.join(work, "auth/users"), "w") as f:
         f.write(htpasswd_line(args.user, args.password))
     open(os.path.join(work, "auth/app-passwords"), "w").close()
@@ -490,7 +503,6 @@ def main():
         sys.exit("Apache did not start")
 
     threading.Thread(target=service.serve_forever, daemon=True).start()
-    certs = os.path.join(work, "certs")
     emulator_port, stop_emulator, emulator_folder = nextcloud_emulator.start(
         os.path.join(work, "emulator"), args.user, lambda: {args.password},
         os.path.join(certs, "server-chain.crt"), os.path.join(certs, "server.key"))

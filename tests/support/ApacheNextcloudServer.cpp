@@ -67,7 +67,14 @@ bool ApacheNextcloudServer::start()
     QFile::setPermissions(m_folder->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                 QFile::ExeGroup | QFile::ExeOther);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
-    m_process.start(python, {script(), m_folder->filePath(QStringLiteral("server"))});
+    QStringList arguments{script(), m_folder->filePath(QStringLiteral("server"))};
+    // Making the test CA and the server keys takes most of a start: one set serves every server
+    // of the test program.
+    static const QTemporaryDir certificates;
+    if (certificates.isValid())
+        arguments << QStringLiteral("--certificates")
+                  << certificates.filePath(QStringLiteral("certificates"));
+    m_process.start(python, arguments);
     if (!m_process.waitForStarted(10000)) {
         m_error = m_process.errorString();
         return false;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -74,14 +75,26 @@ TEST_F(PosixFileSystemTest, MoveNoReplaceNeverReplacesAnExistingFile)
 
 TEST_F(PosixFileSystemTest, MovesAcrossVolumesCopyThenRemoveTheSource)
 {
-    // /dev/shm is a memory file system: another volume than the temporary folder, mostly.
-    QTemporaryDir other(QStringLiteral("/dev/shm/brivalen-test-XXXXXX"));
+    // Another volume than the temporary folder: /dev/shm, a memory file system, or where the
+    // temporary folder is in memory itself, a folder on disk.
     struct stat here {
-    }, there{};
-    if (!other.isValid() || ::stat(QFile::encodeName(m_dir.path()).constData(), &here) != 0 ||
-        ::stat(QFile::encodeName(other.path()).constData(), &there) != 0 ||
-        here.st_dev == there.st_dev)
+    };
+    ASSERT_EQ(::stat(QFile::encodeName(m_dir.path()).constData(), &here), 0);
+    std::unique_ptr<QTemporaryDir> found;
+    for (const QString &volume : {QStringLiteral("/dev/shm"), QStringLiteral("/var/tmp")}) {
+        auto candidate = std::make_unique<QTemporaryDir>(volume + "/brivalen-test-XXXXXX");
+        struct stat there {
+        };
+        if (candidate->isValid() &&
+            ::stat(QFile::encodeName(candidate->path()).constData(), &there) == 0 &&
+            here.st_dev != there.st_dev) {
+            found = std::move(candidate);
+            break;
+        }
+    }
+    if (!found)
         GTEST_SKIP() << "no second volume here";
+    QTemporaryDir &other = *found;
     test::writeFile(other.filePath("a"), "moved");
     test::writeFile(path("taken"), "kept");
     EXPECT_EQ(errorOf([&] { m_fs->moveNoReplace(other.filePath("a"), path("taken")); }), EEXIST);
