@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUuid>
 
 #include <cerrno>
@@ -143,6 +144,33 @@ void FileSystem::writeFileAtomically(const QString &path, const QByteArray &byte
         throw;
     }
     syncFolder(folder);
+}
+
+void FileSystem::removeInterruptedAtomicWrites(const QString &folder, Descent descent)
+{
+    // The name writeFileAtomically gives its temporary file: "." + name + "." + 8 hex + ".tmp".
+    static const QRegularExpression leftover(QStringLiteral("^\\..+\\.[0-9a-f]{8}\\.tmp$"));
+    QList<FolderEntry> entries;
+    try {
+        const std::optional<FileStatus> current = status(folder);
+        if (!current || !current->isFolder())
+            return;
+        entries = list(folder, Hidden::include);
+    } catch (const FileSystemError &) {
+        return;
+    }
+    for (const FolderEntry &entry : std::as_const(entries)) {
+        const QString location = folder + QLatin1Char('/') + entry.name;
+        if (entry.kind == FileKind::folder) {
+            if (descent == Descent::visibleFolders && !entry.isHidden())
+                removeInterruptedAtomicWrites(location, descent);
+        } else if (entry.kind == FileKind::regularFile && leftover.match(entry.name).hasMatch()) {
+            try {
+                removeFile(location);
+            } catch (const FileSystemError &) {
+            }
+        }
+    }
 }
 
 void FileSystem::createFolders(const QString &path, uint mode)

@@ -160,6 +160,14 @@ public:
     void createFolders(const QString &path, uint mode = defaultFolderMode);
     // Removes a folder with everything in it, never following links; a missing path is fine.
     void removeTree(const QString &path);
+    // Where a sweep for interrupted atomic writes looks: the folder alone, or also every folder
+    // below it whose name is not hidden.
+    enum class Descent { none, visibleFolders };
+    // Removes the hidden temporary files that writeFileAtomically leaves beside its target when
+    // the process dies between creating and renaming them. Errors are passed over: a file that
+    // stays is hidden and harmless. The caller holds whatever lock its writers hold, so that no
+    // write in progress loses its temporary file.
+    void removeInterruptedAtomicWrites(const QString &folder, Descent descent);
 };
 
 using FileSystemPointer = std::shared_ptr<FileSystem>;

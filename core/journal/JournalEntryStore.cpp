@@ -124,6 +124,14 @@ QString JournalEntryStore::quarantineDirectory() const
     return m_directory + QStringLiteral("/.quarantine");
 }
 
+void JournalEntryStore::removeInterruptedWrites() const
+{
+    QMutexLocker locker(&lock());
+    m_fileSystem->removeInterruptedAtomicWrites(m_directory, FileSystem::Descent::visibleFolders);
+    m_fileSystem->removeInterruptedAtomicWrites(m_directory + QStringLiteral("/.media"),
+                                                FileSystem::Descent::none);
+}
+
 QString JournalEntryStore::absolute(const QString &relative) const
 {
     return relative.isEmpty() ? m_directory : m_directory + QLatin1Char('/') + relative;

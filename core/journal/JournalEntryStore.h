@@ -127,6 +127,9 @@ public:
     const FileSystemPointer &fileSystem() const { return m_fileSystem; }
     const DrawingPreview &drawingPreview() const { return m_drawingPreview; }
     QString quarantineDirectory() const;
+    // Removes what writes killed before their end left in the entries' folders and the media
+    // folder (their hidden temporary files), under lock() so that no write in progress is cut.
+    void removeInterruptedWrites() const;
 
     // Listing and reading.
     Contents contents() const;

@@ -8,7 +8,6 @@
 #include "core/vault/VaultLayout.h"
 
 #include <QMutexLocker>
-#include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -303,40 +302,18 @@ void OpenJournalMirror::writeOpenJournalFile(const QByteArray &bytes, const QStr
 
 void OpenJournalMirror::removeInterruptedWrites() const
 {
-    // The name the atomic write gives its temporary file: "." + name + "." + 8 hex + ".tmp".
-    static const QRegularExpression leftover(QStringLiteral("^\\..+\\.[0-9a-f]{8}\\.tmp$"));
     QMutexLocker locker(&JournalEntryStore::lock());
     FileSystem &fs = *m_store.fileSystem();
     const QString root = vaultRoot();
-    const auto removeIn = [&](const QString &folder, bool descend, const auto &self) -> void {
-        QList<FolderEntry> entries;
-        try {
-            const std::optional<FileStatus> status = fs.status(folder);
-            if (!status || !status->isFolder())
-                return;
-            entries = fs.list(folder, FileSystem::Hidden::include);
-        } catch (const FileSystemError &) {
-            return;
-        }
-        for (const FolderEntry &entry : std::as_const(entries)) {
-            const QString location = folder + QLatin1Char('/') + entry.name;
-            if (entry.kind == FileKind::folder && descend && !entry.isHidden()) {
-                self(location, true, self);
-            } else if (entry.kind == FileKind::regularFile && leftover.match(entry.name).hasMatch()) {
-                try {
-                    fs.removeFile(location);
-                } catch (const FileSystemError &) {
-                }
-            }
-        }
-    };
     QStringList folders = OpenJournalDocument::roots();
     folders << mediaFolder() << canvasFolder();
     for (const QString &folder : std::as_const(folders))
-        removeIn(root + QLatin1Char('/') + folder, true, removeIn);
+        fs.removeInterruptedAtomicWrites(root + QLatin1Char('/') + folder,
+                                         FileSystem::Descent::visibleFolders);
     const QString state = stateFilePath();
-    removeIn(root + QLatin1Char('/') + state.left(state.lastIndexOf(QLatin1Char('/'))), false,
-             removeIn);
+    fs.removeInterruptedAtomicWrites(root + QLatin1Char('/') +
+                                         state.left(state.lastIndexOf(QLatin1Char('/'))),
+                                     FileSystem::Descent::none);
 }
 
 QStringList OpenJournalMirror::scanOpenJournalNotes() const

@@ -310,11 +310,13 @@ void SyncEngine::removeLeftovers()
         m_store.removeLeftoverTemporaryFiles();
     } catch (const std::exception &) {
     }
-    // The open journal's partial notes and attachments, which a run writes while it imports.
+    // The journal's partial revisions and media, and the open journal's partial notes and
+    // attachments, which a run writes while it imports.
     if (m_collaborators.journalPasses) {
         try {
             const JournalEntryStore journal(m_layout, m_collaborators.checksum, m_fileSystem,
                                             m_configuration.drawingPreview);
+            journal.removeInterruptedWrites();
             OpenJournalMirror(journal).removeInterruptedWrites();
         } catch (const std::exception &) {
         }

@@ -519,6 +519,42 @@ TEST_F(JournalEntryStoreTest, MediaReferencedOnlyByASupersededRevisionStays)
     EXPECT_TRUE(QFile::exists(entries() + "/.media/" + QString(64, 'c') + ".media"));
 }
 
+TEST_F(JournalEntryStoreTest, OnlyTheTemporaryFilesOfInterruptedWritesAreRemoved)
+{
+    const auto s = store();
+    auto journal = withPhoto();
+    journal.document = JournalDocument{JournalDocument::Kind::journal, {}, std::nullopt};
+    const JournalEntryFile file = s.createEntry(journal);
+    const JournalEntryFile plain = s.createEntry(test::fields());
+    const QString digest = *s.mediaDigest(file);
+    const QString folder = entries() + "/" + file.directory;
+
+    // What a write killed between creating its temporary file and renaming it leaves.
+    const QStringList interrupted{
+        entries() + "/." + plain.filename + ".0123abcd.tmp",
+        folder + "/." + file.filename + ".89abcdef.tmp",
+        entries() + "/.media/." + digest + ".media.4567cdef.tmp",
+    };
+    // Names that only look alike, and a hidden folder the sweep does not enter.
+    const QStringList kept{
+        entries() + "/" + plain.filename + ".0123abcd.tmp",
+        entries() + "/." + plain.filename + ".0123ABCD.tmp",
+        entries() + "/." + plain.filename + ".0123abc.tmp",
+        folder + "/.0123ABCD-0000-0000-0000-000000000000.pending",
+        entries() + "/.quarantine/." + plain.filename + ".0123abcd.tmp",
+    };
+    for (const QString &path : interrupted + kept)
+        test::writeFile(path, "partiel");
+
+    s.removeInterruptedWrites();
+    for (const QString &path : interrupted)
+        EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
+    for (const QString &path : kept)
+        EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+    EXPECT_EQ(s.load(file).photo, journal.photo);
+    EXPECT_NO_THROW(s.load(plain));
+}
+
 TEST_F(JournalEntryStoreTest, EverythingTheStoreWritesIsOwnerOnlyFromItsCreation)
 {
     auto recording = std::make_shared<FaultInjectingFileSystem>(PosixFileSystem::shared());

@@ -46,8 +46,9 @@ protected:
     }
 
     // B's run in a child process that kills itself at the given step: the number of the
-    // file-system call, or 0 for the first hidden temporary file written into "Médias", or -1
-    // for none. The number of calls a whole run made comes back when it is not killed.
+    // file-system call, 0 for the first hidden temporary file written into "Médias", -2 for the
+    // first written into the journal's own media folder, or -1 for none. The number of calls a
+    // whole run made comes back when it is not killed.
     std::optional<int> killedRun(const JournalDevice &device, int killAt)
     {
         const QString config = device.syncFolder() + "/../kill.json";
@@ -70,7 +71,7 @@ protected:
                      "--gtest_also_run_disabled_tests"});
         EXPECT_TRUE(child.waitForFinished(180000));
         if (child.exitStatus() == QProcess::CrashExit) {
-            EXPECT_GT(killAt, -1) << "the child died by itself";
+            EXPECT_NE(killAt, -1) << "the child died by itself";
             return std::nullopt;
         }
         EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
@@ -91,9 +92,10 @@ TEST_F(JournalRunKillTest, AKilledRunLeavesNoPartialFileBehind)
 
     // Each trial: A adds an entry with a large attachment, B's run takes it in and is killed.
     // The first trial is not killed and counts the steps of such a run; the second dies while
-    // the attachment is written into the open journal; the others at random steps.
+    // the attachment is written into the open journal, the third while the journal installs the
+    // entry's media; the others at random steps.
     std::optional<int> steps;
-    for (int trial = 0; trial < 5; ++trial) {
+    for (int trial = 0; trial < 6; ++trial) {
         JournalEntry::Fields entry = fields(QString("Pièce jointe %1").arg(trial));
         QByteArray payload(1024 * 1024, Qt::Uninitialized);
         for (char &byte : payload)
@@ -105,6 +107,7 @@ TEST_F(JournalRunKillTest, AKilledRunLeavesNoPartialFileBehind)
 
         const int killAt = trial == 0   ? -1
                            : trial == 1 ? 0
+                           : trial == 2 ? -2
                                         : 1 + int(QRandomGenerator::global()->bounded(
                                                   quint32(steps.value_or(200))));
         const std::optional<int> counted = killedRun(second, killAt);
@@ -114,13 +117,17 @@ TEST_F(JournalRunKillTest, AKilledRunLeavesNoPartialFileBehind)
         }
         if (trial == 1)
             ASSERT_FALSE(counted) << "no attachment was written into the open journal";
+        if (trial == 2)
+            ASSERT_FALSE(counted) << "no media was installed into the journal";
 
         run(second);
         const SyncOutcome settled = run(second);
         EXPECT_TRUE(settled.hasNoAnomalies()) << "trial " << trial;
         const QString step = QString("trial %1, killed at %2").arg(trial).arg(killAt);
-        EXPECT_EQ(leftoversBelow(second.layout().root()), QStringList()) << step.toStdString();
-        EXPECT_EQ(leftoversBelow(second.syncFolder()), QStringList()) << step.toStdString();
+        EXPECT_EQ(leftoversBelow(second.layout().root()).join(", ").toStdString(), "")
+            << step.toStdString();
+        EXPECT_EQ(leftoversBelow(second.syncFolder()).join(", ").toStdString(), "")
+            << step.toStdString();
         EXPECT_EQ(mirrorTree(second.layout().root()), mirrorTree(first.layout().root()))
             << step.toStdString();
     }
@@ -140,8 +147,10 @@ TEST(JournalRunKillChild, DISABLED_RunsUntilKilled)
     fileSystem->setObserver([&](const FaultInjectingFileSystem::Call &call) {
         const int number = ++calls;
         const bool partial = call.operation == FileOperation::createFile;
-        const bool targeted = killAt == 0 && partial && call.path.contains("/Médias/.") &&
-                              call.path.endsWith(".tmp");
+        const bool temporary = partial && call.path.endsWith(".tmp");
+        const bool targeted =
+            temporary && ((killAt == 0 && call.path.contains("/Médias/.")) ||
+                          (killAt == -2 && call.path.contains("/entries/.media/.")));
         if (!targeted && number != killAt)
             return;
         // Dies in the middle of writing the file it was about to write.
