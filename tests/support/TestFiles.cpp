@@ -29,4 +29,21 @@ QByteArray readFile(const QString &path)
     return file.readAll();
 }
 
+void copyTree(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    QFile::setPermissions(to, QFileInfo(from).permissions());
+    const QFileInfoList entries =
+        QDir(from).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                     QDir::NoDotAndDotDot,
+                                 QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        const QString target = to + QLatin1Char('/') + entry.fileName();
+        if (entry.isDir() && !entry.isSymLink())
+            copyTree(entry.filePath(), target);
+        else if (!QFile::copy(entry.filePath(), target))
+            ADD_FAILURE() << "cannot copy " << entry.filePath().toStdString();
+    }
+}
+
 } // namespace brivalen::test

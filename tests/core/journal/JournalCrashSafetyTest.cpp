@@ -103,13 +103,15 @@ TEST_F(JournalCrashSafetyTest, EveryStepOfEveryWriteCanFail)
     };
 
     for (const Scenario &scenario : scenarios) {
+        // The store is prepared once; every run starts from a copy of it.
+        QTemporaryDir prepared;
+        scenario.prepare(JournalEntryStore(prepared.path(), checksum));
         // A dry run records the steps.
         QList<FaultInjectingFileSystem::Call> steps;
         {
             QTemporaryDir dry;
+            test::copyTree(prepared.path(), dry.path());
             auto fs = std::make_shared<FaultInjectingFileSystem>(PosixFileSystem::shared());
-            const JournalEntryStore real(dry.path(), checksum);
-            scenario.prepare(real);
             const JournalEntryStore seam(dry.path(), checksum, fs);
             fs->clearCalls();
             scenario.step(seam);
@@ -130,8 +132,8 @@ TEST_F(JournalCrashSafetyTest, EveryStepOfEveryWriteCanFail)
                                  .arg(crash ? "crash" : "failure")
                                  .toStdString());
                 QTemporaryDir run;
+                test::copyTree(prepared.path(), run.path());
                 const JournalEntryStore real(run.path(), checksum);
-                scenario.prepare(real);
                 const auto before = real.contents();
                 QSet<QUuid> trashedBefore;
                 if (scenario.purges) {
