@@ -105,11 +105,10 @@ TEST_F(JournalRunKillTest, AKilledRunLeavesNoPartialFileBehind)
         first.write(entry);
         ASSERT_TRUE(run(first).hasNoAnomalies());
 
-        const int killAt = trial == 0   ? -1
-                           : trial == 1 ? 0
-                           : trial == 2 ? -2
-                                        : 1 + int(QRandomGenerator::global()->bounded(
-                                                  quint32(steps.value_or(200))));
+        const int fixedKills[] = {-1, 0, -2};
+        const int killAt =
+            trial < 3 ? fixedKills[trial]
+                      : 1 + int(QRandomGenerator::global()->bounded(quint32(steps.value_or(200))));
         const std::optional<int> counted = killedRun(second, killAt);
         if (trial == 0) {
             ASSERT_TRUE(counted);
