@@ -252,7 +252,7 @@ QString SyncSettingsView::integrityText() const
     const auto &account = m_sync.account();
     if (!account)
         return base;
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now = m_sync.clockNow();
     const std::optional<SyncController::IntegrityFinding> finding = m_sync.lastIntegrityFinding();
     if (!finding) {
         if (!account->lastIntegrityCheckAt)

@@ -295,13 +295,18 @@ TEST_F(SyncSettingsViewTest, TheIntegrityCheckSaysWhatItVerified)
         QTest::mouseClick(check, Qt::LeftButton);
         waitIdle();
         const QString shownText = text(QStringLiteral("sync.integrity.text"));
-        // The line dates the newest check, not the last one that was stamped.
+        // The line dates the newest check, not the last one that was stamped, as seen from some
+        // moment between the check and now: a second may have begun in between.
         ASSERT_TRUE(m_sync->lastIntegrityReportAt()) << row.name;
-        EXPECT_TRUE(shownText.startsWith(
-            QStringLiteral("Dernier contrôle ") +
-            relativeDateText(*m_sync->lastIntegrityReportAt(), QDateTime::currentDateTimeUtc()) +
-            QStringLiteral(" : ")))
-            << row.name << ": " << shownText.toStdString();
+        const QDateTime checkedAt = *m_sync->lastIntegrityReportAt();
+        bool dated = false;
+        for (QDateTime seenAt = checkedAt; !dated && seenAt <= m_sync->clockNow().addSecs(1);
+             seenAt = seenAt.addSecs(1)) {
+            dated =
+                shownText.startsWith(QStringLiteral("Dernier contrôle ") +
+                                     relativeDateText(checkedAt, seenAt) + QStringLiteral(" : "));
+        }
+        EXPECT_TRUE(dated) << row.name << ": " << shownText.toStdString();
         for (const QString &part : row.shown)
             EXPECT_TRUE(shownText.contains(part)) << row.name << ": " << shownText.toStdString();
         if (row.report.intact.isEmpty() || !row.report.unverifiable.isEmpty())
