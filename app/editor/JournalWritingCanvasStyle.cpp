@@ -206,7 +206,11 @@ void JournalWritingCanvas::style()
         const int top = view->verticalScrollBar()->value();
         bucket = top / visibleBucket;
         QAbstractTextDocumentLayout *layout = view->document()->documentLayout();
-        const int first = layout->hitTest(QPointF(0, qMax(0, top - visibleMargin)), Qt::FuzzyHit);
+        // Near the top the text in sight starts with the text. A hit test there may answer from
+        // the middle of a long document whose layout is still under way.
+        const int first = top <= visibleMargin
+                              ? 0
+                              : layout->hitTest(QPointF(0, top - visibleMargin), Qt::FuzzyHit);
         const int last = layout->hitTest(
             QPointF(view->viewport()->width(), top + view->viewport()->height() + visibleMargin),
             Qt::FuzzyHit);
