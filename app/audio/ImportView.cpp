@@ -202,7 +202,7 @@ ImportView::Rows &ImportView::rowsFor(const ImportModel::Item &item)
     if (Rows *existing = m_rows.value(item.id))
         return *existing;
     auto *rows = new Rows;
-    rows->box = new QGroupBox(item.filename, m_form);
+    rows->box = new QGroupBox(nameAsButtonText(item.filename), m_form);
     rows->box->setObjectName(QStringLiteral("import.item"));
     auto *layout = new QVBoxLayout(rows->box);
 

@@ -311,7 +311,8 @@ void CalendarAccountEditor::rebuildCollections()
     auto *shown = new QGroupBox(tr("Calendriers à afficher"), m_collections);
     auto *shownLayout = new QVBoxLayout(shown);
     for (const CalDAVCollection &collection : std::as_const(m_discovered)) {
-        auto *toggle = new QCheckBox(collection.displayName.value_or(collection.path), shown);
+        auto *toggle = new QCheckBox(
+            nameAsButtonText(collection.displayName.value_or(collection.path)), shown);
         toggle->setObjectName(QStringLiteral("calendars.editor.collection"));
         toggle->setProperty("path", collection.path);
         toggle->setChecked(m_readPaths.contains(collection.path));

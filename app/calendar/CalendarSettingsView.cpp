@@ -135,7 +135,7 @@ void CalendarSettingsView::rebuild()
     }
     const QDateTime now = m_calendars.environment().clock()->now();
     for (const CalendarAccount &account : accounts) {
-        auto *section = new QGroupBox(account.label);
+        auto *section = new QGroupBox(nameAsButtonText(account.label));
         auto *layout = new QVBoxLayout(section);
         auto *row = new QPushButton(section);
         row->setObjectName(QStringLiteral("settings.calendars.account"));

@@ -2,6 +2,7 @@
 
 #include "app/kit/LineLimitedLabel.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/kit/TextLabels.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -47,7 +48,7 @@ JournalWrappingButton::JournalWrappingButton(QWidget *parent, int maximumLines)
 
 void JournalWrappingButton::setTitle(const QString &title)
 {
-    setText(title);
+    setText(nameAsButtonText(title));
     if (auto *label = qobject_cast<QLabel *>(m_label))
         label->setText(title);
     else
@@ -76,7 +77,7 @@ void JournalWrappingButton::setTitleColor(const QColor &color)
 
 QSize JournalWrappingButton::sizeHint() const
 {
-    const QSize label = QFontMetrics(font()).size(0, text());
+    const QSize label = QFontMetrics(font()).size(Qt::TextShowMnemonic, text());
     const int icon = m_icon->isHidden() ? 0 : m_icon->sizeHint().width() + wrappingButtonSpacing;
     const int width = label.width() + icon + 2 * wrappingButtonMargin;
     return {width, heightForWidth(width)};

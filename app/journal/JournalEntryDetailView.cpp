@@ -454,7 +454,8 @@ void JournalEntryDetailView::addContent(QVBoxLayout *column)
                 auto *row = new QPushButton(rows);
                 row->setFlat(true);
                 row->setIcon(symbolIcon(QStringLiteral("play.circle"), primary));
-                row->setText(formatDuration(segment.start) + QStringLiteral(" · ") + segment.text);
+                row->setText(nameAsButtonText(formatDuration(segment.start) +
+                                              QStringLiteral(" · ") + segment.text));
                 row->setStyleSheet(QStringLiteral("text-align: left; padding: 4px 0;"));
                 const double start = segment.start;
                 connect(row, &QPushButton::clicked, this, [this, start] {

@@ -2,6 +2,7 @@
 
 #include "app/kit/AppDisplay.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/kit/TextLabels.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -18,7 +19,7 @@ TagChip::TagChip(const QString &tag, bool isSelected, std::optional<QString> sys
     , m_systemImage(std::move(systemImage))
 {
     initSymbolResources();
-    setText(tag);
+    setText(nameAsButtonText(tag));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     setCheckable(false);

@@ -10,6 +10,12 @@
 
 namespace brivalen {
 
+QString nameAsButtonText(const QString &name)
+{
+    QString text = name;
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 QLabel *textLabel(const QString &text, AppTextStyle style, std::optional<QFont::Weight> weight,
                   QWidget *parent)
 {

@@ -16,6 +16,11 @@ namespace brivalen {
 // The few kinds of labels and small buttons that every screen builds the same way. Texts are
 // always shown as plain text, and colours follow a change of appearance.
 
+// Buttons, check boxes, group boxes, tabs and menu items read '&' as the mark of a keyboard
+// shortcut. A name the user or a server wrote (a title, tag, file, account or calendar name) goes
+// through here before it is set on one, so that it shows as written and takes no shortcut.
+QString nameAsButtonText(const QString &name);
+
 // A wrapping plain-text label in a text style.
 QLabel *textLabel(const QString &text, AppTextStyle style,
                   std::optional<QFont::Weight> weight = std::nullopt, QWidget *parent = nullptr);

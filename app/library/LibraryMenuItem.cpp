@@ -2,6 +2,7 @@
 
 #include "app/kit/AppDisplay.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/kit/TextLabels.h"
 
 #include <QAction>
 #include <QMenu>
@@ -16,7 +17,7 @@ void fillLibraryMenu(QMenu *menu, const QList<LibraryMenuItem> &items, const QCo
             menu->addSeparator();
             continue;
         }
-        QAction *action = menu->addAction(item.text);
+        QAction *action = menu->addAction(nameAsButtonText(item.text));
         action->setObjectName(item.name);
         action->setEnabled(item.enabled);
         if (!item.symbol.isEmpty())

@@ -30,13 +30,6 @@ namespace brivalen {
 
 namespace {
 
-// Button and menu texts read '&' as the mark of a keyboard mnemonic; a name shows it as typed.
-QString buttonTextOfName(const QString &name)
-{
-    QString text = name;
-    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
-
 // The widest text of a filter chip; a longer tag or collection is cut short with an ellipsis.
 constexpr int filterChipTextWidth = 220;
 
@@ -49,7 +42,7 @@ QToolButton *chip(const QString &symbol, const QString &text, QWidget *parent)
         button->fontMetrics().elidedText(text, Qt::ElideRight, filterChipTextWidth);
     if (shown != text)
         button->setToolTip(text);
-    button->setText(buttonTextOfName(shown) + QStringLiteral("  ✕"));
+    button->setText(nameAsButtonText(shown) + QStringLiteral("  ✕"));
     button->setIcon(symbolIcon(symbol, JournalColor::onAccent));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setMinimumHeight(36);
@@ -356,7 +349,7 @@ void LibraryTimelineView::fillFilterMenu(QMenu *menu)
         if (labels.isEmpty())
             submenu->addAction(tr("Aucune note"))->setEnabled(false);
         for (const QString &label : labels) {
-            QAction *action = submenu->addAction(buttonTextOfName(label));
+            QAction *action = submenu->addAction(nameAsButtonText(label));
             connect(action, &QAction::triggered, this, [this, label, tags] {
                 m_window.change([&](LibraryWindowState &s, LibraryModel *model) {
                     if (tags)
@@ -483,7 +476,7 @@ void LibraryTimelineView::rebuildPagesHeader()
             // Folder names are shown as typed: a tool button never reads markup, and an '&' in
             // the name is no mnemonic.
             const QString name = state.pageText(state.selectedFolders[i]);
-            level->setText(buttonTextOfName(name));
+            level->setText(nameAsButtonText(name));
             level->setAccessibleName(name);
             level->setAutoRaise(true);
             level->setObjectName(QStringLiteral("journal.pages.breadcrumb.level"));

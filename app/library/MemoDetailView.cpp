@@ -543,7 +543,7 @@ void MemoDetailView::rebuildCiting()
         notes = m_services.citingNotes(m_memo.metadata.id);
     m_citingBox->setVisible(!notes.isEmpty());
     for (const CitingNote &note : notes) {
-        auto *button = new QPushButton(citingNoteTitle(note), m_citingBox);
+        auto *button = new QPushButton(nameAsButtonText(citingNoteTitle(note)), m_citingBox);
         button->setFlat(true);
         const QUuid id = note.id;
         connect(button, &QPushButton::clicked, this, [this, id] {

@@ -6,8 +6,8 @@
 #include "app/services/AppLockController.h"
 #include "app/workspace/JournalBoardCardEditor.h"
 #include "app/workspace/JournalBoardCardView.h"
-#include "core/foundation/SystemLocale.h"
 #include "app/workspace/JournalKnowledgeSheet.h"
+#include "core/foundation/SystemLocale.h"
 
 #include <QDialogButtonBox>
 #include <QGraphicsItem>
@@ -512,7 +512,7 @@ void JournalBoardView::rebuildCardMenu()
                 for (const JournalBoard::Card &card : m_board.cards)
                     if (card.id == other && !card.text.isEmpty())
                         title = card.text;
-                QAction *remove = arrows->addAction(JournalKnowledgeSheet::buttonText(title));
+                QAction *remove = arrows->addAction(nameAsButtonText(title));
                 connect(remove, &QAction::triggered, this, [this, edge] {
                     m_board.edges.removeIf([&](const JournalBoard::Edge &held) {
                         return held.from == edge.from && held.to == edge.to;

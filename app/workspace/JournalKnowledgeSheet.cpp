@@ -41,12 +41,6 @@ std::optional<JournalKnowledge::Status> chosenStatus(const QComboBox *box)
     return JournalKnowledge::Status(data.toInt());
 }
 
-QString buttonText(const QString &title)
-{
-    QString text = title;
-    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
-
 } // namespace JournalKnowledgeSheet
 
 QPushButton *cancelButton(std::function<void()> action, QWidget *parent)

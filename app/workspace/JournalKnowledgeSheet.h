@@ -24,8 +24,6 @@ void prepare(QDialog *dialog, const QString &title, const QString &identifier);
 void fillStatusOptions(QComboBox *box, const QString &noneLabel);
 void selectStatus(QComboBox *box, const std::optional<JournalKnowledge::Status> &status);
 std::optional<JournalKnowledge::Status> chosenStatus(const QComboBox *box);
-// A title from outside shown on a button as it is written: "&" is no shortcut mark there.
-QString buttonText(const QString &title);
 
 } // namespace JournalKnowledgeSheet
 

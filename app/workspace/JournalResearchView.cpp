@@ -174,7 +174,7 @@ void JournalResearchView::fillSources()
         auto *row = new QPushButton(symbolIcon(selected ? QStringLiteral("checkmark.square.fill")
                                                         : QStringLiteral("square"),
                                                tint),
-                                    JournalKnowledgeSheet::buttonText(title), m_sourceRows);
+                                    nameAsButtonText(title), m_sourceRows);
         row->setFlat(true);
         row->setCheckable(true);
         row->setChecked(selected);
@@ -255,7 +255,7 @@ void JournalResearchView::fillResults()
             m_resultsLayout->addWidget(text);
             auto *open =
                 new QPushButton(symbolIcon(QStringLiteral("doc.text.magnifyingglass"), tint),
-                                JournalKnowledgeSheet::buttonText(excerpt.source.title), m_results);
+                                nameAsButtonText(excerpt.source.title), m_results);
             open->setFlat(true);
             open->setProperty("opensSource", true);
             open->setObjectName(QStringLiteral("journal.research.openExcerpt.") +
