@@ -179,7 +179,10 @@ TEST_F(LiveDisplayChangeTest, TheTimelineRowsAreLaidOutAtTheNewSizeRightAfterACh
         SCOPED_TRACE(describe(change));
         choose(change.key, change.value);
         const QList<QRect> live = rows();
-        // Laid out afresh at the list's width now: the same rows, no gaps, nothing overlapping.
+        // Nothing Qt still had queued moves them,
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(live, rows());
+        // and laid out afresh at the list's width now: the same rows, no gaps, no overlaps.
         list->doItemsLayout();
         EXPECT_EQ(live, rows());
     }
