@@ -36,8 +36,7 @@ CalendarDayDetailView::CalendarDayDetailView(CalendarOverviewModel &model, QWidg
     m_heading->setObjectName(QStringLiteral("calendar.day_detail.title"));
     m_events->setObjectName(QStringLiteral("calendar.day_detail.events"));
     m_create->setObjectName(QStringLiteral("calendar.day_detail.create"));
-    m_create->setIcon(symbolIcon(
-        QStringLiteral("plus"), journalColor(JournalColor::accent, AppDisplay::shared().traits())));
+    m_create->setIcon(symbolIcon(QStringLiteral("plus"), JournalColor::accent));
     m_create->setFlat(true);
     m_layout->addWidget(m_heading);
     m_layout->addWidget(m_count);

@@ -53,9 +53,9 @@ CalendarOverviewHeader::CalendarOverviewHeader(CalendarOverviewModel &model,
     m_title->setIcon(symbolIcon(QStringLiteral("chevron.down"), JournalColor::secondaryText));
     applySymbolSize(m_title, 16);
     applyJournalFont(m_title, AppTextStyle::title2, QFont::DemiBold);
-    // Sizes change with the text size: arranged again once the new fonts are in place.
+    // Sizes change with the text size: arranged again with the new fonts.
     connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this,
-            &CalendarOverviewHeader::arrange, Qt::QueuedConnection);
+            &CalendarOverviewHeader::arrange);
     connect(m_title, &QToolButton::clicked, this, &CalendarOverviewHeader::openDatePopup);
 
     m_periods->setObjectName(QStringLiteral("calendar.overview.period"));
@@ -112,10 +112,9 @@ CalendarOverviewHeader::CalendarOverviewHeader(CalendarOverviewModel &model,
     auto *navigation = new QHBoxLayout(m_navigation);
     navigation->setContentsMargins(0, 0, 0, 0);
     navigation->setSpacing(0);
-    const QColor text = palette().color(QPalette::ButtonText);
     auto *previous = new QToolButton(m_navigation);
     previous->setObjectName(QStringLiteral("calendar.overview.previous"));
-    previous->setIcon(symbolIcon(QStringLiteral("chevron.left"), text));
+    previous->setIcon(symbolIcon(QStringLiteral("chevron.left"), QPalette::ButtonText));
     previous->setToolTip(tr("Précédent"));
     previous->setAccessibleName(tr("Précédent"));
     previous->setAutoRaise(true);
@@ -126,7 +125,7 @@ CalendarOverviewHeader::CalendarOverviewHeader(CalendarOverviewModel &model,
     today->setAutoRaise(true);
     auto *next = new QToolButton(m_navigation);
     next->setObjectName(QStringLiteral("calendar.overview.next"));
-    next->setIcon(symbolIcon(QStringLiteral("chevron.right"), text));
+    next->setIcon(symbolIcon(QStringLiteral("chevron.right"), QPalette::ButtonText));
     next->setToolTip(tr("Suivant"));
     next->setAccessibleName(tr("Suivant"));
     next->setAutoRaise(true);

@@ -44,7 +44,7 @@ QToolButton *toolButton(const QString &title, const QString &symbol, const QStri
     button->setObjectName(identifier);
     button->setText(title);
     button->setToolTip(title);
-    button->setIcon(symbolIcon(symbol, parent->palette().color(QPalette::ButtonText)));
+    button->setIcon(symbolIcon(symbol, QPalette::ButtonText));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setAutoRaise(true);
     applySymbolSize(button, 16);

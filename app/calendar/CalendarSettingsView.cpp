@@ -4,6 +4,7 @@
 #include "app/calendar/CalendarConflictView.h"
 #include "app/calendar/CalendarController.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/FlowLayout.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
 #include "app/services/AppEnvironment.h"
@@ -75,7 +76,9 @@ CalendarSettingsView::CalendarSettingsView(CalendarController &calendars, QWidge
     scroll->setFrameShape(QFrame::NoFrame);
     auto *content = new QWidget(scroll);
     auto *column = new QVBoxLayout(content);
-    column->addWidget(textLabel(tr("Calendriers et tâches"), AppTextStyle::title2));
+    QLabel *heading = textLabel(tr("Calendriers et tâches"), AppTextStyle::title2);
+    heading->setWordWrap(true);
+    column->addWidget(heading);
     m_sections = new QVBoxLayout;
     column->addLayout(m_sections);
     column->addStretch(1);
@@ -201,8 +204,9 @@ void CalendarSettingsView::rebuild()
             withSymbol(pending, QStringLiteral("arrow.up.circle"), JournalColor::secondaryText));
     }
 
+    // The buttons go on as many rows as the page's width needs at the text size in force.
     auto *actions = new QWidget;
-    auto *actionRow = new QHBoxLayout(actions);
+    auto *actionRow = new FlowLayout(6, actions);
     actionRow->setContentsMargins(0, 0, 0, 0);
     auto *add = new QPushButton(symbolIcon(QStringLiteral("plus"), JournalColor::accent),
                                 tr("Ajouter un compte"), actions);
@@ -218,7 +222,6 @@ void CalendarSettingsView::rebuild()
         connect(reread, &QPushButton::clicked, this, [this] { m_calendars.refresh(); });
         actionRow->addWidget(reread);
     }
-    actionRow->addStretch(1);
     m_sections->addWidget(actions);
 
     if (const std::optional<QString> &error = m_calendars.errorMessage()) {

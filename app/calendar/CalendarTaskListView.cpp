@@ -429,7 +429,8 @@ CalendarTaskListView::CalendarTaskListView(CalendarWorkspaceState *workspace, QW
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_error->setObjectName(QStringLiteral("calendar.reminders.error"));
-    QWidget *errorRow = withSymbol(m_error, QStringLiteral("exclamationmark.triangle"), JournalColor::secondaryText, this);
+    QWidget *errorRow = withSymbol(m_error, QStringLiteral("exclamationmark.triangle"),
+                                   JournalColor::secondaryText, this);
     errorRow->setContentsMargins(16, 4, 16, 4);
     layout->addWidget(errorRow);
 
@@ -444,15 +445,14 @@ CalendarTaskListView::CalendarTaskListView(CalendarWorkspaceState *workspace, QW
     m_progress->setMaximumWidth(60);
     m_progress->setTextVisible(false);
     titleRow->addWidget(m_progress);
-    const QColor buttonText = palette().color(QPalette::ButtonText);
     m_refresh->setObjectName(QStringLiteral("calendar.reminders.refresh"));
     m_refresh->setText(tr("Actualiser"));
-    m_refresh->setIcon(symbolIcon(QStringLiteral("arrow.clockwise"), buttonText));
+    m_refresh->setIcon(symbolIcon(QStringLiteral("arrow.clockwise"), QPalette::ButtonText));
     m_refresh->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_refresh->setAutoRaise(true);
     m_create->setObjectName(QStringLiteral("journal.calendar.new_task"));
     m_create->setText(tr("Nouveau rappel"));
-    m_create->setIcon(symbolIcon(QStringLiteral("plus"), buttonText));
+    m_create->setIcon(symbolIcon(QStringLiteral("plus"), QPalette::ButtonText));
     m_create->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_create->setAutoRaise(true);
     titleRow->addWidget(m_refresh);
@@ -546,9 +546,12 @@ CalendarTaskListView::CalendarTaskListView(CalendarWorkspaceState *workspace, QW
     m_conflicts->setFlat(true);
     m_conflicts->setObjectName(QStringLiteral("calendar.reminders.conflicts"));
     status->addWidget(m_conflicts, 0, Qt::AlignLeft);
-    status->addWidget(withSymbol(m_pending, QStringLiteral("arrow.up.circle"), JournalColor::secondaryText, this));
-    status->addWidget(withSymbol(m_unreadable, QStringLiteral("exclamationmark.triangle"), JournalColor::secondaryText, this));
-    status->addWidget(withSymbol(m_branched, QStringLiteral("arrow.triangle.branch"), JournalColor::secondaryText, this));
+    status->addWidget(withSymbol(m_pending, QStringLiteral("arrow.up.circle"),
+                                 JournalColor::secondaryText, this));
+    status->addWidget(withSymbol(m_unreadable, QStringLiteral("exclamationmark.triangle"),
+                                 JournalColor::secondaryText, this));
+    status->addWidget(withSymbol(m_branched, QStringLiteral("arrow.triangle.branch"),
+                                 JournalColor::secondaryText, this));
     layout->addLayout(status);
 
     connect(undoButton, &QPushButton::clicked, this, [this] {

@@ -58,12 +58,20 @@ void JournalWrappingButton::setTitle(const QString &title)
 
 void JournalWrappingButton::setSymbol(const QString &symbol, const QColor &color)
 {
-    if (symbol.isEmpty()) {
+    m_symbol = symbol;
+    m_symbolColor = color;
+    drawSymbol();
+}
+
+void JournalWrappingButton::drawSymbol()
+{
+    if (m_symbol.isEmpty()) {
         m_icon->hide();
         return;
     }
+    // As tall as a line of the title, at the text size in force.
     const int side = QFontMetrics(font()).height();
-    m_icon->setPixmap(symbolPixmap(symbol, side, color, devicePixelRatioF()));
+    m_icon->setPixmap(symbolPixmap(m_symbol, side, m_symbolColor, devicePixelRatioF()));
     m_icon->show();
     updateGeometry();
 }
@@ -113,8 +121,10 @@ void JournalWrappingButton::paintEvent(QPaintEvent *)
 void JournalWrappingButton::changeEvent(QEvent *event)
 {
     QAbstractButton::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         m_label->setFont(font());
+        drawSymbol();
+    }
 }
 
 } // namespace brivalen

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QColor>
 
 class QLabel;
 
@@ -28,6 +29,10 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void drawSymbol();
+
+    QString m_symbol;
+    QColor m_symbolColor;
     QLabel *m_icon;
     // A wrapping QLabel, or a LineLimitedLabel with a line limit.
     QWidget *m_label;

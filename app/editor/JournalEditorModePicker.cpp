@@ -34,6 +34,9 @@ JournalEditorModePicker::JournalEditorModePicker(QWidget *parent)
     connect(m_raw, &QPushButton::clicked, this, [this] { choose(true); });
     connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, this,
             &JournalEditorModePicker::updateSegments);
+    // The segments' widths follow their text at the text size in force.
+    connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this,
+            &JournalEditorModePicker::updateSegments);
     retranslate();
     updateSegments();
 }

@@ -4,7 +4,13 @@
 #include "platform/shell/ColorSchemeSource.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QLayout>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
 
 #include <cmath>
@@ -33,6 +39,119 @@ void repolishStyleSheetWidgets()
     }
 }
 
+// The platform's style, with the marks of check boxes and radio buttons as large as the text
+// beside them, and their edge standing out from the window in dark as in light.
+class AppControlStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                    const QWidget *widget) const override
+    {
+        const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+            return int(std::lround(base * controlScale(AppDisplay::shared().textSize())));
+        default:
+            return base;
+        }
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element != PE_IndicatorCheckBox && element != PE_IndicatorRadioButton)
+            return;
+        QColor edge = option->palette.color(QPalette::WindowText);
+        edge.setAlphaF((option->state & QStyle::State_Enabled) ? 0.5 : 0.25);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(edge, 1));
+        painter->setBrush(Qt::NoBrush);
+        const QRectF box = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (element == PE_IndicatorCheckBox)
+            painter->drawRoundedRect(box, 2, 2);
+        else
+            painter->drawEllipse(box);
+        painter->restore();
+    }
+};
+
+// Counts the layout requests delivered while it is installed.
+class LayoutRequestCounter final : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            ++count;
+        return false;
+    }
+};
+
+const char *const chosenSizeProperty = "brivalen.display.chosenSize";
+const char *const settledSizeProperty = "brivalen.display.settledSize";
+
+// A new font or style changes size hints, and Qt lays the widgets out again only when it comes
+// back to its event loop, one level of nesting per turn: until then a window shows its old
+// geometry with the new text, clipped. Lay every window out now, down to its innermost widgets,
+// so that each is final when the change returns, as it would be at a fresh start.
+void settleLayouts()
+{
+    LayoutRequestCounter counter;
+    qApp->installEventFilter(&counter);
+    // Each pass lays out the widgets whose size hints changed in the one before; nested layouts
+    // and text wrapped to a new width take a few. The bound only guards against two widgets
+    // that would keep resizing each other.
+    for (int pass = 0; pass < 32; ++pass) {
+        counter.count = 0;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window->layout())
+                window->layout()->activate();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (counter.count == 0)
+            break;
+    }
+    qApp->removeEventFilter(&counter);
+}
+
+// A window the larger text made grow past the size the person gave it goes back to that size
+// when the text allows it again, unless it was resized meanwhile.
+void rememberWindowSizes(QHash<QWidget *, QSize> &sizes)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        const QVariant settled = window->property(settledSizeProperty);
+        if (!settled.isValid() || settled.toSize() != window->size())
+            window->setProperty(chosenSizeProperty, window->size());
+        sizes.insert(window, window->size());
+    }
+}
+
+void restoreWindowSizes(const QHash<QWidget *, QSize> &sizes)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || !sizes.contains(window))
+            continue;
+        const QSize chosen = window->property(chosenSizeProperty).toSize();
+        if (chosen.isValid() && window->size() != chosen &&
+            !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+            window->resize(
+                chosen.expandedTo(window->minimumSizeHint()).expandedTo(window->minimumSize()));
+        }
+        window->setProperty(settledSizeProperty, window->size());
+    }
+    settleLayouts();
+}
+
 } // namespace
 
 AppDisplay &AppDisplay::shared()
@@ -45,6 +164,9 @@ AppDisplay::AppDisplay()
     : m_desktopFont(QApplication::font())
     , m_desktopPalette(QApplication::palette())
 {
+    if (!qobject_cast<QProxyStyle *>(QApplication::style()))
+        QApplication::setStyle(
+            new AppControlStyle(QStyleFactory::create(QApplication::style()->name())));
     connect(&AppSettings::shared(), &AppSettings::changed, this, [this](const QString &key) {
         if (key == QLatin1String(AppSettings::appearance) ||
             key == QLatin1String(AppSettings::textSize))
@@ -113,16 +235,21 @@ void AppDisplay::applyAppearance()
     m_traits = traits;
     repolishStyleSheetWidgets();
     Q_EMIT appearanceChanged();
+    settleLayouts();
 }
 
 void AppDisplay::applyTextSize()
 {
+    QHash<QWidget *, QSize> sizes;
+    rememberWindowSizes(sizes);
     QFont font = m_desktopFont;
     font.setPointSizeF(m_desktopFont.pointSizeF() * controlScale(m_textSize));
     QApplication::setFont(font);
     // Widgets drawn through a style sheet keep the font they were polished with.
     repolishStyleSheetWidgets();
     Q_EMIT textSizeChanged();
+    settleLayouts();
+    restoreWindowSizes(sizes);
 }
 
 double journalFontBaseSize(AppTextStyle style)

@@ -76,7 +76,9 @@ SettingsForm::SettingsForm(QWidget *parent)
 {
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Rows wrap to the page's width; what cannot (a button's one-line title at the largest text
+    // on the narrowest window) stays reachable by scrolling sideways rather than cut.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto *content = new QWidget(this);
     content->setObjectName(QStringLiteral("settingsFormContent"));
     content->setAutoFillBackground(false);

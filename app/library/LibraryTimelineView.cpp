@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -210,6 +211,14 @@ bool LibraryTimelineView::eventFilter(QObject *watched, QEvent *event)
         m_window.change([](LibraryWindowState &s, LibraryModel *) { s.searching = false; });
         m_list->setFocus(Qt::OtherFocusReason);
         return true;
+    }
+    // The rows' heights follow the width their texts wrap in: lay them out again at a new width
+    // (a list of fixed rows would keep the heights of the old one).
+    if (watched == m_list->viewport() && event->type() == QEvent::Resize &&
+        static_cast<QResizeEvent *>(event)->oldSize().width() !=
+            static_cast<QResizeEvent *>(event)->size().width()) {
+        m_list->doItemsLayout();
+        return false;
     }
     if (event->type() == QEvent::ContextMenu &&
         (watched == m_list || watched == m_list->viewport())) {

@@ -231,15 +231,12 @@ SettingsView::SettingsView(SettingsServices services, QList<Memo> memos,
     if (page == SettingsPage::vault)
         showVaultOverview();
     // Pickers keep the size they measured at the text size they were made with: a new text size
-    // makes the page again, once the new fonts are in place.
-    connect(
-        &AppDisplay::shared(), &AppDisplay::textSizeChanged, this,
-        [this] {
-            QWidget *shown = m_layout->content();
-            if (!shown || shown->objectName() != QLatin1String("settings.page.vault"))
-                rebuildPage();
-        },
-        Qt::QueuedConnection);
+    // makes the page again, with the new fonts.
+    connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this, [this] {
+        QWidget *shown = m_layout->content();
+        if (!shown || shown->objectName() != QLatin1String("settings.page.vault"))
+            rebuildPage();
+    });
 }
 
 void SettingsView::showVaultOverview()

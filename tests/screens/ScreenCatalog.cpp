@@ -1,5 +1,7 @@
 #include "tests/screens/ScreenCatalog.h"
 
+#include "app/services/AppSettings.h"
+
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
@@ -7,6 +9,47 @@
 #include <QTest>
 
 namespace brivalen::screens {
+
+namespace {
+
+// A screen made at the other text size, or in the other appearance, and switched to the one in
+// force while it is shown: what it shows must be what the screen made in this one shows.
+Screen switchedLive(const Screen &screen, const char *key, const QString &first,
+                    const QString &second, const QString &suffix)
+{
+    const auto build = screen.build;
+    const QSize size = screen.size;
+    return {screen.name + suffix, size, [build, size, key, first, second](ScreenContext &context) {
+                const QString setting = QLatin1String(key);
+                const QString shown = AppSettings::shared().string(setting, first);
+                AppSettings::shared().setValue(setting, shown == first ? second : first);
+                QWidget *widget = build(context);
+                widget->resize(size);
+                widget->show();
+                QTest::qWaitForWindowExposed(widget->window());
+                AppSettings::shared().setValue(setting, shown);
+                return widget;
+            }};
+}
+
+// The views a change made in Réglages lays out again while they are open: the calendar's header
+// and week, and the window with a note open beside the timeline.
+QList<Screen> liveChangeScreens(const QList<Screen> &screens)
+{
+    QList<Screen> switched;
+    for (const Screen &screen : screens) {
+        if (screen.name != QLatin1String("calendar-week") &&
+            screen.name != QLatin1String("library-window-composer"))
+            continue;
+        switched.append(switchedLive(screen, AppSettings::textSize, QStringLiteral("system"),
+                                     QStringLiteral("accessible"), QStringLiteral("-live-size")));
+        switched.append(switchedLive(screen, AppSettings::appearance, QStringLiteral("light"),
+                                     QStringLiteral("dark"), QStringLiteral("-live-appearance")));
+    }
+    return switched;
+}
+
+} // namespace
 
 QList<Screen> allScreens()
 {
@@ -25,6 +68,7 @@ QList<Screen> allScreens()
     screens += calendarViewScreens();
     screens += workspaceScreens();
     screens += syncScreens();
+    screens += liveChangeScreens(screens);
     return screens;
 }
 
