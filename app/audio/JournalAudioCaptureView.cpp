@@ -92,6 +92,10 @@ JournalAudioCaptureView::JournalAudioCaptureView(OnAdd onAdd,
     m_level->setRange(0, 1000);
     m_level->setTextVisible(false);
     m_level->setMaximumWidth(280);
+    // Before a recording there is no level to show: the bar keeps its place, unseen.
+    QSizePolicy levelPolicy = m_level->sizePolicy();
+    levelPolicy.setRetainSizeWhenHidden(true);
+    m_level->setSizePolicy(levelPolicy);
     layout->addWidget(m_level, 0, Qt::AlignHCenter);
 
     auto *note = new QLabel(tr("L’audio sera ajouté à cette entrée."), this);
@@ -219,6 +223,7 @@ void JournalAudioCaptureView::updateView()
     const double level = std::clamp(capture.level(), 0.0, 1.0);
     const float power = level > 0 ? float(20 * std::log10(level)) : -160.0f;
     m_level->setValue(int(RecordingController::meterLevel(power) * 1000));
+    m_level->setVisible(recording);
     m_warning->setMessage(capture.errorMessage());
     m_warning->setVisible(!capture.errorMessage().isEmpty());
     m_keptActions->setVisible(!capture.keptFile().isEmpty() && !m_completed);

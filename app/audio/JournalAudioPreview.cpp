@@ -5,6 +5,7 @@
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/FormattedDuration.h"
+#include "app/kit/SeekSlider.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
 #include "app/services/AppLanguageState.h"
@@ -62,10 +63,10 @@ JournalAudioPreview::JournalAudioPreview(JournalAudio audio, bool suspended,
     row->addWidget(m_length);
     layout->addLayout(row);
 
-    m_slider = new QSlider(Qt::Horizontal, this);
+    m_slider = new SeekSlider(this);
     m_slider->setObjectName(QStringLiteral("journal.audio.position"));
     m_slider->setAccessibleName(tr("Position de lecture"));
-    connect(m_slider, &QSlider::sliderMoved, this,
+    connect(m_slider, &SeekSlider::seekRequested, this,
             [this](int value) { m_player->seek(double(value) / sliderScale, m_audio.data); });
     layout->addWidget(m_slider);
     m_position = captionLabel(this);

@@ -10,11 +10,11 @@
 
 class QLabel;
 class QPushButton;
-class QSlider;
 
 namespace brivalen {
 
 class JournalClipPlayer;
+class SeekSlider;
 
 // The moment of a journal clip that the transcript panel asks to listen to.
 struct JournalAudioJump {
@@ -56,7 +56,7 @@ private:
     JournalClipPlayer *m_player;
     QPushButton *m_play;
     QLabel *m_length;
-    QSlider *m_slider;
+    SeekSlider *m_slider;
     QLabel *m_position;
     QLabel *m_error;
 };

@@ -4,6 +4,7 @@
 #include "app/kit/AppPalette.h"
 #include "app/kit/FormattedDuration.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/kit/TextLabels.h"
 #include "app/kit/WarningRow.h"
 #include "app/services/AppLockController.h"
 #include "core/audio/JournalTranscription.h"
@@ -178,6 +179,13 @@ void TranscriptReviewPanel::build()
     m_passages->setSpacing(8);
     m_passageReview->setWidget(passages);
     reviewLayout->addWidget(m_passageReview);
+    m_reviewNotice = new QLabel(review);
+    m_reviewNotice->setObjectName(m_name + QStringLiteral(".transcript.notice"));
+    m_reviewNotice->setWordWrap(true);
+    applyJournalFont(m_reviewNotice, AppTextStyle::footnote);
+    setJournalColor(m_reviewNotice, QPalette::WindowText, JournalColor::secondaryText);
+    m_reviewNotice->hide();
+    reviewLayout->addWidget(m_reviewNotice);
 
     m_ignore = new QPushButton(tr("Ignorer"), review);
     m_ignore->setObjectName(m_name + QStringLiteral(".transcript.ignore"));
@@ -206,6 +214,12 @@ void TranscriptReviewPanel::build()
 void TranscriptReviewPanel::setRecognition(PrepareRecognition prepare)
 {
     m_prepare = std::move(prepare);
+}
+
+void TranscriptReviewPanel::setReviewNotice(const QString &text)
+{
+    m_reviewNotice->setText(text);
+    m_reviewNotice->setVisible(!text.isEmpty());
 }
 
 void TranscriptReviewPanel::addIdleControl(QWidget *control)

@@ -62,6 +62,8 @@ public:
     void addIdleControl(QWidget *control);
     // A button of the review, before "Ignorer"; `name` is its object name.
     void addAction(const QString &label, const QString &name, Action action);
+    // A line shown under the transcript while it is reviewed (what becomes of it if unused).
+    void setReviewNotice(const QString &text);
     // Forbids starting a run and acting on a review; forbidding resets the panel.
     void setEnabledForChanges(bool enabled);
 
@@ -124,6 +126,7 @@ private:
     QVBoxLayout *m_passages = nullptr;
     QBoxLayout *m_actionLayout = nullptr;
     QPushButton *m_ignore = nullptr;
+    QLabel *m_reviewNotice = nullptr;
     WarningRow *m_warning = nullptr;
 };
 

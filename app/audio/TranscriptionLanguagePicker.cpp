@@ -2,6 +2,7 @@
 
 #include "app/services/AppLanguageState.h"
 #include "app/services/AppLockController.h"
+#include "core/audio/JournalTranscription.h"
 
 namespace brivalen {
 
@@ -12,19 +13,13 @@ TranscriptionLanguagePicker::TranscriptionLanguagePicker(AppLockController *appL
 {
     setAccessibleName(tr("Langue de l’enregistrement"));
     const QLocale app = appLocale();
-    auto languageName = [](const QLocale &locale, const QString &code) {
-        QString name = locale.nativeLanguageName();
-        if (name.isEmpty() || locale.language() == QLocale::C)
-            return code;
-        return locale.toUpper(name.left(1)) + name.mid(1);
-    };
     const QString forced = AppLanguageState::shared().effectiveLanguage();
     const QString appCode = forced.isEmpty() ? app.bcp47Name() : forced;
-    addItem(languageName(app, appCode), QString());
+    addItem(JournalTranscription::languageName(appCode), QString());
     for (const QString &code : AppLanguageState::supportedLanguages()) {
         if (code == appCode)
             continue;
-        addItem(languageName(QLocale(code), code), code);
+        addItem(JournalTranscription::languageName(code), code);
     }
     if (m_appLock) {
         connect(m_appLock, &AppLockController::isLockedChanged, this,

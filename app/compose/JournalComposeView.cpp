@@ -220,11 +220,13 @@ QWidget *JournalComposeView::makeToolRow()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
     const auto add = [&](const QString &title, const QString &symbol, const QString &identifier,
-                         const JournalComposeSheets::Present &present) {
+                         const JournalComposeSheets::Present &present) -> QToolButton * {
         if (!present)
-            return;
-        layout->addWidget(
-            toolButton(title, symbol, identifier, [this, present] { presentSheet(present); }));
+            return nullptr;
+        QToolButton *button =
+            toolButton(title, symbol, identifier, [this, present] { presentSheet(present); });
+        layout->addWidget(button);
+        return button;
     };
     layout->addWidget(toolButton(tr("Écrire"), QStringLiteral("text.alignleft"),
                                  QStringLiteral("journal.write"), [this] {
@@ -267,8 +269,10 @@ QWidget *JournalComposeView::makeToolRow()
         sheets.camera);
     add(tr("Ajouter un lieu"), QStringLiteral("location"), QStringLiteral("journal.place"),
         sheets.place);
-    add(tr("Dictaphone"), QStringLiteral("waveform"), QStringLiteral("journal.voice"),
-        sheets.dictaphone);
+    if (QToolButton *dictaphone = add(tr("Dictaphone"), QStringLiteral("waveform"),
+                                      QStringLiteral("journal.voice"), sheets.dictaphone))
+        dictaphone->setAccessibleDescription(
+            tr("Choisissez un micro, puis lancez l’enregistrement."));
     add(tr("Ajouter une note manuscrite"), QStringLiteral("pencil.tip.crop.circle"),
         QStringLiteral("journal.handwriting"), sheets.handwriting);
     return row;

@@ -1,5 +1,6 @@
 #include "app/library/LibrarySidebarView.h"
 
+#include "app/calendar/CalendarController.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/FollowLanguage.h"
@@ -392,6 +393,13 @@ LibrarySidebarView::LibrarySidebarView(LibraryWindowModel &window, QWidget *pare
 
     buildRowButtons();
     connect(&m_window, &LibraryWindowModel::stateChanged, this, &LibrarySidebarView::refresh);
+    if (CalendarController *calendars = m_window.calendars()) {
+        // A new event or reminder needs a calendar that takes it.
+        for (const auto change :
+             {&CalendarController::accountsChanged, &CalendarController::cachesChanged,
+              &CalendarController::outboxIsUnusableChanged})
+            connect(calendars, change, this, &LibrarySidebarView::refresh);
+    }
     // The rows' titles are made in the language in force: made again at every change.
     followLanguage(this, [this] {
         m_tree->setAccessibleName(tr("Barre latérale"));
@@ -696,11 +704,42 @@ void LibrarySidebarView::fillPageMenu(QMenu *menu, const JournalSummary &summary
     fillLibraryMenu(menu, pageRowMenu(m_window, summary), palette().color(QPalette::Text));
 }
 
+void LibrarySidebarView::updateNewItemAvailability()
+{
+    const std::optional<CalendarDestination> destination = m_window.state().calendarDestination;
+    if (!destination) {
+        m_newItem->setEnabled(true);
+        m_newItem->setToolTip(QString());
+        return;
+    }
+    const bool events = *destination == CalendarDestination::calendar;
+    CalendarController *calendars = m_window.calendars();
+    const bool available =
+        calendars && !calendars->outboxIsUnusable() &&
+        !calendars
+             ->creationTargets(events ? CalendarObject::Kind::event : CalendarObject::Kind::task)
+             .isEmpty();
+    m_newItem->setEnabled(available);
+    if (available)
+        m_newItem->setToolTip(QString());
+    else if (calendars && calendars->outboxIsUnusable())
+        m_newItem->setToolTip(tr("Les modifications de calendrier en attente ne peuvent pas être "
+                                 "lues : rien ne peut être créé pour l’instant."));
+    else if (events)
+        m_newItem->setToolTip(tr("Pour créer un événement, ajoutez d’abord un compte de "
+                                 "calendrier dans les Réglages, rubrique Calendriers."));
+    else
+        m_newItem->setToolTip(tr("Pour créer un rappel, ajoutez d’abord un compte de calendrier "
+                                 "qui accepte les tâches dans les Réglages, rubrique "
+                                 "Calendriers."));
+}
+
 void LibrarySidebarView::refresh()
 {
     const LibraryWindowState &state = m_window.state();
     m_newItem->setText(state.newItemTitle());
     m_newItem->setAccessibleName(state.newItemTitle());
+    updateNewItemAvailability();
     m_resume->setVisible(!m_window.drafts().references().isEmpty());
     BuiltFrom inputs{state.journalSummaries,
                      state.journalPath.isEmpty() ? std::nullopt

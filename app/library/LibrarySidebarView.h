@@ -59,6 +59,7 @@ protected:
 
 private:
     void refresh();
+    void updateNewItemAvailability();
     // The buttons at the end of some rows: the two creation buttons of "Pages", the add buttons
     // of the tags and collections headers and the options button of one tree row. They lie over
     // the tree and follow its rows.

@@ -640,9 +640,13 @@ LibraryWindowState::overviewFigures(const QStringList &journalFileNames, qint64 
 {
     if (!overview.complete || overview.names != journalFileNames)
         return {};
+    // A day still to come has not been written on, whatever date an entry was given.
+    const QDate today = calendar.day(now());
     QSet<QDate> days;
-    for (const QDateTime &date : overview.dates)
-        days.insert(calendar.day(date));
+    for (const QDateTime &date : overview.dates) {
+        if (const QDate day = calendar.day(date); day <= today)
+            days.insert(day);
+    }
     return {overview.dates.size() + memoCount, days.size(), overview.words};
 }
 

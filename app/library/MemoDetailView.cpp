@@ -9,6 +9,7 @@
 #include "app/kit/FlowLayout.h"
 #include "app/kit/FormattedByteCount.h"
 #include "app/kit/FormattedDuration.h"
+#include "app/kit/SeekSlider.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TagEditor.h"
 #include "app/kit/TextLabels.h"
@@ -33,6 +34,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -273,10 +275,10 @@ QWidget *MemoDetailView::buildPlayer()
     layout->setContentsMargins(0, 4, 0, 4);
     layout->setSpacing(12);
 
-    m_slider = new QSlider(Qt::Horizontal, player);
+    m_slider = new SeekSlider(player);
     m_slider->setObjectName(QStringLiteral("memo.position"));
     m_slider->setAccessibleName(tr("Position de lecture"));
-    connect(m_slider, &QSlider::sliderMoved, this, [this](int value) {
+    connect(m_slider, &SeekSlider::seekRequested, this, [this](int value) {
         if (m_services.playback && isCurrentInPlayer())
             m_services.playback->seek(value / 1000.0);
     });
@@ -397,10 +399,14 @@ QWidget *MemoDetailView::buildNote()
                 return addToNote(JournalText::trimmed(std::get<QString>(review)), replace);
             });
     }
+    m_transcription->setReviewNotice(
+        tr("Ce texte n’est gardé nulle part tant qu’il n’est pas dans la note : ajoutez-le ou "
+           "remplacez la note avec, sinon il sera perdu en quittant ce souvenir."));
     box->layout()->addWidget(m_transcription);
     box->layout()->addWidget(secondaryLabel(
         tr("La transcription se fait sur l'appareil : rien n'est envoyé. Le texte reconnu "
-           "rejoint la note, où il reste modifiable et synchronisé comme elle."),
+           "rejoint la note quand vous l’y ajoutez ; il y reste modifiable et synchronisé comme "
+           "elle."),
         box));
     return box;
 }
@@ -763,6 +769,33 @@ TranscriptReviewPanel::Outcome MemoDetailView::addToNote(const QString &text, bo
 }
 
 // Appearing and leaving ----------------------------------------------------------------------
+
+bool MemoDetailView::hasUnusedTranscript() const
+{
+    const std::optional<QString> text = m_transcription->transcriptText();
+    return text && !JournalText::trimmed(*text).isEmpty();
+}
+
+bool MemoDetailView::confirmLeaving(QWidget *window)
+{
+    bool waiting = false;
+    for (const MemoDetailView *view : window->findChildren<MemoDetailView *>())
+        waiting = waiting || (view->isVisible() && view->hasUnusedTranscript());
+    if (!waiting)
+        return true;
+    QMessageBox question(QMessageBox::Warning, tr("Transcription non ajoutée"),
+                         tr("Une transcription n’a pas été ajoutée à la note de son souvenir."),
+                         QMessageBox::NoButton, window);
+    question.setObjectName(QStringLiteral("memo.transcript.confirmLeaving"));
+    question.setInformativeText(
+        tr("Si vous continuez, le texte reconnu sera perdu. Pour le garder, annulez puis "
+           "choisissez « Ajouter à la note »."));
+    QPushButton *leave =
+        question.addButton(tr("Perdre la transcription"), QMessageBox::DestructiveRole);
+    question.setDefaultButton(question.addButton(tr("Annuler"), QMessageBox::RejectRole));
+    question.exec();
+    return question.clickedButton() == leave;
+}
 
 void MemoDetailView::showEvent(QShowEvent *event)
 {

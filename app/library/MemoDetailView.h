@@ -21,7 +21,6 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QSlider;
 class QStackedWidget;
 class QToolButton;
 class QVBoxLayout;
@@ -29,6 +28,7 @@ class QVBoxLayout;
 namespace brivalen {
 
 class BackupBadge;
+class SeekSlider;
 
 class AppLockController;
 class PlaybackController;
@@ -87,6 +87,12 @@ public:
     void seekToMarker(const Marker &marker);
     void loadConflictVersions();
 
+    // A recognised text waits for the user's decision: it is in no note and nowhere else.
+    bool hasUnusedTranscript() const;
+    // Before a window (or the application) closes: asks whether to lose the transcripts that wait
+    // in its memo screens; true when none waits or the user agrees.
+    static bool confirmLeaving(QWidget *window);
+
     const QList<ConflictVersion> &conflictVersions() const { return m_conflictVersions; }
     bool didLoadFields() const { return m_didLoadFields; }
     TranscriptReviewPanel *transcription() const { return m_transcription; }
@@ -138,7 +144,7 @@ private:
     TranscriptReviewPanel *m_transcription = nullptr;
 
     QVBoxLayout *m_form = nullptr;
-    QSlider *m_slider = nullptr;
+    SeekSlider *m_slider = nullptr;
     QLabel *m_elapsed = nullptr;
     QLabel *m_durationLabel = nullptr;
     QToolButton *m_back = nullptr;

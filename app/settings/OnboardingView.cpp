@@ -225,8 +225,8 @@ QWidget *OnboardingView::buildPage()
                    tr("L'empreinte digitale ou le mot de passe de session peut verrouiller "
                       "l'application, sans rien changer aux fichiers.")},
                   {QStringLiteral("mic.badge.plus"),
-                   tr("Autoriser le micro dès maintenant fait gagner une étape au premier "
-                      "enregistrement.")}};
+                   tr("Linux ne demande aucune autorisation pour le micro : Brivalen "
+                      "enregistre depuis l’entrée choisie dans les paramètres du son.")}};
     }
 
     auto *emblem = new QLabel(column);
@@ -271,9 +271,9 @@ QWidget *OnboardingView::nextcloudAction()
 QWidget *OnboardingView::microphoneAction()
 {
     if (m_microphoneGranted)
-        return onboardingSymbolLabel(QStringLiteral("checkmark.circle"), tr("Micro autorisé"),
-                                     journalColor(JournalColor::success),
-                                     QStringLiteral("onboarding.microphoneGranted"));
+        return onboardingSymbolLabel(
+            QStringLiteral("checkmark.circle"), tr("Aucune autorisation à donner"),
+            journalColor(JournalColor::success), QStringLiteral("onboarding.microphoneGranted"));
     if (!m_microphoneAsked) {
         auto *button = new QPushButton(tr("Autoriser le micro"));
         button->setObjectName(QStringLiteral("onboarding.allowMicrophone"));

@@ -340,8 +340,17 @@ BrivalenCommands &BrivalenApp::menus()
         m_menus->setAppLock(&appLock());
         connect(m_menus.get(), &BrivalenCommands::settingsRequested, this,
                 &BrivalenApp::openSettings);
-        connect(m_menus.get(), &BrivalenCommands::quitRequested, qApp, &QCoreApplication::quit,
-                Qt::QueuedConnection);
+        connect(
+            m_menus.get(), &BrivalenCommands::quitRequested, this,
+            [this] {
+                // Quitting takes away a transcript that is in no note: asked first.
+                for (MainWindow *window : mainWindows()) {
+                    if (!MemoDetailView::confirmLeaving(window))
+                        return;
+                }
+                QCoreApplication::quit();
+            },
+            Qt::QueuedConnection);
     }
     return *m_menus;
 }
@@ -537,6 +546,12 @@ void BrivalenApp::installComposeTools()
     media.openKnowledgeMemo = [this](QWidget *from, const MemoID &memo) {
         if (LibraryViewModel *library = libraryOf(from, *this))
             library->knowledgeNavigation().openLinkedMemo(memo.rawValue());
+    };
+    // A stored PDF's "Annotations PDF" opens its first page in the front window's source
+    // preview, where passages are highlighted and annotated.
+    media.openSource = [this](const JournalSourceLink &link) {
+        if (LibraryViewModel *library = libraryOf(nullptr, *this))
+            library->knowledgeNavigation().openSourceSelection({link, QString()});
     };
     installMediaSheets(JournalComposeSheets::shared(), media);
     installComposeMedia(JournalComposeSheets::shared(), std::move(media));

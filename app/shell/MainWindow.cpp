@@ -2,11 +2,13 @@
 
 #include "app/editor/MarkdownWebProfile.h"
 #include "app/library/LibraryView.h"
+#include "app/library/MemoDetailView.h"
 #include "app/lock/PrivacyCoverView.h"
 #include "app/services/AppLockController.h"
 #include "app/settings/MacJournalHelpView.h"
 #include "app/shell/BrivalenCommands.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -64,6 +66,16 @@ void MainWindow::updateCover()
     } else if (!m_lock.isLocked() && m_cover) {
         delete m_cover.data();
     }
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // A transcript that is in no note is asked about before the window takes it away.
+    if (!MemoDetailView::confirmLeaving(this)) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

@@ -174,7 +174,8 @@ void JournalBoardCardEditor::chooseNote()
         return;
     auto *picker = new JournalNotePicker(
         m_environment, std::nullopt, [this](const JournalVoiceSummary &memo) { selectMemo(memo); },
-        [this](const JournalSummary &note) { selectNote(note); }, this);
+        [this](const JournalSummary &note) { selectNote(note); }, JournalNotePicker::Purpose::link,
+        this);
     picker->setAttribute(Qt::WA_DeleteOnClose);
     m_picker = picker;
     picker->open();

@@ -192,6 +192,8 @@ JournalBoardView::JournalBoardView(JournalBoard board, bool editable, OnChange o
                            tr("Ajoutez un post-it pour commencer."));
     m_placeholder->setAttribute(Qt::WA_TransparentForMouseEvents);
     showAsSecondaryText(m_placeholder);
+    // The viewport gets its size after the dialog's own resize on the first showing.
+    m_canvas->viewport()->installEventFilter(this);
 
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *finish = buttons->addButton(tr("Terminé"), QDialogButtonBox::AcceptRole);
@@ -560,6 +562,13 @@ void JournalBoardView::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     m_placeholder->setGeometry(m_canvas->viewport()->geometry());
+}
+
+bool JournalBoardView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_canvas->viewport() && event->type() == QEvent::Resize)
+        m_placeholder->setGeometry(m_canvas->viewport()->geometry());
+    return QDialog::eventFilter(watched, event);
 }
 
 void JournalBoardView::lockChanged()

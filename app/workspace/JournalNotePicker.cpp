@@ -15,20 +15,18 @@
 
 namespace brivalen {
 
-namespace {
-
-} // namespace
-
 JournalNotePicker::JournalNotePicker(AppEnvironment &environment, std::optional<QUuid> excluding,
                                      JournalNotePickerModel::SelectMemo onSelectMemo,
-                                     JournalNotePickerModel::SelectNote onSelect, QWidget *parent)
+                                     JournalNotePickerModel::SelectNote onSelect, Purpose purpose,
+                                     QWidget *parent)
     : QDialog(parent)
     , m_model(new JournalNotePickerModel(environment, std::move(excluding), std::move(onSelectMemo),
                                          std::move(onSelect), this))
     , m_search(new QLineEdit(this))
     , m_results(new QListWidget(this))
 {
-    JournalKnowledgeSheet::prepare(this, tr("Ouvrir une note"),
+    const bool link = purpose == Purpose::link;
+    JournalKnowledgeSheet::prepare(this, link ? tr("Lier une note") : tr("Ouvrir une note"),
                                    QStringLiteral("journal.knowledge.picker"));
     m_search->setObjectName(QStringLiteral("journal.knowledge.search"));
     m_search->setPlaceholderText(tr("Rechercher dans les notes"));
@@ -41,7 +39,7 @@ JournalNotePicker::JournalNotePicker(AppEnvironment &environment, std::optional<
 
     auto *buttons = new QDialogButtonBox(this);
     buttons->addButton(cancelButton([this] { reject(); }, buttons), QDialogButtonBox::RejectRole);
-    m_open = buttons->addButton(tr("Ouvrir"), QDialogButtonBox::AcceptRole);
+    m_open = buttons->addButton(link ? tr("Lier") : tr("Ouvrir"), QDialogButtonBox::AcceptRole);
     m_open->setObjectName(QStringLiteral("journal.knowledge.open"));
     m_open->setDefault(true);
     connect(m_open, &QPushButton::clicked, m_model, &JournalNotePickerModel::openSelection);

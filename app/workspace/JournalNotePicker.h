@@ -11,13 +11,17 @@ class QPushButton;
 namespace brivalen {
 
 // The sheet "Ouvrir une note": a search over the notes (and the voice memos, when the presenter
-// takes them) and one row to choose; closes itself after a choice.
+// takes them) and one row to choose; closes itself after a choice. Its title and button say what
+// choosing does: open the note, or link it where the sheet was asked for.
 class JournalNotePicker : public QDialog {
     Q_OBJECT
 public:
+    enum class Purpose { open, link };
+
     JournalNotePicker(AppEnvironment &environment, std::optional<QUuid> excluding,
                       JournalNotePickerModel::SelectMemo onSelectMemo,
-                      JournalNotePickerModel::SelectNote onSelect, QWidget *parent = nullptr);
+                      JournalNotePickerModel::SelectNote onSelect, Purpose purpose,
+                      QWidget *parent = nullptr);
 
     JournalNotePickerModel &model() { return *m_model; }
 

@@ -81,7 +81,7 @@ void installComposeSheets(JournalComposeSheets &sheets, AppEnvironment &environm
                 if (composer)
                     composer->insertNoteLink(note);
             },
-            parent));
+            JournalNotePicker::Purpose::link, parent));
     };
     sheets.knowledgeProperties = [env](JournalComposeModel &model, QWidget *parent) {
         if (!env)

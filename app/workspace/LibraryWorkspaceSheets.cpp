@@ -116,7 +116,7 @@ QDialog *buildKnowledgeSheet(LibraryViewModel &model, QWidget *parent,
                     window->update(
                         [&](LibraryViewState &s) { s.knowledgeDestination = note.file; });
             },
-            parent);
+            JournalNotePicker::Purpose::open, parent);
     case LibraryViewState::KnowledgeSheet::saveView:
         return new JournalSavedViewEditor(
             QString(), model.knowledgeNavigation().currentSavedViewRule(),

@@ -1,14 +1,16 @@
 #include "core/audio/JournalTranscription.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
 
 namespace brivalen {
 
-TranscriptionFailure::TranscriptionFailure(Case kind)
+TranscriptionFailure::TranscriptionFailure(Case kind, QString language)
     : DescribedError("transcription failed")
     , m_kind(kind)
+    , m_language(std::move(language))
 {
 }
 
@@ -20,6 +22,12 @@ QString TranscriptionFailure::description() const
             "JournalTranscriber",
             "Autorisez la reconnaissance vocale pour Brivalen dans les paramètres du système.");
     case Case::unavailable:
+        if (!m_language.isEmpty())
+            return QCoreApplication::translate(
+                       "JournalTranscriber",
+                       "La transcription locale n’est pas disponible pour la langue « %1 » sur "
+                       "cet ordinateur. L’enregistrement reste intact.")
+                .arg(JournalTranscription::languageName(m_language));
         return QCoreApplication::translate(
             "JournalTranscriber", "La transcription locale n’est pas disponible pour cette "
                                   "langue sur cet ordinateur. L’enregistrement reste intact.");
@@ -31,6 +39,22 @@ QString TranscriptionFailure::description() const
 }
 
 namespace JournalTranscription {
+
+QString languageName(const QString &code)
+{
+    const QLocale locale(code);
+    QString name = locale.nativeLanguageName();
+    if (name.isEmpty() || locale.language() == QLocale::C)
+        return code;
+    name = locale.toUpper(name.left(1)) + name.mid(1);
+    // Only a code that names its region gets it: "pt" and "pt-BR" must read apart.
+    static const QRegularExpression withRegion(QStringLiteral("[-_]([A-Za-z]{2}|[0-9]{3})$"));
+    const QString region = locale.nativeTerritoryName();
+    const bool namesRegion = withRegion.match(code).hasMatch();
+    if (namesRegion && !region.isEmpty())
+        name += QStringLiteral(" (%1)").arg(region);
+    return name;
+}
 
 TranscriptRecognition recognitionFrom(const SpeechTranscription &transcription)
 {

@@ -31,16 +31,19 @@ struct TranscriptRecognition {
     friend bool operator==(const TranscriptRecognition &, const TranscriptRecognition &) = default;
 };
 
-// Why a transcription gave nothing, with its French description.
+// Why a transcription gave nothing, with its French description. A language that no recogniser
+// serves is named in the description when the failure carries its code.
 class TranscriptionFailure : public DescribedError {
 public:
     enum class Case { denied, unavailable, empty };
-    explicit TranscriptionFailure(Case kind);
+    explicit TranscriptionFailure(Case kind, QString language = {});
     Case kind() const { return m_kind; }
+    const QString &language() const { return m_language; }
     QString description() const override;
 
 private:
     Case m_kind;
+    QString m_language;
 };
 
 // The caller's task was cancelled.
@@ -50,6 +53,10 @@ public:
 };
 
 namespace JournalTranscription {
+
+// The name of a language in that language, capitalised for it, with its region when the code
+// names one ("pt-BR": "Português (Brasil)"); the code itself when no name is known.
+QString languageName(const QString &code);
 
 // Groups the words of a transcription into lines: a new line starts at the first word spoken
 // 15 s or more after the first word of the current line; lines outside 0...1200 s are left out.

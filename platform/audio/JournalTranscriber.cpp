@@ -149,7 +149,7 @@ TranscriptRecognition JournalTranscriber::recognize(const QString &file, const Q
         }
     }
     if (chosen.isEmpty())
-        throw TranscriptionFailure(TranscriptionFailure::Case::unavailable);
+        throw TranscriptionFailure(TranscriptionFailure::Case::unavailable, locale);
     const SpeechTranscription transcription = m_engine->recognize(file, chosen, cancelled);
     checkCancelled(cancelled);
     TranscriptRecognition recognition = JournalTranscription::recognitionFrom(transcription);

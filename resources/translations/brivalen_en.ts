@@ -284,6 +284,40 @@
     </message>
 </context>
 <context>
+    <name>JSONDecodingError</name>
+    <message>
+        <source>Le nombre %1 n&apos;est pas un entier valable.</source>
+        <translation>The number %1 is not a valid integer.</translation>
+    </message>
+    <message>
+        <source>Date illisible : %1</source>
+        <translation>Unreadable date: %1</translation>
+    </message>
+    <message>
+        <source>le contenu n&apos;est pas du JSON valable</source>
+        <translation>the content is not valid JSON</translation>
+    </message>
+    <message>
+        <source>la clé « %1 » est absente</source>
+        <translation>the key “%1” is missing</translation>
+    </message>
+    <message>
+        <source>la clé « %1 » n&apos;a pas de valeur</source>
+        <translation>the key “%1” has no value</translation>
+    </message>
+    <message>
+        <source>la valeur de « %1 » n&apos;a pas le type attendu</source>
+        <translation>the value of “%1” does not have the expected type</translation>
+    </message>
+</context>
+<context>
+    <name>JSONEncodingError</name>
+    <message>
+        <source>une valeur ne peut pas être écrite en JSON (%1)</source>
+        <translation>a value cannot be written as JSON (%1)</translation>
+    </message>
+</context>
+<context>
     <name>JournalAttachmentImport</name>
     <message>
         <source>Ajout impossible : 10 fichiers maximum, 16 Mo par fichier et 24 Mo au total.</source>
@@ -552,40 +586,6 @@
     </message>
 </context>
 <context>
-    <name>JSONDecodingError</name>
-    <message>
-        <source>Le nombre %1 n&apos;est pas un entier valable.</source>
-        <translation>The number %1 is not a valid integer.</translation>
-    </message>
-    <message>
-        <source>Date illisible : %1</source>
-        <translation>Unreadable date: %1</translation>
-    </message>
-    <message>
-        <source>le contenu n&apos;est pas du JSON valable</source>
-        <translation>the content is not valid JSON</translation>
-    </message>
-    <message>
-        <source>la clé « %1 » est absente</source>
-        <translation>the key “%1” is missing</translation>
-    </message>
-    <message>
-        <source>la clé « %1 » n&apos;a pas de valeur</source>
-        <translation>the key “%1” has no value</translation>
-    </message>
-    <message>
-        <source>la valeur de « %1 » n&apos;a pas le type attendu</source>
-        <translation>the value of “%1” does not have the expected type</translation>
-    </message>
-</context>
-<context>
-    <name>JSONEncodingError</name>
-    <message>
-        <source>une valeur ne peut pas être écrite en JSON (%1)</source>
-        <translation>a value cannot be written as JSON (%1)</translation>
-    </message>
-</context>
-<context>
     <name>KeychainError</name>
     <message>
         <source>Le trousseau du système est verrouillé. Déverrouillez-le (en ouvrant votre session ou dans le gestionnaire de mots de passe), puis réessayez.</source>
@@ -651,15 +651,15 @@
     </message>
     <message>
         <source>Souvenirs</source>
-        <translation>Memories</translation>
+        <translation type="vanished">Memories</translation>
     </message>
     <message>
         <source>Jours d’écriture</source>
-        <translation>Writing days</translation>
+        <translation type="vanished">Writing days</translation>
     </message>
     <message>
         <source>Mots écrits</source>
-        <translation>Words written</translation>
+        <translation type="vanished">Words written</translation>
     </message>
     <message>
         <source>Ouvre les statistiques du coffre</source>
@@ -675,7 +675,7 @@
     </message>
     <message>
         <source>Souvenirs localisés</source>
-        <translation>Located memories</translation>
+        <translation type="vanished">Located memories</translation>
     </message>
     <message>
         <source>Régularité</source>
@@ -683,7 +683,7 @@
     </message>
     <message>
         <source>Jours de suite</source>
-        <translation>Days in a row</translation>
+        <translation type="vanished">Days in a row</translation>
     </message>
     <message>
         <source>Record</source>
@@ -3520,6 +3520,10 @@
         <translation>Dictaphone</translation>
     </message>
     <message>
+        <source>Choisissez un micro, puis lancez l’enregistrement.</source>
+        <translation>Choose a microphone, then start recording.</translation>
+    </message>
+    <message>
         <source>Ajouter une note manuscrite</source>
         <translation>Add a handwritten note</translation>
     </message>
@@ -4021,6 +4025,13 @@
     </message>
 </context>
 <context>
+    <name>brivalen::JournalKnowledgeWorkspaceModel</name>
+    <message>
+        <source>La note est ouverte dans l’éditeur. Fermez-la, puis changez son statut.</source>
+        <translation>The note is open in the editor. Close it, then change its status.</translation>
+    </message>
+</context>
+<context>
     <name>brivalen::JournalKnowledgeWorkspaceView</name>
     <message>
         <source>Espace de travail</source>
@@ -4374,12 +4385,20 @@
         <translation>Open a Note</translation>
     </message>
     <message>
+        <source>Lier une note</source>
+        <translation>Link a note</translation>
+    </message>
+    <message>
         <source>Rechercher dans les notes</source>
         <translation>Search the notes</translation>
     </message>
     <message>
         <source>Ouvrir</source>
         <translation>Open</translation>
+    </message>
+    <message>
+        <source>Lier</source>
+        <translation>Link</translation>
     </message>
 </context>
 <context>
@@ -5123,6 +5142,18 @@
         <source>Déplacer le dossier</source>
         <translation>Move the folder</translation>
     </message>
+    <message>
+        <source>Les modifications de calendrier en attente ne peuvent pas être lues : rien ne peut être créé pour l’instant.</source>
+        <translation>The pending calendar changes cannot be read: nothing can be created for now.</translation>
+    </message>
+    <message>
+        <source>Pour créer un événement, ajoutez d’abord un compte de calendrier dans les Réglages, rubrique Calendriers.</source>
+        <translation>To create an event, first add a calendar account in Settings, under Calendars.</translation>
+    </message>
+    <message>
+        <source>Pour créer un rappel, ajoutez d’abord un compte de calendrier qui accepte les tâches dans les Réglages, rubrique Calendriers.</source>
+        <translation>To create a reminder, first add a calendar account that accepts tasks in Settings, under Calendars.</translation>
+    </message>
 </context>
 <context>
     <name>brivalen::LibraryTimelineView</name>
@@ -5684,8 +5715,36 @@
         <translation>Note</translation>
     </message>
     <message>
+        <source>Ce texte n’est gardé nulle part tant qu’il n’est pas dans la note : ajoutez-le ou remplacez la note avec, sinon il sera perdu en quittant ce souvenir.</source>
+        <translation>This text is kept nowhere until it is in the note: add it or replace the note with it, or it will be lost when you leave this memory.</translation>
+    </message>
+    <message>
+        <source>La transcription se fait sur l&apos;appareil : rien n&apos;est envoyé. Le texte reconnu rejoint la note quand vous l’y ajoutez ; il y reste modifiable et synchronisé comme elle.</source>
+        <translation>Transcription happens on the device: nothing is sent. The recognised text joins the note when you add it there; it then stays editable and synced like the note.</translation>
+    </message>
+    <message>
+        <source>Transcription non ajoutée</source>
+        <translation>Transcript not added</translation>
+    </message>
+    <message>
+        <source>Une transcription n’a pas été ajoutée à la note de son souvenir.</source>
+        <translation>A transcript has not been added to its memory&apos;s note.</translation>
+    </message>
+    <message>
+        <source>Si vous continuez, le texte reconnu sera perdu. Pour le garder, annulez puis choisissez « Ajouter à la note ».</source>
+        <translation>If you go on, the recognised text will be lost. To keep it, cancel, then choose “Add to the note”.</translation>
+    </message>
+    <message>
+        <source>Perdre la transcription</source>
+        <translation>Lose the transcript</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
         <source>La transcription se fait sur l&apos;appareil : rien n&apos;est envoyé. Le texte reconnu rejoint la note, où il reste modifiable et synchronisé comme elle.</source>
-        <translation>Transcription happens on the device: nothing is sent. The recognised text joins the note, where it stays editable and synced like it.</translation>
+        <translation type="vanished">Transcription happens on the device: nothing is sent. The recognised text joins the note, where it stays editable and synced like it.</translation>
     </message>
     <message>
         <source>Repère %1, à %2</source>
@@ -5843,12 +5902,16 @@
         <translation>Your fingerprint or session password can lock the application, without changing the files.</translation>
     </message>
     <message>
+        <source>Aucune autorisation à donner</source>
+        <translation>No permission to give</translation>
+    </message>
+    <message>
         <source>Autoriser le micro dès maintenant fait gagner une étape au premier enregistrement.</source>
-        <translation>Allowing the microphone now saves a step at the first recording.</translation>
+        <translation type="vanished">Allowing the microphone now saves a step at the first recording.</translation>
     </message>
     <message>
         <source>Micro autorisé</source>
-        <translation>Microphone allowed</translation>
+        <translation type="vanished">Microphone allowed</translation>
     </message>
     <message>
         <source>Autoriser le micro</source>
@@ -5861,6 +5924,10 @@
     <message>
         <source>Nextcloud connecté</source>
         <translation>Nextcloud connected</translation>
+    </message>
+    <message>
+        <source>Linux ne demande aucune autorisation pour le micro : Brivalen enregistre depuis l’entrée choisie dans les paramètres du son.</source>
+        <translation>Linux asks for no microphone permission: Brivalen records from the input chosen in the sound settings.</translation>
     </message>
     <message>
         <source>Connecter un Nextcloud</source>
@@ -6994,13 +7061,6 @@ The folder “%2” is shown in the file manager.</translation>
     <message>
         <source>Brivalen ne trouve aucun dossier de données pour y garder le coffre. Vérifiez que votre dossier personnel est accessible.</source>
         <translation>Brivalen cannot find a data folder to keep the vault in. Check that your home folder is accessible.</translation>
-    </message>
-</context>
-<context>
-    <name>brivalen::JournalKnowledgeWorkspaceModel</name>
-    <message>
-        <source>La note est ouverte dans l’éditeur. Fermez-la, puis changez son statut.</source>
-        <translation>The note is open in the editor. Close it, then change its status.</translation>
     </message>
 </context>
 </TS>

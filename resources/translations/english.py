@@ -164,6 +164,22 @@ EN = {
 "Aucun tag": "No tags",
 "Aucune collection": "No collections",
 "La note est ouverte dans l’éditeur. Fermez-la, puis changez son statut.": "The note is open in the editor. Close it, then change its status.",
+# i54b
+"Lier une note": "Link a note",
+"Lier": "Link",
+"Choisissez un micro, puis lancez l’enregistrement.": "Choose a microphone, then start recording.",
+"Linux ne demande aucune autorisation pour le micro : Brivalen enregistre depuis l’entrée choisie dans les paramètres du son.": "Linux asks for no microphone permission: Brivalen records from the input chosen in the sound settings.",
+"Aucune autorisation à donner": "No permission to give",
+"La transcription locale n’est pas disponible pour la langue « %1 » sur cet ordinateur. L’enregistrement reste intact.": "On-device transcription is not available for the language “%1” on this computer. The recording is intact.",
+"Ce texte n’est gardé nulle part tant qu’il n’est pas dans la note : ajoutez-le ou remplacez la note avec, sinon il sera perdu en quittant ce souvenir.": "This text is kept nowhere until it is in the note: add it or replace the note with it, or it will be lost when you leave this memory.",
+"La transcription se fait sur l'appareil : rien n'est envoyé. Le texte reconnu rejoint la note quand vous l’y ajoutez ; il y reste modifiable et synchronisé comme elle.": "Transcription happens on the device: nothing is sent. The recognised text joins the note when you add it there; it then stays editable and synced like the note.",
+"Transcription non ajoutée": "Transcript not added",
+"Une transcription n’a pas été ajoutée à la note de son souvenir.": "A transcript has not been added to its memory's note.",
+"Si vous continuez, le texte reconnu sera perdu. Pour le garder, annulez puis choisissez « Ajouter à la note ».": "If you go on, the recognised text will be lost. To keep it, cancel, then choose “Add to the note”.",
+"Perdre la transcription": "Lose the transcript",
+"Les modifications de calendrier en attente ne peuvent pas être lues : rien ne peut être créé pour l’instant.": "The pending calendar changes cannot be read: nothing can be created for now.",
+"Pour créer un événement, ajoutez d’abord un compte de calendrier dans les Réglages, rubrique Calendriers.": "To create an event, first add a calendar account in Settings, under Calendars.",
+"Pour créer un rappel, ajoutez d’abord un compte de calendrier qui accepte les tâches dans les Réglages, rubrique Calendriers.": "To create a reminder, first add a calendar account that accepts tasks in Settings, under Calendars.",
 }
 
 # Texts with a count: the English singular and plural forms.

@@ -331,7 +331,7 @@ QWidget *picker(ScreenContext &context)
     fillIndex(context);
     return new JournalNotePicker(
         context.app.environment(), std::nullopt, [](const JournalVoiceSummary &) {},
-        [](const JournalSummary &) {});
+        [](const JournalSummary &) {}, JournalNotePicker::Purpose::open);
 }
 
 QWidget *properties(ScreenContext &context)

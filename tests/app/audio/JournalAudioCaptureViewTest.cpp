@@ -47,9 +47,12 @@ TEST_F(JournalAudioCaptureViewTest, AToneHeardByTheMicrophoneMovesTheLevelBar)
     auto *level = sheet.findChild<QProgressBar *>(QStringLiteral("journal.audio.level"));
     ASSERT_TRUE(level);
     EXPECT_EQ(level->value(), 0);
+    // Before recording there is no level: no empty box stands in the sheet.
+    EXPECT_FALSE(level->isVisible());
     QTest::mouseClick(sheet.findChild<QPushButton *>(QStringLiteral("journal.audio.start")),
                       Qt::LeftButton);
     ASSERT_TRUE(sheet.recorder().recording()) << sheet.recorder().errorMessage().toStdString();
+    EXPECT_TRUE(level->isVisible());
     server.play(tone);
     EXPECT_TRUE(QTest::qWaitFor([&] { return level->value() > level->maximum() / 2; }, 10000))
         << level->value();

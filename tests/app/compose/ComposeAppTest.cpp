@@ -2,14 +2,15 @@
 #include "app/editor/JournalEditorController.h"
 #include "app/editor/JournalMarkdownView.h"
 #include "app/editor/MacMarkdownTextView.h"
-#include "app/kit/WarningRow.h"
-#include "app/services/AppSettings.h"
-#include "app/shell/BrivalenCommands.h"
 #include "app/journal/JournalConflictView.h"
+#include "app/kit/WarningRow.h"
 #include "app/library/LibraryView.h"
 #include "app/services/AppCommands.h"
+#include "app/services/AppSettings.h"
 #include "app/shell/BrivalenApp.h"
+#include "app/shell/BrivalenCommands.h"
 #include "app/shell/MainWindow.h"
+#include "app/workspace/JournalNotePicker.h"
 #include "platform/shell/DesktopScenePhaseSource.h"
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
@@ -17,10 +18,13 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDBusConnection>
 #include <QCameraDevice>
+#include <QDBusConnection>
+#include <QDialog>
 #include <QMediaDevices>
 #include <QMenu>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -158,6 +162,13 @@ TEST_F(ComposeAppTest, TheWriteAndCameraButtonsShowWhatTheyDid)
     ASSERT_FALSE(text->hasFocus());
     QTest::mouseClick(write, Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return text->hasFocus(); }, 5000));
+
+    // The dictaphone says what it asks for before it is opened.
+    auto *dictaphone = composer->findChild<QToolButton *>(QStringLiteral("journal.voice"));
+    ASSERT_TRUE(dictaphone);
+    EXPECT_EQ(dictaphone->accessibleName(), QStringLiteral("Dictaphone"));
+    EXPECT_EQ(dictaphone->accessibleDescription(),
+              QStringLiteral("Choisissez un micro, puis lancez l’enregistrement."));
 
     if (!QMediaDevices::videoInputs().isEmpty())
         GTEST_SKIP() << "this computer has a camera";
@@ -398,6 +409,96 @@ TEST_F(ComposeAppTest, BoldTurnedOnAndOffWhileTypingWritesOnlyWhatTheCanvasShows
     const QList<JournalEntryFile> files = store.contents().files;
     ASSERT_EQ(files.size(), 1);
     EXPECT_EQ(store.load(files.first()).text, QStringLiteral("Test **gras** fin."));
+}
+
+// "Lier une note" of the composer's knowledge tools opens the note sheet under that name, with a
+// button that says it links.
+TEST_F(ComposeAppTest, LinkingANoteSaysSoOnItsSheet)
+{
+    auto fake = fakePlatform(m_root.path() + QStringLiteral("/Brivalen"), m_temporary.path());
+    BrivalenApp app(std::move(fake.platform));
+    MainWindow *main = nullptr;
+    QPointer<JournalComposeView> composer;
+    MacMarkdownTextView *text = nullptr;
+    ASSERT_NO_FATAL_FAILURE(startWriting(app, main, composer, text));
+    auto *tools = composer->findChild<QToolButton *>(QStringLiteral("journal.knowledge.tools"));
+    ASSERT_TRUE(tools && tools->menu());
+    QAction *link = nullptr;
+    for (QAction *action : tools->menu()->actions()) {
+        if (action->text() == QStringLiteral("Lier une note"))
+            link = action;
+    }
+    ASSERT_TRUE(link);
+    link->trigger();
+    QPointer<JournalNotePicker> picker;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            picker = composer->findChild<JournalNotePicker *>();
+            return picker && picker->isVisible();
+        },
+        5000));
+    EXPECT_EQ(picker->windowTitle(), QStringLiteral("Lier une note"));
+    auto *choose = picker->findChild<QPushButton *>(QStringLiteral("journal.knowledge.open"));
+    ASSERT_TRUE(choose);
+    EXPECT_EQ(choose->text(), QStringLiteral("Lier"));
+    picker->reject();
+}
+
+// A PDF added to an entry and saved offers "Annotations PDF", which opens its first page where
+// passages are highlighted and annotated.
+TEST_F(ComposeAppTest, AStoredPdfOfAnEntryOpensItsAnnotations)
+{
+    const QString pdf = m_temporary.path() + QStringLiteral("/programme.pdf");
+    {
+        QPdfWriter writer(pdf);
+        QPainter painter(&writer);
+        ASSERT_TRUE(painter.isActive());
+        QFont font = painter.font();
+        font.setPointSize(14);
+        painter.setFont(font);
+        painter.drawText(QPoint(400, 800), QStringLiteral("Le programme du festival commence."));
+    }
+    auto fake = fakePlatform(m_root.path() + QStringLiteral("/Brivalen"), m_temporary.path());
+    BrivalenApp app(std::move(fake.platform));
+    MainWindow *main = nullptr;
+    QPointer<JournalComposeView> composer;
+    MacMarkdownTextView *text = nullptr;
+    ASSERT_NO_FATAL_FAILURE(startWriting(app, main, composer, text));
+    JournalComposeModel &model = composer->model();
+    model.setText(QStringLiteral("# Festival\nLe programme est joint."));
+    model.tools().importAttachments({pdf});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.attachments().size() == 1; }, 20000));
+    // Before the entry is saved the file has no page to point at.
+    EXPECT_FALSE(composer->findChild<QToolButton *>(QStringLiteral("journal.attachment.annotate")));
+    model.save(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model.saving() && !model.hasChanges(); }, 10000));
+
+    QToolButton *annotate = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            annotate =
+                composer->findChild<QToolButton *>(QStringLiteral("journal.attachment.annotate"));
+            return annotate && annotate->isVisible();
+        },
+        10000));
+    QTest::mouseClick(annotate, Qt::LeftButton);
+    LibraryView *library = main->libraryView();
+    QDialog *preview = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            preview = library->presentedSheet(LibraryView::Sheet::sourcePreview);
+            return preview && preview->isVisible();
+        },
+        10000));
+    QWidget *markup = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            markup = preview->findChild<QWidget *>(QStringLiteral("journal.pdf.markup"));
+            return markup != nullptr;
+        },
+        20000));
+    EXPECT_TRUE(markup->findChild<QWidget *>(QStringLiteral("journal.pdf.annotate")));
+    preview->reject();
 }
 
 } // namespace

@@ -47,6 +47,8 @@ TEST_F(JournalStatisticsSheetTest, TheWindowShowsItsFiguresAndLeadsToThePlaces)
 {
     writePage(QStringLiteral("Marché du matin, deux mots"), utc(2025, 3, 1, 8));
     writePage(QStringLiteral("Soir"), utc(2025, 3, 1, 20));
+    // Dated ahead: a memory, but no day written on yet.
+    writePage(QStringLiteral("Plus tard"), utc(2199, 6, 1, 8));
     MemoMetadata memo = test::sampleMetadata(utc(2025, 3, 2, 8), 3);
     memo.location = MemoLocation::fromDegrees(48.85, 2.35, 12.0);
     const QString audio = m_root.filePath(QStringLiteral("memo.m4a"));
@@ -55,7 +57,7 @@ TEST_F(JournalStatisticsSheetTest, TheWindowShowsItsFiguresAndLeadsToThePlaces)
     model().model()->reload();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            return model().state().journalSummaries.size() == 2 &&
+            return model().state().journalSummaries.size() == 3 &&
                    model().model()->memos().size() == 1 && model().overviewFigures().count;
         },
         20000));
@@ -69,12 +71,13 @@ TEST_F(JournalStatisticsSheetTest, TheWindowShowsItsFiguresAndLeadsToThePlaces)
     ASSERT_TRUE(sheet);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
     EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Votre journal"));
-    // Two pages and a memo; the pages share one day; five words; one memo with a place.
+    // Three pages and a memo; the past pages share one day, the future one counts no day; eight
+    // words; one memo with a place.
     auto *cards = sheet->findChild<JournalOverviewCards *>();
     ASSERT_TRUE(cards);
-    EXPECT_EQ(labelText(cards, QStringLiteral("journal.overview.count")), QStringLiteral("3"));
+    EXPECT_EQ(labelText(cards, QStringLiteral("journal.overview.count")), QStringLiteral("4"));
     EXPECT_EQ(labelText(cards, QStringLiteral("journal.overview.days")), QStringLiteral("1"));
-    EXPECT_EQ(labelText(cards, QStringLiteral("journal.overview.words")), QStringLiteral("6"));
+    EXPECT_EQ(labelText(cards, QStringLiteral("journal.overview.words")), QStringLiteral("8"));
     EXPECT_EQ(sheet->content().places, 1);
     EXPECT_TRUE(sheet->findChild<QWidget *>(QStringLiteral("journal.statistics.rhythm")));
 

@@ -64,5 +64,36 @@ TEST_F(LibraryCalendarDestinationTest, TheSidebarAndTheAgendaShowTheCalendarDest
     EXPECT_TRUE(content->isVisible());
 }
 
+// Without a calendar account nothing can be created there: the new-item button is disabled and
+// says what it needs, while the notes keep theirs.
+TEST_F(LibraryCalendarDestinationTest, WithoutAnAccountTheNewItemButtonSaysWhatItNeeds)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().journalLoading; }, 20000));
+    auto *button = view().findChild<QToolButton *>(QStringLiteral("journal.sidebar.new"));
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->isEnabled());
+
+    const struct {
+        SidebarItem item;
+        QString title;
+        QString needs;
+    } rows[] = {
+        {SidebarItem::reminders(), QStringLiteral("Nouveau rappel"),
+         QStringLiteral("Pour créer un rappel, ajoutez d’abord un compte de calendrier")},
+        {SidebarItem::calendar(), QStringLiteral("Nouvel événement"),
+         QStringLiteral("Pour créer un événement, ajoutez d’abord un compte de calendrier")},
+    };
+    for (const auto &row : rows) {
+        clickSidebar(row.item);
+        EXPECT_EQ(button->text(), row.title);
+        EXPECT_FALSE(button->isEnabled()) << row.title.toStdString();
+        EXPECT_TRUE(button->toolTip().startsWith(row.needs)) << button->toolTip().toStdString();
+    }
+
+    clickSidebar(SidebarItem::allNotes());
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_TRUE(button->toolTip().isEmpty());
+}
+
 } // namespace
 } // namespace brivalen

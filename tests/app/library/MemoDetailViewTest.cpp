@@ -1,5 +1,6 @@
 #include "app/library/MemoDetailView.h"
 
+#include "app/audio/PlaybackController.h"
 #include "app/kit/BackupBadge.h"
 #include "app/kit/TagChip.h"
 #include "app/kit/TagEditor.h"
@@ -10,6 +11,8 @@
 #include "core/audio/JournalTranscription.h"
 #include "tests/app/library/LibraryFixture.h"
 #include "tests/app/shell/ShellFakes.h"
+#include "tests/support/AudioTools.h"
+#include "tests/support/PulseAudioServer.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -17,7 +20,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTest>
 
 #include <future>
@@ -386,6 +391,14 @@ TEST_F(MemoDetailViewTest, TheLanguagePickerStartsWithTheApplicationLanguage)
     EXPECT_EQ(picker->count(), 24);
     EXPECT_EQ(picker->findData(QStringLiteral("fr")), -1);
     EXPECT_NE(picker->findData(QStringLiteral("de")), -1);
+    // Two variants of a language read apart.
+    QStringList names;
+    for (int i = 0; i < picker->count(); ++i)
+        names.append(picker->itemText(i));
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size())
+        << names.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(picker->itemText(picker->findData(QStringLiteral("pt-BR"))),
+              QStringLiteral("Português (Brasil)"));
 }
 
 TEST_F(MemoDetailViewTest, WhileLockedNothingIsTranscribedOrApplied)
@@ -456,6 +469,37 @@ TEST_F(MemoDetailViewTest, ALockDuringATranscriptionDropsItsText)
     ASSERT_FALSE(lock.isLocked());
     EXPECT_FALSE(view->transcription()->transcript());
     EXPECT_EQ(stored(memo.metadata.id).note, QStringLiteral("note"));
+}
+
+// A click on the playback bar moves the paused memo to where the pointer is, not one step
+// towards it.
+TEST_F(MemoDetailViewTest, AClickOnThePlaybackBarSeeksThere)
+{
+    test::PulseAudioServer server;
+    if (!server.start())
+        GTEST_SKIP() << "no audio server can run here: " << server.error().toStdString();
+    const QString audio = m_root.filePath(QStringLiteral("long.m4a"));
+    test::makeTone(audio, 33, 48000, 1, {QStringLiteral("-c:a"), QStringLiteral("aac")});
+    MemoMetadata metadata = test::sampleMetadata(utc(2025, 1, 1), 1);
+    metadata.durationMs = 33000;
+    const Memo memo = m_environment->store().insert(audio, metadata);
+    PlaybackController playback(std::make_shared<AudioSessionController>());
+    MemoDetailView::Services services;
+    services.playback = &playback;
+    auto view = open(memo, services);
+    playback.toggle(view->currentMemo());
+    ASSERT_TRUE(playback.isPlaying());
+    playback.toggle(view->currentMemo());
+    ASSERT_FALSE(playback.isPlaying());
+    QCoreApplication::processEvents();
+
+    auto *bar = find<QSlider>(*view, QStringLiteral("memo.position"));
+    ASSERT_TRUE(bar->isEnabled());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() * 3 / 4, bar->height() / 2));
+    // Three quarters of the track, give or take the handle's half width.
+    EXPECT_NEAR(playback.position(), 24.75, 1.5);
+    EXPECT_NEAR(bar->value() / 1000.0, playback.position(), 0.01);
+    playback.stop();
 }
 
 } // namespace

@@ -85,6 +85,17 @@ TEST_F(OnboardingViewTest, ThreePagesForwardAndBack)
     EXPECT_EQ(next->text(), QStringLiteral("Commencer"));
     // The microphone is already allowed on this desktop.
     EXPECT_NE(view.findChild<QWidget *>(QStringLiteral("onboarding.microphoneGranted")), nullptr);
+    // Linux asks for no microphone permission: the page says so instead of offering to allow it.
+    QStringList shown;
+    for (const QLabel *label : view.findChildren<QLabel *>()) {
+        if (label->isVisibleTo(&view))
+            shown.append(label->text());
+    }
+    EXPECT_TRUE(shown.join(QLatin1Char('\n'))
+                    .contains(QStringLiteral("Linux ne demande aucune autorisation pour le micro")))
+        << shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(shown.join(QLatin1Char('\n')).contains(QStringLiteral("Autoriser")));
+    EXPECT_FALSE(shown.join(QLatin1Char('\n')).contains(QStringLiteral("autorisé")));
     EXPECT_EQ(finished, 0);
     QTest::mouseClick(next, Qt::LeftButton);
     EXPECT_EQ(finished, 1);

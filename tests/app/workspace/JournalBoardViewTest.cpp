@@ -76,6 +76,18 @@ protected:
     QList<JournalLinkedContent> openedLinks;
 };
 
+// The empty board's hint covers the whole canvas once the sheet is shown, so its lines fit.
+TEST_F(JournalBoardViewTest, TheEmptyBoardsHintIsWhole)
+{
+    auto view = open({});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    auto *hint = find<QLabel>(*view, QStringLiteral("journal.board.placeholder"));
+    auto *canvas = find<QGraphicsView>(*view, QStringLiteral("journal.board.canvas"));
+    EXPECT_EQ(hint->geometry(), canvas->viewport()->geometry());
+    EXPECT_GE(hint->width(), hint->sizeHint().width());
+    EXPECT_GE(hint->height(), hint->sizeHint().height());
+}
+
 TEST_F(JournalBoardViewTest, AddBranchAndConnectPostIts)
 {
     auto view = open({});

@@ -90,7 +90,8 @@ TEST_F(JournalNotePickerTest, ReturnOpensTheFirstNoteOrTheChosenRow)
             test.memos ? JournalNotePickerModel::SelectMemo(
                              [&](const JournalVoiceSummary &chosen) { memo = chosen.title(); })
                        : JournalNotePickerModel::SelectMemo(),
-            [&](const JournalSummary &chosen) { note = chosen.title(); });
+            [&](const JournalSummary &chosen) { note = chosen.title(); },
+            JournalNotePicker::Purpose::open);
         picker.show();
         auto *list = find<QListWidget>(picker, QStringLiteral("journal.knowledge.results"));
         // The note being edited is never offered.
@@ -109,8 +110,9 @@ TEST_F(JournalNotePickerTest, NothingToOpenKeepsTheSheet)
     const auto only = test::workspaceNote(QStringLiteral("Seule"));
     setNotes({only});
     bool chosen = false;
-    JournalNotePicker picker(m_environment, only.file.id, {},
-                             [&](const JournalSummary &) { chosen = true; });
+    JournalNotePicker picker(
+        m_environment, only.file.id, {}, [&](const JournalSummary &) { chosen = true; },
+        JournalNotePicker::Purpose::open);
     picker.show();
     EXPECT_FALSE(find<QPushButton>(picker, QStringLiteral("journal.knowledge.open"))->isEnabled());
     QSignalSpy finished(&picker, &QDialog::finished);

@@ -6,6 +6,7 @@ namespace brivalen {
 namespace {
 
 using JournalTranscription::candidateLocales;
+using JournalTranscription::languageName;
 using JournalTranscription::recognitionFrom;
 
 SpeechTranscription words(const QString &text, const QList<double> &times)
@@ -77,6 +78,20 @@ TEST(JournalTranscriptionTest, aRequestedScriptOnlyMatchesLocalesOfThatScript)
               (QStringList{QStringLiteral("zh_TW"), QStringLiteral("zh_Hant")}));
 }
 
+TEST(JournalTranscriptionTest, languageNamesReadApartWhereTheCodesDo)
+{
+    const struct {
+        const char *code;
+        const char *name;
+    } rows[] = {{"pt", "Português"}, {"pt-BR", "Português (Brasil)"},
+                {"fr", "Français"},  {"fr_FR", "Français (France)"},
+                {"de", "Deutsch"},   {"xx", "xx"}};
+    for (const auto &row : rows)
+        EXPECT_EQ(languageName(QLatin1String(row.code)), QString::fromUtf8(row.name)) << row.code;
+    // A script is not a region.
+    EXPECT_FALSE(languageName(QStringLiteral("zh-Hans")).contains(QLatin1Char('(')));
+}
+
 TEST(JournalTranscriptionTest, failuresCarryTheirFrenchTexts)
 {
     EXPECT_EQ(TranscriptionFailure(TranscriptionFailure::Case::empty).description(),
@@ -84,6 +99,11 @@ TEST(JournalTranscriptionTest, failuresCarryTheirFrenchTexts)
     EXPECT_EQ(TranscriptionFailure(TranscriptionFailure::Case::unavailable).description(),
               QStringLiteral("La transcription locale n’est pas disponible pour cette langue sur "
                              "cet ordinateur. L’enregistrement reste intact."));
+    EXPECT_EQ(TranscriptionFailure(TranscriptionFailure::Case::unavailable, QStringLiteral("fr"))
+                  .description(),
+              QStringLiteral(
+                  "La transcription locale n’est pas disponible pour la langue « Français » sur "
+                  "cet ordinateur. L’enregistrement reste intact."));
     EXPECT_EQ(TranscriptionFailure(TranscriptionFailure::Case::denied).description(),
               QStringLiteral("Autorisez la reconnaissance vocale pour Brivalen dans les paramètres "
                              "du système."));

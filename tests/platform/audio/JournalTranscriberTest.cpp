@@ -80,13 +80,31 @@ TEST_F(JournalTranscriberTest, languagesWithoutAModelAreUnavailableAndSilenceIsE
 {
     test::makeTone(m_dir.filePath(QStringLiteral("silence.wav")), 2.0, 16000, 1,
                    {QStringLiteral("-af"), QStringLiteral("volume=0")});
-    for (const QString &locale : {QStringLiteral("fr_FR"), QStringLiteral("de")}) {
+    // The message names the language asked for, so that the user knows which one is missing.
+    const struct {
+        QString locale;
+        QString named;
+    } requests[] = {{QStringLiteral("fr_FR"), QStringLiteral("« Français (France) »")},
+                    {QStringLiteral("de"), QStringLiteral("« Deutsch »")}};
+    for (const auto &request : requests) {
         try {
-            m_transcriber.transcribe(m_dir.filePath(QStringLiteral("silence.wav")), locale);
+            m_transcriber.transcribe(m_dir.filePath(QStringLiteral("silence.wav")), request.locale);
             FAIL() << "expected unavailable";
         } catch (const TranscriptionFailure &failure) {
             EXPECT_EQ(failure.kind(), TranscriptionFailure::Case::unavailable);
+            EXPECT_EQ(failure.description(),
+                      QStringLiteral("La transcription locale n’est pas disponible pour la langue "
+                                     "%1 sur cet ordinateur. L’enregistrement reste intact.")
+                          .arg(request.named));
         }
+    }
+    // An entry's audio is transcribed in the application's language, named the same way.
+    try {
+        m_transcriber.transcribeAudio(test::readFile(m_dir.filePath(QStringLiteral("silence.wav"))),
+                                      QStringLiteral("fr_FR"));
+        FAIL() << "expected unavailable";
+    } catch (const TranscriptionFailure &failure) {
+        EXPECT_TRUE(failure.description().contains(QStringLiteral("« Français (France) »")));
     }
     try {
         m_transcriber.transcribe(m_dir.filePath(QStringLiteral("silence.wav")),
