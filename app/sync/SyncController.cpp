@@ -117,8 +117,7 @@ QHash<QUuid, NoteHeads> noteHeads(const JournalEntryStore &store)
             NoteHeads &note = notes[file.id];
             ++note.versions;
             const QString title =
-                JournalSummary::summaryTitle(entry.text)
-                    .value_or(QCoreApplication::translate("JournalSummary", "Sans titre"));
+                JournalSummary::summaryTitle(entry.text).value_or(SyncController::tr("Sans titre"));
             if (entry.isTrashed())
                 note.trashedTitle = title;
             else

@@ -1409,6 +1409,14 @@
         <source>Rien n&apos;a pu être vérifié</source>
         <translation>Nothing could be verified</translation>
     </message>
+    <message>
+        <source>Deux versions gardées : « %1 »</source>
+        <translation>Two versions kept: “%1”</translation>
+    </message>
+    <message>
+        <source>Rétablie, car modifiée ailleurs : « %1 »</source>
+        <translation>Restored, as it was edited elsewhere: “%1”</translation>
+    </message>
 </context>
 <context>
     <name>SyncSettingsView</name>
@@ -2648,6 +2656,20 @@
             <numerusform>%n versions kept after conflicts</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n page(s) avec leur texte et leurs photos</source>
+        <translation>
+            <numerusform>%n page with its text and photos</numerusform>
+            <numerusform>%n pages with their text and photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pièce(s) jointe(s) de ces entrées et pages</source>
+        <translation>
+            <numerusform>%n attachment of these entries and pages</numerusform>
+            <numerusform>%n attachments of these entries and pages</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>brivalen::ExportModel</name>
@@ -3676,6 +3698,10 @@
     <message>
         <source>Aucune collection</source>
         <translation>No collections</translation>
+    </message>
+    <message>
+        <source>Mise à la corbeille le %1</source>
+        <translation>Moved to the trash on %1</translation>
     </message>
 </context>
 <context>
@@ -6395,6 +6421,22 @@
         <source>tout est intact</source>
         <translation>everything is intact</translation>
     </message>
+    <message>
+        <source>Sans titre</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Le serveur a cessé de répondre. La synchronisation reprendra plus tard.</source>
+        <translation>The server stopped answering. The sync will resume later.</translation>
+    </message>
+    <message>
+        <source>« %1 » a changé sur deux appareils à la fois : ses deux versions sont gardées. Comparez-les depuis la page.</source>
+        <translation>“%1” changed on two devices at once: both its versions are kept. Compare them from the page.</translation>
+    </message>
+    <message>
+        <source>« %1 », mise à la corbeille ici, a été modifiée sur un autre appareil : elle est de retour, rien n&apos;a été perdu.</source>
+        <translation>“%1”, moved to the trash here, was edited on another device: it is back, nothing was lost.</translation>
+    </message>
 </context>
 <context>
     <name>brivalen::SyncJournalView</name>
@@ -6658,6 +6700,28 @@
             <numerusform>Unverifiable, for want of a checksum from the server: %1 and %n other.</numerusform>
             <numerusform>Unverifiable, for want of a checksum from the server: %1 and %n others.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entrées du journal</source>
+        <translation>
+            <numerusform>%n journal entry</numerusform>
+            <numerusform>%n journal entries</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <translation>
+            <numerusform>%n page</numerusform>
+            <numerusform>%n pages</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 et %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 et %3</source>
+        <translation>%1, %2 and %3</translation>
     </message>
 </context>
 <context>

@@ -168,6 +168,7 @@ EN = {
 "%1 et %2": "%1 and %2",
 "%1, %2 et %3": "%1, %2 and %3",
 "Mise à la corbeille le %1": "Moved to the trash on %1",
+"Sans titre": "Untitled",
 "Le serveur a cessé de répondre. La synchronisation reprendra plus tard.": "The server stopped answering. The sync will resume later.",
 "« %1 » a changé sur deux appareils à la fois : ses deux versions sont gardées. Comparez-les depuis la page.": "“%1” changed on two devices at once: both its versions are kept. Compare them from the page.",
 "« %1 », mise à la corbeille ici, a été modifiée sur un autre appareil : elle est de retour, rien n'a été perdu.": "“%1”, moved to the trash here, was edited on another device: it is back, nothing was lost.",
