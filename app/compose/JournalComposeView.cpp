@@ -1,5 +1,6 @@
 #include "app/compose/JournalComposeView.h"
 
+#include "app/compose/JournalAttachmentsSidebar.h"
 #include "app/compose/JournalOrganizationEditor.h"
 #include "app/compose/JournalWrappingButton.h"
 #include "app/editor/JournalEditorController.h"
@@ -102,6 +103,10 @@ JournalComposeView::JournalComposeView(JournalComposeModel::Services services,
     if (const auto &makeSidebar = JournalComposeSheets::shared().attachmentsSidebar) {
         m_sidebar = makeSidebar(*m_model, m_splitter);
         m_sidebar->setObjectName(QStringLiteral("journal.attachments.sidebar"));
+        // The panel's tags and collections row opens the same sheet as the one under the text.
+        if (auto *panel = qobject_cast<JournalAttachmentsSidebar *>(m_sidebar))
+            connect(panel, &JournalAttachmentsSidebar::organizationRequested, this,
+                    &JournalComposeView::openOrganizationEditor);
         m_sidebar->setAutoFillBackground(true);
         m_sidebar->setMinimumWidth(sidebarMinimumWidth);
         m_sidebar->setMaximumWidth(sidebarMaximumWidth);

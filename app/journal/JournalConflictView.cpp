@@ -162,6 +162,12 @@ QWidget *JournalConflictView::card(int index)
     applyJournalFont(date, AppTextStyle::caption);
     setJournalColor(date, QPalette::WindowText, JournalColor::secondaryText);
     header->addWidget(date);
+    // A version that is a deletion says so before anything of the text it had.
+    if (entry.deletedAt)
+        header->addWidget(symbolRow(
+            tr("Mise à la corbeille le %1").arg(journalCompleteDate(*entry.deletedAt, true)),
+            QStringLiteral("trash"), journalColor(JournalColor::danger), AppTextStyle::caption,
+            card, QStringLiteral("journal.conflict.deleted")));
     header->addWidget(symbolRow(tr("%n mot(s)", nullptr, int(wordCount(entry.text))),
                                 QStringLiteral("text.quote"), secondary, AppTextStyle::caption,
                                 card, QStringLiteral("journal.conflict.words")));

@@ -806,7 +806,7 @@ SettingsWindow *BrivalenApp::openSettings()
                                   },
                                   [this](QWidget *window) { openEraseEverything(window); }};
         if (SyncController *controller = syncController())
-            SyncScreens::addTo(services, *m_environment, *controller);
+            SyncScreens::addTo(services, *m_environment, *controller, &settingsRoute());
         hostSettingsView(m_settingsWindow, settingsRoute(), std::move(services));
         centreOnMainWindow(m_settingsWindow);
     }

@@ -3,8 +3,10 @@
 #include "app/services/AppEnvironment.h"
 #include "core/foundation/CancellationError.h"
 #include "core/foundation/DescribedError.h"
+#include "core/journal/JournalInventory.h"
 #include "core/net/ServerTrustErrors.h"
 #include "core/net/SyncError.h"
+#include "core/notes/JournalSummary.h"
 #include "core/vault/VaultSettings.h"
 
 #include <QCoreApplication>
@@ -49,7 +51,7 @@ struct SyncController::RunResult {
     std::optional<SyncVaultConflict> accepting;
     std::optional<SyncVaultResolutionReceipt> receipt;
     // Journal revisions still waiting after the run, counted by the worker.
-    qsizetype journalPending = 0;
+    JournalPending journalPending;
 };
 
 struct SyncController::CheckResult {
@@ -59,20 +61,112 @@ struct SyncController::CheckResult {
     NextcloudAccount account;
     Trigger trigger = Trigger::manual;
     QDateTime startedAt;
-    qsizetype journalPending = 0;
+    JournalPending journalPending;
 };
 
 namespace {
 
 // The journal revisions still waiting once a run or a check is over, as the state file now says.
-qsizetype pendingAfter(const JournalEntryStore &store, FileSyncStateStore stateStore)
+SyncController::JournalPending pendingAfter(const JournalEntryStore &store,
+                                            FileSyncStateStore stateStore)
 {
     std::optional<VaultSyncState> state;
     try {
         state = stateStore.load();
     } catch (...) {
     }
-    return SyncController::countPendingJournalEntries(store, state);
+    return SyncController::pendingJournalFiles(store, state);
+}
+
+// What a note of the journal shows: how many current versions it has, whether every one of
+// them is in the trash, and its title (a live version's first).
+struct NoteHeads {
+    int versions = 0;
+    bool trashed = true;
+    QStringList liveTitles;
+    QString trashedTitle;
+
+    // Every title its live versions show (a renamed version shows its new one), else the
+    // trashed one's.
+    QString title() const
+    {
+        QStringList titles = liveTitles;
+        titles.removeDuplicates();
+        titles.sort();
+        return titles.isEmpty() ? trashedTitle : titles.join(QStringLiteral(" / "));
+    }
+};
+
+// The notes that may hold concurrent versions or a deletion: those with two revisions or more.
+QHash<QUuid, NoteHeads> noteHeads(const JournalEntryStore &store)
+{
+    QHash<QUuid, NoteHeads> notes;
+    try {
+        const QList<JournalEntryFile> files = store.contents().files;
+        QHash<QUuid, int> revisions;
+        for (const JournalEntryFile &file : files)
+            ++revisions[file.id];
+        QList<JournalEntryFile> chained;
+        for (const JournalEntryFile &file : files)
+            if (revisions.value(file.id) > 1)
+                chained.append(file);
+        for (const JournalEntryFile &file : store.currentRevisions(chained)) {
+            const JournalEntry entry = store.inventory(file, false).entry;
+            if (JournalInventory::categoryOf(file, entry) == JournalInventory::Category::folder)
+                continue;
+            NoteHeads &note = notes[file.id];
+            ++note.versions;
+            const QString title =
+                JournalSummary::summaryTitle(entry.text).value_or(SyncController::tr("Sans titre"));
+            if (entry.isTrashed())
+                note.trashedTitle = title;
+            else
+                note.liveTitles.append(title);
+            note.trashed = note.trashed && entry.isTrashed();
+        }
+    } catch (...) {
+        return {};
+    }
+    return notes;
+}
+
+// What the run did to the notes that the user should hear of: a note now in two versions, or
+// a note trashed here that came back because another device edited it.
+QList<SyncAnomaly> noteChanges(const QHash<QUuid, NoteHeads> &before,
+                               const QHash<QUuid, NoteHeads> &after)
+{
+    QList<SyncAnomaly> changes;
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        const NoteHeads was = before.value(it.key());
+        const bool restored = was.versions > 0 && was.trashed && !it->trashed;
+        if (restored || (it->versions > 1 && was.versions <= 1))
+            changes.append(SyncAnomaly::journalVersions(it->title(), restored));
+    }
+    std::sort(changes.begin(), changes.end(), [](const SyncAnomaly &a, const SyncAnomaly &b) {
+        return a.title.localeAwareCompare(b.title) < 0;
+    });
+    return changes;
+}
+
+// The notes of the pending revisions that still wait (a revision the state does not list), or
+// with `arrived` those whose every revision the state now lists; entries and pages apart.
+SyncController::PendingItems countNotes(const SyncController::JournalPending &pending,
+                                        const VaultSyncState *state, bool arrived)
+{
+    QSet<QUuid> notes;
+    QSet<QUuid> waiting;
+    for (auto it = pending.files.cbegin(); it != pending.files.cend(); ++it) {
+        notes.insert(it.value());
+        if (!state || !state->journalEntries.contains(it.key()))
+            waiting.insert(it.value());
+    }
+    SyncController::PendingItems count;
+    for (const QUuid &note : std::as_const(notes)) {
+        if (waiting.contains(note) == arrived)
+            continue;
+        ++(pending.pages.contains(note) ? count.pages : count.entries);
+    }
+    return count;
 }
 
 } // namespace
@@ -289,6 +383,8 @@ void SyncController::startRun(Trigger trigger, const std::optional<SyncVaultConf
     auto task = std::make_shared<Task>();
     m_running = task;
     m_runStartState = m_syncState;
+    m_runJournalPending = m_journalPending;
+    m_runCounted = false;
     m_verifiedDuringRun = 0;
     // The states the engine saves as it goes come back here, so that the pending counts fall as
     // each item is verified on the server.
@@ -317,7 +413,18 @@ void SyncController::startRun(Trigger trigger, const std::optional<SyncVaultConf
     const FileSyncStateStore stateStore = m_stateStore;
 
     runOffMain<bool>(
-        [engine, result, resolving, hold, task, store, stateStore] {
+        [engine, result, resolving, hold, task, store, stateStore, self] {
+            // What waits as the run starts is the measure of its progress; it reaches the main
+            // thread before any state the run saves.
+            const JournalPending waiting = pendingAfter(store, stateStore);
+            const QHash<QUuid, NoteHeads> notesBefore = noteHeads(store);
+            QMetaObject::invokeMethod(
+                self,
+                [self, task, waiting] {
+                    if (self)
+                        self->takeRunStart(task, waiting);
+                },
+                Qt::QueuedConnection);
             try {
                 if (resolving) {
                     result->receipt = engine->resolveVaultConflict(resolving->first,
@@ -326,6 +433,8 @@ void SyncController::startRun(Trigger trigger, const std::optional<SyncVaultConf
                         throw CancellationError();
                 }
                 result->outcome = engine->sync(result->accepting);
+                if (result->outcome->downloadedJournalEntries > 0)
+                    result->outcome->anomalies += noteChanges(notesBefore, noteHeads(store));
             } catch (...) {
                 result->journalPending = pendingAfter(store, stateStore);
                 throw;
@@ -353,6 +462,17 @@ bool isVerified(const MemoSyncState &record)
 
 } // namespace
 
+void SyncController::takeRunStart(const std::shared_ptr<Task> &task, const JournalPending &waiting)
+{
+    if (m_running != task || task->isCheck || !isSyncing())
+        return;
+    // The idle count takes the same listing: at the start it is the same thing.
+    m_runJournalPending = waiting;
+    m_runCounted = true;
+    setPendingJournal(waiting);
+    Q_EMIT backupStatusChanged();
+}
+
 void SyncController::takeRunProgress(const std::shared_ptr<Task> &task, const VaultSyncState &state)
 {
     // A state saved by a run that is over (or by a check) is older than what is held now.
@@ -368,9 +488,7 @@ void SyncController::takeRunProgress(const std::shared_ptr<Task> &task, const Va
             !isVerified(before.value()))
             ++verified;
     }
-    for (auto it = state.journalEntries.cbegin(); it != state.journalEntries.cend(); ++it)
-        if (!m_runStartState || !m_runStartState->journalEntries.contains(it.key()))
-            ++verified;
+    verified += countNotes(m_runJournalPending, &state, true).total();
     m_verifiedDuringRun = verified;
     setSyncState(state);
     // The count is part of what the screens show of the run, even when the state is unchanged.
@@ -379,14 +497,28 @@ void SyncController::takeRunProgress(const std::shared_ptr<Task> &task, const Va
 
 qsizetype SyncController::pendingDuringRun(const QList<Memo> &memos) const
 {
-    qsizetype count = 0;
+    PendingItems items;
+    if (m_account)
+        items = countNotes(m_runJournalPending, m_syncState ? &*m_syncState : nullptr, false);
     for (const Memo &memo : memos) {
         const auto record = m_syncState ? m_syncState->memos.constFind(memo.metadata.id.rawValue())
                                         : QMap<QString, MemoSyncState>::const_iterator();
         if (!m_syncState || record == m_syncState->memos.cend() || !isVerified(record.value()))
-            ++count;
+            ++items.memos;
     }
-    return count + pendingJournalEntryCount();
+    return items.total();
+}
+
+SyncController::PendingItems SyncController::pendingItems(const QList<Memo> &memos) const
+{
+    const bool running = isRunCounted();
+    PendingItems items;
+    if (m_account)
+        items = countNotes(running ? m_runJournalPending : m_journalPending,
+                           running && m_syncState ? &*m_syncState : nullptr, false);
+    items.memos = running ? pendingDuringRun(memos) - items.total()
+                          : pendingBackupCount(memos) - pendingJournalEntryCount();
+    return items;
 }
 
 void SyncController::endTask()
@@ -406,6 +538,8 @@ void SyncController::finishRun(const RunResult &result)
     if (m_running == result.task)
         endTask();
     m_runStartState.reset();
+    m_runJournalPending = {};
+    m_runCounted = false;
     m_verifiedDuringRun = 0;
 
     if (!sameAccount(result.account, m_account)) {
@@ -625,30 +759,45 @@ void SyncController::scheduleNextBackgroundPass()
     });
 }
 
+SyncController::JournalPending
+SyncController::pendingJournalFiles(const JournalEntryStore &store,
+                                    const std::optional<VaultSyncState> &state)
+{
+    JournalPending pending;
+    try {
+        const JournalEntryStore::Contents contents = store.contents();
+        for (const JournalEntryFile &file : contents.files) {
+            const QString path = file.relativePath();
+            if (state && state->journalEntries.contains(path))
+                continue;
+            pending.files.insert(path, file.id);
+            if (JournalInventory::isPageFolder(file))
+                pending.pages.insert(file.id);
+        }
+    } catch (...) {
+        return {};
+    }
+    return pending;
+}
+
 qsizetype SyncController::countPendingJournalEntries(const JournalEntryStore &store,
                                                      const std::optional<VaultSyncState> &state)
 {
-    try {
-        const JournalEntryStore::Contents contents = store.contents();
-        if (!state)
-            return contents.files.size();
-        qsizetype count = 0;
-        for (const JournalEntryFile &file : contents.files)
-            if (!state->journalEntries.contains(file.relativePath()))
-                ++count;
-        return count;
-    } catch (...) {
-        return 0;
-    }
+    return countNotes(pendingJournalFiles(store, state), nullptr, false).total();
 }
 
-void SyncController::setPendingJournal(qsizetype count)
+qsizetype SyncController::pendingJournalEntryCount() const
+{
+    return m_account ? countNotes(m_journalPending, nullptr, false).total() : 0;
+}
+
+void SyncController::setPendingJournal(const JournalPending &pending)
 {
     // A count made now supersedes any refresh still on its way.
     ++m_journalPendingGeneration;
-    if (m_journalPending == count)
+    if (m_journalPending == pending)
         return;
-    m_journalPending = count;
+    m_journalPending = pending;
     Q_EMIT backupStatusChanged();
 }
 
@@ -656,15 +805,15 @@ void SyncController::refreshPendingJournal()
 {
     const quint64 generation = ++m_journalPendingGeneration;
     if (!m_account) {
-        setPendingJournal(0);
+        setPendingJournal({});
         return;
     }
     const JournalEntryStore store = m_environment.journalStore();
     const std::optional<VaultSyncState> state = m_syncState;
-    auto count = std::make_shared<qsizetype>(0);
+    auto count = std::make_shared<JournalPending>();
     runOffMain<bool>(
         [store, state, count] {
-            *count = countPendingJournalEntries(store, state);
+            *count = pendingJournalFiles(store, state);
             return true;
         },
         [this, generation, count](SyncReply<bool>) {

@@ -18,11 +18,13 @@
 #include "platform/net/CurlHTTPClient.h"
 #include "platform/net/NetworkMedium.h"
 
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QThreadPool>
+#include <QUuid>
 
 #include <exception>
 #include <functional>
@@ -129,13 +131,36 @@ public:
     const CertificateTrustSettings &pendingTrust() const { return m_pendingTrust; }
     // A run or an integrity check is in flight.
     bool isBusy() const { return m_running != nullptr; }
-    // Memos and journal revisions the run in flight has verified on the server so far, as the
-    // states it saved tell (syncState follows them meanwhile); 0 outside a run. A new memo
-    // counts once its audio is verified there, an edited one once its record is sent.
+    // The journal revisions the server does not have yet, each with the note it belongs to.
+    struct JournalPending {
+        QHash<QString, QUuid> files; // relative path -> note
+        QSet<QUuid> pages;           // the notes stored among the pages
+        bool operator==(const JournalPending &) const = default;
+    };
+    // What waits for the server, one item per memo, journal entry or page however many
+    // revision files it has.
+    struct PendingItems {
+        qsizetype memos = 0;
+        qsizetype entries = 0;
+        qsizetype pages = 0;
+        qsizetype total() const { return memos + entries + pages; }
+        bool operator==(const PendingItems &) const = default;
+    };
+
+    // Memos, journal entries and pages the run in flight has verified on the server so far, as
+    // the states it saved tell (syncState follows them meanwhile); 0 outside a run. A new memo
+    // counts once its audio is verified there, an edited one once its record is sent; a note
+    // once every revision that waited when the run started is there.
     qsizetype verifiedDuringRun() const { return isSyncing() ? m_verifiedDuringRun : 0; }
-    // What still waits by the same measure, among the memos of the list, and the journal
-    // revisions not yet there.
+    // What still waits by the same measure, among the memos of the list and the notes that
+    // waited when the run started: with verifiedDuringRun, the same total all along the run.
     qsizetype pendingDuringRun(const QList<Memo> &memos) const;
+    // A run is in flight and has counted what waited as it started: until then (and once it is
+    // over) its progress is not known.
+    bool isRunCounted() const { return isSyncing() && m_runCounted; }
+    // What waits now, by kind: during a counted run by the run's measure, otherwise by the
+    // backup status.
+    PendingItems pendingItems(const QList<Memo> &memos) const;
     bool isSyncing() const { return m_phase.kind == SyncPhase::Kind::syncing; }
 
     const NextcloudAccountStore &accounts() const { return m_accounts; }
@@ -162,11 +187,14 @@ public:
     // The failure a history record carries for an error, and the phase a failed run leaves.
     Failure classifyFailure(const std::exception_ptr &error) const;
     SyncPhase phaseAfter(const std::exception_ptr &error) const;
-    // Journal revisions the sync state does not list as on the server; 0 without account. Kept
-    // from the last count, which a worker makes again whenever the account, the sync state or the
-    // vault changes (a large journal takes a while to list).
-    qsizetype pendingJournalEntryCount() const { return m_account ? m_journalPending : 0; }
-    // Counts the revisions of the store that the state does not list; 0 when it cannot be listed.
+    // Journal entries and pages with a revision the sync state does not list as on the server;
+    // 0 without account. Kept from the last listing, which a worker makes again whenever the
+    // account, the sync state or the vault changes (a large journal takes a while to list).
+    qsizetype pendingJournalEntryCount() const;
+    // The revisions of the store that the state does not list; none when it cannot be listed.
+    static JournalPending pendingJournalFiles(const JournalEntryStore &store,
+                                              const std::optional<VaultSyncState> &state);
+    // The notes among those revisions.
     static qsizetype countPendingJournalEntries(const JournalEntryStore &store,
                                                 const std::optional<VaultSyncState> &state);
 
@@ -277,6 +305,7 @@ private:
     void startRun(Trigger trigger, const std::optional<SyncVaultConflict> &accepting,
                   const std::optional<Resolving> &resolving);
     void finishRun(const RunResult &result);
+    void takeRunStart(const std::shared_ptr<Task> &task, const JournalPending &waiting);
     void takeRunProgress(const std::shared_ptr<Task> &task, const VaultSyncState &state);
     void finishIntegrityCheck(const CheckResult &result);
     void startIntegrityCheck(bool verifyByDownload, Trigger trigger, std::function<void()> done);
@@ -284,7 +313,7 @@ private:
     void cancelRunning();
     void scheduleNextBackgroundPass();
     void refreshPendingJournal();
-    void setPendingJournal(qsizetype count);
+    void setPendingJournal(const JournalPending &pending);
     void cancelScheduled();
     void recordHistory(const SyncJournalEntry &entry);
     qint64 pendingCount() const;
@@ -346,9 +375,12 @@ private:
     std::unique_ptr<Scheduler> m_ownScheduler;
     QList<std::function<void()>> m_idleWaiters;
     QThreadPool m_pool;
-    qsizetype m_journalPending = 0;
-    // The state when the run in flight started, and what it verified since.
+    JournalPending m_journalPending;
+    // The state when the run in flight started, the revisions that waited then, and what it
+    // verified since.
     std::optional<VaultSyncState> m_runStartState;
+    JournalPending m_runJournalPending;
+    bool m_runCounted = false;
     qsizetype m_verifiedDuringRun = 0;
     quint64 m_journalPendingGeneration = 0;
 };

@@ -85,8 +85,11 @@ QString SyncController::networkMessage(const std::exception &error) const
         return tr("En attente du Wi-Fi : les données mobiles sont désactivées pour la "
                   "synchronisation.");
     case HTTPTransportError::Kind::notConnectedToInternet:
-    case HTTPTransportError::Kind::networkConnectionLost:
         return tr("Pas de connexion. La synchronisation reprendra plus tard.");
+    case HTTPTransportError::Kind::networkConnectionLost:
+        // The computer is online (the medium says so before any request): the server reset or
+        // dropped the connection in the middle of the run.
+        return tr("Le serveur a cessé de répondre. La synchronisation reprendra plus tard.");
     case HTTPTransportError::Kind::timedOut:
     case HTTPTransportError::Kind::cannotFindHost:
     case HTTPTransportError::Kind::cannotConnectToHost:
@@ -128,6 +131,14 @@ QString SyncController::anomalyMessage(const SyncAnomaly &anomaly)
     case SyncAnomaly::Kind::remoteVaultRebuilt:
         return tr("La copie du serveur avait disparu. Elle a été reconstruite depuis cet "
                   "appareil ; rien n'a été supprimé ici.");
+    case SyncAnomaly::Kind::journalVersionsKept:
+        return tr("« %1 » a changé sur deux appareils à la fois : ses deux versions sont "
+                  "gardées. Comparez-les depuis la page.")
+            .arg(anomaly.title);
+    case SyncAnomaly::Kind::journalRestored:
+        return tr("« %1 », mise à la corbeille ici, a été modifiée sur un autre appareil : elle "
+                  "est de retour, rien n'a été perdu.")
+            .arg(anomaly.title);
     }
     return {};
 }

@@ -263,6 +263,13 @@ QString JournalRow::anomalyText(const SyncJournalEntry::Anomaly &anomaly)
         return text(QT_TRANSLATE_NOOP("SyncJournalView", "Synchronisation inachevée"));
     if (kind == QLatin1String("vaultKeyMismatch"))
         return text(QT_TRANSLATE_NOOP("SyncJournalView", "Un autre coffre occupe ce dossier"));
+    if (kind == QLatin1String("journalVersionsKept"))
+        return text(QT_TRANSLATE_NOOP("SyncJournalView", "Deux versions gardées : « %1 »"))
+            .arg(anomaly.title.value_or(QString()));
+    if (kind == QLatin1String("journalRestored"))
+        return text(
+                   QT_TRANSLATE_NOOP("SyncJournalView", "Rétablie, car modifiée ailleurs : « %1 »"))
+            .arg(anomaly.title.value_or(QString()));
     if (kind == QLatin1String("remoteVaultRebuilt"))
         return text(QT_TRANSLATE_NOOP("SyncJournalView",
                                       "Copie du serveur disparue, reconstruite depuis l'appareil"));

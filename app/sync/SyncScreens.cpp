@@ -1,6 +1,7 @@
 #include "app/sync/SyncScreens.h"
 
 #include "app/services/AppEnvironment.h"
+#include "app/services/SettingsRoute.h"
 #include "app/settings/SettingsPageHost.h"
 #include "app/sync/LoginBrowser.h"
 #include "app/sync/LoginFlowSession.h"
@@ -50,14 +51,23 @@ OnboardingView::Pairing onboardingPairing(SyncController &sync)
     return pairing;
 }
 
-void addTo(SettingsServices &services, AppEnvironment &environment, SyncController &sync)
+void addTo(SettingsServices &services, AppEnvironment &environment, SyncController &sync,
+           SettingsRoute *route)
 {
     const QPointer<SyncController> controller(&sync);
-    services.makeSyncPage = [controller](const QList<Memo> &memos, QWidget *parent) -> QWidget * {
+    const QPointer<SettingsRoute> library(route);
+    services.makeSyncPage = [controller, library](const QList<Memo> &memos,
+                                                  QWidget *parent) -> QWidget * {
         if (!controller)
             return new QWidget(parent);
         auto *page = new SyncSettingsView(*controller, memos, parent);
         page->setLoginStarter(desktopLogin());
+        if (library) {
+            QObject::connect(library, &SettingsRoute::memosChanged, page,
+                             [page, library] { page->setMemos(library->memos()); });
+            if (library->memos() != memos)
+                page->setMemos(library->memos());
+        }
         return page;
     };
     services.makeVaultOverview = vaultOverview(environment, sync);

@@ -10,6 +10,7 @@
 namespace brivalen {
 
 class AppEnvironment;
+class SettingsRoute;
 class SyncController;
 struct SettingsServices;
 
@@ -24,8 +25,10 @@ PairingView::LoginStarter desktopLogin();
 // The Nextcloud action of the welcome sequence: whether an account is paired, and the pairing
 // sheet for a new one.
 OnboardingView::Pairing onboardingPairing(SyncController &sync);
-// Fills the settings window's factories of the sync page and the vault state.
-void addTo(SettingsServices &services, AppEnvironment &environment, SyncController &sync);
+// Fills the settings window's factories of the sync page and the vault state; the sync page
+// follows the library's memos that the route carries.
+void addTo(SettingsServices &services, AppEnvironment &environment, SyncController &sync,
+           SettingsRoute *route = nullptr);
 std::function<QWidget *(QWidget *parent)> vaultOverview(AppEnvironment &environment,
                                                         SyncController &sync);
 

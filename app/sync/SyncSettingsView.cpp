@@ -212,6 +212,12 @@ SyncSettingsView::SyncSettingsView(SyncController &sync, QList<Memo> memos, QWid
     rebuild();
 }
 
+void SyncSettingsView::setMemos(const QList<Memo> &memos)
+{
+    m_memos = memos;
+    rebuild();
+}
+
 QString SyncSettingsView::lastSyncText() const
 {
     if (const auto &account = m_sync.account(); account && account->lastSuccessAt)
@@ -221,12 +227,26 @@ QString SyncSettingsView::lastSyncText() const
 
 QString SyncSettingsView::pendingText() const
 {
-    // While a run goes on, the count falls as each item reaches the server.
-    const qsizetype count =
-        m_sync.isSyncing() ? m_sync.pendingDuringRun(m_memos) : m_sync.pendingBackupCount(m_memos);
-    if (count > 0)
-        return tr("%n souvenirs", nullptr, int(count));
-    return tr("Aucun souvenir");
+    // While a run goes on, the count falls as each item reaches the server. Memos, journal
+    // entries and pages each by their name, one item however many revisions it has.
+    const SyncController::PendingItems items = m_sync.pendingItems(m_memos);
+    QStringList parts;
+    if (items.memos > 0)
+        parts.append(tr("%n souvenirs", nullptr, int(items.memos)));
+    if (items.entries > 0)
+        parts.append(tr("%n entrées du journal", nullptr, int(items.entries)));
+    if (items.pages > 0)
+        parts.append(tr("%n pages", nullptr, int(items.pages)));
+    switch (parts.size()) {
+    case 0:
+        return tr("Aucun souvenir");
+    case 1:
+        return parts.first();
+    case 2:
+        return tr("%1 et %2").arg(parts.at(0), parts.at(1));
+    default:
+        return tr("%1, %2 et %3").arg(parts.at(0), parts.at(1), parts.at(2));
+    }
 }
 
 QStringList SyncSettingsView::runNotes() const
@@ -602,7 +622,7 @@ void SyncSettingsView::addPaired()
     // What the run has verified so far against what is still waiting: the bar fills as each
     // item reaches the server.
     std::optional<SettingsProgress> progress;
-    if (syncing) {
+    if (m_sync.isRunCounted()) {
         const qsizetype verified = m_sync.verifiedDuringRun();
         progress = SettingsProgress{verified, verified + m_sync.pendingDuringRun(m_memos)};
     }

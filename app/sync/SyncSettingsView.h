@@ -47,6 +47,9 @@ public:
 
     SyncSettingsView(SyncController &sync, QList<Memo> memos, QWidget *parent = nullptr);
 
+    // The library's memos now: the counts follow the vault while the page is shown.
+    void setMemos(const QList<Memo> &memos);
+
     // Replaces the folder picker of the backup export (tests).
     void setFolderChooser(FolderChooser chooser) { m_chooseFolder = std::move(chooser); }
     // The browser login the pairing sheet runs.

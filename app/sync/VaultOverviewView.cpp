@@ -9,6 +9,7 @@
 #include "app/kit/TextLabels.h"
 #include "app/services/AppEnvironment.h"
 #include "app/sync/SyncController.h"
+#include "core/foundation/PosixFileSystem.h"
 #include "core/foundation/SystemLocale.h"
 #include "core/journal/JournalInventory.h"
 
@@ -48,10 +49,30 @@ QString overviewCount(qint64 value)
     return systemLocale().toString(value);
 }
 
+// The bytes of the regular files under a folder, links not followed.
+qint64 bytesUnder(FileSystem &fileSystem, const QString &folder)
+{
+    qint64 bytes = 0;
+    QStringList folders{folder};
+    while (!folders.isEmpty()) {
+        const QString current = folders.takeLast();
+        for (const FolderEntry &entry : fileSystem.list(current)) {
+            const QString path = current + QLatin1Char('/') + entry.name;
+            if (entry.kind == FileKind::folder)
+                folders.append(path);
+            else if (entry.kind == FileKind::regularFile)
+                if (const auto status = fileSystem.status(path))
+                    bytes += status->size;
+        }
+    }
+    return bytes;
+}
+
 } // namespace
 
 VaultOverviewFigures VaultOverviewFigures::compute(const JournalEntryStore &journal,
-                                                   const FileSystemMemoStore &memos)
+                                                   const FileSystemMemoStore &memos,
+                                                   const QString &vaultRoot)
 {
     VaultOverviewFigures figures;
     try {
@@ -75,6 +96,9 @@ VaultOverviewFigures VaultOverviewFigures::compute(const JournalEntryStore &jour
                     bytes += entry.audio->data.size();
                 if (entry.handwriting)
                     bytes += entry.handwriting->size();
+                for (const JournalAttachment &attachment :
+                     entry.attachments.value_or(QList<JournalAttachment>()))
+                    bytes += attachment.data.size();
                 figures.journalBytes += bytes;
             });
         figures.journalCount = inventory.entries;
@@ -101,6 +125,12 @@ VaultOverviewFigures VaultOverviewFigures::compute(const JournalEntryStore &jour
     } catch (const std::exception &) {
     }
     figures.statistics = VaultStatistics::of(figures.memos, trashed);
+    if (!vaultRoot.isEmpty()) {
+        try {
+            figures.vaultBytes = bytesUnder(*PosixFileSystem::shared(), vaultRoot);
+        } catch (const std::exception &) {
+        }
+    }
     return figures;
 }
 
@@ -155,8 +185,9 @@ void VaultOverviewView::refresh()
     m_refreshAgain = false;
     const JournalEntryStore journal = m_environment.journalStore();
     const FileSystemMemoStore memos = m_environment.store();
+    const QString root = m_environment.layout().root();
     m_watcher.setFuture(QtConcurrent::run(
-        [journal, memos] { return VaultOverviewFigures::compute(journal, memos); }));
+        [journal, memos, root] { return VaultOverviewFigures::compute(journal, memos, root); }));
 }
 
 void VaultOverviewView::applyFigures()
@@ -244,8 +275,9 @@ void VaultOverviewView::rebuild()
                                                   : emDash,
                                   QStringLiteral("vault.overview.duration"), content));
     content->addRow(tr("Volume"),
-                    overviewValue(journalReadable ? formattedByteCount(statistics.audioBytes +
-                                                                           figures.journalBytes,
+                    overviewValue(journalReadable ? formattedByteCount(figures.vaultBytes.value_or(
+                                                                           statistics.audioBytes +
+                                                                           figures.journalBytes),
                                                                        systemLocale())
                                                   : emDash,
                                   QStringLiteral("vault.overview.volume"), content));
@@ -270,9 +302,7 @@ void VaultOverviewView::rebuild()
     SettingsSection *backup = m_form->addSection(tr("Sauvegarde"));
     if (const std::optional<NextcloudAccount> &account = m_sync.account()) {
         backup->addRow(tr("En attente"),
-                       overviewValue(overviewCount(m_sync.isSyncing()
-                                                       ? m_sync.pendingDuringRun(figures.memos)
-                                                       : m_sync.pendingBackupCount(figures.memos)),
+                       overviewValue(overviewCount(m_sync.pendingItems(figures.memos).total()),
                                      QStringLiteral("vault.overview.pending"), backup));
         QLabel *lastSync = overviewValue({}, QStringLiteral("vault.overview.lastSync"), backup);
         showRelativeDate(lastSync, [this] {

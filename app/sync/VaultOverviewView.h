@@ -32,9 +32,13 @@ struct VaultOverviewFigures {
     qint64 journalAudioDuration = 0; // milliseconds
     qint64 journalBytes = 0;
     qint64 journalTrashCount = 0;
+    // What the vault's files take on disk, everything in its folder (trash, revisions,
+    // attachments); absent when the folder could not be measured.
+    std::optional<qint64> vaultBytes;
 
     static VaultOverviewFigures compute(const JournalEntryStore &journal,
-                                        const FileSystemMemoStore &memos);
+                                        const FileSystemMemoStore &memos,
+                                        const QString &vaultRoot = {});
 };
 
 // "État du coffre": what the local vault holds (memos, journal entries and pages, their length and

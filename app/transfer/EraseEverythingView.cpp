@@ -124,6 +124,14 @@ QList<std::pair<QString, QString>> EraseEverythingView::deletionRows() const
         rows.append({tr("%n entrée(s) du journal avec leur texte et leurs photos", nullptr,
                         int(*inventory.journalEntries)),
                      QStringLiteral("book.closed")});
+    if (inventory.journalPages.value_or(0) >= 1)
+        rows.append({tr("%n page(s) avec leur texte et leurs photos", nullptr,
+                        int(*inventory.journalPages)),
+                     QStringLiteral("doc.text")});
+    if (inventory.journalAttachments.value_or(0) >= 1)
+        rows.append({tr("%n pièce(s) jointe(s) de ces entrées et pages", nullptr,
+                        int(*inventory.journalAttachments)),
+                     QStringLiteral("paperclip")});
     rows.append({tr("%n souvenir(s) sur cet appareil, soit %1", nullptr, int(inventory.memos))
                      .arg(formattedByteCount(inventory.audioBytes)),
                  QStringLiteral("waveform")});

@@ -137,13 +137,26 @@ Dating dating(const std::optional<QDateTime> &embedded, const std::optional<QDat
 
 std::optional<Memo> duplicate(const QDateTime &date, qint64 durationMs, const QList<Memo> &memos)
 {
+    // Of the memos close enough, the one nearest in duration, then in date: several takes made
+    // within the same seconds all lie within the bounds, and only one of them is the same file.
+    const Memo *best = nullptr;
+    qint64 bestDuration = 0;
+    qint64 bestApart = 0;
     for (const Memo &memo : memos) {
         const qint64 apart =
             std::llabs(memo.metadata.createdAt.toMSecsSinceEpoch() - date.toMSecsSinceEpoch());
-        if (apart <= 2000 && std::llabs(memo.metadata.durationMs - durationMs) <= 1000)
-            return memo;
+        const qint64 duration = std::llabs(memo.metadata.durationMs - durationMs);
+        if (apart > 2000 || duration > 1000)
+            continue;
+        if (!best || duration < bestDuration || (duration == bestDuration && apart < bestApart)) {
+            best = &memo;
+            bestDuration = duration;
+            bestApart = apart;
+        }
     }
-    return std::nullopt;
+    if (!best)
+        return std::nullopt;
+    return *best;
 }
 
 } // namespace brivalen::AudioImport

@@ -79,7 +79,8 @@ Conversion conversion(const SourceFormat &format);
 std::optional<QDateTime> plausibleDate(const std::optional<QDateTime> &date, const QDateTime &now);
 Dating dating(const std::optional<QDateTime> &embedded, const std::optional<QDateTime> &nameHint,
               const std::optional<QDateTime> &fileDate, const QDateTime &now);
-// The first memo recorded within 2 s of the date whose duration differs by at most 1,000 ms.
+// Among the memos recorded within 2 s of the date whose duration differs by at most 1,000 ms,
+// the nearest in duration, then in date; the first of equals.
 std::optional<Memo> duplicate(const QDateTime &date, qint64 durationMs, const QList<Memo> &memos);
 
 // The text without spaces (of every width) and tabs at its ends; line breaks stay.

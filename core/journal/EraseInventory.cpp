@@ -40,18 +40,26 @@ VaultEraser::Inventory VaultEraser::inventory(const VaultLayout &layout,
         const JournalEntryStore journal(layout, checksum, fileSystem);
         const JournalEntryStore::Contents contents = journal.contents();
         try {
-            // The entries and pages as every screen counts them, with those in the trash.
+            // The entries and pages as every screen counts them, with those in the trash under
+            // their own kind, and the files attached to their current revisions.
             const JournalInventory counted = JournalInventory::of(journal, contents);
-            inventory.journalEntries = counted.notes() + counted.trashed;
+            inventory.journalEntries = counted.entries + counted.trashedEntries;
+            inventory.journalPages = counted.pages + counted.trashedPages;
+            inventory.journalAttachments = counted.attachments;
         } catch (const std::exception &) {
-            // Revisions that cannot be verified: every note among the files.
+            // Revisions that cannot be verified: every note among the files, by its folder.
             QSet<QUuid> entries;
+            QSet<QUuid> pages;
             for (const JournalEntryFile &file : contents.files)
-                entries.insert(file.id);
+                (JournalInventory::isPageFolder(file) ? pages : entries).insert(file.id);
             inventory.journalEntries = entries.size();
+            inventory.journalPages = pages.size();
+            inventory.journalAttachments.reset();
         }
     } catch (const std::exception &) {
         inventory.journalEntries.reset();
+        inventory.journalPages.reset();
+        inventory.journalAttachments.reset();
     }
     inventory.memos = live.memos.size();
     inventory.trashedMemos = trash.memos.size();

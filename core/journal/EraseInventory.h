@@ -20,7 +20,11 @@ public:
     // be scanned.
     struct Inventory {
         qint64 memos = 0;
+        // Journal entries and pages apart (trashed ones by their kind), and the files attached
+        // to them; all three unknown together.
         std::optional<qint64> journalEntries = 0;
+        std::optional<qint64> journalPages = 0;
+        std::optional<qint64> journalAttachments = 0;
         qint64 trashedMemos = 0;
         std::optional<qint64> pendingCaptures = 0;
         qint64 conflictCopies = 0;

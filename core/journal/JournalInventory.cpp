@@ -1,17 +1,33 @@
 #include "core/journal/JournalInventory.h"
 
+#include <QHash>
 #include <QSet>
+
 #include <QUuid>
+#include <algorithm>
 
 namespace brivalen {
+
+namespace {
+
+JournalDocument::Kind kindOf(const JournalEntryFile &file, const JournalEntry &entry)
+{
+    return entry.document                         ? entry.document->kind
+           : JournalInventory::isPageFolder(file) ? JournalDocument::Kind::page
+                                                  : JournalDocument::Kind::journal;
+}
+
+} // namespace
+
+bool JournalInventory::isPageFolder(const JournalEntryFile &file)
+{
+    return file.directory.startsWith(QStringLiteral("pages/"));
+}
 
 JournalInventory::Category JournalInventory::categoryOf(const JournalEntryFile &file,
                                                         const JournalEntry &entry)
 {
-    const JournalDocument::Kind kind = entry.document ? entry.document->kind
-                                       : file.directory.startsWith(QStringLiteral("pages/"))
-                                           ? JournalDocument::Kind::page
-                                           : JournalDocument::Kind::journal;
+    const JournalDocument::Kind kind = kindOf(file, entry);
     if (kind == JournalDocument::Kind::folder)
         return Category::folder;
     if (entry.isTrashed())
@@ -36,9 +52,23 @@ JournalInventory JournalInventory::of(const JournalEntryStore &store,
     QSet<QUuid> pages;
     QSet<QUuid> trashed;
     QSet<QUuid> folders;
+    QSet<QUuid> trashedPages;
+    // A note in several concurrent versions counts the files of its fullest version.
+    QHash<QUuid, qint64> attachments;
     for (const JournalEntryFile &file : store.currentRevisions(contents.files)) {
-        const JournalEntry entry = visit ? store.load(file) : store.inventory(file, false).entry;
+        JournalEntry entry;
+        qint64 attached = 0;
+        if (visit) {
+            entry = store.load(file);
+            attached = entry.attachments ? entry.attachments->size() : 0;
+        } else {
+            JournalEntryStore::InventoryResult read = store.inventory(file, false);
+            entry = std::move(read.entry);
+            attached = read.inventory.attachmentNames.size();
+        }
         const Category category = categoryOf(file, entry);
+        if (category != Category::folder && category != Category::savedView && attached > 0)
+            attachments[file.id] = std::max(attachments.value(file.id), attached);
         switch (category) {
         case Category::entry:
             entries.insert(file.id);
@@ -48,6 +78,8 @@ JournalInventory JournalInventory::of(const JournalEntryStore &store,
             break;
         case Category::trashed:
             trashed.insert(file.id);
+            if (kindOf(file, entry) == JournalDocument::Kind::page)
+                trashedPages.insert(file.id);
             break;
         case Category::folder:
             if (!entry.isTrashed())
@@ -64,6 +96,10 @@ JournalInventory JournalInventory::of(const JournalEntryStore &store,
     inventory.entries = entries.size();
     inventory.pages = pages.size();
     inventory.trashed = trashed.size();
+    inventory.trashedPages = trashedPages.size();
+    inventory.trashedEntries = inventory.trashed - inventory.trashedPages;
+    for (const qint64 count : std::as_const(attachments))
+        inventory.attachments += count;
     inventory.folders = folders.size();
     return inventory;
 }

@@ -23,8 +23,12 @@ struct JournalInventory {
     QList<JournalEntryFile> live;
     qint64 entries = 0;
     qint64 pages = 0;
-    // Notes in the journal trash (folders apart).
+    // Notes in the journal trash (folders apart), and how many of them are entries and pages.
     qint64 trashed = 0;
+    qint64 trashedEntries = 0;
+    qint64 trashedPages = 0;
+    // The attached files of the current revisions of notes, trashed ones included.
+    qint64 attachments = 0;
     qint64 folders = 0;
     // The files that the listing could not read.
     qint64 unreadable = 0;
@@ -34,6 +38,8 @@ struct JournalInventory {
 
     // The category of one revision.
     static Category categoryOf(const JournalEntryFile &file, const JournalEntry &entry);
+    // Whether a revision lies in the pages' folder (a page or a folder, by where it is stored).
+    static bool isPageFolder(const JournalEntryFile &file);
     // Lists the store and reads every current revision (its header only, unless a visitor wants
     // the whole entry with its media). Throws the store's errors: listing, verifying or reading.
     using Visitor = std::function<void(const JournalEntryFile &, const JournalEntry &, Category)>;

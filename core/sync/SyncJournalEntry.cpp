@@ -59,15 +59,25 @@ QString anomalyKind(SyncAnomaly::Kind kind)
         return QStringLiteral("vaultKeyMismatch");
     case SyncAnomaly::Kind::remoteVaultRebuilt:
         return QStringLiteral("remoteVaultRebuilt");
+    case SyncAnomaly::Kind::journalVersionsKept:
+        return QStringLiteral("journalVersionsKept");
+    case SyncAnomaly::Kind::journalRestored:
+        return QStringLiteral("journalRestored");
     }
     return QStringLiteral("actionFailed");
+}
+
+bool namesNote(SyncAnomaly::Kind kind)
+{
+    return kind == SyncAnomaly::Kind::journalVersionsKept ||
+           kind == SyncAnomaly::Kind::journalRestored;
 }
 
 bool namesMemo(SyncAnomaly::Kind kind)
 {
     return kind != SyncAnomaly::Kind::actionFailed && kind != SyncAnomaly::Kind::passLimitReached &&
            kind != SyncAnomaly::Kind::differentVault &&
-           kind != SyncAnomaly::Kind::remoteVaultRebuilt;
+           kind != SyncAnomaly::Kind::remoteVaultRebuilt && !namesNote(kind);
 }
 
 QStringList identifiers(const QList<MemoID> &memos, const QList<QUuid> &entries)
@@ -127,13 +137,18 @@ void writeAnomaly(VaultJSONWriter &writer, const SyncJournalEntry::Anomaly &anom
         writer.name(QStringLiteral("status"));
         writer.integer(*anomaly.status);
     }
+    if (anomaly.title) {
+        writer.name(QStringLiteral("title"));
+        writer.string(*anomaly.title);
+    }
     writer.endObject();
 }
 
 SyncJournalEntry::Anomaly anomalyFromJson(const VaultJSONReader &reader)
 {
     return {reader.string(QStringLiteral("kind")), reader.optionalString(QStringLiteral("memoID")),
-            reader.optionalInteger(QStringLiteral("status"))};
+            reader.optionalInteger(QStringLiteral("status")),
+            reader.optionalString(QStringLiteral("title"))};
 }
 
 void writeStrings(VaultJSONWriter &writer, const QStringList &strings)
@@ -187,6 +202,8 @@ SyncJournalEntry::Anomaly SyncJournalEntry::Anomaly::of(const SyncAnomaly &findi
         anomaly.memoID = finding.memoID.rawValue();
     if (finding.kind == SyncAnomaly::Kind::actionFailed)
         anomaly.status = finding.status;
+    if (namesNote(finding.kind))
+        anomaly.title = finding.title;
     return anomaly;
 }
 

@@ -66,6 +66,8 @@ struct SyncJournalEntry {
         QString kind;
         std::optional<QString> memoID;
         std::optional<qint64> status;
+        // The note's title, for the versions kept and the notes restored.
+        std::optional<QString> title;
 
         static Anomaly of(const SyncAnomaly &finding);
         bool operator==(const Anomaly &) const = default;

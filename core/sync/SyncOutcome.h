@@ -27,6 +27,10 @@ struct SyncAnomaly {
         differentVault,
         // The remote vault had disappeared as a whole and was sent again from this device.
         remoteVaultRebuilt,
+        // A note changed on two devices at once now has two versions, both kept; or a note
+        // trashed here came back because it was edited elsewhere.
+        journalVersionsKept,
+        journalRestored,
     };
 
     Kind kind = Kind::actionFailed;
@@ -37,6 +41,7 @@ struct SyncAnomaly {
     QString description;                   // actionFailed
     std::optional<qint64> status;          // actionFailed
     qint64 limit = 0;                      // passLimitReached
+    QString title;                         // journalVersionsKept, journalRestored
 
     static SyncAnomaly remoteLoss(const MemoID &id) { return memo(Kind::remoteLoss, id); }
     static SyncAnomaly audioMismatch(const MemoID &id, qint64 local, std::optional<qint64> remote)
@@ -91,6 +96,13 @@ struct SyncAnomaly {
     {
         SyncAnomaly anomaly;
         anomaly.kind = Kind::remoteVaultRebuilt;
+        return anomaly;
+    }
+    static SyncAnomaly journalVersions(const QString &title, bool restored)
+    {
+        SyncAnomaly anomaly;
+        anomaly.kind = restored ? Kind::journalRestored : Kind::journalVersionsKept;
+        anomaly.title = title;
         return anomaly;
     }
     bool operator==(const SyncAnomaly &) const = default;

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
@@ -29,7 +30,14 @@ void initialiseCurl()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-HTTPTransportError transportError(CURLcode code, const char *message)
+// A connection the server reset or dropped, whatever the step of the exchange (the TLS
+// handshake included) at which that happened.
+bool droppedByServer(long osError)
+{
+    return osError == ECONNRESET || osError == ECONNABORTED || osError == EPIPE;
+}
+
+HTTPTransportError transportError(CURLcode code, const char *message, long osError)
 {
     using Kind = HTTPTransportError::Kind;
     Kind kind = Kind::other;
@@ -64,6 +72,12 @@ HTTPTransportError transportError(CURLcode code, const char *message)
     default:
         break;
     }
+    // An upload cut off by the server cannot be rewound for curl's own retry: the connection
+    // was lost all the same.
+    if (code == CURLE_SEND_FAIL_REWIND || (kind != Kind::fileSystem && droppedByServer(osError)))
+        kind = Kind::networkConnectionLost;
+    else if (kind != Kind::fileSystem && osError == ECONNREFUSED)
+        kind = Kind::cannotConnectToHost;
     const QString text =
         QString::fromUtf8(message && *message ? message : curl_easy_strerror(code));
     return HTTPTransportError(kind, text);
@@ -263,8 +277,7 @@ HTTPResponse CurlHTTPClient::send(const HTTPRequest &request, const Cancellation
     return perform(request, transfer);
 }
 
-HTTPResponse CurlHTTPClient::sendStreaming(const HTTPRequest &request,
-                                           const BodyReceiver &receiver,
+HTTPResponse CurlHTTPClient::sendStreaming(const HTTPRequest &request, const BodyReceiver &receiver,
                                            const CancellationCheck &cancelled)
 {
     Transfer transfer;
@@ -448,7 +461,9 @@ HTTPResponse CurlHTTPClient::perform(const HTTPRequest &request, Transfer &trans
                 throw *mismatch;
             throw std::get<ServerTrustUntrustedCertificate>(*refusal);
         }
-        throw transportError(code, transfer.errorBuffer);
+        long osError = 0;
+        curl_easy_getinfo(curl, CURLINFO_OS_ERRNO, &osError);
+        throw transportError(code, transfer.errorBuffer, osError);
     }
 
     long status = 0;

@@ -268,6 +268,20 @@
             <numerusform>%n versions conservées après des conflits</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n page(s) avec leur texte et leurs photos</source>
+        <translation>
+            <numerusform>%n page avec son texte et ses photos</numerusform>
+            <numerusform>%n pages avec leur texte et leurs photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pièce(s) jointe(s) de ces entrées et pages</source>
+        <translation>
+            <numerusform>%n pièce jointe de ces entrées et pages</numerusform>
+            <numerusform>%n pièces jointes de ces entrées et pages</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>brivalen::ExportView</name>
@@ -401,6 +415,20 @@
         <translation>
             <numerusform>%n souvenir</numerusform>
             <numerusform>%n souvenirs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entrées du journal</source>
+        <translation>
+            <numerusform>%n entrée du journal</numerusform>
+            <numerusform>%n entrées du journal</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <translation>
+            <numerusform>%n page</numerusform>
+            <numerusform>%n pages</numerusform>
         </translation>
     </message>
     <message numerus="yes">

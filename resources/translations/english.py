@@ -180,6 +180,16 @@ EN = {
 "Les modifications de calendrier en attente ne peuvent pas être lues : rien ne peut être créé pour l’instant.": "The pending calendar changes cannot be read: nothing can be created for now.",
 "Pour créer un événement, ajoutez d’abord un compte de calendrier dans les Réglages, rubrique Calendriers.": "To create an event, first add a calendar account in Settings, under Calendars.",
 "Pour créer un rappel, ajoutez d’abord un compte de calendrier qui accepte les tâches dans les Réglages, rubrique Calendriers.": "To create a reminder, first add a calendar account that accepts tasks in Settings, under Calendars.",
+# i51
+"%1 et %2": "%1 and %2",
+"%1, %2 et %3": "%1, %2 and %3",
+"Mise à la corbeille le %1": "Moved to the trash on %1",
+"Sans titre": "Untitled",
+"Le serveur a cessé de répondre. La synchronisation reprendra plus tard.": "The server stopped answering. The sync will resume later.",
+"« %1 » a changé sur deux appareils à la fois : ses deux versions sont gardées. Comparez-les depuis la page.": "“%1” changed on two devices at once: both its versions are kept. Compare them from the page.",
+"« %1 », mise à la corbeille ici, a été modifiée sur un autre appareil : elle est de retour, rien n'a été perdu.": "“%1”, moved to the trash here, was edited on another device: it is back, nothing was lost.",
+"Deux versions gardées : « %1 »": "Two versions kept: “%1”",
+"Rétablie, car modifiée ailleurs : « %1 »": "Restored, as it was edited elsewhere: “%1”",
 }
 
 # Texts with a count: the English singular and plural forms.
@@ -190,6 +200,11 @@ PLURAL = {
 "rien n'a pu être vérifié (%n invérifiables)": ("nothing could be verified (%n unverifiable)", "nothing could be verified (%n unverifiable)"),
 "%n intacts": ("%n intact", "%n intact"),
 "Invérifiables, faute d'empreinte donnée par le serveur : %1 et %n autres.": ("Unverifiable, for want of a checksum from the server: %1 and %n other.", "Unverifiable, for want of a checksum from the server: %1 and %n others."),
+# i51
+"%n entrées du journal": ("%n journal entry", "%n journal entries"),
+"%n pages": ("%n page", "%n pages"),
+"%n page(s) avec leur texte et leurs photos": ("%n page with its text and photos", "%n pages with their text and photos"),
+"%n pièce(s) jointe(s) de ces entrées et pages": ("%n attachment of these entries and pages", "%n attachments of these entries and pages"),
 }
 
 import re, sys, html

@@ -1,4 +1,5 @@
 #include "app/compose/JournalComposeView.h"
+#include "app/compose/JournalOrganizationEditor.h"
 #include "app/compose/JournalPhotos.h"
 #include "app/editor/JournalWritingCanvas.h"
 #include "app/editor/MacMarkdownTextView.h"
@@ -191,6 +192,27 @@ TEST_F(ComposeLayoutTest, AWideComposerShowsTheSidebarBesideTheText)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !composer.sidebarOverlays(); }));
     EXPECT_TRUE(sidebar->isVisible());
     EXPECT_LE(editorOf(composer)->geometry().right(), sidebar->geometry().left());
+}
+
+TEST_F(ComposeLayoutTest, TheSidebarsTagsRowOpensTheTagsAndCollectionsSheet)
+{
+    const JournalEntryFile file = storeEntryWithMedia();
+    JournalComposeView composer(m_app->composeServices(),
+                                JournalComposeModel::Request::editing(file));
+    composer.resize(980, 760);
+    composer.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return composer.model().draftReady(); }));
+    QWidget *sidebar = sidebarOf(composer);
+    ASSERT_TRUE(sidebar);
+    auto *row = sidebar->findChild<QAbstractButton *>(QStringLiteral("journal.organization"));
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(row->isVisible());
+    EXPECT_FALSE(composer.findChild<JournalOrganizationEditor *>());
+    row->click();
+    auto *sheet = composer.findChild<JournalOrganizationEditor *>();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->isVisible());
+    sheet->reject();
 }
 
 } // namespace

@@ -181,6 +181,27 @@ TEST_F(JournalConflictViewTest, CardsReadAsTextAndNameEmptyGroups)
     EXPECT_EQ(collections.at(0)->text(), QStringLiteral("Aucune collection"));
 }
 
+TEST_F(JournalConflictViewTest, AVersionThatIsADeletionSaysSo)
+{
+    const JournalVersion edited = version(
+        "a", [](JournalEntry &e) { e.text = QStringLiteral("# Travaux cuisine\n\nDevis reçu."); });
+    const JournalVersion deleted =
+        version("b", [](JournalEntry &e) { e.deletedAt = utc(2025, 1, 2, 9); });
+    JournalConflictView view(context(), {edited, deleted}, {});
+    view.show();
+    const QList<QWidget *> cards =
+        view.findChildren<QWidget *>(QStringLiteral("journal.conflict.card"));
+    ASSERT_EQ(cards.size(), 2);
+    EXPECT_FALSE(cards.at(0)->findChild<QWidget *>(QStringLiteral("journal.conflict.deleted")));
+    auto *row = cards.at(1)->findChild<QWidget *>(QStringLiteral("journal.conflict.deleted"));
+    ASSERT_TRUE(row);
+    const QList<QLabel *> labels = row->findChildren<QLabel *>();
+    const bool said = std::any_of(labels.begin(), labels.end(), [](QLabel *label) {
+        return label->text().startsWith(QStringLiteral("Mise à la corbeille le "));
+    });
+    EXPECT_TRUE(said);
+}
+
 TEST_F(JournalConflictViewTest, FolderNamesComeFromTheirSingleCurrentRevision)
 {
     auto folder = [&](const QString &name) {

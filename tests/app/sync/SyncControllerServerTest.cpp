@@ -1,5 +1,7 @@
 #include "app/sync/LoginFlowSession.h"
 #include "app/sync/SyncController.h"
+#include "app/sync/SyncJournalRow.h"
+#include "app/sync/SyncSettingsView.h"
 #include "core/net/ServerTrustErrors.h"
 #include "core/net/SyncError.h"
 #include "core/vault/VaultLayout.h"
@@ -262,6 +264,158 @@ TEST_F(SyncControllerServerTest, AFirstBackupCountsDownWhatItVerifiesAndMergesNo
     EXPECT_TRUE(sync.lastOutcome()->merged.isEmpty()) << sync.lastOutcome()->merged.size();
     EXPECT_EQ(sync.journalEntries().first().uploaded, 5);
     EXPECT_EQ(sync.journalEntries().first().merged, 0);
+}
+
+TEST_F(SyncControllerServerTest, AFirstBackupCountsEachEntryAndPageOnceWithItsTotalKnownAllAlong)
+{
+    // Three memos, a journal entry written four times and a page.
+    QList<Memo> memos;
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray audio(3000 + i, char('k' + i));
+        const QString staged = root.filePath(QStringLiteral("staged-%1.m4a").arg(i));
+        test::writeFile(staged, audio);
+        MemoMetadata metadata;
+        metadata.createdAt = QDateTime(QDate(2026, 3, 15), QTime(9, i), Qt::UTC);
+        metadata.id = MemoID(metadata.createdAt);
+        metadata.audio = {VaultLayout::audioFileName(metadata.id, metadata.createdAt, false),
+                          "aac-lc",
+                          48000,
+                          1,
+                          std::nullopt,
+                          audio.size(),
+                          Sha256ChecksumProvider().checksumOfData(audio)};
+        metadata.updatedAt = FieldTimestamps::uniform(metadata.createdAt);
+        memos.append(environment->store().insert(staged, metadata));
+    }
+    const JournalEntryStore journal = environment->journalStore();
+    JournalEntry::Fields entry;
+    entry.id = QUuid::createUuid();
+    entry.createdAt = QDateTime(QDate(2026, 3, 15), QTime(10, 0), Qt::UTC);
+    entry.text = QStringLiteral("Premier jet");
+    JournalEntryFile file = journal.createEntry(entry);
+    for (int i = 1; i < 4; ++i)
+        file = journal.updateEntry(file, {QStringLiteral("Jet %1").arg(i)},
+                                   entry.createdAt.addSecs(60 * i));
+    JournalEntry::Fields page = entry;
+    page.id = QUuid::createUuid();
+    page.text = QStringLiteral("# Travaux cuisine");
+    page.document = JournalDocument{JournalDocument::Kind::page, {}, std::nullopt};
+    journal.createEntry(page);
+
+    SyncController &sync = makeReal();
+    SyncSettingsView screen(sync, memos);
+    QStringList texts;
+    QStringList totals;
+    bool progressed = false;
+    const auto seen = [&] {
+        if (!sync.isRunCounted())
+            return;
+        const qsizetype verified = sync.verifiedDuringRun();
+        totals.append(QStringLiteral("%1+%2").arg(verified).arg(sync.pendingDuringRun(memos)));
+        progressed = progressed || (verified > 0 && verified < 5);
+        if (texts.isEmpty() || texts.last() != screen.pendingText())
+            texts.append(screen.pendingText());
+    };
+    QObject::connect(&sync, &SyncController::syncStateChanged, seen);
+    QObject::connect(&sync, &SyncControl::backupStatusChanged, seen);
+    sync.pair(serverCredentials(server.baseURL()), "/Brivalen");
+    ASSERT_TRUE(settle(60000));
+    ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
+
+    // Five items: one per memo, one for the entry however many revisions, one for the page;
+    // what was verified and what waited always made five.
+    const QString all = totals.join(QLatin1Char(' '));
+    EXPECT_TRUE(progressed) << all.toStdString();
+    for (const QString &total : totals) {
+        const QStringList parts = total.split(QLatin1Char('+'));
+        EXPECT_EQ(parts.at(0).toInt() + parts.at(1).toInt(), 5) << all.toStdString();
+    }
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_EQ(texts.first(), QStringLiteral("3 souvenirs, 1 entrée du journal et 1 page"))
+        << texts.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(screen.pendingText(), QStringLiteral("Aucun souvenir"));
+    EXPECT_EQ(sync.pendingItems(memos), SyncController::PendingItems());
+    EXPECT_EQ(sync.journalEntries().first().pending, 0);
+}
+
+// The current revision of a note in a store.
+JournalEntryFile currentOf(const JournalEntryStore &store, const QUuid &id)
+{
+    for (const JournalEntryFile &file : store.currentRevisions(store.contents().files))
+        if (file.id == id)
+            return file;
+    ADD_FAILURE() << "no current revision of " << id.toString().toStdString();
+    return {};
+}
+
+TEST_F(SyncControllerServerTest, NoteChangesMadeOnTwoDevicesAtOnceAreToldByName)
+{
+    // Device A backs up two pages.
+    auto page = [](const QString &text) {
+        JournalEntry::Fields fields;
+        fields.id = QUuid::createUuid();
+        fields.createdAt = QDateTime(QDate(2026, 4, 2), QTime(18, 0), Qt::UTC);
+        fields.text = text;
+        fields.document = JournalDocument{JournalDocument::Kind::page, {}, std::nullopt};
+        return fields;
+    };
+    const JournalEntryStore journalA = environment->journalStore();
+    const JournalEntryFile kitchen =
+        journalA.createEntry(page(QStringLiteral("# Travaux cuisine")));
+    const JournalEntryFile shopping = journalA.createEntry(page(QStringLiteral("# Courses")));
+    SyncController &a = makeReal();
+    a.pair(serverCredentials(server.baseURL()), "/Brivalen");
+    ASSERT_TRUE(settle(60000));
+    ASSERT_EQ(a.phase().kind, SyncPhase::Kind::idle) << a.phase().message.toStdString();
+
+    // Device B joins that backup.
+    test::SyncControllerFixture deviceB;
+    SyncController::Services realB = deviceB.services();
+    realB.makeEngine = {};
+    realB.caBundle = server.rootCertificate();
+    deviceB.controller = std::make_unique<SyncController>(realB);
+    SyncController &b = *deviceB.controller;
+    b.pair(serverCredentials(server.baseURL()), "/Brivalen");
+    ASSERT_TRUE(deviceB.settle(60000));
+    if (b.vaultConflict()) {
+        b.joinRemoteVault(*b.vaultConflict());
+        ASSERT_TRUE(deviceB.settle(60000));
+    }
+    ASSERT_EQ(b.phase().kind, SyncPhase::Kind::idle) << b.phase().message.toStdString();
+    const JournalEntryStore journalB = deviceB.environment->journalStore();
+    ASSERT_EQ(journalB.currentRevisions(journalB.contents().files).size(), 2);
+
+    // Offline, A renames the kitchen page and trashes the shopping list; B edits both.
+    const QDateTime offline = QDateTime(QDate(2026, 4, 3), QTime(9, 0), Qt::UTC);
+    journalA.updateEntry(kitchen, {QStringLiteral("# Travaux cuisine et salon")}, offline);
+    journalA.trashEntry(shopping, offline);
+    journalB.updateEntry(currentOf(journalB, kitchen.id),
+                         {QStringLiteral("# Travaux cuisine\n\nDevis reçu.")}, offline);
+    journalB.updateEntry(currentOf(journalB, shopping.id),
+                         {QStringLiteral("# Courses\n\nPain, lait.")}, offline);
+    b.sync(SyncJournalEntry::Trigger::manual);
+    ASSERT_TRUE(deviceB.settle(60000));
+    a.sync(SyncJournalEntry::Trigger::manual);
+    ASSERT_TRUE(settle(60000));
+    ASSERT_EQ(a.phase().kind, SyncPhase::Kind::idle) << a.phase().message.toStdString();
+
+    // A's run says which page now has two versions and which trashed page came back.
+    const QStringList expected{
+        QStringLiteral("« Courses », mise à la corbeille ici, a été modifiée sur un autre "
+                       "appareil : elle est de retour, rien n'a été perdu."),
+        QStringLiteral("« Travaux cuisine / Travaux cuisine et salon » a changé sur deux "
+                       "appareils à la fois : ses deux versions sont gardées. Comparez-les "
+                       "depuis la page.")};
+    SyncSettingsView screen(a, {});
+    EXPECT_EQ(screen.runNotes(), expected) << screen.runNotes().join('\n').toStdString();
+    const SyncJournalEntry &history = a.journalEntries().first();
+    EXPECT_EQ(JournalRow::statusText(history), QStringLiteral("Réussie, avec des anomalies"));
+    EXPECT_EQ(JournalRow::anomalyLines(history),
+              (QStringList{QStringLiteral("Rétablie, car modifiée ailleurs : « Courses »"),
+                           QStringLiteral("Deux versions gardées : « Travaux cuisine / Travaux "
+                                          "cuisine et salon »")}));
+    // The history keeps the names for later.
+    EXPECT_EQ(a.journal().load().first().anomalies, history.anomalies);
 }
 
 // The files under a folder whose bytes hold the text.

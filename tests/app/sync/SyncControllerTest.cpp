@@ -14,6 +14,14 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
 namespace brivalen {
 namespace {
 
@@ -344,6 +352,71 @@ TEST_F(SyncControllerTest, ACellularRefusalIsTheCapOnlyWhenThisMonthsUsageReache
     }
 }
 
+// A server that takes each connection and drops it at once with a reset, as a server killed in
+// the middle of a run does.
+class ResettingServer {
+public:
+    ResettingServer()
+    {
+        m_socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(m_socket, reinterpret_cast<sockaddr *>(&address), length) != 0 ||
+            ::listen(m_socket, 16) != 0 ||
+            ::getsockname(m_socket, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            ADD_FAILURE() << "no listening socket";
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] {
+            while (true) {
+                const int client = ::accept(m_socket, nullptr, nullptr);
+                if (client < 0)
+                    return;
+                char hello[512];
+                [[maybe_unused]] const ssize_t read = ::recv(client, hello, sizeof hello, 0);
+                const linger reset{1, 0};
+                ::setsockopt(client, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+                ::close(client);
+                ++m_resets;
+            }
+        });
+    }
+    ~ResettingServer()
+    {
+        ::shutdown(m_socket, SHUT_RDWR);
+        m_thread.join();
+        ::close(m_socket);
+    }
+    QUrl url() const { return QUrl(QStringLiteral("https://127.0.0.1:%1").arg(m_port)); }
+    int resets() const { return m_resets; }
+
+private:
+    int m_socket = -1;
+    quint16 m_port = 0;
+    std::atomic<int> m_resets = 0;
+    std::thread m_thread;
+};
+
+TEST_F(SyncControllerTest, AServerThatResetsTheConnectionIsSaidToHaveStoppedAnswering)
+{
+    ResettingServer server;
+    NextcloudAccount account = storedAccount();
+    account.server = server.url();
+    storeAccount(account);
+    SyncController::Services real = services();
+    real.makeEngine = {};
+    controller = std::make_unique<SyncController>(real);
+    SyncController &sync = *controller;
+    sync.sync(Trigger::manual);
+    ASSERT_TRUE(settle(60000));
+    EXPECT_GT(server.resets(), 0);
+    EXPECT_EQ(sync.phase().kind, SyncPhase::Kind::failed);
+    EXPECT_EQ(sync.phase().message,
+              QStringLiteral("Le serveur a cessé de répondre. La synchronisation reprendra plus "
+                             "tard."));
+}
+
 TEST_F(SyncControllerTest, ErrorsAndFindingsReadAsTheirFrenchTexts)
 {
     SyncController &sync = make();
@@ -374,6 +447,9 @@ TEST_F(SyncControllerTest, ErrorsAndFindingsReadAsTheirFrenchTexts)
          "Le serveur ne répond pas. La synchronisation reprendra plus tard."},
         {std::make_exception_ptr(
              HTTPTransportError(HTTPTransportError::Kind::networkConnectionLost, "")),
+         "Le serveur a cessé de répondre. La synchronisation reprendra plus tard."},
+        {std::make_exception_ptr(
+             HTTPTransportError(HTTPTransportError::Kind::notConnectedToInternet, "")),
          "Pas de connexion. La synchronisation reprendra plus tard."},
     };
     for (const Case &c : cases)

@@ -2,6 +2,7 @@
 
 #include "app/kit/RelativeDateText.h"
 #include "app/kit/WarningRow.h"
+#include "app/services/SettingsRoute.h"
 #include "app/settings/SettingsPageHost.h"
 #include "app/sync/SyncJournalView.h"
 #include "app/sync/SyncScreens.h"
@@ -513,6 +514,38 @@ TEST_F(SyncSettingsViewTest, TheSettingsWindowGetsTheSyncPageAndTheVaultState)
     QWidget parent;
     EXPECT_NE(qobject_cast<SyncSettingsView *>(services.makeSyncPage({}, &parent)), nullptr);
     EXPECT_NE(qobject_cast<VaultOverviewView *>(services.makeVaultOverview(&parent)), nullptr);
+}
+
+TEST_F(SyncSettingsViewTest, TheSyncPageOfTheSettingsWindowFollowsTheLibraryWhileShown)
+{
+    storeAccount(sampleAccount());
+    SyncController &sync = startController();
+    SettingsRoute route;
+    SettingsServices services;
+    SyncScreens::addTo(services, *m_environment, sync, &route);
+    QWidget window;
+    auto *page = qobject_cast<SyncSettingsView *>(services.makeSyncPage(route.memos(), &window));
+    ASSERT_NE(page, nullptr);
+    auto pendingShown = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto *label = page->findChild<QLabel *>(QStringLiteral("sync.pending"));
+        return label ? label->text() : QStringLiteral("<absent>");
+    };
+    EXPECT_EQ(pendingShown(), QStringLiteral("Aucun souvenir"));
+
+    // Memos imported while the page is shown are counted at once.
+    QList<Memo> memos;
+    for (int i = 0; i < 8; ++i) {
+        Memo memo;
+        memo.metadata.id = MemoID(QDateTime::currentDateTimeUtc().addSecs(-60 * i));
+        memos.append(memo);
+    }
+    route.setMemos(memos);
+    EXPECT_EQ(pendingShown(), QStringLiteral("8 souvenirs"));
+    // A page built from a list older than the library's starts from the library's.
+    auto *later = qobject_cast<SyncSettingsView *>(services.makeSyncPage({}, &window));
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->pendingText(), QStringLiteral("8 souvenirs"));
 }
 
 // A session bus without a Secret Service: the stored pairing cannot be read back, and the page

@@ -1,10 +1,13 @@
 #include "app/sync/VaultOverviewView.h"
 
+#include "app/kit/FormattedByteCount.h"
+#include "core/foundation/SystemLocale.h"
 #include "core/journal/JournalEntryStore.h"
 #include "tests/app/sync/SyncViewFixture.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDesktopServices>
+#include <QDirIterator>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -107,6 +110,43 @@ TEST_F(VaultOverviewViewTest, JournalFiguresCountLiveEntriesPagesAndTheTrash)
     EXPECT_EQ(value("vault.overview.pages"), QStringLiteral("1"));
     EXPECT_EQ(value("vault.overview.trash"), QStringLiteral("1"));
     EXPECT_EQ(value("vault.overview.duration"), VaultOverviewView::durationText(1999));
+}
+
+TEST_F(VaultOverviewViewTest, TheVolumeIsWhatTheVaultTakesWithItsAttachmentsAndRevisions)
+{
+    // A page with a 3.5 MB attachment, written twice, and a trashed entry.
+    JournalEntry::Fields fields;
+    fields.id = QUuid::createUuid();
+    fields.createdAt = QDateTime(QDate(2025, 3, 1), QTime(8, 0), Qt::UTC);
+    fields.text = QStringLiteral("# Travaux cuisine");
+    fields.document = JournalDocument{JournalDocument::Kind::page, {}, std::nullopt};
+    QByteArray plan = QByteArrayLiteral("%PDF-1.4\n");
+    for (int i = 0; plan.size() < 3'500'000; ++i)
+        plan += QByteArray::number(i * 7919) + ' ';
+    fields.attachments =
+        QList<JournalAttachment>{{QUuid::createUuid(), QStringLiteral("plan.pdf"), plan}};
+    const JournalEntryStore store = m_environment->journalStore();
+    const JournalEntryFile first = store.createEntry(fields);
+    JournalEntryContent edited = fields;
+    edited.text = QStringLiteral("# Travaux cuisine et salon");
+    store.updateEntry(first, edited, fields.createdAt.addDays(1));
+    addEntry(JournalDocument::Kind::journal, QStringLiteral("jetée"), true);
+
+    qint64 onDisk = 0;
+    QDirIterator files(m_environment->layout().root(),
+                       QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        files.next();
+        onDisk += files.fileInfo().size();
+    }
+    ASSERT_GT(onDisk, plan.size());
+
+    startController();
+    open();
+    EXPECT_EQ(m_view->figures()->vaultBytes, onDisk);
+    EXPECT_EQ(value("vault.overview.volume"), formattedByteCount(onDisk, systemLocale()));
+    EXPECT_GE(m_view->figures()->journalBytes, plan.size());
 }
 
 TEST_F(VaultOverviewViewTest, AnUnreadableRevisionMakesTheJournalUnavailable)

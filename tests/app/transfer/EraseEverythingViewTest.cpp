@@ -162,6 +162,39 @@ TEST_F(EraseEverythingViewTest, AnAccountAddsItsRowsWithTheServerHost)
                                              "de son administrateur.")));
 }
 
+TEST_F(EraseEverythingViewTest, EntriesPagesAndTheirAttachmentsAreEachNamed)
+{
+    const JournalEntryStore journal = m_environment->journalStore();
+    JournalEntry::Fields entry;
+    entry.id = QUuid::createUuid();
+    entry.createdAt = utc(2025, 3, 1, 9);
+    entry.text = QStringLiteral("Visite du chantier");
+    entry.attachments = QList<JournalAttachment>{
+        {QUuid::createUuid(), QStringLiteral("devis.pdf"), QByteArray("%PDF-1.4 devis")}};
+    const JournalEntryFile first = journal.createEntry(entry);
+    JournalEntryContent edited = entry;
+    edited.text = QStringLiteral("Visite du chantier, suite");
+    journal.updateEntry(first, edited, utc(2025, 3, 2));
+    JournalEntry::Fields page = entry;
+    page.id = QUuid::createUuid();
+    page.text = QStringLiteral("# Travaux cuisine");
+    page.document = JournalDocument{JournalDocument::Kind::page, {}, std::nullopt};
+    page.attachments = QList<JournalAttachment>{
+        {QUuid::createUuid(), QStringLiteral("plan.pdf"), QByteArray("%PDF-1.4 plan")},
+        {QUuid::createUuid(), QStringLiteral("photo.heic"), QByteArray("heic")}};
+    journal.createEntry(page);
+
+    auto view = makeView(nullptr);
+    const QStringList deletion = rowTexts(*view, QStringLiteral("erase.deletion"));
+    EXPECT_TRUE(
+        deletion.contains(QStringLiteral("1 entrée du journal avec son texte et ses photos")))
+        << deletion.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(deletion.contains(QStringLiteral("1 page avec son texte et ses photos")))
+        << deletion.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(deletion.contains(QStringLiteral("3 pièces jointes de ces entrées et pages")))
+        << deletion.join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(EraseEverythingViewTest, ServerThenDeviceLeavesAFreshEmptyVault)
 {
     const Memo memo = addMemo(utc(2025, 3, 1, 9), 1);

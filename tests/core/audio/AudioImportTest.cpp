@@ -100,5 +100,27 @@ TEST(AudioImportTest, aDuplicateIsWithinTwoSecondsAndOneSecondOfDuration)
     EXPECT_TRUE(duplicate(date.addSecs(-1), 59000, memos)) << "2.0 s and 1,000 ms are included";
 }
 
+TEST(AudioImportTest, ofSeveralTakesWithinTheBoundsTheSameOneIsNamed)
+{
+    // Takes of 1, 2, 3 and 4 s saved within the same second, listed newest first.
+    const QDateTime date = utc("2024-05-03T10:00:00Z");
+    QList<Memo> memos;
+    for (int take = 4; take >= 1; --take) {
+        Memo m;
+        m.metadata.createdAt = date;
+        m.metadata.durationMs = take * 1000 + 17;
+        m.metadata.title = QStringLiteral("note-vocale-%1").arg(take);
+        memos.append(m);
+    }
+    for (int take = 1; take <= 4; ++take)
+        EXPECT_EQ(duplicate(date, take * 1000 + 17, memos)->metadata.title,
+                  QStringLiteral("note-vocale-%1").arg(take));
+    // Equal durations: the nearer date.
+    memos[0].metadata.durationMs = 2017;
+    memos[0].metadata.createdAt = date.addSecs(1);
+    EXPECT_EQ(duplicate(date.addSecs(1), 2017, memos)->metadata.title,
+              QStringLiteral("note-vocale-4"));
+}
+
 } // namespace
 } // namespace brivalen

@@ -91,6 +91,9 @@ TEST_F(EraseInventoryTest, CountsARealVaultWithPurgeRecords)
     store.updateEntry(entry, {"entrée, trois"}, edit);
     auto page = entryFields("page");
     page.document = JournalDocument{JournalDocument::Kind::page, {}, std::nullopt};
+    page.attachments = QList<JournalAttachment>{
+        {QUuid::createUuid(), QStringLiteral("plan.pdf"), QByteArray("%PDF-1.4 plan")},
+        {QUuid::createUuid(), QStringLiteral("devis.pdf"), QByteArray("%PDF-1.4 devis")}};
     store.createEntry(page);
     const JournalEntryFile gone = store.createEntry(entryFields("à jeter"));
     store.trashEntry(gone, edit);
@@ -105,7 +108,10 @@ TEST_F(EraseInventoryTest, CountsARealVaultWithPurgeRecords)
 
     const VaultEraser::Inventory inventory = VaultEraser::inventory(m_layout);
     EXPECT_EQ(inventory.memos, 2);
-    EXPECT_EQ(inventory.journalEntries, 2);
+    // The entry and the page each by their name, and the files attached to the page.
+    EXPECT_EQ(inventory.journalEntries, 1);
+    EXPECT_EQ(inventory.journalPages, 1);
+    EXPECT_EQ(inventory.journalAttachments, 2);
     EXPECT_EQ(inventory.trashedMemos, 1);
     EXPECT_EQ(inventory.pendingCaptures, 1);
     EXPECT_EQ(inventory.conflictCopies, 2);
