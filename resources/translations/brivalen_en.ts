@@ -284,6 +284,40 @@
     </message>
 </context>
 <context>
+    <name>JSONDecodingError</name>
+    <message>
+        <source>Le nombre %1 n&apos;est pas un entier valable.</source>
+        <translation>The number %1 is not a valid integer.</translation>
+    </message>
+    <message>
+        <source>Date illisible : %1</source>
+        <translation>Unreadable date: %1</translation>
+    </message>
+    <message>
+        <source>le contenu n&apos;est pas du JSON valable</source>
+        <translation>the content is not valid JSON</translation>
+    </message>
+    <message>
+        <source>la clé « %1 » est absente</source>
+        <translation>the key “%1” is missing</translation>
+    </message>
+    <message>
+        <source>la clé « %1 » n&apos;a pas de valeur</source>
+        <translation>the key “%1” has no value</translation>
+    </message>
+    <message>
+        <source>la valeur de « %1 » n&apos;a pas le type attendu</source>
+        <translation>the value of “%1” does not have the expected type</translation>
+    </message>
+</context>
+<context>
+    <name>JSONEncodingError</name>
+    <message>
+        <source>une valeur ne peut pas être écrite en JSON (%1)</source>
+        <translation>a value cannot be written as JSON (%1)</translation>
+    </message>
+</context>
+<context>
     <name>JournalAttachmentImport</name>
     <message>
         <source>Ajout impossible : 10 fichiers maximum, 16 Mo par fichier et 24 Mo au total.</source>
@@ -552,40 +586,6 @@
     </message>
 </context>
 <context>
-    <name>JSONDecodingError</name>
-    <message>
-        <source>Le nombre %1 n&apos;est pas un entier valable.</source>
-        <translation>The number %1 is not a valid integer.</translation>
-    </message>
-    <message>
-        <source>Date illisible : %1</source>
-        <translation>Unreadable date: %1</translation>
-    </message>
-    <message>
-        <source>le contenu n&apos;est pas du JSON valable</source>
-        <translation>the content is not valid JSON</translation>
-    </message>
-    <message>
-        <source>la clé « %1 » est absente</source>
-        <translation>the key “%1” is missing</translation>
-    </message>
-    <message>
-        <source>la clé « %1 » n&apos;a pas de valeur</source>
-        <translation>the key “%1” has no value</translation>
-    </message>
-    <message>
-        <source>la valeur de « %1 » n&apos;a pas le type attendu</source>
-        <translation>the value of “%1” does not have the expected type</translation>
-    </message>
-</context>
-<context>
-    <name>JSONEncodingError</name>
-    <message>
-        <source>une valeur ne peut pas être écrite en JSON (%1)</source>
-        <translation>a value cannot be written as JSON (%1)</translation>
-    </message>
-</context>
-<context>
     <name>KeychainError</name>
     <message>
         <source>Le trousseau du système est verrouillé. Déverrouillez-le (en ouvrant votre session ou dans le gestionnaire de mots de passe), puis réessayez.</source>
@@ -650,18 +650,6 @@
         <translation>Statistics</translation>
     </message>
     <message>
-        <source>Souvenirs</source>
-        <translation>Memories</translation>
-    </message>
-    <message>
-        <source>Jours d’écriture</source>
-        <translation>Writing days</translation>
-    </message>
-    <message>
-        <source>Mots écrits</source>
-        <translation>Words written</translation>
-    </message>
-    <message>
         <source>Ouvre les statistiques du coffre</source>
         <translation>Opens the vault&apos;s statistics</translation>
     </message>
@@ -674,16 +662,8 @@
         <translation>Places</translation>
     </message>
     <message>
-        <source>Souvenirs localisés</source>
-        <translation>Located memories</translation>
-    </message>
-    <message>
         <source>Régularité</source>
         <translation>Regularity</translation>
-    </message>
-    <message>
-        <source>Jours de suite</source>
-        <translation>Days in a row</translation>
     </message>
     <message>
         <source>Record</source>
@@ -2044,6 +2024,10 @@
     <message>
         <source>Enregistrer</source>
         <translation>Save</translation>
+    </message>
+    <message>
+        <source>La fin est avant le début : changez l&apos;une des deux pour enregistrer.</source>
+        <translation>The end is before the start: change one of them to save.</translation>
     </message>
 </context>
 <context>
@@ -4018,6 +4002,13 @@
     <message>
         <source>Modifier la vue</source>
         <translation>Edit the view</translation>
+    </message>
+</context>
+<context>
+    <name>brivalen::JournalKnowledgeWorkspaceModel</name>
+    <message>
+        <source>La note est ouverte dans l’éditeur. Fermez-la, puis changez son statut.</source>
+        <translation>The note is open in the editor. Close it, then change its status.</translation>
     </message>
 </context>
 <context>
@@ -6994,13 +6985,6 @@ The folder “%2” is shown in the file manager.</translation>
     <message>
         <source>Brivalen ne trouve aucun dossier de données pour y garder le coffre. Vérifiez que votre dossier personnel est accessible.</source>
         <translation>Brivalen cannot find a data folder to keep the vault in. Check that your home folder is accessible.</translation>
-    </message>
-</context>
-<context>
-    <name>brivalen::JournalKnowledgeWorkspaceModel</name>
-    <message>
-        <source>La note est ouverte dans l’éditeur. Fermez-la, puis changez son statut.</source>
-        <translation>The note is open in the editor. Close it, then change its status.</translation>
     </message>
 </context>
 </TS>

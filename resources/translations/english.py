@@ -164,6 +164,8 @@ EN = {
 "Aucun tag": "No tags",
 "Aucune collection": "No collections",
 "La note est ouverte dans l’éditeur. Fermez-la, puis changez son statut.": "The note is open in the editor. Close it, then change its status.",
+# i52a
+"La fin est avant le début : changez l'une des deux pour enregistrer.": "The end is before the start: change one of them to save.",
 }
 
 # Texts with a count: the English singular and plural forms.
