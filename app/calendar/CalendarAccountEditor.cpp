@@ -98,8 +98,9 @@ CalendarAccountEditor::CalendarAccountEditor(CalendarController &calendars,
                                         tr("Retirer ce compte"), content);
         removal->setObjectName(QStringLiteral("calendars.editor.remove"));
         connect(removal, &QPushButton::clicked, this, [this] {
-            QMessageBox confirm(QMessageBox::NoIcon, tr("Retirer ce compte ?"), QString(),
-                                QMessageBox::NoButton, this);
+            // The question is the dialog's text too: a window manager may cut the title short.
+            QMessageBox confirm(QMessageBox::NoIcon, tr("Retirer ce compte ?"),
+                                tr("Retirer ce compte ?"), QMessageBox::NoButton, this);
             confirm.setObjectName(QStringLiteral("calendars.editor.confirmRemoval"));
             QPushButton *yes = confirm.addButton(tr("Retirer"), QMessageBox::DestructiveRole);
             confirm.addButton(tr("Annuler"), QMessageBox::RejectRole);

@@ -21,8 +21,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPromise>
-#include <QUnhandledException>
 #include <QThreadPool>
+#include <QUnhandledException>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -54,6 +54,12 @@ QDateTime farFuture()
 QDateTime farPast()
 {
     return QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
+}
+
+// Occurrences without a start go last.
+bool startsEarlier(const CalendarOccurrence &a, const CalendarOccurrence &b)
+{
+    return a.start.value_or(farFuture()) < b.start.value_or(farFuture());
 }
 
 bool isCancellation(const std::exception_ptr &error)
@@ -345,10 +351,10 @@ CalendarController::CalendarController(AppEnvironment &environment,
         const int firstWeekday = weekStartOfAppLocale();
         if (firstWeekday == m_calendar.firstWeekday())
             return;
-        setCalendar(m_calendar.definedZone()
-                        ? GregorianCalendar(m_calendar.definedZone(), m_calendar.timeZoneID(),
-                                            firstWeekday)
-                        : GregorianCalendar(m_calendar.timeZone(), firstWeekday));
+        setCalendar(
+            m_calendar.definedZone()
+                ? GregorianCalendar(m_calendar.definedZone(), m_calendar.timeZoneID(), firstWeekday)
+                : GregorianCalendar(m_calendar.timeZone(), firstWeekday));
     });
 }
 
@@ -445,10 +451,29 @@ CalendarInterval CalendarController::fetchWindow(const QDateTime &date) const
     auto shifted = [this](const QDateTime &bound, int months) {
         return m_calendar.adding(GregorianCalendar::Unit::month, months, bound).value_or(bound);
     };
-    if (m_displayInterval)
-        return {shifted(m_displayInterval->start, -1), shifted(m_displayInterval->end, 1)};
     const CalendarInterval month = monthRange(date);
-    return {shifted(month.start, -2), shifted(month.end, 4)};
+    const CalendarInterval around = {shifted(month.start, -2), shifted(month.end, 4)};
+    if (!m_displayInterval)
+        return around;
+    // The period on screen with a month on each side; the journal's day is read too when the
+    // calendar shows another period at the same time.
+    const CalendarInterval shown = {shifted(m_displayInterval->start, -1),
+                                    shifted(m_displayInterval->end, 1)};
+    if (shown.start <= month.start && month.end <= shown.end)
+        return shown;
+    return {std::min(shown.start, around.start), std::max(shown.end, around.end)};
+}
+
+QList<CalendarInterval> CalendarController::displayedIntervals() const
+{
+    const CalendarInterval month = monthRange(m_visibleMonth);
+    if (!m_displayInterval)
+        return {month};
+    // The calendar's period and the journal's month, which another window may show meanwhile.
+    const CalendarInterval &shown = *m_displayInterval;
+    if (shown.start <= month.end && month.start <= shown.end)
+        return {{std::min(shown.start, month.start), std::max(shown.end, month.end)}};
+    return {shown, month};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -484,22 +509,24 @@ QFuture<void> CalendarController::reload()
     const CalendarOutboxStore outbox = m_private->outboxStore();
     const quint64 generation = m_private->generation;
     const quint64 ticket = ++m_private->reloadsAsked;
-    return QtConcurrent::run(&m_private->pool, [settings, caches, outbox] {
-               Loaded loaded;
-               try {
-                   loaded.accounts = settings.load().accounts;
-               } catch (...) {
-                   loaded.settingsError = describe(std::current_exception());
-               }
-               for (const CalendarAccount &account : std::as_const(loaded.accounts))
-                   loaded.caches.insert(account.id, caches.load(account.id));
-               try {
-                   loaded.outbox = outbox.load();
-               } catch (...) {
-                   loaded.outboxError = describe(std::current_exception());
-               }
-               return loaded;
-           })
+    return QtConcurrent::run(&m_private->pool,
+                             [settings, caches, outbox] {
+                                 Loaded loaded;
+                                 try {
+                                     loaded.accounts = settings.load().accounts;
+                                 } catch (...) {
+                                     loaded.settingsError = describe(std::current_exception());
+                                 }
+                                 for (const CalendarAccount &account :
+                                      std::as_const(loaded.accounts))
+                                     loaded.caches.insert(account.id, caches.load(account.id));
+                                 try {
+                                     loaded.outbox = outbox.load();
+                                 } catch (...) {
+                                     loaded.outboxError = describe(std::current_exception());
+                                 }
+                                 return loaded;
+                             })
         .then(this, [this, generation, ticket](const Loaded &loaded) {
             if (m_private->stale(generation) || ticket < m_private->reloadInstalled)
                 return;
@@ -927,8 +954,7 @@ void CalendarController::recompute()
         return;
     }
 
-    const CalendarInterval displayed =
-        m_displayInterval ? *m_displayInterval : monthRange(m_visibleMonth);
+    const QList<CalendarInterval> displayed = displayedIntervals();
     const QTimeZone zone = m_calendar.timeZone();
     auto build = [&](const CalendarInterval &range, bool forTasks) {
         QList<CalendarOccurrence> result;
@@ -962,24 +988,35 @@ void CalendarController::recompute()
                 result += found;
             }
         }
-        std::stable_sort(result.begin(), result.end(),
-                         [](const CalendarOccurrence &a, const CalendarOccurrence &b) {
-                             return a.start.value_or(farFuture()) < b.start.value_or(farFuture());
-                         });
+        std::stable_sort(result.begin(), result.end(), startsEarlier);
         return result;
     };
 
     QList<CalendarOccurrence> events;
-    for (const CalendarOccurrence &occurrence : build(displayed, false))
-        if (occurrence.kind() == CalendarObject::Kind::event)
+    QSet<QString> listed;
+    for (const CalendarInterval &interval : displayed) {
+        // An occurrence that reaches into two disjoint periods is listed once.
+        const QSet<QString> before = listed;
+        for (const CalendarOccurrence &occurrence : build(interval, false)) {
+            if (occurrence.kind() != CalendarObject::Kind::event)
+                continue;
+            const QString id = occurrence.id();
+            if (before.contains(id))
+                continue;
+            listed.insert(id);
             events.append(occurrence);
+        }
+    }
+    if (displayed.size() > 1)
+        std::stable_sort(events.begin(), events.end(), startsEarlier);
     QSet<QDateTime> days;
-    for (const QDateTime &day : CalendarViewport::days(displayed, m_calendar))
-        for (const CalendarOccurrence &occurrence : std::as_const(events))
-            if (occurrence.overlaps(day, m_calendar)) {
-                days.insert(day);
-                break;
-            }
+    for (const CalendarInterval &interval : displayed)
+        for (const QDateTime &day : CalendarViewport::days(interval, m_calendar))
+            for (const CalendarOccurrence &occurrence : std::as_const(events))
+                if (occurrence.overlaps(day, m_calendar)) {
+                    days.insert(day);
+                    break;
+                }
     QList<CalendarOccurrence> tasks;
     for (const CalendarOccurrence &occurrence : build(fetchWindow(m_visibleMonth), true))
         if (occurrence.kind() == CalendarObject::Kind::task)

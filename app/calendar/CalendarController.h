@@ -231,6 +231,9 @@ private:
     struct Private;
     friend struct Private;
 
+    // The periods whose events are listed: the calendar's period on screen, if any, and the
+    // month of the journal's day.
+    QList<CalendarInterval> displayedIntervals() const;
     // Its calendar accepts writes and no conflict waits on it.
     bool isWritableWithoutConflict(const CalendarOccurrence &occurrence) const;
 

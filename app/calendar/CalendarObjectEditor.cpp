@@ -175,6 +175,12 @@ void CalendarObjectEditor::build()
         m_allDayFooter = secondaryLabel(
             tr("Un jour entier reste un jour : Brivalen ne lui donne pas d'heure."), dates);
         datesForm->addRow(m_allDayFooter);
+        m_endBeforeStart =
+            textLabel(tr("La fin est avant le début : changez l'une des deux pour enregistrer."),
+                      AppTextStyle::caption, std::nullopt, dates);
+        m_endBeforeStart->setObjectName(QStringLiteral("calendar.editor.endBeforeStart"));
+        CalendarAccountEditor::showAsFailure(m_endBeforeStart);
+        datesForm->addRow(m_endBeforeStart);
         connect(m_allDay, &QCheckBox::toggled, this, [this](bool on) {
             m_isAllDay = on;
             updateState();
@@ -266,8 +272,8 @@ void CalendarObjectEditor::build()
     } else if (const std::optional<QString> notice = occurrenceNoteText(*m_editing)) {
         QLabel *label = secondaryLabel(*notice, content, AppTextStyle::caption);
         label->setObjectName(QStringLiteral("calendar.editor.notice"));
-        column->addWidget(withSymbol(label, QStringLiteral("info.circle"),
-                                     JournalColor::secondaryText, content));
+        column->addWidget(
+            withSymbol(label, QStringLiteral("info.circle"), JournalColor::secondaryText, content));
     }
 
     m_failureLabel = textLabel(QString(), AppTextStyle::caption, std::nullopt, content);
@@ -333,6 +339,8 @@ void CalendarObjectEditor::updateState()
             edit->setDisplayFormat(format);
     if (m_allDayFooter)
         m_allDayFooter->setVisible(m_isAllDay);
+    if (m_endBeforeStart)
+        m_endBeforeStart->setVisible(endsBeforeStart());
     if (m_dueEdit) {
         m_allDay->setVisible(m_hasDue);
         m_dueEdit->setEnabled(m_hasDue);
@@ -357,15 +365,20 @@ bool CalendarObjectEditor::canSave() const
     if (trimmedBlanks(m_summary->text()).isEmpty())
         return false;
     // An end before the start is never written.
-    if (m_kind == CalendarObject::Kind::event) {
-        if (m_isAllDay ? m_calendar.startOfDay(m_end) < m_calendar.startOfDay(m_start)
-                       : m_end < m_start)
-            return false;
-    }
+    if (endsBeforeStart())
+        return false;
     if (isNew())
         return selectedTargetID().has_value();
     return !m_editing->object.isRecurring() && !m_editing->object.hasAttendees() &&
            !m_editing->isExpanded;
+}
+
+bool CalendarObjectEditor::endsBeforeStart() const
+{
+    if (m_kind != CalendarObject::Kind::event)
+        return false;
+    return m_isAllDay ? m_calendar.startOfDay(m_end) < m_calendar.startOfDay(m_start)
+                      : m_end < m_start;
 }
 
 ICalendarDate CalendarObjectEditor::iCalendarDate(const QDateTime &date) const

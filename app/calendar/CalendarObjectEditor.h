@@ -35,6 +35,8 @@ public:
 
     bool isNew() const { return !m_editing.has_value(); }
     bool canSave() const;
+    // An event whose end comes before its start: it cannot be saved, and the sheet says why.
+    bool endsBeforeStart() const;
     CalendarObject::Draft makeDraft() const;
     const std::optional<QString> &failure() const { return m_failure; }
     QDateTime start() const { return m_start; }
@@ -71,6 +73,7 @@ private:
     QDateTimeEdit *m_startEdit = nullptr;
     QDateTimeEdit *m_endEdit = nullptr;
     QLabel *m_allDayFooter = nullptr;
+    QLabel *m_endBeforeStart = nullptr;
     QCheckBox *m_hasDueBox = nullptr;
     QDateTimeEdit *m_dueEdit = nullptr;
     QComboBox *m_status = nullptr;

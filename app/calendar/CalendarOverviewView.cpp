@@ -306,6 +306,13 @@ void CalendarOverviewView::showEvent(QShowEvent *event)
     m_model.regroup();
 }
 
+CalendarOverviewView::~CalendarOverviewView()
+{
+    // A page deleted while on screen gets no hide event: its period is let go here.
+    if (isVisible())
+        Q_EMIT displayIntervalChanged(std::nullopt);
+}
+
 void CalendarOverviewView::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);

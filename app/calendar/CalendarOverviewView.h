@@ -45,6 +45,7 @@ public:
     };
 
     explicit CalendarOverviewView(CalendarWorkspaceState &workspace, QWidget *parent = nullptr);
+    ~CalendarOverviewView() override;
 
     CalendarOverviewModel &model() { return m_model; }
     CalendarSourceFilterButton *sourceFilter() const { return m_filter; }

@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -77,6 +78,27 @@ QLabel *plainLabel(const QString &text, QWidget *parent, const QString &name = {
     return label;
 }
 
+// Qt's rich text has no check boxes: a task item of the Markdown library's HTML becomes a list
+// item with Qt's own ticked or empty box as its marker.
+QString withQtTaskMarkers(const QString &html)
+{
+    static const QRegularExpression taskItem(
+        QStringLiteral("<li([^>]*)><input type=\"checkbox\" (checked=\"\" )?disabled=\"\" /> ?"));
+    QString result;
+    result.reserve(html.size());
+    qsizetype last = 0;
+    for (const QRegularExpressionMatch &match : taskItem.globalMatch(html)) {
+        result += QStringView(html).mid(last, match.capturedStart() - last);
+        result += QStringLiteral("<li class=\"%1\"%2>")
+                      .arg(match.capturedLength(2) > 0 ? QStringLiteral("checked")
+                                                       : QStringLiteral("unchecked"),
+                           match.captured(1));
+        last = match.capturedEnd();
+    }
+    result += QStringView(html).mid(last);
+    return result;
+}
+
 // A read-only Markdown text as tall as its content; the images it names come from the entry.
 class MarkdownText : public QTextBrowser {
 public:
@@ -96,7 +118,8 @@ public:
         const QList<QByteArray> extras = entry.extraPhotos.value_or(QList<QByteArray>());
         for (qsizetype index = 0; index < extras.size(); ++index)
             addImage(QStringLiteral("%1-%2.jpg").arg(base).arg(index + 2), extras.at(index));
-        setHtml(JournalMarkdown::html(entry.text, std::nullopt, std::nullopt, {}));
+        setHtml(
+            withQtTaskMarkers(JournalMarkdown::html(entry.text, std::nullopt, std::nullopt, {})));
         connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
                 this, [this](const QSizeF &size) { setFixedHeight(int(size.height()) + 4); });
     }

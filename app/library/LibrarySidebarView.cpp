@@ -10,6 +10,7 @@
 #include "app/library/LibraryPageActions.h"
 #include "app/library/LibraryPageDrops.h"
 #include "app/library/LibraryWindowModel.h"
+#include "app/services/AppEnvironment.h"
 #include "app/services/LibraryModel.h"
 
 #include <QApplication>
@@ -400,6 +401,12 @@ LibrarySidebarView::LibrarySidebarView(LibraryWindowModel &window, QWidget *pare
               &CalendarController::outboxIsUnusableChanged})
             connect(calendars, change, this, &LibrarySidebarView::refresh);
     }
+    // The tags and collections of the vault are known once the journal is read, after the window
+    // announced its new state.
+    AppEnvironment &environment = m_window.environment();
+    connect(&environment, &AppEnvironment::knownTagsChanged, this, &LibrarySidebarView::refresh);
+    connect(&environment, &AppEnvironment::knownCollectionsChanged, this,
+            &LibrarySidebarView::refresh);
     // The rows' titles are made in the language in force: made again at every change.
     followLanguage(this, [this] {
         m_tree->setAccessibleName(tr("Barre latérale"));

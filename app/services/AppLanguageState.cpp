@@ -31,6 +31,28 @@ QString systemPreferredLanguage()
     return QStringLiteral("fr");
 }
 
+// Qt 6 keeps the file chooser's kinds of file ("Folder", "%1 File") under a context of their own
+// that Qt's installed translations may not know yet; they are the texts its file dialog had, and
+// are looked up there.
+class MovedQtTexts final : public QTranslator {
+public:
+    explicit MovedQtTexts(const QTranslator &qt)
+        : m_qt(qt)
+    {
+    }
+    QString translate(const char *context, const char *sourceText, const char *,
+                      int n) const override
+    {
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0)
+            return {};
+        return m_qt.translate("QFileDialog", sourceText, nullptr, n);
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    const QTranslator &m_qt;
+};
+
 } // namespace
 
 QStringList availableTranslations()
@@ -115,7 +137,10 @@ void AppLanguageState::installTranslators()
         QCoreApplication::removeTranslator(m_appTranslator.get());
     if (m_qtTranslator)
         QCoreApplication::removeTranslator(m_qtTranslator.get());
+    if (m_movedQtTexts)
+        QCoreApplication::removeTranslator(m_movedQtTexts.get());
     m_appTranslator.reset();
+    m_movedQtTexts.reset();
     m_qtTranslator.reset();
 
     // Qt's own texts (standard buttons, dialogs) are English in the source.
@@ -123,6 +148,9 @@ void AppLanguageState::installTranslators()
         auto qt = std::make_unique<QTranslator>();
         if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            // Installed first, so searched after Qt's own file.
+            m_movedQtTexts = std::make_unique<MovedQtTexts>(*qt);
+            QCoreApplication::installTranslator(m_movedQtTexts.get());
             QCoreApplication::installTranslator(qt.get());
             m_qtTranslator = std::move(qt);
         }

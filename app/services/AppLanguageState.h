@@ -50,6 +50,8 @@ private:
     quint64 m_localeGeneration = 0;
     std::unique_ptr<QTranslator> m_appTranslator;
     std::unique_ptr<QTranslator> m_qtTranslator;
+    // Qt's texts that its installed translations keep under their former context.
+    std::unique_ptr<QTranslator> m_movedQtTexts;
     QString m_installed;
 };
 

@@ -25,6 +25,7 @@
 #include "app/journal/JournalConflictView.h"
 #include "app/journal/JournalTrashHalf.h"
 #include "app/kit/AppDisplay.h"
+#include "app/kit/FileChooserDates.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/library/LibraryKnowledgeNavigation.h"
 #include "app/library/LibraryView.h"
@@ -48,6 +49,7 @@
 #include "app/settings/SettingsView.h"
 #include "app/shell/BrivalenCommands.h"
 #include "app/shell/MainWindow.h"
+#include "app/sync/SyncScreens.h"
 #include "app/transfer/EraseEverythingView.h"
 #include "app/transfer/MarkdownImportPresenter.h"
 #include "app/transfer/PageSharing.h"
@@ -55,16 +57,16 @@
 #include "app/transfer/VaultExportPresenter.h"
 #include "app/workspace/JournalWorkspaceSheets.h"
 #include "app/workspace/LibraryWorkspaceSheets.h"
-#include "app/sync/SyncScreens.h"
 #include "core/audio/RecordingFinalizer.h"
 #include "core/foundation/DescribedError.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "core/foundation/Scheduler.h"
+#include "core/knowledge/CachedSourceTextReader.h"
 #include "core/knowledge/JournalKnowledgeIndex.h"
 #include "core/notes/OpenJournalMirror.h"
+#include "core/sync/NextcloudAccountStore.h"
 #include "core/vault/VaultIdentity.h"
 #include "core/vault/VaultSettings.h"
-#include "core/sync/NextcloudAccountStore.h"
 #include "hashing/Sha256ChecksumProvider.h"
 #include "platform/audio/FfmpegAudioAnalyzer.h"
 #include "platform/audio/FfmpegAudioTranscoder.h"
@@ -72,11 +74,10 @@
 #include "platform/audio/LogindSleepMonitor.h"
 #include "platform/audio/QtAudioRecorder.h"
 #include "platform/keychain/SecretServiceKeychain.h"
-#include "platform/net/QtNetworkMedium.h"
-#include "core/knowledge/CachedSourceTextReader.h"
 #include "platform/knowledge/ExtractionProcessReader.h"
-#include "platform/media/ImageReaderPhotoConverter.h"
 #include "platform/knowledge/UnavailableSentenceEmbedding.h"
+#include "platform/media/ImageReaderPhotoConverter.h"
+#include "platform/net/QtNetworkMedium.h"
 #include "platform/shell/ColorSchemeSource.h"
 #include "platform/shell/DailyReminderSchedule.h"
 #include "platform/shell/DesktopNotifications.h"
@@ -204,6 +205,7 @@ BrivalenApp::BrivalenApp(Platform platform, QObject *parent)
     // The stored language, appearance and text size, applied to every window and followed live.
     AppSettings &settings = AppSettings::shared();
     AppLanguageState::shared().installTranslators();
+    dateFileChoosersInAppLanguage(this);
     AppDisplay::shared().setColorSchemeSource(m_platform.colorScheme.get());
     AppDisplay::shared().refresh();
     connect(&settings, &AppSettings::changed, this, &BrivalenApp::onSettingChanged);
@@ -396,9 +398,8 @@ void BrivalenApp::handleRequest(const QStringList &arguments)
                 library->viewModel().handleOpenedURL(file);
         }
         if (!m_markdownPicks.isEmpty())
-            library->viewModel().update([](LibraryViewModel::State &s) {
-                s.showMarkdownImport = true;
-            });
+            library->viewModel().update(
+                [](LibraryViewModel::State &s) { s.showMarkdownImport = true; });
     }
     window->showNormal();
     window->raise();
@@ -473,24 +474,25 @@ MainWindow *BrivalenApp::openMainWindow()
     installLibraryWorkspaceSheets(*library, workspaceServices());
     // The Markdown import goes into the folder chain selected in the window; files opened with
     // the application that are Markdown notes are its first picks.
-    library->setSheetBuilder(
-        LibraryView::Sheet::markdownImport, [this](LibraryViewModel &m, QWidget *parent) {
-            QPointer<LibraryViewModel> target(&m);
-            // The window shows the pages once they landed, even when the sheet closed meanwhile.
-            MarkdownImportView *sheet = markdownImports().present(
-                m.state().selectedFolders,
-                [target] {
-                    if (!target)
-                        return;
-                    target->noteJournalChange();
-                    if (LibraryModel *library = target->model())
-                        library->reload();
-                },
-                parent);
-            if (!m_markdownPicks.isEmpty() && !sheet->isWorking())
-                sheet->scan(std::exchange(m_markdownPicks, {}));
-            return sheet;
-        });
+    library->setSheetBuilder(LibraryView::Sheet::markdownImport,
+                             [this](LibraryViewModel &m, QWidget *parent) {
+                                 QPointer<LibraryViewModel> target(&m);
+                                 // The window shows the pages once they landed, even when the sheet
+                                 // closed meanwhile.
+                                 MarkdownImportView *sheet = markdownImports().present(
+                                     m.state().selectedFolders,
+                                     [target] {
+                                         if (!target)
+                                             return;
+                                         target->noteJournalChange();
+                                         if (LibraryModel *library = target->model())
+                                             library->reload();
+                                     },
+                                     parent);
+                                 if (!m_markdownPicks.isEmpty() && !sheet->isWorking())
+                                     sheet->scan(std::exchange(m_markdownPicks, {}));
+                                 return sheet;
+                             });
     window->setLibraryView(library);
     m_mainWindows.append(window);
     window->show();
@@ -692,9 +694,9 @@ JournalViewServices BrivalenApp::journalViewServices()
         callbacks.onClosed = [sheet] {
             QMetaObject::invokeMethod(sheet, &QDialog::accept, Qt::QueuedConnection);
         };
-        auto *composer = new JournalComposeView(
-            composeServices(), JournalComposeModel::Request::editing(file), std::move(callbacks),
-            sheet);
+        auto *composer =
+            new JournalComposeView(composeServices(), JournalComposeModel::Request::editing(file),
+                                   std::move(callbacks), sheet);
         layout->addWidget(composer);
         return sheet;
     };
@@ -739,17 +741,18 @@ CalendarWorkspaceState &BrivalenApp::calendarWorkspace(LibraryWindowModel &windo
     };
     follow();
     QObject::connect(&window, &LibraryWindowModel::stateChanged, workspace, follow);
-    QObject::connect(workspace, &CalendarWorkspaceState::dateChanged, &window, [workspace, &window] {
-        if (window.state().calendarDate != workspace->date())
-            window.change([date = workspace->date()](LibraryViewState &state, LibraryModel *) {
-                state.calendarDate = date;
-            });
-    });
+    QObject::connect(
+        workspace, &CalendarWorkspaceState::dateChanged, &window, [workspace, &window] {
+            if (window.state().calendarDate != workspace->date())
+                window.change([date = workspace->date()](LibraryViewState &state, LibraryModel *) {
+                    state.calendarDate = date;
+                });
+        });
     QObject::connect(workspace, &CalendarWorkspaceState::selectedDayChanged, &window,
                      [workspace, &window] {
                          if (window.state().calendarSelectedDay != workspace->selectedDay())
                              window.change([day = workspace->selectedDay()](LibraryViewState &state,
-                                                                          LibraryModel *) {
+                                                                            LibraryModel *) {
                                  state.calendarSelectedDay = day;
                              });
                      });

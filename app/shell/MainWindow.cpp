@@ -34,6 +34,15 @@ MainWindow::MainWindow(BrivalenCommands &commands, AppLockController &lock, QWid
     updateCover();
 }
 
+MainWindow::~MainWindow()
+{
+    // Hidden while whole: what its pages do as they leave the screen (a calendar letting its
+    // period go) reaches the other windows' views, and this one's, before any of it is taken
+    // apart.
+    if (isVisible())
+        hide();
+}
+
 LibraryView *MainWindow::libraryView() const
 {
     return m_library;

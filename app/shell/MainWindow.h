@@ -22,6 +22,7 @@ public:
     static constexpr int defaultHeight = 780;
 
     MainWindow(BrivalenCommands &commands, AppLockController &lock, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // The window's content: the library view once it is set, an empty place before.
     QWidget *content() const { return m_content; }

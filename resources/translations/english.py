@@ -190,6 +190,8 @@ EN = {
 "« %1 », mise à la corbeille ici, a été modifiée sur un autre appareil : elle est de retour, rien n'a été perdu.": "“%1”, moved to the trash here, was edited on another device: it is back, nothing was lost.",
 "Deux versions gardées : « %1 »": "Two versions kept: “%1”",
 "Rétablie, car modifiée ailleurs : « %1 »": "Restored, as it was edited elsewhere: “%1”",
+# i52a
+"La fin est avant le début : changez l'une des deux pour enregistrer.": "The end is before the start: change one of them to save.",
 }
 
 # Texts with a count: the English singular and plural forms.

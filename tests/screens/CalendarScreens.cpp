@@ -3,8 +3,10 @@
 #include "app/calendar/CalendarAccountEditor.h"
 #include "app/calendar/CalendarConflictView.h"
 #include "app/calendar/CalendarController.h"
+#include "app/calendar/CalendarControllerBinding.h"
 #include "app/calendar/CalendarObjectEditor.h"
 #include "app/calendar/CalendarSettingsView.h"
+#include "app/calendar/JournalDayAgendaView.h"
 #include "app/services/AppEnvironment.h"
 #include "app/shell/BrivalenApp.h"
 #include "core/caldav/CalendarCache.h"
@@ -165,6 +167,76 @@ QWidget *calendarConflictView(ScreenContext &context)
     return view;
 }
 
+// The journal's day agenda read through the controller on a day nine weeks on, while the calendar
+// shows this week in another window: the day's own events and a weekly series are listed.
+QWidget *dayAgendaAway(ScreenContext &context)
+{
+    AppEnvironment &environment = context.app.environment();
+    const QDateTime now = environment.clock()->now();
+    const QDate away = now.toLocalTime().date().addDays(63);
+    CalendarAccount home;
+    home.id = QUuid::fromString(QStringLiteral("{0b7d4a88-52f4-4c55-8f0e-9a3c61e2b702}"));
+    home.label = QStringLiteral("Radicale maison");
+    home.server = QStringLiteral("https://cal.maison.example/");
+    home.loginName = QStringLiteral("claire");
+    home.discovered = {calendarCollection("/claire/famille/", "Famille", true)};
+    home.readPaths = {"/claire/famille/"};
+    home.eventWritePath = QStringLiteral("/claire/famille/");
+    CalendarSettings settings;
+    settings.accounts = {home};
+    const VaultLayout &layout = environment.layout();
+    CalendarSettingsStore(layout).save(settings);
+    const auto event = [](const QString &uid, const QString &summary, const QString &dates) {
+        return CalendarCachedObject(
+            QStringLiteral("/claire/famille/%1.ics").arg(uid), QStringLiteral("\"1\""),
+            QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Orvask//Brivalen//FR\r\n"
+                           "BEGIN:VEVENT\r\nUID:%1\r\nDTSTAMP:20260301T000000Z\r\n%3"
+                           "SUMMARY:%2\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+                .arg(uid, summary, dates)
+                .toUtf8());
+    };
+    const QString day = away.toString(QStringLiteral("yyyyMMdd"));
+    const QString seriesStart = away.addDays(-7 * 12).toString(QStringLiteral("yyyyMMdd"));
+    CalendarCache cache = CalendarCache::empty(home.id);
+    cache.collections = {
+        {home.discovered[0],
+         {event("chorale", "Répétition de la chorale",
+                QStringLiteral("DTSTART:%1T183000\r\nDTEND:%1T200000\r\nRRULE:FREQ=WEEKLY\r\n")
+                    .arg(seriesStart)),
+          event("dentiste", "Dentiste",
+                QStringLiteral("DTSTART:%1T100000\r\nDTEND:%1T104500\r\nLOCATION:Cabinet du "
+                               "Dr Martin\r\n")
+                    .arg(day)),
+          event("lea", "Anniversaire de Léa",
+                QStringLiteral("DTSTART;VALUE=DATE:%1\r\n").arg(day))},
+         {}}};
+    CalendarCacheStore(layout).save(cache);
+
+    auto *page = new QWidget;
+    auto *calendars = new CalendarController(
+        environment, std::make_shared<test::FakeKeychain>(),
+        [] { return std::make_shared<OfflineCalendarClient>(); }, page);
+    QFuture<void> loaded = calendars->reload();
+    QTest::qWaitFor([&] { return loaded.isFinished(); }, 20000);
+    const auto settle = [calendars] {
+        QTest::qWaitFor([calendars] { return !calendars->refreshTask(); }, 20000);
+    };
+    calendars->setDisplayInterval(
+        calendars->calendar().interval(GregorianCalendar::Unit::week, now));
+    settle();
+    const QDateTime shown = calendars->calendar().startOfDay(
+        QDateTime(away, QTime(12, 0), calendars->calendar().timeZone()));
+    calendars->setVisibleMonth(shown);
+    settle();
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 24, 0, 0);
+    auto *agenda = new JournalDayAgendaView(shown, page);
+    CalendarControllerBinding::bind(*agenda, *calendars, {});
+    column->addWidget(agenda);
+    column->addStretch(1);
+    return page;
+}
+
 } // namespace
 
 QList<Screen> calendarScreens()
@@ -174,6 +246,7 @@ QList<Screen> calendarScreens()
         {QStringLiteral("calendar-account-editor"), QSize(540, 680), calendarAccountEditor},
         {QStringLiteral("calendar-event-editor"), QSize(520, 640), calendarEventEditor},
         {QStringLiteral("calendar-conflicts"), QSize(560, 520), calendarConflictView},
+        {QStringLiteral("calendar-day-agenda-away"), QSize(640, 420), dayAgendaAway},
     };
 }
 

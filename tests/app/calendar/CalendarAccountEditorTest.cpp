@@ -357,16 +357,21 @@ TEST_F(CalendarAccountEditorTest, UntickingRemovingAndAServerWithoutCalendars)
         CalendarAccountEditor existing(*m_controller, saved);
         existing.show();
         QString asked;
+        QString body;
         QTimer::singleShot(0, &existing, [&] {
             auto *box = existing.findChild<QMessageBox *>("calendars.editor.confirmRemoval");
             ASSERT_TRUE(box);
             asked = box->windowTitle();
+            body = box->text();
             for (QAbstractButton *button : box->buttons())
                 if (button->text() == answer)
                     button->click();
         });
         find<QPushButton>(existing, "calendars.editor.remove")->click();
         EXPECT_EQ(asked, "Retirer ce compte ?");
+        // The window's title may be cut or hidden by the window manager: the question is asked
+        // in the dialog itself.
+        EXPECT_EQ(body, "Retirer ce compte ?");
         const bool kept = answer == "Annuler";
         EXPECT_EQ(m_controller->accounts().size(), kept ? 1 : 0);
         EXPECT_EQ(m_controller->credentials().password(saved.id).has_value(), kept);

@@ -21,6 +21,8 @@ struct CalendarSeedEvent {
     QString summary;
     QDate day;
     std::optional<int> hour = std::nullopt;
+    // A recurrence rule ("FREQ=WEEKLY"), the day being its first occurrence.
+    QString rule = {};
 };
 
 // Gives the running application one calendar account with one collection holding the events,
@@ -51,15 +53,20 @@ inline void seedAppCalendars(BrivalenApp &app, const QList<CalendarSeedEvent> &e
         const QString uid = QStringLiteral("e%1").arg(++number);
         const QString day = event.day.toString(QStringLiteral("yyyyMMdd"));
         const QString dates =
-            event.hour ? QStringLiteral("DTSTART:%1T%2\r\nDTEND:%1T%3\r\n")
-                             .arg(day, QStringLiteral("%1").arg(*event.hour * 10000, 6, 10, QLatin1Char('0')),
-                                  QStringLiteral("%1").arg((*event.hour + 1) * 10000, 6, 10, QLatin1Char('0')))
-                       : QStringLiteral("DTSTART;VALUE=DATE:%1\r\n").arg(day);
+            event.hour
+                ? QStringLiteral("DTSTART:%1T%2\r\nDTEND:%1T%3\r\n")
+                      .arg(day,
+                           QStringLiteral("%1").arg(*event.hour * 10000, 6, 10, QLatin1Char('0')),
+                           QStringLiteral("%1").arg((*event.hour + 1) * 10000, 6, 10,
+                                                    QLatin1Char('0')))
+                : QStringLiteral("DTSTART;VALUE=DATE:%1\r\n").arg(day);
+        const QString rule =
+            event.rule.isEmpty() ? QString() : QStringLiteral("RRULE:%1\r\n").arg(event.rule);
         const QByteArray text =
             QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//FR\r\n"
-                           "BEGIN:VEVENT\r\nUID:%1\r\nDTSTAMP:20260301T000000Z\r\n%2"
+                           "BEGIN:VEVENT\r\nUID:%1\r\nDTSTAMP:20260301T000000Z\r\n%2%4"
                            "SUMMARY:%3\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
-                .arg(uid, dates, event.summary)
+                .arg(uid, dates, event.summary, rule)
                 .toUtf8();
         held.objects.append(CalendarCachedObject(collection.path + uid + QStringLiteral(".ics"),
                                                  QStringLiteral("\"1\""), text));

@@ -85,9 +85,15 @@ TEST_F(CalendarObjectEditorTest, MovingTheStartKeepsTheLengthAndAnEndBeforeTheSt
     EXPECT_EQ(editor.end(), local(12, 16));
     EXPECT_TRUE(save->isEnabled());
 
+    // The sheet says why it cannot be saved, and only then.
+    auto *why = find<QLabel>(editor, "calendar.editor.endBeforeStart");
+    EXPECT_FALSE(why->isVisible());
     find<QDateTimeEdit>(editor, "calendar.editor.end")->setDateTime(local(12, 13));
     EXPECT_FALSE(save->isEnabled());
+    EXPECT_TRUE(why->isVisible());
+    EXPECT_EQ(why->text(), "La fin est avant le début : changez l'une des deux pour enregistrer.");
     find<QDateTimeEdit>(editor, "calendar.editor.end")->setDateTime(local(12, 15));
+    EXPECT_FALSE(why->isVisible());
     find<QLineEdit>(editor, "calendar.editor.categories")->setText("travail,, , client ,");
     save->click();
     ASSERT_EQ(m_controller->occurrences().size(), 1);

@@ -7,6 +7,7 @@
 #include "app/calendar/CalendarTimelineView.h"
 #include "app/calendar/JournalDayAgendaView.h"
 #include "app/library/LibrarySidebarModel.h"
+#include "app/library/LibrarySidebarView.h"
 #include "app/services/AppEnvironment.h"
 #include "core/calendar/CalendarViewport.h"
 #include "tests/app/calendar/CalendarAppSeeding.h"
@@ -57,6 +58,81 @@ protected:
         button->click();
         QCoreApplication::processEvents();
     }
+
+    // Shows the calendar's week in a library window, as the user picks it.
+    void showCalendarWeek(MainWindow &window)
+    {
+        LibrarySidebarView *sidebar = window.libraryView()->columns()->sidebar();
+        const QModelIndex index = sidebar->sidebarModel().indexOf(SidebarItem::calendar());
+        ASSERT_TRUE(index.isValid());
+        QTreeView *tree = sidebar->tree();
+        tree->scrollTo(index);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
+        QAbstractButton *week = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                week = window.findChild<QAbstractButton *>(
+                    QStringLiteral("calendar.overview.period.week"));
+                return week && week->isVisible();
+            },
+            5000));
+        week->click();
+        auto *overview =
+            window.findChild<CalendarOverviewView *>(QStringLiteral("calendar.overview"));
+        ASSERT_TRUE(overview && overview->isVisible());
+        ASSERT_EQ(calendars().displayInterval(), overview->model().visibleInterval());
+    }
+
+    // Events of this week's day, of a day in another week of the same month and of a day nine
+    // weeks on, a weekly series falling on all three.
+    struct Walk {
+        QDate sameMonth;
+        QDate later;
+    };
+    Walk seedWalk()
+    {
+        const QDate start = today();
+        const int weeks = start.day() > 14 ? -1 : 1;
+        Walk walk{start.addDays(7 * weeks), start.addDays(63)};
+        seedCalendars(
+            {{QStringLiteral("Dentiste"), walk.sameMonth, 10},
+             {QStringLiteral("Chorale"), start.addDays(-14), 18, QStringLiteral("FREQ=WEEKLY")},
+             {QStringLiteral("Voyage"), walk.later, 9}});
+        return walk;
+    }
+
+    // Moves the journal's agenda with its arrows to each day of the walk: every one lists its
+    // events and is marked among the days with events.
+    void expectEveryDayListed(const Walk &walk)
+    {
+        struct Step {
+            QDate day;
+            QStringList summaries;
+        };
+        for (const Step &step :
+             {Step{today(), {QStringLiteral("Chorale")}},
+              Step{walk.sameMonth, {QStringLiteral("Dentiste"), QStringLiteral("Chorale")}},
+              Step{walk.later, {QStringLiteral("Voyage"), QStringLiteral("Chorale")}}}) {
+            SCOPED_TRACE(step.day.toString(Qt::ISODate).toStdString());
+            const QDate from = model().state().selectedDay.toLocalTime().date();
+            const qint64 weeks = from.daysTo(step.day) / 7;
+            for (qint64 i = 0; i < std::abs(weeks); ++i)
+                click(weeks > 0 ? QStringLiteral("journal.calendar.next")
+                                : QStringLiteral("journal.calendar.previous"));
+            ASSERT_EQ(model().state().selectedDay.toLocalTime().date(), step.day);
+            auto *agenda =
+                shown<JournalDayAgendaView>(QStringLiteral("journal.calendar.day_agenda"));
+            ASSERT_TRUE(agenda);
+            QStringList listed;
+            for (const CalendarOccurrence &occurrence : agenda->dayOccurrences())
+                listed.append(occurrence.object.summary().value_or(QString()));
+            EXPECT_EQ(listed, step.summaries);
+            bool marked = false;
+            for (const QDateTime &day : calendars().daysWithEvents())
+                marked = marked || day.toLocalTime().date() == step.day;
+            EXPECT_TRUE(marked);
+        }
+    }
 };
 
 // Days chosen in the journal's agenda in months other than the one the window opened on: their
@@ -92,6 +168,33 @@ TEST_F(CalendarWindowTest, TheDayAgendaListsTheEventsOfADayChosenInAnotherMonth)
             marked = marked || day.toLocalTime().date() == step.day;
         EXPECT_TRUE(marked);
     }
+}
+
+// The calendar's week stays on screen in a second window while the journal's agenda moves on in
+// the first one.
+TEST_F(CalendarWindowTest, TheDayAgendaListsEveryDayWhileAnotherWindowShowsTheCalendarWeek)
+{
+    const Walk walk = seedWalk();
+    trigger("menu.newWindow");
+    ASSERT_EQ(m_app->mainWindows().size(), 2);
+    MainWindow *other = m_app->mainWindows().last();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(other));
+    LibraryViewModel &otherModel = other->libraryView()->viewModel();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return otherModel.model() && !otherModel.model()->isLoading(); }, 20000));
+    showCalendarWeek(*other);
+    clickSidebar(SidebarItem::agenda());
+    expectEveryDayListed(walk);
+}
+
+// The calendar's week was shown, then the window went back to the journal.
+TEST_F(CalendarWindowTest, TheDayAgendaListsEveryDayAfterTheCalendarWeekWasLeft)
+{
+    const Walk walk = seedWalk();
+    showCalendarWeek(*m_window);
+    clickSidebar(SidebarItem::agenda());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !calendars().displayInterval(); }, 5000));
+    expectEveryDayListed(walk);
 }
 
 // After a change of language while the week is open, the week's title, its columns and the

@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextList>
 #include <QToolButton>
 
 namespace brivalen {
@@ -108,16 +111,35 @@ TEST_F(JournalEntryDetailViewTest, TheHandwritingShowsAsItsPreview)
     }
     drawing.strokes = {stroke};
     for (const QByteArray &bytes : {drawing.dataRepresentation(), QByteArray("pas un dessin")}) {
-        const JournalEntryFile file = write(QStringLiteral("Croquis"), utc(2025, 3, 1, 9),
-                                            [&](JournalEntry::Fields &fields) {
-                                                fields.handwriting = bytes;
-                                            });
+        const JournalEntryFile file =
+            write(QStringLiteral("Croquis"), utc(2025, 3, 1, 9),
+                  [&](JournalEntry::Fields &fields) { fields.handwriting = bytes; });
         auto view = open(file);
         auto *preview = view->findChild<JournalHandwritingPreview *>(
             QStringLiteral("journal.handwriting.preview"));
         ASSERT_TRUE(preview);
         EXPECT_EQ(preview->isReadable(), bytes == drawing.dataRepresentation());
     }
+}
+
+// Task items keep their box, ticked or not, and the text after it; a plain item keeps its bullet.
+TEST_F(JournalEntryDetailViewTest, TaskItemsShowTheirTickedOrEmptyBox)
+{
+    const JournalEntryFile file =
+        write(QStringLiteral("# Courses\n\n- [x] Pain\n- [ ] Lait\n- Pommes\n\n1. [X] Payer\n"),
+              utc(2025, 3, 1, 9));
+    auto view = open(file);
+    auto *text = view->findChild<QTextBrowser *>(QStringLiteral("journal.detail.text"));
+    ASSERT_TRUE(text);
+    QHash<QString, QTextBlockFormat::MarkerType> markers;
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next())
+        if (block.textList())
+            markers.insert(block.text().trimmed(), block.blockFormat().marker());
+    using Marker = QTextBlockFormat::MarkerType;
+    EXPECT_EQ(markers, (QHash<QString, Marker>{{QStringLiteral("Pain"), Marker::Checked},
+                                               {QStringLiteral("Lait"), Marker::Unchecked},
+                                               {QStringLiteral("Pommes"), Marker::NoMarker},
+                                               {QStringLiteral("Payer"), Marker::Checked}}));
 }
 
 TEST_F(JournalEntryDetailViewTest, ABackedUpRevisionShowsTheBackupBadgeWithItsText)

@@ -41,6 +41,8 @@ protected:
     {
         auto fake = fakePlatform(m_root.path() + QStringLiteral("/Brivalen"),
                                  m_root.path() + QStringLiteral("/tmp"));
+        m_phase = fake.phase;
+        m_authenticator = fake.authenticator;
         m_app = std::make_unique<BrivalenApp>(std::move(fake.platform));
         ASSERT_TRUE(m_app->start({QStringLiteral("brivalen")}));
         m_window = m_app->mainWindows().constFirst();
@@ -121,6 +123,8 @@ protected:
     QTemporaryDir m_root;
     std::unique_ptr<BrivalenApp> m_app;
     MainWindow *m_window = nullptr;
+    FakeScenePhaseSource *m_phase = nullptr;
+    FakeAuthenticator *m_authenticator = nullptr;
 };
 
 } // namespace brivalen::test

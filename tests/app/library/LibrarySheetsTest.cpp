@@ -1,6 +1,6 @@
 #include "app/library/LibrarySheets.h"
-#include "app/journal/JournalEntryDetailView.h"
 #include "app/compose/JournalComposeView.h"
+#include "app/journal/JournalEntryDetailView.h"
 #include "app/library/JournalDraftRow.h"
 #include "app/library/JournalOverviewCards.h"
 #include "app/library/LibraryColumns.h"
@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -25,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 
 namespace brivalen {
 namespace {
@@ -77,6 +79,42 @@ protected:
         return parent ? parent->findChild<T *>(name) : nullptr;
     }
 };
+
+// The audio import's file chooser speaks the application's language: the kind of a folder and
+// the dates of the files, whatever the system's locale.
+TEST_F(LibrarySheetsTest, TheFileChooserNamesKindsAndDatesInTheApplicationsLanguage)
+{
+    const QString folder = m_root.filePath(QStringLiteral("sons"));
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/Enregistrements")));
+    model().update([](LibraryViewModel::State &s) { s.choosingImport = true; });
+    QFileDialog *chooser = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            chooser = m_window->findChild<QFileDialog *>(QStringLiteral("libraryAudioChooser"));
+            return chooser && chooser->isVisible();
+        },
+        5000));
+    chooser->setDirectory(folder);
+    auto *list = chooser->findChild<QTreeView *>(QStringLiteral("treeView"));
+    ASSERT_TRUE(list && list->model());
+    QAbstractItemModel *files = list->model();
+    QModelIndex row;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QModelIndex root = list->rootIndex();
+            for (int index = 0; index < files->rowCount(root); ++index)
+                if (files->index(index, 0, root).data().toString() == "Enregistrements")
+                    row = files->index(index, 0, root);
+            return row.isValid();
+        },
+        5000));
+    EXPECT_EQ(row.siblingAtColumn(2).data().toString(), QStringLiteral("Dossier"));
+    const QDateTime modified =
+        QFileInfo(folder + QStringLiteral("/Enregistrements")).lastModified();
+    EXPECT_EQ(row.siblingAtColumn(3).data().toString(),
+              QLocale(QLocale::French, QLocale::France).toString(modified, QLocale::ShortFormat));
+    chooser->reject();
+}
 
 TEST_F(LibrarySheetsTest, StatisticsShowTheCardsAndTheRhythmAndLieuxOpensThePlaces)
 {
@@ -181,8 +219,8 @@ TEST_F(LibrarySheetsTest, AnEntryOpenedFromThePlacesSheetOpensInTheComposer)
     ASSERT_TRUE(composer->model().originalEditing().has_value());
     EXPECT_EQ(composer->model().originalEditing()->id, entry.id);
     editor->reject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !detail->findChild<QDialog *>(
-                                          QStringLiteral("journalEditorSheet")); }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !detail->findChild<QDialog *>(QStringLiteral("journalEditorSheet")); }));
 }
 
 TEST_F(LibrarySheetsTest, PlacesWithoutAnyShowTheEmptyState)

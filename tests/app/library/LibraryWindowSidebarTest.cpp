@@ -1,7 +1,9 @@
 #include "app/library/LibraryColumns.h"
 #include "app/library/LibraryPageActions.h"
+#include "app/library/LibrarySidebarModel.h"
 #include "app/library/LibrarySidebarView.h"
 #include "app/library/LibraryTimelineView.h"
+#include "app/services/AppLockController.h"
 #include "core/journal/JournalEntryStore.h"
 #include "tests/app/library/LibraryAppFixture.h"
 #include "tests/app/library/LibraryFixture.h"
@@ -58,6 +60,42 @@ protected:
 
     LibrarySidebarView *sidebar() { return view().columns()->sidebar(); }
 };
+
+// Locking forgets the vault's tags; unlocking reads the journal again, and the sidebar lists its
+// tags as soon as they are known, without waiting for the user to go somewhere.
+TEST_F(LibraryWindowSidebarTest, TheTagsComeBackInTheSidebarAfterAnUnlock)
+{
+    LibraryAppFixture::write(JournalDocument::Kind::page, QStringLiteral("Semis"), {},
+                             {QStringLiteral("jardin")});
+    reloadJournal(1);
+    LibrarySidebarModel &sidebar = view().columns()->sidebar()->sidebarModel();
+    const SidebarItem tag = SidebarItem::tag(QStringLiteral("jardin"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sidebar.indexOf(tag).isValid(); }, 20000));
+
+    AppSettings::shared().setValue(QLatin1String(AppSettings::lockDelay), 0);
+    AppLockController &lock = m_app->appLock();
+    lock.setEnabled(true);
+    ASSERT_EQ(m_authenticator->pending.size(), size_t(1));
+    m_authenticator->answer(OwnerAuthenticationResult::Outcome::success);
+    ASSERT_TRUE(lock.isEnabled());
+    m_phase->set(ScenePhase::background);
+    ASSERT_TRUE(lock.isLocked());
+    EXPECT_FALSE(sidebar.indexOf(tag).isValid());
+
+    // Looked at the moment the tags are known again: nothing else has touched the window since.
+    std::optional<bool> listedWhenKnown;
+    QObject::connect(&m_app->environment(), &AppEnvironment::knownTagsChanged, view().columns(),
+                     [&] {
+                         if (!listedWhenKnown && !m_app->environment().knownTags().isEmpty())
+                             listedWhenKnown = sidebar.indexOf(tag).isValid();
+                     });
+    m_phase->set(ScenePhase::active);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_authenticator->pending.empty(); }, 5000));
+    m_authenticator->answer(OwnerAuthenticationResult::Outcome::success);
+    ASSERT_FALSE(lock.isLocked());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listedWhenKnown.has_value(); }, 20000));
+    EXPECT_TRUE(*listedWhenKnown);
+}
 
 TEST_F(LibraryWindowSidebarTest, TheFooterOpensTheTrashAndTheSettings)
 {
