@@ -2,10 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr">
 <context>
+    <name>AudioImporter</name>
+    <message>
+        <source>Ce fichier ne contient aucun son lisible.</source>
+        <translation>This file contains no readable sound.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioProfile</name>
+    <message>
+        <source>Qualité audio inconnue : %1</source>
+        <translation>Unknown audio quality: %1</translation>
+    </message>
+</context>
+<context>
     <name>AudioSessionController</name>
     <message>
         <source>Brivalen n&apos;a pas accès au micro. Autorisez-le dans Réglages › Brivalen.</source>
         <translation>Brivalen has no access to the microphone. Allow it in Settings › Brivalen.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioTranscoder</name>
+    <message>
+        <source>Lecture de l&apos;audio impossible : %1</source>
+        <translation>Cannot read the audio: %1</translation>
+    </message>
+    <message>
+        <source>Écriture du mémo impossible : %1</source>
+        <translation>Cannot write the memo: %1</translation>
+    </message>
+    <message>
+        <source>Le fichier ne contient aucune piste audio lisible.</source>
+        <translation>The file contains no readable audio track.</translation>
+    </message>
+    <message>
+        <source>sortie audio refusée</source>
+        <translation>audio output refused</translation>
+    </message>
+    <message>
+        <source>entrée audio refusée</source>
+        <translation>audio input refused</translation>
+    </message>
+    <message>
+        <source>démarrage impossible</source>
+        <translation>cannot start</translation>
+    </message>
+    <message>
+        <source>ajout d&apos;échantillons refusé</source>
+        <translation>adding samples refused</translation>
+    </message>
+    <message>
+        <source>état d&apos;échec</source>
+        <translation>failed state</translation>
     </message>
 </context>
 <context>
@@ -214,6 +263,21 @@
     </message>
 </context>
 <context>
+    <name>DesktopSharing</name>
+    <message>
+        <source>Le gestionnaire de fichiers n&apos;a pas pu afficher les fichiers.</source>
+        <translation>The file manager could not show the files.</translation>
+    </message>
+    <message>
+        <source>Un fichier exporté n&apos;a pas pu être ouvert.</source>
+        <translation>An exported file could not be opened.</translation>
+    </message>
+    <message>
+        <source>La messagerie n&apos;a pas pu préparer le message.</source>
+        <translation>The mail application could not prepare the message.</translation>
+    </message>
+</context>
+<context>
     <name>Feedback</name>
     <message>
         <source>Problème</source>
@@ -281,6 +345,47 @@
     <message>
         <source>Impossible de copier « %1 »</source>
         <translation>Cannot copy “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>FileSystemMemoStore</name>
+    <message>
+        <source>Nom de fichier audio invalide : « %1 »</source>
+        <translation>Invalid audio file name: “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>JSONDecodingError</name>
+    <message>
+        <source>Le nombre %1 n&apos;est pas un entier valable.</source>
+        <translation>The number %1 is not a valid integer.</translation>
+    </message>
+    <message>
+        <source>Date illisible : %1</source>
+        <translation>Unreadable date: %1</translation>
+    </message>
+    <message>
+        <source>le contenu n&apos;est pas du JSON valable</source>
+        <translation>the content is not valid JSON</translation>
+    </message>
+    <message>
+        <source>la clé « %1 » est absente</source>
+        <translation>the key “%1” is missing</translation>
+    </message>
+    <message>
+        <source>la clé « %1 » n&apos;a pas de valeur</source>
+        <translation>the key “%1” has no value</translation>
+    </message>
+    <message>
+        <source>la valeur de « %1 » n&apos;a pas le type attendu</source>
+        <translation>the value of “%1” does not have the expected type</translation>
+    </message>
+</context>
+<context>
+    <name>JSONEncodingError</name>
+    <message>
+        <source>une valeur ne peut pas être écrite en JSON (%1)</source>
+        <translation>a value cannot be written as JSON (%1)</translation>
     </message>
 </context>
 <context>
@@ -449,10 +554,116 @@
     </message>
 </context>
 <context>
+    <name>JournalEntryError</name>
+    <message>
+        <source>l&apos;entrée du journal est invalide</source>
+        <translation>the journal entry is invalid</translation>
+    </message>
+    <message>
+        <source>la photo est invalide</source>
+        <translation>the photo is invalid</translation>
+    </message>
+    <message>
+        <source>le nom de fichier est invalide</source>
+        <translation>the file name is invalid</translation>
+    </message>
+    <message>
+        <source>le fichier ne correspond pas à son empreinte</source>
+        <translation>the file does not match its checksum</translation>
+    </message>
+    <message>
+        <source>le contenu est trop volumineux</source>
+        <translation>the content is too large</translation>
+    </message>
+    <message>
+        <source>la configuration du coffre est illisible</source>
+        <translation>the vault&apos;s configuration is unreadable</translation>
+    </message>
+</context>
+<context>
+    <name>JournalKnowledge</name>
+    <message>
+        <source>À traiter</source>
+        <translation>To do</translation>
+    </message>
+    <message>
+        <source>En cours</source>
+        <translation>In progress</translation>
+    </message>
+    <message>
+        <source>Terminé</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Archivé</source>
+        <translation>Archived</translation>
+    </message>
+</context>
+<context>
     <name>JournalKnowledgeSheet</name>
     <message>
         <source>Annuler</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>JournalKnowledgeTemplate</name>
+    <message>
+        <source>Note rapide</source>
+        <translation>Quick note</translation>
+    </message>
+    <message>
+        <source>Projet</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Réunion</source>
+        <translation>Meeting</translation>
+    </message>
+    <message>
+        <source>Lecture</source>
+        <comment>template</comment>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>Décision</source>
+        <translation>Decision</translation>
+    </message>
+    <message>
+        <source>Objectif</source>
+        <translation>Goal</translation>
+    </message>
+    <message>
+        <source>Décisions</source>
+        <translation>Decisions</translation>
+    </message>
+    <message>
+        <source>Prochaines actions</source>
+        <translation>Next actions</translation>
+    </message>
+    <message>
+        <source>Participants</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Idées essentielles</source>
+        <translation>Key ideas</translation>
+    </message>
+    <message>
+        <source>Notes liées</source>
+        <translation>Linked notes</translation>
+    </message>
+    <message>
+        <source>Contexte</source>
+        <translation>Context</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
     </message>
 </context>
 <context>
@@ -475,6 +686,61 @@
     </message>
 </context>
 <context>
+    <name>JournalKnowledgeWorkspace</name>
+    <message>
+        <source>Toutes les notes</source>
+        <translation>All notes</translation>
+    </message>
+    <message>
+        <source>Souvenirs vocaux</source>
+        <translation>Voice memories</translation>
+    </message>
+    <message>
+        <source>Boîte de réception</source>
+        <translation>Inbox</translation>
+    </message>
+    <message>
+        <source>Projets</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <source>Notes récentes</source>
+        <translation>Recent notes</translation>
+    </message>
+    <message>
+        <source>À revoir</source>
+        <translation>To review</translation>
+    </message>
+    <message>
+        <source>Actions ouvertes</source>
+        <translation>Open actions</translation>
+    </message>
+    <message>
+        <source>Vues enregistrées</source>
+        <translation>Saved views</translation>
+    </message>
+    <message>
+        <source>Tâches du serveur</source>
+        <translation>Server tasks</translation>
+    </message>
+    <message>
+        <source>Liste</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Tableau</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Kanban</source>
+        <translation>Kanban</translation>
+    </message>
+</context>
+<context>
     <name>JournalKnowledgeWorkspaceView</name>
     <message>
         <source>Aucun</source>
@@ -486,6 +752,21 @@
     <message>
         <source>Ajouter des fichiers</source>
         <translation>Add files</translation>
+    </message>
+</context>
+<context>
+    <name>JournalResearchView</name>
+    <message>
+        <source>Résumé extractif</source>
+        <translation>Extractive summary</translation>
+    </message>
+    <message>
+        <source>Question sur les sources</source>
+        <translation>Question about the sources</translation>
+    </message>
+    <message>
+        <source>Suggestions de liens</source>
+        <translation>Link suggestions</translation>
     </message>
 </context>
 <context>
@@ -552,37 +833,66 @@
     </message>
 </context>
 <context>
-    <name>JSONDecodingError</name>
+    <name>JournalSavedViewEditor</name>
     <message>
-        <source>Le nombre %1 n&apos;est pas un entier valable.</source>
-        <translation>The number %1 is not a valid integer.</translation>
+        <source>Toutes les dates</source>
+        <translation>All dates</translation>
     </message>
     <message>
-        <source>Date illisible : %1</source>
-        <translation>Unreadable date: %1</translation>
+        <source>7 derniers jours</source>
+        <translation>Last 7 days</translation>
     </message>
     <message>
-        <source>le contenu n&apos;est pas du JSON valable</source>
-        <translation>the content is not valid JSON</translation>
+        <source>30 derniers jours</source>
+        <translation>Last 30 days</translation>
     </message>
     <message>
-        <source>la clé « %1 » est absente</source>
-        <translation>the key “%1” is missing</translation>
-    </message>
-    <message>
-        <source>la clé « %1 » n&apos;a pas de valeur</source>
-        <translation>the key “%1” has no value</translation>
-    </message>
-    <message>
-        <source>la valeur de « %1 » n&apos;a pas le type attendu</source>
-        <translation>the value of “%1” does not have the expected type</translation>
+        <source>Cette année</source>
+        <translation>This year</translation>
     </message>
 </context>
 <context>
-    <name>JSONEncodingError</name>
+    <name>JournalSourcePassage</name>
     <message>
-        <source>une valeur ne peut pas être écrite en JSON (%1)</source>
-        <translation>a value cannot be written as JSON (%1)</translation>
+        <source>Tableau blanc</source>
+        <translation>Whiteboard</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Photo</translation>
+    </message>
+</context>
+<context>
+    <name>JournalSummary</name>
+    <message>
+        <source>Sans titre</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Tableau blanc</source>
+        <translation>Whiteboard</translation>
+    </message>
+</context>
+<context>
+    <name>JournalTranscriber</name>
+    <message>
+        <source>Autorisez la reconnaissance vocale pour Brivalen dans les paramètres du système.</source>
+        <translation>Allow speech recognition for Brivalen in the system settings.</translation>
+    </message>
+    <message>
+        <source>La transcription locale n’est pas disponible pour cette langue sur cet ordinateur. L’enregistrement reste intact.</source>
+        <translation>On-device transcription is not available for this language on this computer. The recording is left intact.</translation>
+    </message>
+    <message>
+        <source>Aucune parole n&apos;a été reconnue dans cet enregistrement.</source>
+        <translation>No speech was recognised in this recording.</translation>
+    </message>
+</context>
+<context>
+    <name>JournalVoiceIndex</name>
+    <message>
+        <source>Mémo vocal</source>
+        <translation>Voice memo</translation>
     </message>
 </context>
 <context>
@@ -650,18 +960,6 @@
         <translation>Statistics</translation>
     </message>
     <message>
-        <source>Souvenirs</source>
-        <translation>Memories</translation>
-    </message>
-    <message>
-        <source>Jours d’écriture</source>
-        <translation>Writing days</translation>
-    </message>
-    <message>
-        <source>Mots écrits</source>
-        <translation>Words written</translation>
-    </message>
-    <message>
         <source>Ouvre les statistiques du coffre</source>
         <translation>Opens the vault&apos;s statistics</translation>
     </message>
@@ -674,16 +972,8 @@
         <translation>Places</translation>
     </message>
     <message>
-        <source>Souvenirs localisés</source>
-        <translation>Located memories</translation>
-    </message>
-    <message>
         <source>Régularité</source>
         <translation>Regularity</translation>
-    </message>
-    <message>
-        <source>Jours de suite</source>
-        <translation>Days in a row</translation>
     </message>
     <message>
         <source>Record</source>
@@ -1112,6 +1402,32 @@
     </message>
 </context>
 <context>
+    <name>MemoID</name>
+    <message>
+        <source>Identifiant ULID invalide : </source>
+        <translation>Invalid ULID identifier: </translation>
+    </message>
+</context>
+<context>
+    <name>MemoStoreError</name>
+    <message>
+        <source>ce mémo existe déjà (%1)</source>
+        <translation>this memo already exists (%1)</translation>
+    </message>
+    <message>
+        <source>mémo introuvable (%1)</source>
+        <translation>memo not found (%1)</translation>
+    </message>
+    <message>
+        <source>fichier audio introuvable (%1)</source>
+        <translation>audio file not found (%1)</translation>
+    </message>
+    <message>
+        <source>la synchronisation remplace le coffre en ce moment ; réessayez dans un instant</source>
+        <translation>the sync is replacing the vault right now; try again in a moment</translation>
+    </message>
+</context>
+<context>
     <name>PageSharing</name>
     <message>
         <source>L’export est en clair, avec les pièces jointes.</source>
@@ -1127,6 +1443,22 @@
     <message>
         <source>Lecture interrompue : %1</source>
         <translation>Playback interrupted: %1</translation>
+    </message>
+    <message>
+        <source>fichier introuvable</source>
+        <translation>file not found</translation>
+    </message>
+    <message>
+        <source>aucune piste audio lisible</source>
+        <translation>no readable audio track</translation>
+    </message>
+    <message>
+        <source>aucune sortie audio disponible</source>
+        <translation>no audio output available</translation>
+    </message>
+    <message>
+        <source>sortie audio refusée</source>
+        <translation>audio output refused</translation>
     </message>
 </context>
 <context>
@@ -1164,6 +1496,14 @@
             <numerusform>Not enough space: about %n minute of recording available.</numerusform>
             <numerusform>Not enough space: about %n minutes of recording available.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Un enregistrement est en cours.</source>
+        <translation>A recording is under way.</translation>
+    </message>
+    <message>
+        <source>Aucun micro n&apos;est disponible : branchez-en un et réessayez.</source>
+        <translation>No microphone is available: plug one in and try again.</translation>
     </message>
 </context>
 <context>
@@ -1482,6 +1822,17 @@
     <message>
         <source>erreur inattendue (%1)</source>
         <translation>unexpected error (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>VaultExporter</name>
+    <message>
+        <source>Son audio n&apos;est pas encore sur cet appareil.</source>
+        <translation>Its audio is not on this device yet.</translation>
+    </message>
+    <message>
+        <source>Pas assez de place : l&apos;export demande environ %1, il en reste %2.</source>
+        <translation>Not enough space: the export needs about %1, %2 is left.</translation>
     </message>
 </context>
 <context>
@@ -4021,6 +4372,13 @@
     </message>
 </context>
 <context>
+    <name>brivalen::JournalKnowledgeWorkspaceModel</name>
+    <message>
+        <source>La note est ouverte dans l’éditeur. Fermez-la, puis changez son statut.</source>
+        <translation>The note is open in the editor. Close it, then change its status.</translation>
+    </message>
+</context>
+<context>
     <name>brivalen::JournalKnowledgeWorkspaceView</name>
     <message>
         <source>Espace de travail</source>
@@ -6226,6 +6584,21 @@
     </message>
 </context>
 <context>
+    <name>brivalen::SingleInstance</name>
+    <message>
+        <source>Brivalen est déjà ouvert mais ne répond pas.</source>
+        <translation>Brivalen is already open but does not answer.</translation>
+    </message>
+    <message>
+        <source>Le verrou du coffre n&apos;a pas pu être créé.</source>
+        <translation>The vault&apos;s lock could not be created.</translation>
+    </message>
+    <message>
+        <source>Brivalen ne peut pas recevoir les demandes d&apos;autres lancements.</source>
+        <translation>Brivalen cannot receive the requests of later launches.</translation>
+    </message>
+</context>
+<context>
     <name>brivalen::SyncController</name>
     <message>
         <source>La copie du serveur avait disparu. Elle a été reconstruite depuis cet appareil ; rien n&apos;a été supprimé ici.</source>
@@ -6802,6 +7175,13 @@
     </message>
 </context>
 <context>
+    <name>brivalen::VaultIdentity</name>
+    <message>
+        <source>Réglages du coffre illisibles : </source>
+        <translation>Unreadable vault settings: </translation>
+    </message>
+</context>
+<context>
     <name>brivalen::VaultOverviewView</name>
     <message>
         <source>État du coffre</source>
@@ -6994,13 +7374,6 @@ The folder “%2” is shown in the file manager.</translation>
     <message>
         <source>Brivalen ne trouve aucun dossier de données pour y garder le coffre. Vérifiez que votre dossier personnel est accessible.</source>
         <translation>Brivalen cannot find a data folder to keep the vault in. Check that your home folder is accessible.</translation>
-    </message>
-</context>
-<context>
-    <name>brivalen::JournalKnowledgeWorkspaceModel</name>
-    <message>
-        <source>La note est ouverte dans l’éditeur. Fermez-la, puis changez son statut.</source>
-        <translation>The note is open in the editor. Close it, then change its status.</translation>
     </message>
 </context>
 </TS>
