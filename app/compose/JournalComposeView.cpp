@@ -11,12 +11,13 @@
 #include "app/editor/MacMarkdownTextView.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/FollowLanguage.h"
+#include "app/kit/LocalizedDateText.h"
 #include "app/kit/PopupPlacement.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
 #include "app/kit/WarningRow.h"
 #include "app/services/AppCommands.h"
-#include "app/services/AppLanguageState.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -159,6 +160,26 @@ JournalComposeView::JournalComposeView(JournalComposeModel::Services services,
     updateText();
     updateImages();
     updateColors();
+    followLanguage(this, [this] { retranslate(); });
+}
+
+void JournalComposeView::retranslate()
+{
+    retitle(this, [](const char *source) { return tr(source); });
+    if (m_pageMenu)
+        m_pageMenu->setAccessibleName(tr("Plus"));
+    m_newerRevision->setText(tr("Ouvrir la version plus récente"));
+    m_compareVersions->setText(tr("Comparer les versions"));
+    m_titleHint->setText(tr("Titre"));
+    m_bodyHint->setText(tr("Commencer à écrire…"));
+    m_photoLabel->setText(tr("Préparation de la photo…"));
+    m_vaultWarning->setText(
+        tr("Les réglages du coffre sont illisibles. Vérifiez le coffre avant d'enregistrer."));
+    m_storedLabel->setText(tr("Enregistré sur cet ordinateur"));
+    m_draftRetry->setText(tr("Réessayer"));
+    m_loadingLabel->setText(tr("Chargement du souvenir…"));
+    m_errorRetry->setText(tr("Réessayer"));
+    // The title, the date, the organisation and the status lines.
     updateState();
 }
 
@@ -181,7 +202,7 @@ QString JournalComposeView::organizationSummary(const JournalOrganization &organ
 
 // ---- Header and tool row -----------------------------------------------------------------
 
-QToolButton *JournalComposeView::toolButton(const QString &title, const QString &symbol,
+QToolButton *JournalComposeView::toolButton(const char *title, const QString &symbol,
                                             const QString &identifier, std::function<void()> action)
 {
     auto *button = new QToolButton(this);
@@ -190,8 +211,7 @@ QToolButton *JournalComposeView::toolButton(const QString &title, const QString 
     button->setProperty("symbol", symbol);
     button->setIconSize(QSize(20, 20));
     button->setFixedSize(28, 28);
-    button->setToolTip(title);
-    button->setAccessibleName(title);
+    setTitleSource(button, title);
     button->setObjectName(identifier);
     connect(button, &QToolButton::clicked, this, std::move(action));
     return button;
@@ -224,7 +244,7 @@ QWidget *JournalComposeView::makeToolRow()
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    const auto add = [&](const QString &title, const QString &symbol, const QString &identifier,
+    const auto add = [&](const char *title, const QString &symbol, const QString &identifier,
                          const JournalComposeSheets::Present &present) -> QToolButton * {
         if (!present)
             return nullptr;
@@ -233,26 +253,27 @@ QWidget *JournalComposeView::makeToolRow()
         layout->addWidget(button);
         return button;
     };
-    layout->addWidget(toolButton(tr("Écrire"), QStringLiteral("text.alignleft"),
+    layout->addWidget(toolButton(QT_TR_NOOP("Écrire"), QStringLiteral("text.alignleft"),
                                  QStringLiteral("journal.write"), [this] {
                                      m_model->setMarkdownPreview(false);
                                      m_model->requestFocus();
                                  }));
-    add(tr("Ajouter des photos"), QStringLiteral("photo.on.rectangle"),
+    add(QT_TR_NOOP("Ajouter des photos"), QStringLiteral("photo.on.rectangle"),
         QStringLiteral("journal.photo"), sheets.addPhotos);
 
     // The knowledge tools, each present only when lent.
     auto *menu = new QMenu(row);
-    const auto addItem = [&](const QString &title, const QString &symbol,
+    const auto addItem = [&](const char *title, const QString &symbol,
                              const JournalComposeSheets::Present &present) {
         if (!present)
             return;
-        QAction *action = menu->addAction(symbolIcon(symbol, QPalette::Text), title);
+        QAction *action = menu->addAction(symbolIcon(symbol, QPalette::Text), QString());
+        setTitleSource(action, title);
         connect(action, &QAction::triggered, this, [this, present] { presentSheet(present); });
     };
-    addItem(tr("Tableau blanc"), QStringLiteral("rectangle.on.rectangle"), sheets.board);
-    addItem(tr("Lier une note"), QStringLiteral("link"), sheets.notePicker);
-    addItem(tr("Propriétés de la note"), QStringLiteral("list.bullet.rectangle"),
+    addItem(QT_TR_NOOP("Tableau blanc"), QStringLiteral("rectangle.on.rectangle"), sheets.board);
+    addItem(QT_TR_NOOP("Lier une note"), QStringLiteral("link"), sheets.notePicker);
+    addItem(QT_TR_NOOP("Propriétés de la note"), QStringLiteral("list.bullet.rectangle"),
             sheets.knowledgeProperties);
     if (!menu->isEmpty()) {
         auto *tools = new QToolButton(row);
@@ -261,24 +282,25 @@ QWidget *JournalComposeView::makeToolRow()
                                   QPalette::WindowText));
         tools->setProperty("symbol", QStringLiteral("point.3.connected.trianglepath.dotted"));
         tools->setIconSize(QSize(20, 20));
-        tools->setAccessibleName(tr("Outils de connaissance"));
-        tools->setToolTip(tr("Outils de connaissance"));
+        setTitleSource(tools, QT_TR_NOOP("Outils de connaissance"));
         tools->setObjectName(QStringLiteral("journal.knowledge.tools"));
         tools->setPopupMode(QToolButton::InstantPopup);
         tools->setMenu(menu);
         layout->addWidget(tools);
     }
-    add(tr("Ajouter des fichiers…"), QStringLiteral("paperclip"),
+    add(QT_TR_NOOP("Ajouter des fichiers…"), QStringLiteral("paperclip"),
         QStringLiteral("journal.attachments.add"), sheets.addFiles);
-    add(tr("Prendre une photo"), QStringLiteral("camera"), QStringLiteral("journal.camera"),
+    add(QT_TR_NOOP("Prendre une photo"), QStringLiteral("camera"), QStringLiteral("journal.camera"),
         sheets.camera);
-    add(tr("Ajouter un lieu"), QStringLiteral("location"), QStringLiteral("journal.place"),
+    add(QT_TR_NOOP("Ajouter un lieu"), QStringLiteral("location"), QStringLiteral("journal.place"),
         sheets.place);
-    if (QToolButton *dictaphone = add(tr("Dictaphone"), QStringLiteral("waveform"),
+    if (QToolButton *dictaphone = add(QT_TR_NOOP("Dictaphone"), QStringLiteral("waveform"),
                                       QStringLiteral("journal.voice"), sheets.dictaphone))
-        dictaphone->setAccessibleDescription(
-            tr("Choisissez un micro, puis lancez l’enregistrement."));
-    add(tr("Ajouter une note manuscrite"), QStringLiteral("pencil.tip.crop.circle"),
+        followLanguage(dictaphone, [dictaphone] {
+            dictaphone->setAccessibleDescription(
+                tr("Choisissez un micro, puis lancez l’enregistrement."));
+        });
+    add(QT_TR_NOOP("Ajouter une note manuscrite"), QStringLiteral("pencil.tip.crop.circle"),
         QStringLiteral("journal.handwriting"), sheets.handwriting);
     return row;
 }
@@ -287,11 +309,11 @@ QWidget *JournalComposeView::makeHeader()
 {
     auto *header = new QWidget(this);
     header->setObjectName(QStringLiteral("journal.compose.header"));
-    m_back = toolButton(tr("Retour"), QStringLiteral("chevron.left"),
+    m_back = toolButton(QT_TR_NOOP("Retour"), QStringLiteral("chevron.left"),
                         QStringLiteral("journal.cancel"), [this] { m_model->save(true); });
     m_back->setFixedSize(36, 36);
     m_sidebarToggle =
-        toolButton(tr("Pièces jointes"), QStringLiteral("sidebar.right"),
+        toolButton(QT_TR_NOOP("Pièces jointes"), QStringLiteral("sidebar.right"),
                    QStringLiteral("journal.attachments.toggle"), [this] {
                        m_model->setShowsAttachmentSidebar(!m_model->showsAttachmentSidebar());
                    });
@@ -307,7 +329,6 @@ QWidget *JournalComposeView::makeHeader()
         m_pageMenu = new QToolButton(header);
         m_pageMenu->setAutoRaise(true);
         m_pageMenu->setObjectName(QStringLiteral("journal.page.menu"));
-        m_pageMenu->setAccessibleName(tr("Plus"));
         m_pageMenu->setIcon(symbolIcon(QStringLiteral("ellipsis"), QPalette::WindowText));
         m_pageMenu->setProperty("symbol", QStringLiteral("ellipsis"));
         m_pageMenu->setIconSize(QSize(20, 20));
@@ -394,14 +415,14 @@ QWidget *JournalComposeView::makeEditorColumn()
     layout->setSpacing(16);
     m_columnLayout = layout;
 
-    m_newerRevision = new QPushButton(tr("Ouvrir la version plus récente"), column);
+    m_newerRevision = new QPushButton(column);
     m_newerRevision->setObjectName(QStringLiteral("journal.newerRevision"));
     m_newerRevision->setFlat(true);
     connect(m_newerRevision, &QPushButton::clicked, m_model,
             &JournalComposeModel::openLatestRevision);
     layout->addWidget(m_newerRevision, 0, Qt::AlignLeft);
 
-    m_compareVersions = new QPushButton(tr("Comparer les versions"), column);
+    m_compareVersions = new QPushButton(column);
     m_compareVersions->setObjectName(QStringLiteral("journal.compareVersions"));
     m_compareVersions->setFlat(true);
     m_compareVersions->setProperty("symbol", QStringLiteral("doc.on.doc"));
@@ -433,12 +454,12 @@ QWidget *JournalComposeView::makeEditorColumn()
     auto *placeholderLayout = new QVBoxLayout(m_placeholder);
     placeholderLayout->setContentsMargins(8, 8, 0, 0);
     placeholderLayout->setSpacing(12);
-    auto *titleHint = new QLabel(tr("Titre"), m_placeholder);
-    applyJournalFont(titleHint, AppTextStyle::title2, QFont::DemiBold);
-    auto *bodyHint = new QLabel(tr("Commencer à écrire…"), m_placeholder);
-    applyJournalFont(bodyHint, AppTextStyle::body);
-    placeholderLayout->addWidget(titleHint);
-    placeholderLayout->addWidget(bodyHint);
+    m_titleHint = new QLabel(m_placeholder);
+    applyJournalFont(m_titleHint, AppTextStyle::title2, QFont::DemiBold);
+    m_bodyHint = new QLabel(m_placeholder);
+    applyJournalFont(m_bodyHint, AppTextStyle::body);
+    placeholderLayout->addWidget(m_titleHint);
+    placeholderLayout->addWidget(m_bodyHint);
     placeholderLayout->addStretch(1);
     stack->addWidget(m_canvas);
     stack->addWidget(m_placeholder);
@@ -449,7 +470,8 @@ QWidget *JournalComposeView::makeEditorColumn()
     photoLayout->setContentsMargins(0, 0, 0, 0);
     photoLayout->addWidget(
         busyIndicator(m_photoIndicator, QStringLiteral("journal.photo.loading")));
-    photoLayout->addWidget(new QLabel(tr("Préparation de la photo…"), m_photoIndicator));
+    m_photoLabel = new QLabel(m_photoIndicator);
+    photoLayout->addWidget(m_photoLabel);
     photoLayout->addStretch(1);
     layout->addWidget(m_photoIndicator);
 
@@ -478,7 +500,7 @@ QWidget *JournalComposeView::makeStatusArea()
     infoRow->setContentsMargins(0, 0, 0, 0);
     infoRow->addStretch(1);
     auto *info = toolButton(
-        tr("À propos de ce souvenir"), QStringLiteral("info.circle"),
+        QT_TR_NOOP("À propos de ce souvenir"), QStringLiteral("info.circle"),
         QStringLiteral("journal.information"), [this] {
             QStringList lines{tr("La première ligne sert de titre au souvenir.")};
             if (m_model->currentRevision())
@@ -504,9 +526,7 @@ QWidget *JournalComposeView::makeStatusArea()
     infoRow->addWidget(info);
     layout->addWidget(m_vaultInfo);
 
-    m_vaultWarning = new QLabel(
-        tr("Les réglages du coffre sont illisibles. Vérifiez le coffre avant d'enregistrer."),
-        area);
+    m_vaultWarning = new QLabel(area);
     m_vaultWarning->setWordWrap(true);
     layout->addWidget(m_vaultWarning);
 
@@ -516,7 +536,7 @@ QWidget *JournalComposeView::makeStatusArea()
     storedLayout->setContentsMargins(0, 0, 0, 0);
     storedLayout->setSpacing(4);
     m_storedIcon = new QLabel(m_storedRow);
-    m_storedLabel = new QLabel(tr("Enregistré sur cet ordinateur"), m_storedRow);
+    m_storedLabel = new QLabel(m_storedRow);
     applyJournalFont(m_storedLabel, AppTextStyle::caption);
     storedLayout->addWidget(m_storedIcon);
     storedLayout->addWidget(m_storedLabel);
@@ -538,7 +558,7 @@ QWidget *JournalComposeView::makeStatusArea()
     draftLayout->addWidget(m_draftIcon, 0, Qt::AlignTop);
     draftLayout->addWidget(m_draftStatus, 1);
     layout->addWidget(m_draftRow);
-    m_draftRetry = new QPushButton(tr("Réessayer"), area);
+    m_draftRetry = new QPushButton(area);
     m_draftRetry->setObjectName(QStringLiteral("journal.draft.retry"));
     connect(m_draftRetry, &QPushButton::clicked, m_model, &JournalComposeModel::retryDraftSave);
     layout->addWidget(m_draftRetry, 0, Qt::AlignLeft);
@@ -547,14 +567,15 @@ QWidget *JournalComposeView::makeStatusArea()
     auto *loadingLayout = new QHBoxLayout(m_loadingRow);
     loadingLayout->setContentsMargins(0, 0, 0, 0);
     loadingLayout->addWidget(busyIndicator(m_loadingRow, QStringLiteral("journal.loading")));
-    loadingLayout->addWidget(new QLabel(tr("Chargement du souvenir…"), m_loadingRow));
+    m_loadingLabel = new QLabel(m_loadingRow);
+    loadingLayout->addWidget(m_loadingLabel);
     loadingLayout->addStretch(1);
     layout->addWidget(m_loadingRow);
 
     m_errorRow = new WarningRow(QString(), {}, area);
     m_errorRow->setObjectName(QStringLiteral("journal.compose.error"));
     layout->addWidget(m_errorRow);
-    m_errorRetry = new QPushButton(tr("Réessayer"), area);
+    m_errorRetry = new QPushButton(area);
     m_errorRetry->setObjectName(QStringLiteral("journal.compose.retry"));
     connect(m_errorRetry, &QPushButton::clicked, this, [this] {
         if (m_model->draftReady())
@@ -635,8 +656,7 @@ void JournalComposeView::updateState()
     m_newerRevision->setEnabled(!model.hasChanges());
     m_compareVersions->setVisible(model.versions().size() >= 2 &&
                                   JournalComposeSheets::shared().versions != nullptr);
-    m_date->setText(appLocale().toString(model.entryDate().toLocalTime(),
-                                         QStringLiteral("dddd d MMMM yyyy 'à' HH:mm")));
+    m_date->setText(completeDateTimeText(model.entryDate()));
     m_markdownToolbar->setEnabled(model.draftReady());
     m_markdownToolbar->setPreview(model.markdownPreview());
     m_canvas->setEditable(model.draftReady());

@@ -80,7 +80,8 @@ private:
     QWidget *makeToolRow();
     QWidget *makeEditorColumn();
     QWidget *makeStatusArea();
-    QToolButton *toolButton(const QString &title, const QString &symbol, const QString &identifier,
+    // title: the French text, marked for translation.
+    QToolButton *toolButton(const char *title, const QString &symbol, const QString &identifier,
                             std::function<void()> action);
     void presentSheet(const JournalComposeSheets::Present &present);
     void chooseHeaderLayout();
@@ -89,6 +90,8 @@ private:
     void placeSidebar();
     void settleSidebarStart();
 
+    // The texts set once, in the language in force; then everything updateState() writes.
+    void retranslate();
     void updateText();
     void updatePreview();
     void updateImages();
@@ -125,6 +128,10 @@ private:
     QPushButton *m_newerRevision = nullptr;
     QPushButton *m_compareVersions = nullptr;
     QLabel *m_date = nullptr;
+    QLabel *m_titleHint = nullptr;
+    QLabel *m_bodyHint = nullptr;
+    QLabel *m_photoLabel = nullptr;
+    QLabel *m_loadingLabel = nullptr;
     JournalMarkdownToolbar *m_markdownToolbar = nullptr;
     JournalWritingCanvas *m_canvas = nullptr;
     QWidget *m_writingArea = nullptr;

@@ -5,6 +5,7 @@
 #include "app/editor/JournalMarkdownHelp.h"
 #include "app/editor/MacMarkdownTextView.h"
 #include "app/kit/FlowLayout.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 
 #include <QEvent>
@@ -44,31 +45,34 @@ JournalMarkdownToolbar::JournalMarkdownToolbar(JournalEditorController *editor,
     formattingLayout->setContentsMargins(0, 0, 0, 0);
     formattingLayout->setSpacing(2);
     rowLayout->addWidget(m_formatting);
-    auto add = [&](const QString &title, const QString &glyph, const QString &identifier) {
+    auto add = [&](const char *title, const QString &glyph, const QString &identifier) {
         QToolButton *button = addButton(title, glyph, identifier);
         button->setParent(m_formatting);
         formattingLayout->addWidget(button);
         return button;
     };
 
-    m_headings = add(tr("Styles de paragraphe"), QStringLiteral("Aa"),
+    m_headings = add(QT_TR_NOOP("Styles de paragraphe"), QStringLiteral("Aa"),
                      QStringLiteral("journal.markdown.headings"));
     auto *headings = new QMenu(m_headings);
-    headings->addAction(tr("Paragraphe"), this,
-                        [this] { run(MarkdownAction(MarkdownAction::Kind::paragraph)); });
+    setTitleSource(
+        headings->addAction(QString(), this,
+                            [this] { run(MarkdownAction(MarkdownAction::Kind::paragraph)); }),
+        QT_TR_NOOP("Paragraphe"));
     for (int level = 1; level <= 6; ++level)
-        headings->addAction(tr("Titre %1").arg(level), this,
-                            [this, level] { run(MarkdownAction::heading(level)); });
+        m_headingLevels.append(headings->addAction(
+            QString(), this, [this, level] { run(MarkdownAction::heading(level)); }));
     m_headings->setMenu(headings);
     m_headings->setPopupMode(QToolButton::InstantPopup);
 
-    m_bold = add(tr("Gras"), QStringLiteral("B"), QStringLiteral("journal.markdown.bold"));
+    m_bold = add(QT_TR_NOOP("Gras"), QStringLiteral("B"), QStringLiteral("journal.markdown.bold"));
     QFont boldFont = m_bold->font();
     boldFont.setBold(true);
     m_bold->setFont(boldFont);
     connect(m_bold, &QToolButton::clicked, this,
             [this] { run(MarkdownAction(MarkdownAction::Kind::bold)); });
-    m_italic = add(tr("Italique"), QStringLiteral("I"), QStringLiteral("journal.markdown.italic"));
+    m_italic =
+        add(QT_TR_NOOP("Italique"), QStringLiteral("I"), QStringLiteral("journal.markdown.italic"));
     QFont italicFont = m_italic->font();
     italicFont.setItalic(true);
     m_italic->setFont(italicFont);
@@ -77,59 +81,63 @@ JournalMarkdownToolbar::JournalMarkdownToolbar(JournalEditorController *editor,
     for (QToolButton *button : {m_bold, m_italic})
         button->setCheckable(true);
 
-    auto menuItem = [this](QMenu *menu, const QString &title, MarkdownAction action,
+    auto menuItem = [this](QMenu *menu, const char *title, MarkdownAction action,
                            const QString &identifier = {}) {
-        QAction *item = menu->addAction(title, this, [this, action] { run(action); });
+        QAction *item = menu->addAction(QString(), this, [this, action] { run(action); });
+        setTitleSource(item, title);
         if (!identifier.isEmpty())
             item->setObjectName(identifier);
         return item;
     };
     using Kind = MarkdownAction::Kind;
-    QToolButton *lists = add(tr("Listes et retraits"), QStringLiteral("≡"),
+    QToolButton *lists = add(QT_TR_NOOP("Listes et retraits"), QStringLiteral("≡"),
                              QStringLiteral("journal.markdown.lists"));
     auto *listMenu = new QMenu(lists);
-    menuItem(listMenu, tr("Liste à puces"), Kind::bullet);
-    menuItem(listMenu, tr("Liste numérotée"), Kind::numbered);
-    menuItem(listMenu, tr("Cases à cocher"), Kind::task, QStringLiteral("journal.markdown.task"));
-    menuItem(listMenu, tr("Cocher ou décocher"), Kind::toggleTask);
+    menuItem(listMenu, QT_TR_NOOP("Liste à puces"), Kind::bullet);
+    menuItem(listMenu, QT_TR_NOOP("Liste numérotée"), Kind::numbered);
+    menuItem(listMenu, QT_TR_NOOP("Cases à cocher"), Kind::task,
+             QStringLiteral("journal.markdown.task"));
+    menuItem(listMenu, QT_TR_NOOP("Cocher ou décocher"), Kind::toggleTask);
     listMenu->addSeparator();
-    menuItem(listMenu, tr("Augmenter le retrait"), Kind::indent);
-    menuItem(listMenu, tr("Diminuer le retrait"), Kind::outdent);
+    menuItem(listMenu, QT_TR_NOOP("Augmenter le retrait"), Kind::indent);
+    menuItem(listMenu, QT_TR_NOOP("Diminuer le retrait"), Kind::outdent);
     lists->setMenu(listMenu);
     lists->setPopupMode(QToolButton::InstantPopup);
 
-    QToolButton *insert = add(tr("Insérer ou mettre en forme"), QStringLiteral("+"),
+    QToolButton *insert = add(QT_TR_NOOP("Insérer ou mettre en forme"), QStringLiteral("+"),
                               QStringLiteral("journal.markdown.insert"));
     auto *insertMenu = new QMenu(insert);
-    menuItem(insertMenu, tr("Texte barré"), Kind::strike);
-    menuItem(insertMenu, tr("Citation"), Kind::quote);
-    menuItem(insertMenu, tr("Code en ligne"), Kind::inlineCode);
-    menuItem(insertMenu, tr("Bloc de code"), Kind::codeBlock);
-    menuItem(insertMenu, tr("Lien"), Kind::link);
-    menuItem(insertMenu, tr("Lien de référence"), Kind::referenceLink);
-    m_imageMenu = insertMenu->addMenu(tr("Image Markdown"));
+    menuItem(insertMenu, QT_TR_NOOP("Texte barré"), Kind::strike);
+    menuItem(insertMenu, QT_TR_NOOP("Citation"), Kind::quote);
+    menuItem(insertMenu, QT_TR_NOOP("Code en ligne"), Kind::inlineCode);
+    menuItem(insertMenu, QT_TR_NOOP("Bloc de code"), Kind::codeBlock);
+    menuItem(insertMenu, QT_TR_NOOP("Lien"), Kind::link);
+    menuItem(insertMenu, QT_TR_NOOP("Lien de référence"), Kind::referenceLink);
+    m_imageMenu = insertMenu->addMenu(QString());
+    setTitleSource(m_imageMenu->menuAction(), QT_TR_NOOP("Image Markdown"));
     m_imageMenu->setObjectName(QStringLiteral("journal.markdown.imageMenu"));
-    menuItem(insertMenu, tr("Tableau"), Kind::table, QStringLiteral("journal.markdown.table"));
-    menuItem(insertMenu, tr("Séparateur"), Kind::divider);
-    menuItem(insertMenu, tr("Saut de ligne"), Kind::hardBreak);
-    menuItem(insertMenu, tr("Échapper les caractères Markdown"), Kind::escape);
+    menuItem(insertMenu, QT_TR_NOOP("Tableau"), Kind::table,
+             QStringLiteral("journal.markdown.table"));
+    menuItem(insertMenu, QT_TR_NOOP("Séparateur"), Kind::divider);
+    menuItem(insertMenu, QT_TR_NOOP("Saut de ligne"), Kind::hardBreak);
+    menuItem(insertMenu, QT_TR_NOOP("Échapper les caractères Markdown"), Kind::escape);
     insert->setMenu(insertMenu);
     insert->setPopupMode(QToolButton::InstantPopup);
     rebuildImageMenu();
 
-    m_undo = add(tr("Annuler la modification"), QStringLiteral("↶"),
+    m_undo = add(QT_TR_NOOP("Annuler la modification"), QStringLiteral("↶"),
                  QStringLiteral("journal.markdown.undo"));
     connect(m_undo, &QToolButton::clicked, this, &JournalMarkdownToolbar::undo);
-    m_redo = add(tr("Rétablir la modification"), QStringLiteral("↷"),
+    m_redo = add(QT_TR_NOOP("Rétablir la modification"), QStringLiteral("↷"),
                  QStringLiteral("journal.markdown.redo"));
     connect(m_redo, &QToolButton::clicked, this, &JournalMarkdownToolbar::redo);
 
-    m_previewButton =
-        addButton(tr("Aperçu Markdown"), QString(), QStringLiteral("journal.markdown.preview"));
+    m_previewButton = addButton(QT_TR_NOOP("Aperçu Markdown"), QString(),
+                                QStringLiteral("journal.markdown.preview"));
     m_previewButton->setParent(row);
     rowLayout->addWidget(m_previewButton);
     connect(m_previewButton, &QToolButton::clicked, this, &JournalMarkdownToolbar::togglePreview);
-    QToolButton *helpButton = addButton(tr("Aide Markdown"), QStringLiteral("?"),
+    QToolButton *helpButton = addButton(QT_TR_NOOP("Aide Markdown"), QStringLiteral("?"),
                                         QStringLiteral("journal.markdown.help"));
     helpButton->setParent(row);
     rowLayout->addWidget(helpButton);
@@ -143,16 +151,24 @@ JournalMarkdownToolbar::JournalMarkdownToolbar(JournalEditorController *editor,
               &JournalEditorController::headingChanged})
             connect(m_editor, signal, this, &JournalMarkdownToolbar::updateState);
     }
+    followLanguage(this, [this] { retranslate(); });
+}
+
+void JournalMarkdownToolbar::retranslate()
+{
+    retitle(this, [](const char *source) { return tr(source); });
+    for (qsizetype level = 0; level < m_headingLevels.size(); ++level)
+        m_headingLevels[level]->setText(tr("Titre %1").arg(level + 1));
+    rebuildImageMenu();
     updateState();
 }
 
-QToolButton *JournalMarkdownToolbar::addButton(const QString &title, const QString &glyph,
+QToolButton *JournalMarkdownToolbar::addButton(const char *title, const QString &glyph,
                                                const QString &identifier)
 {
     auto *button = new QToolButton;
     button->setText(glyph);
-    button->setToolTip(title);
-    button->setAccessibleName(title);
+    setTitleSource(button, title);
     button->setObjectName(identifier);
     button->setAutoRaise(true);
     button->setFixedSize(28, 28);

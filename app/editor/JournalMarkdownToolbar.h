@@ -45,7 +45,10 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    QToolButton *addButton(const QString &title, const QString &glyph, const QString &identifier);
+    // title: the French text, marked for translation.
+    QToolButton *addButton(const char *title, const QString &glyph, const QString &identifier);
+    // The titles set once, in the language in force.
+    void retranslate();
     void rebuildImageMenu();
     void updateState();
     void endEditing();
@@ -64,6 +67,8 @@ private:
     QString m_previewSymbol;
     QColor m_previewColor;
     class QMenu *m_imageMenu = nullptr;
+    // "Titre 1" to "Titre 6" of the paragraph styles.
+    QList<class QAction *> m_headingLevels;
     QPointer<JournalMarkdownHelp> m_help;
 };
 

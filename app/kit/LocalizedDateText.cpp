@@ -2,6 +2,7 @@
 
 #include "app/services/AppLanguageState.h"
 
+#include <unicode/datefmt.h>
 #include <unicode/dtfmtsym.h>
 #include <unicode/dtptngen.h>
 #include <unicode/locid.h>
@@ -70,6 +71,19 @@ QString format(UDate moment, const QString &skeleton, const icu::TimeZone &zone,
     return fromUnicode(text);
 }
 
+std::unique_ptr<icu::TimeZone> icuZoneAt(const QTimeZone &zone, const QDateTime &moment)
+{
+    const QByteArray zoneID = zone.isValid() ? zone.id() : QTimeZone::systemTimeZoneId();
+    std::unique_ptr<icu::TimeZone> icuZone(
+        icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zoneID.constData())));
+    if (*icuZone == icu::TimeZone::getUnknown()) {
+        // A zone ICU does not know: its fixed offset at that moment stands in.
+        const int offset = zone.isValid() ? zone.offsetFromUtc(moment) : 0;
+        icuZone = std::make_unique<icu::SimpleTimeZone>(offset * 1000, icu::UnicodeString("UTC"));
+    }
+    return icuZone;
+}
+
 // ICU counts weekdays from Sunday (1) to Saturday (7).
 int icuWeekday(Qt::DayOfWeek day)
 {
@@ -88,15 +102,26 @@ QString localizedDateText(const QDateTime &moment, const QString &skeleton, cons
 {
     if (!moment.isValid())
         return {};
-    const QByteArray zoneID = zone.isValid() ? zone.id() : QTimeZone::systemTimeZoneId();
-    std::unique_ptr<icu::TimeZone> icuZone(
-        icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zoneID.constData())));
-    if (*icuZone == icu::TimeZone::getUnknown()) {
-        // A zone ICU does not know: its fixed offset at that moment stands in.
-        const int offset = zone.isValid() ? zone.offsetFromUtc(moment) : 0;
-        icuZone = std::make_unique<icu::SimpleTimeZone>(offset * 1000, icu::UnicodeString("UTC"));
-    }
-    return format(UDate(moment.toMSecsSinceEpoch()), skeleton, *icuZone, locale);
+    return format(UDate(moment.toMSecsSinceEpoch()), skeleton, *icuZoneAt(zone, moment), locale);
+}
+
+QString completeDateTimeText(const QDateTime &moment, const QLocale &locale)
+{
+    if (!moment.isValid())
+        return {};
+    std::unique_ptr<icu::DateFormat> formatter(icu::DateFormat::createDateTimeInstance(
+        icu::DateFormat::kFull, icu::DateFormat::kShort, icuLocale(locale)));
+    if (!formatter)
+        return {};
+    formatter->adoptTimeZone(icuZoneAt(QTimeZone::systemTimeZone(), moment).release());
+    icu::UnicodeString text;
+    formatter->format(UDate(moment.toMSecsSinceEpoch()), text);
+    return fromUnicode(text);
+}
+
+QString completeDateTimeText(const QDateTime &moment)
+{
+    return completeDateTimeText(moment, appLocale());
 }
 
 QString localizedDateText(const QDateTime &moment, const QString &skeleton, const QTimeZone &zone)

@@ -19,6 +19,10 @@ QString localizedDateText(const QDateTime &moment, const QString &skeleton, cons
 QString localizedDateText(const QDateTime &moment, const QString &skeleton, const QTimeZone &zone);
 // A moment in the system's time zone.
 QString localizedDateText(const QDateTime &moment, const QString &skeleton);
+// A moment in the system's time zone, with the locale's complete date and shortened time styles
+// ("jeudi 17 décembre 2026 à 17:54", "Thursday, December 17, 2026 at 5:54 PM").
+QString completeDateTimeText(const QDateTime &moment, const QLocale &locale);
+QString completeDateTimeText(const QDateTime &moment);
 // A calendar day, whatever the time zone.
 QString localizedDateText(QDate day, const QString &skeleton, const QLocale &locale);
 QString localizedDateText(QDate day, const QString &skeleton);

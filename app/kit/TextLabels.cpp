@@ -40,8 +40,7 @@ QToolButton *symbolButton(const QString &title, const QString &symbol, const QSt
     auto *button = new QToolButton;
     if (!identifier.isEmpty())
         button->setObjectName(identifier);
-    button->setAccessibleName(title);
-    button->setToolTip(title);
+    setSymbolButtonTitle(button, title);
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
     const auto paint = [button, symbol, tint] {
@@ -50,6 +49,12 @@ QToolButton *symbolButton(const QString &title, const QString &symbol, const QSt
     paint();
     QObject::connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, button, paint);
     return button;
+}
+
+void setSymbolButtonTitle(QAbstractButton *button, const QString &title)
+{
+    button->setAccessibleName(title);
+    button->setToolTip(title);
 }
 
 void showAsSecondaryText(QWidget *widget)

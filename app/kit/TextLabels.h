@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class QAbstractButton;
 class QLabel;
 class QToolButton;
 class QWidget;
@@ -31,6 +32,8 @@ QLabel *secondaryLabel(const QString &text, QWidget *parent = nullptr,
 QToolButton *symbolButton(const QString &title, const QString &symbol,
                           const QString &identifier = {},
                           JournalColor tint = JournalColor::secondaryText);
+// The title of a button that shows only a symbol: its tool tip and accessible name.
+void setSymbolButtonTitle(QAbstractButton *button, const QString &title);
 
 // A widget's text in the secondary text colour, following the appearance.
 void showAsSecondaryText(QWidget *widget);

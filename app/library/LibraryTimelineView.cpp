@@ -142,10 +142,12 @@ LibraryTimelineView::LibraryTimelineView(LibraryWindowModel &window, QWidget *pa
     m_list->viewport()->installEventFilter(this);
 
     connect(&m_window, &LibraryWindowModel::stateChanged, this, &LibraryTimelineView::refresh);
-    // The question of the day is kept as its text: the same question in the new language.
+    // The question of the day is kept as its text: the same question in the new language. The
+    // months and days of the window are written in that language too.
     connect(&AppLanguageState::shared(), &AppLanguageState::languageChanged, this, [this] {
         m_window.change([](LibraryWindowState &state, LibraryModel *) {
             state.prompt = dailyPromptInCurrentLanguage(state.prompt);
+            state.calendar.locale = appLocale();
         });
     });
     // Every row, chip and header is made again in the language in force.

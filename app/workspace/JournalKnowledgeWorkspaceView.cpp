@@ -2,6 +2,7 @@
 
 #include "app/editor/JournalMarkdownView.h"
 #include "app/kit/AppDisplay.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
 #include "app/services/AppEnvironment.h"
@@ -19,13 +20,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -99,8 +100,7 @@ JournalKnowledgeWorkspaceView::JournalKnowledgeWorkspaceView(
           environment, std::move(embedding), std::move(actions), std::move(calendarsHaveReadPaths),
           std::move(language), this))
 {
-    JournalKnowledgeSheet::prepare(this, tr("Espace de travail"),
-                                   QStringLiteral("journal.knowledge.workspace"));
+    JournalKnowledgeSheet::prepare(this, QString(), QStringLiteral("journal.knowledge.workspace"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -118,16 +118,15 @@ JournalKnowledgeWorkspaceView::JournalKnowledgeWorkspaceView(
 
     auto *buttons = new QDialogButtonBox(this);
     buttons->setContentsMargins(12, 8, 12, 12);
-    QPushButton *close = buttons->addButton(tr("Fermer"), QDialogButtonBox::RejectRole);
-    close->setObjectName(QStringLiteral("journal.knowledge.workspace.close"));
-    close->setAutoDefault(false);
-    QPushButton *saveView =
-        buttons->addButton(tr("Enregistrer une vue"), QDialogButtonBox::ActionRole);
-    saveView->setObjectName(QStringLiteral("journal.knowledge.workspace.saveView"));
-    saveView->setIcon(symbolIcon(QStringLiteral("plus"), JournalColor::accent));
-    saveView->setAutoDefault(false);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    connect(saveView, &QPushButton::clicked, m_model,
+    m_close = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
+    m_close->setObjectName(QStringLiteral("journal.knowledge.workspace.close"));
+    m_close->setAutoDefault(false);
+    m_saveViewButton = buttons->addButton(QString(), QDialogButtonBox::ActionRole);
+    m_saveViewButton->setObjectName(QStringLiteral("journal.knowledge.workspace.saveView"));
+    m_saveViewButton->setIcon(symbolIcon(QStringLiteral("plus"), JournalColor::accent));
+    m_saveViewButton->setAutoDefault(false);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_saveViewButton, &QPushButton::clicked, m_model,
             [this] { m_model->setShowingSaveView(true); });
     layout->addWidget(buttons);
 
@@ -145,6 +144,35 @@ JournalKnowledgeWorkspaceView::JournalKnowledgeWorkspaceView(
             &JournalKnowledgeWorkspaceView::updateNotes);
     connect(&m_environment, &AppEnvironment::recentlyOpenedNotesChanged, this,
             &JournalKnowledgeWorkspaceView::updateNotes);
+    followLanguage(this, [this] { retranslate(); });
+}
+
+void JournalKnowledgeWorkspaceView::retranslate()
+{
+    setWindowTitle(tr("Espace de travail"));
+    m_sectionLabel->setText(tr("Vue"));
+    m_search->setPlaceholderText(tr("Rechercher dans les notes"));
+    m_semantic->setText(tr("Recherche par le sens"));
+    setSymbolButtonTitle(m_research, tr("Assistance locale"));
+    m_buildingLabel->setText(tr("Préparation de la recherche locale…"));
+    m_unavailable->setText(
+        tr("Le modèle de recherche par le sens est indisponible pour cette langue."));
+    m_allViews->setText(tr("Toutes les vues"));
+    m_layoutLabel->setText(tr("Présentation"));
+    for (Layout kind : JournalKnowledgeWorkspace::allLayouts())
+        if (QAbstractButton *button = m_layouts->button(int(kind)))
+            button->setText(JournalKnowledgeWorkspace::title(kind));
+    m_emptyTitle->setText(tr("Aucune note"));
+    const QList<Status> statuses = JournalKnowledge::allStatuses();
+    for (qsizetype position = 0; position < m_kanbanTitles.size(); ++position)
+        m_kanbanTitles[position]->setText(JournalKnowledgeForms::statusLabel(statuses[position]));
+    m_tasksPlaceholder->setText(tr("Les tâches du serveur s’affichent dans le calendrier."));
+    setSymbolButtonTitle(m_previewClose, tr("Fermer"));
+    m_previewOpen->setText(tr("Ouvrir une note"));
+    m_close->setText(tr("Fermer"));
+    m_saveViewButton->setText(tr("Enregistrer une vue"));
+    // The sections' names are written again, and so are the rows, headers and cards.
+    m_section->clear();
     updateHeader();
     updateNotes();
 }
@@ -158,9 +186,9 @@ void JournalKnowledgeWorkspaceView::buildHeader(QWidget *header)
     auto *sectionRow = new QHBoxLayout;
     m_section = new QComboBox(header);
     m_section->setObjectName(QStringLiteral("journal.knowledge.workspace.section"));
-    auto *sectionLabel = new QLabel(tr("Vue"), header);
-    sectionLabel->setBuddy(m_section);
-    sectionRow->addWidget(sectionLabel);
+    m_sectionLabel = new QLabel(header);
+    m_sectionLabel->setBuddy(m_section);
+    sectionRow->addWidget(m_sectionLabel);
     sectionRow->addWidget(m_section);
     sectionRow->addStretch(1);
     column->addLayout(sectionRow);
@@ -170,15 +198,14 @@ void JournalKnowledgeWorkspaceView::buildHeader(QWidget *header)
 
     m_search = new QLineEdit(header);
     m_search->setObjectName(QStringLiteral("journal.knowledge.workspace.search"));
-    m_search->setPlaceholderText(tr("Rechercher dans les notes"));
     m_search->setClearButtonEnabled(true);
     column->addWidget(m_search);
     connect(m_search, &QLineEdit::textChanged, m_model, &JournalKnowledgeWorkspaceModel::setQuery);
 
     auto *semanticRow = new QHBoxLayout;
-    m_semantic = new QCheckBox(tr("Recherche par le sens"), header);
+    m_semantic = new QCheckBox(header);
     m_semantic->setObjectName(QStringLiteral("journal.knowledge.workspace.semantic"));
-    m_research = symbolButton(tr("Assistance locale"), QStringLiteral("text.magnifyingglass"),
+    m_research = symbolButton(QString(), QStringLiteral("text.magnifyingglass"),
                               QStringLiteral("journal.research.open"), JournalColor::accent);
     m_research->setParent(header);
     semanticRow->addWidget(m_semantic);
@@ -200,20 +227,18 @@ void JournalKnowledgeWorkspaceView::buildHeader(QWidget *header)
     busy->setMaximumHeight(10);
     busy->setTextVisible(false);
     buildingRow->addWidget(busy);
-    buildingRow->addWidget(secondaryLabel(tr("Préparation de la recherche locale…"), m_building,
-                                          AppTextStyle::caption));
+    m_buildingLabel = secondaryLabel(QString(), m_building, AppTextStyle::caption);
+    buildingRow->addWidget(m_buildingLabel);
     buildingRow->addStretch(1);
     column->addWidget(m_building);
 
-    m_unavailable =
-        secondaryLabel(tr("Le modèle de recherche par le sens est indisponible pour cette langue."),
-                       header, AppTextStyle::caption);
+    m_unavailable = secondaryLabel(QString(), header, AppTextStyle::caption);
     m_unavailable->setObjectName(QStringLiteral("journal.knowledge.workspace.unavailable"));
     column->addWidget(m_unavailable);
 
     m_allViews =
         new QPushButton(symbolIcon(QStringLiteral("arrow.uturn.backward"), JournalColor::accent),
-                        tr("Toutes les vues"), header);
+                        QString(), header);
     m_allViews->setObjectName(QStringLiteral("journal.knowledge.workspace.allViews"));
     m_allViews->setAutoDefault(false);
     connect(m_allViews, &QPushButton::clicked, m_model,
@@ -228,13 +253,13 @@ void JournalKnowledgeWorkspaceView::buildHeader(QWidget *header)
     auto *layoutRow = new QHBoxLayout(m_layoutRow);
     layoutRow->setContentsMargins(0, 0, 0, 0);
     layoutRow->setSpacing(0);
-    layoutRow->addWidget(new QLabel(tr("Présentation"), m_layoutRow));
+    m_layoutLabel = new QLabel(m_layoutRow);
+    layoutRow->addWidget(m_layoutLabel);
     layoutRow->addSpacing(8);
     m_layouts = new QButtonGroup(m_layoutRow);
     m_layouts->setExclusive(true);
     for (Layout kind : JournalKnowledgeWorkspace::allLayouts()) {
         auto *button = new QToolButton(m_layoutRow);
-        button->setText(JournalKnowledgeWorkspace::title(kind));
         button->setCheckable(true);
         button->setObjectName(QStringLiteral("journal.knowledge.workspace.layout.") +
                               QString::number(int(kind)));
@@ -260,9 +285,9 @@ void JournalKnowledgeWorkspaceView::buildNotesArea()
                JournalColor::secondaryText);
     emptyIcon->setAlignment(Qt::AlignCenter);
     emptyLayout->addWidget(emptyIcon);
-    QLabel *emptyTitle = textLabel(tr("Aucune note"), AppTextStyle::title3, QFont::Bold, m_empty);
-    emptyTitle->setAlignment(Qt::AlignCenter);
-    emptyLayout->addWidget(emptyTitle);
+    m_emptyTitle = textLabel(QString(), AppTextStyle::title3, QFont::Bold, m_empty);
+    m_emptyTitle->setAlignment(Qt::AlignCenter);
+    emptyLayout->addWidget(m_emptyTitle);
     emptyLayout->addStretch(1);
     m_area->addWidget(m_empty);
 
@@ -345,9 +370,9 @@ void JournalKnowledgeWorkspaceView::buildNotesArea()
         auto *columnLayout = new QVBoxLayout(column);
         columnLayout->setContentsMargins(0, 0, 0, 0);
         columnLayout->setSpacing(8);
-        QLabel *title = textLabel(JournalKnowledgeForms::statusLabel(statuses[position]),
-                                  AppTextStyle::headline, std::nullopt, column);
+        QLabel *title = textLabel(QString(), AppTextStyle::headline, std::nullopt, column);
         title->setContentsMargins(8, 0, 8, 0);
+        m_kanbanTitles.append(title);
         columnLayout->addWidget(title);
         auto *list = new QListView(column);
         list->setObjectName(QStringLiteral("journal.knowledge.workspace.kanban.") +
@@ -389,8 +414,7 @@ void JournalKnowledgeWorkspaceView::buildNotesArea()
     kanbanScroll->setWidget(columns);
     m_area->addWidget(kanbanScroll);
 
-    m_tasksPlaceholder = secondaryLabel(tr("Les tâches du serveur s’affichent dans le calendrier."),
-                                        m_area, AppTextStyle::body);
+    m_tasksPlaceholder = secondaryLabel(QString(), m_area, AppTextStyle::body);
     m_tasksPlaceholder->setAlignment(Qt::AlignCenter);
     m_area->addWidget(m_tasksPlaceholder);
 }
@@ -413,19 +437,20 @@ void JournalKnowledgeWorkspaceView::buildPreview()
     auto *top = new QHBoxLayout;
     m_previewTitle = textLabel(QString(), AppTextStyle::headline, std::nullopt, m_preview);
     top->addWidget(m_previewTitle, 1);
-    QToolButton *close = symbolButton(tr("Fermer"), QStringLiteral("xmark"),
-                                      QStringLiteral("journal.knowledge.workspace.preview.close"));
-    close->setParent(m_preview);
-    top->addWidget(close, 0, Qt::AlignTop);
+    m_previewClose = symbolButton(QString(), QStringLiteral("xmark"),
+                                  QStringLiteral("journal.knowledge.workspace.preview.close"));
+    m_previewClose->setParent(m_preview);
+    top->addWidget(m_previewClose, 0, Qt::AlignTop);
     layout->addLayout(top);
     m_previewText = new JournalMarkdownView(m_preview);
     m_previewText->setFitHeight(false);
     layout->addWidget(m_previewText, 1);
-    m_previewOpen = new QPushButton(tr("Ouvrir une note"), m_preview);
+    m_previewOpen = new QPushButton(m_preview);
     m_previewOpen->setObjectName(QStringLiteral("journal.knowledge.workspace.preview.open"));
     m_previewOpen->setAutoDefault(false);
     layout->addWidget(m_previewOpen, 0, Qt::AlignLeft);
-    connect(close, &QToolButton::clicked, m_model, [this] { m_model->setPreview(std::nullopt); });
+    connect(m_previewClose, &QToolButton::clicked, m_model,
+            [this] { m_model->setPreview(std::nullopt); });
     connect(m_previewOpen, &QPushButton::clicked, m_model, [this] {
         if (const std::optional<JournalSummary> note = m_model->previewedNote())
             m_model->open(*note);

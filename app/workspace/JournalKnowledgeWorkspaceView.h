@@ -62,6 +62,8 @@ private:
     void buildHeader(QWidget *header);
     void buildNotesArea();
     void buildPreview();
+    // The texts set once, in the language in force; the sections and rows written again.
+    void retranslate();
     void updateHeader();
     void updateNotes();
     void updatePreview();
@@ -88,18 +90,22 @@ private:
     QList<JournalSummary> m_notes;
     QList<JournalVoiceSummary> m_memos;
 
+    QLabel *m_sectionLabel;
     QComboBox *m_section;
     QLineEdit *m_search;
     QCheckBox *m_semantic;
     QToolButton *m_research;
     QWidget *m_building;
+    QLabel *m_buildingLabel;
     QLabel *m_unavailable;
     QPushButton *m_allViews;
     QWidget *m_layoutRow;
+    QLabel *m_layoutLabel;
     QButtonGroup *m_layouts;
 
     QStackedWidget *m_area;
     QWidget *m_empty;
+    QLabel *m_emptyTitle;
     QLabel *m_tasksPlaceholder;
     std::function<QWidget *(QWidget *parent)> m_serverTasks;
     QWidget *m_tasksList = nullptr;
@@ -111,14 +117,18 @@ private:
     QStandardItemModel *m_tableModel;
     QWidget *m_kanbanPage;
     QList<QListView *> m_kanban;
+    QList<QLabel *> m_kanbanTitles;
     QList<JournalKnowledgeRowsModel *> m_kanbanModels;
     // Per column: the memos (as -1 - index) then the notes shown there.
     QList<QList<int>> m_kanbanRows;
 
     QWidget *m_preview;
     QLabel *m_previewTitle;
+    QToolButton *m_previewClose;
     JournalMarkdownView *m_previewText;
     QPushButton *m_previewOpen;
+    QPushButton *m_close;
+    QPushButton *m_saveViewButton;
 
     QPointer<QDialog> m_saveView;
     QPointer<QDialog> m_researchSheet;

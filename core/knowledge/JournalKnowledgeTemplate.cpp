@@ -6,10 +6,10 @@ namespace brivalen::JournalKnowledgeTemplates {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("JournalKnowledgeTemplate", text);
-}
+// Labels and headings are shown, and the headings written, in the language in force.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(JournalKnowledgeTemplate)
+};
 
 } // namespace
 
@@ -24,15 +24,16 @@ QString label(JournalKnowledgeTemplate kind)
 {
     switch (kind) {
     case JournalKnowledgeTemplate::blank:
-        return tr("Note rapide");
+        return Texts::tr("Note rapide");
     case JournalKnowledgeTemplate::project:
-        return tr("Projet");
+        return Texts::tr("Projet");
     case JournalKnowledgeTemplate::meeting:
-        return tr("Réunion");
+        return Texts::tr("Réunion");
     case JournalKnowledgeTemplate::reading:
-        return tr("Lecture");
+        // Reading, not playing.
+        return Texts::tr("Lecture", "template");
     case JournalKnowledgeTemplate::decision:
-        return tr("Décision");
+        return Texts::tr("Décision");
     }
     return {};
 }
@@ -43,13 +44,13 @@ QStringList sections(JournalKnowledgeTemplate kind)
     case JournalKnowledgeTemplate::blank:
         return {};
     case JournalKnowledgeTemplate::project:
-        return {tr("Objectif"), tr("Décisions"), tr("Prochaines actions")};
+        return {Texts::tr("Objectif"), Texts::tr("Décisions"), Texts::tr("Prochaines actions")};
     case JournalKnowledgeTemplate::meeting:
-        return {tr("Participants"), tr("Décisions"), tr("Prochaines actions")};
+        return {Texts::tr("Participants"), Texts::tr("Décisions"), Texts::tr("Prochaines actions")};
     case JournalKnowledgeTemplate::reading:
-        return {tr("Source"), tr("Idées essentielles"), tr("Notes liées")};
+        return {Texts::tr("Source"), Texts::tr("Idées essentielles"), Texts::tr("Notes liées")};
     case JournalKnowledgeTemplate::decision:
-        return {tr("Contexte"), tr("Options"), tr("Décision")};
+        return {Texts::tr("Contexte"), Texts::tr("Options"), Texts::tr("Décision")};
     }
     return {};
 }

@@ -192,6 +192,52 @@ EN = {
 "Rétablie, car modifiée ailleurs : « %1 »": "Restored, as it was edited elsewhere: “%1”",
 # i52a
 "La fin est avant le début : changez l'une des deux pour enregistrer.": "The end is before the start: change one of them to save.",
+# i52b
+"Note rapide": "Quick note",
+("template", "Lecture"): "Reading",
+"Réunion": "Meeting",
+"Décision": "Decision",
+"Objectif": "Goal",
+"Décisions": "Decisions",
+"Prochaines actions": "Next actions",
+"Participants": "Participants",
+"Source": "Source",
+"Idées essentielles": "Key ideas",
+"Contexte": "Context",
+"Options": "Options",
+"Projet": "Project",
+"Notes liées": "Linked notes",
+"À traiter": "To do",
+"En cours": "In progress",
+"Terminé": "Done",
+"Archivé": "Archived",
+"Toutes les notes": "All notes",
+"Souvenirs vocaux": "Voice memories",
+"Boîte de réception": "Inbox",
+"Projets": "Projects",
+"Favoris": "Favourites",
+"Notes récentes": "Recent notes",
+"À revoir": "To review",
+"Actions ouvertes": "Open actions",
+"Vues enregistrées": "Saved views",
+"Tâches du serveur": "Server tasks",
+"Liste": "List",
+"Tableau": "Table",
+"Kanban": "Kanban",
+"Résumé extractif": "Extractive summary",
+"Question sur les sources": "Question about the sources",
+"Suggestions de liens": "Link suggestions",
+"Toutes les dates": "All dates",
+"7 derniers jours": "Last 7 days",
+"30 derniers jours": "Last 30 days",
+"Cette année": "This year",
+"Tableau blanc": "Whiteboard",
+"Photo": "Photo",
+"Sans titre": "Untitled",
+"Mémo vocal": "Voice memo",
+"Son audio n'est pas encore sur cet appareil.": "Its audio is not on this device yet.",
+"Pas assez de place : l'export demande environ %1, il en reste %2.": "Not enough space: the export needs about %1, %2 is left.",
+"la synchronisation remplace le coffre en ce moment ; réessayez dans un instant": "the sync is replacing the vault right now; try again in a moment",
 }
 
 # Texts with a count: the English singular and plural forms.
@@ -231,7 +277,11 @@ def fill(match):
         body = ''.join('\n            <numerusform>%s</numerusform>' % escape(f) for f in forms)
         translation = '<translation>%s\n        </translation>' % body
     else:
-        english = EN.get(source)
+        # A text that means two things carries a comment telling which.
+        comment = re.search(r'<comment>(.*?)</comment>', block, flags=re.S)
+        english = EN.get((html.unescape(comment.group(1)), source)) if comment else None
+        if english is None:
+            english = EN.get(source)
         if english is None:
             missing.append(source)
             return block

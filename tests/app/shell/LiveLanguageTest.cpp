@@ -1,7 +1,10 @@
+#include "app/compose/JournalComposeView.h"
 #include "app/library/LibraryColumns.h"
+#include "app/library/LibraryKnowledgeNavigation.h"
 #include "app/services/AppLanguageState.h"
 #include "app/shell/BrivalenApp.h"
 #include "app/shell/MainWindow.h"
+#include "app/workspace/JournalKnowledgeWorkspaceView.h"
 #include "tests/app/library/LibraryAppFixture.h"
 
 #include <QAbstractButton>
@@ -15,6 +18,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTranslator>
 
 #include <algorithm>
 
@@ -30,7 +35,12 @@ void collectRows(const QAbstractItemView *view, const QModelIndex &parent, QStri
     const QAbstractItemModel *model = view->model();
     for (int row = 0; row < model->rowCount(parent); ++row) {
         const QModelIndex index = model->index(row, 0, parent);
-        texts << where + index.data(Qt::DisplayRole).toString();
+        const QString shown = index.data(Qt::DisplayRole).toString();
+        texts << where + shown;
+        // What a row says beside its title (its date, its state), as it is read aloud.
+        const QString spoken = index.data(Qt::AccessibleTextRole).toString();
+        if (!spoken.isEmpty() && spoken != shown)
+            texts << where + QStringLiteral("spoken: ") + spoken;
         if (model->hasChildren(index))
             collectRows(view, index, texts, where);
     }
@@ -104,10 +114,54 @@ QString differences(const QStringList &live, const QStringList &fresh)
            QStringLiteral("\nat a fresh start only:\n  ") + onlyFresh.join(QStringLiteral("\n  "));
 }
 
+// Asked last, after the application's own translations: notes every text of the application
+// that found none.
+class UntranslatedTexts : public QTranslator {
+public:
+    QString translate(const char *context, const char *sourceText, const char *disambiguation,
+                      int n) const override
+    {
+        Q_UNUSED(disambiguation);
+        Q_UNUSED(n);
+        const QLatin1String name(context);
+        // Qt's own texts are English in their source.
+        const bool qt =
+            name.startsWith(QLatin1Char('Q')) && !name.startsWith(QLatin1String("brivalen::"));
+        if (recording && !qt && sourceText && *sourceText)
+            missing.insert(name + QStringLiteral(": ") + QString::fromUtf8(sourceText));
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+
+    bool recording = false;
+    mutable QSet<QString> missing;
+};
+
 class LiveLanguageTest : public LibraryAppFixture {
 protected:
+    void SetUp() override
+    {
+        LibraryAppFixture::SetUp();
+        // A note of yesterday, in the timeline under its month and in the workspace.
+        JournalEntry::Fields fields;
+        fields.id = QUuid::createUuid();
+        fields.createdAt = m_app->environment().clock()->now().addDays(-1);
+        fields.text = QStringLiteral("Réparer le vélo\nLa chaîne saute.");
+        JournalKnowledge knowledge;
+        knowledge.status = JournalKnowledge::Status::inbox;
+        fields.knowledge = knowledge;
+        m_note = store().createEntry(fields);
+        QCoreApplication::installTranslator(&m_untranslated);
+    }
+    void TearDown() override
+    {
+        QCoreApplication::removeTranslator(&m_untranslated);
+        LibraryAppFixture::TearDown();
+    }
+
     // The library window on the calendar, its sidebar beside it, and the settings window on the
-    // display page.
+    // display page; then the home list with the note open in the composer beside it, and the
+    // workspace over the window.
     void openViews()
     {
         clickSidebar(SidebarItem::calendar());
@@ -124,6 +178,31 @@ protected:
         ASSERT_TRUE(display);
         display->click();
         QCoreApplication::processEvents();
+
+        clickSidebar(SidebarItem::allNotes());
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return m_app->environment().searchNotes(QString()).size() == 1 &&
+                   model().state().journalSummaries.size() == 1;
+        }));
+        model().knowledgeNavigation().openLinkedNote(m_note.id);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            auto *composer = qobject_cast<JournalComposeView *>(view().columns()->detailWidget());
+            return composer && composer->model().draftReady() &&
+                   composer->model().currentRevision().has_value();
+        }));
+        model().knowledgeNavigation().presentKnowledgeSheet(
+            LibraryViewState::KnowledgeSheet::workspace);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            QDialog *sheet = view().presentedSheet(LibraryView::Sheet::knowledge);
+            return sheet && sheet->isVisible();
+        }));
+        ASSERT_TRUE(workspace());
+    }
+
+    JournalKnowledgeWorkspaceView *workspace()
+    {
+        return qobject_cast<JournalKnowledgeWorkspaceView *>(
+            view().presentedSheet(LibraryView::Sheet::knowledge));
     }
 
     // The texts of the library window on the calendar, then on the home list, and of the
@@ -131,10 +210,11 @@ protected:
     QList<QStringList> texts()
     {
         QList<QStringList> all;
-        clickSidebar(SidebarItem::calendar());
-        QTest::qWait(50);
+        all << visibleTexts(workspace());
         all << visibleTexts(m_window);
-        clickSidebar(SidebarItem::allNotes());
+        workspace()->reject();
+        QCoreApplication::processEvents();
+        clickSidebar(SidebarItem::calendar());
         QTest::qWait(50);
         all << visibleTexts(m_window);
         all << visibleTexts(m_app->settingsWindow());
@@ -163,6 +243,9 @@ protected:
         AppLanguageState::shared().setLanguage(language);
         startApp();
     }
+
+    JournalEntryFile m_note;
+    UntranslatedTexts m_untranslated;
 };
 
 TEST_F(LiveLanguageTest, EveryOpenViewShowsTheChosenLanguageAsAtAFreshStart)
@@ -172,6 +255,8 @@ TEST_F(LiveLanguageTest, EveryOpenViewShowsTheChosenLanguageAsAtAFreshStart)
         // Started in the other language, switched with the windows open.
         restart(code == QLatin1String("en") ? QStringLiteral("fr") : QStringLiteral("en"));
         openViews();
+        m_untranslated.missing.clear();
+        m_untranslated.recording = code == QLatin1String("en");
         chooseLanguage(code);
         const QList<QStringList> live = texts();
 
@@ -180,13 +265,80 @@ TEST_F(LiveLanguageTest, EveryOpenViewShowsTheChosenLanguageAsAtAFreshStart)
         ASSERT_EQ(AppLanguageState::shared().effectiveLanguage(), code);
         openViews();
         const QList<QStringList> fresh = texts();
-        const char *names[] = {"library window on the calendar", "library window on the home list",
-                               "settings window"};
-        for (int i = 0; i < 3; ++i)
+        m_untranslated.recording = false;
+        const char *names[] = {"workspace", "library window on the home list with the composer",
+                               "library window on the calendar", "settings window"};
+        // Every text the application showed in English was translated.
+        QStringList missing = m_untranslated.missing.values();
+        missing.sort();
+        EXPECT_EQ(missing, QStringList());
+        for (int i = 0; i < 4; ++i)
             EXPECT_EQ(differences(live[i], fresh[i]), QString())
                 << names[i] << "\n"
                 << differences(live[i], fresh[i]).toStdString();
     }
+}
+
+// In English, the workspace's sections, the saved-view sheet's statuses and periods and quick
+// capture's templates are English, and nothing the application shows lacks its translation.
+TEST_F(LiveLanguageTest, EnglishLeavesNoTextUntranslated)
+{
+    restart(QStringLiteral("en"));
+    m_untranslated.missing.clear();
+    m_untranslated.recording = true;
+    openViews();
+    const auto items = [](QComboBox *combo) {
+        QStringList texts;
+        for (int i = 0; i < combo->count(); ++i)
+            texts << combo->itemText(i);
+        return texts;
+    };
+    auto *section =
+        workspace()->findChild<QComboBox *>(QStringLiteral("journal.knowledge.workspace.section"));
+    ASSERT_TRUE(section);
+    EXPECT_TRUE(items(section).contains(QStringLiteral("Voice memories")))
+        << items(section).join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(items(section).contains(QStringLiteral("Inbox")));
+
+    auto *saveView = workspace()->findChild<QPushButton *>(
+        QStringLiteral("journal.knowledge.workspace.saveView"));
+    ASSERT_TRUE(saveView);
+    saveView->click();
+    QDialog *editor = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        editor = workspace()->findChild<QDialog *>(QStringLiteral("journal.savedView.editor"));
+        return editor && editor->isVisible();
+    }));
+    auto *status = editor->findChild<QComboBox *>(QStringLiteral("journal.savedView.status"));
+    auto *period = editor->findChild<QComboBox *>(QStringLiteral("journal.savedView.period"));
+    ASSERT_TRUE(status && period);
+    EXPECT_TRUE(items(status).contains(QStringLiteral("To do")))
+        << items(status).join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(items(period),
+              (QStringList{QStringLiteral("All dates"), QStringLiteral("Last 7 days"),
+                           QStringLiteral("Last 30 days"), QStringLiteral("This year")}));
+    editor->reject();
+    workspace()->reject();
+    QCoreApplication::processEvents();
+
+    model().knowledgeNavigation().presentKnowledgeSheet(LibraryViewState::KnowledgeSheet::capture);
+    QDialog *capture = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        capture = view().presentedSheet(LibraryView::Sheet::knowledge);
+        return capture && capture->isVisible();
+    }));
+    auto *templates = capture->findChild<QComboBox *>(QStringLiteral("journal.capture.template"));
+    ASSERT_TRUE(templates);
+    EXPECT_EQ(items(templates),
+              (QStringList{QStringLiteral("Quick note"), QStringLiteral("Project"),
+                           QStringLiteral("Meeting"), QStringLiteral("Reading"),
+                           QStringLiteral("Decision")}));
+    capture->reject();
+
+    m_untranslated.recording = false;
+    QStringList missing = m_untranslated.missing.values();
+    missing.sort();
+    EXPECT_EQ(missing, QStringList());
 }
 
 } // namespace
