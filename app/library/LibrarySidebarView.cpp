@@ -9,6 +9,7 @@
 #include "app/library/LibraryPageActions.h"
 #include "app/library/LibraryPageDrops.h"
 #include "app/library/LibraryWindowModel.h"
+#include "app/services/AppEnvironment.h"
 #include "app/services/LibraryModel.h"
 
 #include <QApplication>
@@ -392,6 +393,12 @@ LibrarySidebarView::LibrarySidebarView(LibraryWindowModel &window, QWidget *pare
 
     buildRowButtons();
     connect(&m_window, &LibraryWindowModel::stateChanged, this, &LibrarySidebarView::refresh);
+    // The tags and collections in use are known once the window has read the pages: after the
+    // change of state that published them.
+    connect(&m_window.environment(), &AppEnvironment::knownTagsChanged, this,
+            &LibrarySidebarView::refresh);
+    connect(&m_window.environment(), &AppEnvironment::knownCollectionsChanged, this,
+            &LibrarySidebarView::refresh);
     // The rows' titles are made in the language in force: made again at every change.
     followLanguage(this, [this] {
         m_tree->setAccessibleName(tr("Barre latérale"));

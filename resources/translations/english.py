@@ -164,6 +164,12 @@ EN = {
 "Aucun tag": "No tags",
 "Aucune collection": "No collections",
 "La note est ouverte dans l’éditeur. Fermez-la, puis changez son statut.": "The note is open in the editor. Close it, then change its status.",
+# i54a
+"Aucun souvenir pour ce tag": "No memories for this tag",
+"Cliquez de nouveau sur le tag pour tout afficher.": "Click the tag again to show everything.",
+"Associer à ce groupe sans déplacer la page.": "Add to this group without moving the page.",
+"Affiche de nouveau tous les souvenirs": "Shows all memories again",
+"N'affiche que les souvenirs portant ce tag": "Shows only the memories with this tag",
 }
 
 # Texts with a count: the English singular and plural forms.
