@@ -34,9 +34,125 @@ bool containsFolded(const QString &text, const QString &folded)
 
 } // namespace
 
+JournalRowThumbnails::JournalRowThumbnails(AppEnvironment &environment, Loaded loaded,
+                                           QObject *parent)
+    : QObject(parent)
+    , m_environment(environment)
+    , m_loaded(std::move(loaded))
+{
+}
+
+std::optional<QByteArray> JournalRowThumbnails::thumbnail(const JournalSummary &summary,
+                                                          bool load) const
+{
+    if (summary.thumbnail)
+        return summary.thumbnail;
+    if (summary.photoCount < 1 || summary.unreadable)
+        return std::nullopt;
+    const QString &name = summary.file.filename;
+    if (const auto found = m_detached.constFind(name); found != m_detached.constEnd())
+        return *found;
+    const JournalThumbnailCache::Answer cached = m_environment.thumbnails().get(name);
+    if (cached) {
+        m_detached.insert(name, *cached);
+        return *cached;
+    }
+    if (load)
+        this->load(summary);
+    return std::nullopt;
+}
+
+QImage JournalRowThumbnails::image(const JournalSummary &summary, bool load) const
+{
+    const std::optional<QByteArray> bytes = thumbnail(summary, load);
+    if (!bytes)
+        return {};
+    const QString &name = summary.file.filename;
+    if (const auto found = m_images.constFind(name); found != m_images.constEnd())
+        return *found;
+    const QImage decoded = QImage::fromData(*bytes);
+    // Decoded photos are kept for the rows in sight, not for a whole scrolled-through timeline.
+    if (m_images.size() >= 200)
+        m_images.clear();
+    m_images.insert(name, decoded);
+    m_decodes.insert(name, !decoded.isNull());
+    return decoded;
+}
+
+bool JournalRowThumbnails::hasImage(const JournalSummary &summary) const
+{
+    if (summary.unreadable || !thumbnail(summary, false))
+        return false;
+    if (const auto found = m_decodes.constFind(summary.file.filename);
+        found != m_decodes.constEnd())
+        return *found;
+    return !image(summary, false).isNull();
+}
+
+void JournalRowThumbnails::keepOnly(const QSet<QString> &filenames)
+{
+    for (auto it = m_detached.begin(); it != m_detached.end();) {
+        if (filenames.contains(it.key()))
+            ++it;
+        else
+            it = m_detached.erase(it);
+    }
+    for (auto it = m_decodes.begin(); it != m_decodes.end();) {
+        if (filenames.contains(it.key()))
+            ++it;
+        else
+            it = m_decodes.erase(it);
+    }
+    m_images.clear();
+}
+
+void JournalRowThumbnails::store(const QString &filename,
+                                 const std::optional<QByteArray> &thumbnail)
+{
+    m_environment.thumbnails().set(thumbnail, filename);
+    m_detached.insert(filename, thumbnail);
+    m_images.remove(filename);
+    m_decodes.remove(filename);
+}
+
+void JournalRowThumbnails::load(const JournalSummary &summary) const
+{
+    const QString name = summary.file.filename;
+    if (m_loading.contains(name))
+        return;
+    m_loading.insert(name);
+    const JournalEntryStore store = m_environment.journalStore();
+    const JournalEntryFile file = summary.file;
+    auto *self = const_cast<JournalRowThumbnails *>(this);
+    auto *watcher = new QFutureWatcher<std::optional<QByteArray>>(self);
+    connect(watcher, &QFutureWatcher<std::optional<QByteArray>>::finished, self,
+            [self, watcher, name] {
+                watcher->deleteLater();
+                self->m_loading.remove(name);
+                if (self->m_loaded)
+                    self->m_loaded(name, watcher->result());
+            });
+    watcher->setFuture(QtConcurrent::run([store, file]() -> std::optional<QByteArray> {
+        try {
+            const JournalEntry entry = store.inventory(file, true).entry;
+            if (!entry.photo)
+                return std::nullopt;
+            return journalThumbnailData(*entry.photo);
+        } catch (...) {
+            return std::nullopt;
+        }
+    }));
+}
+
 JournalEntryListModel::JournalEntryListModel(JournalViewContext context, QObject *parent)
     : QAbstractListModel(parent)
     , m_context(context)
+    , m_thumbnails(new JournalRowThumbnails(
+          context.environment,
+          [this](const QString &filename, const std::optional<QByteArray> &thumbnail) {
+              applyThumbnail(filename, thumbnail);
+          },
+          this))
 {
 }
 
@@ -48,13 +164,7 @@ void JournalEntryListModel::setSummaries(QList<JournalSummary> summaries)
     for (const JournalSummary &summary : std::as_const(m_summaries))
         names.insert(summary.file.filename);
     // Rows that went away forget what they loaded.
-    for (auto it = m_detached.begin(); it != m_detached.end();) {
-        if (names.contains(it.key()))
-            ++it;
-        else
-            it = m_detached.erase(it);
-    }
-    m_images.clear();
+    m_thumbnails->keepOnly(names);
     rebuildRows();
     endResetModel();
 }
@@ -128,63 +238,12 @@ QVariant JournalEntryListModel::data(const QModelIndex &index, int role) const
 
 std::optional<QByteArray> JournalEntryListModel::thumbnail(int row, bool load) const
 {
-    const JournalSummary &shown = summary(row);
-    if (shown.thumbnail)
-        return shown.thumbnail;
-    if (shown.photoCount < 1 || shown.unreadable)
-        return std::nullopt;
-    const QString &name = shown.file.filename;
-    if (const auto found = m_detached.constFind(name); found != m_detached.constEnd())
-        return *found;
-    const JournalThumbnailCache::Answer cached = m_context.environment.thumbnails().get(name);
-    if (cached) {
-        m_detached.insert(name, *cached);
-        return *cached;
-    }
-    if (load)
-        loadThumbnail(shown);
-    return std::nullopt;
+    return m_thumbnails->thumbnail(summary(row), load);
 }
 
 QImage JournalEntryListModel::thumbnailImage(int row, bool load) const
 {
-    const std::optional<QByteArray> bytes = thumbnail(row, load);
-    if (!bytes)
-        return {};
-    const QString &name = summary(row).file.filename;
-    if (const auto found = m_images.constFind(name); found != m_images.constEnd())
-        return *found;
-    const QImage image = QImage::fromData(*bytes);
-    m_images.insert(name, image);
-    return image;
-}
-
-void JournalEntryListModel::loadThumbnail(const JournalSummary &summary) const
-{
-    const QString name = summary.file.filename;
-    if (m_loading.contains(name))
-        return;
-    m_loading.insert(name);
-    const JournalEntryStore store = m_context.environment.journalStore();
-    const JournalEntryFile file = summary.file;
-    auto *self = const_cast<JournalEntryListModel *>(this);
-    auto *watcher = new QFutureWatcher<std::optional<QByteArray>>(self);
-    connect(watcher, &QFutureWatcher<std::optional<QByteArray>>::finished, self,
-            [self, watcher, name] {
-                watcher->deleteLater();
-                self->m_loading.remove(name);
-                self->applyThumbnail(name, watcher->result());
-            });
-    watcher->setFuture(QtConcurrent::run([store, file]() -> std::optional<QByteArray> {
-        try {
-            const JournalEntry entry = store.inventory(file, true).entry;
-            if (!entry.photo)
-                return std::nullopt;
-            return journalThumbnailData(*entry.photo);
-        } catch (...) {
-            return std::nullopt;
-        }
-    }));
+    return m_thumbnails->image(summary(row), load);
 }
 
 void JournalEntryListModel::applyThumbnail(const QString &filename,
@@ -200,9 +259,7 @@ void JournalEntryListModel::applyThumbnail(const QString &filename,
     // The row went away or shows another revision now: the result is dropped.
     if (row < 0)
         return;
-    m_context.environment.thumbnails().set(thumbnail, filename);
-    m_detached.insert(filename, thumbnail);
-    m_images.remove(filename);
+    m_thumbnails->store(filename, thumbnail);
     Q_EMIT dataChanged(index(row), index(row));
     Q_EMIT thumbnailLoaded(filename);
 }
@@ -253,6 +310,18 @@ JournalEntryLinkDelegate::layout(const JournalEntryListModel &model, int row, in
                                  const QDateTime &now)
 {
     const JournalSummary &summary = model.summary(row);
+    const QImage image = summary.unreadable ? QImage() : model.thumbnailImage(row, false);
+    const bool hasThumbnail = summary.thumbnail.has_value() ||
+                              (!summary.unreadable && model.thumbnail(row, false).has_value());
+    return layout(summary, image, hasThumbnail,
+                  model.context().sync.journalBackupStatus(summary.file), width, now);
+}
+
+JournalEntryLinkDelegate::Layout
+JournalEntryLinkDelegate::layout(const JournalSummary &summary, const QImage &image,
+                                 bool hasThumbnail, const std::optional<MemoBackupStatus> &status,
+                                 int width, const QDateTime &now)
+{
     const AppDisplay &display = AppDisplay::shared();
     const QColor primary = journalWindowPalette(display.traits()).color(QPalette::WindowText);
     const QColor secondary = journalColor(JournalColor::secondaryText);
@@ -260,9 +329,6 @@ JournalEntryLinkDelegate::layout(const JournalEntryListModel &model, int row, in
     Builder builder{width, cardTop, {}};
     const int inner = std::max(1, width - 2 * padding);
 
-    const QImage image = summary.unreadable ? QImage() : model.thumbnailImage(row, false);
-    const bool hasThumbnail = summary.thumbnail.has_value() ||
-                              (!summary.unreadable && model.thumbnail(row, false).has_value());
     if (!image.isNull()) {
         result.photo = QRect(0, builder.y, width, photoHeight);
         if (summary.photoCount >= 2) {
@@ -443,8 +509,7 @@ JournalEntryLinkDelegate::layout(const JournalEntryListModel &model, int row, in
     }
     builder.y += 12;
 
-    const std::optional<JournalBackupLabel> backup =
-        JournalBackupLabel::of(model.context().sync.journalBackupStatus(summary.file));
+    const std::optional<JournalBackupLabel> backup = JournalBackupLabel::of(status);
     if (backup) {
         builder.y += builder.add(padding, inner, backup->text, display.font(AppTextStyle::caption),
                                  backup->warning ? journalColor(JournalColor::warning) : secondary,
@@ -483,16 +548,24 @@ void JournalEntryLinkDelegate::paint(QPainter *painter, const QStyleOptionViewIt
     model->thumbnail(index.row());
     const Layout card =
         layout(*model, index.row(), option.rect.width(), QDateTime::currentDateTimeUtc());
+    paintCard(painter, option.rect, card,
+              card.photo.isNull() ? QImage() : model->thumbnailImage(index.row()),
+              option.state & QStyle::State_Selected);
+}
+
+void JournalEntryLinkDelegate::paintCard(QPainter *painter, const QRect &rect, const Layout &card,
+                                         const QImage &image, bool selected)
+{
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->translate(option.rect.topLeft());
+    painter->translate(rect.topLeft());
 
-    const QRectF outline(0.5, cardTop + 0.5, option.rect.width() - 1,
+    const QRectF outline(0.5, cardTop + 0.5, rect.width() - 1,
                          card.height - cardTop - cardBottom - 1);
     QPainterPath shape;
     shape.addRoundedRect(outline, JournalCard::cornerRadius, JournalCard::cornerRadius);
     painter->fillPath(shape, journalColor(JournalColor::cardFill));
-    if (option.state & QStyle::State_Selected)
+    if (selected)
         painter->fillPath(shape, QColor(journalColor(JournalColor::accent).red(),
                                         journalColor(JournalColor::accent).green(),
                                         journalColor(JournalColor::accent).blue(), 28));
@@ -500,7 +573,6 @@ void JournalEntryLinkDelegate::paint(QPainter *painter, const QStyleOptionViewIt
     if (!card.photo.isNull()) {
         painter->save();
         painter->setClipPath(shape);
-        const QImage image = model->thumbnailImage(index.row());
         // Scaled to fill, centred, cut to the frame.
         const QSize scaled = image.size().scaled(card.photo.size(), Qt::KeepAspectRatioByExpanding);
         const QRect target(card.photo.center().x() - scaled.width() / 2 + 1,
@@ -546,7 +618,7 @@ void JournalEntryLinkDelegate::paint(QPainter *painter, const QStyleOptionViewIt
     QColor stroke = journalColor(JournalColor::cardStroke);
     painter->setPen(QPen(stroke, 1));
     painter->drawLine(QPointF(padding, card.dividerY + 0.5),
-                      QPointF(option.rect.width() - padding, card.dividerY + 0.5));
+                      QPointF(rect.width() - padding, card.dividerY + 0.5));
     stroke.setAlphaF(JournalCard::borderOpacity);
     painter->setPen(QPen(stroke, 1));
     painter->setBrush(Qt::NoBrush);

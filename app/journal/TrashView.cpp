@@ -2,10 +2,10 @@
 
 #include "app/journal/JournalBrowsing.h"
 
-#include "app/kit/TextLabels.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/kit/TextLabels.h"
 #include "app/kit/WarningRow.h"
 #include "app/services/AppEnvironment.h"
 #include "app/services/AppLanguageState.h"
@@ -59,8 +59,9 @@ TrashView::TrashView(AppEnvironment &environment, SyncControl &sync, JournalHalf
     m_warning->setObjectName(QStringLiteral("trash.warning"));
     content->addWidget(m_warning);
 
+    // The journal entries take the height the sheet has, shared with the memos when both show.
     m_journalSlot = new QVBoxLayout;
-    content->addLayout(m_journalSlot);
+    content->addLayout(m_journalSlot, 1);
 
     m_purgeSection = new QWidget(m_content);
     auto *purgeLayout = new QVBoxLayout(m_purgeSection);
@@ -112,8 +113,8 @@ TrashView::TrashView(AppEnvironment &environment, SyncControl &sync, JournalHalf
     applyJournalFont(emptyTitle, AppTextStyle::title2, QFont::DemiBold);
     emptyLayout->addWidget(emptyTitle);
     auto *emptyText = secondaryLabel(tr("Les entrées du journal restent récupérables dans cette "
-                                    "corbeille. Les souvenirs vocaux sont conservés 30 jours."),
-                                 m_empty);
+                                        "corbeille. Les souvenirs vocaux sont conservés 30 jours."),
+                                     m_empty);
     emptyText->setAlignment(Qt::AlignCenter);
     emptyLayout->addWidget(emptyText);
     emptyLayout->addStretch(1);

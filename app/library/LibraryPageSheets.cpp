@@ -208,24 +208,31 @@ QDialog *buildOrganizationManager(LibraryViewModel &model, QWidget *parent)
 {
     const JournalOrganization known = model.state().knownOrganization(model.model());
     QPointer<LibraryViewModel> target(&model);
+    auto sheetOf = std::make_shared<QPointer<JournalOrganizationManager>>();
+    // The lists follow the window's reloads: a renamed label shows under its new name.
+    const auto relist = [&model, sheetOf] {
+        if (!*sheetOf)
+            return;
+        const JournalOrganization current = model.state().knownOrganization(model.model());
+        (*sheetOf)->setLabels(current.tags, current.collections);
+    };
     auto *sheet = new JournalOrganizationManager(
         known.tags, known.collections, true,
-        [target](JournalOrganization::Group group, const QString &name,
-                 const std::optional<QString> &newName, std::function<void(bool)> done) {
+        [target, relist](JournalOrganization::Group group, const QString &name,
+                         const std::optional<QString> &newName, std::function<void(bool)> done) {
             if (!target) {
                 done(false);
                 return;
             }
-            target->pageActions().changeOrganization(
-                group, name, newName,
-                [done](std::exception_ptr failure) { done(failure == nullptr); });
+            // The reload may have come while the sheet waited: it lists what is known now.
+            target->pageActions().changeOrganization(group, name, newName,
+                                                     [done, relist](std::exception_ptr failure) {
+                                                         done(failure == nullptr);
+                                                         relist();
+                                                     });
         },
         parent);
-    // The lists follow the window's reloads: a renamed label shows under its new name.
-    const auto relist = [&model, sheet] {
-        const JournalOrganization current = model.state().knownOrganization(model.model());
-        sheet->setLabels(current.tags, current.collections);
-    };
+    *sheetOf = sheet;
     QObject::connect(&model, &LibraryViewModel::stateChanged, sheet, relist);
     if (LibraryModel *library = model.model())
         QObject::connect(library, &LibraryModel::memosChanged, sheet, relist);

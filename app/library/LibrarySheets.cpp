@@ -1,6 +1,7 @@
 #include "app/library/LibrarySheets.h"
 
 #include "app/journal/JournalBrowsing.h"
+#include "app/journal/JournalEntryList.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/SymbolIcon.h"
@@ -10,6 +11,7 @@
 #include "app/library/LibraryMenus.h"
 #include "app/library/LibraryWindowModel.h"
 #include "app/services/LibraryModel.h"
+#include "app/services/SyncControl.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -415,15 +417,53 @@ void JournalOrganizationManager::refreshWorking()
 
 namespace {
 
-// A row of the places list: the symbol, the title, and the place and date below it in the
-// secondary colour.
+// A row of the places list: an entry as the journal lists' card; a memo (or the empty state) as
+// the symbol, the title, and the text below it in the secondary colour.
 class PlacesRowDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    PlacesRowDelegate(const QList<JournalSummary> &entries, JournalRowThumbnails &thumbnails,
+                      const SyncControl *sync, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , m_entries(entries)
+        , m_thumbnails(thumbnails)
+        , m_sync(sync)
+    {
+    }
+
+    // The card of an entry row at a width, with its photo when one is at hand.
+    JournalEntryLinkDelegate::Layout card(int row, int width, QImage *photo = nullptr) const
+    {
+        const JournalSummary &entry = m_entries.at(row);
+        const QImage image = entry.unreadable ? QImage() : m_thumbnails.image(entry, false);
+        if (photo)
+            *photo = image;
+        return JournalEntryLinkDelegate::layout(
+            entry, image,
+            entry.thumbnail.has_value() ||
+                (!entry.unreadable && m_thumbnails.thumbnail(entry, false).has_value()),
+            m_sync ? m_sync->journalBackupStatus(entry.file) : std::nullopt, std::max(200, width),
+            QDateTime::currentDateTimeUtc());
+    }
+
+    static int rowWidth(const QStyleOptionViewItem &option)
+    {
+        if (const auto *view = qobject_cast<const QAbstractItemView *>(option.widget))
+            return view->viewport()->width();
+        return option.rect.width();
+    }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override
     {
+        if (index.row() < m_entries.size()) {
+            m_thumbnails.thumbnail(m_entries.at(index.row()));
+            QImage photo;
+            const JournalEntryLinkDelegate::Layout made =
+                card(index.row(), option.rect.width(), &photo);
+            JournalEntryLinkDelegate::paintCard(painter, option.rect, made, photo,
+                                                option.state & QStyle::State_Selected);
+            return;
+        }
         QStyleOptionViewItem base = option;
         initStyleOption(&base, index);
         // The option's text has its line breaks turned into separators: read the row's own.
@@ -465,6 +505,10 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
+        if (index.row() < m_entries.size()) {
+            const int width = rowWidth(option);
+            return {width, card(index.row(), width).height};
+        }
         const bool twoLines = index.data().toString().contains(QLatin1Char('\n'));
         const int height =
             QFontMetrics(AppDisplay::shared().font(AppTextStyle::body)).height() +
@@ -473,6 +517,11 @@ public:
             16;
         return {QStyledItemDelegate::sizeHint(option, index).width(), std::max(height, 44)};
     }
+
+private:
+    const QList<JournalSummary> &m_entries;
+    JournalRowThumbnails &m_thumbnails;
+    const SyncControl *m_sync;
 };
 
 } // namespace
@@ -492,7 +541,23 @@ LibraryPlacesSheet::LibraryPlacesSheet(LibraryWindowModel &window, Destinations 
     column->addWidget(m_pages, 1);
     m_list = new QListWidget(m_pages);
     m_list->setObjectName(QStringLiteral("journal.places.list"));
-    m_list->setItemDelegate(new PlacesRowDelegate(m_list));
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setResizeMode(QListView::Adjust);
+    m_list->setSpacing(0);
+    // An entry's photo arrives off the main thread; the list takes its height once it is there.
+    m_thumbnails = new JournalRowThumbnails(
+        window.environment(),
+        [this](const QString &filename, const std::optional<QByteArray> &thumbnail) {
+            for (const JournalSummary &entry : std::as_const(m_entries)) {
+                if (entry.file.filename == filename) {
+                    m_thumbnails->store(filename, thumbnail);
+                    m_list->doItemsLayout();
+                    return;
+                }
+            }
+        },
+        this);
+    m_list->setItemDelegate(new PlacesRowDelegate(m_entries, *m_thumbnails, window.sync(), m_list));
     m_pages->addWidget(m_list);
     m_detailPage = new QWidget(m_pages);
     auto *detailColumn = new QVBoxLayout(m_detailPage);
@@ -581,6 +646,14 @@ void LibraryPlacesSheet::openRow(int row)
     m_destination = screen;
     m_detailPage->layout()->addWidget(screen);
     m_pages->setCurrentWidget(m_detailPage);
+}
+
+std::optional<JournalEntryLinkDelegate::Layout> LibraryPlacesSheet::entryCard(int row) const
+{
+    const auto *delegate = static_cast<const PlacesRowDelegate *>(m_list->itemDelegate());
+    if (row < 0 || row >= m_entries.size())
+        return std::nullopt;
+    return delegate->card(row, m_list->viewport()->width());
 }
 
 void LibraryPlacesSheet::showList()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/journal/JournalEntryList.h"
 #include "app/library/JournalOrganizationManagerState.h"
 #include "core/journal/JournalEntryFile.h"
 #include "core/notes/JournalSummary.h"
@@ -17,6 +18,7 @@ class QVBoxLayout;
 
 namespace brivalen {
 
+class JournalRowThumbnails;
 class LibraryWindowModel;
 class WarningRow;
 
@@ -108,6 +110,8 @@ public:
     void openRow(int row);
     // Back to the list; the detail screen is discarded.
     void showList();
+    // The card an entry's row shows at the list's width; none for a memo's row.
+    std::optional<JournalEntryLinkDelegate::Layout> entryCard(int row) const;
 
 private:
     LibraryWindowModel &m_window;
@@ -118,6 +122,7 @@ private:
     QListWidget *m_list;
     QWidget *m_detailPage;
     QWidget *m_destination = nullptr;
+    JournalRowThumbnails *m_thumbnails = nullptr;
 };
 
 } // namespace brivalen

@@ -184,11 +184,19 @@ void LibrarySidebarModel::rebuild(const LibraryWindowState &state, const QString
         hint(recent, QT_TRANSLATE_NOOP("LibraryView", "Chargement des souvenirs…"));
     else if (state.journalSummaries.isEmpty())
         hint(recent, QT_TRANSLATE_NOOP("LibraryView", "Aucune note"));
+    // Recent entries come newest first; an entry without a date after the dated ones.
     const QList<JournalSummary> &summaries = m_tree->summaries();
-    for (qsizetype i = 0; i < summaries.size(); ++i) {
+    QList<qsizetype> entries;
+    for (qsizetype i = 0; i < summaries.size(); ++i)
+        if (summaryKind(summaries[i]) == JournalDocument::Kind::journal)
+            entries.append(i);
+    std::stable_sort(entries.begin(), entries.end(), [&](qsizetype a, qsizetype b) {
+        const std::optional<QDateTime> &first = summaries[a].createdAt;
+        const std::optional<QDateTime> &second = summaries[b].createdAt;
+        return first && (!second || *first > *second);
+    });
+    for (const qsizetype i : std::as_const(entries)) {
         const JournalSummary &summary = summaries[i];
-        if (summaryKind(summary) != JournalDocument::Kind::journal)
-            continue;
         const int row = addRow(recent, {}, QStringLiteral("calendar"), Action::openPage,
                                SidebarItem::note(summary.file.filename),
                                QStringLiteral("journal.sidebar.entry"));
@@ -260,9 +268,15 @@ QVariant LibrarySidebarModel::data(const QModelIndex &index, int role) const
         return {};
     const Row &row = m_rows[number];
     switch (role) {
+    case Qt::ToolTipRole:
+        // A tag or collection row tells what a page dropped on it gets.
+        if (row.objectName == QStringLiteral("journal.sidebar.tag") ||
+            row.objectName == QStringLiteral("journal.sidebar.collection"))
+            return libraryText(
+                QT_TRANSLATE_NOOP("LibraryView", "Associer à ce groupe sans déplacer la page."));
+        return title(row);
     case Qt::DisplayRole:
     case Qt::EditRole:
-    case Qt::ToolTipRole:
         return title(row);
     case Qt::DecorationRole:
         return row.symbol.isEmpty() ? QVariant() : QVariant(sidebarSymbolIcon(row.symbol));

@@ -9,12 +9,16 @@
 #include "app/kit/SymbolIcon.h"
 #include "app/library/LibraryWindowModel.h"
 #include "app/services/LibraryModel.h"
+#include "app/services/SyncControl.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QHash>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 
 namespace brivalen {
 
@@ -337,11 +341,75 @@ QRect LibraryTimelineDelegate::dismissButton(const QRect &rect) const
     return QRect(rect.right() - sideMargin - 64, rect.y(), 64, rect.height());
 }
 
-LibraryTimelineDelegate::CardLines LibraryTimelineDelegate::cardLines(const QRect &rect,
-                                                                     const QModelIndex &index) const
+LibraryTimelineDelegate::CardLines
+LibraryTimelineDelegate::cardLines(const QRect &rect, const QModelIndex &index) const
 {
+    if (kindOf(index) == Kind::page) {
+        const int width = rect.width() > 0 ? rect.width() : 400;
+        const JournalEntryLinkDelegate::Layout card = pageCard(index, width);
+        CardLines lines;
+        for (const JournalEntryLinkDelegate::Piece &piece : card.pieces) {
+            const QStringList wrapped =
+                lineLimitedLines(piece.text, piece.font, piece.rect.width(),
+                                 piece.maximumLines > 0 ? piece.maximumLines : 1000);
+            if (piece.objectName == QStringLiteral("journal.row.title") ||
+                (lines.title.isEmpty() && piece.objectName == QStringLiteral("journal.row.label")))
+                lines.title = wrapped;
+            else if (piece.objectName == QStringLiteral("journal.row.date"))
+                lines.detail = wrapped;
+        }
+        lines.height = card.height;
+        return lines;
+    }
     const CardGeometry geometry = cardGeometry(rect, index);
     return {geometry.title, geometry.detail, geometry.height};
+}
+
+JournalEntryLinkDelegate::Layout
+LibraryTimelineDelegate::pageCard(const QModelIndex &index, int rowWidth, QImage *photo) const
+{
+    const auto *timeline = qobject_cast<const LibraryTimelineModel *>(index.model());
+    const JournalSummary &summary = timeline->rows().at(index.row()).item->summary();
+    QImage image;
+    bool hasThumbnail = summary.thumbnail.has_value();
+    if (m_thumbnails && !summary.unreadable) {
+        image = m_thumbnails->image(summary, false);
+        hasThumbnail = hasThumbnail || m_thumbnails->thumbnail(summary, false).has_value();
+    }
+    if (photo)
+        *photo = image;
+    const SyncControl *sync = m_window.sync();
+    return JournalEntryLinkDelegate::layout(
+        summary, image, hasThumbnail, sync ? sync->journalBackupStatus(summary.file) : std::nullopt,
+        std::max(1, rowWidth - 2 * sideMargin), m_window.state().now());
+}
+
+int LibraryTimelineDelegate::pageCardHeight(const QModelIndex &index, int rowWidth) const
+{
+    const auto *timeline = qobject_cast<const LibraryTimelineModel *>(index.model());
+    const JournalSummary &summary = timeline->rows().at(index.row()).item->summary();
+    // What the height depends on besides the file's own content, which its name follows.
+    const bool photo = m_thumbnails && m_thumbnails->hasImage(summary);
+    const bool counted = summary.thumbnail.has_value() || (m_thumbnails && !summary.unreadable &&
+                                                           m_thumbnails->thumbnail(summary, false));
+    const SyncControl *sync = m_window.sync();
+    const bool backup = sync && sync->journalBackupStatus(summary.file).has_value();
+    size_t key = qHashMulti(0, rowWidth, int(AppDisplay::shared().textSize()), photo, counted,
+                            backup, summary.unreadable, summary.hasConflict, summary.versionIndex,
+                            summary.versionCount, summary.photoCount, summary.hasAudio,
+                            summary.hasHandwriting, summary.text.size());
+    if (summary.place)
+        key = qHashMulti(key, summary.place->name);
+    if (summary.organization)
+        key = qHashMulti(key, summary.organization->tags, summary.organization->collections);
+    if (const auto found = m_pageHeights.constFind(summary.file.filename);
+        found != m_pageHeights.constEnd() && found->key == key)
+        return found->height;
+    const int height = pageCard(index, rowWidth).height;
+    if (m_pageHeights.size() >= 100000)
+        m_pageHeights.clear();
+    m_pageHeights.insert(summary.file.filename, {key, height});
+    return height;
 }
 
 QSize LibraryTimelineDelegate::sizeHint(const QStyleOptionViewItem &option,
@@ -363,8 +431,9 @@ QSize LibraryTimelineDelegate::sizeHint(const QStyleOptionViewItem &option,
                                         index.data(LibraryTimelineModel::TitleRole).toString()) +
                              8)};
     case Kind::memo:
-    case Kind::page:
         return {width, cardLines(QRect(0, 0, width, 0), index).height};
+    case Kind::page:
+        return {width, pageCardHeight(index, width)};
     case Kind::streakBanner:
     case Kind::memoTags:
         return {width, chipHeight() + 12};
@@ -434,9 +503,21 @@ void LibraryTimelineDelegate::paint(QPainter *painter, const QStyleOptionViewIte
         painter->drawText(inner.adjusted(6, 6, 0, 0),
                           Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, title);
         break;
-    case Kind::memo:
     case Kind::page: {
-        const bool memo = kindOf(index) == Kind::memo;
+        // The entry card of the journal lists; a card on screen loads its missing photo.
+        const auto *timeline = qobject_cast<const LibraryTimelineModel *>(index.model());
+        if (m_thumbnails)
+            m_thumbnails->thumbnail(timeline->rows().at(index.row()).item->summary());
+        QImage photo;
+        const JournalEntryLinkDelegate::Layout card = pageCard(index, rect.width(), &photo);
+        JournalEntryLinkDelegate::paintCard(
+            painter,
+            QRect(rect.x() + sideMargin, rect.y(), rect.width() - 2 * sideMargin, card.height),
+            card, photo, option.state & QStyle::State_Selected);
+        break;
+    }
+    case Kind::memo: {
+        const bool memo = true;
         std::optional<MemoRowLabel> label;
         const CardGeometry geometry = cardGeometry(rect, index, &label);
         const QRect card = geometry.card;
@@ -592,10 +673,10 @@ void LibraryTimelineDelegate::paint(QPainter *painter, const QStyleOptionViewIte
                           Qt::AlignLeft | Qt::AlignVCenter, title);
         painter->setFont(font(AppTextStyle::caption));
         painter->setPen(secondary);
-        painter->drawText(
-            inner.adjusted(textLeft, rect.height() / 2, 0, -6), Qt::AlignLeft | Qt::AlignVCenter,
-            QFontMetrics(painter->font()).elidedText(detail, Qt::ElideRight,
-                                                     inner.width() - textLeft));
+        painter->drawText(inner.adjusted(textLeft, rect.height() / 2, 0, -6),
+                          Qt::AlignLeft | Qt::AlignVCenter,
+                          QFontMetrics(painter->font())
+                              .elidedText(detail, Qt::ElideRight, inner.width() - textLeft));
         break;
     }
     case Kind::loading: {
@@ -652,6 +733,34 @@ QPair<LibraryTimelineDelegate::Part, int> LibraryTimelineDelegate::partAt(const 
     default:
         return {Part::row, -1};
     }
+}
+
+QString LibraryTimelineDelegate::memoTagHint(int which) const
+{
+    const QList<Chip> chips = memoTagChips(QRect(0, 0, 10000, chipHeight()));
+    if (which < 0 || which >= chips.size())
+        return {};
+    return chips.at(which).selected
+               ? libraryText(
+                     QT_TRANSLATE_NOOP("LibraryView", "Affiche de nouveau tous les souvenirs"))
+               : libraryText(QT_TRANSLATE_NOOP("LibraryView",
+                                               "N'affiche que les souvenirs portant ce tag"));
+}
+
+bool LibraryTimelineDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
+                                        const QStyleOptionViewItem &option,
+                                        const QModelIndex &index)
+{
+    if (event && event->type() == QEvent::ToolTip && kindOf(index) == Kind::memoTags) {
+        const auto [part, which] = partAt(option.rect, index, event->pos());
+        if (part == Part::memoTag) {
+            QToolTip::showText(event->globalPos(), memoTagHint(which), view);
+            return true;
+        }
+        QToolTip::hideText();
+        return true;
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
 bool LibraryTimelineDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,

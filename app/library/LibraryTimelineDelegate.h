@@ -1,11 +1,14 @@
 #pragma once
 
+#include "app/journal/JournalEntryList.h"
 #include "app/library/LibraryTimelineModel.h"
 
+#include <QHash>
 #include <QStyledItemDelegate>
 
 namespace brivalen {
 
+class JournalRowThumbnails;
 class LibraryWindowModel;
 
 // Draws every row of the content column's list (headers, memo and page cards, status rows, the
@@ -34,6 +37,11 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                      const QModelIndex &index) override;
+    // A memo tag chip tells what a click on it does.
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
+    // What a click on a memo tag chip does, as its hint says it.
+    QString memoTagHint(int which) const;
 
     // The part of a row under a point of the row's rectangle, with its index for chips.
     QPair<Part, int> partAt(const QRect &rect, const QModelIndex &index, const QPoint &point) const;
@@ -49,6 +57,12 @@ public:
         int height = 0;
     };
     CardLines cardLines(const QRect &rect, const QModelIndex &index) const;
+
+    // Where the photos of page cards come from; without it, cards show no photo.
+    void setThumbnails(JournalRowThumbnails *thumbnails) { m_thumbnails = thumbnails; }
+    // The entry card of a page row at a row's width, with its photo when one is at hand.
+    JournalEntryLinkDelegate::Layout pageCard(const QModelIndex &index, int rowWidth,
+                                              QImage *photo = nullptr) const;
 
 Q_SIGNALS:
     void partClicked(const QModelIndex &index, LibraryTimelineDelegate::Part part, int which);
@@ -68,7 +82,17 @@ private:
     static bool emptyTimelineHasButton(const QString &title);
     QRect dismissButton(const QRect &rect) const;
 
+    int pageCardHeight(const QModelIndex &index, int rowWidth) const;
+
     LibraryWindowModel &m_window;
+    JournalRowThumbnails *m_thumbnails = nullptr;
+    // The heights of page cards by file name, with what they were measured for: a long timeline
+    // asks for every row's height each time the list is laid out.
+    struct MeasuredCard {
+        size_t key = 0;
+        int height = 0;
+    };
+    mutable QHash<QString, MeasuredCard> m_pageHeights;
 };
 
 } // namespace brivalen

@@ -143,6 +143,7 @@ void LibraryTimelineModel::rebuild(const LibraryWindowState &state,
     m_sections = inputs.modelExists ? state.timelineSections(inputs.memos, search)
                                     : QList<TimelineSection>();
     const bool agenda = state.workspaceSection == WorkspaceSection::journal;
+    m_emptyTagNotice = inputs.modelExists && m_sections.isEmpty() && inputs.selectedMemoTag;
 
     if (!agenda) {
         m_rows.append({RowKind::syncStatus, inputs.sync.text, {}, {}, {}});

@@ -81,6 +81,9 @@ public:
     const QList<Row> &rows() const { return m_rows; }
     const QList<TimelineSection> &sections() const { return m_sections; }
     qsizetype indexOfItem(const QString &itemID) const;
+    // Whether a memo tag is selected and the timeline has nothing to show for it: the list then
+    // tells so over its rows.
+    bool showsEmptyTagNotice() const { return m_emptyTagNotice; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -112,6 +115,7 @@ private:
 
     QList<Row> m_rows;
     QList<TimelineSection> m_sections;
+    bool m_emptyTagNotice = false;
     std::optional<LibraryCalendar> m_calendar;
     // The zone of the window's calendar: memo times are converted through it rather than one
     // reading of the system's zone each.

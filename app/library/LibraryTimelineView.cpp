@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -118,6 +119,27 @@ LibraryTimelineView::LibraryTimelineView(LibraryWindowModel &window, QWidget *pa
     m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     m_list->setAccessibleName(tr("Souvenirs"));
     column->addWidget(m_list, 1);
+
+    // Over the list, centred, while a memo tag leaves it empty; clicks go through to the chips.
+    m_emptyTag = new QWidget(m_list);
+    m_emptyTag->setObjectName(QStringLiteral("journal.timeline.emptyTag"));
+    m_emptyTag->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *notice = new QVBoxLayout(m_emptyTag);
+    notice->setSpacing(10);
+    m_emptyTagSymbol = new QLabel(m_emptyTag);
+    m_emptyTagSymbol->setAlignment(Qt::AlignCenter);
+    m_emptyTagTitle = new QLabel(m_emptyTag);
+    m_emptyTagTitle->setObjectName(QStringLiteral("journal.timeline.emptyTag.title"));
+    m_emptyTagTitle->setAlignment(Qt::AlignCenter);
+    m_emptyTagTitle->setWordWrap(true);
+    m_emptyTagText = new QLabel(m_emptyTag);
+    m_emptyTagText->setObjectName(QStringLiteral("journal.timeline.emptyTag.text"));
+    m_emptyTagText->setAlignment(Qt::AlignCenter);
+    m_emptyTagText->setWordWrap(true);
+    notice->addWidget(m_emptyTagSymbol);
+    notice->addWidget(m_emptyTagTitle);
+    notice->addWidget(m_emptyTagText);
+    m_emptyTag->hide();
     // The rows' heights follow the text size: lay them out again when it changes.
     connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, m_list,
             [list = m_list] { list->doItemsLayout(); });
@@ -135,6 +157,27 @@ LibraryTimelineView::LibraryTimelineView(LibraryWindowModel &window, QWidget *pa
         });
     connect(m_delegate, &LibraryTimelineDelegate::partClicked, this,
             &LibraryTimelineView::activate);
+    // Page cards load their photos off the main thread; one that arrives for a row still listed
+    // is kept, and the list is laid out again once for all that arrived together.
+    m_photoLayout = new QTimer(this);
+    m_photoLayout->setSingleShot(true);
+    m_photoLayout->setInterval(0);
+    connect(m_photoLayout, &QTimer::timeout, m_list, [list = m_list] { list->doItemsLayout(); });
+    m_thumbnails = new JournalRowThumbnails(
+        window.environment(),
+        [this](const QString &filename, const std::optional<QByteArray> &thumbnail) {
+            for (const LibraryTimelineModel::Row &row : m_model->rows()) {
+                if (row.kind == LibraryTimelineModel::RowKind::page &&
+                    row.item->summary().file.filename == filename) {
+                    m_thumbnails->store(filename, thumbnail);
+                    m_photoLayout->start();
+                    Q_EMIT photoLoaded(filename);
+                    return;
+                }
+            }
+        },
+        this);
+    m_delegate->setThumbnails(m_thumbnails);
     // Memo rows show the player's and the sync's state of their memo.
     m_model->setMemoLabel([this](const Memo &memo) { return memoRowLabel(m_window, memo); });
     // The rows' context menus, from a right click on a row or the menu key on the current row.
@@ -222,6 +265,8 @@ bool LibraryTimelineView::eventFilter(QObject *watched, QEvent *event)
         m_list->doItemsLayout();
         return false;
     }
+    if (watched == m_list && event->type() == QEvent::Resize)
+        placeEmptyTagNotice();
     if (event->type() == QEvent::ContextMenu &&
         (watched == m_list || watched == m_list->viewport())) {
         const auto *request = static_cast<QContextMenuEvent *>(event);
@@ -557,6 +602,32 @@ void LibraryTimelineView::refresh()
     rebuildFilterBar();
     rebuildPagesHeader();
     m_model->rebuild(state, m_window.listInputs(), m_window.noteSearch());
+    placeEmptyTagNotice();
+}
+
+void LibraryTimelineView::placeEmptyTagNotice()
+{
+    if (!m_model->showsEmptyTagNotice()) {
+        m_emptyTag->hide();
+        return;
+    }
+    m_emptyTagSymbol->setPixmap(symbolPixmap(
+        QStringLiteral("tag"), 32, journalColor(JournalColor::secondaryText), devicePixelRatioF()));
+    m_emptyTagTitle->setFont(AppDisplay::shared().font(AppTextStyle::title2, QFont::DemiBold));
+    m_emptyTagTitle->setText(tr("Aucun souvenir pour ce tag"));
+    m_emptyTagText->setFont(AppDisplay::shared().font(AppTextStyle::body));
+    m_emptyTagText->setStyleSheet(
+        QStringLiteral("color: %1;").arg(journalColor(JournalColor::secondaryText).name()));
+    m_emptyTagText->setText(tr("Cliquez de nouveau sur le tag pour tout afficher."));
+    const QRect area = m_list->viewport()->geometry();
+    const int width = std::min(area.width(), 420);
+    const int height = std::min(area.height(), m_emptyTag->heightForWidth(width) > 0
+                                                   ? m_emptyTag->heightForWidth(width)
+                                                   : m_emptyTag->sizeHint().height());
+    m_emptyTag->setGeometry(area.x() + (area.width() - width) / 2,
+                            area.y() + (area.height() - height) / 2, width, height);
+    m_emptyTag->show();
+    m_emptyTag->raise();
 }
 
 } // namespace brivalen

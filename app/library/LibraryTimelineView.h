@@ -14,11 +14,13 @@ class QLabel;
 class QLayout;
 class QLineEdit;
 class QListView;
+class QTimer;
 class QToolButton;
 
 namespace brivalen {
 
 class FlowLayout;
+class JournalRowThumbnails;
 class LibraryAgendaHeader;
 class LibraryWindowModel;
 
@@ -45,6 +47,8 @@ public:
     // this view for a window that shows it elsewhere; this view keeps it up to date.
     QWidget *takePagesHeader();
     QWidget *dayAgenda() const { return m_dayAgenda; }
+    // The notice over a list that a memo tag left empty.
+    QWidget *emptyTagNotice() const { return m_emptyTag; }
     // The drags of the written rows; they go through the window's drag context.
     JournalItemViewDrag *drag() const { return m_drag; }
     // The context menu of a memo or page row (a right click or the menu key), none for other
@@ -55,6 +59,8 @@ public:
 Q_SIGNALS:
     void openSettingsRequested();
     void saveViewRequested();
+    // The photo of a page card arrived and the card shows it.
+    void photoLoaded(const QString &filename);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -65,6 +71,7 @@ private:
     void rebuildFilterBar();
     void rebuildPagesHeader();
     void clearLayout(QLayout *layout);
+    void placeEmptyTagNotice();
 
     LibraryWindowModel &m_window;
     LibraryTimelineModel *m_model;
@@ -77,6 +84,12 @@ private:
     QPointer<QWidget> m_dayAgenda;
     QLineEdit *m_search;
     QListView *m_list;
+    JournalRowThumbnails *m_thumbnails;
+    QTimer *m_photoLayout;
+    QWidget *m_emptyTag;
+    QLabel *m_emptyTagSymbol;
+    QLabel *m_emptyTagTitle;
+    QLabel *m_emptyTagText;
     JournalItemViewDrag *m_drag;
     // What the pages header was last built from: the path bar is made again only when it changes.
     std::optional<QStringList> m_pagesHeaderKey;

@@ -238,6 +238,12 @@ EN = {
 "Son audio n'est pas encore sur cet appareil.": "Its audio is not on this device yet.",
 "Pas assez de place : l'export demande environ %1, il en reste %2.": "Not enough space: the export needs about %1, %2 is left.",
 "la synchronisation remplace le coffre en ce moment ; réessayez dans un instant": "the sync is replacing the vault right now; try again in a moment",
+# i54a
+"Aucun souvenir pour ce tag": "No memories for this tag",
+"Cliquez de nouveau sur le tag pour tout afficher.": "Click the tag again to show everything.",
+"Associer à ce groupe sans déplacer la page.": "Add to this group without moving the page.",
+"Affiche de nouveau tous les souvenirs": "Shows all memories again",
+"N'affiche que les souvenirs portant ce tag": "Shows only the memories with this tag",
 }
 
 # Texts with a count: the English singular and plural forms.

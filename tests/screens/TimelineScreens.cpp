@@ -142,6 +142,7 @@ Fixture fixture(ScreenContext &context, QObject *owner)
     tagged.organization =
         JournalOrganization::make({QStringLiteral("amis")}, {QStringLiteral("Été")});
     tagged.place = JournalPlace{QStringLiteral("Lyon, Croix-Rousse"), 45.774, 4.832};
+    tagged.hasAudio = true;
     summaries.append(tagged);
     summaries.append(note(3, JournalDocument::Kind::journal, now.addYears(-2),
                           QStringLiteral("Premier jour au nouveau travail")));

@@ -5,6 +5,7 @@
 #include "tests/app/library/LibraryFixture.h"
 #include "tests/app/library/TimelineFixtures.h"
 
+#include <QLabel>
 #include <QListView>
 #include <QSignalSpy>
 #include <QTest>
@@ -157,13 +158,31 @@ TEST_F(LibraryNoticesTest, EmptyTimelineTextsAndTheirButtons)
     EXPECT_FALSE(m_window->state().hasActiveFilters());
     EXPECT_TRUE(library().searchText().isEmpty());
 
-    // A memo tag selected: no empty message at all.
+    // A memo tag selected and nothing matching: the tag's own notice over the list, in place of
+    // the empty timeline; it goes once something shows again.
     addMemo(utc(2025, 3, 1), 1, QStringLiteral("Idée"), {QStringLiteral("jardin")});
     library().reload();
+    QWidget *notice = m_columns->timeline()->emptyTagNotice();
+    // Each chip's hint tells what a click on it does.
+    LibraryTimelineDelegate *delegate = m_columns->timeline()->delegate();
+    EXPECT_EQ(delegate->memoTagHint(0),
+              QStringLiteral("N'affiche que les souvenirs portant ce tag"));
     library().setSelectedTag(QStringLiteral("jardin"));
+    EXPECT_EQ(delegate->memoTagHint(0), QStringLiteral("Affiche de nouveau tous les souvenirs"));
+    EXPECT_FALSE(notice->isVisible());
     library().setSearchText(QStringLiteral("rien"));
     EXPECT_FALSE(kinds().contains(NoticeRow::emptyTimeline));
+    ASSERT_TRUE(notice->isVisible());
+    EXPECT_EQ(
+        notice->findChild<QLabel *>(QStringLiteral("journal.timeline.emptyTag.title"))->text(),
+        QStringLiteral("Aucun souvenir pour ce tag"));
+    EXPECT_EQ(notice->findChild<QLabel *>(QStringLiteral("journal.timeline.emptyTag.text"))->text(),
+              QStringLiteral("Cliquez de nouveau sur le tag pour tout afficher."));
+    EXPECT_TRUE(list()->viewport()->geometry().contains(notice->geometry().center()));
+    // The chips above it still take their clicks.
+    EXPECT_TRUE(notice->testAttribute(Qt::WA_TransparentForMouseEvents));
     library().setSearchText({});
+    EXPECT_FALSE(notice->isVisible());
     library().setSelectedTag(std::nullopt);
 
     // The pages without any: "Nouvelle page" composes one in the selected folder.

@@ -494,6 +494,30 @@ TEST_F(LibraryRowActionsTest, ReturnInTheTagFieldAddsTheChipAndKeepsTheKeyboardT
     EXPECT_EQ(saved, (QStringList{QStringLiteral("mer"), QStringLiteral("voyage")}));
 }
 
+// The trash lists its journal entries over the sheet's height, not in a strip of a few lines.
+TEST_F(LibraryRowActionsTest, TheTrashGivesItsJournalEntriesTheSheetsHeight)
+{
+    const JournalEntryFile page = write(Kind::page, QStringLiteral("Recettes"));
+    reloadJournal(1);
+    model().pageActions().moveToTrash(*summaryOf(page.id));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().isMoving; }, 20000));
+    trigger("menu.trash");
+    TrashView *trash = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            trash = qobject_cast<TrashView *>(view().presentedSheet(LibraryView::Sheet::trash));
+            return trash && !trash->journalFiles().isEmpty();
+        },
+        20000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(trash));
+    auto *section = trash->findChild<JournalEntriesSection *>();
+    ASSERT_TRUE(section);
+    QCoreApplication::processEvents();
+    EXPECT_GT(section->height(), trash->height() / 2);
+    trash->accept();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().showTrash; }));
+}
+
 TEST_F(LibraryRowActionsTest, TheTrashNoticeLeavesOnceThePageIsRestoredFromTheTrash)
 {
     const JournalEntryFile page = write(Kind::page, QStringLiteral("Recettes"));
@@ -554,11 +578,14 @@ TEST_F(LibraryRowActionsTest, AMemoIsRestoredFromItsRowMenuInTheTrash)
 
     trigger("menu.trash");
     QListWidget *memos = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        QDialog *trash = view().presentedSheet(LibraryView::Sheet::trash);
-        memos = trash ? trash->findChild<QListWidget *>(QStringLiteral("trash.memos")) : nullptr;
-        return memos && memos->isVisible() && memos->count() == 1;
-    }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QDialog *trash = view().presentedSheet(LibraryView::Sheet::trash);
+            memos =
+                trash ? trash->findChild<QListWidget *>(QStringLiteral("trash.memos")) : nullptr;
+            return memos && memos->isVisible() && memos->count() == 1;
+        },
+        20000));
     bool restored = false;
     QTimer::singleShot(0, memos, [&] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());

@@ -2,7 +2,10 @@
 
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/library/LibraryColumns.h"
 #include "app/library/LibrarySheets.h"
+#include "app/library/LibrarySidebarModel.h"
+#include "app/library/LibrarySidebarView.h"
 #include "app/library/LibraryTimelineView.h"
 #include "app/library/LibraryView.h"
 #include "app/services/AppSettings.h"
@@ -104,13 +107,13 @@ TEST_F(LibraryToolbarWindowTest, TheMoreMenuOpensItsSurfacesInTheWindow)
 
     QMenu *menu = openMenu(more);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-    EXPECT_EQ(actionNames(menu),
-              QStringList({QStringLiteral("journal.more.statistics"), QStringLiteral("—"),
-                           QStringLiteral("journal.more.import"),
-                           QStringLiteral("journal.more.export"), QStringLiteral("—"),
-                           QStringLiteral("journal.more.trash"), QStringLiteral("—"),
-                           QStringLiteral("journal.more.bulkMove"),
-                           QStringLiteral("journal.more.settings")}));
+    EXPECT_EQ(
+        actionNames(menu),
+        QStringList({QStringLiteral("journal.more.statistics"), QStringLiteral("—"),
+                     QStringLiteral("journal.more.import"), QStringLiteral("journal.more.export"),
+                     QStringLiteral("—"), QStringLiteral("journal.more.trash"), QStringLiteral("—"),
+                     QStringLiteral("journal.more.bulkMove"),
+                     QStringLiteral("journal.more.settings")}));
     QAction *bulkMove = actionNamed(menu, QStringLiteral("journal.more.bulkMove"));
     ASSERT_TRUE(bulkMove);
     EXPECT_EQ(bulkMove->text(), QStringLiteral("Déplacer des pages…"));
@@ -316,6 +319,53 @@ TEST_F(LibraryToolbarWindowTest, TheManagerRenamesATagEverywhereThroughTheStores
 
     sheet->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().managingOrganization; }, 5000));
+}
+
+// A tag renamed into another one leaves a single tag in the sheet and in the sidebar as soon as
+// the window has read the pages again.
+TEST_F(LibraryToolbarWindowTest, ATagRenamedIntoAnotherLeavesTheListsAtOnce)
+{
+    createPage(QStringLiteral("Anniversaire"), {QStringLiteral("famille")});
+    createPage(QStringLiteral("Pique-nique"), {QStringLiteral("amis")});
+    model().model()->reload();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return model().state().journalSummaries.size() == 2; }, 20000));
+    model().update([](State &s) { s.managingOrganization = true; });
+    auto *sheet = qobject_cast<JournalOrganizationManager *>(
+        view().presentedSheet(LibraryView::Sheet::organizationManager));
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+    EXPECT_EQ(listedLabels(sheet),
+              QStringList({QStringLiteral("amis"), QStringLiteral("famille")}));
+    const LibrarySidebarModel &sidebar = view().columns()->sidebar()->sidebarModel();
+    EXPECT_TRUE(sidebar.indexOf(SidebarItem::tag(QStringLiteral("famille"))).isValid());
+
+    sheet->beginRename(JournalOrganization::Group::tag, QStringLiteral("famille"));
+    auto *dialog = sheet->findChild<QDialog *>(QStringLiteral("journal.organization.rename"));
+    ASSERT_TRUE(dialog);
+    auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("journal.organization.name"));
+    auto *save = dialog->findChild<QPushButton *>(QStringLiteral("journal.organization.name.save"));
+    ASSERT_TRUE(field && save);
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("amis"));
+    QTest::mouseClick(save, Qt::LeftButton);
+    // Done once no change runs and the window lists both pages under the one tag.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (model().state().changingOrganization || !sheet->list()->isEnabled())
+                return false;
+            for (const JournalSummary &summary : model().state().journalSummaries)
+                if (!summary.organization ||
+                    summary.organization->tags != QStringList{QStringLiteral("amis")})
+                    return false;
+            return model().state().journalSummaries.size() == 2;
+        },
+        20000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(listedLabels(sheet), QStringList{QStringLiteral("amis")});
+    EXPECT_FALSE(sidebar.indexOf(SidebarItem::tag(QStringLiteral("famille"))).isValid());
+    EXPECT_TRUE(sidebar.indexOf(SidebarItem::tag(QStringLiteral("amis"))).isValid());
+    sheet->close();
 }
 
 // The toolbar of a window whose sync control the test drives through its phases.

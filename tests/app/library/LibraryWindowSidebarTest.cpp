@@ -36,11 +36,12 @@ QAction *actionTitled(const QMenu &menu, const QString &text)
 // The sidebar's buttons and row menus of the whole application's window.
 class LibraryWindowSidebarTest : public test::LibraryAppFixture {
 protected:
-    JournalSummary write(JournalDocument::Kind kind, const QString &text)
+    JournalSummary write(JournalDocument::Kind kind, const QString &text,
+                         const QDateTime &createdAt = test::utc(2025, 3, 1, 9))
     {
         JournalEntry::Fields fields;
         fields.id = QUuid::createUuid();
-        fields.createdAt = test::utc(2025, 3, 1, 9);
+        fields.createdAt = createdAt;
         fields.text = text;
         fields.document = JournalDocument{kind, {}, std::nullopt};
         const JournalEntryFile file = store().createEntry(fields);
@@ -95,6 +96,53 @@ TEST_F(LibraryWindowSidebarTest, TheTagsComeBackInTheSidebarAfterAnUnlock)
     ASSERT_FALSE(lock.isLocked());
     ASSERT_TRUE(QTest::qWaitFor([&] { return listedWhenKnown.has_value(); }, 20000));
     EXPECT_TRUE(*listedWhenKnown);
+}
+
+// "Entrées récentes" starts with the newest entry; pages are not listed there.
+TEST_F(LibraryWindowSidebarTest, RecentEntriesComeNewestFirst)
+{
+    write(JournalDocument::Kind::journal, QStringLiteral("Premier"), test::utc(2025, 3, 1, 9));
+    write(JournalDocument::Kind::journal, QStringLiteral("Troisième"), test::utc(2025, 3, 3, 9));
+    write(JournalDocument::Kind::page, QStringLiteral("Une page"), test::utc(2025, 3, 4, 9));
+    write(JournalDocument::Kind::journal, QStringLiteral("Deuxième"), test::utc(2025, 3, 2, 9));
+    QCoreApplication::processEvents();
+    const LibrarySidebarModel &rows = sidebar()->sidebarModel();
+    QStringList recent;
+    std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+        for (int row = 0; row < rows.rowCount(parent); ++row) {
+            const QModelIndex index = rows.index(row, 0, parent);
+            if (index.data(LibrarySidebarModel::RecentRole).isValid())
+                recent.append(index.data(Qt::DisplayRole).toString());
+            walk(index);
+        }
+    };
+    walk({});
+    EXPECT_EQ(recent, (QStringList{QStringLiteral("Troisième"), QStringLiteral("Deuxième"),
+                                   QStringLiteral("Premier")}));
+}
+
+// A tag's row says what dropping a page on it does, not its own name again.
+TEST_F(LibraryWindowSidebarTest, GroupRowsTellWhatADropDoes)
+{
+    JournalEntry::Fields fields;
+    fields.id = QUuid::createUuid();
+    fields.createdAt = test::utc(2025, 3, 1, 9);
+    fields.text = QStringLiteral("Lisbonne");
+    fields.document = JournalDocument{JournalDocument::Kind::page, {}, std::nullopt};
+    fields.organization =
+        JournalOrganization::make({QStringLiteral("voyage")}, {QStringLiteral("Été")});
+    store().createEntry(fields);
+    model().model()->reload();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model().state().journalSummaries.size() == 1; }));
+    QCoreApplication::processEvents();
+    const LibrarySidebarModel &rows = sidebar()->sidebarModel();
+    for (const SidebarItem &item : {SidebarItem::tag(QStringLiteral("voyage")),
+                                    SidebarItem::collection(QStringLiteral("Été"))}) {
+        const QModelIndex index = rows.indexOf(item);
+        ASSERT_TRUE(index.isValid());
+        EXPECT_EQ(index.data(Qt::ToolTipRole).toString(),
+                  QStringLiteral("Associer à ce groupe sans déplacer la page."));
+    }
 }
 
 TEST_F(LibraryWindowSidebarTest, TheFooterOpensTheTrashAndTheSettings)
