@@ -185,11 +185,15 @@ protected:
                    model().state().journalSummaries.size() == 1;
         }));
         model().knowledgeNavigation().openLinkedNote(m_note.id);
+        JournalComposeView *composer = nullptr;
         ASSERT_TRUE(QTest::qWaitFor([&] {
-            auto *composer = qobject_cast<JournalComposeView *>(view().columns()->detailWidget());
+            composer = qobject_cast<JournalComposeView *>(view().columns()->detailWidget());
             return composer && composer->model().draftReady() &&
                    composer->model().currentRevision().has_value();
         }));
+        // The text alone, whatever width the window's layout gives the column.
+        QCoreApplication::sendPostedEvents();
+        composer->model().setShowsAttachmentSidebar(false);
         model().knowledgeNavigation().presentKnowledgeSheet(
             LibraryViewState::KnowledgeSheet::workspace);
         ASSERT_TRUE(QTest::qWaitFor([&] {
