@@ -165,7 +165,7 @@ JournalComposeView::JournalComposeView(JournalComposeModel::Services services,
 
 void JournalComposeView::retranslate()
 {
-    retitle(this, [](const char *source) { return tr(source); });
+    retitle(this);
     if (m_pageMenu)
         m_pageMenu->setAccessibleName(tr("Plus"));
     m_newerRevision->setText(tr("Ouvrir la version plus récente"));
@@ -211,7 +211,7 @@ QToolButton *JournalComposeView::toolButton(const char *title, const QString &sy
     button->setProperty("symbol", symbol);
     button->setIconSize(QSize(20, 20));
     button->setFixedSize(28, 28);
-    setTitleSource(button, title);
+    setTitleSource(button, staticMetaObject, title);
     button->setObjectName(identifier);
     connect(button, &QToolButton::clicked, this, std::move(action));
     return button;
@@ -268,7 +268,7 @@ QWidget *JournalComposeView::makeToolRow()
         if (!present)
             return;
         QAction *action = menu->addAction(symbolIcon(symbol, QPalette::Text), QString());
-        setTitleSource(action, title);
+        setTitleSource(action, staticMetaObject, title);
         connect(action, &QAction::triggered, this, [this, present] { presentSheet(present); });
     };
     addItem(QT_TR_NOOP("Tableau blanc"), QStringLiteral("rectangle.on.rectangle"), sheets.board);
@@ -282,7 +282,7 @@ QWidget *JournalComposeView::makeToolRow()
                                   QPalette::WindowText));
         tools->setProperty("symbol", QStringLiteral("point.3.connected.trianglepath.dotted"));
         tools->setIconSize(QSize(20, 20));
-        setTitleSource(tools, QT_TR_NOOP("Outils de connaissance"));
+        setTitleSource(tools, staticMetaObject, QT_TR_NOOP("Outils de connaissance"));
         tools->setObjectName(QStringLiteral("journal.knowledge.tools"));
         tools->setPopupMode(QToolButton::InstantPopup);
         tools->setMenu(menu);

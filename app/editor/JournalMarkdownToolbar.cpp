@@ -58,7 +58,7 @@ JournalMarkdownToolbar::JournalMarkdownToolbar(JournalEditorController *editor,
     setTitleSource(
         headings->addAction(QString(), this,
                             [this] { run(MarkdownAction(MarkdownAction::Kind::paragraph)); }),
-        QT_TR_NOOP("Paragraphe"));
+        staticMetaObject, QT_TR_NOOP("Paragraphe"));
     for (int level = 1; level <= 6; ++level)
         m_headingLevels.append(headings->addAction(
             QString(), this, [this, level] { run(MarkdownAction::heading(level)); }));
@@ -84,7 +84,7 @@ JournalMarkdownToolbar::JournalMarkdownToolbar(JournalEditorController *editor,
     auto menuItem = [this](QMenu *menu, const char *title, MarkdownAction action,
                            const QString &identifier = {}) {
         QAction *item = menu->addAction(QString(), this, [this, action] { run(action); });
-        setTitleSource(item, title);
+        setTitleSource(item, staticMetaObject, title);
         if (!identifier.isEmpty())
             item->setObjectName(identifier);
         return item;
@@ -114,7 +114,7 @@ JournalMarkdownToolbar::JournalMarkdownToolbar(JournalEditorController *editor,
     menuItem(insertMenu, QT_TR_NOOP("Lien"), Kind::link);
     menuItem(insertMenu, QT_TR_NOOP("Lien de référence"), Kind::referenceLink);
     m_imageMenu = insertMenu->addMenu(QString());
-    setTitleSource(m_imageMenu->menuAction(), QT_TR_NOOP("Image Markdown"));
+    setTitleSource(m_imageMenu->menuAction(), staticMetaObject, QT_TR_NOOP("Image Markdown"));
     m_imageMenu->setObjectName(QStringLiteral("journal.markdown.imageMenu"));
     menuItem(insertMenu, QT_TR_NOOP("Tableau"), Kind::table,
              QStringLiteral("journal.markdown.table"));
@@ -156,7 +156,7 @@ JournalMarkdownToolbar::JournalMarkdownToolbar(JournalEditorController *editor,
 
 void JournalMarkdownToolbar::retranslate()
 {
-    retitle(this, [](const char *source) { return tr(source); });
+    retitle(this);
     for (qsizetype level = 0; level < m_headingLevels.size(); ++level)
         m_headingLevels[level]->setText(tr("Titre %1").arg(level + 1));
     rebuildImageMenu();
@@ -168,7 +168,7 @@ QToolButton *JournalMarkdownToolbar::addButton(const char *title, const QString 
 {
     auto *button = new QToolButton;
     button->setText(glyph);
-    setTitleSource(button, title);
+    setTitleSource(button, staticMetaObject, title);
     button->setObjectName(identifier);
     button->setAutoRaise(true);
     button->setFixedSize(28, 28);

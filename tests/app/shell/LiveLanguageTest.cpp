@@ -114,20 +114,21 @@ QString differences(const QStringList &live, const QStringList &fresh)
            QStringLiteral("\nat a fresh start only:\n  ") + onlyFresh.join(QStringLiteral("\n  "));
 }
 
-// Asked last, after the application's own translations: notes every text of the application
-// that found none.
+// Notes every text of the application translated while it records that the application's own
+// English file has no translation for.
 class UntranslatedTexts : public QTranslator {
 public:
+    UntranslatedTexts() { m_english.load(QStringLiteral(":/i18n/brivalen_en.qm")); }
+
     QString translate(const char *context, const char *sourceText, const char *disambiguation,
                       int n) const override
     {
-        Q_UNUSED(disambiguation);
-        Q_UNUSED(n);
         const QLatin1String name(context);
         // Qt's own texts are English in their source.
         const bool qt =
             name.startsWith(QLatin1Char('Q')) && !name.startsWith(QLatin1String("brivalen::"));
-        if (recording && !qt && sourceText && *sourceText)
+        if (recording && !qt && sourceText && *sourceText &&
+            m_english.translate(context, sourceText, disambiguation, n).isNull())
             missing.insert(name + QStringLiteral(": ") + QString::fromUtf8(sourceText));
         return {};
     }
@@ -135,6 +136,9 @@ public:
 
     bool recording = false;
     mutable QSet<QString> missing;
+
+private:
+    QTranslator m_english;
 };
 
 class LiveLanguageTest : public LibraryAppFixture {
@@ -153,11 +157,7 @@ protected:
         m_note = store().createEntry(fields);
         QCoreApplication::installTranslator(&m_untranslated);
     }
-    void TearDown() override
-    {
-        QCoreApplication::removeTranslator(&m_untranslated);
-        LibraryAppFixture::TearDown();
-    }
+    ~LiveLanguageTest() override { QCoreApplication::removeTranslator(&m_untranslated); }
 
     // The library window on the calendar, its sidebar beside it, and the settings window on the
     // display page; then the home list with the note open in the composer beside it, and the
@@ -185,11 +185,15 @@ protected:
                    model().state().journalSummaries.size() == 1;
         }));
         model().knowledgeNavigation().openLinkedNote(m_note.id);
+        JournalComposeView *composer = nullptr;
         ASSERT_TRUE(QTest::qWaitFor([&] {
-            auto *composer = qobject_cast<JournalComposeView *>(view().columns()->detailWidget());
+            composer = qobject_cast<JournalComposeView *>(view().columns()->detailWidget());
             return composer && composer->model().draftReady() &&
                    composer->model().currentRevision().has_value();
         }));
+        // The text alone, whatever width the window's layout gives the column.
+        QCoreApplication::sendPostedEvents();
+        composer->model().setShowsAttachmentSidebar(false);
         model().knowledgeNavigation().presentKnowledgeSheet(
             LibraryViewState::KnowledgeSheet::workspace);
         ASSERT_TRUE(QTest::qWaitFor([&] {
@@ -271,7 +275,7 @@ TEST_F(LiveLanguageTest, EveryOpenViewShowsTheChosenLanguageAsAtAFreshStart)
         // Every text the application showed in English was translated.
         QStringList missing = m_untranslated.missing.values();
         missing.sort();
-        EXPECT_EQ(missing, QStringList());
+        EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(differences(live[i], fresh[i]), QString())
                 << names[i] << "\n"
@@ -338,7 +342,7 @@ TEST_F(LiveLanguageTest, EnglishLeavesNoTextUntranslated)
     m_untranslated.recording = false;
     QStringList missing = m_untranslated.missing.values();
     missing.sort();
-    EXPECT_EQ(missing, QStringList());
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
