@@ -315,6 +315,12 @@ QWidget *board(ScreenContext &context)
     return view;
 }
 
+// A board without a post-it yet: its hint in the middle of the canvas.
+QWidget *emptyBoard(ScreenContext &context)
+{
+    return new JournalBoardView({}, true, {}, {}, context.app.environment(), nullptr);
+}
+
 QWidget *quickCapture(ScreenContext &)
 {
     auto *view = new JournalQuickCapture([](const QString &, const JournalKnowledge &,
@@ -371,6 +377,7 @@ QList<Screen> workspaceScreens()
         {QStringLiteral("workspace-research"), QSize(660, 620), research},
         {QStringLiteral("workspace-source-preview"), QSize(660, 620), sourcePreview},
         {QStringLiteral("workspace-board"), QSize(900, 640), board},
+        {QStringLiteral("workspace-board-empty"), QSize(900, 640), emptyBoard},
         {QStringLiteral("workspace-quick-capture"), QSize(660, 620), quickCapture},
         {QStringLiteral("workspace-picker"), QSize(660, 620), picker},
         {QStringLiteral("workspace-properties"), QSize(660, 620), properties},
