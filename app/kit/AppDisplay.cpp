@@ -98,30 +98,6 @@ protected:
 const char *const chosenSizeProperty = "brivalen.display.chosenSize";
 const char *const settledSizeProperty = "brivalen.display.settledSize";
 
-// A new font or style changes size hints, and Qt lays the widgets out again only when it comes
-// back to its event loop, one level of nesting per turn: until then a window shows its old
-// geometry with the new text, clipped. Lay every window out now, down to its innermost widgets,
-// so that each is final when the change returns, as it would be at a fresh start.
-void settleLayouts()
-{
-    LayoutRequestCounter counter;
-    qApp->installEventFilter(&counter);
-    // Each pass lays out the widgets whose size hints changed in the one before; nested layouts
-    // and text wrapped to a new width take a few. The bound only guards against two widgets
-    // that would keep resizing each other.
-    for (int pass = 0; pass < 32; ++pass) {
-        counter.count = 0;
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (window->isVisible() && window->layout())
-                window->layout()->activate();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        if (counter.count == 0)
-            break;
-    }
-    qApp->removeEventFilter(&counter);
-}
-
 // A window the larger text made grow past the size the person gave it goes back to that size
 // when the text allows it again, unless it was resized meanwhile.
 void rememberWindowSizes(QHash<QWidget *, QSize> &sizes)
@@ -149,10 +125,34 @@ void restoreWindowSizes(const QHash<QWidget *, QSize> &sizes)
         }
         window->setProperty(settledSizeProperty, window->size());
     }
-    settleLayouts();
+    settleWindowLayouts();
 }
 
 } // namespace
+
+// A new font or style changes size hints, and Qt lays the widgets out again only when it comes
+// back to its event loop, one level of nesting per turn: until then a window shows its old
+// geometry with the new text, clipped. Lay every window out now, down to its innermost widgets,
+// so that each is final when the change returns, as it would be at a fresh start.
+void settleWindowLayouts()
+{
+    LayoutRequestCounter counter;
+    qApp->installEventFilter(&counter);
+    // Each pass lays out the widgets whose size hints changed in the one before; nested layouts
+    // and text wrapped to a new width take a few. The bound only guards against two widgets
+    // that would keep resizing each other.
+    for (int pass = 0; pass < 32; ++pass) {
+        counter.count = 0;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window->layout())
+                window->layout()->activate();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (counter.count == 0)
+            break;
+    }
+    qApp->removeEventFilter(&counter);
+}
 
 AppDisplay &AppDisplay::shared()
 {
@@ -235,7 +235,7 @@ void AppDisplay::applyAppearance()
     m_traits = traits;
     repolishStyleSheetWidgets();
     Q_EMIT appearanceChanged();
-    settleLayouts();
+    settleWindowLayouts();
 }
 
 void AppDisplay::applyTextSize()
@@ -248,7 +248,7 @@ void AppDisplay::applyTextSize()
     // Widgets drawn through a style sheet keep the font they were polished with.
     repolishStyleSheetWidgets();
     Q_EMIT textSizeChanged();
-    settleLayouts();
+    settleWindowLayouts();
     restoreWindowSizes(sizes);
 }
 

@@ -99,6 +99,10 @@ template <typename Widget> void applySymbolSize(Widget *widget, int base)
     QObject::connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, widget, apply);
 }
 
+// Lays every shown window out now, down to its innermost widgets, until no layout asks for
+// another pass: what Qt would otherwise do over several turns of its event loop.
+void settleWindowLayouts();
+
 // An app-wide colour for the appearance in force now.
 QColor journalColor(JournalColor color);
 

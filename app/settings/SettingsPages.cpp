@@ -71,9 +71,16 @@ public:
                          fontMetrics().height());
         int width = style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this).width();
         if (m_viewport && parentWidget()) {
-            // The page's visible width, less the row's place and margins on either side.
-            const int left = parentWidget()->mapTo(m_viewport, QPoint(0, 0)).x();
-            width = std::min(width, m_viewport->width() - 2 * left - 2 * 16);
+            // The page's visible width, less the margins of every widget and layout between it
+            // and the picker: known before the page is laid out, so the first layout is final
+            // whatever order the page's widgets are laid out in.
+            int margins = 0;
+            for (QWidget *up = parentWidget(); up && up != m_viewport; up = up->parentWidget()) {
+                margins += up->contentsMargins().left() + up->contentsMargins().right();
+                if (const QLayout *layout = up->layout())
+                    margins += layout->contentsMargins().left() + layout->contentsMargins().right();
+            }
+            width = std::min(width, m_viewport->width() - margins);
         }
         return {std::max(120, width), standard.height()};
     }

@@ -179,6 +179,12 @@ void MacSettingsLayout::setContent(QWidget *content)
     }
     m_content = content;
     m_contentLayout->addWidget(content);
+    // Shown and laid out at once, not on a later turn of the event loop: the page's pickers take
+    // their width from the page they are shown in.
+    if (isVisible()) {
+        content->show();
+        settleWindowLayouts();
+    }
 }
 
 void MacSettingsLayout::retranslate()
