@@ -185,8 +185,9 @@ TEST_F(LibraryWindowActsTest, TheOverviewTheExportAndTheEraseCountTheSameJournal
 
     const VaultEraser::Inventory erased = VaultEraser::inventory(
         environment.layout(), environment.fileSystem(), environment.checksum());
-    // The erase also removes the page in the trash.
-    EXPECT_EQ(erased.journalEntries, 4);
+    // The erase also removes the page in the trash, and names entries and pages apart.
+    EXPECT_EQ(erased.journalEntries, 1);
+    EXPECT_EQ(erased.journalPages, 3);
 }
 
 // A page sent to the trash from its composer replaces the notice of an earlier move, undo and all.
