@@ -59,9 +59,9 @@ TrashView::TrashView(AppEnvironment &environment, SyncControl &sync, JournalHalf
     m_warning->setObjectName(QStringLiteral("trash.warning"));
     content->addWidget(m_warning);
 
-    // The journal entries take the height the sheet has, shared with the memos when both show.
+    // The journal entries' cards take most of the sheet's height, the memos' short rows the rest.
     m_journalSlot = new QVBoxLayout;
-    content->addLayout(m_journalSlot, 1);
+    content->addLayout(m_journalSlot, 2);
 
     m_purgeSection = new QWidget(m_content);
     auto *purgeLayout = new QVBoxLayout(m_purgeSection);

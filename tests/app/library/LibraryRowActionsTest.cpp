@@ -501,6 +501,12 @@ TEST_F(LibraryRowActionsTest, TheTrashGivesItsJournalEntriesTheSheetsHeight)
     reloadJournal(1);
     model().pageActions().moveToTrash(*summaryOf(page.id));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().isMoving; }, 20000));
+    const QDateTime now = m_app->environment().clock()->now();
+    MemoMetadata metadata = test::sampleMetadata(now.addDays(-1), 4);
+    metadata.title = QStringLiteral("Note vocale");
+    const QString audio = m_root.filePath(QStringLiteral("trash.m4a"));
+    test::writeFile(audio, QByteArray(1234, 'a'));
+    m_app->environment().store().trash(m_app->environment().store().insert(audio, metadata), now);
     trigger("menu.trash");
     TrashView *trash = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
@@ -512,8 +518,10 @@ TEST_F(LibraryRowActionsTest, TheTrashGivesItsJournalEntriesTheSheetsHeight)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(trash));
     auto *section = trash->findChild<JournalEntriesSection *>();
     ASSERT_TRUE(section);
+    auto *memos = trash->findChild<QListWidget *>(QStringLiteral("trash.memos"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return memos->count() == 1 && memos->isVisible(); }));
     QCoreApplication::processEvents();
-    EXPECT_GT(section->height(), trash->height() / 2);
+    EXPECT_GT(section->height(), memos->height());
     trash->accept();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().showTrash; }));
 }
