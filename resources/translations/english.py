@@ -164,6 +164,8 @@ EN = {
 "Aucun tag": "No tags",
 "Aucune collection": "No collections",
 "La note est ouverte dans l’éditeur. Fermez-la, puis changez son statut.": "The note is open in the editor. Close it, then change its status.",
+# i50
+"Le texte lu dans vos photos et vos documents, les index et les aperçus tirés du coffre": "The text read from your photos and documents, the indexes and the previews made from the vault",
 }
 
 # Texts with a count: the English singular and plural forms.
