@@ -8,6 +8,7 @@
 #include "app/services/AppLockController.h"
 #include "app/services/JpegData.h"
 #include "core/journal/JournalAttachmentLoader.h"
+#include "core/notes/JournalSummary.h"
 #include "markdown/MarkdownAction.h"
 
 #include <QPointer>
@@ -414,7 +415,10 @@ bool JournalComposeTools::webClipAllowsImage() const
 
 void JournalComposeTools::saveSavedView(const QString &title, const JournalSavedView &rule)
 {
-    m_content.setText(title);
+    // Only the view's title is its own; the rest of the note stays as written.
+    const QString text = m_content.text();
+    if (title != JournalSummary::summaryTitle(text).value_or(QString()))
+        m_content.setText(JournalSummary::withSummaryTitle(text, title));
     JournalKnowledge knowledge = m_content.knowledge();
     knowledge.savedView = rule;
     m_content.setKnowledge(knowledge);

@@ -579,7 +579,11 @@ void LibraryViewModel::vaultErased()
         m_model->clearAfterErase();
         m_model->reload();
     }
-    update([](State &s) { s.importQueue.clear(); });
+    // Before anything can be written: nothing the window chose or remembers names the old
+    // vault, so that a new page lands in no folder of it.
+    update([](State &s) { s.forgetVault(); });
+    m_window->drafts().clearDeletionError();
+    Q_EMIT presentationsDismissed();
     Q_EMIT exportDropped();
     performWhenUnobstructed([this] { update([](State &s) { s.showOnboarding = true; }); });
 }

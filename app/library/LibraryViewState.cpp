@@ -55,6 +55,19 @@ void LibraryViewState::dismissPresentations()
     showOnboarding = false;
 }
 
+void LibraryViewState::forgetVault()
+{
+    dismissPresentations();
+    forgetVaultNavigation();
+    movingFolder = false;
+    moveParents.clear();
+    moveBefore.reset();
+    assigningOrganization.reset();
+    noteTagDraft.clear();
+    noteCollectionDraft.clear();
+    importQueue.clear();
+}
+
 JournalOrganization LibraryViewState::knownOrganization(const LibraryModel *model) const
 {
     std::optional<QStringList> memoTags;

@@ -173,7 +173,8 @@ void MemoDetailView::build()
     titleBox->layout()->addWidget(m_titleField);
     connect(m_titleField, &QLineEdit::textChanged, this,
             [this](const QString &text) { m_title = text; });
-    connect(m_titleField, &QLineEdit::returnPressed, this, [this] {
+    // Return and leaving the field both save; what is already saved is not written again.
+    connect(m_titleField, &QLineEdit::editingFinished, this, [this] {
         if (m_didLoadFields)
             saveEdits(m_note);
     });

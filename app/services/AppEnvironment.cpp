@@ -122,6 +122,11 @@ QString AppEnvironment::draftsDirectory() const
     return m_plan.journalDrafts;
 }
 
+QString AppEnvironment::extractedTextDirectory() const
+{
+    return m_plan.isAvailable() ? m_plan.data + QStringLiteral("/ExtractedText") : QString();
+}
+
 QString AppEnvironment::temporaryFolder(const QString &name) const
 {
     return m_folders.temporary.isEmpty() ? QString()
@@ -208,7 +213,28 @@ void AppEnvironment::removeVaultFolders()
     removeIfPresent(m_plan.sync);
     removeTemporaryFolder(m_folders.largeTemporary, importFolder);
     removeSharedPages();
+    // Whatever else was derived from the vault (text read from its media, caches, previews)
+    // lives in these folders too, and goes with it.
+    removeEverythingIn(m_plan.data);
+    removeEverythingIn(m_folders.temporary);
+    removeEverythingIn(m_folders.largeTemporary);
     prepareVault();
+}
+
+void AppEnvironment::removeEverythingIn(const QString &folder)
+{
+    if (folder.isEmpty() || !m_fileSystem->status(folder))
+        return;
+    for (const FolderEntry &entry : m_fileSystem->list(folder)) {
+        const QString path = folder + QLatin1Char('/') + entry.name;
+        // The running instance's socket holds nothing of the vault; its lock keeps this process
+        // the only one.
+        if (entry.kind == FileKind::other ||
+            (folder == m_plan.data && entry.name == instanceLockName) ||
+            m_plan.data.startsWith(path + QLatin1Char('/')))
+            continue;
+        m_fileSystem->removeTree(path);
+    }
 }
 
 void AppEnvironment::setVoiceIndex(JournalVoiceIndex index)

@@ -36,6 +36,8 @@ class AppEnvironment : public QObject {
 public:
     static constexpr double trashRetention = 2'592'000; // 30 days, in seconds
     static constexpr int maximumRecentNotes = 30;
+    // The lock file in the data folder that keeps one process per vault; an erase leaves it.
+    static constexpr QLatin1String instanceLockName{"Vault.lock"};
 
     struct Folders {
         // The application's data folder ("Brivalen" in the user's data folder); empty when the
@@ -80,6 +82,9 @@ public:
     const QString &syncDirectory() const { return m_plan.sync; }
     QString draftsDirectory() const;
     QString dataDirectory() const { return m_folders.data; }
+    // Where the text read from the vault's photos, PDFs and documents is kept, so that no payload
+    // is read twice; empty without a data folder.
+    QString extractedTextDirectory() const;
     // The temporary folders that start-up and the reset clear.
     QString temporaryFolder(const QString &name) const;
     // Where shared pages are exported ("Partage-" folders, owner-only), on disk since pages
@@ -147,6 +152,8 @@ private:
     void removeTemporaryFolder(const QString &root, const QString &name);
     void removeIfPresent(const QString &path);
     void removeVaultFolders();
+    // Removes everything in the folder but the instance lock, sockets and the data folder.
+    void removeEverythingIn(const QString &folder);
     void removeSharedPages();
 
     Folders m_folders;

@@ -631,7 +631,7 @@ std::shared_ptr<SourceTextReader> BrivalenApp::sourceTextReader()
     if (!m_sourceTextReader)
         m_sourceTextReader = std::make_shared<CachedSourceTextReader>(
             std::make_shared<ExtractionProcessReader>(ExtractionProcessReader::installedProgram()),
-            m_platform.fileSystem, m_platform.folders.data + QStringLiteral("/ExtractedText"),
+            m_platform.fileSystem, m_environment->extractedTextDirectory(),
             ExtractionProcessReader::extractorVersion());
     return m_sourceTextReader;
 }

@@ -59,9 +59,9 @@ int main(int argc, char *argv[])
                     "Vérifiez que votre dossier personnel est accessible."));
 
     // One process per vault: a later start hands its request to the running one.
-    brivalen::SingleInstance instance(folders.data + QStringLiteral("/Vault.lock"),
-                                      folders.temporary.isEmpty() ? folders.data
-                                                                  : folders.temporary);
+    brivalen::SingleInstance instance(
+        folders.data + QLatin1Char('/') + AppEnvironment::instanceLockName,
+        folders.temporary.isEmpty() ? folders.data : folders.temporary);
     switch (instance.start(QApplication::arguments())) {
     case brivalen::SingleInstance::Role::forwarded:
         return 0;

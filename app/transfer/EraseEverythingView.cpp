@@ -154,6 +154,9 @@ QList<std::pair<QString, QString>> EraseEverythingView::deletionRows() const
                         "appareil"),
                      QStringLiteral("person.badge.key")});
     }
+    rows.append({tr("Le texte lu dans vos photos et vos documents, les index et les aperçus "
+                    "tirés du coffre"),
+                 QStringLiteral("text.viewfinder")});
     rows.append({tr("L'état et le journal de synchronisation, les réglages de l'application"),
                  QStringLiteral("gearshape")});
     return rows;

@@ -10,6 +10,7 @@
 #include "app/workspace/JournalNotePicker.h"
 #include "app/workspace/JournalNoteRelationsView.h"
 #include "app/workspace/JournalSavedViewEditor.h"
+#include "core/notes/JournalSummary.h"
 
 #include <QPointer>
 #include <QPromise>
@@ -100,9 +101,9 @@ void installComposeSheets(JournalComposeSheets &sheets, AppEnvironment &environm
             return;
         QPointer<JournalComposeModel> composer(&model);
         const JournalKnowledge &knowledge = model.knowledge();
-        // The title is the note's whole text: saving writes it back as the note's text.
+        // The view's title is the note's title; the note's other lines are not the editor's.
         present(new JournalSavedViewEditor(
-            model.text(),
+            JournalSummary::summaryTitle(model.text()).value_or(QString()),
             knowledge.savedView.value_or(JournalSavedView{}),
             [composer](const QString &title, const JournalSavedView &rule) {
                 if (composer)

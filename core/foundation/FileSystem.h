@@ -85,6 +85,10 @@ public:
     // created 0600 and folders 0700.
     static constexpr uint defaultFileMode = 0600;
     static constexpr uint defaultFolderMode = 0700;
+    // What is exported for the user to keep or hand on, in a place they chose: readable by
+    // others as the system's usual permissions make it, writable by its owner alone.
+    static constexpr uint exportedFileMode = 0644;
+    static constexpr uint exportedFolderMode = 0755;
     static constexpr qint64 defaultReadLimit = 64 * 1024 * 1024;
 
     enum class Hidden { include, skip };

@@ -10,9 +10,8 @@ namespace brivalen {
 
 namespace {
 
-// The export lands in a folder the user chose: the system's usual permissions there.
-constexpr uint exportFolderMode = 0777;
-constexpr uint exportFileMode = 0666;
+constexpr uint exportFolderMode = FileSystem::exportedFolderMode;
+constexpr uint exportFileMode = FileSystem::exportedFileMode;
 constexpr qsizetype folderNameCharacters = 80;
 constexpr qsizetype folderNameBytes = 200;
 

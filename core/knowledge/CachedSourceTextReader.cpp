@@ -171,7 +171,9 @@ void CachedSourceTextReader::update(const QString &digest,
         m_fileSystem->writeFileAtomically(m_folder + QLatin1Char('/') + digest,
                                           stored.toCborValue().toCbor());
     } catch (const std::exception &) {
-        // Not kept: the payload is read again next time.
+        // Not kept: the payload is read again next time, and the folder, which an erase may
+        // have removed, is prepared again.
+        m_prepared = false;
     }
 }
 

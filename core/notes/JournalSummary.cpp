@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -93,6 +94,27 @@ std::optional<QString> JournalSummary::summaryTitle(const QString &text)
     if (lines.isEmpty())
         return std::nullopt;
     return JournalMarkdown::plainText(lines.first());
+}
+
+QString JournalSummary::withSummaryTitle(const QString &text, const QString &title)
+{
+    qsizetype start = 0;
+    while (start < text.size() && isLineBreak(text.at(start)))
+        ++start;
+    if (start == text.size())
+        return text.isEmpty() ? title : title + QLatin1Char('\n') + text;
+    qsizetype end = start;
+    while (end < text.size() && !isLineBreak(text.at(end)))
+        ++end;
+    static const QRegularExpression headingMarks(QStringLiteral("^ {0,3}#{1,6}(?:[ \t]+|$)"));
+    const qsizetype marks =
+        headingMarks.match(QStringView(text).mid(start, end - start)).capturedLength();
+    // An empty heading ("#") needs its space before a title.
+    const bool spaced = marks == 0 || text.at(start + marks - 1) == QLatin1Char(' ') ||
+                        text.at(start + marks - 1) == QLatin1Char('\t');
+    QString titled = text;
+    titled.replace(start + marks, end - start - marks, spaced ? title : QLatin1Char(' ') + title);
+    return titled;
 }
 
 QStringList JournalSummary::openActionsOf(const QString &text)

@@ -103,6 +103,9 @@ struct JournalSummary {
 
     // The plain text of the first non-empty line of a Markdown text; none without one.
     static std::optional<QString> summaryTitle(const QString &text);
+    // The text with the first non-empty line made the given title, every other character kept;
+    // a heading keeps its marks. A text without such a line gets the title as its first line.
+    static QString withSummaryTitle(const QString &text, const QString &title);
     // The open task lines of a Markdown text, in text order.
     static QStringList openActionsOf(const QString &text);
     // The text of the first card with a text; "Tableau blanc" when every card is empty; none

@@ -16,9 +16,8 @@ namespace brivalen {
 
 namespace {
 
-// The export lands in a folder the user chose: the system's usual permissions there.
-constexpr uint exportFolderMode = 0777;
-constexpr uint exportFileMode = 0666;
+constexpr uint exportFolderMode = FileSystem::exportedFolderMode;
+constexpr uint exportFileMode = FileSystem::exportedFileMode;
 constexpr int maximumFolderCandidates = 10000;
 // A copy like any other: the system writes it back in its own time, as a file manager's copy.
 // The vault itself is never written here.

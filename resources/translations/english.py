@@ -244,6 +244,8 @@ EN = {
 "Associer à ce groupe sans déplacer la page.": "Add to this group without moving the page.",
 "Affiche de nouveau tous les souvenirs": "Shows all memories again",
 "N'affiche que les souvenirs portant ce tag": "Shows only the memories with this tag",
+# i50
+"Le texte lu dans vos photos et vos documents, les index et les aperçus tirés du coffre": "The text read from your photos and documents, the indexes and the previews made from the vault",
 }
 
 # Texts with a count: the English singular and plural forms.

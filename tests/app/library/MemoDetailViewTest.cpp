@@ -114,6 +114,35 @@ TEST_F(MemoDetailViewTest, TheTitleIsSavedTrimmedOnReturnAndTheNoteAsTypedOnLeav
     EXPECT_EQ(stored(memo.metadata.id).title, QString());
 }
 
+TEST_F(MemoDetailViewTest, TheTitleIsSavedOnceWhenItsFieldLosesTheFocus)
+{
+    const Memo memo = addMemo(utc(2025, 1, 1), 1, QStringLiteral("Ancien"));
+    auto view = open(memo);
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    QLineEdit *title = find<QLineEdit>(*view, QStringLiteral("memo.title"));
+    QPlainTextEdit *note = find<QPlainTextEdit>(*view, QStringLiteral("memo.note"));
+
+    // Tab to the next field.
+    title->setFocus();
+    title->selectAll();
+    QTest::keyClicks(title, QStringLiteral("Marche du samedi"));
+    QTest::keyClick(title, Qt::Key_Tab);
+    ASSERT_FALSE(title->hasFocus());
+    EXPECT_EQ(stored(memo.metadata.id).title, QStringLiteral("Marche du samedi"));
+    EXPECT_EQ(m_sync.notices.size(), 1);
+
+    // A click elsewhere after Return: the title was written once.
+    title->setFocus();
+    title->end(false);
+    QTest::keyClicks(title, QStringLiteral(" matin"));
+    QTest::keyClick(title, Qt::Key_Return);
+    QTest::mouseClick(note->viewport(), Qt::LeftButton);
+    ASSERT_FALSE(title->hasFocus());
+    EXPECT_EQ(stored(memo.metadata.id).title, QStringLiteral("Marche du samedi matin"));
+    EXPECT_EQ(m_sync.notices.size(), 2);
+}
+
 TEST_F(MemoDetailViewTest, ATitleEditKeepsANoteThatSyncChangedMeanwhile)
 {
     const Memo memo =

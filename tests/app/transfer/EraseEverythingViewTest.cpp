@@ -129,7 +129,7 @@ protected:
     bool m_credentialFailure = false;
 };
 
-TEST_F(EraseEverythingViewTest, AnEmptyVaultWithoutAccountShowsTheThreeFixedRows)
+TEST_F(EraseEverythingViewTest, AnEmptyVaultWithoutAccountShowsTheFixedRows)
 {
     auto view = makeView(nullptr);
     ASSERT_TRUE(view->inventory().has_value());
@@ -137,6 +137,8 @@ TEST_F(EraseEverythingViewTest, AnEmptyVaultWithoutAccountShowsTheThreeFixedRows
               (QStringList{
                   QStringLiteral("Les brouillons enregistrés sur cet appareil"),
                   QStringLiteral("0 souvenir sur cet appareil, soit %1").arg(formattedByteCount(0)),
+                  QStringLiteral("Le texte lu dans vos photos et vos documents, les index et les "
+                                 "aperçus tirés du coffre"),
                   QStringLiteral("L'état et le journal de synchronisation, les réglages "
                                  "de l'application")}));
     EXPECT_EQ(rowTexts(*view, QStringLiteral("erase.outOfReach")).size(), 2);

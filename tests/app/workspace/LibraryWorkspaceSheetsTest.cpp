@@ -184,11 +184,13 @@ TEST_F(LibraryWorkspaceSheetsTest, ASourceLinkOpensItsPreview)
 // keeps every line of the note.
 TEST_F(LibraryWorkspaceSheetsTest, TheComposersSavedViewEditorKeepsTheWholeNote)
 {
-    const QString text = QStringLiteral("Vue de la mer\nLes notes sur la côte.\n\n- plages\n- ports\n");
+    const QString body = QStringLiteral(
+        "\nLes notes sur la côte, de Brest à Biarritz.\n\nCelles des ports aussi.\n\n"
+        "- plages\n- ports\n\n- [ ] relire les horaires des marées\n");
     JournalKnowledge knowledge;
     knowledge.savedView = JournalSavedView{};
     knowledge.savedView->query = QStringLiteral("mer");
-    const JournalEntryFile note = addNote(text, knowledge);
+    const JournalEntryFile note = addNote(QStringLiteral("## Vue de la mer") + body, knowledge);
     ASSERT_TRUE(indexHolds(1));
     JournalComposeView *composer = openInComposer(note);
     ASSERT_NE(composer, nullptr);
@@ -196,7 +198,8 @@ TEST_F(LibraryWorkspaceSheetsTest, TheComposersSavedViewEditorKeepsTheWholeNote)
     QToolButton *edit = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            edit = composer->findChild<QToolButton *>(QStringLiteral("journal.knowledge.savedView"));
+            edit =
+                composer->findChild<QToolButton *>(QStringLiteral("journal.knowledge.savedView"));
             return edit && edit->isEnabled();
         },
         10000));
@@ -205,8 +208,11 @@ TEST_F(LibraryWorkspaceSheetsTest, TheComposersSavedViewEditorKeepsTheWholeNote)
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return (editor = m_window->findChild<JournalSavedViewEditor *>()) != nullptr; },
         5000));
-    EXPECT_EQ(editor->findChild<QLineEdit *>(QStringLiteral("journal.savedView.title"))->text(),
-              text);
+    // The title field holds the view's title alone; renaming it changes that line only.
+    auto *title = editor->findChild<QLineEdit *>(QStringLiteral("journal.savedView.title"));
+    EXPECT_EQ(title->text(), QStringLiteral("Vue de la mer"));
+    title->selectAll();
+    QTest::keyClicks(title, QStringLiteral("Tout sur la mer (vue)"));
     auto *query = editor->findChild<QLineEdit *>(QStringLiteral("journal.savedView.query"));
     query->setText(query->text() + QStringLiteral(" salée"));
     Q_EMIT query->textEdited(query->text());
@@ -214,9 +220,10 @@ TEST_F(LibraryWorkspaceSheetsTest, TheComposersSavedViewEditorKeepsTheWholeNote)
                       Qt::LeftButton);
     QPointer<JournalSavedViewEditor> closing(editor);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !closing || !closing->isVisible(); }, 5000));
-    EXPECT_EQ(composer->model().text(), text);
+    const QString renamed = QStringLiteral("## Tout sur la mer (vue)") + body;
+    EXPECT_EQ(composer->model().text(), renamed);
 
-    // What the composer writes holds the whole note with its new rule.
+    // What the composer writes holds the whole note with its new title and rule.
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             const JournalEntry saved = currentRevision(note.id);
@@ -224,7 +231,7 @@ TEST_F(LibraryWorkspaceSheetsTest, TheComposersSavedViewEditorKeepsTheWholeNote)
                    saved.knowledge->savedView->query == QStringLiteral("mer salée");
         },
         20000));
-    EXPECT_EQ(currentRevision(note.id).text, text);
+    EXPECT_EQ(currentRevision(note.id).text.toUtf8(), renamed.toUtf8());
 }
 
 // A status change of a note open in the composer is refused, and the alert says why; its title

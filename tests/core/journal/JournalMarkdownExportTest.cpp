@@ -145,6 +145,10 @@ TEST_F(JournalMarkdownExportTest, EntriesPagesAndFoldersMakeTheTree)
     }
     expected.sort();
     EXPECT_EQ(exported(), expected);
+    // Others may read the export, only its owner may change it.
+    for (const char *top : {"Journal", "Pages"})
+        EXPECT_EQ(test::entriesWithOtherModes(out(QLatin1String(top)), 0644, 0755), QStringList())
+            << top;
     EXPECT_FALSE(exported().join(QLatin1Char(' ')).contains(lower(deleted.id)));
 
     EXPECT_EQ(test::readFile(out(base + QStringLiteral(".txt"))), entry.text.toUtf8());

@@ -111,6 +111,25 @@ TEST(JournalSummaryTitle, FirstNonEmptyLineAsPlainText)
     }
 }
 
+TEST(JournalSummaryTitle, ANewTitleReplacesTheFirstNonEmptyLineOnly)
+{
+    struct Row {
+        QString text;
+        QString expected;
+    };
+    const QList<Row> rows{
+        {"Cuisine\n\nUn paragraphe.\n- liste\n- [ ] tâche\n",
+         "Neuf\n\nUn paragraphe.\n- liste\n- [ ] tâche\n"},
+        {"\r\n\n## Cuisine **du jour**\r\nsuite", "\r\n\n## Neuf\r\nsuite"},
+        {"#\nsuite", "# Neuf\nsuite"},
+        {"\n\n", "Neuf\n\n\n"},
+        {"", "Neuf"},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(JournalSummary::withSummaryTitle(row.text, QStringLiteral("Neuf")), row.expected)
+            << row.text.toStdString();
+}
+
 TEST(JournalSummaryParts, OpenActionsAndBoardTitles)
 {
     EXPECT_EQ(JournalSummary::openActionsOf("- [ ]   Appeler Léa  \n- [x] fait\n- [ ] \n"),

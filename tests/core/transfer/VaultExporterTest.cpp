@@ -106,6 +106,8 @@ TEST_F(VaultExporterTest, EachCopyIsTheVaultsAudioByteForByteWithItsMetadataBesi
     }
     EXPECT_EQ(report.audioBytes, bytes);
     EXPECT_TRUE(report.memoPaths.values().contains(may + QStringLiteral("Réunion 10h30.m4a")));
+    // Others may read the export, only its owner may change it.
+    EXPECT_EQ(test::entriesWithOtherModes(report.folder, 0644, 0755), QStringList());
 }
 
 TEST_F(VaultExporterTest, TheExtensionComesFromTheFileElseFromTheCodec)

@@ -1,6 +1,7 @@
 // Two devices and one server, each device set up as the application sets one up and syncing with
 // the product's passes; every scenario ends by comparing whole trees.
 #include "core/foundation/FaultInjectingFileSystem.h"
+#include "core/sync/VaultFilesPass.h"
 #include "core/sync/VaultWriteHold.h"
 #include "tests/platform/sync/JournalSyncFixture.h"
 
@@ -10,6 +11,42 @@ namespace {
 class JournalSyncScenarioTest : public JournalSyncFixture {
 protected:
     QString remoteFolder() const { return folder(); }
+
+    // The server copy of a vault that two devices share loses what `loseServerCopy` takes from
+    // it (the second device's own state may be changed first): the second device's next run must
+    // find its remote vault gone, delete and trash nothing of its own and send it all again,
+    // reporting once that the server copy was rebuilt from here.
+    void expectRebuilt(
+        const std::function<void(JournalDevice &first, JournalDevice &second)> &loseServerCopy)
+    {
+        JournalDevice first("device-A");
+        JournalDevice second("device-B");
+        first.addMemo(1);
+        const JournalEntryFile entry = first.write(withMedia("Avec une photo"));
+        const JournalEntryFile pageEntry = first.write(page("Une page"));
+        join(first, second);
+        settle(first, second);
+        const QMap<QString, QByteArray> before = syncedTree(second.layout().root());
+        ASSERT_FALSE(tree(second.layout().root() + "/Médias").isEmpty());
+        ASSERT_FALSE(tree(second.layout().root() + "/Journal").isEmpty());
+
+        loseServerCopy(first, second);
+        if (::testing::Test::HasFatalFailure())
+            return;
+
+        const SyncOutcome rebuilt = run(second);
+        ASSERT_EQ(rebuilt.anomalies.size(), 1) << anomalyTexts(rebuilt).join(", ").toStdString();
+        EXPECT_EQ(rebuilt.anomalies.first().kind, SyncAnomaly::Kind::remoteVaultRebuilt);
+        EXPECT_EQ(difference(syncedTree(second.layout().root()), before), "") << "device B";
+        for (const JournalEntryFile &file : {entry, pageEntry})
+            EXPECT_FALSE(second.entries().value(file.id).isTrashed());
+        EXPECT_EQ(second.entries().value(entry.id).text, "Avec une photo");
+        EXPECT_EQ(difference(syncedTree(remoteFolder()), before), "") << "server";
+
+        const SyncOutcome next = run(second);
+        EXPECT_TRUE(next.hasNoAnomalies()) << anomalyTexts(next).join(", ").toStdString();
+        EXPECT_EQ(difference(syncedTree(second.layout().root()), before), "") << "device B again";
+    }
 
     SyncOutcome run(const JournalDevice &device,
                     const std::optional<SyncVaultConflict> &accepting = std::nullopt)
@@ -293,37 +330,38 @@ TEST_P(JournalSyncScenarioTest, MergedVaultsEndEqual)
     expectEqualTrees(first, second);
 }
 
-// Another device erases the server copy with the application's erase: this device's next run
-// finds its remote vault gone as a whole, deletes and trashes nothing of its own and sends it all
-// again, reporting once that the server copy was rebuilt from here.
+// Another device erases the server copy with the application's erase: the whole remote folder
+// goes.
 TEST_P(JournalSyncScenarioTest, AServerCopyErasedByAnotherDeviceIsRebuiltFromThisOne)
 {
-    JournalDevice first("device-A");
-    JournalDevice second("device-B");
-    first.addMemo(1);
-    const JournalEntryFile entry = first.write(withMedia("Avec une photo"));
-    const JournalEntryFile pageEntry = first.write(page("Une page"));
-    join(first, second);
-    settle(first, second);
-    const QMap<QString, QByteArray> before = syncedTree(second.layout().root());
-    ASSERT_FALSE(tree(second.layout().root() + "/Médias").isEmpty());
-    ASSERT_FALSE(tree(second.layout().root() + "/Journal").isEmpty());
+    expectRebuilt([this](JournalDevice &first, JournalDevice &) {
+        first.journalEngine(url(), server(), remoteRoot())->deleteRemoteVault();
+        ASSERT_FALSE(QFileInfo::exists(remoteFolder()));
+    });
+}
 
-    first.journalEngine(url(), server(), remoteRoot())->deleteRemoteVault();
-    ASSERT_FALSE(QFileInfo::exists(remoteFolder()));
+// The identity file alone is gone while the rest of the remote folder stays: the state that had
+// synced it no longer describes the server.
+TEST_P(JournalSyncScenarioTest, AServerCopyWithoutItsIdentityFileIsRebuiltFromThisOne)
+{
+    expectRebuilt([this](JournalDevice &, JournalDevice &) {
+        ASSERT_TRUE(QFile::remove(remoteFolder() + "/.brivalen/vault.json"));
+        ASSERT_FALSE(tree(remoteFolder() + "/memos").isEmpty());
+    });
+}
 
-    const SyncOutcome rebuilt = run(second);
-    ASSERT_EQ(rebuilt.anomalies.size(), 1) << anomalyTexts(rebuilt).join(", ").toStdString();
-    EXPECT_EQ(rebuilt.anomalies.first().kind, SyncAnomaly::Kind::remoteVaultRebuilt);
-    EXPECT_EQ(difference(syncedTree(second.layout().root()), before), "") << "device B";
-    for (const JournalEntryFile &file : {entry, pageEntry})
-        EXPECT_FALSE(second.entries().value(file.id).isTrashed());
-    EXPECT_EQ(second.entries().value(entry.id).text, "Avec une photo");
-    EXPECT_EQ(difference(syncedTree(remoteFolder()), before), "") << "server";
-
-    const SyncOutcome next = run(second);
-    EXPECT_TRUE(next.hasNoAnomalies()) << anomalyTexts(next).join(", ").toStdString();
-    EXPECT_EQ(difference(syncedTree(second.layout().root()), before), "") << "device B again";
+// A state that knows copies on the server but holds no record of the identity file: the remote
+// folder gone tells all the same that the server copy was erased.
+TEST_P(JournalSyncScenarioTest, AStateWithoutTheIdentityRecordSeesTheErasedServerCopy)
+{
+    expectRebuilt([this](JournalDevice &first, JournalDevice &second) {
+        second.editState([](VaultSyncState &state) {
+            ASSERT_TRUE(state.vaultFiles.remove(VaultFilesPass::settingsKey()));
+            ASSERT_FALSE(state.memos.isEmpty());
+        });
+        first.journalEngine(url(), server(), remoteRoot())->deleteRemoteVault();
+        ASSERT_FALSE(QFileInfo::exists(remoteFolder()));
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, JournalSyncScenarioTest, ::testing::Values("apache", "emulated"));
