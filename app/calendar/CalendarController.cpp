@@ -13,6 +13,7 @@
 #include "core/calendar/ICalendarResource.h"
 #include "core/foundation/CancellationError.h"
 #include "core/foundation/DescribedError.h"
+#include "core/foundation/FutureContinuation.h"
 #include "core/foundation/Keychain.h"
 #include "core/foundation/WallClock.h"
 #include "core/net/SyncError.h"
@@ -686,7 +687,8 @@ void CalendarController::Private::nextAccount(std::shared_ptr<RefreshRun> run)
     const CalendarCache cache = q.m_caches.value(account.id, CalendarCache::empty(account.id));
     const QDateTime refreshedAt = now();
     const CalendarInterval window = run->window;
-    QtConcurrent::run(&pool, [feed = *feed, collections, cache, window, refreshedAt] {
+    const QFuture<AccountResult> reading = QtConcurrent::run(&pool, [feed = *feed, collections,
+                                                                     cache, window, refreshedAt] {
         CalendarFeed::Outcome outcome;
         const bool windowChanged = !cache.eventWindow || cache.eventWindow->start > window.start ||
                                    cache.eventWindow->end < window.end;
@@ -699,7 +701,8 @@ void CalendarController::Private::nextAccount(std::shared_ptr<RefreshRun> run)
                                        : cache.eventWindow;
         result.anomalies = outcome.anomalies;
         return result;
-    }).then(&q, [this, run, account, failed](QFuture<AccountResult> future) {
+    });
+    continueLater(reading, &q, [this, run, account, failed](QFuture<AccountResult> future) {
         if (stale(run->generation))
             return endBody(run);
         // The account was removed while the server was read: what was read of it is dropped,
@@ -809,12 +812,15 @@ void CalendarController::Private::nextWrite(std::shared_ptr<PushRun> run)
         failed.finish();
         return settle(run, owner, write, failed.future());
     }
-    QtConcurrent::run(&pool, [feed = *feed, write] {
-        CalendarFeed::Outcome outcome;
-        return feed.send(write, outcome);
-    }).then(&q, [this, run, owner, write](QFuture<CalendarFeed::WriteOutcome> future) {
-        settle(run, owner, write, future);
-    });
+    const QFuture<CalendarFeed::WriteOutcome> sending =
+        QtConcurrent::run(&pool, [feed = *feed, write] {
+            CalendarFeed::Outcome outcome;
+            return feed.send(write, outcome);
+        });
+    continueLater(sending, &q,
+                  [this, run, owner, write](QFuture<CalendarFeed::WriteOutcome> future) {
+                      settle(run, owner, write, future);
+                  });
 }
 
 void CalendarController::Private::settle(std::shared_ptr<PushRun> run,
@@ -1577,12 +1583,14 @@ void CalendarController::Private::projectJournalTasks(std::function<void()> done
     const QDateTime date = now();
     const QTimeZone zone = q.m_calendar.timeZone();
     const quint64 runGeneration = generation;
-    QtConcurrent::run(&pool, [store, remotes, links, collectionPath, accountID, date, zone] {
-        QSet<QUuid> gone;
-        const QList<TaskProjectionNote> notes = taskProjectionNotes(store, &gone);
-        return planTaskProjection(notes, remotes, links, collectionPath, store, accountID,
-                                  productID(), date, zone, gone);
-    }).then(&q, [this, done, runGeneration, accountID](QFuture<TaskProjectionOutcome> future) {
+    const QFuture<TaskProjectionOutcome> planning =
+        QtConcurrent::run(&pool, [store, remotes, links, collectionPath, accountID, date, zone] {
+            QSet<QUuid> gone;
+            const QList<TaskProjectionNote> notes = taskProjectionNotes(store, &gone);
+            return planTaskProjection(notes, remotes, links, collectionPath, store, accountID,
+                                      productID(), date, zone, gone);
+        });
+    auto planned = [this, done, runGeneration, accountID](QFuture<TaskProjectionOutcome> future) {
         if (!stale(runGeneration)) {
             try {
                 const TaskProjectionOutcome outcome = future.result();
@@ -1599,7 +1607,8 @@ void CalendarController::Private::projectJournalTasks(std::function<void()> done
             }
         }
         done();
-    });
+    };
+    continueLater(planning, &q, std::move(planned));
 }
 
 void CalendarController::Private::applyTaskProjection(const TaskProjectionOutcome &outcome)

@@ -1,5 +1,7 @@
 #include "app/kit/JournalPDFDocument.h"
 
+#include "core/foundation/FutureContinuation.h"
+
 #include <QFuture>
 #include <QMouseEvent>
 #include <QPainter>
@@ -323,12 +325,18 @@ void JournalPDFDocument::requestPicture(int index)
         return;
     m_pending.insert(index, dotsPerPoint);
     std::shared_ptr<PDFDocument> document = m_document;
-    QtConcurrent::run([document, index, dotsPerPoint] {
-        return document->render(index, dotsPerPoint);
-    }).then(this, [this, index, dotsPerPoint](QImage image) {
+    const QFuture<QImage> rendering = QtConcurrent::run(
+        [document, index, dotsPerPoint] { return document->render(index, dotsPerPoint); });
+    // Delivered from the event loop, never inside the paint that asked for it.
+    continueLater(rendering, this, [this, index, dotsPerPoint](QFuture<QImage> future) {
         if (m_pending.value(index, -1) != dotsPerPoint)
             return;
         m_pending.remove(index);
+        QImage image;
+        try {
+            image = future.result();
+        } catch (...) {
+        }
         if (image.isNull())
             return;
         image.setDevicePixelRatio(devicePixelRatioF());

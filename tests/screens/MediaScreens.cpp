@@ -131,7 +131,7 @@ QWidget *camera(ScreenContext &)
 QWidget *clipperPreview(ScreenContext &)
 {
     auto *server = new QProcess;
-    server->start(QStringLiteral("python3"),
+    server->start(QStringLiteral("/usr/bin/python3"),
                   {QStringLiteral(BRIVALEN_SOURCE_DIR "/tests/servers/web_clip_server.py")});
     if (!server->waitForReadyRead(10000)) {
         delete server;

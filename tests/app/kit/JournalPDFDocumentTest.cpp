@@ -112,13 +112,22 @@ TEST(JournalPDFRegionTest, APageOfAbsurdSizeIsRenderedWithinThePixelLimit)
 
 class JournalPDFDocumentTest : public ::testing::Test {
 protected:
-    std::unique_ptr<JournalPDFDocument> show(const char *name, int page = 1)
+    static std::unique_ptr<JournalPDFDocument> make(const char *name, int page = 1)
     {
         auto view =
             std::make_unique<JournalPDFDocument>(PDFDocument::open(pdfTestData(name)), page);
         view->resize(640, 500);
-        view->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        return view;
+    }
+    static void show(JournalPDFDocument &view)
+    {
+        view.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
+    static std::unique_ptr<JournalPDFDocument> show(const char *name, int page = 1)
+    {
+        auto view = make(name, page);
+        show(*view);
         return view;
     }
 
@@ -196,9 +205,13 @@ TEST_F(JournalPDFDocumentTest, WithoutSelectionTheCurrentPageIsReadEmpty)
 
 TEST_F(JournalPDFDocumentTest, PagesRenderAwayFromTheWindowAndHighlightsAreOverlays)
 {
-    auto view = show("pages.pdf");
+    // Listened to before the window is shown: the first page may be rendered while it is.
+    auto view = make("pages.pdf");
     QSignalSpy rendered(view.get(), &JournalPDFDocument::pageRendered);
-    ASSERT_TRUE(rendered.wait(10000));
+    show(*view);
+    if (rendered.isEmpty())
+        ASSERT_TRUE(rendered.wait(10000));
+    EXPECT_EQ(rendered.first().first().toInt(), 1);
     view->setHighlights({{1, {{0.1, 0.5, 0.5, 0.025}}}});
     const QImage picture = view->pagesWidget()->grab().toImage();
     const QPoint inside = view->pointOnPage(1, {200, 395});

@@ -216,7 +216,9 @@ class JournalWebClipperTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_server.setProgram(QStringLiteral("python3"));
+        // The system's Python, which tools/setup installs: a version manager's shim found first on
+        // the PATH can take half a minute to start on a busy machine.
+        m_server.setProgram(QStringLiteral("/usr/bin/python3"));
         m_server.setArguments({QStringLiteral(BRIVALEN_TEST_SERVERS "/web_clip_server.py")});
         m_server.start();
         ASSERT_TRUE(m_server.waitForStarted(10000));
@@ -334,7 +336,7 @@ TEST_F(JournalWebClipperTest, RefusedResponsesAndRedirectsFail)
     EXPECT_EQ(followed->browser().url(), address("/page.html"));
     // A web address on another port is followed too.
     QProcess other;
-    other.start(QStringLiteral("python3"),
+    other.start(QStringLiteral("/usr/bin/python3"),
                 {QStringLiteral(BRIVALEN_TEST_SERVERS "/web_clip_server.py")});
     ASSERT_TRUE(other.waitForReadyRead(10000));
     const int port = other.readLine().trimmed().toInt();

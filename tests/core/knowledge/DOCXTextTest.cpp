@@ -18,8 +18,9 @@ protected:
     {
         s_folder = new QTemporaryDir;
         QProcess python;
-        python.start("python3", {QStringLiteral(BRIVALEN_TEST_DATA "/knowledge/make-docx-cases.py"),
-                                 s_folder->path()});
+        python.start(
+            "/usr/bin/python3",
+            {QStringLiteral(BRIVALEN_TEST_DATA "/knowledge/make-docx-cases.py"), s_folder->path()});
         ASSERT_TRUE(python.waitForFinished(30000));
         ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     }

@@ -11,8 +11,9 @@ QJsonArray readWithPython(const QString &path)
     const QByteArray script = "import csv, json, sys\n"
                               "with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
                               "    print(json.dumps(list(csv.reader(f))))\n";
-    const QByteArray output = test::runTool(
-        QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(script), path});
+    const QByteArray output =
+        test::runTool(QStringLiteral("/usr/bin/python3"),
+                      {QStringLiteral("-c"), QString::fromUtf8(script), path});
     return QJsonDocument::fromJson(output).array();
 }
 
