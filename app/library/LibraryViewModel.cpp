@@ -579,13 +579,12 @@ void LibraryViewModel::vaultErased()
         m_model->clearAfterErase();
         m_model->reload();
     }
-    // Before anything can be written: nothing the window chose or remembers names the old
-    // vault, so that a new page lands in no folder of it.
-    update([](State &s) { s.forgetVault(); });
-    m_window->drafts().clearDeletionError();
-    Q_EMIT presentationsDismissed();
     Q_EMIT exportDropped();
+    // Closes what covers the window (the onboarding comes once a closed sheet has gone), then,
+    // before anything can be written, forgets what names the old vault, so that a new page lands
+    // in no folder of it.
     performWhenUnobstructed([this] { update([](State &s) { s.showOnboarding = true; }); });
+    update([](State &s) { s.forgetVault(); });
 }
 
 // Recording and import entry points ----------------------------------------------------------

@@ -57,7 +57,6 @@ void LibraryViewState::dismissPresentations()
 
 void LibraryViewState::forgetVault()
 {
-    dismissPresentations();
     forgetVaultNavigation();
     movingFolder = false;
     moveParents.clear();

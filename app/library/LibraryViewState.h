@@ -106,8 +106,8 @@ struct LibraryViewState : LibraryWindowState {
     bool isCovered() const;
     // Closes every sheet, prompt, composer and transient drag or selection field.
     void dismissPresentations();
-    // After the vault was erased: every presentation closed and nothing left that names the old
-    // vault (selection, navigation, moves, imports waiting).
+    // After the vault was erased, once the presentations are dismissed: nothing left that names
+    // the old vault (selection, navigation, moves, imports waiting).
     void forgetVault();
 
     // Every tag and collection in use, in name order: those of the journal's summaries and, once
