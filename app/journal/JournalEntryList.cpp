@@ -368,7 +368,8 @@ JournalEntryLinkDelegate::layout(const JournalSummary &summary, const QImage &im
             if (!lines.title.isEmpty()) {
                 height +=
                     builder.add(padding, inner, lines.title, display.font(AppTextStyle::headline),
-                                primary, {}, 3, QStringLiteral("journal.row.title"));
+                                primary, {}, display.textSize() == AppTextSize::accessible ? 4 : 3,
+                                QStringLiteral("journal.row.title"));
                 builder.y += height;
             }
             if (!lines.body.isEmpty()) {

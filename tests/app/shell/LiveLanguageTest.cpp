@@ -237,6 +237,13 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    void TearDown() override
+    {
+        LibraryAppFixture::TearDown();
+        // The tests that follow in the same process start in the system's language.
+        resetShellState();
+    }
+
     // The application started again on the same vault, in the given language.
     void restart(const QString &language)
     {
