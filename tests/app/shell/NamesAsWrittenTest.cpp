@@ -5,11 +5,6 @@
 #include "app/compose/JournalWrappingButton.h"
 #include "app/kit/TagChip.h"
 #include "core/caldav/CalendarSettings.h"
-#include "core/foundation/WallClock.h"
-#include "core/vault/MemoMetadataFactory.h"
-#include "hashing/Sha256ChecksumProvider.h"
-#include "platform/audio/FfmpegAudioAnalyzer.h"
-#include "platform/audio/FfmpegAudioTranscoder.h"
 #include "tests/app/calendar/CalendarAppSeeding.h"
 #include "tests/app/library/LibraryAppFixture.h"
 #include "tests/support/AudioTools.h"
@@ -93,35 +88,39 @@ TEST_F(NamesAsWrittenTest, CalendarAccountsAndCalendarsShowTheirNamesAndTakeNoSh
     }
 }
 
-// The audio import names each file's group by the file's own name.
+// The audio import, opened with files as the application opens it, names each file's group by the
+// file's own name.
 TEST_F(NamesAsWrittenTest, TheAudioImportShowsFileNamesAsWritten)
 {
-    const VaultLayout &layout = m_app->environment().layout();
-    ImportModel::Services services{
-        {layout, FileSystemMemoStore(layout),
-         MemoMetadataFactory(layout, std::make_shared<Sha256ChecksumProvider>(),
-                             QStringLiteral("device"), QStringLiteral("1.0"))},
-        std::make_shared<SystemWallClock>(),
-        std::make_shared<FfmpegAudioAnalyzer>(),
-        std::make_shared<FfmpegAudioTranscoder>(),
-        [] { return QList<Memo>(); },
-        [] {},
-        [](const MemoID &) {}};
-    ImportView view(services, nullptr);
-    view.show();
-    ASSERT_TRUE(view.model());
-    QStringList files;
+    QList<QUrl> files;
     for (const QString &name : names)
-        files.append(makeTone(m_root.filePath(name + QStringLiteral(".wav")), 0.2, 48000, 1));
-    QSignalSpy idle(view.model(), &ImportModel::idle);
-    view.enqueue(files);
-    ASSERT_TRUE(idle.wait(30000));
+        files.append(QUrl::fromLocalFile(
+            makeTone(m_root.filePath(name + QStringLiteral(".wav")), 0.2, 48000, 1)));
+    model().enqueueAudioImport(files);
+    ImportView *sheet = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            sheet = m_window->findChild<ImportView *>(QStringLiteral("libraryImportSheet"));
+            return sheet && sheet->isVisible() && sheet->model();
+        },
+        10000));
+    // Every file is analysed and has its group.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QList<ImportModel::Item> &items = sheet->model()->items();
+            return items.size() == names.size() &&
+                   std::all_of(items.begin(), items.end(), [](const ImportModel::Item &item) {
+                       return item.status == ImportModel::Status::ready;
+                   });
+        },
+        30000));
     for (const QString &name : names) {
         SCOPED_TRACE(name.toStdString());
-        auto *group = withShownText<QGroupBox>(view, QString(), name + QStringLiteral(".wav"));
+        auto *group = withShownText<QGroupBox>(*sheet, QString(), name + QStringLiteral(".wav"));
         ASSERT_TRUE(group) << "no group titled with the file's name";
         EXPECT_TRUE(QKeySequence::mnemonic(group->title()).isEmpty());
     }
+    model().clearImportQueue();
 }
 
 // The buttons that draw a title or a tag of their own (links to notes and places, tag chips)

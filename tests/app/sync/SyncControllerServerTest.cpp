@@ -78,6 +78,31 @@ protected:
         return *controller;
     }
 
+    // Memos waiting for their first backup, a minute apart from nine o'clock on the day, each with
+    // audio of its own size and bytes.
+    QList<Memo> insertMemos(int count, int firstSize, char firstByte, QDate day)
+    {
+        QList<Memo> memos;
+        for (int i = 0; i < count; ++i) {
+            const QByteArray audio(firstSize + i, char(firstByte + i));
+            const QString staged = root.filePath(QStringLiteral("staged-%1.m4a").arg(i));
+            test::writeFile(staged, audio);
+            MemoMetadata metadata;
+            metadata.createdAt = QDateTime(day, QTime(9, i), Qt::UTC);
+            metadata.id = MemoID(metadata.createdAt);
+            metadata.audio = {VaultLayout::audioFileName(metadata.id, metadata.createdAt, false),
+                              "aac-lc",
+                              48000,
+                              1,
+                              std::nullopt,
+                              audio.size(),
+                              Sha256ChecksumProvider().checksumOfData(audio)};
+            metadata.updatedAt = FieldTimestamps::uniform(metadata.createdAt);
+            memos.append(environment->store().insert(staged, metadata));
+        }
+        return memos;
+    }
+
     NextcloudCredentials serverCredentials(const QString &url) const
     {
         return {NextcloudEndpoints(QUrl(url), server.user()), server.password()};
@@ -213,24 +238,7 @@ TEST_F(SyncControllerServerTest, PinningRecordsTheKeyOfItsOwnConnection)
 TEST_F(SyncControllerServerTest, AFirstBackupCountsDownWhatItVerifiesAndMergesNothing)
 {
     // Five memos waiting for their first backup.
-    QList<Memo> memos;
-    for (int i = 0; i < 5; ++i) {
-        const QByteArray audio(4000 + i, char('a' + i));
-        const QString staged = root.filePath(QStringLiteral("staged-%1.m4a").arg(i));
-        test::writeFile(staged, audio);
-        MemoMetadata metadata;
-        metadata.createdAt = QDateTime(QDate(2026, 3, 14), QTime(9, i), Qt::UTC);
-        metadata.id = MemoID(metadata.createdAt);
-        metadata.audio = {VaultLayout::audioFileName(metadata.id, metadata.createdAt, false),
-                          "aac-lc",
-                          48000,
-                          1,
-                          std::nullopt,
-                          audio.size(),
-                          Sha256ChecksumProvider().checksumOfData(audio)};
-        metadata.updatedAt = FieldTimestamps::uniform(metadata.createdAt);
-        memos.append(environment->store().insert(staged, metadata));
-    }
+    const QList<Memo> memos = insertMemos(5, 4000, 'a', QDate(2026, 3, 14));
     SyncController &sync = makeReal();
     struct Seen {
         qsizetype verified;
@@ -269,24 +277,7 @@ TEST_F(SyncControllerServerTest, AFirstBackupCountsDownWhatItVerifiesAndMergesNo
 TEST_F(SyncControllerServerTest, AFirstBackupCountsEachEntryAndPageOnceWithItsTotalKnownAllAlong)
 {
     // Three memos, a journal entry written four times and a page.
-    QList<Memo> memos;
-    for (int i = 0; i < 3; ++i) {
-        const QByteArray audio(3000 + i, char('k' + i));
-        const QString staged = root.filePath(QStringLiteral("staged-%1.m4a").arg(i));
-        test::writeFile(staged, audio);
-        MemoMetadata metadata;
-        metadata.createdAt = QDateTime(QDate(2026, 3, 15), QTime(9, i), Qt::UTC);
-        metadata.id = MemoID(metadata.createdAt);
-        metadata.audio = {VaultLayout::audioFileName(metadata.id, metadata.createdAt, false),
-                          "aac-lc",
-                          48000,
-                          1,
-                          std::nullopt,
-                          audio.size(),
-                          Sha256ChecksumProvider().checksumOfData(audio)};
-        metadata.updatedAt = FieldTimestamps::uniform(metadata.createdAt);
-        memos.append(environment->store().insert(staged, metadata));
-    }
+    const QList<Memo> memos = insertMemos(3, 3000, 'k', QDate(2026, 3, 15));
     const JournalEntryStore journal = environment->journalStore();
     JournalEntry::Fields entry;
     entry.id = QUuid::createUuid();
