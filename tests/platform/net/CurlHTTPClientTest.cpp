@@ -7,10 +7,13 @@
 #include "tests/platform/net/FakeNetworkMedium.h"
 #include "tests/platform/net/NetServerFixture.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <utime.h>
 
 #include <atomic>
 #include <future>
@@ -26,6 +29,13 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// Gives a file or a folder an older modification time.
+bool dateBack(const QString &path, const QDateTime &when)
+{
+    const utimbuf times{when.toSecsSinceEpoch(), when.toSecsSinceEpoch()};
+    return ::utime(QFile::encodeName(path).constData(), &times) == 0;
 }
 
 QByteArray readBytes(const QString &path)
@@ -127,9 +137,16 @@ TEST_F(CurlHTTPClientTest, MultistatusRepliesAreReadWhileTheyArrive)
 {
     CurlHTTPClient client(trustedPolicy());
     ASSERT_EQ(client.send(requests().makeCollection("/Liste")).status, 201);
-    for (int i = 0; i < 400; ++i)
-        writeBytes(server().davFolder() + QString::fromUtf8("/Liste/mémo &amp; %1.m4a").arg(i),
-                   "audio");
+    // Apache gives a weak ETag to a file changed within the last second, so files written just now
+    // would list differently from one reading to the next: they are dated an hour back.
+    const QDateTime anHourAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    for (int i = 0; i < 400; ++i) {
+        const QString path =
+            server().davFolder() + QString::fromUtf8("/Liste/mémo &amp; %1.m4a").arg(i);
+        writeBytes(path, "audio");
+        ASSERT_TRUE(dateBack(path, anHourAgo));
+    }
+    ASSERT_TRUE(dateBack(server().davFolder() + "/Liste", anHourAgo));
     const HTTPRequest listing = requests().propfind("/Liste", WebDAVRequests::Depth::one);
 
     const HTTPResponse whole = client.send(listing);
