@@ -14,6 +14,8 @@ public:
     static constexpr int defaultTimeoutMs = 60000;
     static constexpr quint64 memoryLimitBytes = 2ull * 1024 * 1024 * 1024;
     static constexpr quint64 cpuLimitSeconds = 120;
+    // Waits for every answer as long as it takes (the CPU limit still holds).
+    static constexpr int noTimeLimit = -1;
 
     explicit ExtractionProcessReader(QString program, int timeoutMs = defaultTimeoutMs);
 

@@ -6,7 +6,6 @@
 #include "tests/platform/knowledge/KnowledgeTools.h"
 #include "tests/support/TestFiles.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPageSize>
@@ -60,7 +59,10 @@ protected:
     }
 
     QTemporaryDir m_folder;
-    ExtractionProcessReader m_reader{QStringLiteral(BRIVALEN_EXTRACT_PROGRAM)};
+    // Reading and recognising take what they take on a busy machine; the time limit has a case
+    // of its own.
+    ExtractionProcessReader m_reader{QStringLiteral(BRIVALEN_EXTRACT_PROGRAM),
+                                     ExtractionProcessReader::noTimeLimit};
 };
 
 TEST_F(ExtractionProcessReaderTest, ReadsPageTextAsPdftotextDoesAndRecognisesScans)
@@ -148,18 +150,16 @@ TEST_F(ExtractionProcessReaderTest, HeifPhotosAreReadAsTheTesseractCommandReadsT
 TEST_F(ExtractionProcessReaderTest, AProcessThatHangsOrCrashesGivesNoText)
 {
     const QString hanging = m_folder.filePath("hanging.sh");
-    test::writeFile(hanging, "#!/bin/sh\nexec sleep 30\n");
+    // Sleeps far longer than any test may run: the reader only answers if it stops the process.
+    test::writeFile(hanging, "#!/bin/sh\nexec sleep 3600\n");
     const QString crashing = m_folder.filePath("crashing.sh");
     test::writeFile(crashing, "#!/bin/sh\nkill -SEGV $$\n");
     for (const QString &script : {hanging, crashing})
         QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    QElapsedTimer clock;
-    clock.start();
     ExtractionProcessReader slow(hanging, 300);
     EXPECT_EQ(slow.imageText("image"), std::nullopt);
     EXPECT_EQ(slow.openPDF("%PDF"), nullptr);
-    EXPECT_LT(clock.elapsed(), 10000);
 
     ExtractionProcessReader broken(crashing);
     EXPECT_EQ(broken.imageText("image"), std::nullopt);
