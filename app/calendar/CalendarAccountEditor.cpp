@@ -6,6 +6,7 @@
 #include "app/kit/TextLabels.h"
 #include "core/caldav/CalDAVResponses.h"
 #include "core/foundation/DescribedError.h"
+#include "core/foundation/FutureContinuation.h"
 #include "core/net/SyncError.h"
 
 #include <QCheckBox>
@@ -269,33 +270,32 @@ void CalendarAccountEditor::check()
             return finish(failureMessage(std::current_exception()));
         }
     }
-    // The controller outlives every task it runs; this editor may be gone when the check ends.
-    m_calendars.checkAccount(server, login, password)
-        .then(&m_calendars, [this, alive = QPointer<CalendarAccountEditor>(this), server, login,
-                             finish](QFuture<QList<CalDAVCollection>> future) {
-            if (!alive)
-                return;
-            QList<CalDAVCollection> found;
-            try {
-                found = future.result();
-            } catch (...) {
-                return finish(failureMessage(std::current_exception()));
-            }
-            m_discovered = found;
-            m_checked = std::pair{server, login};
-            QSet<QString> paths;
-            for (const CalDAVCollection &collection : found)
-                paths.insert(collection.path);
-            m_readPaths.intersect(paths);
-            if (m_eventWritePath && !paths.contains(*m_eventWritePath))
-                m_eventWritePath.reset();
-            if (m_taskWritePath && !paths.contains(*m_taskWritePath))
-                m_taskWritePath.reset();
-            rebuildCollections();
-            finish(found.isEmpty() ? std::optional<QString>(
-                                         tr("Le serveur a répondu, mais n'offre aucun calendrier."))
-                                   : std::nullopt);
-        });
+    // Taken in from the event loop, after this call has shown the check under way; nothing runs
+    // if the editor is gone by then.
+    continueLater(m_calendars.checkAccount(server, login, password), this,
+                  [this, server, login, finish](QFuture<QList<CalDAVCollection>> future) {
+                      QList<CalDAVCollection> found;
+                      try {
+                          found = future.result();
+                      } catch (...) {
+                          return finish(failureMessage(std::current_exception()));
+                      }
+                      m_discovered = found;
+                      m_checked = std::pair{server, login};
+                      QSet<QString> paths;
+                      for (const CalDAVCollection &collection : found)
+                          paths.insert(collection.path);
+                      m_readPaths.intersect(paths);
+                      if (m_eventWritePath && !paths.contains(*m_eventWritePath))
+                          m_eventWritePath.reset();
+                      if (m_taskWritePath && !paths.contains(*m_taskWritePath))
+                          m_taskWritePath.reset();
+                      rebuildCollections();
+                      finish(found.isEmpty()
+                                 ? std::optional<QString>(
+                                       tr("Le serveur a répondu, mais n'offre aucun calendrier."))
+                                 : std::nullopt);
+                  });
     updateState();
 }
 

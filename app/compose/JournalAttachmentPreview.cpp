@@ -4,6 +4,7 @@
 #include "app/kit/AppPalette.h"
 #include "app/kit/JournalPDFDocument.h"
 #include "app/kit/TextLabels.h"
+#include "core/foundation/FutureContinuation.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -11,9 +12,9 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QMimeDatabase>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStringDecoder>
@@ -104,21 +105,22 @@ QWidget *JournalAttachmentPreview::makePdfView(const QString &path)
     progress->setTextVisible(false);
     layout->addWidget(progress, 0, Qt::AlignCenter);
     QPointer<QWidget> guard(holder);
-    JournalPDFDocument::load(bytes).then(this, [this, guard, layout,
-                                                progress](std::shared_ptr<PDFDocument> document) {
-        if (!guard)
-            return;
-        delete progress;
-        QWidget *view = nullptr;
-        if (document) {
-            view = new JournalPDFDocument(std::move(document), 1);
-            view->setObjectName(QStringLiteral("journal.attachment.preview.pdf"));
-        } else {
-            view = makeUnavailableView(tr("Ce PDF ne peut pas être affiché."));
-        }
-        layout->addWidget(view, 1);
-        Q_EMIT pdfLoaded();
-    });
+    continueLater(JournalPDFDocument::load(bytes), this,
+                  [this, guard, layout, progress](QFuture<std::shared_ptr<PDFDocument>> loading) {
+                      if (!guard)
+                          return;
+                      std::shared_ptr<PDFDocument> document = resultOr(loading, {});
+                      delete progress;
+                      QWidget *view = nullptr;
+                      if (document) {
+                          view = new JournalPDFDocument(std::move(document), 1);
+                          view->setObjectName(QStringLiteral("journal.attachment.preview.pdf"));
+                      } else {
+                          view = makeUnavailableView(tr("Ce PDF ne peut pas être affiché."));
+                      }
+                      layout->addWidget(view, 1);
+                      Q_EMIT pdfLoaded();
+                  });
     return holder;
 }
 

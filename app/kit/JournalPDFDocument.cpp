@@ -332,11 +332,7 @@ void JournalPDFDocument::requestPicture(int index)
         if (m_pending.value(index, -1) != dotsPerPoint)
             return;
         m_pending.remove(index);
-        QImage image;
-        try {
-            image = future.result();
-        } catch (...) {
-        }
+        QImage image = resultOr(future, QImage());
         if (image.isNull())
             return;
         image.setDevicePixelRatio(devicePixelRatioF());

@@ -7,6 +7,7 @@
 #include "app/kit/TextLabels.h"
 #include "app/services/AppEnvironment.h"
 #include "app/services/AppLockController.h"
+#include "core/foundation/FutureContinuation.h"
 #include "core/knowledge/JournalWebPage.h"
 #include "hashing/HexByteStrings.h"
 
@@ -136,10 +137,10 @@ JournalPDFMarkupView::JournalPDFMarkupView(JournalAttachment attachment, Journal
 
     // Bytes that arrive by sync may be hostile: they are opened away from the window's thread,
     // once the extraction process has opened them without failing.
-    JournalPDFDocument::load(m_attachment.data)
-        .then(this, [this](std::shared_ptr<PDFDocument> document) {
-            finishLoading(std::move(document));
-        });
+    continueLater(JournalPDFDocument::load(m_attachment.data), this,
+                  [this](QFuture<std::shared_ptr<PDFDocument>> loading) {
+                      finishLoading(resultOr(loading, {}));
+                  });
 }
 
 void JournalPDFMarkupView::finishLoading(std::shared_ptr<PDFDocument> document)
@@ -157,11 +158,12 @@ void JournalPDFMarkupView::finishLoading(std::shared_ptr<PDFDocument> document)
     Q_EMIT loaded();
 
     const QByteArray bytes = m_attachment.data;
-    QtConcurrent::run([bytes] {
+    const QFuture<QString> hashing = QtConcurrent::run([bytes] {
         return hexByteStrings(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256))
             .join(QString());
-    }).then(this, [this](const QString &digest) {
-        m_digest = digest;
+    });
+    continueLater(hashing, this, [this](QFuture<QString> hashed) {
+        m_digest = hashed.result();
         rebuildAnnotations();
         updateState();
         Q_EMIT digestChanged();

@@ -27,4 +27,14 @@ void continueLater(const QFuture<T> &future, QObject *context, Function function
     watcher->setFuture(future);
 }
 
+// The finished future's result, or the fallback when the work ended by throwing.
+template <typename T> T resultOr(const QFuture<T> &future, T fallback)
+{
+    try {
+        return future.result();
+    } catch (...) {
+        return fallback;
+    }
+}
+
 } // namespace brivalen

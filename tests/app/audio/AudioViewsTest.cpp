@@ -13,6 +13,7 @@
 #include "tests/support/AudioTools.h"
 #include "tests/support/PulseAudioServer.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TestWait.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -87,7 +88,7 @@ void transcribe(JournalAudioTranscriptView &view)
 {
     QSignalSpy finished(&view, &JournalAudioTranscriptView::transcriptionFinished);
     view.startTranscription();
-    ASSERT_TRUE(finished.wait(10000));
+    ASSERT_TRUE(finished.wait(brivalen::test::waitLimitMs));
 }
 
 TEST_F(AudioViewsTest, KeptPassagesLeaveBlankOnesOutAndAppendTheirJoinedText)
@@ -224,7 +225,7 @@ TEST_F(AudioViewsTest, TheImportSheetBoundsDatesAndCountsWhatItWillImport)
         test::makeTone(m_dir.filePath(QStringLiteral("deux.wav")), 0.5, 48000, 1);
     QSignalSpy idle(view.model(), &ImportModel::idle);
     view.enqueue({first, second});
-    ASSERT_TRUE(idle.wait(30000));
+    ASSERT_TRUE(idle.wait(brivalen::test::waitLimitMs));
     EXPECT_TRUE(view.summary().startsWith(QStringLiteral("2 fichiers à importer.")));
 
     const auto dates = view.findChildren<QDateTimeEdit *>(QStringLiteral("import.date"));

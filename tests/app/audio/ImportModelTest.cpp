@@ -6,6 +6,7 @@
 #include "tests/support/AudioTools.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TestWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,7 +46,7 @@ protected:
     {
         QSignalSpy idle(m_model.get(), &ImportModel::idle);
         m_model->add(paths);
-        ASSERT_TRUE(idle.count() > 0 || idle.wait(30000));
+        ASSERT_TRUE(idle.count() > 0 || idle.wait(brivalen::test::waitLimitMs));
     }
 
     QString tone(const QString &name, double seconds, QStringList options = {})
@@ -88,7 +89,7 @@ TEST_F(ImportModelTest, filesAreAnalysedDatedCheckedAndImportedOneByOne)
     QSignalSpy done(m_model.get(), &ImportModel::didImportChanged);
     m_model->importSelected();
     m_model->importSelected(); // ignored while running
-    ASSERT_TRUE(done.wait(60000));
+    ASSERT_TRUE(done.wait(brivalen::test::waitLimitMs));
     EXPECT_TRUE(m_model->didImport());
     EXPECT_FALSE(m_model->isImporting());
     EXPECT_EQ(m_model->importedCount(), 2);

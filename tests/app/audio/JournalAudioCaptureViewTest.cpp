@@ -5,6 +5,7 @@
 #include "tests/app/shell/ShellTestEnvironment.h"
 #include "tests/support/AudioTools.h"
 #include "tests/support/PulseAudioServer.h"
+#include "tests/support/TestWait.h"
 
 #include <QDir>
 #include <QLabel>
@@ -54,7 +55,7 @@ TEST_F(JournalAudioCaptureViewTest, AToneHeardByTheMicrophoneMovesTheLevelBar)
     ASSERT_TRUE(sheet.recorder().recording()) << sheet.recorder().errorMessage().toStdString();
     EXPECT_TRUE(level->isVisible());
     server.play(tone);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return level->value() > level->maximum() / 2; }, 10000))
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return level->value() > level->maximum() / 2; }))
         << level->value();
     EXPECT_EQ(status(sheet), QStringLiteral("Enregistrement"));
 
@@ -64,7 +65,7 @@ TEST_F(JournalAudioCaptureViewTest, AToneHeardByTheMicrophoneMovesTheLevelBar)
     EXPECT_FALSE(pause->isFlat());
     QTest::mouseClick(pause, Qt::LeftButton);
     EXPECT_EQ(status(sheet), QStringLiteral("En pause"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return level->value() == 0; }, 5000));
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return level->value() == 0; }));
     QTest::mouseClick(sheet.findChild<QPushButton *>(QStringLiteral("journal.audio.cancel")),
                       Qt::LeftButton);
 }
@@ -78,7 +79,8 @@ TEST_F(JournalAudioCaptureViewTest, AStartThatFailsSaysSoInTheTitle)
     EXPECT_EQ(status(sheet), QStringLiteral("Prêt à enregistrer"));
     QTest::mouseClick(sheet.findChild<QPushButton *>(QStringLiteral("journal.audio.start")),
                       Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet.recorder().errorMessage().isEmpty(); }));
+    ASSERT_TRUE(
+        brivalen::test::waitFor([&] { return !sheet.recorder().errorMessage().isEmpty(); }));
     EXPECT_FALSE(sheet.recorder().recording());
     EXPECT_EQ(status(sheet), QStringLiteral("Enregistrement impossible"));
     auto *warning = sheet.findChild<QWidget *>(QStringLiteral("journal.audio.warning"));

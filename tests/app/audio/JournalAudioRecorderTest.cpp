@@ -1,4 +1,5 @@
 #include "app/audio/JournalAudioRecorder.h"
+#include "tests/support/TestWait.h"
 
 #include "tests/support/AudioTools.h"
 #include "tests/support/PulseAudioServer.h"
@@ -31,13 +32,6 @@ protected:
         return false;
     }
 
-    [[nodiscard]] bool waitFor(const std::function<bool()> &condition, int milliseconds = 5000)
-    {
-        for (int waited = 0; !condition() && waited < milliseconds; waited += 50)
-            QTest::qWait(50);
-        return condition();
-    }
-
     QStringList captures() const
     {
         return QDir(JournalAudioRecorder::captureFolder()).entryList(QDir::Files);
@@ -57,8 +51,9 @@ TEST_F(JournalAudioRecorderTest, aClipIsRecordedPausedAndHandedOverAsAac)
     recorder.start(QString());
     ASSERT_TRUE(recorder.recording()) << recorder.errorMessage().toStdString();
     m_server.play(tone);
-    ASSERT_TRUE(waitFor([&] { return recorder.elapsed() > 1.0; }));
-    EXPECT_GT(recorder.level(), 0.05);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return recorder.elapsed() > 1.0; }));
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return recorder.level() > 0.05; }))
+        << "the tone is heard";
     recorder.togglePause();
     const double paused = recorder.elapsed();
     QTest::qWait(600);
@@ -130,7 +125,7 @@ TEST_F(JournalAudioRecorderTest, aClipStopsAtItsSizeCap)
     JournalAudioCapture capture(path, QString(), 512 * 1024 + 4096);
     capture.start();
     m_server.play(noise);
-    ASSERT_TRUE(waitFor([&] { return capture.limitReached(); }, 8000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return capture.limitReached(); }));
     EXPECT_TRUE(capture.limitReached());
     const qint64 frames = capture.frames();
     QTest::qWait(400);

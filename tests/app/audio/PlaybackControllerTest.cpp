@@ -1,5 +1,6 @@
 #include "app/audio/PlaybackController.h"
 #include "app/audio/JournalClipPlayer.h"
+#include "tests/support/TestWait.h"
 
 #include "tests/support/AudioTools.h"
 #include "tests/support/PulseAudioServer.h"
@@ -47,9 +48,8 @@ TEST_F(PlaybackControllerTest, playsPausesSeeksAndEnds)
     EXPECT_EQ(m_playback.currentID(), first.metadata.id);
     EXPECT_TRUE(m_playback.isPlaying());
     EXPECT_DOUBLE_EQ(m_playback.duration(), 2.5);
-    for (int waited = 0; m_playback.position() < 0.3 && waited < 3000; waited += 50)
-        QTest::qWait(50);
-    EXPECT_GE(m_playback.position(), 0.3) << "the position advances";
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return m_playback.position() >= 0.3; }))
+        << "the position advances";
 
     m_playback.toggle(first);
     EXPECT_FALSE(m_playback.isPlaying());
@@ -68,9 +68,8 @@ TEST_F(PlaybackControllerTest, playsPausesSeeksAndEnds)
     EXPECT_FALSE(m_playback.isPlaying()) << "a new speed does not start a paused memo";
     m_playback.resume();
     EXPECT_TRUE(m_playback.isPlaying());
-    for (int waited = 0; m_playback.currentID() && waited < 5000; waited += 50)
-        QTest::qWait(50);
-    EXPECT_FALSE(m_playback.currentID()) << "the end unloads the memo";
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return !m_playback.currentID(); }))
+        << "the end unloads the memo";
     EXPECT_DOUBLE_EQ(m_playback.position(), 0);
     EXPECT_DOUBLE_EQ(m_playback.duration(), 0);
     EXPECT_TRUE(m_playback.errorMessage().isEmpty());
@@ -83,7 +82,7 @@ TEST_F(PlaybackControllerTest, anotherMemoReplacesTheFirstAndAMissingFileIsRepor
     const Memo missing = memo(QStringLiteral("gone.m4a"), 0, 3000);
     m_playback.play(first);
     m_playback.toggle(missing);
-    QTest::qWait(300);
+    brivalen::test::waitFor([&] { return !m_playback.errorMessage().isEmpty(); });
     EXPECT_TRUE(m_playback.errorMessage().startsWith(QStringLiteral("Lecture interrompue : ")))
         << m_playback.errorMessage().toStdString();
     EXPECT_FALSE(m_playback.currentID());
@@ -109,9 +108,8 @@ TEST_F(PlaybackControllerTest, theClipPlayerPlaysBytesFromMemory)
     player.toggle(clip);
     EXPECT_TRUE(player.playing());
     EXPECT_FALSE(player.error());
-    for (int waited = 0; player.playing() && waited < 4000; waited += 50)
-        QTest::qWait(50);
-    EXPECT_FALSE(player.playing()) << "the end stops and rewinds";
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return !player.playing(); }))
+        << "the end stops and rewinds";
     EXPECT_DOUBLE_EQ(player.position(), 0);
 }
 

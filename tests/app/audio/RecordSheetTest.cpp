@@ -4,6 +4,7 @@
 #include "app/kit/FormattedDuration.h"
 #include "tests/app/shell/RecordingFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
+#include "tests/support/TestWait.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -71,7 +72,7 @@ TEST_F(RecordSheetTest, showingTheSheetStartsACaptureAndStopHandsItOverOnce)
     // The running time follows the recorder.
     m_rig.microphone->time = 61.4;
     QLabel *timer = find<QLabel>(sheet, "recordSheet.timer");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return timer->text() == QStringLiteral("1:01"); }))
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return timer->text() == QStringLiteral("1:01"); }))
         << timer->text().toStdString();
 
     const MemoID id = m_rig.recorder.current()->id;
@@ -130,7 +131,7 @@ TEST_F(RecordSheetTest, aSheetOpenedOverARunningCaptureShowsItAndStopsIt)
                          });
     ASSERT_TRUE(running);
     m_rig.microphone->time = 12;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_rig.recorder.elapsed() == 12; }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return m_rig.recorder.elapsed() == 12; }));
 
     RecordSheet *sheet = open(AudioProfile::archive);
     EXPECT_EQ(m_rig.recorder.current()->id, running->id);

@@ -1,4 +1,5 @@
 #include "app/audio/RecordingController.h"
+#include "tests/support/TestWait.h"
 
 #include "tests/support/TestFiles.h"
 
@@ -174,8 +175,9 @@ TEST_F(RecordingControllerTest, theMeterFollowsThePowerAndPausesFreezeIt)
     for (const Row &row : {Row{-160, 0}, Row{-25, 0.5f}, Row{3, 1}}) {
         m_input->power = row.power;
         m_input->time += 0.5;
-        QTest::qWait(150);
-        EXPECT_FLOAT_EQ(recorder->level(), row.level);
+        // The meter takes the input's power on its next tick.
+        EXPECT_TRUE(brivalen::test::waitFor([&] { return recorder->level() == row.level; }))
+            << recorder->level();
     }
     EXPECT_DOUBLE_EQ(recorder->elapsed(), 1.5);
     recorder->systemWillSleep();
@@ -198,8 +200,8 @@ TEST_F(RecordingControllerTest, runningOutOfSpaceStopsAndKeepsTheCapture)
     QSignalSpy stopped(recorder.get(), &RecordingController::stoppedForLackOfSpaceChanged);
     m_input->time = 60;
     m_free = 60 * 96000 / 8 + 31457280 - 1;
-    QTest::qWait(150);
-    EXPECT_EQ(recorder->state(), RecordingController::State::finalizing);
+    EXPECT_TRUE(brivalen::test::waitFor(
+        [&] { return recorder->state() == RecordingController::State::finalizing; }));
     ASSERT_EQ(stopped.count(), 1);
     EXPECT_EQ(recorder->takeStoppedForLackOfSpace()->id, capture->id);
     EXPECT_TRUE(recorder->errorMessage().startsWith(QStringLiteral("L'espace disque manque")));

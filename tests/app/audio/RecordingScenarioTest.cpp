@@ -5,6 +5,7 @@
 #include "platform/audio/QtAudioRecorder.h"
 #include "tests/support/AudioTools.h"
 #include "tests/support/PulseAudioServer.h"
+#include "tests/support/TestWait.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -40,8 +41,7 @@ TEST(RecordingScenarioTest, aSpokenSentenceIsRecordedAndFinalisedIntoAMemo)
                        error = text;
                    });
     ASSERT_TRUE(started) << error.toStdString();
-    for (int waited = 0; recorder.elapsed() == 0 && waited < 5000; waited += 50)
-        QTest::qWait(50);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return recorder.elapsed() > 0; }));
     server.play(speech);
     server.waitForPlayback();
     QTest::qWait(300);

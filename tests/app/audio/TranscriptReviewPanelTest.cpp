@@ -1,6 +1,7 @@
 #include "app/audio/TranscriptReviewPanel.h"
 #include "app/kit/WarningRow.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
+#include "tests/support/TestWait.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -43,7 +44,7 @@ struct Bench {
         QSignalSpy finished(&panel, &TranscriptReviewPanel::finished);
         panel.start();
         ASSERT_TRUE(panel.isTranscribing());
-        ASSERT_TRUE(finished.wait(10000));
+        ASSERT_TRUE(finished.wait(brivalen::test::waitLimitMs));
     }
 
     TranscriptReviewPanel panel;
@@ -160,7 +161,7 @@ TEST_F(TranscriptReviewPanelTest, AResetRunIsForgottenAndADisabledPanelStartsNot
                       Qt::LeftButton);
     EXPECT_FALSE(panel.isTranscribing());
     release.set_value();
-    ASSERT_TRUE(finished.wait(10000));
+    ASSERT_TRUE(finished.wait(brivalen::test::waitLimitMs));
     EXPECT_FALSE(panel.transcript());
     EXPECT_FALSE(panel.errorMessage());
     EXPECT_GE(wasReset.count(), 2); // the start and the cancel

@@ -7,6 +7,7 @@
 #include "core/caldav/CalendarSettings.h"
 #include "core/net/SyncError.h"
 #include "tests/app/calendar/CalendarControllerFixture.h"
+#include "tests/support/TestWait.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -94,7 +95,7 @@ protected:
     void checkAndWait(CalendarAccountEditor &editor)
     {
         find<QPushButton>(editor, "calendars.editor.check")->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !editor.isChecking(); }, 20000));
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return !editor.isChecking(); }));
     }
 
     bool m_refuseLogin = false;
@@ -219,7 +220,7 @@ TEST_F(CalendarAccountEditorTest, TheSettingsPageListsAccountsAndWhatWaits)
     account.server = "https://cal.example/";
     account.discovered = {collection("/cal/anne/work/")};
     m_controller->addAccount(account, "pw");
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(brivalen::test::waitFor(
         [&] { return page.findChild<QPushButton *>("settings.calendars.refresh") != nullptr; }));
     EXPECT_EQ(page.findChild<QLabel *>("settings.calendars.status")->text(), "Jamais relu");
 
@@ -289,7 +290,7 @@ TEST_F(CalendarAccountEditorTest, TheSettingsPageShowsTheConflictsThePendingWrit
     conflicts->click();
     auto *sheet = page.findChild<CalendarConflictView *>();
     ASSERT_TRUE(sheet);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return sheet->isVisible(); }, 5000));
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return sheet->isVisible(); }));
     sheet->close();
 
     // The account editor's check button carries its symbol too.
@@ -400,7 +401,7 @@ TEST_F(CalendarAccountEditorTest, AnAccountRowOpensItsEditor)
         m_controller->addAccount(account, "pw");
         accounts.append(account);
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
         return page.findChildren<QPushButton *>("settings.calendars.account").size() == 2;
     }));
 
@@ -423,7 +424,7 @@ TEST_F(CalendarAccountEditorTest, AnAccountRowOpensItsEditor)
         button->click();
         CalendarAccountEditor *editor = page.findChild<CalendarAccountEditor *>();
         if (editor)
-            QTest::qWaitFor([&] { return editor->isVisible(); }, 5000);
+            brivalen::test::waitFor([&] { return editor->isVisible(); });
         return editor;
     };
     for (const Case &c : cases) {
@@ -438,7 +439,7 @@ TEST_F(CalendarAccountEditorTest, AnAccountRowOpensItsEditor)
                   c.row.has_value());
         // Cancelling closes the sheet and changes nothing.
         find<QPushButton>(*editor, "calendars.editor.cancel")->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }, 5000));
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return editor.isNull(); }));
         EXPECT_EQ(m_controller->accounts().size(), 2);
         EXPECT_EQ(m_controller->accounts().value(c.row.value_or(0)).label,
                   accounts.value(c.row.value_or(0)).label);
@@ -449,22 +450,20 @@ TEST_F(CalendarAccountEditorTest, AnAccountRowOpensItsEditor)
     ASSERT_TRUE(editor);
     find<QLineEdit>(*editor, "calendars.editor.label")->setText("Famille");
     find<QPushButton>(*editor, "calendars.editor.save")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }, 5000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return editor.isNull(); }));
     EXPECT_EQ(m_controller->accounts().value(1).id, accounts[1].id);
     EXPECT_EQ(m_controller->accounts().value(1).label, "Famille");
     EXPECT_EQ(m_controller->accounts().value(0).label, "Travail");
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const QList<QPushButton *> rows =
-                page.findChildren<QPushButton *>("settings.calendars.account");
-            if (rows.size() != 2)
-                return false;
-            for (QLabel *line : rows[1]->findChildren<QLabel *>())
-                if (line->text() == "Famille")
-                    return true;
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        const QList<QPushButton *> rows =
+            page.findChildren<QPushButton *>("settings.calendars.account");
+        if (rows.size() != 2)
             return false;
-        },
-        5000));
+        for (QLabel *line : rows[1]->findChildren<QLabel *>())
+            if (line->text() == "Famille")
+                return true;
+        return false;
+    }));
 }
 
 } // namespace

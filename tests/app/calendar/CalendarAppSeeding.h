@@ -5,6 +5,7 @@
 #include "app/shell/BrivalenApp.h"
 #include "core/caldav/CalendarCache.h"
 #include "core/caldav/CalendarSettings.h"
+#include "tests/support/TestWait.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -74,7 +75,7 @@ inline void seedAppCalendars(BrivalenApp &app, const QList<CalendarSeedEvent> &e
     cache.collections = {held};
     CalendarCacheStore(environment.layout(), environment.fileSystem()).save(cache);
     QFuture<void> reload = app.calendars().reload();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reload.isFinished(); }, 10000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return reload.isFinished(); }));
     QCoreApplication::processEvents();
     ASSERT_EQ(app.calendars().accounts().size(), 1)
         << app.calendars().errorMessage().value_or(QStringLiteral("-")).toStdString();

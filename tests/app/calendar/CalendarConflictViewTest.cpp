@@ -1,6 +1,7 @@
 #include "app/calendar/CalendarConflictView.h"
 
 #include "tests/app/calendar/CalendarControllerFixture.h"
+#include "tests/support/TestWait.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -86,7 +87,7 @@ TEST_F(CalendarConflictViewTest, ChoosingTheServersVersionEmptiesTheList)
               "Le serveur a refusé cette modification (statut 409) : un objet porte déjà cet "
               "identifiant.");
     view.findChild<QPushButton *>("calendar.conflict.server")->click();
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(brivalen::test::waitFor(
         [&] { return view.findChild<QLabel *>("calendar.conflicts.empty") != nullptr; }));
     EXPECT_TRUE(m_controller->conflicts().isEmpty());
     EXPECT_FALSE(view.failure().has_value());
@@ -118,7 +119,7 @@ TEST_F(CalendarConflictViewTest, AFailedSaveIsShownUnderTheRows)
     m_fileSystem->failOn(FileOperation::createFile, "calendar-outbox", EACCES);
     m_fileSystem->failOn(FileOperation::moveReplacing, "calendar-outbox", EACCES);
     view.findChild<QPushButton *>("calendar.conflict.local")->click();
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(brivalen::test::waitFor(
         [&] { return view.findChild<QLabel *>("calendar.conflicts.failure") != nullptr; }));
     // The outbox's file could not be written, and the row says so, of that very file.
     const QList<FaultInjectingFileSystem::Call> calls = m_fileSystem->calls();

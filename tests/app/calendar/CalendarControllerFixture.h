@@ -10,6 +10,7 @@
 #include "hashing/Sha256ChecksumProvider.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 #include "tests/support/FakeKeychain.h"
+#include "tests/support/TestWait.h"
 
 #include <QFile>
 #include <QMutex>
@@ -280,11 +281,11 @@ protected:
 
     static void wait(const QFuture<void> &future)
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return future.isFinished(); }, 20000));
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return future.isFinished(); }));
     }
     void waitForIdle()
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !m_controller->refreshTask(); }, 20000));
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return !m_controller->refreshTask(); }));
     }
 
     static CalendarObject::Draft eventDraft(const QString &summary, const QDateTime &start,

@@ -3,6 +3,7 @@
 #include "core/caldav/CalendarCache.h"
 #include "core/caldav/CalendarOutbox.h"
 #include "core/caldav/CalendarSettings.h"
+#include "tests/support/TestWait.h"
 
 #include <QFile>
 
@@ -62,13 +63,13 @@ protected:
 // message; the other account is read as usual.
 TEST_F(CalendarControllerPathsTest, AnAccountRemovedDuringItsRefreshStaysRemoved)
 {
-    m_server->change("/cal/work/a.ics", event("a", "Atelier", "20260311T090000Z",
-                                              "20260311T100000Z"));
-    m_server->change("/cal/work/b.ics", event("b", "Bilan", "20260312T090000Z",
-                                              "20260312T100000Z"));
+    m_server->change("/cal/work/a.ics",
+                     event("a", "Atelier", "20260311T090000Z", "20260311T100000Z"));
+    m_server->change("/cal/work/b.ics",
+                     event("b", "Bilan", "20260312T090000Z", "20260312T100000Z"));
     m_server->change("/cal/work/bad.ics", "BEGIN:VCALENDAR\r\nnot a calendar");
-    m_server->change("/cal/home/c.ics", event("c", "Courses", "20260313T090000Z",
-                                              "20260313T100000Z"));
+    m_server->change("/cal/home/c.ics",
+                     event("c", "Courses", "20260313T090000Z", "20260313T100000Z"));
     const CalendarAccount work = addAccount({collection("/cal/work/")});
     CalendarAccount home;
     home.id = QUuid::createUuid();
@@ -104,15 +105,14 @@ TEST_F(CalendarControllerPathsTest, AnAccountRemovedDuringItsRefreshStaysRemoved
 
     m_script->hold = Method::report;
     const QFuture<void> refresh = m_controller->refresh();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_script->arrived.available() > 0; }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return m_script->arrived.available() > 0; }));
     m_controller->removeAccount(work);
     m_script->released.release();
     wait(refresh);
 
     EXPECT_FALSE(m_controller->caches().contains(work.id));
     EXPECT_FALSE(QFile::exists(
-        CalendarCacheStore(m_environment->layout(), m_environment->fileSystem())
-            .fileURL(work.id)));
+        CalendarCacheStore(m_environment->layout(), m_environment->fileSystem()).fileURL(work.id)));
     EXPECT_EQ(m_controller->unreadableCount(), 0);
     EXPECT_TRUE(m_controller->outbox().writes.isEmpty());
     EXPECT_TRUE(outboxOnDisk().writes.isEmpty());
@@ -131,27 +131,27 @@ TEST_F(CalendarControllerPathsTest, AnAccountRemovedDuringItsRefreshStaysRemoved
 // edit that waits, and not the one the server already took.
 TEST_F(CalendarControllerPathsTest, TheQueueOnDiskFollowsEveryWriteAndEveryAnswer)
 {
-    m_server->change("/cal/work/a.ics", event("a", "Atelier", "20260311T090000Z",
-                                              "20260311T100000Z"));
-    m_server->change("/cal/work/b.ics", event("b", "Bilan", "20260312T090000Z",
-                                              "20260312T100000Z"));
+    m_server->change("/cal/work/a.ics",
+                     event("a", "Atelier", "20260311T090000Z", "20260311T100000Z"));
+    m_server->change("/cal/work/b.ics",
+                     event("b", "Bilan", "20260312T090000Z", "20260312T100000Z"));
     addAccount({collection("/cal/work/")});
     m_controller->setCalendar(GregorianCalendar(QTimeZone::utc()));
     m_controller->setVisibleMonth(m_clock->current);
     wait(m_controller->refresh());
 
     m_script->hold = Method::put;
-    CalendarObject::Draft draft = CalendarObject::Draft::fromObject(occurrenceTitled("Atelier").object);
+    CalendarObject::Draft draft =
+        CalendarObject::Draft::fromObject(occurrenceTitled("Atelier").object);
     draft.summary = QStringLiteral("Atelier déplacé");
     m_controller->update(occurrenceTitled("Atelier"), draft);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_script->arrived.available() > 0; }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return m_script->arrived.available() > 0; }));
     CalendarOutbox saved = outboxOnDisk();
     QList<CalendarPendingWrite> reread;
     {
         // The application stopped here and started again.
-        CalendarController again(*m_environment, m_keychain, [] {
-            return std::shared_ptr<HTTPClient>();
-        });
+        CalendarController again(*m_environment, m_keychain,
+                                 [] { return std::shared_ptr<HTTPClient>(); });
         wait(again.reload());
         reread = again.outbox().pending();
     }
@@ -176,7 +176,8 @@ TEST_F(CalendarControllerPathsTest, TheQueueOnDiskFollowsEveryWriteAndEveryAnswe
     });
     // Queued while no password can be read, both wait for the next push.
     m_keychain->failure = -1;
-    CalendarObject::Draft first = CalendarObject::Draft::fromObject(occurrenceTitled("Atelier déplacé").object);
+    CalendarObject::Draft first =
+        CalendarObject::Draft::fromObject(occurrenceTitled("Atelier déplacé").object);
     first.summary = QStringLiteral("Atelier encore");
     m_controller->update(occurrenceTitled("Atelier déplacé"), first);
     m_controller->update(occurrenceTitled("Bilan"), draft);
@@ -184,7 +185,7 @@ TEST_F(CalendarControllerPathsTest, TheQueueOnDiskFollowsEveryWriteAndEveryAnswe
     ASSERT_EQ(m_controller->pendingCount(), 2);
     m_keychain->failure.reset();
     const QFuture<void> push = m_controller->refresh();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return secondPut->available() > 0; }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return secondPut->available() > 0; }));
     saved = outboxOnDisk();
     mayAnswer->release();
     wait(push);
@@ -291,7 +292,8 @@ TEST_F(CalendarControllerPathsTest, ANewObjectCarriesTheZoneItsDatesName)
             if (write.objectPath == path)
                 text = write.icalendar.value_or(QByteArray());
         for (const QString &line : row.written)
-            EXPECT_TRUE(text.contains(line.toUtf8())) << line.toStdString() << "\n" << text.toStdString();
+            EXPECT_TRUE(text.contains(line.toUtf8())) << line.toStdString() << "\n"
+                                                      << text.toStdString();
         for (const QString &part : row.absent)
             EXPECT_FALSE(text.contains(part.toUtf8())) << part.toStdString();
     }
@@ -369,8 +371,8 @@ TEST_F(CalendarControllerPathsTest, OccurrencesTasksAndCountsComeFromEveryShownC
                "\r\nEND:VTODO\r\n";
     };
     const auto vevent = [](const QString &uid, const QString &summary, const QString &start) {
-        return "BEGIN:VEVENT\r\nUID:" + uid + "\r\nDTSTAMP:20260301T000000Z\r\nDTSTART:" +
-               start + "\r\nDURATION:PT1H\r\nSUMMARY:" + summary + "\r\nEND:VEVENT\r\n";
+        return "BEGIN:VEVENT\r\nUID:" + uid + "\r\nDTSTAMP:20260301T000000Z\r\nDTSTART:" + start +
+               "\r\nDURATION:PT1H\r\nSUMMARY:" + summary + "\r\nEND:VEVENT\r\n";
     };
     // The second account is listed first: its events come first on equal starts.
     const CalendarAccount second = addAccount({collection("/cal/b/")});
@@ -386,8 +388,7 @@ TEST_F(CalendarControllerPathsTest, OccurrencesTasksAndCountsComeFromEveryShownC
                                         todo("t", "Mixte tâche", "20260312T090000Z"))),
           CalendarCachedObject("/cal/a/far.ics", "\"1\"",
                                calendar(todo("f", "Lointaine", "20280101T090000Z"))),
-          CalendarCachedObject("/cal/a/undated.ics", "\"1\"",
-                               calendar(todo("u", "Sans date", {}))),
+          CalendarCachedObject("/cal/a/undated.ics", "\"1\"", calendar(todo("u", "Sans date", {}))),
           CalendarCachedObject("/cal/a/same.ics", "\"1\"",
                                calendar(vevent("s", "A à 10 h", "20260312T100000Z")))},
          {}},
@@ -420,9 +421,11 @@ TEST_F(CalendarControllerPathsTest, OccurrencesTasksAndCountsComeFromEveryShownC
         QStringList listed;
     };
     for (const Expected &row : {
-             Expected{"events", summaries(m_controller->occurrences()),
+             Expected{"events",
+                      summaries(m_controller->occurrences()),
                       {"Mixte", "B à 10 h", "A à 10 h"}},
-             Expected{"tasks", summaries(m_controller->tasks()),
+             Expected{"tasks",
+                      summaries(m_controller->tasks()),
                       {"Mixte tâche", "Lointaine", "Sans date"}},
          }) {
         SCOPED_TRACE(row.what);
@@ -444,15 +447,16 @@ TEST_F(CalendarControllerPathsTest, AnOlderReadingThatEndsLastIsNotInstalled)
     auto release = std::make_shared<QSemaphore>();
     auto first = std::make_shared<std::atomic<bool>>(true);
     // The first reading stops after the accounts, before the queue.
-    m_fileSystem->setObserver([arrived, release, first](const FaultInjectingFileSystem::Call &call) {
-        if (call.path.contains("calendar-outbox") && first->exchange(false)) {
-            arrived->release();
-            release->acquire();
-        }
-    });
+    m_fileSystem->setObserver(
+        [arrived, release, first](const FaultInjectingFileSystem::Call &call) {
+            if (call.path.contains("calendar-outbox") && first->exchange(false)) {
+                arrived->release();
+                release->acquire();
+            }
+        });
     makeController();
     const QFuture<void> older = m_controller->reload();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return arrived->available() > 0; }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return arrived->available() > 0; }));
     // Meanwhile another account is written into the vault, which is read again.
     const CalendarSettingsStore settings(m_environment->layout(), m_environment->fileSystem());
     CalendarSettings both = settings.load();

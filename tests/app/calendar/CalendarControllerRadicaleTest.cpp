@@ -1,6 +1,7 @@
 #include "tests/app/calendar/CalendarRadicaleFixture.h"
 
 #include "core/caldav/CalDAVRequests.h"
+#include "tests/support/TestWait.h"
 
 #include <QMutex>
 
@@ -56,7 +57,7 @@ protected:
     QList<CalDAVCollection> check(const QString &password)
     {
         auto future = m_controller->checkAccount(s_server->baseURL(), s_server->user(), password);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return future.isFinished(); }, 30000));
+        EXPECT_TRUE(brivalen::test::waitFor([&] { return future.isFinished(); }));
         return future.result();
     }
 
@@ -255,7 +256,8 @@ TEST_F(CalendarControllerRadicaleTest, EveryPreconditionTurnsAnotherClientsChang
             const CalendarPendingWrite conflict = m_controller->conflicts().first();
             EXPECT_EQ(conflict.objectPath, written);
             EXPECT_EQ(conflict.conflict, CalendarPendingWrite::Conflict::serverChanged);
-            EXPECT_TRUE(conflict.serverCopy.value_or(QByteArray()).contains("SUMMARY:Leur version"));
+            EXPECT_TRUE(
+                conflict.serverCopy.value_or(QByteArray()).contains("SUMMARY:Leur version"));
             // Theirs is kept.
             m_controller->keepServer(conflict);
             settle();

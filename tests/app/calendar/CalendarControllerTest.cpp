@@ -3,6 +3,7 @@
 #include "core/caldav/CalendarCache.h"
 #include "core/caldav/CalendarSettings.h"
 #include "core/journal/JournalEntryStore.h"
+#include "tests/support/TestWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -161,7 +162,7 @@ TEST_F(CalendarControllerTest, ChangeMergedWhileItsWriteIsInFlightIsKeptAndSentN
     m_script->hold = Method::put;
     const QString path = m_controller->create(eventDraft("Réunion", at(11, 9), at(11, 10)),
                                               CalendarObject::Kind::event, account.id);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_script->arrived.available() > 0; }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return m_script->arrived.available() > 0; }));
 
     CalendarObject::Draft edited = CalendarObject::Draft::fromObject(onlyOccurrence().object);
     edited.summary = QStringLiteral("Réunion déplacée");
@@ -294,7 +295,7 @@ TEST_F(CalendarControllerTest, CallersDuringARefreshJoinItAndAMovedWindowIsFetch
     addAccount({collection("/cal/work/")});
     m_script->hold = Method::report;
     const QFuture<void> first = m_controller->refresh();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_script->arrived.available() > 0; }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return m_script->arrived.available() > 0; }));
     EXPECT_TRUE(m_controller->isRefreshing());
     const QFuture<void> second = m_controller->refresh();
     EXPECT_FALSE(second.isFinished());
@@ -316,7 +317,7 @@ TEST_F(CalendarControllerTest, ResetForgetsEverythingAndTheKeyringItems)
     m_script->hold = Method::put;
     m_controller->create(eventDraft("Réunion", at(11, 9), at(11, 10)), CalendarObject::Kind::event,
                          account.id);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_script->arrived.available() > 0; }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return m_script->arrived.available() > 0; }));
     const QFuture<void> running = *m_controller->refreshTask();
 
     m_controller->reset();

@@ -10,6 +10,7 @@
 #include "app/calendar/CalendarWorkspaceState.h"
 #include "app/calendar/CalendarYearView.h"
 #include "tests/app/calendar/CalendarFixtures.h"
+#include "tests/support/TestWait.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -218,7 +219,7 @@ TEST_F(CalendarOverviewViewTest, NewOccurrencesDuringADragWaitForItsEnd)
     EXPECT_EQ(rescheduled.size(), 1);
     // The dragged chip goes with the rebuild and a new one shows the event. Its address is no
     // proof: the new chip may be given the old one's.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dragged.isNull(); }, 5000));
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return dragged.isNull(); }));
     EXPECT_TRUE(chip("meeting"));
 }
 

@@ -3,6 +3,7 @@
 #include "platform/net/CurlHTTPClient.h"
 #include "tests/app/calendar/CalendarControllerFixture.h"
 #include "tests/support/CalDAVTestServer.h"
+#include "tests/support/TestWait.h"
 
 #include <QProcess>
 #include <QUuid>
@@ -76,7 +77,7 @@ protected:
 
     void settle()
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !m_controller->refreshTask(); }, 30000));
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return !m_controller->refreshTask(); }));
     }
 
     // What the server holds at a path, read with curl: (status, body).

@@ -12,6 +12,7 @@
 #include "core/calendar/CalendarViewport.h"
 #include "tests/app/calendar/CalendarAppSeeding.h"
 #include "tests/app/library/LibraryAppFixture.h"
+#include "tests/support/TestWait.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -42,12 +43,10 @@ protected:
     template <typename T> T *shown(const QString &name)
     {
         T *found = nullptr;
-        QTest::qWaitFor(
-            [&] {
-                found = m_window->findChild<T *>(name);
-                return found && found->isVisible();
-            },
-            5000);
+        brivalen::test::waitFor([&] {
+            found = m_window->findChild<T *>(name);
+            return found && found->isVisible();
+        });
         return found;
     }
 
@@ -69,13 +68,11 @@ protected:
         tree->scrollTo(index);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
         QAbstractButton *week = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                week = window.findChild<QAbstractButton *>(
-                    QStringLiteral("calendar.overview.period.week"));
-                return week && week->isVisible();
-            },
-            5000));
+        ASSERT_TRUE(brivalen::test::waitFor([&] {
+            week = window.findChild<QAbstractButton *>(
+                QStringLiteral("calendar.overview.period.week"));
+            return week && week->isVisible();
+        }));
         week->click();
         auto *overview =
             window.findChild<CalendarOverviewView *>(QStringLiteral("calendar.overview"));
@@ -180,8 +177,8 @@ TEST_F(CalendarWindowTest, TheDayAgendaListsEveryDayWhileAnotherWindowShowsTheCa
     MainWindow *other = m_app->mainWindows().last();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(other));
     LibraryViewModel &otherModel = other->libraryView()->viewModel();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return otherModel.model() && !otherModel.model()->isLoading(); }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor(
+        [&] { return otherModel.model() && !otherModel.model()->isLoading(); }));
     showCalendarWeek(*other);
     clickSidebar(SidebarItem::agenda());
     expectEveryDayListed(walk);
@@ -193,7 +190,7 @@ TEST_F(CalendarWindowTest, TheDayAgendaListsEveryDayAfterTheCalendarWeekWasLeft)
     const Walk walk = seedWalk();
     showCalendarWeek(*m_window);
     clickSidebar(SidebarItem::agenda());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !calendars().displayInterval(); }, 5000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !calendars().displayInterval(); }));
     expectEveryDayListed(walk);
 }
 
@@ -236,13 +233,10 @@ TEST_F(CalendarWindowTest, TheWeekTitleAndItsColumnsStartOnTheSameDayAfterALangu
         const CalendarInterval week = overview->model().visibleInterval();
         EXPECT_EQ(calendar.weekday(week.start), row.firstWeekday);
         // The title begins with the day of the first column.
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                return firstColumn() ==
-                       CalendarOccurrenceText::dateText(week.start, "EEEdMMM", calendar);
-            },
-            5000))
-            << firstColumn().toStdString();
+        ASSERT_TRUE(brivalen::test::waitFor([&] {
+            return firstColumn() ==
+                   CalendarOccurrenceText::dateText(week.start, "EEEdMMM", calendar);
+        })) << firstColumn().toStdString();
         const auto *title =
             overview->findChild<QToolButton *>(QStringLiteral("calendar.overview.title"));
         EXPECT_TRUE(title->text().startsWith(
@@ -273,16 +267,14 @@ TEST_F(CalendarWindowTest, TheSettingsPageShowsCalendarNamesAsPlainText)
 TEST_F(CalendarWindowTest, ANewReminderIsWrittenThroughTheTaskForm)
 {
     seedCalendars({});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().journalLoading; }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !model().state().journalLoading; }));
     clickSidebar(SidebarItem::reminders());
     click(QStringLiteral("journal.calendar.new_task"));
     CalendarObjectEditor *editor = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            editor = m_window->findChild<CalendarObjectEditor *>();
-            return editor && editor->isVisible();
-        },
-        5000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        editor = m_window->findChild<CalendarObjectEditor *>();
+        return editor && editor->isVisible();
+    }));
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Nouvelle tâche"));
     auto *target = editor->findChild<QComboBox *>(QStringLiteral("calendar.editor.target"));
     ASSERT_TRUE(target);
@@ -296,14 +288,12 @@ TEST_F(CalendarWindowTest, ANewReminderIsWrittenThroughTheTaskForm)
 
     auto *list = shown<QAbstractItemView>(QStringLiteral("calendar.reminders.list"));
     ASSERT_TRUE(list);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (int row = 0; row < list->model()->rowCount(); ++row)
-                if (list->model()->index(row, 0).data().toString().contains("Arroser les plantes"))
-                    return true;
-            return false;
-        },
-        5000));
+    EXPECT_TRUE(brivalen::test::waitFor([&] {
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            if (list->model()->index(row, 0).data().toString().contains("Arroser les plantes"))
+                return true;
+        return false;
+    }));
     ASSERT_EQ(calendars().tasks().size(), 1);
     EXPECT_EQ(calendars().tasks().first().object.status(), JournalKnowledgeStatus::inbox);
 }

@@ -15,6 +15,7 @@
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 #include "tests/support/TestDates.h"
+#include "tests/support/TestWait.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,7 +64,7 @@ QPointer<JournalComposeView> writeFromTheWindow(MainWindow *main)
         qobject_cast<JournalComposeView *>(main->libraryView()->columns()->detailWidget());
     if (!composer)
         return nullptr;
-    if (!QTest::qWaitFor([&] { return composer && composer->model().draftReady(); }, 10000)) {
+    if (!brivalen::test::waitFor([&] { return composer && composer->model().draftReady(); })) {
         ADD_FAILURE() << "the composer's draft never got ready";
         return nullptr;
     }
@@ -93,7 +94,7 @@ QString shownText(JournalMarkdownView &preview)
         shown = text;
         done = true;
     });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 20000));
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return done; }));
     return shown;
 }
 
@@ -117,18 +118,17 @@ TEST_F(ComposeAppTest, ThePreviewShowsTheLinesOfTheEditorInTheSameWindow)
 
     const QWindow *window = main->windowHandle();
     const WId native = main->winId();
-    QTest::mouseClick(composer->findChild<QToolButton *>(QStringLiteral("journal.markdown.preview")),
-                      Qt::LeftButton);
+    QTest::mouseClick(
+        composer->findChild<QToolButton *>(QStringLiteral("journal.markdown.preview")),
+        Qt::LeftButton);
     JournalMarkdownView *preview = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            preview = composer->findChild<JournalMarkdownView *>(
-                QStringLiteral("journal.compose.preview"));
-            return preview && preview->isVisible();
-        },
-        10000));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return shownText(*preview).contains(QStringLiteral("Texte gras")); }, 30000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        preview =
+            composer->findChild<JournalMarkdownView *>(QStringLiteral("journal.compose.preview"));
+        return preview && preview->isVisible();
+    }));
+    ASSERT_TRUE(brivalen::test::waitFor(
+        [&] { return shownText(*preview).contains(QStringLiteral("Texte gras")); }));
     EXPECT_EQ(shownText(*preview).trimmed(), QStringLiteral("Une journee a la mer\nTexte gras"));
     EXPECT_EQ(main->windowHandle(), window);
     EXPECT_EQ(main->winId(), native);
@@ -138,12 +138,12 @@ TEST_F(ComposeAppTest, ThePreviewShowsTheLinesOfTheEditorInTheSameWindow)
     QWidget *focus = preview->webContent()->focusProxy() ? preview->webContent()->focusProxy()
                                                          : preview->webContent();
     focus->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return focus->hasFocus(); }, 5000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return focus->hasFocus(); }));
     QAction *find = app.menus().action(QStringLiteral("menu.find"));
     ASSERT_TRUE(find->isEnabled());
     QSignalSpy found(find, &QAction::triggered);
     QTest::keyClick(focus, Qt::Key_F, Qt::ControlModifier);
-    EXPECT_TRUE(found.count() > 0 || found.wait(5000));
+    EXPECT_TRUE(found.count() > 0 || found.wait(brivalen::test::waitLimitMs));
 }
 
 // "Écrire" puts the keyboard into the text; "Prendre une photo" on a computer without a camera
@@ -161,7 +161,7 @@ TEST_F(ComposeAppTest, TheWriteAndCameraButtonsShowWhatTheyDid)
     write->setFocus();
     ASSERT_FALSE(text->hasFocus());
     QTest::mouseClick(write, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return text->hasFocus(); }, 5000));
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return text->hasFocus(); }));
 
     // The dictaphone says what it asks for before it is opened.
     auto *dictaphone = composer->findChild<QToolButton *>(QStringLiteral("journal.voice"));
@@ -176,8 +176,9 @@ TEST_F(ComposeAppTest, TheWriteAndCameraButtonsShowWhatTheyDid)
                       Qt::LeftButton);
     auto *message = composer->findChild<WarningRow *>(QStringLiteral("journal.compose.error"));
     ASSERT_NE(message, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return message->isVisible(); }, 5000));
-    EXPECT_EQ(message->message(), QStringLiteral("La caméra n’est pas disponible sur cet appareil."));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return message->isVisible(); }));
+    EXPECT_EQ(message->message(),
+              QStringLiteral("La caméra n’est pas disponible sur cet appareil."));
     // The message is seen where the composer is, not below what the window shows.
     const QRect shown(message->mapTo(main, QPoint()), message->size());
     EXPECT_TRUE(main->rect().contains(shown)) << shown.y() << " " << main->height();
@@ -199,7 +200,7 @@ TEST_F(ComposeAppTest, TheEntryWrittenFromTheMenuIsSavedWhenTheSelectionMovesAnd
     JournalComposeModel &model = composer->model();
     model.setText(QStringLiteral("# Marché du samedi\nDes cerises déjà."));
     library->viewModel().selectSection(WorkspaceSection::all);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !composer; }, 10000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !composer; }));
 
     const JournalEntryStore store = app.environment().journalStore();
     const QList<JournalEntryFile> files = store.contents().files;
@@ -210,12 +211,10 @@ TEST_F(ComposeAppTest, TheEntryWrittenFromTheMenuIsSavedWhenTheSelectionMovesAnd
     // Opened again from the window, the entry comes back in the detail column as it was saved.
     library->viewModel().openPage(files.first());
     QPointer<JournalComposeView> reopened;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            reopened = qobject_cast<JournalComposeView *>(library->columns()->detailWidget());
-            return reopened && reopened != composer && reopened->model().draftReady();
-        },
-        10000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        reopened = qobject_cast<JournalComposeView *>(library->columns()->detailWidget());
+        return reopened && reopened != composer && reopened->model().draftReady();
+    }));
     JournalComposeModel &again = reopened->model();
     EXPECT_EQ(again.text(), QStringLiteral("# Marché du samedi\nDes cerises déjà."));
     EXPECT_EQ(again.windowTitle(), QStringLiteral("Marché du samedi"));
@@ -245,14 +244,14 @@ TEST_F(ComposeAppTest, ThePreviewOpensUnderTheDesktopScenePhase)
     eye->click();
     auto *preview = composer->findChild<JournalMarkdownView *>();
     ASSERT_TRUE(preview);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->webContent()->loadCount() > 0; }, 10000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return preview->webContent()->loadCount() > 0; }));
     QSignalSpy finished(preview->webContent()->page(), &QWebEnginePage::loadFinished);
-    ASSERT_TRUE(finished.count() > 0 || finished.wait(20000));
+    ASSERT_TRUE(finished.count() > 0 || finished.wait(brivalen::test::waitLimitMs));
     QTest::qWait(200);
     // Hidden and shown again, as when the user goes back to writing and to the preview.
     eye->click();
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return !composer->findChild<JournalMarkdownView *>(); }, 10000));
+        brivalen::test::waitFor([&] { return !composer->findChild<JournalMarkdownView *>(); }));
     EXPECT_NE(app.scenePhase().phase(), ScenePhase::background);
 }
 
@@ -269,7 +268,7 @@ TEST_F(ComposeAppTest, ClosingTheWindowWithUnsavedTextWritesItAndCallsNothingBac
         composer->model().setText(QStringLiteral("# Avant\nLe premier mot."));
         // The window goes with the composer still open, while its text is being written.
         composer->model().save(false);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !composer->model().saving(); }, 10000));
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return !composer->model().saving(); }));
         composer->model().setText(QStringLiteral("# Avant de fermer\nLe dernier mot."));
         delete main;
         QThreadPool::globalInstance()->waitForDone();
@@ -314,13 +313,11 @@ TEST_F(ComposeAppTest, ConcurrentVersionsOfAnOpenedPageAreComparedAndOneIsKept)
 
     library->viewModel().openPage(laptop);
     QPointer<JournalComposeView> composer;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            composer = qobject_cast<JournalComposeView *>(library->columns()->detailWidget());
-            return composer && composer->model().draftReady() &&
-                   composer->model().versions().size() == 2;
-        },
-        10000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        composer = qobject_cast<JournalComposeView *>(library->columns()->detailWidget());
+        return composer && composer->model().draftReady() &&
+               composer->model().versions().size() == 2;
+    }));
 
     auto *pageMenu = composer->findChild<QToolButton *>(QStringLiteral("journal.page.menu"));
     ASSERT_TRUE(pageMenu && pageMenu->menu());
@@ -341,8 +338,8 @@ TEST_F(ComposeAppTest, ConcurrentVersionsOfAnOpenedPageAreComparedAndOneIsKept)
     ASSERT_TRUE(keep);
     QTest::mouseClick(keep, Qt::LeftButton);
 
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return store.currentRevisions(store.contents().files).size() == 1; }, 10000));
+    ASSERT_TRUE(brivalen::test::waitFor(
+        [&] { return store.currentRevisions(store.contents().files).size() == 1; }));
     const QList<JournalEntryFile> heads = store.currentRevisions(store.contents().files);
     EXPECT_EQ(store.load(heads.first()).text, QStringLiteral("Texte (portable)"));
 }
@@ -404,7 +401,7 @@ TEST_F(ComposeAppTest, BoldTurnedOnAndOffWhileTypingWritesOnlyWhatTheCanvasShows
 
     // Closing the composer writes the entry as the canvas showed it.
     library->viewModel().selectSection(WorkspaceSection::all);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !composer; }, 10000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !composer; }));
     const JournalEntryStore store = app.environment().journalStore();
     const QList<JournalEntryFile> files = store.contents().files;
     ASSERT_EQ(files.size(), 1);
@@ -431,12 +428,10 @@ TEST_F(ComposeAppTest, LinkingANoteSaysSoOnItsSheet)
     ASSERT_TRUE(link);
     link->trigger();
     QPointer<JournalNotePicker> picker;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            picker = composer->findChild<JournalNotePicker *>();
-            return picker && picker->isVisible();
-        },
-        5000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        picker = composer->findChild<JournalNotePicker *>();
+        return picker && picker->isVisible();
+    }));
     EXPECT_EQ(picker->windowTitle(), QStringLiteral("Lier une note"));
     auto *choose = picker->findChild<QPushButton *>(QStringLiteral("journal.knowledge.open"));
     ASSERT_TRUE(choose);
@@ -467,36 +462,30 @@ TEST_F(ComposeAppTest, AStoredPdfOfAnEntryOpensItsAnnotations)
     JournalComposeModel &model = composer->model();
     model.setText(QStringLiteral("# Festival\nLe programme est joint."));
     model.tools().importAttachments({pdf});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model.attachments().size() == 1; }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return model.attachments().size() == 1; }));
     // Before the entry is saved the file has no page to point at.
     EXPECT_FALSE(composer->findChild<QToolButton *>(QStringLiteral("journal.attachment.annotate")));
     model.save(false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !model.saving() && !model.hasChanges(); }, 10000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !model.saving() && !model.hasChanges(); }));
 
     QToolButton *annotate = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            annotate =
-                composer->findChild<QToolButton *>(QStringLiteral("journal.attachment.annotate"));
-            return annotate && annotate->isVisible();
-        },
-        10000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        annotate =
+            composer->findChild<QToolButton *>(QStringLiteral("journal.attachment.annotate"));
+        return annotate && annotate->isVisible();
+    }));
     QTest::mouseClick(annotate, Qt::LeftButton);
     LibraryView *library = main->libraryView();
     QDialog *preview = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            preview = library->presentedSheet(LibraryView::Sheet::sourcePreview);
-            return preview && preview->isVisible();
-        },
-        10000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        preview = library->presentedSheet(LibraryView::Sheet::sourcePreview);
+        return preview && preview->isVisible();
+    }));
     QWidget *markup = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            markup = preview->findChild<QWidget *>(QStringLiteral("journal.pdf.markup"));
-            return markup != nullptr;
-        },
-        20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        markup = preview->findChild<QWidget *>(QStringLiteral("journal.pdf.markup"));
+        return markup != nullptr;
+    }));
     EXPECT_TRUE(markup->findChild<QWidget *>(QStringLiteral("journal.pdf.annotate")));
     preview->reject();
 }

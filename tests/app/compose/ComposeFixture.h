@@ -13,6 +13,7 @@
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 #include "tests/core/vault/VaultFixtures.h"
+#include "tests/support/TestWait.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -100,7 +101,7 @@ protected:
 
     static bool waitFor(const std::function<bool()> &condition)
     {
-        return QTest::qWaitFor(condition, 10000);
+        return brivalen::test::waitFor(condition);
     }
 
     // Waits for the running revision write and the draft work behind it.

@@ -9,6 +9,7 @@
 #include "tests/app/library/LibraryAppFixture.h"
 #include "tests/support/AudioTools.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TestWait.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -40,8 +41,8 @@ protected:
     // Every control shown in the sidebar lies within its width.
     static void expectInside(QWidget *sidebar, const char *where)
     {
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return !sidebar->testAttribute(Qt::WA_PendingResizeEvent); }));
+        ASSERT_TRUE(brivalen::test::waitFor(
+            [&] { return !sidebar->testAttribute(Qt::WA_PendingResizeEvent); }));
         int checked = 0;
         for (QWidget *child : sidebar->findChildren<QWidget *>()) {
             if (child->isWindow() || !child->isVisibleTo(sidebar))
@@ -129,7 +130,7 @@ TEST_F(ComposeLayoutTest, InTheDetailColumnTheSidebarLiesOverTheTextAndStartsClo
     const JournalEntryFile file = storeEntryWithMedia();
     model().openPage(file);
     JournalComposeView *composer = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
         composer = qobject_cast<JournalComposeView *>(view().columns()->detailWidget());
         return composer && composer->model().draftReady();
     }));
@@ -138,7 +139,8 @@ TEST_F(ComposeLayoutTest, InTheDetailColumnTheSidebarLiesOverTheTextAndStartsClo
     QWidget *sidebar = sidebarOf(*composer);
     ASSERT_TRUE(sidebar);
     // The column opens on the text alone.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !composer->model().showsAttachmentSidebar(); }));
+    ASSERT_TRUE(
+        brivalen::test::waitFor([&] { return !composer->model().showsAttachmentSidebar(); }));
     EXPECT_TRUE(composer->sidebarOverlays());
     EXPECT_FALSE(sidebar->isVisible());
     expectRoomyEditor(*composer, "closed");
@@ -169,7 +171,7 @@ TEST_F(ComposeLayoutTest, AWideComposerShowsTheSidebarBesideTheText)
                                 JournalComposeModel::Request::editing(file));
     composer.resize(980, 760);
     composer.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return composer.model().draftReady(); }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return composer.model().draftReady(); }));
     // The composer settles its start once the layouts pending at that moment are done.
     QCoreApplication::sendPostedEvents(&composer, QEvent::MetaCall);
     QWidget *sidebar = sidebarOf(composer);
@@ -184,12 +186,12 @@ TEST_F(ComposeLayoutTest, AWideComposerShowsTheSidebarBesideTheText)
 
     // Narrowed below room for both, the sidebar moves over the text; widened, back beside it.
     composer.resize(560, 760);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return composer.sidebarOverlays(); }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return composer.sidebarOverlays(); }));
     EXPECT_TRUE(sidebar->isVisible());
     expectRoomyEditor(composer, "560 wide");
     expectInside(sidebar, "560 wide");
     composer.resize(980, 760);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !composer.sidebarOverlays(); }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !composer.sidebarOverlays(); }));
     EXPECT_TRUE(sidebar->isVisible());
     EXPECT_LE(editorOf(composer)->geometry().right(), sidebar->geometry().left());
 }
@@ -201,7 +203,7 @@ TEST_F(ComposeLayoutTest, TheSidebarsTagsRowOpensTheTagsAndCollectionsSheet)
                                 JournalComposeModel::Request::editing(file));
     composer.resize(980, 760);
     composer.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return composer.model().draftReady(); }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return composer.model().draftReady(); }));
     QWidget *sidebar = sidebarOf(composer);
     ASSERT_TRUE(sidebar);
     auto *row = sidebar->findChild<QAbstractButton *>(QStringLiteral("journal.organization"));

@@ -7,6 +7,7 @@
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 #include "tests/support/ChildTest.h"
+#include "tests/support/TestWait.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -65,15 +66,15 @@ TEST(ComposePopupTest, TheInformationPopupOpensBesideItsButtonAndLetsGoOfTheMous
     QPointer<JournalComposeView> composer =
         qobject_cast<JournalComposeView *>(main->libraryView()->columns()->detailWidget());
     ASSERT_TRUE(composer);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return composer->model().draftReady(); }, 10000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return composer->model().draftReady(); }));
     auto *info = composer->findChild<QToolButton *>(QStringLiteral("journal.information"));
     ASSERT_TRUE(info);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return info->isVisible(); }, 5000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return info->isVisible(); }));
     QTest::qWait(300);
     const QRect anchor(info->mapToGlobal(QPoint(0, 0)), info->size());
 
     clickAt(anchor.center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return openPopup() != nullptr; }, 5000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return openPopup() != nullptr; }));
     QWidget *popup = openPopup();
     EXPECT_EQ(popup->objectName(), QStringLiteral("journal.information.popover"));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
@@ -98,16 +99,16 @@ TEST(ComposePopupTest, TheInformationPopupOpensBesideItsButtonAndLetsGoOfTheMous
     const QPoint outside = composer->mapToGlobal(QPoint(composer->width() / 3, 20));
     QPointer<QWidget> first = popup;
     clickAt(outside);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !first || !first->isVisible(); }, 5000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !first || !first->isVisible(); }));
     clickAt(anchor.center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return openPopup() != nullptr; }, 5000))
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return openPopup() != nullptr; }))
         << "the click after the popup closed did not reach the window";
 
     // Escape closes it too.
     QPointer<QWidget> second = openPopup();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(second));
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !second || !second->isVisible(); }, 5000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !second || !second->isVisible(); }));
     EXPECT_EQ(openPopup(), nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include "tests/app/shell/ShellTestEnvironment.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TestWait.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -183,7 +184,7 @@ TEST_F(JournalAttachmentRowTest, ButtonsFollowTheOwnerAndTheStoredRevision)
         }
         if (remove) {
             remove->click();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return removed; }, 2000));
+            ASSERT_TRUE(brivalen::test::waitFor([&] { return removed; }));
         }
     }
 }
@@ -223,9 +224,8 @@ TEST_F(JournalAttachmentRowTest, ThePreviewShowsImagesPdfAndText)
         JournalAttachmentPreview preview(row.path);
         EXPECT_EQ(preview.kind(), row.kind);
         // A PDF opens away from the window's thread, after the extraction process has read it.
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return preview.findChild<QWidget *>(QLatin1String(row.content)) != nullptr; },
-            20000));
+        EXPECT_TRUE(brivalen::test::waitFor(
+            [&] { return preview.findChild<QWidget *>(QLatin1String(row.content)) != nullptr; }));
     }
 }
 
@@ -239,7 +239,7 @@ TEST_F(JournalAttachmentRowTest, APdfThatDoesNotOpenCleanlyIsNotShown)
         SCOPED_TRACE(path.toStdString());
         JournalAttachmentPreview preview(path);
         QSignalSpy loaded(&preview, &JournalAttachmentPreview::pdfLoaded);
-        ASSERT_TRUE(loaded.wait(20000));
+        ASSERT_TRUE(loaded.wait(brivalen::test::waitLimitMs));
         auto *message = preview.findChild<QLabel *>("journal.attachment.preview.unavailable");
         ASSERT_NE(message, nullptr);
         EXPECT_EQ(message->text(), QStringLiteral("Ce PDF ne peut pas être affiché."));

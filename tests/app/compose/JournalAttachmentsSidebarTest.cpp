@@ -2,6 +2,7 @@
 #include "app/compose/JournalPhotoStrip.h"
 #include "tests/app/compose/ComposeFixtures.h"
 #include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TestWait.h"
 
 #include <QAction>
 #include <QMenu>
@@ -174,7 +175,7 @@ TEST(JournalAttachmentsSidebarTest, SectionsFollowTheEntry)
     sidebar.attachmentRows()[1]
         ->findChild<QToolButton *>(QStringLiteral("journal.attachment.remove"))
         ->click();
-    ASSERT_TRUE(removed.wait(2000));
+    ASSERT_TRUE(removed.wait(brivalen::test::waitLimitMs));
     EXPECT_EQ(removed.first().first().toUuid(), state.attachments[1].id);
 
     QSignalSpy placeRemoved(&sidebar, &JournalAttachmentsSidebar::placeRemoveRequested);

@@ -1,4 +1,5 @@
 #include "tests/app/compose/ComposeFixture.h"
+#include "tests/support/TestWait.h"
 
 #include <QSignalSpy>
 
@@ -21,7 +22,7 @@ TEST_F(JournalComposeVersionsTest, ItsOwnRevisionIsNeverOfferedAsANewerOne)
     // A refresh after a sync finds the composer's own revision current: nothing newer.
     QSignalSpy refreshed(model.get(), &JournalComposeModel::versionsChanged);
     m_sync.raiseRevision();
-    ASSERT_TRUE(refreshed.wait(10000));
+    ASSERT_TRUE(refreshed.wait(brivalen::test::waitLimitMs));
     EXPECT_FALSE(model->latestRevision());
     EXPECT_TRUE(model->versions().isEmpty());
 }

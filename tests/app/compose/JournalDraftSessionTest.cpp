@@ -3,6 +3,7 @@
 #include "core/foundation/FaultInjectingFileSystem.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "tests/core/vault/VaultFixtures.h"
+#include "tests/support/TestWait.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -47,12 +48,12 @@ protected:
     {
         bool done = false;
         m_session.start(store(), std::nullopt, m_access, [&](auto) { done = true; });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return done; }));
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return done; }));
     }
 
     bool waitForStatus(Status status)
     {
-        return QTest::qWaitFor([&] { return m_session.status() == status; }, 10000);
+        return brivalen::test::waitFor([&] { return m_session.status() == status; });
     }
 
     std::optional<JournalDraft> stored() const { return store().load(std::nullopt); }
@@ -107,7 +108,7 @@ TEST_F(JournalDraftSessionTest, ANewerChangeDuringAWriteKeepsItsOwnOutcome)
     m_session.flush();
     // The first write is on its way; a newer state arrives before its outcome.
     m_session.change(draft(QStringLiteral("second")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fileExists(); }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return fileExists(); }));
     QTest::qWait(0);
     QCoreApplication::processEvents();
     EXPECT_EQ(m_session.status(), Status::saving);
@@ -126,7 +127,7 @@ TEST_F(JournalDraftSessionTest, FinishCancelsTheWaitingWriteAndRemovesTheFile)
     m_session.change(draft(QStringLiteral("en attente")));
     bool finished = false;
     m_session.finish([&] { finished = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return finished; }));
     EXPECT_EQ(m_session.status(), Status::idle);
     m_scheduler->advance(1000ms);
     EXPECT_FALSE(fileExists());
@@ -173,7 +174,7 @@ TEST_F(JournalDraftSessionTest, AnOlderWriteReachingTheWorkerAfterARemovalIsDrop
     }
     released.notify_all();
     holder.join();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return discarded; }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return discarded; }));
     // A load queued behind them reports once the worker has run every request before it.
     start();
 
@@ -211,7 +212,7 @@ TEST_F(JournalDraftSessionTest, ADiscardedSessionIgnoresChangesUntilItResumes)
     ASSERT_TRUE(waitForStatus(Status::saved));
     bool removed = false;
     m_session.discard([&](bool ok) { removed = ok; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return removed; }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return removed; }));
     EXPECT_FALSE(fileExists());
     m_session.change(draft(QStringLiteral("ignoré")));
     m_session.flush();
@@ -236,7 +237,7 @@ TEST_F(JournalDraftSessionTest, StartFindsTheStoredDraftAndKeepsItsFirstStore)
                         found = outcome.value.value_or(std::nullopt);
                         done = true;
                     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return done; }));
     ASSERT_TRUE(found);
     EXPECT_EQ(found->text, QStringLiteral("d'hier"));
     EXPECT_EQ(m_session.status(), Status::restored);
@@ -249,7 +250,7 @@ TEST_F(JournalDraftSessionTest, StartFindsTheStoredDraftAndKeepsItsFirstStore)
                         found = outcome.value.value_or(std::nullopt);
                         done = true;
                     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return done; }));
     ASSERT_TRUE(found);
 }
 

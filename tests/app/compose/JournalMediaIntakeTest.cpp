@@ -3,6 +3,7 @@
 #include "core/journal/JournalEntryError.h"
 #include "tests/app/compose/ComposeFixtures.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TestWait.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -33,7 +34,7 @@ TEST(JournalPhotoIntakeTest, StaysBusyUntilTheLastOfSeveralPreparationsEnds)
     intake.prepareCapture(test::markedJpeg({300, 200}));
     EXPECT_TRUE(intake.isBusy());
     EXPECT_EQ(intake.runningCount(), 3);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !intake.isBusy(); }, 10000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !intake.isBusy(); }));
     // Whichever ends first, the intake stays busy until the last result has been handed over.
     EXPECT_EQ(endedWhenIdle, QList<int>{3});
     EXPECT_FALSE(intake.isBusy());
@@ -54,10 +55,10 @@ TEST(JournalPhotoIntakeTest, ChosenFilesArriveTogetherOrNotAtAll)
     QSignalSpy read(&intake, &JournalPhotoIntake::filesRead);
     QSignalSpy failed(&intake, &JournalPhotoIntake::preparationFailed);
     intake.readFiles({good, good});
-    ASSERT_TRUE(read.wait(10000));
+    ASSERT_TRUE(read.wait(brivalen::test::waitLimitMs));
     EXPECT_EQ(read.first().first().value<QList<QByteArray>>().size(), 2);
     intake.readFiles({good, bad});
-    ASSERT_TRUE(failed.wait(10000));
+    ASSERT_TRUE(failed.wait(brivalen::test::waitLimitMs));
     EXPECT_EQ(read.size(), 1);
     EXPECT_FALSE(intake.isBusy());
 }
@@ -75,7 +76,7 @@ TEST(JournalPhotoIntakeTest, DroppedImagesAreTakenWhileThereIsRoom)
     const QByteArray image = test::markedJpeg({200, 200});
     intake.prepareDropped({{file, {}}, {{}, image}, {{}, image}, {{}, image}},
                           [&] { return photos.capacity() > 0; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !intake.isBusy(); }, 10000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !intake.isBusy(); }));
     EXPECT_EQ(photos.count(), 10);
 }
 
@@ -87,7 +88,7 @@ TEST(JournalPhotoIntakeTest, ACancelledIntakeDeliversNothing)
     intake.cancel();
     EXPECT_FALSE(intake.isBusy());
     intake.prepareCapture(test::markedJpeg({100, 100}));
-    ASSERT_TRUE(prepared.wait(10000));
+    ASSERT_TRUE(prepared.wait(brivalen::test::waitLimitMs));
     QTest::qWait(50);
     EXPECT_EQ(prepared.size(), 1);
     EXPECT_EQ(test::imageSize(prepared.first().first().toByteArray()), QSize(100, 100));
@@ -106,19 +107,19 @@ TEST(JournalAttachmentImportTest, RunsOneImportAtATimeAndExplainsFailures)
     ASSERT_TRUE(import.start({path}, existing));
     EXPECT_TRUE(import.isRunning());
     EXPECT_FALSE(import.start({path}, existing));
-    ASSERT_TRUE(imported.wait(10000));
+    ASSERT_TRUE(imported.wait(brivalen::test::waitLimitMs));
     const auto added = imported.first().first().value<QList<JournalAttachment>>();
     ASSERT_EQ(added.size(), 1);
     EXPECT_EQ(added.first().filename, QStringLiteral("note.txt"));
     EXPECT_FALSE(import.isRunning());
 
     ASSERT_TRUE(import.start(QStringList(11, path), {}));
-    ASSERT_TRUE(failed.wait(10000));
+    ASSERT_TRUE(failed.wait(brivalen::test::waitLimitMs));
     EXPECT_EQ(failed.last().first().toString(),
               QStringLiteral("Ajout impossible : 10 fichiers maximum, 16 Mo par fichier et 24 Mo "
                              "au total."));
     ASSERT_TRUE(import.start({folder.path()}, {}));
-    ASSERT_TRUE(failed.wait(10000));
+    ASSERT_TRUE(failed.wait(brivalen::test::waitLimitMs));
     EXPECT_EQ(failed.last().first().toString(),
               QStringLiteral("Les fichiers n’ont pas pu être ajoutés. Réessayez."));
 }

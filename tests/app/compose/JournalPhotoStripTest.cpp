@@ -1,5 +1,6 @@
 #include "app/compose/JournalPhotoStrip.h"
 #include "tests/app/compose/ComposeFixtures.h"
+#include "tests/support/TestWait.h"
 
 #include <QAction>
 #include <QSignalSpy>
@@ -25,7 +26,7 @@ TEST(JournalPhotoStripTest, AnUndecodablePhotoGetsNoCellAndTheOthersKeepTheirNum
     strip.cells()[1]->insertAction()->trigger();
     EXPECT_EQ(inserted.first().first().toInt(), 2);
     strip.cells()[0]->removeAction()->trigger();
-    ASSERT_TRUE(removed.wait(2000));
+    ASSERT_TRUE(removed.wait(brivalen::test::waitLimitMs));
     EXPECT_EQ(removed.first().first().toByteArray(), test::markedJpeg({300, 200}));
 }
 

@@ -5,6 +5,7 @@
 #include "app/editor/MacMarkdownTextView.h"
 #include "app/services/AppSettings.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
+#include "tests/support/TestWait.h"
 
 #include <QAction>
 #include <QMenu>
@@ -60,7 +61,8 @@ TEST_F(JournalMarkdownToolbarTest, BoldButtonFormatsTheSelectionAndUndoRestoresI
     QTest::mouseClick(button("journal.markdown.bold"), Qt::LeftButton);
     EXPECT_EQ(m_canvas->text(), QStringLiteral("un **mot**"));
     EXPECT_TRUE(button("journal.markdown.undo")->isEnabled());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return button("journal.markdown.bold")->isChecked(); }));
+    EXPECT_TRUE(
+        brivalen::test::waitFor([&] { return button("journal.markdown.bold")->isChecked(); }));
     QTest::mouseClick(button("journal.markdown.undo"), Qt::LeftButton);
     EXPECT_EQ(m_canvas->textView()->markdown(), QStringLiteral("un mot"));
     EXPECT_TRUE(button("journal.markdown.redo")->isEnabled());
@@ -123,11 +125,11 @@ TEST_F(JournalMarkdownToolbarTest, HeadingMenuShowsTheLevelAtTheSelection)
 {
     m_canvas->setText(QStringLiteral("Titre\n\n#### Partie\n"));
     m_canvas->textView()->setSelectedRange({10, 0});
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(brivalen::test::waitFor(
         [&] { return button("journal.markdown.headings")->text() == QStringLiteral("H4"); }));
     EXPECT_TRUE(button("journal.markdown.headings")->toolTip().isEmpty());
     m_canvas->textView()->setSelectedRange({1, 0});
-    EXPECT_TRUE(QTest::qWaitFor([&] {
+    EXPECT_TRUE(brivalen::test::waitFor([&] {
         return button("journal.markdown.headings")->toolTip() ==
                QStringLiteral("Styles de paragraphe");
     }));

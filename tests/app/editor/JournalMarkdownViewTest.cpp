@@ -2,6 +2,7 @@
 #include "app/editor/MarkdownWebProfile.h"
 #include "app/services/AppSettings.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
+#include "tests/support/TestWait.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -22,7 +23,7 @@
 namespace brivalen {
 namespace {
 
-constexpr int loadTimeout = 20000;
+constexpr int loadTimeout = brivalen::test::waitLimitMs;
 
 // Records every request the engine makes for the network, and lets none of them out.
 class RecordingInterceptor : public QWebEngineUrlRequestInterceptor {

@@ -6,6 +6,7 @@
 #include "app/services/AppSettings.h"
 #include "markdown/MarkdownAction.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
+#include "tests/support/TestWait.h"
 
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -136,9 +137,9 @@ TEST_F(JournalWritingCanvasTest, AWaitingStyleIsDroppedByASecondToggleOrAMove)
 {
     open(QStringLiteral("un mot"), 6);
     QTest::keyClick(view(), Qt::Key_B, Qt::ControlModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_editor.bold(); }));
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return m_editor.bold(); }));
     QTest::keyClick(view(), Qt::Key_B, Qt::ControlModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_editor.bold(); }));
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return !m_editor.bold(); }));
     QTest::keyClicks(view(), QStringLiteral("s"));
     EXPECT_EQ(view()->markdown(), QStringLiteral("un mots"));
 
@@ -364,11 +365,11 @@ TEST_F(JournalWritingCanvasTest, ALongTextIsParsedOnceAfterAPause)
     while (text.toUtf8().size() <= 9000)
         text += QStringLiteral("Une ligne de texte ordinaire pour allonger la note.\n");
     open(text, text.size());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_canvas->isParsing(); }));
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return !m_canvas->isParsing(); }));
     const int before = m_canvas->restyleCount();
     QTest::keyClicks(view(), QStringLiteral("abc"));
     EXPECT_EQ(m_canvas->restyleCount(), before);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_canvas->isParsing(); }));
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return !m_canvas->isParsing(); }));
     EXPECT_EQ(m_canvas->restyleCount(), before + 1);
     ASSERT_TRUE(m_canvas->presentation().has_value());
     EXPECT_EQ(m_canvas->presentation()->markers.size(), 1);
@@ -391,10 +392,10 @@ TEST_F(JournalWritingCanvasTest, ALongTextIsRestyledInSightFirstThenEverywhereAs
     for (JournalWritingCanvas *canvas : {m_canvas.get(), &whole}) {
         canvas->setText(text);
         canvas->textView()->setSelectedRange({0, 0});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !canvas->isParsing(); }));
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return !canvas->isParsing(); }));
     }
     // The canvas in slices has formats in sight at once and the rest a little later.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_canvas->isRestyling(); }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !m_canvas->isRestyling(); }));
     EXPECT_FALSE(whole.isRestyling());
     EXPECT_EQ(view()->markdown(), text);
     EXPECT_FALSE(view()->document()->isUndoAvailable());
@@ -420,12 +421,12 @@ TEST_F(JournalWritingCanvasTest, AnEditDropsTheSlicesLeftOfAnOlderRestyle)
     while (text.size() < 60'000)
         text += QStringLiteral("## Titre\n\nDu **texte** et du _texte_.\n\n");
     open(text, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_canvas->isParsing(); }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !m_canvas->isParsing(); }));
     ASSERT_TRUE(m_canvas->isRestyling());
     QTest::keyClick(view(), Qt::Key_A);
     EXPECT_EQ(m_canvas->text(), QStringLiteral("a") + text);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_canvas->isParsing(); }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_canvas->isRestyling(); }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !m_canvas->isParsing(); }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !m_canvas->isRestyling(); }));
     // Only the typed letter is in the history: styling never is.
     view()->undo();
     EXPECT_EQ(view()->markdown(), text);
@@ -451,14 +452,14 @@ TEST_F(JournalWritingCanvasTest, HugeAndPathologicalTextsNeverParseWhileTyping)
         while (text.size() < row.bytes)
             text += row.unit;
         open(text, 0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !m_canvas->isParsing(); }, 60000));
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return !m_canvas->isParsing(); }));
         const int before = m_canvas->restyleCount();
         QTest::keyClicks(view(), QStringLiteral("ab"));
         // Each key only schedules a parse after the pause; none runs on the main thread.
         EXPECT_TRUE(m_canvas->isParsing());
         EXPECT_EQ(m_canvas->restyleCount(), before);
         EXPECT_EQ(m_canvas->text().size(), text.size() + 2);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !m_canvas->isParsing(); }, 60000));
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return !m_canvas->isParsing(); }));
         EXPECT_EQ(m_canvas->restyleCount(), before + 1);
     }
 }
@@ -469,18 +470,18 @@ TEST_F(JournalWritingCanvasTest, AParseEndingDuringACompositionIsDropped)
     while (text.toUtf8().size() <= 9000)
         text += QStringLiteral("Une ligne **grasse** pour allonger la note.\n");
     open(text, text.size());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_canvas->isParsing(); }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !m_canvas->isParsing(); }));
     QTest::keyClick(view(), Qt::Key_A);
     const int before = m_canvas->restyleCount();
     QInputMethodEvent preedit(QStringLiteral("e"), {});
     QCoreApplication::sendEvent(view(), &preedit);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_canvas->isParsing(); }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !m_canvas->isParsing(); }));
     EXPECT_EQ(m_canvas->restyleCount(), before);
 
     QInputMethodEvent commit;
     commit.setCommitString(QStringLiteral("é"));
     QCoreApplication::sendEvent(view(), &commit);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_canvas->isParsing(); }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !m_canvas->isParsing(); }));
     EXPECT_EQ(m_canvas->restyleCount(), before + 1);
     EXPECT_TRUE(m_canvas->text().endsWith(QStringLiteral("aé")));
 }

@@ -1,6 +1,7 @@
 #include "app/journal/JournalConflictView.h"
 
 #include "tests/app/journal/JournalViewFixture.h"
+#include "tests/support/TestWait.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -219,7 +220,7 @@ TEST_F(JournalConflictViewTest, FolderNamesComeFromTheirSingleCurrentRevision)
     JournalConflictView view(context(), {page, version("b")}, {});
     QSignalSpy loaded(&view, &JournalConflictView::folderNamesLoaded);
     view.show();
-    ASSERT_TRUE(loaded.wait(20000));
+    ASSERT_TRUE(loaded.wait(brivalen::test::waitLimitMs));
     auto *folders = view.findChild<QLabel *>(QStringLiteral("journal.conflict.folders"));
     ASSERT_TRUE(folders);
     EXPECT_EQ(folders->text(), QStringLiteral("Voyages › …"));

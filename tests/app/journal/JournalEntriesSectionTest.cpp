@@ -6,6 +6,7 @@
 #include "app/kit/BackupBadge.h"
 
 #include "tests/app/journal/JournalViewFixture.h"
+#include "tests/support/TestWait.h"
 
 #include <QLabel>
 #include <QListView>
@@ -183,7 +184,7 @@ TEST_F(JournalEntriesSectionTest, AChangedListDropsTheLoadStillRunning)
     write(QStringLiteral("Second"), utc(2025, 3, 2));
     view->setFiles(store().contents().files);
     QSignalSpy loaded(view.get(), &JournalEntriesSection::loaded);
-    ASSERT_TRUE(loaded.wait(20000));
+    ASSERT_TRUE(loaded.wait(brivalen::test::waitLimitMs));
     QCoreApplication::processEvents();
     EXPECT_EQ(loaded.count(), 1);
     EXPECT_EQ(titles(*view), (QStringList{"Second", "Premier"}));
@@ -198,7 +199,7 @@ TEST_F(JournalEntriesSectionTest, TheTrashListsTrashedEntriesAndRestoresThemFrom
     TrashView trash(*m_environment, m_sync, journalTrashHalf(context()));
     QSignalSpy published(&trash, &TrashView::journalPublished);
     trash.show();
-    ASSERT_TRUE(published.wait(20000));
+    ASSERT_TRUE(published.wait(brivalen::test::waitLimitMs));
     ASSERT_EQ(trash.journalFiles(), QList<JournalEntryFile>{thrown});
     auto *view = trash.findChild<JournalEntriesSection *>();
     ASSERT_TRUE(view);

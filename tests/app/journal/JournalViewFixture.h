@@ -5,6 +5,7 @@
 #include "core/vault/VaultIdentity.h"
 #include "core/vault/VaultSettings.h"
 #include "tests/app/library/LibraryFixture.h"
+#include "tests/support/TestWait.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -74,7 +75,7 @@ protected:
     template <typename Object, typename Signal> static void waitFor(Object *object, Signal signal)
     {
         QSignalSpy spy(object, signal);
-        ASSERT_TRUE(spy.wait(20000));
+        ASSERT_TRUE(spy.wait(brivalen::test::waitLimitMs));
     }
 
     VaultIdentity m_vault;

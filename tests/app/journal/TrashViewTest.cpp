@@ -3,6 +3,7 @@
 #include "app/kit/WarningRow.h"
 #include "app/services/TrashModel.h"
 #include "tests/app/library/LibraryFixture.h"
+#include "tests/support/TestWait.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -22,7 +23,7 @@ protected:
         auto view = std::make_unique<TrashView>(*m_environment, m_sync);
         QSignalSpy published(view.get(), &TrashView::journalPublished);
         view->show();
-        EXPECT_TRUE(published.wait(20000));
+        EXPECT_TRUE(published.wait(brivalen::test::waitLimitMs));
         return view;
     }
 
@@ -31,7 +32,7 @@ protected:
         QSignalSpy finished(&view, &TrashView::purgeFinished);
         view.emptyTrash();
         if (finished.isEmpty())
-            ASSERT_TRUE(finished.wait(20000));
+            ASSERT_TRUE(finished.wait(brivalen::test::waitLimitMs));
     }
 
     Memo trashed(int number, const QString &title, const QDateTime &day)
@@ -157,7 +158,7 @@ TEST_F(TrashViewTest, ConfirmingEmptiesBothHalvesAndRecordsThePurgedMemos)
     QTest::mouseClick(box->findChild<QPushButton *>(QStringLiteral("trash.purge.confirm")),
                       Qt::LeftButton);
     view->emptyTrash(); // a second confirmation while the first runs is ignored
-    ASSERT_TRUE(finished.wait(20000));
+    ASSERT_TRUE(finished.wait(brivalen::test::waitLimitMs));
     QTest::qWait(50);
     EXPECT_EQ(finished.count(), 1);
     EXPECT_TRUE(m_environment->store().trashContents().memos.isEmpty());

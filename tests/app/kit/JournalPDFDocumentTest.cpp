@@ -1,5 +1,6 @@
 #include "app/kit/JournalPDFDocument.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TestWait.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -210,7 +211,7 @@ TEST_F(JournalPDFDocumentTest, PagesRenderAwayFromTheWindowAndHighlightsAreOverl
     QSignalSpy rendered(view.get(), &JournalPDFDocument::pageRendered);
     show(*view);
     if (rendered.isEmpty())
-        ASSERT_TRUE(rendered.wait(10000));
+        ASSERT_TRUE(rendered.wait(brivalen::test::waitLimitMs));
     EXPECT_EQ(rendered.first().first().toInt(), 1);
     view->setHighlights({{1, {{0.1, 0.5, 0.5, 0.025}}}});
     const QImage picture = view->pagesWidget()->grab().toImage();

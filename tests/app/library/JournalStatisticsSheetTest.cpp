@@ -8,6 +8,7 @@
 #include "tests/core/vault/VaultFixtures.h"
 #include "tests/support/TestDates.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TestWait.h"
 
 #include <QAction>
 #include <QLabel>
@@ -55,12 +56,10 @@ TEST_F(JournalStatisticsSheetTest, TheWindowShowsItsFiguresAndLeadsToThePlaces)
     test::writeFile(audio, QByteArray(1234, 'a'));
     m_app->environment().store().insert(audio, memo);
     model().model()->reload();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return model().state().journalSummaries.size() == 3 &&
-                   model().model()->memos().size() == 1 && model().overviewFigures().count;
-        },
-        20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        return model().state().journalSummaries.size() == 3 &&
+               model().model()->memos().size() == 1 && model().overviewFigures().count;
+    }));
 
     QAction *command = m_app->menus().action(QStringLiteral("menu.statistics"));
     ASSERT_TRUE(command && command->isEnabled());
@@ -85,11 +84,11 @@ TEST_F(JournalStatisticsSheetTest, TheWindowShowsItsFiguresAndLeadsToThePlaces)
     ASSERT_TRUE(places);
     QTest::mouseClick(places, Qt::LeftButton);
     EXPECT_FALSE(model().state().showOverview) << "the sheet closes first";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model().state().showPlaces; }, 5000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return model().state().showPlaces; }));
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return view().presentedSheet(LibraryView::Sheet::places); }, 5000));
+        brivalen::test::waitFor([&] { return view().presentedSheet(LibraryView::Sheet::places); }));
     view().presentedSheet(LibraryView::Sheet::places)->reject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().showPlaces; }, 5000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !model().state().showPlaces; }));
 
     // "Fermer" closes the sheet.
     model().setShowOverview(true);
@@ -101,7 +100,7 @@ TEST_F(JournalStatisticsSheetTest, TheWindowShowsItsFiguresAndLeadsToThePlaces)
                       Qt::LeftButton);
     EXPECT_FALSE(model().state().showOverview);
     EXPECT_FALSE(view().presentedSheet(LibraryView::Sheet::overview));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown; }, 5000)) << "the sheet goes away";
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !shown; })) << "the sheet goes away";
 }
 
 // A journal the window could not read entirely shows dashes for its three figures, never

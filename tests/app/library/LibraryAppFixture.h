@@ -13,6 +13,7 @@
 #include "core/journal/JournalEntryStore.h"
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
+#include "tests/support/TestWait.h"
 
 #include <QAction>
 #include <QSignalSpy>
@@ -48,15 +49,16 @@ protected:
         m_window = m_app->mainWindows().constFirst();
         m_window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return model().model() && !model().model()->isLoading(); }, 20000));
+        ASSERT_TRUE(brivalen::test::waitFor(
+            [&] { return model().model() && !model().model()->isLoading(); }));
     }
     void TearDown() override
     {
         if (LibraryModel *library = model().model();
             library && library->isWorkingFilesPassRunning()) {
             QSignalSpy finished(library, &LibraryModel::workingFilesPassFinished);
-            EXPECT_TRUE(finished.wait(20000)) << "the working-files pass never finished";
+            EXPECT_TRUE(finished.wait(brivalen::test::waitLimitMs))
+                << "the working-files pass never finished";
         }
         m_app.reset();
     }
@@ -105,8 +107,8 @@ protected:
     void reloadJournal(qsizetype count)
     {
         model().model()->reload();
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return model().state().journalSummaries.size() == count; }, 20000));
+        ASSERT_TRUE(brivalen::test::waitFor(
+            [&] { return model().state().journalSummaries.size() == count; }));
     }
 
     // Clicks a row of the sidebar as the user would.

@@ -4,6 +4,7 @@
 #include "app/services/LibraryModel.h"
 #include "core/journal/JournalEntryStore.h"
 #include "tests/app/library/LibraryWindowFixture.h"
+#include "tests/support/TestWait.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -58,7 +59,7 @@ TEST_F(LibraryBackgroundRefreshTest, ARefreshWhoseKeyChangedDropsItsResult)
                            },
                            {}});
     startLoaded();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gate->entered.load() > 0; }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return gate->entered.load() > 0; }));
     QSignalSpy published(&window().backgroundRefresh(),
                          &LibraryBackgroundRefresh::journalSummariesPublished);
     lock();
@@ -72,14 +73,14 @@ TEST_F(LibraryBackgroundRefreshTest, ARefreshWhoseKeyChangedDropsItsResult)
 
     unlock();
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return window().state().journalSummaries.size() == 1; }, 20000));
+        brivalen::test::waitFor([&] { return window().state().journalSummaries.size() == 1; }));
     EXPECT_FALSE(window().state().journalLoading);
     EXPECT_EQ(window().state().overview.words, 1);
     EXPECT_TRUE(window().state().overview.complete);
     // The full index follows 0.4 s later, on the window's clock.
     EXPECT_FALSE(m_environment->knowledgeIndex().isReady());
     m_scheduler.advance(400ms);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_environment->knowledgeIndex().isReady(); }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return m_environment->knowledgeIndex().isReady(); }));
 }
 
 TEST_F(LibraryBackgroundRefreshTest, AWrittenPageIsFoundBySearchAfterTheReload)
@@ -96,7 +97,7 @@ TEST_F(LibraryBackgroundRefreshTest, AWrittenPageIsFoundBySearchAfterTheReload)
     m_environment->journalStore().updateEntry(page, update, m_clock->now());
     window().model()->reload();
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return window().state().journalSummaries.size() == 1; }, 20000));
+        brivalen::test::waitFor([&] { return window().state().journalSummaries.size() == 1; }));
     EXPECT_EQ(window().state().journalSummaries.first().title(),
               QStringLiteral("Randonnée au Vercors"));
     EXPECT_TRUE(m_environment->searchNotes(QStringLiteral("crampons")).isEmpty());
@@ -104,7 +105,7 @@ TEST_F(LibraryBackgroundRefreshTest, AWrittenPageIsFoundBySearchAfterTheReload)
     EXPECT_FALSE(m_environment->knowledgeIndex().isReady());
     EXPECT_EQ(m_environment->searchNotes(QStringLiteral("randonnee")).size(), 1);
     m_scheduler.advance(400ms);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_environment->knowledgeIndex().isReady(); }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return m_environment->knowledgeIndex().isReady(); }));
     const QList<JournalSummary> found = m_environment->searchNotes(QStringLiteral("vercors sent"));
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found.first().displayTitle, QStringLiteral("Randonnée au Vercors"));
@@ -128,9 +129,9 @@ TEST_F(LibraryBackgroundRefreshTest, ARefreshStartsAgainOnlyWhenItsKeyChanged)
                            {}});
     startLoaded();
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return window().state().journalSummaries.size() == 1; }, 20000));
+        brivalen::test::waitFor([&] { return window().state().journalSummaries.size() == 1; }));
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return !window().model()->isWorkingFilesPassRunning(); }, 20000));
+        brivalen::test::waitFor([&] { return !window().model()->isWorkingFilesPassRunning(); }));
     LibraryBackgroundRefresh &refresh = window().backgroundRefresh();
     EXPECT_EQ(refresh.overviewID().files, window().model()->journalFiles());
     const int first = builds->load();
@@ -148,7 +149,7 @@ TEST_F(LibraryBackgroundRefreshTest, ARefreshStartsAgainOnlyWhenItsKeyChanged)
     make(JournalDocument::Kind::page, {}, QStringLiteral("Seconde"));
     window().model()->reload();
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return window().state().journalSummaries.size() == 2; }, 20000));
+        brivalen::test::waitFor([&] { return window().state().journalSummaries.size() == 2; }));
     EXPECT_GT(builds->load(), first);
     EXPECT_FALSE(published.isEmpty());
 }

@@ -5,6 +5,7 @@
 #include "app/library/LibrarySidebarView.h"
 #include "app/library/LibraryTimelineView.h"
 #include "tests/app/library/LibraryAppFixture.h"
+#include "tests/support/TestWait.h"
 
 #include <QToolButton>
 #include <QTreeView>
@@ -24,7 +25,7 @@ protected:
 // The calendar and the reminders take the content column's place beside the sidebar.
 TEST_F(LibraryCalendarDestinationTest, TheSidebarAndTheAgendaShowTheCalendarDestination)
 {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().journalLoading; }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !model().state().journalLoading; }));
     QWidget *content = view().column(LibraryView::Column::content);
     EXPECT_TRUE(content->isVisible());
 
@@ -68,7 +69,7 @@ TEST_F(LibraryCalendarDestinationTest, TheSidebarAndTheAgendaShowTheCalendarDest
 // says what it needs, while the notes keep theirs.
 TEST_F(LibraryCalendarDestinationTest, WithoutAnAccountTheNewItemButtonSaysWhatItNeeds)
 {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().journalLoading; }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !model().state().journalLoading; }));
     auto *button = view().findChild<QToolButton *>(QStringLiteral("journal.sidebar.new"));
     ASSERT_TRUE(button);
     EXPECT_TRUE(button->isEnabled());

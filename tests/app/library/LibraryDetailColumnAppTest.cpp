@@ -1,5 +1,6 @@
 #include "app/compose/JournalComposeView.h"
 #include "tests/app/library/LibraryAppFixture.h"
+#include "tests/support/TestWait.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -44,12 +45,10 @@ protected:
     JournalComposeView *openedComposer()
     {
         JournalComposeView *composer = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                composer = qobject_cast<JournalComposeView *>(view().columns()->detailWidget());
-                return composer && composer->model().draftReady();
-            },
-            10000));
+        EXPECT_TRUE(brivalen::test::waitFor([&] {
+            composer = qobject_cast<JournalComposeView *>(view().columns()->detailWidget());
+            return composer && composer->model().draftReady();
+        }));
         return composer;
     }
 
@@ -60,7 +59,7 @@ protected:
         ASSERT_TRUE(back);
         ASSERT_TRUE(back->isVisible());
         QTest::mouseClick(back, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !guard; }, 10000));
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return !guard; }));
     }
 };
 
@@ -74,24 +73,22 @@ TEST_F(LibraryDetailColumnAppTest, LeavingTheRecorderAndTheComposerLeavesOnePlac
     JournalComposeView *recorder = openedComposer();
     ASSERT_TRUE(recorder);
     QPointer<QDialog> dictaphone;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (QWidget *widget : QApplication::topLevelWidgets())
-                if (widget->objectName() == QStringLiteral("journal.audio") && widget->isVisible())
-                    dictaphone = qobject_cast<QDialog *>(widget);
-            return dictaphone != nullptr;
-        },
-        10000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == QStringLiteral("journal.audio") && widget->isVisible())
+                dictaphone = qobject_cast<QDialog *>(widget);
+        return dictaphone != nullptr;
+    }));
     auto *cancel = dictaphone->findChild<QPushButton *>(QStringLiteral("journal.audio.cancel"));
     ASSERT_TRUE(cancel);
     QTest::mouseClick(cancel, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dictaphone || !dictaphone->isVisible(); }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !dictaphone || !dictaphone->isVisible(); }));
     // What was said is written before the back arrow is used: the column then shows the
     // written entry alone, and its own back arrow leaves the placeholder alone.
     recorder->model().setText(QStringLiteral("Une note dite"));
     recorder->model().save(false);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !recorder->model().saving() && !recorder->model().hasChanges(); }, 10000));
+    ASSERT_TRUE(brivalen::test::waitFor(
+        [&] { return !recorder->model().saving() && !recorder->model().hasChanges(); }));
     goBack(recorder);
     JournalComposeView *written = openedComposer();
     ASSERT_TRUE(written);
@@ -109,7 +106,7 @@ TEST_F(LibraryDetailColumnAppTest, LeavingTheRecorderAndTheComposerLeavesOnePlac
     ASSERT_TRUE(composer);
     // The composer fills the column once its layout has run: no band above it.
     EXPECT_EQ(shownInDetail(), QList<QWidget *>{composer});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return composer->geometry().top() == 0; }, 2000))
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return composer->geometry().top() == 0; }))
         << composer->geometry().top();
     goBack(composer);
     expectOnePlaceholder();

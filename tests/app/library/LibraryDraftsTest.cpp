@@ -5,6 +5,7 @@
 #include "core/notes/JournalDraftStore.h"
 #include "tests/app/library/TimelineFixtures.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TestWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,8 +58,8 @@ protected:
 
     static void settle(LibraryDrafts &drafts)
     {
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return !drafts.isBuildingPreviews() && !drafts.deletingDraftID(); }, 5000));
+        ASSERT_TRUE(brivalen::test::waitFor(
+            [&] { return !drafts.isBuildingPreviews() && !drafts.deletingDraftID(); }));
     }
 
     QTemporaryDir m_root;

@@ -3,6 +3,7 @@
 #include "app/library/LibraryTimelineView.h"
 #include "tests/app/library/LibraryAppFixture.h"
 #include "tests/core/journal/JournalFixtures.h"
+#include "tests/support/TestWait.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -101,7 +102,7 @@ TEST_F(LibraryEntryCardsTest, TimelineRowsAreEntryCardsThatFollowTheEntry)
     content.audio = JournalAudio{test::m4a(), 4};
     store().updateEntry(file, content, m_app->environment().clock()->now());
     model().model()->reload();
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
         return !model().state().journalSummaries.isEmpty() &&
                model().state().journalSummaries.constFirst().hasAudio;
     }));
@@ -125,8 +126,8 @@ TEST_F(LibraryEntryCardsTest, TimelineCardsLoadTheirPhoto)
     reloadJournal(1);
     ASSERT_TRUE(pageRow().isValid());
     timeline()->list()->viewport()->repaint();
-    ASSERT_TRUE(loaded.count() > 0 || loaded.wait(20000));
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(loaded.count() > 0 || loaded.wait(brivalen::test::waitLimitMs));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
         return timeline()->list()->visualRect(pageRow()).height() == timelineCard().height;
     }));
     const EntryCardLayout card = timelineCard();

@@ -10,16 +10,17 @@
 #include "core/foundation/Scheduler.h"
 #include "core/journal/JournalEntryStore.h"
 #include "core/knowledge/JournalKnowledgeIndex.h"
-#include "tests/core/journal/JournalFixtures.h"
 #include "core/notes/OpenJournalMirror.h"
 #include "core/vault/VaultIdentity.h"
 #include "core/vault/VaultSettings.h"
 #include "hashing/Sha256ChecksumProvider.h"
 #include "platform/audio/FfmpegAudioTranscoder.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
+#include "tests/core/journal/JournalFixtures.h"
 #include "tests/core/vault/VaultFixtures.h"
 #include "tests/support/AudioTools.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TestWait.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -146,7 +147,7 @@ protected:
         if (!m_model || !m_model->isWorkingFilesPassRunning())
             return;
         QSignalSpy finished(m_model.get(), &LibraryModel::workingFilesPassFinished);
-        ASSERT_TRUE(finished.wait(20000));
+        ASSERT_TRUE(finished.wait(brivalen::test::waitLimitMs));
     }
 
     void TearDown() override { waitForPass(); }

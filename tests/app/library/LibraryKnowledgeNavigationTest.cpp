@@ -9,6 +9,7 @@
 #include "core/vault/VaultSettings.h"
 #include "tests/app/library/LibraryFixture.h"
 #include "tests/app/shell/ShellFakes.h"
+#include "tests/support/TestWait.h"
 
 #include <QSignalSpy>
 
@@ -35,7 +36,8 @@ protected:
     {
         if (m_window && m_window->model() && m_window->model()->isWorkingFilesPassRunning()) {
             QSignalSpy finished(m_window->model(), &LibraryModel::workingFilesPassFinished);
-            EXPECT_TRUE(finished.wait(20000)) << "the working-files pass never finished";
+            EXPECT_TRUE(finished.wait(brivalen::test::waitLimitMs))
+                << "the working-files pass never finished";
         }
         m_window.reset();
     }
@@ -59,7 +61,7 @@ protected:
         ASSERT_TRUE(model);
         if (model->isLoading()) {
             QSignalSpy loaded(model, &LibraryModel::loaded);
-            ASSERT_TRUE(loaded.wait(20000));
+            ASSERT_TRUE(loaded.wait(brivalen::test::waitLimitMs));
         }
     }
 

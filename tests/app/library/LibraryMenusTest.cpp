@@ -7,6 +7,7 @@
 #include "core/vault/VaultIdentity.h"
 #include "core/vault/VaultSettings.h"
 #include "tests/app/library/LibraryFixture.h"
+#include "tests/support/TestWait.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -41,7 +42,8 @@ protected:
     {
         if (m_window->model() && m_window->model()->isWorkingFilesPassRunning()) {
             QSignalSpy finished(m_window->model(), &LibraryModel::workingFilesPassFinished);
-            EXPECT_TRUE(finished.wait(20000)) << "the working-files pass never finished";
+            EXPECT_TRUE(finished.wait(brivalen::test::waitLimitMs))
+                << "the working-files pass never finished";
         }
         m_window.reset();
     }
@@ -53,7 +55,7 @@ protected:
         ASSERT_TRUE(model);
         if (model->isLoading()) {
             QSignalSpy loaded(model, &LibraryModel::loaded);
-            ASSERT_TRUE(loaded.wait(20000));
+            ASSERT_TRUE(loaded.wait(brivalen::test::waitLimitMs));
         }
     }
 
@@ -276,7 +278,7 @@ TEST_F(LibraryMenusTest, PlacesAreListedOnceTheLibraryHoldsAPlace)
     test::writeFile(audio, QByteArray(1234, 'a'));
     m_environment->store().insert(audio, metadata);
     m_window->model()->reload();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_window->model()->memos().size() == 1; }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return m_window->model()->memos().size() == 1; }));
     EXPECT_TRUE(names(libraryMoreMenu(*m_window)).contains(places));
     triggerMore(places);
     EXPECT_TRUE(m_window->state().showPlaces);
@@ -350,7 +352,7 @@ TEST_F(LibraryMenusTest, AMemoRowShowsItsBackupAndOffersTheTrash)
     EXPECT_EQ(menu.first().symbol, QStringLiteral("trash"));
     EXPECT_TRUE(menu.first().destructive);
     menu.first().trigger(false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_window->model()->memos().isEmpty(); }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return m_window->model()->memos().isEmpty(); }));
     EXPECT_TRUE(m_environment->store().contents().memos.isEmpty());
     EXPECT_EQ(m_environment->store().trashContents().memos.size(), 1);
 }

@@ -11,6 +11,7 @@
 #include "tests/app/library/LibraryAppFixture.h"
 #include "tests/core/vault/VaultFixtures.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TestWait.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -73,12 +74,10 @@ TEST_P(LibraryMinimumSizeAppTest, TheComposerToolbarIsWholeAtTheWindowsMinimumSi
 {
     model().composeEntry(false);
     JournalComposeView *composer = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            composer = qobject_cast<JournalComposeView *>(view().columns()->detailWidget());
-            return composer && composer->model().draftReady();
-        },
-        10000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        composer = qobject_cast<JournalComposeView *>(view().columns()->detailWidget());
+        return composer && composer->model().draftReady();
+    }));
     QTest::qWait(50);
     auto *toolbar = composer->findChild<JournalMarkdownToolbar *>();
     ASSERT_TRUE(toolbar);
@@ -105,12 +104,10 @@ TEST_P(LibraryMinimumSizeAppTest, TheMemoPlayerIsWholeAtTheWindowsMinimumSize)
     model().model()->reload();
     model().openMemo(memo);
     MemoDetailView *detail = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            detail = qobject_cast<MemoDetailView *>(view().columns()->detailWidget());
-            return detail != nullptr;
-        },
-        10000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        detail = qobject_cast<MemoDetailView *>(view().columns()->detailWidget());
+        return detail != nullptr;
+    }));
     QTest::qWait(50);
     auto *play = detail->findChild<QWidget *>(QStringLiteral("memo.play"));
     ASSERT_TRUE(play);
@@ -173,23 +170,22 @@ TEST_P(LibraryMinimumSizeAppTest, ARecentEntrysDateAndVersionAreWholeInTheSideba
     LibrarySidebarView *sidebar = view().columns()->sidebar();
     const LibrarySidebarModel &rows = sidebar->sidebarModel();
     QList<QPersistentModelIndex> recent;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            recent.clear();
-            std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
-                for (int row = 0; row < rows.rowCount(parent); ++row) {
-                    const QModelIndex index = rows.index(row, 0, parent);
-                    if (index.data(LibrarySidebarModel::RecentRole).isValid() &&
-                        index.data(LibrarySidebarModel::DateRole).toString().contains(
-                            QStringLiteral("Version")))
-                        recent.append(index);
-                    walk(index);
-                }
-            };
-            walk({});
-            return recent.size() == 2;
-        },
-        20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        recent.clear();
+        std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+            for (int row = 0; row < rows.rowCount(parent); ++row) {
+                const QModelIndex index = rows.index(row, 0, parent);
+                if (index.data(LibrarySidebarModel::RecentRole).isValid() &&
+                    index.data(LibrarySidebarModel::DateRole)
+                        .toString()
+                        .contains(QStringLiteral("Version")))
+                    recent.append(index);
+                walk(index);
+            }
+        };
+        walk({});
+        return recent.size() == 2;
+    }));
     QTest::qWait(50);
     QTreeView *tree = sidebar->tree();
     const QFont caption = AppDisplay::shared().font(AppTextStyle::caption);
@@ -254,18 +250,16 @@ TEST_P(LibraryMinimumSizeAppTest, TheHomeListsRowsAreTallEnoughForTheirTexts)
         2 * std::max(lines(AppTextStyle::body), lines(AppTextStyle::caption)) + 28 + 14;
     bool sawHeader = false;
     bool sawMemo = false;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const QAbstractItemModel *rows = list->model();
-            for (int row = 0; row < rows->rowCount(); ++row) {
-                const auto kind = LibraryTimelineModel::RowKind(
-                    rows->index(row, 0).data(LibraryTimelineModel::KindRole).toInt());
-                sawHeader |= kind == LibraryTimelineModel::RowKind::sectionHeader;
-                sawMemo |= kind == LibraryTimelineModel::RowKind::memo;
-            }
-            return sawHeader && sawMemo;
-        },
-        10000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        const QAbstractItemModel *rows = list->model();
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            const auto kind = LibraryTimelineModel::RowKind(
+                rows->index(row, 0).data(LibraryTimelineModel::KindRole).toInt());
+            sawHeader |= kind == LibraryTimelineModel::RowKind::sectionHeader;
+            sawMemo |= kind == LibraryTimelineModel::RowKind::memo;
+        }
+        return sawHeader && sawMemo;
+    }));
     QTest::qWait(50);
     const QAbstractItemModel *rows = list->model();
     for (int row = 0; row < rows->rowCount(); ++row) {
@@ -304,15 +298,13 @@ TEST_P(LibraryMinimumSizeAppTest, TheHomeListsTitlesWrapWholeInRowsTallEnoughFor
     auto *delegate = qobject_cast<LibraryTimelineDelegate *>(list->itemDelegate());
     ASSERT_TRUE(delegate);
     QStringList seen;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            seen.clear();
-            for (int row = 0; row < list->model()->rowCount(); ++row)
-                seen.append(
-                    list->model()->index(row, 0).data(LibraryTimelineModel::TitleRole).toString());
-            return seen.contains(memoTitle) && seen.contains(pageTitle);
-        },
-        10000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        seen.clear();
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            seen.append(
+                list->model()->index(row, 0).data(LibraryTimelineModel::TitleRole).toString());
+        return seen.contains(memoTitle) && seen.contains(pageTitle);
+    }));
     const int bodyLine = QFontMetrics(AppDisplay::shared().font(AppTextStyle::body)).lineSpacing();
     // Each card's lines at the column's width, in a row of their height.
     const auto check = [&](bool wrapped) {

@@ -4,6 +4,7 @@
 #include "app/library/LibraryWindowModel.h"
 #include "tests/app/library/LibraryFixture.h"
 #include "tests/app/library/TimelineFixtures.h"
+#include "tests/support/TestWait.h"
 
 #include <QLabel>
 #include <QListView>
@@ -34,7 +35,7 @@ protected:
         m_columns->show();
         m_viewModel->startLibrary();
         ASSERT_TRUE(m_viewModel->model());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !library().isLoading(); }));
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return !library().isLoading(); }));
     }
 
     LibraryModel &library() { return *m_viewModel->model(); }

@@ -4,6 +4,7 @@
 #include "core/journal/JournalEntryError.h"
 #include "tests/app/library/LibraryPagesFixture.h"
 #include "tests/app/library/LibraryWindowFixture.h"
+#include "tests/support/TestWait.h"
 #include "tests/support/ThrownError.h"
 
 #include <QTest>
@@ -284,8 +285,8 @@ protected:
         startLoaded();
         // The working-files pass of the load would report the move below as a change of its own
         // if it ended after it; the counts of sync notices are about the window's writes alone.
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return !window().model()->isWorkingFilesPassRunning(); }, 20000));
+        ASSERT_TRUE(brivalen::test::waitFor(
+            [&] { return !window().model()->isWorkingFilesPassRunning(); }));
         // The page goes from A to B; the notice offers its undo.
         window().update([](State &s) { s.isMoving = true; });
         window().pageActions().saveMove(m_page, {m_b}, {m_p}, true, {m_a}, {m_p});

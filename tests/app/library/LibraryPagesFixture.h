@@ -7,6 +7,7 @@
 #include "core/journal/JournalEntryStore.h"
 #include "core/vault/VaultIdentity.h"
 #include "tests/app/library/LibraryFixture.h"
+#include "tests/support/TestWait.h"
 
 #include <QHash>
 #include <QSignalSpy>
@@ -109,7 +110,7 @@ protected:
     void waitForWrite()
     {
         QSignalSpy finished(&actions(), &LibraryPageActions::journalWriteFinished);
-        ASSERT_TRUE(finished.wait(20000));
+        ASSERT_TRUE(finished.wait(brivalen::test::waitLimitMs));
     }
 
     ManualScheduler m_scheduler;

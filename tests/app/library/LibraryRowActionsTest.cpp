@@ -11,6 +11,7 @@
 #include "tests/app/library/LibraryAppFixture.h"
 #include "tests/core/vault/VaultFixtures.h"
 #include "tests/support/TestDates.h"
+#include "tests/support/TestWait.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,7 +70,7 @@ protected:
     QMenu *openedMenu()
     {
         QMenu *menu = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor([&] {
+        EXPECT_TRUE(brivalen::test::waitFor([&] {
             menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             return menu != nullptr;
         }));
@@ -79,7 +80,7 @@ protected:
     static void closeMenu(QMenu *menu)
     {
         menu->close();
-        ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
+        ASSERT_TRUE(brivalen::test::waitFor([] { return !QApplication::activePopupWidget(); }));
     }
 
     void hoverSidebar(const QModelIndex &index)
@@ -105,7 +106,7 @@ TEST_F(LibraryRowActionsTest, APageRowOfTheTimelineMovesAndTrashesThePageFromIts
     const JournalEntryFile entry = write(Kind::journal, QStringLiteral("Marché du matin"));
     reloadJournal(3);
     QListView *list = timeline()->list();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return timelineRow(page.id).isValid(); }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return timelineRow(page.id).isValid(); }));
 
     // A right click on the page's row opens its menu; "Déplacer la page" opens the move dialog.
     QModelIndex row = timelineRow(page.id);
@@ -127,28 +128,26 @@ TEST_F(LibraryRowActionsTest, APageRowOfTheTimelineMovesAndTrashesThePageFromIts
     ASSERT_TRUE(view().presentedSheet(LibraryView::Sheet::move));
     model().pageActions().chooseMoveDestination({folder.id});
     model().pageActions().confirmMove();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !model().state().isMoving && !model().state().movingPage; }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor(
+        [&] { return !model().state().isMoving && !model().state().movingPage; }));
     EXPECT_EQ(currentRevision(page.id).document->folders, QList<QUuid>{folder.id});
     // The dialog closes once the move is written.
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
         for (QDialog *dialog : view().findChildren<QDialog *>(QStringLiteral("journal.move"))) {
             if (dialog->isVisible())
                 return false;
         }
         return true;
     }));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const auto moved = summaryOf(page.id);
-            return moved && moved->document->folders == QList<QUuid>{folder.id};
-        },
-        20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        const auto moved = summaryOf(page.id);
+        return moved && moved->document->folders == QList<QUuid>{folder.id};
+    }));
     model().closeNotice();
 
     // The menu key opens the menu of the current row; its last item puts the page in the trash.
     model().selectSection(WorkspaceSection::all);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return timelineRow(page.id).isValid(); }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return timelineRow(page.id).isValid(); }));
     row = timelineRow(page.id);
     list->scrollTo(row);
     list->setCurrentIndex(row);
@@ -159,12 +158,12 @@ TEST_F(LibraryRowActionsTest, APageRowOfTheTimelineMovesAndTrashesThePageFromIts
     ASSERT_TRUE(menu);
     menu->findChild<QAction *>(QStringLiteral("journal.page.trash"))->trigger();
     closeMenu(menu);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model().state().notice.has_value(); }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return model().state().notice.has_value(); }));
     EXPECT_EQ(model().state().notice->message, QStringLiteral("1 mis à la corbeille"));
     EXPECT_TRUE(currentRevision(page.id).isTrashed());
 
     // A journal entry's menu has no move.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return timelineRow(entry.id).isValid(); }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return timelineRow(entry.id).isValid(); }));
     QStringList entryItems;
     for (const LibraryMenuItem &item : timeline()->rowMenu(timelineRow(entry.id)))
         entryItems.append(item.name);
@@ -177,7 +176,8 @@ TEST_F(LibraryRowActionsTest, ThePagesRowCreatesAPageOrAFolderAtTheTopLevel)
     QToolButton *newPage = sidebarButton("journal.sidebar.page.new");
     QToolButton *newFolder = sidebarButton("journal.sidebar.folder.new");
     ASSERT_TRUE(newPage && newFolder);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return newPage->isVisible() && newFolder->isVisible(); }));
+    ASSERT_TRUE(
+        brivalen::test::waitFor([&] { return newPage->isVisible() && newFolder->isVisible(); }));
     const QRect pagesRow =
         sidebar()->tree()->visualRect(sidebar()->sidebarModel().indexOf(SidebarItem::pages()));
     EXPECT_TRUE(pagesRow.contains(newPage->geometry().center()));
@@ -191,7 +191,7 @@ TEST_F(LibraryRowActionsTest, ThePagesRowCreatesAPageOrAFolderAtTheTopLevel)
     EXPECT_FALSE(model().state().renamingFolder);
     ASSERT_TRUE(view().presentedSheet(LibraryView::Sheet::folderPrompt));
     view().presentedSheet(LibraryView::Sheet::folderPrompt)->reject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().folderPrompt; }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !model().state().folderPrompt; }));
 
     QTest::mouseClick(newPage, Qt::LeftButton);
     EXPECT_TRUE(model().state().showJournalComposer);
@@ -225,14 +225,14 @@ TEST_F(LibraryRowActionsTest, TreeRowsShowTheirOptionsButtonThatOpensTheRowMenu)
     QTest::mouseClick(folderOptions, Qt::LeftButton);
     QMenu *menu = sidebar()->findChild<QMenu *>(QStringLiteral("journal.sidebar.options.menu"));
     ASSERT_TRUE(menu);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return menu->isVisible(); }));
     EXPECT_TRUE(menu->findChild<QAction *>(QStringLiteral("journal.folder.rename")));
     menu->findChild<QAction *>(QStringLiteral("journal.folder.newFolder"))->trigger();
     closeMenu(menu);
     EXPECT_TRUE(model().state().folderPrompt);
     EXPECT_EQ(model().state().folderParents, QList<QUuid>{folder.id});
     view().presentedSheet(LibraryView::Sheet::folderPrompt)->reject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().folderPrompt; }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !model().state().folderPrompt; }));
 
     // Over a page row the page's button shows instead, with the page's menu.
     const QModelIndex pageRow = rows.indexOf(SidebarItem::note(page.filename));
@@ -241,15 +241,15 @@ TEST_F(LibraryRowActionsTest, TreeRowsShowTheirOptionsButtonThatOpensTheRowMenu)
     ASSERT_TRUE(pageOptions->isVisible());
     EXPECT_EQ(pageOptions->accessibleName(), QStringLiteral("Options de la page"));
     QTest::mouseClick(pageOptions, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return menu->isVisible(); }));
     EXPECT_FALSE(menu->findChild<QAction *>(QStringLiteral("journal.folder.rename")));
     menu->findChild<QAction *>(QStringLiteral("journal.page.organize"))->trigger();
     closeMenu(menu);
     EXPECT_EQ(model().state().organizing, page);
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(brivalen::test::waitFor(
         [&] { return view().presentedSheet(LibraryView::Sheet::organizationEditor); }));
     model().pageActions().cancelOrganizationEditor();
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(brivalen::test::waitFor(
         [&] { return !view().presentedSheet(LibraryView::Sheet::organizationEditor); }));
 
     // Once the pointer left, the selected folder keeps its button.
@@ -258,7 +258,7 @@ TEST_F(LibraryRowActionsTest, TreeRowsShowTheirOptionsButtonThatOpensTheRowMenu)
     EXPECT_FALSE(pageOptions->isVisible());
     EXPECT_FALSE(folderOptions->isVisible());
     model().selectSection(WorkspaceSection::pages, {folder.id});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return folderOptions->isVisible(); }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return folderOptions->isVisible(); }));
 }
 
 TEST_F(LibraryRowActionsTest, AddingATagFromTheSidebarChoosesAPageThenOpensItsEditor)
@@ -270,7 +270,7 @@ TEST_F(LibraryRowActionsTest, AddingATagFromTheSidebarChoosesAPageThenOpensItsEd
     for (const char *name : {"journal.sidebar.tag.add", "journal.sidebar.collection.add"}) {
         QToolButton *add = sidebarButton(name);
         ASSERT_TRUE(add) << name;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return add->isVisible(); })) << name;
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return add->isVisible(); })) << name;
         QTest::mouseClick(add, Qt::LeftButton);
         EXPECT_TRUE(model().state().choosingOrganizationPage) << name;
         QDialog *chooser = view().presentedSheet(LibraryView::Sheet::organizationPagePicker);
@@ -283,14 +283,14 @@ TEST_F(LibraryRowActionsTest, AddingATagFromTheSidebarChoosesAPageThenOpensItsEd
         EXPECT_EQ(pages->item(0)->text(), QStringLiteral("Recettes"));
         QTest::mouseClick(pages->viewport(), Qt::LeftButton, {},
                           pages->visualItemRect(pages->item(0)).center());
-        ASSERT_TRUE(QTest::qWaitFor([&] {
+        ASSERT_TRUE(brivalen::test::waitFor([&] {
             return view().presentedSheet(LibraryView::Sheet::organizationEditor);
         })) << name;
         EXPECT_FALSE(model().state().choosingOrganizationPage);
         EXPECT_EQ(model().state().organizing, page);
         EXPECT_EQ(model().state().noteTagList, QStringList{QStringLiteral("cuisine")});
         model().pageActions().cancelOrganizationEditor();
-        ASSERT_TRUE(QTest::qWaitFor(
+        ASSERT_TRUE(brivalen::test::waitFor(
             [&] { return !view().presentedSheet(LibraryView::Sheet::organizationEditor); }));
     }
     Q_UNUSED(folder);
@@ -308,14 +308,14 @@ TEST_F(LibraryRowActionsTest, FilterChipsKeepTheirWholeTextAndWrapIntoRows)
     });
     QWidget *bar = timeline()->findChild<QWidget *>(QStringLiteral("journal.filters.bar"));
     ASSERT_TRUE(bar);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible(); }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return bar->isVisible(); }));
     view().window()->resize(1150, 780);
     QList<QToolButton *> chips;
     for (QToolButton *chip :
          bar->findChildren<QToolButton *>(QStringLiteral("journal.filters.chip")))
         chips.append(chip);
     ASSERT_EQ(chips.size(), 4);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
         for (QToolButton *chip : chips) {
             if (chip->width() < chip->sizeHint().width())
                 return false;
@@ -348,7 +348,7 @@ TEST_F(LibraryRowActionsTest, TheBreadcrumbShowsAFolderNameWithAnAmpersandAsType
     reloadJournal(1);
     model().selectSection(WorkspaceSection::pages, {folder.id});
     QToolButton *level = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
         level =
             m_window->findChild<QToolButton *>(QStringLiteral("journal.pages.breadcrumb.level"));
         return level != nullptr && level->isVisible();
@@ -382,7 +382,7 @@ TEST_F(LibraryRowActionsTest, ThePagesSectionShowsItsBreadcrumbAtTheTopOfTheDeta
 
     // At the root the header invites to make folders.
     model().selectSection(WorkspaceSection::pages, {});
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
         auto *hint = m_window->findChild<QLabel *>(QStringLiteral("journal.pages.hint"));
         return hint && hint->isVisible();
     }));
@@ -390,7 +390,7 @@ TEST_F(LibraryRowActionsTest, ThePagesSectionShowsItsBreadcrumbAtTheTopOfTheDeta
 
     model().selectSection(WorkspaceSection::pages, {outer.id, inner.id});
     model().openPage(page);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
         return crumbs() == QStringList({QStringLiteral("Pages"), QStringLiteral("Voyages"),
                                         QStringLiteral("Lisbonne")});
     })) << crumbs().join(u',').toStdString();
@@ -415,7 +415,7 @@ TEST_F(LibraryRowActionsTest, ThePagesSectionShowsItsBreadcrumbAtTheTopOfTheDeta
     ASSERT_TRUE(voyages);
     QTest::mouseClick(voyages, Qt::LeftButton);
     EXPECT_EQ(model().state().selectedFolders, QList<QUuid>{outer.id});
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
         return crumbs() == QStringList({QStringLiteral("Pages"), QStringLiteral("Voyages")});
     }));
     root = m_window->findChild<QToolButton *>(QStringLiteral("journal.pages.breadcrumb.root"));
@@ -425,7 +425,7 @@ TEST_F(LibraryRowActionsTest, ThePagesSectionShowsItsBreadcrumbAtTheTopOfTheDeta
 
     // The calendar takes the detail column: no breadcrumb over it; the other sections have none.
     model().selectSection(WorkspaceSection::pages, {outer.id});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !crumbs().isEmpty(); }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !crumbs().isEmpty(); }));
     clickSidebar(SidebarItem::calendar());
     EXPECT_TRUE(crumbs().isEmpty());
     clickSidebar(SidebarItem::allNotes());
@@ -460,7 +460,7 @@ TEST_F(LibraryRowActionsTest, ReturnInTheTagFieldAddsTheChipAndKeepsTheKeyboardT
     reloadJournal(1);
     model().pageActions().beginOrganizing(*summaryOf(page.id));
     QDialog *editor = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
         editor = view().presentedSheet(LibraryView::Sheet::organizationEditor);
         return editor && editor->isVisible();
     }));
@@ -469,7 +469,7 @@ TEST_F(LibraryRowActionsTest, ReturnInTheTagFieldAddsTheChipAndKeepsTheKeyboardT
     auto *field = editor->findChild<QLineEdit *>(QStringLiteral("journal.organization.tags"));
     ASSERT_TRUE(field);
     field->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return QApplication::focusWidget() == field; }));
     QTest::keyClicks(field, QStringLiteral("voyage"));
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_TRUE(editor->isVisible());
@@ -487,7 +487,7 @@ TEST_F(LibraryRowActionsTest, ReturnInTheTagFieldAddsTheChipAndKeepsTheKeyboardT
 
     // With nothing typed, Return saves the sheet.
     QTest::keyClick(field, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(brivalen::test::waitFor(
         [&] { return !view().presentedSheet(LibraryView::Sheet::organizationEditor); }));
     QStringList saved = currentRevision(page.id).organization.value_or(JournalOrganization{}).tags;
     saved.sort();
@@ -500,7 +500,7 @@ TEST_F(LibraryRowActionsTest, TheTrashGivesItsJournalEntriesTheSheetsHeight)
     const JournalEntryFile page = write(Kind::page, QStringLiteral("Recettes"));
     reloadJournal(1);
     model().pageActions().moveToTrash(*summaryOf(page.id));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().isMoving; }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !model().state().isMoving; }));
     const QDateTime now = m_app->environment().clock()->now();
     MemoMetadata metadata = test::sampleMetadata(now.addDays(-1), 4);
     metadata.title = QStringLiteral("Note vocale");
@@ -509,21 +509,19 @@ TEST_F(LibraryRowActionsTest, TheTrashGivesItsJournalEntriesTheSheetsHeight)
     m_app->environment().store().trash(m_app->environment().store().insert(audio, metadata), now);
     trigger("menu.trash");
     TrashView *trash = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            trash = qobject_cast<TrashView *>(view().presentedSheet(LibraryView::Sheet::trash));
-            return trash && !trash->journalFiles().isEmpty();
-        },
-        20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        trash = qobject_cast<TrashView *>(view().presentedSheet(LibraryView::Sheet::trash));
+        return trash && !trash->journalFiles().isEmpty();
+    }));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(trash));
     auto *section = trash->findChild<JournalEntriesSection *>();
     ASSERT_TRUE(section);
     auto *memos = trash->findChild<QListWidget *>(QStringLiteral("trash.memos"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return memos->count() == 1 && memos->isVisible(); }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return memos->count() == 1 && memos->isVisible(); }));
     QCoreApplication::processEvents();
     EXPECT_GT(section->height(), memos->height());
     trash->accept();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().showTrash; }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !model().state().showTrash; }));
 }
 
 TEST_F(LibraryRowActionsTest, TheTrashNoticeLeavesOnceThePageIsRestoredFromTheTrash)
@@ -531,43 +529,41 @@ TEST_F(LibraryRowActionsTest, TheTrashNoticeLeavesOnceThePageIsRestoredFromTheTr
     const JournalEntryFile page = write(Kind::page, QStringLiteral("Recettes"));
     reloadJournal(1);
     model().pageActions().moveToTrash(*summaryOf(page.id));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model().state().notice.has_value(); }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return model().state().notice.has_value(); }));
     EXPECT_EQ(model().state().notice->message, QStringLiteral("1 mis à la corbeille"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().isMoving; }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !model().state().isMoving; }));
 
     trigger("menu.trash");
     TrashView *trash = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            trash = qobject_cast<TrashView *>(view().presentedSheet(LibraryView::Sheet::trash));
-            return trash && !trash->journalFiles().isEmpty();
-        },
-        20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        trash = qobject_cast<TrashView *>(view().presentedSheet(LibraryView::Sheet::trash));
+        return trash && !trash->journalFiles().isEmpty();
+    }));
     auto *section = trash->findChild<JournalEntriesSection *>();
     ASSERT_TRUE(section);
     Q_EMIT section->openRequested(trash->journalFiles().constFirst());
     auto *detail = trash->findChild<JournalEntryDetailView *>();
     ASSERT_TRUE(detail);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !detail->isLoading(); }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !detail->isLoading(); }));
     QSignalSpy finished(detail, &JournalEntryDetailView::operationFinished);
     auto *restore = detail->findChild<QPushButton *>(QStringLiteral("journal.restore"));
     ASSERT_TRUE(restore);
     QTest::mouseClick(restore, Qt::LeftButton);
-    ASSERT_TRUE(finished.wait(20000));
+    ASSERT_TRUE(finished.wait(brivalen::test::waitLimitMs));
     EXPECT_FALSE(currentRevision(page.id).isTrashed());
 
     QTest::mouseClick(trash->findChild<QPushButton *>(QStringLiteral("trash.close")),
                       Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().showTrash; }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !model().state().showTrash; }));
     EXPECT_FALSE(model().state().notice.has_value());
 
     // Another notice shown meanwhile is not the trash's and stays.
     model().showNotice(QStringLiteral("Déplacé"));
     model().update([](State &s) { s.showTrash = true; });
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return view().presentedSheet(LibraryView::Sheet::trash); }, 20000));
+        brivalen::test::waitFor([&] { return view().presentedSheet(LibraryView::Sheet::trash); }));
     view().presentedSheet(LibraryView::Sheet::trash)->accept();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().showTrash; }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !model().state().showTrash; }));
     ASSERT_TRUE(model().state().notice.has_value());
     EXPECT_EQ(model().state().notice->message, QStringLiteral("Déplacé"));
 }
@@ -586,14 +582,11 @@ TEST_F(LibraryRowActionsTest, AMemoIsRestoredFromItsRowMenuInTheTrash)
 
     trigger("menu.trash");
     QListWidget *memos = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            QDialog *trash = view().presentedSheet(LibraryView::Sheet::trash);
-            memos =
-                trash ? trash->findChild<QListWidget *>(QStringLiteral("trash.memos")) : nullptr;
-            return memos && memos->isVisible() && memos->count() == 1;
-        },
-        20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        QDialog *trash = view().presentedSheet(LibraryView::Sheet::trash);
+        memos = trash ? trash->findChild<QListWidget *>(QStringLiteral("trash.memos")) : nullptr;
+        return memos && memos->isVisible() && memos->count() == 1;
+    }));
     bool restored = false;
     QTimer::singleShot(0, memos, [&] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
@@ -612,7 +605,7 @@ TEST_F(LibraryRowActionsTest, AMemoIsRestoredFromItsRowMenuInTheTrash)
     QContextMenuEvent click(QContextMenuEvent::Mouse, at, memos->viewport()->mapToGlobal(at));
     QApplication::sendEvent(memos->viewport(), &click);
     EXPECT_TRUE(restored);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return memos->count() == 0; }, 5000));
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return memos->count() == 0; }));
     EXPECT_TRUE(m_app->environment().store().trashContents().memos.isEmpty());
     EXPECT_EQ(m_app->environment().store().contents().memos.size(), 1);
     view().presentedSheet(LibraryView::Sheet::trash)->accept();

@@ -10,6 +10,7 @@
 #include "app/services/AppPreferences.h"
 #include "platform/audio/FfmpegAudioAnalyzer.h"
 #include "tests/app/library/LibraryFixture.h"
+#include "tests/support/TestWait.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -118,7 +119,7 @@ protected:
             detail.show();
             QSignalSpy finished(detail.transcription(), &TranscriptReviewPanel::finished);
             detail.transcription()->start();
-            ASSERT_TRUE(finished.wait(10000));
+            ASSERT_TRUE(finished.wait(brivalen::test::waitLimitMs));
             check(detail, QStringLiteral("memo-detail"), appearance,
                   {QStringLiteral("Dîner chez Léa"), QStringLiteral("Famille"),
                    QStringLiteral("Bonjour à tous, merci d'être venus ce soir.")});
@@ -130,7 +131,7 @@ protected:
             TrashView trash(*m_environment, m_sync);
             QSignalSpy published(&trash, &TrashView::journalPublished);
             trash.show();
-            ASSERT_TRUE(published.wait(20000));
+            ASSERT_TRUE(published.wait(brivalen::test::waitLimitMs));
             check(trash, QStringLiteral("trash"), appearance,
                   {QStringLiteral("Réunion de chantier")});
         }
@@ -160,7 +161,7 @@ protected:
                                {QStringLiteral("-c:a"), QStringLiteral("aac")});
             QSignalSpy idle(import.model(), &ImportModel::idle);
             import.enqueue({tone, plain});
-            ASSERT_TRUE(idle.wait(30000));
+            ASSERT_TRUE(idle.wait(brivalen::test::waitLimitMs));
             check(import, QStringLiteral("import"), appearance, {QStringLiteral("note")});
         }
 
@@ -185,7 +186,7 @@ protected:
             panel.show();
             QSignalSpy finished(&panel, &JournalAudioTranscriptView::transcriptionFinished);
             panel.startTranscription();
-            ASSERT_TRUE(finished.wait(10000));
+            ASSERT_TRUE(finished.wait(brivalen::test::waitLimitMs));
             check(panel, QStringLiteral("transcript-panel"), appearance,
                   {QStringLiteral("La route longeait la mer.")});
         }

@@ -13,6 +13,7 @@
 #include "tests/app/library/LibraryAppFixture.h"
 #include "tests/core/vault/VaultFixtures.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TestWait.h"
 
 #include <QAction>
 #include <QDir>
@@ -63,8 +64,8 @@ protected:
     void reloadJournal(qsizetype count)
     {
         model().model()->reload();
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return model().state().journalSummaries.size() == count; }, 20000));
+        ASSERT_TRUE(brivalen::test::waitFor(
+            [&] { return model().state().journalSummaries.size() == count; }));
     }
 
     QString draftsFolder()
@@ -88,26 +89,22 @@ TEST_F(LibrarySheetsTest, TheFileChooserNamesKindsAndDatesInTheApplicationsLangu
     ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/Enregistrements")));
     model().update([](LibraryViewModel::State &s) { s.choosingImport = true; });
     QFileDialog *chooser = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            chooser = m_window->findChild<QFileDialog *>(QStringLiteral("libraryAudioChooser"));
-            return chooser && chooser->isVisible();
-        },
-        5000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        chooser = m_window->findChild<QFileDialog *>(QStringLiteral("libraryAudioChooser"));
+        return chooser && chooser->isVisible();
+    }));
     chooser->setDirectory(folder);
     auto *list = chooser->findChild<QTreeView *>(QStringLiteral("treeView"));
     ASSERT_TRUE(list && list->model());
     QAbstractItemModel *files = list->model();
     QModelIndex row;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const QModelIndex root = list->rootIndex();
-            for (int index = 0; index < files->rowCount(root); ++index)
-                if (files->index(index, 0, root).data().toString() == "Enregistrements")
-                    row = files->index(index, 0, root);
-            return row.isValid();
-        },
-        5000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        const QModelIndex root = list->rootIndex();
+        for (int index = 0; index < files->rowCount(root); ++index)
+            if (files->index(index, 0, root).data().toString() == "Enregistrements")
+                row = files->index(index, 0, root);
+        return row.isValid();
+    }));
     EXPECT_EQ(row.siblingAtColumn(2).data().toString(), QStringLiteral("Dossier"));
     const QDateTime modified =
         QFileInfo(folder + QStringLiteral("/Enregistrements")).lastModified();
@@ -127,7 +124,7 @@ TEST_F(LibrarySheetsTest, StatisticsShowTheCardsAndTheRhythmAndLieuxOpensThePlac
     // The sheet draws the window's content anew as it changes: read what it shows once the
     // widgets it replaced are gone.
     const auto shows = [&](const char *name, const QString &text) {
-        return QTest::qWaitFor([&] {
+        return brivalen::test::waitFor([&] {
             auto *label = in<QLabel>(sheet, QLatin1String(name));
             return label && label->isVisibleTo(sheet) && label->text() == text;
         });
@@ -145,7 +142,7 @@ TEST_F(LibrarySheetsTest, StatisticsShowTheCardsAndTheRhythmAndLieuxOpensThePlac
     // A page written since the last reload: the figures wait for it.
     write(JournalDocument::Kind::page, QStringLiteral("Nouvelle"));
     model().model()->reload();
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
         return in<QLabel>(sheet, QStringLiteral("journal.overview.count"))->text() == u"—" ||
                model().state().journalSummaries.size() == 2;
     }));
@@ -154,9 +151,9 @@ TEST_F(LibrarySheetsTest, StatisticsShowTheCardsAndTheRhythmAndLieuxOpensThePlac
     QTest::mouseClick(in<QWidget>(sheet, QStringLiteral("journal.overview.places")),
                       Qt::LeftButton);
     EXPECT_FALSE(model().state().showOverview);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !statistics || !statistics->isVisible(); }));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return view().presentedSheet(WindowSheet::places) != nullptr; }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !statistics || !statistics->isVisible(); }));
+    ASSERT_TRUE(brivalen::test::waitFor(
+        [&] { return view().presentedSheet(WindowSheet::places) != nullptr; }));
     EXPECT_FALSE(view().presentedSheet(WindowSheet::overview));
 }
 
@@ -207,10 +204,11 @@ TEST_F(LibrarySheetsTest, AnEntryOpenedFromThePlacesSheetOpensInTheComposer)
     auto *detail = qobject_cast<JournalEntryDetailView *>(sheet->destination());
     ASSERT_TRUE(detail);
     auto *edit = in<QPushButton>(detail, QStringLiteral("journal.edit"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->isVisibleTo(detail) && edit->isEnabled(); }));
+    ASSERT_TRUE(
+        brivalen::test::waitFor([&] { return edit->isVisibleTo(detail) && edit->isEnabled(); }));
     QTest::mouseClick(edit, Qt::LeftButton);
     QDialog *editor = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
         editor = detail->findChild<QDialog *>(QStringLiteral("journalEditorSheet"));
         return editor && editor->isVisible();
     }));
@@ -219,7 +217,7 @@ TEST_F(LibrarySheetsTest, AnEntryOpenedFromThePlacesSheetOpensInTheComposer)
     ASSERT_TRUE(composer->model().originalEditing().has_value());
     EXPECT_EQ(composer->model().originalEditing()->id, entry.id);
     editor->reject();
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(brivalen::test::waitFor(
         [&] { return !detail->findChild<QDialog *>(QStringLiteral("journalEditorSheet")); }));
 }
 
@@ -248,7 +246,7 @@ TEST_F(LibrarySheetsTest, DraftsSheetResumesTheChosenDraftOnceAndDeletesAfterCon
     JournalDraftStore(draftsFolder(), second).save(JournalDraft::make(fields), std::nullopt);
     m_app->environment().setDraftRevision(m_app->environment().draftRevision() + 1);
     LibraryDrafts &drafts = model().windowModel().drafts();
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(brivalen::test::waitFor(
         [&] { return drafts.references().size() == 2 && drafts.previews().size() == 2; }));
 
     // The resume button of the content column opens the sheet.
@@ -296,21 +294,23 @@ TEST_F(LibrarySheetsTest, DraftsSheetResumesTheChosenDraftOnceAndDeletesAfterCon
     QTest::mouseClick(rowOf(QStringLiteral("Sans titre"))
                           ->findChild<QAbstractButton *>(QStringLiteral("journal.draft.delete")),
                       Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !asking(); }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !asking(); }));
     EXPECT_EQ(drafts.references().size(), 2);
     EXPECT_FALSE(model().state().draftToDelete);
     answer(QStringLiteral("Supprimer"));
     QTest::mouseClick(rowOf(QStringLiteral("Sans titre"))
                           ->findChild<QAbstractButton *>(QStringLiteral("journal.draft.delete")),
                       Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return drafts.references().size() == 1; }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return drafts.references().size() == 1; }));
 
     // Choosing the other opens the composer on it once the sheet has closed.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rowOf(QStringLiteral("Week-end à Lisbonne")); }));
+    ASSERT_TRUE(
+        brivalen::test::waitFor([&] { return rowOf(QStringLiteral("Week-end à Lisbonne")); }));
     QTest::mouseClick(rowOf(QStringLiteral("Week-end à Lisbonne"))
                           ->findChild<QAbstractButton *>(QStringLiteral("journal.draft.open")),
                       Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !view().presentedSheet(WindowSheet::drafts); }));
+    ASSERT_TRUE(
+        brivalen::test::waitFor([&] { return !view().presentedSheet(WindowSheet::drafts); }));
     EXPECT_TRUE(model().state().showJournalComposer);
     EXPECT_EQ(model().state().composingDraftID, first);
     EXPECT_FALSE(model().state().selectedDraft);

@@ -23,6 +23,7 @@
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 #include "tests/core/vault/VaultFixtures.h"
+#include "tests/support/TestWait.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -124,7 +125,7 @@ TEST_F(LibraryToolbarWindowTest, TheMoreMenuOpensItsSurfacesInTheWindow)
     ASSERT_TRUE(sheet);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
     sheet->reject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().showBulkMove; }, 5000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !model().state().showBulkMove; }));
 
     // The journal section starts the menu with the voice memo, which arms the composer.
     model().selectSection(LibraryViewModel::WorkspaceSection::journal);
@@ -139,9 +140,9 @@ TEST_F(LibraryToolbarWindowTest, TheMoreMenuOpensItsSurfacesInTheWindow)
     menu->hide();
     EXPECT_TRUE(model().state().showTrash);
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return view().presentedSheet(LibraryView::Sheet::trash); }, 5000));
+        brivalen::test::waitFor([&] { return view().presentedSheet(LibraryView::Sheet::trash); }));
     view().presentedSheet(LibraryView::Sheet::trash)->reject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().showTrash; }, 5000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !model().state().showTrash; }));
 }
 
 // The kinds of the items the timeline lists: "page" for a written item, "memo" for a voice memo.
@@ -163,13 +164,11 @@ TEST_F(LibraryToolbarWindowTest, TheToolbarFilterMenuNarrowsTheTimeline)
     test::writeFile(audio, QByteArray(1234, 'a'));
     m_app->environment().store().insert(audio, test::sampleMetadata(utc(2025, 3, 2, 8), 3));
     model().model()->reload();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            QStringList items = timelineItems(view());
-            items.sort();
-            return items == QStringList({QStringLiteral("Lisbonne"), QStringLiteral("memo")});
-        },
-        20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        QStringList items = timelineItems(view());
+        items.sort();
+        return items == QStringList({QStringLiteral("Lisbonne"), QStringLiteral("memo")});
+    }));
 
     // One "Filtrer" menu, in the toolbar, between the (hidden) sync menu and the more menu.
     const QList<QToolButton *> filters =
@@ -221,8 +220,8 @@ TEST_F(LibraryToolbarWindowTest, TheToolbarFilterMenuNarrowsTheTimeline)
     actionNamed(menu, QStringLiteral("journal.filters.saveView"))->trigger();
     menu->hide();
     EXPECT_EQ(model().state().knowledgeSheet, LibraryViewModel::KnowledgeSheet::saveView);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return view().presentedSheet(LibraryView::Sheet::knowledge) != nullptr; }, 5000));
+    ASSERT_TRUE(brivalen::test::waitFor(
+        [&] { return view().presentedSheet(LibraryView::Sheet::knowledge) != nullptr; }));
     EXPECT_TRUE(qobject_cast<JournalSavedViewEditor *>(
         view().presentedSheet(LibraryView::Sheet::knowledge)));
     model().dismissPresentations();
@@ -243,8 +242,8 @@ TEST_F(LibraryToolbarWindowTest, TheManagerRenamesATagEverywhereThroughTheStores
     m_app->environment().store().insert(audio, metadata);
     model().model()->reload();
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return model().state().journalSummaries.size() == 3; }, 20000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model().model()->memos().size() == 1; }, 20000));
+        brivalen::test::waitFor([&] { return model().state().journalSummaries.size() == 3; }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return model().model()->memos().size() == 1; }));
     model().update([](State &s) { s.selectedNoteTag = QStringLiteral("VOYAGE"); });
 
     model().update([](State &s) { s.managingOrganization = true; });
@@ -278,7 +277,7 @@ TEST_F(LibraryToolbarWindowTest, TheManagerRenamesATagEverywhereThroughTheStores
     QTest::mouseClick(save, Qt::LeftButton);
     EXPECT_TRUE(model().state().changingOrganization);
     EXPECT_FALSE(sheet->list()->isEnabled()) << "the sheet waits for the change";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().changingOrganization; }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !model().state().changingOrganization; }));
 
     // Every page and memo carrying the tag, in any case, was rewritten; the others were not.
     EXPECT_EQ(currentRevision(lower.id).organization->tags, QStringList{QStringLiteral("Voyages")});
@@ -295,13 +294,11 @@ TEST_F(LibraryToolbarWindowTest, TheManagerRenamesATagEverywhereThroughTheStores
     // The sheet stays open and lists the new name once the window reloaded.
     EXPECT_EQ(view().presentedSheet(LibraryView::Sheet::organizationManager), sheet);
     EXPECT_TRUE(sheet->list()->isEnabled());
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return listedLabels(sheet) ==
-                   QStringList({QStringLiteral("cuisine"), QStringLiteral("train"),
-                                QStringLiteral("Voyages"), QStringLiteral("Été")});
-        },
-        20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        return listedLabels(sheet) ==
+               QStringList({QStringLiteral("cuisine"), QStringLiteral("train"),
+                            QStringLiteral("Voyages"), QStringLiteral("Été")});
+    }));
 
     // Deleting a collection keeps the page.
     sheet->beginDelete(JournalOrganization::Group::collection, QStringLiteral("Été"));
@@ -309,16 +306,14 @@ TEST_F(LibraryToolbarWindowTest, TheManagerRenamesATagEverywhereThroughTheStores
         sheet->findChild<QPushButton *>(QStringLiteral("journal.organization.delete.confirm"));
     ASSERT_TRUE(confirm);
     QTest::mouseClick(confirm, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return !model().state().changingOrganization &&
-                   currentRevision(upper.id).organization->collections.isEmpty();
-        },
-        20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        return !model().state().changingOrganization &&
+               currentRevision(upper.id).organization->collections.isEmpty();
+    }));
     EXPECT_EQ(currentRevision(upper.id).text, QStringLiteral("Rome"));
 
     sheet->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().managingOrganization; }, 5000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !model().state().managingOrganization; }));
 }
 
 // A tag renamed into another one leaves a single tag in the sheet and in the sidebar as soon as
@@ -329,7 +324,7 @@ TEST_F(LibraryToolbarWindowTest, ATagRenamedIntoAnotherLeavesTheListsAtOnce)
     createPage(QStringLiteral("Pique-nique"), {QStringLiteral("amis")});
     model().model()->reload();
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return model().state().journalSummaries.size() == 2; }, 20000));
+        brivalen::test::waitFor([&] { return model().state().journalSummaries.size() == 2; }));
     model().update([](State &s) { s.managingOrganization = true; });
     auto *sheet = qobject_cast<JournalOrganizationManager *>(
         view().presentedSheet(LibraryView::Sheet::organizationManager));
@@ -350,17 +345,15 @@ TEST_F(LibraryToolbarWindowTest, ATagRenamedIntoAnotherLeavesTheListsAtOnce)
     QTest::keyClicks(field, QStringLiteral("amis"));
     QTest::mouseClick(save, Qt::LeftButton);
     // Done once no change runs and the window lists both pages under the one tag.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            if (model().state().changingOrganization || !sheet->list()->isEnabled())
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        if (model().state().changingOrganization || !sheet->list()->isEnabled())
+            return false;
+        for (const JournalSummary &summary : model().state().journalSummaries)
+            if (!summary.organization ||
+                summary.organization->tags != QStringList{QStringLiteral("amis")})
                 return false;
-            for (const JournalSummary &summary : model().state().journalSummaries)
-                if (!summary.organization ||
-                    summary.organization->tags != QStringList{QStringLiteral("amis")})
-                    return false;
-            return model().state().journalSummaries.size() == 2;
-        },
-        20000));
+        return model().state().journalSummaries.size() == 2;
+    }));
     QCoreApplication::processEvents();
     EXPECT_EQ(listedLabels(sheet), QStringList{QStringLiteral("amis")});
     EXPECT_FALSE(sidebar.indexOf(SidebarItem::tag(QStringLiteral("famille"))).isValid());

@@ -5,6 +5,7 @@
 #include "app/services/AppCommands.h"
 #include "app/services/CaptureRequests.h"
 #include "tests/app/library/LibraryWindowFixture.h"
+#include "tests/support/TestWait.h"
 
 #include <QMetaEnum>
 #include <QSignalSpy>
@@ -161,8 +162,7 @@ TEST_F(LibraryViewModelTest, EachCommandChangesTheWindowAsItSays)
         // The help window is the application's, not this window's: nothing here changes.
         {Action::help,
          [](const State &s) {
-             return !s.showJournalComposer && !s.showOverview && !s.showTrash &&
-                    !s.knowledgeSheet;
+             return !s.showJournalComposer && !s.showOverview && !s.showTrash && !s.knowledgeSheet;
          }},
         {Action::statistics, [](const State &s) { return s.showOverview; }},
         {Action::places, [](const State &s) { return s.showPlaces; }},
@@ -344,8 +344,8 @@ TEST_F(LibraryViewModelTest, LockingForgetsWhatTheWindowShowedButNotTheLibrary)
     make(JournalDocument::Kind::page, {}, QStringLiteral("Une page"));
     startLoaded();
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return !window().state().journalSummaries.isEmpty(); }, 20000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_environment->voiceIndex().isEmpty(); }, 20000));
+        brivalen::test::waitFor([&] { return !window().state().journalSummaries.isEmpty(); }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !m_environment->voiceIndex().isEmpty(); }));
     EXPECT_EQ(m_environment->knownTags(), QStringList{QStringLiteral("courses")});
     window().composeEntry(true);
     window().update([&](State &s) {
@@ -367,7 +367,7 @@ TEST_F(LibraryViewModelTest, LockingForgetsWhatTheWindowShowedButNotTheLibrary)
     // Unlocking lists the journal again.
     unlock();
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return !window().state().journalSummaries.isEmpty(); }, 20000));
+        brivalen::test::waitFor([&] { return !window().state().journalSummaries.isEmpty(); }));
 }
 
 TEST_F(LibraryViewModelTest, ReturningToTheApplicationReadsTheVaultAgain)
@@ -384,7 +384,7 @@ TEST_F(LibraryViewModelTest, ReturningToTheApplicationReadsTheVaultAgain)
     EXPECT_TRUE(window().model()->memos().isEmpty()) << "nothing while locked";
     unlock();
     window().reloadOnActivation(ScenePhase::active);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window().model()->memos().size() == 1; }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return window().model()->memos().size() == 1; }));
 }
 
 TEST_F(LibraryViewModelTest, ErasingEverythingStartsTheWindowOver)
@@ -392,7 +392,7 @@ TEST_F(LibraryViewModelTest, ErasingEverythingStartsTheWindowOver)
     startLoaded();
     if (window().model()->isWorkingFilesPassRunning()) {
         QSignalSpy finished(window().model(), &LibraryModel::workingFilesPassFinished);
-        ASSERT_TRUE(finished.wait(20000));
+        ASSERT_TRUE(finished.wait(brivalen::test::waitLimitMs));
     }
     window().model()->setSearchText(QStringLiteral("pluie"));
     window().update([](State &s) {
@@ -445,7 +445,7 @@ TEST_F(LibraryViewModelTest, TheEndOfTheLoadRedrawsTheWindowWithEverythingItRead
     ASSERT_TRUE(library);
     QSignalSpy finished(library, &LibraryModel::loaded);
     ASSERT_TRUE(library->isLoading());
-    ASSERT_TRUE(finished.wait(20000));
+    ASSERT_TRUE(finished.wait(brivalen::test::waitLimitMs));
     ASSERT_TRUE(last);
     EXPECT_EQ(last->first, 3);
     EXPECT_FALSE(last->second);

@@ -19,6 +19,7 @@
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 #include "tests/core/vault/VaultFixtures.h"
+#include "tests/support/TestWait.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,8 +63,8 @@ protected:
     void reloadJournal(qsizetype count)
     {
         model().model()->reload();
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return model().state().journalSummaries.size() == count; }, 20000));
+        ASSERT_TRUE(brivalen::test::waitFor(
+            [&] { return model().state().journalSummaries.size() == count; }));
     }
 
     QDateTime now() { return m_app->environment().clock()->now(); }
@@ -194,7 +195,7 @@ TEST_F(LibraryViewTest, SidebarDestinationsChangeTheTimelineAndRowsOpenInTheDeta
     const QString pageItem = QStringLiteral("written.") + page.filename;
     const QString todayItem = QStringLiteral("written.") + today.filename;
     const QString earlierItem = QStringLiteral("written.") + earlier.filename;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
         return timelineItems() == (QStringList{todayItem, pageItem, earlierItem});
     }));
 
@@ -238,7 +239,7 @@ TEST_F(LibraryViewTest, ANewPageIsComposedInTheDetailColumnAndWrittenWhenTheSele
     EXPECT_EQ(composer->model().document()->kind, JournalDocument::Kind::page);
     for (QWidget *top : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<JournalComposeView *>(top)) << "no composer window of its own";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return composer->model().draftReady(); }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return composer->model().draftReady(); }));
     MacMarkdownTextView *text = composer->canvas()->textView();
     text->setFocus();
     QTest::keyClicks(text, QStringLiteral("Notes pour le jardin"));
@@ -247,9 +248,9 @@ TEST_F(LibraryViewTest, ANewPageIsComposedInTheDetailColumnAndWrittenWhenTheSele
     // Choosing another place of the sidebar closes the composer, which writes the page first.
     clickSidebar(SidebarItem::allNotes());
     EXPECT_EQ(view().columns()->detailIdentity(), QStringLiteral("placeholder"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !composer; }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !composer; }));
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return model().state().journalSummaries.size() == 1; }, 20000));
+        brivalen::test::waitFor([&] { return model().state().journalSummaries.size() == 1; }));
     const JournalSummary written = model().state().journalSummaries.constFirst();
     EXPECT_EQ(written.text, QStringLiteral("Notes pour le jardin"));
     EXPECT_EQ(written.kind(), JournalDocument::Kind::page);
@@ -266,11 +267,9 @@ TEST_F(LibraryViewTest, TheTrashListsTheJournalEntriesMovedThere)
     auto *sheet = qobject_cast<TrashView *>(view().presentedSheet(LibraryView::Sheet::trash));
     ASSERT_TRUE(sheet);
     JournalEntriesSection *section = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return (section = sheet->findChild<JournalEntriesSection *>()) && !section->isLoading();
-        },
-        20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        return (section = sheet->findChild<JournalEntriesSection *>()) && !section->isLoading();
+    }));
     ASSERT_EQ(section->summaries().size(), 1);
     EXPECT_EQ(section->summaries().constFirst().file, trashed);
     EXPECT_EQ(section->summaries().constFirst().text, QStringLiteral("Anniversaire de Léa"));
@@ -344,7 +343,7 @@ TEST_F(LibraryViewTest, TimelineRowsSpeakTheirLabelAndTheirMenusAct)
     reloadJournal(1);
     const QString memoItem = QStringLiteral("voice.") + memo.metadata.id.rawValue();
     const QString pageItem = QStringLiteral("written.") + page.filename;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
         return timelineItems() == (QStringList{pageItem, memoItem});
     }));
 
@@ -366,7 +365,7 @@ TEST_F(LibraryViewTest, TimelineRowsSpeakTheirLabelAndTheirMenusAct)
     QAction *trash = timelineMenuAction(menu, QStringLiteral("journal.memo.trash"));
     ASSERT_TRUE(trash);
     trash->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return timelineItems() == QStringList{pageItem}; }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return timelineItems() == QStringList{pageItem}; }));
     EXPECT_TRUE(m_app->environment().store().contents().memos.isEmpty());
     EXPECT_EQ(m_app->environment().store().trashContents().memos.size(), 1);
 

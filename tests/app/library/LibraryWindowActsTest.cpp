@@ -6,6 +6,7 @@
 #include "app/transfer/ExportModel.h"
 #include "core/journal/EraseInventory.h"
 #include "tests/app/library/LibraryAppFixture.h"
+#include "tests/support/TestWait.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -88,7 +89,7 @@ TEST_F(LibraryWindowActsTest, TheBulkMoveTicksPagesClickedInTheList)
     ASSERT_TRUE(destination);
     destination->setCurrentIndex(1);
     QTest::mouseClick(move, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().isMoving; }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !model().state().isMoving; }));
     for (const JournalEntryFile &page : {lisbon, porto}) {
         const JournalEntry moved = currentRevision(page.id);
         ASSERT_TRUE(moved.document);
@@ -111,7 +112,7 @@ TEST_F(LibraryWindowActsTest, ThePagesSectionIsLaidOutFromTheTop)
         QWidget *detail = view().column(LibraryView::Column::detail);
         auto *header = in<QWidget>(detail, QStringLiteral("journal.pages.header"));
         ASSERT_TRUE(header);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return header->isVisible(); }, 5000));
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return header->isVisible(); }));
         QApplication::processEvents();
         EXPECT_EQ(header->y(), 0);
         EXPECT_LT(header->height(), 80) << "the header takes the column's height";
@@ -198,19 +199,15 @@ TEST_F(LibraryWindowActsTest, TrashingFromTheComposerReplacesTheEarlierNotice)
     model().showNotice(QStringLiteral("Déplacé dans le dossier choisi."), [] {});
     model().openPage(page);
     JournalComposeView *composer = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            composer = qobject_cast<JournalComposeView *>(view().columns()->detailWidget());
-            return composer && composer->model().draftReady();
-        },
-        20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        composer = qobject_cast<JournalComposeView *>(view().columns()->detailWidget());
+        return composer && composer->model().draftReady();
+    }));
     composer->model().pageActions().moveToTrash();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const auto &notice = model().state().notice;
-            return notice && notice->message == QStringLiteral("1 mis à la corbeille");
-        },
-        20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        const auto &notice = model().state().notice;
+        return notice && notice->message == QStringLiteral("1 mis à la corbeille");
+    }));
     EXPECT_FALSE(model().state().notice->undo);
     EXPECT_TRUE(currentRevision(page.id).isTrashed());
 }
@@ -228,13 +225,11 @@ TEST_F(LibraryWindowActsTest, SavedTagsShowInTheSidebarAtOnce)
     model().update([](LibraryViewModel::State &s) { s.noteTagDraft = QStringLiteral("voyage"); });
     model().pageActions().saveOrganization(page);
     LibrarySidebarView *sidebar = view().columns()->sidebar();
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            return sidebar->sidebarModel()
-                .indexOf(SidebarItem::tag(QStringLiteral("voyage")))
-                .isValid();
-        },
-        20000));
+    EXPECT_TRUE(brivalen::test::waitFor([&] {
+        return sidebar->sidebarModel()
+            .indexOf(SidebarItem::tag(QStringLiteral("voyage")))
+            .isValid();
+    }));
 }
 
 // A tag renamed in the manager "Tags et collections" shows renamed in the sidebar at once.
@@ -246,15 +241,14 @@ TEST_F(LibraryWindowActsTest, ARenamedTagShowsInTheSidebarAtOnce)
     const auto listed = [&](const QString &tag) {
         return sidebar->sidebarModel().indexOf(SidebarItem::tag(tag)).isValid();
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return listed(QStringLiteral("voyage")); }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return listed(QStringLiteral("voyage")); }));
     bool done = false;
     model().pageActions().changeOrganization(JournalOrganization::Group::tag,
                                              QStringLiteral("voyage"), QStringLiteral("périple"),
                                              [&](std::exception_ptr) { done = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 20000));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return listed(QStringLiteral("périple")) && !listed(QStringLiteral("voyage")); },
-        20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return done; }));
+    EXPECT_TRUE(brivalen::test::waitFor(
+        [&] { return listed(QStringLiteral("périple")) && !listed(QStringLiteral("voyage")); }));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "core/vault/VaultSettings.h"
 #include "tests/app/library/LibraryFixture.h"
 #include "tests/app/shell/ShellFakes.h"
+#include "tests/support/TestWait.h"
 
 #include <QSignalSpy>
 
@@ -38,7 +39,8 @@ protected:
     {
         if (m_window && m_window->model() && m_window->model()->isWorkingFilesPassRunning()) {
             QSignalSpy finished(m_window->model(), &LibraryModel::workingFilesPassFinished);
-            EXPECT_TRUE(finished.wait(20000)) << "the working-files pass never finished";
+            EXPECT_TRUE(finished.wait(brivalen::test::waitLimitMs))
+                << "the working-files pass never finished";
         }
         m_window.reset();
         CaptureRequests::shared().setPending(std::nullopt);
@@ -90,7 +92,7 @@ protected:
         ASSERT_TRUE(model);
         if (model->isLoading()) {
             QSignalSpy loaded(model, &LibraryModel::loaded);
-            ASSERT_TRUE(loaded.wait(20000));
+            ASSERT_TRUE(loaded.wait(brivalen::test::waitLimitMs));
         }
     }
 
@@ -98,7 +100,7 @@ protected:
     void waitForWrite()
     {
         QSignalSpy finished(&window().pageActions(), &LibraryPageActions::journalWriteFinished);
-        ASSERT_TRUE(finished.wait(20000));
+        ASSERT_TRUE(finished.wait(brivalen::test::waitLimitMs));
     }
 
     JournalEntryFile make(JournalDocument::Kind kind, const QList<QUuid> &folders,

@@ -8,6 +8,7 @@
 #include "tests/app/library/LibraryAppFixture.h"
 #include "tests/app/library/LibraryFixture.h"
 #include "tests/support/TestDates.h"
+#include "tests/support/TestWait.h"
 
 #include <QAction>
 #include <QDialog>
@@ -47,15 +48,13 @@ protected:
         const JournalEntryFile file = store().createEntry(fields);
         model().model()->reload();
         std::optional<JournalSummary> found;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                for (const JournalSummary &summary : model().state().journalSummaries) {
-                    if (summary.file == file)
-                        found = summary;
-                }
-                return found.has_value();
-            },
-            20000));
+        EXPECT_TRUE(brivalen::test::waitFor([&] {
+            for (const JournalSummary &summary : model().state().journalSummaries) {
+                if (summary.file == file)
+                    found = summary;
+            }
+            return found.has_value();
+        }));
         return found.value_or(JournalSummary{});
     }
 
@@ -71,7 +70,7 @@ TEST_F(LibraryWindowSidebarTest, TheTagsComeBackInTheSidebarAfterAnUnlock)
     reloadJournal(1);
     LibrarySidebarModel &sidebar = view().columns()->sidebar()->sidebarModel();
     const SidebarItem tag = SidebarItem::tag(QStringLiteral("jardin"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sidebar.indexOf(tag).isValid(); }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return sidebar.indexOf(tag).isValid(); }));
 
     AppSettings::shared().setValue(QLatin1String(AppSettings::lockDelay), 0);
     AppLockController &lock = m_app->appLock();
@@ -91,10 +90,10 @@ TEST_F(LibraryWindowSidebarTest, TheTagsComeBackInTheSidebarAfterAnUnlock)
                              listedWhenKnown = sidebar.indexOf(tag).isValid();
                      });
     m_phase->set(ScenePhase::active);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_authenticator->pending.empty(); }, 5000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !m_authenticator->pending.empty(); }));
     m_authenticator->answer(OwnerAuthenticationResult::Outcome::success);
     ASSERT_FALSE(lock.isLocked());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return listedWhenKnown.has_value(); }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return listedWhenKnown.has_value(); }));
     EXPECT_TRUE(*listedWhenKnown);
 }
 
@@ -133,7 +132,8 @@ TEST_F(LibraryWindowSidebarTest, GroupRowsTellWhatADropDoes)
         JournalOrganization::make({QStringLiteral("voyage")}, {QStringLiteral("Été")});
     store().createEntry(fields);
     model().model()->reload();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model().state().journalSummaries.size() == 1; }));
+    ASSERT_TRUE(
+        brivalen::test::waitFor([&] { return model().state().journalSummaries.size() == 1; }));
     QCoreApplication::processEvents();
     const LibrarySidebarModel &rows = sidebar()->sidebarModel();
     for (const SidebarItem &item : {SidebarItem::tag(QStringLiteral("voyage")),
@@ -152,15 +152,15 @@ TEST_F(LibraryWindowSidebarTest, TheFooterOpensTheTrashAndTheSettings)
     QTest::mouseClick(trash, Qt::LeftButton);
     EXPECT_TRUE(model().state().showTrash);
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return view().presentedSheet(LibraryView::Sheet::trash); }, 5000));
+        brivalen::test::waitFor([&] { return view().presentedSheet(LibraryView::Sheet::trash); }));
     view().presentedSheet(LibraryView::Sheet::trash)->reject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().showTrash; }, 5000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !model().state().showTrash; }));
 
     auto *settings =
         sidebar()->findChild<QToolButton *>(QStringLiteral("journal.sidebar.settings"));
     ASSERT_TRUE(settings);
     QTest::mouseClick(settings, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_app->settingsWindow() != nullptr; }, 5000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return m_app->settingsWindow() != nullptr; }));
 }
 
 TEST_F(LibraryWindowSidebarTest, APageMenuMovesLabelsAndTrashesThePage)
@@ -177,7 +177,7 @@ TEST_F(LibraryWindowSidebarTest, APageMenuMovesLabelsAndTrashesThePage)
     QTest::mouseClick(move->findChild<QPushButton *>(QStringLiteral("journal.move.cancel")),
                       Qt::LeftButton);
     EXPECT_FALSE(model().state().movingPage);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !move; }, 5000)) << "the dialog goes away";
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !move; })) << "the dialog goes away";
 
     QMenu again;
     sidebar()->fillPageMenu(&again, page);
@@ -185,13 +185,13 @@ TEST_F(LibraryWindowSidebarTest, APageMenuMovesLabelsAndTrashesThePage)
     EXPECT_EQ(model().state().organizing, page.file);
     ASSERT_TRUE(view().presentedSheet(LibraryView::Sheet::organizationEditor));
     model().pageActions().cancelOrganizationEditor();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !view().presentedSheet(LibraryView::Sheet::organizationEditor); }, 5000));
+    ASSERT_TRUE(brivalen::test::waitFor(
+        [&] { return !view().presentedSheet(LibraryView::Sheet::organizationEditor); }));
 
     QMenu last;
     sidebar()->fillPageMenu(&last, page);
     actionTitled(last, QStringLiteral("Mettre à la corbeille"))->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model().state().notice.has_value(); }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return model().state().notice.has_value(); }));
     const QList<JournalEntryFile> current = store().currentRevisions(store().contents().files);
     ASSERT_EQ(current.size(), 1);
     EXPECT_TRUE(store().load(current.first()).isTrashed());
@@ -211,7 +211,7 @@ TEST_F(LibraryWindowSidebarTest, AFolderMenuAsksBeforeDeletingTheFolder)
     auto *confirm = view().findChild<QMessageBox *>(QStringLiteral("libraryFolderDeletion"));
     ASSERT_TRUE(confirm);
     confirm->reject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().deletingFolder; }, 5000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !model().state().deletingFolder; }));
 }
 
 TEST_F(LibraryWindowSidebarTest, ConcurrentVersionsOfAnEntryAreToldApartInTheLists)
@@ -227,14 +227,12 @@ TEST_F(LibraryWindowSidebarTest, ConcurrentVersionsOfAnEntryAreToldApartInTheLis
     second.place = JournalPlace{QStringLiteral("Lyon"), std::nullopt, std::nullopt};
     store().updateEntry(entry.file, second, test::utc(2025, 3, 2, 10));
     model().model()->reload();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            int versions = 0;
-            for (const JournalSummary &summary : model().state().journalSummaries)
-                versions += summary.file.id == entry.file.id && summary.versionCount == 2 ? 1 : 0;
-            return versions == 2;
-        },
-        20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        int versions = 0;
+        for (const JournalSummary &summary : model().state().journalSummaries)
+            versions += summary.file.id == entry.file.id && summary.versionCount == 2 ? 1 : 0;
+        return versions == 2;
+    }));
     QCoreApplication::processEvents();
 
     const QStringList expected{QStringLiteral("Version 1 sur 2"),

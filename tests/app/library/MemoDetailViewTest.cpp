@@ -13,6 +13,7 @@
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/support/AudioTools.h"
 #include "tests/support/PulseAudioServer.h"
+#include "tests/support/TestWait.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -66,7 +67,7 @@ protected:
     {
         QSignalSpy finished(view.transcription(), &TranscriptReviewPanel::finished);
         view.transcription()->start();
-        ASSERT_TRUE(finished.wait(10000));
+        ASSERT_TRUE(finished.wait(brivalen::test::waitLimitMs));
     }
 
     static MemoDetailView::Services answering(const QString &text)
@@ -379,7 +380,7 @@ TEST_F(MemoDetailViewTest, AnAbandonedRunNeitherShowsItsTextNorEndsTheNextOne)
     EXPECT_TRUE(view->transcription()->isTranscribing());
     release.set_value();
     while (finished.count() < 2)
-        ASSERT_TRUE(finished.wait(10000));
+        ASSERT_TRUE(finished.wait(brivalen::test::waitLimitMs));
     EXPECT_EQ(view->transcription()->transcriptText(), QStringLiteral("seconde"));
     EXPECT_FALSE(view->transcription()->isTranscribing());
 }
@@ -482,7 +483,7 @@ TEST_F(MemoDetailViewTest, ALockDuringATranscriptionDropsItsText)
     ASSERT_TRUE(lock.isLocked());
     release.set_value();
     if (finished.isEmpty())
-        EXPECT_TRUE(finished.wait(10000));
+        EXPECT_TRUE(finished.wait(brivalen::test::waitLimitMs));
     QTest::qWait(50);
 
     EXPECT_FALSE(view->transcription()->isTranscribing());

@@ -3,6 +3,7 @@
 #include "tests/app/library/LibraryAppFixture.h"
 #include "tests/core/vault/VaultFixtures.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TestWait.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -26,12 +27,10 @@ protected:
         model().model()->reload();
         model().openMemo(memo);
         MemoDetailView *detail = nullptr;
-        if (!QTest::qWaitFor(
-                [&] {
-                    detail = qobject_cast<MemoDetailView *>(view().columns()->detailWidget());
-                    return detail && detail->isVisible();
-                },
-                10000))
+        if (!brivalen::test::waitFor([&] {
+                detail = qobject_cast<MemoDetailView *>(view().columns()->detailWidget());
+                return detail && detail->isVisible();
+            }))
             return nullptr;
         detail->transcription()->review(transcript);
         return detail;

@@ -7,6 +7,7 @@
 #include "app/shell/MainWindow.h"
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
+#include "tests/support/TestWait.h"
 
 #include <QAction>
 #include <QApplication>
@@ -86,7 +87,8 @@ TEST_F(WindowCoversTest, LockCoversEveryWindowAndSwallowsItsInput)
     popup.close();
 
     // Unlocking removes every cover.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_authenticator->pending.size() == size_t(1); }));
+    ASSERT_TRUE(
+        brivalen::test::waitFor([&] { return m_authenticator->pending.size() == size_t(1); }));
     m_authenticator->answer(Outcome::success);
     EXPECT_EQ(covers.coverOf(m_window), nullptr);
     EXPECT_EQ(covers.coverOf(&preview), nullptr);
@@ -105,7 +107,8 @@ TEST_F(WindowCoversTest, LockScreenShowsTheFailureAndDisablesUnlockWhileAsking)
     ASSERT_TRUE(title && error && unlock);
     EXPECT_EQ(title->text(), QStringLiteral("Brivalen est verrouillé"));
     EXPECT_EQ(unlock->text(), QStringLiteral("Déverrouiller"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_authenticator->pending.size() == size_t(1); }));
+    ASSERT_TRUE(
+        brivalen::test::waitFor([&] { return m_authenticator->pending.size() == size_t(1); }));
     EXPECT_FALSE(unlock->isEnabled());
     m_authenticator->answer(Outcome::failure, QStringLiteral("Mot de passe incorrect."));
     EXPECT_TRUE(unlock->isEnabled());
@@ -128,7 +131,8 @@ TEST_F(WindowCoversTest, EveryMenuActionIsDisabledWhileLocked)
         EXPECT_EQ(action->isEnabled(), action->objectName() == QLatin1String("menu.quit"));
     }
     m_phase->set(ScenePhase::active);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_authenticator->pending.size() == size_t(1); }));
+    ASSERT_TRUE(
+        brivalen::test::waitFor([&] { return m_authenticator->pending.size() == size_t(1); }));
     m_authenticator->answer(Outcome::success);
     // Quick capture stays hidden (and so disabled) while no view presents it.
     EXPECT_TRUE(menus.action(QStringLiteral("menu.places"))->isEnabled());

@@ -12,6 +12,7 @@
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TestWait.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -69,9 +70,9 @@ protected:
         view->resize(640, 600);
         view->show();
         QSignalSpy loaded(view.get(), &JournalPDFMarkupView::loaded);
-        EXPECT_TRUE(loaded.wait(20000));
+        EXPECT_TRUE(loaded.wait(brivalen::test::waitLimitMs));
         if (!view->invalidDocument())
-            EXPECT_TRUE(QTest::qWaitFor([&] { return view->digest().has_value(); }, 10000));
+            EXPECT_TRUE(brivalen::test::waitFor([&] { return view->digest().has_value(); }));
         return view;
     }
 

@@ -1,4 +1,5 @@
 #include "app/media/JournalPlaceEditor.h"
+#include "tests/support/TestWait.h"
 
 #include <QGeoPositionInfoSource>
 #include <QLabel>
@@ -172,7 +173,7 @@ TEST_F(JournalPlaceEditorTest, WithoutSourceOrAnswerTheRequestFailsAndLateAnswer
 
     auto editor = open(std::nullopt, true, 50);
     find<QPushButton>(*editor, "journal.place.locate")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->capture().failed(); }, 5000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return editor->capture().failed(); }));
     m_source->answer(1, 2, 10);
     EXPECT_FALSE(editor->capture().coordinate().has_value());
     // A new press asks again and clears the failure.

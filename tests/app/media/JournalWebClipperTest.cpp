@@ -1,6 +1,7 @@
 #include "app/media/JournalWebClipper.h"
 #include "app/media/JournalClipBrowser.h"
 #include "app/media/JournalClipRequestInterceptor.h"
+#include "tests/support/TestWait.h"
 
 #include <QCheckBox>
 #include <QHostAddress>
@@ -10,8 +11,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QThread>
 #include <QTest>
+#include <QThread>
 #include <QWebEngineScript>
 #include <QWebEngineView>
 
@@ -76,8 +77,8 @@ TEST(JournalClipRequestInterceptorTest, ResourcesOfThePageStayOffTheUsersNetwork
 // Where the page may go: the address asked for and its redirects, judged by that address.
 TEST(JournalClipRequestInterceptorTest, RedirectsAreJudgedByThePageAskedFor)
 {
-    JournalClipRequestInterceptor interceptor(nullptr,
-                                              [](const QString &) { return QList<QHostAddress>(); });
+    JournalClipRequestInterceptor interceptor(
+        nullptr, [](const QString &) { return QList<QHostAddress>(); });
     interceptor.setPage(QUrl(QStringLiteral("https://exemple.fr/article")));
     EXPECT_TRUE(interceptor.allowsNavigation(QUrl(QStringLiteral("https://exemple.fr/article"))));
     EXPECT_TRUE(interceptor.allowsNavigation(QUrl(QStringLiteral("https://autre.exemple/b"))));
@@ -96,7 +97,8 @@ TEST(JournalClipRequestInterceptorTest, NamesThatResolveToTheUsersNetworkAreRefu
         {QStringLiteral("routeur.exemple"), {QHostAddress(QStringLiteral("192.168.1.1"))}},
         {QStringLiteral("boucle.exemple"), {QHostAddress(QStringLiteral("127.0.0.1"))}},
         {QStringLiteral("double.exemple"),
-         {QHostAddress(QStringLiteral("93.184.216.34")), QHostAddress(QStringLiteral("127.0.0.1"))}},
+         {QHostAddress(QStringLiteral("93.184.216.34")),
+          QHostAddress(QStringLiteral("127.0.0.1"))}},
         {QStringLiteral("metadonnees.exemple"), {QHostAddress(QStringLiteral("169.254.169.254"))}},
         {QStringLiteral("prive6.exemple"), {QHostAddress(QStringLiteral("fd00::5"))}},
         {QStringLiteral("cdn.exemple"), {QHostAddress(QStringLiteral("93.184.216.34"))}},
@@ -162,14 +164,14 @@ TEST(JournalClipRequestInterceptorTest, ANameNotResolvedInTimeIsRefused)
         QUrl(QStringLiteral("http://lent.exemple/a.png")),
         QUrl(QStringLiteral("https://site.exemple/")), isLocalName));
     EXPECT_FALSE(JournalClipRequestInterceptor::allowsResource(
-        QUrl(QStringLiteral("http://10.0.0.1/a.png")), QUrl(QStringLiteral("https://lent.exemple/")),
-        isLocalName));
+        QUrl(QStringLiteral("http://10.0.0.1/a.png")),
+        QUrl(QStringLiteral("https://lent.exemple/")), isLocalName));
     // Once it answers, the name is judged by its addresses.
     *release = true;
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return interceptor.resolvesToLocal(QStringLiteral("lent.exemple")).has_value(); },
-        5000));
-    EXPECT_EQ(interceptor.resolvesToLocal(QStringLiteral("lent.exemple")), std::optional<bool>(false));
+    EXPECT_TRUE(brivalen::test::waitFor(
+        [&] { return interceptor.resolvesToLocal(QStringLiteral("lent.exemple")).has_value(); }));
+    EXPECT_EQ(interceptor.resolvesToLocal(QStringLiteral("lent.exemple")),
+              std::optional<bool>(false));
 }
 
 // With the page's waiting budget spent, names are no longer waited for, but what their lookups
@@ -182,10 +184,10 @@ TEST(JournalClipRequestInterceptorTest, ASpentBudgetStopsTheWaitingNotTheLookups
             return QList<QHostAddress>{QHostAddress(QStringLiteral("192.168.0.20"))};
         },
         JournalClipRequestInterceptor::defaultResolveTimeoutMs, 0);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return interceptor.resolvesToLocal(QStringLiteral("nas.exemple")).has_value(); },
-        5000));
-    EXPECT_EQ(interceptor.resolvesToLocal(QStringLiteral("nas.exemple")), std::optional<bool>(true));
+    EXPECT_TRUE(brivalen::test::waitFor(
+        [&] { return interceptor.resolvesToLocal(QStringLiteral("nas.exemple")).has_value(); }));
+    EXPECT_EQ(interceptor.resolvesToLocal(QStringLiteral("nas.exemple")),
+              std::optional<bool>(true));
 }
 
 TEST(JournalClipReaderTest, OnlyADictionaryOfTextsMakesAPage)
@@ -247,15 +249,14 @@ protected:
     }
 
     std::unique_ptr<JournalWebClipper> open(const char *path, bool allowsImage = true,
-                                            int timeoutMs = 30000,
-                                            const char *host = "127.0.0.1")
+                                            int timeoutMs = 30000, const char *host = "127.0.0.1")
     {
         auto clipper = std::make_unique<JournalWebClipper>(
             address(path, host), allowsImage, nullptr,
             [this](const JournalWebClip &clip) { m_used.append(clip); }, timeoutMs);
         clipper->show();
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return clipper->browser().ready() || clipper->browser().failed(); }, 60000));
+        EXPECT_TRUE(brivalen::test::waitFor(
+            [&] { return clipper->browser().ready() || clipper->browser().failed(); }));
         return clipper;
     }
 
@@ -263,7 +264,7 @@ protected:
     {
         QSignalSpy finished(&clipper, &JournalWebClipper::captureFinished);
         clipper.findChild<QPushButton *>("journal.webClipper.capture")->click();
-        EXPECT_TRUE(finished.count() > 0 || finished.wait(30000));
+        EXPECT_TRUE(finished.count() > 0 || finished.wait(brivalen::test::waitLimitMs));
         return clipper.preview().has_value();
     }
 
@@ -378,7 +379,7 @@ TEST_F(JournalWebClipperTest, LinksDoNotNavigateAndASlowPageTimesOut)
                                      QWebEngineScript::ApplicationWorld);
     // The page asked to follow the link and was refused.
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return clipper->browser().refusedNavigations() > refused; }, 10000));
+        brivalen::test::waitFor([&] { return clipper->browser().refusedNavigations() > refused; }));
     EXPECT_TRUE(clipper->browser().ready());
     EXPECT_EQ(clipper->browser().url(), address("/page.html"));
     EXPECT_FALSE(requests().contains(QStringLiteral("/other.html")));

@@ -3,6 +3,7 @@
 #include "core/journal/JournalEntryError.h"
 #include "tests/app/library/LibraryFixture.h"
 #include "tests/core/journal/JournalFixtures.h"
+#include "tests/support/TestWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +19,7 @@ protected:
     {
         QSignalSpy loaded(&model(), &LibraryModel::loaded);
         model().load();
-        ASSERT_TRUE(loaded.wait(60000));
+        ASSERT_TRUE(loaded.wait(brivalen::test::waitLimitMs));
     }
 
     // A capture as the recorder leaves it in ".pending".
@@ -353,14 +354,14 @@ TEST_F(LibraryModelTest, AStoppedRecordingIsFinalisedOrKeptWithAMessage)
     const PendingRecording good = capture(utc(2025, 3, 1, 9));
     QSignalSpy finalized(&model(), &LibraryModel::recordingFinalized);
     model().finalizeRecording(good);
-    ASSERT_TRUE(finalized.wait(60000));
+    ASSERT_TRUE(finalized.wait(brivalen::test::waitLimitMs));
     EXPECT_TRUE(finalized.at(0).at(0).toBool());
     ASSERT_EQ(model().memos().size(), 1);
     EXPECT_EQ(m_sync.notices.last(), std::optional<MemoID>(good.id));
 
     const PendingRecording broken = capture(utc(2025, 3, 1, 10), true);
     model().finalizeRecording(broken);
-    ASSERT_TRUE(finalized.wait(60000));
+    ASSERT_TRUE(finalized.wait(brivalen::test::waitLimitMs));
     EXPECT_FALSE(finalized.at(1).at(0).toBool());
     ASSERT_TRUE(model().errorMessage());
     EXPECT_TRUE(model().errorMessage()->startsWith(

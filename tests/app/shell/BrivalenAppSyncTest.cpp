@@ -4,6 +4,7 @@
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 #include "tests/support/FakeKeychain.h"
+#include "tests/support/TestWait.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,7 +58,7 @@ TEST_F(BrivalenAppSyncTest, WithAKeyringTheApplicationRunsTheSyncControllerAndSy
     EXPECT_TRUE(sync->isBackgroundSyncScheduled());
     m_phase->set(ScenePhase::background);
     m_phase->set(ScenePhase::active);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sync->journalEntries().isEmpty(); }, 30000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !sync->journalEntries().isEmpty(); }));
     EXPECT_EQ(sync->journalEntries().first().trigger, SyncJournalEntry::Trigger::appActive);
     ASSERT_TRUE(sync->journalEntries().first().failure);
     EXPECT_EQ(sync->journalEntries().first().failure->failureCase,

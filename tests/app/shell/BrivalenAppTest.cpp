@@ -15,6 +15,7 @@
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 #include "tests/support/AudioTools.h"
+#include "tests/support/TestWait.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -208,34 +209,31 @@ TEST_F(BrivalenAppTest, AnAudioFileOpenedWithTheApplicationIsImportedWithoutLook
     // Opened at launch, before the library is read: the file waits for it, then its sheet opens.
     ImportView *sheet = nullptr;
     QPushButton *start = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        sheet = window->findChild<ImportView *>();
+        start = sheet ? sheet->findChild<QPushButton *>(QStringLiteral("import.start")) : nullptr;
+        return start && start->isVisible() && start->isEnabled();
+    })) <<
         [&] {
-            sheet = window->findChild<ImportView *>();
-            start =
-                sheet ? sheet->findChild<QPushButton *>(QStringLiteral("import.start")) : nullptr;
-            return start && start->isVisible() && start->isEnabled();
-        },
-        30000))
-        << [&] {
-               std::string names;
-               for (QWidget *w : QApplication::topLevelWidgets())
-                   if (w->isVisible())
-                       names += std::string(w->metaObject()->className()) + " " +
-                                w->objectName().toStdString() + "; ";
-               return names;
-           }();
+            std::string names;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible())
+                    names += std::string(w->metaObject()->className()) + " " +
+                             w->objectName().toStdString() + "; ";
+            return names;
+        }();
     QWidget *duplicate = sheet->findChild<QWidget *>(QStringLiteral("import.duplicate"));
     ASSERT_NE(duplicate, nullptr);
     EXPECT_FALSE(duplicate->isVisible()) << "nothing like it in the vault yet";
 
     QTest::mouseClick(start, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return app.environment().store().contents().memos.size() == 1; }, 30000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->model()->isImporting(); }, 30000));
+    ASSERT_TRUE(brivalen::test::waitFor(
+        [&] { return app.environment().store().contents().memos.size() == 1; }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !sheet->model()->isImporting(); }));
     // The window's library lists the memo (the sheet looks at its rows again then).
     LibraryModel *library = window->libraryView()->viewModel().model();
     ASSERT_TRUE(library);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return library->memos().size() == 1; }, 30000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return library->memos().size() == 1; }));
     // The row of the imported file stays; the memo it became is not a duplicate of it.
     EXPECT_FALSE(duplicate->isVisible());
     window->close();
@@ -267,7 +265,8 @@ TEST_F(BrivalenAppTest, ScenePhaseGoesToTheLock)
 
     m_phase->set(ScenePhase::active);
     EXPECT_EQ(app.appLock().cover(), AppLockCover::lock);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_authenticator->pending.size() == size_t(1); }));
+    ASSERT_TRUE(
+        brivalen::test::waitFor([&] { return m_authenticator->pending.size() == size_t(1); }));
     m_authenticator->answer(OwnerAuthenticationResult::Outcome::success);
     EXPECT_FALSE(app.appLock().isLocked());
     EXPECT_EQ(window->privacyCover(), nullptr);

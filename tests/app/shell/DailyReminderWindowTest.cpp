@@ -9,6 +9,7 @@
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 #include "tests/support/KeyringSession.h"
+#include "tests/support/TestWait.h"
 
 #include <QCheckBox>
 #include <QDBusConnection>
@@ -44,7 +45,7 @@ TEST(DailyReminderWindowTest, WithNoNotificationServiceTheReminderStaysOffAndSay
         ASSERT_TRUE(app->start({QStringLiteral("brivalen")}));
         ASSERT_TRUE(app->menus().action(QStringLiteral("menu.settings")));
         app->menus().action(QStringLiteral("menu.settings"))->trigger();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return app->settingsWindow() != nullptr; }, 5000));
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return app->settingsWindow() != nullptr; }));
         auto *settings = app->settingsWindow()->findChild<SettingsView *>();
         ASSERT_TRUE(settings);
         settings->selectCategory(MacSettingsCategory::writing);

@@ -3,14 +3,15 @@
 #include "app/calendar/CalendarTimelineGeometry.h"
 #include "app/calendar/CalendarTimelineView.h"
 #include "app/compose/JournalComposeView.h"
-#include "app/kit/AppDisplay.h"
 #include "app/editor/JournalEditorModePicker.h"
+#include "app/kit/AppDisplay.h"
 #include "app/library/MemoDetailView.h"
 #include "app/services/AppEnvironment.h"
 #include "tests/app/calendar/CalendarAppSeeding.h"
 #include "tests/app/library/LibraryAppFixture.h"
 #include "tests/core/vault/VaultFixtures.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TestWait.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -264,8 +265,8 @@ TEST_F(LiveAppearanceTest, EveryViewFollowsASwitchOfAppearance)
     addEntry();
     const Memo memo = addMemo();
     model().model()->reload();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model().model()->memos().size() == 1; }, 20000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().journalLoading; }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return model().model()->memos().size() == 1; }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !model().state().journalLoading; }));
 
     struct View {
         const char *name;
@@ -304,7 +305,7 @@ TEST_F(LiveAppearanceTest, EveryViewFollowsASwitchOfAppearance)
          [&]() -> QWidget * {
              trigger("menu.write");
              QWidget *composer = nullptr;
-             QTest::qWaitFor([&] {
+             brivalen::test::waitFor([&] {
                  composer = qobject_cast<JournalComposeView *>(detail());
                  return composer != nullptr;
              });
@@ -317,7 +318,7 @@ TEST_F(LiveAppearanceTest, EveryViewFollowsASwitchOfAppearance)
          [&]() -> QWidget * {
              model().openMemo(memo);
              QWidget *shown = nullptr;
-             QTest::qWaitFor([&] {
+             brivalen::test::waitFor([&] {
                  shown = qobject_cast<MemoDetailView *>(detail());
                  return shown != nullptr;
              });
@@ -341,7 +342,7 @@ TEST_F(LiveAppearanceTest, EveryViewFollowsASwitchOfAppearance)
          [&]() -> QWidget * {
              trigger("menu.knowledgeWorkspace");
              QDialog *sheet = nullptr;
-             QTest::qWaitFor([&] {
+             brivalen::test::waitFor([&] {
                  sheet = view().presentedSheet(LibraryView::Sheet::knowledge);
                  return sheet != nullptr && sheet->isVisible();
              });
@@ -389,14 +390,16 @@ TEST_F(LiveAppearanceTest, TheOpenWeekWithEventsFollowsASwitchOfAppearance)
                      QStringLiteral("Atelier"));
     switchTo("light");
     clickSidebar(SidebarItem::calendar());
-    auto *overview = m_window->findChild<CalendarOverviewView *>(QStringLiteral("calendar.overview"));
+    auto *overview =
+        m_window->findChild<CalendarOverviewView *>(QStringLiteral("calendar.overview"));
     ASSERT_TRUE(overview);
-    auto *week = overview->findChild<QAbstractButton *>(QStringLiteral("calendar.overview.period.week"));
+    auto *week =
+        overview->findChild<QAbstractButton *>(QStringLiteral("calendar.overview.period.week"));
     ASSERT_TRUE(week);
     week->click();
     CalendarTimelineView *timeline = overview->timeline();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return timeline->isVisible() && timeline->chips().size() == 2; },
-                                5000));
+    ASSERT_TRUE(brivalen::test::waitFor(
+        [&] { return timeline->isVisible() && timeline->chips().size() == 2; }));
     auto *grid = timeline->findChild<QGraphicsView *>(QStringLiteral("calendar.timeline.grid"));
     auto *header = timeline->findChild<QGraphicsView *>(QStringLiteral("calendar.timeline.header"));
     ASSERT_TRUE(grid && header);
@@ -420,8 +423,7 @@ TEST_F(LiveAppearanceTest, TheOpenWeekWithEventsFollowsASwitchOfAppearance)
         auto *column = dynamic_cast<QGraphicsObject *>(item);
         if (column && column->objectName() == QStringLiteral("calendar.timeline.day") &&
             !column->sceneBoundingRect().intersects(chipRect)) {
-            spot = QRectF(column->sceneBoundingRect().left() + 8, chipRect.top() + 8, 30,
-                          30);
+            spot = QRectF(column->sceneBoundingRect().left() + 8, chipRect.top() + 8, 30, 30);
             break;
         }
     }
@@ -472,11 +474,11 @@ TEST_F(LiveAppearanceTest, ThePlacesSheetCloseButtonIsBlackInLightAndWhiteInDark
     addEntry(JournalPlace{QStringLiteral("Lisbonne"), 38.7, -9.1});
     model().model()->reload();
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return model().state().journalSummaries.size() == 1; }, 20000));
+        brivalen::test::waitFor([&] { return model().state().journalSummaries.size() == 1; }));
     switchTo("light");
     trigger("menu.places");
     QDialog *sheet = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
         sheet = view().presentedSheet(LibraryView::Sheet::places);
         return sheet && sheet->isVisible();
     }));

@@ -6,6 +6,7 @@
 #include "app/kit/AppDisplay.h"
 #include "app/library/LibraryTimelineView.h"
 #include "tests/app/library/LibraryAppFixture.h"
+#include "tests/support/TestWait.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -77,12 +78,10 @@ protected:
     {
         trigger("menu.write");
         JournalComposeView *composer = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                composer = qobject_cast<JournalComposeView *>(view().columns()->detailWidget());
-                return composer && composer->model().draftReady() && composer->isVisible();
-            },
-            20000));
+        EXPECT_TRUE(brivalen::test::waitFor([&] {
+            composer = qobject_cast<JournalComposeView *>(view().columns()->detailWidget());
+            return composer && composer->model().draftReady() && composer->isVisible();
+        }));
         return composer;
     }
 };
@@ -91,7 +90,7 @@ TEST_F(LiveDisplayChangeTest, TheCalendarHeaderIsWholeAndItsSymbolsFollowRightAf
 {
     clickSidebar(SidebarItem::calendar());
     CalendarOverviewView *overview = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
         overview = qobject_cast<CalendarOverviewView *>(view().columns()->detailWidget());
         return overview && overview->isVisible();
     }));
@@ -167,7 +166,8 @@ TEST_F(LiveDisplayChangeTest, TheTimelineRowsAreLaidOutAtTheNewSizeRightAfterACh
     QListView *list = view().columns()->timeline()->findChild<QListView *>(
         QStringLiteral("journal.timeline.list"));
     ASSERT_TRUE(list);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible() && list->model()->rowCount(); }));
+    ASSERT_TRUE(
+        brivalen::test::waitFor([&] { return list->isVisible() && list->model()->rowCount(); }));
     const auto rows = [&] {
         QList<QRect> rects;
         for (int row = 0; row < list->model()->rowCount(); ++row)

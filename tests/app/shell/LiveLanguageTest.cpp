@@ -6,6 +6,7 @@
 #include "app/shell/MainWindow.h"
 #include "app/workspace/JournalKnowledgeWorkspaceView.h"
 #include "tests/app/library/LibraryAppFixture.h"
+#include "tests/support/TestWait.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -180,13 +181,13 @@ protected:
         QCoreApplication::processEvents();
 
         clickSidebar(SidebarItem::allNotes());
-        ASSERT_TRUE(QTest::qWaitFor([&] {
+        ASSERT_TRUE(brivalen::test::waitFor([&] {
             return m_app->environment().searchNotes(QString()).size() == 1 &&
                    model().state().journalSummaries.size() == 1;
         }));
         model().knowledgeNavigation().openLinkedNote(m_note.id);
         JournalComposeView *composer = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
+        ASSERT_TRUE(brivalen::test::waitFor([&] {
             composer = qobject_cast<JournalComposeView *>(view().columns()->detailWidget());
             return composer && composer->model().draftReady() &&
                    composer->model().currentRevision().has_value();
@@ -196,7 +197,7 @@ protected:
         composer->model().setShowsAttachmentSidebar(false);
         model().knowledgeNavigation().presentKnowledgeSheet(
             LibraryViewState::KnowledgeSheet::workspace);
-        ASSERT_TRUE(QTest::qWaitFor([&] {
+        ASSERT_TRUE(brivalen::test::waitFor([&] {
             QDialog *sheet = view().presentedSheet(LibraryView::Sheet::knowledge);
             return sheet && sheet->isVisible();
         }));
@@ -316,7 +317,7 @@ TEST_F(LiveLanguageTest, EnglishLeavesNoTextUntranslated)
     ASSERT_TRUE(saveView);
     saveView->click();
     QDialog *editor = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
         editor = workspace()->findChild<QDialog *>(QStringLiteral("journal.savedView.editor"));
         return editor && editor->isVisible();
     }));
@@ -334,7 +335,7 @@ TEST_F(LiveLanguageTest, EnglishLeavesNoTextUntranslated)
 
     model().knowledgeNavigation().presentKnowledgeSheet(LibraryViewState::KnowledgeSheet::capture);
     QDialog *capture = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
         capture = view().presentedSheet(LibraryView::Sheet::knowledge);
         return capture && capture->isVisible();
     }));

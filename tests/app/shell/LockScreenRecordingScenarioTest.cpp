@@ -11,6 +11,7 @@
 #include "tests/app/shell/ShellTestEnvironment.h"
 #include "tests/support/AudioTools.h"
 #include "tests/support/PulseAudioServer.h"
+#include "tests/support/TestWait.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -62,16 +63,15 @@ TEST(LockScreenRecordingScenarioTest, aShortcutUsedWhileLockedRecordsAMemoBehind
     ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
     ASSERT_FALSE(sheet->startupError()) << sheet->startupError()->toStdString();
     ASSERT_EQ(app.recording().state(), RecordingController::State::recording);
-    for (int waited = 0; app.recording().elapsed() == 0 && waited < 5000; waited += 50)
-        QTest::qWait(50);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return app.recording().elapsed() > 0; }));
     server.play(speech);
     server.waitForPlayback();
     QTest::qWait(300);
 
     QTest::mouseClick(sheet->findChild<QToolButton *>(QStringLiteral("recordSheet.stop")),
                       Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !app.environment().store().contents().memos.isEmpty(); }, 10000));
+    ASSERT_TRUE(brivalen::test::waitFor(
+        [&] { return !app.environment().store().contents().memos.isEmpty(); }));
     const QList<Memo> memos = app.environment().store().contents().memos;
     ASSERT_EQ(memos.size(), 1);
     const std::optional<Memo> memo = memos.constFirst();

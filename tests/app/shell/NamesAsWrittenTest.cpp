@@ -8,6 +8,7 @@
 #include "tests/app/calendar/CalendarAppSeeding.h"
 #include "tests/app/library/LibraryAppFixture.h"
 #include "tests/support/AudioTools.h"
+#include "tests/support/TestWait.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -50,7 +51,7 @@ protected:
         settings.accounts[0].label = name;
         store.save(settings);
         QFuture<void> reload = m_app->calendars().reload();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return reload.isFinished(); }, 10000));
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return reload.isFinished(); }));
         QCoreApplication::processEvents();
         ASSERT_EQ(m_app->calendars().accounts().value(0).label, name);
     }
@@ -76,7 +77,7 @@ TEST_F(NamesAsWrittenTest, CalendarAccountsAndCalendarsShowTheirNamesAndTakeNoSh
         ASSERT_TRUE(row);
         row->click();
         CalendarAccountEditor *editor = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
+        ASSERT_TRUE(brivalen::test::waitFor([&] {
             editor = page.findChild<CalendarAccountEditor *>();
             return editor && editor->isVisible();
         }));
@@ -98,22 +99,18 @@ TEST_F(NamesAsWrittenTest, TheAudioImportShowsFileNamesAsWritten)
             makeTone(m_root.filePath(name + QStringLiteral(".wav")), 0.2, 48000, 1)));
     model().enqueueAudioImport(files);
     ImportView *sheet = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            sheet = m_window->findChild<ImportView *>(QStringLiteral("libraryImportSheet"));
-            return sheet && sheet->isVisible() && sheet->model();
-        },
-        10000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        sheet = m_window->findChild<ImportView *>(QStringLiteral("libraryImportSheet"));
+        return sheet && sheet->isVisible() && sheet->model();
+    }));
     // Every file is analysed and has its group.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const QList<ImportModel::Item> &items = sheet->model()->items();
-            return items.size() == names.size() &&
-                   std::all_of(items.begin(), items.end(), [](const ImportModel::Item &item) {
-                       return item.status == ImportModel::Status::ready;
-                   });
-        },
-        30000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        const QList<ImportModel::Item> &items = sheet->model()->items();
+        return items.size() == names.size() &&
+               std::all_of(items.begin(), items.end(), [](const ImportModel::Item &item) {
+                   return item.status == ImportModel::Status::ready;
+               });
+    }));
     for (const QString &name : names) {
         SCOPED_TRACE(name.toStdString());
         auto *group = withShownText<QGroupBox>(*sheet, QString(), name + QStringLiteral(".wav"));

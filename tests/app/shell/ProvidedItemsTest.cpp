@@ -2,6 +2,7 @@
 #include "app/editor/JournalWritingCanvas.h"
 #include "app/library/LibraryToolbar.h"
 #include "tests/app/library/LibraryAppFixture.h"
+#include "tests/support/TestWait.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -44,8 +45,8 @@ TEST_F(ProvidedItemsTest, ItemsOfAnAbsentSheetAreHiddenUntilItIsPresented)
     view().setSheetBuilder(LibraryView::Sheet::markdownImport, {});
     model().setProviders({model().providers().summaryMaker, {}});
     model().update([](LibraryViewModel::State &) {});
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !sidebarTexts().contains(QStringLiteral("Espace de travail")); }, 5000));
+    ASSERT_TRUE(brivalen::test::waitFor(
+        [&] { return !sidebarTexts().contains(QStringLiteral("Espace de travail")); }));
     for (const char *name : knowledgeItems)
         EXPECT_FALSE(shown(name)) << name;
     EXPECT_FALSE(shown("menu.importNotes"));
@@ -70,8 +71,8 @@ TEST_F(ProvidedItemsTest, ItemsOfAnAbsentSheetAreHiddenUntilItIsPresented)
     for (const char *name : knowledgeItems)
         EXPECT_TRUE(shown(name)) << name;
     EXPECT_FALSE(shown("menu.importNotes"));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return sidebarTexts().contains(QStringLiteral("Espace de travail")); }, 5000));
+    ASSERT_TRUE(brivalen::test::waitFor(
+        [&] { return sidebarTexts().contains(QStringLiteral("Espace de travail")); }));
     EXPECT_TRUE(sidebarTexts().contains(QStringLiteral("Capture rapide")));
 
     trigger("menu.quickCapture");
@@ -100,7 +101,7 @@ TEST_F(ProvidedItemsTest, SearchEverywhereTakesTheKeyboard)
     for (int time = 0; time < 2; ++time) {
         SCOPED_TRACE(time);
         trigger("menu.searchEverywhere");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }, 5000));
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return QApplication::focusWidget() == field; }));
         field->clearFocus();
     }
 }
@@ -113,7 +114,7 @@ TEST_F(ProvidedItemsTest, TypingAfterSearchEverywhereSearchesAndEscapeLeaves)
     auto *field = view().findChild<QLineEdit *>(QStringLiteral("journal.search"));
     ASSERT_TRUE(field);
     trigger("menu.searchEverywhere");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }, 5000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return QApplication::focusWidget() == field; }));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("lisbonne"));
     EXPECT_EQ(field->text(), QStringLiteral("lisbonne"));
     EXPECT_EQ(model().model()->searchText(), QStringLiteral("lisbonne"));
@@ -136,8 +137,8 @@ TEST_F(ProvidedItemsTest, TypingAfterSearchEverywhereSearchesAndEscapeLeaves)
 TEST_F(ProvidedItemsTest, TheDictaphoneOpensTheRecordSheet)
 {
     trigger("menu.record");
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return view().presentedSheet(LibraryView::Sheet::record) != nullptr; }, 5000));
+    ASSERT_TRUE(brivalen::test::waitFor(
+        [&] { return view().presentedSheet(LibraryView::Sheet::record) != nullptr; }));
     EXPECT_TRUE(model().state().recording.has_value());
     EXPECT_FALSE(model().state().showJournalComposer);
     view().presentedSheet(LibraryView::Sheet::record)->reject();
@@ -166,15 +167,12 @@ TEST_F(ProvidedItemsTest, ANewComposerTakesTheKeyboard)
 {
     trigger("menu.write");
     JournalComposeView *composer = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return (composer = m_window->findChild<JournalComposeView *>()) != nullptr; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            QWidget *focused = QApplication::focusWidget();
-            return focused && composer->canvas()->isAncestorOf(focused);
-        },
-        5000))
-        << "focus is on "
+    ASSERT_TRUE(brivalen::test::waitFor(
+        [&] { return (composer = m_window->findChild<JournalComposeView *>()) != nullptr; }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        QWidget *focused = QApplication::focusWidget();
+        return focused && composer->canvas()->isAncestorOf(focused);
+    })) << "focus is on "
         << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
                                         : "nothing");
 }

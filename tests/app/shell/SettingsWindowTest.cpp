@@ -1,6 +1,7 @@
 #include "app/shell/BrivalenApp.h"
 #include "app/shell/MainWindow.h"
 #include "tests/app/library/LibraryAppFixture.h"
+#include "tests/support/TestWait.h"
 
 #include <QComboBox>
 #include <QPointer>
@@ -21,7 +22,7 @@ TEST_F(SettingsWindowTest, EscapeClosesTheSettings)
     ASSERT_TRUE(quality);
     quality->setFocus();
     QTest::keyClick(quality, Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !settings || !settings->isVisible(); }, 5000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !settings || !settings->isVisible(); }));
     EXPECT_TRUE(m_window->isVisible());
 }
 

@@ -14,6 +14,7 @@
 #include "tests/support/AudioTools.h"
 #include "tests/support/PulseAudioServer.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TestWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,8 +101,8 @@ TEST_F(StartupWiringTest, LaunchLoadsTheVaultIdentityAndFinalisesLeftOverCapture
 
     // The window's library finalises what an earlier run left, then lists it.
     LibraryViewModel &window = app.mainWindows().constFirst()->libraryView()->viewModel();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return window.model() && window.model()->memos().size() == 1; }, 30000));
+    ASSERT_TRUE(brivalen::test::waitFor(
+        [&] { return window.model() && window.model()->memos().size() == 1; }));
     EXPECT_EQ(window.model()->memos().constFirst().metadata.id, left.id);
     const QList<Memo> memos = app.environment().store().contents().memos;
     ASSERT_EQ(memos.size(), 1);
@@ -210,7 +211,7 @@ TEST_F(StartupWiringTest, TheDesktopActionRecordsAMemoIntoTheVault)
     ASSERT_TRUE(app.start({QStringLiteral("brivalen"), QStringLiteral("--record")}));
     MainWindow *window = app.mainWindows().constFirst();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->recordSheet() != nullptr; }, 5000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return window->recordSheet() != nullptr; }));
     LibraryModel *library = window->libraryView()->viewModel().model();
     ASSERT_TRUE(library);
     QSignalSpy finalized(library, &LibraryModel::recordingFinalized);
@@ -228,7 +229,7 @@ TEST_F(StartupWiringTest, TheDesktopActionRecordsAMemoIntoTheVault)
 
     QTest::mouseClick(sheet->findChild<QToolButton *>(QStringLiteral("recordSheet.stop")),
                       Qt::LeftButton);
-    ASSERT_TRUE(finalized.wait(30000));
+    ASSERT_TRUE(finalized.wait(brivalen::test::waitLimitMs));
     ASSERT_TRUE(finalized.constFirst().constFirst().toBool())
         << library->errorMessage().value_or(QString()).toStdString();
     const QList<Memo> memos = app.environment().store().contents().memos;

@@ -6,6 +6,7 @@
 #include "tests/core/vault/VaultFixtures.h"
 #include "tests/support/TestDates.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TestWait.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -97,7 +98,7 @@ protected:
         m_window->activateWindow();
         QTest::qWaitForWindowActive(m_window);
         // What waited for the window to be uncovered has run before the next item.
-        QTest::qWaitFor([&] { return model().actionsWaitingForUnobstructed() == 0; }, 5000);
+        brivalen::test::waitFor([&] { return model().actionsWaitingForUnobstructed() == 0; });
     }
 
     // Runs what the user does and waits for a visible change; false when nothing changed. A
@@ -120,7 +121,7 @@ protected:
         watch.start();
         act();
         watch.stop();
-        return changed || QTest::qWaitFor([&] { return seen() != before; }, 3000);
+        return changed || brivalen::test::waitFor([&] { return seen() != before; });
     }
     bool hasEffect(QAction *item)
     {
@@ -139,15 +140,13 @@ protected:
         fields.organization = std::move(organization);
         const JournalEntryFile file = store().createEntry(fields);
         model().model()->reload();
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                for (const JournalSummary &summary : model().state().journalSummaries) {
-                    if (summary.file.id == file.id)
-                        return true;
-                }
-                return false;
-            },
-            20000));
+        ASSERT_TRUE(brivalen::test::waitFor([&] {
+            for (const JournalSummary &summary : model().state().journalSummaries) {
+                if (summary.file.id == file.id)
+                    return true;
+            }
+            return false;
+        }));
     }
 
     // A voice memo in the vault, shown by the window once it has reloaded.
@@ -159,15 +158,13 @@ protected:
         writeFile(audio, QByteArray(1234, 'a'));
         const Memo memo = m_app->environment().store().insert(audio, metadata);
         model().model()->reload();
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                for (const Memo &shown : model().model()->memos()) {
-                    if (shown.metadata.id == memo.metadata.id)
-                        return true;
-                }
-                return false;
-            },
-            20000));
+        ASSERT_TRUE(brivalen::test::waitFor([&] {
+            for (const Memo &shown : model().model()->memos()) {
+                if (shown.metadata.id == memo.metadata.id)
+                    return true;
+            }
+            return false;
+        }));
     }
 
     // Every row of the sidebar a click acts on, by its name and title.
@@ -415,7 +412,7 @@ TEST_F(WalkingTest, EveryItemOfTheTimelineRowMenusDoesSomethingVisible)
     QStringList inert;
     for (const auto &document : documents) {
         const QString &title = document.second;
-        if (!QTest::qWaitFor([&] { return rowTitled(title).isValid(); }, 5000)) {
+        if (!brivalen::test::waitFor([&] { return rowTitled(title).isValid(); })) {
             inert.append(title + QStringLiteral(" (no row)"));
             continue;
         }
@@ -432,7 +429,7 @@ TEST_F(WalkingTest, EveryItemOfTheTimelineRowMenusDoesSomethingVisible)
             if (!rowTitled(title).isValid()) {
                 add(document.first, title);
                 closeOpened();
-                QTest::qWaitFor([&] { return rowTitled(title).isValid(); }, 5000);
+                brivalen::test::waitFor([&] { return rowTitled(title).isValid(); });
             }
             QMenu *menu = openMenu(rowTitled(title));
             QAction *found = menu ? menu->findChild<QAction *>(name) : nullptr;

@@ -4,6 +4,7 @@
 #include "app/workspace/JournalKnowledgeWorkspaceView.h"
 #include "core/caldav/CalendarSettings.h"
 #include "tests/app/library/LibraryAppFixture.h"
+#include "tests/support/TestWait.h"
 
 #include <QComboBox>
 #include <QStackedWidget>
@@ -29,7 +30,7 @@ protected:
         AppEnvironment &environment = m_app->environment();
         CalendarSettingsStore(environment.layout(), environment.fileSystem()).save(settings);
         QFuture<void> reload = m_app->calendars().reload();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return reload.isFinished(); }, 10000));
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return reload.isFinished(); }));
         QCoreApplication::processEvents();
         ASSERT_EQ(m_app->calendars().accounts().size(), readPathsOfAccounts.size());
     }
@@ -41,13 +42,11 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(m_window));
         trigger("menu.knowledgeWorkspace");
         JournalKnowledgeWorkspaceView *workspace = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                workspace = qobject_cast<JournalKnowledgeWorkspaceView *>(
-                    view().presentedSheet(LibraryView::Sheet::knowledge));
-                return workspace != nullptr;
-            },
-            5000));
+        EXPECT_TRUE(brivalen::test::waitFor([&] {
+            workspace = qobject_cast<JournalKnowledgeWorkspaceView *>(
+                view().presentedSheet(LibraryView::Sheet::knowledge));
+            return workspace != nullptr;
+        }));
         return workspace;
     }
 
@@ -60,7 +59,7 @@ protected:
     void closeWorkspace(JournalKnowledgeWorkspaceView *workspace)
     {
         workspace->reject();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !model().state().knowledgeSheet; }, 5000));
+        EXPECT_TRUE(brivalen::test::waitFor([&] { return !model().state().knowledgeSheet; }));
     }
 };
 

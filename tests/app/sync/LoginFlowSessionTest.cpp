@@ -2,6 +2,7 @@
 #include "core/foundation/CancellationError.h"
 #include "core/net/ServerTrustErrors.h"
 #include "core/net/SyncError.h"
+#include "tests/support/TestWait.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -99,12 +100,12 @@ protected:
     // Waits for the worker's answer to the request in flight.
     void waitForPolls(int count)
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return client->pollCount() >= count; }, 5000));
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return client->pollCount() >= count; }));
         QTest::qWait(20);
     }
     template <typename Error> void expectFailure()
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return reply.has_value(); }, 5000));
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return reply.has_value(); }));
         ASSERT_FALSE(reply->succeeded());
         EXPECT_THROW(std::rethrow_exception(reply->error), Error);
     }
@@ -114,7 +115,7 @@ TEST_F(LoginFlowSessionTest, AnImmediateGrantReturnsTheCredentialsAndClosesTheBr
 {
     client->pollStatuses = {200};
     start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reply.has_value(); }, 5000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return reply.has_value(); }));
     ASSERT_TRUE(reply->succeeded());
     EXPECT_EQ(reply->value->loginName, "alice");
     EXPECT_EQ(reply->value->appPassword, "app-password");
@@ -133,7 +134,7 @@ TEST_F(LoginFlowSessionTest, PollsEveryThreeSecondsUntilGranted)
     scheduler.advance(1ms);
     waitForPolls(2);
     scheduler.advance(3s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reply.has_value(); }, 5000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return reply.has_value(); }));
     EXPECT_TRUE(reply->succeeded());
     EXPECT_EQ(client->pollCount(), 3);
 }
@@ -161,7 +162,7 @@ TEST_F(LoginFlowSessionTest, AGrantJustBeforeThePageClosesIsStillCollected)
     waitForPolls(1);
     browser.closed();
     scheduler.advance(3s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reply.has_value(); }, 5000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return reply.has_value(); }));
     EXPECT_TRUE(reply->succeeded());
 }
 
@@ -178,8 +179,8 @@ TEST_F(LoginFlowSessionTest, AnExpiredRequestOrTheDeadlineEndsTheLogin)
     start();
     waitForPolls(before + 1);
     while (!reply) {
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return reply.has_value() || scheduler.pendingCount() > 0; }, 5000));
+        ASSERT_TRUE(brivalen::test::waitFor(
+            [&] { return reply.has_value() || scheduler.pendingCount() > 0; }));
         if (!reply)
             scheduler.advance(3s);
     }

@@ -1,4 +1,5 @@
 #include "app/sync/PairingView.h"
+#include "tests/support/TestWait.h"
 
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
@@ -254,7 +255,7 @@ TEST_F(PairingViewTest, AServerThatIsDownAsksToTryAgain)
     type(QStringLiteral("pairing.loginName"), QStringLiteral("camille"));
     type(QStringLiteral("pairing.appPassword"), QStringLiteral("secret"));
     QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.verify")), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.isWorking(); }, 60000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !view.isWorking(); }));
     EXPECT_EQ(shownError(),
               QStringLiteral("Le serveur ne répond pas. Vérifiez l'adresse, ou réessayez quand il "
                              "sera joignable."));
@@ -396,13 +397,13 @@ TEST_F(PairingViewTest, ManualPairingAgainstTheLocalServer)
     type(QStringLiteral("pairing.loginName"), server.user());
     type(QStringLiteral("pairing.appPassword"), QStringLiteral("faux"));
     QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.verify")), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.isWorking(); }, 30000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !view.isWorking(); }));
     EXPECT_EQ(shownError(), QStringLiteral("Accès refusé : vérifiez le nom de connexion et le mot "
                                            "de passe d'application."));
 
     type(QStringLiteral("pairing.appPassword"), server.password());
     QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.verify")), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.isWorking(); }, 30000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !view.isWorking(); }));
     ASSERT_EQ(view.step(), PairingView::Step::folder) << shownError().toStdString();
     EXPECT_EQ(find<QLabel>(QStringLiteral("pairing.account"))->text(), server.user());
     EXPECT_TRUE(find<QLabel>(QStringLiteral("pairing.version"))
@@ -461,7 +462,7 @@ TEST_F(PairingViewTest, BrowserPairingAgainstTheLocalServer)
     type(QStringLiteral("pairing.address"), server.baseURL());
     QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.login")), Qt::LeftButton);
     EXPECT_TRUE(m_view->isWorking());
-    const bool done = QTest::qWaitFor([&] { return !m_view->isWorking(); }, 60000);
+    const bool done = brivalen::test::waitFor([&] { return !m_view->isWorking(); });
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     ASSERT_TRUE(done);
     ASSERT_EQ(browser.opened.size(), 1);
@@ -492,7 +493,7 @@ TEST_F(PairingViewTest, ASelfSignedServerIsTrustedThenTheLoginRepeats)
     openWithDesktopLogin();
     type(QStringLiteral("pairing.address"), server.selfSignedURL());
     QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.login")), Qt::LeftButton);
-    bool stopped = QTest::qWaitFor([&] { return !m_view->isWorking(); }, 60000);
+    bool stopped = brivalen::test::waitFor([&] { return !m_view->isWorking(); });
     ASSERT_TRUE(stopped);
     EXPECT_TRUE(browser.opened.isEmpty());
     EXPECT_TRUE(shownError().isEmpty());
@@ -505,7 +506,7 @@ TEST_F(PairingViewTest, ASelfSignedServerIsTrustedThenTheLoginRepeats)
     QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.certificate.trust")),
                       Qt::LeftButton);
     EXPECT_TRUE(m_view->isWorking());
-    stopped = QTest::qWaitFor([&] { return !m_view->isWorking(); }, 60000);
+    stopped = brivalen::test::waitFor([&] { return !m_view->isWorking(); });
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     ASSERT_TRUE(stopped);
     ASSERT_EQ(m_view->step(), PairingView::Step::folder) << shownError().toStdString();
@@ -520,7 +521,7 @@ TEST_F(PairingViewTest, ASelfSignedServerIsTrustedThenTheLoginRepeats)
     ASSERT_TRUE(m_sync->account()->trust.has_value());
     EXPECT_EQ(m_sync->account()->trust->acceptedAuthorities, QStringList{fingerprint});
     EXPECT_TRUE(m_sync->account()->trust->pinnedPublicKeys.isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_sync->isBusy(); }, 60000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !m_sync->isBusy(); }));
     EXPECT_EQ(m_sync->phase().kind, SyncPhase::Kind::idle) << m_sync->phase().message.toStdString();
     ASSERT_EQ(m_sync->journalEntries().size(), 1);
     EXPECT_FALSE(m_sync->journalEntries().first().failure);
@@ -555,7 +556,7 @@ TEST_F(PairingViewTest, ReconnectingToAServerWhoseKeyChangedIsRefusedByThePin)
     EXPECT_EQ(find<QLineEdit>(QStringLiteral("pairing.address"))->text(),
               QUrl(server.secondKeyURL()).toString());
     QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.login")), Qt::LeftButton);
-    const bool stopped = QTest::qWaitFor([&] { return !m_view->isWorking(); }, 60000);
+    const bool stopped = brivalen::test::waitFor([&] { return !m_view->isWorking(); });
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     ASSERT_TRUE(stopped);
     ASSERT_EQ(m_view->step(), PairingView::Step::folder) << shownError().toStdString();
@@ -574,7 +575,7 @@ TEST_F(PairingViewTest, ReconnectingToAServerWhoseKeyChangedIsRefusedByThePin)
     }
     QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.start")), Qt::LeftButton);
     EXPECT_EQ(m_view->result(), QDialog::Accepted);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_sync->isBusy(); }, 60000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !m_sync->isBusy(); }));
     // The refusal happens at the handshake: no request of the run reached the server.
     EXPECT_EQ(accessLines(), linesBefore);
     EXPECT_GT(linesBefore, 0);
@@ -610,7 +611,7 @@ TEST_F(PairingViewTest, WithoutSecretServiceThePairingShowsTheKeyringErrorAndSto
     type(QStringLiteral("pairing.loginName"), server.user());
     type(QStringLiteral("pairing.appPassword"), server.password());
     QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.verify")), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.isWorking(); }, 30000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !view.isWorking(); }));
     ASSERT_EQ(view.step(), PairingView::Step::folder) << shownError().toStdString();
 
     QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.start")), Qt::LeftButton);

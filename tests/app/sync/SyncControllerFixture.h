@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/TestWait.h"
 #include "app/services/AppEnvironment.h"
 #include "app/services/AppSettings.h"
 #include "app/sync/SyncController.h"
@@ -249,7 +250,7 @@ public:
     QString syncFolder() const { return environment->syncDirectory(); }
 
     // Lets every queued completion arrive, until nothing runs any more.
-    bool settle(int milliseconds = 5000)
+    bool settle(int milliseconds = brivalen::test::waitLimitMs)
     {
         const bool idle = QTest::qWaitFor([this] { return !controller->isBusy(); }, milliseconds);
         QCoreApplication::processEvents();

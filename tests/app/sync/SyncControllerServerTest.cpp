@@ -11,6 +11,7 @@
 #include "tests/support/ApacheNextcloudServer.h"
 #include "tests/support/KeyringSession.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TestWait.h"
 
 #include <QDesktopServices>
 #include <QDirIterator>
@@ -121,7 +122,7 @@ protected:
     {
         std::optional<SyncReply<T>> reply;
         call([&](SyncReply<T> r) { reply = std::move(r); });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return reply.has_value(); }, 60000));
+        EXPECT_TRUE(brivalen::test::waitFor([&] { return reply.has_value(); }));
         return reply.value_or(SyncReply<T>{});
     }
 
@@ -205,7 +206,7 @@ TEST_F(SyncControllerServerTest, PinningRecordsTheKeyOfItsOwnConnection)
     const auto pin = [&] {
         bool done = false;
         sync.setKeyPinning(true, [&] { done = true; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 60000));
+        EXPECT_TRUE(brivalen::test::waitFor([&] { return done; }));
     };
     // A pin on another key: the fresh client of the same policy refuses the server.
     NextcloudAccount account = *sync.account();
@@ -444,7 +445,7 @@ TEST_F(SyncControllerServerTest, PairingThroughTheBrowserKeepsOnePasswordInTheKe
     std::optional<SyncReply<NextcloudLoginFlow::Credentials>> reply;
     login.run(NextcloudServerAddress::parse(server.baseURL()),
               [&](SyncReply<NextcloudLoginFlow::Credentials> r) { reply = r; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reply.has_value(); }, 60000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return reply.has_value(); }));
     QDesktopServices::unsetUrlHandler("https");
     ASSERT_TRUE(reply->succeeded()) << sync.errorMessage(reply->error).toStdString();
     EXPECT_EQ(browser.granted, 200);

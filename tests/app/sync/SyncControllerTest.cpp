@@ -6,6 +6,7 @@
 #include "tests/app/sync/SyncControllerFixture.h"
 #include "tests/support/CreatedModes.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TestWait.h"
 #include "tests/support/ThrownError.h"
 
 #include <QDir>
@@ -98,7 +99,7 @@ TEST_F(SyncControllerTest, RequestsDuringARunFoldIntoOneRerunCarryingTheLastTrig
     SyncController &sync = paired();
     script->push({.hold = true});
     sync.sync(Trigger::manual);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return script->isHolding(); }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return script->isHolding(); }));
     sync.sync(Trigger::manual);
     sync.sync(Trigger::localChange);
     sync.sync(Trigger::background);
@@ -113,7 +114,7 @@ TEST_F(SyncControllerTest, AFoldedRequestDropsItsResolution)
     SyncController &sync = paired();
     script->push({.hold = true});
     sync.sync(Trigger::manual);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return script->isHolding(); }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return script->isHolding(); }));
     sync.sync(Trigger::manual, std::nullopt,
               SyncController::Resolving{SyncVaultConflict{}, SyncVaultResolution::keepLocal});
     script->release();
@@ -159,7 +160,7 @@ TEST_F(SyncControllerTest, ARunAfterDisconnectionIsDiscardedWithoutHistoryOrStat
     SyncController &sync = paired();
     script->push({.hold = true});
     sync.sync(Trigger::manual);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return script->isHolding(); }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return script->isHolding(); }));
     sync.disconnect();
     ASSERT_TRUE(settle());
     EXPECT_EQ(sync.phase().kind, Kind::unpaired);
@@ -206,7 +207,7 @@ TEST_F(SyncControllerTest, AMemoNotedDuringTheRunStaysChangedAndOneNotedBeforeIs
     sync.noteLocalChange(memo(1));
     script->push({.hold = true});
     sync.sync(Trigger::manual);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return script->isHolding(); }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return script->isHolding(); }));
     sync.noteLocalChange(memo(1));
     sync.noteLocalChange(memo(2));
     script->release();
@@ -243,7 +244,7 @@ TEST_F(SyncControllerTest, AFailedRunKeepsItsFoldedRequestForTheNextRunAndACance
                   .error = std::make_exception_ptr(SyncError::unexpectedStatus(500, "x")),
                   .hold = true});
     sync.sync(Trigger::manual);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return script->isHolding(); }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return script->isHolding(); }));
     sync.sync(Trigger::background);
     script->release();
     ASSERT_TRUE(settle());
@@ -254,7 +255,7 @@ TEST_F(SyncControllerTest, AFailedRunKeepsItsFoldedRequestForTheNextRunAndACance
                   .error = std::make_exception_ptr(CancellationError()),
                   .hold = true});
     sync.sync(Trigger::manual);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return script->isHolding(); }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return script->isHolding(); }));
     sync.sync(Trigger::localChange);
     script->release();
     ASSERT_TRUE(settle());
@@ -623,11 +624,11 @@ TEST_F(SyncControllerTest, TheEraseRefusesAConflictAndAMissingPasswordAndAwaitsT
     SyncController &sync = paired();
     script->push({.hold = true});
     sync.sync(Trigger::manual);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return script->isHolding(); }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return script->isHolding(); }));
     reply.reset();
     sync.eraseRemoteVault([&](SyncReply<bool> r) { reply = r; });
     sync.sync(Trigger::manual);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reply.has_value(); }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return reply.has_value(); }));
     EXPECT_TRUE(reply->succeeded());
     EXPECT_EQ(script->deleteCalls(), 1);
     EXPECT_EQ(script->syncCalls(), 1);
@@ -756,7 +757,7 @@ TEST_F(SyncControllerTest, ACheckThatVerifiedNothingIsRecordedButNotStamped)
     script->push({.report = unverifiable});
     bool done = false;
     sync.checkIntegrity(false, Trigger::integrityCheck, [&] { done = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return done; }));
     EXPECT_EQ(sync.lastIntegrityReport(), unverifiable);
     EXPECT_FALSE(sync.account()->lastIntegrityCheckAt);
     ASSERT_EQ(sync.journalEntries().size(), 1);
@@ -769,7 +770,7 @@ TEST_F(SyncControllerTest, ACheckThatVerifiedNothingIsRecordedButNotStamped)
     script->push({.report = damaged});
     done = false;
     sync.checkIntegrity(false, Trigger::integrityCheck, [&] { done = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return done; }));
     EXPECT_EQ(sync.account()->lastIntegrityCheckAt.has_value(), true);
     EXPECT_EQ(script->syncCalls(), 1);
     EXPECT_EQ(triggers(), (QList<Trigger>{Trigger::integrityCheck, Trigger::integrityCheck,
@@ -783,7 +784,7 @@ TEST_F(SyncControllerTest, AFailedCheckIsRecordedAndLeavesTheCheckDateAlone)
                   .error = std::make_exception_ptr(SyncError::unexpectedStatus(502, "x"))});
     bool done = false;
     sync.checkIntegrity(false, Trigger::integrityCheck, [&] { done = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return done; }));
     EXPECT_EQ(sync.journalEntries().first().failure, SyncJournalEntry::Failure::serverStatus(502));
     EXPECT_FALSE(sync.account()->lastIntegrityCheckAt);
     EXPECT_EQ(sync.phase().kind, Kind::failed);
@@ -795,12 +796,12 @@ TEST_F(SyncControllerTest, ACheckWaitsForTheRunInFlight)
     SyncController &sync = paired();
     script->push({.hold = true});
     sync.sync(Trigger::manual);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return script->isHolding(); }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return script->isHolding(); }));
     bool done = false;
     sync.checkIntegrity(false, Trigger::integrityCheck, [&] { done = true; });
     EXPECT_EQ(script->checkCalls(), 0);
     script->release();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return done; }));
     EXPECT_EQ(script->checkCalls(), 1);
 }
 
@@ -859,7 +860,7 @@ TEST_F(SyncControllerTest, JournalRevisionsTheStateDoesNotListAreCountedAsPendin
     FileSyncStateStore(syncFolder() + "/state.json").save(state);
 
     SyncController &sync = paired();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sync.pendingJournalEntryCount() == 1; }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return sync.pendingJournalEntryCount() == 1; }));
     EXPECT_EQ(sync.pendingBackupCount({memoWithID(memo(1))}), 2);
     const JournalEntryFile saved = JournalEntryFile::fromRelativePath(paths.first());
     const JournalEntryFile waiting = JournalEntryFile::fromRelativePath(paths.last());
@@ -918,7 +919,7 @@ TEST_F(SyncControllerTest, ABackgroundPassChecksIntegrityWhenDueAfterAnIdleRun)
     SyncController &sync = make();
     std::optional<bool> idle;
     sync.runBackgroundSync(true, [&](bool result) { idle = result; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return idle.has_value(); }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return idle.has_value(); }));
     EXPECT_TRUE(*idle);
     EXPECT_EQ(script->checkCalls(), 1);
     EXPECT_EQ(triggers(), (QList<Trigger>{Trigger::background, Trigger::background}));

@@ -14,6 +14,7 @@
 #include "tests/app/sync/SyncViewFixture.h"
 #include "tests/support/KeyringSession.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TestWait.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -340,7 +341,7 @@ TEST_F(SyncSettingsViewTest, ARunShowsWhatItHasVerifiedSoFar)
     open(memos);
     EXPECT_EQ(text(QStringLiteral("sync.pending")), QStringLiteral("4 souvenirs"));
     m_sync->sync(SyncJournalEntry::Trigger::manual);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_sync->verifiedDuringRun() == 1; }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return m_sync->verifiedDuringRun() == 1; }));
     EXPECT_EQ(text(QStringLiteral("sync.pending")), QStringLiteral("3 souvenirs"));
     auto *bar = shown<QProgressBar>(QStringLiteral("sync.now.progress"));
     ASSERT_NE(bar, nullptr);
@@ -381,7 +382,7 @@ TEST_F(SyncSettingsViewTest, AFailedPinningShowsItsMessageInTheSecuritySection)
               CertificateTrustPolicy::displayFingerprint(QString(64, QLatin1Char('c'))));
     QTest::mouseClick(shown<QToolButton>(QStringLiteral("sync.security")), Qt::LeftButton);
     shown<QCheckBox>(QStringLiteral("sync.pinKey"))->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_sync->trustMessage().has_value(); }, 30000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return m_sync->trustMessage().has_value(); }));
     auto *message = shown<WarningRow>(QStringLiteral("sync.trustMessage"));
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->message(), *m_sync->trustMessage());
@@ -444,7 +445,7 @@ TEST_F(SyncSettingsViewTest, ExportCopiesLinksAsLinksAndNeverReplaces)
 
     QSignalSpy finished(&view, &SyncSettingsView::exportFinished);
     QTest::mouseClick(shown<QPushButton>(QStringLiteral("sync.backups.export.0")), Qt::LeftButton);
-    ASSERT_TRUE(finished.count() == 1 || finished.wait(20000));
+    ASSERT_TRUE(finished.count() == 1 || finished.wait(brivalen::test::waitLimitMs));
     EXPECT_EQ(view.backupExportMessage(), QStringLiteral("Copie de sécurité exportée."));
     EXPECT_EQ(text(QStringLiteral("sync.backups.message")),
               QStringLiteral("Copie de sécurité exportée."));
@@ -456,7 +457,7 @@ TEST_F(SyncSettingsViewTest, ExportCopiesLinksAsLinksAndNeverReplaces)
 
     // Again into the same folder: the move refuses to replace, and no temporary copy stays.
     QTest::mouseClick(shown<QPushButton>(QStringLiteral("sync.backups.export.0")), Qt::LeftButton);
-    ASSERT_TRUE(finished.count() == 2 || finished.wait(20000));
+    ASSERT_TRUE(finished.count() == 2 || finished.wait(brivalen::test::waitLimitMs));
     EXPECT_NE(view.backupExportMessage(), QStringLiteral("Copie de sécurité exportée."));
     EXPECT_FALSE(view.backupExportMessage().value_or(QString()).isEmpty());
     const QStringList left =

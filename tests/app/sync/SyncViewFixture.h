@@ -12,6 +12,7 @@
 #include "hashing/Sha256ChecksumProvider.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 #include "tests/support/FakeKeychain.h"
+#include "tests/support/TestWait.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -131,7 +132,7 @@ protected:
     // Waits until nothing runs any more.
     void waitIdle()
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !m_sync->isBusy(); }, 20000));
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return !m_sync->isBusy(); }));
         QCoreApplication::processEvents();
     }
 

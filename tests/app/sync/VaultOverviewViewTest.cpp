@@ -1,4 +1,5 @@
 #include "app/sync/VaultOverviewView.h"
+#include "tests/support/TestWait.h"
 
 #include "app/kit/FormattedByteCount.h"
 #include "core/foundation/SystemLocale.h"
@@ -54,7 +55,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
         if (!m_view->figures()) {
             QSignalSpy ready(m_view.get(), &VaultOverviewView::figuresChanged);
-            EXPECT_TRUE(ready.wait(20000));
+            EXPECT_TRUE(ready.wait(brivalen::test::waitLimitMs));
         }
         return *m_view;
     }
@@ -198,7 +199,7 @@ TEST_F(VaultOverviewViewTest, TheLastIntegrityCheckShowsWhatItFound)
     EXPECT_EQ(value("vault.overview.checkFinding"), QStringLiteral("<absent>"));
     bool done = false;
     m_sync->checkIntegrity(false, SyncJournalEntry::Trigger::integrityCheck, [&] { done = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return done; }));
     const QString found = QStringLiteral("Rien n'a pu être vérifié (7 invérifiables)");
     EXPECT_NE(value("vault.overview.lastCheck"), QStringLiteral("Jamais"));
     EXPECT_EQ(value("vault.overview.checkFinding"), found);
@@ -229,7 +230,7 @@ TEST_F(VaultOverviewViewTest, ARunThatChangedTheVaultRefreshesTheFigures)
     };
     QSignalSpy refreshed(m_view.get(), &VaultOverviewView::figuresChanged);
     m_sync->sync(SyncJournalEntry::Trigger::manual);
-    ASSERT_TRUE(refreshed.wait(20000));
+    ASSERT_TRUE(refreshed.wait(brivalen::test::waitLimitMs));
     EXPECT_EQ(value("vault.overview.entries"), QStringLiteral("1"));
     waitIdle();
 }

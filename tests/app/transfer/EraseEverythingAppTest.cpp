@@ -3,6 +3,7 @@
 #include "tests/app/library/LibraryAppFixture.h"
 #include "tests/support/KeyringSession.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TestWait.h"
 
 #include <QDirIterator>
 #include <QLocalServer>
@@ -60,7 +61,7 @@ protected:
         ASSERT_TRUE(confirm);
         QTest::mouseClick(confirm, Qt::LeftButton);
         auto *view = qobject_cast<EraseEverythingView *>(sheet.data());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet || !sheet->isVisible(); }, 30000))
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return !sheet || !sheet->isVisible(); }))
             << int(view->phase().kind) << " " << view->phase().text.toStdString();
         EXPECT_EQ(m_app->environment().erasedGeneration(), 1);
     }

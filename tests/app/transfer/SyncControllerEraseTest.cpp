@@ -3,6 +3,7 @@
 #include "app/sync/SyncController.h"
 #include "app/transfer/EraseEverythingView.h"
 #include "tests/app/sync/SyncControllerFixture.h"
+#include "tests/support/TestWait.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -39,12 +40,10 @@ protected:
     static QMessageBox *refusal(EraseEverythingView &view)
     {
         QMessageBox *alert = nullptr;
-        QTest::qWaitFor(
-            [&] {
-                alert = view.findChild<QMessageBox *>(QStringLiteral("erase.refusal"));
-                return alert && alert->isVisible();
-            },
-            20000);
+        brivalen::test::waitFor([&] {
+            alert = view.findChild<QMessageBox *>(QStringLiteral("erase.refusal"));
+            return alert && alert->isVisible();
+        });
         return alert;
     }
 

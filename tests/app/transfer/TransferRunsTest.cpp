@@ -20,6 +20,7 @@
 #include "tests/app/shell/ShellTestEnvironment.h"
 #include "tests/support/FakeKeychain.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TestWait.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -110,8 +111,8 @@ protected:
         m_app = std::make_unique<BrivalenApp>(std::move(fake.platform));
         ASSERT_TRUE(m_app->start({QStringLiteral("brivalen")}));
         m_window = m_app->mainWindows().constFirst();
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return model().model() && !model().model()->isLoading(); }, 20000));
+        ASSERT_TRUE(brivalen::test::waitFor(
+            [&] { return model().model() && !model().model()->isLoading(); }));
     }
 
     LibraryView &view() { return *m_window->libraryView(); }
@@ -152,11 +153,11 @@ protected:
         if (!sheet)
             return nullptr;
         sheet->scan({folder});
-        if (!QTest::qWaitFor([&] { return !sheet->isWorking() && !sheet->files().isEmpty(); },
-                             20000))
+        if (!brivalen::test::waitFor(
+                [&] { return !sheet->isWorking() && !sheet->files().isEmpty(); }))
             return nullptr;
         sheet->prepareImport();
-        if (!QTest::qWaitFor([&] { return !sheet->isWorking() && sheet->prepared(); }, 20000))
+        if (!brivalen::test::waitFor([&] { return !sheet->isWorking() && sheet->prepared(); }))
             return nullptr;
         return sheet;
     }
@@ -186,7 +187,7 @@ TEST_F(TransferRunsTest, AnImportGoesOnWhenTheApplicationLocksDuringIt)
     start();
     m_app->appLock().unlock();
     m_authenticator->answer(OwnerAuthenticationResult::Outcome::success);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_app->appLock().isLocked(); }, 5000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !m_app->appLock().isLocked(); }));
     const QString folder = markdownFolder(4);
     MarkdownImportView *sheet = prepareImport(folder);
     ASSERT_TRUE(sheet);
@@ -194,15 +195,15 @@ TEST_F(TransferRunsTest, AnImportGoesOnWhenTheApplicationLocksDuringIt)
 
     JournalWriteHold hold;
     sheet->importPrepared();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return hold.reached(); }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return hold.reached(); }));
     lockNow();
     ASSERT_TRUE(m_app->appLock().isLocked());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.isNull() || !shown->isVisible(); }, 5000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return shown.isNull() || !shown->isVisible(); }));
     EXPECT_FALSE(view().presentedSheet(Sheet::markdownImport));
     hold.release();
 
     QPointer<MarkdownImportSession> session(m_app->markdownImports().session());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !session || !session->isWorking(); }, 30000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !session || !session->isWorking(); }));
     ASSERT_TRUE(session) << "the import went with its sheet";
     EXPECT_FALSE(session->error().has_value());
     EXPECT_EQ(session->completed(), 4);
@@ -212,15 +213,13 @@ TEST_F(TransferRunsTest, AnImportGoesOnWhenTheApplicationLocksDuringIt)
     // Once unlocked, the window shows the pages that landed.
     m_app->appLock().unlock();
     m_authenticator->answer(OwnerAuthenticationResult::Outcome::success);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_app->appLock().isLocked(); }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const QList<JournalSummary> summaries = model().state().journalSummaries;
-            return std::count_if(summaries.cbegin(), summaries.cend(), [](const auto &summary) {
-                       return summary.kind() == JournalDocument::Kind::page;
-                   }) == 4;
-        },
-        20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !m_app->appLock().isLocked(); }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        const QList<JournalSummary> summaries = model().state().journalSummaries;
+        return std::count_if(summaries.cbegin(), summaries.cend(), [](const auto &summary) {
+                   return summary.kind() == JournalDocument::Kind::page;
+               }) == 4;
+    }));
 }
 
 // "Tout supprimer" while a page of an import is being written: the erase stops the import and
@@ -266,7 +265,7 @@ TEST_F(TransferRunsTest, EraseEverythingDuringAnImportLeavesAnEmptyVaultAndNoSec
     ASSERT_TRUE(sheet);
     JournalWriteHold hold;
     sheet->importPrepared();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return hold.reached(); }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return hold.reached(); }));
 
     // The user erases everything from the settings; the closed port refuses the server step with
     // the application's own text, and the user erases this device only.
@@ -279,32 +278,28 @@ TEST_F(TransferRunsTest, EraseEverythingDuringAnImportLeavesAnEmptyVaultAndNoSec
     ASSERT_TRUE(confirm);
     QTest::mouseClick(confirm, Qt::LeftButton);
     QMessageBox *refusal = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            refusal = erase->findChild<QMessageBox *>(QStringLiteral("erase.refusal"));
-            return refusal && refusal->isVisible();
-        },
-        30000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        refusal = erase->findChild<QMessageBox *>(QStringLiteral("erase.refusal"));
+        return refusal && refusal->isVisible();
+    }));
     EXPECT_EQ(refusal->text(),
               QStringLiteral("Pas de connexion au serveur. Rien n'a encore été supprimé."));
     QTest::mouseClick(refusal->findChild<QPushButton *>(QStringLiteral("erase.deviceOnly")),
                       Qt::LeftButton);
 
     // The erase waits for the page being written: the vault is still there.
-    const bool waiting = QTest::qWaitFor(
-        [&] {
-            return eraseSheet &&
-                   eraseSheet->phase().kind == EraseEverythingView::Phase::Kind::erasingDevice;
-        },
-        5000);
+    const bool waiting = brivalen::test::waitFor([&] {
+        return eraseSheet &&
+               eraseSheet->phase().kind == EraseEverythingView::Phase::Kind::erasingDevice;
+    });
     QTest::qWait(100);
     EXPECT_TRUE(waiting && eraseSheet && eraseSheet->isVisible()) << "the erase did not wait";
     EXPECT_TRUE(QFileInfo::exists(made.constFirst()));
     hold.release();
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return eraseSheet.isNull() || !eraseSheet->isVisible(); }, 30000));
+        brivalen::test::waitFor([&] { return eraseSheet.isNull() || !eraseSheet->isVisible(); }));
     QPointer<MarkdownImportSession> session(m_app->markdownImports().session());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !session || !session->isWorking(); }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !session || !session->isWorking(); }));
     QTest::qWait(200);
 
     // Nothing of the import landed in the new vault.
@@ -370,13 +365,12 @@ TEST_F(TransferRunsTest, ClosingTheWindowLetsTheExportFinish)
     ASSERT_TRUE(exportModel);
     QPointer<ExportModel> running(exportModel);
     exportModel->start(destination);
-    ASSERT_TRUE(QTest::qWaitFor(wasReached, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor(wasReached));
     m_window->close();
     QTest::qWait(100);
     release();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return running && running->phase().kind != ExportModel::Phase::Kind::exporting; },
-        30000));
+    ASSERT_TRUE(brivalen::test::waitFor(
+        [&] { return running && running->phase().kind != ExportModel::Phase::Kind::exporting; }));
     m_fileSystem->setObserver({});
     ASSERT_EQ(running->phase().kind, ExportModel::Phase::Kind::finished);
     EXPECT_EQ(running->phase().report.journalExported, 1);

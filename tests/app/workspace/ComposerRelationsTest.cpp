@@ -2,9 +2,10 @@
 #include "app/library/LibraryKnowledgeNavigation.h"
 #include "tests/app/library/LibraryAppFixture.h"
 #include "tests/core/vault/VaultFixtures.h"
+#include "tests/support/TestWait.h"
 
-#include <QFile>
 #include <QAbstractButton>
+#include <QFile>
 
 namespace brivalen {
 namespace composer_relations_test {
@@ -58,50 +59,44 @@ TEST_F(ComposerRelationsTest, AMemoRowOpensTheMemoInTheWindow)
     const JournalEntryFile note =
         addNote(QStringLiteral("Lecture\nÉcouter [la balade](brivalen://memo/") +
                 memo.metadata.id.rawValue() + QStringLiteral(")"));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return m_app->environment().voiceIndex().memos().size() == 1 &&
-                   model().model()->memos().size() == 1 &&
-                   !m_app->environment().searchNotes(QString()).isEmpty();
-        },
-        10000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        return m_app->environment().voiceIndex().memos().size() == 1 &&
+               model().model()->memos().size() == 1 &&
+               !m_app->environment().searchNotes(QString()).isEmpty();
+    }));
 
     model().knowledgeNavigation().openLinkedNote(note.id);
     QAbstractButton *row = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return (row = relationsRow("memo", QStringLiteral("Balade en forêt"))); }, 30000));
+    ASSERT_TRUE(brivalen::test::waitFor(
+        [&] { return (row = relationsRow("memo", QStringLiteral("Balade en forêt"))); }));
     EXPECT_FALSE(model().state().openedKnowledgeMemo);
     row->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model().state().openedKnowledgeMemo.has_value(); },
-                                5000));
+    ASSERT_TRUE(
+        brivalen::test::waitFor([&] { return model().state().openedKnowledgeMemo.has_value(); }));
     EXPECT_EQ(model().state().openedKnowledgeMemo->metadata.id, memo.metadata.id);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return view().presentedSheet(LibraryView::Sheet::knowledgeMemo) != nullptr; },
-        5000));
+    ASSERT_TRUE(brivalen::test::waitFor(
+        [&] { return view().presentedSheet(LibraryView::Sheet::knowledgeMemo) != nullptr; }));
     view().presentedSheet(LibraryView::Sheet::knowledgeMemo)->reject();
 }
 
 TEST_F(ComposerRelationsTest, ANoteRowOpensTheLinkedNote)
 {
     const JournalEntryFile target = addNote(QStringLiteral("Cible"));
-    const JournalEntryFile note = addNote(QStringLiteral("Source\nVoir [la cible](brivalen://note/") +
-                                          target.id.toString(QUuid::WithoutBraces) +
-                                          QStringLiteral(")"));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return m_app->environment().searchNotes(QString()).size() == 2; }, 10000));
+    const JournalEntryFile note =
+        addNote(QStringLiteral("Source\nVoir [la cible](brivalen://note/") +
+                target.id.toString(QUuid::WithoutBraces) + QStringLiteral(")"));
+    ASSERT_TRUE(brivalen::test::waitFor(
+        [&] { return m_app->environment().searchNotes(QString()).size() == 2; }));
 
     model().knowledgeNavigation().openLinkedNote(note.id);
     QAbstractButton *row = nullptr;
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return (row = relationsRow("note", QStringLiteral("Cible"))); },
-                        30000));
+    ASSERT_TRUE(brivalen::test::waitFor(
+        [&] { return (row = relationsRow("note", QStringLiteral("Cible"))); }));
     row->click();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const QList<JournalEntryFile> &path = model().state().journalPath;
-            return !path.isEmpty() && path.last().id == target.id;
-        },
-        5000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        const QList<JournalEntryFile> &path = model().state().journalPath;
+        return !path.isEmpty() && path.last().id == target.id;
+    }));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/workspace/JournalQuickCapture.h"
 #include "app/workspace/JournalSavedViewEditor.h"
 #include "tests/app/workspace/WorkspaceTestSupport.h"
+#include "tests/support/TestWait.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -224,10 +225,10 @@ TEST(JournalSavedViewEditorTest, LimitsAreCountedInBytesAndAFailureKeepsTheForm)
     QSignalSpy finished(&editor, &QDialog::finished);
     QTest::mouseClick(save, Qt::LeftButton);
     auto *failure = find<QLabel>(editor, QStringLiteral("journal.savedView.failure"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return failure->isVisible(); }, 5000));
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return failure->isVisible(); }));
     EXPECT_EQ(title->text(), QStringLiteral("  Voyages"));
     QTest::mouseClick(save, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return finished.size() == 1; }, 5000));
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return finished.size() == 1; }));
     EXPECT_EQ(attempts, 2);
 }
 
@@ -269,11 +270,11 @@ TEST(JournalQuickCaptureTest, SavesTheTemplateTextThroughThePresenter)
     QSignalSpy finished(&capture, &QDialog::finished);
     QTest::mouseClick(save, Qt::LeftButton);
     auto *failure = find<QLabel>(capture, QStringLiteral("journal.capture.failure"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return failure->isVisible(); }, 5000));
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return failure->isVisible(); }));
     EXPECT_EQ(finished.size(), 0);
     failing = false;
     QTest::mouseClick(save, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return finished.size() == 1; }, 5000));
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return finished.size() == 1; }));
     ASSERT_EQ(created.size(), 2);
     EXPECT_EQ(created[1].first,
               QStringLiteral("Plan\n\nune idée\n\nhttps://exemple.fr/article\n\n## Objectif\n\n"
@@ -306,7 +307,7 @@ TEST(JournalQuickCaptureTest, ChosenFilesAreAttachedAllOrNone)
     capture.show();
     auto *files = find<QPushButton>(capture, QStringLiteral("journal.capture.files"));
     QTest::mouseClick(files, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return capture.model().attachments().size() == 2; }, 5000));
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return capture.model().attachments().size() == 2; }));
     const auto removes =
         capture.findChildren<QToolButton *>(QStringLiteral("journal.capture.remove"));
     ASSERT_EQ(removes.size(), 2);
@@ -319,7 +320,7 @@ TEST(JournalQuickCaptureTest, ChosenFilesAreAttachedAllOrNone)
     EXPECT_EQ(capture.model().attachments().size(), 1);
     QTest::mouseClick(find<QPushButton>(capture, QStringLiteral("journal.capture.save")),
                       Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return created.size() == 1; }, 5000));
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return created.size() == 1; }));
     ASSERT_EQ(created[0].size(), 1);
     EXPECT_EQ(created[0][0].filename, QStringLiteral("b.txt"));
 }

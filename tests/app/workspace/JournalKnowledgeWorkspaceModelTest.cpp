@@ -1,5 +1,6 @@
 #include "app/workspace/JournalKnowledgeWorkspaceModel.h"
 #include "tests/app/workspace/WorkspaceTestSupport.h"
+#include "tests/support/TestWait.h"
 
 #include <QSignalSpy>
 
@@ -54,7 +55,7 @@ TEST_F(JournalKnowledgeWorkspaceModelTest, SemanticMatchesArriveOnceForTheLastQu
     model->setSemanticEnabled(true);
     EXPECT_TRUE(model->isSemanticBuilding());
     while (!model->hasSemanticIndex())
-        ASSERT_TRUE(state.wait(5000));
+        ASSERT_TRUE(state.wait(brivalen::test::waitLimitMs));
     EXPECT_FALSE(model->isSemanticBuilding());
     EXPECT_FALSE(model->isSemanticUnavailable());
 
@@ -64,7 +65,7 @@ TEST_F(JournalKnowledgeWorkspaceModelTest, SemanticMatchesArriveOnceForTheLastQu
     model->setQuery(QStringLiteral("pota"));
     model->setQuery(QStringLiteral("potager"));
     while (model->semanticMatches().isEmpty())
-        ASSERT_TRUE(matches.wait(5000));
+        ASSERT_TRUE(matches.wait(brivalen::test::waitLimitMs));
     EXPECT_EQ(embedding->calls - before, 1); // one query vector, for the final text
     ASSERT_EQ(model->semanticMatches().size(), 2);
     EXPECT_EQ(model->semanticMatches()[0], JournalSemanticID::note(garden.file));
@@ -90,7 +91,7 @@ TEST_F(JournalKnowledgeWorkspaceModelTest, AMissingModelShowsUnavailableAndTextS
     QSignalSpy state(model.get(), &JournalKnowledgeWorkspaceModel::semanticStateChanged);
     model->setSemanticEnabled(true);
     while (!model->isSemanticUnavailable())
-        ASSERT_TRUE(state.wait(5000));
+        ASSERT_TRUE(state.wait(brivalen::test::waitLimitMs));
     EXPECT_FALSE(model->isSemanticBuilding());
     model->setQuery(QStringLiteral("potager"));
     EXPECT_EQ(model->visibleNotes().size(), 1);
@@ -151,7 +152,7 @@ TEST_F(JournalKnowledgeWorkspaceModelTest, StatusChangesAndSavedViews)
         model->setStatus(JournalKnowledgeStatus::done, note);
         EXPECT_TRUE(model->isChangingStatus());
         while (model->isChangingStatus())
-            ASSERT_TRUE(changed.wait(5000));
+            ASSERT_TRUE(changed.wait(brivalen::test::waitLimitMs));
         EXPECT_EQ(model->hasStatusFailed(), fails);
     }
     EXPECT_EQ(statuses.size(), 2);

@@ -3,6 +3,7 @@
 #include "app/workspace/JournalKnowledgeRowsModel.h"
 #include "app/workspace/JournalSavedViewEditor.h"
 #include "tests/app/workspace/WorkspaceTestSupport.h"
+#include "tests/support/TestWait.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -154,11 +155,10 @@ TEST_F(JournalKnowledgeWorkspaceViewTest, ALongTitleWrapsWholeInARowTallEnoughFo
     EXPECT_EQ(lines.join(QLatin1Char(' ')), title);
     QFont bold = list->font();
     bold.setWeight(QFont::DemiBold);
-    EXPECT_GE(rect.height(), int(lines.size()) * QFontMetrics(bold).height() +
-                                 index.data(JournalKnowledgeRowDelegate::detailRole)
-                                         .toStringList()
-                                         .size() *
-                                     QFontMetrics(list->font()).height());
+    EXPECT_GE(rect.height(),
+              int(lines.size()) * QFontMetrics(bold).height() +
+                  index.data(JournalKnowledgeRowDelegate::detailRole).toStringList().size() *
+                      QFontMetrics(list->font()).height());
 }
 
 TEST_F(JournalKnowledgeWorkspaceViewTest, ThePreviewPaneShowsTheNoteBesideTheList)
@@ -234,7 +234,7 @@ TEST_F(JournalKnowledgeWorkspaceViewTest, ProjectsShowInTableAndKanbanByStatus)
     QMenu *menu = view->statusMenu(active);
     ASSERT_EQ(menu->actions().size(), 4);
     menu->actions()[1]->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !view->model().isChangingStatus(); }, 5000));
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return !view->model().isChangingStatus(); }));
     ASSERT_EQ(statuses.size(), 1);
     EXPECT_EQ(statuses[0].first, active.file);
     EXPECT_EQ(statuses[0].second, Status::active);
@@ -252,13 +252,11 @@ TEST_F(JournalKnowledgeWorkspaceViewTest, AFailedStatusChangeShowsItsAlert)
     auto view = makeView();
     view->statusMenu(active)->actions()[2]->trigger();
     QMessageBox *alert = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            alert = view->findChild<QMessageBox *>(
-                QStringLiteral("journal.knowledge.workspace.statusFailed"));
-            return alert != nullptr;
-        },
-        5000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        alert = view->findChild<QMessageBox *>(
+            QStringLiteral("journal.knowledge.workspace.statusFailed"));
+        return alert != nullptr;
+    }));
     EXPECT_EQ(alert->text(), QStringLiteral("Le statut n’a pas pu être modifié."));
     alert->reject();
     EXPECT_FALSE(view->model().hasStatusFailed());
@@ -275,7 +273,7 @@ TEST_F(JournalKnowledgeWorkspaceViewTest, AnEmptySectionSaysSoAndTheUnavailableM
         find<QLabel>(*view, QStringLiteral("journal.knowledge.workspace.unavailable"));
     EXPECT_FALSE(unavailable->isVisible());
     find<QCheckBox>(*view, QStringLiteral("journal.knowledge.workspace.semantic"))->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return unavailable->isVisible(); }, 5000));
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return unavailable->isVisible(); }));
     EXPECT_FALSE(
         find<QWidget>(*view, QStringLiteral("journal.knowledge.workspace.building"))->isVisible());
 }
@@ -300,7 +298,7 @@ TEST_F(JournalKnowledgeWorkspaceViewTest, SaveAViewFromTheSearchThroughTheEditor
     ASSERT_TRUE(save->isEnabled());
     QSignalSpy closed(editor, &QDialog::finished);
     QTest::mouseClick(save, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return closed.size() == 1; }, 5000));
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return closed.size() == 1; }));
     ASSERT_EQ(captured.size(), 1);
     EXPECT_EQ(captured[0].first, QStringLiteral("Jardin"));
     JournalKnowledge expected;

@@ -1,5 +1,6 @@
 #include "app/workspace/JournalQuickCaptureModel.h"
 #include "core/journal/JournalEntryError.h"
+#include "tests/support/TestWait.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -62,7 +63,7 @@ TEST_F(JournalQuickCaptureModelTest, SavesTheTemplateWithTrimmedTitleAndSource)
     EXPECT_TRUE(m_model.canClip());
     m_model.save();
     EXPECT_TRUE(m_model.isSaving());
-    ASSERT_TRUE(dismissed.wait(5000));
+    ASSERT_TRUE(dismissed.wait(brivalen::test::waitLimitMs));
     ASSERT_EQ(m_created.size(), 1);
     EXPECT_EQ(m_created[0].text,
               QStringLiteral("Jardin\n\n Planter des tomates \n\nhttps://exemple.fr/tomates\n\n"
@@ -79,7 +80,7 @@ TEST_F(JournalQuickCaptureModelTest, AFailedSaveKeepsEverything)
     QSignalSpy changed(&m_model, &JournalQuickCaptureModel::changed);
     m_model.setTitle(QStringLiteral("Idée"));
     m_model.save();
-    ASSERT_TRUE(changed.wait(5000));
+    ASSERT_TRUE(changed.wait(brivalen::test::waitLimitMs));
     EXPECT_TRUE(m_model.hasFailed());
     EXPECT_FALSE(m_model.isSaving());
     EXPECT_EQ(m_model.title(), QStringLiteral("Idée"));
@@ -166,7 +167,7 @@ TEST_F(JournalQuickCaptureModelTest, ImportedFilesJoinAllTogetherOrNotAtAll)
     EXPECT_TRUE(m_model.isSaving());
     EXPECT_FALSE(m_model.canSave());
     while (m_model.isSaving())
-        ASSERT_TRUE(changed.wait(5000));
+        ASSERT_TRUE(changed.wait(brivalen::test::waitLimitMs));
     EXPECT_FALSE(m_model.hasFailed());
     ASSERT_EQ(m_model.attachments().size(), 2);
     EXPECT_EQ(m_model.attachments()[1].filename, QStringLiteral("b.txt"));
@@ -177,14 +178,14 @@ TEST_F(JournalQuickCaptureModelTest, ImportedFilesJoinAllTogetherOrNotAtAll)
         many.append(paths[index % 3]);
     m_model.importFiles(many);
     while (m_model.isSaving())
-        ASSERT_TRUE(changed.wait(5000));
+        ASSERT_TRUE(changed.wait(brivalen::test::waitLimitMs));
     EXPECT_TRUE(m_model.hasFailed());
     EXPECT_EQ(m_model.attachments().size(), 2);
 
     // A missing file, and a chooser that failed.
     m_model.importFiles(QStringList{folder.filePath("absent.txt")});
     while (m_model.isSaving())
-        ASSERT_TRUE(changed.wait(5000));
+        ASSERT_TRUE(changed.wait(brivalen::test::waitLimitMs));
     EXPECT_TRUE(m_model.hasFailed());
     m_model.importFiles(std::nullopt);
     EXPECT_TRUE(m_model.hasFailed());

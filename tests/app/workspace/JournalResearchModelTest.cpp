@@ -1,5 +1,6 @@
 #include "app/workspace/JournalResearchModel.h"
 #include "tests/app/workspace/WorkspaceTestSupport.h"
+#include "tests/support/TestWait.h"
 
 #include <QSignalSpy>
 
@@ -41,7 +42,7 @@ protected:
     {
         QSignalSpy spy(sender, signal);
         while (condition())
-            ASSERT_TRUE(spy.wait(5000));
+            ASSERT_TRUE(spy.wait(brivalen::test::waitLimitMs));
     }
 
     JournalSummary a, b;

@@ -1,5 +1,6 @@
 #include "app/workspace/JournalResearchView.h"
 #include "tests/app/workspace/WorkspaceTestSupport.h"
+#include "tests/support/TestWait.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -78,7 +79,7 @@ TEST_F(JournalResearchViewTest, ASummaryOfChosenNotesIsSavedAsANote)
     EXPECT_TRUE(noteRow(a)->isChecked());
     ASSERT_TRUE(run->isEnabled());
     QTest::mouseClick(run, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->model().output().has_value(); }, 10000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return view->model().output().has_value(); }));
     EXPECT_FALSE(run->isVisible());
     auto *first = view->findChild<QLabel *>(QStringLiteral("journal.research.excerpt.0"));
     ASSERT_NE(first, nullptr);
@@ -98,12 +99,12 @@ TEST_F(JournalResearchViewTest, SavingAndResettingTheResult)
 {
     QTest::mouseClick(noteRow(a), Qt::LeftButton);
     view->model().run();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->model().output().has_value(); }, 10000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return view->model().output().has_value(); }));
     auto *save = view->findChild<QPushButton *>(QStringLiteral("journal.research.save"));
     ASSERT_NE(save, nullptr);
     QSignalSpy finished(view.get(), &QDialog::finished);
     QTest::mouseClick(save, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.size() == 1; }, 5000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return finished.size() == 1; }));
     ASSERT_EQ(saved.size(), 1);
     EXPECT_TRUE(saved[0].startsWith(QStringLiteral("Résumé extractif\n\n> ")));
 }
@@ -116,11 +117,11 @@ TEST_F(JournalResearchViewTest, LinksModeProposesALinkBetweenTheNotes)
     EXPECT_FALSE(run->isEnabled());
     QTest::mouseClick(noteRow(b), Qt::LeftButton);
     QTest::mouseClick(run, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->model().output().has_value(); }, 10000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return view->model().output().has_value(); }));
     auto *add = view->findChild<QPushButton *>(QStringLiteral("journal.research.addLink"));
     ASSERT_NE(add, nullptr);
     QTest::mouseClick(add, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->model().output().has_value(); }, 5000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !view->model().output().has_value(); }));
     ASSERT_EQ(links.size(), 1);
     EXPECT_EQ(links[0].first, a.file);
     EXPECT_EQ(links[0].second, b.file);

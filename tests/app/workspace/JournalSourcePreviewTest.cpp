@@ -9,6 +9,7 @@
 #include "tests/app/journal/JournalViewFixture.h"
 #include "tests/app/workspace/WorkspaceTestSupport.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TestWait.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -47,7 +48,7 @@ protected:
             *m_environment, link, excerpt, std::move(onCapture), JournalSourcePreview::Services{});
         sheet->show();
         EXPECT_TRUE(
-            QTest::qWaitFor([&] { return sheet->isLoaded() || sheet->isUnavailable(); }, 10000));
+            brivalen::test::waitFor([&] { return sheet->isLoaded() || sheet->isUnavailable(); }));
         return sheet;
     }
 };
@@ -153,11 +154,11 @@ TEST_F(JournalSourcePreviewTest, AnExcerptBecomesAReadingNote)
     EXPECT_FALSE(failure->isVisible());
     QSignalSpy finished(sheet.get(), &QDialog::finished);
     QTest::mouseClick(create, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return sheet->hasSaveFailed(); }, 5000));
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return sheet->hasSaveFailed(); }));
     EXPECT_TRUE(failure->isVisible());
     failing = false;
     QTest::mouseClick(create, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return finished.size() == 1; }, 5000));
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return finished.size() == 1; }));
     ASSERT_EQ(captured.size(), 2);
     EXPECT_EQ(captured[1].first, QStringLiteral("Note de lecture\n\n> Une phrase \\*clé\\*\n\n"
                                                 "[Passage source](<") +
@@ -198,7 +199,7 @@ TEST_F(JournalSourcePreviewTest, APdfPageOpensInThePaneWithTheHighlightsOfItsNot
     ASSERT_TRUE(sheet->isLoaded());
     auto *pane = sheet->findChild<JournalPDFMarkupView *>();
     ASSERT_NE(pane, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pane->isLoaded() && pane->digest(); }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return pane->isLoaded() && pane->digest(); }));
     ASSERT_FALSE(pane->invalidDocument());
     ASSERT_NE(pane->documentView(), nullptr);
     EXPECT_EQ(pane->documentView()->highlights().value(2).size(), 1);
@@ -211,7 +212,7 @@ TEST_F(JournalSourcePreviewTest, APdfPageOpensInThePaneWithTheHighlightsOfItsNot
     pane->findChild<GrowingTextField *>(QStringLiteral("journal.pdf.comment"))
         ->setText(QStringLiteral("À relire"));
     pane->findChild<QPushButton *>(QStringLiteral("journal.pdf.save"))->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !pane->draft().has_value(); }, 5000));
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return !pane->draft().has_value(); }));
     ASSERT_EQ(captured.size(), 1);
     EXPECT_TRUE(captured[0].startsWith(QStringLiteral("Annotation PDF\n\nÀ relire")));
 
@@ -225,7 +226,7 @@ TEST_F(JournalSourcePreviewTest, APdfPageOpensInThePaneWithTheHighlightsOfItsNot
     ASSERT_TRUE(plain->isLoaded());
     auto *invalid = plain->findChild<JournalPDFMarkupView *>();
     ASSERT_NE(invalid, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return invalid->invalidDocument(); }, 20000));
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return invalid->invalidDocument(); }));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "app/workspace/JournalNotePickerModel.h"
 #include "app/workspace/JournalSavedViewEditorModel.h"
 #include "tests/app/workspace/WorkspaceTestSupport.h"
+#include "tests/support/TestWait.h"
 
 #include <QSignalSpy>
 
@@ -44,7 +45,7 @@ TEST(JournalSavedViewEditorModelTest, FailuresKeepTheFormUntilASaveSucceeds)
         EXPECT_FALSE(editor.canDismiss());
         EXPECT_FALSE(editor.canSave());
         while (editor.isSaving())
-            ASSERT_TRUE(changed.wait(5000));
+            ASSERT_TRUE(changed.wait(brivalen::test::waitLimitMs));
         EXPECT_EQ(editor.hasFailed(), true) << attempt;
     }
     EXPECT_EQ(dismissed.size(), 1);

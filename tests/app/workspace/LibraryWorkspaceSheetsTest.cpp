@@ -11,6 +11,7 @@
 #include "app/compose/JournalComposeView.h"
 #include "app/journal/JournalEntryDetailView.h"
 #include "app/kit/LineLimitedLabel.h"
+#include "tests/support/TestWait.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -41,33 +42,29 @@ protected:
     }
     bool indexHolds(qsizetype notes)
     {
-        return QTest::qWaitFor(
-            [&] { return m_app->environment().searchNotes(QString()).size() == notes; }, 20000);
+        return brivalen::test::waitFor(
+            [&] { return m_app->environment().searchNotes(QString()).size() == notes; });
     }
     // The composer of the window's detail column once its note is loaded and ready.
     JournalComposeView *openInComposer(const JournalEntryFile &note)
     {
         model().knowledgeNavigation().openLinkedNote(note.id);
         JournalComposeView *composer = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                composer = qobject_cast<JournalComposeView *>(view().columns()->detailWidget());
-                return composer && composer->model().draftReady() &&
-                       composer->model().currentRevision().has_value();
-            },
-            20000));
+        EXPECT_TRUE(brivalen::test::waitFor([&] {
+            composer = qobject_cast<JournalComposeView *>(view().columns()->detailWidget());
+            return composer && composer->model().draftReady() &&
+                   composer->model().currentRevision().has_value();
+        }));
         return composer;
     }
 
     template <typename T> T *presented(Sheet sheet)
     {
         T *found = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                found = qobject_cast<T *>(view().presentedSheet(sheet));
-                return found != nullptr;
-            },
-            5000));
+        EXPECT_TRUE(brivalen::test::waitFor([&] {
+            found = qobject_cast<T *>(view().presentedSheet(sheet));
+            return found != nullptr;
+        }));
         return found;
     }
 };
@@ -91,7 +88,7 @@ TEST_F(LibraryWorkspaceSheetsTest, TheMenusOpenTheirSheets)
         ASSERT_NE(sheet, nullptr) << test.command;
         EXPECT_TRUE(test.isExpected(sheet)) << test.command;
         sheet->reject();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !model().state().knowledgeSheet; }, 5000))
+        EXPECT_TRUE(brivalen::test::waitFor([&] { return !model().state().knowledgeSheet; }))
             << test.command;
     }
     model().knowledgeNavigation().presentKnowledgeSheet(LibraryViewState::KnowledgeSheet::saveView);
@@ -123,7 +120,7 @@ TEST_F(LibraryWorkspaceSheetsTest, QuickCaptureWritesANewNote)
     const qsizetype before = store().contents().files.size();
     QTest::mouseClick(capture->findChild<QPushButton *>(QStringLiteral("journal.capture.save")),
                       Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !model().state().knowledgeSheet; }, 10000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !model().state().knowledgeSheet; }));
     EXPECT_EQ(store().contents().files.size(), before + 1);
     bool found = false;
     for (const JournalEntryFile &file : store().contents().files) {
@@ -153,12 +150,12 @@ TEST_F(LibraryWorkspaceSheetsTest, QuickCaptureOffersTheWebClipperForAWebSource)
     ASSERT_TRUE(clip->isEnabled());
     QTest::mouseClick(clip, Qt::LeftButton);
     JournalWebClipper *clipper = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return (clipper = capture->findChild<JournalWebClipper *>()) != nullptr; }, 5000));
+    ASSERT_TRUE(brivalen::test::waitFor(
+        [&] { return (clipper = capture->findChild<JournalWebClipper *>()) != nullptr; }));
     EXPECT_TRUE(clipper->isVisible());
     clipper->reject();
     capture->reject();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !model().state().knowledgeSheet; }, 5000));
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return !model().state().knowledgeSheet; }));
 }
 
 TEST_F(LibraryWorkspaceSheetsTest, ASourceLinkOpensItsPreview)
@@ -175,9 +172,9 @@ TEST_F(LibraryWorkspaceSheetsTest, ASourceLinkOpensItsPreview)
         {{file, JournalSourceLink::Attachment{attachment, std::nullopt}}, QString()});
     auto *preview = presented<JournalSourcePreview>(Sheet::sourcePreview);
     ASSERT_NE(preview, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return preview->isLoaded(); }, 10000));
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return preview->isLoaded(); }));
     preview->reject();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !model().state().sourceLink; }, 5000));
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return !model().state().sourceLink; }));
 }
 
 // "Modifier la vue" in the composer edits the saved view of a note of several lines: saving it
@@ -196,18 +193,14 @@ TEST_F(LibraryWorkspaceSheetsTest, TheComposersSavedViewEditorKeepsTheWholeNote)
     ASSERT_NE(composer, nullptr);
 
     QToolButton *edit = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            edit =
-                composer->findChild<QToolButton *>(QStringLiteral("journal.knowledge.savedView"));
-            return edit && edit->isEnabled();
-        },
-        10000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        edit = composer->findChild<QToolButton *>(QStringLiteral("journal.knowledge.savedView"));
+        return edit && edit->isEnabled();
+    }));
     edit->click();
     JournalSavedViewEditor *editor = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return (editor = m_window->findChild<JournalSavedViewEditor *>()) != nullptr; },
-        5000));
+    ASSERT_TRUE(brivalen::test::waitFor(
+        [&] { return (editor = m_window->findChild<JournalSavedViewEditor *>()) != nullptr; }));
     // The title field holds the view's title alone; renaming it changes that line only.
     auto *title = editor->findChild<QLineEdit *>(QStringLiteral("journal.savedView.title"));
     EXPECT_EQ(title->text(), QStringLiteral("Vue de la mer"));
@@ -219,18 +212,16 @@ TEST_F(LibraryWorkspaceSheetsTest, TheComposersSavedViewEditorKeepsTheWholeNote)
     QTest::mouseClick(editor->findChild<QPushButton *>(QStringLiteral("journal.savedView.save")),
                       Qt::LeftButton);
     QPointer<JournalSavedViewEditor> closing(editor);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !closing || !closing->isVisible(); }, 5000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !closing || !closing->isVisible(); }));
     const QString renamed = QStringLiteral("## Tout sur la mer (vue)") + body;
     EXPECT_EQ(composer->model().text(), renamed);
 
     // What the composer writes holds the whole note with its new title and rule.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const JournalEntry saved = currentRevision(note.id);
-            return saved.knowledge && saved.knowledge->savedView &&
-                   saved.knowledge->savedView->query == QStringLiteral("mer salée");
-        },
-        20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        const JournalEntry saved = currentRevision(note.id);
+        return saved.knowledge && saved.knowledge->savedView &&
+               saved.knowledge->savedView->query == QStringLiteral("mer salée");
+    }));
     EXPECT_EQ(currentRevision(note.id).text.toUtf8(), renamed.toUtf8());
 }
 
@@ -251,13 +242,11 @@ TEST_F(LibraryWorkspaceSheetsTest, AStatusChangeBesideTheOpenNoteSaysWhyItIsRefu
     const JournalSummary summary = m_app->environment().searchNotes(QString()).constFirst();
     workspace->model().setStatus(JournalKnowledge::Status::done, summary);
     QMessageBox *alert = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            alert = workspace->findChild<QMessageBox *>(
-                QStringLiteral("journal.knowledge.workspace.statusFailed"));
-            return alert && alert->isVisible();
-        },
-        10000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        alert = workspace->findChild<QMessageBox *>(
+            QStringLiteral("journal.knowledge.workspace.statusFailed"));
+        return alert && alert->isVisible();
+    }));
     EXPECT_EQ(alert->text(), QStringLiteral("Le statut n’a pas pu être modifié."));
     EXPECT_NE(alert->windowTitle(), alert->text());
     EXPECT_EQ(alert->informativeText(),
@@ -265,7 +254,7 @@ TEST_F(LibraryWorkspaceSheetsTest, AStatusChangeBesideTheOpenNoteSaysWhyItIsRefu
                              "statut."));
     EXPECT_EQ(currentRevision(note.id).knowledge->status, JournalKnowledge::Status::inbox);
     alert->reject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !workspace->model().hasStatusFailed(); }, 5000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !workspace->model().hasStatusFailed(); }));
     EXPECT_FALSE(workspace->model().statusFailureReason());
 }
 
@@ -289,7 +278,7 @@ TEST_F(LibraryWorkspaceSheetsTest, TheEntryDetailShowsTheRelationsOfItsNote)
     detail.show();
     QSignalSpy loaded(&detail, &JournalEntryDetailView::loaded);
     detail.load();
-    ASSERT_TRUE(loaded.count() > 0 || loaded.wait(10000));
+    ASSERT_TRUE(loaded.count() > 0 || loaded.wait(brivalen::test::waitLimitMs));
     QWidget *relations = detail.findChild<QWidget *>(QStringLiteral("journal.knowledge.relations"));
     ASSERT_NE(relations, nullptr);
     EXPECT_TRUE(relations->isVisible());
@@ -318,12 +307,10 @@ TEST_F(LibraryWorkspaceSheetsTest, TheEntryDetailShowsTheRelationsOfItsNote)
 
     ASSERT_NE(targetRow, nullptr);
     targetRow->click();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const QList<JournalEntryFile> &path = model().state().journalPath;
-            return !path.isEmpty() && path.last().id == target.id;
-        },
-        5000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        const QList<JournalEntryFile> &path = model().state().journalPath;
+        return !path.isEmpty() && path.last().id == target.id;
+    }));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/foundation/FutureContinuation.h"
+#include "tests/support/TestWait.h"
 
 #include <QCoreApplication>
 #include <QPromise>
@@ -57,7 +58,7 @@ TEST(FutureContinuationTest, WorkEndingOnAnotherThreadContinuesOnTheContextsThre
     });
     worker.join();
     EXPECT_FALSE(result.has_value());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return result.has_value(); }));
     EXPECT_EQ(*result, 3);
     EXPECT_EQ(ranOn, QThread::currentThread());
 }

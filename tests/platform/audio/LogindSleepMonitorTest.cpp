@@ -1,4 +1,5 @@
 #include "platform/audio/LogindSleepMonitor.h"
+#include "tests/support/TestWait.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -110,10 +111,10 @@ TEST_F(LogindSleepMonitorTest, holdsADelayInhibitorWhileAskedAndAnnouncesTheSlee
     EXPECT_EQ(m_login.lastMode, QStringLiteral("delay"));
 
     prepareForSleep(true);
-    ASSERT_TRUE(sleeping.wait(3000));
+    ASSERT_TRUE(sleeping.wait(brivalen::test::waitLimitMs));
     EXPECT_FALSE(monitor.isInhibiting()) << "released so that the sleep goes on";
     prepareForSleep(false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_login.inhibits.load() == 2; }, 3000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return m_login.inhibits.load() == 2; }));
     EXPECT_TRUE(monitor.isInhibiting()) << "taken again after waking while still recording";
 
     monitor.setInhibiting(false);

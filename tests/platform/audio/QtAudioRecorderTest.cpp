@@ -2,6 +2,7 @@
 
 #include "tests/support/AudioTools.h"
 #include "tests/support/PulseAudioServer.h"
+#include "tests/support/TestWait.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -25,24 +26,24 @@ TEST(QtAudioRecorderTest, recordsTheDefaultInputIntoACafCaptureWithPauses)
         const QString capture = dir.filePath(QStringLiteral("capture%1.caf").arg(bits));
         QtAudioRecorder recorder;
         recorder.record(capture, bits);
-        for (int waited = 0; recorder.currentTime() == 0 && waited < 5000; waited += 50)
-            QTest::qWait(50);
-        ASSERT_GT(recorder.currentTime(), 0) << "the input delivers data";
+        ASSERT_TRUE(test::waitFor([&] { return recorder.currentTime() > 0; }))
+            << "the input delivers data";
         server.play(tone);
-        QTest::qWait(1200);
-        recorder.updateMeters();
-        EXPECT_GT(recorder.averagePower(), -30.0f) << "the tone is heard";
+        EXPECT_TRUE(test::waitFor([&] {
+            recorder.updateMeters();
+            return recorder.averagePower() > -30.0f;
+        })) << "the tone is heard";
         recorder.pause();
         const double atPause = recorder.currentTime();
+        // Time passes while paused; none of it may count, however long it is.
         QTest::qWait(700);
-        EXPECT_NEAR(recorder.currentTime(), atPause, 0.05) << "paused time does not count";
+        EXPECT_EQ(recorder.currentTime(), atPause) << "paused time does not count";
         recorder.resume();
-        QTest::qWait(800);
+        ASSERT_TRUE(test::waitFor([&] { return recorder.currentTime() > atPause + 0.5; }))
+            << "the recording goes on after a pause";
         const double recorded = recorder.currentTime();
         recorder.stop();
         server.waitForPlayback();
-        EXPECT_GT(recorded, 1.2);
-        EXPECT_LT(recorded, 2.6);
 
         const auto probe = test::probeAudio(capture);
         ASSERT_TRUE(probe.ok);

@@ -6,6 +6,7 @@
 #include "platform/shell/SingleInstance.h"
 #include "tests/support/KeyringSession.h"
 #include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TestWait.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -77,9 +78,9 @@ TEST(SingleInstance, ASecondStartForwardsItsRequest)
         role = other.start({QStringLiteral("brivalen"), QStringLiteral("--record")});
     }));
     second->start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return second->isFinished(); }, 10000));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return second->isFinished(); }));
     EXPECT_EQ(role, SingleInstance::Role::forwarded);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 1; }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return received.count() == 1; }));
     EXPECT_EQ(received.at(0).at(0).toStringList(),
               (QStringList{QStringLiteral("brivalen"), QStringLiteral("--record")}));
 }
@@ -126,13 +127,13 @@ TEST(DesktopScenePhaseSource, HiddenWindowsSessionLockAndSleepMeanBackground)
     window.show();
     window.requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return source.phase() == ScenePhase::active; }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return source.phase() == ScenePhase::active; }));
 
     window.showMinimized();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return source.phase() == ScenePhase::background; }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return source.phase() == ScenePhase::background; }));
     window.showNormal();
     window.requestActivate();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return source.phase() == ScenePhase::active; }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return source.phase() == ScenePhase::active; }));
 
     source.setSessionLocked(true);
     EXPECT_EQ(source.phase(), ScenePhase::background);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <utility>
+
+namespace brivalen::test {
+
+// How long a test waits for what it expects before it counts it as never coming. A busy machine
+// can hold a step back for tens of seconds; this is far beyond that and still well inside the time
+// each test process is given, so a test passes or fails on what happens, not on how fast.
+inline constexpr int waitLimitMs = 120000;
+
+// Runs the event loop until the condition holds; false if it never does.
+template <typename Condition> bool waitFor(Condition &&condition)
+{
+    return QTest::qWaitFor(std::forward<Condition>(condition), waitLimitMs);
+}
+
+// Waits for the spy's next signal; false if it never comes.
+inline bool waitForSignal(QSignalSpy &spy)
+{
+    return spy.wait(waitLimitMs);
+}
+
+} // namespace brivalen::test
