@@ -139,6 +139,10 @@ struct CalendarController::Private {
     // dropped rather than installed over it.
     quint64 reloadsAsked = 0;
     quint64 reloadInstalled = 0;
+    // Counts the changes made in memory (accounts, caches, queued writes). A reading of the files
+    // begun before one of them is older than what memory holds: it is made again rather than
+    // installed over the change.
+    quint64 changes = 0;
 
     explicit Private(CalendarController &controller)
         : q(controller)
@@ -237,6 +241,7 @@ struct CalendarController::Private {
     // Refresh.
     void runBody(std::function<void()> done);
     void nextAccount(std::shared_ptr<RefreshRun> run);
+    void read(std::shared_ptr<QPromise<void>> promise);
     void finishBody(std::shared_ptr<RefreshRun> run);
     void endBody(std::shared_ptr<RefreshRun> run);
     bool stale(quint64 runGeneration) const { return runGeneration != generation; }
@@ -347,6 +352,9 @@ CalendarController::CalendarController(AppEnvironment &environment,
     , m_private(std::make_unique<Private>(*this))
 {
     m_visibleMonth = m_calendar.startOfDay(m_environment.clock()->now());
+    for (auto changed : {&CalendarController::accountsChanged, &CalendarController::cachesChanged,
+                         &CalendarController::outboxChanged})
+        connect(this, changed, this, [this] { ++m_private->changes; });
     // The week starts on the day the application's language starts it, after a change too.
     connect(&AppLanguageState::shared(), &AppLanguageState::languageChanged, this, [this] {
         const int firstWeekday = weekStartOfAppLocale();
@@ -505,59 +513,81 @@ QString describe(const std::exception_ptr &error)
 
 QFuture<void> CalendarController::reload()
 {
-    const CalendarSettingsStore settings = m_private->settingsStore();
-    const CalendarCacheStore caches = m_private->cacheStore();
-    const CalendarOutboxStore outbox = m_private->outboxStore();
-    const quint64 generation = m_private->generation;
-    const quint64 ticket = ++m_private->reloadsAsked;
-    return QtConcurrent::run(&m_private->pool,
-                             [settings, caches, outbox] {
-                                 Loaded loaded;
-                                 try {
-                                     loaded.accounts = settings.load().accounts;
-                                 } catch (...) {
-                                     loaded.settingsError = describe(std::current_exception());
-                                 }
-                                 for (const CalendarAccount &account :
-                                      std::as_const(loaded.accounts))
-                                     loaded.caches.insert(account.id, caches.load(account.id));
-                                 try {
-                                     loaded.outbox = outbox.load();
-                                 } catch (...) {
-                                     loaded.outboxError = describe(std::current_exception());
-                                 }
-                                 return loaded;
-                             })
-        .then(this, [this, generation, ticket](const Loaded &loaded) {
-            if (m_private->stale(generation) || ticket < m_private->reloadInstalled)
-                return;
-            m_private->reloadInstalled = ticket;
-            m_accounts = loaded.accounts;
-            Q_EMIT accountsChanged();
-            m_caches = loaded.caches;
-            Q_EMIT cachesChanged();
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    m_private->read(promise);
+    return promise->future();
+}
+
+void CalendarController::Private::read(std::shared_ptr<QPromise<void>> promise)
+{
+    const CalendarSettingsStore settings = settingsStore();
+    const CalendarCacheStore caches = cacheStore();
+    const CalendarOutboxStore outbox = outboxStore();
+    const quint64 runGeneration = generation;
+    const quint64 ticket = ++reloadsAsked;
+    const quint64 changesBefore = changes;
+    const QFuture<Loaded> reading = QtConcurrent::run(&pool, [settings, caches, outbox] {
+        Loaded loaded;
+        try {
+            loaded.accounts = settings.load().accounts;
+        } catch (...) {
+            loaded.settingsError = describe(std::current_exception());
+        }
+        for (const CalendarAccount &account : std::as_const(loaded.accounts))
+            loaded.caches.insert(account.id, caches.load(account.id));
+        try {
+            loaded.outbox = outbox.load();
+        } catch (...) {
+            loaded.outboxError = describe(std::current_exception());
+        }
+        return loaded;
+    });
+    continueLater(
+        reading, &q, [this, promise, runGeneration, ticket, changesBefore](QFuture<Loaded> future) {
+            if (stale(runGeneration) || ticket < reloadInstalled)
+                return promise->finish();
+            // Something changed in memory, and was written, while the files were read: read them
+            // again, with that change in them.
+            if (changes != changesBefore)
+                return read(promise);
+            std::optional<Loaded> result;
+            try {
+                result = future.result();
+            } catch (...) {
+                return promise->finish();
+            }
+            const Loaded &loaded = *result;
+            reloadInstalled = ticket;
+            q.m_accounts = loaded.accounts;
+            Q_EMIT q.accountsChanged();
+            q.m_caches = loaded.caches;
+            Q_EMIT q.cachesChanged();
             if (loaded.settingsError) {
                 // Nothing is saved over the damaged file: it is moved aside first.
-                m_private->settingsDamaged = true;
-                assign(this, m_errorMessage,
+                settingsDamaged = true;
+                assign(&q, q.m_errorMessage,
                        std::optional<QString>(
-                           tr("Les comptes de calendrier n'ont pas pu être relus : %1")
+                           CalendarController::tr(
+                               "Les comptes de calendrier n'ont pas pu être relus : %1")
                                .arg(*loaded.settingsError)),
                        &CalendarController::errorMessageChanged);
             }
             if (loaded.outbox) {
-                m_private->setOutbox(*loaded.outbox);
+                setOutbox(*loaded.outbox);
             } else {
-                assign(this, m_errorMessage,
+                assign(&q, q.m_errorMessage,
                        std::optional<QString>(
-                           tr("Les modifications de calendrier en attente n'ont pas pu être "
-                              "relues : %1")
+                           CalendarController::tr(
+                               "Les modifications de calendrier en attente n'ont pas pu être "
+                               "relues : %1")
                                .arg(loaded.outboxError)),
                        &CalendarController::errorMessageChanged);
-                assign(this, m_outboxIsUnusable, true,
+                assign(&q, q.m_outboxIsUnusable, true,
                        &CalendarController::outboxIsUnusableChanged);
             }
-            recompute();
+            q.recompute();
+            promise->finish();
         });
 }
 

@@ -1,6 +1,7 @@
 #include "tests/app/calendar/CalendarControllerFixture.h"
 
 #include "core/caldav/CalendarCache.h"
+#include "core/caldav/CalendarOutbox.h"
 #include "core/caldav/CalendarSettings.h"
 #include "core/journal/JournalEntryStore.h"
 #include "tests/support/TestWait.h"
@@ -8,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QThread>
+
+#include <atomic>
 
 namespace brivalen {
 namespace {
@@ -107,6 +111,47 @@ TEST_F(CalendarControllerTest, DamagedSettingsAreReportedAndMovedAsideBeforeTheF
     EXPECT_EQ(kept.readAll(), "{\"schemaVersion\": 1, \"accounts\": [ {\"id\": 12 ");
     const CalendarSettings saved = CalendarSettingsStore(m_environment->layout()).load();
     EXPECT_EQ(saved.accounts.size(), 1);
+}
+
+// A reading of the files that ends after a change made meanwhile must not put the older state
+// back: the change would be gone from memory, and with the next save from the disk.
+TEST_F(CalendarControllerTest, ChangesMadeWhileTheFilesAreReadAreKept)
+{
+    const CalendarAccount work = addAccount({collection("/cal/work/")});
+    // The reading stops at the queue's file, the last it reads, until the changes are made.
+    QSemaphore atQueue;
+    QSemaphore goOn;
+    std::atomic<bool> armed = true;
+    QThread *const testThread = QThread::currentThread();
+    m_fileSystem->setObserver([&](const FaultInjectingFileSystem::Call &call) {
+        if (QThread::currentThread() != testThread &&
+            call.path.endsWith(QStringLiteral("calendar-outbox.json")) && armed.exchange(false)) {
+            atQueue.release();
+            goOn.acquire();
+        }
+    });
+    m_script->hold = Method::put;
+    const QFuture<void> reloaded = m_controller->reload();
+    atQueue.acquire();
+    const QString path = m_controller->create(eventDraft("Réunion", at(11, 9), at(11, 10)),
+                                              CalendarObject::Kind::event, work.id);
+    const CalendarAccount home = addAccount({collection("/cal/home/")});
+    goOn.release();
+    wait(reloaded);
+
+    QList<QUuid> accounts;
+    for (const CalendarAccount &account : m_controller->accounts())
+        accounts.append(account.id);
+    EXPECT_EQ(accounts, (QList<QUuid>{work.id, home.id}));
+    EXPECT_EQ(m_controller->pendingCount(), 1);
+    EXPECT_EQ(CalendarOutboxStore(m_environment->layout()).load().writes.size(), 1);
+    EXPECT_TRUE(m_controller->cachedObject(path, work.id).has_value());
+    EXPECT_EQ(onlyOccurrence().object.summary(), QStringLiteral("Réunion"));
+
+    m_script->arrived.acquire();
+    m_script->released.release();
+    waitForIdle();
+    m_fileSystem->setObserver({});
 }
 
 TEST_F(CalendarControllerTest, OutboxOfANewerSchemaRefusesEveryWrite)
