@@ -244,9 +244,10 @@ TEST_F(ComposeAppTest, ThePreviewOpensUnderTheDesktopScenePhase)
     eye->click();
     auto *preview = composer->findChild<JournalMarkdownView *>();
     ASSERT_TRUE(preview);
-    ASSERT_TRUE(brivalen::test::waitFor([&] { return preview->webContent()->loadCount() > 0; }));
+    // Listened to before the event loop runs again, so that the page cannot end unheard.
     QSignalSpy finished(preview->webContent()->page(), &QWebEnginePage::loadFinished);
-    ASSERT_TRUE(finished.count() > 0 || finished.wait(brivalen::test::waitLimitMs));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return preview->webContent()->loadCount() > 0; }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return finished.count() > 0; }));
     QTest::qWait(200);
     // Hidden and shown again, as when the user goes back to writing and to the preview.
     eye->click();

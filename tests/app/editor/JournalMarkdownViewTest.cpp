@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <limits>
 
@@ -97,14 +99,18 @@ protected:
     JournalMarkdownView *view() { return s_view; }
     QWebEnginePage *page() { return s_view->webContent()->page(); }
 
-    // Changes the view with `change` and waits for the page it loads.
+    // Changes the view with `change` and waits for the page it loads. A load that an earlier
+    // step began and that ends only now, cut short, reports a failure first: the change's own
+    // load is the one that ends well.
     template <typename Change> bool loads(Change change)
     {
         QSignalSpy finished(page(), &QWebEnginePage::loadFinished);
         change();
-        if (!finished.wait(loadTimeout))
-            return false;
-        return finished.first().first().toBool();
+        return brivalen::test::waitFor([&] {
+            return std::any_of(
+                finished.cbegin(), finished.cend(),
+                [](const QList<QVariant> &arguments) { return arguments.first().toBool(); });
+        });
     }
 
     // Runs a script in the application's own world (page scripts are off).
@@ -289,8 +295,7 @@ TEST_F(JournalMarkdownViewTest, RemoteImagesAreNeverRequestedBeforeTheUserAllows
     EXPECT_EQ(evaluate(QStringLiteral("document.images.length")).toInt(), 2);
     EXPECT_TRUE(s_interceptor->requested().isEmpty());
 
-    ASSERT_TRUE(loads([&] { QTest::mouseClick(view()->remoteImagesButton(), Qt::LeftButton); }) ||
-                true);
+    QTest::mouseClick(view()->remoteImagesButton(), Qt::LeftButton);
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return !s_interceptor->requested().isEmpty(); }, loadTimeout));
     EXPECT_FALSE(view()->remoteImagesButton()->isVisible());
