@@ -65,6 +65,10 @@ LibraryView::LibraryView(LibraryViewModel &model, Hosts hosts, QWidget *parent)
     layout->addWidget(m_toolbar);
     m_columns = new LibraryColumns(m_model.windowModel(), m_hosts.detail, this);
     layout->addWidget(m_columns, 1);
+    // Moving away from a memo whose recognised text waits asks before that text is lost.
+    m_model.setConfirmLeavingMemo([columns = QPointer<LibraryColumns>(m_columns)] {
+        return !columns || columns->confirmLeavingMemo();
+    });
     connect(m_columns->timeline(), &LibraryTimelineView::openSettingsRequested, &m_model,
             [this] { m_model.openSettings(SettingsPage::sync); });
     connect(m_columns->timeline(), &LibraryTimelineView::saveViewRequested, &m_model, [this] {
