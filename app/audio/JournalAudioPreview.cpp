@@ -4,6 +4,7 @@
 #include "app/audio/PlaybackController.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/FormattedDuration.h"
 #include "app/kit/SeekSlider.h"
 #include "app/kit/SymbolIcon.h"
@@ -65,13 +66,12 @@ JournalAudioPreview::JournalAudioPreview(JournalAudio audio, bool suspended,
 
     m_slider = new SeekSlider(this);
     m_slider->setObjectName(QStringLiteral("journal.audio.position"));
-    m_slider->setAccessibleName(tr("Position de lecture"));
     connect(m_slider, &SeekSlider::seekRequested, this,
             [this](int value) { m_player->seek(double(value) / sliderScale, m_audio.data); });
     layout->addWidget(m_slider);
     m_position = captionLabel(this);
     layout->addWidget(m_position);
-    m_error = new QLabel(tr("Lecture de l’audio impossible."), this);
+    m_error = new QLabel(this);
     m_error->setObjectName(QStringLiteral("journal.audio.error"));
     setJournalColor(m_error, QPalette::WindowText, JournalColor::warning);
     layout->addWidget(m_error);
@@ -79,7 +79,12 @@ JournalAudioPreview::JournalAudioPreview(JournalAudio audio, bool suspended,
     connect(m_player, &JournalClipPlayer::playingChanged, this, &JournalAudioPreview::update);
     connect(m_player, &JournalClipPlayer::positionChanged, this, &JournalAudioPreview::update);
     connect(m_player, &JournalClipPlayer::errorChanged, this, &JournalAudioPreview::update);
-    update();
+    // The texts set once follow the language in force, with the button and the times.
+    followLanguage(this, [this] {
+        m_slider->setAccessibleName(tr("Position de lecture"));
+        m_error->setText(tr("Lecture de l’audio impossible."));
+        update();
+    });
 }
 
 JournalAudioPreview::~JournalAudioPreview() = default;

@@ -3,6 +3,7 @@
 #include "app/audio/JournalAudioPreview.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/TextLabels.h"
 #include "app/services/AppLockController.h"
 #include "core/journal/JournalText.h"
@@ -38,7 +39,7 @@ JournalAudioTranscriptView::JournalAudioTranscriptView(JournalAudio audio, bool 
     m_review = new TranscriptReviewPanel(QStringLiteral("journal"),
                                          TranscriptReviewPanel::Arrangement::column, appLock, this);
     m_review->setEnabledForChanges(m_enabled);
-    m_editSaved = new QPushButton(tr("Modifier la transcription"));
+    m_editSaved = new QPushButton;
     m_editSaved->setObjectName(QStringLiteral("journal.transcript.edit"));
     connect(m_editSaved, &QPushButton::clicked, this, &JournalAudioTranscriptView::editSaved);
     m_review->addIdleControl(m_editSaved);
@@ -78,14 +79,17 @@ JournalAudioTranscriptView::JournalAudioTranscriptView(JournalAudio audio, bool 
     });
     layout->addWidget(m_review);
 
-    auto *note = new QLabel(tr("La transcription horodatée se fait sur l’appareil. Elle est "
-                               "protégée et synchronisée avec la note."),
-                            this);
+    auto *note = new QLabel(this);
     note->setWordWrap(true);
     applyJournalFont(note, AppTextStyle::caption);
     setJournalColor(note, QPalette::WindowText, JournalColor::secondaryText);
     layout->addWidget(note);
     updateView();
+    followLanguage(this, [this, note] {
+        m_editSaved->setText(tr("Modifier la transcription"));
+        note->setText(tr("La transcription horodatée se fait sur l’appareil. Elle est "
+                         "protégée et synchronisée avec la note."));
+    });
 }
 
 JournalAudioTranscriptView::~JournalAudioTranscriptView() = default;

@@ -1,13 +1,14 @@
 #include "app/compose/JournalAttachmentsSidebar.h"
 
-#include "app/kit/TextLabels.h"
 #include "app/audio/JournalAudioPreview.h"
 #include "app/compose/JournalKnowledgeTools.h"
 #include "app/compose/JournalPhotoStrip.h"
 #include "app/compose/JournalWrappingButton.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/kit/TextLabels.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -97,34 +98,39 @@ JournalAttachmentsSidebar::JournalAttachmentsSidebar(Services services, QWidget 
     auto *header = new QHBoxLayout;
     header->setContentsMargins(16, 16, 16, 16);
     header->setSpacing(8);
-    header->addWidget(styledLabel(tr("Pièces jointes"), AppTextStyle::headline, std::nullopt));
+    QLabel *title = styledLabel(QString(), AppTextStyle::headline, std::nullopt);
+    translate([title] { title->setText(tr("Pièces jointes")); });
+    header->addWidget(title);
     header->addStretch(1);
-    m_addButton = symbolButton(tr("Ajouter à cette entrée"), QStringLiteral("plus"));
+    m_addButton = symbolButton(QString(), QStringLiteral("plus"));
+    setTitleSource(m_addButton, staticMetaObject, QT_TR_NOOP("Ajouter à cette entrée"));
     m_addButton->setObjectName(QStringLiteral("journal.attachments.add"));
     m_addButton->setPopupMode(QToolButton::InstantPopup);
     m_addButton->setStyleSheet(
         QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
     m_addMenu = new QMenu(m_addButton);
     const Sheets &sheets = m_services.sheets;
-    addItem(m_addMenu, tr("Tableau blanc"), QStringLiteral("rectangle.on.rectangle"), sheets.board,
-            &JournalAttachmentsSidebar::boardRequested);
-    addItem(m_addMenu, tr("Lier une note"), QStringLiteral("link"), sheets.notePicker,
+    addItem(m_addMenu, QT_TR_NOOP("Tableau blanc"), QStringLiteral("rectangle.on.rectangle"),
+            sheets.board, &JournalAttachmentsSidebar::boardRequested);
+    addItem(m_addMenu, QT_TR_NOOP("Lier une note"), QStringLiteral("link"), sheets.notePicker,
             &JournalAttachmentsSidebar::linkNoteRequested);
-    addItem(m_addMenu, tr("Ajouter des fichiers…"), QStringLiteral("paperclip"), true,
+    addItem(m_addMenu, QT_TR_NOOP("Ajouter des fichiers…"), QStringLiteral("paperclip"), true,
             &JournalAttachmentsSidebar::filesRequested);
-    addItem(m_addMenu, tr("Ajouter des photos"), QStringLiteral("photo.on.rectangle"), true,
+    addItem(m_addMenu, QT_TR_NOOP("Ajouter des photos"), QStringLiteral("photo.on.rectangle"), true,
             &JournalAttachmentsSidebar::photoFilesRequested);
-    addItem(m_addMenu, tr("Prendre une photo"), QStringLiteral("camera"), sheets.camera,
+    addItem(m_addMenu, QT_TR_NOOP("Prendre une photo"), QStringLiteral("camera"), sheets.camera,
             &JournalAttachmentsSidebar::cameraRequested);
-    addItem(m_addMenu, tr("Ajouter un lieu"), QStringLiteral("location"), sheets.place,
+    addItem(m_addMenu, QT_TR_NOOP("Ajouter un lieu"), QStringLiteral("location"), sheets.place,
             &JournalAttachmentsSidebar::placeRequested);
-    addItem(m_addMenu, tr("Dictaphone"), QStringLiteral("waveform"), true,
+    addItem(m_addMenu, QT_TR_NOOP("Dictaphone"), QStringLiteral("waveform"), true,
             &JournalAttachmentsSidebar::audioRequested);
-    addItem(m_addMenu, tr("Ajouter une note manuscrite"), QStringLiteral("pencil.tip.crop.circle"),
-            sheets.handwriting, &JournalAttachmentsSidebar::handwritingRequested);
+    addItem(m_addMenu, QT_TR_NOOP("Ajouter une note manuscrite"),
+            QStringLiteral("pencil.tip.crop.circle"), sheets.handwriting,
+            &JournalAttachmentsSidebar::handwritingRequested);
     m_addButton->setMenu(m_addMenu);
     header->addWidget(m_addButton);
-    auto *close = symbolButton(tr("Fermer"), QStringLiteral("xmark"));
+    auto *close = symbolButton(QString(), QStringLiteral("xmark"));
+    setTitleSource(close, staticMetaObject, QT_TR_NOOP("Fermer"));
     close->setObjectName(QStringLiteral("journal.attachments.close"));
     close->setFixedSize(24, 24);
     connect(close, &QToolButton::clicked, this, &JournalAttachmentsSidebar::closeRequested);
@@ -152,16 +158,19 @@ JournalAttachmentsSidebar::JournalAttachmentsSidebar(Services services, QWidget 
     auto *prompt = new QVBoxLayout(m_prompt);
     prompt->setContentsMargins(0, 0, 0, 0);
     prompt->setSpacing(12);
-    prompt->addWidget(styledLabel(tr("Ajouter à cette entrée"), AppTextStyle::subheadline,
-                                  QFont::Medium, journalColor(JournalColor::secondaryText)));
-    prompt->addWidget(promptButton(tr("Ajouter des fichiers…"), QStringLiteral("paperclip"),
+    QLabel *promptTitle = styledLabel(QString(), AppTextStyle::subheadline, QFont::Medium,
+                                      journalColor(JournalColor::secondaryText));
+    translate([promptTitle] { promptTitle->setText(tr("Ajouter à cette entrée")); });
+    prompt->addWidget(promptTitle);
+    prompt->addWidget(promptButton(QT_TR_NOOP("Ajouter des fichiers…"), QStringLiteral("paperclip"),
                                    &JournalAttachmentsSidebar::filesRequested));
-    prompt->addWidget(promptButton(tr("Ajouter des photos"), QStringLiteral("photo.on.rectangle"),
+    prompt->addWidget(promptButton(QT_TR_NOOP("Ajouter des photos"),
+                                   QStringLiteral("photo.on.rectangle"),
                                    &JournalAttachmentsSidebar::photoFilesRequested));
-    prompt->addWidget(promptButton(tr("Dictaphone"), QStringLiteral("waveform"),
+    prompt->addWidget(promptButton(QT_TR_NOOP("Dictaphone"), QStringLiteral("waveform"),
                                    &JournalAttachmentsSidebar::audioRequested));
     if (sheets.handwriting) {
-        prompt->addWidget(promptButton(tr("Ajouter une note manuscrite"),
+        prompt->addWidget(promptButton(QT_TR_NOOP("Ajouter une note manuscrite"),
                                        QStringLiteral("pencil.tip.crop.circle"),
                                        &JournalAttachmentsSidebar::handwritingRequested));
     }
@@ -209,7 +218,7 @@ JournalAttachmentsSidebar::JournalAttachmentsSidebar(Services services, QWidget 
     m_audioSection = sidebarSection(m_audioLayout);
     m_audioSection->setObjectName(QStringLiteral("journal.audio"));
     m_audioLayout->addWidget(sectionHeader(
-        tr("Audio"), QStringLiteral("waveform"), tr("Retirer l’audio"),
+        QT_TR_NOOP("Audio"), QStringLiteral("waveform"), QT_TR_NOOP("Retirer l’audio"),
         QStringLiteral("journal.audio.remove"), &JournalAttachmentsSidebar::audioRemoveRequested));
     stack->addWidget(m_audioSection);
 
@@ -217,15 +226,19 @@ JournalAttachmentsSidebar::JournalAttachmentsSidebar(Services services, QWidget 
     QVBoxLayout *handwriting = nullptr;
     m_handwritingSection = sidebarSection(handwriting);
     m_handwritingSection->setObjectName(QStringLiteral("journal.handwriting"));
-    handwriting->addWidget(sectionHeader(tr("Note manuscrite"), {},
-                                         tr("Retirer la note manuscrite"), {},
+    handwriting->addWidget(sectionHeader(QT_TR_NOOP("Note manuscrite"), {},
+                                         QT_TR_NOOP("Retirer la note manuscrite"), {},
                                          &JournalAttachmentsSidebar::handwritingRemoveRequested));
     m_handwritingButton = new QPushButton;
     m_handwritingButton->setObjectName(QStringLiteral("journal.handwriting.preview"));
     m_handwritingButton->setFlat(true);
     m_handwritingButton->setMaximumHeight(180);
     m_handwritingButton->setMinimumHeight(80);
-    m_handwritingButton->setAccessibleName(tr("Note manuscrite"));
+    translate([this] {
+        m_handwritingButton->setAccessibleName(tr("Note manuscrite"));
+        if (m_handwritingLabel)
+            m_handwritingLabel->setText(tr("Note manuscrite"));
+    });
     new QVBoxLayout(m_handwritingButton);
     m_handwritingButton->layout()->setContentsMargins(0, 0, 0, 0);
     if (sheets.handwriting) {
@@ -239,7 +252,7 @@ JournalAttachmentsSidebar::JournalAttachmentsSidebar(Services services, QWidget 
     QVBoxLayout *place = nullptr;
     m_placeSection = sidebarSection(place);
     m_placeSection->setObjectName(QStringLiteral("journal.place"));
-    place->addWidget(sectionHeader(tr("Lieu"), {}, tr("Retirer le lieu"), {},
+    place->addWidget(sectionHeader(QT_TR_NOOP("Lieu"), {}, QT_TR_NOOP("Retirer le lieu"), {},
                                    &JournalAttachmentsSidebar::placeRemoveRequested));
     auto *placeButton = new JournalWrappingButton;
     m_placeButton = placeButton;
@@ -264,8 +277,10 @@ JournalAttachmentsSidebar::JournalAttachmentsSidebar(Services services, QWidget 
     bar->setMaximumWidth(60);
     bar->setMaximumHeight(6);
     progress->addWidget(bar);
-    progress->addWidget(styledLabel(tr("Préparation de la photo…"), AppTextStyle::callout,
-                                    std::nullopt, journalColor(JournalColor::secondaryText)));
+    QLabel *photoLabel = styledLabel(QString(), AppTextStyle::callout, std::nullopt,
+                                     journalColor(JournalColor::secondaryText));
+    translate([photoLabel] { photoLabel->setText(tr("Préparation de la photo…")); });
+    progress->addWidget(photoLabel);
     progress->addStretch(1);
     stack->addWidget(m_photoProgress);
 
@@ -273,39 +288,54 @@ JournalAttachmentsSidebar::JournalAttachmentsSidebar(Services services, QWidget 
     stack->addWidget(divider());
     m_organization = new JournalWrappingButton;
     m_organization->setObjectName(QStringLiteral("journal.organization"));
-    m_organization->setAccessibleName(tr("Tags et collections"));
+    translate([this] { m_organization->setAccessibleName(tr("Tags et collections")); });
     connect(m_organization, &QAbstractButton::clicked, this,
             &JournalAttachmentsSidebar::organizationRequested);
     stack->addWidget(m_organization);
     stack->addStretch(1);
 
     update(m_state, true);
+    // Whatever is set once above, the attached files' rows and the organisation line are made
+    // again in the language in force.
+    followLanguage(this, [this] {
+        retitle(this);
+        for (const std::function<void()> &apply : m_translations)
+            apply();
+        rebuildAttachments();
+        update(m_state, false);
+    });
 }
 
-QAction *JournalAttachmentsSidebar::addItem(QMenu *menu, const QString &title,
-                                            const QString &symbol, bool available,
+void JournalAttachmentsSidebar::translate(std::function<void()> apply)
+{
+    m_translations.push_back(std::move(apply));
+}
+
+QAction *JournalAttachmentsSidebar::addItem(QMenu *menu, const char *title, const QString &symbol,
+                                            bool available,
                                             void (JournalAttachmentsSidebar::*signal)())
 {
     if (!available)
         return nullptr;
-    QAction *action = menu->addAction(symbolIcon(symbol, QPalette::WindowText), title);
+    QAction *action = menu->addAction(symbolIcon(symbol, QPalette::WindowText), QString());
+    setTitleSource(action, staticMetaObject, title);
     connect(action, &QAction::triggered, this, signal);
     return action;
 }
 
 QAbstractButton *
-JournalAttachmentsSidebar::promptButton(const QString &title, const QString &symbol,
+JournalAttachmentsSidebar::promptButton(const char *title, const QString &symbol,
                                         void (JournalAttachmentsSidebar::*signal)())
 {
     auto *button = new JournalWrappingButton;
-    button->setTitle(title);
+    translate([button, title] { button->setTitle(tr(title)); });
     button->setSymbol(symbol, journalColor(JournalColor::accent));
     connect(button, &QAbstractButton::clicked, this, signal);
     return button;
 }
 
-QWidget *JournalAttachmentsSidebar::sectionHeader(const QString &title, const QString &symbol,
-                                                  const QString &removeText,
+QWidget *JournalAttachmentsSidebar::sectionHeader(const char *title, const QString &symbol,
+                                                  const char *removeText,
                                                   const QString &removeIdentifier,
                                                   void (JournalAttachmentsSidebar::*signal)())
 {
@@ -318,9 +348,12 @@ QWidget *JournalAttachmentsSidebar::sectionHeader(const QString &title, const QS
             symbolPixmap(symbol, 16, palette().color(QPalette::WindowText), devicePixelRatioF()));
         row->addWidget(icon);
     }
-    row->addWidget(styledLabel(title, AppTextStyle::subheadline, QFont::DemiBold));
+    QLabel *label = styledLabel(QString(), AppTextStyle::subheadline, QFont::DemiBold);
+    translate([label, title] { label->setText(tr(title)); });
+    row->addWidget(label);
     row->addStretch(1);
-    auto *remove = symbolButton(removeText, QStringLiteral("trash"));
+    auto *remove = symbolButton(QString(), QStringLiteral("trash"));
+    setTitleSource(remove, staticMetaObject, removeText);
     if (!removeIdentifier.isEmpty())
         remove->setObjectName(removeIdentifier);
     connect(remove, &QToolButton::clicked, this, signal);
@@ -441,9 +474,10 @@ void JournalAttachmentsSidebar::rebuildHandwriting()
     if (m_services.sheets.handwritingPreview)
         preview = m_services.sheets.handwritingPreview(*m_state.handwriting);
     if (!preview) {
-        preview = styledLabel(tr("Note manuscrite"), AppTextStyle::callout, std::nullopt,
-                              journalColor(JournalColor::secondaryText));
-        static_cast<QLabel *>(preview)->setAlignment(Qt::AlignCenter);
+        m_handwritingLabel = styledLabel(tr("Note manuscrite"), AppTextStyle::callout, std::nullopt,
+                                         journalColor(JournalColor::secondaryText));
+        m_handwritingLabel->setAlignment(Qt::AlignCenter);
+        preview = m_handwritingLabel;
     }
     preview->setAttribute(Qt::WA_TransparentForMouseEvents);
     layout->addWidget(preview);

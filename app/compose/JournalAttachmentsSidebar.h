@@ -14,7 +14,9 @@
 #include <QUuid>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 class QAbstractButton;
 class QLabel;
@@ -139,19 +141,23 @@ Q_SIGNALS:
                          const JournalAudio &audio);
 
 private:
-    QAction *addItem(QMenu *menu, const QString &title, const QString &symbol, bool available,
+    // Titles are French sources marked for translation; they follow the language in force.
+    QAction *addItem(QMenu *menu, const char *title, const QString &symbol, bool available,
                      void (JournalAttachmentsSidebar::*signal)());
-    QAbstractButton *promptButton(const QString &title, const QString &symbol,
+    QAbstractButton *promptButton(const char *title, const QString &symbol,
                                   void (JournalAttachmentsSidebar::*signal)());
-    QWidget *sectionHeader(const QString &title, const QString &symbol, const QString &removeText,
+    QWidget *sectionHeader(const char *title, const QString &symbol, const char *removeText,
                            const QString &removeIdentifier,
                            void (JournalAttachmentsSidebar::*signal)());
+    // Sets a text now and again at every change of language.
+    void translate(std::function<void()> apply);
     void update(const JournalSidebarState &previous, bool first);
     void rebuildAttachments();
     void rebuildAudio();
     void rebuildHandwriting();
 
     Services m_services;
+    std::vector<std::function<void()>> m_translations;
     JournalSidebarState m_state;
     QToolButton *m_addButton;
     QMenu *m_addMenu;
@@ -168,6 +174,7 @@ private:
     QPointer<JournalAudioTranscriptView> m_transcript;
     QWidget *m_handwritingSection;
     QPushButton *m_handwritingButton;
+    QPointer<QLabel> m_handwritingLabel;
     QWidget *m_placeSection;
     QAbstractButton *m_placeButton;
     QWidget *m_photoProgress;

@@ -2,6 +2,7 @@
 
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
 #include "core/knowledge/JournalWebPage.h"
@@ -86,7 +87,8 @@ JournalKnowledgeTools::JournalKnowledgeTools(Sheets sheets, OpenURL openURL, QWi
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(9);
     m_layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    rebuild();
+    // Its buttons and lines are made again in the language in force.
+    followLanguage(this, [this] { rebuild(); });
 }
 
 void JournalKnowledgeTools::setContent(const JournalKnowledgeToolsContent &content)
@@ -148,11 +150,10 @@ void JournalKnowledgeTools::rebuild()
         m_layout->addWidget(label);
     }
     if (m_content.relationsOf && m_sheets.relations) {
-        if (QWidget *relations =
-                m_sheets.relations(
-                    *m_content.relationsOf,
-                    [this](const QUuid &note) { Q_EMIT linkedNoteRequested(note); },
-                    [this](const MemoID &memo) { Q_EMIT linkedMemoRequested(memo); })) {
+        if (QWidget *relations = m_sheets.relations(
+                *m_content.relationsOf,
+                [this](const QUuid &note) { Q_EMIT linkedNoteRequested(note); },
+                [this](const MemoID &memo) { Q_EMIT linkedMemoRequested(memo); })) {
             relations->setObjectName(QStringLiteral("journal.knowledge.relations"));
             m_layout->addWidget(relations);
         }

@@ -2,6 +2,7 @@
 
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 
 #include <QBuffer>
@@ -33,10 +34,13 @@ JournalPhotoStrip::JournalPhotoStrip(QWidget *parent)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     icon.toImage().save(&buffer, "PNG");
-    m_title->setText(QStringLiteral("<img src=\"data:image/png;base64,%1\" width=16 height=16> %2")
-                         .arg(QString::fromLatin1(png.toBase64()), tr("Photos").toHtmlEscaped()));
     m_title->setFont(AppDisplay::shared().font(AppTextStyle::subheadline, QFont::DemiBold));
-    m_title->setAccessibleName(tr("Photos"));
+    followLanguage(this, [this, icon = QString::fromLatin1(png.toBase64())] {
+        m_title->setText(
+            QStringLiteral("<img src=\"data:image/png;base64,%1\" width=16 height=16> %2")
+                .arg(icon, tr("Photos").toHtmlEscaped()));
+        m_title->setAccessibleName(tr("Photos"));
+    });
 }
 
 std::pair<int, int> JournalPhotoStrip::gridMetrics(int width)

@@ -3,6 +3,7 @@
 #include "app/journal/JournalBrowsing.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 
 #include <QHBoxLayout>
@@ -49,7 +50,6 @@ JournalAgendaNavigation::JournalAgendaNavigation(QWidget *parent)
     initSymbolResources();
     initSymbolResources();
     setObjectName(QStringLiteral("journal.calendar.week"));
-    setAccessibleName(tr("Date du journal"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
 
     auto *layout = new QVBoxLayout(this);
@@ -61,7 +61,6 @@ JournalAgendaNavigation::JournalAgendaNavigation(QWidget *parent)
 
     m_chooser = new QPushButton(this);
     m_chooser->setObjectName(QStringLiteral("journal.calendar.choose"));
-    m_chooser->setAccessibleName(tr("Date du journal"));
     m_chooser->setLayoutDirection(Qt::RightToLeft); // the chevron after the month
     m_chooser->setMinimumHeight(28);
     m_chooser->setIconSize(QSize(10, 10));
@@ -72,7 +71,7 @@ JournalAgendaNavigation::JournalAgendaNavigation(QWidget *parent)
     connect(m_previous, &QToolButton::clicked, this, [this] { shift(-1); });
     m_next = agendaButton(QStringLiteral("journal.calendar.next"), this);
     connect(m_next, &QToolButton::clicked, this, [this] { shift(1); });
-    m_today = new QPushButton(tr("Aujourd’hui"), this);
+    m_today = new QPushButton(this);
     m_today->setObjectName(QStringLiteral("journal.calendar.today"));
     m_today->setMinimumHeight(28);
     applyJournalFont(m_today, AppTextStyle::subheadline);
@@ -115,7 +114,13 @@ JournalAgendaNavigation::JournalAgendaNavigation(QWidget *parent)
     connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, this,
             &JournalAgendaNavigation::updateView);
     arrangeControls();
-    updateView();
+    // Its texts, and the month and days the view writes, in the language in force.
+    followLanguage(this, [this] {
+        setAccessibleName(tr("Date du journal"));
+        m_chooser->setAccessibleName(tr("Date du journal"));
+        m_today->setText(tr("Aujourd’hui"));
+        updateView();
+    });
 }
 
 void JournalAgendaNavigation::setSelectedDay(const QDateTime &day)

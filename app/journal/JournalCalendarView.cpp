@@ -2,9 +2,9 @@
 
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/LocalizedDateText.h"
 #include "app/kit/TextLabels.h"
 #include "app/services/AppLanguageState.h"
-#include "core/foundation/SystemLocale.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -106,8 +106,8 @@ void JournalDayCell::setDay(const QDate &day, bool isSelected, bool isToday, boo
     m_locale = locale;
     setObjectName(QStringLiteral("journal.calendar.day.") + day.toString(Qt::ISODate));
     setAccessibleName(m_form == Form::strip
-                          ? locale.toString(day, QStringLiteral("dddd d MMMM yyyy"))
-                          : systemLocale().toString(day, QLocale::LongFormat));
+                          ? localizedDateText(day, QStringLiteral("yMMMMEEEEd"), locale)
+                          : locale.toString(day, QLocale::LongFormat));
     setAccessibleDescription(JournalDayMarkers::accessibilityDescription(hasEntry, hasEvent));
     setCheckable(true);
     setChecked(isSelected);

@@ -4,6 +4,8 @@
 #include "app/journal/JournalAgendaNavigation.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/FollowLanguage.h"
+#include "app/kit/LocalizedDateText.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/library/LibraryWindowModel.h"
 
@@ -90,9 +92,9 @@ LibraryAgendaHeader::LibraryAgendaHeader(LibraryWindowModel &window, QWidget *pa
 
     auto *shortcuts = new QHBoxLayout;
     shortcuts->setSpacing(16);
-    QToolButton *calendar = shortcut(tr("Calendrier"), QStringLiteral("calendar.day.timeline.left"),
+    QToolButton *calendar = shortcut(QString(), QStringLiteral("calendar.day.timeline.left"),
                                      QStringLiteral("journal.agenda.calendar"), this);
-    QToolButton *reminders = shortcut(tr("Rappels"), QStringLiteral("checklist"),
+    QToolButton *reminders = shortcut(QString(), QStringLiteral("checklist"),
                                       QStringLiteral("journal.agenda.reminders"), this);
     m_calendar = calendar;
     m_reminders = reminders;
@@ -115,8 +117,8 @@ LibraryAgendaHeader::LibraryAgendaHeader(LibraryWindowModel &window, QWidget *pa
     status->setSpacing(12);
     m_sync = shortcut(QString(), QStringLiteral("icloud"), QStringLiteral("journal.calendar.sync"),
                       this);
-    m_resume = shortcut(tr("Reprendre un brouillon"), QStringLiteral("pencil.line"),
-                        QStringLiteral("journal.resume"), this);
+    m_resume =
+        shortcut(QString(), QStringLiteral("pencil.line"), QStringLiteral("journal.resume"), this);
     for (QToolButton *button : {m_sync, m_resume})
         applyJournalFont(button, AppTextStyle::caption);
     status->addWidget(m_sync);
@@ -137,7 +139,15 @@ LibraryAgendaHeader::LibraryAgendaHeader(LibraryWindowModel &window, QWidget *pa
     connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this,
             &LibraryAgendaHeader::placeDayRow);
     restyle();
-    refresh();
+    followLanguage(this, [this] {
+        for (const auto &[button, title] :
+             {std::pair{m_calendar, tr("Calendrier")}, std::pair{m_reminders, tr("Rappels")},
+              std::pair{m_resume, tr("Reprendre un brouillon")}}) {
+            button->setText(title);
+            button->setAccessibleName(title);
+        }
+        refresh();
+    });
 }
 
 void LibraryAgendaHeader::restyle()
@@ -199,11 +209,15 @@ QSet<QDate> LibraryAgendaHeader::eventDays() const
 void LibraryAgendaHeader::refresh()
 {
     const LibraryWindowState &state = m_window.state();
+    // The window's calendar follows the language in force.
+    const LibraryCalendar &days = state.calendar;
+    if (m_navigation->calendar().locale != days.locale)
+        m_navigation->setCalendar({days.locale, days.locale.firstDayOfWeek(), days.timeZone});
     m_navigation->setSelectedDay(state.selectedDay);
     m_navigation->setShowsMonth(state.showMonthCalendar);
     m_navigation->setDays(state.journalDates(), eventDays());
     const QDate day = state.calendar.day(state.selectedDay);
-    m_date->setText(state.calendar.locale.toString(day, QStringLiteral("dddd d MMMM yyyy")));
+    m_date->setText(localizedDateText(day, QStringLiteral("yMMMMEEEEd"), state.calendar.locale));
     const bool exists = state.selectedDayEntry().has_value();
     m_dayPage->setText(exists ? tr("Ouvrir") : tr("Écrire"));
     m_dayPage->setIcon(

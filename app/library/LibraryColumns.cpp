@@ -149,8 +149,23 @@ void LibraryColumns::refresh()
     showDetail();
 }
 
+bool LibraryColumns::confirmLeavingMemo()
+{
+    auto *memo = qobject_cast<MemoDetailView *>(m_detailWidget);
+    if (!memo || !memo->isVisible() || !memo->hasUnusedTranscript())
+        return true;
+    m_holdingDetail = true;
+    const bool leave = MemoDetailView::confirmLosingTranscript(window());
+    m_holdingDetail = false;
+    return leave;
+}
+
 void LibraryColumns::showDetail()
 {
+    // The memo screen stays while the user is asked about its transcript; the answer shows the
+    // state that follows.
+    if (m_holdingDetail)
+        return;
     const LibraryWindowState &state = m_window.state();
     QString identity;
     std::function<QWidget *()> make;

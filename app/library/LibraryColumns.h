@@ -71,6 +71,9 @@ public:
     QWidget *detailColumn() const { return m_detail; }
     QWidget *detailWidget() const { return m_detailWidget; }
     QString detailIdentity() const { return m_detailIdentity; }
+    // Before the memo screen of the detail column goes: asks whether to lose a transcript that
+    // waits in it; true when none waits or the user agrees. The screen stays while it asks.
+    bool confirmLeavingMemo();
     // The title of the content column.
     QString navigationTitle() const;
 
@@ -108,6 +111,7 @@ private:
     // destroyed after this class's destructor) finds null here and calls nothing back.
     std::shared_ptr<LibraryColumns *> m_whole = std::make_shared<LibraryColumns *>(this);
     QString m_detailIdentity;
+    bool m_holdingDetail = false;
 };
 
 } // namespace brivalen

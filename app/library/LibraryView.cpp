@@ -30,6 +30,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QToolBar>
 #include <QToolButton>
@@ -65,6 +66,10 @@ LibraryView::LibraryView(LibraryViewModel &model, Hosts hosts, QWidget *parent)
     layout->addWidget(m_toolbar);
     m_columns = new LibraryColumns(m_model.windowModel(), m_hosts.detail, this);
     layout->addWidget(m_columns, 1);
+    // Moving away from a memo whose recognised text waits asks before that text is lost.
+    m_model.setConfirmLeavingMemo([columns = QPointer<LibraryColumns>(m_columns)] {
+        return !columns || columns->confirmLeavingMemo();
+    });
     connect(m_columns->timeline(), &LibraryTimelineView::openSettingsRequested, &m_model,
             [this] { m_model.openSettings(SettingsPage::sync); });
     connect(m_columns->timeline(), &LibraryTimelineView::saveViewRequested, &m_model, [this] {
@@ -392,6 +397,7 @@ void LibraryView::updateSheets()
                 closed.dialog = nullptr;
                 closed.dismiss(m_model);
             });
+            placeSheet(dialog);
             dialog->open();
         } else if (!set && slot.dialog) {
             QPointer<QDialog> dialog = slot.dialog;
@@ -405,6 +411,31 @@ void LibraryView::updateSheets()
     }
     for (const Sheet sheet : std::as_const(dismissed))
         m_sheets[sheet].dismiss(m_model);
+}
+
+void LibraryView::placeSheet(QDialog *dialog) const
+{
+    // A sheet centred on the whole window would stand over the sidebar's edge and its buttons:
+    // it is centred on the columns beside the sidebar instead, or starts at the sidebar's edge
+    // when it is wider than they are. It stays on the screen (or within its window, where that is
+    // wider) and never above the window.
+    const QWidget *window = this->window();
+    if (!window->isVisible())
+        return;
+    const QRect frame = window->frameGeometry();
+    QRect bounds = frame;
+    if (const QScreen *screen = window->screen())
+        bounds = bounds.united(screen->availableGeometry());
+    const QWidget *sidebar = m_columns->sidebar();
+    const int left = sidebar->isVisible() ? sidebar->mapToGlobal(QPoint(sidebar->width(), 0)).x() +
+                                                m_columns->splitter()->handleWidth()
+                                          : frame.left();
+    const QSize size = dialog->size().expandedTo(dialog->minimumSize());
+    int x = left + qMax(0, (frame.right() + 1 - left - size.width()) / 2);
+    x = qMax(bounds.left(), qMin(x, bounds.right() + 1 - size.width()));
+    int y = frame.top() + qMax(0, (frame.height() - size.height()) / 2);
+    y = qMax(frame.top(), qMin(y, bounds.bottom() + 1 - size.height()));
+    dialog->move(x, y);
 }
 
 void LibraryView::updateAlerts()

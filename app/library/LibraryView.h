@@ -100,6 +100,8 @@ private:
     void updateView();
     void updateNotice();
     void updateSheets();
+    // Places a sheet about to show over the columns beside the sidebar.
+    void placeSheet(QDialog *dialog) const;
     void updateAlerts();
     void placeNotice();
     void publishCommand();

@@ -163,7 +163,23 @@ void LibraryViewModel::update(const std::function<void(State &)> &change)
 {
     const State before = m_state;
     change(m_state);
+    if (m_confirmLeavingMemo && !m_askingToLeaveMemo && leavesMemo(before, m_state)) {
+        m_askingToLeaveMemo = true;
+        const bool leave = m_confirmLeavingMemo();
+        m_askingToLeaveMemo = false;
+        if (!leave)
+            m_state.keepNavigation(before);
+    }
     finishUpdate(before);
+}
+
+bool LibraryViewModel::leavesMemo(const State &before, const State &after) const
+{
+    const bool exists = m_model != nullptr;
+    if (before.calendarDestination || before.detailContent(exists) != DetailContent::memoDetail)
+        return false;
+    return after.calendarDestination || after.detailContent(exists) != DetailContent::memoDetail ||
+           after.openedMemo->metadata.id != before.openedMemo->metadata.id;
 }
 
 void LibraryViewModel::finishUpdate(const State &before)
@@ -404,14 +420,12 @@ std::optional<JournalWorkspaceCommand> LibraryViewModel::workspaceCommand()
     if (isLocked())
         return std::nullopt;
     QPointer<LibraryViewModel> self(this);
-    return JournalWorkspaceCommand{[self](AppCommands::Action action) {
-                                       if (self)
-                                           self->perform(action);
-                                   },
-                                   canCreate(),
-                                   [self](AppCommands::Action action) {
-                                       return self && self->offers(action);
-                                   }};
+    return JournalWorkspaceCommand{
+        [self](AppCommands::Action action) {
+            if (self)
+                self->perform(action);
+        },
+        canCreate(), [self](AppCommands::Action action) { return self && self->offers(action); }};
 }
 
 bool LibraryViewModel::offers(AppCommands::Action action) const

@@ -106,6 +106,12 @@ public:
     // The window's context.
     const State &state() const override { return m_state; }
     void update(const std::function<void(State &)> &change) override;
+    // Asked when a change of the state would take the memo screen away from the detail column;
+    // false keeps that screen, and the window's navigation as it was.
+    void setConfirmLeavingMemo(std::function<bool()> confirm)
+    {
+        m_confirmLeavingMemo = std::move(confirm);
+    }
     LibraryModel *model() const override { return m_model.get(); }
     AppEnvironment &environment() const override { return *m_services.environment; }
     Scheduler &scheduler() const override { return *m_services.scheduler; }
@@ -214,6 +220,8 @@ Q_SIGNALS:
 
 private:
     void finishUpdate(const State &before);
+    // Whether the detail column showed a memo in before and shows something else in after.
+    bool leavesMemo(const State &before, const State &after) const;
     // Announces a change of the library model: at once, or while it loads (its changes then
     // arrive one after another) once in the next turn of the event loop, or when the load ends.
     void announceLibraryChange();
@@ -231,6 +239,8 @@ private:
     int m_startCount = 0;
     int m_waitingForUnobstructed = 0;
     bool m_announcePending = false;
+    std::function<bool()> m_confirmLeavingMemo;
+    bool m_askingToLeaveMemo = false;
     LibraryPageActions *m_pageActions;
     LibraryPageDrops *m_drops;
     std::unique_ptr<LibraryKnowledgeNavigation> m_knowledgeNavigation;

@@ -831,6 +831,31 @@ void LibraryWindowState::startNewItem()
 
 // --- Detail column
 
+void LibraryWindowState::keepNavigation(const LibraryWindowState &earlier)
+{
+    workspaceSection = earlier.workspaceSection;
+    selectedFolders = earlier.selectedFolders;
+    journalPath = earlier.journalPath;
+    openedMemo = earlier.openedMemo;
+    calendarDestination = earlier.calendarDestination;
+    calendarDate = earlier.calendarDate;
+    calendarSelectedDay = earlier.calendarSelectedDay;
+    scope = earlier.scope;
+    period = earlier.period;
+    selectedNoteTag = earlier.selectedNoteTag;
+    selectedCollection = earlier.selectedCollection;
+    searching = earlier.searching;
+    selectedDay = earlier.selectedDay;
+    showJournalComposer = earlier.showJournalComposer;
+    editingDraft = earlier.editingDraft;
+    composingDocument = earlier.composingDocument;
+    composingDate = earlier.composingDate;
+    composingDraftID = earlier.composingDraftID;
+    composingDateSpecificDraft = earlier.composingDateSpecificDraft;
+    composingRecordAudio = earlier.composingRecordAudio;
+    composingPrompt = earlier.composingPrompt;
+}
+
 DetailContent LibraryWindowState::detailContent(bool modelExists) const
 {
     if (showJournalComposer)

@@ -117,6 +117,11 @@ struct LibraryWindowState {
 
     QDateTime now() const { return clock->now(); }
 
+    // Takes back what the user's navigation changed (section, folders, filters, search, the
+    // calendar, the composer and what the detail column shows) from an earlier state, keeping
+    // everything else.
+    void keepNavigation(const LibraryWindowState &earlier);
+
     // --- Journal reload: stores the summaries and computes the rhythm, anniversaries, overview
     // and, when none is shown yet, the question of the day.
     void applyJournalReload(const QList<JournalSummary> &summaries, const QStringList &fileNames,

@@ -782,11 +782,14 @@ bool MemoDetailView::confirmLeaving(QWidget *window)
     bool waiting = false;
     for (const MemoDetailView *view : window->findChildren<MemoDetailView *>())
         waiting = waiting || (view->isVisible() && view->hasUnusedTranscript());
-    if (!waiting)
-        return true;
+    return !waiting || confirmLosingTranscript(window);
+}
+
+bool MemoDetailView::confirmLosingTranscript(QWidget *parent)
+{
     QMessageBox question(QMessageBox::Warning, tr("Transcription non ajoutée"),
                          tr("Une transcription n’a pas été ajoutée à la note de son souvenir."),
-                         QMessageBox::NoButton, window);
+                         QMessageBox::NoButton, parent);
     question.setObjectName(QStringLiteral("memo.transcript.confirmLeaving"));
     question.setInformativeText(
         tr("Si vous continuez, le texte reconnu sera perdu. Pour le garder, annulez puis "

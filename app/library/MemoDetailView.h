@@ -92,6 +92,8 @@ public:
     // Before a window (or the application) closes: asks whether to lose the transcripts that wait
     // in its memo screens; true when none waits or the user agrees.
     static bool confirmLeaving(QWidget *window);
+    // Asks whether to lose a transcript that waits; true when the user agrees.
+    static bool confirmLosingTranscript(QWidget *parent);
 
     const QList<ConflictVersion> &conflictVersions() const { return m_conflictVersions; }
     bool didLoadFields() const { return m_didLoadFields; }

@@ -1,7 +1,7 @@
 #include "app/workspace/JournalKnowledgeEditor.h"
 
+#include "app/services/AppLanguageState.h"
 #include "app/workspace/JournalKnowledgeSheet.h"
-#include "core/foundation/SystemLocale.h"
 #include "core/foundation/WallClock.h"
 #include "core/knowledge/JournalKnowledgeForms.h"
 
@@ -146,8 +146,7 @@ void JournalKnowledgeEditor::updateView()
     m_reviewedLabel->setVisible(value.reviewedAt.has_value());
     m_reviewed->setVisible(value.reviewedAt.has_value());
     if (value.reviewedAt)
-        m_reviewed->setText(
-            JournalKnowledgeForms::abbreviatedDate(*value.reviewedAt, systemLocale()));
+        m_reviewed->setText(JournalKnowledgeForms::abbreviatedDate(*value.reviewedAt, appLocale()));
     m_save->setEnabled(m_model->sourceIsValid());
     m_updating = false;
 }

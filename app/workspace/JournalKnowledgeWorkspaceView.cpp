@@ -6,13 +6,13 @@
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
 #include "app/services/AppEnvironment.h"
+#include "app/services/AppLanguageState.h"
 #include "app/workspace/JournalKnowledgeRowDelegate.h"
 #include "app/workspace/JournalKnowledgeRowsModel.h"
 #include "app/workspace/JournalKnowledgeSheet.h"
 #include "app/workspace/JournalResearchView.h"
 #include "app/workspace/JournalSavedViewEditor.h"
 #include "app/workspace/JournalSourcePreview.h"
-#include "core/foundation/SystemLocale.h"
 #include "core/knowledge/JournalKnowledgeForms.h"
 #include "core/knowledge/JournalKnowledgeIndex.h"
 
@@ -71,7 +71,7 @@ QString workspaceDueText(const JournalSummary &note)
 {
     if (!note.knowledge || !note.knowledge->dueAt)
         return {};
-    return JournalKnowledgeForms::abbreviatedDate(*note.knowledge->dueAt, systemLocale());
+    return JournalKnowledgeForms::abbreviatedDate(*note.knowledge->dueAt, appLocale());
 }
 
 bool workspaceHasPosition(const JournalSourcePassage &passage)

@@ -1,7 +1,7 @@
 #include "app/workspace/JournalNotePickerModel.h"
 
 #include "app/services/AppEnvironment.h"
-#include "core/foundation/SystemLocale.h"
+#include "app/services/AppLanguageState.h"
 #include "core/knowledge/JournalKnowledgeForms.h"
 #include "core/notes/JournalTextFolding.h"
 
@@ -92,7 +92,7 @@ std::optional<QString> JournalNotePickerModel::detailLine(const JournalSummary &
                 return passage.label;
     if (!note.createdAt)
         return std::nullopt;
-    return JournalKnowledgeForms::abbreviatedDate(*note.createdAt, systemLocale());
+    return JournalKnowledgeForms::abbreviatedDate(*note.createdAt, appLocale());
 }
 
 } // namespace brivalen

@@ -1,4 +1,6 @@
 #include "app/audio/TranscriptReviewPanel.h"
+#include "app/library/LibraryColumns.h"
+#include "app/library/LibraryTimelineView.h"
 #include "app/library/MemoDetailView.h"
 #include "tests/app/library/LibraryAppFixture.h"
 #include "tests/core/vault/VaultFixtures.h"
@@ -6,6 +8,7 @@
 #include "tests/support/TestWait.h"
 
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -18,12 +21,17 @@ namespace {
 class MemoTranscriptAppTest : public test::LibraryAppFixture {
 protected:
     // Opens a memo in the window's detail column and puts a recognised text under review in it.
+    Memo insertMemo(int daysAgo, int number)
+    {
+        const QString audio = m_root.filePath(QStringLiteral("memo%1.m4a").arg(number));
+        test::writeFile(audio, QByteArray(1234, 'a'));
+        return m_app->environment().store().insert(
+            audio, test::sampleMetadata(QDateTime::currentDateTimeUtc().addDays(-daysAgo), number));
+    }
+
     MemoDetailView *memoWithTranscript(const QString &transcript)
     {
-        const QString audio = m_root.filePath(QStringLiteral("memo.m4a"));
-        test::writeFile(audio, QByteArray(1234, 'a'));
-        const Memo memo = m_app->environment().store().insert(
-            audio, test::sampleMetadata(QDateTime::currentDateTimeUtc().addDays(-1), 1));
+        const Memo memo = insertMemo(1, 1);
         model().model()->reload();
         model().openMemo(memo);
         MemoDetailView *detail = nullptr;
@@ -49,6 +57,30 @@ protected:
                     candidate->click();
             }
         });
+    }
+
+    // The timeline's row of a memo.
+    QModelIndex memoRow(const MemoID &id)
+    {
+        const LibraryTimelineModel &rows = view().columns()->timeline()->listModel();
+        for (qsizetype row = 0; row < rows.rows().size(); ++row) {
+            const std::optional<TimelineItem> &item = rows.rows().at(row).item;
+            if (item && !item->isWritten() && item->memo().metadata.id == id)
+                return rows.index(int(row));
+        }
+        return {};
+    }
+
+    // The memo screen and its transcript are still there, and the window still shows that memo.
+    void expectStill(MemoDetailView *detail, const Memo &memo)
+    {
+        EXPECT_FALSE(m_asked.isEmpty());
+        m_asked.clear();
+        EXPECT_EQ(view().columns()->detailWidget(), detail);
+        ASSERT_TRUE(model().state().openedMemo);
+        EXPECT_EQ(model().state().openedMemo->metadata.id, memo.metadata.id);
+        EXPECT_FALSE(model().state().calendarDestination);
+        EXPECT_TRUE(detail->hasUnusedTranscript());
     }
 
     QString m_asked;
@@ -92,6 +124,60 @@ TEST_F(MemoTranscriptAppTest, AgreeingToLoseTheTranscriptClosesTheWindow)
     answerWith(QStringLiteral("Perdre la transcription"));
     EXPECT_TRUE(m_window->close());
     EXPECT_FALSE(m_asked.isEmpty());
+}
+
+// Moving the selection away from a memo whose transcript was not added to its note asks first,
+// whether another memo is clicked in the list, another section chosen in the sidebar or the
+// sidebar's selection moved with the keyboard; "Annuler" keeps the memo and its text on screen.
+TEST_F(MemoTranscriptAppTest, MovingAwayFromTheMemoAsksBeforeItsTranscriptIsLost)
+{
+    const Memo other = insertMemo(3, 2);
+    MemoDetailView *detail = memoWithTranscript(QStringLiteral("hello world"));
+    ASSERT_TRUE(detail);
+    const Memo memo = *model().state().openedMemo;
+    QListView *list = view().columns()->timeline()->list();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return memoRow(other.metadata.id).isValid(); }));
+
+    // Another memo of the list.
+    list->scrollTo(memoRow(other.metadata.id));
+    QCoreApplication::processEvents();
+    answerWith(QStringLiteral("Annuler"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(memoRow(other.metadata.id)).center());
+    QCoreApplication::processEvents();
+    expectStill(detail, memo);
+
+    // Another section of the sidebar.
+    answerWith(QStringLiteral("Annuler"));
+    clickSidebar(SidebarItem::calendar());
+    QCoreApplication::processEvents();
+    expectStill(detail, memo);
+
+    // The keyboard's command for a new entry.
+    QApplication::setActiveWindow(m_window);
+    list->setFocus();
+    answerWith(QStringLiteral("Annuler"));
+    QTest::keyClick(list, Qt::Key_N, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    expectStill(detail, memo);
+    EXPECT_FALSE(model().state().showJournalComposer);
+
+    // Agreed, the other memo shows.
+    answerWith(QStringLiteral("Perdre la transcription"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(memoRow(other.metadata.id)).center());
+    EXPECT_FALSE(m_asked.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        auto *shown = qobject_cast<MemoDetailView *>(view().columns()->detailWidget());
+        return shown && shown != detail && model().state().openedMemo &&
+               model().state().openedMemo->metadata.id == other.metadata.id;
+    }));
+
+    // Without a waiting transcript, nothing is asked.
+    m_asked.clear();
+    clickSidebar(SidebarItem::calendar());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model().state().calendarDestination.has_value(); }));
+    EXPECT_TRUE(m_asked.isEmpty());
 }
 
 } // namespace

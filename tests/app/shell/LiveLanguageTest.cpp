@@ -1,9 +1,12 @@
+#include "app/compose/JournalAttachmentsSidebar.h"
 #include "app/compose/JournalComposeView.h"
 #include "app/library/LibraryColumns.h"
 #include "app/library/LibraryKnowledgeNavigation.h"
 #include "app/services/AppLanguageState.h"
 #include "app/shell/BrivalenApp.h"
 #include "app/shell/MainWindow.h"
+#include "app/workspace/JournalKnowledgeRowDelegate.h"
+#include "app/workspace/JournalKnowledgeRowsModel.h"
 #include "app/workspace/JournalKnowledgeWorkspaceView.h"
 #include "tests/app/library/LibraryAppFixture.h"
 #include "tests/support/TestWait.h"
@@ -17,8 +20,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QTranslator>
 
@@ -42,6 +47,11 @@ void collectRows(const QAbstractItemView *view, const QModelIndex &parent, QStri
         const QString spoken = index.data(Qt::AccessibleTextRole).toString();
         if (!spoken.isEmpty() && spoken != shown)
             texts << where + QStringLiteral("spoken: ") + spoken;
+        // The lines under a workspace row's title (its status, its due date).
+        if (qobject_cast<const JournalKnowledgeRowsModel *>(model))
+            for (const QString &detail :
+                 index.data(JournalKnowledgeRowDelegate::detailRole).toStringList())
+                texts << where + QStringLiteral("detail: ") + detail;
         if (model->hasChildren(index))
             collectRows(view, index, texts, where);
     }
@@ -58,15 +68,17 @@ void collectMenu(const QList<QAction *> &actions, QStringList &texts)
     }
 }
 
-QStringList visibleTexts(QWidget *window)
+// Every text a person sees in a window, or in one part of it.
+QStringList visibleTexts(QWidget *root)
 {
+    QWidget *window = root->window();
     QStringList texts{QStringLiteral("window: ") + window->windowTitle()};
     const auto add = [&](const QWidget *widget, const QString &text) {
         if (!text.trimmed().isEmpty())
             texts << QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char('(') +
                          widget->objectName() + QStringLiteral("): ") + text;
     };
-    for (QWidget *widget : window->findChildren<QWidget *>()) {
+    for (QWidget *widget : root->findChildren<QWidget *>()) {
         if (!widget->isVisible() || widget->window() != window)
             continue;
         add(widget, widget->toolTip());
@@ -154,6 +166,7 @@ protected:
         fields.text = QStringLiteral("Réparer le vélo\nLa chaîne saute.");
         JournalKnowledge knowledge;
         knowledge.status = JournalKnowledge::Status::inbox;
+        knowledge.dueAt = m_app->environment().clock()->now().addDays(3);
         fields.knowledge = knowledge;
         m_note = store().createEntry(fields);
         QCoreApplication::installTranslator(&m_untranslated);
@@ -161,8 +174,8 @@ protected:
     ~LiveLanguageTest() override { QCoreApplication::removeTranslator(&m_untranslated); }
 
     // The library window on the calendar, its sidebar beside it, and the settings window on the
-    // display page; then the home list with the note open in the composer beside it, and the
-    // workspace over the window.
+    // display page; then the home list with the note open in the composer beside it, its
+    // attachments beside the text, and the workspace over the window.
     void openViews()
     {
         clickSidebar(SidebarItem::calendar());
@@ -192,9 +205,9 @@ protected:
             return composer && composer->model().draftReady() &&
                    composer->model().currentRevision().has_value();
         }));
-        // The text alone, whatever width the window's layout gives the column.
         QCoreApplication::sendPostedEvents();
-        composer->model().setShowsAttachmentSidebar(false);
+        composer->model().setShowsAttachmentSidebar(true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return attachments() && attachments()->isVisible(); }));
         model().knowledgeNavigation().presentKnowledgeSheet(
             LibraryViewState::KnowledgeSheet::workspace);
         ASSERT_TRUE(brivalen::test::waitFor([&] {
@@ -204,21 +217,38 @@ protected:
         ASSERT_TRUE(workspace());
     }
 
+    JournalComposeView *composer()
+    {
+        return qobject_cast<JournalComposeView *>(view().columns()->detailWidget());
+    }
+
+    JournalAttachmentsSidebar *attachments()
+    {
+        JournalComposeView *view = composer();
+        return view ? view->findChild<JournalAttachmentsSidebar *>() : nullptr;
+    }
+
     JournalKnowledgeWorkspaceView *workspace()
     {
         return qobject_cast<JournalKnowledgeWorkspaceView *>(
             view().presentedSheet(LibraryView::Sheet::knowledge));
     }
 
-    // The texts of the library window on the calendar, then on the home list, and of the
-    // settings window.
+    // The texts of the workspace, of the composer's attachments, of the library window on the
+    // home list, on the agenda and on the calendar, and of the settings window.
     QList<QStringList> texts()
     {
         QList<QStringList> all;
         all << visibleTexts(workspace());
-        all << visibleTexts(m_window);
+        all << visibleTexts(attachments());
         workspace()->reject();
+        // The text alone, whatever width the window's layout gives the column.
+        composer()->model().setShowsAttachmentSidebar(false);
         QCoreApplication::processEvents();
+        all << visibleTexts(m_window);
+        clickSidebar(SidebarItem::agenda());
+        QCoreApplication::processEvents();
+        all << visibleTexts(m_window);
         clickSidebar(SidebarItem::calendar());
         QTest::qWait(50);
         all << visibleTexts(m_window);
@@ -278,13 +308,19 @@ TEST_F(LiveLanguageTest, EveryOpenViewShowsTheChosenLanguageAsAtAFreshStart)
         openViews();
         const QList<QStringList> fresh = texts();
         m_untranslated.recording = false;
-        const char *names[] = {"workspace", "library window on the home list with the composer",
-                               "library window on the calendar", "settings window"};
+        const char *names[] = {"workspace",
+                               "attachments of the note",
+                               "library window on the home list with the composer",
+                               "library window on the agenda",
+                               "library window on the calendar",
+                               "settings window"};
         // Every text the application showed in English was translated.
         QStringList missing = m_untranslated.missing.values();
         missing.sort();
         EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();
-        for (int i = 0; i < 4; ++i)
+        ASSERT_EQ(live.size(), std::size(names));
+        ASSERT_EQ(fresh.size(), std::size(names));
+        for (int i = 0; i < int(std::size(names)); ++i)
             EXPECT_EQ(differences(live[i], fresh[i]), QString())
                 << names[i] << "\n"
                 << differences(live[i], fresh[i]).toStdString();
@@ -351,6 +387,77 @@ TEST_F(LiveLanguageTest, EnglishLeavesNoTextUntranslated)
     QStringList missing = m_untranslated.missing.values();
     missing.sort();
     EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();
+}
+
+// The agenda's day and the workspace's due dates are written as the language in force writes its
+// dates, whatever the system's own language.
+TEST_F(LiveLanguageTest, DatesAreWrittenAsTheLanguageWritesThem)
+{
+    const QDateTime now = m_app->environment().clock()->now();
+    const QDate today = now.toLocalTime().date();
+    const QDate due = now.addDays(3).toLocalTime().date();
+    struct Case {
+        QString language;
+        QLocale locale;
+        QString day;
+        QString due;
+    };
+    const Case cases[] = {
+        {QStringLiteral("en"), QLocale(QLocale::English, QLocale::UnitedStates),
+         QStringLiteral("dddd, MMMM d, yyyy"), QStringLiteral("MMM d, yyyy")},
+        {QStringLiteral("fr"), QLocale(QLocale::French, QLocale::France),
+         QStringLiteral("dddd d MMMM yyyy"), QStringLiteral("d MMM yyyy")},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.language.toStdString());
+        restart(test.language);
+        clickSidebar(SidebarItem::agenda());
+        QCoreApplication::processEvents();
+        auto *day = m_window->findChild<QLabel *>(QStringLiteral("journal.calendar.selected_date"));
+        ASSERT_TRUE(day);
+        EXPECT_EQ(day->text(), test.locale.toString(today, test.day));
+
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return m_app->environment().searchNotes(QString()).size() == 1; }));
+        model().knowledgeNavigation().presentKnowledgeSheet(
+            LibraryViewState::KnowledgeSheet::workspace);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return workspace() && workspace()->isVisible(); }));
+        auto *list =
+            workspace()->findChild<QListView *>(QStringLiteral("journal.knowledge.workspace.list"));
+        ASSERT_TRUE(list);
+        QStringList details;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            for (int row = 0; row < list->model()->rowCount(); ++row) {
+                const QModelIndex index = list->model()->index(row, 0);
+                if (index.data().toString() == QStringLiteral("Réparer le vélo"))
+                    details = index.data(JournalKnowledgeRowDelegate::detailRole).toStringList();
+            }
+            return !details.isEmpty();
+        })) << visibleTexts(workspace()).join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(details.contains(test.locale.toString(due, test.due)))
+            << details.join(QStringLiteral(" | ")).toStdString();
+        workspace()->reject();
+    }
+}
+
+// The same on a system whose own language is French: the test above, run by a process of its own
+// (the system's language is read once, when a process starts).
+TEST_F(LiveLanguageTest, DatesFollowTheApplicationsLanguageOnAFrenchSystem)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LC_ALL", "LC_TIME", "LC_MESSAGES", "LANG"})
+        environment.insert(QString::fromLatin1(name), QStringLiteral("fr_FR.UTF-8"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--gtest_filter=LiveLanguageTest.DatesAreWrittenAsTheLanguageWritesThem")});
+    ASSERT_TRUE(child.waitForFinished(-1));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
 }
 
 } // namespace
