@@ -2,6 +2,7 @@
 #include "app/library/LibrarySidebarView.h"
 #include "app/services/AppSettings.h"
 #include "tests/app/library/LibraryAppFixture.h"
+#include "tests/support/TestWait.h"
 
 #include <QDialog>
 #include <QSplitter>
@@ -68,7 +69,7 @@ TEST_P(LibrarySheetPlacementAppTest, SheetsLeaveTheSidebarWhole)
         ASSERT_TRUE(sidebar.contains(plus));
         model().update(test.show);
         QDialog *sheet = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
+        ASSERT_TRUE(brivalen::test::waitFor([&] {
             sheet = view().presentedSheet(test.sheet);
             return sheet && sheet->isVisible();
         }));
@@ -90,7 +91,7 @@ TEST_P(LibrarySheetPlacementAppTest, SheetsLeaveTheSidebarWhole)
         EXPECT_GE(covered.top(), m_window->frameGeometry().top());
 
         sheet->reject();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !view().presentedSheet(test.sheet); }));
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return !view().presentedSheet(test.sheet); }));
     }
 }
 

@@ -136,7 +136,7 @@ TEST_F(MemoTranscriptAppTest, MovingAwayFromTheMemoAsksBeforeItsTranscriptIsLost
     ASSERT_TRUE(detail);
     const Memo memo = *model().state().openedMemo;
     QListView *list = view().columns()->timeline()->list();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return memoRow(other.metadata.id).isValid(); }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return memoRow(other.metadata.id).isValid(); }));
 
     // Another memo of the list.
     list->scrollTo(memoRow(other.metadata.id));
@@ -167,7 +167,7 @@ TEST_F(MemoTranscriptAppTest, MovingAwayFromTheMemoAsksBeforeItsTranscriptIsLost
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualRect(memoRow(other.metadata.id)).center());
     EXPECT_FALSE(m_asked.isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
         auto *shown = qobject_cast<MemoDetailView *>(view().columns()->detailWidget());
         return shown && shown != detail && model().state().openedMemo &&
                model().state().openedMemo->metadata.id == other.metadata.id;
@@ -176,7 +176,8 @@ TEST_F(MemoTranscriptAppTest, MovingAwayFromTheMemoAsksBeforeItsTranscriptIsLost
     // Without a waiting transcript, nothing is asked.
     m_asked.clear();
     clickSidebar(SidebarItem::calendar());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model().state().calendarDestination.has_value(); }));
+    ASSERT_TRUE(
+        brivalen::test::waitFor([&] { return model().state().calendarDestination.has_value(); }));
     EXPECT_TRUE(m_asked.isEmpty());
 }
 

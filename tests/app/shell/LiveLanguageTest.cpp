@@ -207,7 +207,8 @@ protected:
         }));
         QCoreApplication::sendPostedEvents();
         composer->model().setShowsAttachmentSidebar(true);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return attachments() && attachments()->isVisible(); }));
+        ASSERT_TRUE(
+            brivalen::test::waitFor([&] { return attachments() && attachments()->isVisible(); }));
         model().knowledgeNavigation().presentKnowledgeSheet(
             LibraryViewState::KnowledgeSheet::workspace);
         ASSERT_TRUE(brivalen::test::waitFor([&] {
@@ -417,16 +418,17 @@ TEST_F(LiveLanguageTest, DatesAreWrittenAsTheLanguageWritesThem)
         ASSERT_TRUE(day);
         EXPECT_EQ(day->text(), test.locale.toString(today, test.day));
 
-        ASSERT_TRUE(QTest::qWaitFor(
+        ASSERT_TRUE(brivalen::test::waitFor(
             [&] { return m_app->environment().searchNotes(QString()).size() == 1; }));
         model().knowledgeNavigation().presentKnowledgeSheet(
             LibraryViewState::KnowledgeSheet::workspace);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return workspace() && workspace()->isVisible(); }));
+        ASSERT_TRUE(
+            brivalen::test::waitFor([&] { return workspace() && workspace()->isVisible(); }));
         auto *list =
             workspace()->findChild<QListView *>(QStringLiteral("journal.knowledge.workspace.list"));
         ASSERT_TRUE(list);
         QStringList details;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
+        ASSERT_TRUE(brivalen::test::waitFor([&] {
             for (int row = 0; row < list->model()->rowCount(); ++row) {
                 const QModelIndex index = list->model()->index(row, 0);
                 if (index.data().toString() == QStringLiteral("Réparer le vélo"))
