@@ -16,12 +16,25 @@ namespace brivalen {
 
 namespace {
 
+// The memo sheet over the workspace: closing it (its button, Escape, the window's close) asks
+// before a recognised text that waits in it is lost.
+class MemoSheet final : public QDialog {
+public:
+    using QDialog::QDialog;
+
+    void reject() override
+    {
+        if (MemoDetailView::confirmLeaving(this))
+            QDialog::reject();
+    }
+};
+
 QDialog *buildMemoSheet(MemoDetailView::Services services, LibraryViewModel &model, QWidget *parent)
 {
     LibraryModel *library = model.model();
     if (!library || !model.state().openedKnowledgeMemo)
         return nullptr;
-    auto *dialog = new QDialog(parent);
+    auto *dialog = new MemoSheet(parent);
     dialog->setObjectName(QStringLiteral("journal.knowledge.memo"));
     dialog->setWindowTitle(QCoreApplication::translate("LibraryView", "Mémo vocal"));
     dialog->setWindowModality(Qt::WindowModal);
@@ -46,9 +59,10 @@ QDialog *buildMemoSheet(MemoDetailView::Services services, LibraryViewModel &mod
     auto *detail =
         new MemoDetailView(*model.state().openedKnowledgeMemo, *library, services, dialog);
     layout->addWidget(detail, 1);
-    const auto dismiss = [&model] { model.knowledgeNavigation().memoSheetDismissed(); };
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &model, dismiss);
-    QObject::connect(detail, &MemoDetailView::dismissRequested, &model, dismiss);
+    // The sheet's own closing tells the window, which then lets the memo go.
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    QObject::connect(detail, &MemoDetailView::dismissRequested, &model,
+                     [&model] { model.knowledgeNavigation().memoSheetDismissed(); });
     return dialog;
 }
 

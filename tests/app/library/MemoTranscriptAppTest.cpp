@@ -1,5 +1,6 @@
 #include "app/audio/TranscriptReviewPanel.h"
 #include "app/library/LibraryColumns.h"
+#include "app/library/LibraryKnowledgeNavigation.h"
 #include "app/library/LibraryTimelineView.h"
 #include "app/library/MemoDetailView.h"
 #include "tests/app/library/LibraryAppFixture.h"
@@ -7,6 +8,7 @@
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestWait.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
@@ -124,6 +126,44 @@ TEST_F(MemoTranscriptAppTest, AgreeingToLoseTheTranscriptClosesTheWindow)
     answerWith(QStringLiteral("Perdre la transcription"));
     EXPECT_TRUE(m_window->close());
     EXPECT_FALSE(m_asked.isEmpty());
+}
+
+// The memo sheet opened from a note's link asks the same before it closes with a waiting text.
+TEST_F(MemoTranscriptAppTest, TheMemoSheetAsksBeforeItClosesWithAnUnusedTranscript)
+{
+    const Memo memo = insertMemo(1, 1);
+    model().model()->reload();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !model().model()->memos().isEmpty(); }));
+    model().knowledgeNavigation().openLinkedMemo(memo.metadata.id.rawValue());
+    QDialog *sheet = nullptr;
+    MemoDetailView *detail = nullptr;
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        sheet = m_window->findChild<QDialog *>(QStringLiteral("journal.knowledge.memo"));
+        detail = sheet ? sheet->findChild<MemoDetailView *>() : nullptr;
+        return detail && detail->isVisible();
+    }));
+    detail->transcription()->review(QStringLiteral("hello world"));
+    auto *close = sheet->findChild<QPushButton *>(QStringLiteral("journal.knowledge.memo.close"));
+    ASSERT_TRUE(close);
+
+    answerWith(QStringLiteral("Annuler"));
+    close->click();
+    EXPECT_FALSE(m_asked.isEmpty());
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_TRUE(detail->hasUnusedTranscript());
+    EXPECT_TRUE(model().state().openedKnowledgeMemo);
+
+    m_asked.clear();
+    answerWith(QStringLiteral("Annuler"));
+    QTest::keyClick(sheet, Qt::Key_Escape);
+    EXPECT_FALSE(m_asked.isEmpty());
+    EXPECT_TRUE(sheet->isVisible());
+
+    m_asked.clear();
+    answerWith(QStringLiteral("Perdre la transcription"));
+    close->click();
+    EXPECT_FALSE(m_asked.isEmpty());
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return !model().state().openedKnowledgeMemo; }));
 }
 
 // Moving the selection away from a memo whose transcript was not added to its note asks first,
