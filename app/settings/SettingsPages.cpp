@@ -157,7 +157,10 @@ QComboBox *makePicker(const QString &objectName)
     auto *picker = new SettingsPicker;
     picker->setObjectName(objectName);
     applyJournalFont(picker, AppTextStyle::body);
-    picker->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // As wide as its widest choice, measured when first shown and at each new font. Not
+    // AdjustToContents: that resizes the picker to its full width on a timer after its choices
+    // are added, outside the page's layout, cutting it at the page's edge when the timer comes.
+    picker->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
     picker->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     return picker;
 }
