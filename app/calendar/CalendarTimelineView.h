@@ -126,6 +126,7 @@ private:
     QList<CalendarDayColumnItem *> m_columns;
     QList<CalendarEventChipItem *> m_bannerChips;
     double m_columnWidth = 125;
+    double m_hourColumn = 48;
     bool m_rebuildPending = false;
     // Eight o'clock is kept a quarter down the grid until the user scrolls; a new period
     // brings it back.
