@@ -98,6 +98,19 @@ QRect wrappedText(const QFontMetrics &metrics, const QString &text, const QRect 
     return metrics.boundingRect(QRect(0, 0, std::max(1, field.width() - 2), 10000),
                                 Qt::TextWordWrap, text);
 }
+// The height of a control a line tall, grown by the lines its text takes wrapped in the field.
+int heightWrappedIn(const QFontMetrics &metrics, const QString &text, const QRect &field,
+                    int single)
+{
+    if (fitsOnOneLine(metrics, text, field))
+        return single;
+    return single + wrappedText(metrics, text, field).height() - metrics.height();
+}
+void drawWrapped(QPainter &painter, const QRect &field, const QString &text)
+{
+    painter.drawText(field.adjusted(2, 0, 0, 0),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
+}
 
 // A picker is as wide as its choices where there is room, and never narrower than its current
 // choice where the page has the room for it: where the two do not fit beside the label, the row
@@ -119,11 +132,8 @@ public:
     int heightForWidth(int width) const override
     {
         const int single = QComboBox::sizeHint().height();
-        const QRect field = choiceRect(QRect(0, 0, width, single));
-        if (fitsOnOneLine(fontMetrics(), currentText(), field))
-            return single;
-        return single + wrappedText(fontMetrics(), currentText(), field).height() -
-               fontMetrics().height();
+        return heightWrappedIn(fontMetrics(), currentText(), choiceRect(QRect(0, 0, width, single)),
+                               single);
     }
 
     QSize minimumSizeHint() const override
@@ -155,8 +165,7 @@ protected:
         initStyleOption(&option);
         option.currentText.clear();
         painter.drawComplexControl(QStyle::CC_ComboBox, option);
-        painter.drawText(field.adjusted(2, 0, 0, 0),
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, currentText());
+        drawWrapped(painter, field, currentText());
     }
 
 private:
@@ -183,10 +192,8 @@ public:
     int heightForWidth(int width) const override
     {
         const int single = QPushButton::sizeHint().height();
-        const QRect field = titleRect(QRect(0, 0, width, single));
-        if (fitsOnOneLine(fontMetrics(), text(), field))
-            return single;
-        return single + wrappedText(fontMetrics(), text(), field).height() - fontMetrics().height();
+        return heightWrappedIn(fontMetrics(), text(), titleRect(QRect(0, 0, width, single)),
+                               single);
     }
     QSize minimumSizeHint() const override
     {
@@ -226,8 +233,7 @@ protected:
         }
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                        QPalette::ButtonText));
-        painter.drawText(field.adjusted(2, 0, 0, 0),
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
+        drawWrapped(painter, field, text());
     }
 
 private:
