@@ -13,15 +13,16 @@ double hourColumnWidth(const QFont &labelFont)
     return std::max(hourLabelWidth, std::ceil(label) + 8);
 }
 
-double contentWidth(double availableWidth, qsizetype dayCount, double hourColumn)
+double contentWidth(double availableWidth, qsizetype dayCount, double hourColumn,
+                    double minimumColumn)
 {
-    return std::max(availableWidth - outerInset,
-                    double(dayCount) * minimumColumnWidth + hourColumn);
+    return std::max(availableWidth - outerInset, double(dayCount) * minimumColumn + hourColumn);
 }
 
-double dayColumnWidth(double availableWidth, qsizetype dayCount, double hourColumn)
+double dayColumnWidth(double availableWidth, qsizetype dayCount, double hourColumn,
+                      double minimumColumn)
 {
-    return (contentWidth(availableWidth, dayCount, hourColumn) - hourColumn) /
+    return (contentWidth(availableWidth, dayCount, hourColumn, minimumColumn) - hourColumn) /
            double(std::max<qsizetype>(dayCount, 1));
 }
 

@@ -35,9 +35,11 @@ double hourColumnWidth(const QFont &labelFont);
 
 // The width of the grid for an available width and a number of days: the available width less
 // the inset, but never less than the days at their minimum width beside the hour labels.
-double contentWidth(double availableWidth, qsizetype dayCount, double hourColumn = hourLabelWidth);
-double dayColumnWidth(double availableWidth, qsizetype dayCount,
-                      double hourColumn = hourLabelWidth);
+// A larger text size may ask for a wider minimum so that the day titles stay whole.
+double contentWidth(double availableWidth, qsizetype dayCount, double hourColumn = hourLabelWidth,
+                    double minimumColumn = minimumColumnWidth);
+double dayColumnWidth(double availableWidth, qsizetype dayCount, double hourColumn = hourLabelWidth,
+                      double minimumColumn = minimumColumnWidth);
 
 // Minutes since the start of the day holding `day` (seconds dropped), from 0 to 1,440.
 double minuteOfDay(const QDateTime &moment, const QDateTime &day,

@@ -459,8 +459,9 @@ void CalendarTimelineView::rebuild()
         CalendarViewport::days(m_model.visibleInterval(), m_model.calendar());
     const double available = std::max(m_view->viewport()->width(), 1) + G::outerInset;
     m_hourColumn = G::hourColumnWidth(AppDisplay::shared().font(AppTextStyle::caption2));
-    m_columnWidth = G::dayColumnWidth(available, days.size(), m_hourColumn);
-    const double width = G::contentWidth(available, days.size(), m_hourColumn);
+    m_minimumColumn = minimumColumnFor(days);
+    m_columnWidth = G::dayColumnWidth(available, days.size(), m_hourColumn, m_minimumColumn);
+    const double width = G::contentWidth(available, days.size(), m_hourColumn, m_minimumColumn);
 
     m_scene->addItem(new HourLabelsItem(m_hourColumn));
     for (qsizetype i = 0; i < days.size(); ++i) {
@@ -477,6 +478,28 @@ void CalendarTimelineView::rebuild()
         scrollToMorning();
 }
 
+QFont CalendarTimelineView::titleFont(const QDateTime &day) const
+{
+    return AppDisplay::shared().font(
+        AppTextStyle::subheadline,
+        m_model.calendar().isSameDay(day, m_model.now()) ? QFont::Bold : QFont::Normal);
+}
+
+// The narrowest day column in which every day's title is whole on its two lines: the minimum
+// column width, wider at the larger text sizes.
+double CalendarTimelineView::minimumColumnFor(const QList<QDateTime> &days) const
+{
+    double minimum = G::minimumColumnWidth;
+    for (const QDateTime &day : days) {
+        const QString title = CalendarOccurrenceText::dateText(day, "EEEdMMM", m_model.calendar());
+        const QFont font = titleFont(day);
+        while (minimum < 400 &&
+               lineLimitedLines(title, font, int(minimum) - 4, 2).join(QLatin1Char(' ')) != title)
+            minimum += 5;
+    }
+    return minimum;
+}
+
 void CalendarTimelineView::buildHeader(const QList<QDateTime> &days)
 {
     const GregorianCalendar &calendar = m_model.calendar();
@@ -484,10 +507,6 @@ void CalendarTimelineView::buildHeader(const QList<QDateTime> &days)
     const double w = m_columnWidth;
     double y = 0;
     // A day's title wider than its column takes a second line; the row grows for it.
-    const auto titleFont = [&](const QDateTime &day) {
-        return display.font(AppTextStyle::subheadline,
-                            calendar.isSameDay(day, m_model.now()) ? QFont::Bold : QFont::Normal);
-    };
     double titleHeight = G::dayTitleHeight;
     for (const QDateTime &day : days) {
         const QFont font = titleFont(day);
