@@ -1,18 +1,28 @@
 #include "app/calendar/CalendarTimelineGeometry.h"
 
+#include <QFontMetricsF>
+
 #include <algorithm>
+#include <cmath>
 
 namespace brivalen::CalendarTimelineGeometry {
 
-double contentWidth(double availableWidth, qsizetype dayCount)
+double hourColumnWidth(const QFont &labelFont)
 {
-    return std::max(availableWidth - outerInset,
-                    double(dayCount) * minimumColumnWidth + hourLabelWidth);
+    const double label = QFontMetricsF(labelFont).horizontalAdvance(QStringLiteral("00:00"));
+    return std::max(hourLabelWidth, std::ceil(label) + 8);
 }
 
-double dayColumnWidth(double availableWidth, qsizetype dayCount)
+double contentWidth(double availableWidth, qsizetype dayCount, double hourColumn,
+                    double minimumColumn)
 {
-    return (contentWidth(availableWidth, dayCount) - hourLabelWidth) /
+    return std::max(availableWidth - outerInset, double(dayCount) * minimumColumn + hourColumn);
+}
+
+double dayColumnWidth(double availableWidth, qsizetype dayCount, double hourColumn,
+                      double minimumColumn)
+{
+    return (contentWidth(availableWidth, dayCount, hourColumn, minimumColumn) - hourColumn) /
            double(std::max<qsizetype>(dayCount, 1));
 }
 

@@ -4,6 +4,7 @@
 #include "core/calendar/CalendarOccurrence.h"
 #include "core/calendar/GregorianCalendar.h"
 
+#include <QFont>
 #include <QList>
 #include <QPointF>
 #include <QRectF>
@@ -15,9 +16,11 @@ namespace CalendarTimelineGeometry {
 
 constexpr double dayHeight = 1440;
 constexpr double hourRowHeight = 60;
+// The hour column at the system's text size; it widens for larger hour labels.
 constexpr double hourLabelWidth = 48;
 constexpr double outerInset = 16;
-constexpr double minimumColumnWidth = 125;
+// Narrow enough for a week to show whole beside the sidebar at the window's first size.
+constexpr double minimumColumnWidth = 110;
 constexpr double dayTitleHeight = 44;
 constexpr double chipInset = 3;
 constexpr double chipGap = 2;
@@ -26,10 +29,17 @@ constexpr double minimumChipHeight = 18;
 constexpr double bannerChipHeight = 26;
 constexpr int bannerChipLimit = 3;
 
+// The hour column for hour labels in this font: 48 wide, wider where "00:00" needs more than the
+// 40 points a label has at that width.
+double hourColumnWidth(const QFont &labelFont);
+
 // The width of the grid for an available width and a number of days: the available width less
 // the inset, but never less than the days at their minimum width beside the hour labels.
-double contentWidth(double availableWidth, qsizetype dayCount);
-double dayColumnWidth(double availableWidth, qsizetype dayCount);
+// A larger text size may ask for a wider minimum so that the day titles stay whole.
+double contentWidth(double availableWidth, qsizetype dayCount, double hourColumn = hourLabelWidth,
+                    double minimumColumn = minimumColumnWidth);
+double dayColumnWidth(double availableWidth, qsizetype dayCount, double hourColumn = hourLabelWidth,
+                      double minimumColumn = minimumColumnWidth);
 
 // Minutes since the start of the day holding `day` (seconds dropped), from 0 to 1,440.
 double minuteOfDay(const QDateTime &moment, const QDateTime &day,

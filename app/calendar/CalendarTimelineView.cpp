@@ -53,41 +53,42 @@ QColor accentColor(double alpha = 1)
     return colour;
 }
 
-// The 24 hour labels left of the day columns.
+// The 24 hour labels left of the day columns, in the caption font of the text size in force; the
+// column is as wide as they need (hourColumnWidth).
 class HourLabelsItem : public QGraphicsItem {
 public:
-    QRectF boundingRect() const override { return {0, 0, G::hourLabelWidth, G::dayHeight}; }
+    explicit HourLabelsItem(double width)
+        : m_width(width)
+    {
+    }
+    QRectF boundingRect() const override { return {0, 0, m_width, G::dayHeight}; }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
     {
-        // The column keeps its width: at the largest text sizes the labels shrink to fit it
-        // whole rather than lose their first digit.
-        QFont font = AppDisplay::shared().font(AppTextStyle::caption2);
-        while (QFontMetricsF(font).horizontalAdvance(QStringLiteral("00:00")) > 44 - 4 &&
-               font.pointSizeF() > 6)
-            font.setPointSizeF(font.pointSizeF() - 0.5);
-        painter->setFont(font);
+        painter->setFont(AppDisplay::shared().font(AppTextStyle::caption2));
         painter->setPen(journalColor(JournalColor::secondaryText, AppDisplay::shared().traits()));
         for (int hour = 0; hour < 24; ++hour) {
-            const QRectF row(G::hourLabelWidth - 44, hour * G::hourRowHeight, 44 - 4,
-                             G::hourRowHeight);
+            const QRectF row(2, hour * G::hourRowHeight, m_width - 6, G::hourRowHeight);
             painter->drawText(row, Qt::AlignRight | Qt::AlignTop,
                               QString::asprintf("%02d:00", hour));
         }
     }
+
+private:
+    double m_width;
 };
 
-// The label of a banner row.
 // The label of a banner row, wrapped into the hour column's width.
 class BannerLabelItem : public QGraphicsItem {
 public:
-    explicit BannerLabelItem(const QString &text)
-        : m_font(fittedFont(text))
-        , m_lines(CalendarEventChipItem::wrappedLines(text, m_font, G::hourLabelWidth - 4, 0))
+    BannerLabelItem(const QString &text, double width)
+        : m_width(width)
+        , m_font(fittedFont(text, width))
+        , m_lines(CalendarEventChipItem::wrappedLines(text, m_font, width - 4, 0))
     {
     }
 
     // The caption font, made smaller until no word is cut in the column's width.
-    static QFont fittedFont(const QString &text)
+    static QFont fittedFont(const QString &text, double columnWidth)
     {
         QFont font = AppDisplay::shared().font(AppTextStyle::caption2);
         const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
@@ -97,15 +98,14 @@ public:
                 width = std::max(width, QFontMetricsF(candidate).horizontalAdvance(word));
             return width;
         };
-        while (widest(font) > G::hourLabelWidth - 4 && font.pointSizeF() > 7)
+        while (widest(font) > columnWidth - 4 && font.pointSizeF() > 7)
             font.setPointSizeF(font.pointSizeF() - 0.5);
         return font;
     }
 
     QRectF boundingRect() const override
     {
-        return {0, 0, G::hourLabelWidth,
-                double(m_lines.size()) * QFontMetricsF(m_font).lineSpacing()};
+        return {0, 0, m_width, double(m_lines.size()) * QFontMetricsF(m_font).lineSpacing()};
     }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
     {
@@ -113,11 +113,12 @@ public:
         painter->setPen(journalColor(JournalColor::secondaryText, AppDisplay::shared().traits()));
         const double line = QFontMetricsF(m_font).lineSpacing();
         for (qsizetype i = 0; i < m_lines.size(); ++i)
-            painter->drawText(QRectF(2, double(i) * line, G::hourLabelWidth - 4, line),
+            painter->drawText(QRectF(2, double(i) * line, m_width - 4, line),
                               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_lines[i]);
     }
 
 private:
+    double m_width;
     QFont m_font;
     QStringList m_lines;
 };
@@ -404,6 +405,12 @@ CalendarTimelineView::CalendarTimelineView(CalendarOverviewModel &model, QWidget
                 journalColor(JournalColor::backdrop, AppDisplay::shared().traits()));
         scheduleRebuild();
     });
+    // The hour labels, the day titles and the banner labels take the text size in force, the
+    // hour column its width for them, by the time the choice returns.
+    connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this, [this] {
+        m_rebuildPending = true;
+        rebuildWhenIdle();
+    });
     // Day titles and banner labels are drawn in the language in force.
     connect(&AppLanguageState::shared(), &AppLanguageState::languageChanged, this,
             &CalendarTimelineView::scheduleRebuild);
@@ -451,13 +458,15 @@ void CalendarTimelineView::rebuild()
     const QList<QDateTime> days =
         CalendarViewport::days(m_model.visibleInterval(), m_model.calendar());
     const double available = std::max(m_view->viewport()->width(), 1) + G::outerInset;
-    m_columnWidth = G::dayColumnWidth(available, days.size());
-    const double width = G::contentWidth(available, days.size());
+    m_hourColumn = G::hourColumnWidth(AppDisplay::shared().font(AppTextStyle::caption2));
+    m_minimumColumn = minimumColumnFor(days);
+    m_columnWidth = G::dayColumnWidth(available, days.size(), m_hourColumn, m_minimumColumn);
+    const double width = G::contentWidth(available, days.size(), m_hourColumn, m_minimumColumn);
 
-    m_scene->addItem(new HourLabelsItem);
+    m_scene->addItem(new HourLabelsItem(m_hourColumn));
     for (qsizetype i = 0; i < days.size(); ++i) {
         auto *column = new CalendarDayColumnItem(m_model, days.at(i), m_columnWidth);
-        column->setPos(G::hourLabelWidth + double(i) * m_columnWidth, 0);
+        column->setPos(m_hourColumn + double(i) * m_columnWidth, 0);
         m_scene->addItem(column);
         m_columns.append(column);
     }
@@ -469,6 +478,28 @@ void CalendarTimelineView::rebuild()
         scrollToMorning();
 }
 
+QFont CalendarTimelineView::titleFont(const QDateTime &day) const
+{
+    return AppDisplay::shared().font(
+        AppTextStyle::subheadline,
+        m_model.calendar().isSameDay(day, m_model.now()) ? QFont::Bold : QFont::Normal);
+}
+
+// The narrowest day column in which every day's title is whole on its two lines: the minimum
+// column width, wider at the larger text sizes.
+double CalendarTimelineView::minimumColumnFor(const QList<QDateTime> &days) const
+{
+    double minimum = G::minimumColumnWidth;
+    for (const QDateTime &day : days) {
+        const QString title = CalendarOccurrenceText::dateText(day, "EEEdMMM", m_model.calendar());
+        const QFont font = titleFont(day);
+        while (minimum < 400 &&
+               lineLimitedLines(title, font, int(minimum) - 4, 2).join(QLatin1Char(' ')) != title)
+            minimum += 5;
+    }
+    return minimum;
+}
+
 void CalendarTimelineView::buildHeader(const QList<QDateTime> &days)
 {
     const GregorianCalendar &calendar = m_model.calendar();
@@ -476,10 +507,6 @@ void CalendarTimelineView::buildHeader(const QList<QDateTime> &days)
     const double w = m_columnWidth;
     double y = 0;
     // A day's title wider than its column takes a second line; the row grows for it.
-    const auto titleFont = [&](const QDateTime &day) {
-        return display.font(AppTextStyle::subheadline,
-                            calendar.isSameDay(day, m_model.now()) ? QFont::Bold : QFont::Normal);
-    };
     double titleHeight = G::dayTitleHeight;
     for (const QDateTime &day : days) {
         const QFont font = titleFont(day);
@@ -487,15 +514,14 @@ void CalendarTimelineView::buildHeader(const QList<QDateTime> &days)
             lineLimitedLines(CalendarOccurrenceText::dateText(day, "EEEdMMM", calendar), font,
                              int(w) - 4, 2)
                 .size();
-        titleHeight =
-            std::max(titleHeight, double(lines) * QFontMetricsF(font).lineSpacing() + 12);
+        titleHeight = std::max(titleHeight, double(lines) * QFontMetricsF(font).lineSpacing() + 12);
     }
     for (qsizetype i = 0; i < days.size(); ++i) {
         const QDateTime day = days.at(i);
         const QFont font = titleFont(day);
         auto *title = new CalendarTextButtonItem(
             CalendarOccurrenceText::dateText(day, "EEEdMMM", calendar), font,
-            QRectF(G::hourLabelWidth + double(i) * w + 2, 0, w - 4, titleHeight), Qt::AlignCenter,
+            QRectF(m_hourColumn + double(i) * w + 2, 0, w - 4, titleHeight), Qt::AlignCenter,
             [this, day] {
                 m_model.workspace().setDate(day);
                 m_model.workspace().setSelectedDay(day);
@@ -520,8 +546,8 @@ void CalendarTimelineView::buildHeader(const QList<QDateTime> &days)
         }
         if (!any)
             continue;
-        auto *label =
-            new BannerLabelItem(allDay ? tr("Toute la journée") : tr("Sur plusieurs jours"));
+        auto *label = new BannerLabelItem(
+            allDay ? tr("Toute la journée") : tr("Sur plusieurs jours"), m_hourColumn);
         label->setPos(0, y + 4);
         m_headerScene->addItem(label);
         double rowHeight = label->boundingRect().height() + 4;
@@ -536,7 +562,7 @@ void CalendarTimelineView::buildHeader(const QList<QDateTime> &days)
                     CalendarEventChipItem::look(m_model, occurrence, true, false,
                                                 G::isLastDay(occurrence, days.at(i), calendar)));
                 chip->setRect(QRectF(0, 0, w - 6, G::bannerChipHeight));
-                chip->setPos(G::hourLabelWidth + double(i) * w + 3, cellY);
+                chip->setPos(m_hourColumn + double(i) * w + 3, cellY);
                 chip->setData(0, cellY);
                 m_headerScene->addItem(chip);
                 m_bannerChips.append(chip);
@@ -546,8 +572,8 @@ void CalendarTimelineView::buildHeader(const QList<QDateTime> &days)
                 const QDateTime day = days.at(i);
                 auto *more = new CalendarTextButtonItem(
                     tr("+ %1").arg(list.size() - 3), display.font(AppTextStyle::caption2),
-                    QRectF(G::hourLabelWidth + double(i) * w + 3, cellY, w - 6, 16),
-                    Qt::AlignCenter, [this, day] { m_model.selectDay(day, false); });
+                    QRectF(m_hourColumn + double(i) * w + 3, cellY, w - 6, 16), Qt::AlignCenter,
+                    [this, day] { m_model.selectDay(day, false); });
                 more->setObjectName(QStringLiteral("calendar.timeline.more"));
                 m_headerScene->addItem(more);
                 cellY += 16 + 3;
@@ -556,9 +582,11 @@ void CalendarTimelineView::buildHeader(const QList<QDateTime> &days)
         }
         y += rowHeight + 4;
     }
-    m_headerScene->addRect(
-        QRectF(0, y, G::contentWidth(m_view->viewport()->width() + G::outerInset, days.size()), 1),
-        Qt::NoPen, lineColor());
+    m_headerScene->addRect(QRectF(0, y,
+                                  G::contentWidth(m_view->viewport()->width() + G::outerInset,
+                                                  days.size(), m_hourColumn),
+                                  1),
+                           Qt::NoPen, lineColor());
     y += 1;
     m_headerScene->setSceneRect(0, 0, m_scene->sceneRect().width(), y);
     m_headerView->setFixedHeight(int(std::ceil(y)));

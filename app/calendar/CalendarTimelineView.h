@@ -115,6 +115,8 @@ private:
     void scheduleRebuild();
     void rebuildWhenIdle();
     void buildHeader(const QList<QDateTime> &days);
+    QFont titleFont(const QDateTime &day) const;
+    double minimumColumnFor(const QList<QDateTime> &days) const;
     void interactionChanged();
     void scrollToMorning();
 
@@ -126,6 +128,8 @@ private:
     QList<CalendarDayColumnItem *> m_columns;
     QList<CalendarEventChipItem *> m_bannerChips;
     double m_columnWidth = 125;
+    double m_hourColumn = 48;
+    double m_minimumColumn = 110;
     bool m_rebuildPending = false;
     // Eight o'clock is kept a quarter down the grid until the user scrolls; a new period
     // brings it back.

@@ -143,7 +143,12 @@ void LibraryColumns::refresh()
     // Two columns while the pages, the calendar or the reminders are shown; three otherwise.
     const bool twoColumns =
         state.calendarDestination || state.workspaceSection == WorkspaceSection::pages;
-    m_content->setVisible(!twoColumns);
+    if (m_content->isVisibleTo(this) == twoColumns) {
+        m_content->setVisible(!twoColumns);
+        // The splitter gives the column's room to the detail now, not on a later layout pass
+        // that may never come while the window keeps its size.
+        m_splitter->refresh();
+    }
     m_contentStack->setCurrentIndex(m_window.model() ? 1 : 0);
     m_moving->setVisible(state.isMoving && !state.movingPage);
     showDetail();

@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStyleOption>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QTimeEdit>
@@ -31,15 +32,91 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include <optional>
+
 namespace brivalen {
 
 namespace {
+
+// A control of a settings page that never asks for more than the page's visible width: it
+// follows the width of the scroll area's viewport it is shown in, and measures the room it has
+// from the margins between it and the page, known before the page is laid out, so the first
+// layout is final whatever order the page's widgets are laid out in.
+template <typename Base> class PageFitted : public Base {
+protected:
+    // The page's visible width less those margins; none before the control is first shown.
+    std::optional<int> room() const
+    {
+        if (!m_viewport || !this->parentWidget())
+            return std::nullopt;
+        int margins = 0;
+        for (QWidget *up = this->parentWidget(); up && up != m_viewport; up = up->parentWidget()) {
+            margins += up->contentsMargins().left() + up->contentsMargins().right();
+            if (const QLayout *layout = up->layout())
+                margins += layout->contentsMargins().left() + layout->contentsMargins().right();
+        }
+        return m_viewport->width() - margins;
+    }
+
+    // Measured again at each new width: a narrower control wraps its text over more lines.
+    void resizeEvent(QResizeEvent *event) override
+    {
+        Base::resizeEvent(event);
+        if (event->oldSize().width() != event->size().width())
+            this->updateGeometry();
+    }
+
+    void showEvent(QShowEvent *event) override
+    {
+        Base::showEvent(event);
+        for (QWidget *up = this->parentWidget(); up && !m_viewport; up = up->parentWidget())
+            if (auto *area = qobject_cast<QAbstractScrollArea *>(up)) {
+                m_viewport = area->viewport();
+                m_viewport->installEventFilter(this);
+                this->updateGeometry();
+            }
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_viewport && event->type() == QEvent::Resize)
+            this->updateGeometry();
+        return Base::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> m_viewport;
+};
+
+// Whether a text is on one line in a rectangle's width, and the rectangle it takes wrapped in it.
+bool fitsOnOneLine(const QFontMetrics &metrics, const QString &text, const QRect &field)
+{
+    return metrics.horizontalAdvance(text) <= field.width() - 2;
+}
+QRect wrappedText(const QFontMetrics &metrics, const QString &text, const QRect &field)
+{
+    return metrics.boundingRect(QRect(0, 0, std::max(1, field.width() - 2), 10000),
+                                Qt::TextWordWrap, text);
+}
+// The height of a control a line tall, grown by the lines its text takes wrapped in the field.
+int heightWrappedIn(const QFontMetrics &metrics, const QString &text, const QRect &field,
+                    int single)
+{
+    if (fitsOnOneLine(metrics, text, field))
+        return single;
+    return single + wrappedText(metrics, text, field).height() - metrics.height();
+}
+void drawWrapped(QPainter &painter, const QRect &field, const QString &text)
+{
+    painter.drawText(field.adjusted(2, 0, 0, 0),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
+}
 
 // A picker is as wide as its choices where there is room, and never narrower than its current
 // choice where the page has the room for it: where the two do not fit beside the label, the row
 // puts the picker below it. On a page narrower than the choice itself, the choice wraps over
 // more lines and the picker grows taller.
-class SettingsPicker : public QComboBox {
+class SettingsPicker : public PageFitted<QComboBox> {
 public:
     SettingsPicker()
     {
@@ -55,10 +132,8 @@ public:
     int heightForWidth(int width) const override
     {
         const int single = QComboBox::sizeHint().height();
-        const QRect field = choiceRect(QRect(0, 0, width, single));
-        if (fitsOnOneLine(field))
-            return single;
-        return single + wrappedChoice(field).height() - fontMetrics().height();
+        return heightWrappedIn(fontMetrics(), currentText(), choiceRect(QRect(0, 0, width, single)),
+                               single);
     }
 
     QSize minimumSizeHint() const override
@@ -70,18 +145,8 @@ public:
                              (option.currentIcon.isNull() ? 0 : iconSize().width() + 4),
                          fontMetrics().height());
         int width = style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this).width();
-        if (m_viewport && parentWidget()) {
-            // The page's visible width, less the margins of every widget and layout between it
-            // and the picker: known before the page is laid out, so the first layout is final
-            // whatever order the page's widgets are laid out in.
-            int margins = 0;
-            for (QWidget *up = parentWidget(); up && up != m_viewport; up = up->parentWidget()) {
-                margins += up->contentsMargins().left() + up->contentsMargins().right();
-                if (const QLayout *layout = up->layout())
-                    margins += layout->contentsMargins().left() + layout->contentsMargins().right();
-            }
-            width = std::min(width, m_viewport->width() - margins);
-        }
+        if (const std::optional<int> page = room())
+            width = std::min(width, *page);
         return {std::max(120, width), standard.height()};
     }
 
@@ -89,7 +154,7 @@ protected:
     void paintEvent(QPaintEvent *event) override
     {
         const QRect field = choiceRect(rect());
-        if (fitsOnOneLine(field)) {
+        if (fitsOnOneLine(fontMetrics(), currentText(), field)) {
             QComboBox::paintEvent(event);
             return;
         }
@@ -100,33 +165,7 @@ protected:
         initStyleOption(&option);
         option.currentText.clear();
         painter.drawComplexControl(QStyle::CC_ComboBox, option);
-        painter.drawText(field.adjusted(2, 0, 0, 0),
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, currentText());
-    }
-
-    void resizeEvent(QResizeEvent *event) override
-    {
-        QComboBox::resizeEvent(event);
-        if (event->oldSize().width() != event->size().width())
-            updateGeometry();
-    }
-
-    void showEvent(QShowEvent *event) override
-    {
-        QComboBox::showEvent(event);
-        for (QWidget *up = parentWidget(); up && !m_viewport; up = up->parentWidget())
-            if (auto *area = qobject_cast<QAbstractScrollArea *>(up)) {
-                m_viewport = area->viewport();
-                m_viewport->installEventFilter(this);
-                updateGeometry();
-            }
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_viewport && event->type() == QEvent::Resize)
-            updateGeometry();
-        return QComboBox::eventFilter(watched, event);
+        drawWrapped(painter, field, currentText());
     }
 
 private:
@@ -139,17 +178,76 @@ private:
         return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
                                        this);
     }
-    bool fitsOnOneLine(const QRect &field) const
+};
+
+// A button as wide as its title where the page has the room; on a page narrower than the title
+// (the largest text on the narrowest window), the title wraps over more lines and the button
+// grows taller, rather than widen the page past its edge.
+class SettingsLinkButton : public PageFitted<QPushButton> {
+public:
+    QSize sizeHint() const override
     {
-        return fontMetrics().horizontalAdvance(currentText()) <= field.width() - 2;
+        return {QPushButton::sizeHint().width(), heightForWidth(width())};
     }
-    QRect wrappedChoice(const QRect &field) const
+    int heightForWidth(int width) const override
     {
-        return fontMetrics().boundingRect(QRect(0, 0, std::max(1, field.width() - 2), 10000),
-                                          Qt::TextWordWrap, currentText());
+        const int single = QPushButton::sizeHint().height();
+        return heightWrappedIn(fontMetrics(), text(), titleRect(QRect(0, 0, width, single)),
+                               single);
+    }
+    QSize minimumSizeHint() const override
+    {
+        const QSize standard = QPushButton::sizeHint();
+        int width = standard.width();
+        if (const std::optional<int> page = room())
+            width = std::min(width, *page);
+        // Never narrower than its symbol and its longest word.
+        int word = 0;
+        for (const QString &part : text().split(u' ', Qt::SkipEmptyParts))
+            word = std::max(word, fontMetrics().horizontalAdvance(part));
+        const int least =
+            standard.width() - titleRect(QRect(QPoint(), standard)).width() + word + 2;
+        return {std::max(width, least), standard.height()};
     }
 
-    QPointer<QWidget> m_viewport;
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        const QRect field = titleRect(rect());
+        if (fitsOnOneLine(fontMetrics(), text(), field)) {
+            QPushButton::paintEvent(event);
+            return;
+        }
+        // The bevel as the style draws it, the symbol, then the title wrapped beside it.
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        painter.drawControl(QStyle::CE_PushButtonBevel, option);
+        if (!icon().isNull()) {
+            const QRect contents =
+                style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+            const QRect symbol(contents.left(), contents.center().y() - iconSize().height() / 2,
+                               iconSize().width(), iconSize().height());
+            icon().paint(&painter, symbol, Qt::AlignCenter,
+                         isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        }
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                       QPalette::ButtonText));
+        drawWrapped(painter, field, text());
+    }
+
+private:
+    // Where the title goes in a button of that rectangle: its contents less the symbol.
+    QRect titleRect(const QRect &frame) const
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.rect = frame;
+        QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        if (!icon().isNull())
+            contents.setLeft(contents.left() + iconSize().width() + 4);
+        return contents;
+    }
 };
 
 QComboBox *makePicker(const QString &objectName)
@@ -157,7 +255,10 @@ QComboBox *makePicker(const QString &objectName)
     auto *picker = new SettingsPicker;
     picker->setObjectName(objectName);
     applyJournalFont(picker, AppTextStyle::body);
-    picker->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // As wide as its widest choice, measured when first shown and at each new font. Not
+    // AdjustToContents: that resizes the picker to its full width on a timer after its choices
+    // are added, outside the page's layout, cutting it at the page's edge when the timer comes.
+    picker->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
     picker->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     return picker;
 }
@@ -179,7 +280,8 @@ void selectData(QComboBox *picker, const QVariant &value)
 QPushButton *makeLinkButton(const QString &objectName, const QString &text,
                             const QString &symbol = {})
 {
-    auto *button = new QPushButton(text);
+    auto *button = new SettingsLinkButton;
+    button->setText(text);
     button->setObjectName(objectName);
     button->setAutoDefault(false);
     applyJournalFont(button, AppTextStyle::body);
@@ -379,6 +481,7 @@ PrivacySettingsPage::PrivacySettingsPage(SettingsPageHost &view, const SettingsS
         vault->setIcon(symbolIcon(QStringLiteral("archivebox"), JournalColor::accent));
         vault->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         vault->setAutoRaise(true);
+        applyJournalFont(vault, AppTextStyle::body);
         applySymbolSize(vault, 16);
         connect(vault, &QToolButton::clicked, this, [&view] { view.showVaultOverview(); });
         addWidget(vault);
@@ -564,6 +667,7 @@ AboutSettingsPage::AboutSettingsPage(SettingsPageHost &view, QWidget *parent,
         auto *erase = new QPushButton(tr("Tout supprimer…"));
         erase->setObjectName(QStringLiteral("settings.eraseEverything"));
         setJournalColor(erase, QPalette::ButtonText, JournalColor::danger);
+        applyJournalFont(erase, AppTextStyle::body);
         about->addRow(erase);
         connect(erase, &QPushButton::clicked, this,
                 [this, eraseEverything] { eraseEverything(window()); });

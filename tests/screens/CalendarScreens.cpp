@@ -7,8 +7,11 @@
 #include "app/calendar/CalendarObjectEditor.h"
 #include "app/calendar/CalendarSettingsView.h"
 #include "app/calendar/JournalDayAgendaView.h"
+#include "app/library/LibraryView.h"
+#include "app/library/LibraryViewModel.h"
 #include "app/services/AppEnvironment.h"
 #include "app/shell/BrivalenApp.h"
+#include "app/shell/MainWindow.h"
 #include "core/caldav/CalendarCache.h"
 #include "core/caldav/CalendarOutbox.h"
 #include "core/caldav/CalendarSettings.h"
@@ -16,8 +19,10 @@
 #include "core/net/SyncError.h"
 #include "tests/support/FakeKeychain.h"
 
+#include <QAbstractButton>
 #include <QFuture>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace brivalen::screens {
@@ -237,6 +242,40 @@ QWidget *dayAgendaAway(ScreenContext &context)
     return page;
 }
 
+// A new library window of the application at its first size, on the calendar's week, with the
+// calendars above read by the application itself; they are let go with the window, so that the
+// other screens show the application as it was.
+QWidget *weekInWindow(ScreenContext &context)
+{
+    auto *owner = new QObject;
+    calendarFixture(context, owner);
+    delete owner;
+    BrivalenApp &app = context.app;
+    QFuture<void> loaded = app.calendars().reload();
+    QTest::qWaitFor([&] { return loaded.isFinished(); }, 20000);
+    MainWindow *window = app.openMainWindow();
+    window->resize(MainWindow::defaultWidth, MainWindow::defaultHeight);
+    window->libraryView()->viewModel().showCalendarDestination(
+        LibraryViewModel::CalendarDestination::calendar);
+    QAbstractButton *week = nullptr;
+    QTest::qWaitFor(
+        [&] {
+            week = window->findChild<QAbstractButton *>(
+                QStringLiteral("calendar.overview.period.week"));
+            return week && week->isVisible();
+        },
+        20000);
+    if (week)
+        week->click();
+    QObject::connect(window, &QObject::destroyed, &app, [&app] {
+        QTimer::singleShot(0, &app, [&app] {
+            CalendarSettingsStore(app.environment().layout()).save(CalendarSettings{});
+            app.calendars().reload();
+        });
+    });
+    return window;
+}
+
 } // namespace
 
 QList<Screen> calendarScreens()
@@ -247,6 +286,8 @@ QList<Screen> calendarScreens()
         {QStringLiteral("calendar-event-editor"), QSize(520, 640), calendarEventEditor},
         {QStringLiteral("calendar-conflicts"), QSize(560, 520), calendarConflictView},
         {QStringLiteral("calendar-day-agenda-away"), QSize(640, 420), dayAgendaAway},
+        {QStringLiteral("library-window-calendar-week"),
+         QSize(MainWindow::defaultWidth, MainWindow::defaultHeight), weekInWindow},
     };
 }
 

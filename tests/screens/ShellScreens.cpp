@@ -6,6 +6,7 @@
 #include "app/settings/OnboardingView.h"
 #include "app/settings/SettingsView.h"
 #include "app/shell/BrivalenApp.h"
+#include "app/shell/MainWindow.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -52,6 +53,17 @@ QWidget *settingsAbout(ScreenContext &context)
     return view;
 }
 
+// Réglages as the application opens it, on its narrowest window: at the largest text size its
+// pages wrap their texts and buttons into the page's width.
+QWidget *settingsNarrowest(ScreenContext &context, MacSettingsCategory category)
+{
+    SettingsWindow *window = context.app.openSettings();
+    window->resize(SettingsView::minimumFrameWidth, SettingsView::minimumFrameHeight);
+    if (auto *view = window->findChild<SettingsView *>())
+        view->selectCategory(category);
+    return window;
+}
+
 QWidget *feedback(ScreenContext &)
 {
     auto *view = new FeedbackView(Feedback::Kind::bug);
@@ -90,12 +102,25 @@ QWidget *warningRows(ScreenContext &)
 QList<Screen> shellScreens()
 {
     const QSize settings(860, 620);
+    const QSize narrowest(SettingsView::minimumFrameWidth, SettingsView::minimumFrameHeight);
     return {
         {QStringLiteral("settings-writing"), settings, settingsWriting},
         {QStringLiteral("settings-display"), settings, settingsDisplay},
         {QStringLiteral("settings-privacy"), settings, settingsPrivacy},
         {QStringLiteral("settings-help"), settings, settingsHelp},
         {QStringLiteral("settings-about"), settings, settingsAbout},
+        {QStringLiteral("settings-help-narrowest"), narrowest,
+         [](ScreenContext &context) {
+             return settingsNarrowest(context, MacSettingsCategory::help);
+         }},
+        {QStringLiteral("settings-calendars-narrowest"), narrowest,
+         [](ScreenContext &context) {
+             return settingsNarrowest(context, MacSettingsCategory::calendars);
+         }},
+        {QStringLiteral("settings-about-narrowest"), narrowest,
+         [](ScreenContext &context) {
+             return settingsNarrowest(context, MacSettingsCategory::about);
+         }},
         {QStringLiteral("feedback"), QSize(660, 620), feedback},
         {QStringLiteral("help"), QSize(660, 620), help},
         {QStringLiteral("onboarding-1"), QSize(560, 600),

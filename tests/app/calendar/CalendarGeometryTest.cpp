@@ -15,8 +15,13 @@ namespace M = CalendarMonthGeometry;
 
 TEST(CalendarTimelineGeometryTest, ColumnsGrowWithTheWindowAboveTheirMinimum)
 {
-    EXPECT_DOUBLE_EQ(T::dayColumnWidth(800, 7), 125);
-    EXPECT_DOUBLE_EQ(T::contentWidth(800, 7), 7 * 125 + 48);
+    EXPECT_DOUBLE_EQ(T::dayColumnWidth(800, 7), 110);
+    EXPECT_DOUBLE_EQ(T::contentWidth(800, 7), 7 * 110 + 48);
+    // A wider hour column for larger hour labels takes its room from the days.
+    EXPECT_DOUBLE_EQ(T::contentWidth(800, 7, 80), 7 * 110 + 80);
+    EXPECT_DOUBLE_EQ(T::dayColumnWidth(1464, 7, 80), (1464 - 16 - 80) / 7.0);
+    // Day titles at a larger text size may need a wider minimum.
+    EXPECT_DOUBLE_EQ(T::dayColumnWidth(800, 7, 80, 130), 130);
     EXPECT_DOUBLE_EQ(T::dayColumnWidth(1464, 7), (1464 - 16 - 48) / 7.0);
     EXPECT_DOUBLE_EQ(T::dayColumnWidth(600, 1), 600 - 16 - 48);
     EXPECT_DOUBLE_EQ(T::dayColumnWidth(100, 0), 36);
@@ -137,5 +142,5 @@ TEST(CalendarMonthGeometryTest, ChipZoneOfACell)
     EXPECT_TRUE(M::isInChipZone(101 + 40, 100, 1, 2));
 }
 
-} // namespace
+} // namespace CalendarGeometryTest_cases
 } // namespace brivalen

@@ -14,6 +14,7 @@
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -396,6 +397,37 @@ TEST_F(SettingsViewTest, TheLargestTextSizeCutsNoTitleAndTheSystemSizeBringsTheS
 
     chooseSize(QStringLiteral("system"));
     EXPECT_EQ(measure(), system);
+}
+
+// A picker's own timers (its choices measured again a moment after they were added) come at any
+// time after the page is shown, sooner or later on a loaded machine: when they come, each picker
+// keeps the width the page gave it.
+TEST_F(SettingsViewTest, APickerKeepsItsPlaceInThePageWhenItsTimersCome)
+{
+    AppSettings::shared().setValue(QLatin1String(AppSettings::textSize),
+                                   QLatin1String("accessible"));
+    open();
+    m_view->resize(SettingsView::minimumFrameWidth, SettingsView::minimumFrameHeight);
+    QCoreApplication::processEvents();
+    for (MacSettingsCategory category : availableMacSettingsCategories()) {
+        select(category);
+        const QList<QComboBox *> pickers = m_view->page()->findChildren<QComboBox *>();
+        for (QComboBox *picker : pickers) {
+            QList<QObject *> parts = picker->findChildren<QObject *>();
+            parts.prepend(picker);
+            for (QObject *part : parts) {
+                for (const auto &timer :
+                     QAbstractEventDispatcher::instance()->registeredTimers(part)) {
+                    QTimerEvent event(timer.timerId);
+                    QCoreApplication::sendEvent(part, &event);
+                }
+            }
+        }
+        for (QComboBox *picker : pickers) {
+            if (shown(picker))
+                expectWhole(picker);
+        }
+    }
 }
 
 TEST_F(SettingsViewTest, DisplayPageStoresAppearanceSizeAndLanguage)

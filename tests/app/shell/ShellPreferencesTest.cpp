@@ -9,6 +9,9 @@
 #include "tests/app/shell/ShellTestEnvironment.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +66,45 @@ TEST_F(ShellPreferencesTest, TextSizeScalesFonts)
     EXPECT_NEAR(AppDisplay::shared().font(AppTextStyle::body).pointSizeF(), body * 1.3, 0.01);
     AppSettings::shared().setValue(QLatin1String(AppSettings::textSize), QStringLiteral("bogus"));
     EXPECT_NEAR(AppDisplay::shared().font(AppTextStyle::body).pointSizeF(), body, 0.01);
+}
+
+// A check box's mark is as large as the text beside it, and an unchecked box stands out from the
+// window in dark as in light.
+TEST_F(ShellPreferencesTest, CheckBoxMarksFollowTheTextSizeAndShowTheirEdgeInDark)
+{
+    QWidget window;
+    window.setAutoFillBackground(true);
+    auto *box = new QCheckBox(QStringLiteral("Rappel quotidien"), &window);
+    const auto markSide = [&] {
+        return box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box);
+    };
+    const int system = markSide();
+    AppSettings::shared().setValue(QLatin1String(AppSettings::textSize),
+                                   QStringLiteral("accessible"));
+    EXPECT_GE(markSide(), int(system * 1.8)) << system;
+
+    // How far the edge of the unchecked mark is from the window's grey.
+    const auto edgeContrast = [&] {
+        box->adjustSize();
+        window.resize(box->size());
+        const QImage image = window.grab().toImage();
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect mark = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        const int background = qGray(window.palette().color(QPalette::Window).rgb());
+        int strongest = 0;
+        for (int x = mark.left(); x <= mark.right(); ++x) {
+            for (int y : {mark.top(), mark.top() + 1, mark.bottom() - 1, mark.bottom()})
+                strongest = std::max(strongest, std::abs(qGray(image.pixel(x, y)) - background));
+        }
+        return strongest;
+    };
+    for (const char *appearance : {"light", "dark"}) {
+        SCOPED_TRACE(appearance);
+        AppSettings::shared().setValue(QLatin1String(AppSettings::appearance),
+                                       QLatin1String(appearance));
+        EXPECT_GE(edgeContrast(), 60);
+    }
 }
 
 TEST_F(ShellPreferencesTest, DurationsInWideUnits)
@@ -128,9 +170,10 @@ TEST_F(ShellPreferencesTest, TheKeyringsErrorsAreWrittenInTheLanguageInForce)
          QStringLiteral("The system keyring has no default keyring to keep passwords in. Create "
                         "one in the password manager, then try again.")},
         {Reason::serviceUnavailable,
-         QStringLiteral("The system keyring service is not responding. Check that it is running "
-                        "(GNOME Keyring, for example), then try again: Brivalen reconnects to it as "
-                        "soon as it is back.")},
+         QStringLiteral(
+             "The system keyring service is not responding. Check that it is running "
+             "(GNOME Keyring, for example), then try again: Brivalen reconnects to it as "
+             "soon as it is back.")},
         {Reason::other, QStringLiteral("The keyring returned an error (36).")}};
     AppLanguageState::shared().setLanguage(QStringLiteral("en"));
     for (const Row &row : rows)
