@@ -807,4 +807,9 @@ void SyncSettingsView::addBackups()
     }
 }
 
+SyncJournalView *SyncSettingsView::journalView() const
+{
+    return m_journal;
+}
+
 } // namespace brivalen

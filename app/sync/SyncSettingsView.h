@@ -83,7 +83,7 @@ public:
 
     bool isExporting() const { return m_exportingBackup; }
     std::optional<QString> backupExportMessage() const { return m_backupExportMessage; }
-    SyncJournalView *journalView() const { return m_journal; }
+    SyncJournalView *journalView() const;
 
 Q_SIGNALS:
     // An export ended (its message is set).

@@ -89,83 +89,83 @@
         <translation>The server refused this change (status %1): your rights on this calendar do not allow it.</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarController.cpp" line="1471"/>
+        <location filename="../../app/calendar/CalendarController.cpp" line="1501"/>
         <source>Le serveur a répondu par le statut %1 (%2).</source>
         <translation>The server answered with status %1 (%2).</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarController.cpp" line="277"/>
+        <location filename="../../app/calendar/CalendarController.cpp" line="282"/>
         <source>Brivalen ne modifie pas un objet récurrent ni un objet qui porte des participants.</source>
         <translation>Brivalen does not change a recurring item or an item with participants.</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarController.cpp" line="283"/>
+        <location filename="../../app/calendar/CalendarController.cpp" line="288"/>
         <source>Ce calendrier est en lecture seule.</source>
         <translation>This calendar is read-only.</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarController.cpp" line="285"/>
+        <location filename="../../app/calendar/CalendarController.cpp" line="290"/>
         <source>Aucun calendrier n&apos;est désigné pour les nouveaux objets.</source>
         <translation>No calendar is chosen for new items.</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarController.cpp" line="288"/>
+        <location filename="../../app/calendar/CalendarController.cpp" line="293"/>
         <source>Le compte de ce calendrier n&apos;est plus configuré.</source>
         <translation>This calendar&apos;s account is no longer set up.</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarController.cpp" line="292"/>
+        <location filename="../../app/calendar/CalendarController.cpp" line="297"/>
         <source>Cet objet n&apos;est plus dans le cache local. Relisez le calendrier.</source>
         <translation>This item is no longer in the local cache. Reload the calendar.</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarController.cpp" line="295"/>
+        <location filename="../../app/calendar/CalendarController.cpp" line="300"/>
         <source>Les modifications en attente n&apos;ont pas pu être relues : Brivalen n&apos;en accepte pas de nouvelle.</source>
         <translation>The pending changes could not be read back: Brivalen accepts no new one.</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarController.cpp" line="1464"/>
+        <location filename="../../app/calendar/CalendarController.cpp" line="1494"/>
         <source>L&apos;adresse du serveur n&apos;est pas une adresse HTTPS valide.</source>
         <translation>The server address is not a valid HTTPS address.</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarController.cpp" line="1467"/>
+        <location filename="../../app/calendar/CalendarController.cpp" line="1497"/>
         <source>Mot de passe refusé. Créez un mot de passe d&apos;application et saisissez-le à nouveau.</source>
         <translation>Password refused. Create an app password and enter it again.</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarController.cpp" line="1476"/>
+        <location filename="../../app/calendar/CalendarController.cpp" line="1506"/>
         <source>L&apos;espace de stockage du serveur est plein.</source>
         <translation>The server&apos;s storage is full.</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarController.cpp" line="1479"/>
+        <location filename="../../app/calendar/CalendarController.cpp" line="1509"/>
         <source>Le serveur a envoyé une réponse illisible.</source>
         <translation>The server sent an unreadable reply.</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarController.cpp" line="1482"/>
+        <location filename="../../app/calendar/CalendarController.cpp" line="1512"/>
         <source>Ce serveur ne prend pas en charge ce qu&apos;il faut aux calendriers.</source>
         <translation>This server does not support what calendars need.</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarController.cpp" line="1488"/>
+        <location filename="../../app/calendar/CalendarController.cpp" line="1518"/>
         <source>L&apos;opération a été interrompue.</source>
         <translation>The operation was interrupted.</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarController.cpp" line="1491"/>
-        <location filename="../../app/calendar/CalendarController.cpp" line="1506"/>
+        <location filename="../../app/calendar/CalendarController.cpp" line="1521"/>
+        <location filename="../../app/calendar/CalendarController.cpp" line="1536"/>
         <source>La connexion au serveur a échoué.</source>
         <translation>The connection to the server failed.</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarController.cpp" line="1496"/>
+        <location filename="../../app/calendar/CalendarController.cpp" line="1526"/>
         <source>Le serveur n&apos;offre aucun calendrier.</source>
         <translation>The server offers no calendar.</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarController.cpp" line="1497"/>
+        <location filename="../../app/calendar/CalendarController.cpp" line="1527"/>
         <source>Ce serveur n&apos;a pas répondu comme un serveur CalDAV. Google Agenda n&apos;est pas pris en charge : il demande OAuth.</source>
         <translation>This server did not answer as a CalDAV server. Google Calendar is not supported: it requires OAuth.</translation>
     </message>
@@ -491,7 +491,7 @@
 <context>
     <name>JournalAttachmentsSidebar</name>
     <message>
-        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="81"/>
+        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="82"/>
         <source>Aucun</source>
         <translation>None</translation>
     </message>
@@ -820,22 +820,22 @@
 <context>
     <name>JournalKnowledgeTools</name>
     <message>
-        <location filename="../../app/compose/JournalKnowledgeTools.cpp" line="38"/>
+        <location filename="../../app/compose/JournalKnowledgeTools.cpp" line="39"/>
         <source>À traiter</source>
         <translation>To do</translation>
     </message>
     <message>
-        <location filename="../../app/compose/JournalKnowledgeTools.cpp" line="40"/>
+        <location filename="../../app/compose/JournalKnowledgeTools.cpp" line="41"/>
         <source>En cours</source>
         <translation>In progress</translation>
     </message>
     <message>
-        <location filename="../../app/compose/JournalKnowledgeTools.cpp" line="42"/>
+        <location filename="../../app/compose/JournalKnowledgeTools.cpp" line="43"/>
         <source>Terminé</source>
         <translation>Done</translation>
     </message>
     <message>
-        <location filename="../../app/compose/JournalKnowledgeTools.cpp" line="44"/>
+        <location filename="../../app/compose/JournalKnowledgeTools.cpp" line="45"/>
         <source>Archivé</source>
         <translation>Archived</translation>
     </message>
@@ -1272,14 +1272,14 @@
         <translation>The draft could not be deleted. Try again.</translation>
     </message>
     <message>
-        <location filename="../../app/library/LibraryKnowledgeSheets.cpp" line="26"/>
+        <location filename="../../app/library/LibraryKnowledgeSheets.cpp" line="39"/>
         <location filename="../../app/library/LibraryMenus.cpp" line="47"/>
         <location filename="../../app/library/LibraryTimelineModel.cpp" line="83"/>
         <source>Mémo vocal</source>
         <translation>Voice memo</translation>
     </message>
     <message>
-        <location filename="../../app/library/LibraryKnowledgeSheets.cpp" line="35"/>
+        <location filename="../../app/library/LibraryKnowledgeSheets.cpp" line="48"/>
         <location filename="../../app/library/LibraryPageSheets.cpp" line="269"/>
         <location filename="../../app/library/LibraryPageSheets.cpp" line="327"/>
         <location filename="../../app/library/LibraryTimelineDelegate.cpp" line="659"/>
@@ -1869,12 +1869,12 @@
 <context>
     <name>PrivacySettingsPage</name>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="359"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="461"/>
         <source>L’empreinte digitale ou le mot de passe de cet ordinateur protège l’ouverture de l’application. Le contenu est masqué lorsque l’app est inactive. Le délai choisi règle la demande d’authentification.</source>
         <translation>The fingerprint or the password of this computer protects opening the application. The content is hidden while the app is inactive. The chosen delay sets when authentication is asked again.</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="364"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="466"/>
         <source>Configurez un mot de passe de session sur cet ordinateur pour verrouiller l’application.</source>
         <translation>Set a session password on this computer to lock the application.</translation>
     </message>
@@ -2335,27 +2335,27 @@
 <context>
     <name>brivalen::AboutSettingsPage</name>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="520"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="623"/>
         <source>À propos</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="521"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="624"/>
         <source>Brivalen n’envoie ni mesure d’audience ni rapport de plantage. Vos souvenirs restent sur l’appareil et le Nextcloud choisi. Les images distantes ne sont chargées que sur votre demande.</source>
         <translation>Brivalen sends no analytics and no crash reports. Your memories stay on the device and the Nextcloud you chose. Remote images are loaded only when you ask.</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="528"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="631"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="531"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="634"/>
         <source>Revoir l&apos;accueil</source>
         <translation>Show the welcome again</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="564"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="667"/>
         <source>Tout supprimer…</source>
         <translation>Erase Everything…</translation>
     </message>
@@ -2584,124 +2584,124 @@
 <context>
     <name>brivalen::CalendarAccountEditor</name>
     <message>
-        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="36"/>
+        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="37"/>
         <source>Nouveau compte</source>
         <translation>New account</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="36"/>
+        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="37"/>
         <source>Compte de calendrier</source>
         <translation>Calendar account</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="51"/>
+        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="52"/>
         <source>Serveur</source>
         <translation>Server</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="64"/>
+        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="65"/>
         <source>Mot de passe d&apos;application</source>
         <translation>App password</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="65"/>
+        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="66"/>
         <source>Nouveau mot de passe (facultatif)</source>
         <translation>New password (optional)</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="67"/>
+        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="68"/>
         <source>Nom du compte</source>
         <translation>Account name</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="68"/>
+        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="69"/>
         <source>Adresse du serveur</source>
         <translation>Server address</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="69"/>
+        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="70"/>
         <source>Identifiant</source>
         <translation>Identifier</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="71"/>
+        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="72"/>
         <source>Un mot de passe d&apos;application, et non celui du compte : il se révoque sans toucher au reste. L&apos;adresse doit être en HTTPS.</source>
         <translation>An app password, not the account&apos;s: it can be revoked without touching the rest. The address must use HTTPS.</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="78"/>
+        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="79"/>
         <source>Vérifier et lister les calendriers</source>
         <translation>Check and list the calendars</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="80"/>
+        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="81"/>
         <source>Vérification…</source>
         <translation>Checking…</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="98"/>
+        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="99"/>
         <source>Retirer ce compte</source>
         <translation>Remove this account</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="102"/>
         <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="103"/>
+        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="104"/>
         <source>Retirer ce compte ?</source>
         <translation>Remove this account?</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="105"/>
+        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="106"/>
         <source>Retirer</source>
         <translation>Remove</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="106"/>
-        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="119"/>
+        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="107"/>
+        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="120"/>
         <source>Annuler</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="113"/>
+        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="114"/>
         <source>Le calendrier reste sur le serveur. Seuls le compte, son mot de passe et son cache local sont oubliés.</source>
         <translation>The calendar stays on the server. Only the account, its password and its local cache are forgotten.</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="121"/>
+        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="122"/>
         <source>Enregistrer</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="214"/>
+        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="215"/>
         <source>Cette adresse n&apos;est pas valide.</source>
         <translation>This address is not valid.</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="216"/>
+        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="217"/>
         <source>L&apos;adresse doit être en HTTPS.</source>
         <translation>The address must use HTTPS.</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="218"/>
+        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="219"/>
         <source>Identifiant ou mot de passe refusé.</source>
         <translation>Login or password refused.</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="224"/>
+        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="225"/>
         <source>Ce serveur n&apos;a pas répondu comme un serveur CalDAV.</source>
         <translation>This server did not answer like a CalDAV server.</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="235"/>
+        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="236"/>
         <source>Événements</source>
         <translation>Events</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="237"/>
+        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="238"/>
         <source>Tâches</source>
         <translation>Tasks</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="239"/>
+        <location filename="../../app/calendar/CalendarAccountEditor.cpp" line="240"/>
         <source>Lecture seule</source>
         <translation>Read only</translation>
     </message>
@@ -2822,17 +2822,17 @@
 <context>
     <name>brivalen::CalendarController</name>
     <message>
-        <location filename="../../app/calendar/CalendarController.cpp" line="544"/>
+        <location filename="../../app/calendar/CalendarController.cpp" line="571"/>
         <source>Les comptes de calendrier n&apos;ont pas pu être relus : %1</source>
         <translation>The calendar accounts could not be read: %1</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarController.cpp" line="553"/>
+        <location filename="../../app/calendar/CalendarController.cpp" line="581"/>
         <source>Les modifications de calendrier en attente n&apos;ont pas pu être relues : %1</source>
         <translation>The pending calendar changes could not be read: %1</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarController.cpp" line="583"/>
+        <location filename="../../app/calendar/CalendarController.cpp" line="613"/>
         <source>Les comptes de calendrier n&apos;ont pas pu être enregistrés : %1</source>
         <translation>The calendar accounts could not be saved: %1</translation>
     </message>
@@ -3505,17 +3505,17 @@
 <context>
     <name>brivalen::CalendarTimelineView</name>
     <message>
-        <location filename="../../app/calendar/CalendarTimelineView.cpp" line="524"/>
+        <location filename="../../app/calendar/CalendarTimelineView.cpp" line="550"/>
         <source>Toute la journée</source>
         <translation>All day</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarTimelineView.cpp" line="524"/>
+        <location filename="../../app/calendar/CalendarTimelineView.cpp" line="550"/>
         <source>Sur plusieurs jours</source>
         <translation>Over several days</translation>
     </message>
     <message>
-        <location filename="../../app/calendar/CalendarTimelineView.cpp" line="548"/>
+        <location filename="../../app/calendar/CalendarTimelineView.cpp" line="574"/>
         <source>+ %1</source>
         <translation>+ %1</translation>
     </message>
@@ -3523,87 +3523,87 @@
 <context>
     <name>brivalen::DisplaySettingsPage</name>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="304"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="406"/>
         <source>Affichage</source>
         <translation>Display</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="304"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="406"/>
         <source>La taille du système reste la référence ; les autres valeurs ne changent que Brivalen.</source>
         <translation>The system size stays the reference; the other values change only Brivalen.</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="307"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="409"/>
         <source>Apparence du système</source>
         <translation>System appearance</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="308"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="410"/>
         <source>Clair</source>
         <translation>Light</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="309"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="411"/>
         <source>Sombre</source>
         <translation>Dark</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="312"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="414"/>
         <source>Apparence</source>
         <translation>Appearance</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="318"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="420"/>
         <source>Taille du système</source>
         <translation>System size</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="319"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="421"/>
         <source>Normale</source>
         <translation>Normal</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="320"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="422"/>
         <source>Grande</source>
         <translation>Large</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="321"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="423"/>
         <source>Très grande</source>
         <translation>Very large</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="323"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="425"/>
         <source>Taille du texte</source>
         <translation>Text size</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="328"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="430"/>
         <source>Langue et autorisations</source>
         <translation>Language and permissions</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="330"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="432"/>
         <source>Langue du système</source>
         <translation>System language</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="341"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="443"/>
         <source>Langue</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="348"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="450"/>
         <source>Autorisé</source>
         <translation>Allowed</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="348"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="450"/>
         <source>Refusé</source>
         <translation>Denied</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="351"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="453"/>
         <source>Micro</source>
         <translation>Microphone</translation>
     </message>
@@ -4054,22 +4054,22 @@
 <context>
     <name>brivalen::HelpSettingsPage</name>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="483"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="586"/>
         <source>Aide et retour</source>
         <translation>Help and feedback</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="484"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="587"/>
         <source>Votre message s&apos;ouvre dans votre application de messagerie, prérempli et modifiable. Rien n&apos;est envoyé automatiquement.</source>
         <translation>Your message opens in your mail application, prefilled and editable. Nothing is sent automatically.</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="487"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="590"/>
         <source>Signaler un problème</source>
         <translation>Report a problem</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="492"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="595"/>
         <source>Suggérer une amélioration</source>
         <translation>Suggest an improvement</translation>
     </message>
@@ -4207,43 +4207,43 @@
 <context>
     <name>brivalen::JournalAgendaNavigation</name>
     <message>
-        <location filename="../../app/journal/JournalAgendaNavigation.cpp" line="52"/>
-        <location filename="../../app/journal/JournalAgendaNavigation.cpp" line="64"/>
+        <location filename="../../app/journal/JournalAgendaNavigation.cpp" line="119"/>
+        <location filename="../../app/journal/JournalAgendaNavigation.cpp" line="120"/>
         <source>Date du journal</source>
         <translation>Journal date</translation>
     </message>
     <message>
-        <location filename="../../app/journal/JournalAgendaNavigation.cpp" line="75"/>
+        <location filename="../../app/journal/JournalAgendaNavigation.cpp" line="121"/>
         <source>Aujourd’hui</source>
         <translation>Today</translation>
     </message>
     <message>
-        <location filename="../../app/journal/JournalAgendaNavigation.cpp" line="211"/>
+        <location filename="../../app/journal/JournalAgendaNavigation.cpp" line="216"/>
         <source>Mois précédent</source>
         <translation>Previous month</translation>
     </message>
     <message>
-        <location filename="../../app/journal/JournalAgendaNavigation.cpp" line="211"/>
+        <location filename="../../app/journal/JournalAgendaNavigation.cpp" line="216"/>
         <source>Semaine précédente</source>
         <translation>Previous week</translation>
     </message>
     <message>
-        <location filename="../../app/journal/JournalAgendaNavigation.cpp" line="212"/>
+        <location filename="../../app/journal/JournalAgendaNavigation.cpp" line="217"/>
         <source>Mois suivant</source>
         <translation>Next month</translation>
     </message>
     <message>
-        <location filename="../../app/journal/JournalAgendaNavigation.cpp" line="212"/>
+        <location filename="../../app/journal/JournalAgendaNavigation.cpp" line="217"/>
         <source>Semaine suivante</source>
         <translation>Next week</translation>
     </message>
     <message>
-        <location filename="../../app/journal/JournalAgendaNavigation.cpp" line="213"/>
+        <location filename="../../app/journal/JournalAgendaNavigation.cpp" line="218"/>
         <source>Voir la semaine</source>
         <translation>Show the week</translation>
     </message>
     <message>
-        <location filename="../../app/journal/JournalAgendaNavigation.cpp" line="213"/>
+        <location filename="../../app/journal/JournalAgendaNavigation.cpp" line="218"/>
         <source>Voir le mois</source>
         <translation>Show the month</translation>
     </message>
@@ -4251,33 +4251,33 @@
 <context>
     <name>brivalen::JournalAttachmentPreview</name>
     <message>
-        <location filename="../../app/compose/JournalAttachmentPreview.cpp" line="59"/>
+        <location filename="../../app/compose/JournalAttachmentPreview.cpp" line="60"/>
         <source>Aucun aperçu n’est disponible pour ce type de fichier.</source>
         <translation>No preview is available for this type of file.</translation>
     </message>
     <message>
-        <location filename="../../app/compose/JournalAttachmentPreview.cpp" line="64"/>
+        <location filename="../../app/compose/JournalAttachmentPreview.cpp" line="65"/>
         <source>Fermer</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../../app/compose/JournalAttachmentPreview.cpp" line="75"/>
+        <location filename="../../app/compose/JournalAttachmentPreview.cpp" line="76"/>
         <source>Cette image ne peut pas être affichée.</source>
         <translation>This image cannot be shown.</translation>
     </message>
     <message>
-        <location filename="../../app/compose/JournalAttachmentPreview.cpp" line="129"/>
+        <location filename="../../app/compose/JournalAttachmentPreview.cpp" line="131"/>
         <source>Ce texte ne peut pas être affiché.</source>
         <translation>This text cannot be shown.</translation>
     </message>
     <message>
-        <location filename="../../app/compose/JournalAttachmentPreview.cpp" line="133"/>
+        <location filename="../../app/compose/JournalAttachmentPreview.cpp" line="135"/>
         <source>… (la suite du fichier n’est pas affichée)</source>
         <translation>… (the rest of the file is not shown)</translation>
     </message>
     <message>
-        <location filename="../../app/compose/JournalAttachmentPreview.cpp" line="96"/>
-        <location filename="../../app/compose/JournalAttachmentPreview.cpp" line="117"/>
+        <location filename="../../app/compose/JournalAttachmentPreview.cpp" line="97"/>
+        <location filename="../../app/compose/JournalAttachmentPreview.cpp" line="119"/>
         <source>Ce PDF ne peut pas être affiché.</source>
         <translation>This PDF cannot be shown.</translation>
     </message>
@@ -4303,105 +4303,106 @@
 <context>
     <name>brivalen::JournalAttachmentsSidebar</name>
     <message>
-        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="100"/>
+        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="102"/>
         <source>Pièces jointes</source>
         <translation>Attachments</translation>
     </message>
     <message>
-        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="102"/>
-        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="155"/>
+        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="106"/>
+        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="163"/>
         <source>Ajouter à cette entrée</source>
         <translation>Add to this entry</translation>
     </message>
     <message>
-        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="109"/>
+        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="113"/>
         <source>Tableau blanc</source>
         <translation>Whiteboard</translation>
     </message>
     <message>
-        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="111"/>
+        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="115"/>
         <source>Lier une note</source>
         <translation>Link a note</translation>
     </message>
     <message>
-        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="113"/>
-        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="157"/>
+        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="117"/>
+        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="165"/>
         <source>Ajouter des fichiers…</source>
         <translation>Add files…</translation>
     </message>
     <message>
-        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="115"/>
-        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="159"/>
+        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="119"/>
+        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="167"/>
         <source>Ajouter des photos</source>
         <translation>Add photos</translation>
     </message>
     <message>
-        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="117"/>
+        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="121"/>
         <source>Prendre une photo</source>
         <translation>Take a photo</translation>
     </message>
     <message>
-        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="119"/>
+        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="123"/>
         <source>Ajouter un lieu</source>
         <translation>Add a place</translation>
     </message>
     <message>
-        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="121"/>
-        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="161"/>
+        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="125"/>
+        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="170"/>
         <source>Dictaphone</source>
         <translation>Dictaphone</translation>
     </message>
     <message>
-        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="123"/>
-        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="164"/>
+        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="127"/>
+        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="173"/>
         <source>Ajouter une note manuscrite</source>
         <translation>Add a handwritten note</translation>
     </message>
     <message>
-        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="127"/>
+        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="133"/>
         <source>Fermer</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="212"/>
+        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="221"/>
         <source>Audio</source>
         <translation>Audio</translation>
     </message>
     <message>
-        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="212"/>
+        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="221"/>
         <source>Retirer l’audio</source>
         <translation>Remove the audio</translation>
     </message>
     <message>
-        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="220"/>
-        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="228"/>
-        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="444"/>
+        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="229"/>
+        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="238"/>
+        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="240"/>
+        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="477"/>
         <source>Note manuscrite</source>
         <translation>Handwritten note</translation>
     </message>
     <message>
-        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="221"/>
+        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="230"/>
         <source>Retirer la note manuscrite</source>
         <translation>Remove the handwritten note</translation>
     </message>
     <message>
-        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="242"/>
+        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="255"/>
         <source>Lieu</source>
         <translation>Place</translation>
     </message>
     <message>
-        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="242"/>
+        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="255"/>
         <source>Retirer le lieu</source>
         <translation>Remove the place</translation>
     </message>
     <message>
-        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="267"/>
+        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="282"/>
         <source>Préparation de la photo…</source>
         <translation>Preparing the photo…</translation>
     </message>
     <message>
-        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="276"/>
-        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="387"/>
+        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="291"/>
+        <location filename="../../app/compose/JournalAttachmentsSidebar.cpp" line="420"/>
         <source>Tags et collections</source>
         <translation>Tags and collections</translation>
     </message>
@@ -4529,22 +4530,22 @@
 <context>
     <name>brivalen::JournalAudioPreview</name>
     <message>
-        <location filename="../../app/audio/JournalAudioPreview.cpp" line="68"/>
+        <location filename="../../app/audio/JournalAudioPreview.cpp" line="84"/>
         <source>Position de lecture</source>
         <translation>Playback position</translation>
     </message>
     <message>
-        <location filename="../../app/audio/JournalAudioPreview.cpp" line="74"/>
+        <location filename="../../app/audio/JournalAudioPreview.cpp" line="85"/>
         <source>Lecture de l’audio impossible.</source>
         <translation>The audio cannot be played.</translation>
     </message>
     <message>
-        <location filename="../../app/audio/JournalAudioPreview.cpp" line="136"/>
+        <location filename="../../app/audio/JournalAudioPreview.cpp" line="141"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../../app/audio/JournalAudioPreview.cpp" line="136"/>
+        <location filename="../../app/audio/JournalAudioPreview.cpp" line="141"/>
         <source>Écouter l’audio</source>
         <translation>Play the audio</translation>
     </message>
@@ -4552,42 +4553,42 @@
 <context>
     <name>brivalen::JournalAudioTranscriptView</name>
     <message>
-        <location filename="../../app/audio/JournalAudioTranscriptView.cpp" line="41"/>
+        <location filename="../../app/audio/JournalAudioTranscriptView.cpp" line="89"/>
         <source>Modifier la transcription</source>
         <translation>Edit the transcript</translation>
     </message>
     <message>
-        <location filename="../../app/audio/JournalAudioTranscriptView.cpp" line="62"/>
+        <location filename="../../app/audio/JournalAudioTranscriptView.cpp" line="63"/>
         <source>Conserver la transcription</source>
         <translation>Keep the transcript</translation>
     </message>
     <message>
-        <location filename="../../app/audio/JournalAudioTranscriptView.cpp" line="62"/>
+        <location filename="../../app/audio/JournalAudioTranscriptView.cpp" line="63"/>
         <source>Ajouter à la note</source>
         <translation>Add to the note</translation>
     </message>
     <message>
-        <location filename="../../app/audio/JournalAudioTranscriptView.cpp" line="81"/>
+        <location filename="../../app/audio/JournalAudioTranscriptView.cpp" line="90"/>
         <source>La transcription horodatée se fait sur l’appareil. Elle est protégée et synchronisée avec la note.</source>
         <translation>The timed transcript is made on the device. It is protected and synced with the note.</translation>
     </message>
     <message>
-        <location filename="../../app/audio/JournalAudioTranscriptView.cpp" line="174"/>
+        <location filename="../../app/audio/JournalAudioTranscriptView.cpp" line="178"/>
         <source>Rien à conserver : tous les passages sont vides.</source>
         <translation>Nothing to keep: every passage is empty.</translation>
     </message>
     <message>
-        <location filename="../../app/audio/JournalAudioTranscriptView.cpp" line="176"/>
+        <location filename="../../app/audio/JournalAudioTranscriptView.cpp" line="180"/>
         <source>La transcription est trop longue pour être conservée (plus de 500 000 octets). Raccourcissez des passages.</source>
         <translation>The transcript is too long to be kept (more than 500,000 bytes). Shorten some passages.</translation>
     </message>
     <message>
-        <location filename="../../app/audio/JournalAudioTranscriptView.cpp" line="198"/>
+        <location filename="../../app/audio/JournalAudioTranscriptView.cpp" line="202"/>
         <source>Passage audio</source>
         <translation>Audio passage</translation>
     </message>
     <message>
-        <location filename="../../app/audio/JournalAudioTranscriptView.cpp" line="207"/>
+        <location filename="../../app/audio/JournalAudioTranscriptView.cpp" line="211"/>
         <source>Fermer</source>
         <translation>Close</translation>
     </message>
@@ -5384,23 +5385,23 @@
         <translation>Unreadable memory</translation>
     </message>
     <message>
-        <location filename="../../app/journal/JournalEntryList.cpp" line="391"/>
+        <location filename="../../app/journal/JournalEntryList.cpp" line="392"/>
         <source>Entrée audio</source>
         <translation>Audio entry</translation>
     </message>
     <message>
-        <location filename="../../app/journal/JournalEntryList.cpp" line="394"/>
-        <location filename="../../app/journal/JournalEntryList.cpp" line="418"/>
+        <location filename="../../app/journal/JournalEntryList.cpp" line="395"/>
+        <location filename="../../app/journal/JournalEntryList.cpp" line="419"/>
         <source>Note manuscrite</source>
         <translation>Handwritten note</translation>
     </message>
     <message>
-        <location filename="../../app/journal/JournalEntryList.cpp" line="399"/>
+        <location filename="../../app/journal/JournalEntryList.cpp" line="400"/>
         <source>Photo du souvenir</source>
         <translation>Memory photo</translation>
     </message>
     <message>
-        <location filename="../../app/journal/JournalEntryList.cpp" line="416"/>
+        <location filename="../../app/journal/JournalEntryList.cpp" line="417"/>
         <source>Audio</source>
         <translation>Audio</translation>
     </message>
@@ -5410,17 +5411,17 @@
         <translation>Version %1 of %2</translation>
     </message>
     <message>
-        <location filename="../../app/journal/JournalEntryList.cpp" line="447"/>
+        <location filename="../../app/journal/JournalEntryList.cpp" line="448"/>
         <source>Modifiée le %1</source>
         <translation>Edited on %1</translation>
     </message>
     <message>
-        <location filename="../../app/journal/JournalEntryList.cpp" line="498"/>
+        <location filename="../../app/journal/JournalEntryList.cpp" line="499"/>
         <source>À venir</source>
         <translation>Upcoming</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../app/journal/JournalEntryList.cpp" line="414"/>
+        <location filename="../../app/journal/JournalEntryList.cpp" line="415"/>
         <source>%n photos</source>
         <translation>
             <numerusform>%n photo</numerusform>
@@ -5540,22 +5541,22 @@
 <context>
     <name>brivalen::JournalKnowledgeTools</name>
     <message>
-        <location filename="../../app/compose/JournalKnowledgeTools.cpp" line="114"/>
+        <location filename="../../app/compose/JournalKnowledgeTools.cpp" line="116"/>
         <source>Ouvrir le tableau blanc</source>
         <translation>Open the whiteboard</translation>
     </message>
     <message>
-        <location filename="../../app/compose/JournalKnowledgeTools.cpp" line="120"/>
+        <location filename="../../app/compose/JournalKnowledgeTools.cpp" line="122"/>
         <source>Ouvrir la source</source>
         <translation>Open the source</translation>
     </message>
     <message>
-        <location filename="../../app/compose/JournalKnowledgeTools.cpp" line="130"/>
+        <location filename="../../app/compose/JournalKnowledgeTools.cpp" line="132"/>
         <source>Capturer la page Web</source>
         <translation>Clip the web page</translation>
     </message>
     <message>
-        <location filename="../../app/compose/JournalKnowledgeTools.cpp" line="137"/>
+        <location filename="../../app/compose/JournalKnowledgeTools.cpp" line="139"/>
         <source>Modifier la vue</source>
         <translation>Edit the view</translation>
     </message>
@@ -6180,58 +6181,58 @@
 <context>
     <name>brivalen::JournalPDFMarkupView</name>
     <message>
-        <location filename="../../app/media/JournalPDFMarkupView.cpp" line="70"/>
+        <location filename="../../app/media/JournalPDFMarkupView.cpp" line="71"/>
         <source>Ce PDF ne peut pas être affiché.</source>
         <translation>This PDF cannot be shown.</translation>
     </message>
     <message>
-        <location filename="../../app/media/JournalPDFMarkupView.cpp" line="76"/>
+        <location filename="../../app/media/JournalPDFMarkupView.cpp" line="77"/>
         <source>Annotations PDF</source>
         <translation>PDF annotations</translation>
     </message>
     <message>
-        <location filename="../../app/media/JournalPDFMarkupView.cpp" line="95"/>
+        <location filename="../../app/media/JournalPDFMarkupView.cpp" line="96"/>
         <source>Annoter la sélection ou la page</source>
         <translation>Annotate the selection or the page</translation>
     </message>
     <message>
-        <location filename="../../app/media/JournalPDFMarkupView.cpp" line="114"/>
+        <location filename="../../app/media/JournalPDFMarkupView.cpp" line="115"/>
         <source>Commentaire de l’annotation</source>
         <translation>Annotation comment</translation>
     </message>
     <message>
-        <location filename="../../app/media/JournalPDFMarkupView.cpp" line="120"/>
+        <location filename="../../app/media/JournalPDFMarkupView.cpp" line="121"/>
         <source>Annuler</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../../app/media/JournalPDFMarkupView.cpp" line="124"/>
+        <location filename="../../app/media/JournalPDFMarkupView.cpp" line="125"/>
         <source>Enregistrer l’annotation</source>
         <translation>Save the annotation</translation>
     </message>
     <message>
-        <location filename="../../app/media/JournalPDFMarkupView.cpp" line="131"/>
+        <location filename="../../app/media/JournalPDFMarkupView.cpp" line="132"/>
         <source>La note n’a pas pu être enregistrée.</source>
         <translation>The note could not be saved.</translation>
     </message>
     <message>
-        <location filename="../../app/media/JournalPDFMarkupView.cpp" line="212"/>
-        <location filename="../../app/media/JournalPDFMarkupView.cpp" line="251"/>
+        <location filename="../../app/media/JournalPDFMarkupView.cpp" line="214"/>
+        <location filename="../../app/media/JournalPDFMarkupView.cpp" line="253"/>
         <source>Page %1</source>
         <translation>Page %1</translation>
     </message>
     <message>
-        <location filename="../../app/media/JournalPDFMarkupView.cpp" line="239"/>
+        <location filename="../../app/media/JournalPDFMarkupView.cpp" line="241"/>
         <source>Document PDF</source>
         <translation>PDF document</translation>
     </message>
     <message>
-        <location filename="../../app/media/JournalPDFMarkupView.cpp" line="292"/>
+        <location filename="../../app/media/JournalPDFMarkupView.cpp" line="294"/>
         <source>Annotation PDF</source>
         <translation>PDF annotation</translation>
     </message>
     <message>
-        <location filename="../../app/media/JournalPDFMarkupView.cpp" line="295"/>
+        <location filename="../../app/media/JournalPDFMarkupView.cpp" line="297"/>
         <source>Passage source</source>
         <translation>Source passage</translation>
     </message>
@@ -6239,17 +6240,17 @@
 <context>
     <name>brivalen::JournalPhotoCell</name>
     <message>
-        <location filename="../../app/compose/JournalPhotoStrip.cpp" line="151"/>
+        <location filename="../../app/compose/JournalPhotoStrip.cpp" line="155"/>
         <source>Photo %1 sur %2</source>
         <translation>Photo %1 of %2</translation>
     </message>
     <message>
-        <location filename="../../app/compose/JournalPhotoStrip.cpp" line="166"/>
+        <location filename="../../app/compose/JournalPhotoStrip.cpp" line="170"/>
         <source>Insérer dans le texte</source>
         <translation>Insert in the text</translation>
     </message>
     <message>
-        <location filename="../../app/compose/JournalPhotoStrip.cpp" line="168"/>
+        <location filename="../../app/compose/JournalPhotoStrip.cpp" line="172"/>
         <source>Retirer la photo</source>
         <translation>Remove the photo</translation>
     </message>
@@ -6257,8 +6258,8 @@
 <context>
     <name>brivalen::JournalPhotoStrip</name>
     <message>
-        <location filename="../../app/compose/JournalPhotoStrip.cpp" line="37"/>
-        <location filename="../../app/compose/JournalPhotoStrip.cpp" line="39"/>
+        <location filename="../../app/compose/JournalPhotoStrip.cpp" line="41"/>
+        <location filename="../../app/compose/JournalPhotoStrip.cpp" line="42"/>
         <source>Photos</source>
         <translation>Photos</translation>
     </message>
@@ -6695,27 +6696,27 @@
 <context>
     <name>brivalen::LibraryAgendaHeader</name>
     <message>
-        <location filename="../../app/library/LibraryAgendaHeader.cpp" line="93"/>
+        <location filename="../../app/library/LibraryAgendaHeader.cpp" line="144"/>
         <source>Calendrier</source>
         <translation>Calendar</translation>
     </message>
     <message>
-        <location filename="../../app/library/LibraryAgendaHeader.cpp" line="95"/>
+        <location filename="../../app/library/LibraryAgendaHeader.cpp" line="144"/>
         <source>Rappels</source>
         <translation>Reminders</translation>
     </message>
     <message>
-        <location filename="../../app/library/LibraryAgendaHeader.cpp" line="118"/>
+        <location filename="../../app/library/LibraryAgendaHeader.cpp" line="145"/>
         <source>Reprendre un brouillon</source>
         <translation>Resume a draft</translation>
     </message>
     <message>
-        <location filename="../../app/library/LibraryAgendaHeader.cpp" line="208"/>
+        <location filename="../../app/library/LibraryAgendaHeader.cpp" line="222"/>
         <source>Ouvrir</source>
         <translation>Open</translation>
     </message>
     <message>
-        <location filename="../../app/library/LibraryAgendaHeader.cpp" line="208"/>
+        <location filename="../../app/library/LibraryAgendaHeader.cpp" line="222"/>
         <source>Écrire</source>
         <translation>Write</translation>
     </message>
@@ -7110,61 +7111,61 @@
 <context>
     <name>brivalen::LibraryView</name>
     <message>
-        <location filename="../../app/library/LibraryView.cpp" line="316"/>
-        <location filename="../../app/library/LibraryView.cpp" line="454"/>
+        <location filename="../../app/library/LibraryView.cpp" line="321"/>
+        <location filename="../../app/library/LibraryView.cpp" line="485"/>
         <source>Annuler</source>
         <translation>Undo</translation>
     </message>
     <message>
-        <location filename="../../app/library/LibraryView.cpp" line="317"/>
-        <location filename="../../app/library/LibraryView.cpp" line="318"/>
-        <location filename="../../app/library/LibraryView.cpp" line="417"/>
-        <location filename="../../app/library/LibraryView.cpp" line="433"/>
+        <location filename="../../app/library/LibraryView.cpp" line="322"/>
+        <location filename="../../app/library/LibraryView.cpp" line="323"/>
+        <location filename="../../app/library/LibraryView.cpp" line="448"/>
+        <location filename="../../app/library/LibraryView.cpp" line="464"/>
         <source>Fermer</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../../app/library/LibraryView.cpp" line="414"/>
+        <location filename="../../app/library/LibraryView.cpp" line="445"/>
         <source>Opération impossible</source>
         <translation>Operation not possible</translation>
     </message>
     <message>
-        <location filename="../../app/library/LibraryView.cpp" line="429"/>
+        <location filename="../../app/library/LibraryView.cpp" line="460"/>
         <source>Note indisponible</source>
         <translation>Note unavailable</translation>
     </message>
     <message>
-        <location filename="../../app/library/LibraryView.cpp" line="430"/>
+        <location filename="../../app/library/LibraryView.cpp" line="461"/>
         <source>La note liée est absente, illisible ou verrouillée.</source>
         <translation>The linked note is missing, unreadable or locked.</translation>
     </message>
     <message>
-        <location filename="../../app/library/LibraryView.cpp" line="446"/>
+        <location filename="../../app/library/LibraryView.cpp" line="477"/>
         <source>Supprimer le dossier en conservant les pages ?</source>
         <translation>Delete the folder and keep its pages?</translation>
     </message>
     <message>
-        <location filename="../../app/library/LibraryView.cpp" line="447"/>
+        <location filename="../../app/library/LibraryView.cpp" line="478"/>
         <source>Les pages et les sous-dossiers remontent dans le dossier parent. Aucun contenu de page n’est supprimé.</source>
         <translation>The pages and subfolders move up into the parent folder. No page content is deleted.</translation>
     </message>
     <message>
-        <location filename="../../app/library/LibraryView.cpp" line="452"/>
+        <location filename="../../app/library/LibraryView.cpp" line="483"/>
         <source>Supprimer le dossier</source>
         <translation>Delete folder</translation>
     </message>
     <message>
-        <location filename="../../app/library/LibraryView.cpp" line="603"/>
+        <location filename="../../app/library/LibraryView.cpp" line="634"/>
         <source>Importer des fichiers audio</source>
         <translation>Import audio files</translation>
     </message>
     <message>
-        <location filename="../../app/library/LibraryView.cpp" line="607"/>
+        <location filename="../../app/library/LibraryView.cpp" line="638"/>
         <source>Fichiers audio (*.m4a *.mp3 *.wav *.aac *.aif *.aiff *.caf *.flac *.ogg *.opus)</source>
         <translation>Audio files (*.m4a *.mp3 *.wav *.aac *.aif *.aiff *.caf *.flac *.ogg *.opus)</translation>
     </message>
     <message>
-        <location filename="../../app/library/LibraryView.cpp" line="609"/>
+        <location filename="../../app/library/LibraryView.cpp" line="640"/>
         <source>Tous les fichiers (*)</source>
         <translation>All files (*)</translation>
     </message>
@@ -7717,27 +7718,27 @@
         <translation>Transcription happens on the device: nothing is sent. The recognised text joins the note when you add it there; it then stays editable and synced like the note.</translation>
     </message>
     <message>
-        <location filename="../../app/library/MemoDetailView.cpp" line="787"/>
+        <location filename="../../app/library/MemoDetailView.cpp" line="790"/>
         <source>Transcription non ajoutée</source>
         <translation>Transcript not added</translation>
     </message>
     <message>
-        <location filename="../../app/library/MemoDetailView.cpp" line="788"/>
+        <location filename="../../app/library/MemoDetailView.cpp" line="791"/>
         <source>Une transcription n’a pas été ajoutée à la note de son souvenir.</source>
         <translation>A transcript has not been added to its memory&apos;s note.</translation>
     </message>
     <message>
-        <location filename="../../app/library/MemoDetailView.cpp" line="792"/>
+        <location filename="../../app/library/MemoDetailView.cpp" line="795"/>
         <source>Si vous continuez, le texte reconnu sera perdu. Pour le garder, annulez puis choisissez « Ajouter à la note ».</source>
         <translation>If you go on, the recognised text will be lost. To keep it, cancel, then choose “Add to the note”.</translation>
     </message>
     <message>
-        <location filename="../../app/library/MemoDetailView.cpp" line="795"/>
+        <location filename="../../app/library/MemoDetailView.cpp" line="798"/>
         <source>Perdre la transcription</source>
         <translation>Lose the transcript</translation>
     </message>
     <message>
-        <location filename="../../app/library/MemoDetailView.cpp" line="796"/>
+        <location filename="../../app/library/MemoDetailView.cpp" line="799"/>
         <source>Annuler</source>
         <translation>Cancel</translation>
     </message>
@@ -8267,62 +8268,62 @@
 <context>
     <name>brivalen::PrivacySettingsPage</name>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="387"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="490"/>
         <source>Position</source>
         <translation>Location</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="387"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="490"/>
         <source>Désactivé par défaut. Activé, chaque nouvel enregistrement retient où il a été fait — jamais les anciens.</source>
         <translation>Off by default. When on, each new recording keeps where it was made — never the old ones.</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="390"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="493"/>
         <source>Enregistrer la position</source>
         <translation>Record the location</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="392"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="495"/>
         <source>Autorisez la localisation pour Brivalen dans les paramètres du système, ou désactivez cette option.</source>
         <translation>Allow location for Brivalen in the system settings, or turn this option off.</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="396"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="499"/>
         <source>Verrouillage</source>
         <translation>Lock</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="397"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="500"/>
         <source>Verrouiller l&apos;application</source>
         <translation>Lock the application</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="400"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="503"/>
         <source>Aussitôt</source>
         <translation>Immediately</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="401"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="504"/>
         <source>Après 1 minute</source>
         <translation>After 1 minute</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="402"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="505"/>
         <source>Après 5 minutes</source>
         <translation>After 5 minutes</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="403"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="506"/>
         <source>Après 15 minutes</source>
         <translation>After 15 minutes</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="404"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="507"/>
         <source>Redemander</source>
         <translation>Ask again</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="378"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="480"/>
         <source>État du coffre</source>
         <translation>Vault status</translation>
     </message>
@@ -9396,57 +9397,57 @@ The folder “%2” is shown in the file manager.</translation>
 <context>
     <name>brivalen::WritingSettingsPage</name>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="218"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="320"/>
         <source>Écriture</source>
         <translation>Writing</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="219"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="321"/>
         <source>Le rappel est une notification locale : rien n&apos;est inscrit à un service distant, et son texte ne dit jamais ce que vous avez écrit. La question du jour s&apos;affiche sur l&apos;accueil tant que la journée n&apos;a rien reçu.</source>
         <translation>The reminder is a local notification: nothing is registered with a remote service, and its text never tells what you wrote. The daily question shows on the home as long as the day has received nothing.</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="222"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="324"/>
         <source>Rappel quotidien</source>
         <translation>Daily reminder</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="229"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="331"/>
         <source>Heure du rappel</source>
         <translation>Reminder time</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="230"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="332"/>
         <source>Aucun service de notifications ne fonctionne sur cet ordinateur : le rappel ne pourrait pas s&apos;afficher.</source>
         <translation>No notification service is running on this computer: the reminder could not be shown.</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="233"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="335"/>
         <source>Question du jour</source>
         <translation>Daily question</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="237"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="339"/>
         <source>Enregistrement</source>
         <translation>Recording</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="238"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="340"/>
         <source>La qualité Voix suffit pour la parole. Archive conserve le signal sans compression, pour un entretien ou une voix qu&apos;on ne pourra pas réenregistrer.</source>
         <translation>Voice quality is enough for speech. Archive keeps the signal uncompressed, for an interview or a voice that cannot be recorded again.</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="241"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="343"/>
         <source>Voix — environ 43 Mo par heure</source>
         <translation>Voice — about 43 MB per hour</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="242"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="344"/>
         <source>Archive — environ 518 Mo par heure</source>
         <translation>Archive — about 518 MB per hour</translation>
     </message>
     <message>
-        <location filename="../../app/settings/SettingsPages.cpp" line="244"/>
+        <location filename="../../app/settings/SettingsPages.cpp" line="346"/>
         <source>Qualité d&apos;enregistrement</source>
         <translation>Recording quality</translation>
     </message>

@@ -3,6 +3,7 @@
 #include "app/shell/MainWindow.h"
 #include "tests/app/calendar/CalendarAppSeeding.h"
 #include "tests/app/library/LibraryAppFixture.h"
+#include "tests/support/TestWait.h"
 
 #include <QAbstractButton>
 #include <QGraphicsView>
@@ -19,7 +20,7 @@ protected:
         seedAppCalendars(*m_app, {}, QStringLiteral("Atelier"));
         clickSidebar(SidebarItem::calendar());
         CalendarOverviewView *overview = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor([&] {
+        EXPECT_TRUE(brivalen::test::waitFor([&] {
             overview = qobject_cast<CalendarOverviewView *>(view().columns()->detailWidget());
             return overview && overview->isVisible();
         }));
@@ -32,7 +33,7 @@ protected:
             return nullptr;
         week->click();
         CalendarTimelineView *timeline = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor([&] {
+        EXPECT_TRUE(brivalen::test::waitFor([&] {
             timeline = overview->findChild<CalendarTimelineView *>();
             return timeline && timeline->isVisible() && timeline->columns().size() == 7;
         }));
@@ -76,7 +77,7 @@ TEST_F(CalendarWeekAppTest, TheHourColumnFollowsTheTextSize)
     const double system = timeline->columns().constFirst()->pos().x();
     AppSettings::shared().setValue(QLatin1String(AppSettings::textSize),
                                    QLatin1String("accessible"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return timeline->columns().size() == 7; }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return timeline->columns().size() == 7; }));
     const double largest = timeline->columns().constFirst()->pos().x();
     const QFontMetricsF labels(AppDisplay::shared().font(AppTextStyle::caption2));
     EXPECT_GT(largest, system);
