@@ -775,10 +775,11 @@ void CalendarController::Private::finishBody(std::shared_ptr<RefreshRun> run)
            &CalendarController::fetchedWindowChanged);
     assign(&q, q.m_lastRefreshAt, std::optional<QDateTime>(now()),
            &CalendarController::lastRefreshAtChanged);
-    // Nothing is said of an account removed meanwhile.
+    // Nothing is said of an account removed meanwhile, and a failure its reading and each of its
+    // waiting changes met alike is said once.
     QStringList messages;
     for (const auto &[accountID, message] : std::as_const(run->messages))
-        if (hasAccount(accountID))
+        if (hasAccount(accountID) && !messages.contains(message))
             messages.append(message);
     assign(&q, q.m_errorMessage,
            messages.isEmpty() ? std::optional<QString>()

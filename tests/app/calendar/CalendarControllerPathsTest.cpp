@@ -301,6 +301,26 @@ TEST_F(CalendarControllerPathsTest, ANewObjectCarriesTheZoneItsDatesName)
     waitForIdle();
 }
 
+// An account whose password is gone fails its reading and each change waiting to be sent the
+// same way: the refresh says so once.
+TEST_F(CalendarControllerPathsTest, TheSameFailureOfAnAccountIsSaidOnce)
+{
+    const CalendarAccount account = addAccount({collection("/cal/work/")});
+    m_keychain->items.remove({CalendarCredentialStore::defaultService(),
+                              account.id.toString(QUuid::WithoutBraces).toLower()});
+    for (const char *title : {"Réunion", "Dîner"})
+        m_controller->create(eventDraft(QString::fromUtf8(title), at(11, 9), at(11, 10)),
+                             CalendarObject::Kind::event, account.id);
+    waitForIdle();
+    wait(m_controller->refresh());
+
+    EXPECT_EQ(m_controller->pendingCount(), 2);
+    ASSERT_TRUE(m_controller->errorMessage().has_value());
+    EXPECT_EQ(m_controller->errorMessage()->toStdString(),
+              "Travail : Mot de passe refusé. Créez un mot de passe d'application et "
+              "saisissez-le à nouveau.");
+}
+
 // One refresh over three accounts: one whose two calendars cannot be read, one whose password
 // is gone, one that works. Each failure is reported once under its account's name, the failing
 // account keeps what it had, and the working one is read.
