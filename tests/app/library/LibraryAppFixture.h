@@ -129,4 +129,27 @@ protected:
     FakeAuthenticator *m_authenticator = nullptr;
 };
 
+// The whole application at the text size a test's parameter names ("system", "accessible"), put
+// back to the system's size after each test.
+class LibraryAppAtTextSizeFixture : public LibraryAppFixture,
+                                    public ::testing::WithParamInterface<const char *> {
+protected:
+    void SetUp() override
+    {
+        LibraryAppFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        AppSettings::shared().setValue(QLatin1String(AppSettings::textSize),
+                                       QLatin1String(GetParam()));
+        QCoreApplication::processEvents();
+    }
+
+    void TearDown() override
+    {
+        AppSettings::shared().setValue(QLatin1String(AppSettings::textSize),
+                                       QStringLiteral("system"));
+        LibraryAppFixture::TearDown();
+    }
+};
+
 } // namespace brivalen::test

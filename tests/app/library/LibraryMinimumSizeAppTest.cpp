@@ -28,17 +28,13 @@ namespace brivalen::test {
 namespace {
 
 // At the system's text size and at the largest.
-class LibraryMinimumSizeAppTest : public LibraryAppFixture,
-                                  public ::testing::WithParamInterface<const char *> {
+class LibraryMinimumSizeAppTest : public LibraryAppAtTextSizeFixture {
 protected:
     void SetUp() override
     {
-        LibraryAppFixture::SetUp();
+        LibraryAppAtTextSizeFixture::SetUp();
         if (HasFatalFailure())
             return;
-        AppSettings::shared().setValue(QLatin1String(AppSettings::textSize),
-                                       QLatin1String(GetParam()));
-        QCoreApplication::processEvents();
         m_window->resize(m_window->minimumSize());
         QTest::qWait(50);
         ASSERT_EQ(m_window->size(), m_window->minimumSize());

@@ -12,26 +12,8 @@ namespace brivalen::test {
 namespace {
 
 // At the system's text size and at the largest.
-class LibrarySheetPlacementAppTest : public LibraryAppFixture,
-                                     public ::testing::WithParamInterface<const char *> {
+class LibrarySheetPlacementAppTest : public LibraryAppAtTextSizeFixture {
 protected:
-    void SetUp() override
-    {
-        LibraryAppFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        AppSettings::shared().setValue(QLatin1String(AppSettings::textSize),
-                                       QLatin1String(GetParam()));
-        QCoreApplication::processEvents();
-    }
-
-    void TearDown() override
-    {
-        AppSettings::shared().setValue(QLatin1String(AppSettings::textSize),
-                                       QStringLiteral("system"));
-        LibraryAppFixture::TearDown();
-    }
-
     // The sidebar column on the screen.
     QRect sidebarOnScreen()
     {
