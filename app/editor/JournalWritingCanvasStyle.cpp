@@ -128,11 +128,12 @@ void alignListItems(const QString &text, const QFontMetricsF &metrics, QList<Sty
             const QString marker = text.mid(start + item->indent, item->markerEnd - item->indent);
             const QString blanks =
                 text.mid(start + item->markerEnd, item->textStart - item->markerEnd);
-            // The blanks keep a pixel at least: a number too wide for its room pushes its text
-            // right rather than over it.
+            // The blanks keep half their width at least: a marker too wide for its room (a task
+            // box in the source, a long number at a large text size) pushes its text right
+            // rather than against it.
             const qreal wanted =
                 qMax(item->hangingIndent - indentWidth - metrics.horizontalAdvance(marker),
-                     qMin<qreal>(1, metrics.horizontalAdvance(blanks)));
+                     metrics.horizontalAdvance(blanks) / 2);
             ranges.append(
                 {{start + item->markerEnd, blanks.size()}, spacedTo(blanks, wanted, metrics)});
         }
