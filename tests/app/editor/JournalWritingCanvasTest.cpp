@@ -337,6 +337,7 @@ TEST_F(JournalWritingCanvasTest, TheWrappedLinesOfAListItemStartUnderItsText)
         for (int line = 0; line < plain->lineCount(); ++line)
             EXPECT_EQ(plain->lineAt(line).x(), 0);
     };
+    QSignalSpy edited(m_canvas.get(), &JournalWritingCanvas::textEdited);
     open(text, 0);
     {
         SCOPED_TRACE("styled");
@@ -365,6 +366,7 @@ TEST_F(JournalWritingCanvasTest, TheWrappedLinesOfAListItemStartUnderItsText)
         m_editor.setRawMarkdown(false);
     }
     // None of it is an edit.
+    EXPECT_TRUE(edited.isEmpty());
     EXPECT_EQ(view()->markdown(), text);
     EXPECT_EQ(m_canvas->text(), text);
     EXPECT_FALSE(view()->document()->isUndoAvailable());
