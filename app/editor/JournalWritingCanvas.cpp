@@ -294,6 +294,8 @@ bool JournalWritingCanvas::eventFilter(QObject *watched, QEvent *event)
             QMetaObject::invokeMethod(
                 this,
                 [this] {
+                    if (m_textView->hasMarkedText())
+                        return;
                     m_source.reset();
                     style();
                 },

@@ -1,7 +1,8 @@
 // The styling pass of the writing canvas: lays the live look of the Markdown source over the text
 // view as additional formats of the block layouts (never in the document, so never in the undo
 // history or the text), and places the controls that stand in for bullets, task boxes, tables
-// and images.
+// and images. Only the margins that indent a list item's wrapped lines are in the document; they
+// follow the text alone (see `listLine`), and the canvas sets them with the edits.
 
 #include "app/editor/JournalEditorController.h"
 #include "app/editor/JournalWritingCanvas.h"
