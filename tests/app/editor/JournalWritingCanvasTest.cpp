@@ -531,6 +531,27 @@ TEST_F(JournalWritingCanvasTest, ALongNoteIndentsItsWrappedItemsEverywhere)
     expectIndentsFollowTheText();
 }
 
+TEST_F(JournalWritingCanvasTest, TickingAWrappedTaskKeepsItsLinesUnderItsText)
+{
+    const QString words = QStringLiteral("une tâche qui passe à la ligne ").repeated(6);
+    const QString text = QStringLiteral("Courses\n\n- [ ] ") + words;
+    open(text, 0);
+    auto *box = view()->viewport()->findChild<MacTaskButton *>(
+        QStringLiteral("journal.markdown.checkbox.9"));
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_canvas->text().startsWith(QStringLiteral("Courses\n\n- [x] ")));
+    const QTextLayout *layout = view()->document()->lastBlock().layout();
+    ASSERT_GT(layout->lineCount(), 1);
+    const qreal start = layout->lineAt(0).cursorToX(6);
+    for (int line = 1; line < layout->lineCount(); ++line)
+        EXPECT_NEAR(layout->lineAt(line).x(), start, 1.0);
+    view()->undo();
+    EXPECT_EQ(view()->markdown(), text);
+    EXPECT_FALSE(view()->document()->isUndoAvailable());
+}
+
 TEST_F(JournalWritingCanvasTest, EditingATableCellChangesTheSourceAndUndoesInOneStep)
 {
     const QString text = QStringLiteral("Notes\n\n| a | b |\n| --- | --- |\n| 1 | 2 |\n");
