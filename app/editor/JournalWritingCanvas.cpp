@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTextBlock>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -82,6 +84,8 @@ JournalWritingCanvas::JournalWritingCanvas(JournalEditorController *editor, QWid
             self->apply(edit);
     };
     m_textView->returnPressed = [self] { return self && self->handleReturn(); };
+    connect(m_textView->document(), &QTextDocument::contentsChange, this,
+            &JournalWritingCanvas::recordChange);
     connect(m_textView, &QTextEdit::textChanged, this, &JournalWritingCanvas::textDidChange);
     connect(m_textView, &QTextEdit::cursorPositionChanged, this,
             &JournalWritingCanvas::selectionDidChange);
@@ -189,6 +193,7 @@ void JournalWritingCanvas::update()
         const qsizetype caret = m_textView->selectedRange().location;
         m_updating = true;
         m_textView->setPlainText(wanted);
+        indentAllBlocks();
         m_textView->setSelectedRange({qMin(caret, wanted.size()), 0});
         m_updating = false;
     }
@@ -211,10 +216,12 @@ void JournalWritingCanvas::update()
 
 void JournalWritingCanvas::textDidChange()
 {
-    if (m_styling || m_updating)
+    if (m_styling || m_updating || m_indenting)
         return;
     const QString text = m_textView->markdown();
     if (text != viewText(m_text)) {
+        if (!m_textView->hasMarkedText())
+            indentAfterEdit(!m_applying);
         m_text = text;
         Q_EMIT textEdited(m_text);
     }
@@ -226,14 +233,14 @@ void JournalWritingCanvas::textDidChange()
 
 void JournalWritingCanvas::selectionDidChange()
 {
-    if (m_styling || m_updating || m_textView->hasMarkedText())
+    if (m_styling || m_updating || m_indenting || m_textView->hasMarkedText())
         return;
     style();
 }
 
 bool JournalWritingCanvas::handleReturn()
 {
-    if (m_styling || m_applying || m_textView->hasMarkedText())
+    if (m_styling || m_applying || m_indenting || m_textView->hasMarkedText())
         return false;
     const std::optional<MarkdownEdit> continuation =
         MarkdownEdit::continuation(m_textView->markdown(), m_textView->selectedRange());
@@ -281,12 +288,29 @@ void JournalWritingCanvas::toggleTask(qsizetype location)
 bool JournalWritingCanvas::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_textView) {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::ApplicationFontChange) {
+            // The text view hands its new font to the document: the body font of the text size
+            // goes back over it once it has.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (m_textView->hasMarkedText())
+                        return;
+                    m_source.reset();
+                    style();
+                },
+                Qt::QueuedConnection);
+        }
         if (event->type() == QEvent::FocusIn && !m_editingText) {
             m_editingText = true;
             QMetaObject::invokeMethod(
                 this, [this] { reportEditing(true); }, Qt::QueuedConnection);
         } else if (event->type() == QEvent::FocusOut && m_editingText) {
             m_editingText = false;
+            // A deletion waits to mend its block's indent until the next typed text, so that
+            // the deletions typed in a row stay one undo step; leaving the text ends the row.
+            if (!m_staleIndents.isEmpty() && !m_textView->hasMarkedText())
+                indentAfterEdit(false);
             QMetaObject::invokeMethod(
                 this, [this] { reportEditing(false); }, Qt::QueuedConnection);
         }
@@ -358,6 +382,202 @@ void JournalWritingCanvas::findNext(bool backwards)
         m_textView->setTextCursor(cursor);
         m_textView->find(needle, flags);
     }
+}
+
+void JournalWritingCanvas::recordChange(int position, int removed, int added)
+{
+    if (m_styling || m_updating || m_indenting)
+        return;
+    m_changeFrom = position;
+    m_changeRemoved = removed;
+    m_changeAdded = added;
+}
+
+bool JournalWritingCanvas::needsIndent(const QTextBlock &block) const
+{
+    const std::optional<ListLine> item = listLine(block.text());
+    const qreal indent = item ? item->hangingIndent : 0;
+    const QTextBlockFormat format = block.blockFormat();
+    return format.leftMargin() != indent || format.textIndent() != -indent;
+}
+
+bool JournalWritingCanvas::indentBlocks(const QList<QTextBlock> &blocks)
+{
+    QTextCursor cursor(m_textView->document());
+    bool changed = false;
+    for (const QTextBlock &block : blocks) {
+        if (!block.isValid() || !needsIndent(block))
+            continue;
+        QTextBlockFormat format;
+        if (const std::optional<ListLine> item = listLine(block.text())) {
+            format.setLeftMargin(item->hangingIndent);
+            format.setTextIndent(-item->hangingIndent);
+        }
+        if (!changed)
+            cursor.beginEditBlock();
+        changed = true;
+        cursor.setPosition(block.position());
+        cursor.setBlockFormat(format);
+    }
+    if (changed)
+        cursor.endEditBlock();
+    return changed;
+}
+
+void JournalWritingCanvas::indentAllBlocks()
+{
+    // A new text starts a new, empty history: its margins are no step of it.
+    QTextDocument *document = m_textView->document();
+    QList<QTextBlock> blocks;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        if (needsIndent(block))
+            blocks.append(block);
+    if (blocks.isEmpty())
+        return;
+    const bool undo = document->isUndoRedoEnabled();
+    const bool untouched = !document->isUndoAvailable() && !document->isRedoAvailable();
+    if (untouched)
+        document->setUndoRedoEnabled(false);
+    indentBlocks(blocks);
+    if (untouched)
+        document->setUndoRedoEnabled(undo);
+}
+
+void JournalWritingCanvas::indentAfterEdit(bool deferDeletions)
+{
+    QTextDocument *document = m_textView->document();
+    const bool edited = m_changeFrom >= 0;
+    const bool deletion = edited && m_changeAdded == 0 && m_changeRemoved > 0;
+    bool needed = false;
+    if (edited) {
+        const QTextBlock last = document->findBlock(m_changeFrom + m_changeAdded);
+        for (QTextBlock block = document->findBlock(m_changeFrom); block.isValid() && !needed;
+             block = block.next()) {
+            needed = needsIndent(block);
+            if (block == last)
+                break;
+        }
+    }
+    QList<QTextCursor> stale;
+    for (const QTextCursor &cursor : std::as_const(m_staleIndents))
+        if (needsIndent(cursor.block()))
+            stale.append(cursor);
+    const int deletedAt = m_changeFrom;
+    m_changeFrom = -1;
+    // An undone step keeps its redo: the margins of its text came back with it.
+    if (document->isRedoAvailable() || !document->isUndoAvailable()) {
+        m_staleIndents.clear();
+        return;
+    }
+    if (!needed && stale.isEmpty()) {
+        m_staleIndents.clear();
+        return;
+    }
+    if (deferDeletions && deletion) {
+        // Qt joins the deletions typed in a row into one step only while no other change comes
+        // between them: the margins wait for the next edit.
+        m_staleIndents = stale;
+        QTextCursor cursor(document);
+        cursor.setPosition(deletedAt);
+        m_staleIndents.append(cursor);
+        return;
+    }
+    m_staleIndents.clear();
+    // The margins a deletion left waiting belong to its own step, the one before this edit.
+    remakeSteps(edited && !stale.isEmpty() ? 2 : 1, stale);
+}
+
+void JournalWritingCanvas::remakeSteps(int steps, const QList<QTextCursor> &stale)
+{
+    // The last steps are undone and made again, each with the margins its text needs and each
+    // changing the text as it did: the history keeps its steps and texts, and undoing a step
+    // brings back the margins of the text before it.
+    QTextDocument *document = m_textView->document();
+    const QTextCursor viewCursor = m_textView->textCursor();
+    const int anchor = viewCursor.anchor();
+    const int position = viewCursor.position();
+    const QSignalBlocker blocker(m_textView);
+    m_indenting = true;
+    QStringList texts{m_textView->markdown()};
+    for (int step = 0; step < steps && document->isUndoAvailable(); ++step) {
+        document->undo();
+        texts.prepend(m_textView->markdown());
+    }
+    for (qsizetype step = 1; step < texts.size(); ++step) {
+        const QString &before = texts.at(step - 1);
+        const QString &after = texts.at(step);
+        const qsizetype shortest = qMin(before.size(), after.size());
+        qsizetype prefix = 0;
+        while (prefix < shortest && before.at(prefix) == after.at(prefix))
+            ++prefix;
+        if (prefix > 0 && before.at(prefix - 1).isHighSurrogate())
+            --prefix;
+        qsizetype suffix = 0;
+        while (suffix < shortest - prefix &&
+               before.at(before.size() - 1 - suffix) == after.at(after.size() - 1 - suffix))
+            ++suffix;
+        if (suffix > 0 && after.at(after.size() - suffix).isLowSurrogate())
+            --suffix;
+        const QString inserted = after.mid(prefix, after.size() - suffix - prefix);
+        const qsizetype end = prefix + inserted.size();
+        const auto changedBlocks = [&] {
+            QList<QTextBlock> blocks;
+            const QTextBlock last = document->findBlock(int(end));
+            for (QTextBlock block = document->findBlock(int(prefix)); block.isValid();
+                 block = block.next()) {
+                blocks.append(block);
+                if (block == last)
+                    break;
+            }
+            if (step == 1)
+                for (const QTextCursor &cursor : stale)
+                    blocks.append(cursor.block());
+            return blocks;
+        };
+        const auto replace = [&] {
+            QTextCursor cursor(document);
+            cursor.setPosition(int(prefix));
+            cursor.setPosition(int(before.size() - suffix), QTextCursor::KeepAnchor);
+            if (inserted.isEmpty())
+                cursor.removeSelectedText();
+            else
+                cursor.insertText(inserted);
+        };
+        // The edit after a deletion that left margins waiting is made as Qt made it, so that
+        // typing on joins it the same way; it becomes a step with margins only if it needs some.
+        if (texts.size() == 3 && step == 2) {
+            replace();
+            bool needed = false;
+            for (const QTextBlock &block : changedBlocks())
+                needed = needed || needsIndent(block);
+            if (!needed)
+                continue;
+            document->undo();
+        }
+        QTextCursor group(document);
+        group.beginEditBlock();
+        replace();
+        const bool indented = indentBlocks(changedBlocks());
+        // Typing on after typed text joins its step: the step ends with its last character.
+        if (indented && !inserted.isEmpty() && !inserted.endsWith(QLatin1Char('\n'))) {
+            const qsizetype length =
+                inserted.size() >= 2 && after.at(end - 1).isLowSurrogate() ? 2 : 1;
+            QTextCursor tail(document);
+            tail.setPosition(int(end - length));
+            tail.setPosition(int(end), QTextCursor::KeepAnchor);
+            tail.insertText(after.mid(end - length, length));
+        }
+        group.endEditBlock();
+    }
+    // Text made again where the caret was leaves it there; anything else puts it back.
+    if (const QTextCursor now = m_textView->textCursor();
+        now.anchor() != anchor || now.position() != position) {
+        QTextCursor restored(document);
+        restored.setPosition(anchor);
+        restored.setPosition(position, QTextCursor::KeepAnchor);
+        m_textView->setTextCursor(restored);
+    }
+    m_indenting = false;
 }
 
 double JournalWritingCanvas::fontScale() const

@@ -6,7 +6,9 @@
 
 #include <QFutureWatcher>
 #include <QPointer>
+#include <QTextBlock>
 #include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTimer>
 #include <QWidget>
 
@@ -69,6 +71,23 @@ public:
     // For tests and benchmarks: false restyles every block of a long text at once.
     void setRestyleInSlices(bool sliced) { m_restyleInSlices = sliced; }
 
+    // A list bullet or task box is drawn over its marker, whose characters are widened (or
+    // narrowed) to this many pixels: the button's width and a gap, so that the item's text
+    // starts after it. Each blank of a nested item's indentation takes half of it.
+    static constexpr int markerAdvance = 30;
+
+    // The start of a list item's line: its indentation, its marker ("-", "- [ ]", "1.") and the
+    // blanks after it. The item's wrapped lines are indented by `hangingIndent` pixels, where its
+    // text starts on its first line once the styling pass has widened the prefix.
+    struct ListLine {
+        qsizetype indent = 0;
+        qreal columns = 0;
+        qsizetype markerEnd = 0;
+        qsizetype textStart = 0;
+        qreal hangingIndent = 0;
+    };
+    static std::optional<ListLine> listLine(QStringView line);
+
 Q_SIGNALS:
     // The text changed in the view (typing or an applied edit).
     void textEdited(const QString &text);
@@ -104,6 +123,14 @@ private:
         int revision = 0;
     };
     void applyBlockFormats(const PendingRestyle &restyle, int first, int end);
+    // The margins that indent a list item's wrapped lines under its text are block formats, so
+    // part of the document and its undo history: they follow the text, never the styling.
+    void recordChange(int position, int removed, int added);
+    bool needsIndent(const QTextBlock &block) const;
+    bool indentBlocks(const QList<QTextBlock> &blocks);
+    void indentAllBlocks();
+    void indentAfterEdit(bool deferDeletions);
+    void remakeSteps(int steps, const QList<QTextCursor> &stale);
     void continueRestyle();
     void restyle(const QString &text, const MarkdownPresentation &presentation, TextRange selection,
                  const QList<qsizetype> &activeRegion, bool longText, TextRange visible);
@@ -128,6 +155,12 @@ private:
     bool m_editingTable = false;
     bool m_editingText = false;
     bool m_updating = false;
+    bool m_indenting = false;
+    // The text changed by the last edit, and where deletions left a block's indent to be mended.
+    int m_changeFrom = -1;
+    int m_changeRemoved = 0;
+    int m_changeAdded = 0;
+    QList<QTextCursor> m_staleIndents;
     std::optional<QString> m_source;
     bool m_mode = false;
     bool m_editable = false;

@@ -1,13 +1,15 @@
 // The styling pass of the writing canvas: lays the live look of the Markdown source over the text
 // view as additional formats of the block layouts (never in the document, so never in the undo
 // history or the text), and places the controls that stand in for bullets, task boxes, tables
-// and images.
+// and images. Only the margins that indent a list item's wrapped lines are in the document; they
+// follow the text alone (see `listLine`), and the canvas sets them with the edits.
 
 #include "app/editor/JournalEditorController.h"
 #include "app/editor/JournalWritingCanvas.h"
 #include "app/editor/MacMarkdownTableView.h"
 #include "app/editor/MacMarkdownTextView.h"
 #include "app/editor/MacTaskButton.h"
+#include "app/services/AppPreferences.h"
 #include "markdown/MarkdownTextPositions.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -15,6 +17,7 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -30,9 +33,8 @@ constexpr int visibleMargin = 500;
 constexpr qsizetype tableColumnLimit = 30;
 constexpr int imageLineHeight = 200;
 constexpr int imageViewHeight = 192;
-// A list bullet or task box is drawn over its marker, whose characters are widened (or narrowed)
-// to this many pixels: the button's width and a gap, so that the item's text starts after it.
-constexpr int markerAdvance = MacMarkdownTextView::markerButtonSide + 6;
+constexpr int markerAdvance = JournalWritingCanvas::markerAdvance;
+static_assert(markerAdvance == MacMarkdownTextView::markerButtonSide + 6);
 
 bool touches(TextRange range, TextRange selection)
 {
@@ -88,10 +90,99 @@ struct StyleRange {
     QTextCharFormat format;
 };
 
+// The spacing that gives `text` the width `wanted`, spread over its characters.
+QTextCharFormat spacedTo(const QString &text, qreal wanted, const QFontMetricsF &metrics)
+{
+    QTextCharFormat format;
+    format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+    format.setFontLetterSpacing((wanted - metrics.horizontalAdvance(text)) /
+                                qMax<qsizetype>(1, text.size()));
+    return format;
+}
+
+// Widens the indentation and the blanks after the marker of every list item so that its text
+// starts at its hanging indent, where its wrapped lines start. The markers drawn as buttons get
+// the same widths from their own formats, added after these.
+void alignListItems(const QString &text, const QFontMetricsF &metrics, QList<StyleRange> &ranges)
+{
+    for (qsizetype start = 0; start <= text.size();) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = text.size();
+        const std::optional<JournalWritingCanvas::ListLine> item =
+            JournalWritingCanvas::listLine(QStringView(text).mid(start, end - start));
+        if (item) {
+            // Each blank of the indentation takes half a marker's room; a tab goes on to the
+            // next tab stop, four blanks apart.
+            for (qsizetype blank = 0; blank < item->indent;) {
+                qsizetype run = 0;
+                while (blank + run < item->indent &&
+                       text.at(start + blank + run) == QLatin1Char(' '))
+                    ++run;
+                if (run > 0)
+                    ranges.append({{start + blank, run},
+                                   spacedTo(text.mid(start + blank, run),
+                                            qreal(run) * markerAdvance / 2, metrics)});
+                blank += qMax<qsizetype>(run, 1);
+            }
+            const qreal indentWidth = item->columns * markerAdvance / 2;
+            const QString marker = text.mid(start + item->indent, item->markerEnd - item->indent);
+            const QString blanks =
+                text.mid(start + item->markerEnd, item->textStart - item->markerEnd);
+            // The blanks keep half their width at least: a marker too wide for its room (a task
+            // box in the source, a long number at a large text size) pushes its text right
+            // rather than against it.
+            const qreal wanted =
+                qMax(item->hangingIndent - indentWidth - metrics.horizontalAdvance(marker),
+                     metrics.horizontalAdvance(blanks) / 2);
+            ranges.append(
+                {{start + item->markerEnd, blanks.size()}, spacedTo(blanks, wanted, metrics)});
+        }
+        start = end + 1;
+    }
+}
+
 constexpr int restyleSliceBlocks = 200;
 constexpr qint64 restyleSliceNanoseconds = 4'000'000;
 
 } // namespace
+
+std::optional<JournalWritingCanvas::ListLine> JournalWritingCanvas::listLine(QStringView line)
+{
+    if (line.isEmpty())
+        return std::nullopt;
+    const QChar first = line.front();
+    if (first != QLatin1Char(' ') && first != QLatin1Char('\t') && first != QLatin1Char('-') &&
+        first != QLatin1Char('*') && first != QLatin1Char('+') && !first.isDigit())
+        return std::nullopt;
+    static const QRegularExpression item(
+        QStringLiteral(R"(^([ \t]*)(?:([-+*])(?:[ \t]+\[[ xX]\])?|([0-9]{1,9}[.)]))([ \t]+))"));
+    const QRegularExpressionMatch match = item.match(line);
+    if (!match.hasMatch())
+        return std::nullopt;
+    ListLine result;
+    const QStringView indent = match.capturedView(1);
+    result.indent = indent.size();
+    int columns = 0;
+    for (const QChar blank : indent)
+        columns = blank == QLatin1Char('\t') ? (columns / 4 + 1) * 4 : columns + 1;
+    result.columns = columns;
+    result.markerEnd = match.capturedStart(4);
+    result.textStart = match.capturedEnd(4);
+    qreal prefix = markerAdvance;
+    if (match.hasCaptured(3)) {
+        // A number keeps the room it takes at the largest text size, so that the margins,
+        // which are part of the document, never change with the text size.
+        static const QFontMetricsF largest = [] {
+            QFont font;
+            font.setPixelSize(qRound(15 * brivalen::fontScale(AppTextSize::accessible)));
+            return QFontMetricsF(font);
+        }();
+        prefix = qMax<qreal>(prefix, qCeil(largest.horizontalAdvance(match.captured(3))) + 6);
+    }
+    result.hangingIndent = result.columns * markerAdvance / 2 + prefix;
+    return result;
+}
 
 void JournalWritingCanvas::applyBlockFormats(const PendingRestyle &restyle, int first, int end)
 {
@@ -300,6 +391,9 @@ void JournalWritingCanvas::restyle(const QString &text, const MarkdownPresentati
     const qreal pointsPerPixel = 72.0 / qMax(1, view->logicalDpiY());
     auto points = [&](double pixels) { return pixels * pointsPerPixel; };
 
+    // A tab in a list item's indentation stands for four blanks of half a marker's room each.
+    if (view->tabStopDistance() != 2 * markerAdvance)
+        view->setTabStopDistance(2 * markerAdvance);
     const QFont desktop = QFont();
     QFont body = desktop;
     body.setPixelSize(qRound(15 * s));
@@ -356,6 +450,10 @@ void JournalWritingCanvas::restyle(const QString &text, const MarkdownPresentati
         raw.setFontFixedPitch(true);
         raw.setFontPointSize(points(15 * s));
         ranges.append({whole, raw});
+        QFont rawFont(monospace);
+        rawFont.setFixedPitch(true);
+        rawFont.setPointSizeF(points(15 * s));
+        alignListItems(text, QFontMetricsF(rawFont), ranges);
     } else {
         QTextCharFormat title;
         title.setFontPointSize(points(24 * s));
@@ -410,6 +508,7 @@ void JournalWritingCanvas::restyle(const QString &text, const MarkdownPresentati
 
         QPointer<JournalWritingCanvas> self(this);
         const QFontMetricsF bodyMetrics(body);
+        alignListItems(text, bodyMetrics, ranges);
         for (const MarkdownPresentation::Marker &marker : presentation.markers) {
             if (touches(marker.range, selection))
                 continue;
@@ -442,23 +541,6 @@ void JournalWritingCanvas::restyle(const QString &text, const MarkdownPresentati
             clear.setFontLetterSpacingType(QFont::AbsoluteSpacing);
             clear.setFontLetterSpacing((markerAdvance - natural) / qMax(1, markerText.size()));
             ranges.append({marker.range, clear});
-            // A nested item's indentation grows in step, so that its button stands under the
-            // text of the item it belongs to.
-            qsizetype indentStart = marker.range.location;
-            while (indentStart > 0 && (text.at(indentStart - 1) == QLatin1Char(' ') ||
-                                       text.at(indentStart - 1) == QLatin1Char('\t')))
-                --indentStart;
-            if (indentStart < marker.range.location &&
-                (indentStart == 0 || text.at(indentStart - 1) == QLatin1Char('\n'))) {
-                const QString indent = text.mid(indentStart, marker.range.location - indentStart);
-                const qreal columns = indent.size() + 3 * indent.count(QLatin1Char('\t'));
-                QTextCharFormat nested;
-                nested.setFontLetterSpacingType(QFont::AbsoluteSpacing);
-                nested.setFontLetterSpacing(
-                    (columns * markerAdvance / 2 - bodyMetrics.horizontalAdvance(indent)) /
-                    indent.size());
-                ranges.append({{indentStart, indent.size()}, nested});
-            }
             button->show();
             view->tasks.append({marker.range, button});
         }

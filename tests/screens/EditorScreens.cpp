@@ -26,7 +26,8 @@ const QString sample =
                    "[la carte des sentiers](https://exemple.fr/sentiers).\n\n"
                    "![Le port](port.jpg)\n\n"
                    "- [x] Réserver le ferry\n"
-                   "- [ ] Louer des vélos\n"
+                   "- [ ] Louer des vélos au Palais pour la journée, avec un panier pour le "
+                   "pique-nique, et les rendre avant le dernier ferry du soir\n"
                    "- [ ] Goûter le kouign-amann\n\n"
                    "| Jour | Étape | Km |\n"
                    "| --- | --- | ---: |\n"
@@ -35,7 +36,10 @@ const QString sample =
                    "> La mer était d'un bleu que je n'oublierai pas.\n\n"
                    "Un peu de `code` et une liste :\n\n"
                    "1. Premier point\n"
-                   "2. Second point\n");
+                   "2. Second point, plus long : longer la côte sauvage jusqu'aux aiguilles de "
+                   "Port-Coton, puis revenir par les petits chemins de l'intérieur\n"
+                   "   - Un détail, lui aussi assez long pour passer à la ligne sous son texte "
+                   "plutôt que sous sa puce\n");
 
 QByteArray photo()
 {

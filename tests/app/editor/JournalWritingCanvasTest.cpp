@@ -3,11 +3,14 @@
 #include "app/editor/MacMarkdownTableView.h"
 #include "app/editor/MacMarkdownTextView.h"
 #include "app/editor/MacTaskButton.h"
+#include "app/services/AppPreferences.h"
 #include "app/services/AppSettings.h"
 #include "markdown/MarkdownAction.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 #include "tests/support/TestWait.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -61,6 +64,36 @@ protected:
                 position - block.position() < range.start + range.length)
                 merged.merge(range.format);
         return merged;
+    }
+
+    // Steps back through the whole undo history, then forward again: the texts met each way.
+    std::pair<QStringList, QStringList> walkHistory()
+    {
+        QStringList back;
+        QStringList forth;
+        while (view()->document()->isUndoAvailable()) {
+            view()->undo();
+            back.append(view()->markdown());
+            expectIndentsFollowTheText();
+        }
+        while (view()->document()->isRedoAvailable()) {
+            view()->redo();
+            forth.append(view()->markdown());
+            expectIndentsFollowTheText();
+        }
+        return {back, forth};
+    }
+
+    // Every list item, and only a list item, indents its wrapped lines.
+    void expectIndentsFollowTheText()
+    {
+        for (QTextBlock block = view()->document()->begin(); block.isValid();
+             block = block.next()) {
+            const auto item = JournalWritingCanvas::listLine(block.text());
+            EXPECT_EQ(block.blockFormat().leftMargin(), item ? item->hangingIndent : 0)
+                << block.text().toStdString();
+            EXPECT_EQ(block.blockFormat().leftMargin(), -block.blockFormat().textIndent());
+        }
     }
 
     JournalEditorController m_editor;
@@ -263,6 +296,260 @@ TEST_F(JournalWritingCanvasTest, ListMarkersSitInTheIndentBeforeTheirText)
         for (const MacMarkdownTextView::Task &task : std::as_const(view()->tasks))
             EXPECT_FALSE(task.range.intersects({at, 3})) << qPrintable(number);
     }
+}
+
+TEST_F(JournalWritingCanvasTest, TheWrappedLinesOfAListItemStartUnderItsText)
+{
+    const QString words = QStringLiteral("des mots qui passent à la ligne ").repeated(6);
+    const QStringList prefixes = {
+        QStringLiteral("- "),     QStringLiteral("* "),      QStringLiteral("- [ ] "),
+        QStringLiteral("- [x] "), QStringLiteral("1. "),     QStringLiteral("12) "),
+        QStringLiteral("  - "),   QStringLiteral("    3. "), QStringLiteral("\t+ [ ] "),
+    };
+    QString text = QStringLiteral("Liste\n\n");
+    for (const QString &prefix : prefixes)
+        text += prefix + words + QLatin1Char('\n');
+    text += QLatin1Char('\n') + words;
+    // The x where a block's text starts (past its list prefix) and where each wrapped line
+    // starts, in the coordinates of the block's layout.
+    const auto expectAligned = [&](const QString &prefix, qsizetype textStart) {
+        const QTextBlock block = view()->document()->findBlock(int(text.indexOf(prefix + words)));
+        const QTextLayout *layout = block.layout();
+        ASSERT_GT(layout->lineCount(), 2) << prefix.toStdString();
+        const qreal start = layout->lineAt(0).cursorToX(int(textStart));
+
+        EXPECT_GT(start, 20) << prefix.toStdString();
+        for (int line = 1; line < layout->lineCount(); ++line)
+            EXPECT_NEAR(layout->lineAt(line).x(), start, 1.0)
+                << prefix.toStdString() << " line " << line;
+    };
+    const auto expectAll = [&](bool boxes) {
+        // A new text size reaches the text view as a font of its own; the body font of the text
+        // size goes back over it.
+        ASSERT_TRUE(
+            test::waitFor([&] { return view()->document()->defaultFont().pixelSize() > 0; }));
+        for (const QString &prefix : prefixes)
+            if (boxes || !prefix.contains(QLatin1Char('[')))
+                expectAligned(prefix, prefix.size());
+        // A paragraph wraps at its own left edge.
+        const QTextLayout *plain = view()->document()->lastBlock().layout();
+        ASSERT_GT(plain->lineCount(), 1);
+        for (int line = 0; line < plain->lineCount(); ++line)
+            EXPECT_EQ(plain->lineAt(line).x(), 0);
+    };
+    QSignalSpy edited(m_canvas.get(), &JournalWritingCanvas::textEdited);
+    open(text, 0);
+    {
+        SCOPED_TRACE("styled");
+        expectAll(true);
+    }
+    {
+        // The caret on a marker shows its characters; the text stays where it was.
+        SCOPED_TRACE("caret on a marker");
+        view()->setSelectedRange({text.indexOf(QStringLiteral("- [ ]")) + 1, 0});
+        expectAll(true);
+        view()->setSelectedRange({0, 0});
+    }
+    {
+        SCOPED_TRACE("largest text");
+        AppSettings::shared().setValue(QLatin1String(AppSettings::textSize),
+                                       rawValue(AppTextSize::accessible));
+        expectAll(true);
+        AppSettings::shared().setValue(QLatin1String(AppSettings::textSize),
+                                       rawValue(AppTextSize::system));
+    }
+    {
+        // The source's task boxes are wider than a drawn box: their items' text starts further.
+        SCOPED_TRACE("raw Markdown");
+        m_editor.setRawMarkdown(true);
+        expectAll(false);
+        m_editor.setRawMarkdown(false);
+    }
+    // None of it is an edit.
+    EXPECT_TRUE(edited.isEmpty());
+    EXPECT_EQ(view()->markdown(), text);
+    EXPECT_EQ(m_canvas->text(), text);
+    EXPECT_FALSE(view()->document()->isUndoAvailable());
+}
+
+TEST_F(JournalWritingCanvasTest, ListItemsMadeByTypingKeepTheUndoHistoryOfPlainText)
+{
+    // The steps and texts below are those of the editor before list items had their indents:
+    // the indents follow the text without a step or a text of their own.
+    const auto type = [this](const QString &keys) { QTest::keyClicks(view(), keys); };
+    const auto key = [this](Qt::Key key) { QTest::keyClick(view(), key); };
+    const struct Row {
+        const char *name;
+        const char *text;
+        qsizetype caret;
+        std::function<void()> edit;
+        std::vector<std::string> back;
+        int edits;
+    } rows[] = {
+        {"typing in an item",
+         "- pain",
+         6,
+         [&] { type(QStringLiteral(" et beurre")); },
+         {"- pain"},
+         10},
+        {"a new item, Return and more",
+         "Courses\n",
+         8,
+         [&] {
+             type(QStringLiteral("- pain"));
+             key(Qt::Key_Return);
+             type(QStringLiteral("lait"));
+         },
+         {"Courses\n- pain\n- ", "Courses\n- pain", "Courses\n"},
+         11},
+        {"a numbered item",
+         "",
+         0,
+         [&] {
+             type(QStringLiteral("1. un"));
+             key(Qt::Key_Return);
+             type(QStringLiteral("deux"));
+         },
+         {"1. un\n2. ", "1. un", ""},
+         10},
+        {"a task", "a\n", 2, [&] { type(QStringLiteral("- [ ] tache")); }, {"a\n"}, 11},
+        {"a nested item", "- a\n", 4, [&] { type(QStringLiteral("  - b")); }, {"- a\n"}, 5},
+        {"a marker erased",
+         "- pain",
+         2,
+         [&] {
+             key(Qt::Key_Backspace);
+             key(Qt::Key_Backspace);
+             type(QStringLiteral("x"));
+         },
+         {"pain", "- pain"},
+         3},
+        {"Return on an empty item",
+         "- pain\n- ",
+         9,
+         [&] {
+             key(Qt::Key_Return);
+             type(QStringLiteral("fin"));
+         },
+         {"- pain\n", "- pain\n- "},
+         4},
+        {"a selection typed over", "pain", -1, [&] { type(QStringLiteral("- p")); }, {"pain"}, 3},
+        {"a pasted list",
+         "x\n",
+         2,
+         [&] {
+             QGuiApplication::clipboard()->setText(QStringLiteral("- un\n- deux"));
+             view()->paste();
+             type(QStringLiteral("z"));
+         },
+         {"x\n"},
+         2},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString start = QString::fromUtf8(row.text);
+        open(start, row.caret < 0 ? 0 : row.caret);
+        if (row.caret < 0)
+            view()->setSelectedRange({0, start.size()});
+        ASSERT_FALSE(view()->document()->isUndoAvailable());
+        QSignalSpy edited(m_canvas.get(), &JournalWritingCanvas::textEdited);
+        row.edit();
+        const QString end = view()->markdown();
+        EXPECT_EQ(m_canvas->text(), end);
+        // The owner hears of each edit once, and of nothing the margins do.
+        EXPECT_EQ(edited.size(), row.edits);
+        expectIndentsFollowTheText();
+        const auto [back, forth] = walkHistory();
+        std::vector<std::string> backTexts;
+        for (const QString &text : back)
+            backTexts.push_back(text.toStdString());
+        EXPECT_EQ(backTexts, row.back);
+        QStringList expectedForth;
+        for (qsizetype step = back.size() - 2; step >= 0; --step)
+            expectedForth.append(back.at(step));
+        expectedForth.append(end);
+        EXPECT_EQ(forth, expectedForth);
+    }
+}
+
+TEST_F(JournalWritingCanvasTest, AMarkerErasedMendsItsIndentWithinItsOwnStep)
+{
+    // Deletions typed in a row stay one step; the paragraph left by the erased marker loses
+    // its indent when the text is left, or with the next typed text.
+    open(QStringLiteral("- pain\nsuite"), 2);
+    QTest::keyClick(view(), Qt::Key_Backspace);
+    QTest::keyClick(view(), Qt::Key_Backspace);
+    QLineEdit elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    elsewhere.setFocus();
+    ASSERT_TRUE(test::waitFor([&] { return !view()->hasFocus(); }));
+    QCoreApplication::processEvents();
+    expectIndentsFollowTheText();
+    EXPECT_EQ(m_canvas->text(), QStringLiteral("pain\nsuite"));
+    const auto [back, forth] = walkHistory();
+    EXPECT_EQ(back, QStringList{QStringLiteral("- pain\nsuite")});
+    EXPECT_EQ(forth, QStringList{QStringLiteral("pain\nsuite")});
+}
+
+TEST_F(JournalWritingCanvasTest, ALongNoteIndentsItsWrappedItemsEverywhere)
+{
+    const QString words = QStringLiteral("une liste qui passe a la ligne ").repeated(5);
+    QString text;
+    for (int day = 1; text.size() < 20'000; ++day)
+        text += QStringLiteral("## Jour %1\n\n- [ ] %2\n- %2\n  1. %2\n\n").arg(day).arg(words);
+    open(text, 0);
+    EXPECT_FALSE(view()->document()->isUndoAvailable());
+    ASSERT_TRUE(test::waitFor([&] { return !m_canvas->isParsing(); }));
+    ASSERT_TRUE(test::waitFor([&] { return !m_canvas->isRestyling(); }));
+    // The last items, far out of sight, start their wrapped lines under their text.
+    const auto expectAligned = [&](const QString &prefix, qsizetype at) {
+        const QTextBlock block = view()->document()->findBlock(int(at));
+        ASSERT_TRUE(block.text().startsWith(prefix)) << block.text().toStdString();
+        const QTextLayout *layout = block.layout();
+        ASSERT_GT(layout->lineCount(), 1);
+        const qreal start = layout->lineAt(0).cursorToX(int(prefix.size()));
+        EXPECT_GT(start, 20);
+        for (int line = 1; line < layout->lineCount(); ++line)
+            EXPECT_NEAR(layout->lineAt(line).x(), start, 1.0) << prefix.toStdString();
+    };
+    expectAligned(QStringLiteral("- [ ] "), text.lastIndexOf(QStringLiteral("- [ ] ")));
+    expectAligned(QStringLiteral("  1. "), text.lastIndexOf(QStringLiteral("  1. ")));
+
+    // A new item typed at the end is one step, and indents as soon as it is typed.
+    QTextCursor end(view()->document());
+    end.movePosition(QTextCursor::End);
+    view()->setTextCursor(end);
+    QTest::keyClicks(view(), QStringLiteral("- ") + words);
+    expectIndentsFollowTheText();
+    ASSERT_TRUE(test::waitFor([&] { return !m_canvas->isParsing(); }));
+    ASSERT_TRUE(test::waitFor([&] { return !m_canvas->isRestyling(); }));
+    expectAligned(QStringLiteral("- "), text.size());
+    view()->undo();
+    EXPECT_EQ(view()->markdown(), text);
+    EXPECT_FALSE(view()->document()->isUndoAvailable());
+    expectIndentsFollowTheText();
+}
+
+TEST_F(JournalWritingCanvasTest, TickingAWrappedTaskKeepsItsLinesUnderItsText)
+{
+    const QString words = QStringLiteral("une tâche qui passe à la ligne ").repeated(6);
+    const QString text = QStringLiteral("Courses\n\n- [ ] ") + words;
+    open(text, 0);
+    auto *box = view()->viewport()->findChild<MacTaskButton *>(
+        QStringLiteral("journal.markdown.checkbox.9"));
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_canvas->text().startsWith(QStringLiteral("Courses\n\n- [x] ")));
+    const QTextLayout *layout = view()->document()->lastBlock().layout();
+    ASSERT_GT(layout->lineCount(), 1);
+    const qreal start = layout->lineAt(0).cursorToX(6);
+    for (int line = 1; line < layout->lineCount(); ++line)
+        EXPECT_NEAR(layout->lineAt(line).x(), start, 1.0);
+    view()->undo();
+    EXPECT_EQ(view()->markdown(), text);
+    EXPECT_FALSE(view()->document()->isUndoAvailable());
 }
 
 TEST_F(JournalWritingCanvasTest, EditingATableCellChangesTheSourceAndUndoesInOneStep)
