@@ -94,6 +94,8 @@ void JournalStatisticsSheet::setVaultOverview(std::function<QWidget *(QWidget *p
     link->setIcon(symbolIcon(QStringLiteral("lock.shield"), JournalColor::accent));
     link->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     link->setAutoRaise(true);
+    applyJournalFont(link, AppTextStyle::body);
+    applySymbolSize(link, 16);
     connect(link, &QToolButton::clicked, this, &JournalStatisticsSheet::showVaultOverview);
     // Under the figures, above the closing stretch.
     m_stack->insertWidget(m_stack->count() - 1, link, 0, Qt::AlignLeft);

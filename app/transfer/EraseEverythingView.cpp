@@ -360,6 +360,7 @@ void EraseEverythingView::rebuild()
     auto *start = new QPushButton(tr("Tout supprimer…"));
     start->setObjectName(QStringLiteral("erase.start"));
     start->setEnabled(canStart());
+    applyJournalFont(start, AppTextStyle::body);
     if (canStart()) {
         setJournalColor(start, QPalette::ButtonText, JournalColor::danger);
     }

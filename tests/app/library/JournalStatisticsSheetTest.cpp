@@ -1,6 +1,8 @@
 #include "app/library/JournalStatisticsSheet.h"
 
+#include "app/kit/AppDisplay.h"
 #include "app/library/JournalOverviewCards.h"
+#include "app/services/AppSettings.h"
 #include "app/shell/BrivalenCommands.h"
 #include "core/journal/JournalEntryStore.h"
 #include "tests/app/library/LibraryAppFixture.h"
@@ -144,6 +146,14 @@ TEST(JournalStatisticsVaultLinkTest, TheLinkShowsTheVaultStateInsideTheSheet)
     auto *link = sheet.findChild<QToolButton *>(QStringLiteral("journal.statistics.vault"));
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->text(), QStringLiteral("État du coffre"));
+    // The link takes the text size as the figures around it do, at once.
+    for (const char *size : {"accessible", "system"}) {
+        AppSettings::shared().setValue(QLatin1String(AppSettings::textSize), QLatin1String(size));
+        EXPECT_DOUBLE_EQ(link->font().pointSizeF(),
+                         AppDisplay::shared().font(AppTextStyle::body).pointSizeF())
+            << size;
+        EXPECT_EQ(link->iconSize().width(), symbolSize(16)) << size;
+    }
     QTest::mouseClick(link, Qt::LeftButton);
     auto *overview = sheet.findChild<QWidget *>(QStringLiteral("test.vaultOverview"));
     ASSERT_NE(overview, nullptr);

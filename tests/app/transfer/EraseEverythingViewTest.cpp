@@ -1,7 +1,9 @@
 #include "app/transfer/EraseEverythingView.h"
 
+#include "app/kit/AppDisplay.h"
 #include "app/kit/FormattedByteCount.h"
 #include "app/kit/WarningRow.h"
+#include "app/services/AppSettings.h"
 #include "core/foundation/Keychain.h"
 #include "core/journal/JournalEntryStore.h"
 #include "core/net/HTTPTransportError.h"
@@ -143,6 +145,20 @@ TEST_F(EraseEverythingViewTest, AnEmptyVaultWithoutAccountShowsTheFixedRows)
                                  "de l'application")}));
     EXPECT_EQ(rowTexts(*view, QStringLiteral("erase.outOfReach")).size(), 2);
     EXPECT_TRUE(view->canStart());
+}
+
+// The button that starts the erase takes the text size as the rows around it do, at once.
+TEST_F(EraseEverythingViewTest, TheStartButtonFollowsTheTextSize)
+{
+    auto view = makeView(nullptr);
+    for (const char *size : {"accessible", "system"}) {
+        AppSettings::shared().setValue(QLatin1String(AppSettings::textSize), QLatin1String(size));
+        auto *start = view->findChild<QPushButton *>(QStringLiteral("erase.start"));
+        ASSERT_TRUE(start);
+        EXPECT_DOUBLE_EQ(start->font().pointSizeF(),
+                         AppDisplay::shared().font(AppTextStyle::body).pointSizeF())
+            << size;
+    }
 }
 
 TEST_F(EraseEverythingViewTest, AnAccountAddsItsRowsWithTheServerHost)
