@@ -534,12 +534,9 @@ void JournalWritingCanvas::restyle(const QString &text, const MarkdownPresentati
                 JournalMarkdown::plainText(text.mid(paragraph.location, paragraph.length))
                     .trimmed());
             // Every marker takes the same room, whatever its characters ("-", "*", "- [x]").
-            const QString markerText = text.mid(marker.range.location, marker.range.length);
-            const qreal natural = bodyMetrics.horizontalAdvance(markerText);
-            QTextCharFormat clear;
+            QTextCharFormat clear = spacedTo(text.mid(marker.range.location, marker.range.length),
+                                             markerAdvance, bodyMetrics);
             clear.setForeground(Qt::transparent);
-            clear.setFontLetterSpacingType(QFont::AbsoluteSpacing);
-            clear.setFontLetterSpacing((markerAdvance - natural) / qMax(1, markerText.size()));
             ranges.append({marker.range, clear});
             button->show();
             view->tasks.append({marker.range, button});
