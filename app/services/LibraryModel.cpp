@@ -2,6 +2,7 @@
 
 #include "app/services/AppEnvironment.h"
 #include "app/services/SyncControl.h"
+#include "core/foundation/ChunkedWork.h"
 #include "core/foundation/DescribedError.h"
 #include "core/journal/JournalEntryError.h"
 #include "core/journal/JournalOrganization.h"
@@ -132,29 +133,28 @@ struct LibraryModel::Listing {
         Listing listing;
         listing.sequence = ++readings;
         // The journal is listed beside the memos, one folder after another while the memos are
-        // read on the pool; its result counts only once the memos were read.
-        struct JournalListing {
-            std::optional<JournalEntryStore::Contents> contents;
-            std::optional<QString> failure;
-        };
-        QFuture<JournalListing> journal = QtConcurrent::run([journalStore] {
-            JournalListing listed;
-            try {
-                listed.contents = journalStore.contents();
-            } catch (const std::exception &error) {
-                listed.failure = errorDescription(error);
-            }
-            return listed;
-        });
-        try {
-            listing.memos = memoStore.contents();
-        } catch (const std::exception &error) {
-            listing.failure = errorDescription(error);
-        }
-        const JournalListing listed = journal.result();
+        // read on the pool; its result counts only once the memos were read. It is never waited
+        // for in the pool's queue: when no pooled thread took it, it is listed here.
+        std::optional<JournalEntryStore::Contents> journalContents;
+        std::optional<QString> journalFailure;
+        runSideBySide(
+            [&] {
+                try {
+                    listing.memos = memoStore.contents();
+                } catch (const std::exception &error) {
+                    listing.failure = errorDescription(error);
+                }
+            },
+            [&] {
+                try {
+                    journalContents = journalStore.contents();
+                } catch (const std::exception &error) {
+                    journalFailure = errorDescription(error);
+                }
+            });
         if (!listing.failure) {
-            listing.journal = listed.contents;
-            listing.failure = listed.failure;
+            listing.journal = std::move(journalContents);
+            listing.failure = std::move(journalFailure);
         }
         return listing;
     }

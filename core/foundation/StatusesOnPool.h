@@ -16,8 +16,7 @@ inline constexpr qsizetype statusesPerTask = 1024;
 
 // The status of each path, after the prefix (nothing when nothing is there), taken on the thread
 // pool: over many files the calls are most of the time. A path whose status could not be taken
-// has no entry, so that the caller examines it again where the error counts. The callers link Qt
-// Concurrent.
+// has no entry, so that the caller examines it again where the error counts.
 inline std::vector<std::optional<std::optional<FileStatus>>>
 statusesOnPool(FileSystem &fileSystem, const QStringList &paths, const QString &prefix = {})
 {

@@ -1,0 +1,165 @@
+#include "app/library/LibraryKnowledgeNavigation.h"
+#include "app/workspace/JournalKnowledgeRowDelegate.h"
+#include "app/workspace/JournalKnowledgeWorkspaceView.h"
+#include "tests/app/library/LibraryAppFixture.h"
+#include "tests/support/TestWait.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+
+namespace brivalen {
+namespace workspace_search_preview_test {
+namespace {
+
+using Sheet = LibraryView::Sheet;
+
+// The workspace as the user opens it over a vault of many notes, searched in its box and each
+// result previewed with the row's "Aperçu" button.
+class WorkspaceSearchPreviewTest : public test::LibraryAppFixture {
+protected:
+    void SetUp() override
+    {
+        LibraryAppFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        const QDateTime now = m_app->environment().clock()->now();
+        const QStringList words = {QStringLiteral("forêt"), QStringLiteral("château"),
+                                   QStringLiteral("rivière")};
+        for (int number = 0; number < 300; ++number) {
+            JournalEntry::Fields fields;
+            fields.id = QUuid::createUuid();
+            fields.createdAt = now.addSecs(-60 * number);
+            fields.text = QStringLiteral("Note %1\n\nPromenade près de la %2, puis retour.")
+                              .arg(number)
+                              .arg(words[number % words.size()]);
+            store().createEntry(fields);
+        }
+        reloadJournal(300);
+        ASSERT_TRUE(brivalen::test::waitFor(
+            [&] { return m_app->environment().searchNotes(QString()).size() == 300; }));
+    }
+
+    JournalKnowledgeWorkspaceView *openWorkspace()
+    {
+        model().knowledgeNavigation().presentKnowledgeSheet(
+            LibraryViewState::KnowledgeSheet::workspace);
+        JournalKnowledgeWorkspaceView *workspace = nullptr;
+        EXPECT_TRUE(brivalen::test::waitFor([&] {
+            workspace = qobject_cast<JournalKnowledgeWorkspaceView *>(
+                view().presentedSheet(Sheet::knowledge));
+            return workspace && workspace->isVisible();
+        }));
+        return workspace;
+    }
+
+    // Clicks the "Aperçu" button of a row of the list, as the user would.
+    static bool clickPreview(QListView *list, int row)
+    {
+        auto *delegate = qobject_cast<JournalKnowledgeRowDelegate *>(list->itemDelegate());
+        const QModelIndex index = list->model()->index(row, 0);
+        if (!delegate || !index.isValid())
+            return false;
+        list->scrollTo(index);
+        QCoreApplication::processEvents();
+        const auto buttons = delegate->buttonRects(list->visualRect(index), index);
+        if (buttons.isEmpty() || buttons.constLast().first.help != QStringLiteral("Aperçu"))
+            return false;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          buttons.constLast().second.center());
+        return true;
+    }
+
+    // Types the text a key at a time, accented letters included, as a keyboard sends it.
+    static void type(QWidget *widget, const QString &text)
+    {
+        for (const QChar letter : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier,
+                              QString(letter));
+            QApplication::sendEvent(widget, &press);
+            QApplication::sendEvent(widget, &release);
+        }
+    }
+
+    static QString rowTitle(QListView *list, int row)
+    {
+        return list->model()->index(row, 0).data(Qt::DisplayRole).toString();
+    }
+};
+
+TEST_F(WorkspaceSearchPreviewTest, EachSearchedNoteIsPreviewedWhileTheSearchChanges)
+{
+    JournalKnowledgeWorkspaceView *workspace = openWorkspace();
+    ASSERT_TRUE(workspace);
+    auto *search = workspace->findChild<QLineEdit *>("journal.knowledge.workspace.search");
+    auto *list = workspace->findChild<QListView *>("journal.knowledge.workspace.list");
+    auto *pane = workspace->findChild<QWidget *>("journal.knowledge.workspace.preview");
+    ASSERT_TRUE(search && list && pane);
+
+    struct Step {
+        const char *name;
+        QString typed; // what the search box holds then; empty: cleared
+        int rows;      // the notes listed
+    };
+    const QList<Step> steps = {
+        {"a word", QStringLiteral("forêt"), 100},
+        {"cleared", QString(), 300},
+        {"another word", QStringLiteral("château"), 100},
+        {"no match", QStringLiteral("montagne"), 0},
+        {"the first word again", QStringLiteral("forêt"), 100},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        search->setFocus();
+        QTest::keyClick(search, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(search, Qt::Key_Backspace);
+        if (!step.typed.isEmpty())
+            type(search, step.typed);
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return list->model()->rowCount() == step.rows; }))
+            << list->model()->rowCount();
+        // Each of the first results, and the last, previewed in turn.
+        QList<int> rows;
+        for (int row = 0; row < std::min(step.rows, 5); ++row)
+            rows.append(row);
+        if (step.rows > 5)
+            rows.append(step.rows - 1);
+        for (int row : rows) {
+            ASSERT_TRUE(clickPreview(list, row)) << row;
+            ASSERT_TRUE(brivalen::test::waitFor([&] { return pane->isVisible(); })) << row;
+            auto *title = pane->findChild<QLabel *>();
+            ASSERT_TRUE(title);
+            EXPECT_EQ(title->text(), rowTitle(list, row));
+        }
+    }
+}
+
+TEST_F(WorkspaceSearchPreviewTest, APreviewDuringASearchInProgressShowsANoteOfTheNewResults)
+{
+    JournalKnowledgeWorkspaceView *workspace = openWorkspace();
+    ASSERT_TRUE(workspace);
+    auto *search = workspace->findChild<QLineEdit *>("journal.knowledge.workspace.search");
+    auto *list = workspace->findChild<QListView *>("journal.knowledge.workspace.list");
+    auto *pane = workspace->findChild<QWidget *>("journal.knowledge.workspace.preview");
+    ASSERT_TRUE(search && list && pane);
+    ASSERT_TRUE(clickPreview(list, 0));
+    ASSERT_TRUE(pane->isVisible());
+    // The search changes under the open preview, a letter at a time, and a row is previewed
+    // between two letters, before anything settled.
+    search->setFocus();
+    for (const QChar letter : QStringLiteral("château")) {
+        type(search, QString(letter));
+        if (list->model()->rowCount() > 0)
+            ASSERT_TRUE(clickPreview(list, 0));
+    }
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return list->model()->rowCount() == 100; }));
+    ASSERT_TRUE(clickPreview(list, 0));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return pane->isVisible(); }));
+    EXPECT_TRUE(rowTitle(list, 0).startsWith(QStringLiteral("Note ")));
+}
+
+} // namespace
+} // namespace workspace_search_preview_test
+} // namespace brivalen

@@ -1,0 +1,136 @@
+#include "core/foundation/ChunkedWork.h"
+
+#include <QMutex>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <vector>
+
+namespace brivalen {
+namespace {
+
+// The global pool at a given size, put back afterwards.
+class ChunkedWorkTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        m_release.release(m_held);
+        QThreadPool::globalInstance()->waitForDone();
+        QThreadPool::globalInstance()->setMaxThreadCount(m_threads);
+    }
+
+    // Every thread of the pool taken by a task that waits for the end of the test.
+    void holdEveryPoolThread()
+    {
+        QThreadPool *pool = QThreadPool::globalInstance();
+        QSemaphore started;
+        for (int thread = 0; thread < pool->maxThreadCount(); ++thread) {
+            pool->start([this, &started] {
+                started.release();
+                m_release.acquire();
+            });
+            ++m_held;
+        }
+        ASSERT_TRUE(started.tryAcquire(m_held, 60000));
+    }
+
+    const int m_threads = QThreadPool::globalInstance()->maxThreadCount();
+    QSemaphore m_release;
+    int m_held = 0;
+};
+
+TEST_F(ChunkedWorkTest, EveryIndexIsVisitedOnceWhateverTheCountAndChunk)
+{
+    struct Case {
+        qsizetype count;
+        qsizetype chunk;
+    };
+    for (const Case &test : {Case{0, 4}, Case{1, 4}, Case{4, 4}, Case{5, 4}, Case{1000, 7},
+                             Case{3, 1}, Case{10, 0}}) {
+        SCOPED_TRACE(testing::Message() << test.count << " by " << test.chunk);
+        std::vector<std::atomic<int>> visits(size_t(test.count));
+        forEachInChunks(test.count, test.chunk, [&](qsizetype index) { ++visits[size_t(index)]; });
+        for (qsizetype index = 0; index < test.count; ++index)
+            EXPECT_EQ(visits[size_t(index)].load(), 1) << index;
+    }
+}
+
+TEST_F(ChunkedWorkTest, ACallerWhosePoolIsFullDoesTheWorkItself)
+{
+    // From the main thread, and from a pooled task of a pool of one thread, with every thread
+    // that the work could be given to busy: nothing waits for the pool's queue.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    std::atomic<int> visited = 0;
+    QSemaphore done;
+    QThreadPool::globalInstance()->start([&] {
+        forEachInChunks(200, 8, [&](qsizetype) { ++visited; });
+        done.release();
+    });
+    ASSERT_TRUE(done.tryAcquire(1, 60000));
+    EXPECT_EQ(visited.load(), 200);
+
+    holdEveryPoolThread();
+    visited = 0;
+    forEachInChunks(200, 8, [&](qsizetype) { ++visited; });
+    EXPECT_EQ(visited.load(), 200);
+}
+
+TEST_F(ChunkedWorkTest, ACallerHoldingALockThatPooledTasksWaitForEnds)
+{
+    // Pooled tasks wait for the lock the caller holds, so that no pooled thread is free; the
+    // caller, and nested calls within its work, still end.
+    QThreadPool::globalInstance()->setMaxThreadCount(2);
+    QMutex lock;
+    std::atomic<int> visited = 0;
+    QSemaphore waiting;
+    QSemaphore ended;
+    {
+        const QMutexLocker locker(&lock);
+        for (int task = 0; task < 2; ++task)
+            QThreadPool::globalInstance()->start([&] {
+                waiting.release();
+                const QMutexLocker inner(&lock);
+                ended.release();
+            });
+        ASSERT_TRUE(waiting.tryAcquire(2, 60000));
+        forEachInChunks(50, 5, [&](qsizetype) {
+            forEachInChunks(4, 1, [&](qsizetype) { ++visited; });
+        });
+    }
+    EXPECT_EQ(visited.load(), 200);
+    ASSERT_TRUE(ended.tryAcquire(2, 60000));
+}
+
+TEST_F(ChunkedWorkTest, AThrownChunkIsThrownToTheCallerOnceTheOthersEnded)
+{
+    std::atomic<int> visited = 0;
+    EXPECT_THROW(forEachInChunks(100, 10,
+                                 [&](qsizetype index) {
+                                     ++visited;
+                                     if (index == 42)
+                                         throw std::runtime_error("illisible");
+                                 }),
+                 std::runtime_error);
+    // The chunk of 40 to 49 stopped at its throw; every other chunk ran whole.
+    EXPECT_EQ(visited.load(), 100 - 7);
+}
+
+TEST_F(ChunkedWorkTest, SideBySideRunsBothAndTheFirstHere)
+{
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    holdEveryPoolThread();
+    const Qt::HANDLE caller = QThread::currentThreadId();
+    Qt::HANDLE firstRanOn = nullptr;
+    bool second = false;
+    runSideBySide([&] { firstRanOn = QThread::currentThreadId(); }, [&] { second = true; });
+    EXPECT_EQ(firstRanOn, caller);
+    EXPECT_TRUE(second);
+}
+
+} // namespace
+} // namespace brivalen
