@@ -141,8 +141,10 @@ void JournalKnowledgeWorkspaceModel::setSemanticEnabled(bool enabled)
 
 void JournalKnowledgeWorkspaceModel::setPreview(const std::optional<JournalEntryFile> &file)
 {
+    if (file == m_preview)
+        return;
     m_preview = file;
-    Q_EMIT changed();
+    Q_EMIT previewChanged();
 }
 
 void JournalKnowledgeWorkspaceModel::clearSelectedView()

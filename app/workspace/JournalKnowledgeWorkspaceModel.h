@@ -116,6 +116,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // Only the previewed note changed: the notes listed are the same.
+    void previewChanged();
     void semanticMatchesChanged();
     void semanticStateChanged();
     void dismissRequested();

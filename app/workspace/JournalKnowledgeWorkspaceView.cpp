@@ -135,6 +135,9 @@ JournalKnowledgeWorkspaceView::JournalKnowledgeWorkspaceView(
         updateNotes();
         updateSheets();
     });
+    // Showing another note beside the list leaves the list as it is.
+    connect(m_model, &JournalKnowledgeWorkspaceModel::previewChanged, this,
+            &JournalKnowledgeWorkspaceView::updatePreview);
     connect(m_model, &JournalKnowledgeWorkspaceModel::semanticStateChanged, this,
             &JournalKnowledgeWorkspaceView::updateHeader);
     connect(m_model, &JournalKnowledgeWorkspaceModel::semanticMatchesChanged, this,
@@ -487,6 +490,9 @@ void JournalKnowledgeWorkspaceView::updateNotes()
     m_workspace.emplace(m_model->workspace());
     m_notes = m_workspace->visibleNotes();
     m_memos = m_workspace->visibleMemos();
+    // The list, table and kanban read their rows from these notes and memos: each is filled
+    // again below or emptied now, so that none keeps rows that point past the new results.
+    emptyPresentations();
     if (m_model->section() == SectionKind::calendarTasks) {
         if (!m_tasksList && m_serverTasks) {
             m_tasksList = m_serverTasks(m_area);
@@ -513,6 +519,17 @@ void JournalKnowledgeWorkspaceView::updateNotes()
         }
     }
     updatePreview();
+}
+
+void JournalKnowledgeWorkspaceView::emptyPresentations()
+{
+    m_listRows.clear();
+    m_listModel->reset(0, {}, {});
+    m_tableModel->removeRows(0, m_tableModel->rowCount());
+    for (qsizetype position = 0; position < m_kanbanModels.size(); ++position) {
+        m_kanbanRows[position].clear();
+        m_kanbanModels[position]->reset(0, {}, {});
+    }
 }
 
 QStringList JournalKnowledgeWorkspaceView::cardDetails(const JournalSummary &note) const
@@ -757,14 +774,17 @@ QMenu *JournalKnowledgeWorkspaceView::statusMenu(const JournalSummary &note)
 
 void JournalKnowledgeWorkspaceView::updatePreview()
 {
-    // The previewed note among the notes just listed, rather than a second search.
-    const std::optional<JournalEntryFile> &previewed = m_model->preview();
-    const auto note = previewed ? std::find_if(m_notes.cbegin(), m_notes.cend(),
-                                               [&](const JournalSummary &candidate) {
-                                                   return candidate.file == *previewed;
-                                               })
-                                : m_notes.cend();
-    if (note == m_notes.cend() || m_model->section() == SectionKind::calendarTasks) {
+    // The previewed note among the notes just listed, rather than a second search; a copy, so
+    // that nothing here points into a list that a later update replaces.
+    std::optional<JournalSummary> note;
+    if (const std::optional<JournalEntryFile> previewed = m_model->preview();
+        previewed && m_model->section() != SectionKind::calendarTasks)
+        for (const JournalSummary &candidate : std::as_const(m_notes))
+            if (candidate.file == *previewed) {
+                note = candidate;
+                break;
+            }
+    if (!note) {
         m_preview->hide();
         return;
     }

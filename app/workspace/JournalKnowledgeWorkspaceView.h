@@ -66,6 +66,7 @@ private:
     void retranslate();
     void updateHeader();
     void updateNotes();
+    void emptyPresentations();
     void updatePreview();
     void updateSheets();
     void fillList();

@@ -1,7 +1,10 @@
 #include "app/library/LibraryKnowledgeNavigation.h"
+#include "app/services/AppCommands.h"
+#include "app/transfer/MarkdownImportPresenter.h"
 #include "app/workspace/JournalKnowledgeRowDelegate.h"
 #include "app/workspace/JournalKnowledgeWorkspaceView.h"
 #include "tests/app/library/LibraryAppFixture.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestWait.h"
 
 #include <QApplication>
@@ -25,21 +28,31 @@ protected:
         LibraryAppFixture::SetUp();
         if (HasFatalFailure())
             return;
-        const QDateTime now = m_app->environment().clock()->now();
+        // 300 Markdown notes imported as the user does, through "Importer des notes Markdown…".
         const QStringList words = {QStringLiteral("forêt"), QStringLiteral("château"),
                                    QStringLiteral("rivière")};
-        for (int number = 0; number < 300; ++number) {
-            JournalEntry::Fields fields;
-            fields.id = QUuid::createUuid();
-            fields.createdAt = now.addSecs(-60 * number);
-            fields.text = QStringLiteral("Note %1\n\nPromenade près de la %2, puis retour.")
-                              .arg(number)
-                              .arg(words[number % words.size()]);
-            store().createEntry(fields);
-        }
-        reloadJournal(300);
+        const QString folder = m_root.path() + QStringLiteral("/source/Notes");
+        for (int number = 0; number < 300; ++number)
+            test::writeFile(folder + QStringLiteral("/Note %1.md").arg(number),
+                            QStringLiteral("# Note %1\n\nPromenade près de la %2, puis retour.")
+                                .arg(number)
+                                .arg(words[number % words.size()])
+                                .toUtf8());
+        model().perform(AppCommands::Action::importNotes);
+        auto *sheet =
+            qobject_cast<MarkdownImportView *>(view().presentedSheet(Sheet::markdownImport));
+        ASSERT_TRUE(sheet);
+        sheet->scan({folder});
         ASSERT_TRUE(brivalen::test::waitFor(
-            [&] { return m_app->environment().searchNotes(QString()).size() == 300; }));
+            [&] { return !sheet->isWorking() && sheet->files().size() == 300; }));
+        sheet->prepareImport();
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return !sheet->isWorking() && sheet->prepared(); }));
+        sheet->importPrepared();
+        ASSERT_TRUE(brivalen::test::waitFor([&] {
+            return m_app->environment().searchNotes(QString()).size() == 300;
+        }));
+        if (QDialog *shown = view().presentedSheet(Sheet::markdownImport))
+            shown->reject();
     }
 
     JournalKnowledgeWorkspaceView *openWorkspace()
@@ -120,6 +133,12 @@ TEST_F(WorkspaceSearchPreviewTest, EachSearchedNoteIsPreviewedWhileTheSearchChan
             type(search, step.typed);
         ASSERT_TRUE(brivalen::test::waitFor([&] { return list->model()->rowCount() == step.rows; }))
             << list->model()->rowCount();
+        if (step.rows == 0) {
+            // Nothing to preview: the empty view, and no note left beside it.
+            EXPECT_TRUE(workspace->findChild<QWidget *>("journal.knowledge.workspace.empty")
+                            ->isVisible());
+            EXPECT_FALSE(pane->isVisible());
+        }
         // Each of the first results, and the last, previewed in turn.
         QList<int> rows;
         for (int row = 0; row < std::min(step.rows, 5); ++row)
@@ -134,21 +153,12 @@ TEST_F(WorkspaceSearchPreviewTest, EachSearchedNoteIsPreviewedWhileTheSearchChan
             EXPECT_EQ(title->text(), rowTitle(list, row));
         }
     }
-}
 
-TEST_F(WorkspaceSearchPreviewTest, APreviewDuringASearchInProgressShowsANoteOfTheNewResults)
-{
-    JournalKnowledgeWorkspaceView *workspace = openWorkspace();
-    ASSERT_TRUE(workspace);
-    auto *search = workspace->findChild<QLineEdit *>("journal.knowledge.workspace.search");
-    auto *list = workspace->findChild<QListView *>("journal.knowledge.workspace.list");
-    auto *pane = workspace->findChild<QWidget *>("journal.knowledge.workspace.preview");
-    ASSERT_TRUE(search && list && pane);
-    ASSERT_TRUE(clickPreview(list, 0));
-    ASSERT_TRUE(pane->isVisible());
-    // The search changes under the open preview, a letter at a time, and a row is previewed
-    // between two letters, before anything settled.
+    // The search changes under the open preview a letter at a time, and the first row is
+    // previewed between two letters, before the results settled.
     search->setFocus();
+    QTest::keyClick(search, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(search, Qt::Key_Backspace);
     for (const QChar letter : QStringLiteral("château")) {
         type(search, QString(letter));
         if (list->model()->rowCount() > 0)
