@@ -32,8 +32,6 @@ JournalInventory::Category JournalInventory::categoryOf(const JournalEntryFile &
         return Category::folder;
     if (entry.isTrashed())
         return Category::trashed;
-    if (entry.knowledge && entry.knowledge->savedView)
-        return Category::savedView;
     return kind == JournalDocument::Kind::page ? Category::page : Category::entry;
 }
 
@@ -67,7 +65,7 @@ JournalInventory JournalInventory::of(const JournalEntryStore &store,
             attached = read.inventory.attachmentNames.size();
         }
         const Category category = categoryOf(file, entry);
-        if (category != Category::folder && category != Category::savedView && attached > 0)
+        if (category != Category::folder && attached > 0)
             attachments[file.id] = std::max(attachments.value(file.id), attached);
         switch (category) {
         case Category::entry:
@@ -84,8 +82,6 @@ JournalInventory JournalInventory::of(const JournalEntryStore &store,
         case Category::folder:
             if (!entry.isTrashed())
                 folders.insert(file.id);
-            break;
-        case Category::savedView:
             break;
         }
         if (category != Category::trashed && !(category == Category::folder && entry.isTrashed()))
