@@ -475,21 +475,34 @@ def main():
     service.daemon_threads = True
     service_port = service.server_address[1]
 
+    def launch_apache(log):
+        return subprocess.Popen([APACHE, "-f", config, "-DFOREGROUND"],
+                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                stderr=open(os.path.join(work, "logs", log), "w"),
+                                preexec_fn=set_parent_death_signal)
+
+    def end_apache(process):
+        # Apache ends its children at once on SIGTERM: what they serve is cut off.
+        if process is not None and process.poll() is None:
+            process.terminate()
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+
     apache = None
     ports = None
+    config = os.path.join(work, "httpd.conf")
     for attempt in range(6):
         ports = free_ports(3)
         flows = Flows(f"https://127.0.0.1:{ports[0]}", os.path.join(work, "auth/app-passwords"),
                       args.user)
         flows.sites = {f"127.0.0.1:{port}" for port in ports}
         service.RequestHandlerClass = make_handler(flows)
-        config = os.path.join(work, "httpd.conf")
         with open(config, "w") as f:
             f.write(apache_configuration(work, [args.user] + ports, service_port, run_user))
-        apache = subprocess.Popen([APACHE, "-f", config, "-DFOREGROUND"],
-                                  stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                  stderr=open(os.path.join(work, "logs/startup.log"), "w"),
-                                  preexec_fn=set_parent_death_signal)
+        apache = launch_apache("startup.log")
         deadline = time.monotonic() + 20
         while time.monotonic() < deadline and apache.poll() is None:
             if all(port_open(p) for p in ports):
@@ -517,14 +530,7 @@ def main():
         with apache_lock:
             current = running["apache"]
             if not start:
-                # Apache ends its children at once on SIGTERM: what they serve is cut off.
-                if current is not None and current.poll() is None:
-                    current.terminate()
-                    try:
-                        current.wait(timeout=10)
-                    except subprocess.TimeoutExpired:
-                        current.kill()
-                        current.wait()
+                end_apache(current)
                 running["apache"] = None
                 # Its children may hold the ports a little longer: gone once nothing answers.
                 deadline = time.monotonic() + 20
@@ -533,10 +539,7 @@ def main():
                 return not any(port_open(p) for p in ports)
             if current is not None and current.poll() is None:
                 return True
-            process = subprocess.Popen([APACHE, "-f", config, "-DFOREGROUND"],
-                                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                       stderr=open(os.path.join(work, "logs/restart.log"), "w"),
-                                       preexec_fn=set_parent_death_signal)
+            process = launch_apache("restart.log")
             deadline = time.monotonic() + 20
             while time.monotonic() < deadline and process.poll() is None:
                 if all(port_open(p) for p in ports):
@@ -574,13 +577,7 @@ def main():
         os.path.join(certs, "server-chain.crt"), os.path.join(certs, "server.key"))
 
     def stop(*_):
-        apache = running["apache"]
-        if apache is not None and apache.poll() is None:
-            apache.terminate()
-            try:
-                apache.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                apache.kill()
+        end_apache(running["apache"])
         service.shutdown()
         stop_emulator()
         os._exit(0)
