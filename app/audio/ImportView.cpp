@@ -21,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -334,10 +335,14 @@ void ImportView::updateRows(Rows &rows, const ImportModel::Item &item)
 
     std::optional<Memo> duplicate;
     if (item.analysis && m_library) {
-        // Once imported, the file is in the library itself: it is no duplicate of its own memo.
+        // Once imported, the files are in the library themselves: none of them is a duplicate
+        // of a memo that this same import made, its own or a sibling's.
+        QSet<MemoID> made;
+        for (const ImportModel::Item &imported : m_model->items())
+            if (imported.memo)
+                made.insert(*imported.memo);
         QList<Memo> others = m_library->memos();
-        if (item.memo)
-            others.removeIf([&](const Memo &memo) { return memo.metadata.id == *item.memo; });
+        others.removeIf([&](const Memo &memo) { return made.contains(memo.metadata.id); });
         duplicate = AudioImport::duplicate(item.createdAt, item.analysis->durationMs, others);
     }
     rows.duplicateNote->setVisible(duplicate.has_value());

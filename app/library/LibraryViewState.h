@@ -101,6 +101,9 @@ struct LibraryViewState : LibraryWindowState {
     bool choosingImport = false;
     bool showImport = false;
 
+    // Every field, the window's own with them, so that a field added later is compared too.
+    bool operator==(const LibraryViewState &) const = default;
+
     // Whether something covers the library: an open page, composer or memo, or one of the
     // sheets that an action waiting for a clear window closes first.
     bool isCovered() const;

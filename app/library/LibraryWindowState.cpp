@@ -789,6 +789,7 @@ QString LibraryWindowState::newItemTitle() const
 void LibraryWindowState::forgetVaultNavigation()
 {
     const LibraryWindowState fresh(clock, calendar);
+    workspaceSection = fresh.workspaceSection;
     selectedFolders = fresh.selectedFolders;
     expandedFolders = fresh.expandedFolders;
     journalPath = fresh.journalPath;

@@ -115,6 +115,9 @@ struct LibraryWindowState {
     QList<QUuid> folderParents;
     std::optional<JournalEntryFile> renamingFolder;
 
+    // Every field, so that a field added later is compared too.
+    bool operator==(const LibraryWindowState &) const = default;
+
     QDateTime now() const { return clock->now(); }
 
     // Takes back what the user's navigation changed (section, folders, filters, search, the

@@ -199,6 +199,7 @@ void AppEnvironment::resetAfterErase()
         JournalEntryStore::excludingJournalWrites([this] { removeVaultFolders(); });
     }
     m_settings.removeAll();
+    AppSettings::forgetFileDialogHistory();
     ++m_erasedGeneration;
     Q_EMIT erasedGenerationChanged();
 }

@@ -52,6 +52,8 @@ struct SyncController::RunResult {
     std::optional<SyncVaultResolutionReceipt> receipt;
     // Journal revisions still waiting after the run, counted by the worker.
     JournalPending journalPending;
+    // The vault's memos after the run, listed by the worker; none when they could not be.
+    std::optional<QList<Memo>> memos;
 };
 
 struct SyncController::CheckResult {
@@ -76,6 +78,16 @@ SyncController::JournalPending pendingAfter(const JournalEntryStore &store,
     } catch (...) {
     }
     return SyncController::pendingJournalFiles(store, state);
+}
+
+// The vault's memos once a run is over; none when they cannot be listed.
+std::optional<QList<Memo>> memosAfter(const FileSystemMemoStore &store)
+{
+    try {
+        return store.contents().memos;
+    } catch (...) {
+        return std::nullopt;
+    }
 }
 
 // What a note of the journal shows: how many current versions it has, whether every one of
@@ -411,9 +423,10 @@ void SyncController::startRun(Trigger trigger, const std::optional<SyncVaultConf
     std::shared_ptr<VaultWriteHold> hold = m_services.writeHold;
     const JournalEntryStore store = m_environment.journalStore();
     const FileSyncStateStore stateStore = m_stateStore;
+    const FileSystemMemoStore memoStore = m_environment.store();
 
     runOffMain<bool>(
-        [engine, result, resolving, hold, task, store, stateStore, self] {
+        [engine, result, resolving, hold, task, store, stateStore, memoStore, self] {
             // What waits as the run starts is the measure of its progress; it reaches the main
             // thread before any state the run saves.
             const JournalPending waiting = pendingAfter(store, stateStore);
@@ -437,9 +450,11 @@ void SyncController::startRun(Trigger trigger, const std::optional<SyncVaultConf
                     result->outcome->anomalies += noteChanges(notesBefore, noteHeads(store));
             } catch (...) {
                 result->journalPending = pendingAfter(store, stateStore);
+                result->memos = memosAfter(memoStore);
                 throw;
             }
             result->journalPending = pendingAfter(store, stateStore);
+            result->memos = memosAfter(memoStore);
             return true;
         },
         [this, result](SyncReply<bool> reply) {
@@ -460,6 +475,22 @@ bool isVerified(const MemoSyncState &record)
     return record.audioVerified && (!record.metadataDirty || !record.metadataETag);
 }
 
+// What a run has verified on the server since it started: the memos then not verified and the
+// notes then waiting whose every revision the state now lists.
+qsizetype verifiedSince(const std::optional<VaultSyncState> &start,
+                        const SyncController::JournalPending &waiting, const VaultSyncState &state)
+{
+    qsizetype verified = 0;
+    for (auto it = state.memos.cbegin(); it != state.memos.cend(); ++it) {
+        if (!isVerified(it.value()))
+            continue;
+        const auto before = start ? start->memos.constFind(it.key()) : state.memos.cend();
+        if (!start || before == start->memos.cend() || !isVerified(before.value()))
+            ++verified;
+    }
+    return verified + countNotes(waiting, &state, true).total();
+}
+
 } // namespace
 
 void SyncController::takeRunStart(const std::shared_ptr<Task> &task, const JournalPending &waiting)
@@ -478,18 +509,7 @@ void SyncController::takeRunProgress(const std::shared_ptr<Task> &task, const Va
     // A state saved by a run that is over (or by a check) is older than what is held now.
     if (m_running != task || task->isCheck || !isSyncing())
         return;
-    qsizetype verified = 0;
-    for (auto it = state.memos.cbegin(); it != state.memos.cend(); ++it) {
-        if (!isVerified(it.value()))
-            continue;
-        const auto before =
-            m_runStartState ? m_runStartState->memos.constFind(it.key()) : state.memos.cend();
-        if (!m_runStartState || before == m_runStartState->memos.cend() ||
-            !isVerified(before.value()))
-            ++verified;
-    }
-    verified += countNotes(m_runJournalPending, &state, true).total();
-    m_verifiedDuringRun = verified;
+    m_verifiedDuringRun = verifiedSince(m_runStartState, m_runJournalPending, state);
     setSyncState(state);
     // The count is part of what the screens show of the run, even when the state is unchanged.
     Q_EMIT backupStatusChanged();
@@ -537,8 +557,9 @@ void SyncController::finishRun(const RunResult &result)
 {
     if (m_running == result.task)
         endTask();
-    m_runStartState.reset();
-    m_runJournalPending = {};
+    // What waited as the run started: what a run cut off has sent is counted against it.
+    const std::optional<VaultSyncState> runStart = std::exchange(m_runStartState, std::nullopt);
+    const JournalPending runWaiting = std::exchange(m_runJournalPending, {});
     m_runCounted = false;
     m_verifiedDuringRun = 0;
 
@@ -641,9 +662,23 @@ void SyncController::finishRun(const RunResult &result)
     if (result.error)
         failure = classifyFailure(result.error);
     setPendingJournal(result.journalPending);
-    recordHistory(SyncJournalEntry(QUuid::createUuid(), result.startedAt, clockNow(),
-                                   result.trigger, result.outcome, failure, pendingCount(),
-                                   std::nullopt));
+    if (result.error && m_syncState) {
+        // A run cut off keeps what it sent: those memos wait no more, on any screen.
+        for (const MemoID &id : result.snapshot) {
+            const auto record = m_syncState->memos.constFind(id.rawValue());
+            if (record != m_syncState->memos.cend() && isVerified(record.value()))
+                m_locallyChanged.remove(id);
+        }
+        Q_EMIT locallyChangedChanged();
+        Q_EMIT backupStatusChanged();
+    }
+    // What waits is counted as the sync page counts it.
+    SyncJournalEntry entry(
+        QUuid::createUuid(), result.startedAt, clockNow(), result.trigger, result.outcome, failure,
+        result.memos ? pendingBackupCount(*result.memos) : pendingCount(), std::nullopt);
+    if (result.error && m_syncState)
+        entry.uploaded = verifiedSince(runStart, runWaiting, *m_syncState);
+    recordHistory(entry);
 
     if (m_rerunRequested && m_phase.kind == SyncPhase::Kind::idle)
         sync(m_rerunTrigger);
@@ -840,7 +875,9 @@ std::optional<MemoBackupStatus> SyncController::backupStatus(const Memo &memo) c
     const auto entry = m_syncState->memos.constFind(id.rawValue());
     if (entry == m_syncState->memos.constEnd())
         return MemoBackupStatus::pending;
-    if (entry->audioVerified && entry->metadataETag && !entry->metadataDirty)
+    // Saved as a run counts it sent: so the screens, the history and the next run agree on
+    // what a run cut off has sent.
+    if (isVerified(entry.value()))
         return MemoBackupStatus::saved;
     return MemoBackupStatus::pending;
 }

@@ -187,11 +187,15 @@ SyncController::Failure SyncController::classifyFailure(const std::exception_ptr
                        : Failure::Case::waitingForWiFi;
         }
         case HTTPTransportError::Kind::notConnectedToInternet:
+            return Failure::Case::offline;
+        // The computer is online (the medium says so before any request): the history tells
+        // of the server as the sync page does.
         case HTTPTransportError::Kind::networkConnectionLost:
+            return Failure::Case::serverStoppedAnswering;
         case HTTPTransportError::Kind::timedOut:
         case HTTPTransportError::Kind::cannotFindHost:
         case HTTPTransportError::Kind::cannotConnectToHost:
-            return Failure::Case::offline;
+            return Failure::Case::serverNotAnswering;
         default:
             return Failure::Case::other;
         }

@@ -198,6 +198,10 @@ QString JournalRow::failureText(const SyncJournalEntry::Failure &failure)
         return text(QT_TRANSLATE_NOOP("SyncJournalView", "Espace du Nextcloud plein."));
     case C::offline:
         return text(QT_TRANSLATE_NOOP("SyncJournalView", "Pas de connexion."));
+    case C::serverStoppedAnswering:
+        return text(QT_TRANSLATE_NOOP("SyncJournalView", "Le serveur a cessé de répondre."));
+    case C::serverNotAnswering:
+        return text(QT_TRANSLATE_NOOP("SyncJournalView", "Le serveur ne répond pas."));
     case C::waitingForWiFi:
         return text(QT_TRANSLATE_NOOP("SyncJournalView", "En attente du Wi-Fi."));
     case C::cellularCapReached:

@@ -147,7 +147,7 @@ QString PageSharing::exportEntryToFolder(const JournalEntryFile &file,
     const QString target = QDir::cleanPath(parentFolder) + QStringLiteral("/Brivalen-") +
                            QUuid::createUuid().toString(QUuid::WithoutBraces).left(8).toLower();
     // Fails when something is already there: nothing of it is touched.
-    store.fileSystem()->createFolder(target, FileSystem::exportedFolderMode);
+    store.fileSystem()->createFolder(target, FileSystem::exportedModes().folder);
     try {
         store.exportMarkdown({file}, target);
     } catch (...) {

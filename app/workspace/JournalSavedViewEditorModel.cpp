@@ -2,6 +2,7 @@
 
 #include "app/workspace/ActionFuture.h"
 #include "core/knowledge/JournalKnowledgeForms.h"
+#include "core/notes/JournalSummary.h"
 
 namespace brivalen {
 
@@ -73,7 +74,8 @@ void JournalSavedViewEditorModel::save()
         return;
     m_saving = true;
     Q_EMIT changed();
-    const QString title = m_title;
+    // A title is one line: a pasted line break would add a line the note never had.
+    const QString title = JournalSummary::oneLineTitle(m_title);
     const JournalSavedView rule = m_rule;
     m_watcher.setFuture(startAction([&] { return m_onSave(title, rule); }));
 }

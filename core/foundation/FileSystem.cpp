@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUuid>
@@ -112,6 +113,36 @@ QString FileSystemError::description() const
 QString cleanedPath(const QString &path)
 {
     return QDir::cleanPath(QDir(QStringLiteral("/")).absoluteFilePath(path));
+}
+
+namespace {
+
+// The process's file creation mask, read without changing it (changing it, even for an instant,
+// would widen what another thread creates meanwhile). A system that does not tell is taken as
+// asking for owner-only files.
+uint creationMask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> lines = status.readAll().split('\n');
+        for (const QByteArray &line : lines) {
+            if (!line.startsWith("Umask:"))
+                continue;
+            bool valid = false;
+            const uint mask = line.mid(6).trimmed().toUInt(&valid, 8);
+            if (valid)
+                return mask & 0777;
+        }
+    }
+    return 0077;
+}
+
+} // namespace
+
+FileSystem::ExportModes FileSystem::exportedModes()
+{
+    const uint narrowed = creationMask() | 0002;
+    return {0666 & ~narrowed, 0777 & ~narrowed};
 }
 
 bool FileSystem::exists(const QString &path)

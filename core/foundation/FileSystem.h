@@ -85,10 +85,16 @@ public:
     // created 0600 and folders 0700.
     static constexpr uint defaultFileMode = 0600;
     static constexpr uint defaultFolderMode = 0700;
-    // What is exported for the user to keep or hand on, in a place they chose: readable by
-    // others as the system's usual permissions make it, writable by its owner alone.
-    static constexpr uint exportedFileMode = 0644;
-    static constexpr uint exportedFolderMode = 0755;
+    // What is exported for the user to keep or hand on, in a place they chose: the permissions
+    // the system gives any new file there (0666 for a file, 0777 for a folder, narrowed by the
+    // process's creation mask), and never writable by others whatever the mask. Every writer of
+    // an export takes its modes from here once, at its start.
+    struct ExportModes {
+        uint file = 0644;
+        uint folder = 0755;
+        bool operator==(const ExportModes &) const = default;
+    };
+    static ExportModes exportedModes();
     static constexpr qint64 defaultReadLimit = 64 * 1024 * 1024;
 
     enum class Hidden { include, skip };
@@ -137,9 +143,10 @@ public:
     // left to the system's own write-back as any file copy is (copies for the user outside the
     // vault, such as exports).
     enum class Flush { beforeReturning, bySystem };
-    // Copies a regular file (not a link) to a new file that must not exist yet (exclusive),
-    // inside the kernel where it can (the bytes never pass through the process). On failure
-    // nothing is left at the target; an existing target fails with EEXIST untouched.
+    // Copies a regular file (not a link) to a new file that must not exist yet (exclusive) with
+    // exactly the given permission bits, inside the kernel where it can (the bytes never pass
+    // through the process). On failure nothing is left at the target; an existing target fails
+    // with EEXIST untouched.
     virtual void copyFile(const QString &from, const QString &to, uint mode = defaultFileMode,
                           Flush flush = Flush::beforeReturning) = 0;
     // createFile with the flush chosen; by default every new file is flushed.

@@ -169,7 +169,8 @@ void copyToNewFile(const QString &from, const QString &to, std::optional<uint> m
                            mode.value_or(sourceStatus.st_mode & 07777)));
     if (copy.get() < 0)
         throw FileSystemError(operation, to, errno);
-    if (!copyContents(source.get(), copy.get()) ||
+    // A mode asked for is given exactly, as to a created file: the creation mask narrowed it.
+    if ((mode && ::fchmod(copy.get(), *mode) != 0) || !copyContents(source.get(), copy.get()) ||
         (flush == FileSystem::Flush::beforeReturning && ::fsync(copy.get()) != 0) ||
         copy.close() != 0) {
         const int error = errno;

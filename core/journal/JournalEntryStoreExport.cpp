@@ -10,8 +10,6 @@ namespace brivalen {
 
 namespace {
 
-constexpr uint exportFolderMode = FileSystem::exportedFolderMode;
-constexpr uint exportFileMode = FileSystem::exportedFileMode;
 constexpr qsizetype folderNameCharacters = 80;
 constexpr qsizetype folderNameBytes = 200;
 
@@ -117,6 +115,9 @@ int JournalEntryStore::exportMarkdown(const QList<JournalEntryFile> &files,
     if (current.isEmpty())
         return 0;
     const QString top = cleanedPath(destination);
+    const FileSystem::ExportModes modes = FileSystem::exportedModes();
+    const uint exportFolderMode = modes.folder;
+    const uint exportFileMode = modes.file;
     m_fileSystem->createFolders(top + QStringLiteral("/Journal"), exportFolderMode);
 
     ExportCatalogue catalogue;

@@ -17,6 +17,13 @@ JournalDocument::Kind kindOf(const JournalEntryFile &file, const JournalEntry &e
                                                   : JournalDocument::Kind::journal;
 }
 
+// A page by its kind, or a saved view, which the sidebar lists among the pages whatever its kind.
+bool isPage(const JournalEntryFile &file, const JournalEntry &entry)
+{
+    return kindOf(file, entry) == JournalDocument::Kind::page ||
+           (entry.knowledge && entry.knowledge->savedView);
+}
+
 } // namespace
 
 bool JournalInventory::isPageFolder(const JournalEntryFile &file)
@@ -32,9 +39,7 @@ JournalInventory::Category JournalInventory::categoryOf(const JournalEntryFile &
         return Category::folder;
     if (entry.isTrashed())
         return Category::trashed;
-    if (entry.knowledge && entry.knowledge->savedView)
-        return Category::savedView;
-    return kind == JournalDocument::Kind::page ? Category::page : Category::entry;
+    return isPage(file, entry) ? Category::page : Category::entry;
 }
 
 JournalInventory JournalInventory::take(const JournalEntryStore &store, const Visitor &visit)
@@ -67,7 +72,7 @@ JournalInventory JournalInventory::of(const JournalEntryStore &store,
             attached = read.inventory.attachmentNames.size();
         }
         const Category category = categoryOf(file, entry);
-        if (category != Category::folder && category != Category::savedView && attached > 0)
+        if (category != Category::folder && attached > 0)
             attachments[file.id] = std::max(attachments.value(file.id), attached);
         switch (category) {
         case Category::entry:
@@ -78,14 +83,12 @@ JournalInventory JournalInventory::of(const JournalEntryStore &store,
             break;
         case Category::trashed:
             trashed.insert(file.id);
-            if (kindOf(file, entry) == JournalDocument::Kind::page)
+            if (isPage(file, entry))
                 trashedPages.insert(file.id);
             break;
         case Category::folder:
             if (!entry.isTrashed())
                 folders.insert(file.id);
-            break;
-        case Category::savedView:
             break;
         }
         if (category != Category::trashed && !(category == Category::folder && entry.isTrashed()))

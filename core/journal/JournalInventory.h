@@ -13,13 +13,14 @@ namespace brivalen {
 // What the journal holds, counted one way for every screen that shows it (the vault overview, the
 // export and the erase): the current revisions (those that no other supersedes) are read once;
 // a note in several concurrent versions counts once. An entry is a note of kind journal (or without
-// a document outside "pages/"), a page one of kind page (or without a document under "pages/");
-// both only outside the trash. Folders and saved views are neither.
+// a document outside "pages/"), a page one of kind page (or without a document under "pages/")
+// or a saved view, which the sidebar lists among the pages; both only outside the trash. Folders
+// are neither.
 struct JournalInventory {
-    enum class Category { entry, page, folder, savedView, trashed };
+    enum class Category { entry, page, folder, trashed };
 
-    // The current revisions outside the trash, folders and saved views included, in file name
-    // order: what an export writes.
+    // The current revisions outside the trash, folders included, in file name order: what an
+    // export writes.
     QList<JournalEntryFile> live;
     qint64 entries = 0;
     qint64 pages = 0;

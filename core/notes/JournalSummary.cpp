@@ -96,8 +96,38 @@ std::optional<QString> JournalSummary::summaryTitle(const QString &text)
     return JournalMarkdown::plainText(lines.first());
 }
 
-QString JournalSummary::withSummaryTitle(const QString &text, const QString &title)
+QString JournalSummary::oneLineTitle(const QString &title)
 {
+    QString line = title;
+    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (QChar &character : line)
+        if (isLineBreak(character))
+            character = QLatin1Char(' ');
+    return line;
+}
+
+namespace {
+
+// Whether a line opens a block that a title cannot be written into without changing what the
+// block is: a table row, a list item (a task among them), a quote or a code fence.
+bool opensStructuredBlock(QStringView line, QStringView next)
+{
+    static const QRegularExpression marks(
+        QStringLiteral("^ {0,3}(?:[-*+](?:[ \t]|$)|[0-9]{1,9}[.)](?:[ \t]|$)|>|```|~~~|\\|)"));
+    if (marks.match(line).hasMatch())
+        return true;
+    // A table whose header row does not begin with a pipe: the row under it tells.
+    static const QRegularExpression delimiterRow(
+        QStringLiteral("^ {0,3}\\|?[ \t]*:?-+:?[ \t]*(?:\\|[ \t]*:?-+:?[ \t]*)*\\|?[ \t]*$"));
+    return line.contains(QLatin1Char('|')) && next.contains(QLatin1Char('|')) &&
+           delimiterRow.match(next).hasMatch();
+}
+
+} // namespace
+
+QString JournalSummary::withSummaryTitle(const QString &text, const QString &newTitle)
+{
+    const QString title = oneLineTitle(newTitle);
     qsizetype start = 0;
     while (start < text.size() && isLineBreak(text.at(start)))
         ++start;
@@ -106,9 +136,22 @@ QString JournalSummary::withSummaryTitle(const QString &text, const QString &tit
     qsizetype end = start;
     while (end < text.size() && !isLineBreak(text.at(end)))
         ++end;
+    const QStringView line = QStringView(text).mid(start, end - start);
+    const qsizetype nextStart = lineEnd(text, start);
+    qsizetype nextEnd = nextStart;
+    while (nextEnd < text.size() && !isLineBreak(text.at(nextEnd)))
+        ++nextEnd;
+    if (opensStructuredBlock(line, QStringView(text).mid(nextStart, nextEnd - nextStart))) {
+        // The title goes on a line of its own, a paragraph apart, with the same line break as
+        // the note's; the block and everything after it stay as written.
+        const QStringView lineBreak = QStringView(text).mid(end, nextStart - end);
+        const QString separator = lineBreak.isEmpty() ? QStringLiteral("\n") : lineBreak.toString();
+        QString titled = text;
+        titled.insert(start, title + separator + separator);
+        return titled;
+    }
     static const QRegularExpression headingMarks(QStringLiteral("^ {0,3}#{1,6}(?:[ \t]+|$)"));
-    const qsizetype marks =
-        headingMarks.match(QStringView(text).mid(start, end - start)).capturedLength();
+    const qsizetype marks = headingMarks.match(line).capturedLength();
     // An empty heading ("#") needs its space before a title.
     const bool spaced = marks == 0 || text.at(start + marks - 1) == QLatin1Char(' ') ||
                         text.at(start + marks - 1) == QLatin1Char('\t');

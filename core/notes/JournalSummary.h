@@ -72,6 +72,8 @@ struct JournalSummary {
     std::optional<QString> displayTitle;
     std::optional<QString> readingPreview;
 
+    bool operator==(const JournalSummary &) const = default;
+
     // The display title when not empty, else the attachment's file name, else the board's
     // title, else "Sans titre".
     QString title() const;
@@ -103,8 +105,12 @@ struct JournalSummary {
 
     // The plain text of the first non-empty line of a Markdown text; none without one.
     static std::optional<QString> summaryTitle(const QString &text);
-    // The text with the first non-empty line made the given title, every other character kept;
-    // a heading keeps its marks. A text without such a line gets the title as its first line.
+    // A title as one line: each line break (CR LF as one) becomes a space.
+    static QString oneLineTitle(const QString &title);
+    // The text with the first non-empty line made the given title (on one line), every other
+    // character kept; a heading keeps its marks. When that line opens a table, a list, a task,
+    // a quote or a code fence, the title goes before it as a paragraph of its own and the line
+    // stays. A text without such a line gets the title as its first line.
     static QString withSummaryTitle(const QString &text, const QString &title);
     // The open task lines of a Markdown text, in text order.
     static QStringList openActionsOf(const QString &text);

@@ -33,6 +33,8 @@ constexpr std::array failureCases{
     std::pair{FailureCase::unsupportedServer, u"unsupportedServer"},
     std::pair{FailureCase::interrupted, u"interrupted"},
     std::pair{FailureCase::other, u"other"},
+    std::pair{FailureCase::serverStoppedAnswering, u"serverStoppedAnswering"},
+    std::pair{FailureCase::serverNotAnswering, u"serverNotAnswering"},
 };
 
 // The history's name of an engine finding; the engine's "different vault" keeps its older name.

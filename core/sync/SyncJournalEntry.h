@@ -42,6 +42,10 @@ struct SyncJournalEntry {
             unsupportedServer,
             interrupted,
             other,
+            // The computer is online but the server dropped the connection in the middle of
+            // the run, or did not answer at all.
+            serverStoppedAnswering,
+            serverNotAnswering,
         };
 
         Case failureCase = Case::other;

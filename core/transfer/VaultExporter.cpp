@@ -16,8 +16,6 @@ namespace brivalen {
 
 namespace {
 
-constexpr uint exportFolderMode = FileSystem::exportedFolderMode;
-constexpr uint exportFileMode = FileSystem::exportedFileMode;
 constexpr int maximumFolderCandidates = 10000;
 // A copy like any other: the system writes it back in its own time, as a file manager's copy.
 // The vault itself is never written here.
@@ -69,6 +67,7 @@ VaultExporter::VaultExporter(std::shared_ptr<const ChecksumProvider> checksum, Q
     : m_checksum(std::move(checksum))
     , m_timeZone(std::move(timeZone))
     , m_fileSystem(fileSystem ? std::move(fileSystem) : PosixFileSystem::shared())
+    , m_modes(FileSystem::exportedModes())
 {
 }
 
@@ -111,11 +110,11 @@ VaultExporter::Report VaultExporter::exportMemos(const QList<Memo> &memos,
     }
 
     m_fileSystem->writeNewFile(folder + QStringLiteral("/index.csv"),
-                               indexCSV(rows, m_timeZone).toUtf8(), exportFileMode, exportFlush);
+                               indexCSV(rows, m_timeZone).toUtf8(), m_modes.file, exportFlush);
     m_fileSystem->writeNewFile(
         folder + QStringLiteral("/LISEZMOI.txt"),
         readme(exportDate, m_timeZone, int(rows.size()), int(failures.size())).toUtf8(),
-        exportFileMode, exportFlush);
+        m_modes.file, exportFlush);
 
     Report report;
     report.folder = folder;
@@ -146,7 +145,7 @@ QString VaultExporter::makeExportFolder(const QString &parentFolder,
         if (m_fileSystem->exists(candidate))
             continue;
         try {
-            m_fileSystem->createFolder(candidate, exportFolderMode);
+            m_fileSystem->createFolder(candidate, m_modes.folder);
             return candidate;
         } catch (const FileSystemError &error) {
             // Made by someone else since the test: the next number.
@@ -167,7 +166,7 @@ VaultExporter::Row VaultExporter::exportMemo(const Memo &memo, const QString &ex
         throw Failed(FailureReason::audioMissing());
     const QString month = ExportNaming::monthFolder(metadata.createdAt, m_timeZone);
     const QString monthPath = exportFolder + QLatin1Char('/') + month;
-    m_fileSystem->createFolders(monthPath, exportFolderMode);
+    m_fileSystem->createFolders(monthPath, m_modes.folder);
 
     const QString name = ExportNaming::uniqueName(
         ExportNaming::baseName(metadata.title, metadata.createdAt, m_timeZone), usedNames[month]);
@@ -175,13 +174,13 @@ VaultExporter::Row VaultExporter::exportMemo(const Memo &memo, const QString &ex
     const QString audioPath = monthPath + QLatin1Char('/') + audioName;
     // Exclusive: a file already there (planted, or an earlier memo's on a disk that folds names
     // in its own way) fails this memo and stays untouched; a failed copy leaves nothing behind.
-    m_fileSystem->copyFile(memo.audioURL, audioPath, exportFileMode, exportFlush);
+    m_fileSystem->copyFile(memo.audioURL, audioPath, m_modes.file, exportFlush);
 
     MemoMetadata written = metadata;
     written.audio.file = audioName;
     try {
         m_fileSystem->writeNewFile(monthPath + QLatin1Char('/') + name + QStringLiteral(".json"),
-                                   MemoMetadataCoder::encode(written), exportFileMode, exportFlush);
+                                   MemoMetadataCoder::encode(written), m_modes.file, exportFlush);
     } catch (...) {
         removeQuietly(audioPath);
         throw;

@@ -131,6 +131,8 @@ private:
     std::shared_ptr<const ChecksumProvider> m_checksum;
     QTimeZone m_timeZone;
     FileSystemPointer m_fileSystem;
+    // Taken when the export starts: the user's creation mask then.
+    FileSystem::ExportModes m_modes;
 };
 
 } // namespace brivalen

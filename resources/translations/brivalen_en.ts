@@ -2086,6 +2086,16 @@
     </message>
     <message>
         <location filename="../../app/sync/SyncJournalRow.cpp" line="202"/>
+        <source>Le serveur a cessé de répondre.</source>
+        <translation>The server stopped answering.</translation>
+    </message>
+    <message>
+        <location filename="../../app/sync/SyncJournalRow.cpp" line="204"/>
+        <source>Le serveur ne répond pas.</source>
+        <translation>The server does not answer.</translation>
+    </message>
+    <message>
+        <location filename="../../app/sync/SyncJournalRow.cpp" line="202"/>
         <source>En attente du Wi-Fi.</source>
         <translation>Waiting for Wi-Fi.</translation>
     </message>

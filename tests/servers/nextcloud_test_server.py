@@ -14,7 +14,9 @@ Starts, on free loopback ports:
   - a small service (standard library only) for what Apache cannot serve: the login flow v2
     (start, login page, poll) and the OCS capabilities document, which Apache proxies to it, so
     that the tests reach them through the same TLS server, and test-only endpoints that stall or
-    trickle a reply.
+    trickle a reply, and, on its plain port only, stop Apache ("POST /apache/stop": the server
+    goes away in the middle of whatever it serves) and start it again on the same ports
+    ("POST /apache/start").
 
 The browser's approval of a login is a POST to "/login/v2/grant/<flow>" with the account's own
 password. The app password it creates is added to Apache's password files; from then on it is
@@ -35,6 +37,7 @@ import http.server
 import json
 import os
 import pwd
+import queue
 import secrets
 import shutil
 import signal
@@ -235,6 +238,7 @@ class Flows:
         self.by_token = {}  # poll token -> flow
         self.by_id = {}  # flow id -> flow
         self.sites = set()  # "host:port" of each TLS site
+        self.apache = None  # stops (False) or starts (True) Apache, true when done
 
     def start(self, base=None):
         with self.lock:
@@ -349,6 +353,10 @@ def make_handler(flows):
                 else:
                     self.json_reply(200, {"server": granted[2], "loginName": granted[0],
                                           "appPassword": granted[1]})
+            elif path in ("/apache/stop", "/apache/start") and flows.apache:
+                # Test switch, on the plain service port only (Apache is what it stops).
+                ok = flows.apache(path.rsplit("/", 1)[1] == "start")
+                self.reply(200 if ok else 500, b"", "text/plain")
             elif path.startswith("/capabilities/"):
                 # Test switch, on the plain service port only: the version the server reports.
                 version = path.rsplit("/", 1)[1]
@@ -467,21 +475,34 @@ def main():
     service.daemon_threads = True
     service_port = service.server_address[1]
 
+    def launch_apache(log):
+        return subprocess.Popen([APACHE, "-f", config, "-DFOREGROUND"],
+                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                stderr=open(os.path.join(work, "logs", log), "w"),
+                                preexec_fn=set_parent_death_signal)
+
+    def end_apache(process):
+        # Apache ends its children at once on SIGTERM: what they serve is cut off.
+        if process is not None and process.poll() is None:
+            process.terminate()
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+
     apache = None
     ports = None
+    config = os.path.join(work, "httpd.conf")
     for attempt in range(6):
         ports = free_ports(3)
         flows = Flows(f"https://127.0.0.1:{ports[0]}", os.path.join(work, "auth/app-passwords"),
                       args.user)
         flows.sites = {f"127.0.0.1:{port}" for port in ports}
         service.RequestHandlerClass = make_handler(flows)
-        config = os.path.join(work, "httpd.conf")
         with open(config, "w") as f:
             f.write(apache_configuration(work, [args.user] + ports, service_port, run_user))
-        apache = subprocess.Popen([APACHE, "-f", config, "-DFOREGROUND"],
-                                  stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                  stderr=open(os.path.join(work, "logs/startup.log"), "w"),
-                                  preexec_fn=set_parent_death_signal)
+        apache = launch_apache("startup.log")
         deadline = time.monotonic() + 20
         while time.monotonic() < deadline and apache.poll() is None:
             if all(port_open(p) for p in ports):
@@ -502,18 +523,61 @@ def main():
                 sys.stderr.write(f.read())
         sys.exit("Apache did not start")
 
+    running = {"apache": apache}
+    apache_lock = threading.Lock()
+
+    def switch_apache(start):
+        with apache_lock:
+            current = running["apache"]
+            if not start:
+                end_apache(current)
+                running["apache"] = None
+                # Its children may hold the ports a little longer: gone once nothing answers.
+                deadline = time.monotonic() + 20
+                while time.monotonic() < deadline and any(port_open(p) for p in ports):
+                    time.sleep(0.05)
+                return not any(port_open(p) for p in ports)
+            if current is not None and current.poll() is None:
+                return True
+            process = launch_apache("restart.log")
+            deadline = time.monotonic() + 20
+            while time.monotonic() < deadline and process.poll() is None:
+                if all(port_open(p) for p in ports):
+                    # Answering, and still there: it did bind its ports.
+                    time.sleep(0.2)
+                    if process.poll() is None:
+                        running["apache"] = process
+                        return True
+                time.sleep(0.05)
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+            return False
+
+    # Apache dies with the thread that started it (its parent-death signal): a request's thread
+    # ends with the request, so one thread, as long-lived as this process, does the switching.
+    switches = queue.Queue()
+
+    def serve_switches():
+        while True:
+            start, answer = switches.get()
+            answer.put(switch_apache(start))
+
+    threading.Thread(target=serve_switches, daemon=True).start()
+
+    def switch(start):
+        answer = queue.Queue()
+        switches.put((start, answer))
+        return answer.get()
+
+    flows.apache = switch
     threading.Thread(target=service.serve_forever, daemon=True).start()
     emulator_port, stop_emulator, emulator_folder = nextcloud_emulator.start(
         os.path.join(work, "emulator"), args.user, lambda: {args.password},
         os.path.join(certs, "server-chain.crt"), os.path.join(certs, "server.key"))
 
     def stop(*_):
-        if apache.poll() is None:
-            apache.terminate()
-            try:
-                apache.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                apache.kill()
+        end_apache(running["apache"])
         service.shutdown()
         stop_emulator()
         os._exit(0)

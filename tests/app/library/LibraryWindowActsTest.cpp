@@ -154,8 +154,9 @@ TEST_F(LibraryWindowActsTest, TheStatisticsCaptionsFollowTheirCounts)
     EXPECT_EQ(run->text(), QStringLiteral("Jours de suite"));
 }
 
-// One vault of one entry and two pages, a folder, a page in the trash and a saved view: the
-// overview, the export and the erase count the same entries and pages.
+// One vault of one entry and two pages, a folder, a page in the trash and a saved view (a page,
+// as the sidebar lists it): the overview, the export and the erase count the same entries and
+// pages.
 TEST_F(LibraryWindowActsTest, TheOverviewTheExportAndTheEraseCountTheSameJournal)
 {
     const JournalEntryFile folder = write(Kind::folder, QStringLiteral("Voyages"));
@@ -178,17 +179,17 @@ TEST_F(LibraryWindowActsTest, TheOverviewTheExportAndTheEraseCountTheSameJournal
         VaultOverviewFigures::compute(store(), environment.store());
     ASSERT_TRUE(figures.journalCount.has_value());
     EXPECT_EQ(*figures.journalCount, 1);
-    EXPECT_EQ(figures.pageCount, 2);
+    EXPECT_EQ(figures.pageCount, 3);
     EXPECT_EQ(figures.journalTrashCount, 1);
 
     ExportModel exports(environment, &m_app->vault());
-    EXPECT_EQ(exports.journalNotes(), 3);
+    EXPECT_EQ(exports.journalNotes(), 4);
 
     const VaultEraser::Inventory erased = VaultEraser::inventory(
         environment.layout(), environment.fileSystem(), environment.checksum());
     // The erase also removes the page in the trash, and names entries and pages apart.
     EXPECT_EQ(erased.journalEntries, 1);
-    EXPECT_EQ(erased.journalPages, 3);
+    EXPECT_EQ(erased.journalPages, 4);
 }
 
 // A page sent to the trash from its composer replaces the notice of an earlier move, undo and all.

@@ -61,8 +61,9 @@ TEST_F(BrivalenAppSyncTest, WithAKeyringTheApplicationRunsTheSyncControllerAndSy
     ASSERT_TRUE(brivalen::test::waitFor([&] { return !sync->journalEntries().isEmpty(); }));
     EXPECT_EQ(sync->journalEntries().first().trigger, SyncJournalEntry::Trigger::appActive);
     ASSERT_TRUE(sync->journalEntries().first().failure);
+    // Nothing listens there: the computer is online, the server does not answer.
     EXPECT_EQ(sync->journalEntries().first().failure->failureCase,
-              SyncJournalEntry::Failure::Case::offline);
+              SyncJournalEntry::Failure::Case::serverNotAnswering);
 }
 
 } // namespace

@@ -18,9 +18,14 @@
 #include "tests/support/TestWait.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -236,6 +241,100 @@ TEST_F(BrivalenAppTest, AnAudioFileOpenedWithTheApplicationIsImportedWithoutLook
     ASSERT_TRUE(brivalen::test::waitFor([&] { return library->memos().size() == 1; }));
     // The row of the imported file stays; the memo it became is not a duplicate of it.
     EXPECT_FALSE(duplicate->isVisible());
+    window->close();
+}
+
+TEST_F(BrivalenAppTest, AnImportNeverSuspectsItsOwnFilesAndASecondOneNamesTheMatchingMemo)
+{
+    // Recorded within the same minute and close in length: each looks like the other.
+    QStringList files;
+    for (const auto &[name, seconds] :
+         {std::pair{"Un", 1.0}, std::pair{"Deux", 1.4}, std::pair{"Trois", 1.8}})
+        files.append(test::makeTone(
+            m_root.filePath(QStringLiteral("2025-02-14 18h30 – %1.wav").arg(QLatin1String(name))),
+            seconds, 48000, 1));
+    BrivalenApp app(platform(m_root.path() + QStringLiteral("/Brivalen")));
+    ASSERT_TRUE(app.start(QStringList{QStringLiteral("brivalen")} + files));
+    MainWindow *window = app.mainWindows().constFirst();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    LibraryModel *library = window->libraryView()->viewModel().model();
+    ASSERT_TRUE(library);
+
+    // What each row of the sheet says: its title and the memo it may duplicate.
+    const auto rows = [](ImportView *sheet) {
+        QMap<QString, QString> said;
+        for (QWidget *note : sheet->findChildren<QWidget *>(QStringLiteral("import.duplicate"))) {
+            QWidget *box = note->parentWidget();
+            const auto *title = box->findChild<QLineEdit *>(QStringLiteral("import.title"));
+            QString text;
+            if (note->isVisibleTo(sheet))
+                for (QLabel *label : note->findChildren<QLabel *>())
+                    text += label->text();
+            said.insert(title ? title->text() : QString(), text);
+        }
+        return said;
+    };
+    // The sheet other than `previous` once every file is read.
+    const auto readSheet = [&](ImportView *previous) {
+        ImportView *sheet = nullptr;
+        EXPECT_TRUE(brivalen::test::waitFor([&] {
+            sheet = nullptr;
+            for (ImportView *shown : window->findChildren<ImportView *>())
+                if (shown != previous && shown->isVisible())
+                    sheet = shown;
+            if (!sheet || !sheet->model() || sheet->model()->items().size() != 3)
+                return false;
+            const QList<ImportModel::Item> items = sheet->model()->items();
+            return std::all_of(items.begin(), items.end(), [](const ImportModel::Item &item) {
+                return item.status == ImportModel::Status::ready;
+            });
+        }));
+        return sheet;
+    };
+    const auto importFrom = [&](ImportView *sheet, qsizetype expected) {
+        auto *start = sheet->findChild<QPushButton *>(QStringLiteral("import.start"));
+        ASSERT_TRUE(start && start->isVisible() && start->isEnabled());
+        QTest::mouseClick(start, Qt::LeftButton);
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return sheet->model()->didImport(); }));
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return library->memos().size() == expected; }));
+        QCoreApplication::processEvents();
+    };
+
+    ImportView *first = readSheet(nullptr);
+    ASSERT_TRUE(first);
+    const QMap<QString, QString> firstBefore = rows(first);
+    EXPECT_EQ(firstBefore.keys(), (QList<QString>{QStringLiteral("Deux"), QStringLiteral("Trois"),
+                                                  QStringLiteral("Un")}));
+    for (const QString &text : firstBefore)
+        EXPECT_TRUE(text.isEmpty()) << "nothing like them in the vault yet";
+    importFrom(first, 3);
+    // Each file became a memo; none is taken for one of its siblings.
+    const QMap<QString, QString> after = rows(first);
+    EXPECT_EQ(after.size(), 3);
+    for (auto row = after.cbegin(); row != after.cend(); ++row)
+        EXPECT_TRUE(row.value().isEmpty())
+            << row.key().toStdString() << ": " << row.value().toStdString();
+    const QPointer<ImportView> closing = first;
+    first->close();
+    QTRY_VERIFY(!closing || !closing->isVisible());
+
+    // The same files again: each is suspected of being the memo it became, and left out.
+    app.handleRequest(QStringList{QStringLiteral("brivalen")} + files);
+    ImportView *second = readSheet(first);
+    ASSERT_TRUE(second);
+    const auto namesItsMemo = [](const QMap<QString, QString> &said) {
+        EXPECT_EQ(said.size(), 3);
+        for (auto row = said.cbegin(); row != said.cend(); ++row)
+            EXPECT_TRUE(row.value().startsWith(QStringLiteral("Ressemble à « %1 »").arg(row.key())))
+                << row.key().toStdString() << ": " << row.value().toStdString();
+    };
+    namesItsMemo(rows(second));
+    EXPECT_EQ(second->model()->readyCount(), 0);
+    // Imported anyway, each still names the memo the first import made.
+    for (QCheckBox *include : second->findChildren<QCheckBox *>(QStringLiteral("import.include")))
+        include->click();
+    importFrom(second, 6);
+    namesItsMemo(rows(second));
     window->close();
 }
 

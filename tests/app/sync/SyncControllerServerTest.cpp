@@ -4,6 +4,7 @@
 #include "app/sync/SyncSettingsView.h"
 #include "core/net/ServerTrustErrors.h"
 #include "core/net/SyncError.h"
+#include "core/sync/SyncStateStore.h"
 #include "core/vault/VaultLayout.h"
 #include "hashing/Sha256ChecksumProvider.h"
 #include "platform/keychain/SecretServiceKeychain.h"
@@ -16,6 +17,8 @@
 #include <QDesktopServices>
 #include <QDirIterator>
 #include <QFile>
+
+#include <atomic>
 
 #include <gtest/gtest.h>
 
@@ -114,6 +117,16 @@ protected:
         HTTPRequest request;
         request.method = HTTPRequest::Method::post;
         request.url = QUrl(server.serviceURL() + "/capabilities/" + version);
+        CurlHTTPClient client(CurlHTTPClient::Policy{});
+        ASSERT_EQ(client.send(request).status, 200);
+    }
+
+    // Stops Apache (what it serves is cut off) or starts it again on the same ports.
+    void switchApache(bool start)
+    {
+        HTTPRequest request;
+        request.method = HTTPRequest::Method::post;
+        request.url = QUrl(server.serviceURL() + (start ? "/apache/start" : "/apache/stop"));
         CurlHTTPClient client(CurlHTTPClient::Policy{});
         ASSERT_EQ(client.send(request).status, 200);
     }
@@ -328,6 +341,72 @@ TEST_F(SyncControllerServerTest, AFirstBackupCountsEachEntryAndPageOnceWithItsTo
     EXPECT_EQ(screen.pendingText(), QStringLiteral("Aucun souvenir"));
     EXPECT_EQ(sync.pendingItems(memos), SyncController::PendingItems());
     EXPECT_EQ(sync.journalEntries().first().pending, 0);
+}
+
+TEST_F(SyncControllerServerTest, ARunTheServerCutsOffIsToldAlikeByThePageTheHistoryAndTheNextRun)
+{
+    const QList<Memo> memos = insertMemos(12, 6000, 'a', QDate(2026, 3, 15));
+    SyncController &sync = makeReal();
+    SyncSettingsView screen(sync, memos);
+    // The server goes away as the run records its progress with a memo's audio verified: the
+    // run goes on, and the server no longer answers.
+    std::atomic<bool> stopped = false;
+    fileSystem->setObserver([&](const FaultInjectingFileSystem::Call &call) {
+        if (stopped || call.operation != FileOperation::moveReplacing ||
+            !call.target.endsWith(QStringLiteral("/state.json")))
+            return;
+        bool verified = false;
+        try {
+            const std::optional<VaultSyncState> state =
+                FileSyncStateStore(call.path, std::make_shared<PosixFileSystem>()).load();
+            if (!state)
+                return;
+            for (const MemoSyncState &record : state->memos)
+                verified = verified || record.audioVerified;
+        } catch (...) {
+            return;
+        }
+        if (verified) {
+            stopped = true;
+            switchApache(false);
+        }
+    });
+    sync.pair(serverCredentials(server.baseURL()), "/Brivalen");
+    ASSERT_TRUE(settle(60000));
+    fileSystem->setObserver({});
+    ASSERT_TRUE(stopped);
+    ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::failed);
+
+    // The sync page: what still waits, and the server that stopped answering.
+    const qsizetype waiting = sync.pendingItems(memos).memos;
+    const qsizetype sent = 12 - waiting;
+    EXPECT_GE(sent, 1);
+    EXPECT_LT(sent, 12);
+    EXPECT_EQ(screen.pendingText(), QStringLiteral("%1 souvenirs").arg(waiting));
+    EXPECT_EQ(sync.pendingBackupCount(memos), waiting);
+
+    // The history: what was sent, what waits, and why, as the page says it.
+    const SyncJournalEntry cut = sync.journalEntries().first();
+    EXPECT_EQ(cut.uploaded, sent);
+    EXPECT_EQ(cut.pending, waiting);
+    ASSERT_TRUE(cut.failure.has_value());
+    const QString why = JournalRow::failureText(*cut.failure);
+    EXPECT_NE(why, QStringLiteral("Pas de connexion."));
+    EXPECT_TRUE(sync.phase().message.startsWith(why))
+        << why.toStdString() << " | " << sync.phase().message.toStdString();
+    const QString counts = JournalRow::countsText(cut);
+    EXPECT_TRUE(counts.startsWith(QStringLiteral("%1 envoy").arg(sent)) &&
+                counts.endsWith(QStringLiteral(" \u00B7 %1 en attente").arg(waiting)))
+        << counts.toStdString();
+
+    // The next run sends what waited, and nothing waits any more.
+    switchApache(true);
+    sync.sync(SyncJournalEntry::Trigger::manual);
+    ASSERT_TRUE(settle(60000));
+    ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
+    EXPECT_EQ(sync.journalEntries().first().uploaded, waiting);
+    EXPECT_EQ(sync.journalEntries().first().pending, 0);
+    EXPECT_EQ(screen.pendingText(), QStringLiteral("Aucun souvenir"));
 }
 
 // The current revision of a note in a store.

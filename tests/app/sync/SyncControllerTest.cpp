@@ -299,13 +299,23 @@ TEST_F(SyncControllerTest, FailuresAreClassifiedForTheHistory)
          FailureCase::untrustedCertificate},
         {"pin", std::make_exception_ptr(ServerTrustPinMismatch("h")),
          FailureCase::untrustedCertificate},
+        // Offline only when the computer is; a server that does not answer, or stops answering,
+        // is told as such.
+        {"offline",
+         std::make_exception_ptr(
+             HTTPTransportError(HTTPTransportError::Kind::notConnectedToInternet, "")),
+         FailureCase::offline},
+        {"dropped",
+         std::make_exception_ptr(
+             HTTPTransportError(HTTPTransportError::Kind::networkConnectionLost, "")),
+         FailureCase::serverStoppedAnswering},
         {"timed out",
          std::make_exception_ptr(HTTPTransportError(HTTPTransportError::Kind::timedOut, "")),
-         FailureCase::offline},
+         FailureCase::serverNotAnswering},
         {"refused",
          std::make_exception_ptr(
              HTTPTransportError(HTTPTransportError::Kind::cannotConnectToHost, "")),
-         FailureCase::offline},
+         FailureCase::serverNotAnswering},
         {"tls",
          std::make_exception_ptr(
              HTTPTransportError(HTTPTransportError::Kind::secureConnectionFailed, "")),
@@ -815,9 +825,15 @@ TEST_F(SyncControllerTest, BackupStatusFollowsAnomaliesLocalChangesAndTheState)
     verified.metadataDirty = false;
     state.setMemoState(verified, memo(1));
     state.setMemoState(verified, memo(2));
+    // A record edited here since it was sent waits; a new memo's record, which follows its
+    // verified audio in the same pass, does not (as a run counts it).
+    MemoSyncState edited = verified;
+    edited.metadataDirty = true;
+    state.setMemoState(edited, memo(3));
     MemoSyncState noETag = verified;
     noETag.metadataETag.reset();
-    state.setMemoState(noETag, memo(3));
+    noETag.metadataDirty = true;
+    state.setMemoState(noETag, memo(6));
     FileSyncStateStore(syncFolder() + "/state.json").save(state);
     script->push({.outcome = outcomeWith({SyncAnomaly::audioMismatch(memo(2), 1, 2)})});
     sync.sync(Trigger::manual);
@@ -827,6 +843,7 @@ TEST_F(SyncControllerTest, BackupStatusFollowsAnomaliesLocalChangesAndTheState)
     EXPECT_EQ(sync.backupStatus(memoWithID(memo(2))), MemoBackupStatus::attention);
     EXPECT_EQ(sync.backupStatus(memoWithID(memo(3))), MemoBackupStatus::pending);
     EXPECT_EQ(sync.backupStatus(memoWithID(memo(4))), MemoBackupStatus::pending);
+    EXPECT_EQ(sync.backupStatus(memoWithID(memo(6))), MemoBackupStatus::saved);
     sync.noteLocalChange(memo(1));
     EXPECT_EQ(sync.backupStatus(memoWithID(memo(1))), MemoBackupStatus::pending);
     sync.noteLocalChange(memo(2));

@@ -73,6 +73,8 @@ TEST_F(SyncJournalRowTest, EveryTriggerAndFailureHasItsShortText)
         {C::credentialsRevoked, QStringLiteral("Accès refusé : reconnexion nécessaire.")},
         {C::quotaExceeded, QStringLiteral("Espace du Nextcloud plein.")},
         {C::offline, QStringLiteral("Pas de connexion.")},
+        {C::serverStoppedAnswering, QStringLiteral("Le serveur a cessé de répondre.")},
+        {C::serverNotAnswering, QStringLiteral("Le serveur ne répond pas.")},
         {C::waitingForWiFi, QStringLiteral("En attente du Wi-Fi.")},
         {C::cellularCapReached,
          QStringLiteral("Plafond de données mobiles atteint : en attente du Wi-Fi.")},

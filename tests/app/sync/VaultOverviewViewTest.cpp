@@ -73,6 +73,31 @@ protected:
     std::unique_ptr<VaultOverviewView> m_view;
 };
 
+TEST_F(VaultOverviewViewTest, SavedViewsCountAsThePagesTheSidebarLists)
+{
+    addEntry(JournalDocument::Kind::page, QStringLiteral("page"));
+    addEntry(JournalDocument::Kind::journal, QStringLiteral("entrée"));
+    const JournalEntryStore store = m_environment->journalStore();
+    for (const bool trashed : {false, false, true}) {
+        JournalEntry::Fields fields;
+        fields.id = QUuid::createUuid();
+        fields.createdAt = QDateTime(QDate(2025, 3, 2), QTime(8, 0), Qt::UTC);
+        fields.text = QStringLiteral("Vue enregistrée");
+        fields.document = JournalDocument{JournalDocument::Kind::page, {}, std::nullopt};
+        JournalKnowledge knowledge;
+        knowledge.savedView = JournalSavedView{};
+        fields.knowledge = knowledge;
+        const JournalEntryFile file = store.createEntry(fields);
+        if (trashed)
+            store.trashEntry(file, fields.createdAt.addDays(1));
+    }
+    startController();
+    open();
+    EXPECT_EQ(value("vault.overview.entries"), QStringLiteral("1"));
+    EXPECT_EQ(value("vault.overview.pages"), QStringLiteral("3"));
+    EXPECT_EQ(value("vault.overview.trash"), QStringLiteral("1"));
+}
+
 TEST_F(VaultOverviewViewTest, AnEmptyVaultWithoutAccount)
 {
     startController();

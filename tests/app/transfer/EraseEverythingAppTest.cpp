@@ -1,6 +1,7 @@
 #include "app/library/LibraryViewModel.h"
 #include "app/transfer/EraseEverythingView.h"
 #include "tests/app/library/LibraryAppFixture.h"
+#include "tests/core/vault/VaultFixtures.h"
 #include "tests/support/KeyringSession.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestWait.h"
@@ -9,6 +10,7 @@
 #include <QLocalServer>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 
 namespace brivalen {
 namespace erase_everything_app_test {
@@ -134,6 +136,76 @@ TEST_F(EraseEverythingAppTest, ANewPageAfterTheEraseLandsInNoFolderOfTheOldVault
     ASSERT_TRUE(model().state().composingDocument.has_value());
     EXPECT_EQ(model().state().composingDocument->kind, JournalDocument::Kind::page);
     EXPECT_TRUE(model().state().composingDocument->folders.isEmpty());
+}
+
+TEST_F(EraseEverythingAppTest, TheWindowComesBackAsAFreshStartShowsIt)
+{
+    const LibraryViewState fresh = model().state();
+
+    const JournalEntryFile folder =
+        write(JournalDocument::Kind::folder, QStringLiteral("Projets maison"));
+    const JournalEntryFile page = write(JournalDocument::Kind::page, QStringLiteral("Devis"),
+                                        {folder.id}, {QStringLiteral("travaux")});
+    const QString audio = m_root.filePath(QStringLiteral("memo.m4a"));
+    test::writeFile(audio, QByteArray(1234, 'a'));
+    MemoMetadata metadata =
+        test::sampleMetadata(m_app->environment().clock()->now().addDays(-1), 1);
+    metadata.title = QStringLiteral("Appel du plombier");
+    metadata.tags = QStringList{QStringLiteral("travaux")};
+    const Memo memo = m_app->environment().store().insert(audio, metadata);
+    reloadJournal(2);
+    clickSidebar(SidebarItem::folder({folder.id}));
+    model().update([&](LibraryViewState &s) {
+        s.expandedFolders.insert(folder.id);
+        s.selectedCollection = QStringLiteral("Maison");
+        s.selectedNoteTag = QStringLiteral("travaux");
+        s.journalPath = {page};
+    });
+    model().openMemo(memo);
+    ASSERT_TRUE(model().state().openedMemo.has_value());
+    ASSERT_FALSE(model().state() == fresh);
+
+    eraseEverything();
+
+    // Once the empty vault is read again.
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !model().state().journalLoading; }));
+    // A fresh start on an erased vault: the settings are gone, so the welcome shows again.
+    LibraryViewState expected = fresh;
+    expected.showOnboarding = true;
+    const LibraryViewState &state = model().state();
+    EXPECT_FALSE(state.selectedNoteTag.has_value());
+    EXPECT_FALSE(state.openedMemo.has_value());
+    EXPECT_TRUE(state.selectedFolders.isEmpty());
+    EXPECT_TRUE(state.journalPath.isEmpty());
+    EXPECT_EQ(state.workspaceSection, WorkspaceSection::all);
+    // Every field of the window, those added later too.
+    EXPECT_TRUE(state == expected);
+}
+
+TEST_F(EraseEverythingAppTest, TheFileDialogForgetsTheFoldersItVisited)
+{
+    const QString imported =
+        QUrl::fromLocalFile(m_root.path() + QStringLiteral("/Dictées")).toString();
+    {
+        QSettings qt(QSettings::UserScope, QStringLiteral("QtProject"));
+        qt.beginGroup(QStringLiteral("FileDialog"));
+        qt.setValue(QStringLiteral("history"), QStringList{imported});
+        qt.setValue(QStringLiteral("lastVisited"), imported);
+        qt.setValue(QStringLiteral("shortcuts"), QStringList{imported});
+        qt.setValue(QStringLiteral("viewMode"), QStringLiteral("Detail"));
+        qt.endGroup();
+        qt.setValue(QStringLiteral("BrivalenTest/autre"), 1);
+    }
+
+    eraseEverything();
+
+    QSettings qt(QSettings::UserScope, QStringLiteral("QtProject"));
+    for (const char *key : {"FileDialog/history", "FileDialog/lastVisited", "FileDialog/shortcuts"})
+        EXPECT_FALSE(qt.contains(QLatin1String(key))) << key;
+    // How the dialog is laid out, and what other applications keep there, stays.
+    EXPECT_EQ(qt.value(QStringLiteral("FileDialog/viewMode")).toString(), QStringLiteral("Detail"));
+    EXPECT_EQ(qt.value(QStringLiteral("BrivalenTest/autre")).toInt(), 1);
+    qt.remove(QStringLiteral("BrivalenTest"));
 }
 
 } // namespace

@@ -213,6 +213,34 @@ TEST_F(EraseEverythingViewTest, EntriesPagesAndTheirAttachmentsAreEachNamed)
         << deletion.join(QLatin1Char('|')).toStdString();
 }
 
+TEST_F(EraseEverythingViewTest, SavedViewsAreAmongThePagesItAnnouncesAndErases)
+{
+    const JournalEntryStore journal = m_environment->journalStore();
+    QList<JournalEntryFile> pages;
+    for (const bool savedView : {false, true, true, true}) {
+        JournalEntry::Fields page;
+        page.id = QUuid::createUuid();
+        page.createdAt = utc(2025, 3, 1, 9);
+        page.text = savedView ? QStringLiteral("Vue") : QStringLiteral("# Page");
+        page.document = JournalDocument{JournalDocument::Kind::page, {}, std::nullopt};
+        if (savedView) {
+            JournalKnowledge knowledge;
+            knowledge.savedView = JournalSavedView{};
+            page.knowledge = knowledge;
+        }
+        pages.append(journal.createEntry(page));
+    }
+    journal.trashEntry(pages.last(), utc(2025, 3, 2));
+
+    auto view = makeView(nullptr);
+    const QStringList deletion = rowTexts(*view, QStringLiteral("erase.deletion"));
+    EXPECT_TRUE(deletion.contains(QStringLiteral("4 pages avec leur texte et leurs photos")))
+        << deletion.join(QLatin1Char('|')).toStdString();
+    confirmErase(*view);
+    QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible(), 20000);
+    EXPECT_TRUE(journal.contents().files.isEmpty());
+}
+
 TEST_F(EraseEverythingViewTest, ServerThenDeviceLeavesAFreshEmptyVault)
 {
     const Memo memo = addMemo(utc(2025, 3, 1, 9), 1);

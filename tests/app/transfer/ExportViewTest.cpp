@@ -2,10 +2,12 @@
 
 #include "app/kit/FormattedByteCount.h"
 #include "app/kit/WarningRow.h"
+#include "app/transfer/PageSharing.h"
 #include "app/transfer/VaultExportPresenter.h"
 #include "core/journal/JournalEntryStore.h"
 #include "tests/app/library/LibraryFixture.h"
 #include "tests/app/shell/ShellFakes.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QLabel>
@@ -18,6 +20,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace brivalen {
 namespace {
@@ -163,6 +167,30 @@ TEST_F(ExportViewTest, ExportsMemosAndJournalFromTheSheetAndRevealsTheFolder)
     EXPECT_EQ(m_sharing.shown, QStringList{report.folder});
 }
 
+TEST_F(ExportViewTest, TheSheetAnnouncesTheNotesItThenExportsSavedViewsIncluded)
+{
+    addPage(QStringLiteral("# Réunion"));
+    m_environment->journalStore().createEntry(test::fields(QStringLiteral("Une entrée")));
+    for (int index = 0; index < 3; ++index) {
+        JournalEntry::Fields fields = test::fields(QStringLiteral("Vue %1").arg(index));
+        fields.document = JournalDocument{JournalDocument::Kind::page, {}, std::nullopt};
+        JournalKnowledge knowledge;
+        knowledge.savedView = JournalSavedView{};
+        fields.knowledge = knowledge;
+        m_environment->journalStore().createEntry(fields);
+    }
+
+    ExportModel model(*m_environment, nullptr);
+    auto view = makeView(model);
+    EXPECT_EQ(find<QLabel>(*view, QStringLiteral("export.journalCount"))->text(),
+              QStringLiteral("5"));
+    QTest::mouseClick(find<QPushButton>(*view, QStringLiteral("export.start")), Qt::LeftButton);
+    waitForEnd(model);
+    ASSERT_EQ(model.phase().kind, ExportPhaseKind::finished) << model.phase().text.toStdString();
+    EXPECT_EQ(find<QLabel>(*view, QStringLiteral("export.journalExported"))->text(),
+              QStringLiteral("5"));
+}
+
 TEST_F(ExportViewTest, TheVolumeMustHoldTheEstimate)
 {
     addMemo(utc(2025, 3, 1, 9), 1);
@@ -270,6 +298,74 @@ TEST_F(ExportViewTest, AJournalThatCannotBeVerifiedFailsTheInventoryButKeepsEver
     auto *warning = find<WarningRow>(*view, QStringLiteral("export.failed"));
     ASSERT_TRUE(warning);
     EXPECT_EQ(warning->message(), model.phase().text);
+}
+
+// Sets the process's file creation mask while it lives.
+class CreationMask {
+public:
+    explicit CreationMask(mode_t mask)
+        : m_previous(::umask(mask))
+    {
+    }
+    ~CreationMask() { ::umask(m_previous); }
+    CreationMask(const CreationMask &) = delete;
+    CreationMask &operator=(const CreationMask &) = delete;
+
+private:
+    mode_t m_previous;
+};
+
+TEST_F(ExportViewTest, EveryExportGetsTheModesTheUsersCreationMaskGivesAndNeverWritableByOthers)
+{
+    addMemo(utc(2025, 3, 1, 9), 1, QStringLiteral("Matin"));
+    addMemo(utc(2025, 4, 2, 9), 2, QStringLiteral("Soir"));
+    JournalEntry::Fields fields = test::fields(QStringLiteral("# Réunion\nSuite"));
+    fields.document = JournalDocument{JournalDocument::Kind::page, {}, std::nullopt};
+    fields.attachments = QList<JournalAttachment>{
+        {QUuid::createUuid(), QStringLiteral("rapport.pdf"), QByteArray("%PDF-1.4")}};
+    fields.photo = test::jpeg();
+    const JournalEntryFile page = m_environment->journalStore().createEntry(fields);
+    m_environment->journalStore().createEntry(test::fields(QStringLiteral("Une entrée")));
+    const QString shares = m_root.path() + QStringLiteral("/Partages");
+
+    const struct {
+        mode_t mask;
+        uint file;
+        uint folder;
+    } rows[] = {{077, 0600, 0700}, {022, 0644, 0755}, {002, 0664, 0775}, {0, 0664, 0775}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(QString::number(row.mask, 8).toStdString());
+        const QString chosen =
+            m_target + QStringLiteral("/umask-%1").arg(row.mask, 3, 8, QChar(u'0'));
+        ASSERT_TRUE(QDir().mkpath(chosen));
+        CreationMask mask(row.mask);
+
+        // The vault: memos with their audio copies, the journal, its attachment and photo.
+        ExportModel model(*m_environment, nullptr);
+        model.start(chosen);
+        waitForEnd(model);
+        ASSERT_EQ(model.phase().kind, ExportPhaseKind::finished)
+            << model.phase().text.toStdString();
+        const QString vault = model.phase().report.folder;
+        ASSERT_EQ(model.phase().report.exported, 2);
+        ASSERT_TRUE(QFileInfo::exists(vault + QStringLiteral("/index.csv")));
+        EXPECT_EQ(test::entriesWithOtherModes(vault, row.file, row.folder), QStringList());
+
+        // One page into a folder of the user's choice, that folder included.
+        const QString one =
+            PageSharing::exportEntryToFolder(page, m_environment->journalStore(), chosen);
+        EXPECT_EQ(test::entriesWithOtherModes(one, row.file, row.folder), QStringList());
+
+        // A page handed to another application: its folder stays its owner's alone, what it
+        // holds is exported as any other.
+        const JournalSharedExport shared =
+            PageSharing::exportPageForSharing(page, m_environment->journalStore(), shares);
+        const QStringList sharedModes =
+            test::entriesWithOtherModes(shared.folder, row.file, row.folder);
+        const QString own = QStringLiteral(". %1").arg(QString::number(0700, 8));
+        EXPECT_EQ(sharedModes, row.folder == 0700 ? QStringList() : QStringList{own});
+        PageSharing::removeSharedExportFolder(shared.folder);
+    }
 }
 
 TEST_F(ExportViewTest, ThePresenterKeepsARunningExportAndDropsItOnErase)

@@ -130,6 +130,74 @@ TEST(JournalSummaryTitle, ANewTitleReplacesTheFirstNonEmptyLineOnly)
             << row.text.toStdString();
 }
 
+TEST(JournalSummaryTitle, ATitleBeforeABlockOfItsOwnKeepsTheBlockWhole)
+{
+    struct Row {
+        const char *first;
+        const char *body;
+    };
+    // Each first line with what follows it: the new title goes on a line of its own before it,
+    // and every byte of the note stays.
+    const Row rows[] = {
+        {"| Col A | Col B |", "\n|---|---|\n| 1 | 2 |\n"},
+        {"Col A | Col B", "\n--- | ---\n1 | 2\n"},
+        {"- premier point **important**", "\n- second\n"},
+        {"* étoile", "\nsuite"},
+        {"+ plus", ""},
+        {"1. premier", "\n2. second\n"},
+        {"3) troisième", "\n"},
+        {"- [ ] tâche", "\n- [x] faite\n"},
+        {"> citation", "\n> suite\n"},
+        {"   > citation décalée", "\n"},
+        {"```cpp", "\nint a;\n```\n"},
+        {"~~~", "\ncode\n~~~"},
+    };
+    for (const Row &row : rows) {
+        const QString note = QString::fromUtf8(row.first) + QString::fromUtf8(row.body);
+        EXPECT_EQ(JournalSummary::withSummaryTitle(note, QStringLiteral("Nouveau D")),
+                  QStringLiteral("Nouveau D\n\n") + note)
+            << row.first;
+        // A note that starts with blank lines keeps them before the title.
+        EXPECT_EQ(JournalSummary::withSummaryTitle(QStringLiteral("\n\n") + note,
+                                                   QStringLiteral("Nouveau D")),
+                  QStringLiteral("\n\nNouveau D\n\n") + note)
+            << row.first;
+    }
+    // Lines ended by CR LF get CR LF.
+    EXPECT_EQ(JournalSummary::withSummaryTitle(QStringLiteral("- a\r\n- b"), QStringLiteral("T")),
+              QStringLiteral("T\r\n\r\n- a\r\n- b"));
+    // What only looks like those blocks is a paragraph or a heading, renamed in place.
+    const struct {
+        const char *text;
+        const char *expected;
+    } inPlace[] = {
+        {"**gras** et suite\nligne", "Nouveau D\nligne"},
+        {"-5 degrés\n", "Nouveau D\n"},
+        {"2025 : une année\n", "Nouveau D\n"},
+        {"a | b\nsuite", "Nouveau D\nsuite"},
+        {"## Titre\n- liste", "## Nouveau D\n- liste"},
+    };
+    for (const auto &row : inPlace)
+        EXPECT_EQ(JournalSummary::withSummaryTitle(QString::fromUtf8(row.text),
+                                                   QStringLiteral("Nouveau D")),
+                  QString::fromUtf8(row.expected))
+            << row.text;
+}
+
+TEST(JournalSummaryTitle, APastedLineBreakBecomesASpace)
+{
+    EXPECT_EQ(JournalSummary::oneLineTitle(QStringLiteral("Vue\r\nde la\nmer\u2028ici")),
+              QStringLiteral("Vue de la mer ici"));
+    EXPECT_EQ(JournalSummary::withSummaryTitle(QStringLiteral("Ancien\nsuite"),
+                                               QStringLiteral("Nouveau\nD")),
+              QStringLiteral("Nouveau D\nsuite"));
+    EXPECT_EQ(JournalSummary::withSummaryTitle(QStringLiteral("| a |\n|---|"),
+                                               QStringLiteral("Nouveau\r\nD")),
+              QStringLiteral("Nouveau D\n\n| a |\n|---|"));
+    EXPECT_EQ(JournalSummary::withSummaryTitle(QString(), QStringLiteral("Nouveau\nD")),
+              QStringLiteral("Nouveau D"));
+}
+
 TEST(JournalSummaryParts, OpenActionsAndBoardTitles)
 {
     EXPECT_EQ(JournalSummary::openActionsOf("- [ ]   Appeler Léa  \n- [x] fait\n- [ ] \n"),
