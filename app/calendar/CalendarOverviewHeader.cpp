@@ -46,6 +46,8 @@ CalendarOverviewHeader::CalendarOverviewHeader(CalendarOverviewModel &model,
     , m_picker(new QCalendarWidget(m_popup))
 {
     setObjectName(QStringLiteral("calendar.overview.header"));
+    // As high as its rows, no more.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_title->setObjectName(QStringLiteral("calendar.overview.title"));
     m_title->setAutoRaise(true);
     m_title->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -256,9 +258,11 @@ void CalendarOverviewHeader::arrange()
 {
     // Wide: one row; compact: the title and the filter, then the periods and the buttons.
     // The periods take the width their titles need at the text size in force, 270 at least.
+    // The choice rests on the width alone: the filter is measured with its title whichever form
+    // it shows, so that the form chosen cannot change the width needed for the other.
     const int periodsWidth = std::max(270, m_periods->sizeHint().width());
     const int wideWidth = m_title->sizeHint().width() + 16 + periodsWidth +
-                          m_navigation->sizeHint().width() + m_filter->sizeHint().width() + 4 * 20 +
+                          m_navigation->sizeHint().width() + m_filter->widthWithTitle() + 4 * 20 +
                           40;
     const bool compact = width() > 0 && width() < wideWidth;
     if (!compact)
@@ -288,6 +292,8 @@ void CalendarOverviewHeader::arrange()
         m_layout->addWidget(m_navigation, 1, 1, 1, 3, Qt::AlignLeft | Qt::AlignAbsolute);
     }
     m_compact = compact;
+    // The rows' height, at once: one row or two, never two in one row's height.
+    updateGeometry();
 }
 
 bool CalendarOverviewHeader::eventFilter(QObject *watched, QEvent *event)

@@ -13,7 +13,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace brivalen {
 
@@ -85,6 +89,21 @@ void CalendarSourceFilterButton::setIconOnly(bool iconOnly)
 {
     m_iconOnly = iconOnly;
     setToolButtonStyle(iconOnly ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+}
+
+int CalendarSourceFilterButton::widthWithTitle() const
+{
+    // As QToolButton measures itself, with the title beside the symbol.
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    option.toolButtonStyle = Qt::ToolButtonTextBesideIcon;
+    const QFontMetrics metrics = fontMetrics();
+    const QSize label = metrics.size(Qt::TextShowMnemonic, text());
+    const QSize contents(option.iconSize.width() + 4 + label.width() +
+                             2 * metrics.horizontalAdvance(u' '),
+                         std::max(option.iconSize.height(), label.height()));
+    option.rect.setSize(contents);
+    return style()->sizeFromContents(QStyle::CT_ToolButton, &option, contents, this).width();
 }
 
 void CalendarSourceFilterButton::updateTitle()

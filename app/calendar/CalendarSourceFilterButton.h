@@ -24,6 +24,8 @@ public:
     // The title counts the listed calendars that are shown.
     QString title() const;
     void setIconOnly(bool iconOnly);
+    // The width the button takes with its title beside the symbol, whichever form it shows now.
+    int widthWithTitle() const;
     QFrame *popup() const { return m_popup; }
     void showPopup();
 

@@ -1,4 +1,6 @@
+#include "app/calendar/CalendarOverviewHeader.h"
 #include "app/calendar/CalendarOverviewView.h"
+#include "app/calendar/CalendarSourceFilterButton.h"
 #include "app/calendar/CalendarTimelineView.h"
 #include "app/shell/MainWindow.h"
 #include "tests/app/calendar/CalendarAppSeeding.h"
@@ -7,7 +9,11 @@
 
 #include <QAbstractButton>
 #include <QGraphicsView>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QToolButton>
+
+#include <map>
 
 namespace brivalen::test {
 namespace {
@@ -84,6 +90,133 @@ TEST_F(CalendarWeekAppTest, TheHourColumnFollowsTheTextSize)
     EXPECT_GE(largest, labels.horizontalAdvance(QStringLiteral("00:00")) + 8);
     AppSettings::shared().setValue(QLatin1String(AppSettings::textSize), QLatin1String("system"));
     EXPECT_DOUBLE_EQ(timeline->columns().constFirst()->pos().x(), system);
+}
+
+// Counts the layout requests, resizes, moves and paints of a widget and all its children.
+class LayoutEventCounter : public QObject {
+public:
+    explicit LayoutEventCounter(QWidget *root)
+    {
+        root->installEventFilter(this);
+        for (QWidget *child : root->findChildren<QWidget *>())
+            child->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::LayoutRequest:
+        case QEvent::Resize:
+        case QEvent::Move:
+        case QEvent::Paint:
+            ++count;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+// The calendar's header decides between one row and two from its width alone: around the width
+// where it changes, in French and English and at each text size, it settles, takes the same form
+// whichever side the width came from, is as high as its rows, and is not laid out again while
+// nothing changes.
+TEST_F(CalendarWeekAppTest, TheHeaderSettlesAroundTheWidthWhereItsFormChanges)
+{
+    CalendarTimelineView *timeline = openWeek();
+    ASSERT_TRUE(timeline);
+    auto *overview = qobject_cast<CalendarOverviewView *>(view().columns()->detailWidget());
+    ASSERT_TRUE(overview);
+    CalendarOverviewHeader *header = overview->header();
+    auto *title = header->findChild<QToolButton *>(QStringLiteral("calendar.overview.title"));
+    auto *periods = header->findChild<QWidget *>(QStringLiteral("calendar.overview.period"));
+    auto *today = header->findChild<QToolButton *>(QStringLiteral("calendar.overview.today"));
+    CalendarSourceFilterButton *filter = overview->sourceFilter();
+    ASSERT_TRUE(title && periods && today && filter);
+    LayoutEventCounter counter(header);
+    const QString language = AppSettings::shared().string(QLatin1String(AppSettings::language));
+    const auto restore = qScopeGuard([&] {
+        AppSettings::shared().setValue(QLatin1String(AppSettings::language), language);
+        AppSettings::shared().setValue(QLatin1String(AppSettings::textSize),
+                                       QStringLiteral("system"));
+        QCoreApplication::processEvents();
+    });
+    // Lets the window lay itself out; false when it is still busy after many rounds.
+    auto settle = [&] {
+        for (int round = 0; round < 40; ++round) {
+            counter.count = 0;
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            if (counter.count == 0)
+                return true;
+        }
+        return false;
+    };
+    auto twoRows = [&] { return periods->y() >= title->geometry().bottom(); };
+    struct Form {
+        bool twoRows;
+        QRect title, periods, today, filter;
+        int height;
+        bool operator==(const Form &) const = default;
+    };
+    auto form = [&] {
+        return Form{twoRows(),         title->geometry(),  periods->geometry(),
+                    today->geometry(), filter->geometry(), header->height()};
+    };
+    auto showAt = [&](int width) {
+        m_window->resize(width, m_window->height());
+        return settle();
+    };
+
+    for (const char *code : {"fr", "en"}) {
+        AppSettings::shared().setValue(QLatin1String(AppSettings::language),
+                                       QLatin1String(code));
+        for (const char *size : {"system", "large", "extraLarge", "accessible"}) {
+            SCOPED_TRACE(std::string(code) + " " + size);
+            AppSettings::shared().setValue(QLatin1String(AppSettings::textSize),
+                                           QLatin1String(size));
+            // The narrowest window width at which the header is one row.
+            int narrow = 700;
+            int wide = 3000;
+            ASSERT_TRUE(showAt(wide));
+            ASSERT_FALSE(twoRows());
+            while (wide - narrow > 1) {
+                const int middle = (narrow + wide) / 2;
+                showAt(middle);
+                (twoRows() ? narrow : wide) = middle;
+            }
+            std::map<int, Form> seen;
+            for (const int from : {wide - 60, wide + 60}) {
+                ASSERT_TRUE(showAt(from));
+                for (int width = wide - 2; width <= wide + 1; ++width) {
+                    SCOPED_TRACE(width);
+                    ASSERT_TRUE(showAt(width)) << "the header is still being laid out";
+                    ASSERT_EQ(m_window->width(), width);
+                    const Form now = form();
+                    EXPECT_EQ(now.twoRows, m_window->width() < wide);
+                    // One form for a width, whichever side it came from.
+                    if (const auto before = seen.find(width); before != seen.end())
+                        EXPECT_TRUE(before->second == now);
+                    seen.insert({width, now});
+                    // As high as its rows: nothing cut, nothing left over.
+                    EXPECT_EQ(header->height(), header->sizeHint().height());
+                    EXPECT_GE(title->height(), title->sizeHint().height());
+                    EXPECT_GE(today->height(), today->sizeHint().height());
+                    EXPECT_GE(title->width(), title->sizeHint().width());
+                    // Left alone, it stays as it is.
+                    counter.count = 0;
+                    for (int round = 0; round < 10; ++round) {
+                        QCoreApplication::sendPostedEvents();
+                        QCoreApplication::processEvents();
+                    }
+                    EXPECT_EQ(counter.count, 0);
+                }
+            }
+        }
+    }
 }
 
 } // namespace
