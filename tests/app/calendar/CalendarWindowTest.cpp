@@ -6,6 +6,7 @@
 #include "app/calendar/CalendarSettingsView.h"
 #include "app/calendar/CalendarTimelineView.h"
 #include "app/calendar/JournalDayAgendaView.h"
+#include "app/journal/JournalCalendarView.h"
 #include "app/library/LibrarySidebarModel.h"
 #include "app/library/LibrarySidebarView.h"
 #include "app/services/AppEnvironment.h"
@@ -164,6 +165,64 @@ TEST_F(CalendarWindowTest, TheDayAgendaListsTheEventsOfADayChosenInAnotherMonth)
         for (const QDateTime &day : calendars().daysWithEvents())
             marked = marked || day.toLocalTime().date() == step.day;
         EXPECT_TRUE(marked);
+    }
+}
+
+// Across a month's end, the week strip and the month grid mark every day they show that holds an
+// event, in the selected day's month and in the months around it; an all-day event over several
+// days marks each of them.
+TEST_F(CalendarWindowTest, TheAgendaMarksEveryDayItShowsAcrossAMonthsEnd)
+{
+    seedCalendars({{QStringLiteral("Dentiste"), QDate(2026, 12, 29), 9},
+                   {QStringLiteral("Chorale"), QDate(2026, 12, 29), 18},
+                   {QStringLiteral("Vacances"), QDate(2026, 12, 31), std::nullopt, {}, 3}});
+    clickSidebar(SidebarItem::agenda());
+    const QSet<QDate> withEvents = {QDate(2026, 12, 29), QDate(2026, 12, 31), QDate(2027, 1, 1),
+                                    QDate(2027, 1, 2)};
+    // The day cells on screen, each with its mark.
+    auto marks = [&] {
+        QHash<QDate, bool> shown;
+        for (JournalDayCell *cell : m_window->findChildren<JournalDayCell *>())
+            if (cell->isVisible())
+                shown.insert(cell->day(), cell->hasEvent());
+        return shown;
+    };
+    auto expectMarked = [&](const QHash<QDate, bool> &shown, int count) {
+        EXPECT_EQ(shown.size(), count);
+        for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+            EXPECT_EQ(it.value(), withEvents.contains(it.key()))
+                << it.key().toString(Qt::ISODate).toStdString();
+    };
+    for (const QDate &selected : {QDate(2026, 12, 31), QDate(2027, 1, 1)}) {
+        SCOPED_TRACE(selected.toString(Qt::ISODate).toStdString());
+        model().update([&](LibraryViewModel::State &state) {
+            state.selectDay(selected.startOfDay());
+        });
+        // The week strip, Monday 28 December to Sunday 3 January.
+        QHash<QDate, bool> strip;
+        ASSERT_TRUE(brivalen::test::waitFor([&] {
+            strip = marks();
+            return strip.contains(QDate(2026, 12, 28)) && strip.contains(QDate(2027, 1, 3));
+        }));
+        QCoreApplication::processEvents();
+        strip = marks();
+        expectMarked(strip, 7);
+    }
+    // The month grids of December and January.
+    click(QStringLiteral("journal.calendar.toggle"));
+    for (const QDate &selected : {QDate(2027, 1, 1), QDate(2026, 12, 31)}) {
+        SCOPED_TRACE(selected.toString(Qt::ISODate).toStdString());
+        model().update([&](LibraryViewModel::State &state) {
+            state.selectDay(selected.startOfDay());
+        });
+        QHash<QDate, bool> grid;
+        ASSERT_TRUE(brivalen::test::waitFor([&] {
+            grid = marks();
+            return grid.size() == selected.daysInMonth() && grid.contains(selected);
+        }));
+        QCoreApplication::processEvents();
+        grid = marks();
+        expectMarked(grid, selected.daysInMonth());
     }
 }
 
