@@ -7,6 +7,7 @@
 #include "app/calendar/CalendarWorkspaceState.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/LineLimitedLabel.h"
+#include "app/kit/LocalizedDateText.h"
 #include "app/services/AppLanguageState.h"
 
 #include <QFontMetricsF>
@@ -53,12 +54,24 @@ QColor accentColor(double alpha = 1)
     return colour;
 }
 
+// The hours of the day as the language in force writes a time: "13:00", "1:00 PM".
+QStringList hourAxisLabels()
+{
+    QStringList labels;
+    for (int hour = 0; hour < 24; ++hour)
+        labels.append(localizedDateText(QDateTime(QDate(2001, 1, 1), QTime(hour, 0),
+                                                  QTimeZone::utc()),
+                                        QStringLiteral("jm"), QTimeZone::utc()));
+    return labels;
+}
+
 // The 24 hour labels left of the day columns, in the caption font of the text size in force; the
 // column is as wide as they need (hourColumnWidth).
 class HourLabelsItem : public QGraphicsItem {
 public:
-    explicit HourLabelsItem(double width)
+    HourLabelsItem(double width, QStringList labels)
         : m_width(width)
+        , m_labels(std::move(labels))
     {
     }
     QRectF boundingRect() const override { return {0, 0, m_width, G::dayHeight}; }
@@ -68,13 +81,13 @@ public:
         painter->setPen(journalColor(JournalColor::secondaryText, AppDisplay::shared().traits()));
         for (int hour = 0; hour < 24; ++hour) {
             const QRectF row(2, hour * G::hourRowHeight, m_width - 6, G::hourRowHeight);
-            painter->drawText(row, Qt::AlignRight | Qt::AlignTop,
-                              QString::asprintf("%02d:00", hour));
+            painter->drawText(row, Qt::AlignRight | Qt::AlignTop, m_labels.value(hour));
         }
     }
 
 private:
     double m_width;
+    QStringList m_labels;
 };
 
 // The label of a banner row, wrapped into the hour column's width.
@@ -458,12 +471,14 @@ void CalendarTimelineView::rebuild()
     const QList<QDateTime> days =
         CalendarViewport::days(m_model.visibleInterval(), m_model.calendar());
     const double available = std::max(m_view->viewport()->width(), 1) + G::outerInset;
-    m_hourColumn = G::hourColumnWidth(AppDisplay::shared().font(AppTextStyle::caption2));
+    m_hourLabels = hourAxisLabels();
+    m_hourColumn =
+        G::hourColumnWidth(AppDisplay::shared().font(AppTextStyle::caption2), m_hourLabels);
     m_minimumColumn = minimumColumnFor(days);
     m_columnWidth = G::dayColumnWidth(available, days.size(), m_hourColumn, m_minimumColumn);
     const double width = G::contentWidth(available, days.size(), m_hourColumn, m_minimumColumn);
 
-    m_scene->addItem(new HourLabelsItem(m_hourColumn));
+    m_scene->addItem(new HourLabelsItem(m_hourColumn, m_hourLabels));
     for (qsizetype i = 0; i < days.size(); ++i) {
         auto *column = new CalendarDayColumnItem(m_model, days.at(i), m_columnWidth);
         column->setPos(m_hourColumn + double(i) * m_columnWidth, 0);

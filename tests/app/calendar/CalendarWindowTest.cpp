@@ -301,6 +301,24 @@ TEST_F(CalendarWindowTest, TheWeekTitleAndItsColumnsStartOnTheSameDayAfterALangu
         EXPECT_TRUE(title->text().startsWith(
             CalendarOccurrenceText::dateText(week.start, "dMMM", calendar)))
             << title->text().toStdString();
+        // The hour axis writes times as the language does: 24 h in French, 12 h in English.
+        auto *timeline = overview->findChild<CalendarTimelineView *>();
+        ASSERT_TRUE(timeline);
+        const bool english = QLatin1String(row.language) == QLatin1String("en");
+        ASSERT_TRUE(brivalen::test::waitFor([&] {
+            return timeline->hourLabels().size() == 24 &&
+                   timeline->hourLabels().at(13).contains(QStringLiteral("PM")) == english;
+        })) << timeline->hourLabels().value(13).toStdString();
+        const QStringList hours = timeline->hourLabels();
+        if (english) {
+            EXPECT_TRUE(hours.at(0).startsWith(QStringLiteral("12")) &&
+                        hours.at(0).contains(QStringLiteral("AM")))
+                << hours.at(0).toStdString();
+            EXPECT_FALSE(hours.at(13).contains(QStringLiteral("13")));
+        } else {
+            EXPECT_EQ(hours.at(0), QStringLiteral("00:00"));
+            EXPECT_EQ(hours.at(13), QStringLiteral("13:00"));
+        }
     }
     AppSettings::shared().setValue(QLatin1String(AppSettings::language), stored);
 }
