@@ -7,9 +7,11 @@
 #include "app/calendar/CalendarTimelineView.h"
 #include "app/calendar/JournalDayAgendaView.h"
 #include "app/journal/JournalCalendarView.h"
+#include "app/kit/LocalizedDateText.h"
 #include "app/library/LibrarySidebarModel.h"
 #include "app/library/LibrarySidebarView.h"
 #include "app/services/AppEnvironment.h"
+#include "app/services/AppLanguageState.h"
 #include "core/calendar/CalendarViewport.h"
 #include "tests/app/calendar/CalendarAppSeeding.h"
 #include "tests/app/library/LibraryAppFixture.h"
@@ -23,7 +25,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QToolButton>
+
+#include <limits>
 
 namespace brivalen::test {
 namespace {
@@ -224,6 +229,86 @@ TEST_F(CalendarWindowTest, TheAgendaMarksEveryDayItShowsAcrossAMonthsEnd)
         grid = marks();
         expectMarked(grid, selected.daysInMonth());
     }
+}
+
+// The agenda's header keeps its arrangement from one day to the next at one width: its ‹ ›
+// buttons stay where they are as the month's name changes length, five clicks at one spot move
+// five months, and the day keeps its line beside or above its button whatever its date.
+TEST_F(CalendarWindowTest, TheAgendaHeaderKeepsItsPlaceFromDayToDay)
+{
+    seedCalendars({});
+    clickSidebar(SidebarItem::agenda());
+    model().update([](LibraryViewModel::State &state) {
+        state.selectDay(QDate(2026, 12, 15).startOfDay());
+    });
+    auto *date = shown<QLabel>(QStringLiteral("journal.calendar.selected_date"));
+    auto *page = shown<QPushButton>(QStringLiteral("journal.calendar.open"));
+    ASSERT_TRUE(date && page);
+    QWidget *header = date->parentWidget();
+
+    // At a width between the day row's needs for the shortest and the longest dates of December.
+    const QFontMetrics metrics(date->font());
+    int shortest = std::numeric_limits<int>::max();
+    int longest = 0;
+    for (int day = 1; day <= 31; ++day) {
+        const int width = metrics.horizontalAdvance(
+            localizedDateText(QDate(2026, 12, day), QStringLiteral("yMMMMEEEEd"), appLocale()));
+        shortest = std::min(shortest, width);
+        longest = std::max(longest, width);
+    }
+    ASSERT_LT(shortest, longest);
+    const int wanted = 48 + (shortest + longest) / 2 + 20 + page->sizeHint().width();
+    // The agenda's column widened by its splitter, as the user drags it.
+    QSplitter *splitter = nullptr;
+    QWidget *pane = header;
+    while (pane->parentWidget() && !(splitter = qobject_cast<QSplitter *>(pane->parentWidget())))
+        pane = pane->parentWidget();
+    ASSERT_TRUE(splitter);
+    QList<int> sizes = splitter->sizes();
+    const int index = splitter->indexOf(pane);
+    const int other = index + 1 < sizes.size() ? index + 1 : index - 1;
+    sizes[index] += wanted - header->width();
+    sizes[other] -= wanted - header->width();
+    splitter->setSizes(sizes);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(header->width(), wanted) << splitter->sizes()[index];
+    std::optional<bool> below;
+    for (int day = 1; day <= 31; ++day) {
+        SCOPED_TRACE(day);
+        model().update([&](LibraryViewModel::State &state) {
+            state.selectDay(QDate(2026, 12, day).startOfDay());
+        });
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        const bool now = page->y() >= date->geometry().bottom();
+        if (below)
+            EXPECT_EQ(now, *below) << date->text().toStdString();
+        below = now;
+    }
+
+    // Five clicks at the spot of the month's next button move five months, its controls on one
+    // row in a wide column.
+    sizes = splitter->sizes();
+    sizes[index] += 700 - header->width();
+    sizes[other] -= 700 - header->width();
+    splitter->setSizes(sizes);
+    click(QStringLiteral("journal.calendar.toggle"));
+    model().update([](LibraryViewModel::State &state) {
+        state.selectDay(QDate(2027, 5, 15).startOfDay());
+    });
+    QCoreApplication::processEvents();
+    auto *next = shown<QToolButton>(QStringLiteral("journal.calendar.next"));
+    ASSERT_TRUE(next);
+    ASSERT_EQ(next->y(), shown<QWidget>(QStringLiteral("journal.calendar.choose"))->y());
+    QWidget *window = next->window();
+    const QPoint spot = next->mapTo(window, next->rect().center());
+    for (int click = 0; click < 5; ++click) {
+        QTest::mouseClick(window->childAt(spot), Qt::LeftButton, {},
+                          window->childAt(spot)->mapFrom(window, spot));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(model().state().selectedDay.toLocalTime().date(), QDate(2027, 10, 15));
 }
 
 // The calendar's week stays on screen in a second window while the journal's agenda moves on in
