@@ -1,3 +1,5 @@
+#include "app/calendar/CalendarEventChipItem.h"
+#include "app/calendar/CalendarMonthView.h"
 #include "app/calendar/CalendarOverviewHeader.h"
 #include "app/calendar/CalendarOverviewView.h"
 #include "app/calendar/CalendarSourceFilterButton.h"
@@ -90,6 +92,63 @@ TEST_F(CalendarWeekAppTest, TheHourColumnFollowsTheTextSize)
     EXPECT_GE(largest, labels.horizontalAdvance(QStringLiteral("00:00")) + 8);
     AppSettings::shared().setValue(QLatin1String(AppSettings::textSize), QLatin1String("system"));
     EXPECT_DOUBLE_EQ(timeline->columns().constFirst()->pos().x(), system);
+}
+
+// At every text size a month chip is as high as its line of title, the day number above it is
+// whole, and the bar of its end handle lies under the title, not across it.
+TEST_F(CalendarWeekAppTest, MonthChipsHoldTheirTitleAtEveryTextSize)
+{
+    const QDate today = m_app->environment().clock()->now().toLocalTime().date();
+    seedAppCalendars(*m_app, {{QStringLiteral("Réunion d'équipe"), today, 10}},
+                     QStringLiteral("Atelier"));
+    clickSidebar(SidebarItem::calendar());
+    CalendarOverviewView *overview = nullptr;
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        overview = qobject_cast<CalendarOverviewView *>(view().columns()->detailWidget());
+        return overview && overview->isVisible();
+    }));
+    auto *month =
+        overview->findChild<QAbstractButton *>(QStringLiteral("calendar.overview.period.month"));
+    ASSERT_TRUE(month);
+    month->click();
+    CalendarMonthView *grid = overview->findChild<CalendarMonthView *>();
+    ASSERT_TRUE(grid);
+    const auto restore = qScopeGuard([] {
+        AppSettings::shared().setValue(QLatin1String(AppSettings::textSize),
+                                       QStringLiteral("system"));
+    });
+    for (const char *size : {"system", "large", "extraLarge", "accessible"}) {
+        SCOPED_TRACE(size);
+        AppSettings::shared().setValue(QLatin1String(AppSettings::textSize), QLatin1String(size));
+        const double line =
+            QFontMetricsF(AppDisplay::shared().font(AppTextStyle::caption2, QFont::Medium))
+                .height();
+        const double number =
+            QFontMetricsF(AppDisplay::shared().font(AppTextStyle::subheadline, QFont::Bold))
+                .height();
+        CalendarEventChipItem *chip = nullptr;
+        CalendarMonthCellItem *cell = nullptr;
+        ASSERT_TRUE(brivalen::test::waitFor([&] {
+            for (CalendarMonthCellItem *each : grid->cells())
+                if (!each->chips().isEmpty()) {
+                    cell = each;
+                    chip = each->chips().constFirst();
+                }
+            return chip && chip->rect().height() >= line + 8;
+        })) << (chip ? chip->rect().height() : 0) << " for a line of " << line;
+        const QRectF rect = chip->rect();
+        // Under the day number, inside its day.
+        EXPECT_GE(rect.top(), cell->boundingRect().top() + 5 + number);
+        EXPECT_LE(rect.bottom(), cell->boundingRect().bottom());
+        // The end handle's bar under the title's line.
+        CalendarResizeHandleItem *handle = nullptr;
+        for (QGraphicsItem *child : chip->childItems())
+            if (auto *each = dynamic_cast<CalendarResizeHandleItem *>(child))
+                handle = each;
+        ASSERT_TRUE(handle);
+        const QRectF bar = handle->mapRectToParent(QRectF(6, 8, 24, 3));
+        EXPECT_GE(bar.top(), rect.top() + 4 + line);
+    }
 }
 
 // Counts the layout requests, resizes, moves and paints of a widget and all its children.
