@@ -93,15 +93,28 @@ void CalendarSourceFilterButton::setIconOnly(bool iconOnly)
 
 int CalendarSourceFilterButton::widthWithTitle() const
 {
-    // As QToolButton measures itself, with the title beside the symbol.
+    return widthIn(Qt::ToolButtonTextBesideIcon);
+}
+
+int CalendarSourceFilterButton::widthOfSymbol() const
+{
+    return widthIn(Qt::ToolButtonIconOnly);
+}
+
+// As QToolButton measures itself, in that form.
+int CalendarSourceFilterButton::widthIn(Qt::ToolButtonStyle form) const
+{
     QStyleOptionToolButton option;
     initStyleOption(&option);
-    option.toolButtonStyle = Qt::ToolButtonTextBesideIcon;
-    const QFontMetrics metrics = fontMetrics();
-    const QSize label = metrics.size(Qt::TextShowMnemonic, text());
-    const QSize contents(option.iconSize.width() + 4 + label.width() +
+    option.toolButtonStyle = form;
+    QSize contents = option.iconSize;
+    if (form == Qt::ToolButtonTextBesideIcon) {
+        const QFontMetrics metrics = fontMetrics();
+        const QSize label = metrics.size(Qt::TextShowMnemonic, text());
+        contents = QSize(option.iconSize.width() + 4 + label.width() +
                              2 * metrics.horizontalAdvance(u' '),
                          std::max(option.iconSize.height(), label.height()));
+    }
     option.rect.setSize(contents);
     return style()->sizeFromContents(QStyle::CT_ToolButton, &option, contents, this).width();
 }

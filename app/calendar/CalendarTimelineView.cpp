@@ -474,7 +474,18 @@ void CalendarTimelineView::rebuild()
     m_hourLabels = hourAxisLabels();
     m_hourColumn =
         G::hourColumnWidth(AppDisplay::shared().font(AppTextStyle::caption2), m_hourLabels);
-    m_minimumColumn = minimumColumnFor(days);
+    // Every day in the width the view has, down to columns of 60 points: a title too wide for
+    // its column (a large text size, a narrow window) drops its month, which the period's title
+    // names, then its weekday.
+    const double room = (available - G::outerInset - m_hourColumn) /
+                        double(std::max<qsizetype>(days.size(), 1));
+    const double least = std::clamp(room, 60.0, G::minimumColumnWidth);
+    for (const char *skeleton : {"EEEdMMM", "EEEd", "d"}) {
+        m_titleSkeleton = QLatin1String(skeleton);
+        m_minimumColumn = minimumColumnFor(days, m_titleSkeleton, least);
+        if (m_minimumColumn <= least)
+            break;
+    }
     m_columnWidth = G::dayColumnWidth(available, days.size(), m_hourColumn, m_minimumColumn);
     const double width = G::contentWidth(available, days.size(), m_hourColumn, m_minimumColumn);
 
@@ -502,11 +513,12 @@ QFont CalendarTimelineView::titleFont(const QDateTime &day) const
 
 // The narrowest day column in which every day's title is whole on its two lines: the minimum
 // column width, wider at the larger text sizes.
-double CalendarTimelineView::minimumColumnFor(const QList<QDateTime> &days) const
+double CalendarTimelineView::minimumColumnFor(const QList<QDateTime> &days,
+                                              const QString &skeleton, double least) const
 {
-    double minimum = G::minimumColumnWidth;
+    double minimum = least;
     for (const QDateTime &day : days) {
-        const QString title = CalendarOccurrenceText::dateText(day, "EEEdMMM", m_model.calendar());
+        const QString title = CalendarOccurrenceText::dateText(day, skeleton, m_model.calendar());
         const QFont font = titleFont(day);
         while (minimum < 400 &&
                lineLimitedLines(title, font, int(minimum) - 4, 2).join(QLatin1Char(' ')) != title)
@@ -526,7 +538,7 @@ void CalendarTimelineView::buildHeader(const QList<QDateTime> &days)
     for (const QDateTime &day : days) {
         const QFont font = titleFont(day);
         const qsizetype lines =
-            lineLimitedLines(CalendarOccurrenceText::dateText(day, "EEEdMMM", calendar), font,
+            lineLimitedLines(CalendarOccurrenceText::dateText(day, m_titleSkeleton, calendar), font,
                              int(w) - 4, 2)
                 .size();
         titleHeight = std::max(titleHeight, double(lines) * QFontMetricsF(font).lineSpacing() + 12);
@@ -535,7 +547,7 @@ void CalendarTimelineView::buildHeader(const QList<QDateTime> &days)
         const QDateTime day = days.at(i);
         const QFont font = titleFont(day);
         auto *title = new CalendarTextButtonItem(
-            CalendarOccurrenceText::dateText(day, "EEEdMMM", calendar), font,
+            CalendarOccurrenceText::dateText(day, m_titleSkeleton, calendar), font,
             QRectF(m_hourColumn + double(i) * w + 2, 0, w - 4, titleHeight), Qt::AlignCenter,
             [this, day] {
                 m_model.workspace().setDate(day);

@@ -118,7 +118,8 @@ private:
     void rebuildWhenIdle();
     void buildHeader(const QList<QDateTime> &days);
     QFont titleFont(const QDateTime &day) const;
-    double minimumColumnFor(const QList<QDateTime> &days) const;
+    double minimumColumnFor(const QList<QDateTime> &days, const QString &skeleton,
+                            double least) const;
     void interactionChanged();
     void scrollToMorning();
 
@@ -133,6 +134,8 @@ private:
     double m_hourColumn = 48;
     QStringList m_hourLabels;
     double m_minimumColumn = 110;
+    // The days' titles: weekday, day and month, or shorter where the columns are narrow.
+    QString m_titleSkeleton = QStringLiteral("EEEdMMM");
     bool m_rebuildPending = false;
     // Eight o'clock is kept a quarter down the grid until the user scrolls; a new period
     // brings it back.

@@ -76,6 +76,38 @@ TEST_F(CalendarWeekAppTest, TheWeekShowsItsSevenDaysWholeAtTheWindowsFirstSize)
     expectSevenDaysWhole(timeline);
 }
 
+// At the largest text size the calendar asks no more width than the window's first size leaves
+// beside the sidebar, and at that width the week shows its seven days whole.
+TEST_F(CalendarWeekAppTest, TheWeekFitsBesideTheSidebarAtTheLargestTextSize)
+{
+    const auto restore = qScopeGuard([] {
+        AppSettings::shared().setValue(QLatin1String(AppSettings::textSize),
+                                       QStringLiteral("system"));
+    });
+    AppSettings::shared().setValue(QLatin1String(AppSettings::textSize),
+                                   QLatin1String("accessible"));
+    QCoreApplication::processEvents();
+    CalendarTimelineView *timeline = openWeek();
+    ASSERT_TRUE(timeline);
+    auto *overview = qobject_cast<CalendarOverviewView *>(view().columns()->detailWidget());
+    ASSERT_TRUE(overview);
+    QWidget *sidebar = view().columns()->sidebar();
+    const int room = MainWindow::defaultWidth - std::max(sidebar->minimumWidth(),
+                                                         sidebar->minimumSizeHint().width()) - 4;
+    for (int round = 0; round < 5; ++round)
+        QCoreApplication::processEvents();
+    EXPECT_LE(overview->minimumSizeHint().width(), room);
+    // The overview at that width, as the window's first size gives it.
+    overview->setFixedWidth(room);
+    for (int round = 0; round < 5; ++round)
+        QCoreApplication::processEvents();
+    timeline->rebuild();
+    QCoreApplication::processEvents();
+    expectSevenDaysWhole(timeline);
+    overview->setMinimumWidth(0);
+    overview->setMaximumWidth(QWIDGETSIZE_MAX);
+}
+
 // The hour labels take the text size in force; their column widens for them rather than shrink
 // them below it.
 TEST_F(CalendarWeekAppTest, TheHourColumnFollowsTheTextSize)

@@ -206,11 +206,10 @@ TEST_F(CalendarWindowTest, TheAgendaMarksEveryDayItShowsAcrossAMonthsEnd)
         // The week strip, Monday 28 December to Sunday 3 January.
         QHash<QDate, bool> strip;
         ASSERT_TRUE(brivalen::test::waitFor([&] {
+            QCoreApplication::processEvents();
             strip = marks();
             return strip.contains(QDate(2026, 12, 28)) && strip.contains(QDate(2027, 1, 3));
         }));
-        QCoreApplication::processEvents();
-        strip = marks();
         expectMarked(strip, 7);
     }
     // The month grids of December and January.
@@ -222,11 +221,10 @@ TEST_F(CalendarWindowTest, TheAgendaMarksEveryDayItShowsAcrossAMonthsEnd)
         });
         QHash<QDate, bool> grid;
         ASSERT_TRUE(brivalen::test::waitFor([&] {
+            QCoreApplication::processEvents();
             grid = marks();
             return grid.size() == selected.daysInMonth() && grid.contains(selected);
         }));
-        QCoreApplication::processEvents();
-        grid = marks();
         expectMarked(grid, selected.daysInMonth());
     }
 }
