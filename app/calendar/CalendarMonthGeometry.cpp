@@ -12,7 +12,9 @@ qsizetype rowCount(qsizetype dayCount)
 
 double rowHeight(double contentHeight, qsizetype dayCount, const ChipMeasures &chips)
 {
-    const double least = std::max(minimumRowHeight, chips.zoneTop + chips.pitch + 4);
+    // The day number, a chip and the overflow line under it ("+ 2"), a line of the chip's size.
+    const double least =
+        std::max(minimumRowHeight, chips.zoneTop + chips.pitch + (chips.height - 8));
     return std::max(least, (contentHeight - 48) / double(rowCount(dayCount)));
 }
 

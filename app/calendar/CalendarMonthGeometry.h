@@ -20,8 +20,8 @@ constexpr double miniMonthGap = 24;
 // Rows of the grid for its number of days, at least one.
 qsizetype rowCount(qsizetype dayCount);
 struct ChipMeasures;
-// The height of a week row for the content height: at least 78 points, and at least the day number
-// and one chip.
+// The height of a week row for the content height: at least 78 points, and at least the day
+// number, one chip and the overflow line under it.
 double rowHeight(double contentHeight, qsizetype dayCount, const ChipMeasures &chips);
 double rowHeight(double contentHeight, qsizetype dayCount);
 // The height the grid takes: rows one point apart.

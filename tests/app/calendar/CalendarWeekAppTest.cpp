@@ -131,7 +131,11 @@ TEST_F(CalendarWeekAppTest, TheHourColumnFollowsTheTextSize)
 TEST_F(CalendarWeekAppTest, MonthChipsHoldTheirTitleAtEveryTextSize)
 {
     const QDate today = m_app->environment().clock()->now().toLocalTime().date();
-    seedAppCalendars(*m_app, {{QStringLiteral("Réunion d'équipe"), today, 10}},
+    seedAppCalendars(*m_app,
+                     {{QStringLiteral("Réunion d'équipe"), today, 10},
+                      {QStringLiteral("Dentiste"), today, 14},
+                      {QStringLiteral("Chorale"), today, 18},
+                      {QStringLiteral("Dîner"), today, 20}},
                      QStringLiteral("Atelier"));
     clickSidebar(SidebarItem::calendar());
     CalendarOverviewView *overview = nullptr;
@@ -180,6 +184,11 @@ TEST_F(CalendarWeekAppTest, MonthChipsHoldTheirTitleAtEveryTextSize)
         ASSERT_TRUE(handle);
         const QRectF bar = handle->mapRectToParent(QRectF(6, 8, 24, 3));
         EXPECT_GE(bar.top(), rect.top() + 4 + line);
+        // The overflow line under the last chip shown, inside the day too.
+        const qsizetype shown = cell->chips().size();
+        ASSERT_LT(shown, 4);
+        EXPECT_LE(cell->chips().constLast()->rect().bottom() + 3 + line,
+                  cell->boundingRect().bottom() + 0.5);
     }
 }
 
