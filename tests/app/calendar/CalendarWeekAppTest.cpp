@@ -13,6 +13,7 @@
 #include <QGraphicsView>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QTest>
 #include <QToolButton>
 
 #include <map>
@@ -219,6 +220,61 @@ protected:
         return false;
     }
 };
+
+// Counts, across the application, the timers that fire, the layouts asked for and the repaints of
+// the windows.
+class IdleWorkCounter : public QObject {
+public:
+    IdleWorkCounter() { qApp->installEventFilter(this); }
+    ~IdleWorkCounter() override { qApp->removeEventFilter(this); }
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Timer:
+        case QEvent::LayoutRequest:
+        case QEvent::UpdateRequest:
+        case QEvent::Paint:
+        case QEvent::Resize:
+            seen.append(QString::number(int(event->type())) + u' ' +
+                        QLatin1String(watched->metaObject()->className()) + u' ' +
+                        watched->objectName());
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+// Left alone, the calendar rests in every period: no layout, no repaint, no timer.
+TEST_F(CalendarWeekAppTest, TheCalendarRestsWhenLeftAlone)
+{
+    CalendarTimelineView *timeline = openWeek();
+    ASSERT_TRUE(timeline);
+    auto *overview = qobject_cast<CalendarOverviewView *>(view().columns()->detailWidget());
+    ASSERT_TRUE(overview);
+    for (const char *period : {"day", "week", "month", "year"}) {
+        SCOPED_TRACE(period);
+        auto *button = overview->findChild<QAbstractButton *>(
+            QStringLiteral("calendar.overview.period.") + QLatin1String(period));
+        ASSERT_TRUE(button);
+        button->click();
+        // Settled: what the change asked for is done once a spell passes without any of it.
+        bool quiet = false;
+        for (int spell = 0; spell < 20 && !quiet; ++spell) {
+            IdleWorkCounter settling;
+            QTest::qWait(300);
+            quiet = settling.seen.isEmpty();
+        }
+        ASSERT_TRUE(quiet) << "the calendar never comes to rest";
+        IdleWorkCounter counter;
+        QTest::qWait(1000);
+        EXPECT_TRUE(counter.seen.isEmpty()) << counter.seen.mid(0, 20).join(u'\n').toStdString();
+    }
+}
 
 // The calendar's header decides between one row and two from its width alone: around the width
 // where it changes, in French and English and at each text size, it settles, takes the same form
