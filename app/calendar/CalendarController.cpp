@@ -473,9 +473,21 @@ CalendarInterval CalendarController::fetchWindow(const QDateTime &date) const
     return {std::min(shown.start, around.start), std::max(shown.end, around.end)};
 }
 
+CalendarInterval CalendarController::monthWeeksRange(const QDateTime &date) const
+{
+    const CalendarInterval month = monthRange(date);
+    const CalendarInterval first = m_calendar.interval(GregorianCalendar::Unit::week, month.start);
+    const CalendarInterval last =
+        m_calendar.interval(GregorianCalendar::Unit::week, month.end.addSecs(-1));
+    if (!first.start.isValid() || !last.end.isValid())
+        return month;
+    return {first.start, last.end};
+}
+
 QList<CalendarInterval> CalendarController::displayedIntervals() const
 {
-    const CalendarInterval month = monthRange(m_visibleMonth);
+    // The journal's month with the rest of its first and last weeks, which its week strip shows.
+    const CalendarInterval month = monthWeeksRange(m_visibleMonth);
     if (!m_displayInterval)
         return {month};
     // The calendar's period and the journal's month, which another window may show meanwhile.

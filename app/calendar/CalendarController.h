@@ -145,6 +145,8 @@ public:
     void saveSettings();
     bool hasReadableCalendars() const;
     CalendarInterval monthRange(const QDateTime &date) const;
+    // The month of the date with the days of its first and last weeks in the months around.
+    CalendarInterval monthWeeksRange(const QDateTime &date) const;
     bool fetchedWindowCovers(const QDateTime &date) const;
     CalendarInterval fetchWindow(const QDateTime &date) const;
 

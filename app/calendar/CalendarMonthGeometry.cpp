@@ -10,9 +10,17 @@ qsizetype rowCount(qsizetype dayCount)
     return std::max<qsizetype>(dayCount / 7, 1);
 }
 
+double rowHeight(double contentHeight, qsizetype dayCount, const ChipMeasures &chips)
+{
+    // The day number, a chip and the overflow line under it ("+ 2"), a line of the chip's size.
+    const double least =
+        std::max(minimumRowHeight, chips.zoneTop + chips.pitch + (chips.height - 8));
+    return std::max(least, (contentHeight - 48) / double(rowCount(dayCount)));
+}
+
 double rowHeight(double contentHeight, qsizetype dayCount)
 {
-    return std::max(minimumRowHeight, (contentHeight - 48) / double(rowCount(dayCount)));
+    return rowHeight(contentHeight, dayCount, ChipMeasures{});
 }
 
 double gridHeight(double rowHeight, qsizetype dayCount)
@@ -25,11 +33,22 @@ bool showsDetail(double contentWidth)
     return contentWidth >= detailThreshold;
 }
 
-int visibleChipRows(double rowHeight)
+ChipMeasures chipMeasures(double numberLineHeight, double titleLineHeight)
 {
-    if (rowHeight >= 116)
+    ChipMeasures measures;
+    // Padding, the day number and spacing above the first chip; 4 points above and below the
+    // title inside a chip; 3 points between chips.
+    measures.zoneTop = std::max(chipZoneTop, 5 + std::ceil(numberLineHeight) + 3);
+    measures.height = std::max(chipHeight, std::ceil(titleLineHeight) + 8);
+    measures.pitch = measures.height + (chipPitch - chipHeight);
+    return measures;
+}
+
+int visibleChipRows(double rowHeight, const ChipMeasures &chips)
+{
+    if (rowHeight >= chips.zoneTop + 3 * chips.pitch + 6)
         return 3;
-    if (rowHeight >= 94)
+    if (rowHeight >= chips.zoneTop + 2 * chips.pitch + 10)
         return 2;
     return 1;
 }
@@ -55,11 +74,12 @@ qsizetype cellIndex(QPointF point, double gridWidth, double rowHeight, qsizetype
     return row * 7 + column;
 }
 
-bool isInChipZone(double y, double rowHeight, qsizetype eventCount, int visibleRows)
+bool isInChipZone(double y, double rowHeight, qsizetype eventCount, int visibleRows,
+                  const ChipMeasures &measures)
 {
     const double inRow = std::fmod(y, rowHeight + 1);
     const double chips = double(std::min<qsizetype>(eventCount, visibleRows));
-    return inRow >= chipZoneTop && inRow < chipZoneTop + chipPitch * chips;
+    return inRow >= measures.zoneTop && inRow < measures.zoneTop + measures.pitch * chips;
 }
 
 int yearColumns(double width)

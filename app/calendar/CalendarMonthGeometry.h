@@ -19,20 +19,35 @@ constexpr double miniMonthGap = 24;
 
 // Rows of the grid for its number of days, at least one.
 qsizetype rowCount(qsizetype dayCount);
-// The height of a week row for the content height: at least 78 points.
+struct ChipMeasures;
+// The height of a week row for the content height: at least 78 points, and at least the day
+// number, one chip and the overflow line under it.
+double rowHeight(double contentHeight, qsizetype dayCount, const ChipMeasures &chips);
 double rowHeight(double contentHeight, qsizetype dayCount);
 // The height the grid takes: rows one point apart.
 double gridHeight(double rowHeight, qsizetype dayCount);
 // Whether the day detail stands beside the grid.
 bool showsDetail(double contentWidth);
-// Chips a cell shows before its overflow button: 3 from 116 points, 2 from 94, else 1.
-int visibleChipRows(double rowHeight);
+// The vertical measures of a cell's chips: where the first one starts under the day number, a
+// chip's height and its pitch. Those of the system's text size by default; a larger text makes
+// them taller, so that the day number and a chip's line of title stay whole.
+struct ChipMeasures {
+    double zoneTop = chipZoneTop;
+    double height = chipHeight;
+    double pitch = chipPitch;
+};
+// For the line heights of the day number and of a chip's title.
+ChipMeasures chipMeasures(double numberLineHeight, double titleLineHeight);
+// Chips a cell shows before its overflow button: at the system's text size 3 from 116 points, 2
+// from 94, else 1.
+int visibleChipRows(double rowHeight, const ChipMeasures &chips = {});
 
 // The cell under a point, clamped to the grid (negative coordinates count as 0).
 qsizetype cellIndex(QPointF point, double gridWidth, double rowHeight, qsizetype rows);
 // Whether a point's height inside its row lies on the chips of a cell holding `eventCount`
 // events with `visibleRows` chip rows.
-bool isInChipZone(double y, double rowHeight, qsizetype eventCount, int visibleRows);
+bool isInChipZone(double y, double rowHeight, qsizetype eventCount, int visibleRows,
+                  const ChipMeasures &chips = {});
 
 // Mini months that stand side by side in the year grid: at least one.
 int yearColumns(double width);

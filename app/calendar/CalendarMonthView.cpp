@@ -34,7 +34,27 @@ QColor withAlpha(QColor colour, double alpha)
 }
 
 constexpr double cellPadding = 5;
-constexpr double dayNumberHeight = 24;
+
+// The day number's font: bold for today.
+QFont dayNumberFont(bool today)
+{
+    return AppDisplay::shared().font(AppTextStyle::subheadline, today ? QFont::Bold : QFont::Normal);
+}
+
+// The chips' measures at the text size in force.
+M::ChipMeasures chipMeasures()
+{
+    const AppDisplay &display = AppDisplay::shared();
+    return M::chipMeasures(
+        QFontMetricsF(dayNumberFont(true)).height(),
+        QFontMetricsF(display.font(AppTextStyle::caption2, QFont::Medium)).height());
+}
+
+// The height of the day number's line: 24 at the system's text size.
+double dayNumberHeight()
+{
+    return chipMeasures().zoneTop - cellPadding - 3;
+}
 
 } // namespace
 
@@ -54,7 +74,7 @@ CalendarMonthCellItem::CalendarMonthCellItem(CalendarOverviewModel &model, const
     setOpacity(inMonth ? 1 : 0.35);
     const GregorianCalendar &calendar = model.calendar();
     const QList<CalendarOccurrence> events = model.events(day);
-    const int visible = M::visibleChipRows(rowHeight);
+    const int visible = M::visibleChipRows(rowHeight, chipMeasures());
     const double columnPitch = model.monthGridWidth() / 7;
     for (qsizetype k = 0; k < std::min<qsizetype>(events.size(), visible); ++k) {
         const CalendarOccurrence &occurrence = events.at(k);
@@ -76,11 +96,12 @@ CalendarMonthCellItem::CalendarMonthCellItem(CalendarOverviewModel &model, const
 void CalendarMonthCellItem::layoutChips(double columnPitch, double rowPitch)
 {
     bool raised = false;
+    const M::ChipMeasures measures = chipMeasures();
     for (qsizetype k = 0; k < m_chips.size(); ++k) {
         CalendarEventChipItem *chip = m_chips.at(k);
         QRectF rect(m_rect.left() + cellPadding,
-                    m_rect.top() + M::chipZoneTop + double(k) * M::chipPitch,
-                    m_rect.width() - 2 * cellPadding, M::chipHeight);
+                    m_rect.top() + measures.zoneTop + double(k) * measures.pitch,
+                    m_rect.width() - 2 * cellPadding, measures.height);
         const auto interaction = m_model.interaction(chip->occurrence(), m_day);
         if (interaction && interaction->action == CalendarEventTiming::Action::move)
             rect.translate(double(interaction->columns) * columnPitch,
@@ -111,18 +132,20 @@ void CalendarMonthCellItem::paint(QPainter *painter, const QStyleOptionGraphicsI
         painter->setPen(QPen(accent, 1));
         painter->drawRect(m_rect.adjusted(0.5, 0.5, -0.5, -0.5));
     }
-    painter->setFont(
-        AppDisplay::shared().font(AppTextStyle::subheadline, today ? QFont::Bold : QFont::Normal));
+    painter->setFont(dayNumberFont(today));
     painter->setPen(today ? accent : QGuiApplication::palette().color(QPalette::WindowText));
     painter->drawText(QRectF(m_rect.left() + cellPadding, m_rect.top() + cellPadding,
-                             m_rect.width() - 2 * cellPadding, dayNumberHeight),
+                             m_rect.width() - 2 * cellPadding, dayNumberHeight()),
                       Qt::AlignLeft | Qt::AlignVCenter, QString::number(calendar.parts(m_day).day));
     const qlonglong hidden = data(0).toLongLong();
     if (hidden > 0) {
-        painter->setFont(AppDisplay::shared().font(AppTextStyle::caption2));
+        const QFont overflow = AppDisplay::shared().font(AppTextStyle::caption2);
+        painter->setFont(overflow);
         painter->setPen(QGuiApplication::palette().color(QPalette::WindowText));
-        const double y = m_rect.top() + M::chipZoneTop + double(m_chips.size()) * M::chipPitch;
-        painter->drawText(QRectF(m_rect.left() + cellPadding, y, m_rect.width() - 10, 14),
+        const M::ChipMeasures measures = chipMeasures();
+        const double y = m_rect.top() + measures.zoneTop + double(m_chips.size()) * measures.pitch;
+        painter->drawText(QRectF(m_rect.left() + cellPadding, y, m_rect.width() - 10,
+                                 std::max(14.0, QFontMetricsF(overflow).height())),
                           Qt::AlignLeft | Qt::AlignVCenter, tr("+ %1").arg(hidden));
     }
 }
@@ -174,9 +197,10 @@ void CalendarMonthCellItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         return;
     // A click on the day number or on the overflow button selects the day.
     const QPointF at = event->pos();
-    const double numberBottom = m_rect.top() + cellPadding + dayNumberHeight;
+    const M::ChipMeasures measures = chipMeasures();
+    const double numberBottom = m_rect.top() + measures.zoneTop - 3;
     const double overflowTop =
-        m_rect.top() + M::chipZoneTop + double(m_chips.size()) * M::chipPitch;
+        m_rect.top() + measures.zoneTop + double(m_chips.size()) * measures.pitch;
     const bool onNumber = at.y() <= numberBottom;
     const bool onOverflow =
         data(0).toLongLong() > 0 && at.y() >= overflowTop && at.y() <= overflowTop + 16;
@@ -259,6 +283,9 @@ CalendarMonthView::CalendarMonthView(CalendarOverviewModel &model, QWidget *pare
     // Day names and counts are drawn in the language in force.
     connect(&AppLanguageState::shared(), &AppLanguageState::languageChanged, this,
             &CalendarMonthView::scheduleRebuild);
+    // The chips and the rows take the height of the text size in force.
+    connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this,
+            &CalendarMonthView::scheduleRebuild);
     rebuild();
 }
 
@@ -302,7 +329,7 @@ void CalendarMonthView::rebuild()
     m_detail->setVisible(m_showsDetail);
     m_view->setProperty("showsDetail", m_showsDetail);
     const double contentHeight = std::max(height(), 1);
-    m_rowHeight = M::rowHeight(contentHeight - 24, m_days.size());
+    m_rowHeight = M::rowHeight(contentHeight - 24, m_days.size(), chipMeasures());
     m_gridWidth = std::max(m_view->viewport()->width(), 70);
     m_model.setMonthGridWidth(m_gridWidth);
     const double cellWidth = (m_gridWidth - 6) / 7;
@@ -338,7 +365,9 @@ void CalendarMonthView::rangeDragged(QPointF start, QPointF current, bool ended)
     const qsizetype from = M::cellIndex(start, m_gridWidth, m_rowHeight, rows);
     const qsizetype events = m_model.events(m_days.value(from)).size();
     // A drag that begins on a chip is the chip's.
-    if (M::isInChipZone(start.y(), m_rowHeight, events, M::visibleChipRows(m_rowHeight)))
+    const M::ChipMeasures measures = chipMeasures();
+    if (M::isInChipZone(start.y(), m_rowHeight, events, M::visibleChipRows(m_rowHeight, measures),
+                        measures))
         return;
     const qsizetype to = M::cellIndex(current, m_gridWidth, m_rowHeight, rows);
     const CalendarSelection selection = CalendarSelection::allDay(

@@ -46,6 +46,8 @@ CalendarOverviewHeader::CalendarOverviewHeader(CalendarOverviewModel &model,
     , m_picker(new QCalendarWidget(m_popup))
 {
     setObjectName(QStringLiteral("calendar.overview.header"));
+    // As high as its rows, no more.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_title->setObjectName(QStringLiteral("calendar.overview.title"));
     m_title->setAutoRaise(true);
     m_title->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -53,6 +55,9 @@ CalendarOverviewHeader::CalendarOverviewHeader(CalendarOverviewModel &model,
     m_title->setIcon(symbolIcon(QStringLiteral("chevron.down"), JournalColor::secondaryText));
     applySymbolSize(m_title, 16);
     applyJournalFont(m_title, AppTextStyle::title2, QFont::DemiBold);
+    // Shortened only where even the narrowest form leaves it too little room: the window keeps
+    // its size.
+    m_title->setMinimumWidth(120);
     // Sizes change with the text size: arranged again with the new fonts.
     connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this,
             &CalendarOverviewHeader::arrange);
@@ -254,23 +259,39 @@ void CalendarOverviewHeader::openDatePopup()
 
 void CalendarOverviewHeader::arrange()
 {
-    // Wide: one row; compact: the title and the filter, then the periods and the buttons.
+    // Wide: one row; compact: the title and the filter, then the periods and the buttons; narrow:
+    // the title, the periods and the filter, then the buttons.
     // The periods take the width their titles need at the text size in force, 270 at least.
+    // The choice rests on the width alone: the filter is measured with its title whichever form
+    // it shows, so that the form chosen cannot change the width needed for another.
     const int periodsWidth = std::max(270, m_periods->sizeHint().width());
-    const int wideWidth = m_title->sizeHint().width() + 16 + periodsWidth +
-                          m_navigation->sizeHint().width() + m_filter->sizeHint().width() + 4 * 20 +
-                          40;
-    const bool compact = width() > 0 && width() < wideWidth;
-    if (!compact)
+    const int navigationWidth = m_navigation->sizeHint().width();
+    const int wideWidth = m_title->sizeHint().width() + 16 + periodsWidth + navigationWidth +
+                          m_filter->widthWithTitle() + 4 * 20 + 40;
+    // The second row's periods and buttons in a grid of five columns, 20 apart.
+    const int compactWidth = std::max(m_periods->sizeHint().width() + navigationWidth + 4 * 20,
+                                      m_title->sizeHint().width() + 20 +
+                                          m_filter->widthOfSymbol()) +
+                             40;
+    // The narrowest form sets the least width whichever form is shown: the window can always be
+    // made narrow enough for it.
+    setMinimumWidth(std::max({m_title->minimumWidth(),
+                              m_periods->sizeHint().width() + 20 + m_filter->widthOfSymbol(),
+                              navigationWidth}) +
+                    40);
+    // Before it has a width, the narrowest form: a wider one would widen the window for itself.
+    const int rows = width() >= wideWidth ? 1 : width() >= compactWidth ? 2 : 3;
+    if (rows == 1)
         m_periods->setFixedWidth(periodsWidth);
-    if (compact == m_compact && m_layout->count() > 0)
+    if (rows == m_rows && m_layout->count() > 0)
         return;
     while (QLayoutItem *item = m_layout->takeAt(0))
         delete item; // the widgets stay
 
-    m_filter->setIconOnly(compact);
-    if (!compact) {
-        m_layout->setColumnStretch(3, 0);
+    m_filter->setIconOnly(rows > 1);
+    m_layout->setColumnStretch(1, 0);
+    m_layout->setColumnStretch(3, 0);
+    if (rows == 1) {
         m_layout->addWidget(m_title, 0, 0);
         m_layout->setColumnStretch(1, 1);
         m_layout->addWidget(m_periods, 0, 2);
@@ -279,15 +300,24 @@ void CalendarOverviewHeader::arrange()
     } else {
         m_periods->setMinimumWidth(0);
         m_periods->setMaximumWidth(QWIDGETSIZE_MAX);
-        m_layout->setColumnStretch(1, 0);
         m_layout->setColumnStretch(3, 1);
-        // The title takes the whole row up to the filter.
-        m_layout->addWidget(m_title, 0, 0, 1, 4, Qt::AlignLeft | Qt::AlignAbsolute);
-        m_layout->addWidget(m_filter, 0, 4, Qt::AlignRight);
-        m_layout->addWidget(m_periods, 1, 0);
-        m_layout->addWidget(m_navigation, 1, 1, 1, 3, Qt::AlignLeft | Qt::AlignAbsolute);
+        if (rows == 2) {
+            // The title takes the whole row up to the filter.
+            m_layout->addWidget(m_title, 0, 0, 1, 4, Qt::AlignLeft | Qt::AlignAbsolute);
+            m_layout->addWidget(m_filter, 0, 4, Qt::AlignRight);
+            m_layout->addWidget(m_periods, 1, 0);
+            m_layout->addWidget(m_navigation, 1, 1, 1, 3, Qt::AlignLeft | Qt::AlignAbsolute);
+        } else {
+            // The title has the whole width.
+            m_layout->addWidget(m_title, 0, 0, 1, 5, Qt::AlignLeft | Qt::AlignAbsolute);
+            m_layout->addWidget(m_periods, 1, 0, 1, 4);
+            m_layout->addWidget(m_filter, 1, 4, Qt::AlignRight);
+            m_layout->addWidget(m_navigation, 2, 0, 1, 5, Qt::AlignLeft | Qt::AlignAbsolute);
+        }
     }
-    m_compact = compact;
+    m_rows = rows;
+    // The rows' height, at once: never two rows in one row's height.
+    updateGeometry();
 }
 
 bool CalendarOverviewHeader::eventFilter(QObject *watched, QEvent *event)

@@ -48,7 +48,8 @@ private:
     QGridLayout *m_layout;
     QFrame *m_popup;
     QCalendarWidget *m_picker;
-    bool m_compact = false;
+    // One row, two rows (title, then periods and buttons) or three (title, periods, buttons).
+    int m_rows = 0;
 };
 
 } // namespace brivalen

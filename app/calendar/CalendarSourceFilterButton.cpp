@@ -13,7 +13,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace brivalen {
 
@@ -85,6 +89,34 @@ void CalendarSourceFilterButton::setIconOnly(bool iconOnly)
 {
     m_iconOnly = iconOnly;
     setToolButtonStyle(iconOnly ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+}
+
+int CalendarSourceFilterButton::widthWithTitle() const
+{
+    return widthIn(Qt::ToolButtonTextBesideIcon);
+}
+
+int CalendarSourceFilterButton::widthOfSymbol() const
+{
+    return widthIn(Qt::ToolButtonIconOnly);
+}
+
+// As QToolButton measures itself, in that form.
+int CalendarSourceFilterButton::widthIn(Qt::ToolButtonStyle form) const
+{
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    option.toolButtonStyle = form;
+    QSize contents = option.iconSize;
+    if (form == Qt::ToolButtonTextBesideIcon) {
+        const QFontMetrics metrics = fontMetrics();
+        const QSize label = metrics.size(Qt::TextShowMnemonic, text());
+        contents = QSize(option.iconSize.width() + 4 + label.width() +
+                             2 * metrics.horizontalAdvance(u' '),
+                         std::max(option.iconSize.height(), label.height()));
+    }
+    option.rect.setSize(contents);
+    return style()->sizeFromContents(QStyle::CT_ToolButton, &option, contents, this).width();
 }
 
 void CalendarSourceFilterButton::updateTitle()

@@ -24,10 +24,15 @@ public:
     // The title counts the listed calendars that are shown.
     QString title() const;
     void setIconOnly(bool iconOnly);
+    // The width the button takes with its title beside the symbol, or its symbol alone, whichever
+    // form it shows now.
+    int widthWithTitle() const;
+    int widthOfSymbol() const;
     QFrame *popup() const { return m_popup; }
     void showPopup();
 
 private:
+    int widthIn(Qt::ToolButtonStyle form) const;
     void updateTitle();
     void fillPopup();
 

@@ -7,9 +7,12 @@
 
 namespace brivalen::CalendarTimelineGeometry {
 
-double hourColumnWidth(const QFont &labelFont)
+double hourColumnWidth(const QFont &labelFont, const QStringList &labels)
 {
-    const double label = QFontMetricsF(labelFont).horizontalAdvance(QStringLiteral("00:00"));
+    const QFontMetricsF metrics(labelFont);
+    double label = 0;
+    for (const QString &text : labels)
+        label = std::max(label, metrics.horizontalAdvance(text));
     return std::max(hourLabelWidth, std::ceil(label) + 8);
 }
 

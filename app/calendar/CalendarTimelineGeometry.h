@@ -29,9 +29,9 @@ constexpr double minimumChipHeight = 18;
 constexpr double bannerChipHeight = 26;
 constexpr int bannerChipLimit = 3;
 
-// The hour column for hour labels in this font: 48 wide, wider where "00:00" needs more than the
-// 40 points a label has at that width.
-double hourColumnWidth(const QFont &labelFont);
+// The hour column for these hour labels in this font: 48 wide, wider where the longest label
+// needs more than the 40 points a label has at that width.
+double hourColumnWidth(const QFont &labelFont, const QStringList &labels);
 
 // The width of the grid for an available width and a number of days: the available width less
 // the inset, but never less than the days at their minimum width beside the hour labels.

@@ -7,6 +7,7 @@
 #include "app/calendar/CalendarWorkspaceState.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/LineLimitedLabel.h"
+#include "app/kit/LocalizedDateText.h"
 #include "app/services/AppLanguageState.h"
 
 #include <QFontMetricsF>
@@ -53,12 +54,24 @@ QColor accentColor(double alpha = 1)
     return colour;
 }
 
+// The hours of the day as the language in force writes a time: "13:00", "1:00 PM".
+QStringList hourAxisLabels()
+{
+    QStringList labels;
+    for (int hour = 0; hour < 24; ++hour)
+        labels.append(localizedDateText(QDateTime(QDate(2001, 1, 1), QTime(hour, 0),
+                                                  QTimeZone::utc()),
+                                        QStringLiteral("jm"), QTimeZone::utc()));
+    return labels;
+}
+
 // The 24 hour labels left of the day columns, in the caption font of the text size in force; the
 // column is as wide as they need (hourColumnWidth).
 class HourLabelsItem : public QGraphicsItem {
 public:
-    explicit HourLabelsItem(double width)
+    HourLabelsItem(double width, QStringList labels)
         : m_width(width)
+        , m_labels(std::move(labels))
     {
     }
     QRectF boundingRect() const override { return {0, 0, m_width, G::dayHeight}; }
@@ -68,13 +81,13 @@ public:
         painter->setPen(journalColor(JournalColor::secondaryText, AppDisplay::shared().traits()));
         for (int hour = 0; hour < 24; ++hour) {
             const QRectF row(2, hour * G::hourRowHeight, m_width - 6, G::hourRowHeight);
-            painter->drawText(row, Qt::AlignRight | Qt::AlignTop,
-                              QString::asprintf("%02d:00", hour));
+            painter->drawText(row, Qt::AlignRight | Qt::AlignTop, m_labels.value(hour));
         }
     }
 
 private:
     double m_width;
+    QStringList m_labels;
 };
 
 // The label of a banner row, wrapped into the hour column's width.
@@ -458,12 +471,25 @@ void CalendarTimelineView::rebuild()
     const QList<QDateTime> days =
         CalendarViewport::days(m_model.visibleInterval(), m_model.calendar());
     const double available = std::max(m_view->viewport()->width(), 1) + G::outerInset;
-    m_hourColumn = G::hourColumnWidth(AppDisplay::shared().font(AppTextStyle::caption2));
-    m_minimumColumn = minimumColumnFor(days);
+    m_hourLabels = hourAxisLabels();
+    m_hourColumn =
+        G::hourColumnWidth(AppDisplay::shared().font(AppTextStyle::caption2), m_hourLabels);
+    // Every day in the width the view has, down to columns of 60 points: a title too wide for
+    // its column (a large text size, a narrow window) drops its month, which the period's title
+    // names, then its weekday.
+    const double room = (available - G::outerInset - m_hourColumn) /
+                        double(std::max<qsizetype>(days.size(), 1));
+    const double least = std::clamp(room, 60.0, G::minimumColumnWidth);
+    for (const char *skeleton : {"EEEdMMM", "EEEd", "d"}) {
+        m_titleSkeleton = QLatin1String(skeleton);
+        m_minimumColumn = minimumColumnFor(days, m_titleSkeleton, least);
+        if (m_minimumColumn <= least)
+            break;
+    }
     m_columnWidth = G::dayColumnWidth(available, days.size(), m_hourColumn, m_minimumColumn);
     const double width = G::contentWidth(available, days.size(), m_hourColumn, m_minimumColumn);
 
-    m_scene->addItem(new HourLabelsItem(m_hourColumn));
+    m_scene->addItem(new HourLabelsItem(m_hourColumn, m_hourLabels));
     for (qsizetype i = 0; i < days.size(); ++i) {
         auto *column = new CalendarDayColumnItem(m_model, days.at(i), m_columnWidth);
         column->setPos(m_hourColumn + double(i) * m_columnWidth, 0);
@@ -487,11 +513,12 @@ QFont CalendarTimelineView::titleFont(const QDateTime &day) const
 
 // The narrowest day column in which every day's title is whole on its two lines: the minimum
 // column width, wider at the larger text sizes.
-double CalendarTimelineView::minimumColumnFor(const QList<QDateTime> &days) const
+double CalendarTimelineView::minimumColumnFor(const QList<QDateTime> &days,
+                                              const QString &skeleton, double least) const
 {
-    double minimum = G::minimumColumnWidth;
+    double minimum = least;
     for (const QDateTime &day : days) {
-        const QString title = CalendarOccurrenceText::dateText(day, "EEEdMMM", m_model.calendar());
+        const QString title = CalendarOccurrenceText::dateText(day, skeleton, m_model.calendar());
         const QFont font = titleFont(day);
         while (minimum < 400 &&
                lineLimitedLines(title, font, int(minimum) - 4, 2).join(QLatin1Char(' ')) != title)
@@ -511,7 +538,7 @@ void CalendarTimelineView::buildHeader(const QList<QDateTime> &days)
     for (const QDateTime &day : days) {
         const QFont font = titleFont(day);
         const qsizetype lines =
-            lineLimitedLines(CalendarOccurrenceText::dateText(day, "EEEdMMM", calendar), font,
+            lineLimitedLines(CalendarOccurrenceText::dateText(day, m_titleSkeleton, calendar), font,
                              int(w) - 4, 2)
                 .size();
         titleHeight = std::max(titleHeight, double(lines) * QFontMetricsF(font).lineSpacing() + 12);
@@ -520,7 +547,7 @@ void CalendarTimelineView::buildHeader(const QList<QDateTime> &days)
         const QDateTime day = days.at(i);
         const QFont font = titleFont(day);
         auto *title = new CalendarTextButtonItem(
-            CalendarOccurrenceText::dateText(day, "EEEdMMM", calendar), font,
+            CalendarOccurrenceText::dateText(day, m_titleSkeleton, calendar), font,
             QRectF(m_hourColumn + double(i) * w + 2, 0, w - 4, titleHeight), Qt::AlignCenter,
             [this, day] {
                 m_model.workspace().setDate(day);

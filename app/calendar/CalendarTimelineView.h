@@ -97,6 +97,8 @@ public:
     QGraphicsView *view() const { return m_view; }
     QGraphicsView *headerView() const { return m_headerView; }
     QList<CalendarDayColumnItem *> columns() const { return m_columns; }
+    // The labels of the hour axis, midnight first.
+    const QStringList &hourLabels() const { return m_hourLabels; }
     // Every chip of the grid and of the banner rows.
     QList<CalendarEventChipItem *> chips() const;
     double columnWidth() const { return m_columnWidth; }
@@ -116,7 +118,8 @@ private:
     void rebuildWhenIdle();
     void buildHeader(const QList<QDateTime> &days);
     QFont titleFont(const QDateTime &day) const;
-    double minimumColumnFor(const QList<QDateTime> &days) const;
+    double minimumColumnFor(const QList<QDateTime> &days, const QString &skeleton,
+                            double least) const;
     void interactionChanged();
     void scrollToMorning();
 
@@ -129,7 +132,10 @@ private:
     QList<CalendarEventChipItem *> m_bannerChips;
     double m_columnWidth = 125;
     double m_hourColumn = 48;
+    QStringList m_hourLabels;
     double m_minimumColumn = 110;
+    // The days' titles: weekday, day and month, or shorter where the columns are narrow.
+    QString m_titleSkeleton = QStringLiteral("EEEdMMM");
     bool m_rebuildPending = false;
     // Eight o'clock is kept a quarter down the grid until the user scrolls; a new period
     // brings it back.

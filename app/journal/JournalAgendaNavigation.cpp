@@ -12,6 +12,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace brivalen {
 
 namespace {
@@ -113,6 +115,11 @@ JournalAgendaNavigation::JournalAgendaNavigation(QWidget *parent)
 
     connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, this,
             &JournalAgendaNavigation::updateView);
+    // The chooser measured again in the new font, the rows chosen again for it.
+    connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this, [this] {
+        updateView();
+        arrangeControls();
+    });
     arrangeControls();
     // Its texts, and the month and days the view writes, in the language in force.
     followLanguage(this, [this] {
@@ -212,6 +219,7 @@ void JournalAgendaNavigation::updateView()
     const QDate selected = m_calendar.day(m_selectedDay);
     const QDate today = m_calendar.day(now());
     m_chooser->setText(m_calendar.locale.toString(selected, QStringLiteral("MMMM yyyy")));
+    fitChooser(selected.year());
     m_chooser->setIcon(symbolIcon(QStringLiteral("chevron.down"), primary));
     const QString previous = m_showsMonth ? tr("Mois précédent") : tr("Semaine précédente");
     const QString next = m_showsMonth ? tr("Mois suivant") : tr("Semaine suivante");
@@ -240,11 +248,41 @@ void JournalAgendaNavigation::updateView()
     m_month->setVisible(m_showsMonth);
 }
 
+// The chooser as wide as the longest month of the year: the buttons beside it keep their place
+// from month to month.
+void JournalAgendaNavigation::fitChooser(int year)
+{
+    const QString fitted =
+        m_calendar.locale.name() + u' ' + QString::number(year) + u' ' + m_chooser->font().key();
+    if (fitted == m_chooserFitted)
+        return;
+    m_chooserFitted = fitted;
+    const QFontMetrics metrics(m_chooser->font());
+    QString widest;
+    for (int month = 1; month <= 12; ++month) {
+        const QString text =
+            m_calendar.locale.toString(QDate(year, month, 1), QStringLiteral("MMMM yyyy"));
+        if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest))
+            widest = text;
+    }
+    const QString shown = m_chooser->text();
+    m_chooser->setMinimumWidth(0);
+    m_chooser->setText(widest);
+    const int width = m_chooser->sizeHint().width();
+    m_chooser->setText(shown);
+    m_chooser->setMinimumWidth(width);
+}
+
+int JournalAgendaNavigation::chooserWidth() const
+{
+    return std::max(m_chooser->sizeHint().width(), m_chooser->minimumWidth());
+}
+
 void JournalAgendaNavigation::arrangeControls()
 {
     // The one-row arrangement when its natural width fits, else two rows.
     const int spacing = 8;
-    const int oneRow = m_chooser->sizeHint().width() + 16 + m_previous->width() + m_next->width() +
+    const int oneRow = chooserWidth() + 16 + m_previous->width() + m_next->width() +
                        m_today->sizeHint().width() + m_toggle->width() + 5 * spacing;
     const int available = width() - 40;
     const bool twoRows = isVisible() && oneRow > available;

@@ -63,6 +63,8 @@ protected:
 private:
     void updateView();
     void arrangeControls();
+    void fitChooser(int year);
+    int chooserWidth() const;
     void writeSelectedDay(const QDateTime &day);
     QDateTime now() const;
 
@@ -73,6 +75,8 @@ private:
     QSet<QDate> m_filledDays;
     QSet<QDate> m_eventDays;
     bool m_twoRows = false;
+    // The language, year and font the chooser's width was measured for.
+    QString m_chooserFitted;
 
     QVBoxLayout *m_controlsHost;
     QBoxLayout *m_controlsLayout = nullptr;

@@ -15,6 +15,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace brivalen {
 
 namespace {
@@ -169,11 +171,37 @@ bool LibraryAgendaHeader::dayOnOneLine() const
     return m_dayRow->direction() == QBoxLayout::LeftToRight;
 }
 
+// The widest date of the selected day's year, every weekday of every month: the day row keeps its
+// arrangement from one day to the next.
+int LibraryAgendaHeader::longestDateWidth()
+{
+    const LibraryCalendar &calendar = m_window.state().calendar;
+    const int year = calendar.day(m_window.state().selectedDay).year();
+    const QString measured = calendar.locale.name() + u' ' + QString::number(year) + u' ' +
+                             m_date->font().key();
+    if (measured == m_longestDateFor)
+        return m_longestDate;
+    m_longestDateFor = measured;
+    const QFontMetrics metrics(m_date->font());
+    m_longestDate = 0;
+    for (int month = 1; month <= 12; ++month)
+        for (int day = 22; day <= 28; ++day)
+            m_longestDate = std::max(
+                m_longestDate,
+                metrics.horizontalAdvance(localizedDateText(
+                    QDate(year, month, day), QStringLiteral("yMMMMEEEEd"), calendar.locale)));
+    return m_longestDate;
+}
+
 void LibraryAgendaHeader::placeDayRow()
 {
     const int available = width() - 48;
-    const int needed = m_date->fontMetrics().horizontalAdvance(m_date->text()) + 20 +
-                       m_dayPage->sizeHint().width();
+    // The button as wide as its longer title, whichever it shows.
+    const QFontMetrics button(m_dayPage->font());
+    const int titles = std::max(button.horizontalAdvance(tr("Ouvrir")),
+                                button.horizontalAdvance(tr("Écrire")));
+    const int needed = longestDateWidth() + 20 + m_dayPage->sizeHint().width() -
+                       button.horizontalAdvance(m_dayPage->text()) + titles;
     const bool oneLine = needed <= available;
     if (oneLine == dayOnOneLine())
         return;

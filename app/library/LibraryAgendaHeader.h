@@ -40,6 +40,7 @@ private:
     void selectDay(const QDateTime &day);
     void restyle();
     void placeDayRow();
+    int longestDateWidth();
 
     LibraryWindowModel &m_window;
     JournalAgendaNavigation *m_navigation;
@@ -50,6 +51,10 @@ private:
     QToolButton *m_resume;
     QToolButton *m_calendar;
     QToolButton *m_reminders;
+    // The longest date of the selected day's year in the date's font, and what it was measured
+    // for.
+    int m_longestDate = 0;
+    QString m_longestDateFor;
 };
 
 } // namespace brivalen

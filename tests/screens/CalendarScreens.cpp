@@ -9,6 +9,8 @@
 #include "app/calendar/JournalDayAgendaView.h"
 #include "app/library/LibraryView.h"
 #include "app/library/LibraryViewModel.h"
+#include "app/library/LibraryWindowModel.h"
+#include "app/library/LibrarySidebarModel.h"
 #include "app/services/AppEnvironment.h"
 #include "app/shell/BrivalenApp.h"
 #include "app/shell/MainWindow.h"
@@ -276,6 +278,75 @@ QWidget *weekInWindow(ScreenContext &context)
     return window;
 }
 
+// A new library window of the application on the journal's agenda at the end of December, week
+// strip then month grid: the days with events are marked in both months, an all-day event over
+// the new year included. The calendars are let go with the window.
+QWidget *agendaAcrossMonths(ScreenContext &context, bool month)
+{
+    BrivalenApp &app = context.app;
+    AppEnvironment &environment = app.environment();
+    CalendarAccount home;
+    home.id = QUuid::fromString(QStringLiteral("{5d0c2f61-8a3e-4f57-b1d2-7c4e9a0b3f18}"));
+    home.label = QStringLiteral("R&D Paris");
+    home.server = QStringLiteral("https://cal.maison.example/");
+    home.loginName = QStringLiteral("claire");
+    home.discovered = {calendarCollection("/claire/famille/", "Famille", true)};
+    home.readPaths = {"/claire/famille/"};
+    home.eventWritePath = QStringLiteral("/claire/famille/");
+    CalendarSettings settings;
+    settings.accounts = {home};
+    CalendarSettingsStore(environment.layout()).save(settings);
+    const auto event = [](const QString &uid, const QString &summary, const QString &dates) {
+        return CalendarCachedObject(
+            QStringLiteral("/claire/famille/%1.ics").arg(uid), QStringLiteral("\"1\""),
+            QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Orvask//Brivalen//FR\r\n"
+                           "BEGIN:VEVENT\r\nUID:%1\r\nDTSTAMP:20261201T000000Z\r\n%3"
+                           "SUMMARY:%2\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+                .arg(uid, summary, dates)
+                .toUtf8());
+    };
+    CalendarCache cache = CalendarCache::empty(home.id);
+    cache.collections = {
+        {home.discovered[0],
+         {event("dentiste", "Dentiste",
+                QStringLiteral("DTSTART:20261229T100000\r\nDTEND:20261229T104500\r\n")),
+          event("chorale", "Chorale",
+                QStringLiteral("DTSTART:20261229T183000\r\nDTEND:20261229T200000\r\n")),
+          event("vacances", "Vacances (curl\\, plusieurs jours)",
+                QStringLiteral("DTSTART;VALUE=DATE:20261231\r\nDTEND;VALUE=DATE:20270103\r\n")),
+          event("galette", "Galette des rois",
+                QStringLiteral("DTSTART:20270106T160000\r\nDTEND:20270106T170000\r\n"))},
+         {}}};
+    CalendarCacheStore(environment.layout()).save(cache);
+    QFuture<void> loaded = app.calendars().reload();
+    QTest::qWaitFor([&] { return loaded.isFinished(); }, 20000);
+    MainWindow *window = app.openMainWindow();
+    window->resize(MainWindow::defaultWidth, MainWindow::defaultHeight);
+    window->libraryView()->viewModel().windowModel().change([month](LibraryViewState &state,
+                                                                    LibraryModel *library) {
+        state.selectSidebarItem(SidebarItem::agenda(), library);
+        state.selectDay(QDate(2026, 12, 31).startOfDay());
+        state.showMonthCalendar = month;
+    });
+    QObject::connect(window, &QObject::destroyed, &app, [&app] {
+        QTimer::singleShot(0, &app, [&app] {
+            CalendarSettingsStore(app.environment().layout()).save(CalendarSettings{});
+            app.calendars().reload();
+        });
+    });
+    return window;
+}
+
+QWidget *agendaWeekAcrossMonths(ScreenContext &context)
+{
+    return agendaAcrossMonths(context, false);
+}
+
+QWidget *agendaMonthAcrossMonths(ScreenContext &context)
+{
+    return agendaAcrossMonths(context, true);
+}
+
 } // namespace
 
 QList<Screen> calendarScreens()
@@ -288,6 +359,10 @@ QList<Screen> calendarScreens()
         {QStringLiteral("calendar-day-agenda-away"), QSize(640, 420), dayAgendaAway},
         {QStringLiteral("library-window-calendar-week"),
          QSize(MainWindow::defaultWidth, MainWindow::defaultHeight), weekInWindow},
+        {QStringLiteral("library-window-agenda-month-end"),
+         QSize(MainWindow::defaultWidth, MainWindow::defaultHeight), agendaWeekAcrossMonths},
+        {QStringLiteral("library-window-agenda-month-end-grid"),
+         QSize(MainWindow::defaultWidth, MainWindow::defaultHeight), agendaMonthAcrossMonths},
     };
 }
 

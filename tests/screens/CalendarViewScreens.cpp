@@ -1,5 +1,6 @@
 #include "tests/screens/ScreenCatalog.h"
 
+#include "app/calendar/CalendarOverviewHeader.h"
 #include "app/calendar/CalendarOverviewView.h"
 #include "app/calendar/CalendarSourceFilterButton.h"
 #include "app/calendar/CalendarTaskListView.h"
@@ -8,6 +9,7 @@
 #include "app/services/AppSettings.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 
 #include <QVBoxLayout>
 
@@ -209,6 +211,57 @@ QWidget *dayAgenda(ScreenContext &)
     return page;
 }
 
+// The week's header a point either side of the width where it goes from two rows to one, in
+// French then in English: each picture is the top of the overview at that width once settled.
+QWidget *headerAtItsThreshold(ScreenContext &)
+{
+    const QString key = QLatin1String(AppSettings::language);
+    const QString language = AppSettings::shared().string(key, QStringLiteral("fr"));
+    auto *page = new QWidget;
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    const auto settle = [] {
+        for (int round = 0; round < 5; ++round)
+            QCoreApplication::processEvents();
+    };
+    for (const char *code : {"fr", "en"}) {
+        AppSettings::shared().setValue(key, QLatin1String(code));
+        CalendarOverviewView *view = overview(CalendarViewport::week);
+        view->setAttribute(Qt::WA_DontShowOnScreen);
+        view->resize(1400, 300);
+        view->show();
+        settle();
+        auto *title = view->findChild<QWidget *>(QStringLiteral("calendar.overview.title"));
+        auto *periods = view->findChild<QWidget *>(QStringLiteral("calendar.overview.period"));
+        const auto twoRows = [&] { return periods->y() >= title->geometry().bottom(); };
+        int narrow = 300;
+        int wide = 1400;
+        while (wide - narrow > 1) {
+            const int middle = (narrow + wide) / 2;
+            view->resize(middle, 300);
+            settle();
+            (twoRows() ? narrow : wide) = middle;
+        }
+        for (const int width : {narrow, wide}) {
+            view->resize(width, 300);
+            settle();
+            auto *caption = new QLabel(QStringLiteral("%1 · %2 px").arg(QLatin1String(code)).arg(width));
+            caption->setContentsMargins(8, 6, 8, 2);
+            column->addWidget(caption);
+            auto *picture = new QLabel;
+            picture->setPixmap(view->grab(QRect(0, 0, width, view->header()->geometry().bottom() + 24)));
+            picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            column->addWidget(picture);
+        }
+        delete view;
+    }
+    AppSettings::shared().setValue(key, language);
+    QCoreApplication::processEvents();
+    column->addStretch(1);
+    return page;
+}
+
 } // namespace calendar_view_screens
 
 QList<Screen> calendarViewScreens()
@@ -225,6 +278,7 @@ QList<Screen> calendarViewScreens()
         {QStringLiteral("calendar-reminders-narrow"), QSize(460, 720), reminders},
         {QStringLiteral("calendar-reminders-no-result"), QSize(760, 600), remindersWithoutResult},
         {QStringLiteral("calendar-day-agenda"), QSize(640, 520), dayAgenda},
+        {QStringLiteral("calendar-header-threshold"), QSize(1400, 1100), headerAtItsThreshold},
     };
 }
 

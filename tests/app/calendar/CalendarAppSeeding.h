@@ -24,6 +24,8 @@ struct CalendarSeedEvent {
     std::optional<int> hour = std::nullopt;
     // A recurrence rule ("FREQ=WEEKLY"), the day being its first occurrence.
     QString rule = {};
+    // All day long over this many days from the day.
+    int days = 1;
 };
 
 // Gives the running application one calendar account with one collection holding the events,
@@ -60,7 +62,11 @@ inline void seedAppCalendars(BrivalenApp &app, const QList<CalendarSeedEvent> &e
                            QStringLiteral("%1").arg(*event.hour * 10000, 6, 10, QLatin1Char('0')),
                            QStringLiteral("%1").arg((*event.hour + 1) * 10000, 6, 10,
                                                     QLatin1Char('0')))
-                : QStringLiteral("DTSTART;VALUE=DATE:%1\r\n").arg(day);
+                : QStringLiteral("DTSTART;VALUE=DATE:%1\r\n").arg(day) +
+                      (event.days > 1 ? QStringLiteral("DTEND;VALUE=DATE:%1\r\n")
+                                            .arg(event.day.addDays(event.days)
+                                                     .toString(QStringLiteral("yyyyMMdd")))
+                                      : QString());
         const QString rule =
             event.rule.isEmpty() ? QString() : QStringLiteral("RRULE:%1\r\n").arg(event.rule);
         const QByteArray text =

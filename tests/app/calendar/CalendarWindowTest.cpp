@@ -6,9 +6,12 @@
 #include "app/calendar/CalendarSettingsView.h"
 #include "app/calendar/CalendarTimelineView.h"
 #include "app/calendar/JournalDayAgendaView.h"
+#include "app/journal/JournalCalendarView.h"
+#include "app/kit/LocalizedDateText.h"
 #include "app/library/LibrarySidebarModel.h"
 #include "app/library/LibrarySidebarView.h"
 #include "app/services/AppEnvironment.h"
+#include "app/services/AppLanguageState.h"
 #include "core/calendar/CalendarViewport.h"
 #include "tests/app/calendar/CalendarAppSeeding.h"
 #include "tests/app/library/LibraryAppFixture.h"
@@ -22,7 +25,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QToolButton>
+
+#include <limits>
 
 namespace brivalen::test {
 namespace {
@@ -167,6 +173,142 @@ TEST_F(CalendarWindowTest, TheDayAgendaListsTheEventsOfADayChosenInAnotherMonth)
     }
 }
 
+// Across a month's end, the week strip and the month grid mark every day they show that holds an
+// event, in the selected day's month and in the months around it; an all-day event over several
+// days marks each of them.
+TEST_F(CalendarWindowTest, TheAgendaMarksEveryDayItShowsAcrossAMonthsEnd)
+{
+    seedCalendars({{QStringLiteral("Dentiste"), QDate(2026, 12, 29), 9},
+                   {QStringLiteral("Chorale"), QDate(2026, 12, 29), 18},
+                   {QStringLiteral("Vacances"), QDate(2026, 12, 31), std::nullopt, {}, 3}});
+    clickSidebar(SidebarItem::agenda());
+    const QSet<QDate> withEvents = {QDate(2026, 12, 29), QDate(2026, 12, 31), QDate(2027, 1, 1),
+                                    QDate(2027, 1, 2)};
+    // The day cells on screen, each with its mark.
+    auto marks = [&] {
+        QHash<QDate, bool> shown;
+        for (JournalDayCell *cell : m_window->findChildren<JournalDayCell *>())
+            if (cell->isVisible())
+                shown.insert(cell->day(), cell->hasEvent());
+        return shown;
+    };
+    auto expectMarked = [&](const QHash<QDate, bool> &shown, int count) {
+        EXPECT_EQ(shown.size(), count);
+        for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+            EXPECT_EQ(it.value(), withEvents.contains(it.key()))
+                << it.key().toString(Qt::ISODate).toStdString();
+    };
+    for (const QDate &selected : {QDate(2026, 12, 31), QDate(2027, 1, 1)}) {
+        SCOPED_TRACE(selected.toString(Qt::ISODate).toStdString());
+        model().update([&](LibraryViewModel::State &state) {
+            state.selectDay(selected.startOfDay());
+        });
+        // The week strip, Monday 28 December to Sunday 3 January.
+        QHash<QDate, bool> strip;
+        ASSERT_TRUE(brivalen::test::waitFor([&] {
+            QCoreApplication::processEvents();
+            strip = marks();
+            return strip.contains(QDate(2026, 12, 28)) && strip.contains(QDate(2027, 1, 3));
+        }));
+        expectMarked(strip, 7);
+    }
+    // The month grids of December and January.
+    click(QStringLiteral("journal.calendar.toggle"));
+    for (const QDate &selected : {QDate(2027, 1, 1), QDate(2026, 12, 31)}) {
+        SCOPED_TRACE(selected.toString(Qt::ISODate).toStdString());
+        model().update([&](LibraryViewModel::State &state) {
+            state.selectDay(selected.startOfDay());
+        });
+        QHash<QDate, bool> grid;
+        ASSERT_TRUE(brivalen::test::waitFor([&] {
+            QCoreApplication::processEvents();
+            grid = marks();
+            return grid.size() == selected.daysInMonth() && grid.contains(selected);
+        }));
+        expectMarked(grid, selected.daysInMonth());
+    }
+}
+
+// The agenda's header keeps its arrangement from one day to the next at one width: its ‹ ›
+// buttons stay where they are as the month's name changes length, five clicks at one spot move
+// five months, and the day keeps its line beside or above its button whatever its date.
+TEST_F(CalendarWindowTest, TheAgendaHeaderKeepsItsPlaceFromDayToDay)
+{
+    seedCalendars({});
+    clickSidebar(SidebarItem::agenda());
+    model().update([](LibraryViewModel::State &state) {
+        state.selectDay(QDate(2026, 12, 15).startOfDay());
+    });
+    auto *date = shown<QLabel>(QStringLiteral("journal.calendar.selected_date"));
+    auto *page = shown<QPushButton>(QStringLiteral("journal.calendar.open"));
+    ASSERT_TRUE(date && page);
+    QWidget *header = date->parentWidget();
+
+    // At a width between the day row's needs for the shortest and the longest dates of December.
+    const QFontMetrics metrics(date->font());
+    int shortest = std::numeric_limits<int>::max();
+    int longest = 0;
+    for (int day = 1; day <= 31; ++day) {
+        const int width = metrics.horizontalAdvance(
+            localizedDateText(QDate(2026, 12, day), QStringLiteral("yMMMMEEEEd"), appLocale()));
+        shortest = std::min(shortest, width);
+        longest = std::max(longest, width);
+    }
+    ASSERT_LT(shortest, longest);
+    const int wanted = 48 + (shortest + longest) / 2 + 20 + page->sizeHint().width();
+    // The agenda's column widened by its splitter, as the user drags it.
+    QSplitter *splitter = nullptr;
+    QWidget *pane = header;
+    while (pane->parentWidget() && !(splitter = qobject_cast<QSplitter *>(pane->parentWidget())))
+        pane = pane->parentWidget();
+    ASSERT_TRUE(splitter);
+    QList<int> sizes = splitter->sizes();
+    const int index = splitter->indexOf(pane);
+    const int other = index + 1 < sizes.size() ? index + 1 : index - 1;
+    sizes[index] += wanted - header->width();
+    sizes[other] -= wanted - header->width();
+    splitter->setSizes(sizes);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(header->width(), wanted) << splitter->sizes()[index];
+    std::optional<bool> below;
+    for (int day = 1; day <= 31; ++day) {
+        SCOPED_TRACE(day);
+        model().update([&](LibraryViewModel::State &state) {
+            state.selectDay(QDate(2026, 12, day).startOfDay());
+        });
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        const bool now = page->y() >= date->geometry().bottom();
+        if (below)
+            EXPECT_EQ(now, *below) << date->text().toStdString();
+        below = now;
+    }
+
+    // Five clicks at the spot of the month's next button move five months, its controls on one
+    // row in a wide column.
+    sizes = splitter->sizes();
+    sizes[index] += 700 - header->width();
+    sizes[other] -= 700 - header->width();
+    splitter->setSizes(sizes);
+    click(QStringLiteral("journal.calendar.toggle"));
+    model().update([](LibraryViewModel::State &state) {
+        state.selectDay(QDate(2027, 5, 15).startOfDay());
+    });
+    QCoreApplication::processEvents();
+    auto *next = shown<QToolButton>(QStringLiteral("journal.calendar.next"));
+    ASSERT_TRUE(next);
+    ASSERT_EQ(next->y(), shown<QWidget>(QStringLiteral("journal.calendar.choose"))->y());
+    QWidget *window = next->window();
+    const QPoint spot = next->mapTo(window, next->rect().center());
+    for (int click = 0; click < 5; ++click) {
+        QTest::mouseClick(window->childAt(spot), Qt::LeftButton, {},
+                          window->childAt(spot)->mapFrom(window, spot));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(model().state().selectedDay.toLocalTime().date(), QDate(2027, 10, 15));
+}
+
 // The calendar's week stays on screen in a second window while the journal's agenda moves on in
 // the first one.
 TEST_F(CalendarWindowTest, TheDayAgendaListsEveryDayWhileAnotherWindowShowsTheCalendarWeek)
@@ -242,6 +384,24 @@ TEST_F(CalendarWindowTest, TheWeekTitleAndItsColumnsStartOnTheSameDayAfterALangu
         EXPECT_TRUE(title->text().startsWith(
             CalendarOccurrenceText::dateText(week.start, "dMMM", calendar)))
             << title->text().toStdString();
+        // The hour axis writes times as the language does: 24 h in French, 12 h in English.
+        auto *timeline = overview->findChild<CalendarTimelineView *>();
+        ASSERT_TRUE(timeline);
+        const bool english = QLatin1String(row.language) == QLatin1String("en");
+        ASSERT_TRUE(brivalen::test::waitFor([&] {
+            return timeline->hourLabels().size() == 24 &&
+                   timeline->hourLabels().at(13).contains(QStringLiteral("PM")) == english;
+        })) << timeline->hourLabels().value(13).toStdString();
+        const QStringList hours = timeline->hourLabels();
+        if (english) {
+            EXPECT_TRUE(hours.at(0).startsWith(QStringLiteral("12")) &&
+                        hours.at(0).contains(QStringLiteral("AM")))
+                << hours.at(0).toStdString();
+            EXPECT_FALSE(hours.at(13).contains(QStringLiteral("13")));
+        } else {
+            EXPECT_EQ(hours.at(0), QStringLiteral("00:00"));
+            EXPECT_EQ(hours.at(13), QStringLiteral("13:00"));
+        }
     }
     AppSettings::shared().setValue(QLatin1String(AppSettings::language), stored);
 }

@@ -2,6 +2,8 @@
 #include "core/caldav/JournalTaskProjection.h"
 #include "core/caldav/JournalTaskProjectionRun.h"
 #include "core/calendar/CalendarObject.h"
+#include "core/calendar/CalendarObjectDraft.h"
+#include "core/calendar/ICalendarResource.h"
 #include "core/journal/JournalEntryStore.h"
 #include "core/net/SyncError.h"
 #include "hashing/Sha256ChecksumProvider.h"
@@ -265,4 +267,35 @@ TEST_F(CalendarFeedRadicaleTest, ProjectingCompletingAndRefreshingGivesExactlyTh
     EXPECT_EQ(refresh(), 0);
     EXPECT_EQ(pulled, 1);
     EXPECT_TRUE(outbox.writes.isEmpty());
+}
+
+// A title, a place and notes holding commas and semicolons, written as the event form writes
+// them, come back whole from Radicale, which keeps only the first of a title's unescaped commas.
+TEST_F(CalendarFeedRadicaleTest, CommasOfWrittenTextsComeBackWhole)
+{
+    const CalDAVCollection events = makeCollection(QStringLiteral("vacances"), {"VEVENT"});
+    CalendarObject::Draft draft;
+    draft.summary = QStringLiteral("Vacances (curl, plusieurs jours)");
+    draft.location = QStringLiteral("Annecy, Haute-Savoie; chalet");
+    draft.details = QStringLiteral("Skis, bâtons\nGants; bonnets");
+    const QDateTime start = QDateTime::currentDateTimeUtc().addDays(2);
+    draft.start = ICalendarDate::makeUTC(start);
+    draft.end = ICalendarDate::makeUTC(start.addSecs(3600));
+    const CalendarObject event = CalendarObject::Draft::makeObject(
+        CalendarObject::Kind::event, QStringLiteral("vacances"), draft, start);
+    const QByteArray written =
+        ICalendar::serialize(ICalendar::calendar(event.component, std::nullopt, productID));
+    CalendarFeed::Outcome outcome;
+    ASSERT_EQ(feed().send(saveWrite(events, QStringLiteral("vacances"), written), outcome)
+                  .outcomeCase,
+              CalendarFeed::WriteOutcome::Case::written);
+    const QList<CalendarCollectionCache> read =
+        feed().refresh({events}, {}, window(), true, outcome);
+    ASSERT_EQ(read.size(), 1);
+    ASSERT_EQ(read[0].objects.size(), 1);
+    const QList<CalendarObject> objects = read[0].objects[0].calendarObjects();
+    ASSERT_EQ(objects.size(), 1);
+    EXPECT_EQ(objects[0].summary(), draft.summary);
+    EXPECT_EQ(objects[0].location(), draft.location);
+    EXPECT_EQ(objects[0].details(), draft.details);
 }

@@ -480,3 +480,59 @@ TEST_F(CalendarFeedScriptedTest, AFailingQueryOfAFullReloadFailsItAsAlone)
     EXPECT_THROW(feed().refresh({mixedCollection()}, previous, window, true, outcome),
                  XMLParseError);
 }
+
+// Titles, places and notes as other clients write them: a comma left unescaped, escaped ones,
+// lines folded anywhere, even inside an escape. Each is one text, read whole.
+TEST_F(CalendarFeedScriptedTest, SingleTextValuesAreReadWholeAsOtherClientsWriteThem)
+{
+    struct Case {
+        const char *href;
+        QString lines;
+        QString summary, location, details;
+    };
+    const QList<Case> cases{
+        {"/cal/u.ics",
+         "SUMMARY:Vacances (curl, plusieurs jours)\r\nLOCATION:Annecy, Haute-Savoie\r\n"
+         "DESCRIPTION:Skis, bâtons, gants\r\n",
+         "Vacances (curl, plusieurs jours)", "Annecy, Haute-Savoie", "Skis, bâtons, gants"},
+        {"/cal/e.ics",
+         "SUMMARY:Vacances (curl\\, plusieurs jours)\r\nLOCATION:Annecy\\; Savoie\r\n"
+         "DESCRIPTION:Ligne 1\\nLigne 2\\, fin\\\\\r\n",
+         "Vacances (curl, plusieurs jours)", "Annecy; Savoie", "Ligne 1\nLigne 2, fin\\"},
+        {"/cal/f.ics",
+         "SUMMARY:Vacances (curl\\\r\n , plusieurs\r\n  jours)\r\nLOCATION:Annecy,\r\n Savoie\r\n"
+         "DESCRIPTION:a,\r\n\tb\r\n",
+         "Vacances (curl, plusieurs jours)", "Annecy,Savoie", "a,b"},
+    };
+    QString members;
+    for (const Case &row : cases) {
+        const QString object =
+            QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Autre//FR\r\n"
+                           "BEGIN:VEVENT\r\nUID:%1\r\nDTSTAMP:20261201T000000Z\r\n"
+                           "DTSTART;VALUE=DATE:20261228\r\n%2END:VEVENT\r\nEND:VCALENDAR\r\n")
+                .arg(QString::fromLatin1(row.href), row.lines);
+        members += member(QString::fromLatin1(row.href), "\"1\"", object.toHtmlEscaped());
+    }
+    server().setRoutes({route("REPORT", "/cal/", 207, multistatus(members))});
+    CalendarFeed::Outcome outcome;
+    const CalendarInterval window{QDateTime(QDate(2026, 12, 1), QTime(0, 0), QTimeZone::utc()),
+                                  QDateTime(QDate(2027, 2, 1), QTime(0, 0), QTimeZone::utc())};
+    const QList<CalendarCollectionCache> result =
+        feed().refresh({{QStringLiteral("/cal/"), QStringLiteral("Agenda"), {},
+                         {QStringLiteral("VEVENT")}, true, {}, {}}},
+                       {}, window, true, outcome);
+    ASSERT_EQ(result.size(), 1);
+    EXPECT_TRUE(result[0].unreadable.isEmpty());
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.href);
+        const auto cached = std::find_if(
+            result[0].objects.cbegin(), result[0].objects.cend(),
+            [&](const CalendarCachedObject &o) { return o.path == QLatin1String(row.href); });
+        ASSERT_NE(cached, result[0].objects.cend());
+        const QList<CalendarObject> objects = cached->calendarObjects();
+        ASSERT_EQ(objects.size(), 1);
+        EXPECT_EQ(objects[0].summary(), row.summary);
+        EXPECT_EQ(objects[0].location(), row.location);
+        EXPECT_EQ(objects[0].details(), row.details);
+    }
+}

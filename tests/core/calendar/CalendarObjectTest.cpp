@@ -294,6 +294,12 @@ TEST(CalendarDraftTest, EdgesOfTheSmallestChange)
         {"unreadable start kept", "DTSTART:garbage\r\n", [](auto &) {}, false, "DTSTART:garbage"},
         {"language kept when unchanged", "SUMMARY;LANGUAGE=fr:a\r\n",
          [](auto &d) { d.location = "b"; }, true, "SUMMARY;LANGUAGE=fr:a"},
+        {"a title as another client wrote it kept when unchanged",
+         "SUMMARY:Vacances (curl, plusieurs jours)\r\n", [](auto &d) { d.location = "b"; }, true,
+         "SUMMARY:Vacances (curl, plusieurs jours)"},
+        {"commas of a new title written escaped", "SUMMARY:Vacances (curl, plusieurs jours)\r\n",
+         [](auto &d) { d.summary = "Vacances (curl, trois jours); enfin"; }, true,
+         "SUMMARY:Vacances (curl\\, trois jours)\\; enfin"},
         {"categories rewritten count as a change", "CATEGORIES:a,b\r\n",
          [](auto &d) {
              d.categories = {"a", " b", ""};
