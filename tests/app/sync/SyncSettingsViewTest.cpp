@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QThread>
@@ -328,6 +329,8 @@ TEST_F(SyncSettingsViewTest, ARunShowsWhatItHasVerifiedSoFar)
     }
     // The run has verified the audio of one memo and goes on until the test lets it end.
     auto release = std::make_shared<std::atomic<bool>>(false);
+    // A failed check below still lets the run end, so that the controller can go.
+    const auto releaseAtTheEnd = qScopeGuard([release] { *release = true; });
     m_script->sync = [this, memos, release](const auto &) {
         VaultSyncState state;
         MemoSyncState verified;
