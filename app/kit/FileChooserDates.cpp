@@ -44,8 +44,8 @@ public:
     }
 };
 
-// The list's columns at widths that show what they hold: the size, the kind and the date as
-// wide as their longest usual texts, the name the rest.
+// The list's columns at widths that show what they hold: the size and the date as wide as their
+// longest usual texts, the kind as its header, the name the rest.
 void sizeColumns(QFileDialog *chooser)
 {
     auto *list = chooser->findChild<QTreeView *>(QStringLiteral("treeView"));
@@ -62,9 +62,8 @@ void sizeColumns(QFileDialog *chooser)
         header->resizeSection(column, width + margin);
     };
     fit(sizeColumn, {formattedByteCount(999'950'000), formattedByteCount(999'000)});
-    fit(kindColumn, {QCoreApplication::translate("QFileSystemModel", "Folder"),
-                     QCoreApplication::translate("QFileSystemModel", "%1 File")
-                         .arg(QStringLiteral("flac"))});
+    // The kinds are named by the folder's files: the column widens to them once it is read.
+    fit(kindColumn, {});
     fit(dateColumn, {appLocale().toString(QDateTime(QDate(2026, 12, 28), QTime(23, 58)),
                                           QLocale::ShortFormat)});
     header->setStretchLastSection(false);

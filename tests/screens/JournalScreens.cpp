@@ -7,6 +7,7 @@
 #include "app/journal/JournalTrashHalf.h"
 #include "app/journal/TrashView.h"
 #include "app/services/AppEnvironment.h"
+#include "app/services/AppLanguageState.h"
 #include "app/services/SyncControl.h"
 #include "app/library/LibraryView.h"
 #include "app/services/LibraryModel.h"
@@ -238,6 +239,19 @@ QWidget *journalTrash(ScreenContext &context)
     return view;
 }
 
+// The same trash, left open while the language is switched to English; French comes back with
+// the screens that follow.
+QWidget *journalTrashAfterSwitch(ScreenContext &context)
+{
+    QWidget *view = journalTrash(context);
+    AppLanguageState::shared().setLanguage(QStringLiteral("en"));
+    QCoreApplication::processEvents();
+    QObject::connect(view, &QObject::destroyed, [] {
+        AppLanguageState::shared().setLanguage(QStringLiteral("fr"));
+    });
+    return view;
+}
+
 } // namespace
 
 QList<Screen> journalScreens()
@@ -251,6 +265,7 @@ QList<Screen> journalScreens()
         {QStringLiteral("journal-agenda-month"), QSize(760, 460),
          [](ScreenContext &context) { return agenda(context, true); }},
         {QStringLiteral("journal-trash"), QSize(660, 760), journalTrash},
+        {QStringLiteral("journal-trash-after-switch"), QSize(660, 760), journalTrashAfterSwitch},
     };
 }
 

@@ -46,6 +46,22 @@ protected:
         return detail;
     }
 
+    // Opens a memo in its sheet over the workspace, as a note's link does, and puts a recognised
+    // text under review in it.
+    MemoDetailView *memoSheetWithTranscript(const Memo &memo, QDialog *&sheet)
+    {
+        model().knowledgeNavigation().openLinkedMemo(memo.metadata.id.rawValue());
+        MemoDetailView *detail = nullptr;
+        if (!brivalen::test::waitFor([&] {
+                sheet = m_window->findChild<QDialog *>(QStringLiteral("journal.knowledge.memo"));
+                detail = sheet ? sheet->findChild<MemoDetailView *>() : nullptr;
+                return detail && detail->isVisible();
+            }))
+            return nullptr;
+        detail->transcription()->review(QStringLiteral("hello world"));
+        return detail;
+    }
+
     // Answers the question that closing asks with the button of that text, once it shows.
     void answerWith(const QString &button)
     {
@@ -134,15 +150,9 @@ TEST_F(MemoTranscriptAppTest, TheMemoSheetAsksBeforeItClosesWithAnUnusedTranscri
     const Memo memo = insertMemo(1, 1);
     model().model()->reload();
     ASSERT_TRUE(brivalen::test::waitFor([&] { return !model().model()->memos().isEmpty(); }));
-    model().knowledgeNavigation().openLinkedMemo(memo.metadata.id.rawValue());
     QDialog *sheet = nullptr;
-    MemoDetailView *detail = nullptr;
-    ASSERT_TRUE(brivalen::test::waitFor([&] {
-        sheet = m_window->findChild<QDialog *>(QStringLiteral("journal.knowledge.memo"));
-        detail = sheet ? sheet->findChild<MemoDetailView *>() : nullptr;
-        return detail && detail->isVisible();
-    }));
-    detail->transcription()->review(QStringLiteral("hello world"));
+    MemoDetailView *detail = memoSheetWithTranscript(memo, sheet);
+    ASSERT_TRUE(detail);
     auto *close = sheet->findChild<QPushButton *>(QStringLiteral("journal.knowledge.memo.close"));
     ASSERT_TRUE(close);
 
@@ -279,15 +289,9 @@ TEST_F(MemoTranscriptAppTest, ANoteLinkInTheMemoSheetAsksBeforeTheTranscriptIsLo
     ASSERT_TRUE(brivalen::test::waitFor([&] {
         return !model().model()->memos().isEmpty() && model().state().journalSummaries.size() == 1;
     }));
-    model().knowledgeNavigation().openLinkedMemo(memo.metadata.id.rawValue());
     QDialog *sheet = nullptr;
-    MemoDetailView *detail = nullptr;
-    ASSERT_TRUE(brivalen::test::waitFor([&] {
-        sheet = m_window->findChild<QDialog *>(QStringLiteral("journal.knowledge.memo"));
-        detail = sheet ? sheet->findChild<MemoDetailView *>() : nullptr;
-        return detail && detail->isVisible();
-    }));
-    detail->transcription()->review(QStringLiteral("hello world"));
+    MemoDetailView *detail = memoSheetWithTranscript(memo, sheet);
+    ASSERT_TRUE(detail);
 
     answerWith(QStringLiteral("Annuler"));
     model().knowledgeNavigation().openNoteFromMemoSheet(note.id);

@@ -178,6 +178,19 @@ protected:
     }
     ~LiveLanguageTest() override { QCoreApplication::removeTranslator(&m_untranslated); }
 
+    // The settings window on its display page, where the language is chosen.
+    void openDisplaySettings()
+    {
+        SettingsWindow *settings = m_app->openSettings();
+        ASSERT_TRUE(settings);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));
+        auto *display =
+            settings->findChild<QAbstractButton *>(QStringLiteral("settings.category.appearance"));
+        ASSERT_TRUE(display);
+        display->click();
+        QCoreApplication::processEvents();
+    }
+
     // The library window on the calendar, its sidebar beside it, and the settings window on the
     // display page; then the home list with the note open in the composer beside it, its
     // attachments beside the text, and the workspace over the window.
@@ -189,14 +202,7 @@ protected:
             m_window->findChild<QAbstractButton *>(QStringLiteral("calendar.overview.period.day"));
         ASSERT_TRUE(day);
         day->click();
-        SettingsWindow *settings = m_app->openSettings();
-        ASSERT_TRUE(settings);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));
-        auto *display =
-            settings->findChild<QAbstractButton *>(QStringLiteral("settings.category.appearance"));
-        ASSERT_TRUE(display);
-        display->click();
-        QCoreApplication::processEvents();
+        openDisplaySettings();
 
         clickSidebar(SidebarItem::allNotes());
         ASSERT_TRUE(brivalen::test::waitFor([&] {
@@ -362,14 +368,8 @@ TEST_F(LiveLanguageTest, EverySheetOpenDuringASwitchFollowsIt)
     const QString audio = m_root.filePath(QStringLiteral("imported.m4a"));
     test::writeFile(audio, QByteArray(1234, 'a'));
     // The language is chosen in the settings window, on its display page.
-    SettingsWindow *settings = m_app->openSettings();
-    ASSERT_TRUE(settings);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));
-    auto *display =
-        settings->findChild<QAbstractButton *>(QStringLiteral("settings.category.appearance"));
-    ASSERT_TRUE(display);
-    display->click();
-    QCoreApplication::processEvents();
+    openDisplaySettings();
+    ASSERT_FALSE(HasFatalFailure());
 
     const auto set = [this](std::function<void(State &)> change) {
         return [this, change] { model().update(change); };
