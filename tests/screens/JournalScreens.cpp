@@ -16,6 +16,7 @@
 #include "core/journal/JournalEntryStore.h"
 #include "tests/support/TestDates.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -246,9 +247,11 @@ QWidget *journalTrashAfterSwitch(ScreenContext &context)
     QWidget *view = journalTrash(context);
     AppLanguageState::shared().setLanguage(QStringLiteral("en"));
     QCoreApplication::processEvents();
-    QObject::connect(view, &QObject::destroyed, [] {
-        AppLanguageState::shared().setLanguage(QStringLiteral("fr"));
-    });
+    // Once the view is gone: nothing of it is left to follow the language back.
+    QObject::connect(
+        view, &QObject::destroyed, qApp,
+        [] { AppLanguageState::shared().setLanguage(QStringLiteral("fr")); },
+        Qt::QueuedConnection);
     return view;
 }
 
