@@ -7,6 +7,7 @@
 #include "app/editor/JournalEditorController.h"
 #include "app/editor/MacMarkdownTextView.h"
 #include "app/kit/JournalHandwritingPreview.h"
+#include "app/kit/SheetPlacement.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -107,6 +108,7 @@ private:
                 m_tools->endAudioCapture();
         });
         m_dictaphone = view;
+        placeSheet(view, m_owner);
         view->open();
     }
 

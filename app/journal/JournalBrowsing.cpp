@@ -1,5 +1,7 @@
 #include "app/journal/JournalBrowsing.h"
 
+#include "app/kit/LocalizedDateText.h"
+
 #include "app/services/AppLanguageState.h"
 #include "core/vault/VaultIdentity.h"
 #include "markdown/JournalMarkdown.h"
@@ -26,7 +28,8 @@ QString journalAbbreviatedDate(const QDateTime &date, bool withTime)
 
 QString journalAbbreviatedDay(const QDate &day, const QLocale &locale)
 {
-    return locale.toString(day, QStringLiteral("d MMM yyyy"));
+    // The locale's own order and abbreviations: "23 déc. 2026", "Dec 23, 2026".
+    return localizedDateText(day, QStringLiteral("yMMMd"), locale);
 }
 
 QString journalVersionText(qint64 versionIndex, qint64 versionCount)

@@ -2,6 +2,7 @@
 
 #include "app/journal/JournalEntryList.h"
 #include "app/kit/AppDisplay.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/services/AppEnvironment.h"
 #include "app/services/JournalThumbnails.h"
 #include "core/journal/JournalEntryStore.h"
@@ -34,7 +35,7 @@ JournalEntriesSection::JournalEntriesSection(JournalViewContext context,
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
 
-    auto *heading = new QLabel(tr("Entrées du journal"), this);
+    auto *heading = new QLabel(this);
     heading->setObjectName(QStringLiteral("journal.section.heading"));
     applyJournalFont(heading, AppTextStyle::headline);
     layout->addWidget(heading);
@@ -83,6 +84,13 @@ JournalEntriesSection::JournalEntriesSection(JournalViewContext context,
     });
     connect(&m_context.sync, &SyncControl::backupStatusChanged, m_list->viewport(),
             qOverload<>(&QWidget::update));
+    // The heading, the empty list's text and the cards' dates in the language in force.
+    followLanguage(this, [this, heading] {
+        heading->setText(tr("Entrées du journal"));
+        updateView();
+        m_list->doItemsLayout();
+        m_list->viewport()->update();
+    });
     startLoad();
 }
 

@@ -494,19 +494,25 @@ JournalEntryLinkDelegate::layout(const JournalSummary &summary, const QImage &im
                                {},
                                1,
                                QStringLiteral("journal.row.date")});
+        int footerHeight = metrics.height();
         if (*summary.createdAt > now) {
             const QFont upcoming = display.font(AppTextStyle::caption2, QFont::DemiBold);
             const QString text = tr("À venir");
             const QFontMetrics upcomingMetrics(upcoming);
-            builder.pieces.append({QRect(padding + dateWidth + 8, builder.y,
-                                         upcomingMetrics.height() + iconGap +
-                                             upcomingMetrics.horizontalAdvance(text) + 2,
-                                         upcomingMetrics.height()),
-                                   text, upcoming, journalColor(JournalColor::accent),
+            const int upcomingWidth =
+                upcomingMetrics.height() + iconGap + upcomingMetrics.horizontalAdvance(text) + 2;
+            // Beside the date where both fit in the card, under it otherwise.
+            QPoint at(padding + dateWidth + 8, builder.y);
+            if (at.x() + upcomingWidth > padding + inner) {
+                at = QPoint(padding, builder.y + metrics.height() + 4);
+                footerHeight += 4 + upcomingMetrics.height();
+            }
+            builder.pieces.append({QRect(at, QSize(upcomingWidth, upcomingMetrics.height())), text,
+                                   upcoming, journalColor(JournalColor::accent),
                                    QStringLiteral("calendar.badge.clock"), 1,
                                    QStringLiteral("journal.entry.upcoming")});
         }
-        builder.y += metrics.height();
+        builder.y += footerHeight;
     }
     builder.y += 12;
 

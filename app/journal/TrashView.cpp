@@ -4,6 +4,7 @@
 
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
 #include "app/kit/WarningRow.h"
@@ -43,7 +44,6 @@ TrashView::TrashView(AppEnvironment &environment, SyncControl &sync, JournalHalf
 {
     initSymbolResources();
     setObjectName(QStringLiteral("trash"));
-    setWindowTitle(tr("Corbeille"));
     setWindowModality(Qt::WindowModal);
     setMinimumSize(580, 440);
     resize(660, 620);
@@ -66,7 +66,7 @@ TrashView::TrashView(AppEnvironment &environment, SyncControl &sync, JournalHalf
     m_purgeSection = new QWidget(m_content);
     auto *purgeLayout = new QVBoxLayout(m_purgeSection);
     purgeLayout->setContentsMargins(0, 0, 0, 0);
-    m_purge = new QPushButton(tr("Vider la corbeille"), m_purgeSection);
+    m_purge = new QPushButton(m_purgeSection);
     m_purge->setObjectName(QStringLiteral("trash.purge"));
     m_purge->setIcon(symbolIcon(QStringLiteral("trash.slash"), JournalColor::danger));
     applySymbolSize(m_purge, 16);
@@ -74,9 +74,7 @@ TrashView::TrashView(AppEnvironment &environment, SyncControl &sync, JournalHalf
     connect(m_purge, &QPushButton::clicked, this, &TrashView::confirmPurge);
     purgeLayout->addWidget(m_purge, 0, Qt::AlignLeft);
     // Said only while an account is paired: without one, nothing reaches Nextcloud.
-    m_propagation = secondaryLabel(
-        tr("La suppression sera propagée au coffre Nextcloud lors de la synchronisation."),
-        m_purgeSection);
+    m_propagation = secondaryLabel(QString(), m_purgeSection);
     m_propagation->setObjectName(QStringLiteral("trash.propagation"));
     purgeLayout->addWidget(m_propagation);
     content->addWidget(m_purgeSection);
@@ -108,13 +106,11 @@ TrashView::TrashView(AppEnvironment &environment, SyncControl &sync, JournalHalf
     m_empty->setObjectName(QStringLiteral("trash.empty"));
     auto *emptyLayout = new QVBoxLayout(m_empty);
     emptyLayout->addStretch(1);
-    auto *emptyTitle = new QLabel(tr("Corbeille vide"), m_empty);
+    auto *emptyTitle = new QLabel(m_empty);
     emptyTitle->setAlignment(Qt::AlignCenter);
     applyJournalFont(emptyTitle, AppTextStyle::title2, QFont::DemiBold);
     emptyLayout->addWidget(emptyTitle);
-    auto *emptyText = secondaryLabel(tr("Les entrées du journal restent récupérables dans cette "
-                                        "corbeille. Les souvenirs vocaux sont conservés 30 jours."),
-                                     m_empty);
+    auto *emptyText = secondaryLabel(QString(), m_empty);
     emptyText->setAlignment(Qt::AlignCenter);
     emptyLayout->addWidget(emptyText);
     emptyLayout->addStretch(1);
@@ -130,12 +126,13 @@ TrashView::TrashView(AppEnvironment &environment, SyncControl &sync, JournalHalf
     bar->setMaximumWidth(120);
     progressLayout->addStretch(1);
     progressLayout->addWidget(bar);
-    progressLayout->addWidget(new QLabel(tr("Suppression en cours…"), m_progress));
+    auto *progressText = new QLabel(m_progress);
+    progressLayout->addWidget(progressText);
     progressLayout->addStretch(1);
     layout->addWidget(m_progress);
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *close = buttons->addButton(tr("Fermer"), QDialogButtonBox::AcceptRole);
+    QPushButton *close = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
     close->setObjectName(QStringLiteral("trash.close"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(buttons);
@@ -144,7 +141,19 @@ TrashView::TrashView(AppEnvironment &environment, SyncControl &sync, JournalHalf
     connect(m_model, &TrashModel::errorMessageChanged, this, &TrashView::updateView);
     connect(&sync, &SyncControl::vaultRevisionChanged, this, &TrashView::refresh);
     connect(&sync, &SyncControl::phaseChanged, this, &TrashView::updateView);
-    updateView();
+    // Every text, the memos' rows included, in the language in force.
+    followLanguage(this, [this, emptyTitle, emptyText, progressText, close] {
+        setWindowTitle(tr("Corbeille"));
+        m_purge->setText(tr("Vider la corbeille"));
+        m_propagation->setText(
+            tr("La suppression sera propagée au coffre Nextcloud lors de la synchronisation."));
+        emptyTitle->setText(tr("Corbeille vide"));
+        emptyText->setText(tr("Les entrées du journal restent récupérables dans cette corbeille. "
+                              "Les souvenirs vocaux sont conservés 30 jours."));
+        progressText->setText(tr("Suppression en cours…"));
+        close->setText(tr("Fermer"));
+        updateView();
+    });
 }
 
 TrashView::~TrashView()

@@ -133,11 +133,16 @@ void LibraryBackgroundRefresh::applyJournalReload(const QList<JournalSummary> &s
     }
     m_window.update(
         [&](LibraryViewState &s) { s.applyJournalReload(summaries, fileNames, memoDates); });
+    publishKnownOrganization();
+    Q_EMIT journalSummariesPublished();
+}
+
+void LibraryBackgroundRefresh::publishKnownOrganization()
+{
     const JournalOrganization known = m_window.state().knownOrganization(m_window.model());
     AppEnvironment &environment = m_window.environment();
     environment.setKnownTags(known.tags);
     environment.setKnownCollections(known.collections);
-    Q_EMIT journalSummariesPublished();
 }
 
 void LibraryBackgroundRefresh::publishSummaries(const QList<JournalSummary> &summaries,

@@ -54,6 +54,9 @@ public:
     // anniversaries, overview, the question of the day, the tags and collections in use), then
     // announces them to the timeline and the sidebar. fileNames are the journal's revision files.
     void applyJournalReload(const QList<JournalSummary> &summaries, const QStringList &fileNames);
+    // Tells the window's lists (sidebar, filter menus, sheets) the tags and collections now in
+    // use, after the journal's summaries or the memos changed.
+    void publishKnownOrganization();
 
 Q_SIGNALS:
     // New summaries were published (after the first stage of a journal refresh, and again

@@ -1,6 +1,8 @@
 #include "app/library/LibraryDrafts.h"
 #include "app/library/LibraryResources.h"
 
+#include "app/journal/JournalBrowsing.h"
+
 #include "core/notes/JournalDraftStore.h"
 #include "markdown/JournalMarkdown.h"
 
@@ -42,7 +44,7 @@ QString firstGraphemes(const QString &text, qsizetype count)
 
 QString abbreviatedDate(const QDateTime &date, const QLocale &locale)
 {
-    return locale.toString(date.toLocalTime().date(), QStringLiteral("d MMM yyyy"));
+    return journalAbbreviatedDay(date.toLocalTime().date(), locale);
 }
 
 } // namespace

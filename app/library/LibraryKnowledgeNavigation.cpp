@@ -116,6 +116,9 @@ void LibraryKnowledgeNavigation::memoSheetDismissed()
         s.openedKnowledgeMemo.reset();
         s.knowledgeDestination.reset();
     });
+    // The user chose to stay with the memo and its waiting text: the sheet stays, nothing opens.
+    if (m_window.state().openedKnowledgeMemo)
+        return;
     if (destination)
         showNote(*destination);
     if (LibraryModel *model = m_window.model())

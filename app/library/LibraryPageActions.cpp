@@ -587,7 +587,10 @@ void LibraryPageActions::changeOrganization(JournalOrganization::Group group, co
                                             std::function<void(std::exception_ptr)> done)
 {
     const LibraryViewState &state = m_window.state();
-    if (isLocked() || state.changingOrganization || state.isMoving || state.showJournalComposer ||
+    // An entry open in the composer, new or existing, would write its own labels back over the
+    // change and leave two current versions.
+    const bool composing = state.showJournalComposer || !state.journalPath.isEmpty();
+    if (isLocked() || state.changingOrganization || state.isMoving || composing ||
         !isConfigurationReadable()) {
         done(std::make_exception_ptr(
             JournalEntryError(JournalEntryError::Case::configurationUnreadable)));

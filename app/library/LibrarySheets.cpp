@@ -515,7 +515,8 @@ public:
             (twoLines ? QFontMetrics(AppDisplay::shared().font(AppTextStyle::caption)).height() + 2
                       : 0) +
             16;
-        return {QStyledItemDelegate::sizeHint(option, index).width(), std::max(height, 44)};
+        // Its texts are elided to the row: it is never wider than the list.
+        return {rowWidth(option), std::max(height, 44)};
     }
 
 private:
@@ -544,6 +545,7 @@ LibraryPlacesSheet::LibraryPlacesSheet(LibraryWindowModel &window, Destinations 
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setResizeMode(QListView::Adjust);
     m_list->setSpacing(0);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // An entry's photo arrives off the main thread; the list takes its height once it is there.
     m_thumbnails = new JournalRowThumbnails(
         window.environment(),

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -204,8 +205,22 @@ public:
     void setHighlight(Highlight highlight) { m_highlight = std::move(highlight); }
     // Called whenever the rows may have moved: a new layout, a resize, a scroll.
     void setRowsMoved(std::function<void()> moved) { m_rowsMoved = std::move(moved); }
+    // Called when a key moved the current row, with the row it reached.
+    void setKeyboardMoved(std::function<void(const QModelIndex &)> moved)
+    {
+        m_keyboardMoved = std::move(moved);
+    }
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const QPersistentModelIndex before = currentIndex();
+        QTreeView::keyPressEvent(event);
+        const QModelIndex after = currentIndex();
+        if (m_keyboardMoved && after.isValid() && after != before)
+            m_keyboardMoved(after);
+    }
+
     // Wrapped rows take another height at another width.
     void resizeEvent(QResizeEvent *event) override
     {
@@ -250,6 +265,7 @@ protected:
 private:
     Highlight m_highlight;
     std::function<void()> m_rowsMoved;
+    std::function<void(const QModelIndex &)> m_keyboardMoved;
 };
 
 // A small icon button at the end of a sidebar row; its title is its tooltip and accessible name.
@@ -339,6 +355,14 @@ LibrarySidebarView::LibrarySidebarView(LibraryWindowModel &window, QWidget *pare
         [this](const QModelIndex &index) { return dropPlace(index); },
         [this](const QModelIndex &index) { return m_model->dropKey(index); });
     tree->setRowsMoved([this] { placeRowButtons(); });
+    // As in a file manager's sidebar, the arrow keys show the section they reach; the rows that
+    // open a sheet or a page wait for Return or a click.
+    tree->setKeyboardMoved([this](const QModelIndex &index) {
+        using Action = LibrarySidebarModel::Action;
+        const Action action = m_model->actionAt(index);
+        if (action == Action::select || action == Action::calendar || action == Action::reminders)
+            activate(index);
+    });
     m_tree->setMouseTracking(true);
     m_treeViewport = m_tree->viewport();
     m_treeViewport->installEventFilter(this);

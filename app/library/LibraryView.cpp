@@ -5,6 +5,7 @@
 #include "app/journal/JournalEntryDetailView.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/SheetPlacement.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
 #include "app/library/LibraryKnowledgeNavigation.h"
@@ -16,6 +17,7 @@
 #include "app/library/LibraryTimelineView.h"
 #include "app/library/LibraryToolbar.h"
 #include "app/library/LibraryWindowModel.h"
+#include "app/library/MemoDetailView.h"
 #include "app/services/AppCommands.h"
 #include "app/services/AppLockController.h"
 #include "app/services/LibraryModel.h"
@@ -66,9 +68,16 @@ LibraryView::LibraryView(LibraryViewModel &model, Hosts hosts, QWidget *parent)
     layout->addWidget(m_toolbar);
     m_columns = new LibraryColumns(m_model.windowModel(), m_hosts.detail, this);
     layout->addWidget(m_columns, 1);
+    // The composer's sheets open where the window's own do, beside the sidebar.
+    setSheetPlacement(this, [this](QDialog *dialog) { placeSheet(dialog); });
     // Moving away from a memo whose recognised text waits asks before that text is lost.
-    m_model.setConfirmLeavingMemo([columns = QPointer<LibraryColumns>(m_columns)] {
-        return !columns || columns->confirmLeavingMemo();
+    m_model.setConfirmLeavingMemo([view = QPointer<LibraryView>(this)](bool detail, bool sheet) {
+        if (!view)
+            return true;
+        if (detail && view->m_columns && !view->m_columns->confirmLeavingMemo())
+            return false;
+        QDialog *memoSheet = sheet ? view->presentedSheet(Sheet::knowledgeMemo) : nullptr;
+        return !memoSheet || MemoDetailView::confirmLeaving(memoSheet);
     });
     connect(m_columns->timeline(), &LibraryTimelineView::openSettingsRequested, &m_model,
             [this] { m_model.openSettings(SettingsPage::sync); });

@@ -78,6 +78,8 @@ public:
     // Who presents a sheet; a set field without one is cleared at once.
     void setSheetBuilder(Sheet sheet, SheetBuilder builder);
     QDialog *presentedSheet(Sheet sheet) const;
+    // Every sheet the window can present.
+    QList<Sheet> sheets() const { return m_sheets.keys(); }
     QFrame *noticeBanner() const { return m_notice; }
 
 protected:

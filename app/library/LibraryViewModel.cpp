@@ -163,12 +163,20 @@ void LibraryViewModel::update(const std::function<void(State &)> &change)
 {
     const State before = m_state;
     change(m_state);
-    if (m_confirmLeavingMemo && !m_askingToLeaveMemo && leavesMemo(before, m_state)) {
+    const bool detailLeaves = leavesMemo(before, m_state);
+    const bool sheetLeaves = before.openedKnowledgeMemo &&
+                             (!m_state.openedKnowledgeMemo ||
+                              m_state.openedKnowledgeMemo->metadata.id !=
+                                  before.openedKnowledgeMemo->metadata.id);
+    if (m_confirmLeavingMemo && !m_askingToLeaveMemo && (detailLeaves || sheetLeaves)) {
         m_askingToLeaveMemo = true;
-        const bool leave = m_confirmLeavingMemo();
+        const bool leave = m_confirmLeavingMemo(detailLeaves, sheetLeaves);
         m_askingToLeaveMemo = false;
-        if (!leave)
+        if (!leave) {
             m_state.keepNavigation(before);
+            m_state.openedKnowledgeMemo = before.openedKnowledgeMemo;
+            ++m_memoKept;
+        }
     }
     finishUpdate(before);
 }
@@ -252,7 +260,11 @@ bool LibraryViewModel::isCovered() const
 void LibraryViewModel::performWhenUnobstructed(std::function<void()> action)
 {
     const bool covered = isCovered();
+    const quint64 kept = m_memoKept;
     dismissPresentations();
+    // The user chose to stay with a memo whose recognised text would be lost: nothing follows.
+    if (m_memoKept != kept)
+        return;
     if (!covered) {
         action();
         return;
@@ -462,6 +474,8 @@ void LibraryViewModel::startLibrary()
         if (m_services.settingsRoute && m_model)
             m_services.settingsRoute->setMemos(m_model->memos());
         m_refresh->refreshVoiceIndex();
+        // A memo's tags are listed beside the pages' ones without waiting for the journal.
+        m_refresh->publishKnownOrganization();
         announceLibraryChange();
     });
     connect(model, &LibraryModel::journalFilesChanged, this, [this] {

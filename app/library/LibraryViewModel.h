@@ -106,9 +106,10 @@ public:
     // The window's context.
     const State &state() const override { return m_state; }
     void update(const std::function<void(State &)> &change) override;
-    // Asked when a change of the state would take the memo screen away from the detail column;
-    // false keeps that screen, and the window's navigation as it was.
-    void setConfirmLeavingMemo(std::function<bool()> confirm)
+    // Asked when a change of the state would take the memo screen away from the detail column
+    // (detail) or close the memo sheet over the workspace (sheet); false keeps that screen and
+    // that sheet, and the window's navigation as it was.
+    void setConfirmLeavingMemo(std::function<bool(bool detail, bool sheet)> confirm)
     {
         m_confirmLeavingMemo = std::move(confirm);
     }
@@ -239,8 +240,10 @@ private:
     int m_startCount = 0;
     int m_waitingForUnobstructed = 0;
     bool m_announcePending = false;
-    std::function<bool()> m_confirmLeavingMemo;
+    std::function<bool(bool detail, bool sheet)> m_confirmLeavingMemo;
     bool m_askingToLeaveMemo = false;
+    // Counts the times the user chose to stay on a memo whose recognised text waits.
+    quint64 m_memoKept = 0;
     LibraryPageActions *m_pageActions;
     LibraryPageDrops *m_drops;
     std::unique_ptr<LibraryKnowledgeNavigation> m_knowledgeNavigation;

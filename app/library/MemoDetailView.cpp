@@ -3,6 +3,7 @@
 #include "app/audio/PlaybackController.h"
 #include "app/audio/TranscriptReviewPanel.h"
 #include "app/audio/TranscriptionLanguagePicker.h"
+#include "app/journal/JournalBrowsing.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/BackupBadge.h"
@@ -712,7 +713,7 @@ QString MemoDetailView::conflictOrigin(const QString &fileName)
         return tr("Conservée depuis l'appareil %1").arg(origin->device);
     const QLocale locale = appLocale();
     const QDateTime local = origin->keptAt->toLocalTime();
-    const QString date = locale.toString(local.date(), QStringLiteral("d MMM yyyy")) +
+    const QString date = journalAbbreviatedDay(local.date(), locale) +
                          QLatin1Char(' ') + locale.toString(local.time(), QLocale::ShortFormat);
     return tr("Conservée le %1 depuis l'appareil %2").arg(date, origin->device);
 }

@@ -262,6 +262,7 @@ QWidget *OnboardingView::nextcloudAction()
                                      QStringLiteral("onboarding.nextcloudConnected"));
     auto *button = new QPushButton(tr("Connecter un Nextcloud"));
     button->setObjectName(QStringLiteral("onboarding.connectNextcloud"));
+    applyJournalFont(button, AppTextStyle::body);
     button->setAutoDefault(false);
     button->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     connect(button, &QPushButton::clicked, this, &OnboardingView::showPairing);

@@ -54,6 +54,7 @@ QPushButton *settingsButton(const QString &title, const QString &name, QWidget *
 {
     auto *result = new QPushButton(title, parent);
     result->setObjectName(name);
+    applyJournalFont(result, AppTextStyle::body);
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/FormattedByteCount.h"
+#include "app/kit/LocalizedDateText.h"
 #include "app/kit/RelativeDateText.h"
 #include "app/kit/SettingsForm.h"
 #include "app/kit/SymbolIcon.h"
@@ -321,7 +322,7 @@ void VaultOverviewView::rebuild()
         if (checkedAt) {
             const QDateTime local = checkedAt->toLocalTime();
             const QLocale locale = systemLocale();
-            checked = locale.toString(local.date(), QStringLiteral("d MMM yyyy")) +
+            checked = localizedDateText(local.date(), QStringLiteral("yMMMd"), locale) +
                       QLatin1Char(' ') + locale.toString(local.time(), QLocale::ShortFormat);
         }
         backup->addRow(tr("Dernier contrôle d'intégrité"),

@@ -1,6 +1,7 @@
 #include "app/transfer/MarkdownImportView.h"
 
 #include "app/kit/AppDisplay.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/SettingsForm.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
@@ -43,17 +44,15 @@ void MarkdownImportView::build()
 {
     initSymbolResources();
     setObjectName(QStringLiteral("markdownImport"));
-    setWindowTitle(tr("Importer des notes Markdown…"));
     setWindowModality(Qt::WindowModal);
     setMinimumSize(580, 440);
     resize(660, 620);
 
     auto *form = new SettingsForm(this);
     SettingsSection *first = form->addSection({});
-    first->addRow(textLabel(tr("Les dossiers Markdown, dont les exports AFFiNE, sont copiés dans "
-                               "Pages avec leurs liens et leurs fichiers locaux."),
-                            AppTextStyle::body));
-    m_chooseButton = new QPushButton(tr("Choisir les fichiers ou un dossier…"));
+    QLabel *intro = textLabel(QString(), AppTextStyle::body);
+    first->addRow(intro);
+    m_chooseButton = new QPushButton;
     m_chooseButton->setObjectName(QStringLiteral("markdownImport.choose"));
     connect(m_chooseButton, &QPushButton::clicked, this, &MarkdownImportView::scanSelection);
     first->addRow(m_chooseButton);
@@ -70,8 +69,7 @@ void MarkdownImportView::build()
     m_attachments = valueLabel({}, QStringLiteral("markdownImport.attachments"));
     m_counts->addRow(tr("Notes"), m_notes);
     m_counts->addRow(tr("Pièces jointes"), m_attachments);
-    m_unresolvedText = secondaryLabel(tr("Des liens locaux ou des ancres n’ont pas pu être "
-                                         "associés. Ils restent dans le texte."));
+    m_unresolvedText = secondaryLabel(QString());
     m_unresolvedText->setObjectName(QStringLiteral("markdownImport.unresolved"));
     m_counts->addRow(m_unresolvedText);
     m_status = form->addSection({});
@@ -83,9 +81,9 @@ void MarkdownImportView::build()
     m_status->addRow(m_errorText);
 
     auto *buttons = new QDialogButtonBox(this);
-    m_close = buttons->addButton(tr("Fermer"), QDialogButtonBox::RejectRole);
+    m_close = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     m_close->setObjectName(QStringLiteral("markdownImport.close"));
-    m_confirm = buttons->addButton(tr("Préparer l’import"), QDialogButtonBox::AcceptRole);
+    m_confirm = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
     m_confirm->setObjectName(QStringLiteral("markdownImport.confirm"));
     m_confirm->setDefault(true);
     connect(m_close, &QPushButton::clicked, this, &MarkdownImportView::reject);
@@ -106,6 +104,16 @@ void MarkdownImportView::build()
     connect(m_session, &MarkdownImportSession::workFinished, this,
             &MarkdownImportView::workFinished);
     connect(m_session, &MarkdownImportSession::imported, this, &QDialog::accept);
+    followLanguage(this, [this, intro] {
+        setWindowTitle(tr("Importer des notes Markdown…"));
+        intro->setText(tr("Les dossiers Markdown, dont les exports AFFiNE, sont copiés dans "
+                          "Pages avec leurs liens et leurs fichiers locaux."));
+        m_chooseButton->setText(tr("Choisir les fichiers ou un dossier…"));
+        m_unresolvedText->setText(tr("Des liens locaux ou des ancres n’ont pas pu être "
+                                     "associés. Ils restent dans le texte."));
+        m_close->setText(tr("Fermer"));
+        updateView();
+    });
     // A session dropped by its keeper (everything was erased) takes its sheet with it.
     connect(m_session, &QObject::destroyed, this, [this] {
         if (m_session.isNull())

@@ -15,6 +15,7 @@
 #include "app/workspace/JournalSourcePreview.h"
 #include "core/knowledge/JournalKnowledgeForms.h"
 #include "core/knowledge/JournalKnowledgeIndex.h"
+#include "markdown/JournalMarkdown.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -448,6 +449,8 @@ void JournalKnowledgeWorkspaceView::buildPreview()
     m_previewText = new JournalMarkdownView(m_preview);
     m_previewText->setFitHeight(false);
     layout->addWidget(m_previewText, 1);
+    connect(m_previewText->webContent(), &QWebEngineView::loadFinished, this,
+            [this] { m_previewTitle->setText(m_loadingPreviewTitle); });
     m_previewOpen = new QPushButton(m_preview);
     m_previewOpen->setObjectName(QStringLiteral("journal.knowledge.workspace.preview.open"));
     m_previewOpen->setAutoDefault(false);
@@ -544,7 +547,8 @@ QStringList JournalKnowledgeWorkspaceView::cardDetails(const JournalSummary &not
         details.append(passage->label + QStringLiteral(" · ") +
                        searchExcerpt(passage->text, query).simplified());
     else if (!query.isEmpty())
-        details.append(searchExcerpt(note.text, query).simplified());
+        // The text as the reader sees it: a link by its title, no Markdown marks.
+        details.append(searchExcerpt(JournalMarkdown::readableText(note.text), query).simplified());
     if (m_model->section() == SectionKind::actions)
         for (const QString &action : note.openActions.mid(0, workspaceOpenActionsOnCard))
             details.append(QStringLiteral("☐ ") + action);
@@ -788,9 +792,12 @@ void JournalKnowledgeWorkspaceView::updatePreview()
         m_preview->hide();
         return;
     }
-    m_previewTitle->setText(note->title());
+    // Another note's title waits for its page: never over the body of the note before.
+    m_loadingPreviewTitle = note->title();
     if (m_previewText->source() != note->text)
         m_previewText->setSource(note->text);
+    else
+        m_previewTitle->setText(note->title());
     m_preview->show();
 }
 

@@ -125,6 +125,8 @@ private:
 
     QWidget *m_preview;
     QLabel *m_previewTitle;
+    // The title of the note whose page is loading: shown with its body once the page is there.
+    QString m_loadingPreviewTitle;
     QToolButton *m_previewClose;
     JournalMarkdownView *m_previewText;
     QPushButton *m_previewOpen;

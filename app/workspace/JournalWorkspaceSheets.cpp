@@ -3,6 +3,7 @@
 #include "app/compose/JournalComposeModel.h"
 #include "app/compose/JournalComposeSheets.h"
 #include "app/compose/JournalComposeTools.h"
+#include "app/kit/SheetPlacement.h"
 #include "app/services/AppEnvironment.h"
 #include "app/services/AppLockController.h"
 #include "app/workspace/JournalBoardView.h"
@@ -32,6 +33,7 @@ QFuture<void> finishedSave()
 void present(QDialog *dialog)
 {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    placeSheet(dialog);
     dialog->open();
 }
 

@@ -7,6 +7,7 @@
 #include "app/journal/JournalTrashHalf.h"
 #include "app/journal/TrashView.h"
 #include "app/services/AppEnvironment.h"
+#include "app/services/AppLanguageState.h"
 #include "app/services/SyncControl.h"
 #include "app/library/LibraryView.h"
 #include "app/services/LibraryModel.h"
@@ -15,6 +16,7 @@
 #include "core/journal/JournalEntryStore.h"
 #include "tests/support/TestDates.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -238,6 +240,21 @@ QWidget *journalTrash(ScreenContext &context)
     return view;
 }
 
+// The same trash, left open while the language is switched to English; French comes back with
+// the screens that follow.
+QWidget *journalTrashAfterSwitch(ScreenContext &context)
+{
+    QWidget *view = journalTrash(context);
+    AppLanguageState::shared().setLanguage(QStringLiteral("en"));
+    QCoreApplication::processEvents();
+    // Once the view is gone: nothing of it is left to follow the language back.
+    QObject::connect(
+        view, &QObject::destroyed, qApp,
+        [] { AppLanguageState::shared().setLanguage(QStringLiteral("fr")); },
+        Qt::QueuedConnection);
+    return view;
+}
+
 } // namespace
 
 QList<Screen> journalScreens()
@@ -251,6 +268,7 @@ QList<Screen> journalScreens()
         {QStringLiteral("journal-agenda-month"), QSize(760, 460),
          [](ScreenContext &context) { return agenda(context, true); }},
         {QStringLiteral("journal-trash"), QSize(660, 760), journalTrash},
+        {QStringLiteral("journal-trash-after-switch"), QSize(660, 760), journalTrashAfterSwitch},
     };
 }
 

@@ -165,5 +165,40 @@ TEST_F(LibraryEntryCardsTest, PlacesSheetRowsAreEntryCards)
     EXPECT_FALSE(sheet->entryCard(1));
 }
 
+// At the largest text size, "À venir" stays inside the card beside a date still to come: under
+// the date where the card has no room for both on one line.
+TEST_F(LibraryEntryCardsTest, AnUpcomingDateKeepsItsBadgeInsideTheCardAtTheLargestText)
+{
+    AppSettings::shared().setValue(QLatin1String(AppSettings::textSize),
+                                   QStringLiteral("accessible"));
+    QCoreApplication::processEvents();
+    JournalEntry::Fields fields;
+    fields.id = QUuid::createUuid();
+    fields.createdAt = m_app->environment().clock()->now().addDays(40);
+    fields.text = QStringLiteral("Marché de Noël & vin chaud");
+    fields.document = JournalDocument{JournalDocument::Kind::page, {}, std::nullopt};
+    store().createEntry(fields);
+    reloadJournal(1);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return pageRow().isValid(); }));
+    for (const int width : {timeline()->list()->viewport()->width(), 320, 260}) {
+        SCOPED_TRACE(width);
+        const EntryCardLayout card = timeline()->delegate()->pageCard(pageRow(), width);
+        std::optional<QRect> date, upcoming;
+        for (const JournalEntryLinkDelegate::Piece &piece : card.pieces) {
+            if (piece.objectName == QLatin1String("journal.row.date"))
+                date = piece.rect;
+            else if (piece.objectName == QLatin1String("journal.entry.upcoming"))
+                upcoming = piece.rect;
+        }
+        ASSERT_TRUE(date && upcoming);
+        // The card stands 12 px in from each side of its row; its text runs from the date's left
+        // edge to as far from its right edge.
+        EXPECT_LE(upcoming->right(), width - 2 * 12 - date->left()) << upcoming->right();
+        EXPECT_FALSE(upcoming->intersects(*date));
+        EXPECT_LT(upcoming->bottom(), card.height);
+    }
+    AppSettings::shared().setValue(QLatin1String(AppSettings::textSize), QStringLiteral("system"));
+}
+
 } // namespace
 } // namespace brivalen

@@ -1,10 +1,15 @@
+#include "app/compose/JournalComposeSheets.h"
+#include "app/compose/JournalComposeView.h"
 #include "app/library/LibraryColumns.h"
 #include "app/library/LibrarySidebarView.h"
 #include "app/services/AppSettings.h"
 #include "tests/app/library/LibraryAppFixture.h"
 #include "tests/support/TestWait.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QPointer>
+#include <QPushButton>
 #include <QSplitter>
 #include <QToolButton>
 
@@ -74,6 +79,65 @@ TEST_P(LibrarySheetPlacementAppTest, SheetsLeaveTheSidebarWhole)
 
         sheet->reject();
         ASSERT_TRUE(brivalen::test::waitFor([&] { return !view().presentedSheet(test.sheet); }));
+    }
+}
+
+// The sheets an entry's composer opens ("Lier une note", its dictaphone) stand beside the
+// sidebar too, as the window's own sheets do.
+TEST_P(LibrarySheetPlacementAppTest, TheComposersSheetsLeaveTheSidebarWhole)
+{
+    model().composeEntry(false);
+    JournalComposeView *composer = nullptr;
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        composer = qobject_cast<JournalComposeView *>(view().columns()->detailWidget());
+        return composer && composer->model().draftReady();
+    }));
+    const auto opened = [](const QSet<QWidget *> &before) -> QDialog * {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *dialog = qobject_cast<QDialog *>(widget);
+                dialog && dialog->isVisible() && !before.contains(dialog))
+                return dialog;
+        return nullptr;
+    };
+    struct Case {
+        const char *name;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"Lier une note",
+         [&] { JournalComposeSheets::shared().notePicker(composer->model(), composer); }},
+        {"Dictaphone",
+         [&] {
+             auto *dictaphone = composer->findChild<QToolButton *>(QStringLiteral("journal.voice"));
+             ASSERT_TRUE(dictaphone);
+             dictaphone->click();
+         }},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.name);
+        QSet<QWidget *> before;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (widget->isVisible())
+                before.insert(widget);
+        test.open();
+        QDialog *sheet = nullptr;
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return (sheet = opened(before)) != nullptr; }));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+        QCoreApplication::processEvents();
+        const QRect sidebar = sidebarOnScreen();
+        const QRect covered = sheet->frameGeometry();
+        EXPECT_FALSE(covered.intersects(sidebar))
+            << "sheet " << covered.x() << "," << covered.y() << " " << covered.width() << "×"
+            << covered.height() << ", sidebar " << sidebar.x() << "," << sidebar.y() << " "
+            << sidebar.width() << "×" << sidebar.height();
+        EXPECT_TRUE(m_window->frameGeometry().intersects(covered));
+        EXPECT_GE(covered.top(), m_window->frameGeometry().top());
+        QPointer<QDialog> shown(sheet);
+        if (auto *cancel = sheet->findChild<QPushButton *>(QStringLiteral("journal.audio.cancel")))
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        else
+            sheet->reject();
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return !shown || !shown->isVisible(); }));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "app/library/LibraryColumns.h"
 #include "app/library/LibraryTimelineView.h"
 #include "app/library/LibraryWindowModel.h"
+#include "app/kit/FormattedByteCount.h"
 #include "app/library/MemoDetailView.h"
 #include "app/services/AppEnvironment.h"
 #include "app/shell/BrivalenCommands.h"
@@ -19,6 +20,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -87,6 +90,7 @@ TEST_F(LibrarySheetsTest, TheFileChooserNamesKindsAndDatesInTheApplicationsLangu
 {
     const QString folder = m_root.filePath(QStringLiteral("sons"));
     ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/Enregistrements")));
+    test::writeFile(folder + QStringLiteral("/Marché de Noël.m4a"), QByteArray(96040, 'a'));
     model().update([](LibraryViewModel::State &s) { s.choosingImport = true; });
     QFileDialog *chooser = nullptr;
     ASSERT_TRUE(brivalen::test::waitFor([&] {
@@ -110,6 +114,33 @@ TEST_F(LibrarySheetsTest, TheFileChooserNamesKindsAndDatesInTheApplicationsLangu
         QFileInfo(folder + QStringLiteral("/Enregistrements")).lastModified();
     EXPECT_EQ(row.siblingAtColumn(3).data().toString(),
               QLocale(QLocale::French, QLocale::France).toString(modified, QLocale::ShortFormat));
+
+    // A file's size as the application writes sizes, and every column wide enough for its texts.
+    QModelIndex sound;
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        const QModelIndex root = list->rootIndex();
+        for (int index = 0; index < files->rowCount(root); ++index)
+            if (files->index(index, 0, root).data().toString() == "Marché de Noël.m4a")
+                sound = files->index(index, 0, root);
+        return sound.isValid();
+    }));
+    EXPECT_EQ(sound.siblingAtColumn(1).data().toString(),
+              formattedByteCount(96040, QLocale(QLocale::French, QLocale::France)));
+    EXPECT_EQ(row.siblingAtColumn(1).data().toString(), QString());
+    const QFontMetrics metrics(list->font());
+    QStringList cut;
+    // Once the folder is read.
+    brivalen::test::waitFor([&] {
+        cut.clear();
+        for (const QModelIndex &shown : {row, sound})
+            for (int column = 0; column < 4; ++column) {
+                const QString text = shown.siblingAtColumn(column).data().toString();
+                if (list->header()->sectionSize(column) < metrics.horizontalAdvance(text))
+                    cut << text;
+            }
+        return cut.isEmpty();
+    });
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(" | ")).toStdString();
     chooser->reject();
 }
 

@@ -6,6 +6,8 @@
 #include "app/transfer/ExportModel.h"
 #include "core/journal/EraseInventory.h"
 #include "tests/app/library/LibraryAppFixture.h"
+#include "tests/core/vault/VaultFixtures.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestWait.h"
 
 #include <QComboBox>
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace brivalen {
 namespace {
@@ -250,6 +253,110 @@ TEST_F(LibraryWindowActsTest, ARenamedTagShowsInTheSidebarAtOnce)
     ASSERT_TRUE(brivalen::test::waitFor([&] { return done; }));
     EXPECT_TRUE(brivalen::test::waitFor(
         [&] { return listed(QStringLiteral("périple")) && !listed(QStringLiteral("voyage")); }));
+}
+
+// An entry open in the composer keeps its labels while it is open: a rename of one of them is
+// refused, as with a new entry, and what the user types next leaves one current version that
+// still holds the label.
+TEST_F(LibraryWindowActsTest, ALabelChangeIsRefusedWhileItsEntryIsOpenInTheComposer)
+{
+    const JournalEntryFile entry = write(Kind::journal, QStringLiteral("Marché de Noël & vin chaud"),
+                                         {}, {QStringLiteral("famille"), QStringLiteral("noel")});
+    reloadJournal(1);
+    model().openPage(entry);
+    JournalComposeView *composer = nullptr;
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        composer = qobject_cast<JournalComposeView *>(view().columns()->detailWidget());
+        return composer && composer->model().draftReady();
+    }));
+
+    std::optional<std::exception_ptr> outcome;
+    model().pageActions().changeOrganization(
+        JournalOrganization::Group::tag, QStringLiteral("noel"), QStringLiteral("famille"),
+        [&](std::exception_ptr failure) { outcome = failure; });
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return outcome.has_value(); }));
+    EXPECT_TRUE(*outcome) << "the change went through under the open composer";
+    EXPECT_FALSE(model().state().changingOrganization);
+
+    composer->model().setText(QStringLiteral("Marché de Noël & vin chaud Super."));
+    composer->model().save(false);
+    ASSERT_TRUE(brivalen::test::waitFor(
+        [&] { return !composer->model().saving() && !composer->model().hasChanges(); }));
+    const JournalEntry saved = currentRevision(entry.id);
+    ASSERT_TRUE(saved.organization);
+    EXPECT_TRUE(saved.organization->tags.contains(QStringLiteral("noel")));
+    EXPECT_EQ(saved.text, QStringLiteral("Marché de Noël & vin chaud Super."));
+}
+
+// The sidebar's tags follow the memos' own at once: a memo tag renamed in the manager, or given
+// to a memo, is listed without waiting for a change of the journal.
+TEST_F(LibraryWindowActsTest, TheSidebarFollowsTheMemosTagsAtOnce)
+{
+    write(Kind::page, QStringLiteral("Lisbonne"), {}, {QStringLiteral("voyage")});
+    const QString audio = m_root.filePath(QStringLiteral("memo.m4a"));
+    test::writeFile(audio, QByteArray(1234, 'a'));
+    MemoMetadata metadata = test::sampleMetadata(QDateTime::currentDateTimeUtc().addDays(-1), 1);
+    metadata.tags = {QStringLiteral("courses & co")};
+    m_app->environment().store().insert(audio, metadata);
+    model().model()->reload();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return model().model()->memos().size() == 1; }));
+    reloadJournal(1);
+    LibrarySidebarView *sidebar = view().columns()->sidebar();
+    const auto listed = [&](const QString &tag) {
+        return sidebar->sidebarModel().indexOf(SidebarItem::tag(tag)).isValid();
+    };
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return listed(QStringLiteral("courses & co")); }));
+
+    bool done = false;
+    model().pageActions().changeOrganization(JournalOrganization::Group::tag,
+                                             QStringLiteral("courses & co"),
+                                             QStringLiteral("achats"),
+                                             [&](std::exception_ptr) { done = true; });
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return done; }));
+    EXPECT_TRUE(brivalen::test::waitFor(
+        [&] { return listed(QStringLiteral("achats")) && !listed(QStringLiteral("courses & co")); }));
+    EXPECT_TRUE(listed(QStringLiteral("voyage")));
+
+    // A new tag on the memo, written as the memo screen writes it.
+    MemoMetadata tagged = model().model()->memos().constFirst().metadata;
+    tagged.tags.append(QStringLiteral("velo"));
+    ASSERT_TRUE(model().model()->update(tagged));
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return listed(QStringLiteral("velo")); }));
+}
+
+// "Lieux" at its default size fits its rows to its width, whatever their texts: no horizontal
+// scroll bar, empty or listing a memo with a long title.
+TEST_F(LibraryWindowActsTest, ThePlacesSheetFitsItsRowsToItsWidth)
+{
+    const auto check = [&] {
+        model().update([](LibraryViewModel::State &s) { s.showPlaces = true; });
+        QDialog *sheet = view().presentedSheet(Sheet::places);
+        ASSERT_TRUE(sheet);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+        auto *list = in<QListWidget>(sheet, QStringLiteral("journal.places.list"));
+        ASSERT_TRUE(list);
+        ASSERT_GT(list->count(), 0);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+        EXPECT_LE(list->horizontalScrollBar()->maximum(), 0);
+        sheet->reject();
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return !view().presentedSheet(Sheet::places); }));
+    };
+    {
+        SCOPED_TRACE("empty");
+        check();
+    }
+    const QString audio = m_root.filePath(QStringLiteral("memo.m4a"));
+    test::writeFile(audio, QByteArray(1234, 'a'));
+    MemoMetadata metadata = test::sampleMetadata(QDateTime::currentDateTimeUtc().addDays(-1), 1);
+    metadata.title = QStringLiteral("Promenade le long du canal Saint-Martin jusqu’au bassin de "
+                                    "la Villette, un dimanche matin de décembre");
+    metadata.location = MemoLocation::fromDegrees(48.87, 2.37);
+    m_app->environment().store().insert(audio, metadata);
+    model().model()->reload();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return model().model()->memos().size() == 1; }));
+    SCOPED_TRACE("a memo with a long title");
+    check();
 }
 
 } // namespace

@@ -11,12 +11,14 @@
 #include "tests/support/TestWait.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -267,6 +269,39 @@ TEST_F(LibraryWindowSidebarTest, ConcurrentVersionsOfAnEntryAreToldApartInTheLis
     for (const QString &version : expected)
         EXPECT_EQ(details.filter(version).size(), 1)
             << details.join(QStringLiteral(" | ")).toStdString();
+}
+
+// As in a file manager's sidebar, the arrow keys show each section they reach: the agenda, the
+// calendar, the reminders, then back up to every note; a tag's row shows its notes.
+TEST_F(LibraryWindowSidebarTest, TheArrowKeysShowTheSectionTheyReach)
+{
+    write(JournalDocument::Kind::page, QStringLiteral("Lisbonne"));
+    clickSidebar(SidebarItem::allNotes());
+    QTreeView *tree = view().columns()->sidebar()->tree();
+    QApplication::setActiveWindow(m_window);
+    tree->setFocus();
+    ASSERT_EQ(model().state().currentSidebarItem(), SidebarItem::allNotes());
+    const auto shown = [&] {
+        const State &s = model().state();
+        if (s.calendarDestination)
+            return *s.calendarDestination == CalendarDestination::calendar
+                       ? SidebarItem::calendar()
+                       : SidebarItem::reminders();
+        return s.currentSidebarItem();
+    };
+    const struct {
+        Qt::Key key;
+        SidebarItem reached;
+    } steps[] = {
+        {Qt::Key_Down, SidebarItem::agenda()},     {Qt::Key_Down, SidebarItem::calendar()},
+        {Qt::Key_Down, SidebarItem::reminders()},  {Qt::Key_Up, SidebarItem::calendar()},
+        {Qt::Key_Up, SidebarItem::agenda()},       {Qt::Key_Up, SidebarItem::allNotes()},
+    };
+    for (const auto &step : steps) {
+        QTest::keyClick(tree, step.key);
+        EXPECT_TRUE(brivalen::test::waitFor([&] { return shown() == step.reached; }))
+            << "reached row " << tree->currentIndex().data().toString().toStdString();
+    }
 }
 
 } // namespace

@@ -46,6 +46,22 @@ protected:
         return detail;
     }
 
+    // Opens a memo in its sheet over the workspace, as a note's link does, and puts a recognised
+    // text under review in it.
+    MemoDetailView *memoSheetWithTranscript(const Memo &memo, QDialog *&sheet)
+    {
+        model().knowledgeNavigation().openLinkedMemo(memo.metadata.id.rawValue());
+        MemoDetailView *detail = nullptr;
+        if (!brivalen::test::waitFor([&] {
+                sheet = m_window->findChild<QDialog *>(QStringLiteral("journal.knowledge.memo"));
+                detail = sheet ? sheet->findChild<MemoDetailView *>() : nullptr;
+                return detail && detail->isVisible();
+            }))
+            return nullptr;
+        detail->transcription()->review(QStringLiteral("hello world"));
+        return detail;
+    }
+
     // Answers the question that closing asks with the button of that text, once it shows.
     void answerWith(const QString &button)
     {
@@ -134,15 +150,9 @@ TEST_F(MemoTranscriptAppTest, TheMemoSheetAsksBeforeItClosesWithAnUnusedTranscri
     const Memo memo = insertMemo(1, 1);
     model().model()->reload();
     ASSERT_TRUE(brivalen::test::waitFor([&] { return !model().model()->memos().isEmpty(); }));
-    model().knowledgeNavigation().openLinkedMemo(memo.metadata.id.rawValue());
     QDialog *sheet = nullptr;
-    MemoDetailView *detail = nullptr;
-    ASSERT_TRUE(brivalen::test::waitFor([&] {
-        sheet = m_window->findChild<QDialog *>(QStringLiteral("journal.knowledge.memo"));
-        detail = sheet ? sheet->findChild<MemoDetailView *>() : nullptr;
-        return detail && detail->isVisible();
-    }));
-    detail->transcription()->review(QStringLiteral("hello world"));
+    MemoDetailView *detail = memoSheetWithTranscript(memo, sheet);
+    ASSERT_TRUE(detail);
     auto *close = sheet->findChild<QPushButton *>(QStringLiteral("journal.knowledge.memo.close"));
     ASSERT_TRUE(close);
 
@@ -219,6 +229,88 @@ TEST_F(MemoTranscriptAppTest, MovingAwayFromTheMemoAsksBeforeItsTranscriptIsLost
     ASSERT_TRUE(
         brivalen::test::waitFor([&] { return model().state().calendarDestination.has_value(); }));
     EXPECT_TRUE(m_asked.isEmpty());
+}
+
+// Every command that takes the memo screen away to show something else asks first, and
+// "Annuler" cancels the command itself: nothing records, no sheet opens, the memo stays.
+TEST_F(MemoTranscriptAppTest, AnnulerCancelsEveryCommandThatWouldTakeTheMemoAway)
+{
+    MemoDetailView *detail = memoWithTranscript(QStringLiteral("hello world"));
+    ASSERT_TRUE(detail);
+    const Memo memo = *model().state().openedMemo;
+    const QString audio = m_root.filePath(QStringLiteral("imported.m4a"));
+    test::writeFile(audio, QByteArray(1234, 'a'));
+    const auto nothingOpened = [this] {
+        const LibraryViewModel::State &s = model().state();
+        return !s.recording && !s.showImport && !s.showDrafts && !s.showOnboarding;
+    };
+    const struct {
+        const char *path;
+        std::function<void()> run;
+    } paths[] = {
+        {"Dictaphone (Ctrl+R)", [this] { trigger("menu.record"); }},
+        {"a recording asked from outside",
+         [] { CaptureRequests::shared().setPending(RecordingQuality::voice); }},
+        {"Fichier › Importer des fichiers audio, once the files are chosen",
+         [&] { model().enqueueAudioImport({QUrl::fromLocalFile(audio)}); }},
+        {"the drafts", [this] { model().openDraftsWhenUnobstructed(); }},
+        {"the welcome asked from the settings",
+         [this] { m_app->settingsRoute().setShowsOnboarding(true); }},
+    };
+    for (const auto &path : paths) {
+        SCOPED_TRACE(path.path);
+        answerWith(QStringLiteral("Annuler"));
+        path.run();
+        QCoreApplication::processEvents();
+        // Whatever the window waits for after a closed sheet has passed too.
+        QTest::qWait(50);
+        QCoreApplication::processEvents();
+        expectStill(detail, memo);
+        EXPECT_TRUE(nothingOpened());
+        EXPECT_FALSE(view().presentedSheet(LibraryView::Sheet::record));
+    }
+    model().clearImportQueue();
+
+    // Agreed, the command runs.
+    answerWith(QStringLiteral("Perdre la transcription"));
+    model().openDraftsWhenUnobstructed();
+    EXPECT_FALSE(m_asked.isEmpty());
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return model().state().showDrafts; }));
+    EXPECT_FALSE(model().state().openedMemo);
+}
+
+// A note link followed inside the memo sheet over the workspace asks before the sheet closes
+// with its waiting text: "Annuler" keeps the sheet and opens nothing; agreed, the note opens.
+TEST_F(MemoTranscriptAppTest, ANoteLinkInTheMemoSheetAsksBeforeTheTranscriptIsLost)
+{
+    const JournalEntryFile note = write(JournalDocument::Kind::page, QStringLiteral("Courses"));
+    const Memo memo = insertMemo(1, 1);
+    model().model()->reload();
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        return !model().model()->memos().isEmpty() && model().state().journalSummaries.size() == 1;
+    }));
+    QDialog *sheet = nullptr;
+    MemoDetailView *detail = memoSheetWithTranscript(memo, sheet);
+    ASSERT_TRUE(detail);
+
+    answerWith(QStringLiteral("Annuler"));
+    model().knowledgeNavigation().openNoteFromMemoSheet(note.id);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(m_asked.isEmpty());
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_TRUE(detail->hasUnusedTranscript());
+    EXPECT_TRUE(model().state().openedKnowledgeMemo);
+    EXPECT_FALSE(model().state().knowledgeDestination);
+    EXPECT_TRUE(model().state().journalPath.isEmpty());
+
+    m_asked.clear();
+    answerWith(QStringLiteral("Perdre la transcription"));
+    model().knowledgeNavigation().openNoteFromMemoSheet(note.id);
+    EXPECT_FALSE(m_asked.isEmpty());
+    EXPECT_TRUE(brivalen::test::waitFor([&] {
+        return !model().state().openedKnowledgeMemo && !model().state().journalPath.isEmpty() &&
+               model().state().journalPath.constLast().id == note.id;
+    }));
 }
 
 } // namespace

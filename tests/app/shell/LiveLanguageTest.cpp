@@ -1,7 +1,10 @@
 #include "app/compose/JournalAttachmentsSidebar.h"
 #include "app/compose/JournalComposeView.h"
 #include "app/library/LibraryColumns.h"
+#include "app/library/LibraryTimelineDelegate.h"
+#include "app/library/LibraryTimelineView.h"
 #include "app/library/LibraryKnowledgeNavigation.h"
+#include "app/library/LibraryPageActions.h"
 #include "app/services/AppLanguageState.h"
 #include "app/shell/BrivalenApp.h"
 #include "app/shell/MainWindow.h"
@@ -9,6 +12,8 @@
 #include "app/workspace/JournalKnowledgeRowsModel.h"
 #include "app/workspace/JournalKnowledgeWorkspaceView.h"
 #include "tests/app/library/LibraryAppFixture.h"
+#include "tests/core/vault/VaultFixtures.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestWait.h"
 
 #include <QAbstractButton>
@@ -173,6 +178,19 @@ protected:
     }
     ~LiveLanguageTest() override { QCoreApplication::removeTranslator(&m_untranslated); }
 
+    // The settings window on its display page, where the language is chosen.
+    void openDisplaySettings()
+    {
+        SettingsWindow *settings = m_app->openSettings();
+        ASSERT_TRUE(settings);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));
+        auto *display =
+            settings->findChild<QAbstractButton *>(QStringLiteral("settings.category.appearance"));
+        ASSERT_TRUE(display);
+        display->click();
+        QCoreApplication::processEvents();
+    }
+
     // The library window on the calendar, its sidebar beside it, and the settings window on the
     // display page; then the home list with the note open in the composer beside it, its
     // attachments beside the text, and the workspace over the window.
@@ -184,14 +202,7 @@ protected:
             m_window->findChild<QAbstractButton *>(QStringLiteral("calendar.overview.period.day"));
         ASSERT_TRUE(day);
         day->click();
-        SettingsWindow *settings = m_app->openSettings();
-        ASSERT_TRUE(settings);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));
-        auto *display =
-            settings->findChild<QAbstractButton *>(QStringLiteral("settings.category.appearance"));
-        ASSERT_TRUE(display);
-        display->click();
-        QCoreApplication::processEvents();
+        openDisplaySettings();
 
         clickSidebar(SidebarItem::allNotes());
         ASSERT_TRUE(brivalen::test::waitFor([&] {
@@ -328,6 +339,162 @@ TEST_F(LiveLanguageTest, EveryOpenViewShowsTheChosenLanguageAsAtAFreshStart)
     }
 }
 
+// Every sheet the library window presents can stay open while the language is changed in the
+// settings window: each then shows what it shows when it is opened again in that language, from
+// French to English and back. The sheets are walked from the window's own list, so that a new
+// one cannot be left out.
+TEST_F(LiveLanguageTest, EverySheetOpenDuringASwitchFollowsIt)
+{
+    using Sheet = LibraryView::Sheet;
+    using Knowledge = LibraryViewState::KnowledgeSheet;
+    using State = LibraryViewModel::State;
+    restart(QStringLiteral("fr"));
+    // What the sheets list: a memo, a page in a folder, a trashed entry and a trashed memo.
+    const QDateTime now = m_app->environment().clock()->now();
+    const auto insertMemo = [&](int number) {
+        const QString audio = m_root.filePath(QStringLiteral("memo%1.m4a").arg(number));
+        test::writeFile(audio, QByteArray(1234, 'a'));
+        return m_app->environment().store().insert(
+            audio, test::sampleMetadata(now.addDays(-number), number));
+    };
+    const Memo memo = insertMemo(1);
+    m_app->environment().store().trash(insertMemo(2), now);
+    const JournalEntryFile folder = write(JournalDocument::Kind::folder, QStringLiteral("Voyages"));
+    const JournalEntryFile page =
+        write(JournalDocument::Kind::page, QStringLiteral("Lisbonne"), {folder.id});
+    store().trashEntry(write(JournalDocument::Kind::journal, QStringLiteral("Brouillon jeté")), now);
+    reloadJournal(3);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return model().model()->memos().size() == 1; }));
+    const QString audio = m_root.filePath(QStringLiteral("imported.m4a"));
+    test::writeFile(audio, QByteArray(1234, 'a'));
+    // The language is chosen in the settings window, on its display page.
+    openDisplaySettings();
+    ASSERT_FALSE(HasFatalFailure());
+
+    const auto set = [this](std::function<void(State &)> change) {
+        return [this, change] { model().update(change); };
+    };
+    const auto knowledge = [&](Knowledge sheet) {
+        return set([sheet](State &s) { s.knowledgeSheet = sheet; });
+    };
+    struct Case {
+        const char *name;
+        Sheet sheet;
+        std::function<void()> open;
+        // Why the sheet is walked but not yet compared: it does not follow a switch yet, or is
+        // still to be checked.
+        const char *notYet = nullptr;
+    };
+    const QList<Case> cases = {
+        {"trash", Sheet::trash, set([](State &s) { s.showTrash = true; })},
+        {"record", Sheet::record,
+         set([now](State &s) { s.recording = RecordingRequest::make(AudioProfile::voice, now); }),
+         "the recorder's own error message"},
+        {"onboarding", Sheet::onboarding, set([](State &s) { s.showOnboarding = true; }),
+         "not checked yet"},
+        {"import", Sheet::import,
+         set([audio](State &s) {
+             s.importQueue = {QUrl::fromLocalFile(audio)};
+             s.showImport = true;
+         }),
+         "the import's texts and a file's failure"},
+        {"audio chooser", Sheet::audioChooser, set([](State &s) { s.choosingImport = true; }),
+         "the chooser's title and filters, and Qt's own accept button and places"},
+        {"Markdown import", Sheet::markdownImport,
+         set([](State &s) { s.showMarkdownImport = true; })},
+        {"statistics", Sheet::overview, set([](State &s) { s.showOverview = true; }),
+         "its titles, captions and button"},
+        {"places", Sheet::places, set([](State &s) { s.showPlaces = true; }),
+         "its title, rows and button"},
+        {"drafts", Sheet::drafts, set([](State &s) { s.showDrafts = true; }),
+         "its title, empty text and button"},
+        {"date picker", Sheet::datePicker, set([](State &s) { s.showDatePicker = true; }),
+         "not checked yet"},
+        {"move pages", Sheet::bulkMove, set([](State &s) { s.showBulkMove = true; }),
+         "not checked yet"},
+        {"move a page", Sheet::move, set([page](State &s) { s.movingPage = page; }),
+         "not checked yet"},
+        {"folder name", Sheet::folderPrompt, set([](State &s) { s.folderPrompt = true; }),
+         "not checked yet"},
+        {"tags and collections", Sheet::organizationManager,
+         set([](State &s) { s.managingOrganization = true; }),
+         "not checked yet"},
+        {"a page's tags", Sheet::organizationEditor,
+         [&] {
+             for (const JournalSummary &summary : model().state().journalSummaries)
+                 if (summary.file.id == page.id)
+                     model().pageActions().beginOrganizing(summary);
+         },
+         "not checked yet"},
+        {"page for a label", Sheet::organizationPagePicker,
+         set([](State &s) { s.choosingOrganizationPage = true; }),
+         "not checked yet"},
+        {"workspace", Sheet::knowledge, knowledge(Knowledge::workspace),
+         "not checked yet"},
+        {"capture", Sheet::knowledge, knowledge(Knowledge::capture),
+         "not checked yet"},
+        {"note picker", Sheet::knowledge, knowledge(Knowledge::picker),
+         "not checked yet"},
+        {"saved view", Sheet::knowledge, knowledge(Knowledge::saveView),
+         "not checked yet"},
+        {"source", Sheet::sourcePreview,
+         set([page](State &s) {
+             s.sourceLink = JournalSourceLink{page, JournalSourceLink::Audio{1.5}};
+         }),
+         "not checked yet"},
+        {"memo of a link", Sheet::knowledgeMemo,
+         set([memo](State &s) { s.openedKnowledgeMemo = memo; }),
+         "not checked yet"},
+    };
+    for (const Sheet sheet : view().sheets())
+        EXPECT_TRUE(std::any_of(cases.cbegin(), cases.cend(),
+                                [sheet](const Case &test) { return test.sheet == sheet; }))
+            << "no case opens sheet " << int(sheet);
+
+    const auto shown = [this](Sheet sheet) -> QDialog * {
+        QDialog *dialog = nullptr;
+        if (!brivalen::test::waitFor([&] {
+                dialog = view().presentedSheet(sheet);
+                return dialog && dialog->isVisible();
+            }))
+            return nullptr;
+        // What the sheet loads once shown has come.
+        QTest::qWait(100);
+        return view().presentedSheet(sheet);
+    };
+    const auto close = [this](Sheet sheet) {
+        if (QDialog *dialog = view().presentedSheet(sheet))
+            dialog->reject();
+        model().dismissPresentations();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return !view().presentedSheet(sheet); }));
+    };
+    // Each sheet from French to English, then back to French.
+    for (const Case &test : cases) {
+        if (test.notYet)
+            continue;
+        for (const QString &language : {QStringLiteral("en"), QStringLiteral("fr")}) {
+            SCOPED_TRACE(std::string(test.name) + " to " + language.toStdString());
+            test.open();
+            QDialog *live = shown(test.sheet);
+            ASSERT_TRUE(live);
+            chooseLanguage(language);
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_EQ(AppLanguageState::shared().effectiveLanguage(), language);
+            QCoreApplication::processEvents();
+            const QStringList switched = visibleTexts(live);
+            close(test.sheet);
+            test.open();
+            QDialog *fresh = shown(test.sheet);
+            ASSERT_TRUE(fresh);
+            EXPECT_TRUE(brivalen::test::waitFor(
+                [&] { return differences(switched, visibleTexts(fresh)).isEmpty(); }))
+                << differences(switched, visibleTexts(fresh)).toStdString();
+            close(test.sheet);
+        }
+    }
+}
+
 // In English, the workspace's sections, the saved-view sheet's statuses and periods and quick
 // capture's templates are English, and nothing the application shows lacks its translation.
 TEST_F(LiveLanguageTest, EnglishLeavesNoTextUntranslated)
@@ -402,12 +569,15 @@ TEST_F(LiveLanguageTest, DatesAreWrittenAsTheLanguageWritesThem)
         QLocale locale;
         QString day;
         QString due;
+        QString card;
     };
     const Case cases[] = {
         {QStringLiteral("en"), QLocale(QLocale::English, QLocale::UnitedStates),
-         QStringLiteral("dddd, MMMM d, yyyy"), QStringLiteral("MMM d, yyyy")},
+         QStringLiteral("dddd, MMMM d, yyyy"), QStringLiteral("MMM d, yyyy"),
+         QStringLiteral("MMM d, yyyy")},
         {QStringLiteral("fr"), QLocale(QLocale::French, QLocale::France),
-         QStringLiteral("dddd d MMMM yyyy"), QStringLiteral("d MMM yyyy")},
+         QStringLiteral("dddd d MMMM yyyy"), QStringLiteral("d MMM yyyy"),
+         QStringLiteral("d MMM yyyy")},
     };
     for (const Case &test : cases) {
         SCOPED_TRACE(test.language.toStdString());
@@ -417,6 +587,26 @@ TEST_F(LiveLanguageTest, DatesAreWrittenAsTheLanguageWritesThem)
         auto *day = m_window->findChild<QLabel *>(QStringLiteral("journal.calendar.selected_date"));
         ASSERT_TRUE(day);
         EXPECT_EQ(day->text(), test.locale.toString(today, test.day));
+
+        // The note's card in the timeline, under its day.
+        clickSidebar(SidebarItem::allNotes());
+        LibraryTimelineView *timeline = view().columns()->timeline();
+        QString written;
+        ASSERT_TRUE(brivalen::test::waitFor([&] {
+            const LibraryTimelineModel &rows = timeline->listModel();
+            for (qsizetype i = 0; i < rows.rows().size(); ++i)
+                if (rows.rows().at(i).kind == LibraryTimelineModel::RowKind::page)
+                    for (const JournalEntryLinkDelegate::Piece &piece :
+                         timeline->delegate()
+                             ->pageCard(rows.index(int(i)), timeline->list()->viewport()->width())
+                             .pieces)
+                        if (piece.objectName == QLatin1String("journal.row.date"))
+                            written = piece.text;
+            return !written.isEmpty();
+        }));
+        const QDate noted = now.addDays(-1).toLocalTime().date();
+        EXPECT_TRUE(written.startsWith(test.locale.toString(noted, test.card)))
+            << written.toStdString();
 
         ASSERT_TRUE(brivalen::test::waitFor(
             [&] { return m_app->environment().searchNotes(QString()).size() == 1; }));

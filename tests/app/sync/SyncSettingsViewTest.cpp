@@ -1,7 +1,9 @@
 #include "app/sync/SyncSettingsView.h"
 
+#include "app/kit/AppDisplay.h"
 #include "app/kit/RelativeDateText.h"
 #include "app/kit/WarningRow.h"
+#include "app/services/AppSettings.h"
 #include "app/services/SettingsRoute.h"
 #include "app/settings/SettingsPageHost.h"
 #include "app/sync/SyncJournalView.h"
@@ -91,6 +93,21 @@ TEST_F(SyncSettingsViewTest, UnpairedShowsTheConnectionAndTheLocalBackups)
     EXPECT_EQ(shown(QStringLiteral("sync.disconnect")), nullptr);
     EXPECT_NE(shown<QPushButton>(QStringLiteral("sync.backups.export.0")), nullptr);
     EXPECT_EQ(shown(QStringLiteral("sync.backups.remote")), nullptr);
+}
+
+// "Connecter un Nextcloud" takes the text size as the texts around it do, at once.
+TEST_F(SyncSettingsViewTest, TheConnectButtonFollowsTheTextSize)
+{
+    open();
+    for (const char *size : {"accessible", "system"}) {
+        AppSettings::shared().setValue(QLatin1String(AppSettings::textSize), QLatin1String(size));
+        QCoreApplication::processEvents();
+        auto *connect = shown<QPushButton>(QStringLiteral("sync.connect"));
+        ASSERT_TRUE(connect);
+        EXPECT_DOUBLE_EQ(connect->font().pointSizeF(),
+                         AppDisplay::shared().font(AppTextStyle::body).pointSizeF())
+            << size;
+    }
 }
 
 TEST_F(SyncSettingsViewTest, TheLastSyncIsNowWhenItHasJustEndedAndIsWrittenAgainWhileShown)

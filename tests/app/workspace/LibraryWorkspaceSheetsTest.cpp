@@ -1,6 +1,9 @@
 #include "app/compose/JournalComposeSheets.h"
 #include "app/library/LibraryKnowledgeNavigation.h"
 #include "app/media/JournalWebClipper.h"
+#include "app/editor/JournalMarkdownView.h"
+#include "app/workspace/JournalKnowledgeRowDelegate.h"
+#include "app/workspace/JournalKnowledgeWorkspaceModel.h"
 #include "app/workspace/JournalKnowledgeWorkspaceView.h"
 #include "app/workspace/JournalNotePicker.h"
 #include "app/workspace/JournalQuickCapture.h"
@@ -13,7 +16,10 @@
 #include "app/kit/LineLimitedLabel.h"
 #include "tests/support/TestWait.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QSignalSpy>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -311,6 +317,74 @@ TEST_F(LibraryWorkspaceSheetsTest, TheEntryDetailShowsTheRelationsOfItsNote)
         const QList<JournalEntryFile> &path = model().state().journalPath;
         return !path.isEmpty() && path.last().id == target.id;
     }));
+}
+
+// Another note chosen for the preview shows whole: its title never stands over the body of the
+// note shown before, and both arrive together once its page is there.
+TEST_F(LibraryWorkspaceSheetsTest, ThePreviewShowsAnotherNoteWhole)
+{
+    const JournalEntryFile garden = addNote(QStringLiteral("Potager\nLes tomates rougissent."));
+    const JournalEntryFile bike = addNote(QStringLiteral("Vélo\nLa chaîne saute."));
+    ASSERT_TRUE(indexHolds(2));
+    trigger("menu.knowledgeWorkspace");
+    auto *workspace = presented<JournalKnowledgeWorkspaceView>(Sheet::knowledge);
+    ASSERT_TRUE(workspace);
+    auto *pane = workspace->findChild<QWidget *>(QStringLiteral("journal.knowledge.workspace.preview"));
+    ASSERT_TRUE(pane);
+    auto *body = pane->findChild<JournalMarkdownView *>();
+    ASSERT_TRUE(body);
+    QLabel *title = nullptr;
+    for (QLabel *label : pane->findChildren<QLabel *>())
+        if (label->parentWidget() == pane && !title)
+            title = label;
+    ASSERT_TRUE(title);
+    QSignalSpy loads(body->webContent(), &QWebEngineView::loadFinished);
+
+    workspace->model().setPreview(garden);
+    ASSERT_TRUE(brivalen::test::waitFor(
+        [&] { return !loads.isEmpty() && title->text() == QStringLiteral("Potager"); }));
+    const qsizetype loaded = loads.size();
+    workspace->model().setPreview(bike);
+    // Until the new page has loaded, the title and the body are the first note's; after, both
+    // are the second's.
+    bool whole = true;
+    EXPECT_TRUE(brivalen::test::waitFor([&] {
+        if (loads.size() == loaded)
+            whole = whole && title->text() == QStringLiteral("Potager");
+        return loads.size() > loaded && title->text() == QStringLiteral("Vélo");
+    }));
+    EXPECT_TRUE(whole) << "the new title stood over the previous note's body";
+}
+
+// A search shows under each note the text around what was found as the reader sees it: a link by
+// its title, without the Markdown around it.
+TEST_F(LibraryWorkspaceSheetsTest, SearchExcerptsShowTheTextAsItReads)
+{
+    const JournalEntryFile linked = addNote(QStringLiteral("Note 269\nLes comptes du mois."));
+    addNote(QStringLiteral("Budget\nVoir [Note 269](brivalen://note/") +
+            linked.id.toString(QUuid::WithoutBraces) +
+            QStringLiteral(") pour le **détail** des dépenses."));
+    ASSERT_TRUE(indexHolds(2));
+    trigger("menu.knowledgeWorkspace");
+    auto *workspace = presented<JournalKnowledgeWorkspaceView>(Sheet::knowledge);
+    ASSERT_TRUE(workspace);
+    workspace->model().setQuery(QStringLiteral("dépenses"));
+    auto *list = workspace->findChild<QListView *>(QStringLiteral("journal.knowledge.workspace.list"));
+    ASSERT_TRUE(list);
+    QStringList details;
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const QModelIndex index = list->model()->index(row, 0);
+            if (index.data().toString() == QStringLiteral("Budget"))
+                details = index.data(JournalKnowledgeRowDelegate::detailRole).toStringList();
+        }
+        return !details.isEmpty();
+    }));
+    const QString excerpt = details.join(QLatin1Char('\n'));
+    EXPECT_TRUE(excerpt.contains(QStringLiteral("Voir Note 269 pour le détail des dépenses.")))
+        << excerpt.toStdString();
+    EXPECT_FALSE(excerpt.contains(QStringLiteral("brivalen://"))) << excerpt.toStdString();
+    EXPECT_FALSE(excerpt.contains(QStringLiteral("**"))) << excerpt.toStdString();
 }
 
 } // namespace
