@@ -146,11 +146,16 @@ TEST_F(WorkspaceSearchPreviewTest, EachSearchedNoteIsPreviewedWhileTheSearchChan
         if (step.rows > 5)
             rows.append(step.rows - 1);
         for (int row : rows) {
+            // The results may still be ranked again once the search index is ready: the note
+            // previewed is the one under the click.
+            const QString clicked = rowTitle(list, row);
             ASSERT_TRUE(clickPreview(list, row)) << row;
             ASSERT_TRUE(brivalen::test::waitFor([&] { return pane->isVisible(); })) << row;
+            // The note's title, with its body, once its page is shown.
             auto *title = pane->findChild<QLabel *>();
             ASSERT_TRUE(title);
-            EXPECT_EQ(title->text(), rowTitle(list, row));
+            EXPECT_TRUE(brivalen::test::waitFor([&] { return title->text() == clicked; }))
+                << row << ": " << title->text().toStdString() << " for " << clicked.toStdString();
         }
     }
 
