@@ -94,7 +94,9 @@ TEST_F(ChunkedWorkTest, ACallerHoldingALockThatPooledTasksWaitForEnds)
         for (int task = 0; task < 2; ++task)
             QThreadPool::globalInstance()->start([&] {
                 waiting.release();
-                const QMutexLocker inner(&lock);
+                lock.lock();
+                lock.unlock();
+                // Told last: the test may end, and the lock go, as soon as this is seen.
                 ended.release();
             });
         ASSERT_TRUE(waiting.tryAcquire(2, 60000));
