@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace brivalen::screens {
 
 namespace {
@@ -174,16 +176,14 @@ QWidget *calendarConflictView(ScreenContext &context)
     return view;
 }
 
-// The journal's day agenda read through the controller on a day nine weeks on, while the calendar
-// shows this week in another window: the day's own events and a weekly series are listed.
-QWidget *dayAgendaAway(ScreenContext &context)
+// One account "claire" with its "Famille" calendar holding the given events (uid, summary and
+// the lines of its dates), written into the vault's calendar settings and cache.
+void seedFamilyCalendar(AppEnvironment &environment, const QString &accountId,
+                        const QString &label, const QList<std::array<QString, 3>> &events)
 {
-    AppEnvironment &environment = context.app.environment();
-    const QDateTime now = environment.clock()->now();
-    const QDate away = now.toLocalTime().date().addDays(63);
     CalendarAccount home;
-    home.id = QUuid::fromString(QStringLiteral("{0b7d4a88-52f4-4c55-8f0e-9a3c61e2b702}"));
-    home.label = QStringLiteral("Radicale maison");
+    home.id = QUuid::fromString(accountId);
+    home.label = label;
     home.server = QStringLiteral("https://cal.maison.example/");
     home.loginName = QStringLiteral("claire");
     home.discovered = {calendarCollection("/claire/famille/", "Famille", true)};
@@ -191,33 +191,42 @@ QWidget *dayAgendaAway(ScreenContext &context)
     home.eventWritePath = QStringLiteral("/claire/famille/");
     CalendarSettings settings;
     settings.accounts = {home};
-    const VaultLayout &layout = environment.layout();
-    CalendarSettingsStore(layout).save(settings);
-    const auto event = [](const QString &uid, const QString &summary, const QString &dates) {
-        return CalendarCachedObject(
+    CalendarSettingsStore(environment.layout()).save(settings);
+    QList<CalendarCachedObject> objects;
+    for (const auto &[uid, summary, dates] : events)
+        objects.append(CalendarCachedObject(
             QStringLiteral("/claire/famille/%1.ics").arg(uid), QStringLiteral("\"1\""),
             QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Orvask//Brivalen//FR\r\n"
                            "BEGIN:VEVENT\r\nUID:%1\r\nDTSTAMP:20260301T000000Z\r\n%3"
                            "SUMMARY:%2\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
                 .arg(uid, summary, dates)
-                .toUtf8());
-    };
+                .toUtf8()));
+    CalendarCache cache = CalendarCache::empty(home.id);
+    cache.collections = {{home.discovered[0], objects, {}}};
+    CalendarCacheStore(environment.layout()).save(cache);
+}
+
+// The journal's day agenda read through the controller on a day nine weeks on, while the calendar
+// shows this week in another window: the day's own events and a weekly series are listed.
+QWidget *dayAgendaAway(ScreenContext &context)
+{
+    AppEnvironment &environment = context.app.environment();
+    const QDateTime now = environment.clock()->now();
+    const QDate away = now.toLocalTime().date().addDays(63);
     const QString day = away.toString(QStringLiteral("yyyyMMdd"));
     const QString seriesStart = away.addDays(-7 * 12).toString(QStringLiteral("yyyyMMdd"));
-    CalendarCache cache = CalendarCache::empty(home.id);
-    cache.collections = {
-        {home.discovered[0],
-         {event("chorale", "Répétition de la chorale",
-                QStringLiteral("DTSTART:%1T183000\r\nDTEND:%1T200000\r\nRRULE:FREQ=WEEKLY\r\n")
-                    .arg(seriesStart)),
-          event("dentiste", "Dentiste",
-                QStringLiteral("DTSTART:%1T100000\r\nDTEND:%1T104500\r\nLOCATION:Cabinet du "
-                               "Dr Martin\r\n")
-                    .arg(day)),
-          event("lea", "Anniversaire de Léa",
-                QStringLiteral("DTSTART;VALUE=DATE:%1\r\n").arg(day))},
-         {}}};
-    CalendarCacheStore(layout).save(cache);
+    seedFamilyCalendar(
+        environment, QStringLiteral("{0b7d4a88-52f4-4c55-8f0e-9a3c61e2b702}"),
+        QStringLiteral("Radicale maison"),
+        {{QStringLiteral("chorale"), QStringLiteral("Répétition de la chorale"),
+          QStringLiteral("DTSTART:%1T183000\r\nDTEND:%1T200000\r\nRRULE:FREQ=WEEKLY\r\n")
+              .arg(seriesStart)},
+         {QStringLiteral("dentiste"), QStringLiteral("Dentiste"),
+          QStringLiteral("DTSTART:%1T100000\r\nDTEND:%1T104500\r\nLOCATION:Cabinet du "
+                         "Dr Martin\r\n")
+              .arg(day)},
+         {QStringLiteral("lea"), QStringLiteral("Anniversaire de Léa"),
+          QStringLiteral("DTSTART;VALUE=DATE:%1\r\n").arg(day)}});
 
     auto *page = new QWidget;
     auto *calendars = new CalendarController(
@@ -285,39 +294,17 @@ QWidget *agendaAcrossMonths(ScreenContext &context, bool month)
 {
     BrivalenApp &app = context.app;
     AppEnvironment &environment = app.environment();
-    CalendarAccount home;
-    home.id = QUuid::fromString(QStringLiteral("{5d0c2f61-8a3e-4f57-b1d2-7c4e9a0b3f18}"));
-    home.label = QStringLiteral("R&D Paris");
-    home.server = QStringLiteral("https://cal.maison.example/");
-    home.loginName = QStringLiteral("claire");
-    home.discovered = {calendarCollection("/claire/famille/", "Famille", true)};
-    home.readPaths = {"/claire/famille/"};
-    home.eventWritePath = QStringLiteral("/claire/famille/");
-    CalendarSettings settings;
-    settings.accounts = {home};
-    CalendarSettingsStore(environment.layout()).save(settings);
-    const auto event = [](const QString &uid, const QString &summary, const QString &dates) {
-        return CalendarCachedObject(
-            QStringLiteral("/claire/famille/%1.ics").arg(uid), QStringLiteral("\"1\""),
-            QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Orvask//Brivalen//FR\r\n"
-                           "BEGIN:VEVENT\r\nUID:%1\r\nDTSTAMP:20261201T000000Z\r\n%3"
-                           "SUMMARY:%2\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
-                .arg(uid, summary, dates)
-                .toUtf8());
-    };
-    CalendarCache cache = CalendarCache::empty(home.id);
-    cache.collections = {
-        {home.discovered[0],
-         {event("dentiste", "Dentiste",
-                QStringLiteral("DTSTART:20261229T100000\r\nDTEND:20261229T104500\r\n")),
-          event("chorale", "Chorale",
-                QStringLiteral("DTSTART:20261229T183000\r\nDTEND:20261229T200000\r\n")),
-          event("vacances", "Vacances (curl\\, plusieurs jours)",
-                QStringLiteral("DTSTART;VALUE=DATE:20261231\r\nDTEND;VALUE=DATE:20270103\r\n")),
-          event("galette", "Galette des rois",
-                QStringLiteral("DTSTART:20270106T160000\r\nDTEND:20270106T170000\r\n"))},
-         {}}};
-    CalendarCacheStore(environment.layout()).save(cache);
+    seedFamilyCalendar(
+        environment, QStringLiteral("{5d0c2f61-8a3e-4f57-b1d2-7c4e9a0b3f18}"),
+        QStringLiteral("R&D Paris"),
+        {{QStringLiteral("dentiste"), QStringLiteral("Dentiste"),
+          QStringLiteral("DTSTART:20261229T100000\r\nDTEND:20261229T104500\r\n")},
+         {QStringLiteral("chorale"), QStringLiteral("Chorale"),
+          QStringLiteral("DTSTART:20261229T183000\r\nDTEND:20261229T200000\r\n")},
+         {QStringLiteral("vacances"), QStringLiteral("Vacances (curl\\, plusieurs jours)"),
+          QStringLiteral("DTSTART;VALUE=DATE:20261231\r\nDTEND;VALUE=DATE:20270103\r\n")},
+         {QStringLiteral("galette"), QStringLiteral("Galette des rois"),
+          QStringLiteral("DTSTART:20270106T160000\r\nDTEND:20270106T170000\r\n")}});
     QFuture<void> loaded = app.calendars().reload();
     QTest::qWaitFor([&] { return loaded.isFinished(); }, 20000);
     MainWindow *window = app.openMainWindow();
