@@ -162,6 +162,16 @@ TEST_F(IdleTest, NothingKeepsItselfBusyWhileNobodyTouchesTheApplication)
     QTreeView *tree = calendarView.columns()->sidebar()->tree();
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(calendar).center());
 
+    // What opening the windows started ends first: a moment after each window loads its journal,
+    // the journal is indexed in full in the background, and every window shows the result once.
+    // Counted while it lands, that one refresh of three windows looks like a window kept busy.
+    for (int spell = 0; spell < 20; ++spell) {
+        BusyWork work;
+        QTest::qWait(500);
+        if (work.busy(0).filter(QStringLiteral(" repaint")).isEmpty())
+            break;
+    }
+
     // Across the widths a window can take, each screen settles: a layout decided from a width
     // is decided once. Counted in turns of the event loop, whatever the machine's speed.
     for (const char *period : {"week", "month"}) {
