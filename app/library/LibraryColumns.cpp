@@ -91,13 +91,9 @@ LibraryColumns::LibraryColumns(LibraryWindowModel &window, LibraryDetailFactory 
     m_detail->setObjectName(QStringLiteral("journal.detail"));
     // The sidebar's titles and the detail's controls grow with the text size, and so do their
     // widths.
-    const auto widths = [this] {
-        m_sidebar->setMinimumWidth(scaledSidebarWidth(sidebarMinimum));
-        m_sidebar->setMaximumWidth(scaledSidebarWidth(sidebarMaximum));
-        m_detail->setMinimumWidth(scaledDetailMinimum());
-    };
-    widths();
-    connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this, widths);
+    placeMinimumWidths();
+    connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this,
+            &LibraryColumns::placeMinimumWidths);
     auto *detailLayout = new QVBoxLayout(m_detail);
     detailLayout->setContentsMargins(0, 0, 0, 0);
     detailLayout->setSpacing(0);
@@ -121,15 +117,27 @@ LibraryColumns::~LibraryColumns()
         m_composer->current = false;
 }
 
+// The three columns' minimums fit the window's first width (1150) at every text size: the
+// sidebar's titles wrap, and its buttons and the detail's controls follow the desktop's control
+// sizes, which grow less than the text.
 int LibraryColumns::scaledSidebarWidth(int width)
 {
-    return qRound(width * AppDisplay::shared().fontScale());
+    return qRound(width * std::min(AppDisplay::shared().fontScale(), 1.65));
 }
 
 int LibraryColumns::scaledDetailMinimum()
 {
-    // The detail's controls follow the desktop's control sizes, which grow less than the text.
-    return qRound(detailMinimum * std::min(AppDisplay::shared().fontScale(), 1.8));
+    return qRound(detailMinimum * std::min(AppDisplay::shared().fontScale(), 1.7));
+}
+
+void LibraryColumns::placeMinimumWidths()
+{
+    // Beside the detail alone the window has room for the sidebar's widest button, whichever
+    // title it takes: the sidebar's own least width holds.
+    m_sidebar->setMinimumWidth(m_content->isVisibleTo(this) ? scaledSidebarWidth(sidebarMinimum)
+                                                            : 0);
+    m_sidebar->setMaximumWidth(scaledSidebarWidth(sidebarMaximum));
+    m_detail->setMinimumWidth(scaledDetailMinimum());
 }
 
 QString LibraryColumns::navigationTitle() const
@@ -145,6 +153,7 @@ void LibraryColumns::refresh()
         state.calendarDestination || state.workspaceSection == WorkspaceSection::pages;
     if (m_content->isVisibleTo(this) == twoColumns) {
         m_content->setVisible(!twoColumns);
+        placeMinimumWidths();
         // The splitter gives the column's room to the detail now, not on a later layout pass
         // that may never come while the window keeps its size.
         m_splitter->refresh();

@@ -90,6 +90,8 @@ public:
 
 private:
     void refresh();
+    // The sidebar's and the detail's least widths at the text size in force.
+    void placeMinimumWidths();
     void showDetail();
     // Lets the shown view go: a composer first writes what it holds, as when it is closed, and
     // stays (hidden) until it has.
