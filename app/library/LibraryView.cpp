@@ -37,6 +37,7 @@
 #include <QSplitter>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace brivalen {
@@ -645,8 +646,7 @@ QDialog *LibraryView::buildAudioChooser(LibraryViewModel &model, QWidget *parent
     chooser->setObjectName(QStringLiteral("libraryAudioChooser"));
     chooser->setFileMode(QFileDialog::ExistingFiles);
     chooser->setOption(QFileDialog::DontUseNativeDialog);
-    // Our title and filters in the language in force (Qt's own parts follow it themselves), the
-    // chosen filter kept.
+    // Our title and filters in the language in force, the chosen filter kept.
     followLanguage(chooser, [chooser] {
         const qsizetype chosen = chooser->nameFilters().indexOf(chooser->selectedNameFilter());
         chooser->setWindowTitle(tr("Importer des fichiers audio"));
@@ -655,6 +655,12 @@ QDialog *LibraryView::buildAudioChooser(LibraryViewModel &model, QWidget *parent
                                   tr("Tous les fichiers (*)")};
         chooser->setNameFilters(filters);
         chooser->selectNameFilter(filters.at(std::max<qsizetype>(0, chosen)));
+        // Qt's own accept button and places are named again as a new chooser names them, once
+        // the chooser has taken the change itself (it names its button otherwise).
+        QTimer::singleShot(0, chooser, [chooser] {
+            chooser->setFileMode(chooser->fileMode());
+            chooser->setSidebarUrls(chooser->sidebarUrls());
+        });
     });
     QPointer<LibraryViewModel> target(&model);
     connect(chooser, &QFileDialog::filesSelected, this, [target](const QStringList &files) {

@@ -395,8 +395,7 @@ TEST_F(LiveLanguageTest, EverySheetOpenDuringASwitchFollowsIt)
              s.importQueue = {QUrl::fromLocalFile(audio)};
              s.showImport = true;
          })},
-        {"audio chooser", Sheet::audioChooser, set([](State &s) { s.choosingImport = true; }),
-         "the run stalls once the chooser has followed a switch to English"},
+        {"audio chooser", Sheet::audioChooser, set([](State &s) { s.choosingImport = true; })},
         {"Markdown import", Sheet::markdownImport,
          set([](State &s) { s.showMarkdownImport = true; })},
         {"statistics", Sheet::overview, set([](State &s) { s.showOverview = true; })},
