@@ -15,7 +15,7 @@ struct Analysed {
     QString staged;
     std::optional<QDateTime> fileDate;
     std::optional<AudioAnalysis> analysis;
-    QString failure;
+    std::exception_ptr failure;
 };
 
 template <typename Result, typename Work, typename Done>
@@ -106,8 +106,8 @@ void ImportModel::analyzeNext()
                 result.staged = staged.path;
                 result.fileDate = staged.fileDate;
                 result.analysis = analyzer->analyze(staged.path);
-            } catch (const std::exception &error) {
-                result.failure = errorDescription(error);
+            } catch (...) {
+                result.failure = std::current_exception();
             }
             return result;
         },
@@ -166,7 +166,7 @@ void ImportModel::importNext(QList<QUuid> queue)
     Q_EMIT itemsChanged();
     struct Imported {
         std::optional<Memo> memo;
-        QString failure;
+        std::exception_ptr failure;
     };
     const Item snapshot = *item;
     const AudioImporter::Destination destination = m_services.destination;
@@ -179,8 +179,8 @@ void ImportModel::importNext(QList<QUuid> queue)
                 result.memo =
                     AudioImporter::importFile(snapshot.staged, *snapshot.analysis, snapshot.title,
                                               snapshot.createdAt, destination, *transcoder);
-            } catch (const std::exception &error) {
-                result.failure = errorDescription(error);
+            } catch (...) {
+                result.failure = std::current_exception();
             }
             return result;
         },

@@ -7,6 +7,7 @@
 #include <QUuid>
 
 #include <deque>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -33,7 +34,8 @@ public:
         bool isDateReliable = false;
         bool include = true;
         Status status = Status::analyzing;
-        QString failure; // the message of a failed item
+        // Why a failed item failed, described in the language in force when it is shown.
+        std::exception_ptr failure;
         std::optional<AudioAnalysis> analysis;
         QString staged;
         std::optional<MemoID> memo; // the memo this file became once imported

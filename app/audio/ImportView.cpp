@@ -2,6 +2,7 @@
 
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/FormattedDuration.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
@@ -9,6 +10,7 @@
 #include "app/services/LibraryModel.h"
 #include "core/audio/AudioImport.h"
 #include "core/audio/AudioTemporaryFolder.h"
+#include "core/foundation/DescribedError.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -70,7 +72,6 @@ ImportView::ImportView(ImportModel::Services services, LibraryModel *library, QW
 {
     initSymbolResources();
     setObjectName(QStringLiteral("import"));
-    setWindowTitle(tr("Importer"));
     setWindowModality(Qt::WindowModal);
     setMinimumSize(580, 440);
     resize(660, 620);
@@ -99,9 +100,9 @@ ImportView::ImportView(ImportModel::Services services, LibraryModel *library, QW
     layout->addWidget(scroll, 1);
 
     auto *buttons = new QDialogButtonBox(this);
-    m_cancel = buttons->addButton(tr("Annuler"), QDialogButtonBox::RejectRole);
+    m_cancel = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     m_cancel->setObjectName(QStringLiteral("import.cancel"));
-    m_import = buttons->addButton(tr("Importer"), QDialogButtonBox::AcceptRole);
+    m_import = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
     m_import->setObjectName(QStringLiteral("import.start"));
     connect(m_cancel, &QPushButton::clicked, this, [this] {
         if (!m_model || !m_model->isImporting())
@@ -112,7 +113,18 @@ ImportView::ImportView(ImportModel::Services services, LibraryModel *library, QW
             m_model->importSelected();
     });
     layout->addWidget(buttons);
-    updateView();
+    // The titles, the buttons and every file's rows in the language in force: the rows are made
+    // again, from what the model keeps.
+    followLanguage(this, [this] {
+        setWindowTitle(tr("Importer"));
+        m_import->setText(tr("Importer"));
+        for (Rows *rows : std::as_const(m_rows)) {
+            delete rows->box;
+            delete rows;
+        }
+        m_rows.clear();
+        updateView();
+    });
 }
 
 ImportView::~ImportView()
@@ -299,7 +311,7 @@ void ImportView::updateRows(Rows &rows, const ImportModel::Item &item)
     rows.busyText->setText(item.status == Status::importing ? tr("Import en cours…")
                                                             : tr("Lecture du fichier…"));
     rows.failed->setVisible(item.status == Status::failed);
-    rows.failed->setText(item.failure);
+    rows.failed->setText(errorDescription(item.failure));
     rows.imported->setVisible(item.status == Status::imported);
     rows.imported->setText(item.title.isEmpty() ? tr("Importé")
                                                 : tr("Importé : « %1 »").arg(item.title));

@@ -352,7 +352,7 @@ void RecordSheet::startRecording()
         return;
     QPointer<RecordSheet> self(this);
     m_recorder.start(m_profile, this,
-                     [self](const PendingRecording *capture, const QString &error) {
+                     [self](const PendingRecording *capture, const std::exception_ptr &error) {
                          if (!self)
                              return;
                          if (!capture) {
@@ -509,7 +509,7 @@ void RecordSheet::updateState()
     m_cancel->setPalette(cancel);
 
     // The first message set is shown: why the start failed, else the recorder's own.
-    std::optional<QString> message = m_startupError;
+    std::optional<QString> message = startupError();
     if (!message && !m_recorder.errorMessage().isEmpty())
         message = m_recorder.errorMessage();
     if (message) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/audio/RecordingRequest.h"
+#include "core/foundation/DescribedError.h"
 #include "core/vault/AudioProfile.h"
 #include "core/vault/PendingRecording.h"
 
@@ -9,6 +10,7 @@
 #include <QPointer>
 #include <QUuid>
 
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -68,7 +70,12 @@ public:
 
     AudioProfile profile() const { return m_profile; }
     const std::optional<QDateTime> &requestedAt() const { return m_requestedAt; }
-    const std::optional<QString> &startupError() const { return m_startupError; }
+    // Why the capture could not start, in the language in force.
+    std::optional<QString> startupError() const
+    {
+        return m_startupError ? std::optional<QString>(errorDescription(m_startupError))
+                              : std::nullopt;
+    }
     bool stoppedEarly() const { return m_stoppedEarly; }
     // The last text given to assistive technologies.
     QString lastAnnouncement() const { return m_lastAnnouncement; }
@@ -103,7 +110,7 @@ private:
     Finish m_onFinish;
     RecordingController &m_recorder;
     QPointer<LocationCapture> m_location;
-    std::optional<QString> m_startupError;
+    std::exception_ptr m_startupError;
     bool m_stoppedEarly = false;
     bool m_started = false;
     bool m_closing = false;

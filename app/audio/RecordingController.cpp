@@ -31,9 +31,10 @@ QString RecordingController::RecordingError::description() const
             "Espace insuffisant : environ %n minutes d'enregistrement disponibles.", nullptr,
             int(m_minutes));
     case Case::recorderRefused:
-        return m_reason.isEmpty() ? QCoreApplication::translate("RecordingController",
-                                                                "Le micro n'a pas pu démarrer.")
-                                  : m_reason;
+        // The recorder's reason is its French text, told in the language in force.
+        return QCoreApplication::translate("RecordingController",
+                                           m_reason.isEmpty() ? "Le micro n'a pas pu démarrer."
+                                                              : m_reason.toUtf8().constData());
     case Case::busy:
         return QCoreApplication::translate("RecordingController",
                                            "Un enregistrement est déjà en cours.");
@@ -86,14 +87,15 @@ std::optional<PendingRecording> RecordingController::takeStoppedForLackOfSpace()
 void RecordingController::start(AudioProfile profile, QObject *requester, StartResult done)
 {
     if (m_state != State::idle) {
-        done(nullptr, RecordingError(RecordingError::Case::busy).description());
+        done(nullptr, std::make_exception_ptr(RecordingError(RecordingError::Case::busy)));
         return;
     }
     if (m_startsHeld) {
-        done(nullptr, RecordingError(RecordingError::Case::vaultBeingReplaced).description());
+        done(nullptr,
+             std::make_exception_ptr(RecordingError(RecordingError::Case::vaultBeingReplaced)));
         return;
     }
-    setErrorMessage({});
+    setErrorMessage(nullptr);
     setSpaceStop(std::nullopt);
     setState(State::starting);
     const quint64 generation = ++m_startGeneration;
@@ -115,7 +117,8 @@ void RecordingController::start(AudioProfile profile, QObject *requester, StartR
                     }
                     if (!granted) {
                         self->setState(State::idle);
-                        done(nullptr, AudioSessionController::SessionError().description());
+                        done(nullptr, std::make_exception_ptr(
+                                          AudioSessionController::SessionError()));
                         return;
                     }
                     self->beginCapture(profile, done);
@@ -145,9 +148,9 @@ void RecordingController::releaseStarts()
 
 void RecordingController::beginCapture(AudioProfile profile, const StartResult &done)
 {
-    auto refuse = [&](const QString &text) {
+    auto refuse = [&](const RecordingError &error) {
         setState(State::idle);
-        done(nullptr, text);
+        done(nullptr, std::make_exception_ptr(error));
     };
     const QString root = m_scanner.layout().root();
     const QString pending = m_scanner.layout().pendingDirectory();
@@ -159,14 +162,13 @@ void RecordingController::beginCapture(AudioProfile profile, const StartResult &
     const std::optional<qint64> available = m_freeSpace(probe);
     if (!CaptureSpace::canStart(available, profile)) {
         refuse(RecordingError(RecordingError::Case::notEnoughSpace,
-                              CaptureSpace::minutesRemaining(*available, profile))
-                   .description());
+                              CaptureSpace::minutesRemaining(*available, profile)));
         return;
     }
     try {
         PosixFileSystem::shared()->createFolders(pending, 0700);
     } catch (const FileSystemError &) {
-        refuse(RecordingError(RecordingError::Case::recorderRefused).description());
+        refuse(RecordingError(RecordingError::Case::recorderRefused));
         return;
     }
     QFile::setPermissions(pending,
@@ -187,14 +189,13 @@ void RecordingController::beginCapture(AudioProfile profile, const StartResult &
         m_recorder.reset();
         QFile::remove(file);
         m_scanner.release(capture.id);
-        refuse(
-            RecordingError(RecordingError::Case::recorderRefused, 0, error.text()).description());
+        refuse(RecordingError(RecordingError::Case::recorderRefused, 0, error.text()));
         return;
     } catch (const std::exception &) {
         m_recorder.reset();
         QFile::remove(file);
         m_scanner.release(capture.id);
-        refuse(RecordingError(RecordingError::Case::recorderRefused).description());
+        refuse(RecordingError(RecordingError::Case::recorderRefused));
         return;
     }
     m_current = capture;
@@ -204,7 +205,7 @@ void RecordingController::beginCapture(AudioProfile profile, const StartResult &
     setElapsed(0);
     m_ticker.start();
     Q_EMIT sleepInhibitionWanted(true);
-    done(&*m_current, QString());
+    done(&*m_current, nullptr);
 }
 
 void RecordingController::saveSidecar()
@@ -239,7 +240,7 @@ void RecordingController::tick()
 void RecordingController::stopForLackOfSpace()
 {
     if (std::optional<PendingRecording> capture = stop()) {
-        setErrorMessage(QCoreApplication::translate(
+        setErrorMessage(QT_TRANSLATE_NOOP(
             "RecordingController",
             "L'espace disque manque : l'enregistrement s'est arrêté pendant qu'il restait de quoi "
             "le conserver. Libérez de la place pour enregistrer à nouveau."));
@@ -359,11 +360,17 @@ void RecordingController::setLevel(float level)
     Q_EMIT levelChanged();
 }
 
-void RecordingController::setErrorMessage(const QString &message)
+QString RecordingController::errorMessage() const
 {
-    if (m_errorMessage == message)
+    return m_errorMessage ? QCoreApplication::translate("RecordingController", m_errorMessage)
+                          : QString();
+}
+
+void RecordingController::setErrorMessage(const char *source)
+{
+    if (m_errorMessage == source)
         return;
-    m_errorMessage = message;
+    m_errorMessage = source;
     Q_EMIT errorMessageChanged();
 }
 

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -59,17 +60,19 @@ public:
     State state() const { return m_state; }
     double elapsed() const { return m_elapsed; }
     float level() const { return m_level; }
-    QString errorMessage() const { return m_errorMessage; }
+    // Why the last capture stopped, in the language in force; empty when nothing stopped it.
+    QString errorMessage() const;
     const std::optional<PendingRecording> &current() const { return m_current; }
     const std::optional<PendingRecording> &stoppedForLackOfSpace() const { return m_spaceStop; }
     // The sheet takes the stopped capture and clears the field.
     std::optional<PendingRecording> takeStoppedForLackOfSpace();
 
-    using StartResult = std::function<void(const PendingRecording *capture, const QString &error)>;
+    using StartResult =
+        std::function<void(const PendingRecording *capture, const std::exception_ptr &error)>;
     // Begins a capture for a requester (the record sheet; may be null). Refused unless idle.
     // When the requester is gone by the time the permission is answered, nothing is recorded
     // and `done` is not called; otherwise `done` is called once: with the capture, or with the
-    // error's French description.
+    // error (errorDescription() tells it in the language in force).
     void start(AudioProfile profile, QObject *requester, StartResult done);
     // Keeps the recorder from starting while sync replaces the vault folder: granted only while
     // idle (false otherwise, and nothing is held). A start meanwhile is refused with the reason.
@@ -106,7 +109,7 @@ private:
     void setState(State state);
     void setElapsed(double elapsed);
     void setLevel(float level);
-    void setErrorMessage(const QString &message);
+    void setErrorMessage(const char *source);
     void setSpaceStop(std::optional<PendingRecording> capture);
     void saveSidecar();
     void endRecorder();
@@ -123,7 +126,8 @@ private:
     State m_state = State::idle;
     double m_elapsed = 0;
     float m_level = 0;
-    QString m_errorMessage;
+    // The French source of the message, translated when it is read.
+    const char *m_errorMessage = nullptr;
     quint64 m_startGeneration = 0;
     bool m_startsHeld = false;
 };

@@ -1,6 +1,7 @@
 #include "app/library/JournalBulkMoveDialog.h"
 
 #include "app/kit/AppDisplay.h"
+#include "app/kit/FollowLanguage.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -18,13 +19,12 @@ JournalBulkMoveDialog::JournalBulkMoveDialog(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("journal.bulkMove"));
-    setWindowTitle(tr("Déplacer des pages…"));
     setWindowModality(Qt::WindowModal);
     setMinimumSize(580, 440);
     resize(660, 620);
 
     auto *layout = new QVBoxLayout(this);
-    auto *pages = new QGroupBox(tr("Pages"), this);
+    auto *pages = new QGroupBox(this);
     auto *pagesLayout = new QVBoxLayout(pages);
     m_pages = new QListWidget(pages);
     m_pages->setObjectName(QStringLiteral("journal.bulkMove.pages"));
@@ -37,16 +37,14 @@ JournalBulkMoveDialog::JournalBulkMoveDialog(QWidget *parent)
     pagesLayout->addWidget(m_pages);
     layout->addWidget(pages, 1);
 
-    auto *folder = new QGroupBox(tr("Dossier"), this);
+    auto *folder = new QGroupBox(this);
     auto *folderLayout = new QVBoxLayout(folder);
     auto *picker = new QFormLayout;
     m_destination = new QComboBox(folder);
-    m_destination->setAccessibleName(tr("Destination"));
-    picker->addRow(tr("Destination"), m_destination);
+    auto *destinationLabel = new QLabel(folder);
+    picker->addRow(destinationLabel, m_destination);
     folderLayout->addLayout(picker);
-    auto *footnote = new QLabel(tr("Une note illisible ne peut pas être déplacée, et un dossier ne "
-                                   "peut pas être imbriqué plus de douze fois."),
-                                folder);
+    auto *footnote = new QLabel(folder);
     footnote->setWordWrap(true);
     footnote->setForegroundRole(QPalette::PlaceholderText);
     applyJournalFont(footnote, AppTextStyle::footnote);
@@ -61,15 +59,34 @@ JournalBulkMoveDialog::JournalBulkMoveDialog(QWidget *parent)
     bar->setTextVisible(false);
     bar->setMaximumWidth(120);
     progress->addWidget(bar);
-    progress->addWidget(new QLabel(tr("Déplacement en cours…"), m_progress), 1);
+    auto *progressText = new QLabel(m_progress);
+    progress->addWidget(progressText, 1);
     m_progress->hide();
     layout->addWidget(m_progress);
 
     auto *buttons = new QDialogButtonBox(this);
-    m_cancel = buttons->addButton(tr("Annuler"), QDialogButtonBox::RejectRole);
-    m_confirm = buttons->addButton(tr("Déplacer"), QDialogButtonBox::AcceptRole);
+    m_cancel = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
+    m_confirm = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
     m_confirm->setDefault(true);
     layout->addWidget(buttons);
+    // Every text, the destinations' first one included, in the language in force.
+    followLanguage(this, [this, pages, folder, destinationLabel, footnote, progressText] {
+        setWindowTitle(tr("Déplacer des pages…"));
+        pages->setTitle(tr("Pages"));
+        folder->setTitle(tr("Dossier"));
+        m_destination->setAccessibleName(tr("Destination"));
+        destinationLabel->setText(tr("Destination"));
+        footnote->setText(tr("Une note illisible ne peut pas être déplacée, et un dossier ne "
+                             "peut pas être imbriqué plus de douze fois."));
+        progressText->setText(tr("Déplacement en cours…"));
+        m_cancel->setText(tr("Annuler"));
+        m_confirm->setText(tr("Déplacer"));
+        // Once the content has come: the destinations are made again.
+        if (m_destination->count() > 0) {
+            m_destinations.clear();
+            rebuild();
+        }
+    });
 
     connect(m_cancel, &QPushButton::clicked, this, [this] {
         if (!m_content.isMoving)

@@ -1,5 +1,7 @@
 #include "app/library/JournalMoveDialog.h"
 
+#include "app/kit/FollowLanguage.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -29,8 +31,10 @@ QFrame *makeProgressPanel(QWidget *parent)
     bar->setRange(0, 0);
     bar->setTextVisible(false);
     layout->addWidget(bar);
-    auto *label =
-        new QLabel(QCoreApplication::translate("LibraryView", "Déplacement en cours…"), panel);
+    auto *label = new QLabel(panel);
+    followLanguage(label, [label] {
+        label->setText(QCoreApplication::translate("LibraryView", "Déplacement en cours…"));
+    });
     label->setAlignment(Qt::AlignCenter);
     layout->addWidget(label);
     panel->hide();
@@ -65,33 +69,47 @@ JournalMoveDialog::JournalMoveDialog(QWidget *parent)
     auto *form = new QVBoxLayout(m_form);
     form->setContentsMargins(0, 0, 0, 0);
 
-    auto *destination = new QGroupBox(tr("Destination"), m_form);
+    auto *destination = new QGroupBox(m_form);
     auto *destinationForm = new QFormLayout(destination);
     m_destination = new QComboBox(destination);
     m_destination->setObjectName(QStringLiteral("journal.move.destination"));
-    m_destination->setAccessibleName(tr("Dossier"));
-    destinationForm->addRow(tr("Dossier"), m_destination);
+    auto *destinationLabel = new QLabel(destination);
+    destinationForm->addRow(destinationLabel, m_destination);
     form->addWidget(destination);
 
-    auto *order = new QGroupBox(tr("Ordre dans le dossier"), m_form);
+    auto *order = new QGroupBox(m_form);
     auto *orderForm = new QFormLayout(order);
     m_place = new QComboBox(order);
     m_place->setObjectName(QStringLiteral("journal.move.position"));
-    m_place->setAccessibleName(tr("Ordre dans le dossier"));
-    orderForm->addRow(tr("Ordre dans le dossier"), m_place);
+    auto *placeLabel = new QLabel(order);
+    orderForm->addRow(placeLabel, m_place);
     form->addWidget(order);
     form->addStretch(1);
     layout->addWidget(m_form, 1);
 
     auto *buttons = new QDialogButtonBox(this);
-    m_cancel = buttons->addButton(tr("Annuler"), QDialogButtonBox::RejectRole);
+    m_cancel = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     m_cancel->setObjectName(QStringLiteral("journal.move.cancel"));
-    m_confirm = buttons->addButton(tr("Déplacer"), QDialogButtonBox::AcceptRole);
+    m_confirm = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
     m_confirm->setObjectName(QStringLiteral("journal.move.confirm"));
     m_confirm->setDefault(true);
     layout->addWidget(buttons);
 
     m_progress = makeProgressPanel(this);
+    // Every text, the pickers' included, in the language in force.
+    followLanguage(this, [this, destination, destinationLabel, order, placeLabel] {
+        destination->setTitle(tr("Destination"));
+        m_destination->setAccessibleName(tr("Dossier"));
+        destinationLabel->setText(tr("Dossier"));
+        order->setTitle(tr("Ordre dans le dossier"));
+        m_place->setAccessibleName(tr("Ordre dans le dossier"));
+        placeLabel->setText(tr("Ordre dans le dossier"));
+        m_cancel->setText(tr("Annuler"));
+        m_confirm->setText(tr("Déplacer"));
+        // Once the content has come.
+        if (m_destination->count() > 0)
+            rebuild();
+    });
 
     connect(m_cancel, &QPushButton::clicked, this, [this] {
         if (!m_content.isMoving)

@@ -1,6 +1,7 @@
 #include "app/library/JournalStatisticsSheet.h"
 
 #include "app/kit/AppDisplay.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/library/JournalOverviewCards.h"
 #include "app/library/LibraryViewModel.h"
@@ -26,7 +27,6 @@ JournalStatisticsSheet::JournalStatisticsSheet(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("journal.statistics"));
-    setWindowTitle(tr("Votre journal"));
     setWindowModality(Qt::WindowModal);
     setMinimumSize(580, 440);
     resize(660, 620);
@@ -47,11 +47,25 @@ JournalStatisticsSheet::JournalStatisticsSheet(QWidget *parent)
 
     auto *buttons = new QDialogButtonBox(this);
     buttons->setContentsMargins(24, 0, 24, 0);
-    QPushButton *close = buttons->addButton(tr("Fermer"), QDialogButtonBox::AcceptRole);
+    QPushButton *close = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
     close->setObjectName(QStringLiteral("journal.statistics.close"));
     connect(close, &QPushButton::clicked, this, &JournalStatisticsSheet::closeRequested);
     layout->addWidget(buttons);
-    rebuild();
+    // The titles, the cards' captions and the vault's screen in the language in force.
+    followLanguage(this, [this, close] {
+        setWindowTitle(tr("Votre journal"));
+        close->setText(tr("Fermer"));
+        if (m_vaultLink)
+            m_vaultLink->setText(tr("État du coffre"));
+        if (m_overview) {
+            const bool shown = m_overview->isVisible();
+            delete m_overview;
+            m_overview = nullptr;
+            if (shown)
+                showVaultOverview();
+        }
+        rebuild();
+    });
 }
 
 void JournalStatisticsSheet::setContent(const Content &content)
@@ -67,6 +81,7 @@ void JournalStatisticsSheet::rebuild()
     for (QWidget *old : {m_tiles, m_rhythm}) {
         if (old) {
             m_stack->removeWidget(old);
+            old->hide();
             old->deleteLater();
         }
     }

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class QToolButton;
 class QVBoxLayout;
 
 namespace brivalen {
@@ -59,7 +60,7 @@ private:
     QWidget *m_rhythm = nullptr;
     QWidget *m_figures = nullptr;
     QWidget *m_overview = nullptr;
-    QWidget *m_vaultLink = nullptr;
+    QToolButton *m_vaultLink = nullptr;
     std::function<QWidget *(QWidget *parent)> m_makeVaultOverview;
 };
 

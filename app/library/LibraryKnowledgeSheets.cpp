@@ -1,5 +1,6 @@
 #include "app/library/LibraryKnowledgeSheets.h"
 
+#include "app/kit/FollowLanguage.h"
 #include "app/library/LibraryKnowledgeNavigation.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/library/MemoDetailView.h"
@@ -36,7 +37,6 @@ QDialog *buildMemoSheet(MemoDetailView::Services services, LibraryViewModel &mod
         return nullptr;
     auto *dialog = new MemoSheet(parent);
     dialog->setObjectName(QStringLiteral("journal.knowledge.memo"));
-    dialog->setWindowTitle(QCoreApplication::translate("LibraryView", "Mémo vocal"));
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setMinimumSize(580, 440);
     dialog->resize(660, 620);
@@ -45,9 +45,12 @@ QDialog *buildMemoSheet(MemoDetailView::Services services, LibraryViewModel &mod
     layout->setSpacing(0);
     auto *buttons = new QDialogButtonBox(dialog);
     buttons->setContentsMargins(16, 12, 16, 0);
-    QPushButton *close = buttons->addButton(QCoreApplication::translate("LibraryView", "Fermer"),
-                                            QDialogButtonBox::RejectRole);
+    QPushButton *close = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("journal.knowledge.memo.close"));
+    followLanguage(dialog, [dialog, close] {
+        dialog->setWindowTitle(QCoreApplication::translate("LibraryView", "Mémo vocal"));
+        close->setText(QCoreApplication::translate("LibraryView", "Fermer"));
+    });
     layout->addWidget(buttons);
 
     QPointer<LibraryViewModel> target(&model);

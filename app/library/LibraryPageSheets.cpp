@@ -2,6 +2,7 @@
 
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TagEditor.h"
 #include "app/library/JournalBulkMoveDialog.h"
@@ -11,6 +12,7 @@
 #include "app/library/LibrarySheets.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/services/AppEnvironment.h"
+#include "app/services/AppLanguageState.h"
 #include "app/services/LibraryModel.h"
 #include "core/vault/VaultIdentity.h"
 
@@ -110,26 +112,27 @@ QDialog *buildFolderPrompt(LibraryViewModel &model, QWidget *parent)
     dialog->setObjectName(QStringLiteral("journal.folderName"));
     dialog->setWindowModality(Qt::WindowModal);
     const bool renaming = model.state().renamingFolder.has_value();
-    dialog->setWindowTitle(renaming
-                               ? translated(QT_TRANSLATE_NOOP("LibraryView", "Renommer le dossier"))
-                               : translated(QT_TRANSLATE_NOOP("LibraryView", "Nouveau dossier")));
     auto *layout = new QVBoxLayout(dialog);
     auto *field = new QLineEdit(model.state().folderName, dialog);
     field->setObjectName(QStringLiteral("journal.folderName.field"));
-    field->setPlaceholderText(translated(QT_TRANSLATE_NOOP("LibraryView", "Nom du dossier")));
-    field->setAccessibleName(translated(QT_TRANSLATE_NOOP("LibraryView", "Nom du dossier")));
     field->setMinimumWidth(320);
     layout->addWidget(field);
     auto *buttons = new QDialogButtonBox(dialog);
-    buttons->addButton(translated(QT_TRANSLATE_NOOP("LibraryView", "Annuler")),
-                       QDialogButtonBox::RejectRole);
-    QPushButton *confirm =
-        buttons->addButton(renaming ? translated(QT_TRANSLATE_NOOP("LibraryView", "Enregistrer"))
-                                    : translated(QT_TRANSLATE_NOOP("LibraryView", "Créer")),
-                           QDialogButtonBox::AcceptRole);
+    QPushButton *cancel = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
+    QPushButton *confirm = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
     confirm->setObjectName(QStringLiteral("journal.folderName.confirm"));
     confirm->setDefault(true);
     layout->addWidget(buttons);
+    followLanguage(dialog, [dialog, renaming, field, cancel, confirm] {
+        dialog->setWindowTitle(
+            renaming ? translated(QT_TRANSLATE_NOOP("LibraryView", "Renommer le dossier"))
+                     : translated(QT_TRANSLATE_NOOP("LibraryView", "Nouveau dossier")));
+        field->setPlaceholderText(translated(QT_TRANSLATE_NOOP("LibraryView", "Nom du dossier")));
+        field->setAccessibleName(translated(QT_TRANSLATE_NOOP("LibraryView", "Nom du dossier")));
+        cancel->setText(translated(QT_TRANSLATE_NOOP("LibraryView", "Annuler")));
+        confirm->setText(renaming ? translated(QT_TRANSLATE_NOOP("LibraryView", "Enregistrer"))
+                                  : translated(QT_TRANSLATE_NOOP("LibraryView", "Créer")));
+    });
     QObject::connect(field, &QLineEdit::textEdited, &model, [&model](const QString &text) {
         model.update([&](State &s) { s.folderName = text; });
     });
@@ -147,7 +150,6 @@ QDialog *buildOrganizationEditor(LibraryViewModel &model, QWidget *parent)
     const JournalEntryFile file = *model.state().organizing;
     auto *dialog = new QDialog(parent);
     dialog->setObjectName(QStringLiteral("journal.organization.editor"));
-    dialog->setWindowTitle(translated(QT_TRANSLATE_NOOP("LibraryView", "Tags et collections")));
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setMinimumSize(580, 440);
     dialog->resize(660, 620);
@@ -155,7 +157,7 @@ QDialog *buildOrganizationEditor(LibraryViewModel &model, QWidget *parent)
     const JournalOrganization known = model.state().knownOrganization(model.model());
     const State &s = model.state();
 
-    auto *tagsBox = new QGroupBox(translated(QT_TRANSLATE_NOOP("LibraryView", "Tags")), dialog);
+    auto *tagsBox = new QGroupBox(dialog);
     auto *tagsLayout = new QVBoxLayout(tagsBox);
     auto *tags =
         new TagEditor(s.noteTagList, known.tags, true, QStringLiteral("journal.organization.tags"),
@@ -164,8 +166,7 @@ QDialog *buildOrganizationEditor(LibraryViewModel &model, QWidget *parent)
     tagsLayout->addWidget(tags);
     layout->addWidget(tagsBox);
 
-    auto *collectionsBox =
-        new QGroupBox(translated(QT_TRANSLATE_NOOP("LibraryView", "Collections")), dialog);
+    auto *collectionsBox = new QGroupBox(dialog);
     auto *collectionsLayout = new QVBoxLayout(collectionsBox);
     auto *collections = new TagEditor(
         s.noteCollectionList, known.collections, true,
@@ -177,12 +178,23 @@ QDialog *buildOrganizationEditor(LibraryViewModel &model, QWidget *parent)
     layout->addStretch(1);
 
     auto *buttons = new QDialogButtonBox(dialog);
-    buttons->addButton(translated(QT_TRANSLATE_NOOP("LibraryView", "Annuler")),
-                       QDialogButtonBox::RejectRole);
-    QPushButton *save = buttons->addButton(
-        translated(QT_TRANSLATE_NOOP("LibraryView", "Enregistrer")), QDialogButtonBox::AcceptRole);
+    QPushButton *cancel = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
+    QPushButton *save = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
     save->setObjectName(QStringLiteral("journal.organization.save"));
     layout->addWidget(buttons);
+    followLanguage(dialog, [dialog, tagsBox, tags, collectionsBox, collections, cancel, save] {
+        dialog->setWindowTitle(translated(QT_TRANSLATE_NOOP("LibraryView", "Tags et collections")));
+        tagsBox->setTitle(translated(QT_TRANSLATE_NOOP("LibraryView", "Tags")));
+        collectionsBox->setTitle(translated(QT_TRANSLATE_NOOP("LibraryView", "Collections")));
+        for (auto [editor, placeholder] :
+             {std::pair{tags, QT_TRANSLATE_NOOP("LibraryView", "Ajouter un tag")},
+              std::pair{collections, QT_TRANSLATE_NOOP("LibraryView", "Ajouter une collection")}}) {
+            editor->field()->setPlaceholderText(translated(placeholder));
+            editor->field()->setAccessibleName(translated(placeholder));
+        }
+        cancel->setText(translated(QT_TRANSLATE_NOOP("LibraryView", "Annuler")));
+        save->setText(translated(QT_TRANSLATE_NOOP("LibraryView", "Enregistrer")));
+    });
 
     QObject::connect(tags, &TagEditor::tagsChanged, &model, [&model](const QStringList &list) {
         model.update([&](State &st) { st.noteTagList = list; });
@@ -243,32 +255,32 @@ QDialog *buildOrganizationPageChooser(LibraryViewModel &model, QWidget *parent)
 {
     auto *dialog = new QDialog(parent);
     dialog->setObjectName(QStringLiteral("journal.organization.chooser"));
-    dialog->setWindowTitle(translated(QT_TRANSLATE_NOOP("LibraryView", "Tags et collections")));
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setMinimumSize(580, 440);
     dialog->resize(660, 620);
     auto *layout = new QVBoxLayout(dialog);
-    auto *explanation =
-        new QLabel(translated(QT_TRANSLATE_NOOP("LibraryView",
-                                                "Choisissez une note pour ajouter des tags ou des "
-                                                "collections. Son dossier ne change pas.")),
-                   dialog);
+    auto *explanation = new QLabel(dialog);
     explanation->setWordWrap(true);
     layout->addWidget(explanation);
     auto *list = new QListWidget(dialog);
     list->setObjectName(QStringLiteral("journal.organization.pages"));
     list->setIconSize(QSize(16, 16));
     layout->addWidget(list, 1);
-    auto *empty = new QLabel(
-        translated(QT_TRANSLATE_NOOP("LibraryView",
-                                     "Créez une page pour lui associer un tag ou une collection.")),
-        dialog);
+    auto *empty = new QLabel(dialog);
     empty->setWordWrap(true);
     layout->addWidget(empty);
     auto *buttons = new QDialogButtonBox(dialog);
-    buttons->addButton(translated(QT_TRANSLATE_NOOP("LibraryView", "Fermer")),
-                       QDialogButtonBox::RejectRole);
+    QPushButton *close = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     layout->addWidget(buttons);
+    followLanguage(dialog, [dialog, explanation, empty, close] {
+        dialog->setWindowTitle(translated(QT_TRANSLATE_NOOP("LibraryView", "Tags et collections")));
+        explanation->setText(translated(QT_TRANSLATE_NOOP(
+            "LibraryView", "Choisissez une note pour ajouter des tags ou des "
+                           "collections. Son dossier ne change pas.")));
+        empty->setText(translated(QT_TRANSLATE_NOOP(
+            "LibraryView", "Créez une page pour lui associer un tag ou une collection.")));
+        close->setText(translated(QT_TRANSLATE_NOOP("LibraryView", "Fermer")));
+    });
 
     auto files = std::make_shared<QList<JournalEntryFile>>();
     follow(model, dialog, [&model, list, empty, files] {
@@ -314,30 +326,36 @@ QDialog *buildDatePicker(LibraryViewModel &model, QWidget *parent)
 {
     auto *dialog = new QDialog(parent);
     dialog->setObjectName(QStringLiteral("journal.calendar.pickerSheet"));
-    dialog->setWindowTitle(translated(QT_TRANSLATE_NOOP("LibraryView", "Date du journal")));
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setMinimumSize(580, 440);
     dialog->resize(660, 620);
     auto *layout = new QVBoxLayout(dialog);
     auto *calendar = new QCalendarWidget(dialog);
     calendar->setObjectName(QStringLiteral("journal.calendar.picker"));
-    calendar->setAccessibleName(translated(QT_TRANSLATE_NOOP("LibraryView", "Date du journal")));
     layout->addWidget(calendar, 1);
     auto *buttons = new QDialogButtonBox(dialog);
-    buttons->addButton(translated(QT_TRANSLATE_NOOP("LibraryView", "Fermer")),
-                       QDialogButtonBox::RejectRole);
+    QPushButton *close = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     QPushButton *open = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
     open->setObjectName(QStringLiteral("journal.calendar.picker.open"));
     open->setDefault(true);
     layout->addWidget(buttons);
 
-    follow(model, dialog, [&model, calendar, open] {
+    const auto draw = [&model, calendar, open] {
         const State &s = model.state();
         const QDate picked = s.selectedDay.toLocalTime().date();
         if (calendar->selectedDate() != picked)
             calendar->setSelectedDate(picked);
         const QDate today = model.environment().clock()->now().toLocalTime().date();
         open->setText(datePickerOpenTitle(picked, today, model.selectedDayEntry().has_value()));
+    };
+    follow(model, dialog, draw);
+    followLanguage(dialog, [dialog, calendar, close, draw] {
+        dialog->setWindowTitle(translated(QT_TRANSLATE_NOOP("LibraryView", "Date du journal")));
+        calendar->setAccessibleName(
+            translated(QT_TRANSLATE_NOOP("LibraryView", "Date du journal")));
+        calendar->setLocale(appLocale());
+        close->setText(translated(QT_TRANSLATE_NOOP("LibraryView", "Fermer")));
+        draw();
     });
     QObject::connect(calendar, &QCalendarWidget::selectionChanged, &model, [&model, calendar] {
         const QDate picked = calendar->selectedDate();

@@ -4,6 +4,7 @@
 #include "app/journal/JournalEntryList.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
 #include "app/kit/WarningRow.h"
@@ -42,7 +43,6 @@ LibraryDraftsSheet::LibraryDraftsSheet(LibraryWindowModel &window, QWidget *pare
     , m_window(window)
 {
     setObjectName(QStringLiteral("journal.drafts"));
-    setWindowTitle(tr("Brouillons"));
     setWindowModality(Qt::WindowModal);
     setMinimumSize(660, 440);
     resize(760, 560);
@@ -74,7 +74,7 @@ LibraryDraftsSheet::LibraryDraftsSheet(LibraryWindowModel &window, QWidget *pare
     showSymbol(emptySymbol, QStringLiteral("doc.text"), 40, JournalColor::secondaryText);
     emptySymbol->setAlignment(Qt::AlignCenter);
     emptyColumn->addWidget(emptySymbol);
-    auto *emptyTitle = new QLabel(tr("Aucun brouillon"), m_empty);
+    auto *emptyTitle = new QLabel(m_empty);
     emptyTitle->setAlignment(Qt::AlignCenter);
     applyJournalFont(emptyTitle, AppTextStyle::title3, QFont::DemiBold);
     emptyColumn->addWidget(emptyTitle);
@@ -82,7 +82,7 @@ LibraryDraftsSheet::LibraryDraftsSheet(LibraryWindowModel &window, QWidget *pare
     column->addWidget(m_empty, 1);
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *close = buttons->addButton(tr("Fermer"), QDialogButtonBox::RejectRole);
+    QPushButton *close = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("journal.drafts.close"));
     m_close = close;
     buttons->setContentsMargins(16, 8, 16, 16);
@@ -90,7 +90,13 @@ LibraryDraftsSheet::LibraryDraftsSheet(LibraryWindowModel &window, QWidget *pare
     connect(close, &QPushButton::clicked, this, &LibraryDraftsSheet::reject);
 
     connect(&m_window, &LibraryWindowModel::stateChanged, this, &LibraryDraftsSheet::refresh);
-    refresh();
+    // The title, the empty list's text and the rows' dates in the language in force.
+    followLanguage(this, [this, emptyTitle, close] {
+        setWindowTitle(tr("Brouillons"));
+        emptyTitle->setText(tr("Aucun brouillon"));
+        close->setText(tr("Fermer"));
+        refresh();
+    });
 }
 
 void LibraryDraftsSheet::reject()
@@ -183,7 +189,6 @@ JournalOrganizationManager::JournalOrganizationManager(const QStringList &tags,
     , m_editable(editable)
 {
     setObjectName(QStringLiteral("journal.organization"));
-    setWindowTitle(tr("Tags et collections"));
     setWindowModality(Qt::WindowModal);
     setMinimumSize(580, 440);
     resize(660, 620);
@@ -214,7 +219,6 @@ JournalOrganizationManager::JournalOrganizationManager(const QStringList &tags,
             [this, openMenu](const QPoint &point) {
                 openMenu(m_list->itemAt(point), m_list->viewport()->mapToGlobal(point));
             });
-    populate();
 
     auto *progress = new QProgressBar(this);
     progress->setRange(0, 0);
@@ -223,12 +227,18 @@ JournalOrganizationManager::JournalOrganizationManager(const QStringList &tags,
     m_progress = progress;
     column->addWidget(progress);
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *close = buttons->addButton(tr("Fermer"), QDialogButtonBox::RejectRole);
+    QPushButton *close = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("journal.organization.close"));
     m_close = close;
     column->addWidget(buttons);
     connect(close, &QPushButton::clicked, this, &JournalOrganizationManager::reject);
     close->setFocus();
+    // The title, the sections and the button in the language in force.
+    followLanguage(this, [this, close] {
+        setWindowTitle(tr("Tags et collections"));
+        close->setText(tr("Fermer"));
+        populate();
+    });
     refreshWorking();
 }
 
@@ -534,7 +544,6 @@ LibraryPlacesSheet::LibraryPlacesSheet(LibraryWindowModel &window, Destinations 
     , m_destinations(std::move(destinations))
 {
     setObjectName(QStringLiteral("journal.places"));
-    setWindowTitle(tr("Lieux"));
     setWindowModality(Qt::WindowModal);
     resize(560, 520);
     auto *column = new QVBoxLayout(this);
@@ -566,7 +575,6 @@ LibraryPlacesSheet::LibraryPlacesSheet(LibraryWindowModel &window, Destinations 
     detailColumn->setContentsMargins(0, 0, 0, 0);
     auto *back = new QToolButton(m_detailPage);
     back->setObjectName(QStringLiteral("journal.places.back"));
-    back->setText(tr("Lieux"));
     back->setIcon(symbolIcon(QStringLiteral("chevron.left"), JournalColor::accent));
     back->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     back->setAutoRaise(true);
@@ -578,28 +586,6 @@ LibraryPlacesSheet::LibraryPlacesSheet(LibraryWindowModel &window, Destinations 
     if (LibraryModel *model = window.model()) {
         m_entries = state.placedEntries();
         m_memos = state.locatedMemos(model->memos());
-        const QColor accent = journalColor(JournalColor::accent);
-        if (m_entries.isEmpty() && m_memos.isEmpty()) {
-            auto *empty = new QListWidgetItem(
-                symbolIcon(QStringLiteral("mappin.slash"), JournalColor::secondaryText),
-                tr("Aucun lieu pour l’instant") + QLatin1Char('\n') +
-                    tr("Les lieux de vos entrées et de vos souvenirs vocaux apparaîtront ici."),
-                m_list);
-            empty->setFlags(Qt::ItemIsEnabled);
-        }
-        for (const JournalSummary &entry : std::as_const(m_entries)) {
-            QString detail = entry.place->name;
-            if (entry.createdAt)
-                detail += QStringLiteral(" · ") + journalAbbreviatedDate(*entry.createdAt, false);
-            auto *row =
-                new QListWidgetItem(symbolIcon(QStringLiteral("doc.text"), accent),
-                                    summaryTitle(entry) + QLatin1Char('\n') + detail, m_list);
-            row->setData(Qt::AccessibleTextRole,
-                         summaryTitle(entry) + QStringLiteral(", ") + detail);
-        }
-        for (const Memo &memo : std::as_const(m_memos))
-            new QListWidgetItem(symbolIcon(QStringLiteral("mappin.and.ellipse"), accent),
-                                memo.metadata.title, m_list);
     }
     connect(m_list, &QListWidget::itemActivated, this,
             [this](QListWidgetItem *item) { openRow(m_list->row(item)); });
@@ -607,7 +593,14 @@ LibraryPlacesSheet::LibraryPlacesSheet(LibraryWindowModel &window, Destinations 
             [this](QListWidgetItem *item) { openRow(m_list->row(item)); });
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *close = buttons->addButton(tr("Fermer"), QDialogButtonBox::RejectRole);
+    QPushButton *close = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
+    // The title, the rows and the buttons in the language in force.
+    followLanguage(this, [this, back, close] {
+        setWindowTitle(tr("Lieux"));
+        back->setText(tr("Lieux"));
+        close->setText(tr("Fermer"));
+        fillList();
+    });
     close->setObjectName(QStringLiteral("journal.places.close"));
     // "Fermer" is drawn white in the dark appearance and black in the light one.
     const auto paintClose = [close] {
@@ -626,6 +619,35 @@ LibraryPlacesSheet::LibraryPlacesSheet(LibraryWindowModel &window, Destinations 
     });
     // The list starts without a current row: nothing looks chosen before the user picks.
     close->setFocus();
+}
+
+void LibraryPlacesSheet::fillList()
+{
+    m_list->clear();
+    if (!m_window.model())
+        return;
+    const QColor accent = journalColor(JournalColor::accent);
+    if (m_entries.isEmpty() && m_memos.isEmpty()) {
+        auto *empty = new QListWidgetItem(
+            symbolIcon(QStringLiteral("mappin.slash"), JournalColor::secondaryText),
+            tr("Aucun lieu pour l’instant") + QLatin1Char('\n') +
+                tr("Les lieux de vos entrées et de vos souvenirs vocaux apparaîtront ici."),
+            m_list);
+        empty->setFlags(Qt::ItemIsEnabled);
+    }
+    for (const JournalSummary &entry : std::as_const(m_entries)) {
+        QString detail = entry.place->name;
+        if (entry.createdAt)
+            detail += QStringLiteral(" · ") + journalAbbreviatedDate(*entry.createdAt, false);
+        auto *row =
+            new QListWidgetItem(symbolIcon(QStringLiteral("doc.text"), accent),
+                                summaryTitle(entry) + QLatin1Char('\n') + detail, m_list);
+        row->setData(Qt::AccessibleTextRole,
+                     summaryTitle(entry) + QStringLiteral(", ") + detail);
+    }
+    for (const Memo &memo : std::as_const(m_memos))
+        new QListWidgetItem(symbolIcon(QStringLiteral("mappin.and.ellipse"), accent),
+                            memo.metadata.title, m_list);
 }
 
 void LibraryPlacesSheet::openRow(int row)

@@ -114,6 +114,8 @@ public:
     std::optional<JournalEntryLinkDelegate::Layout> entryCard(int row) const;
 
 private:
+    // The rows of the places, in the language in force.
+    void fillList();
     LibraryWindowModel &m_window;
     Destinations m_destinations;
     QList<JournalSummary> m_entries;

@@ -5,6 +5,7 @@
 #include "app/journal/JournalEntryDetailView.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/SheetPlacement.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
@@ -36,6 +37,7 @@
 #include <QSplitter>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace brivalen {
@@ -640,13 +642,26 @@ QDialog *LibraryView::buildImport(LibraryViewModel &model, QWidget *parent)
 
 QDialog *LibraryView::buildAudioChooser(LibraryViewModel &model, QWidget *parent)
 {
-    auto *chooser = new QFileDialog(parent, tr("Importer des fichiers audio"));
+    auto *chooser = new QFileDialog(parent);
     chooser->setObjectName(QStringLiteral("libraryAudioChooser"));
     chooser->setFileMode(QFileDialog::ExistingFiles);
     chooser->setOption(QFileDialog::DontUseNativeDialog);
-    chooser->setNameFilters({tr("Fichiers audio (*.m4a *.mp3 *.wav *.aac *.aif *.aiff *.caf *.flac "
-                                "*.ogg *.opus)"),
-                             tr("Tous les fichiers (*)")});
+    // Our title and filters in the language in force, the chosen filter kept.
+    followLanguage(chooser, [chooser] {
+        const qsizetype chosen = chooser->nameFilters().indexOf(chooser->selectedNameFilter());
+        chooser->setWindowTitle(tr("Importer des fichiers audio"));
+        const QStringList filters{tr("Fichiers audio (*.m4a *.mp3 *.wav *.aac *.aif *.aiff *.caf "
+                                     "*.flac *.ogg *.opus)"),
+                                  tr("Tous les fichiers (*)")};
+        chooser->setNameFilters(filters);
+        chooser->selectNameFilter(filters.at(std::max<qsizetype>(0, chosen)));
+        // Qt's own accept button and places are named again as a new chooser names them, once
+        // the chooser has taken the change itself (it names its button otherwise).
+        QTimer::singleShot(0, chooser, [chooser] {
+            chooser->setFileMode(chooser->fileMode());
+            chooser->setSidebarUrls(chooser->sidebarUrls());
+        });
+    });
     QPointer<LibraryViewModel> target(&model);
     connect(chooser, &QFileDialog::filesSelected, this, [target](const QStringList &files) {
         if (!target || files.isEmpty())

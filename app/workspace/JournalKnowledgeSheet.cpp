@@ -1,5 +1,6 @@
 #include "app/workspace/JournalKnowledgeSheet.h"
 
+#include "app/kit/FollowLanguage.h"
 #include "core/knowledge/JournalKnowledgeForms.h"
 
 #include <QComboBox>
@@ -45,8 +46,10 @@ std::optional<JournalKnowledge::Status> chosenStatus(const QComboBox *box)
 
 QPushButton *cancelButton(std::function<void()> action, QWidget *parent)
 {
-    auto *button =
-        new QPushButton(QCoreApplication::translate("JournalKnowledgeSheet", "Annuler"), parent);
+    auto *button = new QPushButton(parent);
+    followLanguage(button, [button] {
+        button->setText(QCoreApplication::translate("JournalKnowledgeSheet", "Annuler"));
+    });
     button->setObjectName(QStringLiteral("journal.knowledge.cancel"));
     button->setAutoDefault(false);
     QObject::connect(button, &QPushButton::clicked, button, [action = std::move(action)] {

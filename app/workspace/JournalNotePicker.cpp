@@ -1,6 +1,7 @@
 #include "app/workspace/JournalNotePicker.h"
 
 #include "app/kit/AppDisplay.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/workspace/JournalKnowledgeRowDelegate.h"
 #include "app/workspace/JournalKnowledgeSheet.h"
@@ -26,10 +27,8 @@ JournalNotePicker::JournalNotePicker(AppEnvironment &environment, std::optional<
     , m_results(new QListWidget(this))
 {
     const bool link = purpose == Purpose::link;
-    JournalKnowledgeSheet::prepare(this, link ? tr("Lier une note") : tr("Ouvrir une note"),
-                                   QStringLiteral("journal.knowledge.picker"));
+    JournalKnowledgeSheet::prepare(this, QString(), QStringLiteral("journal.knowledge.picker"));
     m_search->setObjectName(QStringLiteral("journal.knowledge.search"));
-    m_search->setPlaceholderText(tr("Rechercher dans les notes"));
     m_search->setClearButtonEnabled(true);
     m_search->installEventFilter(this);
     m_results->setObjectName(QStringLiteral("journal.knowledge.results"));
@@ -39,7 +38,12 @@ JournalNotePicker::JournalNotePicker(AppEnvironment &environment, std::optional<
 
     auto *buttons = new QDialogButtonBox(this);
     buttons->addButton(cancelButton([this] { reject(); }, buttons), QDialogButtonBox::RejectRole);
-    m_open = buttons->addButton(link ? tr("Lier") : tr("Ouvrir"), QDialogButtonBox::AcceptRole);
+    m_open = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+    followLanguage(this, [this, link] {
+        setWindowTitle(link ? tr("Lier une note") : tr("Ouvrir une note"));
+        m_search->setPlaceholderText(tr("Rechercher dans les notes"));
+        m_open->setText(link ? tr("Lier") : tr("Ouvrir"));
+    });
     m_open->setObjectName(QStringLiteral("journal.knowledge.open"));
     m_open->setDefault(true);
     connect(m_open, &QPushButton::clicked, m_model, &JournalNotePickerModel::openSelection);

@@ -1,6 +1,7 @@
 #include "app/workspace/JournalQuickCapture.h"
 
 #include "app/kit/AppDisplay.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
 #include "app/workspace/JournalKnowledgeSheet.h"
@@ -61,27 +62,24 @@ JournalQuickCapture::JournalQuickCapture(JournalQuickCaptureModel::CreateAction 
     , m_body(new QPlainTextEdit(m_form))
     , m_source(new QLineEdit(m_form))
 {
-    JournalKnowledgeSheet::prepare(this, tr("Capture rapide"),
-                                   QStringLiteral("journal.knowledge.capture"));
+    JournalKnowledgeSheet::prepare(this, QString(), QStringLiteral("journal.knowledge.capture"));
     m_template->setObjectName(QStringLiteral("journal.capture.template"));
     for (JournalKnowledgeTemplate kind : JournalKnowledgeTemplates::allCases())
-        m_template->addItem(JournalKnowledgeTemplates::label(kind), int(kind));
+        m_template->addItem(QString(), int(kind));
     m_title->setObjectName(QStringLiteral("journal.capture.title"));
     m_body->setObjectName(QStringLiteral("journal.capture.text"));
-    m_body->setAccessibleName(tr("Texte"));
     m_body->setMinimumHeight(130);
     m_source->setObjectName(QStringLiteral("journal.capture.source"));
     const QColor tint = journalColor(JournalColor::accent);
-    auto *paste = new QPushButton(tr("Coller la source"), m_form);
+    auto *paste = new QPushButton(m_form);
     paste->setObjectName(QStringLiteral("journal.capture.paste"));
     paste->setAutoDefault(false);
-    m_clip = new QPushButton(symbolIcon(QStringLiteral("globe"), tint), tr("Capturer la page Web"),
-                             m_form);
+    m_clip = new QPushButton(symbolIcon(QStringLiteral("globe"), tint), QString(), m_form);
     m_clip->setObjectName(QStringLiteral("journal.capture.clip"));
     m_clip->setAutoDefault(false);
     m_clip->setVisible(bool(m_services.clipper));
-    auto *files = new QPushButton(symbolIcon(QStringLiteral("paperclip"), tint),
-                                  tr("Ajouter des fichiers"), m_form);
+    auto *files =
+        new QPushButton(symbolIcon(QStringLiteral("paperclip"), tint), QString(), m_form);
     files->setObjectName(QStringLiteral("journal.capture.files"));
     files->setAutoDefault(false);
     m_attachmentRows = new QWidget(m_form);
@@ -89,28 +87,48 @@ JournalQuickCapture::JournalQuickCapture(JournalQuickCaptureModel::CreateAction 
     m_attachmentLayout->setContentsMargins(0, 0, 0, 0);
 
     auto *form = new QFormLayout(m_form);
-    form->addRow(tr("Modèle"), m_template);
-    form->addRow(tr("Titre"), m_title);
+    auto *templateLabel = new QLabel(m_form);
+    auto *titleLabel = new QLabel(m_form);
+    auto *sourceLabel = new QLabel(m_form);
+    form->addRow(templateLabel, m_template);
+    form->addRow(titleLabel, m_title);
     form->addRow(m_body);
-    form->addRow(tr("Adresse de la source"), m_source);
+    form->addRow(sourceLabel, m_source);
     form->addRow(paste);
     form->addRow(m_clip);
     form->addRow(files);
     form->addRow(m_attachmentRows);
 
-    m_failure = new QLabel(
-        tr("Le souvenir n’a pas pu être enregistré. Son contenu reste ici ; réessayez."), this);
+    m_failure = new QLabel(this);
     m_failure->setObjectName(QStringLiteral("journal.capture.failure"));
     m_failure->setWordWrap(true);
     setJournalColor(m_failure, QPalette::WindowText, JournalColor::warning);
 
     auto *buttons = new QDialogButtonBox(this);
-    m_cancel = buttons->addButton(tr("Annuler"), QDialogButtonBox::RejectRole);
+    m_cancel = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     m_cancel->setObjectName(QStringLiteral("journal.capture.cancel"));
     m_cancel->setAutoDefault(false);
-    m_save = buttons->addButton(tr("Enregistrer"), QDialogButtonBox::AcceptRole);
+    m_save = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
     m_save->setObjectName(QStringLiteral("journal.capture.save"));
     m_save->setAutoDefault(false);
+    // Every text, the templates' names included, in the language in force.
+    followLanguage(this, [this, paste, files, templateLabel, titleLabel, sourceLabel] {
+        setWindowTitle(tr("Capture rapide"));
+        for (int index = 0; index < m_template->count(); ++index)
+            m_template->setItemText(index, JournalKnowledgeTemplates::label(JournalKnowledgeTemplate(
+                                               m_template->itemData(index).toInt())));
+        m_body->setAccessibleName(tr("Texte"));
+        paste->setText(tr("Coller la source"));
+        m_clip->setText(tr("Capturer la page Web"));
+        files->setText(tr("Ajouter des fichiers"));
+        templateLabel->setText(tr("Modèle"));
+        titleLabel->setText(tr("Titre"));
+        sourceLabel->setText(tr("Adresse de la source"));
+        m_failure->setText(
+            tr("Le souvenir n’a pas pu être enregistré. Son contenu reste ici ; réessayez."));
+        m_cancel->setText(tr("Annuler"));
+        m_save->setText(tr("Enregistrer"));
+    });
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_form, 1);

@@ -1,6 +1,7 @@
 #include "app/workspace/JournalSavedViewEditor.h"
 
 #include "app/kit/AppDisplay.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/TextLabels.h"
 #include "app/workspace/JournalKnowledgeSheet.h"
 #include "core/knowledge/JournalKnowledgeForms.h"
@@ -31,13 +32,12 @@ JournalSavedViewEditor::JournalSavedViewEditor(QString title, JournalSavedView r
     , m_tag(new QLineEdit(m_form))
     , m_collection(new QComboBox(m_form))
     , m_period(new QComboBox(m_form))
-    , m_audioOnly(new QCheckBox(tr("Avec audio"), m_form))
-    , m_projects(new QCheckBox(tr("Projets"), m_form))
-    , m_unlinked(new QCheckBox(tr("Sans lien sortant"), m_form))
-    , m_failure(new QLabel(JournalSavedViewEditorModel::failureText(), this))
+    , m_audioOnly(new QCheckBox(m_form))
+    , m_projects(new QCheckBox(m_form))
+    , m_unlinked(new QCheckBox(m_form))
+    , m_failure(new QLabel(this))
 {
-    JournalKnowledgeSheet::prepare(this, tr("Vue enregistrée"),
-                                   QStringLiteral("journal.savedView.editor"));
+    JournalKnowledgeSheet::prepare(this, QString(), QStringLiteral("journal.savedView.editor"));
     m_title->setObjectName(QStringLiteral("journal.savedView.title"));
     // A saved view's title can be a whole note: the field shows its lines side by side and keeps
     // every character of it.
@@ -55,25 +55,21 @@ JournalSavedViewEditor::JournalSavedViewEditor(QString title, JournalSavedView r
     m_failure->setTextFormat(Qt::PlainText);
     setJournalColor(m_failure, QPalette::WindowText, JournalColor::warning);
 
-    JournalKnowledgeSheet::fillStatusOptions(m_status, tr("Tous"));
-    for (const JournalKnowledgeForms::PeriodOption &option : JournalKnowledgeForms::periodOptions())
-        m_period->addItem(option.label, option.period ? QVariant(int(*option.period)) : QVariant());
-
     auto *form = new QFormLayout(m_form);
-    form->addRow(tr("Titre"), m_title);
-    form->addRow(tr("Rechercher dans les notes"), m_query);
-    form->addRow(tr("Statut"), m_status);
-    form->addRow(tr("Tag"), m_tag);
-    form->addRow(tr("Collection"), m_collection);
-    form->addRow(tr("Période"), m_period);
+    QList<QLabel *> labels;
+    for (QWidget *field : std::initializer_list<QWidget *>{m_title, m_query, m_status, m_tag,
+                                                           m_collection, m_period}) {
+        labels.append(new QLabel(m_form));
+        form->addRow(labels.last(), field);
+    }
     form->addRow(m_audioOnly);
     form->addRow(m_projects);
     form->addRow(m_unlinked);
 
     auto *buttons = new QDialogButtonBox(this);
-    m_cancel = buttons->addButton(tr("Annuler"), QDialogButtonBox::RejectRole);
+    m_cancel = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     m_cancel->setObjectName(QStringLiteral("journal.savedView.cancel"));
-    m_save = buttons->addButton(tr("Enregistrer"), QDialogButtonBox::AcceptRole);
+    m_save = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
     m_save->setObjectName(QStringLiteral("journal.savedView.save"));
     m_save->setDefault(true);
     connect(m_cancel, &QPushButton::clicked, this, &JournalSavedViewEditor::reject);
@@ -102,7 +98,29 @@ JournalSavedViewEditor::JournalSavedViewEditor(QString title, JournalSavedView r
     connect(m_model, &JournalSavedViewEditorModel::changed, this,
             &JournalSavedViewEditor::updateView);
     connect(m_model, &JournalSavedViewEditorModel::dismissRequested, this, &QDialog::accept);
-    updateView();
+    // Every text, the pickers' options included, in the language in force.
+    followLanguage(this, [this, labels] {
+        setWindowTitle(tr("Vue enregistrée"));
+        const QStringList names{tr("Titre"),      tr("Rechercher dans les notes"), tr("Statut"),
+                                tr("Tag"),        tr("Collection"),                tr("Période")};
+        for (qsizetype index = 0; index < labels.size(); ++index)
+            labels.at(index)->setText(names.at(index));
+        m_audioOnly->setText(tr("Avec audio"));
+        m_projects->setText(tr("Projets"));
+        m_unlinked->setText(tr("Sans lien sortant"));
+        m_failure->setText(JournalSavedViewEditorModel::failureText());
+        m_cancel->setText(tr("Annuler"));
+        m_save->setText(tr("Enregistrer"));
+        m_updating = true;
+        JournalKnowledgeSheet::fillStatusOptions(m_status, tr("Tous"));
+        m_period->clear();
+        for (const JournalKnowledgeForms::PeriodOption &option :
+             JournalKnowledgeForms::periodOptions())
+            m_period->addItem(option.label,
+                              option.period ? QVariant(int(*option.period)) : QVariant());
+        m_updating = false;
+        updateView();
+    });
 }
 
 void JournalSavedViewEditor::reject()

@@ -3,6 +3,7 @@
 #include "app/audio/JournalAudioPreview.h"
 #include "app/compose/JournalAttachmentRow.h"
 #include "app/kit/AppDisplay.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
 #include "app/media/JournalPDFMarkupView.h"
@@ -53,8 +54,7 @@ JournalSourcePreview::JournalSourcePreview(AppEnvironment &environment, JournalS
     , m_content(new QWidget(m_pages))
     , m_contentLayout(new QVBoxLayout(m_content))
 {
-    JournalKnowledgeSheet::prepare(this, tr("Passage source"),
-                                   QStringLiteral("journal.source.preview"));
+    JournalKnowledgeSheet::prepare(this, QString(), QStringLiteral("journal.source.preview"));
     auto *loading = new QWidget(m_pages);
     auto *loadingLayout = new QVBoxLayout(loading);
     auto *busy = new QProgressBar(loading);
@@ -75,8 +75,7 @@ JournalSourcePreview::JournalSourcePreview(AppEnvironment &environment, JournalS
     showSymbol(icon, QStringLiteral("doc.badge.ellipsis"), 40, JournalColor::secondaryText);
     icon->setAlignment(Qt::AlignCenter);
     unavailableLayout->addWidget(icon);
-    QLabel *title =
-        textLabel(tr("Source indisponible"), AppTextStyle::title3, QFont::Bold, unavailable);
+    QLabel *title = textLabel(QString(), AppTextStyle::title3, QFont::Bold, unavailable);
     title->setAlignment(Qt::AlignCenter);
     unavailableLayout->addWidget(title);
     unavailableLayout->addStretch(1);
@@ -86,8 +85,19 @@ JournalSourcePreview::JournalSourcePreview(AppEnvironment &environment, JournalS
     m_pages->addWidget(m_content);
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *close = buttons->addButton(tr("Fermer"), QDialogButtonBox::RejectRole);
+    QPushButton *close = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("journal.source.close"));
+    // The titles and the buttons, those of the passage once shown included, in the language in
+    // force.
+    followLanguage(this, [this, title, close] {
+        setWindowTitle(tr("Passage source"));
+        title->setText(tr("Source indisponible"));
+        close->setText(tr("Fermer"));
+        if (m_createNote)
+            m_createNote->setText(tr("Créer une note à partir de ce passage"));
+        if (m_failure)
+            m_failure->setText(tr("La note n’a pas pu être enregistrée."));
+    });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);

@@ -8,7 +8,8 @@
 
 namespace brivalen {
 
-// Why the input could not record; the text is for the user.
+// Why the input could not record; the text is for the user, in French, translated in the context
+// "RecordingController" when it is shown.
 class AudioRecorderError : public std::runtime_error {
 public:
     explicit AudioRecorderError(const QString &text)

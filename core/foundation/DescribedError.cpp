@@ -75,4 +75,18 @@ QString errorDescription(const std::exception &error)
         .arg(QString::fromLocal8Bit(error.what()));
 }
 
+QString errorDescription(const std::exception_ptr &error)
+{
+    if (!error)
+        return {};
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &thrown) {
+        return errorDescription(thrown);
+    } catch (...) {
+        return QCoreApplication::translate("SystemError", "erreur inattendue (%1)")
+            .arg(QStringLiteral("?"));
+    }
+}
+
 } // namespace brivalen

@@ -22,5 +22,7 @@ QString systemErrorDescription(int errorNumber);
 // system error (a std::system_error of the generic category, as a checksum failure is), or a
 // generic French text for anything else.
 QString errorDescription(const std::exception &error);
+// The same for a kept failure, in the language in force when it is shown; empty without one.
+QString errorDescription(const std::exception_ptr &error);
 
 } // namespace brivalen

@@ -16,7 +16,7 @@ namespace {
 
 QString refused()
 {
-    return QCoreApplication::translate("RecordingController", "Le micro n'a pas pu démarrer.");
+    return QString::fromUtf8(QT_TRANSLATE_NOOP("RecordingController", "Le micro n'a pas pu démarrer."));
 }
 
 } // namespace
@@ -137,8 +137,8 @@ void QtAudioRecorder::record(const QString &path, int bitsPerSample)
 {
     const QAudioDevice device = QMediaDevices::defaultAudioInput();
     if (device.isNull())
-        throw AudioRecorderError(QCoreApplication::translate(
-            "RecordingController", "Aucun micro n'est disponible : branchez-en un et réessayez."));
+        throw AudioRecorderError(QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "RecordingController", "Aucun micro n'est disponible : branchez-en un et réessayez.")));
     QAudioFormat format;
     format.setSampleRate(48000);
     format.setChannelCount(1);

@@ -1,4 +1,5 @@
 #include "app/audio/ImportModel.h"
+#include "core/foundation/DescribedError.h"
 
 #include "hashing/Sha256ChecksumProvider.h"
 #include "platform/audio/FfmpegAudioAnalyzer.h"
@@ -77,7 +78,7 @@ TEST_F(ImportModelTest, filesAreAnalysedDatedCheckedAndImportedOneByOne)
     EXPECT_TRUE(items[0].isDateReliable);
     EXPECT_EQ(items[0].status, ImportModel::Status::ready);
     EXPECT_EQ(items[1].status, ImportModel::Status::failed);
-    EXPECT_EQ(items[1].failure, QStringLiteral("Ce fichier ne contient aucun son lisible."));
+    EXPECT_EQ(errorDescription(items[1].failure), QStringLiteral("Ce fichier ne contient aucun son lisible."));
     EXPECT_FALSE(items[1].include);
     EXPECT_FALSE(items[2].isDateReliable) << "a date on disk is not reliable";
     EXPECT_EQ(m_model->readyCount(), 2);

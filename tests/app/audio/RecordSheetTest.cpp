@@ -125,7 +125,7 @@ TEST_F(RecordSheetTest, aSheetOpenedOverARunningCaptureShowsItAndStopsIt)
     QObject elsewhere;
     std::optional<PendingRecording> running;
     m_rig.recorder.start(AudioProfile::voice, &elsewhere,
-                         [&](const PendingRecording *capture, const QString &) {
+                         [&](const PendingRecording *capture, const std::exception_ptr &) {
                              if (capture)
                                  running = *capture;
                          });

@@ -81,11 +81,12 @@ protected:
         // what it writes to.
         auto started = std::make_shared<std::optional<PendingRecording>>();
         recorder.start(profile, &m_requester,
-                       [started, error](const PendingRecording *capture, const QString &text) {
+                       [started, error](const PendingRecording *capture,
+                                        const std::exception_ptr &failure) {
                            if (capture)
                                *started = *capture;
                            if (error)
-                               *error = text;
+                               *error = errorDescription(failure);
                        });
         return *started;
     }
@@ -217,13 +218,13 @@ TEST_F(RecordingControllerTest, aSecondStartIsRefusedAndAGoneRequesterRecordsNot
     auto requester = std::make_unique<QObject>();
     int calls = 0;
     recorder->start(AudioProfile::voice, requester.get(),
-                    [&](const PendingRecording *, const QString &) { ++calls; });
+                    [&](const PendingRecording *, const std::exception_ptr &) { ++calls; });
     EXPECT_EQ(recorder->state(), RecordingController::State::starting);
     QString refusal;
     recorder->start(AudioProfile::voice, &m_requester,
-                    [&](const PendingRecording *capture, const QString &text) {
+                    [&](const PendingRecording *capture, const std::exception_ptr &failure) {
                         EXPECT_EQ(capture, nullptr);
-                        refusal = text;
+                        refusal = errorDescription(failure);
                     });
     EXPECT_EQ(refusal, QStringLiteral("Un enregistrement est déjà en cours."));
     requester.reset();

@@ -35,10 +35,10 @@ TEST(RecordingScenarioTest, aSpokenSentenceIsRecordedAndFinalisedIntoAMemo)
     std::optional<PendingRecording> started;
     QString error;
     recorder.start(AudioProfile::voice, &sheet,
-                   [&](const PendingRecording *capture, const QString &text) {
+                   [&](const PendingRecording *capture, const std::exception_ptr &failure) {
                        if (capture)
                            started = *capture;
-                       error = text;
+                       error = errorDescription(failure);
                    });
     ASSERT_TRUE(started) << error.toStdString();
     ASSERT_TRUE(brivalen::test::waitFor([&] { return recorder.elapsed() > 0; }));

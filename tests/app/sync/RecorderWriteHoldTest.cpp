@@ -149,7 +149,9 @@ TEST_F(RecorderWriteHoldTest, WhileHeldNothingRecordsOrWritesUntilResume)
     EXPECT_EQ(storedTitle(memo), "Après");
     QString error;
     m_rig.recorder.start(AudioProfile::voice, nullptr,
-                         [&](const PendingRecording *, const QString &text) { error = text; });
+                         [&](const PendingRecording *, const std::exception_ptr &failure) {
+                             error = errorDescription(failure);
+                         });
     EXPECT_EQ(m_rig.recorder.state(), RecorderState::recording) << error.toStdString();
     m_rig.recorder.cancel();
 }
@@ -157,7 +159,8 @@ TEST_F(RecorderWriteHoldTest, WhileHeldNothingRecordsOrWritesUntilResume)
 TEST_F(RecorderWriteHoldTest, ARunningRecordingRefusesTheHoldAndHoldsNothing)
 {
     const Memo memo = addMemo();
-    m_rig.recorder.start(AudioProfile::voice, nullptr, [](const PendingRecording *, const QString &) {});
+    m_rig.recorder.start(AudioProfile::voice, nullptr,
+                         [](const PendingRecording *, const std::exception_ptr &) {});
     ASSERT_EQ(m_rig.recorder.state(), RecorderState::recording);
     RecorderWriteHold hold(&m_rig.recorder);
     {
