@@ -209,20 +209,25 @@ QWidget *agenda(ScreenContext &, bool month)
 QWidget *journalTrash(ScreenContext &context)
 {
     const JournalEntryStore store = context.app.environment().journalStore();
-    JournalEntry::Fields first;
-    first.id = QUuid::createUuid();
-    first.createdAt = utc(2025, 1, 12, 10);
-    first.text = QStringLiteral("# Brouillon de lettre\nChère Léa, je repense souvent à notre "
-                                "été à Annecy.");
-    first.organization = JournalOrganization::make({QStringLiteral("lettres")}, {});
-    store.trashEntry(store.createEntry(first), utc(2025, 1, 20));
-    JournalEntry::Fields second;
-    second.id = QUuid::createUuid();
-    second.createdAt = utc(2025, 1, 8, 19);
-    second.text = QStringLiteral("Coucher de soleil sur le port");
-    second.photo = picture(QColor(251, 191, 36), QColor(180, 83, 9));
-    second.extraPhotos = QList<QByteArray>{picture(QColor(31, 111, 92), QColor(98, 82, 187))};
-    store.trashEntry(store.createEntry(second), utc(2025, 1, 21));
+    // The screens share one vault: the two trashed entries are written once, for the first
+    // screen of the trash.
+    static bool seeded = false;
+    if (!std::exchange(seeded, true)) {
+        JournalEntry::Fields first;
+        first.id = QUuid::createUuid();
+        first.createdAt = utc(2025, 1, 12, 10);
+        first.text = QStringLiteral("# Brouillon de lettre\nChère Léa, je repense souvent à notre "
+                                    "été à Annecy.");
+        first.organization = JournalOrganization::make({QStringLiteral("lettres")}, {});
+        store.trashEntry(store.createEntry(first), utc(2025, 1, 20));
+        JournalEntry::Fields second;
+        second.id = QUuid::createUuid();
+        second.createdAt = utc(2025, 1, 8, 19);
+        second.text = QStringLiteral("Coucher de soleil sur le port");
+        second.photo = picture(QColor(251, 191, 36), QColor(180, 83, 9));
+        second.extraPhotos = QList<QByteArray>{picture(QColor(31, 111, 92), QColor(98, 82, 187))};
+        store.trashEntry(store.createEntry(second), utc(2025, 1, 21));
+    }
 
     auto *owner = new QObject;
     const Owned owned = contextFor(context, owner);
