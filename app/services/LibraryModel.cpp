@@ -2,7 +2,6 @@
 
 #include "app/services/AppEnvironment.h"
 #include "app/services/SyncControl.h"
-#include "core/foundation/ChunkedWork.h"
 #include "core/foundation/DescribedError.h"
 #include "core/journal/JournalEntryError.h"
 #include "core/journal/JournalOrganization.h"
@@ -132,29 +131,19 @@ struct LibraryModel::Listing {
     {
         Listing listing;
         listing.sequence = ++readings;
-        // The journal is listed beside the memos, one folder after another while the memos are
-        // read on the pool; its result counts only once the memos were read. It is never waited
-        // for in the pool's queue: when no pooled thread took it, it is listed here.
-        std::optional<JournalEntryStore::Contents> journalContents;
-        std::optional<QString> journalFailure;
-        runSideBySide(
-            [&] {
-                try {
-                    listing.memos = memoStore.contents();
-                } catch (const std::exception &error) {
-                    listing.failure = errorDescription(error);
-                }
-            },
-            [&] {
-                try {
-                    journalContents = journalStore.contents();
-                } catch (const std::exception &error) {
-                    journalFailure = errorDescription(error);
-                }
-            });
-        if (!listing.failure) {
-            listing.journal = std::move(journalContents);
-            listing.failure = std::move(journalFailure);
+        // The memos, then the journal, both on the calling thread: the journal's listing takes
+        // the journal's lock, which pooled work holds for long stretches, so it is never handed
+        // to the pool for this thread (the main thread on a reload) to wait for.
+        try {
+            listing.memos = memoStore.contents();
+        } catch (const std::exception &error) {
+            listing.failure = errorDescription(error);
+            return listing;
+        }
+        try {
+            listing.journal = journalStore.contents();
+        } catch (const std::exception &error) {
+            listing.failure = errorDescription(error);
         }
         return listing;
     }

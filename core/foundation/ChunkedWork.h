@@ -90,18 +90,4 @@ template <typename Work> void forEachInChunks(qsizetype count, qsizetype chunk, 
         std::rethrow_exception(shared->failure);
 }
 
-// Runs first on the calling thread and second beside it on the pool; second runs here after first
-// when no pooled thread took it by then. Returns once both are done. The same waiting rules as
-// forEachInChunks.
-template <typename First, typename Second>
-void runSideBySide(const First &first, const Second &second)
-{
-    forEachInChunks(2, 1, [&](qsizetype index) {
-        if (index == 0)
-            first();
-        else
-            second();
-    });
-}
-
 } // namespace brivalen

@@ -2,7 +2,6 @@
 
 #include <QMutex>
 #include <QSemaphore>
-#include <QThread>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
@@ -120,18 +119,6 @@ TEST_F(ChunkedWorkTest, AThrownChunkIsThrownToTheCallerOnceTheOthersEnded)
                  std::runtime_error);
     // The chunk of 40 to 49 stopped at its throw; every other chunk ran whole.
     EXPECT_EQ(visited.load(), 100 - 7);
-}
-
-TEST_F(ChunkedWorkTest, SideBySideRunsBothAndTheFirstHere)
-{
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
-    holdEveryPoolThread();
-    const Qt::HANDLE caller = QThread::currentThreadId();
-    Qt::HANDLE firstRanOn = nullptr;
-    bool second = false;
-    runSideBySide([&] { firstRanOn = QThread::currentThreadId(); }, [&] { second = true; });
-    EXPECT_EQ(firstRanOn, caller);
-    EXPECT_TRUE(second);
 }
 
 } // namespace
