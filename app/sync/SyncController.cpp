@@ -64,6 +64,8 @@ struct SyncController::CheckResult {
     Trigger trigger = Trigger::manual;
     QDateTime startedAt;
     JournalPending journalPending;
+    // The vault's memos as the check started; none when they could not be listed.
+    std::optional<QList<Memo>> memos;
 };
 
 namespace {
@@ -395,9 +397,9 @@ void SyncController::startRun(Trigger trigger, const std::optional<SyncVaultConf
     auto task = std::make_shared<Task>();
     m_running = task;
     m_runStartState = m_syncState;
+    m_runStartChanged = m_locallyChanged;
     m_runJournalPending = m_journalPending;
     m_runCounted = false;
-    m_verifiedDuringRun = 0;
     // The states the engine saves as it goes come back here, so that the pending counts fall as
     // each item is verified on the server.
     const QPointer<SyncController> self(this);
@@ -468,30 +470,71 @@ void SyncController::startRun(Trigger trigger, const std::optional<SyncVaultConf
 
 namespace {
 
-// A memo the run has brought to the server: its audio verified there (a new memo's record, a
-// small file, follows in the same pass), and an edited record sent.
-bool isVerified(const MemoSyncState &record)
+// What a run has to do, and has done, of one memo: nothing when the memo was saved as the run
+// started; otherwise its audio, unless it was verified on the server then, and its record.
+struct MemoSteps {
+    int audio = 0;
+    int record = 0;
+    bool audioDone = false;
+    bool recordDone = false;
+};
+
+// The memos the state has a record of.
+QList<MemoID> memosIn(const std::optional<VaultSyncState> &state)
 {
-    return record.audioVerified && (!record.metadataDirty || !record.metadataETag);
+    QList<MemoID> memos;
+    if (state)
+        for (auto it = state->memos.cbegin(); it != state->memos.cend(); ++it)
+            if (const std::optional<MemoID> id = MemoID::validated(it.key()))
+                memos.append(*id);
+    return memos;
 }
 
-// What a run has verified on the server since it started: the memos then not verified and the
-// notes then waiting whose every revision the state now lists.
-qsizetype verifiedSince(const std::optional<VaultSyncState> &start,
-                        const SyncController::JournalPending &waiting, const VaultSyncState &state)
+MemoSteps stepsOf(const MemoID &id, const std::optional<VaultSyncState> &start,
+                  const QSet<MemoID> &startChanged, const std::optional<VaultSyncState> &now)
 {
-    qsizetype verified = 0;
-    for (auto it = state.memos.cbegin(); it != state.memos.cend(); ++it) {
-        if (!isVerified(it.value()))
-            continue;
-        const auto before = start ? start->memos.constFind(it.key()) : state.memos.cend();
-        if (!start || before == start->memos.cend() || !isVerified(before.value()))
-            ++verified;
-    }
-    return verified + countNotes(waiting, &state, true).total();
+    MemoSteps steps;
+    if (SyncController::backupStatusOf(id, start, startChanged, std::nullopt) ==
+        MemoBackupStatus::saved)
+        return steps;
+    const auto recordIn = [&id](const std::optional<VaultSyncState> &state) {
+        const auto record = state ? state->memos.constFind(id.rawValue())
+                                  : QMap<QString, MemoSyncState>::const_iterator();
+        return state && record != state->memos.cend() ? &record.value() : nullptr;
+    };
+    const MemoSyncState *before = recordIn(start);
+    const MemoSyncState *after = recordIn(now);
+    steps.audio = before && before->audioVerified ? 0 : 1;
+    steps.record = 1;
+    if (!after)
+        return steps;
+    steps.audioDone = steps.audio > 0 && after->audioVerified;
+    // A record whose ETag is the one it had is not one this run sent.
+    steps.recordDone = after->isOnServer() && !(before && before->isOnServer() &&
+                                                before->metadataETag == after->metadataETag);
+    return steps;
 }
 
 } // namespace
+
+SyncController::SentByRun SyncController::sentByRun(const QList<MemoID> &memos,
+                                                    const std::optional<VaultSyncState> &start,
+                                                    const QSet<MemoID> &startChanged,
+                                                    const std::optional<VaultSyncState> &now,
+                                                    const QSet<MemoID> &received)
+{
+    SentByRun sent;
+    for (const MemoID &memo : memos) {
+        if (received.contains(memo))
+            continue;
+        const MemoSteps steps = stepsOf(memo, start, startChanged, now);
+        if (steps.recordDone)
+            ++sent.memos;
+        else if (steps.audioDone)
+            ++sent.audioFiles;
+    }
+    return sent;
+}
 
 void SyncController::takeRunStart(const std::shared_ptr<Task> &task, const JournalPending &waiting)
 {
@@ -509,24 +552,28 @@ void SyncController::takeRunProgress(const std::shared_ptr<Task> &task, const Va
     // A state saved by a run that is over (or by a check) is older than what is held now.
     if (m_running != task || task->isCheck || !isSyncing())
         return;
-    m_verifiedDuringRun = verifiedSince(m_runStartState, m_runJournalPending, state);
     setSyncState(state);
     // The count is part of what the screens show of the run, even when the state is unchanged.
     Q_EMIT backupStatusChanged();
 }
 
-qsizetype SyncController::pendingDuringRun(const QList<Memo> &memos) const
+SyncController::RunProgress SyncController::runProgress(const QList<Memo> &memos) const
 {
-    PendingItems items;
-    if (m_account)
-        items = countNotes(m_runJournalPending, m_syncState ? &*m_syncState : nullptr, false);
+    RunProgress progress;
+    if (!isRunCounted())
+        return progress;
     for (const Memo &memo : memos) {
-        const auto record = m_syncState ? m_syncState->memos.constFind(memo.metadata.id.rawValue())
-                                        : QMap<QString, MemoSyncState>::const_iterator();
-        if (!m_syncState || record == m_syncState->memos.cend() || !isVerified(record.value()))
-            ++items.memos;
+        const MemoSteps steps =
+            stepsOf(memo.metadata.id, m_runStartState, m_runStartChanged, m_syncState);
+        progress.total += steps.audio + steps.record;
+        progress.done += int(steps.audioDone) + int(steps.recordDone);
     }
-    return items.total();
+    if (m_account) {
+        progress.total += countNotes(m_runJournalPending, nullptr, false).total();
+        progress.done +=
+            countNotes(m_runJournalPending, m_syncState ? &*m_syncState : nullptr, true).total();
+    }
+    return progress;
 }
 
 SyncController::PendingItems SyncController::pendingItems(const QList<Memo> &memos) const
@@ -536,8 +583,7 @@ SyncController::PendingItems SyncController::pendingItems(const QList<Memo> &mem
     if (m_account)
         items = countNotes(running ? m_runJournalPending : m_journalPending,
                            running && m_syncState ? &*m_syncState : nullptr, false);
-    items.memos = running ? pendingDuringRun(memos) - items.total()
-                          : pendingBackupCount(memos) - pendingJournalEntryCount();
+    items.memos = pendingBackupCount(memos) - pendingJournalEntryCount();
     return items;
 }
 
@@ -557,11 +603,11 @@ void SyncController::finishRun(const RunResult &result)
 {
     if (m_running == result.task)
         endTask();
-    // What waited as the run started: what a run cut off has sent is counted against it.
+    // What waited as the run started: what the run sent is counted against it.
     const std::optional<VaultSyncState> runStart = std::exchange(m_runStartState, std::nullopt);
+    const QSet<MemoID> runStartChanged = std::exchange(m_runStartChanged, {});
     const JournalPending runWaiting = std::exchange(m_runJournalPending, {});
     m_runCounted = false;
-    m_verifiedDuringRun = 0;
 
     if (!sameAccount(result.account, m_account)) {
         try {
@@ -662,22 +708,29 @@ void SyncController::finishRun(const RunResult &result)
     if (result.error)
         failure = classifyFailure(result.error);
     setPendingJournal(result.journalPending);
-    if (result.error && m_syncState) {
-        // A run cut off keeps what it sent: those memos wait no more, on any screen.
-        for (const MemoID &id : result.snapshot) {
-            const auto record = m_syncState->memos.constFind(id.rawValue());
-            if (record != m_syncState->memos.cend() && isVerified(record.value()))
-                m_locallyChanged.remove(id);
-        }
-        Q_EMIT locallyChangedChanged();
-        Q_EMIT backupStatusChanged();
+    // What waits is counted as the sync page counts it, and what was sent as the memos' statuses
+    // now say it: a memo once it is whole on the server, an audio file sent without its record
+    // apart. A run cut off tells what it sent as far as the state it saved shows.
+    SyncJournalEntry entry(QUuid::createUuid(), result.startedAt, clockNow(), result.trigger,
+                           result.outcome, failure, pendingCount(result.memos), std::nullopt);
+    QList<MemoID> memos;
+    if (result.memos) {
+        for (const Memo &memo : *result.memos)
+            memos.append(memo.metadata.id);
+    } else {
+        memos = memosIn(m_syncState);
     }
-    // What waits is counted as the sync page counts it.
-    SyncJournalEntry entry(
-        QUuid::createUuid(), result.startedAt, clockNow(), result.trigger, result.outcome, failure,
-        result.memos ? pendingBackupCount(*result.memos) : pendingCount(), std::nullopt);
-    if (result.error && m_syncState)
-        entry.uploaded = verifiedSince(runStart, runWaiting, *m_syncState);
+    QSet<MemoID> received;
+    if (result.outcome)
+        received =
+            QSet<MemoID>(result.outcome->downloaded.cbegin(), result.outcome->downloaded.cend());
+    const SentByRun sent = sentByRun(memos, runStart, runStartChanged, m_syncState, received);
+    entry.uploaded = sent.memos;
+    entry.uploadedAudioFiles = sent.audioFiles;
+    if (result.outcome)
+        entry.uploaded += result.outcome->uploadedJournalEntries;
+    else if (m_syncState)
+        entry.uploaded += countNotes(runWaiting, &*m_syncState, true).total();
     recordHistory(entry);
 
     if (m_rerunRequested && m_phase.kind == SyncPhase::Kind::idle)
@@ -695,9 +748,19 @@ void SyncController::recordHistory(const SyncJournalEntry &entry)
     setJournalEntries(m_journal.load());
 }
 
-qint64 SyncController::pendingCount() const
+qint64 SyncController::pendingCount(const std::optional<QList<Memo>> &memos) const
 {
-    return (m_syncState ? m_syncState->pendingMemos() : 0) + pendingJournalEntryCount();
+    if (memos)
+        return pendingBackupCount(*memos);
+    QSet<MemoID> known = m_locallyChanged;
+    for (const MemoID &id : memosIn(m_syncState))
+        known.insert(id);
+    qint64 count = 0;
+    for (const MemoID &id : std::as_const(known))
+        if (backupStatusOf(id, m_syncState, m_locallyChanged, m_lastOutcome) !=
+            MemoBackupStatus::saved)
+            ++count;
+    return count + pendingJournalEntryCount();
 }
 
 void SyncController::whenIdle(std::function<void()> done)
@@ -859,27 +922,28 @@ void SyncController::refreshPendingJournal()
 
 // --- Backup status ---------------------------------------------------------------------------
 
+MemoBackupStatus SyncController::backupStatusOf(const MemoID &memo,
+                                                const std::optional<VaultSyncState> &state,
+                                                const QSet<MemoID> &locallyChanged,
+                                                const std::optional<SyncOutcome> &lastOutcome)
+{
+    if (lastOutcome)
+        for (const SyncAnomaly &anomaly : lastOutcome->anomalies)
+            if (isMemoKind(anomaly.kind) && anomaly.memoID == memo)
+                return MemoBackupStatus::attention;
+    if (locallyChanged.contains(memo) || !state)
+        return MemoBackupStatus::pending;
+    const auto record = state->memos.constFind(memo.rawValue());
+    if (record == state->memos.constEnd() || !record->isOnServer())
+        return MemoBackupStatus::pending;
+    return MemoBackupStatus::saved;
+}
+
 std::optional<MemoBackupStatus> SyncController::backupStatus(const Memo &memo) const
 {
     if (!m_account)
         return std::nullopt;
-    const MemoID &id = memo.metadata.id;
-    if (m_lastOutcome)
-        for (const SyncAnomaly &anomaly : m_lastOutcome->anomalies)
-            if (isMemoKind(anomaly.kind) && anomaly.memoID == id)
-                return MemoBackupStatus::attention;
-    if (m_locallyChanged.contains(id))
-        return MemoBackupStatus::pending;
-    if (!m_syncState)
-        return MemoBackupStatus::pending;
-    const auto entry = m_syncState->memos.constFind(id.rawValue());
-    if (entry == m_syncState->memos.constEnd())
-        return MemoBackupStatus::pending;
-    // Saved as a run counts it sent: so the screens, the history and the next run agree on
-    // what a run cut off has sent.
-    if (isVerified(entry.value()))
-        return MemoBackupStatus::saved;
-    return MemoBackupStatus::pending;
+    return backupStatusOf(memo.metadata.id, m_syncState, m_locallyChanged, m_lastOutcome);
 }
 
 std::optional<MemoBackupStatus>
@@ -1290,9 +1354,11 @@ void SyncController::startIntegrityCheck(bool verifyByDownload, Trigger trigger,
     result->startedAt = clockNow();
     const JournalEntryStore store = m_environment.journalStore();
     const FileSyncStateStore stateStore = m_stateStore;
+    const FileSystemMemoStore memoStore = m_environment.store();
     runOffMain<bool>(
-        [engine, result, verifyByDownload, store, stateStore] {
+        [engine, result, verifyByDownload, store, stateStore, memoStore] {
             result->journalPending = pendingAfter(store, stateStore);
+            result->memos = memosAfter(memoStore);
             result->report = engine->verifyIntegrity(verifyByDownload);
             return true;
         },
@@ -1324,8 +1390,8 @@ void SyncController::finishIntegrityCheck(const CheckResult &result)
         failure = classifyFailure(result.error);
     setPendingJournal(result.journalPending);
     recordHistory(SyncJournalEntry(QUuid::createUuid(), result.startedAt, clockNow(),
-                                   result.trigger, std::nullopt, failure, pendingCount(),
-                                   result.report));
+                                   result.trigger, std::nullopt, failure,
+                                   pendingCount(result.memos), result.report));
     if (result.error) {
         setPhase(phaseAfter(result.error));
         return;

@@ -147,19 +147,21 @@ public:
         bool operator==(const PendingItems &) const = default;
     };
 
-    // Memos, journal entries and pages the run in flight has verified on the server so far, as
-    // the states it saved tell (syncState follows them meanwhile); 0 outside a run. A new memo
-    // counts once its audio is verified there, an edited one once its record is sent; a note
-    // once every revision that waited when the run started is there.
-    qsizetype verifiedDuringRun() const { return isSyncing() ? m_verifiedDuringRun : 0; }
-    // What still waits by the same measure, among the memos of the list and the notes that
-    // waited when the run started: with verifiedDuringRun, the same total all along the run.
-    qsizetype pendingDuringRun(const QList<Memo> &memos) const;
+    // How far the run in flight has gone, in steps: the audio file and then the record of each
+    // memo of the list that waited as the run started, and each note that waited then. A memo's
+    // audio step is done once its audio is verified on the server, its record step once the
+    // record the run sent is there; so the run is all done only once every record is.
+    struct RunProgress {
+        qsizetype done = 0;
+        qsizetype total = 0;
+        bool operator==(const RunProgress &) const = default;
+    };
+    RunProgress runProgress(const QList<Memo> &memos) const;
     // A run is in flight and has counted what waited as it started: until then (and once it is
     // over) its progress is not known.
     bool isRunCounted() const { return isSyncing() && m_runCounted; }
-    // What waits now, by kind: during a counted run by the run's measure, otherwise by the
-    // backup status.
+    // What waits now, by kind: memos by their backup status; notes during a counted run by what
+    // the run has sent of those that waited as it started, otherwise by the last listing.
     PendingItems pendingItems(const QList<Memo> &memos) const;
     bool isSyncing() const { return m_phase.kind == SyncPhase::Kind::syncing; }
 
@@ -275,6 +277,13 @@ public:
 
     // --- Backup status
     // ----------------------------------------------------------------------------
+    // How one memo stands, from the sync state, the memos changed here since they were last
+    // handed to a run that completed, and the last run's findings: the one rule of every badge,
+    // status and count of the backup. Saved only when the memo is whole on the server.
+    static MemoBackupStatus backupStatusOf(const MemoID &memo,
+                                           const std::optional<VaultSyncState> &state,
+                                           const QSet<MemoID> &locallyChanged,
+                                           const std::optional<SyncOutcome> &lastOutcome);
     std::optional<MemoBackupStatus> backupStatus(const Memo &memo) const override;
     std::optional<MemoBackupStatus>
     journalBackupStatus(const JournalEntryFile &file) const override;
@@ -302,6 +311,20 @@ private:
     struct RunResult;
     struct CheckResult;
 
+    // What a run has brought to the server, against what waited as it started (the state and the
+    // locally changed memos then): the memos it completed, each now whole on the server, and the
+    // audio files it sent of memos whose record is not there yet. Memos in `received` came from
+    // the server and are not counted.
+    struct SentByRun {
+        qsizetype memos = 0;
+        qsizetype audioFiles = 0;
+        bool operator==(const SentByRun &) const = default;
+    };
+    static SentByRun sentByRun(const QList<MemoID> &memos,
+                               const std::optional<VaultSyncState> &start,
+                               const QSet<MemoID> &startChanged,
+                               const std::optional<VaultSyncState> &now,
+                               const QSet<MemoID> &received = {});
     void startRun(Trigger trigger, const std::optional<SyncVaultConflict> &accepting,
                   const std::optional<Resolving> &resolving);
     void finishRun(const RunResult &result);
@@ -316,7 +339,9 @@ private:
     void setPendingJournal(const JournalPending &pending);
     void cancelScheduled();
     void recordHistory(const SyncJournalEntry &entry);
-    qint64 pendingCount() const;
+    // Memos not saved, among those listed, or among those the state and the local changes know
+    // when they could not be listed; with the journal's waiting notes.
+    qint64 pendingCount(const std::optional<QList<Memo>> &memos) const;
     bool sameAccount(const NextcloudAccount &a, const std::optional<NextcloudAccount> &b) const;
     QString userAgent() const;
     template <typename T>
@@ -376,12 +401,12 @@ private:
     QList<std::function<void()>> m_idleWaiters;
     QThreadPool m_pool;
     JournalPending m_journalPending;
-    // The state when the run in flight started, the revisions that waited then, and what it
-    // verified since.
+    // The state and the locally changed memos when the run in flight started, and the revisions
+    // that waited then.
     std::optional<VaultSyncState> m_runStartState;
+    QSet<MemoID> m_runStartChanged;
     JournalPending m_runJournalPending;
     bool m_runCounted = false;
-    qsizetype m_verifiedDuringRun = 0;
     quint64 m_journalPendingGeneration = 0;
 };
 

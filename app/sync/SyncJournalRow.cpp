@@ -170,6 +170,10 @@ QString JournalRow::countsText(const SyncJournalEntry &entry)
     QStringList parts;
     if (entry.uploaded > 0)
         parts.append(counted(QT_TRANSLATE_N_NOOP("SyncJournalView", "%n envoyés"), entry.uploaded));
+    // Audio files whose memos still wait: never told as memos sent.
+    if (entry.uploadedAudioFiles > 0)
+        parts.append(counted(QT_TRANSLATE_N_NOOP("SyncJournalView", "%n fichiers audio envoyés"),
+                             entry.uploadedAudioFiles));
     if (entry.downloaded > 0)
         parts.append(counted(QT_TRANSLATE_N_NOOP("SyncJournalView", "%n reçus"), entry.downloaded));
     if (entry.merged > 0)

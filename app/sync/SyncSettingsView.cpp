@@ -620,12 +620,12 @@ void SyncSettingsView::addPaired()
     now->setEnabled(!runBlocksActions(phase));
     connect(now, &QPushButton::clicked, this,
             [this] { m_sync.sync(SyncJournalEntry::Trigger::manual); });
-    // What the run has verified so far against what is still waiting: the bar fills as each
-    // item reaches the server.
+    // The run's steps done against all of them: the bar fills as each audio file and each
+    // record reaches the server, and is full only once every record is there.
     std::optional<SettingsProgress> progress;
     if (m_sync.isRunCounted()) {
-        const qsizetype verified = m_sync.verifiedDuringRun();
-        progress = SettingsProgress{verified, verified + m_sync.pendingDuringRun(m_memos)};
+        const SyncController::RunProgress run = m_sync.runProgress(m_memos);
+        progress = SettingsProgress{run.done, run.total};
     }
     state->addRow(
         settingsProgressButton(now, syncing, QStringLiteral("sync.now.progress"), progress));

@@ -310,6 +310,9 @@ void SyncJournalEntry::write(VaultJSONWriter &writer) const
     writer.name(QStringLiteral("trigger"));
     writer.string(triggerName(trigger));
     count(QStringLiteral("uploaded"), uploaded);
+    // Absent from the records written before audio files were told apart.
+    if (uploadedAudioFiles > 0)
+        count(QStringLiteral("uploadedAudioFiles"), uploadedAudioFiles);
     writer.endObject();
 }
 
@@ -339,6 +342,8 @@ SyncJournalEntry SyncJournalEntry::fromJson(const VaultJSONReader &reader)
         reader.fail(QStringLiteral("trigger"), QStringLiteral("Déclencheur inconnu : ") + trigger);
     entry.trigger = *known;
     entry.uploaded = reader.integer(QStringLiteral("uploaded"));
+    entry.uploadedAudioFiles =
+        reader.optionalInteger(QStringLiteral("uploadedAudioFiles")).value_or(0);
     return entry;
 }
 

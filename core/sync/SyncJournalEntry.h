@@ -93,7 +93,10 @@ struct SyncJournalEntry {
     QDateTime finishedAt;
     Trigger trigger = Trigger::manual;
     std::optional<Failure> failure;
+    // Memos whole on the server and journal notes that the run sent.
     qint64 uploaded = 0;
+    // Audio files the run sent of memos whose record it did not: those memos still wait.
+    qint64 uploadedAudioFiles = 0;
     qint64 downloaded = 0;
     qint64 merged = 0;
     qint64 movedToTrash = 0;

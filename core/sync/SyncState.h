@@ -46,6 +46,9 @@ struct MemoSyncState {
 
     // A memo that has never been synced.
     static MemoSyncState initial() { return {}; }
+    // The memo is whole on the server as this record last saw it: its audio verified there, its
+    // record sent (the server gave it an ETag) and not changed since.
+    bool isOnServer() const { return audioVerified && metadataETag && !metadataDirty; }
     bool operator==(const MemoSyncState &) const = default;
 };
 

@@ -2033,6 +2033,14 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../../app/sync/SyncJournalRow.cpp" line="175"/>
+        <source>%n fichiers audio envoyés</source>
+        <translation>
+            <numerusform>%n audio file sent</numerusform>
+            <numerusform>%n audio files sent</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <location filename="../../app/sync/SyncJournalRow.cpp" line="174"/>
         <source>%n reçus</source>
         <translation>

@@ -104,6 +104,13 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n fichiers audio envoyés</source>
+        <translation>
+            <numerusform>%n fichier audio envoyé</numerusform>
+            <numerusform>%n fichiers audio envoyés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n reçus</source>
         <translation>
             <numerusform>%n reçu</numerusform>

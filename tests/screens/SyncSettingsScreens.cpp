@@ -258,16 +258,20 @@ QWidget *checked(ScreenContext &context)
 
 QWidget *progress(ScreenContext &context)
 {
-    // A first backup of fifty memos, twelve of them already verified on the server; the run
-    // waits until the screen is taken.
+    // A first backup of fifty memos, twelve of them already whole on the server and six more with
+    // their audio there; the run waits until the screen is taken.
     const QList<Memo> memos = screenMemos(50);
     auto released = std::make_shared<std::atomic<bool>>(false);
     ScreenAnswers answers;
     answers.run = [memos, released](const SyncEngineRequest &request) {
         VaultSyncState state;
-        for (int i = 0; i < 12; ++i) {
+        for (int i = 0; i < 18; ++i) {
             MemoSyncState record;
             record.audioVerified = true;
+            if (i < 12) {
+                record.metadataETag = QStringLiteral("\"e%1\"").arg(i);
+                record.metadataDirty = false;
+            }
             state.memos.insert(memos.at(i).metadata.id.rawValue(), record);
         }
         if (request.stateSaved)
@@ -281,7 +285,7 @@ QWidget *progress(ScreenContext &context)
     host->pair(QDateTime::currentDateTimeUtc().addDays(-1));
     SyncController &sync = host->start();
     sync.sync(SyncJournalEntry::Trigger::manual);
-    QTest::qWaitFor([&] { return sync.verifiedDuringRun() > 0; }, 20000);
+    QTest::qWaitFor([&] { return sync.runProgress(memos).done > 0; }, 20000);
     host->show(new SyncSettingsView(sync, memos));
     return host;
 }
@@ -337,7 +341,9 @@ QWidget *history(ScreenContext &context)
     failedRun.finishedAt = failedRun.startedAt.addSecs(3);
     failedRun.trigger = SyncJournalEntry::Trigger::background;
     failedRun.failure = SyncJournalEntry::Failure::serverStatus(503);
-    failedRun.pending = 2;
+    // Cut after the audio files of five memos, before any record.
+    failedRun.uploadedAudioFiles = 5;
+    failedRun.pending = 12;
     journal.record(failedRun);
     SyncJournalEntry run;
     run.id = QUuid::createUuid();

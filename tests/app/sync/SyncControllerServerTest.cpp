@@ -17,6 +17,7 @@
 #include <QDesktopServices>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 
 #include <atomic>
 
@@ -129,6 +130,33 @@ protected:
         request.url = QUrl(server.serviceURL() + (start ? "/apache/start" : "/apache/stop"));
         CurlHTTPClient client(CurlHTTPClient::Policy{});
         ASSERT_EQ(client.send(request).status, 200);
+    }
+
+    // The memo files the server holds, by suffix: ".m4a" audio, ".json" records.
+    int serverMemoFiles(const QString &suffix) const
+    {
+        int count = 0;
+        QDirIterator files(server.davFolder() + "/Brivalen/memos", QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext())
+            count += files.next().endsWith(suffix) ? 1 : 0;
+        return count;
+    }
+
+    // Apache gives a file written within the last second a weak ETag, which no conditional write
+    // matches: a write over what a run just sent waits until the server's files are older.
+    void waitUntilServerFilesAreStrong() const
+    {
+        QDateTime newest;
+        QDirIterator files(server.davFolder(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QDateTime modified = QFileInfo(files.next()).lastModified();
+            if (!newest.isValid() || modified > newest)
+                newest = modified;
+        }
+        EXPECT_TRUE(brivalen::test::waitFor([&] {
+            return !newest.isValid() || newest.msecsTo(QDateTime::currentDateTime()) > 1100;
+        }));
     }
 
     template <typename T, typename Call> SyncReply<T> await(Call call)
@@ -255,37 +283,87 @@ TEST_F(SyncControllerServerTest, AFirstBackupCountsDownWhatItVerifiesAndMergesNo
     const QList<Memo> memos = insertMemos(5, 4000, 'a', QDate(2026, 3, 14));
     SyncController &sync = makeReal();
     struct Seen {
-        qsizetype verified;
-        qsizetype pending;
+        SyncController::RunProgress progress;
+        qsizetype waiting;
     };
     QList<Seen> during;
     QObject::connect(&sync, &SyncController::syncStateChanged, [&] {
-        if (sync.isSyncing())
-            during.append({sync.verifiedDuringRun(), sync.pendingDuringRun(memos)});
+        if (sync.isRunCounted())
+            during.append({sync.runProgress(memos), sync.pendingItems(memos).memos});
     });
     EXPECT_EQ(sync.pendingBackupCount(memos), 5);
     sync.pair(serverCredentials(server.baseURL()), "/Brivalen");
     ASSERT_TRUE(settle(60000));
     ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
 
-    // The run told of the memos it had verified before it ended, and what it had verified and
-    // what still waited always made the five.
-    const auto progressed = std::find_if(during.begin(), during.end(), [](const Seen &seen) {
-        return seen.verified > 0 && seen.verified < 5;
-    });
+    // Ten steps all along, an audio file and a record for each memo. With every audio file on
+    // the server the run is half done and the five still wait; the memos stop waiting as their
+    // records arrive, and the run is all done only once every record is there.
     QStringList seenText;
     for (const Seen &seen : during)
-        seenText.append(QStringLiteral("%1+%2").arg(seen.verified).arg(seen.pending));
-    ASSERT_NE(progressed, during.end()) << seenText.join(QStringLiteral(" ")).toStdString();
-    for (const Seen &seen : during)
-        EXPECT_EQ(seen.verified + seen.pending, 5) << seen.verified << " + " << seen.pending;
+        seenText.append(QStringLiteral("%1/%2:%3")
+                            .arg(seen.progress.done)
+                            .arg(seen.progress.total)
+                            .arg(seen.waiting));
+    const std::string all = seenText.join(QLatin1Char(' ')).toStdString();
+    const auto halfway = std::find_if(during.begin(), during.end(), [](const Seen &seen) {
+        return seen.progress.done == 5 && seen.waiting == 5;
+    });
+    EXPECT_NE(halfway, during.end()) << all;
+    for (const Seen &seen : during) {
+        EXPECT_EQ(seen.progress.total, 10) << all;
+        EXPECT_EQ(seen.waiting, 5 - std::max<qsizetype>(0, seen.progress.done - 5)) << all;
+    }
     EXPECT_EQ(sync.pendingBackupCount(memos), 0);
-    EXPECT_EQ(sync.verifiedDuringRun(), 0);
+    EXPECT_EQ(sync.runProgress(memos), SyncController::RunProgress());
     // A first backup to an empty folder merges nothing.
     ASSERT_TRUE(sync.lastOutcome());
     EXPECT_TRUE(sync.lastOutcome()->merged.isEmpty()) << sync.lastOutcome()->merged.size();
     EXPECT_EQ(sync.journalEntries().first().uploaded, 5);
+    EXPECT_EQ(sync.journalEntries().first().uploadedAudioFiles, 0);
     EXPECT_EQ(sync.journalEntries().first().merged, 0);
+}
+
+TEST_F(SyncControllerServerTest, AnEditAFailedRunCouldNotSendStaysWaitingUntilARunSendsIt)
+{
+    const QList<Memo> memos = insertMemos(1, 5000, 'q', QDate(2026, 3, 16));
+    SyncController &sync = makeReal();
+    SyncSettingsView screen(sync, memos);
+    sync.pair(serverCredentials(server.baseURL()), "/Brivalen");
+    ASSERT_TRUE(settle(60000));
+    ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
+    ASSERT_EQ(sync.backupStatus(memos.first()), MemoBackupStatus::saved);
+
+    // The server stops; the memo is renamed here, and the run that follows fails.
+    switchApache(false);
+    MemoMetadata renamed = memos.first().metadata;
+    renamed.title = QStringLiteral("Titre changé hors ligne");
+    renamed.updatedAt.title = renamed.createdAt.addDays(1);
+    const Memo edited = environment->store().update(renamed);
+    sync.noteLocalChange(edited.metadata.id);
+    EXPECT_EQ(sync.backupStatus(edited), MemoBackupStatus::pending);
+    sync.sync(SyncJournalEntry::Trigger::localChange);
+    ASSERT_TRUE(settle(60000));
+    ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::failed);
+
+    // The edit is not on the server, and nothing says it is.
+    EXPECT_TRUE(sync.locallyChanged().contains(edited.metadata.id));
+    EXPECT_EQ(sync.backupStatus(edited), MemoBackupStatus::pending);
+    EXPECT_EQ(screen.pendingText(), QStringLiteral("1 souvenir"));
+    EXPECT_EQ(sync.journalEntries().first().pending, 1);
+    EXPECT_EQ(JournalRow::countsText(sync.journalEntries().first()),
+              QStringLiteral("1 en attente"));
+
+    // The next run sends it, and says so.
+    switchApache(true);
+    waitUntilServerFilesAreStrong();
+    sync.sync(SyncJournalEntry::Trigger::manual);
+    ASSERT_TRUE(settle(60000));
+    ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
+    EXPECT_EQ(sync.backupStatus(edited), MemoBackupStatus::saved);
+    EXPECT_EQ(sync.journalEntries().first().uploaded, 1);
+    EXPECT_EQ(sync.journalEntries().first().pending, 0);
+    EXPECT_EQ(screen.pendingText(), QStringLiteral("Aucun souvenir"));
 }
 
 TEST_F(SyncControllerServerTest, AFirstBackupCountsEachEntryAndPageOnceWithItsTotalKnownAllAlong)
@@ -315,9 +393,9 @@ TEST_F(SyncControllerServerTest, AFirstBackupCountsEachEntryAndPageOnceWithItsTo
     const auto seen = [&] {
         if (!sync.isRunCounted())
             return;
-        const qsizetype verified = sync.verifiedDuringRun();
-        totals.append(QStringLiteral("%1+%2").arg(verified).arg(sync.pendingDuringRun(memos)));
-        progressed = progressed || (verified > 0 && verified < 5);
+        const SyncController::RunProgress progress = sync.runProgress(memos);
+        totals.append(QStringLiteral("%1/%2").arg(progress.done).arg(progress.total));
+        progressed = progressed || (progress.done > 0 && progress.done < 8);
         if (texts.isEmpty() || texts.last() != screen.pendingText())
             texts.append(screen.pendingText());
     };
@@ -327,14 +405,12 @@ TEST_F(SyncControllerServerTest, AFirstBackupCountsEachEntryAndPageOnceWithItsTo
     ASSERT_TRUE(settle(60000));
     ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
 
-    // Five items: one per memo, one for the entry however many revisions, one for the page;
-    // what was verified and what waited always made five.
+    // Eight steps all along: the audio file and the record of each memo, one for the entry
+    // however many revisions, one for the page.
     const QString all = totals.join(QLatin1Char(' '));
     EXPECT_TRUE(progressed) << all.toStdString();
-    for (const QString &total : totals) {
-        const QStringList parts = total.split(QLatin1Char('+'));
-        EXPECT_EQ(parts.at(0).toInt() + parts.at(1).toInt(), 5) << all.toStdString();
-    }
+    for (const QString &total : totals)
+        EXPECT_EQ(total.section(QLatin1Char('/'), 1).toInt(), 8) << all.toStdString();
     ASSERT_FALSE(texts.isEmpty());
     EXPECT_EQ(texts.first(), QStringLiteral("3 souvenirs, 1 entrée du journal et 1 page"))
         << texts.join(QStringLiteral(" | ")).toStdString();
@@ -343,30 +419,33 @@ TEST_F(SyncControllerServerTest, AFirstBackupCountsEachEntryAndPageOnceWithItsTo
     EXPECT_EQ(sync.journalEntries().first().pending, 0);
 }
 
-TEST_F(SyncControllerServerTest, ARunTheServerCutsOffIsToldAlikeByThePageTheHistoryAndTheNextRun)
+TEST_F(SyncControllerServerTest, ARunCutAfterTheAudioFilesLeavesTheirMemosWaitingOnEveryScreen)
 {
     const QList<Memo> memos = insertMemos(12, 6000, 'a', QDate(2026, 3, 15));
     SyncController &sync = makeReal();
     SyncSettingsView screen(sync, memos);
-    // The server goes away as the run records its progress with a memo's audio verified: the
-    // run goes on, and the server no longer answers.
+    // The server goes away as the run records the fifth audio file verified there: the run goes
+    // on, and the server no longer answers. Every audio file is sent before any record. The
+    // clock moves on at each file operation, so that the run records its progress after each.
+    constexpr int cutAfter = 5;
     std::atomic<bool> stopped = false;
     fileSystem->setObserver([&](const FaultInjectingFileSystem::Call &call) {
+        clock->advance(2);
         if (stopped || call.operation != FileOperation::moveReplacing ||
             !call.target.endsWith(QStringLiteral("/state.json")))
             return;
-        bool verified = false;
+        int verified = 0;
         try {
             const std::optional<VaultSyncState> state =
                 FileSyncStateStore(call.path, std::make_shared<PosixFileSystem>()).load();
             if (!state)
                 return;
             for (const MemoSyncState &record : state->memos)
-                verified = verified || record.audioVerified;
+                verified += record.audioVerified ? 1 : 0;
         } catch (...) {
             return;
         }
-        if (verified) {
+        if (verified >= cutAfter) {
             stopped = true;
             switchApache(false);
         }
@@ -376,36 +455,42 @@ TEST_F(SyncControllerServerTest, ARunTheServerCutsOffIsToldAlikeByThePageTheHist
     fileSystem->setObserver({});
     ASSERT_TRUE(stopped);
     ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::failed);
+    EXPECT_EQ(serverMemoFiles(QStringLiteral(".m4a")), cutAfter);
+    EXPECT_EQ(serverMemoFiles(QStringLiteral(".json")), 0);
 
-    // The sync page: what still waits, and the server that stopped answering.
-    const qsizetype waiting = sync.pendingItems(memos).memos;
-    const qsizetype sent = 12 - waiting;
-    EXPECT_GE(sent, 1);
-    EXPECT_LT(sent, 12);
-    EXPECT_EQ(screen.pendingText(), QStringLiteral("%1 souvenirs").arg(waiting));
-    EXPECT_EQ(sync.pendingBackupCount(memos), waiting);
+    // No record reached the server: every memo waits, on the page and in its status.
+    for (const Memo &memo : memos)
+        EXPECT_EQ(sync.backupStatus(memo), MemoBackupStatus::pending);
+    EXPECT_EQ(sync.pendingItems(memos).memos, 12);
+    EXPECT_EQ(screen.pendingText(), QStringLiteral("12 souvenirs"));
 
-    // The history: what was sent, what waits, and why, as the page says it.
+    // The history: the audio files in their own unit, no memo sent, all twelve waiting, and why.
     const SyncJournalEntry cut = sync.journalEntries().first();
-    EXPECT_EQ(cut.uploaded, sent);
-    EXPECT_EQ(cut.pending, waiting);
+    EXPECT_EQ(cut.uploaded, 0);
+    EXPECT_EQ(cut.uploadedAudioFiles, cutAfter);
+    EXPECT_EQ(cut.pending, 12);
+    EXPECT_EQ(JournalRow::countsText(cut),
+              QStringLiteral("5 fichiers audio envoyés \u00B7 12 en attente"));
     ASSERT_TRUE(cut.failure.has_value());
     const QString why = JournalRow::failureText(*cut.failure);
     EXPECT_NE(why, QStringLiteral("Pas de connexion."));
     EXPECT_TRUE(sync.phase().message.startsWith(why))
         << why.toStdString() << " | " << sync.phase().message.toStdString();
-    const QString counts = JournalRow::countsText(cut);
-    EXPECT_TRUE(counts.startsWith(QStringLiteral("%1 envoy").arg(sent)) &&
-                counts.endsWith(QStringLiteral(" \u00B7 %1 en attente").arg(waiting)))
-        << counts.toStdString();
 
-    // The next run sends what waited, and nothing waits any more.
+    // The next run sends what the cut left, completes the twelve and says so.
     switchApache(true);
     sync.sync(SyncJournalEntry::Trigger::manual);
     ASSERT_TRUE(settle(60000));
     ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
-    EXPECT_EQ(sync.journalEntries().first().uploaded, waiting);
-    EXPECT_EQ(sync.journalEntries().first().pending, 0);
+    EXPECT_EQ(serverMemoFiles(QStringLiteral(".m4a")), 12);
+    EXPECT_EQ(serverMemoFiles(QStringLiteral(".json")), 12);
+    const SyncJournalEntry next = sync.journalEntries().first();
+    EXPECT_EQ(next.uploaded, 12);
+    EXPECT_EQ(next.uploadedAudioFiles, 0);
+    EXPECT_EQ(next.pending, 0);
+    EXPECT_EQ(JournalRow::countsText(next), QStringLiteral("12 envoyés"));
+    for (const Memo &memo : memos)
+        EXPECT_EQ(sync.backupStatus(memo), MemoBackupStatus::saved);
     EXPECT_EQ(screen.pendingText(), QStringLiteral("Aucun souvenir"));
 }
 

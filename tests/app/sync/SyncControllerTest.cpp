@@ -825,8 +825,8 @@ TEST_F(SyncControllerTest, BackupStatusFollowsAnomaliesLocalChangesAndTheState)
     verified.metadataDirty = false;
     state.setMemoState(verified, memo(1));
     state.setMemoState(verified, memo(2));
-    // A record edited here since it was sent waits; a new memo's record, which follows its
-    // verified audio in the same pass, does not (as a run counts it).
+    // A record edited here since it was sent waits; so does a memo whose audio is verified on
+    // the server while its record is not there, whether or not it was marked clean.
     MemoSyncState edited = verified;
     edited.metadataDirty = true;
     state.setMemoState(edited, memo(3));
@@ -834,6 +834,8 @@ TEST_F(SyncControllerTest, BackupStatusFollowsAnomaliesLocalChangesAndTheState)
     noETag.metadataETag.reset();
     noETag.metadataDirty = true;
     state.setMemoState(noETag, memo(6));
+    noETag.metadataDirty = false;
+    state.setMemoState(noETag, memo(7));
     FileSyncStateStore(syncFolder() + "/state.json").save(state);
     script->push({.outcome = outcomeWith({SyncAnomaly::audioMismatch(memo(2), 1, 2)})});
     sync.sync(Trigger::manual);
@@ -843,7 +845,8 @@ TEST_F(SyncControllerTest, BackupStatusFollowsAnomaliesLocalChangesAndTheState)
     EXPECT_EQ(sync.backupStatus(memoWithID(memo(2))), MemoBackupStatus::attention);
     EXPECT_EQ(sync.backupStatus(memoWithID(memo(3))), MemoBackupStatus::pending);
     EXPECT_EQ(sync.backupStatus(memoWithID(memo(4))), MemoBackupStatus::pending);
-    EXPECT_EQ(sync.backupStatus(memoWithID(memo(6))), MemoBackupStatus::saved);
+    EXPECT_EQ(sync.backupStatus(memoWithID(memo(6))), MemoBackupStatus::pending);
+    EXPECT_EQ(sync.backupStatus(memoWithID(memo(7))), MemoBackupStatus::pending);
     sync.noteLocalChange(memo(1));
     EXPECT_EQ(sync.backupStatus(memoWithID(memo(1))), MemoBackupStatus::pending);
     sync.noteLocalChange(memo(2));

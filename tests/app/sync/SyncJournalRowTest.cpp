@@ -99,6 +99,17 @@ TEST_F(SyncJournalRowTest, CountsNameOnlyWhatMoved)
     some.pending = 1;
     EXPECT_EQ(JournalRow::countsText(some), QStringLiteral("3 envoyés · 1 en attente"));
 
+    // Audio files sent without their records are said apart, never as memos sent.
+    Entry cut = entry();
+    cut.uploadedAudioFiles = 5;
+    cut.pending = 12;
+    EXPECT_EQ(JournalRow::countsText(cut),
+              QStringLiteral("5 fichiers audio envoyés · 12 en attente"));
+    cut.uploaded = 1;
+    cut.uploadedAudioFiles = 1;
+    EXPECT_EQ(JournalRow::countsText(cut),
+              QStringLiteral("1 envoyé · 1 fichier audio envoyé · 12 en attente"));
+
     Entry all = entry();
     all.uploaded = 1;
     all.downloaded = 2;

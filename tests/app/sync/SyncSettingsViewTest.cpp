@@ -344,15 +344,20 @@ TEST_F(SyncSettingsViewTest, ARunShowsWhatItHasVerifiedSoFar)
         memo.metadata.id = MemoID(QDateTime::currentDateTimeUtc().addSecs(-60 * i));
         memos.append(memo);
     }
-    // The run has verified the audio of one memo and goes on until the test lets it end.
+    // The run has verified the audio of one memo and sent another whole, and goes on until the
+    // test lets it end.
     auto release = std::make_shared<std::atomic<bool>>(false);
     // A failed check below still lets the run end, so that the controller can go.
     const auto releaseAtTheEnd = qScopeGuard([release] { *release = true; });
     m_script->sync = [this, memos, release](const auto &) {
         VaultSyncState state;
-        MemoSyncState verified;
-        verified.audioVerified = true;
-        state.memos.insert(memos.first().metadata.id.rawValue(), verified);
+        MemoSyncState audio;
+        audio.audioVerified = true;
+        state.memos.insert(memos.at(0).metadata.id.rawValue(), audio);
+        MemoSyncState whole = audio;
+        whole.metadataETag = QStringLiteral("\"e1\"");
+        whole.metadataDirty = false;
+        state.memos.insert(memos.at(1).metadata.id.rawValue(), whole);
         m_script->stateSaved(state);
         while (!*release)
             QThread::msleep(5);
@@ -361,13 +366,15 @@ TEST_F(SyncSettingsViewTest, ARunShowsWhatItHasVerifiedSoFar)
     open(memos);
     EXPECT_EQ(text(QStringLiteral("sync.pending")), QStringLiteral("4 souvenirs"));
     m_sync->sync(SyncJournalEntry::Trigger::manual);
-    ASSERT_TRUE(brivalen::test::waitFor([&] { return m_sync->verifiedDuringRun() == 1; }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return m_sync->runProgress(memos).done == 3; }));
+    // A memo whose record is not on the server still waits; the bar counts each audio file and
+    // each record as a step.
     EXPECT_EQ(text(QStringLiteral("sync.pending")), QStringLiteral("3 souvenirs"));
     auto *bar = shown<QProgressBar>(QStringLiteral("sync.now.progress"));
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->maximum(), 4);
-    EXPECT_EQ(bar->value(), 1);
-    EXPECT_EQ(text(QStringLiteral("sync.now.progress.count")), QStringLiteral("1 sur 4"));
+    EXPECT_EQ(bar->maximum(), 8);
+    EXPECT_EQ(bar->value(), 3);
+    EXPECT_EQ(text(QStringLiteral("sync.now.progress.count")), QStringLiteral("3 sur 8"));
     *release = true;
     waitIdle();
     EXPECT_EQ(shown<QProgressBar>(QStringLiteral("sync.now.progress")), nullptr);

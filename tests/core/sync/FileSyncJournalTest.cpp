@@ -157,6 +157,8 @@ TEST(SyncJournalEntryTest, DecodingFollowsTheFileRules)
          history(R"("trigger":"manual")")
              .replace(R"("anomalies":[])", R"("anomalies":[{"kind":"x"}])"),
          true},
+        {"audio files sent apart", history(R"("trigger":"manual","uploadedAudioFiles":5)"), true},
+        {"audio files not whole", history(R"("trigger":"manual","uploadedAudioFiles":0.5)"), false},
         {"unknown trigger", history(R"("trigger":"sometimes")"), false},
         {"no trigger", history(R"("uploaded":1)"), false},
         {"fraction of a second",
@@ -199,6 +201,14 @@ TEST(SyncJournalEntryTest, DecodingFollowsTheFileRules)
     const QList<Entry> decoded = FileSyncJournal::decode(history(R"("trigger":"manual")"));
     EXPECT_FALSE(decoded[0].failure.has_value());
     EXPECT_FALSE(decoded[0].integrity.has_value());
+    EXPECT_EQ(decoded[0].uploadedAudioFiles, 0);
+    // Audio files sent without their records are kept apart, and written back only when there
+    // are some.
+    const QByteArray audio = history(R"("trigger":"manual","uploadedAudioFiles":5)");
+    const QList<Entry> cut = FileSyncJournal::decode(audio);
+    EXPECT_EQ(cut[0].uploadedAudioFiles, 5);
+    EXPECT_EQ(FileSyncJournal::decode(FileSyncJournal::encode(cut)), cut);
+    EXPECT_FALSE(FileSyncJournal::encode(decoded).contains("uploadedAudioFiles"));
     EXPECT_EQ(FileSyncJournal::decode(
                   history(R"("trigger":"manual")").replace("09:26:40Z", "10:26:40+01:00"))[0]
                   .startedAt,
