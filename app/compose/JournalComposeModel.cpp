@@ -86,11 +86,26 @@ JournalComposeModel::JournalComposeModel(Services services, Request request, Cal
         connect(m_services.sync, &SyncControl::vaultRevisionChanged, this,
                 &JournalComposeModel::loadVersions);
     }
+    holdEntry(m_originalEditing);
 }
 
 JournalComposeModel::~JournalComposeModel()
 {
     cancelAutosave();
+    holdEntry(std::nullopt);
+}
+
+void JournalComposeModel::holdEntry(const std::optional<JournalEntryFile> &file)
+{
+    const std::optional<QUuid> id = file ? std::optional<QUuid>(file->id) : std::nullopt;
+    if (id == m_heldEntry || !m_services.environment)
+        return;
+    JournalEditingHolds &holds = m_services.environment->editingHolds();
+    if (id)
+        holds.hold(*id);
+    if (m_heldEntry)
+        holds.release(*m_heldEntry);
+    m_heldEntry = id;
 }
 
 // ---- Setters and reactions ---------------------------------------------------------------
@@ -755,6 +770,7 @@ void JournalComposeModel::performSave(std::optional<JournalEntryFile> editing,
                 return;
             }
             m_savedRevision = *outcome.value;
+            holdEntry(m_savedRevision);
             m_loadedEditing = true;
             m_loadedSnapshot = draft;
             // The revision just written is this composer's own, never a newer one to offer.

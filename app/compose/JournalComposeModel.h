@@ -287,6 +287,7 @@ private:
                      JournalDraft draft, QDateTime date);
     void finishClosing();
     void cancelAutosave();
+    void holdEntry(const std::optional<JournalEntryFile> &file);
 
     // ---- Reactions -----------------------------------------------------------------------
     void contentChanged();
@@ -332,6 +333,8 @@ private:
 
     // Save and load state.
     std::optional<JournalEntryFile> m_savedRevision;
+    // The entry this composer holds against the library's organisation and folder writes.
+    std::optional<QUuid> m_heldEntry;
     std::optional<Scheduler::Token> m_autosaveTask;
     bool m_closingEditor = false;
     bool m_editorDeparted = false;

@@ -27,6 +27,18 @@ QString failedChangeText()
                                   "versions sont conservés ; réessayez.");
 }
 
+bool isOpenInComposer(std::exception_ptr failure)
+{
+    try {
+        if (failure)
+            std::rethrow_exception(failure);
+    } catch (const JournalEntryError &error) {
+        return error.errorCase() == JournalEntryError::Case::openInComposer;
+    } catch (...) {
+    }
+    return false;
+}
+
 } // namespace
 
 LibraryPageActions::LibraryPageActions(LibraryWindowContext &window, PlaybackController *playback,
@@ -35,6 +47,25 @@ LibraryPageActions::LibraryPageActions(LibraryWindowContext &window, PlaybackCon
     , m_window(window)
     , m_playback(playback)
 {
+}
+
+QString LibraryPageActions::failureText(std::exception_ptr failure, const QString &otherwise)
+{
+    if (isOpenInComposer(failure))
+        return tr("Une page concernée est ouverte dans l'éditeur, qui enregistrerait par-dessus ce "
+                  "changement. Fermez-la, puis recommencez.");
+    return otherwise;
+}
+
+bool LibraryPageActions::refusesOpenPage(const JournalEntryFile &file)
+{
+    if (!m_window.environment().editingHolds().isHeld(file.id))
+        return false;
+    m_window.update([](LibraryViewState &s) {
+        s.folderError =
+            failureText(std::make_exception_ptr(JournalEntryError::openInComposer()), QString());
+    });
+    return true;
 }
 
 JournalEntryStore LibraryPageActions::journalStore() const
@@ -117,9 +148,9 @@ void LibraryPageActions::runJournalWrite(std::function<T()> work,
             });
     watcher->setFuture(QtConcurrent::run([work = std::move(work)]() -> WriteOutcome<T> {
         try {
-            return {work(), false};
+            return {work(), false, nullptr};
         } catch (const std::exception &) {
-            return {std::nullopt, true};
+            return {std::nullopt, true, std::current_exception()};
         }
     }));
 }
@@ -134,6 +165,8 @@ JournalPageTree LibraryPageActions::pageTree() const
 
 void LibraryPageActions::beginOrganizing(const JournalSummary &summary)
 {
+    if (refusesOpenPage(summary.file))
+        return;
     m_window.update([&](LibraryViewState &s) {
         s.noteTagList = summary.organization ? summary.organization->tags : QStringList();
         s.noteCollectionList =
@@ -173,6 +206,8 @@ void LibraryPageActions::openChosenOrganizationPage()
 
 void LibraryPageActions::beginMove(const JournalSummary &summary)
 {
+    if (refusesOpenPage(summary.file))
+        return;
     const JournalPageTree tree = pageTree();
     m_window.update([&](LibraryViewState &s) {
         s.movingFolder = JournalPageTree::kind(summary) == JournalDocument::Kind::folder;
@@ -247,9 +282,10 @@ void LibraryPageActions::saveMove(const JournalEntryFile &file, const QList<QUui
                 m_window.update([&](LibraryViewState &s) {
                     if ((expandDestination || dialogShowsIt) && !isLocked()) {
                         s.movingPage.reset();
-                        s.folderError = tr("Le déplacement n'a pas pu être enregistré. La page est "
-                                           "conservée ; vérifiez le dossier de destination et "
-                                           "réessayez.");
+                        s.folderError = failureText(
+                            outcome.failure,
+                            tr("Le déplacement n'a pas pu être enregistré. La page est "
+                               "conservée ; vérifiez le dossier de destination et réessayez."));
                     }
                     s.isMoving = false;
                 });
@@ -303,9 +339,10 @@ void LibraryPageActions::undoPageMove(const QUuid &id, const QList<QUuid> &desti
         },
         [this, previousParents](const WriteOutcome<bool> &outcome) {
             if (outcome.failed) {
-                m_window.update([](LibraryViewState &s) {
-                    s.folderError = tr("Annulation impossible : le document ou sa destination a "
-                                       "changé.");
+                m_window.update([&](LibraryViewState &s) {
+                    s.folderError =
+                        failureText(outcome.failure, tr("Annulation impossible : le document ou sa "
+                                                        "destination a changé."));
                     s.isMoving = false;
                 });
                 reloadLibrary();
@@ -374,13 +411,14 @@ void LibraryPageActions::moveSelectedPages()
     runPageWrite([store, files, destination, now] { store.movePages(files, destination, now); },
                  [this, destination](std::exception_ptr failure) {
                      if (failure) {
-                         m_window.update([this](LibraryViewState &s) {
+                         m_window.update([&](LibraryViewState &s) {
                              s.showBulkMove = false;
                              if (!isLocked())
-                                 s.folderError =
+                                 s.folderError = failureText(
+                                     failure,
                                      tr("Le déplacement n'a pas pu être enregistré. Les pages "
                                         "sont conservées ; vérifiez le dossier de destination "
-                                        "et réessayez.");
+                                        "et réessayez."));
                              s.isMoving = false;
                          });
                          return;
@@ -561,10 +599,11 @@ void LibraryPageActions::confirmFolderDeletion(const JournalSummary &folder)
         },
         [this, parents](const WriteOutcome<bool> &outcome) {
             if (outcome.failed) {
-                m_window.update([this](LibraryViewState &s) {
+                m_window.update([&](LibraryViewState &s) {
                     if (!isLocked())
-                        s.folderError = tr("Le dossier n’a pas pu être modifié. Les pages sont "
-                                           "conservées.");
+                        s.folderError = failureText(outcome.failure,
+                                                    tr("Le dossier n’a pas pu être modifié. Les "
+                                                       "pages sont conservées."));
                     s.isMoving = false;
                 });
                 return;
@@ -587,11 +626,9 @@ void LibraryPageActions::changeOrganization(JournalOrganization::Group group, co
                                             std::function<void(std::exception_ptr)> done)
 {
     const LibraryViewState &state = m_window.state();
-    // An entry open in the composer, new or existing, would write its own labels back over the
-    // change and leave two current versions.
-    const bool composing = state.showJournalComposer || !state.journalPath.isEmpty();
-    if (isLocked() || state.changingOrganization || state.isMoving || composing ||
-        !isConfigurationReadable()) {
+    // An entry open in a composer is left alone by the store, which refuses the whole change
+    // when it would touch one.
+    if (isLocked() || state.changingOrganization || state.isMoving || !isConfigurationReadable()) {
         done(std::make_exception_ptr(
             JournalEntryError(JournalEntryError::Case::configurationUnreadable)));
         return;
@@ -654,8 +691,10 @@ void LibraryPageActions::saveOrganization(const JournalEntryFile &file)
     QStringList collections = state.noteCollectionList;
     TagEditor::appendTags(state.noteCollectionDraft, collections);
     bool saved = false;
+    std::exception_ptr failure;
     // Refused like the window's other writes while the vault's settings cannot be
-    // read; the store refuses a file that is no longer the page's only current revision.
+    // read; the store refuses a file that is no longer the page's only current revision, and a
+    // page open in a composer.
     if (isConfigurationReadable()) {
         try {
             const JournalOrganization organization = JournalOrganization::make(tags, collections);
@@ -663,12 +702,13 @@ void LibraryPageActions::saveOrganization(const JournalEntryFile &file)
                                               currentTime());
             saved = true;
         } catch (const std::exception &) {
+            failure = std::current_exception();
         }
     }
     if (!saved) {
-        m_window.update([](LibraryViewState &s) {
+        m_window.update([&](LibraryViewState &s) {
             s.organizing.reset();
-            s.folderError = failedChangeText();
+            s.folderError = failureText(failure, failedChangeText());
         });
         return;
     }
@@ -713,8 +753,9 @@ void LibraryPageActions::assignOrganization(const JournalEntryFile &file,
                  [this, dropped, previous, expected](std::exception_ptr failure) {
                      if (failure) {
                          if (!isLocked())
-                             m_window.update(
-                                 [](LibraryViewState &s) { s.folderError = failedChangeText(); });
+                             m_window.update([&](LibraryViewState &s) {
+                                 s.folderError = failureText(failure, failedChangeText());
+                             });
                      } else {
                          m_window.noteJournalChange();
                          if (!isLocked()) {
@@ -752,9 +793,10 @@ void LibraryPageActions::undoOrganizationAssignment(const JournalEntryFile &file
         },
         [this](const WriteOutcome<bool> &outcome) {
             if (outcome.failed) {
-                m_window.update([](LibraryViewState &s) {
-                    s.folderError = tr("Annulation impossible : le document ou sa destination a "
-                                       "changé.");
+                m_window.update([&](LibraryViewState &s) {
+                    s.folderError =
+                        failureText(outcome.failure, tr("Annulation impossible : le document ou sa "
+                                                        "destination a changé."));
                     s.changingOrganization = false;
                 });
             } else {

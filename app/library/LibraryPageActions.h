@@ -121,6 +121,10 @@ public:
     // change it there.
     bool isOpenInDetail(const JournalEntryFile &file) const;
 
+    // What the window says of a failed organisation or folder write: why, when a page it would
+    // have changed is open in a composer, else the text given.
+    static QString failureText(std::exception_ptr failure, const QString &otherwise);
+
 Q_SIGNALS:
     // A journal write of the window ended (after its notice or error was set).
     void journalWriteFinished();
@@ -129,6 +133,7 @@ private:
     template <typename T> struct WriteOutcome {
         std::optional<T> value;
         bool failed = false;
+        std::exception_ptr failure;
     };
 
     JournalEntryStore journalStore() const;
@@ -147,6 +152,9 @@ private:
                               std::function<void(std::exception_ptr)> done);
     void reloadLibrary();
     void selectPages(const QList<QUuid> &folders);
+    // A page open in a composer keeps its tags, collections and folder until it is closed: the
+    // window says so and true is returned.
+    bool refusesOpenPage(const JournalEntryFile &file);
 
     LibraryWindowContext &m_window;
     PlaybackController *m_playback;

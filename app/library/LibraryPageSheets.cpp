@@ -231,17 +231,21 @@ QDialog *buildOrganizationManager(LibraryViewModel &model, QWidget *parent)
     auto *sheet = new JournalOrganizationManager(
         known.tags, known.collections, true,
         [target, relist](JournalOrganization::Group group, const QString &name,
-                         const std::optional<QString> &newName, std::function<void(bool)> done) {
+                         const std::optional<QString> &newName,
+                         JournalOrganizationManager::Done done) {
             if (!target) {
-                done(false);
+                done(QString());
                 return;
             }
             // The reload may have come while the sheet waited: it lists what is known now.
-            target->pageActions().changeOrganization(group, name, newName,
-                                                     [done, relist](std::exception_ptr failure) {
-                                                         done(failure == nullptr);
-                                                         relist();
-                                                     });
+            target->pageActions().changeOrganization(
+                group, name, newName, [done, relist](std::exception_ptr failure) {
+                    if (failure)
+                        done(LibraryPageActions::failureText(failure, QString()));
+                    else
+                        done(std::nullopt);
+                    relist();
+                });
         },
         parent);
     *sheetOf = sheet;
@@ -274,9 +278,9 @@ QDialog *buildOrganizationPageChooser(LibraryViewModel &model, QWidget *parent)
     layout->addWidget(buttons);
     followLanguage(dialog, [dialog, explanation, empty, close] {
         dialog->setWindowTitle(translated(QT_TRANSLATE_NOOP("LibraryView", "Tags et collections")));
-        explanation->setText(translated(QT_TRANSLATE_NOOP(
-            "LibraryView", "Choisissez une note pour ajouter des tags ou des "
-                           "collections. Son dossier ne change pas.")));
+        explanation->setText(translated(
+            QT_TRANSLATE_NOOP("LibraryView", "Choisissez une note pour ajouter des tags ou des "
+                                             "collections. Son dossier ne change pas.")));
         empty->setText(translated(QT_TRANSLATE_NOOP(
             "LibraryView", "Créez une page pour lui associer un tag ou une collection.")));
         close->setText(translated(QT_TRANSLATE_NOOP("LibraryView", "Fermer")));

@@ -395,24 +395,28 @@ void JournalOrganizationManager::run(
         return;
     refreshWorking();
     QPointer<JournalOrganizationManager> self(this);
-    m_change(change->target.group, change->target.name, change->newName, [self](bool succeeded) {
-        if (!self)
-            return;
-        self->m_state.changeFinished(succeeded);
-        self->refreshWorking();
-        if (!succeeded) {
-            auto *alert =
-                new QMessageBox(QMessageBox::Warning, tr("Opération impossible"),
-                                tr("Le changement n'a pas pu être enregistré. Le souvenir "
-                                   "et ses versions sont conservés ; réessayez."),
-                                QMessageBox::NoButton, self);
-            alert->setObjectName(QStringLiteral("journal.organization.failure"));
-            alert->setAttribute(Qt::WA_DeleteOnClose);
-            alert->addButton(tr("Fermer"), QMessageBox::AcceptRole);
-            connect(alert, &QDialog::finished, self, [self] { self->m_state.dismissFailure(); });
-            alert->open();
-        }
-    });
+    m_change(change->target.group, change->target.name, change->newName,
+             [self](const std::optional<QString> &failure) {
+                 if (!self)
+                     return;
+                 self->m_state.changeFinished(!failure);
+                 self->refreshWorking();
+                 if (failure) {
+                     const QString text =
+                         !failure->isEmpty()
+                             ? *failure
+                             : tr("Le changement n'a pas pu être enregistré. Le souvenir "
+                                  "et ses versions sont conservés ; réessayez.");
+                     auto *alert = new QMessageBox(QMessageBox::Warning, tr("Opération impossible"),
+                                                   text, QMessageBox::NoButton, self);
+                     alert->setObjectName(QStringLiteral("journal.organization.failure"));
+                     alert->setAttribute(Qt::WA_DeleteOnClose);
+                     alert->addButton(tr("Fermer"), QMessageBox::AcceptRole);
+                     connect(alert, &QDialog::finished, self,
+                             [self] { self->m_state.dismissFailure(); });
+                     alert->open();
+                 }
+             });
 }
 
 void JournalOrganizationManager::refreshWorking()
@@ -639,11 +643,9 @@ void LibraryPlacesSheet::fillList()
         QString detail = entry.place->name;
         if (entry.createdAt)
             detail += QStringLiteral(" · ") + journalAbbreviatedDate(*entry.createdAt, false);
-        auto *row =
-            new QListWidgetItem(symbolIcon(QStringLiteral("doc.text"), accent),
-                                summaryTitle(entry) + QLatin1Char('\n') + detail, m_list);
-        row->setData(Qt::AccessibleTextRole,
-                     summaryTitle(entry) + QStringLiteral(", ") + detail);
+        auto *row = new QListWidgetItem(symbolIcon(QStringLiteral("doc.text"), accent),
+                                        summaryTitle(entry) + QLatin1Char('\n') + detail, m_list);
+        row->setData(Qt::AccessibleTextRole, summaryTitle(entry) + QStringLiteral(", ") + detail);
     }
     for (const Memo &memo : std::as_const(m_memos))
         new QListWidgetItem(symbolIcon(QStringLiteral("mappin.and.ellipse"), accent),

@@ -53,10 +53,12 @@ class JournalOrganizationManager : public QDialog {
     Q_OBJECT
 
 public:
-    // change(group, name, new name or none, done): runs the change and calls done with whether it
-    // succeeded.
+    // change(group, name, new name or none, done): runs the change and calls done with nothing
+    // when it succeeded, else with what the alert says of the failure (the general text when
+    // empty).
+    using Done = std::function<void(const std::optional<QString> &failure)>;
     using Change = std::function<void(JournalOrganization::Group, const QString &,
-                                      const std::optional<QString> &, std::function<void(bool)>)>;
+                                      const std::optional<QString> &, Done)>;
 
     JournalOrganizationManager(const QStringList &tags, const QStringList &collections,
                                bool editable, Change change, QWidget *parent = nullptr);

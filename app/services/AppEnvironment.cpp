@@ -46,7 +46,9 @@ QString AppEnvironment::appVersion()
 
 JournalEntryStore AppEnvironment::journalStore() const
 {
-    return JournalEntryStore(m_layout, m_checksum, m_fileSystem, drawingPreview());
+    JournalEntryStore store(m_layout, m_checksum, m_fileSystem, drawingPreview());
+    store.setEditingHolds(m_editingHolds);
+    return store;
 }
 
 AppEnvironment::AppEnvironment(Folders folders, AppSettings &settings, FileSystemPointer fileSystem,

@@ -75,6 +75,9 @@ public:
     // The journal store of the vault; its drawings are previewed as SVG beside their notes in the
     // open-journal mirror.
     JournalEntryStore journalStore() const;
+    // The entries open in the application's composers, which the store's organisation and
+    // folder writes leave alone.
+    JournalEditingHolds &editingHolds() { return *m_editingHolds; }
     std::shared_ptr<const WallClock> clock() const { return m_clock; }
     std::shared_ptr<const ChecksumProvider> checksum() const { return m_checksum; }
     FileSystemPointer fileSystem() const { return m_fileSystem; }
@@ -160,6 +163,7 @@ private:
     AppSettings &m_settings;
     FileSystemPointer m_fileSystem;
     std::shared_ptr<const ChecksumProvider> m_checksum;
+    std::shared_ptr<JournalEditingHolds> m_editingHolds = std::make_shared<JournalEditingHolds>();
     std::shared_ptr<const WallClock> m_clock;
     QString m_deviceID;
     DataFolderPlan m_plan;

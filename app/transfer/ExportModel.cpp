@@ -105,15 +105,18 @@ void ExportModel::refresh()
     // Only the current revisions outside the journal's trash are exported; when they cannot be
     // verified, every listed revision file is kept.
     bool journalFailed = false;
-    qint64 notes = 0;
+    qint64 entries = 0;
+    qint64 pages = 0;
     if (contents) {
         try {
             const JournalInventory inventory = JournalInventory::of(store, *contents);
             files = inventory.live;
-            notes = inventory.notes();
+            entries = inventory.entries;
+            pages = inventory.pages;
         } catch (const std::exception &) {
             journalFailed = true;
-            notes = files.size();
+            for (const JournalEntryFile &file : std::as_const(files))
+                ++(JournalInventory::isPageFolder(file) ? pages : entries);
         }
     }
 
@@ -128,8 +131,9 @@ void ExportModel::refresh()
 
     const bool changed = memos != m_memos || files != m_journalFiles ||
                          unreadable != m_unreadableCount || journalBytes != m_journalExportBytes ||
-                         notes != m_journalNotes;
-    m_journalNotes = notes;
+                         entries != m_journalEntries || pages != m_journalPages;
+    m_journalEntries = entries;
+    m_journalPages = pages;
     m_memos = std::move(memos);
     m_journalFiles = std::move(files);
     m_unreadableCount = unreadable;
@@ -148,6 +152,8 @@ void ExportModel::start(const QString &folder)
     refresh();
     const QList<Memo> memos = m_memos;
     const QList<JournalEntryFile> files = m_journalFiles;
+    const qint64 entries = m_journalEntries;
+    const qint64 pages = m_journalPages;
     const JournalEntryStore store = m_environment.journalStore();
     const VaultExporter exporter(m_environment.checksum(), QTimeZone::systemTimeZone(),
                                  m_environment.fileSystem());
@@ -175,8 +181,13 @@ void ExportModel::start(const QString &folder)
             exporter.requireSpace(folder, needed);
             VaultExporter::Report report =
                 exporter.exportMemos(memos, folder, exportDate, progress, cancelled);
-            report.journalExported = JournalExportLinks::exportJournal(store, files, report.folder,
-                                                                       report.memoPaths, cancelled);
+            // Written whole or not at all: what was written is what the sheet announced, counted
+            // as every screen counts the journal.
+            if (JournalExportLinks::exportJournal(store, files, report.folder, report.memoPaths,
+                                                  cancelled) > 0) {
+                report.journalExported = int(entries);
+                report.pagesExported = int(pages);
+            }
             outcome.report = std::move(report);
         } catch (const CancellationError &) {
             outcome.kind = ExportOutcome::Kind::cancelled;

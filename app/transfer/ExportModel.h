@@ -50,8 +50,10 @@ public:
     const QList<Memo> &memos() const { return m_memos; }
     const QList<JournalEntryFile> &journalFiles() const { return m_journalFiles; }
     int unreadableCount() const { return m_unreadableCount; }
-    // The journal entries and pages that the export writes, counted as every screen counts them.
-    qint64 journalNotes() const { return m_journalNotes; }
+    // The journal entries and the pages that the export writes, counted as every screen counts
+    // them.
+    qint64 journalEntries() const { return m_journalEntries; }
+    qint64 journalPages() const { return m_journalPages; }
     qint64 journalExportBytes() const { return m_journalExportBytes; }
     // The recorded audio sizes of the memos plus the stored journal revisions with their media.
     qint64 estimatedBytes() const;
@@ -82,7 +84,8 @@ private:
     QList<JournalEntryFile> m_journalFiles;
     int m_unreadableCount = 0;
     qint64 m_journalExportBytes = 0;
-    qint64 m_journalNotes = 0;
+    qint64 m_journalEntries = 0;
+    qint64 m_journalPages = 0;
     // The stop flag of the running export, shared with its task.
     std::shared_ptr<std::atomic_bool> m_work;
 };

@@ -201,7 +201,16 @@ void ExportView::buildFinished(SettingsForm *form)
                                      "les métadonnées de vos entrées."),
                                   AppTextStyle::body));
     }
-    const QString exported = tr("%n souvenirs exportés", nullptr, int(report.exported));
+    if (report.pagesExported >= 1) {
+        section->addRow(tr("Pages exportées"), valueLabel(systemCount(report.pagesExported),
+                                                          QStringLiteral("export.pagesExported")));
+        section->addRow(textLabel(tr("Le dossier Pages contient vos pages, rangées dans leurs "
+                                     "dossiers."),
+                                  AppTextStyle::body));
+    }
+    // Souvenirs are the memos, the entries and the pages, as every screen counts them.
+    const QString exported = tr("%n souvenirs exportés", nullptr,
+                                report.exported + report.journalExported + report.pagesExported);
     section->addRow(symbolRow(QStringLiteral("checkmark.circle.fill"), JournalColor::success,
                               tr("%1 dans « %2 ».").arg(exported, QFileInfo(folder).fileName()),
                               QStringLiteral("export.summary")));
@@ -247,8 +256,10 @@ void ExportView::buildInventory(SettingsForm *form)
     estimate->footer()->setObjectName(QStringLiteral("export.estimateFooter"));
     estimate->addRow(tr("Souvenirs vocaux"), valueLabel(systemCount(model.memos().size()),
                                                         QStringLiteral("export.memoCount")));
-    estimate->addRow(tr("Entrées du journal"), valueLabel(systemCount(model.journalNotes()),
+    estimate->addRow(tr("Entrées du journal"), valueLabel(systemCount(model.journalEntries()),
                                                           QStringLiteral("export.journalCount")));
+    estimate->addRow(tr("Pages"), valueLabel(systemCount(model.journalPages()),
+                                             QStringLiteral("export.pageCount")));
     estimate->addRow(tr("Taille estimée"), valueLabel(formattedByteCount(model.estimatedBytes()),
                                                       QStringLiteral("export.estimate")));
 

@@ -221,6 +221,12 @@ std::optional<YearlyRule> readYearlyRule(const QString &value, qint64 startLocal
             }
         } else if (name == u"COUNT") {
             rule.count = part.toLongLong(&ok);
+        } else if (name == u"BYHOUR" || name == u"BYMINUTE") {
+            // Some clients repeat the observance's own start time in the rule; any other time
+            // would be a second onset that no observance has.
+            const qint64 minutes = rule.timeOfDay / 60000;
+            const int value = part.toInt(&ok);
+            ok = ok && value == (name == u"BYHOUR" ? minutes / 60 : minutes % 60);
         } else {
             ok = false;
         }

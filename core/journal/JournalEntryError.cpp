@@ -21,6 +21,8 @@ const char *technicalName(JournalEntryError::Case errorCase)
         return "journal: too large";
     case JournalEntryError::Case::configurationUnreadable:
         return "journal: configuration unreadable";
+    case JournalEntryError::Case::openInComposer:
+        return "journal: entry open in a composer";
     }
     return "journal error";
 }
@@ -50,6 +52,9 @@ QString JournalEntryError::description() const
     case Case::configurationUnreadable:
         return QCoreApplication::translate("JournalEntryError",
                                            "la configuration du coffre est illisible");
+    case Case::openInComposer:
+        return QCoreApplication::translate("JournalEntryError",
+                                           "la page est ouverte dans l'éditeur");
     }
     return {};
 }

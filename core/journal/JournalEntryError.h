@@ -15,6 +15,9 @@ public:
         checksumMismatch,
         tooLarge,
         configurationUnreadable,
+        // An organisation or folder write would have made a new revision of an entry that is
+        // open in a composer.
+        openInComposer,
     };
 
     explicit JournalEntryError(Case errorCase);
@@ -31,6 +34,7 @@ public:
         return JournalEntryError(Case::checksumMismatch);
     }
     static JournalEntryError tooLarge() { return JournalEntryError(Case::tooLarge); }
+    static JournalEntryError openInComposer() { return JournalEntryError(Case::openInComposer); }
 
 private:
     Case m_case;

@@ -2,6 +2,7 @@
 
 #include "core/foundation/CancellationError.h"
 #include "core/foundation/FileSystem.h"
+#include "core/journal/JournalEditingHolds.h"
 #include "core/journal/JournalEntry.h"
 #include "core/journal/JournalEntryFile.h"
 #include "core/journal/JournalLinks.h"
@@ -121,6 +122,13 @@ public:
     };
     static void setObservers(Observers observers);
     static void setRefreshOpenJournal(RefreshOpenJournal pass);
+
+    // The entries open in composers: the organisation and folder writes (tags, collections,
+    // moves, folder changes) refuse a new revision of a held entry with openInComposer.
+    void setEditingHolds(std::shared_ptr<const JournalEditingHolds> holds)
+    {
+        m_editingHolds = std::move(holds);
+    }
 
     const QString &directory() const { return m_directory; }
     const ChecksumProvider &checksum() const { return *m_checksum; }
@@ -327,6 +335,8 @@ private:
     JournalEntryFile commitOrganization(const JournalEntryFile &file,
                                         const JournalOrganization &organization,
                                         const QDateTime &editTime) const;
+    // Throws openInComposer when the entry is open in a composer.
+    void refuseHeldForEditing(const QUuid &id) const;
     // commit() of a successor whose base was read by loadForEdit() in the same operation.
     JournalEntryFile commitSuccessor(const JournalEntry &entry, const JournalEntryFile &replaced,
                                      const EditBase &base) const;
@@ -385,6 +395,7 @@ private:
     std::shared_ptr<const ChecksumProvider> m_checksum;
     FileSystemPointer m_fileSystem;
     DrawingPreview m_drawingPreview;
+    std::shared_ptr<const JournalEditingHolds> m_editingHolds;
 };
 
 } // namespace brivalen

@@ -37,6 +37,8 @@ QList<JournalEntryFile> JournalEntryStore::commitBatch(const QList<BatchItem> &i
         return {};
     if (items.size() > maximumBatchRevisions)
         throw JournalEntryError::tooLarge();
+    for (const BatchItem &item : items)
+        refuseHeldForEditing(item.replaced.id);
     const QString batchFolder = m_directory + QStringLiteral("/.folder-moves/") +
                                 JournalEntryFile::uuidText(QUuid::createUuid());
     ensureDirectory(batchFolder);

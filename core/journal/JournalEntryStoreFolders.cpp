@@ -129,6 +129,7 @@ JournalEntryFile JournalEntryStore::movePage(const JournalEntryFile &file,
                                              const QList<QUuid> &destination,
                                              const QDateTime &editTime) const
 {
+    refuseHeldForEditing(file.id);
     const JournalEntry base = load(file);
     refuseUnless(hasKind(base, JournalDocument::Kind::page) && !base.isTrashed());
     const JournalDocument document{JournalDocument::Kind::page, destination, std::nullopt};

@@ -416,11 +416,18 @@ JournalEntryFile JournalEntryStore::commitOrganization(const JournalEntryFile &f
                                                        const JournalOrganization &organization,
                                                        const QDateTime &editTime) const
 {
+    refuseHeldForEditing(file.id);
     const EditBase base = loadForEdit(file);
     refuseWriteUnless(!base.entry.isTrashed() && !isFolder(base.entry));
     JournalEntry entry = successor(base.entry, {file.filename}, editTime);
     entry.organization = organization;
     return commitSuccessor(entry, file, base);
+}
+
+void JournalEntryStore::refuseHeldForEditing(const QUuid &id) const
+{
+    if (m_editingHolds && m_editingHolds->isHeld(id))
+        throw JournalEntryError::openInComposer();
 }
 
 QList<JournalEntryFile> JournalEntryStore::currentOf(const Contents &contents,

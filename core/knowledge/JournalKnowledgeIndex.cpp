@@ -41,8 +41,9 @@ QList<JournalEntryFile> fileSet(QList<JournalEntryFile> files)
     const auto key = [](const JournalEntryFile &file) {
         return std::tie(file.filename, file.directory, file.digest, file.id);
     };
-    std::sort(files.begin(), files.end(),
-              [&](const JournalEntryFile &a, const JournalEntryFile &b) { return key(a) < key(b); });
+    std::sort(
+        files.begin(), files.end(),
+        [&](const JournalEntryFile &a, const JournalEntryFile &b) { return key(a) < key(b); });
     files.erase(std::unique(files.begin(), files.end()), files.end());
     return files;
 }
@@ -413,10 +414,28 @@ QString searchExcerpt(const QString &text, const QString &query)
 {
     const QList<qsizetype> bounds = JournalTextFolding::characterBoundaries(text);
     const qsizetype count = bounds.size() - 1;
+    auto isWordCharacter = [&](qsizetype index) {
+        const QStringView character =
+            QStringView(text).mid(bounds[index], bounds[index + 1] - bounds[index]);
+        return JournalTextFolding::isWordScalar(character.toUcs4().value(0));
+    };
     auto excerptFrom = [&](qsizetype start) {
         const qsizetype end = std::min(count, start + excerptLength);
         const QString piece = text.mid(bounds[start], bounds[end] - bounds[start]);
-        return start > 0 ? QStringLiteral("…") + piece : piece;
+        if (start == 0)
+            return piece;
+        // A cut at a word's start reads as words left out; a cut inside one, as a word cut.
+        return QStringLiteral("…") +
+               (isWordCharacter(start - 1) ? QString() : QStringLiteral(" ")) + piece;
+    };
+    // The excerpt begins at a word, never inside one or on the punctuation that ends a sentence.
+    // When no word begins between the cut and a match inside a word, the cut stays.
+    auto wordStartFrom = [&](qsizetype cut, qsizetype match) {
+        qsizetype start = cut;
+        while (start > 0 && start < match &&
+               (isWordCharacter(start - 1) || !isWordCharacter(start)))
+            ++start;
+        return start > 0 && isWordCharacter(start - 1) ? cut : start;
     };
     if (query.isEmpty())
         return excerptFrom(0);
@@ -440,8 +459,10 @@ QString searchExcerpt(const QString &text, const QString &query)
         if (needle.isEmpty())
             continue;
         const qsizetype found = folded.indexOf(needle);
-        if (found >= 0)
-            return excerptFrom(std::max<qsizetype>(0, characterAt(found) - excerptLead));
+        if (found >= 0) {
+            const qsizetype match = characterAt(found);
+            return excerptFrom(wordStartFrom(std::max<qsizetype>(0, match - excerptLead), match));
+        }
     }
     return excerptFrom(0);
 }

@@ -111,7 +111,8 @@ private:
 };
 
 // A short excerpt of text around the first occurrence of the query (or of its first word found),
-// ignoring case and diacritics: up to 180 characters from 55 before it, "…" in front when cut.
+// ignoring case and diacritics: up to 180 characters from the first word that begins at most 55
+// before it, "…" in front when cut.
 QString searchExcerpt(const QString &text, const QString &query);
 
 } // namespace brivalen

@@ -108,19 +108,30 @@ QString JournalSummary::oneLineTitle(const QString &title)
 
 namespace {
 
-// Whether a line opens a block that a title cannot be written into without changing what the
-// block is: a table row, a list item (a task among them), a quote or a code fence.
-bool opensStructuredBlock(QStringView line, QStringView next)
+// The first block of a Markdown text as the library parses it.
+std::optional<MarkdownPresentation::Span> firstBlock(const QString &markdown)
 {
-    static const QRegularExpression marks(
-        QStringLiteral("^ {0,3}(?:[-*+](?:[ \t]|$)|[0-9]{1,9}[.)](?:[ \t]|$)|>|```|~~~|\\|)"));
-    if (marks.match(line).hasMatch())
-        return true;
-    // A table whose header row does not begin with a pipe: the row under it tells.
-    static const QRegularExpression delimiterRow(
-        QStringLiteral("^ {0,3}\\|?[ \t]*:?-+:?[ \t]*(?:\\|[ \t]*:?-+:?[ \t]*)*\\|?[ \t]*$"));
-    return line.contains(QLatin1Char('|')) && next.contains(QLatin1Char('|')) &&
-           delimiterRow.match(next).hasMatch();
+    const MarkdownPresentation presentation(markdown);
+    for (const MarkdownPresentation::Span &span : presentation.spans)
+        if (span.kind != QLatin1String("document"))
+            return span;
+    return std::nullopt;
+}
+
+// Whether a new title may take the place of the line that begins at start: only when the note's
+// first block, as the Markdown library parses it, is a paragraph or a heading that begins on that
+// line. Any other first block (code, a break, HTML, a table, a list, a quote, a link reference
+// definition...) would lose bytes or change kind.
+bool titleMayReplaceLine(const QString &text, qsizetype start, qsizetype end)
+{
+    const std::optional<MarkdownPresentation::Span> block = firstBlock(text);
+    if (!block ||
+        (block->kind != QLatin1String("paragraph") && block->kind != QLatin1String("heading")) ||
+        block->range.location < start || block->range.location > end)
+        return false;
+    // A paragraph keeps the position of the link reference definitions the library took from
+    // its start: the line alone tells whether it is one.
+    return firstBlock(text.mid(start, end - start)).has_value();
 }
 
 } // namespace
@@ -138,10 +149,7 @@ QString JournalSummary::withSummaryTitle(const QString &text, const QString &new
         ++end;
     const QStringView line = QStringView(text).mid(start, end - start);
     const qsizetype nextStart = lineEnd(text, start);
-    qsizetype nextEnd = nextStart;
-    while (nextEnd < text.size() && !isLineBreak(text.at(nextEnd)))
-        ++nextEnd;
-    if (opensStructuredBlock(line, QStringView(text).mid(nextStart, nextEnd - nextStart))) {
+    if (!titleMayReplaceLine(text, start, end)) {
         // The title goes on a line of its own, a paragraph apart, with the same line break as
         // the note's; the block and everything after it stay as written.
         const QStringView lineBreak = QStringView(text).mid(end, nextStart - end);

@@ -46,7 +46,9 @@ public:
         bool operator==(const Failure &) const = default;
     };
     struct Report {
+        // The journal entries and the pages written beside the memos.
         int journalExported = 0;
+        int pagesExported = 0;
         QString folder;
         int exported = 0;
         QList<Failure> failures;

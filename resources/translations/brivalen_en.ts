@@ -708,6 +708,10 @@
         <source>la configuration du coffre est illisible</source>
         <translation>the vault&apos;s configuration is unreadable</translation>
     </message>
+    <message>
+        <source>la page est ouverte dans l&apos;éditeur</source>
+        <translation>the page is open in the editor</translation>
+    </message>
 </context>
 <context>
     <name>JournalKnowledge</name>
@@ -3933,6 +3937,18 @@
         <translation>The Journal folder contains the text, JPEG photos and metadata of your entries.</translation>
     </message>
     <message>
+        <source>Pages exportées</source>
+        <translation>Pages exported</translation>
+    </message>
+    <message>
+        <source>Le dossier Pages contient vos pages, rangées dans leurs dossiers.</source>
+        <translation>The Pages folder contains your pages, arranged in their folders.</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
         <location filename="../../app/transfer/ExportView.cpp" line="206"/>
         <source>%1 dans « %2 ».</source>
         <translation>%1 to “%2”.</translation>
@@ -6832,6 +6848,10 @@
         <location filename="../../app/library/LibraryPageActions.cpp" line="250"/>
         <source>Le déplacement n&apos;a pas pu être enregistré. La page est conservée ; vérifiez le dossier de destination et réessayez.</source>
         <translation>The move could not be saved. The page is kept; check the destination folder and try again.</translation>
+    </message>
+    <message>
+        <source>Une page concernée est ouverte dans l&apos;éditeur, qui enregistrerait par-dessus ce changement. Fermez-la, puis recommencez.</source>
+        <translation>A page this change concerns is open in the editor, which would save over it. Close it, then try again.</translation>
     </message>
     <message>
         <location filename="../../app/library/LibraryPageActions.cpp" line="280"/>

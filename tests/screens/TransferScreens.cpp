@@ -45,13 +45,18 @@ QWidget *exportIdle(ScreenContext &context)
 
 QWidget *exportDone(ScreenContext &context)
 {
-    // A page, so that the report shows the journal's part.
+    // An entry and a page, so that the report shows the journal's part, entries and pages apart.
     JournalEntry::Fields page;
     page.id = QUuid::createUuid();
     page.text = QStringLiteral("# Carnet de voyage");
     page.createdAt = context.app.environment().clock()->now();
     page.document = JournalDocument{JournalDocument::Kind::page, {}, std::nullopt};
     context.app.environment().journalStore().createEntry(page);
+    JournalEntry::Fields entry = page;
+    entry.id = QUuid::createUuid();
+    entry.text = QStringLiteral("Une journée au bord du lac.");
+    entry.document = JournalDocument{JournalDocument::Kind::journal, {}, std::nullopt};
+    context.app.environment().journalStore().createEntry(entry);
     ExportView *view = exportView(context);
     auto *model = view->findChild<ExportModel *>();
     const QString target = context.temporaryFolder + QStringLiteral("/ExportsDone");

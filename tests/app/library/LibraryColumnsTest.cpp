@@ -312,11 +312,11 @@ TEST_F(LibraryColumnsTest, AgendaDayNavigationMovesTheSelectedDay)
 TEST_F(LibraryColumnsTest, TagsSheetRunsOneChangeAndShowsFailures)
 {
     QList<std::tuple<JournalOrganization::Group, QString, std::optional<QString>>> calls;
-    std::function<void(bool)> finish;
+    JournalOrganizationManager::Done finish;
     JournalOrganizationManager sheet({QStringLiteral("Voyage")}, {}, true,
                                      [&](JournalOrganization::Group group, const QString &name,
                                          const std::optional<QString> &newName,
-                                         std::function<void(bool)> done) {
+                                         JournalOrganizationManager::Done done) {
                                          calls.append({group, name, newName});
                                          finish = std::move(done);
                                      });
@@ -330,7 +330,7 @@ TEST_F(LibraryColumnsTest, TagsSheetRunsOneChangeAndShowsFailures)
     sheet.state().beginDelete(JournalOrganization::Group::tag, QStringLiteral("Voyage"));
     sheet.run(sheet.state().confirmDelete());
     EXPECT_EQ(calls.size(), 1);
-    finish(false);
+    finish(QString());
     EXPECT_TRUE(sheet.list()->isEnabled());
     EXPECT_TRUE(sheet.findChild<QWidget *>(QStringLiteral("journal.organization.failure")));
 }

@@ -2,8 +2,10 @@
 #include "app/library/JournalOverviewCards.h"
 #include "app/library/JournalStatisticsSheet.h"
 #include "app/library/LibraryPageActions.h"
+#include "app/library/LibrarySheets.h"
 #include "app/sync/VaultOverviewView.h"
 #include "app/transfer/ExportModel.h"
+#include "app/transfer/ExportView.h"
 #include "core/journal/EraseInventory.h"
 #include "tests/app/library/LibraryAppFixture.h"
 #include "tests/core/vault/VaultFixtures.h"
@@ -12,8 +14,10 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDirIterator>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -157,42 +161,97 @@ TEST_F(LibraryWindowActsTest, TheStatisticsCaptionsFollowTheirCounts)
     EXPECT_EQ(run->text(), QStringLiteral("Jours de suite"));
 }
 
-// One vault of one entry and two pages, a folder, a page in the trash and a saved view (a page,
-// as the sidebar lists it): the overview, the export and the erase count the same entries and
-// pages.
-TEST_F(LibraryWindowActsTest, TheOverviewTheExportAndTheEraseCountTheSameJournal)
+// One vault of six memos, one journal entry and five pages (four of them saved views, pages as the
+// sidebar lists them), with a folder and a page in the trash: "État du coffre", the export sheet
+// before and after its run, the statistics and the erase count the same entries, pages and
+// memories, and "souvenirs" counts the memos, the entries and the pages wherever it is a figure.
+TEST_F(LibraryWindowActsTest, EveryScreenCountsTheSameEntriesPagesAndMemories)
 {
+    const QDateTime yesterday = QDateTime::currentDateTimeUtc().addDays(-1);
+    for (int index = 1; index <= 6; ++index) {
+        const QString audio = m_root.filePath(QStringLiteral("memo%1.m4a").arg(index));
+        test::writeFile(audio, QByteArray(1000, 'a'));
+        m_app->environment().store().insert(audio, test::sampleMetadata(yesterday, index));
+    }
     const JournalEntryFile folder = write(Kind::folder, QStringLiteral("Voyages"));
     write(Kind::journal, QStringLiteral("Mardi"));
     write(Kind::page, QStringLiteral("Lisbonne"), {folder.id});
-    write(Kind::page, QStringLiteral("Porto"));
     const JournalEntryFile gone = write(Kind::page, QStringLiteral("Brouillon"));
     store().trashEntry(gone, QDateTime::currentDateTimeUtc());
-    JournalEntry::Fields view;
-    view.id = QUuid::createUuid();
-    view.createdAt = QDateTime::currentDateTimeUtc();
-    view.text = QStringLiteral("Vue : projets");
-    JournalKnowledge knowledge;
-    knowledge.savedView = JournalSavedView{};
-    view.knowledge = knowledge;
-    store().createEntry(view);
+    for (int index = 0; index < 4; ++index) {
+        JournalEntry::Fields view;
+        view.id = QUuid::createUuid();
+        view.createdAt = yesterday;
+        view.text = QStringLiteral("Vue %1").arg(index);
+        view.document = JournalDocument{Kind::page, {}, std::nullopt};
+        JournalKnowledge knowledge;
+        knowledge.savedView = JournalSavedView{};
+        view.knowledge = knowledge;
+        store().createEntry(view);
+    }
+    model().model()->reload();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return model().model()->memos().size() == 6; }));
+    reloadJournal(7);
 
     AppEnvironment &environment = m_app->environment();
     const VaultOverviewFigures figures =
         VaultOverviewFigures::compute(store(), environment.store());
     ASSERT_TRUE(figures.journalCount.has_value());
     EXPECT_EQ(*figures.journalCount, 1);
-    EXPECT_EQ(figures.pageCount, 3);
-    EXPECT_EQ(figures.journalTrashCount, 1);
+    EXPECT_EQ(figures.pageCount, 5);
+    EXPECT_EQ(figures.memos.size(), 6);
 
+    // "Statistiques": the memos, the entries and the pages.
+    trigger("menu.statistics");
+    QDialog *statistics = view().presentedSheet(Sheet::overview);
+    ASSERT_TRUE(statistics);
+    auto *count = in<QLabel>(statistics, QStringLiteral("journal.overview.count"));
+    ASSERT_TRUE(count);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return count->text() == QStringLiteral("12"); }))
+        << count->text().toStdString();
+
+    // The export sheet names the entries and the pages apart, before and after its run.
+    const QString target = m_root.filePath(QStringLiteral("Exports"));
+    ASSERT_TRUE(QDir().mkpath(target));
     ExportModel exports(environment, &m_app->vault());
-    EXPECT_EQ(exports.journalNotes(), 4);
+    ExportView sheet(
+        exports, [&](QWidget *) { return target; }, nullptr);
+    sheet.show();
+    const auto label = [&](const char *name) {
+        auto *found = sheet.findChild<QLabel *>(QLatin1String(name));
+        return found ? found->text() : QStringLiteral("(absent)");
+    };
+    EXPECT_EQ(label("export.memoCount"), QStringLiteral("6"));
+    EXPECT_EQ(label("export.journalCount"), QStringLiteral("1"));
+    EXPECT_EQ(label("export.pageCount"), QStringLiteral("5"));
+    auto *start = sheet.findChild<QPushButton *>(QStringLiteral("export.start"));
+    ASSERT_TRUE(start);
+    QTest::mouseClick(start, Qt::LeftButton);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !exports.isExporting(); }));
+    ASSERT_EQ(exports.phase().kind, ExportModel::Phase::Kind::finished)
+        << exports.phase().text.toStdString();
+    const QString folderName = QFileInfo(exports.phase().report.folder).fileName();
+    EXPECT_EQ(label("export.journalExported"), QStringLiteral("1"));
+    EXPECT_EQ(label("export.pagesExported"), QStringLiteral("5"));
+    EXPECT_EQ(label("export.summary"),
+              QStringLiteral("12 souvenirs exportés dans « %1 ».").arg(folderName));
+    const auto notesIn = [&](const QString &sub) {
+        QDirIterator it(exports.phase().report.folder + QLatin1Char('/') + sub,
+                        {QStringLiteral("*.md")}, QDir::Files, QDirIterator::Subdirectories);
+        int found = 0;
+        for (; it.hasNext(); it.next())
+            ++found;
+        return found;
+    };
+    EXPECT_EQ(notesIn(QStringLiteral("Journal")), 1);
+    EXPECT_EQ(notesIn(QStringLiteral("Pages")), 5);
 
     const VaultEraser::Inventory erased = VaultEraser::inventory(
         environment.layout(), environment.fileSystem(), environment.checksum());
     // The erase also removes the page in the trash, and names entries and pages apart.
     EXPECT_EQ(erased.journalEntries, 1);
-    EXPECT_EQ(erased.journalPages, 4);
+    EXPECT_EQ(erased.journalPages, 6);
+    EXPECT_EQ(erased.memos, 6);
 }
 
 // A page sent to the trash from its composer replaces the notice of an earlier move, undo and all.
@@ -255,37 +314,94 @@ TEST_F(LibraryWindowActsTest, ARenamedTagShowsInTheSidebarAtOnce)
         [&] { return listed(QStringLiteral("périple")) && !listed(QStringLiteral("voyage")); }));
 }
 
-// An entry open in the composer keeps its labels while it is open: a rename of one of them is
-// refused, as with a new entry, and what the user types next leaves one current version that
-// still holds the label.
-TEST_F(LibraryWindowActsTest, ALabelChangeIsRefusedWhileItsEntryIsOpenInTheComposer)
+// A page open in the composer keeps its tags, collections and folder while it is open: every road
+// that would change them (the row's editor, the manager's rename, a drop on a tag or on a folder,
+// the bulk move) is refused with a message that says why, what is typed next leaves one current
+// version, and a label the open page does not carry is still renamed.
+TEST_F(LibraryWindowActsTest, NoOrganisationRoadForksThePageOpenInTheComposer)
 {
-    const JournalEntryFile entry = write(Kind::journal, QStringLiteral("Marché de Noël & vin chaud"),
-                                         {}, {QStringLiteral("famille"), QStringLiteral("noel")});
-    reloadJournal(1);
-    model().openPage(entry);
+    const JournalEntryFile folder = write(Kind::folder, QStringLiteral("Voyages"));
+    const JournalEntryFile page = write(Kind::page, QStringLiteral("Marché de Noël & vin chaud"),
+                                        {}, {QStringLiteral("famille"), QStringLiteral("noel")});
+    write(Kind::page, QStringLiteral("Pique-nique"), {}, {QStringLiteral("amis")});
+    reloadJournal(3);
+    model().openPage(page);
     JournalComposeView *composer = nullptr;
     ASSERT_TRUE(brivalen::test::waitFor([&] {
         composer = qobject_cast<JournalComposeView *>(view().columns()->detailWidget());
         return composer && composer->model().draftReady();
     }));
+    LibraryPageActions &actions = model().pageActions();
+    const auto refused = [&](const char *road) {
+        SCOPED_TRACE(road);
+        ASSERT_TRUE(brivalen::test::waitFor([&] {
+            return model().state().folderError.has_value() && !model().state().isMoving &&
+                   !model().state().changingOrganization;
+        }));
+        EXPECT_TRUE(model().state().folderError->contains(QStringLiteral("ouverte dans l'éditeur")))
+            << model().state().folderError->toStdString();
+        model().update([](LibraryViewModel::State &s) { s.folderError.reset(); });
+    };
 
-    std::optional<std::exception_ptr> outcome;
-    model().pageActions().changeOrganization(
-        JournalOrganization::Group::tag, QStringLiteral("noel"), QStringLiteral("famille"),
-        [&](std::exception_ptr failure) { outcome = failure; });
-    ASSERT_TRUE(brivalen::test::waitFor([&] { return outcome.has_value(); }));
-    EXPECT_TRUE(*outcome) << "the change went through under the open composer";
-    EXPECT_FALSE(model().state().changingOrganization);
+    // The row's "Tags et collections", and its editor when it was already open.
+    actions.beginOrganizing(*actions.pageTree().summaryOf(page));
+    EXPECT_FALSE(model().state().organizing);
+    refused("the row's menu");
+    model().update([&](LibraryViewModel::State &s) {
+        s.organizing = page;
+        s.noteTagList = {QStringLiteral("hiver")};
+    });
+    actions.saveOrganization(page);
+    refused("the editor");
 
-    composer->model().setText(QStringLiteral("Marché de Noël & vin chaud Super."));
+    // The sidebar's manager: the alert says why and what to do.
+    model().update([](LibraryViewModel::State &s) { s.managingOrganization = true; });
+    auto *manager = qobject_cast<JournalOrganizationManager *>(
+        view().presentedSheet(Sheet::organizationManager));
+    ASSERT_TRUE(manager);
+    manager->state().beginRename(JournalOrganization::Group::tag, QStringLiteral("noel"));
+    manager->state().setName(QStringLiteral("hiver"));
+    manager->run(manager->state().confirmRename());
+    QMessageBox *alert = nullptr;
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        alert = manager->findChild<QMessageBox *>(QStringLiteral("journal.organization.failure"));
+        return alert != nullptr;
+    }));
+    EXPECT_TRUE(alert->text().contains(QStringLiteral("Fermez-la, puis recommencez")))
+        << alert->text().toStdString();
+    alert->close();
+    // A label the open page does not carry is renamed meanwhile.
+    std::optional<std::exception_ptr> renamed;
+    actions.changeOrganization(JournalOrganization::Group::tag, QStringLiteral("amis"),
+                               QStringLiteral("copains"),
+                               [&](std::exception_ptr failure) { renamed = failure; });
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return renamed.has_value(); }));
+    EXPECT_FALSE(*renamed);
+    model().update([](LibraryViewModel::State &s) { s.managingOrganization = false; });
+
+    // A drop on a tag, a drop on a folder, the bulk move.
+    actions.assignOrganization(page, JournalOrganization::Group::tag, QStringLiteral("copains"));
+    refused("a drop on a tag");
+    actions.saveMove(page, {folder.id}, std::nullopt, true);
+    refused("a drop on a folder");
+    model().update([&](LibraryViewModel::State &s) {
+        s.bulkFiles = {page};
+        s.bulkDestination = folder.id;
+        s.showBulkMove = true;
+    });
+    actions.moveSelectedPages();
+    refused("the bulk move");
+
+    composer->model().setText(QStringLiteral("Marché de Noël & vin chaud Bouche."));
     composer->model().save(false);
     ASSERT_TRUE(brivalen::test::waitFor(
         [&] { return !composer->model().saving() && !composer->model().hasChanges(); }));
-    const JournalEntry saved = currentRevision(entry.id);
-    ASSERT_TRUE(saved.organization);
-    EXPECT_TRUE(saved.organization->tags.contains(QStringLiteral("noel")));
-    EXPECT_EQ(saved.text, QStringLiteral("Marché de Noël & vin chaud Super."));
+    const JournalEntry saved = currentRevision(page.id);
+    ASSERT_TRUE(saved.organization && saved.document);
+    EXPECT_EQ(saved.organization->tags,
+              QStringList({QStringLiteral("famille"), QStringLiteral("noel")}));
+    EXPECT_TRUE(saved.document->folders.isEmpty());
+    EXPECT_EQ(saved.text, QStringLiteral("Marché de Noël & vin chaud Bouche."));
 }
 
 // The sidebar's tags follow the memos' own at once: a memo tag renamed in the manager, or given
@@ -308,13 +424,13 @@ TEST_F(LibraryWindowActsTest, TheSidebarFollowsTheMemosTagsAtOnce)
     ASSERT_TRUE(brivalen::test::waitFor([&] { return listed(QStringLiteral("courses & co")); }));
 
     bool done = false;
-    model().pageActions().changeOrganization(JournalOrganization::Group::tag,
-                                             QStringLiteral("courses & co"),
-                                             QStringLiteral("achats"),
-                                             [&](std::exception_ptr) { done = true; });
+    model().pageActions().changeOrganization(
+        JournalOrganization::Group::tag, QStringLiteral("courses & co"), QStringLiteral("achats"),
+        [&](std::exception_ptr) { done = true; });
     ASSERT_TRUE(brivalen::test::waitFor([&] { return done; }));
-    EXPECT_TRUE(brivalen::test::waitFor(
-        [&] { return listed(QStringLiteral("achats")) && !listed(QStringLiteral("courses & co")); }));
+    EXPECT_TRUE(brivalen::test::waitFor([&] {
+        return listed(QStringLiteral("achats")) && !listed(QStringLiteral("courses & co"));
+    }));
     EXPECT_TRUE(listed(QStringLiteral("voyage")));
 
     // A new tag on the memo, written as the memo screen writes it.

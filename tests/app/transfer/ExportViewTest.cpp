@@ -154,12 +154,15 @@ TEST_F(ExportViewTest, ExportsMemosAndJournalFromTheSheetAndRevealsTheFolder)
     ASSERT_EQ(model.phase().kind, ExportPhaseKind::finished) << model.phase().text.toStdString();
     const VaultExporter::Report &report = model.phase().report;
     EXPECT_EQ(report.exported, 2);
-    EXPECT_EQ(report.journalExported, 1);
+    EXPECT_EQ(report.journalExported, 0);
+    EXPECT_EQ(report.pagesExported, 1);
     EXPECT_TRUE(report.failures.isEmpty());
-    EXPECT_EQ(find<QLabel>(*view, QStringLiteral("export.journalExported"))->text(),
+    EXPECT_FALSE(find<QLabel>(*view, QStringLiteral("export.journalExported")));
+    EXPECT_EQ(find<QLabel>(*view, QStringLiteral("export.pagesExported"))->text(),
               QStringLiteral("1"));
+    // The memos and the page.
     EXPECT_EQ(find<QLabel>(*view, QStringLiteral("export.summary"))->text(),
-              QStringLiteral("2 souvenirs exportés dans « %1 ».")
+              QStringLiteral("3 souvenirs exportés dans « %1 ».")
                   .arg(QFileInfo(report.folder).fileName()));
     EXPECT_TRUE(QFileInfo::exists(report.folder + QStringLiteral("/Journal")) ||
                 QFileInfo::exists(report.folder + QStringLiteral("/Pages")));
@@ -183,12 +186,15 @@ TEST_F(ExportViewTest, TheSheetAnnouncesTheNotesItThenExportsSavedViewsIncluded)
     ExportModel model(*m_environment, nullptr);
     auto view = makeView(model);
     EXPECT_EQ(find<QLabel>(*view, QStringLiteral("export.journalCount"))->text(),
-              QStringLiteral("5"));
+              QStringLiteral("1"));
+    EXPECT_EQ(find<QLabel>(*view, QStringLiteral("export.pageCount"))->text(), QStringLiteral("4"));
     QTest::mouseClick(find<QPushButton>(*view, QStringLiteral("export.start")), Qt::LeftButton);
     waitForEnd(model);
     ASSERT_EQ(model.phase().kind, ExportPhaseKind::finished) << model.phase().text.toStdString();
     EXPECT_EQ(find<QLabel>(*view, QStringLiteral("export.journalExported"))->text(),
-              QStringLiteral("5"));
+              QStringLiteral("1"));
+    EXPECT_EQ(find<QLabel>(*view, QStringLiteral("export.pagesExported"))->text(),
+              QStringLiteral("4"));
 }
 
 TEST_F(ExportViewTest, TheVolumeMustHoldTheEstimate)

@@ -373,7 +373,7 @@ TEST_F(TransferRunsTest, ClosingTheWindowLetsTheExportFinish)
         [&] { return running && running->phase().kind != ExportModel::Phase::Kind::exporting; }));
     m_fileSystem->setObserver({});
     ASSERT_EQ(running->phase().kind, ExportModel::Phase::Kind::finished);
-    EXPECT_EQ(running->phase().report.journalExported, 1);
+    EXPECT_EQ(running->phase().report.pagesExported, 1);
     const QString folder = running->phase().report.folder;
     EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/LISEZMOI.txt")));
     EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/Pages/") +

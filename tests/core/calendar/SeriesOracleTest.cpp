@@ -168,6 +168,17 @@ const QByteArray monthDayEastern =
     "RRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=SU;BYMONTHDAY=8,9,10,11,12,13,14\r\n"
     "TZOFFSETFROM:-0500\r\nTZOFFSETTO:-0400\r\nEND:DAYLIGHT\r\nEND:VTIMEZONE\r\n";
 
+// London as an office suite writes it: each rule repeats its observance's start time.
+const QByteArray londonWithHours =
+    "BEGIN:VTIMEZONE\r\nTZID:Heure de Londres\r\n"
+    "BEGIN:STANDARD\r\nTZNAME:GMT\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0000\r\n"
+    "DTSTART:19701025T020000\r\n"
+    "RRULE:FREQ=YEARLY;BYMINUTE=0;BYHOUR=2;BYDAY=-1SU;BYMONTH=10\r\nEND:STANDARD\r\n"
+    "BEGIN:DAYLIGHT\r\nTZNAME:BST\r\nTZOFFSETFROM:+0000\r\nTZOFFSETTO:+0100\r\n"
+    "DTSTART:19700329T010000\r\n"
+    "RRULE:FREQ=YEARLY;BYMINUTE=0;BYHOUR=1;BYDAY=-1SU;BYMONTH=3\r\nEND:DAYLIGHT\r\n"
+    "END:VTIMEZONE\r\n";
+
 // Our own writer's definition of Paris (RDATE lists), under a name of the user's.
 QByteArray parisByDates()
 {
@@ -220,6 +231,7 @@ TEST(SeriesOracleTest, ZonesDefinedByTheResourceAcrossBothChanges)
         {"last Sunday, from 1601", outlookEurope, "\"(UTC+01:00) Amsterdam, Berlin, Rome\""},
         {"weekday among month days", monthDayEastern, "\"Eastern Time (Outlook)\""},
         {"listed dates", parisByDates(), "\"Paris, chez nous\""},
+        {"start time repeated in the rule", londonWithHours, "\"Heure de Londres\""},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -256,6 +268,10 @@ TEST(SeriesOracleTest, MalformedZoneDefinitionsLeaveTheObjectUnresolved)
         "BEGIN:VTIMEZONE\r\nTZID:Z\r\nBEGIN:DAYLIGHT\r\nDTSTART:19700329T020000\r\n"
         "RRULE:FREQ=MONTHLY;BYDAY=-1SU\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0200\r\n"
         "END:DAYLIGHT\r\nEND:VTIMEZONE\r\n",
+        // An hour in the rule that is not the observance's start.
+        "BEGIN:VTIMEZONE\r\nTZID:Z\r\nBEGIN:DAYLIGHT\r\nDTSTART:19700329T020000\r\n"
+        "RRULE:FREQ=YEARLY;BYHOUR=4;BYDAY=-1SU;BYMONTH=3\r\nTZOFFSETFROM:+0100\r\n"
+        "TZOFFSETTO:+0200\r\nEND:DAYLIGHT\r\nEND:VTIMEZONE\r\n",
         // Defined under another name.
         "BEGIN:VTIMEZONE\r\nTZID:Y\r\nBEGIN:STANDARD\r\nDTSTART:19701025T030000\r\n"
         "TZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n",

@@ -272,14 +272,36 @@ TEST(JournalKnowledgeIndexTest, HitsFollowTheirRankKeysAndRebuildsKeepTheWordInd
 TEST(JournalKnowledgeIndexTest, Excerpts)
 {
     const QString start = QStringLiteral("Le café était bon. ") + QString(300, 'x');
-    EXPECT_EQ(searchExcerpt(start, "CAFE"), start.left(180));
     const QString later =
         QString(100, 'y') + QStringLiteral(" Réunion importante ") + QString(300, 'z');
-    const QString excerpt = searchExcerpt(later, "reunion");
-    EXPECT_TRUE(excerpt.startsWith(QStringLiteral("…") + QString(54, 'y') + " Réunion"));
-    EXPECT_EQ(excerpt.size(), 181);
-    EXPECT_EQ(searchExcerpt(later, "absent importante"), QStringLiteral("…") + later.mid(54, 180));
-    EXPECT_EQ(searchExcerpt(later, ""), later.left(180));
+    // The cut 55 characters before the match falls on the full stop of the sentence before.
+    const QString evening = QString(40, 'x') + QStringLiteral(". Le soir, ") + QString(43, 'w') +
+                            QStringLiteral(" Écureuil roux.");
+    const QString title = QStringLiteral("Écureuil et forêt n°30\n\nLe soir, un écureuil.");
+    const QString decomposed = title.normalized(QString::NormalizationForm_D);
+    struct Row {
+        QString text;
+        QString query;
+        QString expected;
+    };
+    const QList<Row> rows{
+        {start, "CAFE", start.left(180)},
+        {start, "", start.left(180)},
+        // A cut inside a word moves to the next word's start.
+        {later, "reunion", QStringLiteral("… ") + later.mid(101, 180)},
+        {later, "absent importante", QStringLiteral("… ") + later.mid(101, 180)},
+        {evening, "ecureuil", QStringLiteral("… ") + evening.mid(42)},
+        // A match inside a word is never left out.
+        {QString(80, 'y') + QStringLiteral("reunion"), "union",
+         QStringLiteral("…") + QString(53, 'y') + QStringLiteral("reunion")},
+        // The first letter keeps its accent, composed or not.
+        {title, "foret", title},
+        {title, "ecureuil", title},
+        {decomposed, "forêt", decomposed},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(searchExcerpt(row.text, row.query), row.expected)
+            << row.text.left(60).toStdString() << " / " << row.query.toStdString();
 }
 
 } // namespace

@@ -151,6 +151,14 @@ TEST(JournalSummaryTitle, ATitleBeforeABlockOfItsOwnKeepsTheBlockWhole)
         {"   > citation décalée", "\n"},
         {"```cpp", "\nint a;\n```\n"},
         {"~~~", "\ncode\n~~~"},
+        {"    code indenté", "\n    ligne 2\n"},
+        {"\tcode tabulé", ""},
+        {"***", "\nsuite\n"},
+        {"---", ""},
+        {"_ _ _", "\n"},
+        {"<div>", "\ntexte\n</div>\n"},
+        {"<!-- commentaire -->", "\nsuite"},
+        {"[exemple]: https://exemple.fr", "\nTexte avec [exemple].\n"},
     };
     for (const Row &row : rows) {
         const QString note = QString::fromUtf8(row.first) + QString::fromUtf8(row.body);
@@ -176,6 +184,8 @@ TEST(JournalSummaryTitle, ATitleBeforeABlockOfItsOwnKeepsTheBlockWhole)
         {"2025 : une année\n", "Nouveau D\n"},
         {"a | b\nsuite", "Nouveau D\nsuite"},
         {"## Titre\n- liste", "## Nouveau D\n- liste"},
+        {"Souligné\n===\nsuite", "Nouveau D\n===\nsuite"},
+        {"<span>en ligne</span> et texte\n", "Nouveau D\n"},
     };
     for (const auto &row : inPlace)
         EXPECT_EQ(JournalSummary::withSummaryTitle(QString::fromUtf8(row.text),
