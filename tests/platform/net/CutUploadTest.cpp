@@ -69,8 +69,8 @@ TEST_F(CutUploadTest, AnUploadCutShortLeavesNothingUnderItsName)
         put(tested.url, "cut.bin", 1000000, 1000);
         EXPECT_FALSE(QFileInfo::exists(tested.folder + "/cut.bin"));
         // Nor beside it under another name, which a listing would show.
-        EXPECT_EQ(QDir(tested.folder).entryList(QDir::Files | QDir::Hidden),
-                  QStringList{"whole.bin"});
+        EXPECT_EQ(QDir(tested.folder).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString(),
+                  "whole.bin");
     }
 }
 
