@@ -87,8 +87,9 @@ QString SyncController::networkMessage(const std::exception &error) const
     case HTTPTransportError::Kind::notConnectedToInternet:
         return tr("Pas de connexion. La synchronisation reprendra plus tard.");
     case HTTPTransportError::Kind::networkConnectionLost:
-        // The computer is online (the medium says so before any request): the server reset or
-        // dropped the connection in the middle of the run.
+        // A connection lost while the system reports no network comes as notConnectedToInternet
+        // (the HTTP client asks the medium); this one was lost with a network up, or on a
+        // computer that cannot tell: the server reset or dropped it in the middle of a request.
         return tr("Le serveur a cessé de répondre. La synchronisation reprendra plus tard.");
     case HTTPTransportError::Kind::timedOut:
     case HTTPTransportError::Kind::cannotFindHost:
@@ -188,8 +189,8 @@ SyncController::Failure SyncController::classifyFailure(const std::exception_ptr
         }
         case HTTPTransportError::Kind::notConnectedToInternet:
             return Failure::Case::offline;
-        // The computer is online (the medium says so before any request): the history tells
-        // of the server as the sync page does.
+        // Not offline as far as the system can tell (see networkMessage): the history tells of
+        // the server as the sync page does.
         case HTTPTransportError::Kind::networkConnectionLost:
             return Failure::Case::serverStoppedAnswering;
         case HTTPTransportError::Kind::timedOut:

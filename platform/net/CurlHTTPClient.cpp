@@ -37,7 +37,9 @@ bool droppedByServer(long osError)
     return osError == ECONNRESET || osError == ECONNABORTED || osError == EPIPE;
 }
 
-HTTPTransportError transportError(CURLcode code, const char *message, long osError)
+// requestUnderWay: a connection to the server carried this request (curl's pre-request step ran).
+HTTPTransportError transportError(CURLcode code, const char *message, long osError,
+                                  bool requestUnderWay)
 {
     using Kind = HTTPTransportError::Kind;
     Kind kind = Kind::other;
@@ -78,9 +80,32 @@ HTTPTransportError transportError(CURLcode code, const char *message, long osErr
         kind = Kind::networkConnectionLost;
     else if (kind != Kind::fileSystem && osError == ECONNREFUSED)
         kind = Kind::cannotConnectToHost;
+    // A request whose connection died under way is retried by curl on a fresh connection; a
+    // server killed in the middle of the request refuses that one: its connection was lost.
+    if (kind == Kind::cannotConnectToHost && requestUnderWay)
+        kind = Kind::networkConnectionLost;
     const QString text =
         QString::fromUtf8(message && *message ? message : curl_easy_strerror(code));
     return HTTPTransportError(kind, text);
+}
+
+// A transport failure while the system reports no network at all: the computer is offline,
+// whatever step of the exchange failed.
+HTTPTransportError offlineAware(const NetworkMedium *medium, HTTPTransportError error)
+{
+    using Kind = HTTPTransportError::Kind;
+    switch (error.kind()) {
+    case Kind::cannotFindHost:
+    case Kind::cannotConnectToHost:
+    case Kind::timedOut:
+    case Kind::networkConnectionLost:
+    case Kind::secureConnectionFailed:
+        if (medium && medium->isOffline())
+            return HTTPTransportError(Kind::notConnectedToInternet, error.detail());
+        return error;
+    default:
+        return error;
+    }
 }
 
 void flushFolder(const QString &folder)
@@ -115,6 +140,7 @@ struct CurlHTTPClient::Transfer {
     curl_off_t lastSent = 0;
     bool idleTimedOut = false;
     int status = 0; // of the response whose headers are being read
+    bool requestUnderWay = false;
 
     // send() keeps the body in memory: a final response whose Content-Length announces more
     // than it may keep is refused at once. Downloads stream to disk and have no such limit.
@@ -147,6 +173,12 @@ struct CurlHTTPClient::Transfer {
             return 1;
         }
         return 0;
+    }
+
+    static int beforeRequest(void *user, char *, char *, int, int)
+    {
+        static_cast<Transfer *>(user)->requestUnderWay = true;
+        return CURL_PREREQFUNC_OK;
     }
 
     static size_t header(char *data, size_t size, size_t count, void *user)
@@ -322,6 +354,10 @@ HTTPResponse CurlHTTPClient::perform(const HTTPRequest &request, Transfer &trans
     transfer.inspector = &m_inspector;
     transfer.host = request.url.host(QUrl::FullyDecoded);
 
+    // Offline, as the system reports it: no request is started.
+    if (m_policy.medium && m_policy.medium->isOffline())
+        throw HTTPTransportError(HTTPTransportError::Kind::notConnectedToInternet,
+                                 QStringLiteral("the system reports no network"));
     // The cellular gate: with only a cellular link up, the policy decides now.
     if (m_policy.meter && m_policy.medium && m_policy.medium->isCellular() &&
         !m_policy.meter->allowance().allowsCellular(QDateTime::currentDateTime()))
@@ -368,6 +404,8 @@ HTTPResponse CurlHTTPClient::perform(const HTTPRequest &request, Transfer &trans
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Transfer::progress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_PREREQFUNCTION, &Transfer::beforeRequest);
+    curl_easy_setopt(curl, CURLOPT_PREREQDATA, &transfer);
 
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -446,8 +484,9 @@ HTTPResponse CurlHTTPClient::perform(const HTTPRequest &request, Transfer &trans
 
     if (code != CURLE_OK) {
         if (transfer.idleTimedOut)
-            throw HTTPTransportError(HTTPTransportError::Kind::timedOut,
-                                     QStringLiteral("no data for the idle timeout"));
+            throw offlineAware(m_policy.medium.get(),
+                               HTTPTransportError(HTTPTransportError::Kind::timedOut,
+                                                  QStringLiteral("no data for the idle timeout")));
         if (code == CURLE_ABORTED_BY_CALLBACK)
             throw SyncError::cancelled();
         if (transfer.bodyTooLarge)
@@ -463,7 +502,9 @@ HTTPResponse CurlHTTPClient::perform(const HTTPRequest &request, Transfer &trans
         }
         long osError = 0;
         curl_easy_getinfo(curl, CURLINFO_OS_ERRNO, &osError);
-        throw transportError(code, transfer.errorBuffer, osError);
+        throw offlineAware(
+            m_policy.medium.get(),
+            transportError(code, transfer.errorBuffer, osError, transfer.requestUnderWay));
     }
 
     long status = 0;

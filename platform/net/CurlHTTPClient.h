@@ -25,7 +25,9 @@ public:
         std::shared_ptr<CellularUsageMeter> meter;
         CertificateTrustSettings trust;
         double timeout = 60;
-        // Where the link medium comes from; absent: never cellular.
+        // Where the link medium comes from; absent: never cellular, never offline. While it
+        // reports the computer offline no request is started, and a transport failure is
+        // notConnectedToInternet.
         std::shared_ptr<NetworkMedium> medium;
         // A CA bundle that stands in for the system's anchors; empty: the system's own.
         QString caBundle;

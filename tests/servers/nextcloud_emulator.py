@@ -169,13 +169,23 @@ def make_handler(store, passwords):
                 self.wfile.write(body)
 
         def read_body(self, fault=None):
+            """The request's body, or None when there is none to act on: the fault dropped the
+            connection, or the client closed it before its Content-Length was reached. A server
+            keeps nothing of a body cut short (Nextcloud writes it to a part file it discards)."""
             length = int(self.headers.get("Content-Length") or 0)
             if fault and "resetAfter" in fault:
                 self.rfile.read(min(length, int(fault["resetAfter"])))
                 self.close_connection = True
                 self.connection.shutdown(2)
                 return None
-            return self.rfile.read(length) if length else b""
+            try:
+                data = self.rfile.read(length) if length else b""
+            except OSError:
+                data = b""
+            if len(data) < length:
+                self.close_connection = True
+                return None
+            return data
 
         def split(self):
             raw = urllib.parse.urlsplit(self.path).path
@@ -236,8 +246,9 @@ def make_handler(store, passwords):
                 self.connection.shutdown(2)
                 return
             if fault and "status" in fault:
-                self.read_body()
-                return self.reply(int(fault["status"]))
+                if self.read_body() is not None:
+                    self.reply(int(fault["status"]))
+                return
             with store.lock:
                 handler = getattr(self, "dav_" + self.command.lower(), None)
                 if handler is None:
@@ -502,7 +513,8 @@ def make_handler(store, passwords):
 
         def dav_patch(self, tree, path, fault):
             local = store.local(tree, path)
-            self.read_body()
+            if self.read_body() is None:
+                return
             if not os.path.isfile(local):
                 return self.reply(404)
             algorithm = (self.headers.get("X-Recalculate-Hash") or "").lower()
@@ -566,7 +578,8 @@ def make_handler(store, passwords):
             return found
 
         def dav_propfind(self, tree, path, fault):
-            self.read_body()
+            if self.read_body() is None:
+                return
             local = store.local(tree, path)
             if not os.path.exists(local):
                 return self.reply(404)
@@ -577,7 +590,10 @@ def make_handler(store, passwords):
             self.multistatus([self.response_xml(tree, p) for p in paths], None, fault)
 
         def dav_report(self, tree, path, fault):
-            body = (self.read_body() or b"").decode("utf-8", "replace")
+            body = self.read_body()
+            if body is None:
+                return
+            body = body.decode("utf-8", "replace")
             if tree != "files" or "sync-collection" not in body:
                 return self.reply(501)
             local = store.local(tree, path)

@@ -199,6 +199,40 @@ TEST_F(SyncControllerServerTest, TheServerCheckRefusesVersionsBelowTwentyEight)
               SyncJournalEntry::Failure::Case::credentialsRevoked);
 }
 
+// A computer the system reports offline is told so, and its run sends nothing; online, a server
+// that no longer answers is told apart from it.
+TEST_F(SyncControllerServerTest, AnOfflineComputerIsToldSoApartFromAServerThatDoesNotAnswer)
+{
+    insertMemos(2, 3000, 'o', QDate(2026, 3, 16));
+    SyncController &sync = makeReal();
+    sync.pair(serverCredentials(server.baseURL()), "/Brivalen");
+    ASSERT_TRUE(settle(60000));
+    ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
+    using Told = std::pair<std::string, std::string>; // the sync page's text, the history's
+    const auto told = [&] {
+        const SyncJournalEntry last = sync.journalEntries().first();
+        return Told{sync.phase().message.toStdString(),
+                    last.failure ? JournalRow::failureText(*last.failure).toStdString() : ""};
+    };
+    const auto requestsServed = [&] { return test::readFile(server.accessLog()).count('\n'); };
+
+    medium->setOffline(true);
+    const qsizetype served = requestsServed();
+    sync.sync(SyncJournalEntry::Trigger::manual);
+    ASSERT_TRUE(settle(60000));
+    EXPECT_EQ(told(), Told("Pas de connexion. La synchronisation reprendra plus tard.",
+                           "Pas de connexion."));
+    EXPECT_EQ(requestsServed(), served);
+
+    medium->setOffline(false);
+    switchApache(false);
+    sync.sync(SyncJournalEntry::Trigger::manual);
+    ASSERT_TRUE(settle(60000));
+    EXPECT_EQ(told(), Told("Le serveur ne répond pas. La synchronisation reprendra plus tard.",
+                           "Le serveur ne répond pas."));
+    EXPECT_EQ(sync.journalEntries().size(), 3);
+}
+
 TEST_F(SyncControllerServerTest, FoldersAreListedWithoutFilesInCodePointOrder)
 {
     for (const char *folder : {"zeta", "Alpha", "beta", "Été"})

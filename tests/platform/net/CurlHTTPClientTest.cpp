@@ -13,11 +13,17 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <utime.h>
 
 #include <atomic>
+#include <functional>
 #include <future>
 #include <optional>
+#include <thread>
 
 using namespace brivalen;
 using namespace brivalen::test;
@@ -66,6 +72,106 @@ template <typename Call> std::optional<SyncError::Case> syncFailure(Call &&call)
     } catch (...) {
     }
     return std::nullopt;
+}
+
+// A plain HTTP server on loopback that goes away in the middle of a request, as a server killed
+// during an upload does: it answers the first requests of its one connection, reads the headers
+// and the first bytes of the next one's body, then closes its listening socket and resets the
+// connection.
+class CuttingServer {
+public:
+    CuttingServer(int answered, qsizetype bodyBytesBeforeCut, std::function<void()> beforeCut = {})
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(m_listener, reinterpret_cast<sockaddr *>(&address), length) != 0 ||
+            ::listen(m_listener, 4) != 0 ||
+            ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            ADD_FAILURE() << "no loopback socket";
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([=, this] { serve(answered, bodyBytesBeforeCut, beforeCut); });
+    }
+    ~CuttingServer()
+    {
+        closeListener();
+        m_thread.join();
+    }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1/f").arg(m_port); }
+    int connections() const { return m_connections; }
+
+private:
+    void closeListener()
+    {
+        if (const int listener = m_listener.exchange(-1); listener >= 0) {
+            ::shutdown(listener, SHUT_RDWR);
+            ::close(listener);
+        }
+    }
+
+    // Reads up to the end of a request's headers; what came after them is left in `rest`.
+    static bool readHeaders(int connection, QByteArray &rest)
+    {
+        QByteArray received = rest;
+        char buffer[65536];
+        while (!received.contains("\r\n\r\n")) {
+            const ssize_t got = ::recv(connection, buffer, sizeof buffer, 0);
+            if (got <= 0)
+                return false;
+            received.append(buffer, got);
+        }
+        rest = received.mid(received.indexOf("\r\n\r\n") + 4);
+        return true;
+    }
+
+    void serve(int answered, qsizetype bodyBytesBeforeCut, const std::function<void()> &beforeCut)
+    {
+        const int connection = ::accept(m_listener, nullptr, nullptr);
+        if (connection < 0)
+            return;
+        ++m_connections;
+        QByteArray rest;
+        bool open = true;
+        for (int i = 0; i < answered && open; ++i) {
+            static const char reply[] = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+            open = readHeaders(connection, rest) &&
+                   ::send(connection, reply, sizeof reply - 1, MSG_NOSIGNAL) > 0;
+        }
+        if (open && readHeaders(connection, rest)) {
+            char buffer[65536];
+            qsizetype body = rest.size();
+            while (body < bodyBytesBeforeCut) {
+                const ssize_t got = ::recv(connection, buffer, sizeof buffer, 0);
+                if (got <= 0)
+                    break;
+                body += got;
+            }
+        }
+        if (beforeCut)
+            beforeCut();
+        closeListener();
+        // Closed with the rest of the body unread and no lingering: the peer gets a reset.
+        const linger abort{1, 0};
+        ::setsockopt(connection, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+        ::close(connection);
+    }
+
+    std::atomic<int> m_listener{-1};
+    quint16 m_port = 0;
+    std::atomic<int> m_connections{0};
+    std::thread m_thread;
+};
+
+HTTPRequest plainRequest(HTTPRequest::Method method, const QString &url,
+                         HTTPRequest::Body body = {})
+{
+    HTTPRequest request;
+    request.method = method;
+    request.url = QUrl(url);
+    request.body = std::move(body);
+    return request;
 }
 
 class CurlHTTPClientTest : public NetServerFixture {
@@ -488,4 +594,57 @@ TEST_F(CurlHTTPClientTest, UnreachableServerIsATransportError)
                   client.send(requests().putFile("/x", m_local.filePath("absent"), 1, {}, {}));
               }),
               HTTPTransportError::Kind::fileSystem);
+}
+
+// A server killed in the middle of an upload: whether the request went out on a fresh connection
+// or on one a former request had used (which curl retries on a fresh one, refused), the
+// connection was lost; that is not a server that never answered.
+TEST(CurlHTTPClientCutTest, AServerGoneInTheMiddleOfAnUploadLostTheConnection)
+{
+    QTemporaryDir folder;
+    const QString upload = folder.filePath("upload.bin");
+    writeBytes(upload, QByteArray(8 * 1024 * 1024, 'u'));
+    CurlHTTPClient::Policy policy;
+    policy.timeout = 10;
+    CurlHTTPClient client(policy);
+    for (const int answeredFirst : {0, 1}) {
+        SCOPED_TRACE(answeredFirst ? "on a used connection" : "on a fresh connection");
+        CuttingServer server(answeredFirst, 64 * 1024);
+        if (answeredFirst)
+            ASSERT_EQ(client.send(plainRequest(HTTPRequest::Method::get, server.url())).status,
+                      200);
+        EXPECT_EQ(transportFailure([&] {
+                      client.send(plainRequest(HTTPRequest::Method::put, server.url(),
+                                               HTTPRequest::Body::fromFile(upload)));
+                  }),
+                  HTTPTransportError::Kind::networkConnectionLost);
+    }
+}
+
+// While the system reports no network no request is started, and a transfer that fails once it
+// reports none failed for being offline.
+TEST(CurlHTTPClientCutTest, OfflineAsTheSystemReportsIt)
+{
+    auto medium = std::make_shared<FakeNetworkMedium>();
+    CurlHTTPClient::Policy policy;
+    policy.timeout = 10;
+    policy.medium = medium;
+    CurlHTTPClient client(policy);
+    CuttingServer server(1, 10, [&] { medium->setOffline(true); });
+    const HTTPRequest get = plainRequest(HTTPRequest::Method::get, server.url());
+
+    medium->setOffline(true);
+    EXPECT_EQ(transportFailure([&] { client.send(get); }),
+              HTTPTransportError::Kind::notConnectedToInternet);
+    EXPECT_EQ(server.connections(), 0);
+
+    medium->setOffline(false);
+    EXPECT_EQ(client.send(get).status, 200);
+    // The network goes as the server is being sent a body.
+    EXPECT_EQ(transportFailure([&] {
+                  client.send(plainRequest(HTTPRequest::Method::put, server.url(),
+                                           HTTPRequest::Body::fromData(QByteArray(4096, 'b'))));
+              }),
+              HTTPTransportError::Kind::notConnectedToInternet);
+    EXPECT_EQ(server.connections(), 1);
 }

@@ -14,9 +14,12 @@ public:
     }
     bool isCellular() const override { return m_cellular; }
     void setCellular(bool cellular) { m_cellular = cellular; }
+    bool isOffline() const override { return m_offline; }
+    void setOffline(bool offline) { m_offline = offline; }
 
 private:
     std::atomic<bool> m_cellular;
+    std::atomic<bool> m_offline{false};
 };
 
 } // namespace brivalen::test

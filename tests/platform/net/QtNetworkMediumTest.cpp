@@ -18,3 +18,16 @@ TEST(QtNetworkMediumTest, ReportsTheMediumOfTheSystemBackend)
     EXPECT_EQ(medium.isCellular(),
               information->transportMedium() == QNetworkInformation::TransportMedium::Cellular);
 }
+
+TEST(QtNetworkMediumTest, IsOfflineOnlyWhenTheSystemSaysSo)
+{
+    QtNetworkMedium medium;
+    const QNetworkInformation *information = QNetworkInformation::instance();
+    // Without a backend that knows reachability, the computer is never taken for offline.
+    if (!medium.knowsReachability() || !information) {
+        EXPECT_FALSE(medium.isOffline());
+        return;
+    }
+    if (information->reachability() != QNetworkInformation::Reachability::Disconnected)
+        EXPECT_FALSE(medium.isOffline());
+}
