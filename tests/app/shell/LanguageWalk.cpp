@@ -224,27 +224,24 @@ QList<QRegularExpression> dateWords(const QLocale &locale)
 {
     QList<QRegularExpression> words;
     const bool english = locale.language() == QLocale::English;
+    // A short name without its dot is only a date's word when it stands as in a date ("Dec 18",
+    // "Fri,").
+    const auto add = [&](const QString &longName, const QString &shortName, const QString &after) {
+        words << word(longName, !english);
+        if (shortName.endsWith(QLatin1Char('.')))
+            words << word(shortName, true);
+        else if (english)
+            words << QRegularExpression(QStringLiteral("(?<!\\w)") +
+                                        QRegularExpression::escape(shortName) + after);
+    };
     for (int month = 1; month <= 12; ++month) {
-        words << word(locale.monthName(month, QLocale::LongFormat), !english);
+        add(locale.monthName(month, QLocale::LongFormat),
+            locale.monthName(month, QLocale::ShortFormat), QStringLiteral(" \\d"));
         words << word(locale.standaloneMonthName(month, QLocale::LongFormat), !english);
-        const QString shortName = locale.monthName(month, QLocale::ShortFormat);
-        if (shortName.endsWith(QLatin1Char('.')))
-            words << word(shortName, true);
-        else if (english)
-            words << QRegularExpression(QStringLiteral("(?<!\\w)") +
-                                        QRegularExpression::escape(shortName) +
-                                        QStringLiteral(" \\d"));
     }
-    for (int day = 1; day <= 7; ++day) {
-        words << word(locale.dayName(day, QLocale::LongFormat), !english);
-        const QString shortName = locale.dayName(day, QLocale::ShortFormat);
-        if (shortName.endsWith(QLatin1Char('.')))
-            words << word(shortName, true);
-        else if (english)
-            words << QRegularExpression(QStringLiteral("(?<!\\w)") +
-                                        QRegularExpression::escape(shortName) +
-                                        QStringLiteral(","));
-    }
+    for (int day = 1; day <= 7; ++day)
+        add(locale.dayName(day, QLocale::LongFormat), locale.dayName(day, QLocale::ShortFormat),
+            QStringLiteral(","));
     return words;
 }
 

@@ -6,12 +6,12 @@
 #include "core/journal/JournalEntryStore.h"
 #include "tests/app/sync/SyncViewFixture.h"
 #include "tests/core/vault/VaultFixtures.h"
+#include "tests/support/ChildTest.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDesktopServices>
 #include <QDirIterator>
 #include <QLabel>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -277,9 +277,18 @@ TEST_F(VaultOverviewViewTest, TheFolderButtonOpensTheVaultRoot)
 }
 
 // The first memo's date, the duration's units and the volume's unit are written in the
-// application's language, whatever the system's own.
+// application's language, whatever the system's own: here, and again on a system whose own
+// language is English, in a process of its own (the system's language is read once, when a
+// process starts).
 TEST_F(VaultOverviewViewTest, DatesAndUnitsAreInTheApplicationsLanguage)
 {
+    if (test::childTestRole().isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"LC_ALL", "LC_TIME", "LC_MESSAGES", "LANG"})
+            environment.insert(QString::fromLatin1(name), QStringLiteral("en_US.UTF-8"));
+        environment.remove(QStringLiteral("LANGUAGE"));
+        test::runCurrentTestInChild(environment, QStringLiteral("en_US.UTF-8"));
+    }
     const QDateTime created(QDate(2026, 12, 10), QTime(9, 0), Qt::UTC);
     const QString audio = m_root.filePath(QStringLiteral("memo.m4a"));
     test::writeFile(audio, QByteArray(1234, 'a'));
@@ -320,27 +329,6 @@ TEST_F(VaultOverviewViewTest, DatesAndUnitsAreInTheApplicationsLanguage)
         EXPECT_TRUE(test.units.contains(unit)) << volume.toStdString();
     }
     AppLanguageState::shared().setLanguage(QString());
-}
-
-// The same on a system whose own language is English: the test above, run by a process of its
-// own (the system's language is read once, when a process starts).
-TEST_F(VaultOverviewViewTest, DatesAndUnitsAreInTheApplicationsLanguageOnAnEnglishSystem)
-{
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"LC_ALL", "LC_TIME", "LC_MESSAGES", "LANG"})
-        environment.insert(QString::fromLatin1(name), QStringLiteral("en_US.UTF-8"));
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(
-        QCoreApplication::applicationFilePath(),
-        {QStringLiteral(
-            "--gtest_filter=VaultOverviewViewTest.DatesAndUnitsAreInTheApplicationsLanguage")});
-    ASSERT_TRUE(child.waitForFinished(-1));
-    const QByteArray output = child.readAll();
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
 }
 
 TEST_F(VaultOverviewViewTest, DurationsKeepTwoUnitsWithoutZeros)
