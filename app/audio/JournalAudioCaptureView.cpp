@@ -4,6 +4,7 @@
 #include "app/audio/RecordingController.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/FormattedDuration.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
@@ -36,7 +37,6 @@ JournalAudioCaptureView::JournalAudioCaptureView(OnAdd onAdd,
     , m_capture(new JournalAudioRecorder(std::move(session), this))
 {
     setObjectName(QStringLiteral("journal.audio"));
-    setWindowTitle(tr("Dictaphone"));
     setWindowModality(Qt::WindowModal);
     setMinimumSize(580, 440);
     resize(660, 620);
@@ -68,10 +68,10 @@ JournalAudioCaptureView::JournalAudioCaptureView(OnAdd onAdd,
 
     auto *inputRow = new QHBoxLayout;
     inputRow->addStretch(1);
-    inputRow->addWidget(new QLabel(tr("Micro"), this));
+    auto *inputLabel = new QLabel(this);
+    inputRow->addWidget(inputLabel);
     m_input = new QComboBox(this);
     m_input->setObjectName(QStringLiteral("journal.audio.input"));
-    m_input->setAccessibleName(tr("Micro"));
     m_input->setMaximumWidth(360);
     connect(m_input, &QComboBox::activated, this, [this] {
         AppSettings::shared().setValue(QLatin1String(microphoneKey),
@@ -81,14 +81,13 @@ JournalAudioCaptureView::JournalAudioCaptureView(OnAdd onAdd,
     inputRow->addStretch(1);
     layout->addLayout(inputRow);
 
-    m_refresh = new QPushButton(tr("Actualiser les micros"), this);
+    m_refresh = new QPushButton(this);
     m_refresh->setObjectName(QStringLiteral("journal.audio.refresh"));
     connect(m_refresh, &QPushButton::clicked, m_capture, &JournalAudioRecorder::refreshInputs);
     layout->addWidget(m_refresh, 0, Qt::AlignHCenter);
 
     m_level = new QProgressBar(this);
     m_level->setObjectName(QStringLiteral("journal.audio.level"));
-    m_level->setAccessibleName(tr("Niveau du micro"));
     m_level->setRange(0, 1000);
     m_level->setTextVisible(false);
     m_level->setMaximumWidth(280);
@@ -98,10 +97,10 @@ JournalAudioCaptureView::JournalAudioCaptureView(OnAdd onAdd,
     m_level->setSizePolicy(levelPolicy);
     layout->addWidget(m_level, 0, Qt::AlignHCenter);
 
-    auto *note = new QLabel(tr("L’audio sera ajouté à cette entrée."), this);
+    auto *note = new QLabel(this);
     note->setAlignment(Qt::AlignCenter);
     layout->addWidget(note);
-    auto *limit = new QLabel(tr("20 minutes maximum par enregistrement."), this);
+    auto *limit = new QLabel(this);
     limit->setAlignment(Qt::AlignCenter);
     applyJournalFont(limit, AppTextStyle::footnote);
     setJournalColor(limit, QPalette::WindowText, JournalColor::secondaryText);
@@ -115,11 +114,11 @@ JournalAudioCaptureView::JournalAudioCaptureView(OnAdd onAdd,
     auto *kept = new QHBoxLayout(m_keptActions);
     kept->setContentsMargins(0, 0, 0, 0);
     kept->addStretch(1);
-    auto *retryButton = new QPushButton(tr("Réessayer"), m_keptActions);
+    auto *retryButton = new QPushButton(m_keptActions);
     retryButton->setObjectName(QStringLiteral("journal.audio.retry"));
     connect(retryButton, &QPushButton::clicked, this, &JournalAudioCaptureView::retry);
     kept->addWidget(retryButton);
-    auto *saveButton = new QPushButton(tr("Enregistrer une copie…"), m_keptActions);
+    auto *saveButton = new QPushButton(m_keptActions);
     saveButton->setObjectName(QStringLiteral("journal.audio.saveCopy"));
     connect(saveButton, &QPushButton::clicked, this,
             &JournalAudioCaptureView::chooseCopyDestination);
@@ -129,7 +128,7 @@ JournalAudioCaptureView::JournalAudioCaptureView(OnAdd onAdd,
 
     layout->addStretch(1);
 
-    m_start = new QPushButton(tr("Démarrer l’enregistrement"), this);
+    m_start = new QPushButton(this);
     m_start->setObjectName(QStringLiteral("journal.audio.start"));
     m_start->setDefault(true);
     connect(m_start, &QPushButton::clicked, this, [this] {
@@ -141,14 +140,14 @@ JournalAudioCaptureView::JournalAudioCaptureView(OnAdd onAdd,
     m_pause->setObjectName(QStringLiteral("journal.audio.pause"));
     connect(m_pause, &QPushButton::clicked, m_capture, &JournalAudioRecorder::togglePause);
     layout->addWidget(m_pause, 0, Qt::AlignHCenter);
-    m_add = new QPushButton(tr("Ajouter l’audio à l’entrée"), this);
+    m_add = new QPushButton(this);
     m_add->setObjectName(QStringLiteral("journal.audio.stop"));
     connect(m_add, &QPushButton::clicked, this, [this] { finish(true); });
     layout->addWidget(m_add, 0, Qt::AlignHCenter);
     layout->addSpacing(32);
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *cancelButton = buttons->addButton(tr("Annuler"), QDialogButtonBox::RejectRole);
+    QPushButton *cancelButton = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     cancelButton->setObjectName(QStringLiteral("journal.audio.cancel"));
     connect(cancelButton, &QPushButton::clicked, this, &JournalAudioCaptureView::cancel);
     layout->addWidget(buttons);
@@ -166,8 +165,23 @@ JournalAudioCaptureView::JournalAudioCaptureView(OnAdd onAdd,
     auto *devices = new QMediaDevices(this);
     connect(devices, &QMediaDevices::audioInputsChanged, m_capture,
             &JournalAudioRecorder::refreshInputs);
-    rebuildInputs();
-    updateView();
+    // Every text, the microphones' first and last choices included, in the language in force.
+    followLanguage(this, [=, this] {
+        setWindowTitle(tr("Dictaphone"));
+        inputLabel->setText(tr("Micro"));
+        m_input->setAccessibleName(tr("Micro"));
+        m_refresh->setText(tr("Actualiser les micros"));
+        m_level->setAccessibleName(tr("Niveau du micro"));
+        note->setText(tr("L’audio sera ajouté à cette entrée."));
+        limit->setText(tr("20 minutes maximum par enregistrement."));
+        retryButton->setText(tr("Réessayer"));
+        saveButton->setText(tr("Enregistrer une copie…"));
+        m_start->setText(tr("Démarrer l’enregistrement"));
+        m_add->setText(tr("Ajouter l’audio à l’entrée"));
+        cancelButton->setText(tr("Annuler"));
+        rebuildInputs();
+        updateView();
+    });
 }
 
 JournalAudioCaptureView::~JournalAudioCaptureView()

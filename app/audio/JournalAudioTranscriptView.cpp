@@ -59,14 +59,14 @@ JournalAudioTranscriptView::JournalAudioTranscriptView(JournalAudio audio, bool 
             return TranscriptReviewPanel::Review(kept);
         };
     });
+    QList<QPushButton *> actions;
     for (const bool append : {false, true}) {
-        m_review->addAction(append ? tr("Ajouter à la note") : tr("Conserver la transcription"),
-                            append ? QStringLiteral("journal.transcript.append")
-                                   : QStringLiteral("journal.transcript.keep"),
-                            [this, append](const TranscriptReviewPanel::Review &review) {
-                                return keep(std::get<QList<JournalTranscriptSegment>>(review),
-                                            append);
-                            });
+        actions << m_review->addAction(
+            append ? QStringLiteral("journal.transcript.append")
+                   : QStringLiteral("journal.transcript.keep"),
+            [this, append](const TranscriptReviewPanel::Review &review) {
+                return keep(std::get<QList<JournalTranscriptSegment>>(review), append);
+            });
     }
     connect(m_review, &TranscriptReviewPanel::finished, this,
             &JournalAudioTranscriptView::transcriptionFinished);
@@ -85,7 +85,9 @@ JournalAudioTranscriptView::JournalAudioTranscriptView(JournalAudio audio, bool 
     setJournalColor(note, QPalette::WindowText, JournalColor::secondaryText);
     layout->addWidget(note);
     updateView();
-    followLanguage(this, [this, note] {
+    followLanguage(this, [this, note, actions] {
+        actions.at(0)->setText(tr("Conserver la transcription"));
+        actions.at(1)->setText(tr("Ajouter à la note"));
         m_editSaved->setText(tr("Modifier la transcription"));
         note->setText(tr("La transcription horodatée se fait sur l’appareil. Elle est "
                          "protégée et synchronisée avec la note."));
@@ -199,7 +201,6 @@ void JournalAudioTranscriptView::listen(double seconds)
         m_sheet->deleteLater();
     auto *sheet = new QDialog(this);
     sheet->setObjectName(QStringLiteral("journal.transcript.passage"));
-    sheet->setWindowTitle(tr("Passage audio"));
     sheet->setWindowModality(Qt::WindowModal);
     sheet->setMinimumSize(580, 440);
     sheet->resize(660, 620);
@@ -208,8 +209,12 @@ void JournalAudioTranscriptView::listen(double seconds)
     layout->addWidget(new JournalAudioPreview(m_audio, false, seconds, m_playback, sheet));
     layout->addStretch(1);
     auto *buttons = new QDialogButtonBox(sheet);
-    QPushButton *close = buttons->addButton(tr("Fermer"), QDialogButtonBox::RejectRole);
+    QPushButton *close = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("journal.transcript.passage.close"));
+    followLanguage(sheet, [sheet, close] {
+        sheet->setWindowTitle(tr("Passage audio"));
+        close->setText(tr("Fermer"));
+    });
     connect(close, &QPushButton::clicked, sheet, &QDialog::reject);
     layout->addWidget(buttons);
     connect(sheet, &QDialog::finished, this, [this] { m_jump.reset(); });

@@ -2,6 +2,7 @@
 
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/FormattedDuration.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
@@ -96,7 +97,7 @@ void TranscriptReviewPanel::build()
     else
         m_idleLayout = new QVBoxLayout(idle);
     m_idleLayout->setContentsMargins(0, 0, 0, 0);
-    m_transcribe = new QPushButton(tr("Transcrire l'enregistrement"), idle);
+    m_transcribe = new QPushButton(idle);
     m_transcribe->setObjectName(m_name + QStringLiteral(".transcribe"));
     connect(m_transcribe, &QPushButton::clicked, this, &TranscriptReviewPanel::start);
     if (row) {
@@ -112,8 +113,8 @@ void TranscriptReviewPanel::build()
     auto *running = new QWidget(m_states);
     auto *busy = new QProgressBar(running);
     busy->setRange(0, 0);
-    auto *runningLabel = new QLabel(tr("Transcription en cours…"), running);
-    auto *cancel = new QPushButton(tr("Annuler"), running);
+    auto *runningLabel = new QLabel(running);
+    auto *cancel = new QPushButton(running);
     cancel->setObjectName(m_name + QStringLiteral(".transcript.cancel"));
     connect(cancel, &QPushButton::clicked, this, &TranscriptReviewPanel::reset);
     if (row) {
@@ -151,12 +152,11 @@ void TranscriptReviewPanel::build()
     auto *textLayout = new QVBoxLayout(m_textReview);
     textLayout->setContentsMargins(0, 0, 0, 0);
     textLayout->setSpacing(10);
-    auto *heading = new QLabel(tr("Transcription"), m_textReview);
+    auto *heading = new QLabel(m_textReview);
     applyJournalFont(heading, AppTextStyle::footnote, QFont::DemiBold);
     textLayout->addWidget(heading);
     m_field = new QPlainTextEdit(m_textReview);
     m_field->setObjectName(m_name + QStringLiteral(".transcript.preview"));
-    m_field->setPlaceholderText(tr("Transcription"));
     const int line = QFontMetrics(m_field->font()).lineSpacing();
     m_field->setMinimumHeight(3 * line + 12);
     m_field->setMaximumHeight(8 * line + 12);
@@ -187,7 +187,7 @@ void TranscriptReviewPanel::build()
     m_reviewNotice->hide();
     reviewLayout->addWidget(m_reviewNotice);
 
-    m_ignore = new QPushButton(tr("Ignorer"), review);
+    m_ignore = new QPushButton(review);
     m_ignore->setObjectName(m_name + QStringLiteral(".transcript.ignore"));
     connect(m_ignore, &QPushButton::clicked, this, &TranscriptReviewPanel::reset);
     if (row) {
@@ -209,6 +209,16 @@ void TranscriptReviewPanel::build()
     m_warning = new WarningRow(QString(), {}, this);
     m_warning->setObjectName(m_name + QStringLiteral(".transcript.warning"));
     layout->addWidget(m_warning);
+    followLanguage(this, [this, runningLabel, cancel, heading] {
+        m_transcribe->setText(tr("Transcrire l'enregistrement"));
+        runningLabel->setText(tr("Transcription en cours…"));
+        cancel->setText(tr("Annuler"));
+        heading->setText(tr("Transcription"));
+        m_field->setPlaceholderText(tr("Transcription"));
+        m_ignore->setText(tr("Ignorer"));
+        for (auto *passage : m_passageReview->widget()->findChildren<QPlainTextEdit *>())
+            passage->setPlaceholderText(tr("Texte"));
+    });
 }
 
 void TranscriptReviewPanel::setRecognition(PrepareRecognition prepare)
@@ -232,9 +242,9 @@ void TranscriptReviewPanel::addIdleControl(QWidget *control)
         m_idleLayout->insertWidget(before, control, 0, Qt::AlignLeft);
 }
 
-void TranscriptReviewPanel::addAction(const QString &label, const QString &name, Action action)
+QPushButton *TranscriptReviewPanel::addAction(const QString &name, Action action)
 {
-    auto *button = new QPushButton(label, m_ignore->parentWidget());
+    auto *button = new QPushButton(m_ignore->parentWidget());
     button->setObjectName(name);
     const int before = m_actionLayout->indexOf(m_ignore);
     if (m_arrangement == Arrangement::row) {
@@ -247,6 +257,7 @@ void TranscriptReviewPanel::addAction(const QString &label, const QString &name,
     connect(button, &QPushButton::clicked, this, [this, name] { runAction(name); });
     m_actions.append({name, button, std::move(action)});
     updateView();
+    return button;
 }
 
 void TranscriptReviewPanel::setEnabledForChanges(bool enabled)

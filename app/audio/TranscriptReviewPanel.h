@@ -60,9 +60,11 @@ public:
     void setRecognition(PrepareRecognition prepare);
     // A control shown before the transcribe button while nothing runs or is reviewed.
     void addIdleControl(QWidget *control);
-    // A button of the review, before "Ignorer"; `name` is its object name.
-    void addAction(const QString &label, const QString &name, Action action);
-    // A line shown under the transcript while it is reviewed (what becomes of it if unused).
+    // A button of the review, before "Ignorer"; `name` is its object name. The owner gives it its
+    // text, in the language in force.
+    QPushButton *addAction(const QString &name, Action action);
+    // A line shown under the transcript while it is reviewed (what becomes of it if unused); the
+    // owner sets it again when the language changes.
     void setReviewNotice(const QString &text);
     // Forbids starting a run and acting on a review; forbidding resets the panel.
     void setEnabledForChanges(bool enabled);

@@ -1,8 +1,11 @@
 #include "app/audio/TranscriptionLanguagePicker.h"
 
+#include "app/kit/FollowLanguage.h"
 #include "app/services/AppLanguageState.h"
 #include "app/services/AppLockController.h"
 #include "core/audio/JournalTranscription.h"
+
+#include <algorithm>
 
 namespace brivalen {
 
@@ -11,16 +14,23 @@ TranscriptionLanguagePicker::TranscriptionLanguagePicker(AppLockController *appL
     : QComboBox(parent)
     , m_appLock(appLock)
 {
-    setAccessibleName(tr("Langue de l’enregistrement"));
-    const QLocale app = appLocale();
-    const QString forced = AppLanguageState::shared().effectiveLanguage();
-    const QString appCode = forced.isEmpty() ? app.bcp47Name() : forced;
-    addItem(JournalTranscription::languageName(appCode), QString());
-    for (const QString &code : AppLanguageState::supportedLanguages()) {
-        if (code == appCode)
-            continue;
-        addItem(JournalTranscription::languageName(code), code);
-    }
+    // The application's language leads the list, and changes with it; a language chosen in the
+    // list stays chosen.
+    followLanguage(this, [this] {
+        setAccessibleName(tr("Langue de l’enregistrement"));
+        const QString chosen = language();
+        const QString forced = AppLanguageState::shared().effectiveLanguage();
+        const QString appCode = forced.isEmpty() ? appLocale().bcp47Name() : forced;
+        const QSignalBlocker blocker(this);
+        clear();
+        addItem(JournalTranscription::languageName(appCode), QString());
+        for (const QString &code : AppLanguageState::supportedLanguages()) {
+            if (code == appCode)
+                continue;
+            addItem(JournalTranscription::languageName(code), code);
+        }
+        setCurrentIndex(std::max(0, findData(chosen)));
+    });
     if (m_appLock) {
         connect(m_appLock, &AppLockController::isLockedChanged, this,
                 &TranscriptionLanguagePicker::updateEnabled);

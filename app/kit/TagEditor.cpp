@@ -2,6 +2,7 @@
 
 #include "app/kit/FlowLayout.h"
 #include "app/kit/TagChip.h"
+#include "app/services/AppLanguageState.h"
 #include "core/journal/JournalText.h"
 
 #include <QKeyEvent>
@@ -67,6 +68,9 @@ TagEditor::TagEditor(QStringList tags, QStringList suggestions, bool isEnabled,
         Q_EMIT draftChanged(text);
     });
     rebuild();
+    // The chips say what a click does in the language in force.
+    connect(&AppLanguageState::shared(), &AppLanguageState::languageChanged, this,
+            &TagEditor::rebuild);
 }
 
 void TagEditor::appendTags(const QString &text, QStringList &tags)

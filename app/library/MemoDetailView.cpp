@@ -8,6 +8,7 @@
 #include "app/kit/AppPalette.h"
 #include "app/kit/BackupBadge.h"
 #include "app/kit/FlowLayout.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/FormattedByteCount.h"
 #include "app/kit/FormattedDuration.h"
 #include "app/kit/SeekSlider.h"
@@ -57,9 +58,9 @@ namespace {
 
 constexpr double rates[] = {0.75, 1.0, 1.5, 2.0};
 
-QGroupBox *section(const QString &header, QWidget *parent)
+QGroupBox *section(QWidget *parent)
 {
-    auto *box = new QGroupBox(header, parent);
+    auto *box = new QGroupBox(parent);
     auto *layout = new QVBoxLayout(box);
     layout->setSpacing(8);
     return box;
@@ -163,14 +164,17 @@ void MemoDetailView::build()
 
     m_form->addWidget(buildPlayer());
 
-    m_markerBox = section(tr("Repères"), content);
+    m_markerBox = section(content);
     m_form->addWidget(m_markerBox);
 
-    QGroupBox *titleBox = section(tr("Titre"), content);
+    QGroupBox *titleBox = section(content);
     m_titleField = new QLineEdit(titleBox);
     m_titleField->setObjectName(QStringLiteral("memo.title"));
-    m_titleField->setPlaceholderText(tr("Titre"));
-    m_titleField->setAccessibleName(tr("Titre"));
+    followLanguage(titleBox, [this, titleBox] {
+        titleBox->setTitle(tr("Titre"));
+        m_titleField->setPlaceholderText(tr("Titre"));
+        m_titleField->setAccessibleName(tr("Titre"));
+    });
     titleBox->layout()->addWidget(m_titleField);
     connect(m_titleField, &QLineEdit::textChanged, this,
             [this](const QString &text) { m_title = text; });
@@ -181,14 +185,19 @@ void MemoDetailView::build()
     });
     m_form->addWidget(titleBox);
 
-    QGroupBox *tagBox = section(tr("Tags"), content);
+    QGroupBox *tagBox = section(content);
     m_tagEditor = new TagEditor({}, m_model ? m_model->tags() : QStringList(), true,
-                                QStringLiteral("memo.tags"), tr("Ajouter un tag"), tagBox);
+                                QStringLiteral("memo.tags"), QString(), tagBox);
     tagBox->layout()->addWidget(m_tagEditor);
-    tagBox->layout()->addWidget(secondaryLabel(
-        tr("Cliquez sur un tag pour le retirer. Les tags déjà employés dans le coffre sont "
-           "proposés."),
-        tagBox));
+    QLabel *tagHelp = secondaryLabel(QString(), tagBox);
+    tagBox->layout()->addWidget(tagHelp);
+    followLanguage(tagBox, [this, tagBox, tagHelp] {
+        tagBox->setTitle(tr("Tags"));
+        m_tagEditor->field()->setPlaceholderText(tr("Ajouter un tag"));
+        m_tagEditor->field()->setAccessibleName(tr("Ajouter un tag"));
+        tagHelp->setText(tr("Cliquez sur un tag pour le retirer. Les tags déjà employés dans le "
+                            "coffre sont proposés."));
+    });
     connect(m_tagEditor, &TagEditor::tagsChanged, this, [this](const QStringList &tags) {
         m_tags = tags;
         if (m_didLoadFields)
@@ -198,31 +207,35 @@ void MemoDetailView::build()
 
     m_form->addWidget(buildNote());
 
-    m_placeBox = section(tr("Lieu"), content);
+    m_placeBox = section(content);
     m_form->addWidget(m_placeBox);
-    m_versionBox = section(tr("Versions conservées"), content);
+    m_versionBox = section(content);
     m_form->addWidget(m_versionBox);
-    m_citingBox = section(tr("Notes qui citent cette page"), content);
+    m_citingBox = section(content);
     m_form->addWidget(m_citingBox);
+    followLanguage(this, [this] {
+        m_markerBox->setTitle(tr("Repères"));
+        m_placeBox->setTitle(tr("Lieu"));
+        m_versionBox->setTitle(tr("Versions conservées"));
+        m_citingBox->setTitle(tr("Notes qui citent cette page"));
+    });
 
-    auto *fileBox = new QGroupBox(tr("Fichier"), content);
+    auto *fileBox = new QGroupBox(content);
     m_fileForm = new QFormLayout(fileBox);
     // In a narrow column a value goes under its label rather than past the column's edge.
     m_fileForm->setRowWrapPolicy(QFormLayout::WrapLongRows);
     const MemoMetadata &metadata = m_memo.metadata;
-    const QLocale locale = appLocale();
-    const QDateTime created = metadata.createdAt.toLocalTime();
-    auto *recorded =
-        new QLabel(locale.toString(created.date(), QLocale::LongFormat) + QLatin1Char(' ') +
-                       locale.toString(created.time(), QStringLiteral("HH:mm:ss")),
-                   fileBox);
+    auto *recordedLabel = new QLabel(fileBox);
+    auto *recorded = new QLabel(fileBox);
     recorded->setWordWrap(true);
-    m_fileForm->addRow(tr("Enregistré le"), recorded);
+    m_fileForm->addRow(recordedLabel, recorded);
+    auto *durationLabel = new QLabel(fileBox);
     auto *duration = new QLabel(durationText(metadata.durationMs), fileBox);
-    duration->setAccessibleDescription(formattedDuration(metadata.durationMs, locale));
-    m_fileForm->addRow(tr("Durée"), duration);
-    m_fileForm->addRow(tr("Qualité"), new QLabel(qualityDescription(metadata.audio), fileBox));
-    m_backupLabel = new QLabel(tr("Sauvegarde"), fileBox);
+    m_fileForm->addRow(durationLabel, duration);
+    auto *qualityLabel = new QLabel(fileBox);
+    auto *quality = new QLabel(fileBox);
+    m_fileForm->addRow(qualityLabel, quality);
+    m_backupLabel = new QLabel(fileBox);
     m_backupRow = new QWidget(fileBox);
     auto *backupLayout = new QHBoxLayout(m_backupRow);
     backupLayout->setContentsMargins(0, 0, 0, 0);
@@ -234,8 +247,10 @@ void MemoDetailView::build()
     backupLayout->addWidget(m_backupBadge);
     backupLayout->addWidget(m_backup, 1);
     m_fileForm->addRow(m_backupLabel, m_backupRow);
-    m_fileForm->addRow(tr("Taille"), new QLabel(formattedByteCount(metadata.audio.bytes), fileBox));
-    auto *idLabel = new QLabel(tr("Identifiant"), fileBox);
+    auto *sizeLabel = new QLabel(fileBox);
+    auto *size = new QLabel(fileBox);
+    m_fileForm->addRow(sizeLabel, size);
+    auto *idLabel = new QLabel(fileBox);
     auto *idValue = new QLabel(metadata.id.rawValue(), fileBox);
     idValue->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // The identifier never widens the column; where it is cut, its tooltip holds it whole.
@@ -249,17 +264,39 @@ void MemoDetailView::build()
     }
     m_fileForm->addRow(idLabel, idValue);
     m_form->addWidget(fileBox);
+    // The labels, and the values written in the language's words and formats.
+    followLanguage(fileBox, [=, this] {
+        const MemoMetadata &memo = m_memo.metadata;
+        const QLocale locale = appLocale();
+        const QDateTime created = memo.createdAt.toLocalTime();
+        fileBox->setTitle(tr("Fichier"));
+        recordedLabel->setText(tr("Enregistré le"));
+        recorded->setText(locale.toString(created.date(), QLocale::LongFormat) + QLatin1Char(' ') +
+                          locale.toString(created.time(), QStringLiteral("HH:mm:ss")));
+        durationLabel->setText(tr("Durée"));
+        duration->setAccessibleDescription(formattedDuration(memo.durationMs, locale));
+        qualityLabel->setText(tr("Qualité"));
+        quality->setText(qualityDescription(memo.audio));
+        m_backupLabel->setText(tr("Sauvegarde"));
+        sizeLabel->setText(tr("Taille"));
+        size->setText(formattedByteCount(memo.audio.bytes));
+        idLabel->setText(tr("Identifiant"));
+    });
 
     auto *deleteBox = new QWidget(content);
     auto *deleteLayout = new QVBoxLayout(deleteBox);
     deleteLayout->setContentsMargins(0, 0, 0, 0);
-    auto *trash = new QPushButton(tr("Mettre à la corbeille"), deleteBox);
+    auto *trash = new QPushButton(deleteBox);
     trash->setObjectName(QStringLiteral("memo.delete"));
     setJournalColor(trash, QPalette::ButtonText, JournalColor::danger);
     connect(trash, &QPushButton::clicked, this, &MemoDetailView::deleteMemo);
     deleteLayout->addWidget(trash, 0, Qt::AlignLeft);
-    deleteLayout->addWidget(secondaryLabel(
-        tr("Récupérable pendant 30 jours, puis supprimé définitivement."), deleteBox));
+    QLabel *trashHelp = secondaryLabel(QString(), deleteBox);
+    deleteLayout->addWidget(trashHelp);
+    followLanguage(deleteBox, [trash, trashHelp] {
+        trash->setText(tr("Mettre à la corbeille"));
+        trashHelp->setText(tr("Récupérable pendant 30 jours, puis supprimé définitivement."));
+    });
     m_form->addWidget(deleteBox);
     m_form->addStretch(1);
 
@@ -268,6 +305,17 @@ void MemoDetailView::build()
     rebuildVersions();
     rebuildCiting();
     updateFileDetails();
+    // What the sections build from the memo, again in the new language.
+    connect(&AppLanguageState::shared(), &AppLanguageState::languageChanged, this, [this] {
+        for (ConflictVersion &version : m_conflictVersions)
+            version.origin = conflictOrigin(version.id);
+        rebuildMarkers();
+        rebuildPlace();
+        rebuildVersions();
+        rebuildCiting();
+        updateFileDetails();
+        updatePlayer();
+    });
 }
 
 QWidget *MemoDetailView::buildPlayer()
@@ -279,7 +327,7 @@ QWidget *MemoDetailView::buildPlayer()
 
     m_slider = new SeekSlider(player);
     m_slider->setObjectName(QStringLiteral("memo.position"));
-    m_slider->setAccessibleName(tr("Position de lecture"));
+    followLanguage(m_slider, [this] { m_slider->setAccessibleName(tr("Position de lecture")); });
     connect(m_slider, &SeekSlider::seekRequested, this, [this](int value) {
         if (m_services.playback && isCurrentInPlayer())
             m_services.playback->seek(value / 1000.0);
@@ -297,21 +345,23 @@ QWidget *MemoDetailView::buildPlayer()
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(0);
     buttons->addStretch(1);
-    auto makeButton = [player](const QString &name, const QString &label) {
+    auto makeButton = [player](const QString &name) {
         auto *button = new QToolButton(player);
         button->setObjectName(name);
-        button->setAccessibleName(label);
-        button->setToolTip(label);
         button->setAutoRaise(true);
         button->setMinimumSize(44, 44);
         return button;
     };
-    m_back = makeButton(QStringLiteral("memo.back"), tr("Reculer de 15 secondes"));
+    m_back = makeButton(QStringLiteral("memo.back"));
     m_back->setText(QStringLiteral("−15 s"));
-    m_play = makeButton(QStringLiteral("memo.play"), tr("Lecture"));
+    m_play = makeButton(QStringLiteral("memo.play"));
     m_play->setIconSize(QSize(52, 52));
-    m_forward = makeButton(QStringLiteral("memo.forward"), tr("Avancer de 15 secondes"));
+    m_forward = makeButton(QStringLiteral("memo.forward"));
     m_forward->setText(QStringLiteral("+15 s"));
+    followLanguage(player, [this] {
+        setSymbolButtonTitle(m_back, tr("Reculer de 15 secondes"));
+        setSymbolButtonTitle(m_forward, tr("Avancer de 15 secondes"));
+    });
     connect(m_back, &QToolButton::clicked, this, [this] {
         if (m_services.playback)
             m_services.playback->seek(m_services.playback->position() - 15);
@@ -338,21 +388,28 @@ QWidget *MemoDetailView::buildPlayer()
     auto *speedRow = new QWidget(player);
     auto *speed = new FlowLayout(0, speedRow);
     speed->setContentsMargins(0, 0, 0, 0);
-    auto *speedLabel = new QLabel(tr("Vitesse"), player);
+    auto *speedLabel = new QLabel(player);
     speedLabel->setContentsMargins(0, 0, 8, 0);
     speed->addWidget(speedLabel);
     m_rates = new QButtonGroup(player);
     m_rates->setExclusive(true);
-    const QStringList texts{tr("0,75×"), tr("1×"), tr("1,5×"), tr("2×")};
-    const QStringList spoken{tr("0,75 fois"), tr("vitesse normale"), tr("1,5 fois"), tr("2 fois")};
     for (int i = 0; i < 4; ++i) {
-        auto *button = new QPushButton(texts.at(i), player);
+        auto *button = new QPushButton(player);
         button->setCheckable(true);
-        button->setAccessibleName(spoken.at(i));
         button->setObjectName(QStringLiteral("memo.rate.%1").arg(i));
         m_rates->addButton(button, i);
         speed->addWidget(button);
     }
+    followLanguage(speedLabel, [this, speedLabel] {
+        speedLabel->setText(tr("Vitesse"));
+        const QStringList texts{tr("0,75×"), tr("1×"), tr("1,5×"), tr("2×")};
+        const QStringList spoken{tr("0,75 fois"), tr("vitesse normale"), tr("1,5 fois"),
+                                 tr("2 fois")};
+        for (int i = 0; i < 4; ++i) {
+            m_rates->button(i)->setText(texts.at(i));
+            m_rates->button(i)->setAccessibleName(spoken.at(i));
+        }
+    });
     connect(m_rates, &QButtonGroup::idClicked, this, [this](int id) {
         if (m_services.playback)
             m_services.playback->setRate(float(rates[id]));
@@ -367,11 +424,9 @@ QWidget *MemoDetailView::buildPlayer()
 
 QWidget *MemoDetailView::buildNote()
 {
-    QGroupBox *box = section(tr("Note"), this);
+    QGroupBox *box = section(this);
     m_noteField = new QPlainTextEdit(box);
     m_noteField->setObjectName(QStringLiteral("memo.note"));
-    m_noteField->setPlaceholderText(tr("Note"));
-    m_noteField->setAccessibleName(tr("Note"));
     const int line = QFontMetrics(m_noteField->font()).lineSpacing();
     m_noteField->setMinimumHeight(3 * line + 12);
     m_noteField->setMaximumHeight(10 * line + 12);
@@ -392,24 +447,32 @@ QWidget *MemoDetailView::buildNote()
             return TranscriptReviewPanel::Review(transcribe(file, locale, cancelled));
         };
     });
+    QList<QPushButton *> actions;
     for (const bool replace : {false, true}) {
-        m_transcription->addAction(
-            replace ? tr("Remplacer la note") : tr("Ajouter à la note"),
+        actions << m_transcription->addAction(
             replace ? QStringLiteral("memo.transcript.replace")
                     : QStringLiteral("memo.transcript.append"),
             [this, replace](const TranscriptReviewPanel::Review &review) {
                 return addToNote(JournalText::trimmed(std::get<QString>(review)), replace);
             });
     }
-    m_transcription->setReviewNotice(
-        tr("Ce texte n’est gardé nulle part tant qu’il n’est pas dans la note : ajoutez-le ou "
-           "remplacez la note avec, sinon il sera perdu en quittant ce souvenir."));
     box->layout()->addWidget(m_transcription);
-    box->layout()->addWidget(secondaryLabel(
-        tr("La transcription se fait sur l'appareil : rien n'est envoyé. Le texte reconnu "
-           "rejoint la note quand vous l’y ajoutez ; il y reste modifiable et synchronisé comme "
-           "elle."),
-        box));
+    QLabel *privacy = secondaryLabel(QString(), box);
+    box->layout()->addWidget(privacy);
+    followLanguage(box, [this, box, actions, privacy] {
+        box->setTitle(tr("Note"));
+        m_noteField->setPlaceholderText(tr("Note"));
+        m_noteField->setAccessibleName(tr("Note"));
+        actions.at(0)->setText(tr("Ajouter à la note"));
+        actions.at(1)->setText(tr("Remplacer la note"));
+        m_transcription->setReviewNotice(
+            tr("Ce texte n’est gardé nulle part tant qu’il n’est pas dans la note : ajoutez-le ou "
+               "remplacez la note avec, sinon il sera perdu en quittant ce souvenir."));
+        privacy->setText(
+            tr("La transcription se fait sur l'appareil : rien n'est envoyé. Le texte reconnu "
+               "rejoint la note quand vous l’y ajoutez ; il y reste modifiable et synchronisé "
+               "comme elle."));
+    });
     return box;
 }
 
@@ -713,8 +776,8 @@ QString MemoDetailView::conflictOrigin(const QString &fileName)
         return tr("Conservée depuis l'appareil %1").arg(origin->device);
     const QLocale locale = appLocale();
     const QDateTime local = origin->keptAt->toLocalTime();
-    const QString date = journalAbbreviatedDay(local.date(), locale) +
-                         QLatin1Char(' ') + locale.toString(local.time(), QLocale::ShortFormat);
+    const QString date = journalAbbreviatedDay(local.date(), locale) + QLatin1Char(' ') +
+                         locale.toString(local.time(), QLocale::ShortFormat);
     return tr("Conservée le %1 depuis l'appareil %2").arg(date, origin->device);
 }
 

@@ -9,6 +9,7 @@
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
 #include "app/services/AppEnvironment.h"
+#include "app/services/AppLanguageState.h"
 #include "app/sync/SyncController.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "core/foundation/SystemLocale.h"
@@ -45,6 +46,8 @@ QLabel *overviewValue(const QString &text, const QString &name, QWidget *parent)
     return label;
 }
 
+// Counts are figures in the system's own format; the words, units and dates around them are in
+// the application's language.
 QString overviewCount(qint64 value)
 {
     return systemLocale().toString(value);
@@ -210,7 +213,7 @@ QString VaultOverviewView::durationText(qint64 milliseconds)
     const qint64 seconds = std::max<qint64>(0, milliseconds / 1000);
     const qint64 values[3] = {seconds / 3600, (seconds / 60) % 60, seconds % 60};
     UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale(systemLocale().name().toUtf8().constData());
+    const icu::Locale locale(appLocale().name().toUtf8().constData());
     icu::MeasureFormat format(locale, UMEASFMT_WIDTH_SHORT, status);
     if (U_FAILURE(status))
         return QString::number(seconds) + QStringLiteral(" s");
@@ -279,15 +282,14 @@ void VaultOverviewView::rebuild()
                     overviewValue(journalReadable ? formattedByteCount(figures.vaultBytes.value_or(
                                                                            statistics.audioBytes +
                                                                            figures.journalBytes),
-                                                                       systemLocale())
+                                                                       appLocale())
                                                   : emDash,
                                   QStringLiteral("vault.overview.volume"), content));
     if (statistics.oldest)
-        content->addRow(
-            tr("Premier souvenir"),
-            overviewValue(systemLocale().toString(statistics.oldest->toLocalTime().date(),
-                                                  QLocale::LongFormat),
-                          QStringLiteral("vault.overview.firstMemo"), content));
+        content->addRow(tr("Premier souvenir"),
+                        overviewValue(appLocale().toString(statistics.oldest->toLocalTime().date(),
+                                                           QLocale::LongFormat),
+                                      QStringLiteral("vault.overview.firstMemo"), content));
     if (figures.unreadableCount >= 1)
         content->addRow(tr("Métadonnées illisibles"),
                         overviewValue(overviewCount(figures.unreadableCount),
@@ -321,7 +323,7 @@ void VaultOverviewView::rebuild()
         QString checked = tr("Jamais");
         if (checkedAt) {
             const QDateTime local = checkedAt->toLocalTime();
-            const QLocale locale = systemLocale();
+            const QLocale locale = appLocale();
             checked = localizedDateText(local.date(), QStringLiteral("yMMMd"), locale) +
                       QLatin1Char(' ') + locale.toString(local.time(), QLocale::ShortFormat);
         }

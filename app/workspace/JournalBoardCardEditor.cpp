@@ -1,6 +1,7 @@
 #include "app/workspace/JournalBoardCardEditor.h"
 
 #include "app/kit/AppDisplay.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/services/AppEnvironment.h"
 #include "app/workspace/JournalKnowledgeSheet.h"
@@ -48,18 +49,16 @@ JournalBoardCardEditor::JournalBoardCardEditor(
     , m_text(new QPlainTextEdit(this))
     , m_color(new QComboBox(this))
 {
-    JournalKnowledgeSheet::prepare(this, tr("Post-it"), QStringLiteral("journal.board.editor"));
+    JournalKnowledgeSheet::prepare(this, QString(), QStringLiteral("journal.board.editor"));
     m_text->setObjectName(QStringLiteral("journal.board.card.text"));
-    m_text->setAccessibleName(tr("Texte"));
     m_text->setMinimumHeight(100);
     m_text->setPlainText(m_card.text);
     m_color->setObjectName(QStringLiteral("journal.board.card.color"));
     for (JournalBoard::Color color : JournalBoard::allColors())
-        m_color->addItem(cardColorLabel(color), int(color));
+        m_color->addItem(QString(), int(color));
     m_color->setCurrentIndex(m_color->findData(int(m_card.color)));
     const QColor tint = journalColor(JournalColor::accent);
-    auto *link =
-        new QPushButton(symbolIcon(QStringLiteral("link"), tint), tr("Lier une note"), this);
+    auto *link = new QPushButton(symbolIcon(QStringLiteral("link"), tint), QString(), this);
     link->setObjectName(QStringLiteral("journal.board.card.link"));
     link->setAutoDefault(false);
     m_linkRow = new QWidget(this);
@@ -68,7 +67,7 @@ JournalBoardCardEditor::JournalBoardCardEditor(
     m_linkTitle = new QLabel(m_linkRow);
     m_linkTitle->setObjectName(QStringLiteral("journal.board.card.linkedTitle"));
     m_linkTitle->setTextFormat(Qt::PlainText);
-    auto *unlinkButton = new QPushButton(tr("Retirer le lien"), m_linkRow);
+    auto *unlinkButton = new QPushButton(m_linkRow);
     unlinkButton->setObjectName(QStringLiteral("journal.board.card.unlink"));
     unlinkButton->setAutoDefault(false);
     linkLayout->addWidget(m_linkTitle, 1);
@@ -76,15 +75,16 @@ JournalBoardCardEditor::JournalBoardCardEditor(
 
     auto *form = new QFormLayout;
     form->addRow(m_text);
-    form->addRow(tr("Couleur"), m_color);
+    auto *colorLabel = new QLabel(this);
+    form->addRow(colorLabel, m_color);
     form->addRow(link);
     form->addRow(m_linkRow);
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *cancel = buttons->addButton(tr("Annuler"), QDialogButtonBox::RejectRole);
+    QPushButton *cancel = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("journal.board.card.cancel"));
     cancel->setAutoDefault(false);
-    m_save = buttons->addButton(tr("Enregistrer"), QDialogButtonBox::AcceptRole);
+    m_save = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
     m_save->setObjectName(QStringLiteral("journal.board.card.save"));
     m_save->setAutoDefault(false);
 
@@ -116,7 +116,20 @@ JournalBoardCardEditor::JournalBoardCardEditor(
             &JournalBoardCardEditor::updateView);
     connect(&m_environment, &AppEnvironment::knowledgeSearchRevisionChanged, this,
             &JournalBoardCardEditor::updateView);
-    updateView();
+    // Every text, the colours' names included, in the language in force.
+    followLanguage(this, [=, this] {
+        setWindowTitle(tr("Post-it"));
+        m_text->setAccessibleName(tr("Texte"));
+        for (int index = 0; index < m_color->count(); ++index)
+            m_color->setItemText(
+                index, cardColorLabel(JournalBoard::Color(m_color->itemData(index).toInt())));
+        link->setText(tr("Lier une note"));
+        unlinkButton->setText(tr("Retirer le lien"));
+        colorLabel->setText(tr("Couleur"));
+        cancel->setText(tr("Annuler"));
+        m_save->setText(tr("Enregistrer"));
+        updateView();
+    });
 }
 
 bool JournalBoardCardEditor::canSave(const JournalBoard::Card &card)

@@ -1,6 +1,7 @@
 #include "app/workspace/JournalBoardView.h"
 
 #include "app/kit/AppDisplay.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
 #include "app/services/AppLockController.h"
@@ -105,7 +106,6 @@ JournalBoardView::JournalBoardView(JournalBoard board, bool editable, OnChange o
     , m_appLock(appLock)
 {
     setObjectName(QStringLiteral("journal.board"));
-    setWindowTitle(tr("Tableau blanc"));
     setWindowModality(Qt::WindowModal);
     setMinimumSize(850, 580);
     resize(900, 640);
@@ -116,15 +116,13 @@ JournalBoardView::JournalBoardView(JournalBoard board, bool editable, OnChange o
     barLayout->setSpacing(14);
     const QColor tint = journalColor(JournalColor::accent);
     if (m_editable) {
-        m_add =
-            new QPushButton(symbolIcon(QStringLiteral("plus"), tint), tr("Nouveau post-it"), bar);
+        m_add = new QPushButton(symbolIcon(QStringLiteral("plus"), tint), QString(), bar);
         m_add->setObjectName(QStringLiteral("journal.board.add"));
         m_add->setAutoDefault(false);
         connect(m_add, &QPushButton::clicked, this, [this] { addCard(false); });
         barLayout->addWidget(m_add);
         m_cardMenuButton = new QToolButton(bar);
         m_cardMenuButton->setObjectName(QStringLiteral("journal.board.card"));
-        m_cardMenuButton->setText(tr("Post-it"));
         m_cardMenuButton->setIcon(symbolIcon(QStringLiteral("ellipsis.circle"), tint));
         m_cardMenuButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         m_cardMenuButton->setPopupMode(QToolButton::InstantPopup);
@@ -134,8 +132,8 @@ JournalBoardView::JournalBoardView(JournalBoard board, bool editable, OnChange o
         connect(m_cardMenu, &QMenu::aboutToShow, this, &JournalBoardView::rebuildCardMenu);
         barLayout->addWidget(m_cardMenuButton);
     }
-    m_openLinked = new QPushButton(symbolIcon(QStringLiteral("arrow.up.right"), tint),
-                                   tr("Ouvrir la note liée"), bar);
+    m_openLinked =
+        new QPushButton(symbolIcon(QStringLiteral("arrow.up.right"), tint), QString(), bar);
     m_openLinked->setObjectName(QStringLiteral("journal.board.openLinked"));
     m_openLinked->setAutoDefault(false);
     connect(m_openLinked, &QPushButton::clicked, this, [this] {
@@ -146,12 +144,12 @@ JournalBoardView::JournalBoardView(JournalBoard board, bool editable, OnChange o
             m_onOpen(*link);
     });
     barLayout->addWidget(m_openLinked);
-    m_connectHint = secondaryLabel(tr("Sélectionnez le post-it à relier."), bar);
+    m_connectHint = secondaryLabel(QString(), bar);
     m_connectHint->setObjectName(QStringLiteral("journal.board.connectHint"));
     barLayout->addWidget(m_connectHint);
     barLayout->addStretch(1);
     QToolButton *zoomOut =
-        symbolButton(tr("Réduire"), QStringLiteral("minus.magnifyingglass"),
+        symbolButton(QString(), QStringLiteral("minus.magnifyingglass"),
                      QStringLiteral("journal.board.zoomOut"), JournalColor::accent);
     zoomOut->setParent(bar);
     m_zoom = new QLabel(bar);
@@ -159,7 +157,7 @@ JournalBoardView::JournalBoardView(JournalBoard board, bool editable, OnChange o
     m_zoom->setMinimumWidth(m_zoom->fontMetrics().horizontalAdvance(QStringLiteral("200 %")));
     m_zoom->setAlignment(Qt::AlignCenter);
     QToolButton *zoomIn =
-        symbolButton(tr("Agrandir"), QStringLiteral("plus.magnifyingglass"),
+        symbolButton(QString(), QStringLiteral("plus.magnifyingglass"),
                      QStringLiteral("journal.board.zoomIn"), JournalColor::accent);
     zoomIn->setParent(bar);
     barLayout->addWidget(zoomOut);
@@ -172,7 +170,6 @@ JournalBoardView::JournalBoardView(JournalBoard board, bool editable, OnChange o
     barScroll->setWidgetResizable(true);
     barScroll->setFrameShape(QFrame::NoFrame);
     barScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    barScroll->setFixedHeight(bar->sizeHint().height() + 4);
 
     m_scene = new QGraphicsScene(this);
     m_scene->setBackgroundBrush(journalColor(JournalColor::backdrop));
@@ -188,15 +185,13 @@ JournalBoardView::JournalBoardView(JournalBoard board, bool editable, OnChange o
     m_placeholder->setObjectName(QStringLiteral("journal.board.placeholder"));
     m_placeholder->setAlignment(Qt::AlignCenter);
     m_placeholder->setTextFormat(Qt::PlainText);
-    m_placeholder->setText(tr("Tableau blanc") + QLatin1Char('\n') +
-                           tr("Ajoutez un post-it pour commencer."));
     m_placeholder->setAttribute(Qt::WA_TransparentForMouseEvents);
     showAsSecondaryText(m_placeholder);
     // The viewport gets its size after the dialog's own resize on the first showing.
     m_canvas->viewport()->installEventFilter(this);
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *finish = buttons->addButton(tr("Terminé"), QDialogButtonBox::AcceptRole);
+    QPushButton *finish = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
     finish->setObjectName(QStringLiteral("journal.board.finish"));
     finish->setAutoDefault(false);
     connect(finish, &QPushButton::clicked, this, &QDialog::accept);
@@ -221,6 +216,25 @@ JournalBoardView::JournalBoardView(JournalBoard board, bool editable, OnChange o
     rebuildCards();
     updateScene();
     updateBar();
+    // Every text, the cards' own included, in the language in force.
+    followLanguage(this, [=, this] {
+        setWindowTitle(tr("Tableau blanc"));
+        if (m_add)
+            m_add->setText(tr("Nouveau post-it"));
+        if (m_cardMenuButton)
+            m_cardMenuButton->setText(tr("Post-it"));
+        m_openLinked->setText(tr("Ouvrir la note liée"));
+        m_connectHint->setText(tr("Sélectionnez le post-it à relier."));
+        setSymbolButtonTitle(zoomOut, tr("Réduire"));
+        setSymbolButtonTitle(zoomIn, tr("Agrandir"));
+        m_placeholder->setText(tr("Tableau blanc") + QLatin1Char('\n') +
+                               tr("Ajoutez un post-it pour commencer."));
+        finish->setText(tr("Terminé"));
+        barScroll->setFixedHeight(bar->sizeHint().height() + 4);
+        for (JournalBoardCardView *card : std::as_const(m_cards))
+            card->update();
+        updateBar();
+    });
 }
 
 std::optional<JournalBoard::Card> JournalBoardView::selectedCard() const

@@ -1,5 +1,6 @@
 #include "app/workspace/JournalKnowledgeEditor.h"
 
+#include "app/kit/FollowLanguage.h"
 #include "app/services/AppLanguageState.h"
 #include "app/workspace/JournalKnowledgeSheet.h"
 #include "core/foundation/WallClock.h"
@@ -36,20 +37,18 @@ JournalKnowledgeEditor::JournalKnowledgeEditor(JournalKnowledge value,
     : QDialog(parent)
     , m_model(new JournalKnowledgeEditorModel(std::move(value), std::move(onSave), clock, this))
     , m_status(new QComboBox(this))
-    , m_project(new QCheckBox(tr("Projet"), this))
-    , m_favorite(new QCheckBox(tr("Favori"), this))
+    , m_project(new QCheckBox(this))
+    , m_favorite(new QCheckBox(this))
     , m_source(new QLineEdit(this))
-    , m_due(new QCheckBox(tr("Échéance"), this))
+    , m_due(new QCheckBox(this))
     , m_dueDate(new QDateEdit(this))
-    , m_review(new QCheckBox(tr("À revoir le"), this))
+    , m_review(new QCheckBox(this))
     , m_reviewDate(new QDateEdit(this))
-    , m_reviewedLabel(new QLabel(tr("Dernière revue"), this))
+    , m_reviewedLabel(new QLabel(this))
     , m_reviewed(new QLabel(this))
 {
-    JournalKnowledgeSheet::prepare(this, tr("Propriétés de la note"),
-                                   QStringLiteral("journal.knowledge.properties"));
+    JournalKnowledgeSheet::prepare(this, QString(), QStringLiteral("journal.knowledge.properties"));
     m_status->setObjectName(QStringLiteral("journal.properties.status"));
-    JournalKnowledgeSheet::fillStatusOptions(m_status, tr("Aucun"));
     m_project->setObjectName(QStringLiteral("journal.properties.project"));
     m_favorite->setObjectName(QStringLiteral("journal.properties.favorite"));
     m_source->setObjectName(QStringLiteral("journal.properties.source"));
@@ -58,19 +57,19 @@ JournalKnowledgeEditor::JournalKnowledgeEditor(JournalKnowledge value,
     m_review->setObjectName(QStringLiteral("journal.properties.review"));
     m_reviewDate->setObjectName(QStringLiteral("journal.properties.reviewDate"));
     m_reviewed->setObjectName(QStringLiteral("journal.properties.reviewed"));
-    for (QDateEdit *date : {m_dueDate, m_reviewDate}) {
+    for (QDateEdit *date : {m_dueDate, m_reviewDate})
         date->setCalendarPopup(true);
-        date->setAccessibleName(date == m_dueDate ? tr("Échéance") : tr("À revoir le"));
-    }
-    auto *markReviewed = new QPushButton(tr("Marquer comme revu"), this);
+    auto *markReviewed = new QPushButton(this);
     markReviewed->setObjectName(QStringLiteral("journal.properties.markReviewed"));
     markReviewed->setAutoDefault(false);
 
     auto *form = new QFormLayout;
-    form->addRow(tr("Statut"), m_status);
+    auto *statusLabel = new QLabel(this);
+    auto *sourceLabel = new QLabel(this);
+    form->addRow(statusLabel, m_status);
     form->addRow(m_project);
     form->addRow(m_favorite);
-    form->addRow(tr("Adresse de la source"), m_source);
+    form->addRow(sourceLabel, m_source);
     form->addRow(m_due);
     form->addRow(QString(), m_dueDate);
     form->addRow(m_review);
@@ -80,7 +79,7 @@ JournalKnowledgeEditor::JournalKnowledgeEditor(JournalKnowledge value,
 
     auto *buttons = new QDialogButtonBox(this);
     buttons->addButton(cancelButton([this] { reject(); }, buttons), QDialogButtonBox::RejectRole);
-    m_save = buttons->addButton(tr("Enregistrer"), QDialogButtonBox::AcceptRole);
+    m_save = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
     m_save->setObjectName(QStringLiteral("journal.properties.save"));
     m_save->setAutoDefault(false);
 
@@ -122,7 +121,25 @@ JournalKnowledgeEditor::JournalKnowledgeEditor(JournalKnowledge value,
     connect(m_model, &JournalKnowledgeEditorModel::changed, this,
             &JournalKnowledgeEditor::updateView);
     connect(m_model, &JournalKnowledgeEditorModel::dismissRequested, this, &QDialog::accept);
-    updateView();
+    // Every text, the statuses and the review's date included, in the language in force.
+    followLanguage(this, [this, markReviewed, statusLabel, sourceLabel] {
+        setWindowTitle(tr("Propriétés de la note"));
+        m_project->setText(tr("Projet"));
+        m_favorite->setText(tr("Favori"));
+        m_due->setText(tr("Échéance"));
+        m_review->setText(tr("À revoir le"));
+        m_reviewedLabel->setText(tr("Dernière revue"));
+        m_dueDate->setAccessibleName(tr("Échéance"));
+        m_reviewDate->setAccessibleName(tr("À revoir le"));
+        markReviewed->setText(tr("Marquer comme revu"));
+        statusLabel->setText(tr("Statut"));
+        sourceLabel->setText(tr("Adresse de la source"));
+        m_save->setText(tr("Enregistrer"));
+        m_updating = true;
+        JournalKnowledgeSheet::fillStatusOptions(m_status, tr("Aucun"));
+        m_updating = false;
+        updateView();
+    });
 }
 
 void JournalKnowledgeEditor::updateView()

@@ -2,6 +2,7 @@
 
 #include "app/compose/JournalWrappingButton.h"
 #include "app/kit/AppDisplay.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/LineLimitedLabel.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
@@ -30,7 +31,7 @@ JournalNoteRelationsView::JournalNoteRelationsView(QUuid id,
             &JournalNoteRelationsView::rebuild);
     connect(&m_environment, &AppEnvironment::voiceIndexChanged, this,
             &JournalNoteRelationsView::rebuild);
-    rebuild();
+    followLanguage(this, [this] { rebuild(); });
 }
 
 void JournalNoteRelationsView::rebuild()

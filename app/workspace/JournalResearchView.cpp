@@ -1,6 +1,7 @@
 #include "app/workspace/JournalResearchView.h"
 
 #include "app/kit/AppDisplay.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
 #include "app/services/AppLockController.h"
@@ -56,11 +57,10 @@ JournalResearchView::JournalResearchView(AppEnvironment &environment,
     , m_mode(new QComboBox(this))
     , m_pages(new QStackedWidget(this))
 {
-    JournalKnowledgeSheet::prepare(this, tr("Assistance locale"),
-                                   QStringLiteral("journal.research"));
+    JournalKnowledgeSheet::prepare(this, QString(), QStringLiteral("journal.research"));
     m_mode->setObjectName(QStringLiteral("journal.research.mode"));
     for (Mode mode : JournalResearchAnalysis::allModes())
-        m_mode->addItem(JournalResearchAnalysis::label(mode), int(mode));
+        m_mode->addItem(QString(), int(mode));
     connect(m_mode, &QComboBox::activated, this,
             [this](int index) { m_model->setMode(Mode(m_mode->itemData(index).toInt())); });
 
@@ -70,16 +70,13 @@ JournalResearchView::JournalResearchView(AppEnvironment &environment,
     choosingLayout->setContentsMargins(0, 0, 0, 0);
     m_question = new QLineEdit(choosing);
     m_question->setObjectName(QStringLiteral("journal.research.question"));
-    m_question->setPlaceholderText(tr("Votre question"));
     choosingLayout->addWidget(m_question);
-    choosingLayout->addWidget(
-        textLabel(tr("Sources à analyser"), AppTextStyle::headline, std::nullopt, choosing));
-    choosingLayout->addWidget(
-        secondaryLabel(tr("Sélectionnez jusqu’à 20 sources. L’analyse se fait sur cet appareil."),
-                       choosing, AppTextStyle::caption));
+    QLabel *sourcesTitle = textLabel(QString(), AppTextStyle::headline, std::nullopt, choosing);
+    choosingLayout->addWidget(sourcesTitle);
+    QLabel *sourcesHelp = secondaryLabel(QString(), choosing, AppTextStyle::caption);
+    choosingLayout->addWidget(sourcesHelp);
     m_search = new QLineEdit(choosing);
     m_search->setObjectName(QStringLiteral("journal.research.search"));
-    m_search->setPlaceholderText(tr("Rechercher dans les notes"));
     m_search->setClearButtonEnabled(true);
     choosingLayout->addWidget(m_search);
     m_sourceRows = new QWidget;
@@ -105,16 +102,17 @@ JournalResearchView::JournalResearchView(AppEnvironment &environment,
     setJournalColor(m_failure, QPalette::WindowText, JournalColor::warning);
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *close = buttons->addButton(tr("Fermer"), QDialogButtonBox::RejectRole);
+    QPushButton *close = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("journal.research.close"));
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    m_run = symbolButton(tr("Analyser les sources"), QStringLiteral("text.magnifyingglass"),
+    m_run = symbolButton(QString(), QStringLiteral("text.magnifyingglass"),
                          QStringLiteral("journal.research.run"), JournalColor::accent);
 
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
-    top->addWidget(new QLabel(tr("Assistance locale"), this));
+    auto *heading = new QLabel(this);
+    top->addWidget(heading);
     top->addWidget(m_mode, 1);
     top->addWidget(m_run);
     layout->addLayout(top);
@@ -139,7 +137,23 @@ JournalResearchView::JournalResearchView(AppEnvironment &environment,
     if (m_services.appLock)
         connect(m_services.appLock, &AppLockController::isLockedChanged, m_model,
                 [this] { m_model->setLocked(m_services.appLock->isLocked()); });
-    updateView();
+    // Every text, the modes and the results included, in the language in force.
+    followLanguage(this, [=, this] {
+        setWindowTitle(tr("Assistance locale"));
+        heading->setText(tr("Assistance locale"));
+        for (int index = 0; index < m_mode->count(); ++index)
+            m_mode->setItemText(
+                index, JournalResearchAnalysis::label(Mode(m_mode->itemData(index).toInt())));
+        m_question->setPlaceholderText(tr("Votre question"));
+        sourcesTitle->setText(tr("Sources à analyser"));
+        sourcesHelp->setText(
+            tr("Sélectionnez jusqu’à 20 sources. L’analyse se fait sur cet appareil."));
+        m_search->setPlaceholderText(tr("Rechercher dans les notes"));
+        close->setText(tr("Fermer"));
+        setSymbolButtonTitle(m_run, tr("Analyser les sources"));
+        m_resultsStale = true;
+        updateView();
+    });
 }
 
 void JournalResearchView::updateView()

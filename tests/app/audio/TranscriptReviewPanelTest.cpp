@@ -29,13 +29,15 @@ struct Bench {
             ++prepared;
             return [result](const std::atomic_bool *) { return result; };
         });
-        panel.addAction(QStringLiteral("Garder"), QStringLiteral("keep"),
-                        [this](const Review &review) -> TranscriptReviewPanel::Outcome {
-                            if (refusal)
-                                return {false, refusal};
-                            handed.append(review);
-                            return {true, std::nullopt};
-                        });
+        panel
+            .addAction(QStringLiteral("keep"),
+                       [this](const Review &review) -> TranscriptReviewPanel::Outcome {
+                           if (refusal)
+                               return {false, refusal};
+                           handed.append(review);
+                           return {true, std::nullopt};
+                       })
+            ->setText(QStringLiteral("Garder"));
         panel.show();
     }
 

@@ -1,23 +1,30 @@
+#include "app/audio/TranscriptReviewPanel.h"
+#include "app/calendar/CalendarOverviewView.h"
 #include "app/compose/JournalAttachmentsSidebar.h"
+#include "app/compose/JournalComposeSheets.h"
 #include "app/compose/JournalComposeView.h"
 #include "app/library/LibraryColumns.h"
-#include "app/library/LibraryTimelineDelegate.h"
-#include "app/library/LibraryTimelineView.h"
 #include "app/library/LibraryKnowledgeNavigation.h"
 #include "app/library/LibraryPageActions.h"
+#include "app/library/LibraryTimelineDelegate.h"
+#include "app/library/LibraryTimelineView.h"
+#include "app/library/MemoDetailView.h"
 #include "app/services/AppLanguageState.h"
 #include "app/shell/BrivalenApp.h"
 #include "app/shell/MainWindow.h"
 #include "app/workspace/JournalKnowledgeRowDelegate.h"
 #include "app/workspace/JournalKnowledgeRowsModel.h"
 #include "app/workspace/JournalKnowledgeWorkspaceView.h"
+#include "tests/app/calendar/CalendarAppSeeding.h"
 #include "tests/app/library/LibraryAppFixture.h"
+#include "tests/app/shell/LanguageWalk.h"
 #include "tests/core/vault/VaultFixtures.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestWait.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
@@ -298,8 +305,120 @@ protected:
         startApp();
     }
 
+    using Sheet = LibraryView::Sheet;
+    // A sheet of the library window, and how the user's action that presents it is made.
+    struct SheetCase {
+        const char *name;
+        Sheet sheet;
+        std::function<void()> open;
+    };
+
+    // What the sheets list (a memo, a page in a folder, a trashed entry and a trashed memo), and
+    // the way to open every sheet of the window's own list, so that a new one cannot be left out.
+    void seedSheets()
+    {
+        using Knowledge = LibraryViewState::KnowledgeSheet;
+        using State = LibraryViewModel::State;
+        const QDateTime now = m_app->environment().clock()->now();
+        const auto insertMemo = [&](int number) {
+            const QString audio = m_root.filePath(QStringLiteral("memo%1.m4a").arg(number));
+            test::writeFile(audio, QByteArray(1234, 'a'));
+            return m_app->environment().store().insert(
+                audio, test::sampleMetadata(now.addDays(-number), number));
+        };
+        m_memo = insertMemo(1);
+        const Memo memo = m_memo;
+        m_app->environment().store().trash(insertMemo(2), now);
+        const JournalEntryFile folder =
+            write(JournalDocument::Kind::folder, QStringLiteral("Voyages"));
+        m_page = write(JournalDocument::Kind::page, QStringLiteral("Lisbonne"), {folder.id});
+        const JournalEntryFile page = m_page;
+        store().trashEntry(write(JournalDocument::Kind::journal, QStringLiteral("Brouillon jeté")),
+                           now);
+        reloadJournal(3);
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return model().model()->memos().size() == 1; }));
+        const QString audio = m_root.filePath(QStringLiteral("imported.m4a"));
+        test::writeFile(audio, QByteArray(1234, 'a'));
+
+        const auto set = [this](std::function<void(State &)> change) {
+            return [this, change] { model().update(change); };
+        };
+        const auto knowledge = [set](Knowledge sheet) {
+            return set([sheet](State &s) { s.knowledgeSheet = sheet; });
+        };
+        m_sheets = {
+            {"trash", Sheet::trash, set([](State &s) { s.showTrash = true; })},
+            {"record", Sheet::record, set([now](State &s) {
+                 s.recording = RecordingRequest::make(AudioProfile::voice, now);
+             })},
+            {"onboarding", Sheet::onboarding, set([](State &s) { s.showOnboarding = true; })},
+            {"import", Sheet::import, set([audio](State &s) {
+                 s.importQueue = {QUrl::fromLocalFile(audio)};
+                 s.showImport = true;
+             })},
+            {"audio chooser", Sheet::audioChooser, set([](State &s) { s.choosingImport = true; })},
+            {"Markdown import", Sheet::markdownImport,
+             set([](State &s) { s.showMarkdownImport = true; })},
+            {"statistics", Sheet::overview, set([](State &s) { s.showOverview = true; })},
+            {"places", Sheet::places, set([](State &s) { s.showPlaces = true; })},
+            {"drafts", Sheet::drafts, set([](State &s) { s.showDrafts = true; })},
+            {"date picker", Sheet::datePicker, set([](State &s) { s.showDatePicker = true; })},
+            {"move pages", Sheet::bulkMove, set([](State &s) { s.showBulkMove = true; })},
+            {"move a page", Sheet::move, set([page](State &s) { s.movingPage = page; })},
+            {"folder name", Sheet::folderPrompt, set([](State &s) { s.folderPrompt = true; })},
+            {"tags and collections", Sheet::organizationManager,
+             set([](State &s) { s.managingOrganization = true; })},
+            {"a page's tags", Sheet::organizationEditor,
+             [this, page] {
+                 for (const JournalSummary &summary : model().state().journalSummaries)
+                     if (summary.file.id == page.id)
+                         model().pageActions().beginOrganizing(summary);
+             }},
+            {"page for a label", Sheet::organizationPagePicker,
+             set([](State &s) { s.choosingOrganizationPage = true; })},
+            {"workspace", Sheet::knowledge, knowledge(Knowledge::workspace)},
+            {"capture", Sheet::knowledge, knowledge(Knowledge::capture)},
+            {"note picker", Sheet::knowledge, knowledge(Knowledge::picker)},
+            {"saved view", Sheet::knowledge, knowledge(Knowledge::saveView)},
+            {"source", Sheet::sourcePreview, set([page](State &s) {
+                 s.sourceLink = JournalSourceLink{page, JournalSourceLink::Audio{1.5}};
+             })},
+            {"memo of a link", Sheet::knowledgeMemo,
+             set([memo](State &s) { s.openedKnowledgeMemo = memo; })},
+        };
+        for (const Sheet sheet : view().sheets())
+            EXPECT_TRUE(std::any_of(m_sheets.cbegin(), m_sheets.cend(),
+                                    [sheet](const SheetCase &test) { return test.sheet == sheet; }))
+                << "no case opens sheet " << int(sheet);
+    }
+
+    // The sheet once shown, with what it loads once shown (given this many milliseconds).
+    QDialog *shownSheet(Sheet sheet, int loading = 100)
+    {
+        QDialog *dialog = nullptr;
+        if (!brivalen::test::waitFor([&] {
+                dialog = view().presentedSheet(sheet);
+                return dialog && dialog->isVisible();
+            }))
+            return nullptr;
+        QTest::qWait(loading);
+        return view().presentedSheet(sheet);
+    }
+
+    void closeSheet(Sheet sheet)
+    {
+        if (QDialog *dialog = view().presentedSheet(sheet))
+            dialog->reject();
+        model().dismissPresentations();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return !view().presentedSheet(sheet); }));
+    }
+
     JournalEntryFile m_note;
     UntranslatedTexts m_untranslated;
+    QList<SheetCase> m_sheets;
+    Memo m_memo;
+    JournalEntryFile m_page;
 };
 
 TEST_F(LiveLanguageTest, EveryOpenViewShowsTheChosenLanguageAsAtAFreshStart)
@@ -345,133 +464,277 @@ TEST_F(LiveLanguageTest, EveryOpenViewShowsTheChosenLanguageAsAtAFreshStart)
 // one cannot be left out.
 TEST_F(LiveLanguageTest, EverySheetOpenDuringASwitchFollowsIt)
 {
-    using Sheet = LibraryView::Sheet;
-    using Knowledge = LibraryViewState::KnowledgeSheet;
-    using State = LibraryViewModel::State;
     restart(QStringLiteral("fr"));
-    // What the sheets list: a memo, a page in a folder, a trashed entry and a trashed memo.
-    const QDateTime now = m_app->environment().clock()->now();
-    const auto insertMemo = [&](int number) {
-        const QString audio = m_root.filePath(QStringLiteral("memo%1.m4a").arg(number));
-        test::writeFile(audio, QByteArray(1234, 'a'));
-        return m_app->environment().store().insert(
-            audio, test::sampleMetadata(now.addDays(-number), number));
-    };
-    const Memo memo = insertMemo(1);
-    m_app->environment().store().trash(insertMemo(2), now);
-    const JournalEntryFile folder = write(JournalDocument::Kind::folder, QStringLiteral("Voyages"));
-    const JournalEntryFile page =
-        write(JournalDocument::Kind::page, QStringLiteral("Lisbonne"), {folder.id});
-    store().trashEntry(write(JournalDocument::Kind::journal, QStringLiteral("Brouillon jeté")), now);
-    reloadJournal(3);
-    ASSERT_TRUE(brivalen::test::waitFor([&] { return model().model()->memos().size() == 1; }));
-    const QString audio = m_root.filePath(QStringLiteral("imported.m4a"));
-    test::writeFile(audio, QByteArray(1234, 'a'));
+    seedSheets();
+    ASSERT_FALSE(HasFatalFailure());
     // The language is chosen in the settings window, on its display page.
     openDisplaySettings();
     ASSERT_FALSE(HasFatalFailure());
-
-    const auto set = [this](std::function<void(State &)> change) {
-        return [this, change] { model().update(change); };
-    };
-    const auto knowledge = [&](Knowledge sheet) {
-        return set([sheet](State &s) { s.knowledgeSheet = sheet; });
-    };
-    struct Case {
-        const char *name;
-        Sheet sheet;
-        std::function<void()> open;
-        // Why the sheet is walked but not yet compared: it does not follow a switch yet, or is
-        // still to be checked.
-        const char *notYet = nullptr;
-    };
-    const QList<Case> cases = {
-        {"trash", Sheet::trash, set([](State &s) { s.showTrash = true; })},
-        {"record", Sheet::record,
-         set([now](State &s) { s.recording = RecordingRequest::make(AudioProfile::voice, now); })},
-        {"onboarding", Sheet::onboarding, set([](State &s) { s.showOnboarding = true; })},
-        {"import", Sheet::import,
-         set([audio](State &s) {
-             s.importQueue = {QUrl::fromLocalFile(audio)};
-             s.showImport = true;
-         })},
-        {"audio chooser", Sheet::audioChooser, set([](State &s) { s.choosingImport = true; })},
-        {"Markdown import", Sheet::markdownImport,
-         set([](State &s) { s.showMarkdownImport = true; })},
-        {"statistics", Sheet::overview, set([](State &s) { s.showOverview = true; })},
-        {"places", Sheet::places, set([](State &s) { s.showPlaces = true; })},
-        {"drafts", Sheet::drafts, set([](State &s) { s.showDrafts = true; })},
-        {"date picker", Sheet::datePicker, set([](State &s) { s.showDatePicker = true; })},
-        {"move pages", Sheet::bulkMove, set([](State &s) { s.showBulkMove = true; })},
-        {"move a page", Sheet::move, set([page](State &s) { s.movingPage = page; })},
-        {"folder name", Sheet::folderPrompt, set([](State &s) { s.folderPrompt = true; })},
-        {"tags and collections", Sheet::organizationManager,
-         set([](State &s) { s.managingOrganization = true; })},
-        {"a page's tags", Sheet::organizationEditor,
-         [&] {
-             for (const JournalSummary &summary : model().state().journalSummaries)
-                 if (summary.file.id == page.id)
-                     model().pageActions().beginOrganizing(summary);
-         }},
-        {"page for a label", Sheet::organizationPagePicker,
-         set([](State &s) { s.choosingOrganizationPage = true; })},
-        {"workspace", Sheet::knowledge, knowledge(Knowledge::workspace)},
-        {"capture", Sheet::knowledge, knowledge(Knowledge::capture)},
-        {"note picker", Sheet::knowledge, knowledge(Knowledge::picker)},
-        {"saved view", Sheet::knowledge, knowledge(Knowledge::saveView)},
-        {"source", Sheet::sourcePreview,
-         set([page](State &s) {
-             s.sourceLink = JournalSourceLink{page, JournalSourceLink::Audio{1.5}};
-         })},
-        {"memo of a link", Sheet::knowledgeMemo,
-         set([memo](State &s) { s.openedKnowledgeMemo = memo; }),
-         "the memo's own view sets its texts once"},
-    };
-    for (const Sheet sheet : view().sheets())
-        EXPECT_TRUE(std::any_of(cases.cbegin(), cases.cend(),
-                                [sheet](const Case &test) { return test.sheet == sheet; }))
-            << "no case opens sheet " << int(sheet);
-
-    const auto shown = [this](Sheet sheet) -> QDialog * {
-        QDialog *dialog = nullptr;
-        if (!brivalen::test::waitFor([&] {
-                dialog = view().presentedSheet(sheet);
-                return dialog && dialog->isVisible();
-            }))
-            return nullptr;
-        // What the sheet loads once shown has come.
-        QTest::qWait(100);
-        return view().presentedSheet(sheet);
-    };
-    const auto close = [this](Sheet sheet) {
-        if (QDialog *dialog = view().presentedSheet(sheet))
-            dialog->reject();
-        model().dismissPresentations();
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(brivalen::test::waitFor([&] { return !view().presentedSheet(sheet); }));
-    };
     // Each sheet from French to English, then back to French.
-    for (const Case &test : cases) {
-        if (test.notYet)
-            continue;
+    for (const SheetCase &test : m_sheets) {
         for (const QString &language : {QStringLiteral("en"), QStringLiteral("fr")}) {
             SCOPED_TRACE(std::string(test.name) + " to " + language.toStdString());
             test.open();
-            QDialog *live = shown(test.sheet);
+            QDialog *live = shownSheet(test.sheet);
             ASSERT_TRUE(live);
             chooseLanguage(language);
             ASSERT_FALSE(HasFatalFailure());
             ASSERT_EQ(AppLanguageState::shared().effectiveLanguage(), language);
             QCoreApplication::processEvents();
             const QStringList switched = visibleTexts(live);
-            close(test.sheet);
+            closeSheet(test.sheet);
             test.open();
-            QDialog *fresh = shown(test.sheet);
+            QDialog *fresh = shownSheet(test.sheet);
             ASSERT_TRUE(fresh);
-            EXPECT_TRUE(brivalen::test::waitFor(
-                [&] { return differences(switched, visibleTexts(fresh)).isEmpty(); }))
-                << differences(switched, visibleTexts(fresh)).toStdString();
-            close(test.sheet);
+            EXPECT_TRUE(brivalen::test::waitFor([&] {
+                return differences(switched, visibleTexts(fresh)).isEmpty();
+            })) << differences(switched, visibleTexts(fresh)).toStdString();
+            closeSheet(test.sheet);
+        }
+    }
+}
+
+// A state of the application in which the language is switched: how the user brings it on and
+// leaves it, and what comes once the language has changed (a transcript recognised after the
+// switch).
+struct LanguageWalkState {
+    QString name;
+    std::function<void()> open;
+    std::function<void()> close = [] {};
+    std::function<void()> afterSwitch = [] {};
+};
+
+// The widget of that name once shown, in any window.
+QWidget *shownWidget(const QString &name)
+{
+    QWidget *found = nullptr;
+    brivalen::test::waitFor([&] {
+        for (QWidget *widget : QApplication::allWidgets())
+            if (widget->objectName() == name && widget->isVisible())
+                found = widget;
+        return found != nullptr;
+    });
+    return found;
+}
+
+void rejectShown(const QString &name)
+{
+    if (auto *dialog = qobject_cast<QDialog *>(shownWidget(name)))
+        dialog->reject();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The application is opened in many states (a memo in the detail column and in its sheet with a
+// transcript under review, a note with its relations, its board with a card being edited, its
+// properties, its dictaphone, research, the reminders, the month's day, an event and its editor,
+// and every sheet of the library window), with the settings window beside it; the language is
+// switched from French to English in each, and from English to French in each opened again.
+// Then no window shows a text, or a name of month or day, that only the other language writes.
+TEST_F(LiveLanguageTest, EveryWindowShowsOnlyTheChosenLanguageAfterASwitch)
+{
+    const TranslationTable table;
+    ASSERT_GT(table.size(), 1000);
+    restart(QStringLiteral("fr"));
+    seedSheets();
+    ASSERT_FALSE(HasFatalFailure());
+    // A note that links to the note of the fixture and to the memo: both are cited, and the
+    // note of the fixture has its relations.
+    write(
+        JournalDocument::Kind::journal,
+        QStringLiteral(
+            "Liste des pièces\n\n[Réparer le vélo](brivalen://note/%1)\n\n[%2](brivalen://memo/%3)")
+            .arg(JournalEntryFile::uuidText(m_note.id), m_memo.metadata.title,
+                 m_memo.metadata.id.rawValue()));
+    reloadJournal(4);
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        const QList<JournalSummary> notes = m_app->environment().searchNotes(QString());
+        return std::any_of(notes.cbegin(), notes.cend(), [](const JournalSummary &note) {
+            return note.title() == QStringLiteral("Liste des pièces");
+        });
+    }));
+    const QDate today = m_app->environment().clock()->now().toLocalTime().date();
+    seedAppCalendars(*m_app, {{QStringLiteral("Dentiste"), today, 10}}, QStringLiteral("Atelier"));
+    ASSERT_FALSE(HasFatalFailure());
+    openDisplaySettings();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The note of the fixture in the composer, its attachments and relations beside it.
+    const auto openNote = [this] {
+        clickSidebar(SidebarItem::allNotes());
+        model().knowledgeNavigation().openLinkedNote(m_note.id);
+        ASSERT_TRUE(brivalen::test::waitFor([&] {
+            return composer() && composer()->model().draftReady() &&
+                   composer()->model().currentRevision().has_value();
+        }));
+        QCoreApplication::sendPostedEvents();
+    };
+    const auto memoView = [this]() -> MemoDetailView * {
+        for (MemoDetailView *memo : m_window->findChildren<MemoDetailView *>())
+            if (memo->isVisible())
+                return memo;
+        return nullptr;
+    };
+    const auto review = [memoView] {
+        MemoDetailView *memo = memoView();
+        ASSERT_TRUE(memo);
+        memo->transcription()->reset();
+        memo->transcription()->review(QStringLiteral("Bonjour à tous"));
+    };
+    const auto forget = [memoView] {
+        if (MemoDetailView *memo = memoView())
+            memo->transcription()->reset();
+    };
+    CalendarOverviewView *calendar = nullptr;
+    const auto openCalendar = [this, &calendar](const QString &period) {
+        clickSidebar(SidebarItem::calendar());
+        calendar = m_window->findChild<CalendarOverviewView *>(QStringLiteral("calendar.overview"));
+        ASSERT_TRUE(calendar);
+        auto *button = qobject_cast<QAbstractButton *>(shownWidget(period));
+        ASSERT_TRUE(button);
+        button->click();
+        QCoreApplication::processEvents();
+    };
+    const auto closeCalendarSheet = [&calendar] {
+        if (calendar && calendar->presentedSheet())
+            calendar->presentedSheet()->reject();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    const auto composeSheet = [this, openNote](JournalComposeSheets::Present present,
+                                               const QString &name) {
+        openNote();
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        ASSERT_TRUE(present);
+        present(composer()->model(), composer());
+        ASSERT_TRUE(shownWidget(name)) << name.toStdString();
+    };
+
+    QList<LanguageWalkState> states = {
+        {QStringLiteral("a note with its attachments and relations"),
+         [this, openNote] {
+             openNote();
+             composer()->model().setShowsAttachmentSidebar(true);
+             ASSERT_TRUE(shownWidget(QStringLiteral("journal.knowledge.relations")));
+         },
+         [this] {
+             if (composer())
+                 composer()->model().setShowsAttachmentSidebar(false);
+         }},
+        {QStringLiteral("a memo in the detail column, its transcript recognised after the switch"),
+         [this, memoView] {
+             model().openMemo(m_memo);
+             ASSERT_TRUE(brivalen::test::waitFor([&] { return memoView() != nullptr; }));
+         },
+         forget, review},
+        {QStringLiteral("a memo in its sheet, its transcript recognised after the switch"),
+         [this, memoView] {
+             model().knowledgeNavigation().openLinkedMemo(m_memo.metadata.id.rawValue());
+             ASSERT_TRUE(shownWidget(QStringLiteral("journal.knowledge.memo")));
+             ASSERT_TRUE(brivalen::test::waitFor([&] { return memoView() != nullptr; }));
+         },
+         [this, forget] {
+             forget();
+             closeSheet(Sheet::knowledgeMemo);
+         },
+         review},
+        {QStringLiteral("the board with a card being edited"),
+         [composeSheet] {
+             composeSheet(JournalComposeSheets::shared().board, QStringLiteral("journal.board"));
+             auto *add =
+                 qobject_cast<QAbstractButton *>(shownWidget(QStringLiteral("journal.board.add")));
+             ASSERT_TRUE(add);
+             add->click();
+             ASSERT_TRUE(shownWidget(QStringLiteral("journal.board.editor")));
+         },
+         [] {
+             rejectShown(QStringLiteral("journal.board.editor"));
+             rejectShown(QStringLiteral("journal.board"));
+         }},
+        {QStringLiteral("the note's properties"),
+         [composeSheet] {
+             composeSheet(JournalComposeSheets::shared().knowledgeProperties,
+                          QStringLiteral("journal.knowledge.properties"));
+         },
+         [] { rejectShown(QStringLiteral("journal.knowledge.properties")); }},
+        {QStringLiteral("the dictaphone"),
+         [composeSheet] {
+             composeSheet(JournalComposeSheets::shared().dictaphone,
+                          QStringLiteral("journal.audio"));
+         },
+         [] {
+             if (auto *cancel = qobject_cast<QAbstractButton *>(
+                     shownWidget(QStringLiteral("journal.audio.cancel"))))
+                 cancel->click();
+             QCoreApplication::processEvents();
+         }},
+        {QStringLiteral("research"),
+         [this] {
+             model().knowledgeNavigation().presentKnowledgeSheet(
+                 LibraryViewState::KnowledgeSheet::workspace);
+             auto *research = qobject_cast<QAbstractButton *>(
+                 shownWidget(QStringLiteral("journal.research.open")));
+             ASSERT_TRUE(research);
+             research->click();
+             ASSERT_TRUE(shownWidget(QStringLiteral("journal.research")));
+         },
+         [this] {
+             rejectShown(QStringLiteral("journal.research"));
+             closeSheet(Sheet::knowledge);
+         }},
+        {QStringLiteral("the agenda"), [this] { clickSidebar(SidebarItem::agenda()); }},
+        {QStringLiteral("the reminders"), [this] { clickSidebar(SidebarItem::reminders()); }},
+        {QStringLiteral("the month and its day"),
+         [&calendar, openCalendar, today] {
+             openCalendar(QStringLiteral("calendar.overview.period.month"));
+             calendar->model().selectDay(QDateTime(today, QTime(12, 0)), false);
+             ASSERT_TRUE(shownWidget(QStringLiteral("calendar.day_sheet")));
+         },
+         closeCalendarSheet},
+        {QStringLiteral("an event's window"),
+         [&calendar, openCalendar] {
+             openCalendar(QStringLiteral("calendar.overview.period.week"));
+             for (const CalendarOccurrence &occurrence : calendar->model().occurrences())
+                 if (occurrence.object.summary() == QStringLiteral("Dentiste"))
+                     calendar->model().openOccurrence(occurrence);
+             ASSERT_TRUE(brivalen::test::waitFor([&] {
+                 return calendar->presentedSheet() && calendar->presentedSheet()->isVisible();
+             }));
+         },
+         closeCalendarSheet},
+        {QStringLiteral("a new event's editor"),
+         [&calendar, openCalendar, today] {
+             openCalendar(QStringLiteral("calendar.overview.period.week"));
+             calendar->model().createEvent(QDateTime(today, QTime(15, 0)));
+             ASSERT_TRUE(brivalen::test::waitFor([&] {
+                 return calendar->presentedSheet() && calendar->presentedSheet()->isVisible();
+             }));
+         },
+         closeCalendarSheet},
+    };
+    for (const SheetCase &sheet : std::as_const(m_sheets))
+        states.append({QStringLiteral("the sheet ") + QLatin1String(sheet.name),
+                       [this, sheet] {
+                           sheet.open();
+                           ASSERT_TRUE(shownSheet(sheet.sheet, 20));
+                       },
+                       [this, sheet] { closeSheet(sheet.sheet); }});
+
+    for (const LanguageWalkState &state : std::as_const(states)) {
+        // From French to English, then opened again in English and back to French.
+        for (const QString &language : {QStringLiteral("en"), QStringLiteral("fr")}) {
+            SCOPED_TRACE(state.name.toStdString() + " to " + language.toStdString());
+            state.open();
+            ASSERT_FALSE(HasFatalFailure());
+            chooseLanguage(language);
+            ASSERT_FALSE(HasFatalFailure());
+            state.afterSwitch();
+            ASSERT_FALSE(HasFatalFailure());
+            QCoreApplication::processEvents();
+            const QStringList faults = languageFaults(shownTexts(), language, table);
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+            state.close();
+            ASSERT_FALSE(HasFatalFailure());
         }
     }
 }

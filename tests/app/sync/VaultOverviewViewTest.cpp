@@ -2,9 +2,11 @@
 #include "tests/support/TestWait.h"
 
 #include "app/kit/FormattedByteCount.h"
-#include "core/foundation/SystemLocale.h"
+#include "app/services/AppLanguageState.h"
 #include "core/journal/JournalEntryStore.h"
 #include "tests/app/sync/SyncViewFixture.h"
+#include "tests/core/vault/VaultFixtures.h"
+#include "tests/support/ChildTest.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDesktopServices>
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 namespace brivalen {
@@ -171,7 +174,7 @@ TEST_F(VaultOverviewViewTest, TheVolumeIsWhatTheVaultTakesWithItsAttachmentsAndR
     startController();
     open();
     EXPECT_EQ(m_view->figures()->vaultBytes, onDisk);
-    EXPECT_EQ(value("vault.overview.volume"), formattedByteCount(onDisk, systemLocale()));
+    EXPECT_EQ(value("vault.overview.volume"), formattedByteCount(onDisk));
     EXPECT_GE(m_view->figures()->journalBytes, plan.size());
 }
 
@@ -271,6 +274,61 @@ TEST_F(VaultOverviewViewTest, TheFolderButtonOpensTheVaultRoot)
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     ASSERT_EQ(opener.opened.size(), 1);
     EXPECT_EQ(opener.opened.first().toLocalFile(), m_environment->layout().root());
+}
+
+// The first memo's date, the duration's units and the volume's unit are written in the
+// application's language, whatever the system's own: here, and again on a system whose own
+// language is English, in a process of its own (the system's language is read once, when a
+// process starts).
+TEST_F(VaultOverviewViewTest, DatesAndUnitsAreInTheApplicationsLanguage)
+{
+    if (test::childTestRole().isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"LC_ALL", "LC_TIME", "LC_MESSAGES", "LANG"})
+            environment.insert(QString::fromLatin1(name), QStringLiteral("en_US.UTF-8"));
+        environment.remove(QStringLiteral("LANGUAGE"));
+        test::runCurrentTestInChild(environment, QStringLiteral("en_US.UTF-8"));
+    }
+    const QDateTime created(QDate(2026, 12, 10), QTime(9, 0), Qt::UTC);
+    const QString audio = m_root.filePath(QStringLiteral("memo.m4a"));
+    test::writeFile(audio, QByteArray(1234, 'a'));
+    // A memo of an hour and five minutes.
+    MemoMetadata metadata = test::sampleMetadata(created);
+    metadata.durationMs = 3'910'000;
+    m_environment->store().insert(audio, metadata);
+    startController();
+    struct Case {
+        QString language;
+        QLocale locale;
+        QString hours;
+        QStringList units;
+    };
+    const Case cases[] = {
+        {QStringLiteral("fr"),
+         QLocale(QLocale::French, QLocale::France),
+         QStringLiteral("h"),
+         {QStringLiteral("octets"), QStringLiteral("ko"), QStringLiteral("Mo")}},
+        {QStringLiteral("en"),
+         QLocale(QLocale::English, QLocale::UnitedStates),
+         QStringLiteral("hr"),
+         {QStringLiteral("bytes"), QStringLiteral("kB"), QStringLiteral("MB")}},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.language.toStdString());
+        AppLanguageState::shared().setLanguage(test.language);
+        open();
+        EXPECT_EQ(value("vault.overview.firstMemo"),
+                  test.locale.toString(created.toLocalTime().date(), QLocale::LongFormat));
+        const QString duration = value("vault.overview.duration");
+        EXPECT_TRUE(
+            duration.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(test.hours))))
+            << duration.toStdString();
+        const QString volume = value("vault.overview.volume");
+        const QString unit =
+            QRegularExpression(QStringLiteral("(\\p{L}+)$")).match(volume).captured(1);
+        EXPECT_TRUE(test.units.contains(unit)) << volume.toStdString();
+    }
+    AppLanguageState::shared().setLanguage(QString());
 }
 
 TEST_F(VaultOverviewViewTest, DurationsKeepTwoUnitsWithoutZeros)
