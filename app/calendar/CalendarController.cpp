@@ -738,21 +738,23 @@ void CalendarController::Private::nextAccount(std::shared_ptr<RefreshRun> run)
     const CalendarCache cache = q.m_caches.value(account.id, CalendarCache::empty(account.id));
     const QDateTime refreshedAt = now();
     const CalendarInterval window = run->window;
-    const QFuture<AccountResult> reading = QtConcurrent::run(&network, [feed = *feed, collections,
-                                                                     cache, window, refreshedAt] {
-        CalendarFeed::Outcome outcome;
-        const bool windowChanged = !cache.eventWindow || cache.eventWindow->start > window.start ||
-                                   cache.eventWindow->end < window.end;
-        AccountResult result;
-        result.cache.accountID = cache.accountID;
-        result.cache.collections = feed.refresh(collections, cache, window, windowChanged, outcome);
-        result.cache.refreshedAt = refreshedAt;
-        result.cache.eventWindow = outcome.anomalies.isEmpty()
-                                       ? std::optional<CalendarInterval>(window)
-                                       : cache.eventWindow;
-        result.anomalies = outcome.anomalies;
-        return result;
-    });
+    const QFuture<AccountResult> reading =
+        QtConcurrent::run(&network, [feed = *feed, collections, cache, window, refreshedAt] {
+            CalendarFeed::Outcome outcome;
+            const bool windowChanged = !cache.eventWindow ||
+                                       cache.eventWindow->start > window.start ||
+                                       cache.eventWindow->end < window.end;
+            AccountResult result;
+            result.cache.accountID = cache.accountID;
+            result.cache.collections =
+                feed.refresh(collections, cache, window, windowChanged, outcome);
+            result.cache.refreshedAt = refreshedAt;
+            result.cache.eventWindow = outcome.anomalies.isEmpty()
+                                           ? std::optional<CalendarInterval>(window)
+                                           : cache.eventWindow;
+            result.anomalies = outcome.anomalies;
+            return result;
+        });
     continueLater(reading, &q, [this, run, account, failed](QFuture<AccountResult> future) {
         if (stale(run->generation))
             return endBody(run);

@@ -141,7 +141,7 @@ QStringList MarkdownImportView::chooseWithDialogs(QWidget *parent)
     question.exec();
     if (question.clickedButton() == files)
         return FileChooser::openFiles(parent, tr("Importer des notes Markdown…"),
-                                             tr("Notes Markdown (*.md *.markdown *.MD)"));
+                                      tr("Notes Markdown (*.md *.markdown *.MD)"));
     if (question.clickedButton() == folder) {
         const QString picked =
             FileChooser::existingFolder(parent, tr("Importer des notes Markdown…"));

@@ -145,6 +145,7 @@ TEST_F(EraseEverythingAppTest, ANewPageAfterTheEraseLandsInNoFolderOfTheOldVault
 
 // Every field of the window's state by name: those of its navigation, timeline, home and
 // detail, then the window's own. A field added to the state is added here.
+// clang-format off
 #define WINDOW_STATE_FIELDS(X)                                                                     \
     X(clock) X(calendar) X(workspaceSection) X(selectedFolders) X(expandedFolders)                 \
     X(offersKnowledge) X(searchFocusRequest) X(journalPath) X(openedMemo) X(preferredColumn)       \
@@ -166,6 +167,7 @@ TEST_F(EraseEverythingAppTest, ANewPageAfterTheEraseLandsInNoFolderOfTheOldVault
     X(noteTagList) X(noteCollectionList) X(noteTagDraft) X(noteCollectionDraft) X(folderError)     \
     X(deletingFolder) X(notice) X(showDatePicker) X(openPickedJournalDay) X(showMarkdownImport)    \
     X(settings) X(showOnboarding) X(importQueue) X(choosingImport) X(showImport)
+// clang-format on
 
 // The fields above laid out as the state lays out its own: of the same size only when they are
 // all of its fields.
@@ -311,7 +313,8 @@ TEST_F(EraseEverythingAppTest, TheWindowComesBackAsAFreshStartShowsIt)
     model().model()->setSearchText(QStringLiteral("plombier"));
     const LibraryViewState before = model().state();
     // Every field is away from its default but for the clock and the calendar of the window.
-    const QStringList changed = differingFields(before, LibraryViewState(before.clock, before.calendar));
+    const QStringList changed =
+        differingFields(before, LibraryViewState(before.clock, before.calendar));
     QStringList unchanged;
     for (const QString &field : fieldNames())
         if (!changed.contains(field))
@@ -392,7 +395,8 @@ QFileDialog *audioChooser(LibraryView &view, LibraryViewModel &model)
     model.update([](LibraryViewState &s) { s.choosingImport = true; });
     QFileDialog *chooser = nullptr;
     brivalen::test::waitFor([&] {
-        chooser = qobject_cast<QFileDialog *>(view.presentedSheet(LibraryView::Sheet::audioChooser));
+        chooser =
+            qobject_cast<QFileDialog *>(view.presentedSheet(LibraryView::Sheet::audioChooser));
         return chooser && chooser->isVisible();
     });
     return chooser;
