@@ -4,6 +4,7 @@
 #include "app/audio/RecordingController.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/FileChooser.h"
 #include "app/kit/FollowLanguage.h"
 #include "app/kit/FormattedDuration.h"
 #include "app/kit/SymbolIcon.h"
@@ -14,7 +15,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
@@ -22,7 +22,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -300,10 +299,8 @@ bool JournalAudioCaptureView::saveCopy(const QString &destination)
 
 void JournalAudioCaptureView::chooseCopyDestination()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
-    const QString destination = QFileDialog::getSaveFileName(
-        this, tr("Enregistrer une copie"), folder + QStringLiteral("/Dictaphone.m4a"),
-        tr("Audio (*.m4a)"));
+    const QString destination = FileChooser::saveFile(
+        this, tr("Enregistrer une copie"), QStringLiteral("Dictaphone.m4a"), tr("Audio (*.m4a)"));
     if (!destination.isEmpty())
         saveCopy(destination);
 }

@@ -2,6 +2,7 @@
 
 #include "core/audio/AudioTemporaryFolder.h"
 #include "core/foundation/FileSystem.h"
+#include "core/foundation/PosixFileSystem.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -232,9 +233,17 @@ std::optional<JournalAudio> JournalAudioRecorder::retryKeptClip()
 
 bool JournalAudioRecorder::saveKeptClip(const QString &destination) const
 {
-    if (m_keptFile.isEmpty() || QFileInfo::exists(destination))
+    if (m_keptFile.isEmpty())
         return false;
-    return QFile::copy(m_keptFile, destination);
+    // A copy for the user to keep, where they chose: an export's permissions, not the private
+    // ones of the capture.
+    try {
+        PosixFileSystem().copyFile(m_keptFile, destination, FileSystem::exportedModes().file,
+                                   FileSystem::Flush::bySystem);
+        return true;
+    } catch (const FileSystemError &) {
+        return false;
+    }
 }
 
 void JournalAudioRecorder::discardKeptClip()

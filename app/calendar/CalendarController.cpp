@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPromise>
+#include <QThread>
 #include <QThreadPool>
 #include <QUnhandledException>
 #include <QtConcurrent/QtConcurrentRun>
@@ -129,9 +130,11 @@ struct CalendarController::Private {
     std::shared_ptr<std::atomic<bool>> cancelled = std::make_shared<std::atomic<bool>>(false);
     // Bumped by reset: continuations of older work drop their results.
     quint64 generation = 0;
-    // Every worker task of the controller runs here, so that the controller outlives them all:
-    // a continuation is never posted to a controller already gone.
-    QThreadPool pool;
+    // Every worker task of the controller runs in one of these, so that the controller outlives
+    // them all: a continuation is never posted to a controller already gone. What is read from
+    // the disk never queues behind a request that a slow server holds.
+    QThreadPool network;
+    QThreadPool files;
     // The calendar settings file could not be read at reload: it is moved aside before the
     // first save, so that the accounts it holds are never overwritten.
     bool settingsDamaged = false;
@@ -147,6 +150,11 @@ struct CalendarController::Private {
     explicit Private(CalendarController &controller)
         : q(controller)
     {
+        // Both wait rather than compute, so their threads are not counted in cores: a request
+        // held by a server leaves room for the others, and a reading that the disk holds leaves
+        // room for a newer one.
+        network.setMaxThreadCount(std::max(QThread::idealThreadCount(), 4));
+        files.setMaxThreadCount(std::max(QThread::idealThreadCount(), 2));
     }
 
     CalendarSettingsStore settingsStore() const
@@ -378,7 +386,8 @@ CalendarController::~CalendarController()
     // The network work stops at its next check; the controller waits for its tasks to end, and
     // what they posted to it goes with it.
     m_private->cancelled->store(true);
-    m_private->pool.waitForDone();
+    m_private->network.waitForDone();
+    m_private->files.waitForDone();
 }
 
 QString CalendarController::productID()
@@ -539,7 +548,7 @@ void CalendarController::Private::read(std::shared_ptr<QPromise<void>> promise)
     const quint64 runGeneration = generation;
     const quint64 ticket = ++reloadsAsked;
     const quint64 changesBefore = changes;
-    const QFuture<Loaded> reading = QtConcurrent::run(&pool, [settings, caches, outbox] {
+    const QFuture<Loaded> reading = QtConcurrent::run(&files, [settings, caches, outbox] {
         Loaded loaded;
         try {
             loaded.accounts = settings.load().accounts;
@@ -729,21 +738,23 @@ void CalendarController::Private::nextAccount(std::shared_ptr<RefreshRun> run)
     const CalendarCache cache = q.m_caches.value(account.id, CalendarCache::empty(account.id));
     const QDateTime refreshedAt = now();
     const CalendarInterval window = run->window;
-    const QFuture<AccountResult> reading = QtConcurrent::run(&pool, [feed = *feed, collections,
-                                                                     cache, window, refreshedAt] {
-        CalendarFeed::Outcome outcome;
-        const bool windowChanged = !cache.eventWindow || cache.eventWindow->start > window.start ||
-                                   cache.eventWindow->end < window.end;
-        AccountResult result;
-        result.cache.accountID = cache.accountID;
-        result.cache.collections = feed.refresh(collections, cache, window, windowChanged, outcome);
-        result.cache.refreshedAt = refreshedAt;
-        result.cache.eventWindow = outcome.anomalies.isEmpty()
-                                       ? std::optional<CalendarInterval>(window)
-                                       : cache.eventWindow;
-        result.anomalies = outcome.anomalies;
-        return result;
-    });
+    const QFuture<AccountResult> reading =
+        QtConcurrent::run(&network, [feed = *feed, collections, cache, window, refreshedAt] {
+            CalendarFeed::Outcome outcome;
+            const bool windowChanged = !cache.eventWindow ||
+                                       cache.eventWindow->start > window.start ||
+                                       cache.eventWindow->end < window.end;
+            AccountResult result;
+            result.cache.accountID = cache.accountID;
+            result.cache.collections =
+                feed.refresh(collections, cache, window, windowChanged, outcome);
+            result.cache.refreshedAt = refreshedAt;
+            result.cache.eventWindow = outcome.anomalies.isEmpty()
+                                           ? std::optional<CalendarInterval>(window)
+                                           : cache.eventWindow;
+            result.anomalies = outcome.anomalies;
+            return result;
+        });
     continueLater(reading, &q, [this, run, account, failed](QFuture<AccountResult> future) {
         if (stale(run->generation))
             return endBody(run);
@@ -856,7 +867,7 @@ void CalendarController::Private::nextWrite(std::shared_ptr<PushRun> run)
         return settle(run, owner, write, failed.future());
     }
     const QFuture<CalendarFeed::WriteOutcome> sending =
-        QtConcurrent::run(&pool, [feed = *feed, write] {
+        QtConcurrent::run(&network, [feed = *feed, write] {
             CalendarFeed::Outcome outcome;
             return feed.send(write, outcome);
         });
@@ -1471,7 +1482,7 @@ QFuture<QList<CalDAVCollection>> CalendarController::checkAccount(const QString 
         CalDAVCredentials credentials{CalDAVEndpoints(url, loginName), password};
         const CalendarFeed feed(m_clientFactory(), credentials, userAgent(),
                                 m_private->cancellationCheck());
-        return QtConcurrent::run(&m_private->pool, [feed] {
+        return QtConcurrent::run(&m_private->network, [feed] {
             CalendarFeed::Outcome outcome;
             return feed.discoverCollections(outcome);
         });
@@ -1627,7 +1638,7 @@ void CalendarController::Private::projectJournalTasks(std::function<void()> done
     const QTimeZone zone = q.m_calendar.timeZone();
     const quint64 runGeneration = generation;
     const QFuture<TaskProjectionOutcome> planning =
-        QtConcurrent::run(&pool, [store, remotes, links, collectionPath, accountID, date, zone] {
+        QtConcurrent::run(&files, [store, remotes, links, collectionPath, accountID, date, zone] {
             QSet<QUuid> gone;
             const QList<TaskProjectionNote> notes = taskProjectionNotes(store, &gone);
             return planTaskProjection(notes, remotes, links, collectionPath, store, accountID,

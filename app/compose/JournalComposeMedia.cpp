@@ -6,11 +6,11 @@
 #include "app/compose/JournalComposeModel.h"
 #include "app/editor/JournalEditorController.h"
 #include "app/editor/MacMarkdownTextView.h"
+#include "app/kit/FileChooser.h"
 #include "app/kit/JournalHandwritingPreview.h"
 #include "app/kit/SheetPlacement.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPointer>
@@ -296,14 +296,14 @@ void installComposeMedia(JournalComposeSheets &sheets, JournalComposeMediaServic
     sheets.addPhotos = [](JournalComposeModel &model, QWidget *parent) {
         if (!model.tools().canAddMedia())
             return;
-        model.tools().addPhotoFiles(QFileDialog::getOpenFileNames(
+        model.tools().addPhotoFiles(FileChooser::openFiles(
             parent, mediaText(QT_TRANSLATE_NOOP("JournalComposeMedia", "Ajouter des photos")),
-            QString(), imageFilter()));
+            imageFilter()));
     };
     sheets.addFiles = [](JournalComposeModel &model, QWidget *parent) {
         if (!model.tools().canAddMedia())
             return;
-        model.tools().importAttachments(QFileDialog::getOpenFileNames(
+        model.tools().importAttachments(FileChooser::openFiles(
             parent, mediaText(QT_TRANSLATE_NOOP("JournalComposeMedia", "Ajouter des fichiers…"))));
     };
     sheets.dropImages = [](JournalComposeModel &model, const QList<QUrl> &files,

@@ -196,19 +196,20 @@ QDialog *buildOrganizationEditor(LibraryViewModel &model, QWidget *parent)
         save->setText(translated(QT_TRANSLATE_NOOP("LibraryView", "Enregistrer")));
     });
 
-    QObject::connect(tags, &TagEditor::tagsChanged, &model, [&model](const QStringList &list) {
-        model.update([&](State &st) { st.noteTagList = list; });
-    });
-    QObject::connect(tags, &TagEditor::draftChanged, &model, [&model](const QString &draft) {
-        model.update([&](State &st) { st.noteTagDraft = draft; });
-    });
+    // What the editors hold is the window's only while the sheet is up: an editor that commits
+    // its draft as the sheet goes writes nothing back.
+    const auto keep = [&model](auto field) {
+        return [&model, field](const auto &value) {
+            if (model.state().organizing)
+                model.update([&](State &st) { st.*field = value; });
+        };
+    };
+    QObject::connect(tags, &TagEditor::tagsChanged, &model, keep(&State::noteTagList));
+    QObject::connect(tags, &TagEditor::draftChanged, &model, keep(&State::noteTagDraft));
     QObject::connect(collections, &TagEditor::tagsChanged, &model,
-                     [&model](const QStringList &list) {
-                         model.update([&](State &st) { st.noteCollectionList = list; });
-                     });
-    QObject::connect(collections, &TagEditor::draftChanged, &model, [&model](const QString &draft) {
-        model.update([&](State &st) { st.noteCollectionDraft = draft; });
-    });
+                     keep(&State::noteCollectionList));
+    QObject::connect(collections, &TagEditor::draftChanged, &model,
+                     keep(&State::noteCollectionDraft));
     QObject::connect(buttons, &QDialogButtonBox::rejected, &model,
                      [&model] { model.pageActions().cancelOrganizationEditor(); });
     QObject::connect(buttons, &QDialogButtonBox::accepted, &model,

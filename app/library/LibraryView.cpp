@@ -5,6 +5,7 @@
 #include "app/journal/JournalEntryDetailView.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/FileChooser.h"
 #include "app/kit/FollowLanguage.h"
 #include "app/kit/SheetPlacement.h"
 #include "app/kit/SymbolIcon.h"
@@ -646,6 +647,7 @@ QDialog *LibraryView::buildAudioChooser(LibraryViewModel &model, QWidget *parent
     chooser->setObjectName(QStringLiteral("libraryAudioChooser"));
     chooser->setFileMode(QFileDialog::ExistingFiles);
     chooser->setOption(QFileDialog::DontUseNativeDialog);
+    FileChooser::follow(chooser);
     // Our title and filters in the language in force, the chosen filter kept.
     followLanguage(chooser, [chooser] {
         const qsizetype chosen = chooser->nameFilters().indexOf(chooser->selectedNameFilter());

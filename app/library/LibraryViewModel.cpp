@@ -168,7 +168,8 @@ void LibraryViewModel::update(const std::function<void(State &)> &change)
                              (!m_state.openedKnowledgeMemo ||
                               m_state.openedKnowledgeMemo->metadata.id !=
                                   before.openedKnowledgeMemo->metadata.id);
-    if (m_confirmLeavingMemo && !m_askingToLeaveMemo && (detailLeaves || sheetLeaves)) {
+    if (m_confirmLeavingMemo && !m_askingToLeaveMemo && !m_leavingErasedVault &&
+        (detailLeaves || sheetLeaves)) {
         m_askingToLeaveMemo = true;
         const bool leave = m_confirmLeavingMemo(detailLeaves, sheetLeaves);
         m_askingToLeaveMemo = false;
@@ -610,9 +611,14 @@ void LibraryViewModel::vaultErased()
     Q_EMIT exportDropped();
     // Closes what covers the window (the onboarding comes once a closed sheet has gone), then,
     // before anything can be written, forgets what names the old vault, so that a new page lands
-    // in no folder of it.
+    // in no folder of it. A memo's recognised text went with the vault: leaving it asks nothing.
+    const bool leaving = std::exchange(m_leavingErasedVault, true);
     performWhenUnobstructed([this] { update([](State &s) { s.showOnboarding = true; }); });
-    update([](State &s) { s.forgetVault(); });
+    update([enabled = promptsEnabled()](State &s) {
+        s.forgetVault();
+        s.promptsEnabled = enabled;
+    });
+    m_leavingErasedVault = leaving;
 }
 
 // Recording and import entry points ----------------------------------------------------------

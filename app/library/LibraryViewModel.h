@@ -242,6 +242,8 @@ private:
     bool m_announcePending = false;
     std::function<bool(bool detail, bool sheet)> m_confirmLeavingMemo;
     bool m_askingToLeaveMemo = false;
+    // Set while the window leaves an erased vault: nothing of it is left to keep.
+    bool m_leavingErasedVault = false;
     // Counts the times the user chose to stay on a memo whose recognised text waits.
     quint64 m_memoKept = 0;
     LibraryPageActions *m_pageActions;

@@ -57,14 +57,20 @@ void LibraryViewState::dismissPresentations()
 
 void LibraryViewState::forgetVault()
 {
-    forgetVaultNavigation();
-    movingFolder = false;
-    moveParents.clear();
-    moveBefore.reset();
-    assigningOrganization.reset();
-    noteTagDraft.clear();
-    noteCollectionDraft.clear();
-    importQueue.clear();
+    LibraryViewState fresh(clock, calendar);
+    // What belongs to the window rather than to the vault stays: what its views offer, the
+    // requests they have taken (counted, so that a lower count would pass for a new request),
+    // the listing of the journal under way, and the welcome that the erase asks for.
+    fresh.offersKnowledge = offersKnowledge;
+    fresh.offersMarkdownImport = offersMarkdownImport;
+    fresh.searchFocusRequest = searchFocusRequest;
+    fresh.calendarCreationRequest = calendarCreationRequest;
+    fresh.journalLoading = journalLoading;
+    fresh.showOnboarding = showOnboarding;
+    // The question of the day is the day's, not the vault's: today's, as a fresh window asks it
+    // once the journal is listed.
+    fresh.prompt = dailyPrompt(fresh.now(), calendar);
+    *this = std::move(fresh);
 }
 
 JournalOrganization LibraryViewState::knownOrganization(const LibraryModel *model) const

@@ -109,8 +109,9 @@ struct LibraryViewState : LibraryWindowState {
     bool isCovered() const;
     // Closes every sheet, prompt, composer and transient drag or selection field.
     void dismissPresentations();
-    // After the vault was erased, once the presentations are dismissed: nothing left that names
-    // the old vault (selection, navigation, moves, imports waiting).
+    // After the vault was erased, once the presentations are dismissed: every field as a fresh
+    // window shows it (nothing names the old vault, no filter, day or choice of it stays), but
+    // for what belongs to the window itself.
     void forgetVault();
 
     // Every tag and collection in use, in name order: those of the journal's summaries and, once

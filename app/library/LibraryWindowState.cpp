@@ -786,39 +786,6 @@ QString LibraryWindowState::newItemTitle() const
     return libraryText(QT_TRANSLATE_NOOP("LibraryView", "Nouvelle entrée"));
 }
 
-void LibraryWindowState::forgetVaultNavigation()
-{
-    const LibraryWindowState fresh(clock, calendar);
-    workspaceSection = fresh.workspaceSection;
-    selectedFolders = fresh.selectedFolders;
-    expandedFolders = fresh.expandedFolders;
-    journalPath = fresh.journalPath;
-    openedMemo = fresh.openedMemo;
-    selectedNoteTag = fresh.selectedNoteTag;
-    selectedCollection = fresh.selectedCollection;
-    selectedDraft = fresh.selectedDraft;
-    draftToDelete = fresh.draftToDelete;
-    journalSummaries = fresh.journalSummaries;
-    anniversaries = fresh.anniversaries;
-    overview = fresh.overview;
-    rhythm = fresh.rhythm;
-    showJournalComposer = fresh.showJournalComposer;
-    editingDraft = fresh.editingDraft;
-    composingDocument = fresh.composingDocument;
-    composingDraftID = fresh.composingDraftID;
-    composingDateSpecificDraft = fresh.composingDateSpecificDraft;
-    composingPrompt = fresh.composingPrompt;
-    composingRecordAudio = fresh.composingRecordAudio;
-    isMoving = fresh.isMoving;
-    movingPage = fresh.movingPage;
-    changingOrganization = fresh.changingOrganization;
-    targetedFolder = fresh.targetedFolder;
-    folderPrompt = fresh.folderPrompt;
-    folderName = fresh.folderName;
-    folderParents = fresh.folderParents;
-    renamingFolder = fresh.renamingFolder;
-}
-
 void LibraryWindowState::startNewItem()
 {
     if (calendarDestination) {

@@ -165,9 +165,6 @@ struct LibraryWindowState {
     void selectBreadcrumbLevel(qsizetype index, LibraryModel *model);
     QString pageText(const QUuid &id) const;
     void beginNewFolder(const QList<QUuid> &parents);
-    // After the vault was erased: nothing chosen, opened, composed or remembered names one of
-    // its folders, pages, memos, drafts, tags or collections any more.
-    void forgetVaultNavigation();
 
     // --- Home
     // The rows at the top of the timeline: the strip (streak and anniversaries) and the card of

@@ -2,6 +2,7 @@
 
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/FileChooser.h"
 #include "app/kit/RelativeDateText.h"
 #include "app/kit/SettingsForm.h"
 #include "app/kit/TextLabels.h"
@@ -17,7 +18,6 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -176,7 +176,7 @@ SyncSettingsView::SyncSettingsView(SyncController &sync, QList<Memo> memos, QWid
     , m_sync(sync)
     , m_memos(std::move(memos))
     , m_chooseFolder([](QWidget *parent) -> std::optional<QString> {
-        const QString folder = QFileDialog::getExistingDirectory(parent, QString());
+        const QString folder = FileChooser::existingFolder(parent, QString());
         if (folder.isEmpty())
             return std::nullopt;
         return folder;

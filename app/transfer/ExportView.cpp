@@ -1,6 +1,7 @@
 #include "app/transfer/ExportView.h"
 
 #include "app/kit/AppDisplay.h"
+#include "app/kit/FileChooser.h"
 #include "app/kit/FormattedByteCount.h"
 #include "app/kit/SettingsForm.h"
 #include "app/kit/SymbolIcon.h"
@@ -11,7 +12,6 @@
 #include "platform/shell/DesktopSharing.h"
 
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
@@ -100,7 +100,7 @@ QString ExportView::failureReasonText(const VaultExporter::FailureReason &reason
 
 QString ExportView::chooseFolderWithDialog(QWidget *parent)
 {
-    return QFileDialog::getExistingDirectory(parent, tr("Exporter le coffre"));
+    return FileChooser::existingFolder(parent, tr("Exporter le coffre"));
 }
 
 void ExportView::chooseAndStart()

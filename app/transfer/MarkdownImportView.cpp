@@ -1,6 +1,7 @@
 #include "app/transfer/MarkdownImportView.h"
 
 #include "app/kit/AppDisplay.h"
+#include "app/kit/FileChooser.h"
 #include "app/kit/FollowLanguage.h"
 #include "app/kit/SettingsForm.h"
 #include "app/kit/SymbolIcon.h"
@@ -9,7 +10,6 @@
 #include "core/vault/VaultIdentity.h"
 
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -140,11 +140,11 @@ QStringList MarkdownImportView::chooseWithDialogs(QWidget *parent)
     question.addButton(tr("Annuler"), QMessageBox::RejectRole);
     question.exec();
     if (question.clickedButton() == files)
-        return QFileDialog::getOpenFileNames(parent, tr("Importer des notes Markdown…"), {},
-                                             tr("Notes Markdown (*.md *.markdown *.MD)"));
+        return FileChooser::openFiles(parent, tr("Importer des notes Markdown…"),
+                                      tr("Notes Markdown (*.md *.markdown *.MD)"));
     if (question.clickedButton() == folder) {
         const QString picked =
-            QFileDialog::getExistingDirectory(parent, tr("Importer des notes Markdown…"));
+            FileChooser::existingFolder(parent, tr("Importer des notes Markdown…"));
         return picked.isEmpty() ? QStringList() : QStringList{picked};
     }
     return {};

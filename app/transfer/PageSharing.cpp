@@ -1,6 +1,7 @@
 #include "app/transfer/PageSharing.h"
 
 #include "app/compose/BackgroundWork.h"
+#include "app/kit/FileChooser.h"
 #include "core/foundation/FileSystem.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "core/journal/JournalEntryError.h"
@@ -179,9 +180,7 @@ QString PageSharing::chooseExportFolder(QWidget *parent)
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setLabelText(QFileDialog::Accept,
                         QCoreApplication::translate("PageSharing", "Exporter"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return FileChooser::run(dialog).value(0);
 }
 
 PageSharing::PageExport PageSharing::pageExport(SharingService *sharing, FolderChooser chooseFolder)

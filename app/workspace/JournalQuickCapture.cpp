@@ -1,6 +1,7 @@
 #include "app/workspace/JournalQuickCapture.h"
 
 #include "app/kit/AppDisplay.h"
+#include "app/kit/FileChooser.h"
 #include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
@@ -11,7 +12,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,7 +42,7 @@ JournalQuickCapture::Services captureWithDefaults(JournalQuickCapture::Services 
         };
     if (!services.chooseFiles)
         services.chooseFiles = [](QWidget *parent) -> std::optional<QStringList> {
-            return QFileDialog::getOpenFileNames(
+            return FileChooser::openFiles(
                 parent, QCoreApplication::translate("JournalQuickCapture", "Ajouter des fichiers"));
         };
     return services;

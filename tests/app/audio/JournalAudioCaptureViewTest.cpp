@@ -8,7 +8,9 @@
 #include "tests/support/TestWait.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -68,6 +70,49 @@ TEST_F(JournalAudioCaptureViewTest, AToneHeardByTheMicrophoneMovesTheLevelBar)
     EXPECT_TRUE(brivalen::test::waitFor([&] { return level->value() == 0; }));
     QTest::mouseClick(sheet.findChild<QPushButton *>(QStringLiteral("journal.audio.cancel")),
                       Qt::LeftButton);
+}
+
+// A clip grown past its size cap cannot be added: the sheet says so and keeps it to try again
+// or save; "Annuler" then drops it, and the sheet goes with nothing left behind.
+TEST_F(JournalAudioCaptureViewTest, AClipPastItsSizeCapIsRefusedKeptThenDroppedByCancel)
+{
+    test::PulseAudioServer server;
+    if (!server.start())
+        GTEST_SKIP() << "no audio server can run here: " << server.error().toStdString();
+    const QString tone = test::makeTone(m_dir.filePath(QStringLiteral("tone.wav")), 4, 48000, 1);
+    int added = 0;
+    auto sheet = std::make_unique<JournalAudioCaptureView>(
+        [&added](const JournalAudio &) { ++added; }, nullptr);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<JournalAudioCaptureView> shown(sheet.get());
+    sheet->show();
+    const auto button = [&](const char *name) {
+        return shown->findChild<QPushButton *>(QLatin1String(name));
+    };
+    QTest::mouseClick(button("journal.audio.start"), Qt::LeftButton);
+    ASSERT_TRUE(shown->recorder().recording()) << shown->recorder().errorMessage().toStdString();
+    server.play(tone);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return shown->recorder().elapsed() > 0.5; }));
+    // The capture on disk grows past the cap.
+    const QDir captures(JournalAudioRecorder::captureFolder());
+    const QStringList files = captures.entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    ASSERT_TRUE(QFile::resize(captures.filePath(files.constFirst()),
+                              JournalAudioRecorder::maximumBytes + 1));
+
+    QTest::mouseClick(button("journal.audio.stop"), Qt::LeftButton);
+    EXPECT_EQ(added, 0);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_FALSE(shown->recorder().keptFile().isEmpty());
+    EXPECT_TRUE(shown->findChild<QWidget *>(QStringLiteral("journal.audio.warning"))->isVisible());
+    EXPECT_TRUE(button("journal.audio.retry")->isVisible());
+    QTest::qWait(300);
+
+    QTest::mouseClick(button("journal.audio.cancel"), Qt::LeftButton);
+    sheet.release();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return shown.isNull(); }));
+    EXPECT_EQ(added, 0);
+    EXPECT_TRUE(captures.entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(JournalAudioCaptureViewTest, AStartThatFailsSaysSoInTheTitle)

@@ -1,4 +1,5 @@
 #include "app/audio/JournalAudioRecorder.h"
+#include "core/foundation/FileSystem.h"
 #include "tests/support/TestWait.h"
 
 #include "tests/support/AudioTools.h"
@@ -13,8 +14,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace brivalen {
 namespace {
+
+uint fileMode(const QString &path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 0777 : 0;
+}
 
 class JournalAudioRecorderTest : public ::testing::Test {
 protected:
@@ -87,6 +96,10 @@ TEST_F(JournalAudioRecorderTest, aClipThatCannotBeHandedOverIsKeptToRetryOrSave)
     EXPECT_FALSE(kept.isEmpty());
     EXPECT_TRUE(recorder.saveKeptClip(m_dir.filePath(QStringLiteral("saved.m4a"))));
     EXPECT_EQ(test::readFile(m_dir.filePath(QStringLiteral("saved.m4a"))), kept);
+    // The copy is the user's, as any export is; the clip kept beside stays private.
+    EXPECT_EQ(fileMode(m_dir.filePath(QStringLiteral("saved.m4a"))),
+              FileSystem::exportedModes().file);
+    EXPECT_EQ(fileMode(recorder.keptFile()), 0600u);
     EXPECT_EQ(test::readFile(recorder.keptFile()), kept) << "saving a copy keeps the clip";
     EXPECT_THROW(recorder.retryKeptClip(), JournalEntryError);
     recorder.discardKeptClip();

@@ -18,11 +18,14 @@
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+
+#include <sched.h>
 
 namespace brivalen::test {
 
@@ -211,6 +214,27 @@ protected:
         m_controller = std::make_unique<CalendarController>(*m_environment, m_keychain, [script] {
             return std::make_shared<ScriptedHTTPClient>(script);
         });
+    }
+
+    // The controller as a machine of one processor makes it: its thread pools are sized when it
+    // is made, from the processors this thread may run on.
+    void makeControllerOnOneProcessor()
+    {
+        cpu_set_t all;
+        ASSERT_EQ(::sched_getaffinity(0, sizeof all, &all), 0);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (CPU_ISSET(cpu, &all)) {
+                CPU_SET(cpu, &one);
+                break;
+            }
+        }
+        ASSERT_EQ(::sched_setaffinity(0, sizeof one, &one), 0);
+        const int processors = QThread::idealThreadCount();
+        makeController();
+        ASSERT_EQ(::sched_setaffinity(0, sizeof all, &all), 0);
+        ASSERT_EQ(processors, 1);
     }
 
     static CalDAVCollection collection(const QString &path, bool writable = true,

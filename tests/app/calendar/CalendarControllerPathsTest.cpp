@@ -460,6 +460,7 @@ TEST_F(CalendarControllerPathsTest, OccurrencesTasksAndCountsComeFromEveryShownC
 }
 
 // Two readings of the vault's calendars, the older ending last: the newer one stays installed.
+// The newer one does not wait for the older one, on one processor too.
 TEST_F(CalendarControllerPathsTest, AnOlderReadingThatEndsLastIsNotInstalled)
 {
     addAccount({collection("/cal/work/")});
@@ -474,7 +475,7 @@ TEST_F(CalendarControllerPathsTest, AnOlderReadingThatEndsLastIsNotInstalled)
                 release->acquire();
             }
         });
-    makeController();
+    makeControllerOnOneProcessor();
     const QFuture<void> older = m_controller->reload();
     ASSERT_TRUE(brivalen::test::waitFor([&] { return arrived->available() > 0; }));
     // Meanwhile another account is written into the vault, which is read again.

@@ -114,9 +114,12 @@ TEST_F(CalendarControllerTest, DamagedSettingsAreReportedAndMovedAsideBeforeTheF
 }
 
 // A reading of the files that ends after a change made meanwhile must not put the older state
-// back: the change would be gone from memory, and with the next save from the disk.
+// back: the change would be gone from memory, and with the next save from the disk. The write
+// that the change sends is held at the server meanwhile: on one processor too, the reading made
+// again is not queued behind it.
 TEST_F(CalendarControllerTest, ChangesMadeWhileTheFilesAreReadAreKept)
 {
+    makeControllerOnOneProcessor();
     const CalendarAccount work = addAccount({collection("/cal/work/")});
     // The reading stops at the queue's file, the last it reads, until the changes are made.
     QSemaphore atQueue;

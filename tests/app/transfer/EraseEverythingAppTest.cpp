@@ -1,4 +1,6 @@
+#include "app/audio/TranscriptReviewPanel.h"
 #include "app/library/LibraryViewModel.h"
+#include "app/library/MemoDetailView.h"
 #include "app/transfer/EraseEverythingView.h"
 #include "tests/app/library/LibraryAppFixture.h"
 #include "tests/core/vault/VaultFixtures.h"
@@ -7,10 +9,13 @@
 #include "tests/support/TestWait.h"
 
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QLocalServer>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
+#include <QTimer>
 
 namespace brivalen {
 namespace erase_everything_app_test {
@@ -138,8 +143,70 @@ TEST_F(EraseEverythingAppTest, ANewPageAfterTheEraseLandsInNoFolderOfTheOldVault
     EXPECT_TRUE(model().state().composingDocument->folders.isEmpty());
 }
 
+// Every field of the window's state by name: those of its navigation, timeline, home and
+// detail, then the window's own. A field added to the state is added here.
+// clang-format off
+#define WINDOW_STATE_FIELDS(X)                                                                     \
+    X(clock) X(calendar) X(workspaceSection) X(selectedFolders) X(expandedFolders)                 \
+    X(offersKnowledge) X(searchFocusRequest) X(journalPath) X(openedMemo) X(preferredColumn)       \
+    X(calendarDestination) X(calendarDate) X(calendarSelectedDay) X(calendarCreationRequest)       \
+    X(scope) X(period) X(selectedNoteTag) X(selectedCollection) X(searching) X(journalLoading)     \
+    X(selectedDay) X(showMonthCalendar) X(showAgendaPrompt) X(promptsEnabled) X(rhythm)            \
+    X(anniversaries) X(prompt) X(overview) X(showOverview) X(showPlaces) X(showDrafts)             \
+    X(selectedDraft) X(draftToDelete) X(journalSummaries) X(showJournalComposer) X(editingDraft)   \
+    X(composingDocument) X(composingDate) X(composingDraftID) X(composingDateSpecificDraft)        \
+    X(composingRecordAudio) X(composingPrompt) X(isMoving) X(movingPage)                          \
+    X(changingOrganization) X(targetedFolder) X(folderPrompt) X(folderName) X(folderParents)      \
+    X(renamingFolder)
+#define VIEW_STATE_FIELDS(X)                                                                       \
+    X(recording) X(showTrash) X(offersMarkdownImport) X(knowledgeSheet) X(knowledgeDestination)    \
+    X(pendingKnowledgeMemo) X(openedKnowledgeMemo) X(missingKnowledgeNote) X(sourceLink)           \
+    X(movingFolder) X(moveParents) X(moveBefore) X(showBulkMove) X(bulkFiles) X(bulkDestination)   \
+    X(targetedInsertion) X(targetedOrganization) X(assigningOrganization)                         \
+    X(managingOrganization) X(choosingOrganizationPage) X(organizationPageToOpen) X(organizing)    \
+    X(noteTagList) X(noteCollectionList) X(noteTagDraft) X(noteCollectionDraft) X(folderError)     \
+    X(deletingFolder) X(notice) X(showDatePicker) X(openPickedJournalDay) X(showMarkdownImport)    \
+    X(settings) X(showOnboarding) X(importQueue) X(choosingImport) X(showImport)
+// clang-format on
+
+// The fields above laid out as the state lays out its own: of the same size only when they are
+// all of its fields.
+#define WINDOW_STATE_MEMBER(field) decltype(LibraryWindowState::field) field;
+#define VIEW_STATE_MEMBER(field) decltype(LibraryViewState::field) field;
+struct ListedWindowFields {
+    WINDOW_STATE_FIELDS(WINDOW_STATE_MEMBER)
+};
+struct ListedViewFields : ListedWindowFields {
+    VIEW_STATE_FIELDS(VIEW_STATE_MEMBER)
+};
+
+QStringList fieldNames()
+{
+    QStringList names;
+#define NAME_FIELD(field) names.append(QStringLiteral(#field));
+    WINDOW_STATE_FIELDS(NAME_FIELD)
+    VIEW_STATE_FIELDS(NAME_FIELD)
+#undef NAME_FIELD
+    return names;
+}
+
+// The fields of two states that differ, by name.
+QStringList differingFields(const LibraryViewState &state, const LibraryViewState &expected)
+{
+    QStringList differing;
+#define COMPARE_FIELD(field)                                                                       \
+    if (!(state.field == expected.field))                                                          \
+        differing.append(QStringLiteral(#field));
+    WINDOW_STATE_FIELDS(COMPARE_FIELD)
+    VIEW_STATE_FIELDS(COMPARE_FIELD)
+#undef COMPARE_FIELD
+    return differing;
+}
+
 TEST_F(EraseEverythingAppTest, TheWindowComesBackAsAFreshStartShowsIt)
 {
+    ASSERT_EQ(sizeof(ListedViewFields), sizeof(LibraryViewState))
+        << "a field of the window's state is missing from the lists above";
     const LibraryViewState fresh = model().state();
 
     const JournalEntryFile folder =
@@ -148,38 +215,217 @@ TEST_F(EraseEverythingAppTest, TheWindowComesBackAsAFreshStartShowsIt)
                                         {folder.id}, {QStringLiteral("travaux")});
     const QString audio = m_root.filePath(QStringLiteral("memo.m4a"));
     test::writeFile(audio, QByteArray(1234, 'a'));
-    MemoMetadata metadata =
-        test::sampleMetadata(m_app->environment().clock()->now().addDays(-1), 1);
+    const QDateTime now = m_app->environment().clock()->now();
+    MemoMetadata metadata = test::sampleMetadata(now.addDays(-1), 1);
     metadata.title = QStringLiteral("Appel du plombier");
     metadata.tags = QStringList{QStringLiteral("travaux")};
     const Memo memo = m_app->environment().store().insert(audio, metadata);
     reloadJournal(2);
-    clickSidebar(SidebarItem::folder({folder.id}));
+    model().setPromptsEnabled(false);
+    // Every field away from what a fresh window shows, as the user's navigation, filters,
+    // choices and sheets leave them.
+    const JournalSummary summary = model().state().journalSummaries.constFirst();
+    // The search first: presenting it clears the filters set below.
+    model().update([](LibraryViewState &s) { s.searching = true; });
     model().update([&](LibraryViewState &s) {
-        s.expandedFolders.insert(folder.id);
-        s.selectedCollection = QStringLiteral("Maison");
-        s.selectedNoteTag = QStringLiteral("travaux");
+        s.workspaceSection = WorkspaceSection::journal;
+        s.selectedFolders = {folder.id};
+        s.expandedFolders = {folder.id};
+        ++s.searchFocusRequest;
         s.journalPath = {page};
+        s.openedMemo = memo;
+        s.preferredColumn = SplitColumn::content;
+        s.calendarDestination = CalendarDestination::reminders;
+        s.calendarDate = now.addDays(-40);
+        s.calendarSelectedDay = now.addDays(-41);
+        ++s.calendarCreationRequest;
+        s.scope = JournalScope::voice;
+        s.period = JournalPeriod::week;
+        s.selectedNoteTag = QStringLiteral("travaux");
+        s.selectedCollection = QStringLiteral("Maison");
+        s.selectedDay = now.addDays(-3);
+        s.showMonthCalendar = true;
+        s.showAgendaPrompt = true;
+        s.rhythm = JournalRhythm{3, 5, true};
+        s.anniversaries = {summary};
+        s.prompt = QStringLiteral("Qu'avez-vous appris ?");
+        s.overview = JournalOverview{{page.filename}, {now}, 12, false};
+        s.showOverview = true;
+        s.showPlaces = true;
+        s.showDrafts = true;
+        s.selectedDraft = JournalDraftReference{page, std::nullopt, now};
+        s.draftToDelete = JournalDraftReference{std::nullopt, QUuid::createUuid(), now};
+        s.showJournalComposer = true;
+        s.editingDraft = page;
+        s.composingDocument = JournalDocument{JournalDocument::Kind::page, {folder.id}, 3};
+        s.composingDate = now.addDays(-2);
+        s.composingDraftID = QUuid::createUuid();
+        s.composingDateSpecificDraft = true;
+        s.composingRecordAudio = true;
+        s.composingPrompt = QStringLiteral("Une question");
+        s.isMoving = true;
+        s.movingPage = page;
+        s.changingOrganization = true;
+        s.targetedFolder = QList<QUuid>{folder.id};
+        s.folderPrompt = true;
+        s.folderName = QStringLiteral("Nouveau dossier");
+        s.folderParents = {folder.id};
+        s.renamingFolder = folder;
+        s.recording = RecordingRequest::make(AudioProfile::archive, now);
+        s.showTrash = true;
+        s.knowledgeSheet = LibraryViewState::KnowledgeSheet::capture;
+        s.knowledgeDestination = page;
+        s.pendingKnowledgeMemo = memo.metadata.id;
+        s.openedKnowledgeMemo = memo;
+        s.missingKnowledgeNote = true;
+        s.sourceLink = JournalSourceLink{page, JournalSourceLink::Audio{4.5}};
+        s.movingFolder = true;
+        s.moveParents = {folder.id};
+        s.moveBefore = page.id;
+        s.showBulkMove = true;
+        s.bulkFiles = {page};
+        s.bulkDestination = folder.id;
+        s.targetedInsertion = LibraryViewState::InsertionTarget{{folder.id}, page.id};
+        s.targetedOrganization = LibraryViewState::OrganizationDropTarget{
+            JournalOrganization::Group::collection, QStringLiteral("Maison")};
+        s.assigningOrganization = s.targetedOrganization;
+        s.managingOrganization = true;
+        s.choosingOrganizationPage = true;
+        s.organizationPageToOpen = page;
+        s.organizing = page;
+        s.noteTagList = {QStringLiteral("travaux")};
+        s.noteCollectionList = {QStringLiteral("Maison")};
+        s.noteTagDraft = QStringLiteral("trav");
+        s.noteCollectionDraft = QStringLiteral("Mai");
+        s.folderError = QStringLiteral("Nom déjà pris");
+        s.deletingFolder = summary;
+        s.notice = LibraryViewState::Notice{QUuid::createUuid(), QStringLiteral("Déplacé"), {}};
+        s.showDatePicker = true;
+        s.openPickedJournalDay = true;
+        s.showMarkdownImport = true;
+        s.settings = SettingsRequest{QUuid::createUuid(), SettingsPage::vault};
+        s.showOnboarding = true;
+        s.importQueue = {QUrl::fromLocalFile(audio)};
+        s.choosingImport = true;
+        s.showImport = true;
     });
+    model().model()->setSelectedTag(QStringLiteral("travaux"));
+    model().model()->setSearchText(QStringLiteral("plombier"));
+    const LibraryViewState before = model().state();
+    // Every field is away from its default but for the clock and the calendar of the window.
+    const QStringList changed =
+        differingFields(before, LibraryViewState(before.clock, before.calendar));
+    QStringList unchanged;
+    for (const QString &field : fieldNames())
+        if (!changed.contains(field))
+            unchanged.append(field);
+    EXPECT_EQ(unchanged.join(QLatin1Char(' ')).toStdString(), "clock calendar");
+
+    const QDateTime erasing = m_app->environment().clock()->now();
+    eraseEverything();
+
+    // Once the empty vault is read again and the welcome shows.
+    ASSERT_TRUE(brivalen::test::waitFor(
+        [&] { return !model().state().journalLoading && model().state().showOnboarding; }));
+    const LibraryViewState &state = model().state();
+    // A fresh start on an erased vault: the settings are gone, so the welcome shows again, on
+    // the day of the erase.
+    LibraryViewState expected = fresh;
+    expected.showOnboarding = true;
+    EXPECT_GE(state.selectedDay, erasing);
+    EXPECT_EQ(state.composingDate, state.selectedDay);
+    expected.selectedDay = state.selectedDay;
+    expected.composingDate = state.composingDate;
+    // What belongs to the window, not to the vault, stays: the requests it took are not
+    // asked again by a lower count.
+    expected.searchFocusRequest = before.searchFocusRequest;
+    expected.calendarCreationRequest = before.calendarCreationRequest;
+    EXPECT_EQ(differingFields(state, expected).join(QLatin1Char(' ')).toStdString(), "");
+    EXPECT_TRUE(state == expected);
+    // Nor do the memo filters of the library outlive it.
+    EXPECT_FALSE(model().model()->selectedTag().has_value());
+    EXPECT_TRUE(model().model()->searchText().isEmpty());
+}
+
+// The recognised text of a memo goes with the vault: once the vault is gone nothing asks about
+// it, and the window leaves the memo as it leaves everything else of the vault.
+TEST_F(EraseEverythingAppTest, AMemoWhoseTranscriptWaitsIsLeftWithoutAQuestion)
+{
+    const QString audio = m_root.filePath(QStringLiteral("memo.m4a"));
+    test::writeFile(audio, QByteArray(1234, 'a'));
+    const Memo memo = m_app->environment().store().insert(
+        audio, test::sampleMetadata(m_app->environment().clock()->now().addDays(-1), 1));
+    model().model()->reload();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return model().model()->memos().size() == 1; }));
     model().openMemo(memo);
-    ASSERT_TRUE(model().state().openedMemo.has_value());
-    ASSERT_FALSE(model().state() == fresh);
+    MemoDetailView *detail = nullptr;
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        detail = qobject_cast<MemoDetailView *>(view().columns()->detailWidget());
+        return detail && detail->isVisible();
+    }));
+    detail->transcription()->review(QStringLiteral("hello world"));
+    ASSERT_TRUE(detail->hasUnusedTranscript());
+    // A question that shows is answered as a user keeping the text answers it.
+    QStringList asked;
+    QTimer answering;
+    answering.setInterval(10);
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+        for (QMessageBox *question : m_window->findChildren<QMessageBox *>(
+                 QStringLiteral("memo.transcript.confirmLeaving"))) {
+            if (!question->isVisible())
+                continue;
+            asked.append(question->text());
+            for (QAbstractButton *button : question->buttons())
+                if (button->text() == QStringLiteral("Annuler"))
+                    button->click();
+        }
+    });
+    answering.start();
 
     eraseEverything();
 
-    // Once the empty vault is read again.
-    ASSERT_TRUE(brivalen::test::waitFor([&] { return !model().state().journalLoading; }));
-    // A fresh start on an erased vault: the settings are gone, so the welcome shows again.
-    LibraryViewState expected = fresh;
-    expected.showOnboarding = true;
-    const LibraryViewState &state = model().state();
-    EXPECT_FALSE(state.selectedNoteTag.has_value());
-    EXPECT_FALSE(state.openedMemo.has_value());
-    EXPECT_TRUE(state.selectedFolders.isEmpty());
-    EXPECT_TRUE(state.journalPath.isEmpty());
-    EXPECT_EQ(state.workspaceSection, WorkspaceSection::all);
-    // Every field of the window, those added later too.
-    EXPECT_TRUE(state == expected);
+    answering.stop();
+    EXPECT_TRUE(asked.isEmpty()) << asked.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(model().state().openedMemo.has_value());
+}
+
+// The audio chooser of the library, as "Importer des fichiers audio" opens it.
+QFileDialog *audioChooser(LibraryView &view, LibraryViewModel &model)
+{
+    model.update([](LibraryViewState &s) { s.choosingImport = true; });
+    QFileDialog *chooser = nullptr;
+    brivalen::test::waitFor([&] {
+        chooser =
+            qobject_cast<QFileDialog *>(view.presentedSheet(LibraryView::Sheet::audioChooser));
+        return chooser && chooser->isVisible();
+    });
+    return chooser;
+}
+
+// A chooser opens where the last one was left, until the erase: the next one then opens in the
+// home folder, not in a folder visited before it (which Qt's chooser keeps in memory).
+TEST_F(EraseEverythingAppTest, TheNextFileChooserOpensInNoFolderVisitedBeforeTheErase)
+{
+    const QString visited = m_root.path() + QStringLiteral("/Dictées");
+    ASSERT_TRUE(QDir().mkpath(visited));
+    QFileDialog *chooser = audioChooser(view(), model());
+    ASSERT_TRUE(chooser);
+    chooser->setDirectory(visited);
+    chooser->reject();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !model().state().choosingImport; }));
+    chooser = audioChooser(view(), model());
+    ASSERT_TRUE(chooser);
+    EXPECT_EQ(chooser->directory().absolutePath(), visited);
+    chooser->reject();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !model().state().choosingImport; }));
+
+    eraseEverything();
+    model().finishOnboarding();
+
+    chooser = audioChooser(view(), model());
+    ASSERT_TRUE(chooser);
+    EXPECT_EQ(chooser->directory().absolutePath(), QDir::homePath());
+    chooser->reject();
 }
 
 TEST_F(EraseEverythingAppTest, TheFileDialogForgetsTheFoldersItVisited)

@@ -19,6 +19,8 @@ namespace {
 
 using Sheet = LibraryView::Sheet;
 
+constexpr int noteCount = 60;
+
 // The workspace as the user opens it over a vault of many notes, searched in its box and each
 // result previewed with the row's "Aperçu" button.
 class WorkspaceSearchPreviewTest : public test::LibraryAppFixture {
@@ -28,11 +30,12 @@ protected:
         LibraryAppFixture::SetUp();
         if (HasFatalFailure())
             return;
-        // 300 Markdown notes imported as the user does, through "Importer des notes Markdown…".
+        // Markdown notes imported as the user does, through "Importer des notes Markdown…": more
+        // than a screen of results for each word.
         const QStringList words = {QStringLiteral("forêt"), QStringLiteral("château"),
                                    QStringLiteral("rivière")};
         const QString folder = m_root.path() + QStringLiteral("/source/Notes");
-        for (int number = 0; number < 300; ++number)
+        for (int number = 0; number < noteCount; ++number)
             test::writeFile(folder + QStringLiteral("/Note %1.md").arg(number),
                             QStringLiteral("# Note %1\n\nPromenade près de la %2, puis retour.")
                                 .arg(number)
@@ -44,12 +47,16 @@ protected:
         ASSERT_TRUE(sheet);
         sheet->scan({folder});
         ASSERT_TRUE(brivalen::test::waitFor(
-            [&] { return !sheet->isWorking() && sheet->files().size() == 300; }));
+            [&] { return !sheet->isWorking() && sheet->files().size() == noteCount; }));
         sheet->prepareImport();
-        ASSERT_TRUE(brivalen::test::waitFor([&] { return !sheet->isWorking() && sheet->prepared(); }));
+        ASSERT_TRUE(
+            brivalen::test::waitFor([&] { return !sheet->isWorking() && sheet->prepared(); }));
         sheet->importPrepared();
+        // The full index in place: the results are ranked once and for all.
         ASSERT_TRUE(brivalen::test::waitFor([&] {
-            return m_app->environment().searchNotes(QString()).size() == 300;
+            const AppEnvironment &environment = m_app->environment();
+            return environment.knowledgeIndex().isReady() &&
+                   environment.searchNotes(QString()).size() == noteCount;
         }));
         if (QDialog *shown = view().presentedSheet(Sheet::markdownImport))
             shown->reject();
@@ -68,21 +75,26 @@ protected:
         return workspace;
     }
 
-    // Clicks the "Aperçu" button of a row of the list, as the user would.
-    static bool clickPreview(QListView *list, int row)
+    // Clicks the "Aperçu" button of a row of the list, as the user would; the title of the note
+    // under the click, none when the row has no such button.
+    static std::optional<QString> clickPreview(QListView *list, int row)
     {
         auto *delegate = qobject_cast<JournalKnowledgeRowDelegate *>(list->itemDelegate());
-        const QModelIndex index = list->model()->index(row, 0);
-        if (!delegate || !index.isValid())
-            return false;
-        list->scrollTo(index);
+        if (!delegate || !list->model()->index(row, 0).isValid())
+            return std::nullopt;
+        list->scrollTo(list->model()->index(row, 0));
         QCoreApplication::processEvents();
+        // The row as it is at the click: the list may have changed while the events ran.
+        const QModelIndex index = list->model()->index(row, 0);
+        if (!index.isValid())
+            return std::nullopt;
         const auto buttons = delegate->buttonRects(list->visualRect(index), index);
         if (buttons.isEmpty() || buttons.constLast().first.help != QStringLiteral("Aperçu"))
-            return false;
+            return std::nullopt;
+        const QString title = index.data(Qt::DisplayRole).toString();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           buttons.constLast().second.center());
-        return true;
+        return title;
     }
 
     // Types the text a key at a time, accented letters included, as a keyboard sends it.
@@ -90,8 +102,7 @@ protected:
     {
         for (const QChar letter : text) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
-            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier,
-                              QString(letter));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(letter));
             QApplication::sendEvent(widget, &press);
             QApplication::sendEvent(widget, &release);
         }
@@ -118,11 +129,11 @@ TEST_F(WorkspaceSearchPreviewTest, EachSearchedNoteIsPreviewedWhileTheSearchChan
         int rows;      // the notes listed
     };
     const QList<Step> steps = {
-        {"a word", QStringLiteral("forêt"), 100},
-        {"cleared", QString(), 300},
-        {"another word", QStringLiteral("château"), 100},
+        {"a word", QStringLiteral("forêt"), noteCount / 3},
+        {"cleared", QString(), noteCount},
+        {"another word", QStringLiteral("château"), noteCount / 3},
         {"no match", QStringLiteral("montagne"), 0},
-        {"the first word again", QStringLiteral("forêt"), 100},
+        {"the first word again", QStringLiteral("forêt"), noteCount / 3},
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.name);
@@ -135,27 +146,27 @@ TEST_F(WorkspaceSearchPreviewTest, EachSearchedNoteIsPreviewedWhileTheSearchChan
             << list->model()->rowCount();
         if (step.rows == 0) {
             // Nothing to preview: the empty view, and no note left beside it.
-            EXPECT_TRUE(workspace->findChild<QWidget *>("journal.knowledge.workspace.empty")
-                            ->isVisible());
+            EXPECT_TRUE(
+                workspace->findChild<QWidget *>("journal.knowledge.workspace.empty")->isVisible());
             EXPECT_FALSE(pane->isVisible());
         }
-        // Each of the first results, and the last, previewed in turn.
+        // The first two results, and the last, previewed in turn (each preview loads its page
+        // in the web view: a few are enough to see each one follow the click).
         QList<int> rows;
-        for (int row = 0; row < std::min(step.rows, 5); ++row)
+        for (int row = 0; row < std::min(step.rows, 2); ++row)
             rows.append(row);
-        if (step.rows > 5)
+        if (step.rows > 2)
             rows.append(step.rows - 1);
         for (int row : rows) {
-            // The results may still be ranked again once the search index is ready: the note
-            // previewed is the one under the click.
-            const QString clicked = rowTitle(list, row);
-            ASSERT_TRUE(clickPreview(list, row)) << row;
+            // The note previewed is the one under the click.
+            const std::optional<QString> clicked = clickPreview(list, row);
+            ASSERT_TRUE(clicked) << row;
             ASSERT_TRUE(brivalen::test::waitFor([&] { return pane->isVisible(); })) << row;
             // The note's title, with its body, once its page is shown.
             auto *title = pane->findChild<QLabel *>();
             ASSERT_TRUE(title);
-            EXPECT_TRUE(brivalen::test::waitFor([&] { return title->text() == clicked; }))
-                << row << ": " << title->text().toStdString() << " for " << clicked.toStdString();
+            EXPECT_TRUE(brivalen::test::waitFor([&] { return title->text() == *clicked; }))
+                << row << ": " << title->text().toStdString() << " for " << clicked->toStdString();
         }
     }
 
@@ -169,7 +180,8 @@ TEST_F(WorkspaceSearchPreviewTest, EachSearchedNoteIsPreviewedWhileTheSearchChan
         if (list->model()->rowCount() > 0)
             ASSERT_TRUE(clickPreview(list, 0));
     }
-    ASSERT_TRUE(brivalen::test::waitFor([&] { return list->model()->rowCount() == 100; }));
+    ASSERT_TRUE(
+        brivalen::test::waitFor([&] { return list->model()->rowCount() == noteCount / 3; }));
     ASSERT_TRUE(clickPreview(list, 0));
     ASSERT_TRUE(brivalen::test::waitFor([&] { return pane->isVisible(); }));
     EXPECT_TRUE(rowTitle(list, 0).startsWith(QStringLiteral("Note ")));
