@@ -92,16 +92,17 @@ LibraryAgendaHeader::LibraryAgendaHeader(LibraryWindowModel &window, QWidget *pa
         });
     });
 
-    auto *shortcuts = new QHBoxLayout;
+    auto *shortcuts = new QBoxLayout(QBoxLayout::LeftToRight);
     shortcuts->setSpacing(16);
+    m_shortcuts = shortcuts;
     QToolButton *calendar = shortcut(QString(), QStringLiteral("calendar.day.timeline.left"),
                                      QStringLiteral("journal.agenda.calendar"), this);
     QToolButton *reminders = shortcut(QString(), QStringLiteral("checklist"),
                                       QStringLiteral("journal.agenda.reminders"), this);
     m_calendar = calendar;
     m_reminders = reminders;
-    shortcuts->addWidget(calendar);
-    shortcuts->addWidget(reminders);
+    shortcuts->addWidget(calendar, 0, Qt::AlignLeft);
+    shortcuts->addWidget(reminders, 0, Qt::AlignLeft);
     shortcuts->addStretch();
     column->addLayout(shortcuts);
     connect(calendar, &QToolButton::clicked, this, [this] {
@@ -115,17 +116,18 @@ LibraryAgendaHeader::LibraryAgendaHeader(LibraryWindowModel &window, QWidget *pa
         });
     });
 
-    auto *status = new QHBoxLayout;
+    auto *status = new QBoxLayout(QBoxLayout::LeftToRight);
     status->setSpacing(12);
+    m_status = status;
     m_sync = shortcut(QString(), QStringLiteral("icloud"), QStringLiteral("journal.calendar.sync"),
                       this);
     m_resume =
         shortcut(QString(), QStringLiteral("pencil.line"), QStringLiteral("journal.resume"), this);
     for (QToolButton *button : {m_sync, m_resume})
         applyJournalFont(button, AppTextStyle::caption);
-    status->addWidget(m_sync);
+    status->addWidget(m_sync, 0, Qt::AlignLeft);
     status->addStretch();
-    status->addWidget(m_resume);
+    status->addWidget(m_resume, 0, Qt::AlignLeft);
     column->addLayout(status);
     connect(m_sync, &QToolButton::clicked, this, &LibraryAgendaHeader::openSettingsRequested);
     connect(m_resume, &QToolButton::clicked, this, [this] {
@@ -193,8 +195,42 @@ int LibraryAgendaHeader::longestDateWidth()
     return m_longestDate;
 }
 
+// A row of buttons that do not fit side by side in the width stands as a column, each button
+// whole: the header's narrow form.
+void LibraryAgendaHeader::placeButtonRow(QBoxLayout *row, const QList<QWidget *> &buttons,
+                                         int spacing)
+{
+    int needed = 0;
+    int shown = 0;
+    for (QWidget *button : buttons) {
+        if (button->isHidden())
+            continue;
+        needed += button->sizeHint().width();
+        ++shown;
+    }
+    needed += std::max(shown - 1, 0) * spacing;
+    const auto direction =
+        needed <= width() - 48 ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (row->direction() == direction)
+        return;
+    row->setDirection(direction);
+    row->setSpacing(direction == QBoxLayout::LeftToRight ? spacing : 6);
+}
+
+bool LibraryAgendaHeader::shortcutsInOneRow() const
+{
+    return m_shortcuts->direction() == QBoxLayout::LeftToRight;
+}
+
+bool LibraryAgendaHeader::statusInOneRow() const
+{
+    return m_status->direction() == QBoxLayout::LeftToRight;
+}
+
 void LibraryAgendaHeader::placeDayRow()
 {
+    placeButtonRow(m_shortcuts, {m_calendar, m_reminders}, 16);
+    placeButtonRow(m_status, {m_sync, m_resume}, 12 + 20);
     const int available = width() - 48;
     // The button as wide as its longer title, whichever it shows.
     const QFontMetrics button(m_dayPage->font());

@@ -27,6 +27,10 @@ public:
     JournalAgendaNavigation *navigation() const { return m_navigation; }
     // Whether the selected day and its button share one line (else the button is under it).
     bool dayOnOneLine() const;
+    // Whether the shortcuts (calendar, reminders) and the status line (backup, resume) each
+    // stand on one row; else each button stands on a line of its own.
+    bool shortcutsInOneRow() const;
+    bool statusInOneRow() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -40,11 +44,14 @@ private:
     void selectDay(const QDateTime &day);
     void restyle();
     void placeDayRow();
+    void placeButtonRow(QBoxLayout *row, const QList<QWidget *> &buttons, int spacing);
     int longestDateWidth();
 
     LibraryWindowModel &m_window;
     JournalAgendaNavigation *m_navigation;
     QBoxLayout *m_dayRow;
+    QBoxLayout *m_shortcuts;
+    QBoxLayout *m_status;
     QLabel *m_date;
     QPushButton *m_dayPage;
     QToolButton *m_sync;
