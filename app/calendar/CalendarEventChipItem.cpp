@@ -175,8 +175,9 @@ QFont CalendarEventChipItem::fittedTitleFont(const QString &title, double width)
     const double inForce = display.fontScale();
     if (inForce <= 1 || fits(text, inForce))
         return font;
-    // The whole title when the system's size shows it whole, else at least its first word.
-    const QString wanted = fits(text, 1) ? text : text.section(u' ', 0, 0);
+    // The whole title when the system's size shows it whole, else at least its first word and
+    // the ellipsis after it.
+    const QString wanted = fits(text, 1) ? text : text.section(u' ', 0, 0) + QChar(0x2026);
     double low = 1;
     double high = inForce;
     if (fits(wanted, 1)) {

@@ -281,20 +281,17 @@ void JournalAgendaNavigation::fitChooser(int year)
     m_chooserFitted = fitted;
     // Measured as drawn: with its style sheet's padding.
     m_chooser->ensurePolished();
-    const QFontMetrics metrics(m_chooser->font());
     const QString shown = m_chooser->text();
     m_chooser->setMinimumWidth(0);
     for (const bool shortened : {false, true}) {
-        QString widest;
+        int widest = 0;
         for (int month = 1; month <= 12; ++month) {
-            const QString text = m_calendar.locale.toString(
+            m_chooser->setText(m_calendar.locale.toString(
                 QDate(year, month, 1),
-                shortened ? QStringLiteral("MMM yyyy") : QStringLiteral("MMMM yyyy"));
-            if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest))
-                widest = text;
+                shortened ? QStringLiteral("MMM yyyy") : QStringLiteral("MMMM yyyy")));
+            widest = std::max(widest, m_chooser->sizeHint().width());
         }
-        m_chooser->setText(widest);
-        (shortened ? m_chooserShortWidth : m_chooserFullWidth) = m_chooser->sizeHint().width();
+        (shortened ? m_chooserShortWidth : m_chooserFullWidth) = widest;
     }
     m_chooser->setText(shown);
     m_chooser->setMinimumWidth(m_chooserShortened ? m_chooserShortWidth : m_chooserFullWidth);
@@ -315,10 +312,13 @@ int JournalAgendaNavigation::chooserWidth() const
 // sideways, the selected day in its middle.
 void JournalAgendaNavigation::arrangeStrip()
 {
-    const int available = std::min(width() - 40, dayAreaWidth);
-    int shared = 6 * 4;
+    // The row has the width between the header's margins, less the stretches on its sides.
+    const int available = std::min((width() - 40) * 100 / 102, dayAreaWidth) - 2;
+    // The days share the row equally: each needs the room of the widest.
+    int widest = 0;
     for (const JournalDayCell *cell : m_weekCells)
-        shared += cell->sizeHint().width() - 20;
+        widest = std::max(widest, cell->sizeHint().width() - 20);
+    const int shared = 6 * 4 + 7 * widest;
     const bool scrolls =
         AppDisplay::shared().textSize() == AppTextSize::accessible || shared > available;
     const int height = m_weekCells.isEmpty() ? 52 : m_weekCells.first()->sizeHint().height();
@@ -362,6 +362,10 @@ void JournalAgendaNavigation::arrangeControls()
                        m_today->sizeHint().width() + m_toggle->width() + 5 * spacing;
     const int available = width() - 40;
     const bool twoRows = isVisible() && oneRow > available;
+    // Narrower still, "Aujourd’hui" goes under the arrows.
+    const bool todayBelow = twoRows && m_previous->width() + m_next->width() +
+                                               m_today->sizeHint().width() + 2 * 6 >
+                                           available;
     // Narrower still, the month is shortened so that the chooser stands whole beside the toggle.
     const bool shortened =
         twoRows && m_chooserFullWidth + 8 + m_toggle->width() > available;
@@ -370,9 +374,10 @@ void JournalAgendaNavigation::arrangeControls()
         m_chooser->setMinimumWidth(shortened ? m_chooserShortWidth : m_chooserFullWidth);
         m_chooser->setText(m_calendar.locale.toString(m_calendar.day(m_selectedDay), chooserFormat()));
     }
-    if (m_controlsLayout && twoRows == m_twoRows)
+    if (m_controlsLayout && twoRows == m_twoRows && todayBelow == m_todayBelow)
         return;
     m_twoRows = twoRows;
+    m_todayBelow = todayBelow;
     // The controls stay; only the rows around them are made again.
     while (QLayoutItem *item = m_controlsHost->takeAt(0))
         delete item;
@@ -401,12 +406,27 @@ void JournalAgendaNavigation::arrangeControls()
         second->addWidget(m_previous);
         second->addWidget(m_next);
         second->addStretch(1);
-        second->addWidget(m_today);
+        if (!todayBelow)
+            second->addWidget(m_today);
         rows->addLayout(first);
         rows->addLayout(second);
+        if (todayBelow) {
+            auto *third = new QHBoxLayout;
+            third->addWidget(m_today);
+            third->addStretch(1);
+            rows->addLayout(third);
+        }
         m_controlsHost->addLayout(rows);
         m_controlsLayout = rows;
     }
+}
+
+// Shown at the width it had while hidden: no resize comes, the rows are chosen for it now.
+void JournalAgendaNavigation::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    arrangeControls();
+    centreSelectedDay();
 }
 
 void JournalAgendaNavigation::resizeEvent(QResizeEvent *event)

@@ -62,6 +62,7 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -84,6 +85,7 @@ private:
     QSet<QDate> m_filledDays;
     QSet<QDate> m_eventDays;
     bool m_twoRows = false;
+    bool m_todayBelow = false;
     // The language, year and font the chooser's width was measured for.
     QString m_chooserFitted;
     int m_chooserFullWidth = 0;

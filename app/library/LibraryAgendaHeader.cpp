@@ -21,6 +21,9 @@ namespace brivalen {
 
 namespace {
 
+// Below this width the header takes its narrow margins.
+constexpr int narrowWidth = 360;
+
 QToolButton *shortcut(const QString &title, const QString &symbol, const QString &name,
                       QWidget *parent)
 {
@@ -67,6 +70,7 @@ LibraryAgendaHeader::LibraryAgendaHeader(LibraryWindowModel &window, QWidget *pa
 
     auto *column = new QVBoxLayout;
     column->setContentsMargins(24, 24, 24, 8);
+    m_column = column;
     column->setSpacing(12);
     outer->addLayout(column);
 
@@ -78,6 +82,8 @@ LibraryAgendaHeader::LibraryAgendaHeader(LibraryWindowModel &window, QWidget *pa
     m_date->setTextFormat(Qt::PlainText);
     m_date->setWordWrap(true);
     applyJournalFont(m_date, AppTextStyle::title2, QFont::DemiBold);
+    // As high as its lines at the width it is given, never squeezed by the column below.
+    m_date->installEventFilter(this);
     m_dayPage = new QPushButton(this);
     applySymbolSize(m_dayPage, 16);
     m_dayPage->setObjectName(QStringLiteral("journal.calendar.open"));
@@ -168,6 +174,13 @@ void LibraryAgendaHeader::restyle()
     refresh();
 }
 
+// The day written out; above its button, in a narrow column, without the year that the month
+// chooser above names.
+QString LibraryAgendaHeader::dateSkeleton() const
+{
+    return dayOnOneLine() ? QStringLiteral("yMMMMEEEEd") : QStringLiteral("MMMMEEEEd");
+}
+
 bool LibraryAgendaHeader::dayOnOneLine() const
 {
     return m_dayRow->direction() == QBoxLayout::LeftToRight;
@@ -210,7 +223,8 @@ void LibraryAgendaHeader::placeButtonRow(QBoxLayout *row, const QList<QWidget *>
     }
     needed += std::max(shown - 1, 0) * spacing;
     const auto direction =
-        needed <= width() - 48 ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        needed <= width() - 2 * m_column->contentsMargins().left() ? QBoxLayout::LeftToRight
+                                                                   : QBoxLayout::TopToBottom;
     if (row->direction() == direction)
         return;
     row->setDirection(direction);
@@ -229,9 +243,13 @@ bool LibraryAgendaHeader::statusInOneRow() const
 
 void LibraryAgendaHeader::placeDayRow()
 {
+    // In a narrow column the margins narrow too, so that a long word or title stands whole.
+    const int margin = width() < narrowWidth ? 12 : 24;
+    if (m_column->contentsMargins().left() != margin)
+        m_column->setContentsMargins(margin, 24, margin, 8);
     placeButtonRow(m_shortcuts, {m_calendar, m_reminders}, 16);
     placeButtonRow(m_status, {m_sync, m_resume}, 12 + 20);
-    const int available = width() - 48;
+    const int available = width() - 2 * margin;
     // The button as wide as its longer title, whichever it shows.
     const QFontMetrics button(m_dayPage->font());
     const int titles = std::max(button.horizontalAdvance(tr("Ouvrir")),
@@ -239,10 +257,31 @@ void LibraryAgendaHeader::placeDayRow()
     const int needed = longestDateWidth() + 20 + m_dayPage->sizeHint().width() -
                        button.horizontalAdvance(m_dayPage->text()) + titles;
     const bool oneLine = needed <= available;
+    // On one line the date keeps the width of the year's longest: it never wraps there.
+    m_date->setMinimumWidth(oneLine ? longestDateWidth() : 0);
     if (oneLine == dayOnOneLine())
         return;
     m_dayRow->setDirection(oneLine ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     m_dayRow->setSpacing(oneLine ? 20 : 12);
+    const LibraryWindowState &state = m_window.state();
+    m_date->setText(localizedDateText(state.calendar.day(state.selectedDay), dateSkeleton(),
+                                      state.calendar.locale));
+}
+
+bool LibraryAgendaHeader::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_date && event->type() == QEvent::Resize) {
+        const int height = m_date->heightForWidth(m_date->width());
+        if (height > 0 && m_date->minimumHeight() != height)
+            m_date->setMinimumHeight(height);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void LibraryAgendaHeader::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    placeDayRow();
 }
 
 void LibraryAgendaHeader::resizeEvent(QResizeEvent *event)
@@ -281,7 +320,7 @@ void LibraryAgendaHeader::refresh()
     m_navigation->setShowsMonth(state.showMonthCalendar);
     m_navigation->setDays(state.journalDates(), eventDays());
     const QDate day = state.calendar.day(state.selectedDay);
-    m_date->setText(localizedDateText(day, QStringLiteral("yMMMMEEEEd"), state.calendar.locale));
+    m_date->setText(localizedDateText(day, dateSkeleton(), state.calendar.locale));
     const bool exists = state.selectedDayEntry().has_value();
     m_dayPage->setText(exists ? tr("Ouvrir") : tr("Écrire"));
     m_dayPage->setIcon(

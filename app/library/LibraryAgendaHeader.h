@@ -34,6 +34,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    // The day's title as high as its lines at its width.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 Q_SIGNALS:
     void openSettingsRequested();
@@ -44,11 +47,13 @@ private:
     void selectDay(const QDateTime &day);
     void restyle();
     void placeDayRow();
+    QString dateSkeleton() const;
     void placeButtonRow(QBoxLayout *row, const QList<QWidget *> &buttons, int spacing);
     int longestDateWidth();
 
     LibraryWindowModel &m_window;
     JournalAgendaNavigation *m_navigation;
+    QBoxLayout *m_column;
     QBoxLayout *m_dayRow;
     QBoxLayout *m_shortcuts;
     QBoxLayout *m_status;

@@ -103,14 +103,19 @@ TEST_P(CalendarLargestTextAppTest, TheAgendaHeaderShowsEveryTextWholeWithoutOver
             for (qsizetype j = i + 1; j < placed.size(); ++j)
                 EXPECT_FALSE(placed.at(i).second.intersects(placed.at(j).second))
                     << placed.at(i).first.toStdString() << " over "
-                    << placed.at(j).first.toStdString();
+                    << placed.at(j).first.toStdString() << " (" << placed.at(i).second.x() << "+"
+                    << placed.at(i).second.width() << " and " << placed.at(j).second.x() << "+"
+                    << placed.at(j).second.width() << " in " << header->width() << ")";
         }
         JournalAgendaNavigation *navigation = header->navigation();
         const QList<JournalDayCell *> cells = navigation->weekCells();
         ASSERT_EQ(cells.size(), 7);
         for (qsizetype i = 0; i < cells.size(); ++i) {
             // Its weekday and its number, and a cell's padding.
-            EXPECT_GE(cells.at(i)->width(), cells.at(i)->sizeHint().width() - 20);
+            EXPECT_GE(cells.at(i)->width(), cells.at(i)->sizeHint().width() - 20)
+                << "in a header " << navigation->width() << " wide, a strip "
+                << navigation->stripScroll()->width() << " wide that "
+                << (navigation->stripScrolls() ? "scrolls" : "does not scroll");
             if (i > 0)
                 EXPECT_LT(cells.at(i - 1)->geometry().right(), cells.at(i)->geometry().left());
         }
@@ -161,7 +166,7 @@ TEST_P(CalendarLargestTextAppTest, MonthChipsShowTheirTitlesWhereTheSystemSizeWo
                 if (QFontMetricsF(normal).horizontalAdvance(title) <= width)
                     EXPECT_EQ(lines.first(), title);
                 const QString first = title.section(u' ', 0, 0);
-                if (QFontMetricsF(normal).horizontalAdvance(first) <= width)
+                if (QFontMetricsF(normal).horizontalAdvance(first + QChar(0x2026)) <= width)
                     EXPECT_TRUE(lines.first().startsWith(first));
                 // Never larger than the text size in force.
                 EXPECT_LE(chip->titleFont().pointSizeF(),
