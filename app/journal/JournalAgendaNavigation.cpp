@@ -358,14 +358,23 @@ void JournalAgendaNavigation::arrangeControls()
     arrangeStrip();
     // The one-row arrangement when its natural width fits, else two rows.
     const int spacing = 8;
-    const int oneRow = chooserWidth() + 16 + m_previous->width() + m_next->width() +
-                       m_today->sizeHint().width() + m_toggle->width() + 5 * spacing;
+    // "Aujourd’hui" with its padding of 10, whichever padding it has now.
+    const int today = m_today->sizeHint().width() + (m_todayTight ? 2 * 6 : 0);
+    const int oneRow = chooserWidth() + 16 + m_previous->width() + m_next->width() + today +
+                       m_toggle->width() + 5 * spacing;
     const int available = width() - 40;
     const bool twoRows = isVisible() && oneRow > available;
-    // Narrower still, "Aujourd’hui" goes under the arrows.
-    const bool todayBelow = twoRows && m_previous->width() + m_next->width() +
-                                               m_today->sizeHint().width() + 2 * 6 >
-                                           available;
+    // Narrower still, "Aujourd’hui" takes a padding of 4 beside the arrows, then goes under
+    // them.
+    const int arrows = m_previous->width() + m_next->width() + 2 * 6;
+    const bool todayTight = twoRows && arrows + today > available;
+    const bool todayBelow = todayTight && arrows + today - 2 * 6 > available;
+    if (todayTight != m_todayTight) {
+        m_todayTight = todayTight;
+        m_today->setStyleSheet(controlStyle() + (todayTight
+                                                     ? QStringLiteral(" QPushButton { padding: 0 4px; }")
+                                                     : QStringLiteral(" QPushButton { padding: 0 10px; }")));
+    }
     // Narrower still, the month is shortened so that the chooser stands whole beside the toggle.
     const bool shortened =
         twoRows && m_chooserFullWidth + 8 + m_toggle->width() > available;

@@ -86,6 +86,7 @@ private:
     QSet<QDate> m_eventDays;
     bool m_twoRows = false;
     bool m_todayBelow = false;
+    bool m_todayTight = false;
     // The language, year and font the chooser's width was measured for.
     QString m_chooserFitted;
     int m_chooserFullWidth = 0;

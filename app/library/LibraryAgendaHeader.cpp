@@ -174,11 +174,10 @@ void LibraryAgendaHeader::restyle()
     refresh();
 }
 
-// The day written out; above its button, in a narrow column, without the year that the month
-// chooser above names.
+// The day written out, with its weekday, month and year.
 QString LibraryAgendaHeader::dateSkeleton() const
 {
-    return dayOnOneLine() ? QStringLiteral("yMMMMEEEEd") : QStringLiteral("MMMMEEEEd");
+    return QStringLiteral("yMMMMEEEEd");
 }
 
 bool LibraryAgendaHeader::dayOnOneLine() const
@@ -266,16 +265,21 @@ void LibraryAgendaHeader::placeDayRow()
     const LibraryWindowState &state = m_window.state();
     m_date->setText(localizedDateText(state.calendar.day(state.selectedDay), dateSkeleton(),
                                       state.calendar.locale));
+    fitDateHeight();
 }
 
 bool LibraryAgendaHeader::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_date && event->type() == QEvent::Resize) {
-        const int height = m_date->heightForWidth(m_date->width());
-        if (height > 0 && m_date->minimumHeight() != height)
-            m_date->setMinimumHeight(height);
-    }
+    if (watched == m_date && event->type() == QEvent::Resize)
+        fitDateHeight();
     return QWidget::eventFilter(watched, event);
+}
+
+void LibraryAgendaHeader::fitDateHeight()
+{
+    const int height = m_date->heightForWidth(m_date->width());
+    if (height > 0 && m_date->minimumHeight() != height)
+        m_date->setMinimumHeight(height);
 }
 
 void LibraryAgendaHeader::showEvent(QShowEvent *event)
@@ -321,6 +325,7 @@ void LibraryAgendaHeader::refresh()
     m_navigation->setDays(state.journalDates(), eventDays());
     const QDate day = state.calendar.day(state.selectedDay);
     m_date->setText(localizedDateText(day, dateSkeleton(), state.calendar.locale));
+    fitDateHeight();
     const bool exists = state.selectedDayEntry().has_value();
     m_dayPage->setText(exists ? tr("Ouvrir") : tr("Écrire"));
     m_dayPage->setIcon(

@@ -48,6 +48,7 @@ private:
     void restyle();
     void placeDayRow();
     QString dateSkeleton() const;
+    void fitDateHeight();
     void placeButtonRow(QBoxLayout *row, const QList<QWidget *> &buttons, int spacing);
     int longestDateWidth();
 

@@ -105,7 +105,9 @@ TEST_P(CalendarLargestTextAppTest, TheAgendaHeaderShowsEveryTextWholeWithoutOver
                     << placed.at(i).first.toStdString() << " over "
                     << placed.at(j).first.toStdString() << " (" << placed.at(i).second.x() << "+"
                     << placed.at(i).second.width() << " and " << placed.at(j).second.x() << "+"
-                    << placed.at(j).second.width() << " in " << header->width() << ")";
+                    << placed.at(j).second.width() << " in " << header->width() << "; "
+                    << header->height() << " high for " << header->minimumSizeHint().height()
+                    << ", " << header->sizeHint().height() << ")";
         }
         JournalAgendaNavigation *navigation = header->navigation();
         const QList<JournalDayCell *> cells = navigation->weekCells();
