@@ -258,9 +258,6 @@ QWidget *dayAgendaAway(ScreenContext &context)
 // the other screens show the application as it was.
 QWidget *periodInWindow(ScreenContext &context, const QString &period)
 {
-    auto *owner = new QObject;
-    calendarFixture(context, owner);
-    delete owner;
     BrivalenApp &app = context.app;
     QFuture<void> loaded = app.calendars().reload();
     QTest::qWaitFor([&] { return loaded.isFinished(); }, 20000);
@@ -326,6 +323,9 @@ QWidget *agendaAcrossMonths(ScreenContext &context, bool month)
 
 QWidget *weekInWindow(ScreenContext &context)
 {
+    auto *owner = new QObject;
+    calendarFixture(context, owner);
+    delete owner;
     return periodInWindow(context, QStringLiteral("week"));
 }
 
@@ -347,29 +347,7 @@ QWidget *monthInWindow(ScreenContext &context)
          {QStringLiteral("vacances"), QStringLiteral("Vacances à Annecy"),
           QStringLiteral("DTSTART;VALUE=DATE:%1\r\nDTEND;VALUE=DATE:%2\r\n")
               .arg(day(2), day(4))}});
-    QFuture<void> loaded = app.calendars().reload();
-    QTest::qWaitFor([&] { return loaded.isFinished(); }, 20000);
-    MainWindow *window = app.openMainWindow();
-    window->resize(MainWindow::defaultWidth, MainWindow::defaultHeight);
-    window->libraryView()->viewModel().showCalendarDestination(
-        LibraryViewModel::CalendarDestination::calendar);
-    QAbstractButton *month = nullptr;
-    QTest::qWaitFor(
-        [&] {
-            month = window->findChild<QAbstractButton *>(
-                QStringLiteral("calendar.overview.period.month"));
-            return month && month->isVisible();
-        },
-        20000);
-    if (month)
-        month->click();
-    QObject::connect(window, &QObject::destroyed, &app, [&app] {
-        QTimer::singleShot(0, &app, [&app] {
-            CalendarSettingsStore(app.environment().layout()).save(CalendarSettings{});
-            app.calendars().reload();
-        });
-    });
-    return window;
+    return periodInWindow(context, QStringLiteral("month"));
 }
 
 // The agenda with an entry open in the composer beside it.
