@@ -4,6 +4,7 @@
 #include "app/calendar/CalendarController.h"
 #include "app/calendar/CalendarOccurrenceText.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/LocalizedDateText.h"
 #include "app/kit/TextLabels.h"
 #include "core/foundation/DescribedError.h"
@@ -23,7 +24,6 @@ CalendarConflictView::CalendarConflictView(CalendarController &calendars, QWidge
     , m_calendars(calendars)
 {
     setObjectName(QStringLiteral("calendar.conflicts"));
-    setWindowTitle(tr("Modifications en conflit"));
     setWindowModality(Qt::WindowModal);
     setMinimumSize(460, 360);
     resize(560, 520);
@@ -39,14 +39,19 @@ CalendarConflictView::CalendarConflictView(CalendarController &calendars, QWidge
     outer->addWidget(scroll, 1);
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *close = buttons->addButton(tr("Fermer"), QDialogButtonBox::AcceptRole);
+    QPushButton *close = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
     close->setObjectName(QStringLiteral("calendar.conflicts.close"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     outer->addWidget(buttons);
 
     connect(&m_calendars, &CalendarController::conflictsChanged, this,
             &CalendarConflictView::rebuild);
-    rebuild();
+    // Its texts and the dates of both sides in the language in force.
+    followLanguage(this, [this, close] {
+        setWindowTitle(tr("Modifications en conflit"));
+        close->setText(tr("Fermer"));
+        rebuild();
+    });
 }
 
 std::optional<QString> CalendarConflictView::objectDetail(const CalendarObject &object)

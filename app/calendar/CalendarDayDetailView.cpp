@@ -5,6 +5,7 @@
 #include "app/calendar/CalendarOverviewModel.h"
 #include "app/calendar/CalendarWorkspaceState.h"
 #include "app/kit/AppDisplay.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
 
@@ -22,10 +23,9 @@ CalendarDayDetailView::CalendarDayDetailView(CalendarOverviewModel &model, QWidg
     , m_layout(new QVBoxLayout(m_content))
     , m_heading(textLabel(QString(), AppTextStyle::headline, std::nullopt, m_content))
     , m_count(secondaryLabel(QString(), m_content, AppTextStyle::caption))
-    , m_none(
-          secondaryLabel(tr("Aucun événement ce jour-là."), m_content, AppTextStyle::subheadline))
+    , m_none(secondaryLabel(QString(), m_content, AppTextStyle::subheadline))
     , m_events(new CalendarOccurrenceListView({4, 5, 0, 0}, m_content))
-    , m_create(new QPushButton(tr("Nouvel événement"), m_content))
+    , m_create(new QPushButton(m_content))
 {
     setObjectName(QStringLiteral("calendar.day_detail"));
     setWidgetResizable(true);
@@ -53,7 +53,12 @@ CalendarDayDetailView::CalendarDayDetailView(CalendarOverviewModel &model, QWidg
             &CalendarDayDetailView::scheduleRebuild);
     connect(&model, &CalendarOverviewModel::groupedEventsChanged, this,
             &CalendarDayDetailView::scheduleRebuild);
-    rebuild();
+    // Its texts, the day and the times of its events in the language in force.
+    followLanguage(this, [this] {
+        m_none->setText(tr("Aucun événement ce jour-là."));
+        m_create->setText(tr("Nouvel événement"));
+        rebuild();
+    });
 }
 
 void CalendarDayDetailView::scheduleRebuild()

@@ -162,6 +162,58 @@ QStringList CalendarEventChipItem::wrappedLines(const QString &text, const QFont
     return lines;
 }
 
+QFont CalendarEventChipItem::fittedTitleFont(const QString &title, double width)
+{
+    const AppDisplay &display = AppDisplay::shared();
+    QFont font = display.font(AppTextStyle::caption2, QFont::Medium);
+    const QString text = paintedText(title).simplified();
+    const auto fits = [&](const QString &what, double scale) {
+        QFont scaled = font;
+        scaled.setPointSizeF(journalFontBaseSize(AppTextStyle::caption2) * scale * 0.75);
+        return QFontMetricsF(scaled).horizontalAdvance(what) <= width;
+    };
+    const double inForce = display.fontScale();
+    if (inForce <= 1 || fits(text, inForce))
+        return font;
+    // The whole title when the system's size shows it whole, else at least its first word and
+    // the ellipsis after it.
+    const QString wanted = fits(text, 1) ? text : text.section(u' ', 0, 0) + QChar(0x2026);
+    double low = 1;
+    double high = inForce;
+    if (fits(wanted, 1)) {
+        for (int step = 0; step < 8; ++step) {
+            const double middle = (low + high) / 2;
+            (fits(wanted, middle) ? low : high) = middle;
+        }
+    }
+    font.setPointSizeF(journalFontBaseSize(AppTextStyle::caption2) * low * 0.75);
+    return font;
+}
+
+QRectF CalendarEventChipItem::textRect() const
+{
+    return m_rect.adjusted(4 + 3 + 4, 4, -4, -4);
+}
+
+QFont CalendarEventChipItem::titleFont() const
+{
+    if (m_look.fitsTitle)
+        return fittedTitleFont(m_look.title, textRect().width());
+    return AppDisplay::shared().font(
+        m_look.compact ? AppTextStyle::caption2 : AppTextStyle::caption, QFont::Medium);
+}
+
+QStringList CalendarEventChipItem::titleLines() const
+{
+    const QRectF text = textRect();
+    const QFont font = titleFont();
+    // Two lines of title when the chip is tall enough for them and the time below.
+    const QFont timeFont = AppDisplay::shared().font(AppTextStyle::caption2);
+    const bool roomForTwo = text.height() >= 2 * QFontMetricsF(font).height() + 1 +
+                                                 QFontMetricsF(timeFont).height();
+    return wrappedLines(m_look.title, font, text.width(), m_look.compact || !roomForTwo ? 1 : 2);
+}
+
 void CalendarEventChipItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     painter->save();
@@ -177,21 +229,19 @@ void CalendarEventChipItem::paint(QPainter *painter, const QStyleOptionGraphicsI
                       m_look.color);
 
     const AppDisplay &display = AppDisplay::shared();
-    const QRectF text = m_rect.adjusted(4 + 3 + 4, 4, -4, -4);
+    const QRectF text = textRect();
     if (text.width() > 4) {
-        const QFont titleFont = display.font(
-            m_look.compact ? AppTextStyle::caption2 : AppTextStyle::caption, QFont::Medium);
-        painter->setFont(titleFont);
-        const QFontMetricsF metrics(titleFont);
+        const QFont font = titleFont();
+        painter->setFont(font);
+        const QFontMetricsF metrics(font);
         const QPalette palette = widgetPalette();
         painter->setPen(palette.color(QPalette::WindowText));
-        // Two lines of title when the chip is tall enough for them and the time below.
         const QFont timeFont = display.font(AppTextStyle::caption2);
-        const bool roomForTwo =
-            text.height() >= 2 * metrics.height() + 1 + QFontMetricsF(timeFont).height();
-        const QStringList title = wrappedLines(m_look.title, titleFont, text.width(),
-                                               m_look.compact || !roomForTwo ? 1 : 2);
+        // A title drawn in a smaller font than the chip's line stands in its middle.
+        const QStringList title = titleLines();
         double y = text.top();
+        if (m_look.fitsTitle)
+            y += std::max((text.height() - metrics.height()) / 2, 0.0);
         for (const QString &line : title) {
             painter->drawText(QRectF(text.left(), y, text.width(), metrics.height()),
                               Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, line);

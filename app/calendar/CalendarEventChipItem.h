@@ -26,6 +26,9 @@ public:
         QString timeText;
         QString toolTip;
         bool compact = false;
+        // A chip of the month grid: its title's font shrinks, down to the system's text size,
+        // to keep the title whole (or, when even that size cuts it, its first word).
+        bool fitsTitle = false;
         bool startHandle = false;
         bool endHandle = false;
     };
@@ -55,6 +58,13 @@ public:
     // elided when the text goes on; always at least one line.
     static QStringList wrappedLines(const QString &text, const QFont &font, double width,
                                     int maxLines);
+    // The font of a month chip's title in a width: the caption's at the text size in force when
+    // the title is whole in it; else the largest one, down to the system's text size, in which
+    // the title is whole, or, when even that one cuts the title, its first word.
+    static QFont fittedTitleFont(const QString &title, double width);
+    // The font and the lines of the title as the chip draws them.
+    QFont titleFont() const;
+    QStringList titleLines() const;
 
     QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
     QString accessibleName() const override { return m_look.title; }
@@ -70,6 +80,9 @@ protected:
     bool sceneEvent(QEvent *event) override;
 
 private:
+    // Where the texts are drawn inside the chip.
+    QRectF textRect() const;
+
     CalendarOverviewModel &m_model;
     CalendarOccurrence m_occurrence;
     QDateTime m_day;

@@ -78,9 +78,10 @@ CalendarMonthCellItem::CalendarMonthCellItem(CalendarOverviewModel &model, const
     const double columnPitch = model.monthGridWidth() / 7;
     for (qsizetype k = 0; k < std::min<qsizetype>(events.size(), visible); ++k) {
         const CalendarOccurrence &occurrence = events.at(k);
-        const CalendarEventChipItem::Look look = CalendarEventChipItem::look(
+        CalendarEventChipItem::Look look = CalendarEventChipItem::look(
             model, occurrence, true, false,
             CalendarTimelineGeometry::isLastDay(occurrence, day, calendar));
+        look.fitsTitle = true;
         auto *chip = new CalendarEventChipItem(
             model, occurrence, day, EventLayout::month(columnPitch, rowHeight + 1), look, this);
         m_chips.append(chip);

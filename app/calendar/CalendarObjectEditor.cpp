@@ -4,6 +4,7 @@
 #include "app/calendar/CalendarController.h"
 #include "app/calendar/CalendarOccurrenceText.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
 #include "app/services/AppEnvironment.h"
@@ -25,6 +26,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace brivalen {
 
 namespace {
@@ -40,6 +43,21 @@ QString trimmedBlanks(const QString &text)
     while (last > first && blank(text[last - 1]))
         --last;
     return text.mid(first, last - first);
+}
+
+// A label whose text is made again at every change of language.
+QLabel *followingLabel(std::function<QString()> text, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    followLanguage(label, [label, text = std::move(text)] { label->setText(text()); });
+    return label;
+}
+
+// A button whose title is made again at every change of language.
+template <typename Widget> Widget *following(Widget *button, std::function<QString()> text)
+{
+    followLanguage(button, [button, text = std::move(text)] { button->setText(text()); });
+    return button;
 }
 
 QString errorText(const std::exception_ptr &error)
@@ -68,14 +86,21 @@ CalendarObjectEditor::CalendarObjectEditor(CalendarController &calendars, Calend
 {
     setObjectName(QStringLiteral("calendar.editor"));
     setWindowModality(Qt::WindowModal);
-    const bool event = m_kind == CalendarObject::Kind::event;
-    setWindowTitle(isNew() ? (event ? tr("Nouvel événement") : tr("Nouvelle tâche"))
-                           : (event ? tr("Modifier l'événement") : tr("Modifier la tâche")));
     setMinimumSize(440, 460);
     resize(520, 640);
     fill(proposedDay, proposedSelection);
     build();
-    updateState();
+    // Every text of the sheet, and the dates' formats, in the language in force; what was typed
+    // stays.
+    followLanguage(this, [this] {
+        const bool event = m_kind == CalendarObject::Kind::event;
+        setWindowTitle(isNew() ? (event ? tr("Nouvel événement") : tr("Nouvelle tâche"))
+                               : (event ? tr("Modifier l'événement") : tr("Modifier la tâche")));
+        for (QDateTimeEdit *edit : {m_startEdit, m_endEdit, m_dueEdit})
+            if (edit)
+                edit->setLocale(appLocale());
+        updateState();
+    });
 }
 
 void CalendarObjectEditor::fill(const QDateTime &proposedDay,
@@ -149,7 +174,10 @@ void CalendarObjectEditor::build()
 
     m_summary = new QLineEdit(draft ? draft->summary : QString(), content);
     m_summary->setObjectName(QStringLiteral("calendar.editor.summary"));
-    m_summary->setPlaceholderText(event ? tr("Titre de l'événement") : tr("Titre de la tâche"));
+    followLanguage(m_summary, [this, event] {
+        m_summary->setPlaceholderText(event ? tr("Titre de l'événement")
+                                            : tr("Titre de la tâche"));
+    });
     column->addWidget(m_summary);
 
     auto dateEdit = [this](const QDateTime &value, QWidget *parent) {
@@ -162,7 +190,7 @@ void CalendarObjectEditor::build()
     auto *dates = new QGroupBox(content);
     auto *datesForm = new QFormLayout(dates);
     if (event) {
-        m_allDay = new QCheckBox(tr("Toute la journée"), dates);
+        m_allDay = following(new QCheckBox(dates), [] { return tr("Toute la journée"); });
         m_allDay->setObjectName(QStringLiteral("calendar.editor.allday"));
         m_allDay->setChecked(m_isAllDay);
         m_startEdit = dateEdit(m_start, dates);
@@ -170,14 +198,17 @@ void CalendarObjectEditor::build()
         m_endEdit = dateEdit(m_end, dates);
         m_endEdit->setObjectName(QStringLiteral("calendar.editor.end"));
         datesForm->addRow(m_allDay);
-        datesForm->addRow(tr("Début"), m_startEdit);
-        datesForm->addRow(tr("Fin"), m_endEdit);
-        m_allDayFooter = secondaryLabel(
-            tr("Un jour entier reste un jour : Brivalen ne lui donne pas d'heure."), dates);
+        datesForm->addRow(followingLabel([] { return tr("Début"); }, dates), m_startEdit);
+        datesForm->addRow(followingLabel([] { return tr("Fin"); }, dates), m_endEdit);
+        m_allDayFooter = secondaryLabel(QString(), dates);
+        following(m_allDayFooter, [] {
+            return tr("Un jour entier reste un jour : Brivalen ne lui donne pas d'heure.");
+        });
         datesForm->addRow(m_allDayFooter);
-        m_endBeforeStart =
-            textLabel(tr("La fin est avant le début : changez l'une des deux pour enregistrer."),
-                      AppTextStyle::caption, std::nullopt, dates);
+        m_endBeforeStart = textLabel(QString(), AppTextStyle::caption, std::nullopt, dates);
+        following(m_endBeforeStart, [] {
+            return tr("La fin est avant le début : changez l'une des deux pour enregistrer.");
+        });
         m_endBeforeStart->setObjectName(QStringLiteral("calendar.editor.endBeforeStart"));
         CalendarAccountEditor::showAsFailure(m_endBeforeStart);
         datesForm->addRow(m_endBeforeStart);
@@ -192,23 +223,28 @@ void CalendarObjectEditor::build()
             updateState();
         });
     } else {
-        m_hasDueBox = new QCheckBox(tr("Avec une échéance"), dates);
+        m_hasDueBox = following(new QCheckBox(dates), [] { return tr("Avec une échéance"); });
         m_hasDueBox->setChecked(m_hasDue);
-        m_allDay = new QCheckBox(tr("Jour entier"), dates);
+        m_allDay = following(new QCheckBox(dates), [] { return tr("Jour entier"); });
         m_allDay->setChecked(m_isAllDay);
         m_dueEdit = dateEdit(m_due, dates);
         m_status = new QComboBox(dates);
-        m_status->addItem(tr("À faire"), int(JournalKnowledgeStatus::inbox));
-        m_status->addItem(tr("En cours"), int(JournalKnowledgeStatus::active));
-        m_status->addItem(tr("Terminé"), int(JournalKnowledgeStatus::done));
-        m_status->addItem(tr("Annulé"), int(JournalKnowledgeStatus::archived));
+        for (const JournalKnowledgeStatus choice :
+             {JournalKnowledgeStatus::inbox, JournalKnowledgeStatus::active,
+              JournalKnowledgeStatus::done, JournalKnowledgeStatus::archived})
+            m_status->addItem(QString(), int(choice));
+        followLanguage(m_status, [this] {
+            const QString titles[] = {tr("À faire"), tr("En cours"), tr("Terminé"), tr("Annulé")};
+            for (int row = 0; row < m_status->count(); ++row)
+                m_status->setItemText(row, titles[row]);
+        });
         const JournalKnowledgeStatus status =
             draft && draft->status ? *draft->status : JournalKnowledgeStatus::inbox;
         m_status->setCurrentIndex(m_status->findData(int(status)));
         datesForm->addRow(m_hasDueBox);
         datesForm->addRow(m_allDay);
-        datesForm->addRow(tr("Échéance"), m_dueEdit);
-        datesForm->addRow(tr("État"), m_status);
+        datesForm->addRow(followingLabel([] { return tr("Échéance"); }, dates), m_dueEdit);
+        datesForm->addRow(followingLabel([] { return tr("État"); }, dates), m_status);
         connect(m_hasDueBox, &QCheckBox::toggled, this, [this](bool on) {
             m_hasDue = on;
             updateState();
@@ -228,33 +264,37 @@ void CalendarObjectEditor::build()
         m_location =
             new QLineEdit(draft ? draft->location.value_or(QString()) : QString(), details);
         m_location->setObjectName(QStringLiteral("calendar.editor.location"));
-        detailsForm->addRow(tr("Lieu"), m_location);
+        detailsForm->addRow(followingLabel([] { return tr("Lieu"); }, details), m_location);
     }
     m_details = new QPlainTextEdit(draft ? draft->details.value_or(QString()) : QString(), details);
     m_details->setObjectName(QStringLiteral("calendar.editor.details"));
     m_details->setFixedHeight(m_details->fontMetrics().lineSpacing() * 4 + 12);
-    detailsForm->addRow(tr("Description"), m_details);
+    detailsForm->addRow(followingLabel([] { return tr("Description"); }, details), m_details);
     m_categories =
         new QLineEdit(draft ? draft->categories.join(QStringLiteral(", ")) : QString(), details);
     m_categories->setObjectName(QStringLiteral("calendar.editor.categories"));
-    m_categories->setPlaceholderText(tr("Catégories, séparées par des virgules"));
+    followLanguage(m_categories, [this] {
+        m_categories->setPlaceholderText(tr("Catégories, séparées par des virgules"));
+    });
     detailsForm->addRow(m_categories);
     column->addWidget(details);
 
     if (isNew()) {
-        auto *where = new QGroupBox(tr("Où l'enregistrer"), content);
+        auto *where = new QGroupBox(content);
+        followLanguage(where, [where] { where->setTitle(tr("Où l'enregistrer")); });
         auto *whereLayout = new QVBoxLayout(where);
         const QList<CalendarController::CreationTarget> targets =
             m_calendars.creationTargets(m_kind);
         if (targets.isEmpty()) {
-            whereLayout->addWidget(secondaryLabel(
-                tr("Aucun calendrier n'est désigné pour les nouveaux objets de ce type. "
-                   "Choisissez-en un dans les réglages."),
-                where, AppTextStyle::caption));
+            whereLayout->addWidget(
+                following(secondaryLabel(QString(), where, AppTextStyle::caption), [] {
+                    return tr("Aucun calendrier n'est désigné pour les nouveaux objets de ce "
+                              "type. Choisissez-en un dans les réglages.");
+                }));
         } else {
             m_target = new QComboBox(where);
             m_target->setObjectName(QStringLiteral("calendar.editor.target"));
-            m_target->setAccessibleName(tr("Calendrier"));
+            followLanguage(m_target, [this] { m_target->setAccessibleName(tr("Calendrier")); });
             for (const CalendarController::CreationTarget &target : targets)
                 m_target->addItem(
                     target.account.label + QStringLiteral(" · ") +
@@ -270,7 +310,8 @@ void CalendarObjectEditor::build()
         }
         column->addWidget(where);
     } else if (const std::optional<QString> notice = occurrenceNoteText(*m_editing)) {
-        QLabel *label = secondaryLabel(*notice, content, AppTextStyle::caption);
+        QLabel *label = following(secondaryLabel(QString(), content, AppTextStyle::caption),
+                                  [this] { return occurrenceNoteText(*m_editing).value_or(QString()); });
         label->setObjectName(QStringLiteral("calendar.editor.notice"));
         column->addWidget(
             withSymbol(label, QStringLiteral("info.circle"), JournalColor::secondaryText, content));
@@ -282,8 +323,10 @@ void CalendarObjectEditor::build()
     column->addWidget(m_failureLabel);
 
     if (!isNew()) {
-        auto *remove = new QPushButton(symbolIcon(QStringLiteral("trash"), JournalColor::danger),
-                                       tr("Supprimer"), content);
+        auto *remove = following(
+            new QPushButton(symbolIcon(QStringLiteral("trash"), JournalColor::danger), QString(),
+                            content),
+            [] { return tr("Supprimer"); });
         remove->setObjectName(QStringLiteral("calendar.editor.delete"));
         connect(remove, &QPushButton::clicked, this, [this] {
             QMessageBox confirm(QMessageBox::NoIcon, tr("Supprimer cet objet ?"),
@@ -297,16 +340,19 @@ void CalendarObjectEditor::build()
                 deleteObject();
         });
         column->addWidget(remove);
-        column->addWidget(
-            secondaryLabel(tr("La suppression part au serveur à la prochaine passe."), content));
+        column->addWidget(following(secondaryLabel(QString(), content), [] {
+            return tr("La suppression part au serveur à la prochaine passe.");
+        }));
     }
 
     column->addStretch(1);
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *cancel = buttons->addButton(tr("Annuler"), QDialogButtonBox::RejectRole);
+    QPushButton *cancel = following(buttons->addButton(QString(), QDialogButtonBox::RejectRole),
+                                    [] { return tr("Annuler"); });
     cancel->setObjectName(QStringLiteral("calendar.editor.cancel"));
-    m_save = buttons->addButton(tr("Enregistrer"), QDialogButtonBox::AcceptRole);
+    m_save = following(buttons->addButton(QString(), QDialogButtonBox::AcceptRole),
+                       [] { return tr("Enregistrer"); });
     m_save->setObjectName(QStringLiteral("calendar.editor.save"));
     m_save->setDefault(true);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

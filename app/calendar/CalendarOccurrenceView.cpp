@@ -3,6 +3,7 @@
 #include "app/calendar/CalendarEventChipItem.h"
 #include "app/calendar/CalendarOccurrenceText.h"
 #include "app/kit/AppDisplay.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
 
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace brivalen {
@@ -37,14 +39,33 @@ CalendarOccurrenceView::CalendarOccurrenceView(const CalendarOccurrence &occurre
                                                EditorFactory editor, QWidget *parent)
     : QDialog(parent)
     , m_occurrence(occurrence)
+    , m_source(std::move(source))
+    , m_calendar(calendar)
     , m_editor(std::move(editor))
 {
     setObjectName(QStringLiteral("journal.calendar.occurrence"));
-    setWindowTitle(isTask() ? tr("Rappel") : tr("Événement"));
     auto *outer = new QVBoxLayout(this);
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(m_scroll, 1);
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *close = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+    close->setObjectName(QStringLiteral("journal.calendar.occurrence.close"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    outer->addWidget(buttons);
+    // Every label and value, the dates and times included, in the language in force.
+    followLanguage(this, [this, close] {
+        setWindowTitle(isTask() ? tr("Rappel") : tr("Événement"));
+        close->setText(tr("Fermer"));
+        fillContent();
+    });
+}
+
+void CalendarOccurrenceView::fillContent()
+{
+    const CalendarOccurrence &occurrence = m_occurrence;
+    const int scrolled = m_scroll->verticalScrollBar()->value();
     auto *content = new QWidget;
     auto *layout = new QVBoxLayout(content);
     layout->setSpacing(12);
@@ -56,15 +77,15 @@ CalendarOccurrenceView::CalendarOccurrenceView(const CalendarOccurrence &occurre
     title->setObjectName(QStringLiteral("journal.calendar.occurrence.title"));
     form->addRow(title);
     const MacColorTraits traits = AppDisplay::shared().traits();
-    if (source) {
+    if (m_source) {
         auto *value = new QWidget(main);
         auto *row = new QHBoxLayout(value);
         row->setContentsMargins(0, 0, 0, 0);
         auto *dot = new QLabel(value);
         dot->setPixmap(
-            symbolIcon(QStringLiteral("circle.fill"), source->color(traits)).pixmap(9, 9));
+            symbolIcon(QStringLiteral("circle.fill"), m_source->color(traits)).pixmap(9, 9));
         row->addWidget(dot);
-        row->addWidget(serverText(source->name(), AppTextStyle::body, value), 1);
+        row->addWidget(serverText(m_source->name(), AppTextStyle::body, value), 1);
         form->addRow(tr("Calendrier"), value);
     }
     if (occurrence.start)
@@ -72,7 +93,7 @@ CalendarOccurrenceView::CalendarOccurrenceView(const CalendarOccurrence &occurre
                                            std::nullopt, main));
     auto *time = textLabel(
         CalendarOccurrenceText::timeText(
-            occurrence, occurrence.start.value_or(QDateTime::currentDateTimeUtc()), calendar),
+            occurrence, occurrence.start.value_or(QDateTime::currentDateTimeUtc()), m_calendar),
         AppTextStyle::body, std::nullopt, main);
     time->setObjectName(QStringLiteral("journal.calendar.occurrence.time"));
     form->addRow(tr("Horaire"), time);
@@ -118,13 +139,10 @@ CalendarOccurrenceView::CalendarOccurrenceView(const CalendarOccurrence &occurre
     }
     layout->addWidget(editing);
     layout->addStretch(1);
-    scroll->setWidget(content);
-    outer->addWidget(scroll, 1);
-    auto *buttons = new QDialogButtonBox(this);
-    QPushButton *close = buttons->addButton(tr("Fermer"), QDialogButtonBox::AcceptRole);
-    close->setObjectName(QStringLiteral("journal.calendar.occurrence.close"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    outer->addWidget(buttons);
+    // The content made anew replaces the old one, which goes with it.
+    delete m_scroll->takeWidget();
+    m_scroll->setWidget(content);
+    m_scroll->verticalScrollBar()->setValue(scrolled);
 }
 
 bool CalendarOccurrenceView::isTask() const

@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+class QScrollArea;
+
 #include <functional>
 #include <optional>
 
@@ -33,9 +35,14 @@ public:
 
 private:
     void edit();
+    // The labels and values, made again at every change of language.
+    void fillContent();
 
     CalendarOccurrence m_occurrence;
+    std::optional<CalendarDisplaySource> m_source;
+    GregorianCalendar m_calendar;
     EditorFactory m_editor;
+    QScrollArea *m_scroll = nullptr;
     bool m_editing = false;
 };
 

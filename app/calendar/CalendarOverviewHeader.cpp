@@ -98,17 +98,17 @@ CalendarOverviewHeader::CalendarOverviewHeader(CalendarOverviewModel &model,
     };
     stylePeriods();
     connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, this, stylePeriods);
-    // The chosen button's own palette says the colour its style sheet draws its text in.
+    // The chosen button's own palette says the colour its style sheet draws its text in. A
+    // style sheet polished again (a new text size or appearance) puts back the palette a button
+    // had when it was last polished, which may be another button's: each puts its own back.
     auto paintChosen = [this] {
-        for (QAbstractButton *button : m_periodGroup->buttons()) {
-            QPalette palette = m_periods->palette();
-            if (button->isChecked())
-                palette.setColor(QPalette::ButtonText, journalColor(JournalColor::onAccent));
-            button->setPalette(palette);
-        }
+        for (QAbstractButton *button : m_periodGroup->buttons())
+            paintPeriod(button);
     };
-    for (QAbstractButton *button : m_periodGroup->buttons())
+    for (QAbstractButton *button : m_periodGroup->buttons()) {
         connect(button, &QAbstractButton::toggled, this, paintChosen);
+        button->installEventFilter(this);
+    }
     connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, this, paintChosen);
     connect(m_periodGroup, &QButtonGroup::idClicked, this, [this](int id) {
         m_model.workspace().setPeriod(CalendarViewport(CalendarViewport::Value(id)));
@@ -320,8 +320,22 @@ void CalendarOverviewHeader::arrange()
     updateGeometry();
 }
 
+void CalendarOverviewHeader::paintPeriod(QAbstractButton *button)
+{
+    QPalette palette = m_periods->palette();
+    if (button->isChecked())
+        palette.setColor(QPalette::ButtonText, journalColor(JournalColor::onAccent));
+    if (button->palette().color(QPalette::ButtonText) != palette.color(QPalette::ButtonText))
+        button->setPalette(palette);
+}
+
 bool CalendarOverviewHeader::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::PaletteChange) {
+        if (auto *button = qobject_cast<QAbstractButton *>(watched);
+            button && m_periodGroup->buttons().contains(button))
+            paintPeriod(button);
+    }
     if (watched == m_popup && event->type() == QEvent::Hide)
         m_model.setChoosingDate(false);
     return QWidget::eventFilter(watched, event);

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QAbstractButton;
 class QButtonGroup;
 class QCalendarWidget;
 class QFrame;
@@ -38,6 +39,8 @@ private:
     void updateTitle();
     void arrange();
     void openDatePopup();
+    // A period button's text colour: on the accent when it is the chosen one.
+    void paintPeriod(QAbstractButton *button);
 
     CalendarOverviewModel &m_model;
     CalendarSourceFilterButton *m_filter;

@@ -244,8 +244,9 @@ void CalendarOverviewView::showDaySheet()
     auto *detail = new CalendarDayDetailView(m_model, sheet);
     layout->addWidget(detail, 1);
     auto *buttons = new QDialogButtonBox(sheet);
-    QPushButton *close = buttons->addButton(tr("Fermer"), QDialogButtonBox::AcceptRole);
+    QPushButton *close = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
     close->setObjectName(QStringLiteral("calendar.day_sheet.close"));
+    followLanguage(close, [close] { close->setText(tr("Fermer")); });
     connect(buttons, &QDialogButtonBox::accepted, sheet, &QDialog::accept);
     layout->addWidget(buttons);
     present(sheet, [this] { m_model.daySheetClosed(); });

@@ -6,6 +6,7 @@
 #include "app/calendar/CalendarSourceFilterButton.h"
 #include "app/calendar/CalendarWorkspaceState.h"
 #include "app/kit/AppDisplay.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
 
@@ -416,7 +417,7 @@ CalendarTaskListView::CalendarTaskListView(CalendarWorkspaceState *workspace, QW
     , m_emptyText(secondaryLabel(QString(), this, AppTextStyle::body))
     , m_notice(new QFrame(this))
     , m_noticeText(textLabel(QString(), AppTextStyle::subheadline, std::nullopt, this))
-    , m_conflicts(new QPushButton(tr("Conflits"), this))
+    , m_conflicts(new QPushButton(this))
     , m_pending(secondaryLabel(QString(), this, AppTextStyle::caption))
     , m_unreadable(secondaryLabel(QString(), this, AppTextStyle::caption))
     , m_branched(secondaryLabel(QString(), this, AppTextStyle::caption))
@@ -424,7 +425,6 @@ CalendarTaskListView::CalendarTaskListView(CalendarWorkspaceState *workspace, QW
     , m_create(new QToolButton(this))
 {
     setObjectName(QStringLiteral("journal.calendar.tasks"));
-    setWindowTitle(tr("Rappels"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -439,19 +439,18 @@ CalendarTaskListView::CalendarTaskListView(CalendarWorkspaceState *workspace, QW
     headerLayout->setContentsMargins(20, 20, 20, 20);
     headerLayout->setSpacing(16);
     auto *titleRow = new QHBoxLayout;
-    titleRow->addWidget(textLabel(tr("Rappels"), AppTextStyle::title2, QFont::DemiBold, header));
+    QLabel *title = textLabel(QString(), AppTextStyle::title2, QFont::DemiBold, header);
+    titleRow->addWidget(title);
     titleRow->addStretch(1);
     m_progress->setRange(0, 0);
     m_progress->setMaximumWidth(60);
     m_progress->setTextVisible(false);
     titleRow->addWidget(m_progress);
     m_refresh->setObjectName(QStringLiteral("calendar.reminders.refresh"));
-    m_refresh->setText(tr("Actualiser"));
     m_refresh->setIcon(symbolIcon(QStringLiteral("arrow.clockwise"), QPalette::ButtonText));
     m_refresh->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_refresh->setAutoRaise(true);
     m_create->setObjectName(QStringLiteral("journal.calendar.new_task"));
-    m_create->setText(tr("Nouveau rappel"));
     m_create->setIcon(symbolIcon(QStringLiteral("plus"), QPalette::ButtonText));
     m_create->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_create->setAutoRaise(true);
@@ -476,7 +475,6 @@ CalendarTaskListView::CalendarTaskListView(CalendarWorkspaceState *workspace, QW
     m_tileRow = tiles;
     headerLayout->addWidget(tiles);
     m_search->setObjectName(QStringLiteral("calendar.reminders.search"));
-    m_search->setPlaceholderText(tr("Rechercher un rappel"));
     m_search->setClearButtonEnabled(true);
     headerLayout->addWidget(m_search);
     layout->addWidget(header);
@@ -536,10 +534,10 @@ CalendarTaskListView::CalendarTaskListView(CalendarWorkspaceState *workspace, QW
     auto *notice = new QHBoxLayout(m_notice);
     notice->setContentsMargins(12, 12, 12, 12);
     notice->addWidget(m_noticeText, 1);
-    auto *undoButton = new QPushButton(tr("Annuler"), m_notice);
+    auto *undoButton = new QPushButton(m_notice);
     undoButton->setObjectName(QStringLiteral("calendar.reminders.undo"));
     notice->addWidget(undoButton);
-    QToolButton *dismiss = symbolButton(tr("Fermer"), QStringLiteral("xmark"),
+    QToolButton *dismiss = symbolButton(QString(), QStringLiteral("xmark"),
                                         QStringLiteral("calendar.reminders.notice.close"));
     notice->addWidget(dismiss);
     status->addWidget(m_notice);
@@ -585,7 +583,20 @@ CalendarTaskListView::CalendarTaskListView(CalendarWorkspaceState *workspace, QW
     connect(m_workspace.data(), &CalendarWorkspaceState::creationRequestChanged, this,
             &CalendarTaskListView::requestCreation);
     m_search->setText(m_workspace->reminderQuery());
-    refreshContent();
+    // Its titles, and the sections, dates and counts of the list, in the language in force.
+    followLanguage(this, [this, title, undoButton, dismiss] {
+        setWindowTitle(tr("Rappels"));
+        title->setText(tr("Rappels"));
+        m_refresh->setText(tr("Actualiser"));
+        m_create->setText(tr("Nouveau rappel"));
+        m_search->setPlaceholderText(tr("Rechercher un rappel"));
+        for (qsizetype i = 0; i < m_tiles.size(); ++i)
+            m_tiles[i]->setText(scopeTitle(CalendarTaskListModel::allScopes().at(i)));
+        undoButton->setText(tr("Annuler"));
+        setSymbolButtonTitle(dismiss, tr("Fermer"));
+        m_conflicts->setText(tr("Conflits"));
+        refreshContent();
+    });
 }
 
 void CalendarTaskListView::setCalendars(const Calendars &calendars)

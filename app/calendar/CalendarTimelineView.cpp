@@ -19,11 +19,37 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace brivalen {
 
 namespace G = CalendarTimelineGeometry;
 
 namespace {
+
+// A day's title on two lines: its first word, then the rest. Every title of a row that needs two
+// lines is broken so, and the row's titles stand alike.
+QStringList twoLineTitle(const QString &title)
+{
+    const qsizetype space = title.indexOf(u' ');
+    if (space < 0)
+        return {title};
+    return {title.left(space), title.mid(space + 1)};
+}
+
+// Whether a title stands whole in a width: on one line, or else on the two of twoLineTitle.
+bool titleFitsOnOneLine(const QString &title, const QFont &font, double width)
+{
+    return QFontMetricsF(font).horizontalAdvance(title) <= width;
+}
+
+bool titleFitsOnTwoLines(const QString &title, const QFont &font, double width)
+{
+    const QStringList lines = twoLineTitle(title);
+    return std::all_of(lines.cbegin(), lines.cend(), [&](const QString &line) {
+        return titleFitsOnOneLine(line, font, width);
+    });
+}
 
 QColor lineColor()
 {
@@ -172,6 +198,8 @@ void CalendarTextButtonItem::paint(QPainter *painter, const QStyleOptionGraphics
 
 QStringList CalendarTextButtonItem::shownLines() const
 {
+    if (!m_lines.isEmpty())
+        return m_lines;
     const double line = QFontMetricsF(m_font).lineSpacing();
     return lineLimitedLines(m_text, m_font, int(m_rect.width()),
                             std::max(1, int(m_rect.height() / line)));
@@ -520,8 +548,8 @@ double CalendarTimelineView::minimumColumnFor(const QList<QDateTime> &days,
     for (const QDateTime &day : days) {
         const QString title = CalendarOccurrenceText::dateText(day, skeleton, m_model.calendar());
         const QFont font = titleFont(day);
-        while (minimum < 400 &&
-               lineLimitedLines(title, font, int(minimum) - 4, 2).join(QLatin1Char(' ')) != title)
+        while (minimum < 400 && !titleFitsOnOneLine(title, font, int(minimum) - 4) &&
+               !titleFitsOnTwoLines(title, font, int(minimum) - 4))
             minimum += 5;
     }
     return minimum;
@@ -533,21 +561,25 @@ void CalendarTimelineView::buildHeader(const QList<QDateTime> &days)
     const AppDisplay &display = AppDisplay::shared();
     const double w = m_columnWidth;
     double y = 0;
-    // A day's title wider than its column takes a second line; the row grows for it.
-    double titleHeight = G::dayTitleHeight;
+    // When a day's title is wider than its column, every title takes two lines, broken alike;
+    // the row grows for them.
+    bool twoLines = false;
+    double lineSpacing = 0;
     for (const QDateTime &day : days) {
         const QFont font = titleFont(day);
-        const qsizetype lines =
-            lineLimitedLines(CalendarOccurrenceText::dateText(day, m_titleSkeleton, calendar), font,
-                             int(w) - 4, 2)
-                .size();
-        titleHeight = std::max(titleHeight, double(lines) * QFontMetricsF(font).lineSpacing() + 12);
+        twoLines = twoLines ||
+                   !titleFitsOnOneLine(CalendarOccurrenceText::dateText(day, m_titleSkeleton, calendar),
+                                  font, int(w) - 4);
+        lineSpacing = std::max(lineSpacing, QFontMetricsF(font).lineSpacing());
     }
+    const double titleHeight =
+        std::max(G::dayTitleHeight, (twoLines ? 2 : 1) * lineSpacing + 12);
     for (qsizetype i = 0; i < days.size(); ++i) {
         const QDateTime day = days.at(i);
         const QFont font = titleFont(day);
+        const QString text = CalendarOccurrenceText::dateText(day, m_titleSkeleton, calendar);
         auto *title = new CalendarTextButtonItem(
-            CalendarOccurrenceText::dateText(day, m_titleSkeleton, calendar), font,
+            text, font,
             QRectF(m_hourColumn + double(i) * w + 2, 0, w - 4, titleHeight), Qt::AlignCenter,
             [this, day] {
                 m_model.workspace().setDate(day);
@@ -555,6 +587,7 @@ void CalendarTimelineView::buildHeader(const QList<QDateTime> &days)
                 m_model.workspace().setPeriod(CalendarViewport::day);
             });
         title->setObjectName(QStringLiteral("calendar.timeline.title"));
+        title->setLines(twoLines ? twoLineTitle(text) : QStringList{text});
         m_headerScene->addItem(title);
     }
     y = titleHeight;

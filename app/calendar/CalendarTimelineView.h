@@ -28,6 +28,8 @@ public:
     // The lines drawn: as many as the rectangle holds, the last one cut short when the text goes
     // on.
     QStringList shownLines() const;
+    // Lines chosen by the caller, drawn as given instead of wrapped to the width.
+    void setLines(const QStringList &lines) { m_lines = lines; }
 
     QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
     QString accessibleName() const override { return m_text; }
@@ -44,6 +46,7 @@ private:
     QRectF m_rect;
     Qt::Alignment m_alignment;
     std::function<void()> m_action;
+    QStringList m_lines;
 };
 
 // One day of the timeline: its hour lines, the range being selected and the chips of its timed

@@ -13,6 +13,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+#include <tuple>
+
 namespace brivalen {
 
 namespace M = CalendarMonthGeometry;
@@ -20,9 +23,6 @@ namespace M = CalendarMonthGeometry;
 namespace {
 
 constexpr double padding = 16;
-constexpr double titleHeight = 24;
-constexpr double headingHeight = 16;
-constexpr double cellHeight = 31;
 
 // The year grid, painted in one widget: each day of its mini months is a child that names its
 // day and number of events and opens it in the day period when pressed.
@@ -44,7 +44,7 @@ private:
     // One interface per day asked for, kept until the widget goes.
     mutable QHash<qint64, QAccessible::Id> m_children;
     // The last layout read, for the width and date it was made for.
-    mutable std::optional<std::pair<int, QDateTime>> m_laidOutFor;
+    mutable std::optional<std::tuple<int, QDateTime, double>> m_laidOutFor;
     mutable QList<std::pair<QDateTime, QRectF>> m_days;
 };
 
@@ -138,7 +138,9 @@ CalendarYearView *CalendarYearAccessible::view() const
 
 QList<std::pair<QDateTime, QRectF>> CalendarYearAccessible::days() const
 {
-    const std::pair<int, QDateTime> key{view()->width(), view()->model().workspace().date()};
+    const std::tuple<int, QDateTime, double> key{view()->width(),
+                                                 view()->model().workspace().date(),
+                                                 AppDisplay::shared().fontScale()};
     if (m_laidOutFor == key)
         return m_days;
     QList<std::pair<QDateTime, QRectF>> result;
@@ -225,13 +227,38 @@ CalendarYearView::CalendarYearView(CalendarOverviewModel &model, QWidget *parent
         updateGeometry();
         update();
     });
+    // The lines take the height of the text size in force.
+    connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this, [this] {
+        updateGeometry();
+        setMinimumHeight(heightForWidth(width()));
+        update();
+    });
     // Month and day names are drawn in the language in force.
     connect(&AppLanguageState::shared(), &AppLanguageState::languageChanged, this,
             qOverload<>(&QWidget::update));
 }
 
+CalendarYearView::Measures CalendarYearView::measures()
+{
+    const AppDisplay &display = AppDisplay::shared();
+    const auto line = [&](AppTextStyle style, QFont::Weight weight) {
+        return std::ceil(QFontMetricsF(display.font(style, weight)).height());
+    };
+    Measures measures;
+    measures.title = std::max(measures.title, line(AppTextStyle::headline, QFont::DemiBold));
+    measures.heading = std::max(measures.heading, line(AppTextStyle::caption, QFont::Normal));
+    measures.number = std::max(measures.number, line(AppTextStyle::caption, QFont::Bold));
+    // The number 2 points under the top, the dots 2 under it, 3 under the dots.
+    measures.cell = std::max(measures.cell, 2 + measures.number + 2 + 4 + 3);
+    return measures;
+}
+
 QList<CalendarYearView::MiniMonth> CalendarYearView::layoutMonths(double width) const
 {
+    const Measures measures = CalendarYearView::measures();
+    const double titleHeight = measures.title;
+    const double headingHeight = measures.heading;
+    const double cellHeight = measures.cell;
     using Unit = GregorianCalendar::Unit;
     const GregorianCalendar &calendar = m_model.calendar();
     const QDateTime yearStart = calendar.interval(Unit::year, m_model.workspace().date()).start;
@@ -304,6 +331,9 @@ void CalendarYearView::paintEvent(QPaintEvent *)
     const QColor accent = journalColor(JournalColor::accent, traits);
     const GregorianCalendar &calendar = m_model.calendar();
     const int first = calendar.firstWeekday(); // 1 for Sunday
+    const Measures measures = CalendarYearView::measures();
+    const double titleHeight = measures.title;
+    const double headingHeight = measures.heading;
     for (const MiniMonth &month : layoutMonths(width())) {
         painter.setFont(display.font(AppTextStyle::headline));
         painter.setPen(text);
@@ -329,7 +359,8 @@ void CalendarYearView::paintEvent(QPaintEvent *)
             painter.setFont(
                 display.font(AppTextStyle::caption, today ? QFont::Bold : QFont::Normal));
             painter.setPen(today ? accent : text);
-            painter.drawText(QRectF(cell.rect.left(), cell.rect.top() + 2, cell.rect.width(), 20),
+            painter.drawText(QRectF(cell.rect.left(), cell.rect.top() + 2, cell.rect.width(),
+                                    measures.number),
                              Qt::AlignCenter, QString::number(calendar.parts(cell.day).day));
             const QList<CalendarOccurrence> events = m_model.events(cell.day);
             const qsizetype dots = std::min<qsizetype>(events.size(), 3);
@@ -339,7 +370,7 @@ void CalendarYearView::paintEvent(QPaintEvent *)
                 const auto source = m_model.source(events.at(k));
                 painter.setBrush(source ? source->color(traits)
                                         : journalColor(JournalColor::calendarDefault, traits));
-                painter.drawEllipse(QRectF(x, cell.rect.top() + 24, 4, 4));
+                painter.drawEllipse(QRectF(x, cell.rect.top() + 2 + measures.number + 2, 4, 4));
                 x += 6;
             }
         }

@@ -28,6 +28,16 @@ public:
         QList<DayCell> cells;
     };
     QList<MiniMonth> layoutMonths(double width) const;
+    // The heights of a mini month's lines at the text size in force: its title, its weekday
+    // initials, a day's number and a day's cell (the number and its dots). Never less than at the
+    // system's text size, and each as high as its font's line.
+    struct Measures {
+        double title = 24;
+        double heading = 16;
+        double number = 20;
+        double cell = 31;
+    };
+    static Measures measures();
     const CalendarOverviewModel &model() const { return m_model; }
     // Opens the day in the day period, as a click on it does.
     void openDay(const QDateTime &day);

@@ -6,6 +6,7 @@
 #include "app/calendar/CalendarOccurrenceView.h"
 #include "app/calendar/CalendarOrderings.h"
 #include "app/kit/AppDisplay.h"
+#include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
 
@@ -24,7 +25,7 @@ JournalDayAgendaView::JournalDayAgendaView(const QDateTime &day, QWidget *parent
     , m_day(day)
     , m_layout(new QVBoxLayout(this))
     , m_header(new QHBoxLayout)
-    , m_none(secondaryLabel(tr("Aucun événement ce jour-là."), this, AppTextStyle::caption))
+    , m_none(secondaryLabel(QString(), this, AppTextStyle::caption))
     , m_events(new CalendarOccurrenceListView({3, 2, 2, 44}, this))
 {
     setObjectName(QStringLiteral("journal.calendar.day_agenda"));
@@ -39,7 +40,11 @@ JournalDayAgendaView::JournalDayAgendaView(const QDateTime &day, QWidget *parent
             [this](const CalendarOccurrence &occurrence) {
                 present(m_sheets.inspector ? m_sheets.inspector(occurrence, this) : nullptr);
             });
-    rebuild();
+    // Its texts and the times of the day's events in the language in force.
+    followLanguage(this, [this] {
+        m_none->setText(tr("Aucun événement ce jour-là."));
+        rebuild();
+    });
 }
 
 void JournalDayAgendaView::setDay(const QDateTime &day)

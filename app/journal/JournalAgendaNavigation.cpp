@@ -9,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -88,9 +90,19 @@ JournalAgendaNavigation::JournalAgendaNavigation(QWidget *parent)
 
     auto *dayArea = new QHBoxLayout;
     dayArea->setContentsMargins(0, 0, 0, 0);
-    m_week = new QWidget(this);
+    // The strip's row, which scrolls sideways in its narrow form.
+    m_weekScroll = new QScrollArea(this);
+    m_weekScroll->setObjectName(QStringLiteral("journal.calendar.strip.scroll"));
+    m_weekScroll->setFrameShape(QFrame::NoFrame);
+    m_weekScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_weekScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_weekScroll->setWidgetResizable(true);
+    m_weekScroll->setMaximumWidth(dayAreaWidth);
+    m_weekScroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_weekScroll->viewport()->setAutoFillBackground(false);
+    m_week = new QWidget;
     m_week->setObjectName(QStringLiteral("journal.calendar.strip"));
-    m_week->setMaximumWidth(dayAreaWidth);
+    m_week->setAutoFillBackground(false);
     m_weekLayout = new QHBoxLayout(m_week);
     m_weekLayout->setContentsMargins(0, 0, 0, 0);
     m_weekLayout->setSpacing(4);
@@ -108,7 +120,11 @@ JournalAgendaNavigation::JournalAgendaNavigation(QWidget *parent)
     connect(m_month, &JournalCalendarView::daySelected, this,
             &JournalAgendaNavigation::daySelected);
     dayArea->addStretch(1);
-    dayArea->addWidget(m_week, 100);
+    m_weekScroll->setWidget(m_week);
+    // Once the row is laid out (its range known), the selected day is brought to the middle.
+    connect(m_weekScroll->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
+            &JournalAgendaNavigation::centreSelectedDay);
+    dayArea->addWidget(m_weekScroll, 100);
     dayArea->addWidget(m_month, 100);
     dayArea->addStretch(1);
     layout->addLayout(dayArea);
@@ -218,8 +234,8 @@ void JournalAgendaNavigation::updateView()
     const QColor primary = palette().color(QPalette::WindowText);
     const QDate selected = m_calendar.day(m_selectedDay);
     const QDate today = m_calendar.day(now());
-    m_chooser->setText(m_calendar.locale.toString(selected, QStringLiteral("MMMM yyyy")));
     fitChooser(selected.year());
+    m_chooser->setText(m_calendar.locale.toString(selected, chooserFormat()));
     m_chooser->setIcon(symbolIcon(QStringLiteral("chevron.down"), primary));
     const QString previous = m_showsMonth ? tr("Mois précédent") : tr("Semaine précédente");
     const QString next = m_showsMonth ? tr("Mois suivant") : tr("Semaine suivante");
@@ -244,12 +260,18 @@ void JournalAgendaNavigation::updateView()
                                       m_calendar.locale);
     }
     m_month->setSelectedDay(m_selectedDay);
-    m_week->setVisible(!m_showsMonth);
+    m_weekScroll->setVisible(!m_showsMonth);
+    // The chooser's and the days' widths follow the language and the year; the selected day
+    // stands in the middle.
+    if (m_controlsLayout)
+        arrangeControls();
+    centreSelectedDay();
     m_month->setVisible(m_showsMonth);
 }
 
 // The chooser as wide as the longest month of the year: the buttons beside it keep their place
-// from month to month.
+// from month to month. Measured with the months written out and shortened: the narrow form
+// shortens them when the first can not stand beside the toggle.
 void JournalAgendaNavigation::fitChooser(int year)
 {
     const QString fitted =
@@ -257,38 +279,114 @@ void JournalAgendaNavigation::fitChooser(int year)
     if (fitted == m_chooserFitted)
         return;
     m_chooserFitted = fitted;
-    const QFontMetrics metrics(m_chooser->font());
-    QString widest;
-    for (int month = 1; month <= 12; ++month) {
-        const QString text =
-            m_calendar.locale.toString(QDate(year, month, 1), QStringLiteral("MMMM yyyy"));
-        if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest))
-            widest = text;
-    }
+    // Measured as drawn: with its style sheet's padding.
+    m_chooser->ensurePolished();
     const QString shown = m_chooser->text();
     m_chooser->setMinimumWidth(0);
-    m_chooser->setText(widest);
-    const int width = m_chooser->sizeHint().width();
+    for (const bool shortened : {false, true}) {
+        int widest = 0;
+        for (int month = 1; month <= 12; ++month) {
+            m_chooser->setText(m_calendar.locale.toString(
+                QDate(year, month, 1),
+                shortened ? QStringLiteral("MMM yyyy") : QStringLiteral("MMMM yyyy")));
+            widest = std::max(widest, m_chooser->sizeHint().width());
+        }
+        (shortened ? m_chooserShortWidth : m_chooserFullWidth) = widest;
+    }
     m_chooser->setText(shown);
-    m_chooser->setMinimumWidth(width);
+    m_chooser->setMinimumWidth(m_chooserShortened ? m_chooserShortWidth : m_chooserFullWidth);
+}
+
+QString JournalAgendaNavigation::chooserFormat() const
+{
+    return m_chooserShortened ? QStringLiteral("MMM yyyy") : QStringLiteral("MMMM yyyy");
 }
 
 int JournalAgendaNavigation::chooserWidth() const
 {
-    return std::max(m_chooser->sizeHint().width(), m_chooser->minimumWidth());
+    return m_chooserFullWidth;
+}
+
+// The strip's two forms: the seven days sharing the row, or, at the largest text size and
+// wherever the days do not fit side by side, each day at its own width in a row that scrolls
+// sideways, the selected day in its middle.
+void JournalAgendaNavigation::arrangeStrip()
+{
+    // The row has the width between the header's margins, less the stretches on its sides.
+    const int available = std::min((width() - 40) * 100 / 102, dayAreaWidth) - 2;
+    // The days share the row equally: each needs the room of the widest.
+    int widest = 0;
+    for (const JournalDayCell *cell : m_weekCells)
+        widest = std::max(widest, cell->sizeHint().width() - 20);
+    const int shared = 6 * 4 + 7 * widest;
+    const bool scrolls =
+        AppDisplay::shared().textSize() == AppTextSize::accessible || shared > available;
+    const int height = m_weekCells.isEmpty() ? 52 : m_weekCells.first()->sizeHint().height();
+    m_weekScroll->setFixedHeight(height);
+    if (m_stripScrolls == scrolls && m_stripArranged)
+        return;
+    m_stripArranged = true;
+    m_stripScrolls = scrolls;
+    m_weekLayout->setSpacing(scrolls ? 8 : 4);
+    m_weekLayout->setContentsMargins(scrolls ? 2 : 0, 0, scrolls ? 2 : 0, 0);
+    for (JournalDayCell *cell : m_weekCells)
+        cell->setSizePolicy(scrolls ? QSizePolicy::Fixed : QSizePolicy::Expanding,
+                            QSizePolicy::Fixed);
+    centreSelectedDay();
+}
+
+void JournalAgendaNavigation::centreSelectedDay()
+{
+    if (!m_stripScrolls)
+        return;
+    // Where the selected day's middle lies in the row, from the days' own widths: the row may
+    // not be laid out yet.
+    int left = 2;
+    for (JournalDayCell *cell : m_weekCells) {
+        const int width = cell->sizeHint().width();
+        if (cell->isSelectedDay()) {
+            m_weekScroll->horizontalScrollBar()->setValue(left + width / 2 -
+                                                          m_weekScroll->viewport()->width() / 2);
+            return;
+        }
+        left += width + 8;
+    }
 }
 
 void JournalAgendaNavigation::arrangeControls()
 {
+    arrangeStrip();
     // The one-row arrangement when its natural width fits, else two rows.
     const int spacing = 8;
-    const int oneRow = chooserWidth() + 16 + m_previous->width() + m_next->width() +
-                       m_today->sizeHint().width() + m_toggle->width() + 5 * spacing;
+    // "Aujourd’hui" with its padding of 10, whichever padding it has now.
+    const int today = m_today->sizeHint().width() + (m_todayTight ? 2 * 6 : 0);
+    const int oneRow = chooserWidth() + 16 + m_previous->width() + m_next->width() + today +
+                       m_toggle->width() + 5 * spacing;
     const int available = width() - 40;
     const bool twoRows = isVisible() && oneRow > available;
-    if (m_controlsLayout && twoRows == m_twoRows)
+    // Narrower still, "Aujourd’hui" takes a padding of 4 beside the arrows, then goes under
+    // them.
+    const int arrows = m_previous->width() + m_next->width() + 2 * 6;
+    const bool todayTight = twoRows && arrows + today > available;
+    const bool todayBelow = todayTight && arrows + today - 2 * 6 > available;
+    if (todayTight != m_todayTight) {
+        m_todayTight = todayTight;
+        m_today->setStyleSheet(controlStyle() + (todayTight
+                                                     ? QStringLiteral(" QPushButton { padding: 0 4px; }")
+                                                     : QStringLiteral(" QPushButton { padding: 0 10px; }")));
+    }
+    // Narrower still, the month is shortened so that the chooser stands whole beside the toggle.
+    const bool shortened =
+        twoRows && m_chooserFullWidth + 8 + m_toggle->width() > available;
+    if (shortened != m_chooserShortened) {
+        m_chooserShortened = shortened;
+        m_chooser->setMinimumWidth(shortened ? m_chooserShortWidth : m_chooserFullWidth);
+        m_chooser->setText(m_calendar.locale.toString(m_calendar.day(m_selectedDay), chooserFormat()));
+    }
+    if (m_controlsLayout && twoRows == m_twoRows && todayBelow == m_todayBelow)
         return;
     m_twoRows = twoRows;
+    m_todayBelow = todayBelow;
     // The controls stay; only the rows around them are made again.
     while (QLayoutItem *item = m_controlsHost->takeAt(0))
         delete item;
@@ -317,18 +415,34 @@ void JournalAgendaNavigation::arrangeControls()
         second->addWidget(m_previous);
         second->addWidget(m_next);
         second->addStretch(1);
-        second->addWidget(m_today);
+        if (!todayBelow)
+            second->addWidget(m_today);
         rows->addLayout(first);
         rows->addLayout(second);
+        if (todayBelow) {
+            auto *third = new QHBoxLayout;
+            third->addWidget(m_today);
+            third->addStretch(1);
+            rows->addLayout(third);
+        }
         m_controlsHost->addLayout(rows);
         m_controlsLayout = rows;
     }
+}
+
+// Shown at the width it had while hidden: no resize comes, the rows are chosen for it now.
+void JournalAgendaNavigation::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    arrangeControls();
+    centreSelectedDay();
 }
 
 void JournalAgendaNavigation::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     arrangeControls();
+    centreSelectedDay();
 }
 
 void JournalAgendaNavigation::paintEvent(QPaintEvent *)

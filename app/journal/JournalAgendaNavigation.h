@@ -12,6 +12,7 @@
 class QBoxLayout;
 class QHBoxLayout;
 class QPushButton;
+class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
 
@@ -45,6 +46,9 @@ public:
     void goToToday();
     void toggleMonth();
     bool isTwoRows() const { return m_twoRows; }
+    // Whether the week strip shows each day at its own width in a row that scrolls sideways.
+    bool stripScrolls() const { return m_stripScrolls; }
+    QScrollArea *stripScroll() const { return m_weekScroll; }
     QList<JournalDayCell *> weekCells() const { return m_weekCells; }
     JournalCalendarView *monthView() const { return m_month; }
 
@@ -58,13 +62,19 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void updateView();
     void arrangeControls();
+    void arrangeStrip();
+    void centreSelectedDay();
     void fitChooser(int year);
     int chooserWidth() const;
+    // The month and year the chooser writes: the month written out, or shortened in the
+    // narrowest form.
+    QString chooserFormat() const;
     void writeSelectedDay(const QDateTime &day);
     QDateTime now() const;
 
@@ -75,8 +85,13 @@ private:
     QSet<QDate> m_filledDays;
     QSet<QDate> m_eventDays;
     bool m_twoRows = false;
+    bool m_todayBelow = false;
+    bool m_todayTight = false;
     // The language, year and font the chooser's width was measured for.
     QString m_chooserFitted;
+    int m_chooserFullWidth = 0;
+    int m_chooserShortWidth = 0;
+    bool m_chooserShortened = false;
 
     QVBoxLayout *m_controlsHost;
     QBoxLayout *m_controlsLayout = nullptr;
@@ -85,7 +100,10 @@ private:
     QToolButton *m_next;
     QPushButton *m_today;
     QToolButton *m_toggle;
+    QScrollArea *m_weekScroll;
     QWidget *m_week;
+    bool m_stripScrolls = false;
+    bool m_stripArranged = false;
     QHBoxLayout *m_weekLayout;
     QList<JournalDayCell *> m_weekCells;
     JournalCalendarView *m_month;

@@ -21,6 +21,9 @@ namespace brivalen {
 
 namespace {
 
+// Below this width the header takes its narrow margins.
+constexpr int narrowWidth = 360;
+
 QToolButton *shortcut(const QString &title, const QString &symbol, const QString &name,
                       QWidget *parent)
 {
@@ -67,6 +70,7 @@ LibraryAgendaHeader::LibraryAgendaHeader(LibraryWindowModel &window, QWidget *pa
 
     auto *column = new QVBoxLayout;
     column->setContentsMargins(24, 24, 24, 8);
+    m_column = column;
     column->setSpacing(12);
     outer->addLayout(column);
 
@@ -78,6 +82,8 @@ LibraryAgendaHeader::LibraryAgendaHeader(LibraryWindowModel &window, QWidget *pa
     m_date->setTextFormat(Qt::PlainText);
     m_date->setWordWrap(true);
     applyJournalFont(m_date, AppTextStyle::title2, QFont::DemiBold);
+    // As high as its lines at the width it is given, never squeezed by the column below.
+    m_date->installEventFilter(this);
     m_dayPage = new QPushButton(this);
     applySymbolSize(m_dayPage, 16);
     m_dayPage->setObjectName(QStringLiteral("journal.calendar.open"));
@@ -92,16 +98,17 @@ LibraryAgendaHeader::LibraryAgendaHeader(LibraryWindowModel &window, QWidget *pa
         });
     });
 
-    auto *shortcuts = new QHBoxLayout;
+    auto *shortcuts = new QBoxLayout(QBoxLayout::LeftToRight);
     shortcuts->setSpacing(16);
+    m_shortcuts = shortcuts;
     QToolButton *calendar = shortcut(QString(), QStringLiteral("calendar.day.timeline.left"),
                                      QStringLiteral("journal.agenda.calendar"), this);
     QToolButton *reminders = shortcut(QString(), QStringLiteral("checklist"),
                                       QStringLiteral("journal.agenda.reminders"), this);
     m_calendar = calendar;
     m_reminders = reminders;
-    shortcuts->addWidget(calendar);
-    shortcuts->addWidget(reminders);
+    shortcuts->addWidget(calendar, 0, Qt::AlignLeft);
+    shortcuts->addWidget(reminders, 0, Qt::AlignLeft);
     shortcuts->addStretch();
     column->addLayout(shortcuts);
     connect(calendar, &QToolButton::clicked, this, [this] {
@@ -115,17 +122,18 @@ LibraryAgendaHeader::LibraryAgendaHeader(LibraryWindowModel &window, QWidget *pa
         });
     });
 
-    auto *status = new QHBoxLayout;
+    auto *status = new QBoxLayout(QBoxLayout::LeftToRight);
     status->setSpacing(12);
+    m_status = status;
     m_sync = shortcut(QString(), QStringLiteral("icloud"), QStringLiteral("journal.calendar.sync"),
                       this);
     m_resume =
         shortcut(QString(), QStringLiteral("pencil.line"), QStringLiteral("journal.resume"), this);
     for (QToolButton *button : {m_sync, m_resume})
         applyJournalFont(button, AppTextStyle::caption);
-    status->addWidget(m_sync);
+    status->addWidget(m_sync, 0, Qt::AlignLeft);
     status->addStretch();
-    status->addWidget(m_resume);
+    status->addWidget(m_resume, 0, Qt::AlignLeft);
     column->addLayout(status);
     connect(m_sync, &QToolButton::clicked, this, &LibraryAgendaHeader::openSettingsRequested);
     connect(m_resume, &QToolButton::clicked, this, [this] {
@@ -166,6 +174,12 @@ void LibraryAgendaHeader::restyle()
     refresh();
 }
 
+// The day written out, with its weekday, month and year.
+QString LibraryAgendaHeader::dateSkeleton() const
+{
+    return QStringLiteral("yMMMMEEEEd");
+}
+
 bool LibraryAgendaHeader::dayOnOneLine() const
 {
     return m_dayRow->direction() == QBoxLayout::LeftToRight;
@@ -193,9 +207,48 @@ int LibraryAgendaHeader::longestDateWidth()
     return m_longestDate;
 }
 
+// A row of buttons that do not fit side by side in the width stands as a column, each button
+// whole: the header's narrow form.
+void LibraryAgendaHeader::placeButtonRow(QBoxLayout *row, const QList<QWidget *> &buttons,
+                                         int spacing)
+{
+    int needed = 0;
+    int shown = 0;
+    for (QWidget *button : buttons) {
+        if (button->isHidden())
+            continue;
+        needed += button->sizeHint().width();
+        ++shown;
+    }
+    needed += std::max(shown - 1, 0) * spacing;
+    const auto direction =
+        needed <= width() - 2 * m_column->contentsMargins().left() ? QBoxLayout::LeftToRight
+                                                                   : QBoxLayout::TopToBottom;
+    if (row->direction() == direction)
+        return;
+    row->setDirection(direction);
+    row->setSpacing(direction == QBoxLayout::LeftToRight ? spacing : 6);
+}
+
+bool LibraryAgendaHeader::shortcutsInOneRow() const
+{
+    return m_shortcuts->direction() == QBoxLayout::LeftToRight;
+}
+
+bool LibraryAgendaHeader::statusInOneRow() const
+{
+    return m_status->direction() == QBoxLayout::LeftToRight;
+}
+
 void LibraryAgendaHeader::placeDayRow()
 {
-    const int available = width() - 48;
+    // In a narrow column the margins narrow too, so that a long word or title stands whole.
+    const int margin = width() < narrowWidth ? 12 : 24;
+    if (m_column->contentsMargins().left() != margin)
+        m_column->setContentsMargins(margin, 24, margin, 8);
+    placeButtonRow(m_shortcuts, {m_calendar, m_reminders}, 16);
+    placeButtonRow(m_status, {m_sync, m_resume}, 12 + 20);
+    const int available = width() - 2 * margin;
     // The button as wide as its longer title, whichever it shows.
     const QFontMetrics button(m_dayPage->font());
     const int titles = std::max(button.horizontalAdvance(tr("Ouvrir")),
@@ -203,10 +256,36 @@ void LibraryAgendaHeader::placeDayRow()
     const int needed = longestDateWidth() + 20 + m_dayPage->sizeHint().width() -
                        button.horizontalAdvance(m_dayPage->text()) + titles;
     const bool oneLine = needed <= available;
+    // On one line the date keeps the width of the year's longest: it never wraps there.
+    m_date->setMinimumWidth(oneLine ? longestDateWidth() : 0);
     if (oneLine == dayOnOneLine())
         return;
     m_dayRow->setDirection(oneLine ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     m_dayRow->setSpacing(oneLine ? 20 : 12);
+    const LibraryWindowState &state = m_window.state();
+    m_date->setText(localizedDateText(state.calendar.day(state.selectedDay), dateSkeleton(),
+                                      state.calendar.locale));
+    fitDateHeight();
+}
+
+bool LibraryAgendaHeader::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_date && event->type() == QEvent::Resize)
+        fitDateHeight();
+    return QWidget::eventFilter(watched, event);
+}
+
+void LibraryAgendaHeader::fitDateHeight()
+{
+    const int height = m_date->heightForWidth(m_date->width());
+    if (height > 0 && m_date->minimumHeight() != height)
+        m_date->setMinimumHeight(height);
+}
+
+void LibraryAgendaHeader::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    placeDayRow();
 }
 
 void LibraryAgendaHeader::resizeEvent(QResizeEvent *event)
@@ -245,7 +324,8 @@ void LibraryAgendaHeader::refresh()
     m_navigation->setShowsMonth(state.showMonthCalendar);
     m_navigation->setDays(state.journalDates(), eventDays());
     const QDate day = state.calendar.day(state.selectedDay);
-    m_date->setText(localizedDateText(day, QStringLiteral("yMMMMEEEEd"), state.calendar.locale));
+    m_date->setText(localizedDateText(day, dateSkeleton(), state.calendar.locale));
+    fitDateHeight();
     const bool exists = state.selectedDayEntry().has_value();
     m_dayPage->setText(exists ? tr("Ouvrir") : tr("Écrire"));
     m_dayPage->setIcon(

@@ -27,9 +27,16 @@ public:
     JournalAgendaNavigation *navigation() const { return m_navigation; }
     // Whether the selected day and its button share one line (else the button is under it).
     bool dayOnOneLine() const;
+    // Whether the shortcuts (calendar, reminders) and the status line (backup, resume) each
+    // stand on one row; else each button stands on a line of its own.
+    bool shortcutsInOneRow() const;
+    bool statusInOneRow() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    // The day's title as high as its lines at its width.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 Q_SIGNALS:
     void openSettingsRequested();
@@ -40,11 +47,17 @@ private:
     void selectDay(const QDateTime &day);
     void restyle();
     void placeDayRow();
+    QString dateSkeleton() const;
+    void fitDateHeight();
+    void placeButtonRow(QBoxLayout *row, const QList<QWidget *> &buttons, int spacing);
     int longestDateWidth();
 
     LibraryWindowModel &m_window;
     JournalAgendaNavigation *m_navigation;
+    QBoxLayout *m_column;
     QBoxLayout *m_dayRow;
+    QBoxLayout *m_shortcuts;
+    QBoxLayout *m_status;
     QLabel *m_date;
     QPushButton *m_dayPage;
     QToolButton *m_sync;

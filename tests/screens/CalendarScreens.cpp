@@ -253,14 +253,11 @@ QWidget *dayAgendaAway(ScreenContext &context)
     return page;
 }
 
-// A new library window of the application at its first size, on the calendar's week, with the
-// calendars above read by the application itself; they are let go with the window, so that the
-// other screens show the application as it was.
-QWidget *weekInWindow(ScreenContext &context)
+// A new library window of the application at its first size, on a period of the calendar, with
+// the calendars above read by the application itself; they are let go with the window, so that
+// the other screens show the application as it was.
+QWidget *periodInWindow(ScreenContext &context, const QString &period)
 {
-    auto *owner = new QObject;
-    calendarFixture(context, owner);
-    delete owner;
     BrivalenApp &app = context.app;
     QFuture<void> loaded = app.calendars().reload();
     QTest::qWaitFor([&] { return loaded.isFinished(); }, 20000);
@@ -268,16 +265,16 @@ QWidget *weekInWindow(ScreenContext &context)
     window->resize(MainWindow::defaultWidth, MainWindow::defaultHeight);
     window->libraryView()->viewModel().showCalendarDestination(
         LibraryViewModel::CalendarDestination::calendar);
-    QAbstractButton *week = nullptr;
+    QAbstractButton *button = nullptr;
     QTest::qWaitFor(
         [&] {
-            week = window->findChild<QAbstractButton *>(
-                QStringLiteral("calendar.overview.period.week"));
-            return week && week->isVisible();
+            button = window->findChild<QAbstractButton *>(
+                QStringLiteral("calendar.overview.period.") + period);
+            return button && button->isVisible();
         },
         20000);
-    if (week)
-        week->click();
+    if (button)
+        button->click();
     QObject::connect(window, &QObject::destroyed, &app, [&app] {
         QTimer::singleShot(0, &app, [&app] {
             CalendarSettingsStore(app.environment().layout()).save(CalendarSettings{});
@@ -324,6 +321,45 @@ QWidget *agendaAcrossMonths(ScreenContext &context, bool month)
     return window;
 }
 
+QWidget *weekInWindow(ScreenContext &context)
+{
+    auto *owner = new QObject;
+    calendarFixture(context, owner);
+    delete owner;
+    return periodInWindow(context, QStringLiteral("week"));
+}
+
+// The month with a few events this week: their chips' titles at the text size in force.
+QWidget *monthInWindow(ScreenContext &context)
+{
+    BrivalenApp &app = context.app;
+    const QDate today = app.environment().clock()->now().toLocalTime().date();
+    const auto day = [&](int offset) {
+        return today.addDays(offset).toString(QStringLiteral("yyyyMMdd"));
+    };
+    seedFamilyCalendar(
+        app.environment(), QStringLiteral("{5d0c2f61-8a3e-4f57-b1d2-7c4e9a0b3f18}"),
+        QStringLiteral("Radicale maison"),
+        {{QStringLiteral("dentiste"), QStringLiteral("Dentiste"),
+          QStringLiteral("DTSTART:%1T100000\r\nDTEND:%1T104500\r\n").arg(day(0))},
+         {QStringLiteral("direction"), QStringLiteral("Direction"),
+          QStringLiteral("DTSTART:%1T090000\r\nDTEND:%1T100000\r\n").arg(day(1))},
+         {QStringLiteral("vacances"), QStringLiteral("Vacances à Annecy"),
+          QStringLiteral("DTSTART;VALUE=DATE:%1\r\nDTEND;VALUE=DATE:%2\r\n")
+              .arg(day(2), day(4))}});
+    return periodInWindow(context, QStringLiteral("month"));
+}
+
+// The agenda with an entry open in the composer beside it.
+QWidget *agendaBesideAnEntry(ScreenContext &context)
+{
+    QWidget *window = agendaAcrossMonths(context, false);
+    auto *shown = static_cast<MainWindow *>(window);
+    shown->libraryView()->viewModel().composeEntry(false);
+    QTest::qWait(300);
+    return window;
+}
+
 QWidget *agendaWeekAcrossMonths(ScreenContext &context)
 {
     return agendaAcrossMonths(context, false);
@@ -350,6 +386,17 @@ QList<Screen> calendarScreens()
          QSize(MainWindow::defaultWidth, MainWindow::defaultHeight), agendaWeekAcrossMonths},
         {QStringLiteral("library-window-agenda-month-end-grid"),
          QSize(MainWindow::defaultWidth, MainWindow::defaultHeight), agendaMonthAcrossMonths},
+        // The window at the narrowest it allows (a smaller size is widened to it).
+        {QStringLiteral("library-window-agenda-narrowest"), QSize(1, MainWindow::defaultHeight),
+         agendaWeekAcrossMonths},
+        {QStringLiteral("library-window-agenda-entry-open"),
+         QSize(MainWindow::defaultWidth, MainWindow::defaultHeight), agendaBesideAnEntry},
+        {QStringLiteral("library-window-agenda-entry-open-narrowest"),
+         QSize(1, MainWindow::defaultHeight), agendaBesideAnEntry},
+        {QStringLiteral("library-window-calendar-month"),
+         QSize(MainWindow::defaultWidth, MainWindow::defaultHeight), monthInWindow},
+        {QStringLiteral("library-window-calendar-month-narrowest"),
+         QSize(1, MainWindow::defaultHeight), monthInWindow},
     };
 }
 

@@ -1,0 +1,300 @@
+#include "app/calendar/CalendarEventChipItem.h"
+#include "app/calendar/CalendarMonthView.h"
+#include "app/calendar/CalendarOccurrenceText.h"
+#include "app/calendar/CalendarOverviewView.h"
+#include "app/calendar/CalendarTimelineView.h"
+#include "app/calendar/CalendarWorkspaceState.h"
+#include "app/calendar/CalendarYearView.h"
+#include "app/journal/JournalAgendaNavigation.h"
+#include "app/kit/AppDisplay.h"
+#include "app/library/LibraryAgendaHeader.h"
+#include "app/shell/MainWindow.h"
+#include "tests/app/calendar/CalendarAppSeeding.h"
+#include "tests/app/library/LibraryAppFixture.h"
+#include "tests/support/TestWait.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QScopeGuard>
+#include <QScrollArea>
+
+#include <cmath>
+
+namespace brivalen::test {
+namespace calendar_largest_text_app {
+
+// The calendar and the agenda at each of the four text sizes, at the window's first width and at
+// the narrowest it allows.
+class CalendarLargestTextAppTest : public LibraryAppAtTextSizeFixture {
+protected:
+    void settle()
+    {
+        settleWindowLayouts();
+        for (int round = 0; round < 5; ++round)
+            QCoreApplication::processEvents();
+    }
+    // The window at each width to test, the test's checks made at each.
+    template <typename Check> void atEachWidth(Check check)
+    {
+        for (const bool narrowest : {false, true}) {
+            if (narrowest)
+                m_window->resize(m_window->minimumSize().width(), 780);
+            else
+                m_window->resize(MainWindow::defaultWidth, MainWindow::defaultHeight);
+            settle();
+            SCOPED_TRACE(m_window->width());
+            check();
+        }
+    }
+    CalendarOverviewView *openOverview(CalendarViewport period)
+    {
+        clickSidebar(SidebarItem::calendar());
+        CalendarOverviewView *overview = nullptr;
+        EXPECT_TRUE(brivalen::test::waitFor([&] {
+            overview = qobject_cast<CalendarOverviewView *>(view().columns()->detailWidget());
+            return overview && overview->isVisible();
+        }));
+        if (overview)
+            overview->model().workspace().setPeriod(period);
+        settle();
+        return overview;
+    }
+};
+
+// A rectangle of a widget in the header's coordinates.
+QRect inside(QWidget *widget, QWidget *header)
+{
+    return QRect(widget->mapTo(header, QPoint(0, 0)), widget->size());
+}
+
+// The agenda's header, an entry open beside it or not: no control overlaps another, every title is
+// whole, the week strip's days stand apart each at least as wide as its texts, and the day's title
+// is as high as its lines.
+TEST_P(CalendarLargestTextAppTest, TheAgendaHeaderShowsEveryTextWholeWithoutOverlaps)
+{
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !model().state().journalLoading; }));
+    clickSidebar(SidebarItem::agenda());
+    auto *header = m_window->findChild<LibraryAgendaHeader *>();
+    ASSERT_TRUE(header);
+    const auto check = [&] {
+        ASSERT_TRUE(header->isVisible());
+        QList<std::pair<QString, QRect>> placed;
+        for (QWidget *widget : header->findChildren<QWidget *>()) {
+            if (!widget->isVisibleTo(header) || qobject_cast<JournalDayCell *>(widget))
+                continue;
+            const QString name = widget->objectName();
+            if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+                if (!button->text().isEmpty())
+                    EXPECT_GE(button->width(), button->sizeHint().width())
+                        << button->text().toStdString();
+                placed.append({name, inside(widget, header)});
+            } else if (auto *label = qobject_cast<QLabel *>(widget)) {
+                EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+                    << label->text().toStdString();
+                EXPECT_GE(label->width(), label->minimumSizeHint().width());
+                placed.append({name, inside(widget, header)});
+            } else if (name == u"journal.calendar.strip.scroll") {
+                placed.append({name, inside(widget, header)});
+            }
+        }
+        for (qsizetype i = 0; i < placed.size(); ++i) {
+            EXPECT_TRUE(header->rect().contains(placed.at(i).second))
+                << placed.at(i).first.toStdString();
+            for (qsizetype j = i + 1; j < placed.size(); ++j)
+                EXPECT_FALSE(placed.at(i).second.intersects(placed.at(j).second))
+                    << placed.at(i).first.toStdString() << " over "
+                    << placed.at(j).first.toStdString() << " (" << placed.at(i).second.x() << "+"
+                    << placed.at(i).second.width() << " and " << placed.at(j).second.x() << "+"
+                    << placed.at(j).second.width() << " in " << header->width() << "; "
+                    << header->height() << " high for " << header->minimumSizeHint().height()
+                    << ", " << header->sizeHint().height() << ")";
+        }
+        JournalAgendaNavigation *navigation = header->navigation();
+        const QList<JournalDayCell *> cells = navigation->weekCells();
+        ASSERT_EQ(cells.size(), 7);
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            // Its weekday and its number, and a cell's padding.
+            EXPECT_GE(cells.at(i)->width(), cells.at(i)->sizeHint().width() - 20)
+                << "in a header " << navigation->width() << " wide, a strip "
+                << navigation->stripScroll()->width() << " wide that "
+                << (navigation->stripScrolls() ? "scrolls" : "does not scroll");
+            if (i > 0)
+                EXPECT_LT(cells.at(i - 1)->geometry().right(), cells.at(i)->geometry().left());
+        }
+        // The selected day in view.
+        for (JournalDayCell *cell : cells)
+            if (cell->isSelectedDay())
+                EXPECT_TRUE(navigation->stripScroll()->viewport()->rect().contains(
+                    QRect(cell->mapTo(navigation->stripScroll()->viewport(), QPoint(0, 0)),
+                          cell->size())));
+    };
+    SCOPED_TRACE("no entry open");
+    atEachWidth(check);
+    model().composeEntry(false);
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        auto *detail = view().columns()->detailWidget();
+        return detail && detail->isVisible() && header->isVisible();
+    }));
+    SCOPED_TRACE("an entry open");
+    atEachWidth(check);
+}
+
+// Month chips show their titles whole wherever a chip at the system's text size would, and never
+// less than their first word.
+TEST_P(CalendarLargestTextAppTest, MonthChipsShowTheirTitlesWhereTheSystemSizeWould)
+{
+    const QDate today = m_app->environment().clock()->now().toLocalTime().date();
+    seedAppCalendars(*m_app,
+                     {{QStringLiteral("Dentiste"), today, 10},
+                      {QStringLiteral("Direction"), today.addDays(1), 9},
+                      {QStringLiteral("Vacances à Annecy"), today.addDays(2)}},
+                     QStringLiteral("Atelier"));
+    CalendarOverviewView *overview = openOverview(CalendarViewport::month);
+    ASSERT_TRUE(overview);
+    CalendarMonthView *month = overview->month();
+    atEachWidth([&] {
+        month->rebuild();
+        int chips = 0;
+        for (CalendarMonthCellItem *cell : month->cells()) {
+            for (CalendarEventChipItem *chip : cell->chips()) {
+                ++chips;
+                const QString title = CalendarOccurrenceText::title(chip->occurrence());
+                const QStringList lines = chip->titleLines();
+                ASSERT_EQ(lines.size(), 1);
+                SCOPED_TRACE(title.toStdString() + " shown as " + lines.first().toStdString());
+                const double width = chip->rect().width() - 15;
+                QFont normal = AppDisplay::shared().font(AppTextStyle::caption2, QFont::Medium);
+                normal.setPointSizeF(journalFontBaseSize(AppTextStyle::caption2) * 0.75);
+                if (QFontMetricsF(normal).horizontalAdvance(title) <= width)
+                    EXPECT_EQ(lines.first(), title);
+                const QString first = title.section(u' ', 0, 0);
+                if (QFontMetricsF(normal).horizontalAdvance(first + QChar(0x2026)) <= width)
+                    EXPECT_TRUE(lines.first().startsWith(first));
+                // Never larger than the text size in force.
+                EXPECT_LE(chip->titleFont().pointSizeF(),
+                          AppDisplay::shared().font(AppTextStyle::caption2).pointSizeF());
+            }
+        }
+        EXPECT_EQ(chips, 3);
+    });
+}
+
+// The year's month titles, weekday initials and day numbers stand in lines as high as their
+// fonts; the week's day titles take as many lines each.
+TEST_P(CalendarLargestTextAppTest, TheYearsLinesHoldTheirTextsAndTheWeeksTitlesStandAlike)
+{
+    const CalendarYearView::Measures measures = CalendarYearView::measures();
+    const AppDisplay &display = AppDisplay::shared();
+    EXPECT_GE(measures.title,
+              QFontMetricsF(display.font(AppTextStyle::headline, QFont::DemiBold)).height());
+    EXPECT_GE(measures.heading, QFontMetricsF(display.font(AppTextStyle::caption)).height());
+    EXPECT_GE(measures.number,
+              QFontMetricsF(display.font(AppTextStyle::caption, QFont::Bold)).height());
+    EXPECT_GE(measures.cell, measures.number + 4 + 4);
+
+    const QString language = AppSettings::shared().string(QLatin1String(AppSettings::language));
+    const auto restore = qScopeGuard([&] {
+        AppSettings::shared().setValue(QLatin1String(AppSettings::language), language);
+    });
+    seedAppCalendars(*m_app, {}, QStringLiteral("Atelier"));
+    CalendarOverviewView *overview = openOverview(CalendarViewport::week);
+    ASSERT_TRUE(overview);
+    for (const char *code : {"fr", "en"}) {
+        SCOPED_TRACE(code);
+        AppSettings::shared().setValue(QLatin1String(AppSettings::language), QLatin1String(code));
+        atEachWidth([&] {
+            CalendarTimelineView *timeline = overview->timeline();
+            timeline->rebuild();
+            QList<qsizetype> lines;
+            QStringList titles;
+            for (QGraphicsItem *item : timeline->headerView()->scene()->items()) {
+                auto *title = dynamic_cast<CalendarTextButtonItem *>(item);
+                if (!title || title->objectName() != QStringLiteral("calendar.timeline.title"))
+                    continue;
+                lines.append(title->shownLines().size());
+                titles.append(title->shownLines().join(u'/'));
+                EXPECT_EQ(title->shownLines().join(u' '), title->text());
+            }
+            ASSERT_EQ(lines.size(), 7);
+            EXPECT_EQ(lines.count(lines.first()), 7) << titles.join(u", ").toStdString();
+        });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TextSizes, CalendarLargestTextAppTest,
+                         ::testing::Values("system", "large", "extraLarge", "accessible"));
+
+// The relative luminance contrast of two colours (1 to 21).
+double contrast(QRgb a, QRgb b)
+{
+    const auto luminance = [](QRgb rgb) {
+        const auto channel = [](int value) {
+            const double c = value / 255.0;
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
+               0.0722 * channel(qBlue(rgb));
+    };
+    const double x = luminance(a);
+    const double y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+using CalendarPeriodButtonsAppTest = LibraryAppFixture;
+
+// After live changes of language and text size, only the chosen period button is drawn in the
+// accent's text colour: the one chosen before it reads on its light background.
+TEST_F(CalendarPeriodButtonsAppTest, OnlyTheChosenPeriodKeepsTheAccentsTextAfterLiveChanges)
+{
+    const QString language = AppSettings::shared().string(QLatin1String(AppSettings::language));
+    const auto restore = qScopeGuard([&] {
+        AppSettings::shared().setValue(QLatin1String(AppSettings::language), language);
+        AppSettings::shared().setValue(QLatin1String(AppSettings::textSize),
+                                       QStringLiteral("system"));
+        AppSettings::shared().remove(QLatin1String(AppSettings::appearance));
+    });
+    AppSettings::shared().setValue(QLatin1String(AppSettings::appearance), QStringLiteral("light"));
+    seedAppCalendars(*m_app, {}, QStringLiteral("Atelier"));
+    clickSidebar(SidebarItem::calendar());
+    CalendarOverviewView *overview = nullptr;
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        overview = qobject_cast<CalendarOverviewView *>(view().columns()->detailWidget());
+        return overview && overview->isVisible();
+    }));
+    const auto period = [&](const char *name) {
+        return overview->findChild<QAbstractButton *>(QStringLiteral("calendar.overview.period.") +
+                                                      QLatin1String(name));
+    };
+    ASSERT_TRUE(period("year") && period("week"));
+    period("year")->click();
+    AppSettings::shared().setValue(QLatin1String(AppSettings::language), QStringLiteral("en"));
+    AppSettings::shared().setValue(QLatin1String(AppSettings::textSize),
+                                   QStringLiteral("accessible"));
+    QCoreApplication::processEvents();
+    period("week")->click();
+    AppSettings::shared().setValue(QLatin1String(AppSettings::textSize), QStringLiteral("large"));
+    QCoreApplication::processEvents();
+    const QColor onAccent = journalColor(JournalColor::onAccent);
+    for (const char *name : {"day", "week", "month", "year"}) {
+        SCOPED_TRACE(name);
+        QAbstractButton *button = period(name);
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->isChecked(), QLatin1String(name) == QLatin1String("week"));
+        if (button->isChecked())
+            continue;
+        EXPECT_NE(button->palette().color(QPalette::ButtonText), onAccent);
+        // Drawn: some of its pixels stand out from its background.
+        const QImage picture =
+            m_window->grab(QRect(button->mapTo(m_window, QPoint(0, 0)), button->size()))
+                .toImage();
+        const QRgb background = picture.pixel(2, picture.height() / 2);
+        double strongest = 1;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                strongest = std::max(strongest, contrast(picture.pixel(x, y), background));
+        EXPECT_GT(strongest, 3) << button->text().toStdString();
+    }
+}
+
+} // namespace calendar_largest_text_app
+} // namespace brivalen::test
