@@ -210,7 +210,7 @@ void LibraryViewModel::openQueuedImport()
 {
     // Nothing opens while presentations are being closed for another sheet.
     if (m_dismissing || m_state.importQueue.isEmpty() || m_state.showImport ||
-        m_state.recording || m_state.showOnboarding || !m_model)
+        m_state.recording || m_state.showOnboarding)
         return;
     performWhenUnobstructed([this] { update([](State &state) { state.showImport = true; }); });
 }
@@ -670,7 +670,8 @@ void LibraryViewModel::enqueueAudioImport(const QList<QUrl> &urls)
 {
     update([&](State &s) { s.importQueue.append(urls); });
     // Files opened with the application wait for the library, which the import goes into.
-    openQueuedImport();
+    if (m_model)
+        openQueuedImport();
 }
 
 void LibraryViewModel::clearImportQueue()
