@@ -130,10 +130,7 @@ JournalAudioCaptureView::JournalAudioCaptureView(OnAdd onAdd,
     m_start = new QPushButton(this);
     m_start->setObjectName(QStringLiteral("journal.audio.start"));
     m_start->setDefault(true);
-    connect(m_start, &QPushButton::clicked, this, [this] {
-        // The stored choice as it stands when the clip starts.
-        m_capture->start(inputID());
-    });
+    connect(m_start, &QPushButton::clicked, this, &JournalAudioCaptureView::startRecording);
     layout->addWidget(m_start, 0, Qt::AlignHCenter);
     m_pause = new QPushButton(this);
     m_pause->setObjectName(QStringLiteral("journal.audio.pause"));
@@ -201,6 +198,12 @@ void JournalAudioCaptureView::showEvent(QShowEvent *event)
     m_capture->didFinish = [this] { finish(true); };
     m_capture->refreshInputs();
     rebuildInputs();
+}
+
+void JournalAudioCaptureView::startRecording()
+{
+    // The stored choice as it stands when the clip starts.
+    m_capture->start(inputID());
 }
 
 void JournalAudioCaptureView::rebuildInputs()

@@ -36,6 +36,8 @@ public:
     bool isCompleted() const { return m_completed; }
     QString inputID() const;
 
+    // "Démarrer l’enregistrement": a clip from the stored microphone choice.
+    void startRecording();
     void finish(bool dismissAfter);
     void cancel();
     // Hands over the clip kept after a failed hand-over.

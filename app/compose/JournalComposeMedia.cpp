@@ -110,6 +110,9 @@ private:
         m_dictaphone = view;
         placeSheet(view, m_owner);
         view->open();
+        // Asked for by the record command: the clip starts as the sheet shows.
+        if (context.recordsAtOnce)
+            view->startRecording();
     }
 
     void openCamera()

@@ -200,10 +200,11 @@ void JournalComposeTools::setConfirmReplaceAudio(bool confirming)
     Q_EMIT presentationChanged();
 }
 
-void JournalComposeTools::requestAudioRecording()
+void JournalComposeTools::requestAudioRecording(bool recordAtOnce)
 {
     if (!m_content.draftReady() || m_content.loadingAttachments())
         return;
+    m_recordAtOnce = recordAtOnce;
     if (m_content.audio())
         setConfirmReplaceAudio(true);
     else
@@ -218,7 +219,8 @@ void JournalComposeTools::startAudioCapture()
     if (m_services.playback)
         m_services.playback->stop();
     m_content.flushDraft();
-    m_audioContext = AudioContext{QUuid::createUuid(), m_content.recordedDraft()};
+    m_audioContext = AudioContext{QUuid::createUuid(), m_content.recordedDraft(),
+                                  std::exchange(m_recordAtOnce, false)};
     Q_EMIT presentationChanged();
 }
 
@@ -253,7 +255,7 @@ void JournalComposeTools::startRequestedRecording()
 {
     if (m_content.draftReady() && m_autoRecordAudio && !m_startedAudio) {
         m_startedAudio = true;
-        requestAudioRecording();
+        requestAudioRecording(true);
     }
 }
 

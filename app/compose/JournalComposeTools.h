@@ -29,10 +29,12 @@ class PlaybackController;
 class JournalComposeTools : public QObject {
     Q_OBJECT
 public:
-    // One dictaphone session: its identity and the content when it opened.
+    // One dictaphone session: its identity, the content when it opened, and whether the clip
+    // starts as soon as the dictaphone shows (the record command) or waits for its start button.
     struct AudioContext {
         QUuid id;
         JournalDraft draft;
+        bool recordsAtOnce = false;
     };
     // What the tools reach outside the composer; any may be missing.
     struct Services {
@@ -76,7 +78,9 @@ public:
     const std::optional<AudioContext> &audioContext() const { return m_audioContext; }
     bool confirmReplaceAudio() const { return m_confirmReplaceAudio; }
     void setConfirmReplaceAudio(bool confirming);
-    void requestAudioRecording();
+    // The dictaphone, after the replace question when the entry has a clip; recordAtOnce starts
+    // the clip as it shows.
+    void requestAudioRecording(bool recordAtOnce = false);
     void startAudioCapture();
     // The dictaphone went away, with or without a clip.
     void endAudioCapture();
@@ -130,6 +134,7 @@ private:
     std::optional<AudioContext> m_audioContext;
     bool m_confirmReplaceAudio = false;
     bool m_startedAudio = false;
+    bool m_recordAtOnce = false;
     std::optional<JournalLinkedContent> m_boardDestination;
 };
 

@@ -780,9 +780,10 @@ void JournalComposeView::publishCommands()
     const bool recordable = JournalComposeSheets::shared().dictaphone && model.draftReady() &&
                             !model.saving() && !model.tools().audioContext() &&
                             !model.tools().showCamera();
+    // The record command records into this entry at once.
     values->publish(FocusedValues::Key::record, recordable ? std::optional(JournalCommand{[self] {
                         if (self)
-                            self->presentSheet(JournalComposeSheets::shared().dictaphone);
+                            self->m_model->tools().requestAudioRecording(true);
                     }})
                                                            : std::nullopt);
 }

@@ -72,7 +72,7 @@ QList<LibraryMenuItem> libraryMoreMenu(LibraryViewModel &window)
         button(QStringLiteral("journal.more.import"),
                libraryText(QT_TRANSLATE_NOOP("LibraryView", "Importer des fichiers audio")),
                QStringLiteral("square.and.arrow.down"),
-               [target] { target->update([](State &state) { state.choosingImport = true; }); }));
+               [target] { target->chooseAudioFiles(); }));
     // The export is offered once the application provides it.
     if (window.providers().presentVaultExport)
         items.append(button(QStringLiteral("journal.more.export"),

@@ -336,8 +336,9 @@ Qt::ItemFlags LibrarySidebarModel::flags(const QModelIndex &index) const
         return Qt::NoItemFlags;
     const Row &row = m_rows[number];
     Qt::ItemFlags flags = Qt::ItemIsEnabled;
+    // A page or entry row is selectable too: the entry open in the detail column is current.
     if (row.item >= 0 && (row.action == Action::select || row.action == Action::calendar ||
-                          row.action == Action::reminders))
+                          row.action == Action::reminders || row.action == Action::openPage))
         flags |= Qt::ItemIsSelectable;
     return flags;
 }

@@ -69,6 +69,19 @@ LibraryView::LibraryView(LibraryViewModel &model, Hosts hosts, QWidget *parent)
     m_toolbar->setMovable(false);
     m_toolbar->hide();
     layout->addWidget(m_toolbar);
+    // The window's memo views, in the detail column and in their sheets, open their note links
+    // in this window.
+    if (!m_hosts.memoDetail.openKnowledgeNote)
+        m_hosts.memoDetail.openKnowledgeNote =
+            [target = QPointer<LibraryViewModel>(&m_model)](const QUuid &note) {
+                if (target)
+                    target->knowledgeNavigation().openLinkedNote(note);
+            };
+    if (!m_hosts.detail.memoDetail)
+        m_hosts.detail.memoDetail = [services = m_hosts.memoDetail](
+                                        const Memo &memo, LibraryModel &library) -> QWidget * {
+            return new MemoDetailView(memo, library, services);
+        };
     m_columns = new LibraryColumns(m_model.windowModel(), m_hosts.detail, this);
     layout->addWidget(m_columns, 1);
     // The composer's sheets open where the window's own do, beside the sidebar.
@@ -82,6 +95,16 @@ LibraryView::LibraryView(LibraryViewModel &model, Hosts hosts, QWidget *parent)
         QDialog *memoSheet = sheet ? view->presentedSheet(Sheet::knowledgeMemo) : nullptr;
         return !memoSheet || MemoDetailView::confirmLeaving(memoSheet);
     });
+    m_model.setMemoTextWaits([view = QPointer<LibraryView>(this)] {
+        if (!view)
+            return false;
+        auto *detail = qobject_cast<MemoDetailView *>(view->m_columns->detailWidget());
+        if (detail && detail->isVisible() && detail->hasUnusedTranscript())
+            return true;
+        QDialog *memoSheet = view->presentedSheet(Sheet::knowledgeMemo);
+        const auto *sheetMemo = memoSheet ? memoSheet->findChild<MemoDetailView *>() : nullptr;
+        return sheetMemo && sheetMemo->hasUnusedTranscript();
+    });
     connect(m_columns->timeline(), &LibraryTimelineView::openSettingsRequested, &m_model,
             [this] { m_model.openSettings(SettingsPage::sync); });
     connect(m_columns->timeline(), &LibraryTimelineView::saveViewRequested, &m_model, [this] {
@@ -90,12 +113,6 @@ LibraryView::LibraryView(LibraryViewModel &model, Hosts hosts, QWidget *parent)
     });
     connectSidebar();
     buildNotice();
-    if (!m_hosts.memoDetail.openKnowledgeNote)
-        m_hosts.memoDetail.openKnowledgeNote =
-            [target = QPointer<LibraryViewModel>(&m_model)](const QUuid &note) {
-                if (target)
-                    target->knowledgeNavigation().openLinkedNote(note);
-            };
     registerSheets();
     new LibraryToolbar(m_toolbar, m_model, m_columns->timeline(), this);
 
@@ -212,7 +229,7 @@ void LibraryView::registerSheets()
         [this](M &m, QWidget *parent) { return buildRecordSheet(m, parent); });
     add(
         Sheet::onboarding, [](const State &s) { return s.showOnboarding; },
-        [](M &m) { m.update([](State &s) { s.showOnboarding = false; }); },
+        [](M &m) { m.onboardingClosed(); },
         [this](M &m, QWidget *parent) { return buildOnboarding(m, parent); });
     add(
         Sheet::import, [](const State &s) { return s.showImport; },

@@ -52,9 +52,11 @@ public:
         LocationCapture *location = nullptr;
         std::shared_ptr<AudioSessionController> audioSession;
         std::function<ImportModel::Services(LibraryModel &)> importServices;
-        // The views of the detail column: the composer, the memo detail, the calendar.
+        // The views of the detail column: the composer, the memo detail (the window's own memo
+        // view when none is given), the calendar.
         LibraryDetailFactory detail;
-        // The memo sheet opened from a knowledge link.
+        // The window's memo views: in the detail column, in the sheet opened from a knowledge
+        // link, in the places sheet.
         MemoDetailView::Services memoDetail;
         TrashView::JournalHalf trashJournal;
         // What the application lends the journal views opened from the window: the editor of

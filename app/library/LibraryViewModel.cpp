@@ -203,9 +203,17 @@ void LibraryViewModel::finishUpdate(const State &before)
     Q_EMIT stateChanged();
     rememberOpenedNote(before);
     // The record sheet closed: files queued meanwhile open the import sheet now.
-    if (before.recording && !m_state.recording && !m_state.importQueue.isEmpty() &&
-        !m_state.showImport)
-        performWhenUnobstructed([this] { update([](State &state) { state.showImport = true; }); });
+    if (before.recording && !m_state.recording)
+        openQueuedImport();
+}
+
+void LibraryViewModel::openQueuedImport()
+{
+    // Nothing opens while presentations are being closed for another sheet.
+    if (m_dismissing || m_state.importQueue.isEmpty() || m_state.showImport ||
+        m_state.recording || m_state.showOnboarding)
+        return;
+    performWhenUnobstructed([this] { update([](State &state) { state.showImport = true; }); });
 }
 
 void LibraryViewModel::announceLibraryChange()
@@ -279,7 +287,9 @@ void LibraryViewModel::performWhenUnobstructed(std::function<void()> action)
 
 void LibraryViewModel::dismissPresentations()
 {
+    const bool dismissing = std::exchange(m_dismissing, true);
     update([](State &s) { s.dismissPresentations(); });
+    m_dismissing = dismissing;
     m_window->drafts().clearDeletionError();
     Q_EMIT presentationsDismissed();
 }
@@ -357,18 +367,9 @@ void LibraryViewModel::perform(AppCommands::Action action)
     case Action::newPage:
         composeEntry(true);
         break;
-    case Action::record: {
-        // The dictaphone records in its own sheet, as a recording asked from outside does.
-        const bool busy =
-            m_services.recorder && m_services.recorder->state() != RecordingController::State::idle;
-        if (busy || m_state.recording)
-            break;
-        const RecordingRequest request =
-            RecordingRequest::make(AudioProfile::voice, m_services.environment->clock()->now());
-        performWhenUnobstructed(
-            [this, request] { update([&](State &s) { s.recording = request; }); });
+    case Action::record:
+        startVoiceEntry();
         break;
-    }
     case Action::search:
         update([](State &s) {
             s.journalPath.clear();
@@ -396,7 +397,7 @@ void LibraryViewModel::perform(AppCommands::Action action)
         update([](State &s) { s.showMarkdownImport = true; });
         break;
     case Action::importAudio:
-        update([](State &s) { s.choosingImport = true; });
+        chooseAudioFiles();
         break;
     case Action::exportVault:
         presentVaultExport();
@@ -531,8 +532,8 @@ void LibraryViewModel::startLibrary()
     model->load();
     m_refresh->refreshVoiceIndex();
     m_refresh->refreshJournal();
-    if (!m_state.importQueue.isEmpty() && !m_state.showImport && !m_state.recording)
-        performWhenUnobstructed([this] { update([](State &state) { state.showImport = true; }); });
+    // Files opened with the application: after the welcome when it shows.
+    openQueuedImport();
 }
 
 void LibraryViewModel::handleOpenedURL(const QUrl &url)
@@ -654,13 +655,29 @@ void LibraryViewModel::finishSheetRecording(const PendingRecording &pending)
         m_model->finalizeRecording(pending);
 }
 
+void LibraryViewModel::chooseAudioFiles()
+{
+    // The import closes what covers the window once the files are picked, the memo shown too:
+    // when its recognised text would be lost, the question comes now, before the chooser, and
+    // the memo is left at once when the user lets the text go.
+    if (m_memoTextWaits && m_memoTextWaits()) {
+        const quint64 kept = m_memoKept;
+        update([](State &s) {
+            s.openedMemo.reset();
+            s.openedKnowledgeMemo.reset();
+        });
+        if (m_memoKept != kept)
+            return;
+    }
+    update([](State &s) { s.choosingImport = true; });
+}
+
 void LibraryViewModel::enqueueAudioImport(const QList<QUrl> &urls)
 {
     update([&](State &s) { s.importQueue.append(urls); });
     // Files opened with the application wait for the library, which the import goes into.
-    if (m_state.recording || m_state.showImport || !m_model)
-        return;
-    performWhenUnobstructed([this] { update([](State &s) { s.showImport = true; }); });
+    if (m_model)
+        openQueuedImport();
 }
 
 void LibraryViewModel::clearImportQueue()
@@ -674,7 +691,13 @@ void LibraryViewModel::clearImportQueue()
 void LibraryViewModel::finishOnboarding()
 {
     AppSettings::shared().setValue(QLatin1String(AppSettings::onboardingDone), true);
+    onboardingClosed();
+}
+
+void LibraryViewModel::onboardingClosed()
+{
     update([](State &s) { s.showOnboarding = false; });
+    openQueuedImport();
 }
 
 void LibraryViewModel::resumeSelectedDraft()

@@ -113,6 +113,8 @@ public:
     {
         m_confirmLeavingMemo = std::move(confirm);
     }
+    // Whether a memo shown in the window holds a recognised text that leaving it would lose.
+    void setMemoTextWaits(std::function<bool()> waits) { m_memoTextWaits = std::move(waits); }
     LibraryModel *model() const override { return m_model.get(); }
     AppEnvironment &environment() const override { return *m_services.environment; }
     Scheduler &scheduler() const override { return *m_services.scheduler; }
@@ -182,14 +184,23 @@ public:
     // Recording and import entry points.
     void handleCaptureRequest();
     void finishSheetRecording(const PendingRecording &pending);
+    // "Importer des fichiers audio": the file chooser, after the question of a memo whose
+    // recognised text the import would lose.
+    void chooseAudioFiles();
+    // Queues files for the import sheet, which opens once nothing goes before it (the record
+    // sheet, the welcome).
     void enqueueAudioImport(const QList<QUrl> &urls);
     void clearImportQueue();
     void finishOnboarding();
+    // The welcome sheet closed, finished or not.
+    void onboardingClosed();
     void resumeSelectedDraft();
 
     // The date picker and the more menu.
     void openPickedDay();
     void datePickerDismissed();
+    // A new journal entry whose composer opens recording into it: the "Dictaphone" command and
+    // the agenda's "Mémo vocal".
     void startVoiceEntry();
     std::optional<JournalSummary> selectedDayEntry() const;
 
@@ -232,6 +243,8 @@ private:
     void lockChanged();
     void vaultErased();
     void onboardingRequested();
+    // Files that waited for the record sheet or the welcome open the import sheet.
+    void openQueuedImport();
 
     Services m_services;
     Providers m_providers;
@@ -241,6 +254,8 @@ private:
     int m_waitingForUnobstructed = 0;
     bool m_announcePending = false;
     std::function<bool(bool detail, bool sheet)> m_confirmLeavingMemo;
+    std::function<bool()> m_memoTextWaits;
+    bool m_dismissing = false;
     bool m_askingToLeaveMemo = false;
     // Set while the window leaves an erased vault: nothing of it is left to keep.
     bool m_leavingErasedVault = false;

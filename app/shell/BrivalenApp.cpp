@@ -766,10 +766,6 @@ LibraryDetailFactory BrivalenApp::detailFactory()
                               JournalComposeModel::Callbacks callbacks) -> QWidget * {
         return new JournalComposeView(composeServices(), std::move(request), std::move(callbacks));
     };
-    factory.memoDetail = [memoDetail = memoDetailServices()](const Memo &memo,
-                                                             LibraryModel &library) -> QWidget * {
-        return new MemoDetailView(memo, library, memoDetail);
-    };
     factory.calendarDestination = [this](CalendarDestination destination,
                                          LibraryWindowModel &window) -> QWidget * {
         CalendarWorkspaceState &workspace = calendarWorkspace(window);

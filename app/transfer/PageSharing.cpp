@@ -15,6 +15,8 @@
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTimeZone>
 #include <QUuid>
@@ -155,6 +157,12 @@ QString PageSharing::exportEntryToFolder(const JournalEntryFile &file,
         removeQuietly(target);
         throw;
     }
+    // The export makes its "Journal" folder whatever it writes: a page leaves it empty.
+    try {
+        store.fileSystem()->removeEmptyFolder(target + QStringLiteral("/Journal"));
+    } catch (const std::exception &) {
+        // It holds the entry.
+    }
     return target;
 }
 
@@ -183,6 +191,31 @@ QString PageSharing::chooseExportFolder(QWidget *parent)
     return FileChooser::run(dialog).value(0);
 }
 
+void PageSharing::showExportedFolder(SharingService *sharing, const QString &folder,
+                                     QWidget *parent)
+{
+    const QString failure =
+        sharing && sharing->canShowItems()
+            ? sharing->showItems({folder})
+            : QCoreApplication::translate("PageSharing",
+                                          "Aucun gestionnaire de fichiers ne peut l’afficher.");
+    if (failure.isEmpty())
+        return;
+    // Without a file manager to show it, the user is told where the export went.
+    auto *box = new QMessageBox(
+        QMessageBox::Information, QCoreApplication::translate("PageSharing", "Page exportée"),
+        QCoreApplication::translate("PageSharing", "La page a été exportée dans le dossier « %1 ».")
+            .arg(QDir::toNativeSeparators(folder)),
+        QMessageBox::NoButton, parent ? parent->window() : nullptr);
+    box->setObjectName(QStringLiteral("journal.page.exported"));
+    box->setInformativeText(failure);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box->addButton(QCoreApplication::translate("PageSharing", "Fermer"), QMessageBox::AcceptRole);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    box->open();
+}
+
 PageSharing::PageExport PageSharing::pageExport(SharingService *sharing, FolderChooser chooseFolder)
 {
     if (!chooseFolder)
@@ -197,9 +230,9 @@ PageSharing::PageExport PageSharing::pageExport(SharingService *sharing, FolderC
         runInBackground(
             nullptr, QCoreApplication::instance(),
             [file, store, parentFolder] { return exportEntryToFolder(file, store, parentFolder); },
-            [sharing, done](const WorkOutcome<QString> &outcome) {
-                if (outcome.value && sharing)
-                    sharing->showItems({*outcome.value});
+            [sharing, done, from = QPointer<QWidget>(parent)](const WorkOutcome<QString> &outcome) {
+                if (outcome.value)
+                    showExportedFolder(sharing, *outcome.value, from);
                 done(outcome.succeeded());
             });
     };

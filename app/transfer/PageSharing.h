@@ -52,9 +52,12 @@ public:
     using PageExport = std::function<void(const JournalEntryFile &, const JournalEntryStore &,
                                           QWidget *parent, std::function<void(bool)> done)>;
     // The composer's one-entry export: the folder asked for (cancelling is no failure), the
-    // export run off the main thread, the new folder shown in the file manager.
+    // export run off the main thread, the new folder shown in the file manager, or named in a
+    // message when no file manager can show it.
     static PageExport pageExport(SharingService *sharing, FolderChooser chooseFolder = {});
     static QString chooseExportFolder(QWidget *parent);
+    static void showExportedFolder(SharingService *sharing, const QString &folder,
+                                   QWidget *parent);
 };
 
 } // namespace brivalen

@@ -243,23 +243,32 @@ void JournalKnowledgeWorkspaceModel::setResearchDestination(
 
 void JournalKnowledgeWorkspaceModel::openResearchDestination()
 {
-    const std::optional<JournalLinkedContent> destination =
-        std::exchange(m_researchDestination, std::nullopt);
-    if (!destination)
-        return;
-    if (destination->kind == JournalLinkedContent::Kind::memo) {
+    if (const std::optional<JournalLinkedContent> destination =
+            std::exchange(m_researchDestination, std::nullopt))
+        openLinkedContent(*destination);
+}
+
+void JournalKnowledgeWorkspaceModel::openLinkedContent(const JournalLinkedContent &destination)
+{
+    if (destination.kind == JournalLinkedContent::Kind::memo) {
         for (const JournalVoiceSummary &memo : m_environment.voiceIndex().memos())
-            if (memo.id() == destination->memo) {
+            if (memo.id() == destination.memo) {
                 openMemo(memo);
                 return;
             }
         return;
     }
     for (const JournalSummary &note : m_environment.searchNotes(QString()))
-        if (note.file.id == destination->note) {
+        if (note.file.id == destination.note) {
             open(note);
             return;
         }
+}
+
+void JournalKnowledgeWorkspaceModel::openSourceLink(const JournalSourceLink &link)
+{
+    m_source = JournalSourceSelection{link, QString()};
+    Q_EMIT changed();
 }
 
 JournalSavedView JournalKnowledgeWorkspaceModel::newViewRule() const

@@ -100,6 +100,11 @@ public:
     void openMemo(const JournalVoiceSummary &memo);
     void setStatus(JournalKnowledge::Status status, const JournalSummary &note);
     void openSource(const JournalSourceLink &link, const JournalSourcePassage &passage);
+    // A link followed in the preview or chosen by the research sheet: a note or memo of the index
+    // opens as its row does, a source in the source preview; a target the index lacks opens
+    // nothing.
+    void openLinkedContent(const JournalLinkedContent &destination);
+    void openSourceLink(const JournalSourceLink &link);
     // What the research sheet chose, acted on once it has closed.
     void setResearchDestination(const std::optional<JournalLinkedContent> &destination);
     void openResearchDestination();

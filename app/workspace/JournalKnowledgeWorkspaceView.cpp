@@ -451,6 +451,17 @@ void JournalKnowledgeWorkspaceView::buildPreview()
     layout->addWidget(m_previewText, 1);
     connect(m_previewText->webContent(), &QWebEngineView::loadFinished, this,
             [this] { m_previewTitle->setText(m_loadingPreviewTitle); });
+    // Links of the previewed note open what they name, as the rows do.
+    connect(m_previewText, &JournalMarkdownView::openKnowledgeNote, m_model,
+            [this](const QUuid &note) {
+                m_model->openLinkedContent(JournalLinkedContent::forNote(note));
+            });
+    connect(m_previewText, &JournalMarkdownView::openKnowledgeMemo, m_model,
+            [this](const MemoID &memo) {
+                m_model->openLinkedContent(JournalLinkedContent::forMemo(memo));
+            });
+    connect(m_previewText, &JournalMarkdownView::openKnowledgeSource, m_model,
+            &JournalKnowledgeWorkspaceModel::openSourceLink);
     m_previewOpen = new QPushButton(m_preview);
     m_previewOpen->setObjectName(QStringLiteral("journal.knowledge.workspace.preview.open"));
     m_previewOpen->setAutoDefault(false);

@@ -1841,6 +1841,26 @@
         <source>Exporter</source>
         <translation>Export</translation>
     </message>
+    <message>
+        <location filename="../../app/transfer/PageSharing.cpp" line="202"/>
+        <source>Aucun gestionnaire de fichiers ne peut l’afficher.</source>
+        <translation>No file manager can show it.</translation>
+    </message>
+    <message>
+        <location filename="../../app/transfer/PageSharing.cpp" line="208"/>
+        <source>Page exportée</source>
+        <translation>Page exported</translation>
+    </message>
+    <message>
+        <location filename="../../app/transfer/PageSharing.cpp" line="209"/>
+        <source>La page a été exportée dans le dossier « %1 ».</source>
+        <translation>The page was exported to the folder “%1”.</translation>
+    </message>
+    <message>
+        <location filename="../../app/transfer/PageSharing.cpp" line="214"/>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackController</name>

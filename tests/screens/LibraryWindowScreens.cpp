@@ -16,6 +16,7 @@
 #include "core/foundation/PosixFileSystem.h"
 #include "core/foundation/Scheduler.h"
 #include "core/journal/JournalEntryStore.h"
+#include "core/journal/JournalLinks.h"
 #include "core/knowledge/JournalKnowledgeIndex.h"
 #include "core/vault/VaultIdentity.h"
 #include "core/vault/VaultSettings.h"
@@ -134,6 +135,7 @@ public:
         m_model->setProviders(std::move(providers));
         LibraryView::Hosts hosts;
         hosts.detail = app.detailFactory();
+        hosts.memoDetail = app.memoDetailServices();
         // The composer of this window writes into this window's vault.
         hosts.detail.composer = [this](JournalComposeModel::Request request,
                                        JournalComposeModel::Callbacks callbacks) -> QWidget * {
@@ -277,8 +279,24 @@ QWidget *populatedWindow(ScreenContext &context)
                           addJournal(window);
                           addConcurrentVersions(window);
                           const QList<Memo> memos = window.model().model()->memos();
-                          if (!memos.isEmpty())
-                              window.model().openMemo(memos.constFirst());
+                          if (memos.isEmpty())
+                              return;
+                          // A page citing the memo shown: the memo lists it.
+                          const MemoID shown = memos.constFirst().metadata.id;
+                          writeDocument(window.environment(), JournalDocument::Kind::page,
+                                        QStringLiteral("# Menus de la semaine\n\nRéécouter "
+                                                       "[le mémo](%1).")
+                                            .arg(JournalMemoLink::url(shown)),
+                                        window.environment().clock()->now().addDays(-3));
+                          window.model().model()->reload();
+                          waitFor([&] {
+                              for (const JournalSummary &note :
+                                   window.environment().searchNotes(QString()))
+                                  if (note.memoTargets.contains(shown))
+                                      return true;
+                              return false;
+                          });
+                          window.model().openMemo(memos.constFirst());
                       });
 }
 

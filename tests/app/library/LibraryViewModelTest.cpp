@@ -146,7 +146,11 @@ TEST_F(LibraryViewModelTest, EachCommandChangesTheWindowAsItSays)
              return s.showJournalComposer && s.workspaceSection == Section::pages &&
                     s.composingDocument->kind == JournalDocument::Kind::page;
          }},
-        {Action::record, [](const State &s) { return s.recording.has_value(); }},
+        {Action::record,
+         [](const State &s) {
+             return s.showJournalComposer && s.composingRecordAudio && !s.recording &&
+                    s.composingDocument->kind == JournalDocument::Kind::journal;
+         }},
         {Action::search,
          [](const State &s) {
              return s.searching && !s.showJournalComposer && s.workspaceSection == Section::all;

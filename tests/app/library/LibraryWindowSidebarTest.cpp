@@ -271,6 +271,32 @@ TEST_F(LibraryWindowSidebarTest, ConcurrentVersionsOfAnEntryAreToldApartInTheLis
             << details.join(QStringLiteral(" | ")).toStdString();
 }
 
+// The entry or page open in the detail column is the sidebar's current row, opened from the
+// timeline as from the sidebar itself.
+TEST_F(LibraryWindowSidebarTest, TheOpenedEntryIsTheCurrentRow)
+{
+    const JournalSummary entry = write(JournalDocument::Kind::journal, QStringLiteral("Marché"));
+    const JournalSummary page = write(JournalDocument::Kind::page, QStringLiteral("Lisbonne"));
+    QTreeView *tree = sidebar()->tree();
+    const auto selected = [&] {
+        const QModelIndexList rows = tree->selectionModel()->selectedRows();
+        return rows.size() == 1 ? sidebar()->sidebarModel().itemAt(rows.constFirst())
+                                : std::optional<SidebarItem>();
+    };
+    for (const JournalSummary &opened : {entry, page}) {
+        SCOPED_TRACE(opened.text.toStdString());
+        model().openPage(opened.file);
+        const SidebarItem item = SidebarItem::note(opened.file.filename);
+        ASSERT_EQ(model().state().currentSidebarItem(), item);
+        EXPECT_TRUE(brivalen::test::waitFor([&] { return selected() == item; }));
+    }
+    clickSidebar(SidebarItem::note(entry.file.filename));
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        return model().state().journalPath == QList<JournalEntryFile>{entry.file};
+    }));
+    EXPECT_EQ(selected(), SidebarItem::note(entry.file.filename));
+}
+
 // As in a file manager's sidebar, the arrow keys show each section they reach: the agenda, the
 // calendar, the reminders, then back up to every note; a tag's row shows its notes.
 TEST_F(LibraryWindowSidebarTest, TheArrowKeysShowTheSectionTheyReach)

@@ -9,6 +9,7 @@
 #include "tests/support/TestWait.h"
 
 #include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
@@ -242,7 +243,8 @@ TEST_F(MemoTranscriptAppTest, AnnulerCancelsEveryCommandThatWouldTakeTheMemoAway
     test::writeFile(audio, QByteArray(1234, 'a'));
     const auto nothingOpened = [this] {
         const LibraryViewModel::State &s = model().state();
-        return !s.recording && !s.showImport && !s.showDrafts && !s.showOnboarding;
+        return !s.recording && !s.showImport && !s.showDrafts && !s.showOnboarding &&
+               !s.choosingImport && !s.showJournalComposer;
     };
     const struct {
         const char *path;
@@ -251,7 +253,9 @@ TEST_F(MemoTranscriptAppTest, AnnulerCancelsEveryCommandThatWouldTakeTheMemoAway
         {"Dictaphone (Ctrl+R)", [this] { trigger("menu.record"); }},
         {"a recording asked from outside",
          [] { CaptureRequests::shared().setPending(RecordingQuality::voice); }},
-        {"Fichier › Importer des fichiers audio, once the files are chosen",
+        {"Fichier › Importer des fichiers audio, before the chooser",
+         [this] { trigger("menu.importAudio"); }},
+        {"files opened with the application",
          [&] { model().enqueueAudioImport({QUrl::fromLocalFile(audio)}); }},
         {"the drafts", [this] { model().openDraftsWhenUnobstructed(); }},
         {"the welcome asked from the settings",
@@ -259,6 +263,9 @@ TEST_F(MemoTranscriptAppTest, AnnulerCancelsEveryCommandThatWouldTakeTheMemoAway
     };
     for (const auto &path : paths) {
         SCOPED_TRACE(path.path);
+        // The menus act on the window in front, which each question took for a moment.
+        m_window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
         answerWith(QStringLiteral("Annuler"));
         path.run();
         QCoreApplication::processEvents();
@@ -277,6 +284,30 @@ TEST_F(MemoTranscriptAppTest, AnnulerCancelsEveryCommandThatWouldTakeTheMemoAway
     EXPECT_FALSE(m_asked.isEmpty());
     EXPECT_TRUE(brivalen::test::waitFor([&] { return model().state().showDrafts; }));
     EXPECT_FALSE(model().state().openedMemo);
+}
+
+// "Importer des fichiers audio" asks before its chooser: agreed, the memo is left then, and the
+// files picked are imported without a second question.
+TEST_F(MemoTranscriptAppTest, ImportingAudioAsksBeforeTheChooserAndNotAfterThePick)
+{
+    MemoDetailView *detail = memoWithTranscript(QStringLiteral("hello world"));
+    ASSERT_TRUE(detail);
+    const QString audio = m_root.filePath(QStringLiteral("imported.m4a"));
+    test::writeFile(audio, QByteArray(1234, 'a'));
+    answerWith(QStringLiteral("Perdre la transcription"));
+    trigger("menu.importAudio");
+    EXPECT_FALSE(m_asked.isEmpty());
+    auto *chooser =
+        qobject_cast<QFileDialog *>(view().presentedSheet(LibraryView::Sheet::audioChooser));
+    ASSERT_TRUE(chooser);
+    EXPECT_FALSE(model().state().openedMemo);
+
+    m_asked.clear();
+    chooser->selectFile(audio);
+    QMetaObject::invokeMethod(chooser, "accept");
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return model().state().showImport; }));
+    EXPECT_TRUE(m_asked.isEmpty());
+    model().clearImportQueue();
 }
 
 // A note link followed inside the memo sheet over the workspace asks before the sheet closes

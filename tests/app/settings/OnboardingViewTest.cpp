@@ -1,5 +1,9 @@
 #include "app/settings/OnboardingView.h"
 
+#include "app/library/LibraryView.h"
+#include "app/library/LibraryViewModel.h"
+#include "app/services/LibraryModel.h"
+
 #include "app/audio/AudioSessionController.h"
 #include "app/services/AppSettings.h"
 #include "app/services/CaptureRequests.h"
@@ -12,9 +16,11 @@
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 #include "tests/support/FakeKeychain.h"
+#include "tests/support/TestWait.h"
 
 #include <QDesktopServices>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -271,6 +277,40 @@ TEST_F(OnboardingAppTest, AWaitingRecordingRequestPostponesTheWelcome)
     auto recording = start({QStringLiteral("brivalen"), QStringLiteral("--record")});
     EXPECT_EQ(sheet(*recording), nullptr);
     EXPECT_FALSE(AppSettings::shared().boolean(QLatin1String(AppSettings::onboardingDone)));
+}
+
+// The first launch with audio files opened with the application: the welcome comes first,
+// the import of the files once it is done, and the welcome is not shown again.
+TEST_F(OnboardingAppTest, AFirstLaunchWithAudioFilesWelcomesThenImports)
+{
+    AppSettings::shared().remove(QLatin1String(AppSettings::onboardingDone));
+    const QString audio = m_root.filePath(QStringLiteral("a.m4a"));
+    QFile file(audio);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(1234, 'a'));
+    file.close();
+    auto app = start({QStringLiteral("brivalen"), audio});
+    MainWindow *window = app->mainWindows().constFirst();
+    LibraryViewModel &model = window->libraryView()->viewModel();
+    ASSERT_TRUE(test::waitFor([&] { return model.model() && !model.model()->isLoading(); }));
+    // The 0.6 s the window waits for after a closed sheet have passed too.
+    QTest::qWait(700);
+    QDialog *welcome = sheet(*app);
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_TRUE(welcome->isVisible());
+    EXPECT_FALSE(model.state().showImport);
+    EXPECT_EQ(window->findChild<QDialog *>(QStringLiteral("libraryImportSheet")), nullptr);
+
+    QTest::mouseClick(find<QPushButton>(welcome, QStringLiteral("onboarding.skip")),
+                      Qt::LeftButton);
+    EXPECT_TRUE(AppSettings::shared().boolean(QLatin1String(AppSettings::onboardingDone)));
+    ASSERT_TRUE(test::waitFor([&] {
+        auto *import = window->findChild<QDialog *>(QStringLiteral("libraryImportSheet"));
+        return import && import->isVisible();
+    }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(sheet(*app), nullptr);
+    model.clearImportQueue();
 }
 
 TEST_F(OnboardingAppTest, TheHelpWindowShowsTheGuideAndCloses)

@@ -133,15 +133,22 @@ TEST_F(ProvidedItemsTest, TypingAfterSearchEverywhereSearchesAndEscapeLeaves)
     EXPECT_NE(QApplication::focusWidget(), field);
 }
 
-// The dictaphone opens the record sheet, as a recording asked from the command line does.
-TEST_F(ProvidedItemsTest, TheDictaphoneOpensTheRecordSheet)
+// "Dictaphone" acts on the library window or the composer in front: with only the settings in
+// front it is disabled, and it comes back with the library window.
+TEST_F(ProvidedItemsTest, TheDictaphoneIsDisabledWithOnlyTheSettingsInFront)
 {
-    trigger("menu.record");
-    ASSERT_TRUE(brivalen::test::waitFor(
-        [&] { return view().presentedSheet(LibraryView::Sheet::record) != nullptr; }));
-    EXPECT_TRUE(model().state().recording.has_value());
-    EXPECT_FALSE(model().state().showJournalComposer);
-    view().presentedSheet(LibraryView::Sheet::record)->reject();
+    QAction *record = m_app->menus().action(QStringLiteral("menu.record"));
+    ASSERT_TRUE(record);
+    EXPECT_TRUE(record->isEnabled());
+    trigger("menu.settings");
+    QWidget *settings = m_app->settingsWindow();
+    ASSERT_TRUE(settings);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(settings));
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return !record->isEnabled(); }));
+    settings->close();
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return record->isEnabled(); }));
 }
 
 // Help and settings open over the centre of the main window.

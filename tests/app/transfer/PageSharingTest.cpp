@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -134,6 +135,49 @@ TEST_F(PageSharingTest, TheOneEntryExportMakesItsOwnFolderAndShowsIt)
     EXPECT_TRUE(made.constFirst().startsWith(QStringLiteral("Brivalen-")));
     EXPECT_EQ(made.constFirst().size(), 17);
     EXPECT_EQ(sharing.shown, QStringList{parent + QLatin1Char('/') + made.constFirst()});
+}
+
+// A desktop without a file manager to show the export.
+class NoFileManager final : public SharingService {
+public:
+    bool canShowItems() const override { return false; }
+    bool canSendMail() const override { return false; }
+    QString showItems(const QStringList &) override { return QStringLiteral("indisponible"); }
+    QString sendMail(const QStringList &) override { return QStringLiteral("indisponible"); }
+};
+
+// The one-entry export holds the folder its entry needs and no empty one; when no file manager
+// can show it, a message says where it went.
+TEST_F(PageSharingTest, TheOneEntryExportSaysWhereItWentWhenNothingCanShowIt)
+{
+    const JournalEntryFile page = addPage(QStringLiteral("Une page"));
+    JournalEntry::Fields fields = test::fields(QStringLiteral("Une entrée"));
+    fields.document = JournalDocument{JournalDocument::Kind::journal, {}, std::nullopt};
+    const JournalEntryFile entry = store().createEntry(fields);
+    const struct {
+        JournalEntryFile file;
+        QString folder;
+    } rows[] = {{page, QStringLiteral("Pages")}, {entry, QStringLiteral("Journal")}};
+    NoFileManager sharing;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.folder.toStdString());
+        const QString parent = m_root.path() + QStringLiteral("/Choisi-") + row.folder;
+        QDir().mkpath(parent);
+        QWidget window;
+        std::optional<bool> outcome;
+        PageSharing::pageExport(&sharing, [&](QWidget *) { return parent; })(
+            row.file, store(), &window, [&](bool succeeded) { outcome = succeeded; });
+        QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 20000);
+        EXPECT_TRUE(*outcome);
+        const QStringList made = QDir(parent).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        ASSERT_EQ(made.size(), 1);
+        const QString folder = parent + QLatin1Char('/') + made.constFirst();
+        EXPECT_EQ(QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                  QStringList{row.folder});
+        auto *told = window.findChild<QMessageBox *>(QStringLiteral("journal.page.exported"));
+        ASSERT_TRUE(told);
+        EXPECT_TRUE(told->text().contains(folder)) << told->text().toStdString();
+    }
 }
 
 TEST_F(PageSharingTest, SharesLeftByAnEarlierRunAreClearedAtStartUp)
