@@ -24,9 +24,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
-#include <QScopeGuard>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QThread>
 #include <QTimer>
@@ -369,6 +370,58 @@ TEST_F(SyncSettingsViewTest, ARunShowsWhatItHasVerifiedSoFar)
     EXPECT_EQ(bar->value(), 1);
     EXPECT_EQ(text(QStringLiteral("sync.now.progress.count")), QStringLiteral("1 sur 4"));
     *release = true;
+    waitIdle();
+    EXPECT_EQ(shown<QProgressBar>(QStringLiteral("sync.now.progress")), nullptr);
+}
+
+// A run's steps change its figures where they stand: the form built as the run was counted stays
+// until the run ends.
+TEST_F(SyncSettingsViewTest, ARunsStepsChangeItsFiguresWithoutBuildingTheFormAgain)
+{
+    storeAccount(sampleAccount());
+    QList<Memo> memos;
+    for (int i = 0; i < 4; ++i) {
+        Memo memo;
+        memo.metadata.id = MemoID(QDateTime::currentDateTimeUtc().addSecs(-60 * i));
+        memos.append(memo);
+    }
+    // The run saves a state for each memo on the server, when the test lets it.
+    auto allowed = std::make_shared<std::atomic<int>>(0);
+    const auto releaseAtTheEnd = qScopeGuard([allowed] { *allowed = 4; });
+    m_script->sync = [this, memos, allowed](const auto &) {
+        VaultSyncState state;
+        for (int sent = 1; sent <= int(memos.size()); ++sent) {
+            while (*allowed < sent)
+                QThread::msleep(5);
+            MemoSyncState record;
+            record.audioVerified = true;
+            record.metadataETag = QStringLiteral("\"etag\"");
+            record.metadataDirty = false;
+            state.memos.insert(memos.at(sent - 1).metadata.id.rawValue(), record);
+            m_script->stateSaved(state);
+        }
+        return SyncOutcome();
+    };
+    open(memos);
+    m_sync->sync(SyncJournalEntry::Trigger::manual);
+    *allowed = 1;
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return m_sync->verifiedDuringRun() == 1; }));
+    const QPointer<QWidget> form = shown(QStringLiteral("sync.form"));
+    const QPointer<QLabel> pending = shown<QLabel>(QStringLiteral("sync.pending"));
+    ASSERT_TRUE(form && pending);
+    for (int sent = 2; sent <= 3; ++sent) {
+        *allowed = sent;
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return m_sync->verifiedDuringRun() == sent; }));
+        EXPECT_EQ(shown(QStringLiteral("sync.form")), form.data()) << sent;
+        EXPECT_EQ(shown<QLabel>(QStringLiteral("sync.pending")), pending.data()) << sent;
+        auto *bar = shown<QProgressBar>(QStringLiteral("sync.now.progress"));
+        ASSERT_TRUE(bar);
+        EXPECT_EQ(bar->value(), sent);
+        EXPECT_EQ(text(QStringLiteral("sync.now.progress.count")),
+                  QStringLiteral("%1 sur 4").arg(sent));
+    }
+    EXPECT_EQ(pending->text(), m_view->pendingText());
+    *allowed = 4;
     waitIdle();
     EXPECT_EQ(shown<QProgressBar>(QStringLiteral("sync.now.progress")), nullptr);
 }
