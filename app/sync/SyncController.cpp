@@ -586,6 +586,9 @@ bool SyncController::sameAccount(const NextcloudAccount &a,
 
 void SyncController::finishRun(const RunResult &result)
 {
+    // The newest state the run saved, still on its way, is the run's last step.
+    if (m_running == result.task)
+        takeRunProgress(result.task);
     if (m_running == result.task)
         endTask();
     // What waited as the run started: what a run cut off has sent is counted against it.
