@@ -1,7 +1,8 @@
 // The main thread during the first backup of 1,000 memos against the local Apache WebDAV server,
 // through the application's sync controller: its longest stretch away from its event loop (the
 // largest gap between two beats of a 5 ms timer, less the 5 ms), with the sync page open and
-// shown, beside the same run with the page closed. The run's own time is printed beside it.
+// shown, beside the same run with the page closed. The run's own time and the number of its
+// progress steps that reached the main thread are printed beside it.
 #include "app/services/AppEnvironment.h"
 #include "app/services/AppSettings.h"
 #include "app/sync/SyncController.h"
@@ -49,6 +50,8 @@ private:
 struct Figures {
     double longestStretchMs = 0;
     double runMs = 0;
+    // The run's progress steps that reached the main thread.
+    int progressSteps = 0;
     bool succeeded = false;
 };
 
@@ -100,6 +103,11 @@ Figures backUp(bench::LocalNextcloudServer &server, const QString &name, bool pa
 
     bool ended = false;
     QObject::connect(&sync, &SyncController::becameIdle, [&] { ended = true; });
+    int progressSteps = 0;
+    QObject::connect(&sync, &SyncController::syncStateChanged, [&] {
+        if (sync.isSyncing())
+            ++progressSteps;
+    });
     QElapsedTimer run;
     run.start();
     sinceBeat.start();
@@ -111,6 +119,7 @@ Figures backUp(bench::LocalNextcloudServer &server, const QString &name, bool pa
 
     Figures figures;
     figures.runMs = double(run.nsecsElapsed()) / 1e6;
+    figures.progressSteps = progressSteps;
     figures.longestStretchMs = std::max(0.0, double(longestGap) / 1e6 - beatMs);
     figures.succeeded = !sync.journalEntries().isEmpty() &&
                         !sync.journalEntries().constFirst().failure.has_value() &&
@@ -142,6 +151,7 @@ int main(int argc, char **argv)
         double longest = 0;
         double worst = 0;
         double run = 0;
+        double steps = 0;
         for (const Figures &round : figures) {
             if (!round.succeeded) {
                 std::fprintf(stderr, "a backup with the page %s failed\n", name);
@@ -150,11 +160,13 @@ int main(int argc, char **argv)
             longest += round.longestStretchMs;
             worst = std::max(worst, round.longestStretchMs);
             run += round.runMs;
+            steps += round.progressSteps;
         }
         const double count = double(figures.size());
         std::printf("page_%s_longest_stretch_ms: %.1f\n", name, longest / count);
         std::printf("page_%s_worst_stretch_ms: %.1f\n", name, worst);
         std::printf("page_%s_run_ms: %.0f\n", name, run / count);
+        std::printf("page_%s_progress_steps: %.0f\n", name, steps / count);
         return true;
     };
     std::printf("memos: %d\n", memoCount);
