@@ -12,6 +12,7 @@
 #include "core/foundation/PosixFileSystem.h"
 #include "core/sync/NextcloudAccountStore.h"
 #include "hashing/Sha256ChecksumProvider.h"
+#include "tests/support/FakeKeychain.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,21 +32,6 @@ constexpr int memoCount = 1000;
 constexpr qint64 audioBytes = 4096;
 constexpr int beatMs = 5;
 constexpr int rounds = 3;
-
-// A keyring in memory holding the one app password.
-class MemoryKeychain final : public Keychain {
-public:
-    std::optional<QByteArray> read(const QString &, const QString &) override { return m_secret; }
-    void add(const QString &, const QString &, const QByteArray &secret) override
-    {
-        m_secret = secret;
-    }
-    void deleteItem(const QString &, const QString &) override { m_secret.reset(); }
-    void deleteItems(const QString &) override { m_secret.reset(); }
-
-private:
-    std::optional<QByteArray> m_secret;
-};
 
 struct Figures {
     double longestStretchMs = 0;
@@ -68,7 +54,7 @@ Figures backUp(bench::LocalNextcloudServer &server, const QString &name, bool pa
     bench::addMemos(environment.layout(), folder + QStringLiteral("/staged.m4a"), memoCount,
                     audioBytes, QDateTime(QDate(2023, 1, 2), QTime(8, 0), QTimeZone::utc()));
 
-    auto keychain = std::make_shared<MemoryKeychain>();
+    auto keychain = std::make_shared<test::FakeKeychain>();
     NextcloudAccount account;
     account.server = QUrl(server.apacheURL());
     account.loginName = server.user();

@@ -80,6 +80,18 @@ protected:
         return folder;
     }
 
+    // Memos recorded a minute apart until now, newest first.
+    static QList<Memo> recentMemos(int count)
+    {
+        QList<Memo> memos;
+        for (int i = 0; i < count; ++i) {
+            Memo memo;
+            memo.metadata.id = MemoID(QDateTime::currentDateTimeUtc().addSecs(-60 * i));
+            memos.append(memo);
+        }
+        return memos;
+    }
+
     void TearDown() override { m_view.reset(); }
 
     std::unique_ptr<SyncSettingsView> m_view;
@@ -339,12 +351,7 @@ TEST_F(SyncSettingsViewTest, TheIntegrityCheckSaysWhatItVerified)
 TEST_F(SyncSettingsViewTest, ARunShowsWhatItHasVerifiedSoFar)
 {
     storeAccount(sampleAccount());
-    QList<Memo> memos;
-    for (int i = 0; i < 4; ++i) {
-        Memo memo;
-        memo.metadata.id = MemoID(QDateTime::currentDateTimeUtc().addSecs(-60 * i));
-        memos.append(memo);
-    }
+    const QList<Memo> memos = recentMemos(4);
     // The run has verified the audio of one memo and goes on until the test lets it end.
     auto release = std::make_shared<std::atomic<bool>>(false);
     // A failed check below still lets the run end, so that the controller can go.
@@ -379,12 +386,7 @@ TEST_F(SyncSettingsViewTest, ARunShowsWhatItHasVerifiedSoFar)
 TEST_F(SyncSettingsViewTest, ARunsStepsChangeItsFiguresWithoutBuildingTheFormAgain)
 {
     storeAccount(sampleAccount());
-    QList<Memo> memos;
-    for (int i = 0; i < 4; ++i) {
-        Memo memo;
-        memo.metadata.id = MemoID(QDateTime::currentDateTimeUtc().addSecs(-60 * i));
-        memos.append(memo);
-    }
+    const QList<Memo> memos = recentMemos(4);
     // The run saves a state for each memo on the server, when the test lets it.
     auto allowed = std::make_shared<std::atomic<int>>(0);
     const auto releaseAtTheEnd = qScopeGuard([allowed] { *allowed = 4; });
