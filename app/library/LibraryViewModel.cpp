@@ -138,9 +138,11 @@ LibraryViewModel::LibraryViewModel(Services services, QObject *parent)
         connect(m_services.settingsRoute, &SettingsRoute::showsOnboardingChanged, this,
                 &LibraryViewModel::onboardingRequested);
     if (m_services.sync)
+        // A run or a resolution changed the vault: it is read again off the main thread, which
+        // never waits for the journal's lock that pooled work may hold.
         connect(m_services.sync, &SyncControl::vaultRevisionChanged, this, [this] {
             if (m_model)
-                m_model->reload();
+                m_model->reloadInBackground();
         });
     if (m_services.appLock)
         connect(m_services.appLock, &AppLockController::isLockedChanged, this,

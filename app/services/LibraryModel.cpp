@@ -10,10 +10,13 @@
 #include <QCollator>
 #include <QFutureWatcher>
 #include <QHash>
+#include <QPromise>
 #include <QSet>
+#include <QThreadPool>
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <functional>
 
 namespace brivalen {
 
@@ -117,8 +120,8 @@ void LibraryModel::setLoading(bool loading)
     Q_EMIT isLoadingChanged();
 }
 
-// One reading of the vault: the memo listing, then the journal listing; a failure stops it
-// where it happened, keeping what was read before.
+// One reading of the vault: the memo listing and the journal listing; a failure of the memo
+// listing leaves the journal's unread, a failure of the journal's keeps the memos read.
 struct LibraryModel::Listing {
     // When the reading began, among every reading of this model.
     quint64 sequence = 0;
@@ -126,14 +129,63 @@ struct LibraryModel::Listing {
     std::optional<JournalEntryStore::Contents> journal;
     std::optional<QString> failure;
 
+    // Reads the vault on the global pool, the memos and the journal side by side, each half a
+    // task of its own, and hands the whole listing to `done` on the thread of the half that ends
+    // last. Nothing waits: neither half waits for the other, and the caller goes on at once. The
+    // journal's half takes the journal's lock, which pooled work may hold for a long stretch; only
+    // that half waits for it.
+    static void readOnPool(const FileSystemMemoStore &memoStore,
+                           const JournalEntryStore &journalStore, std::atomic<quint64> &readings,
+                           std::function<void(Listing)> done)
+    {
+        struct Halves {
+            Listing listing;
+            std::optional<QString> memoFailure;
+            std::optional<QString> journalFailure;
+            std::atomic<int> left{2};
+            std::function<void(Listing)> done;
+        };
+        auto halves = std::make_shared<Halves>();
+        halves->listing.sequence = ++readings;
+        halves->done = std::move(done);
+        // The release and acquire of `left` make each half's result seen by the last one.
+        const auto ended = [](const std::shared_ptr<Halves> &state) {
+            if (state->left.fetch_sub(1, std::memory_order_acq_rel) != 1)
+                return;
+            Listing listing = std::move(state->listing);
+            if (state->memoFailure) {
+                listing.journal.reset();
+                listing.failure = state->memoFailure;
+            } else {
+                listing.failure = state->journalFailure;
+            }
+            state->done(std::move(listing));
+        };
+        QThreadPool *pool = QThreadPool::globalInstance();
+        pool->start([halves, memoStore, ended] {
+            try {
+                halves->listing.memos = memoStore.contents();
+            } catch (const std::exception &error) {
+                halves->memoFailure = errorDescription(error);
+            }
+            ended(halves);
+        });
+        pool->start([halves, journalStore, ended] {
+            try {
+                halves->listing.journal = journalStore.contents();
+            } catch (const std::exception &error) {
+                halves->journalFailure = errorDescription(error);
+            }
+            ended(halves);
+        });
+    }
+
+    // The same reading on the calling thread, the memos and then the journal.
     static Listing read(const FileSystemMemoStore &memoStore, const JournalEntryStore &journalStore,
                         std::atomic<quint64> &readings)
     {
         Listing listing;
         listing.sequence = ++readings;
-        // The memos, then the journal, both on the calling thread: the journal's listing takes
-        // the journal's lock, which pooled work holds for long stretches, so it is never handed
-        // to the pool for this thread (the main thread on a reload) to wait for.
         try {
             listing.memos = memoStore.contents();
         } catch (const std::exception &error) {
@@ -152,29 +204,33 @@ struct LibraryModel::Listing {
 void LibraryModel::load()
 {
     setLoading(true);
-    // The start-up reading of the vault happens beside the finalising, off the main thread; it
-    // stands unless a reading begun after it was applied meanwhile, which holds the finalised
-    // memos too.
+    // The start-up reading of the vault follows the finalising, off the main thread; it stands
+    // unless a reading begun after it was applied meanwhile, which holds the finalised memos too.
     struct Result {
         RecordingFinalizer::Outcome outcome;
         Listing listing;
     };
+    auto promise = std::make_shared<QPromise<Result>>();
     auto *watcher = new QFutureWatcher<Result>(this);
     connect(watcher, &QFutureWatcher<Result>::finished, this, [this, watcher] {
         watcher->deleteLater();
         const Result result = watcher->result();
         finishLoad(result.outcome, result.listing);
     });
+    watcher->setFuture(promise->future());
+    promise->start();
     const RecordingFinalizer finalizer = m_finalizer;
     const FileSystemMemoStore memoStore = m_environment.store();
     const JournalEntryStore journalStore = m_environment.journalStore();
     const std::shared_ptr<std::atomic<quint64>> readings = m_readings;
-    watcher->setFuture(QtConcurrent::run([finalizer, memoStore, journalStore, readings] {
-        Result result;
-        result.outcome = finalizer.finalizePending();
-        result.listing = Listing::read(memoStore, journalStore, *readings);
-        return result;
-    }));
+    QThreadPool::globalInstance()->start([promise, finalizer, memoStore, journalStore, readings] {
+        auto outcome = std::make_shared<RecordingFinalizer::Outcome>(finalizer.finalizePending());
+        Listing::readOnPool(memoStore, journalStore, *readings,
+                            [promise, outcome](Listing listing) {
+                                promise->addResult(Result{std::move(*outcome), std::move(listing)});
+                                promise->finish();
+                            });
+    });
 }
 
 void LibraryModel::finishLoad(const RecordingFinalizer::Outcome &outcome, const Listing &listing)
@@ -200,6 +256,38 @@ void LibraryModel::finishLoad(const RecordingFinalizer::Outcome &outcome, const 
 void LibraryModel::reload()
 {
     apply(Listing::read(m_environment.store(), m_environment.journalStore(), *m_readings));
+}
+
+void LibraryModel::reloadInBackground()
+{
+    // One reading at a time: a request during one makes one more once it ended, which sees
+    // everything the requests were about.
+    if (m_readingInBackground) {
+        m_readAgain = true;
+        return;
+    }
+    m_readingInBackground = true;
+    m_readAgain = false;
+    auto promise = std::make_shared<QPromise<Listing>>();
+    auto *watcher = new QFutureWatcher<Listing>(this);
+    connect(watcher, &QFutureWatcher<Listing>::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        const Listing listing = watcher->result();
+        m_readingInBackground = false;
+        if (listing.sequence > m_appliedReading)
+            apply(listing);
+        if (m_readAgain)
+            reloadInBackground();
+        else
+            Q_EMIT reloadedInBackground();
+    });
+    watcher->setFuture(promise->future());
+    promise->start();
+    Listing::readOnPool(m_environment.store(), m_environment.journalStore(), *m_readings,
+                        [promise](Listing listing) {
+                            promise->addResult(std::move(listing));
+                            promise->finish();
+                        });
 }
 
 void LibraryModel::apply(const Listing &listing)
@@ -272,13 +360,20 @@ void LibraryModel::scheduleWorkingFilesPass(bool force)
     connect(watcher, &QFutureWatcher<Result>::finished, this, [this, watcher, snapshot] {
         watcher->deleteLater();
         const Result result = watcher->result();
-        m_workingFilesRunning = false;
         m_lastWorkingFilesPass = m_environment.clock()->now();
-        if (result && *result != snapshot) {
-            reload();
-            m_sync.noteLocalChange(std::nullopt);
+        const auto end = [this] {
+            m_workingFilesRunning = false;
+            Q_EMIT workingFilesPassFinished();
+        };
+        if (!result || *result == snapshot) {
+            end();
+            return;
         }
-        Q_EMIT workingFilesPassFinished();
+        // The pass found other revisions: the vault is read again off the main thread, and the
+        // pass ends once that listing is applied.
+        m_sync.noteLocalChange(std::nullopt);
+        connect(this, &LibraryModel::reloadedInBackground, this, end, Qt::SingleShotConnection);
+        reloadInBackground();
     });
     QThreadPool *pool = QThreadPool::globalInstance();
     watcher->setFuture(QtConcurrent::run(pool, [store]() -> Result {

@@ -71,8 +71,12 @@ public:
     // The start-up pass: finalises left-over captures, purges the memo trash older than 30
     // days, reloads; emits loaded() at the end.
     void load();
-    // Reads the vault again; failures land in errorMessage.
+    // Reads the vault again on the calling thread; failures land in errorMessage.
     void reload();
+    // Reads the vault again off the main thread and applies the listing when it arrives, unless a
+    // reading begun later was applied meanwhile; emits reloadedInBackground() once applied.
+    // Requests during a reading fold into one more reading after it.
+    void reloadInBackground();
     // Forgets what the user saw of a vault that was erased: the recovered count, the error, the
     // tag filter and the search text.
     void clearAfterErase();
@@ -113,6 +117,7 @@ Q_SIGNALS:
     void loaded();
     void workingFilesPassFinished();
     void recordingFinalized(bool succeeded);
+    void reloadedInBackground();
 
 private:
     struct Listing;
@@ -143,6 +148,8 @@ private:
     // newer one already applied.
     std::shared_ptr<std::atomic<quint64>> m_readings = std::make_shared<std::atomic<quint64>>(0);
     quint64 m_appliedReading = 0;
+    bool m_readingInBackground = false;
+    bool m_readAgain = false;
     bool m_workingFilesRunning = false;
     std::optional<QDateTime> m_lastWorkingFilesPass;
 };

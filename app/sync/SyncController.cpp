@@ -12,11 +12,13 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 #include <limits>
 
 #include <atomic>
+#include <mutex>
 
 namespace brivalen {
 
@@ -38,6 +40,10 @@ bool isMemoKind(SyncAnomaly::Kind kind)
 struct SyncController::Task {
     std::atomic<bool> cancelled{false};
     bool isCheck = false;
+    // The newest state the run saved that the main thread has not taken yet; while one is held,
+    // its delivery is on its way and newer states only replace it.
+    std::mutex progressMutex;
+    std::optional<VaultSyncState> unsentProgress;
 };
 
 struct SyncController::RunResult {
@@ -403,14 +409,24 @@ void SyncController::startRun(Trigger trigger, const std::optional<SyncVaultConf
     // The states the engine saves as it goes come back here, so that the pending counts fall as
     // each item is verified on the server.
     const QPointer<SyncController> self(this);
+    // The engine saves a state at every step; the main thread takes the newest a few times a
+    // second, never one delivery per step.
     std::shared_ptr<SyncEngineHandle> engine = makeEngine(
         *m_account, *m_credentials, [task] { return task->cancelled.load(); },
         [self, task](const VaultSyncState &state) {
+            bool deliveryOnItsWay = false;
+            {
+                const std::lock_guard<std::mutex> lock(task->progressMutex);
+                deliveryOnItsWay = task->unsentProgress.has_value();
+                task->unsentProgress = state;
+            }
+            if (deliveryOnItsWay)
+                return;
             QMetaObject::invokeMethod(
                 self,
-                [self, task, state] {
+                [self, task] {
                     if (self)
-                        self->takeRunProgress(task, state);
+                        self->scheduleRunProgress(task);
                 },
                 Qt::QueuedConnection);
         });
@@ -547,11 +563,26 @@ void SyncController::takeRunStart(const std::shared_ptr<Task> &task, const Journ
     Q_EMIT backupStatusChanged();
 }
 
-void SyncController::takeRunProgress(const std::shared_ptr<Task> &task, const VaultSyncState &state)
+void SyncController::scheduleRunProgress(const std::shared_ptr<Task> &task)
 {
+    const qint64 interval = m_services.progressInterval.count();
+    const qint64 sinceLast = m_progressTaken.isValid() ? m_progressTaken.elapsed() : interval;
+    QTimer::singleShot(std::max<qint64>(0, interval - sinceLast), this,
+                       [this, task] { takeRunProgress(task); });
+}
+
+void SyncController::takeRunProgress(const std::shared_ptr<Task> &task)
+{
+    std::optional<VaultSyncState> taken;
+    {
+        const std::lock_guard<std::mutex> lock(task->progressMutex);
+        taken = std::exchange(task->unsentProgress, std::nullopt);
+    }
     // A state saved by a run that is over (or by a check) is older than what is held now.
-    if (m_running != task || task->isCheck || !isSyncing())
+    if (!taken || m_running != task || task->isCheck || !isSyncing())
         return;
+    m_progressTaken.start();
+    const VaultSyncState &state = *taken;
     setSyncState(state);
     // The count is part of what the screens show of the run, even when the state is unchanged.
     Q_EMIT backupStatusChanged();
@@ -601,6 +632,9 @@ bool SyncController::sameAccount(const NextcloudAccount &a,
 
 void SyncController::finishRun(const RunResult &result)
 {
+    // The newest state the run saved, still on its way, is the run's last step.
+    if (m_running == result.task)
+        takeRunProgress(result.task);
     if (m_running == result.task)
         endTask();
     // What waited as the run started: what the run sent is counted against it.

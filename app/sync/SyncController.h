@@ -18,6 +18,7 @@
 #include "platform/net/CurlHTTPClient.h"
 #include "platform/net/NetworkMedium.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -94,6 +95,9 @@ public:
         QString keychainService = NextcloudAccountStore::defaultService();
         // Whether the recorder is idle; absent: always. Keep-remote and merge wait for it.
         std::function<bool()> recorderIdle;
+        // The shortest time between two deliveries of a run's progress to the main thread: the
+        // states saved meanwhile come as the newest of them.
+        std::chrono::milliseconds progressInterval{250};
     };
 
     explicit SyncController(Services services, QObject *parent = nullptr);
@@ -329,7 +333,9 @@ private:
                   const std::optional<Resolving> &resolving);
     void finishRun(const RunResult &result);
     void takeRunStart(const std::shared_ptr<Task> &task, const JournalPending &waiting);
-    void takeRunProgress(const std::shared_ptr<Task> &task, const VaultSyncState &state);
+    // Takes the newest state the run saved, at most once per progress interval.
+    void scheduleRunProgress(const std::shared_ptr<Task> &task);
+    void takeRunProgress(const std::shared_ptr<Task> &task);
     void finishIntegrityCheck(const CheckResult &result);
     void startIntegrityCheck(bool verifyByDownload, Trigger trigger, std::function<void()> done);
     void endTask();
@@ -407,6 +413,8 @@ private:
     QSet<MemoID> m_runStartChanged;
     JournalPending m_runJournalPending;
     bool m_runCounted = false;
+    // Since the screens last took a run's progress.
+    QElapsedTimer m_progressTaken;
     quint64 m_journalPendingGeneration = 0;
 };
 

@@ -64,6 +64,16 @@ struct SettingsProgress {
     qsizetype total = 0;
 };
 
+// Fills the bar and writes its count ("3 sur 8").
+void showProgress(QProgressBar *bar, QLabel *count, const SettingsProgress &progress)
+{
+    bar->setRange(0, int(progress.total));
+    bar->setValue(int(std::min(progress.done, progress.total)));
+    count->setText(QCoreApplication::translate("SyncSettingsView", "%1 sur %2")
+                       .arg(QLocale().toString(qint64(bar->value())),
+                            QLocale().toString(qint64(progress.total))));
+}
+
 // A button with a busy indicator after its text while `busy`: a bar that fills when the amount
 // of work is known, else one that only moves.
 QWidget *settingsProgressButton(QPushButton *button, bool busy, const QString &progressName,
@@ -81,14 +91,9 @@ QWidget *settingsProgressButton(QPushButton *button, bool busy, const QString &p
         bar->setTextVisible(false);
         bar->setMaximumWidth(120);
         if (progress && progress->total > 0) {
-            bar->setRange(0, int(progress->total));
-            bar->setValue(int(std::min(progress->done, progress->total)));
-            auto *count =
-                secondaryLabel(QCoreApplication::translate("SyncSettingsView", "%1 sur %2")
-                                   .arg(QLocale().toString(qint64(bar->value())),
-                                        QLocale().toString(qint64(progress->total))),
-                               row, AppTextStyle::footnote);
+            auto *count = secondaryLabel(QString(), row, AppTextStyle::footnote);
             count->setObjectName(progressName + QStringLiteral(".count"));
+            showProgress(bar, count, *progress);
             layout->addWidget(count);
         } else {
             bar->setRange(0, 0);
@@ -190,16 +195,20 @@ SyncSettingsView::SyncSettingsView(SyncController &sync, QList<Memo> memos, QWid
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_stack);
 
-    const auto redraw = [this] { rebuild(); };
-    connect(&m_sync, &SyncControl::phaseChanged, this, redraw);
-    connect(&m_sync, &SyncControl::backupStatusChanged, this, redraw);
+    // A run's steps change what waits and how far the run is: the figures follow in place. The
+    // other changes may change the form itself.
+    const auto step = [this] { refresh(false); };
+    connect(&m_sync, &SyncControl::backupStatusChanged, this, step);
+    connect(&m_sync, &SyncController::syncStateChanged, this, step);
+    const auto change = [this] { refresh(true); };
+    connect(&m_sync, &SyncControl::phaseChanged, this, change);
     for (auto signal :
          {&SyncController::accountChanged, &SyncController::lastOutcomeChanged,
           &SyncController::vaultConflictChanged, &SyncController::remoteVaultBackupChanged,
-          &SyncController::syncStateChanged, &SyncController::isCheckingIntegrityChanged,
+          &SyncController::vaultFilesRevisionChanged, &SyncController::isCheckingIntegrityChanged,
           &SyncController::lastIntegrityReportChanged, &SyncController::journalEntriesChanged,
           &SyncController::certificateRefusedChanged, &SyncController::trustMessageChanged})
-        connect(&m_sync, signal, this, redraw);
+        connect(&m_sync, signal, this, change);
     // A refusal to resolve speaks of the conflict it was about.
     connect(&m_sync, &SyncController::vaultConflictChanged, this,
             [this] { m_resolutionRefusal.reset(); });
@@ -207,16 +216,17 @@ SyncSettingsView::SyncSettingsView(SyncController &sync, QList<Memo> memos, QWid
         const std::optional<QString> failure = m_export.result();
         m_backupExportMessage = failure ? *failure : tr("Copie de sécurité exportée.");
         m_exportingBackup = false;
-        rebuild();
+        refresh(false);
         Q_EMIT exportFinished();
     });
+    m_backups = m_sync.localVaultBackups();
     rebuild();
 }
 
 void SyncSettingsView::setMemos(const QList<Memo> &memos)
 {
     m_memos = memos;
-    rebuild();
+    refresh(false);
 }
 
 QString SyncSettingsView::lastSyncText() const
@@ -443,14 +453,14 @@ void SyncSettingsView::applyResolution(const Resolution &resolution)
     if (resolution.choice == SyncVaultResolution::keepRemote && resolution.conflict.canJoin) {
         m_resolutionRefusal.reset();
         m_sync.joinRemoteVault(resolution.conflict);
-        rebuild();
+        refresh(true);
         return;
     }
     // A resolution that replaces the vault waits for the recorder; say so rather than fail.
     m_resolutionRefusal = m_sync.resolutionRefusal(resolution.choice);
     if (!m_resolutionRefusal)
         m_sync.resolveVaultConflict(resolution.conflict, resolution.choice);
-    rebuild();
+    refresh(true);
 }
 
 void SyncSettingsView::showAlternativeFolder()
@@ -522,7 +532,7 @@ void SyncSettingsView::startExport(const QString &backup)
         return;
     m_exportingBackup = true;
     m_backupExportMessage.reset();
-    rebuild();
+    refresh(false);
     const FileSystemPointer fileSystem = m_fileSystem;
     const QString source = *m_backupToExport;
     const QString target = *destination;
@@ -538,8 +548,69 @@ void SyncSettingsView::startExport(const QString &backup)
     }));
 }
 
+std::optional<SyncController::RunProgress> SyncSettingsView::runProgress() const
+{
+    // The run's steps done against all of them: the bar fills as each audio file and each
+    // record reaches the server, and is full only once every record is there.
+    if (!m_sync.isRunCounted())
+        return std::nullopt;
+    return m_sync.runProgress(m_memos);
+}
+
+SyncSettingsView::Shape SyncSettingsView::shape() const
+{
+    Shape shape;
+    shape.phase = m_sync.phase();
+    shape.account = m_sync.account();
+    shape.conflict = m_sync.vaultConflict();
+    shape.remoteBackup = m_sync.remoteVaultBackup();
+    shape.backups = m_backups;
+    shape.notes = runNotes();
+    shape.integrity = integrityText();
+    shape.checking = m_sync.isCheckingIntegrity();
+    shape.certificateRefused = m_sync.certificateRefused();
+    shape.trustMessage = m_sync.trustMessage();
+    shape.resolutionRefusal = m_resolutionRefusal;
+    shape.exporting = m_exportingBackup;
+    shape.exportMessage = m_backupExportMessage;
+    const std::optional<SyncController::RunProgress> progress = runProgress();
+    shape.progressCounted =
+        shape.phase.kind == SyncPhase::Kind::syncing && progress && progress->total > 0;
+    return shape;
+}
+
+void SyncSettingsView::refresh(bool backupsMayHaveChanged)
+{
+    if (backupsMayHaveChanged)
+        m_backups = m_sync.localVaultBackups();
+    if (!m_form || shape() != m_shape) {
+        rebuild();
+        return;
+    }
+    updateFigures();
+    updateAlternativeFolder();
+}
+
+void SyncSettingsView::updateFigures()
+{
+    if (m_lastSync)
+        m_lastSync->setText(lastSyncText());
+    if (m_pending)
+        m_pending->setText(pendingText());
+    if (m_progressBar && m_progressCount) {
+        if (const std::optional<SyncController::RunProgress> progress = runProgress())
+            showProgress(m_progressBar, m_progressCount,
+                         SettingsProgress{progress->done, progress->total});
+    }
+}
+
 void SyncSettingsView::rebuild()
 {
+    m_shape = shape();
+    m_lastSync = nullptr;
+    m_pending = nullptr;
+    m_progressBar = nullptr;
+    m_progressCount = nullptr;
     const bool showingForm = !m_form || m_stack->currentWidget() == m_form;
     if (m_form) {
         m_stack->removeWidget(m_form);
@@ -602,11 +673,11 @@ void SyncSettingsView::addPaired()
         addVaultConflict();
 
     SettingsSection *state = m_form->addSection(tr("État"));
-    QLabel *lastSync = settingsValue(lastSyncText(), QStringLiteral("sync.lastSync"), state);
-    showRelativeDate(lastSync, [this] { return lastSyncText(); });
-    state->addRow(tr("Dernière synchronisation"), lastSync);
-    state->addRow(tr("En attente"),
-                  settingsValue(pendingText(), QStringLiteral("sync.pending"), state));
+    m_lastSync = settingsValue(lastSyncText(), QStringLiteral("sync.lastSync"), state);
+    showRelativeDate(m_lastSync, [this] { return lastSyncText(); });
+    state->addRow(tr("Dernière synchronisation"), m_lastSync);
+    m_pending = settingsValue(pendingText(), QStringLiteral("sync.pending"), state);
+    state->addRow(tr("En attente"), m_pending);
     if (phase.kind == SyncPhase::Kind::failed &&
         phase.message != SyncController::vaultConflictMessage()) {
         auto *failure = new WarningRow(phase.message, {}, state);
@@ -620,15 +691,14 @@ void SyncSettingsView::addPaired()
     now->setEnabled(!runBlocksActions(phase));
     connect(now, &QPushButton::clicked, this,
             [this] { m_sync.sync(SyncJournalEntry::Trigger::manual); });
-    // The run's steps done against all of them: the bar fills as each audio file and each
-    // record reaches the server, and is full only once every record is there.
     std::optional<SettingsProgress> progress;
-    if (m_sync.isRunCounted()) {
-        const SyncController::RunProgress run = m_sync.runProgress(m_memos);
-        progress = SettingsProgress{run.done, run.total};
-    }
-    state->addRow(
-        settingsProgressButton(now, syncing, QStringLiteral("sync.now.progress"), progress));
+    if (const std::optional<SyncController::RunProgress> run = runProgress())
+        progress = SettingsProgress{run->done, run->total};
+    const QString progressName = QStringLiteral("sync.now.progress");
+    QWidget *nowRow = settingsProgressButton(now, syncing, progressName, progress);
+    m_progressBar = nowRow->findChild<QProgressBar *>(progressName);
+    m_progressCount = nowRow->findChild<QLabel *>(progressName + QStringLiteral(".count"));
+    state->addRow(nowRow);
     QPushButton *history =
         settingsButton(tr("Historique de synchronisation"), QStringLiteral("sync.history"), state);
     connect(history, &QPushButton::clicked, this, &SyncSettingsView::openHistory);
@@ -767,7 +837,7 @@ void SyncSettingsView::addVaultConflict()
 
 void SyncSettingsView::addBackups()
 {
-    const QStringList backups = m_sync.localVaultBackups();
+    const QStringList &backups = m_backups;
     const std::optional<QString> &remote = m_sync.remoteVaultBackup();
     if (backups.isEmpty() && !remote)
         return;

@@ -17,7 +17,9 @@
 #include <optional>
 
 class QDialog;
+class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QStackedWidget;
 class QVBoxLayout;
@@ -90,6 +92,33 @@ Q_SIGNALS:
     void exportFinished();
 
 private:
+    // What the form is built from: a change of any of it builds the form again; the figures of a
+    // run (what waits, how far the run is, the last sync) change in place.
+    struct Shape {
+        SyncPhase phase;
+        std::optional<NextcloudAccount> account;
+        std::optional<SyncVaultConflict> conflict;
+        std::optional<QString> remoteBackup;
+        QStringList backups;
+        QStringList notes;
+        QString integrity;
+        bool checking = false;
+        bool certificateRefused = false;
+        std::optional<QString> trustMessage;
+        std::optional<QString> resolutionRefusal;
+        bool exporting = false;
+        std::optional<QString> exportMessage;
+        // The run's progress is counted, with something to count: the bar has a range.
+        bool progressCounted = false;
+        bool operator==(const Shape &) const = default;
+    };
+    // How far the run in flight is, when it has counted what waited as it started.
+    std::optional<SyncController::RunProgress> runProgress() const;
+    Shape shape() const;
+    // Builds the form again when its shape changed, else writes the figures that changed. With
+    // `backupsMayHaveChanged`, the folder of the vault backups is listed again first.
+    void refresh(bool backupsMayHaveChanged);
+    void updateFigures();
     void rebuild();
     void addUnpaired();
     void addPaired();
@@ -107,6 +136,12 @@ private:
 
     QStackedWidget *m_stack;
     QPointer<SettingsForm> m_form;
+    Shape m_shape;
+    QStringList m_backups;
+    QPointer<QLabel> m_lastSync;
+    QPointer<QLabel> m_pending;
+    QPointer<QProgressBar> m_progressBar;
+    QPointer<QLabel> m_progressCount;
     QPointer<SyncJournalView> m_journal;
     QPointer<PairingView> m_pairing;
     bool m_integrityOpen = false;

@@ -5,11 +5,19 @@
 #include "app/services/AppCommands.h"
 #include "app/services/CaptureRequests.h"
 #include "tests/app/library/LibraryWindowFixture.h"
+#include "tests/support/MainThreadWatchdog.h"
 #include "tests/support/TestWait.h"
 
 #include <QMetaEnum>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
+#include <QtConcurrent>
+
+#include <atomic>
+#include <mutex>
 
 #include <gtest/gtest.h>
 
@@ -453,6 +461,46 @@ TEST_F(LibraryViewModelTest, TheEndOfTheLoadRedrawsTheWindowWithEverythingItRead
     ASSERT_TRUE(last);
     EXPECT_EQ(last->first, 3);
     EXPECT_FALSE(last->second);
+}
+
+// A run that changed the vault has the library read it again. Pooled work may hold the journal's
+// lock for a long stretch meanwhile: the main thread goes on answering, and the new listing lands
+// once the lock is free.
+TEST_F(LibraryViewModelTest, TheReadingAfterARunNeverWaitsForTheJournalsLockOnTheMainThread)
+{
+    addMemo(utc(2025, 3, 1, 9), 1, QStringLiteral("Avant"));
+    startLoaded();
+    LibraryModel *library = window().model();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !library->isWorkingFilesPassRunning(); }));
+    ASSERT_EQ(library->memos().size(), 1);
+    const qsizetype files = library->journalFiles().size();
+    // What the run brought: a memo and a page.
+    addMemo(utc(2025, 3, 2, 9), 2, QStringLiteral("Téléchargé"));
+    make(JournalDocument::Kind::page, {}, QStringLiteral("Reçue"));
+
+    const test::MainThreadWatchdog watchdog(std::chrono::seconds(20));
+    QSemaphore held;
+    std::atomic<bool> release{false};
+    QFuture<void> holder = QtConcurrent::run([&] {
+        const std::lock_guard<QRecursiveMutex> lock(JournalEntryStore::lock());
+        held.release();
+        while (!release)
+            QThread::msleep(5);
+    });
+    const auto releaseAtTheEnd = qScopeGuard([&] {
+        release = true;
+        holder.waitForFinished();
+    });
+    ASSERT_TRUE(held.tryAcquire(1, brivalen::test::waitLimitMs));
+
+    m_sync.raiseRevision(); // as the end of a run that changed the vault does
+    // The main thread answers while the listing waits for the lock, and shows the old one.
+    QTest::qWait(300);
+    EXPECT_EQ(library->memos().size(), 1);
+    release = true;
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        return library->memos().size() == 2 && library->journalFiles().size() == files + 1;
+    }));
 }
 
 } // namespace

@@ -79,6 +79,8 @@ protected:
         SyncController::Services real = services();
         real.makeEngine = {};
         real.caBundle = server.rootCertificate();
+        // Every state the run saves reaches the counts, so that a short run shows its steps.
+        real.progressInterval = std::chrono::milliseconds(0);
         controller = std::make_unique<SyncController>(real);
         return *controller;
     }

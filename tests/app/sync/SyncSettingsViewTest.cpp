@@ -24,9 +24,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
-#include <QScopeGuard>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QThread>
 #include <QTimer>
@@ -77,6 +78,18 @@ protected:
         test::writeFile(folder + QStringLiteral("/memos/a.json"), QByteArray("{}"));
         QFile::link(QStringLiteral("memos/a.json"), folder + QStringLiteral("/lien"));
         return folder;
+    }
+
+    // Memos recorded a minute apart until now, newest first.
+    static QList<Memo> recentMemos(int count)
+    {
+        QList<Memo> memos;
+        for (int i = 0; i < count; ++i) {
+            Memo memo;
+            memo.metadata.id = MemoID(QDateTime::currentDateTimeUtc().addSecs(-60 * i));
+            memos.append(memo);
+        }
+        return memos;
     }
 
     void TearDown() override { m_view.reset(); }
@@ -338,12 +351,7 @@ TEST_F(SyncSettingsViewTest, TheIntegrityCheckSaysWhatItVerified)
 TEST_F(SyncSettingsViewTest, ARunShowsWhatItHasVerifiedSoFar)
 {
     storeAccount(sampleAccount());
-    QList<Memo> memos;
-    for (int i = 0; i < 4; ++i) {
-        Memo memo;
-        memo.metadata.id = MemoID(QDateTime::currentDateTimeUtc().addSecs(-60 * i));
-        memos.append(memo);
-    }
+    const QList<Memo> memos = recentMemos(4);
     // The run has verified the audio of one memo and sent another whole, and goes on until the
     // test lets it end.
     auto release = std::make_shared<std::atomic<bool>>(false);
@@ -376,6 +384,55 @@ TEST_F(SyncSettingsViewTest, ARunShowsWhatItHasVerifiedSoFar)
     EXPECT_EQ(bar->value(), 3);
     EXPECT_EQ(text(QStringLiteral("sync.now.progress.count")), QStringLiteral("3 sur 8"));
     *release = true;
+    waitIdle();
+    EXPECT_EQ(shown<QProgressBar>(QStringLiteral("sync.now.progress")), nullptr);
+}
+
+// A run's steps change its figures where they stand: the form built as the run was counted stays
+// until the run ends.
+TEST_F(SyncSettingsViewTest, ARunsStepsChangeItsFiguresWithoutBuildingTheFormAgain)
+{
+    storeAccount(sampleAccount());
+    const QList<Memo> memos = recentMemos(4);
+    // The run saves a state for each memo on the server, when the test lets it.
+    auto allowed = std::make_shared<std::atomic<int>>(0);
+    const auto releaseAtTheEnd = qScopeGuard([allowed] { *allowed = 4; });
+    m_script->sync = [this, memos, allowed](const auto &) {
+        VaultSyncState state;
+        for (int sent = 1; sent <= int(memos.size()); ++sent) {
+            while (*allowed < sent)
+                QThread::msleep(5);
+            MemoSyncState record;
+            record.audioVerified = true;
+            record.metadataETag = QStringLiteral("\"etag\"");
+            record.metadataDirty = false;
+            state.memos.insert(memos.at(sent - 1).metadata.id.rawValue(), record);
+            m_script->stateSaved(state);
+        }
+        return SyncOutcome();
+    };
+    open(memos);
+    m_sync->sync(SyncJournalEntry::Trigger::manual);
+    *allowed = 1;
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return m_sync->runProgress(memos).done == 2; }));
+    const QPointer<QWidget> form = shown(QStringLiteral("sync.form"));
+    const QPointer<QLabel> pending = shown<QLabel>(QStringLiteral("sync.pending"));
+    ASSERT_TRUE(form && pending);
+    for (int sent = 2; sent <= 3; ++sent) {
+        *allowed = sent;
+        // A memo whole on the server is two steps done: its audio file and its record.
+        ASSERT_TRUE(
+            brivalen::test::waitFor([&] { return m_sync->runProgress(memos).done == 2 * sent; }));
+        EXPECT_EQ(shown(QStringLiteral("sync.form")), form.data()) << sent;
+        EXPECT_EQ(shown<QLabel>(QStringLiteral("sync.pending")), pending.data()) << sent;
+        auto *bar = shown<QProgressBar>(QStringLiteral("sync.now.progress"));
+        ASSERT_TRUE(bar);
+        EXPECT_EQ(bar->value(), 2 * sent);
+        EXPECT_EQ(text(QStringLiteral("sync.now.progress.count")),
+                  QStringLiteral("%1 sur 8").arg(2 * sent));
+    }
+    EXPECT_EQ(pending->text(), m_view->pendingText());
+    *allowed = 4;
     waitIdle();
     EXPECT_EQ(shown<QProgressBar>(QStringLiteral("sync.now.progress")), nullptr);
 }
