@@ -7,6 +7,7 @@
 #include "core/vault/VaultIdentity.h"
 
 #include <QCoreApplication>
+#include <QThreadPool>
 
 namespace brivalen {
 
@@ -18,6 +19,20 @@ struct WriteOutcome {
     MarkdownImportWriter::FolderChains chains;
     std::optional<QString> failure;
 };
+
+// An import's scans, preparations and writes run here, away from Qt's global pool: the painting
+// of the window waits on that pool, so a page being written there would hold the window still on
+// a computer with one processor.
+QThreadPool *importPool()
+{
+    static QThreadPool *pool = [] {
+        auto *created = new QThreadPool;
+        created->setMaxThreadCount(1);
+        created->setExpiryTimeout(30000);
+        return created;
+    }();
+    return pool;
+}
 
 // The session's texts are the sheet's.
 QString sheetText(const char *text)
@@ -59,7 +74,7 @@ void MarkdownImportSession::scan(const QStringList &picks)
     setWorking(true);
     FileSystemPointer fileSystem = m_services.environment->fileSystem();
     runInBackground(
-        nullptr, this,
+        importPool(), this,
         [picks, fileSystem] { return MarkdownImportSelection::scan(picks, *fileSystem); },
         [this](const WorkOutcome<MarkdownImportSelection> &outcome) {
             if (outcome.value) {
@@ -88,7 +103,7 @@ void MarkdownImportSession::prepareImport()
     const MarkdownImportSelection selection = m_selection;
     const QList<QUuid> destination = m_folders;
     runInBackground(
-        nullptr, this,
+        importPool(), this,
         [importer, selection, destination] {
             return importer.prepareNotes(selection, destination);
         },
@@ -141,7 +156,7 @@ void MarkdownImportSession::writeNext(int index)
     const MarkdownImportWriter writer(m_services.environment->journalStore(),
                                       m_services.environment->clock());
     runInBackground(
-        nullptr, this,
+        importPool(), this,
         [writer, prepared, names, destination, chains = m_written]() mutable {
             WriteOutcome outcome;
             try {

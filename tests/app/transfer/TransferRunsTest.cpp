@@ -29,7 +29,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScopeGuard>
 #include <QThread>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -227,6 +229,14 @@ TEST_F(TransferRunsTest, AnImportGoesOnWhenTheApplicationLocksDuringIt)
 // temporary folders or of the keyring.
 TEST_F(TransferRunsTest, EraseEverythingDuringAnImportLeavesAnEmptyVaultAndNoSecret)
 {
+    // Qt's own pool as a computer with one processor has it: the window paints with it while the
+    // page is held.
+    QThreadPool *qtPool = QThreadPool::globalInstance();
+    const int qtThreads = qtPool->maxThreadCount();
+    qtPool->setMaxThreadCount(1);
+    const auto restorePool = qScopeGuard([qtPool, qtThreads] {
+        qtPool->setMaxThreadCount(qtThreads);
+    });
     // A Nextcloud account on a closed port of this machine, its password and a calendar password.
     {
         NextcloudAccount account;
