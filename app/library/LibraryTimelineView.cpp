@@ -60,6 +60,61 @@ QToolButton *chip(const QString &symbol, const QString &text, QWidget *parent)
     return button;
 }
 
+// The day's events under the agenda header: as high as they are while the column has room, else
+// scrolled within what is left once the header above has its full height.
+class DayAgendaScroll : public QScrollArea {
+public:
+    explicit DayAgendaScroll(QWidget *parent)
+        : QScrollArea(parent)
+    {
+        setObjectName(QStringLiteral("journal.calendar.agenda.scroll"));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        viewport()->setAutoFillBackground(false);
+        setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    }
+
+    void setAgenda(QWidget *agenda)
+    {
+        // Shown as it chose to be: the scroll area would show it.
+        const bool hidden = agenda->isHidden();
+        setWidget(agenda);
+        agenda->setAutoFillBackground(false);
+        agenda->setHidden(hidden);
+        agenda->installEventFilter(this);
+    }
+
+    QSize sizeHint() const override
+    {
+        QWidget *agenda = widget();
+        if (!agenda || agenda->isHidden())
+            return {0, 0};
+        const int height = agenda->hasHeightForWidth() ? agenda->heightForWidth(width()) : -1;
+        return {agenda->sizeHint().width(),
+                height > 0 ? height : agenda->sizeHint().height()};
+    }
+    // Squeezed to nothing before the header above it is.
+    QSize minimumSizeHint() const override { return {0, 0}; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The column gives the events their new height when they change or show.
+        if (watched == widget() &&
+            (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show ||
+             event->type() == QEvent::Hide))
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QScrollArea::resizeEvent(event);
+        if (event->oldSize().width() != event->size().width())
+            updateGeometry();
+    }
+};
+
 } // namespace
 
 LibraryTimelineView::LibraryTimelineView(LibraryWindowModel &window, QWidget *parent)
@@ -219,10 +274,9 @@ void LibraryTimelineView::setDayAgenda(QWidget *agenda)
         return;
     // A frame of its own shows it with the agenda header; the agenda hides itself on a day
     // without events.
-    m_dayAgenda = new QWidget(this);
-    auto *frame = new QVBoxLayout(m_dayAgenda);
-    frame->setContentsMargins(0, 0, 0, 0);
-    frame->addWidget(agenda);
+    auto *scroll = new DayAgendaScroll(this);
+    scroll->setAgenda(agenda);
+    m_dayAgenda = scroll;
     if (auto *column = qobject_cast<QBoxLayout *>(layout()))
         column->insertWidget(column->indexOf(m_agendaHeader) + 1, m_dayAgenda);
     m_dayAgenda->setVisible(m_agendaHeader->isVisibleTo(this));
