@@ -60,8 +60,8 @@ QToolButton *chip(const QString &symbol, const QString &text, QWidget *parent)
     return button;
 }
 
-// The day's events under the agenda header: as high as they are while the column has room, else
-// scrolled within what is left once the header above has its full height.
+// The agenda header and the day's events under it: as high as they are while the column has room,
+// else scrolled as one, each text whole, within what the column leaves them.
 class DayAgendaScroll : public QScrollArea {
 public:
     explicit DayAgendaScroll(QWidget *parent)
@@ -70,40 +70,47 @@ public:
         setObjectName(QStringLiteral("journal.calendar.agenda.scroll"));
         setFrameShape(QFrame::NoFrame);
         setWidgetResizable(true);
+        // Scrolled by the wheel and by the focus: a bar would take the width the header's
+        // words need at the narrowest.
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         viewport()->setAutoFillBackground(false);
         setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     }
 
-    void setAgenda(QWidget *agenda)
+    void setAgenda(QWidget *header, QWidget *agenda)
     {
-        // Shown as it chose to be: the scroll area would show it.
-        const bool hidden = agenda->isHidden();
-        setWidget(agenda);
-        agenda->setAutoFillBackground(false);
-        agenda->setHidden(hidden);
-        agenda->installEventFilter(this);
+        auto *content = new QWidget;
+        auto *column = new QVBoxLayout(content);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        column->addWidget(header);
+        column->addWidget(agenda);
+        // As wide as the column, never wider: the header arranges itself in the width it has.
+        column->setSizeConstraint(QLayout::SetNoConstraint);
+        content->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        setWidget(content);
+        content->setAutoFillBackground(false);
+        content->installEventFilter(this);
     }
 
     QSize sizeHint() const override
     {
-        QWidget *agenda = widget();
-        if (!agenda || agenda->isHidden())
+        QWidget *content = widget();
+        if (!content)
             return {0, 0};
-        const int height = agenda->hasHeightForWidth() ? agenda->heightForWidth(width()) : -1;
-        return {agenda->sizeHint().width(),
-                height > 0 ? height : agenda->sizeHint().height()};
+        const int height = content->hasHeightForWidth() ? content->heightForWidth(width()) : -1;
+        return {content->sizeHint().width(),
+                height > 0 ? height : content->sizeHint().height()};
     }
-    // Squeezed to nothing before the header above it is.
+    // Squeezed, and scrolled, before any of its texts is.
     QSize minimumSizeHint() const override { return {0, 0}; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // The column gives the events their new height when they change or show.
-        if (watched == widget() &&
-            (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show ||
-             event->type() == QEvent::Hide))
+        // The column gives them their new height when they change.
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
             updateGeometry();
         return QScrollArea::eventFilter(watched, event);
     }
@@ -272,14 +279,17 @@ void LibraryTimelineView::setDayAgenda(QWidget *agenda)
 {
     if (!agenda)
         return;
-    // A frame of its own shows it with the agenda header; the agenda hides itself on a day
-    // without events.
+    // A frame of its own shows it under the agenda header, the two scrolled as one in a short
+    // column; the agenda hides itself on a day without events.
+    const bool shown = m_agendaHeader->isVisibleTo(this);
     auto *scroll = new DayAgendaScroll(this);
-    scroll->setAgenda(agenda);
     m_dayAgenda = scroll;
-    if (auto *column = qobject_cast<QBoxLayout *>(layout()))
-        column->insertWidget(column->indexOf(m_agendaHeader) + 1, m_dayAgenda);
-    m_dayAgenda->setVisible(m_agendaHeader->isVisibleTo(this));
+    if (auto *column = qobject_cast<QBoxLayout *>(layout())) {
+        column->insertWidget(column->indexOf(m_agendaHeader), m_dayAgenda);
+        column->removeWidget(m_agendaHeader);
+    }
+    scroll->setAgenda(m_agendaHeader, agenda);
+    m_dayAgenda->setVisible(shown);
 }
 
 void LibraryTimelineView::showRowMenu(const QModelIndex &index, const QPoint &globalPosition)

@@ -5,6 +5,7 @@
 #include "app/calendar/CalendarTimelineView.h"
 #include "app/calendar/CalendarWorkspaceState.h"
 #include "app/calendar/CalendarYearView.h"
+#include "app/calendar/CalendarOccurrenceListView.h"
 #include "app/calendar/JournalDayAgendaView.h"
 #include "app/journal/JournalAgendaNavigation.h"
 #include "app/kit/AppDisplay.h"
@@ -94,7 +95,12 @@ TEST_P(CalendarLargestTextAppTest, TheAgendaHeaderShowsEveryTextWholeWithoutOver
         ASSERT_TRUE(header->isVisible());
         ASSERT_TRUE(agenda->isVisible());
         EXPECT_GE(header->height(), header->minimumSizeHint().height());
-        // What is seen of the events, a part of them scrolled away or not.
+        // What is seen of the events, scrolled into view where the column is too short for them.
+        for (QWidget *up = agenda->parentWidget(); up; up = up->parentWidget())
+            if (auto *scroll = qobject_cast<QScrollArea *>(up)) {
+                scroll->ensureWidgetVisible(agenda->events(), 0, 0);
+                break;
+            }
         const QRect shown = agenda->visibleRegion().boundingRect();
         EXPECT_FALSE(shown.isEmpty());
         EXPECT_FALSE(QRect(header->mapTo(m_window, QPoint(0, 0)), header->size())
