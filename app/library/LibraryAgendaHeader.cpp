@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 
 namespace brivalen {
 
@@ -153,8 +154,7 @@ LibraryAgendaHeader::LibraryAgendaHeader(LibraryWindowModel &window, QWidget *pa
         for (const auto &[button, title] :
              {std::pair{m_calendar, tr("Calendrier")}, std::pair{m_reminders, tr("Rappels")},
               std::pair{m_resume, tr("Reprendre un brouillon")}}) {
-            button->setText(title);
-            button->setAccessibleName(title);
+            setTitle(button, title);
         }
         refresh();
     });
@@ -207,27 +207,62 @@ int LibraryAgendaHeader::longestDateWidth()
     return m_longestDate;
 }
 
-// A row of buttons that do not fit side by side in the width stands as a column, each button
-// whole: the header's narrow form.
-void LibraryAgendaHeader::placeButtonRow(QBoxLayout *row, const QList<QWidget *> &buttons,
+void LibraryAgendaHeader::setTitle(QToolButton *button, const QString &title)
+{
+    m_titles.insert(button, title);
+    button->setAccessibleName(title);
+}
+
+// The button's width with its whole title on one line, whatever lines it shows now.
+int LibraryAgendaHeader::oneLineWidth(QToolButton *button) const
+{
+    const QFontMetrics metrics(button->font());
+    int shown = 0;
+    for (const QString &line : button->text().split(u'\n'))
+        shown = std::max(shown, metrics.horizontalAdvance(line));
+    return button->sizeHint().width() - shown +
+           metrics.horizontalAdvance(m_titles.value(button, button->text()));
+}
+
+// A row of buttons that do not fit side by side in the width stands as a column; there a title
+// wider than the column goes on to further lines, each word whole: the header's narrow form.
+void LibraryAgendaHeader::placeButtonRow(QBoxLayout *row, const QList<QToolButton *> &buttons,
                                          int spacing)
 {
+    const int available = width() - 2 * m_column->contentsMargins().left();
     int needed = 0;
     int shown = 0;
-    for (QWidget *button : buttons) {
+    for (QToolButton *button : buttons) {
         if (button->isHidden())
             continue;
-        needed += button->sizeHint().width();
+        needed += oneLineWidth(button);
         ++shown;
     }
     needed += std::max(shown - 1, 0) * spacing;
     const auto direction =
-        needed <= width() - 2 * m_column->contentsMargins().left() ? QBoxLayout::LeftToRight
-                                                                   : QBoxLayout::TopToBottom;
-    if (row->direction() == direction)
-        return;
-    row->setDirection(direction);
-    row->setSpacing(direction == QBoxLayout::LeftToRight ? spacing : 6);
+        needed <= available ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (row->direction() != direction) {
+        row->setDirection(direction);
+        row->setSpacing(direction == QBoxLayout::LeftToRight ? spacing : 6);
+    }
+    for (QToolButton *button : buttons) {
+        const QString title = m_titles.value(button, button->text());
+        const QFontMetrics metrics(button->font());
+        const int room = direction == QBoxLayout::LeftToRight
+                             ? std::numeric_limits<int>::max()
+                             : available - (oneLineWidth(button) - metrics.horizontalAdvance(title));
+        QStringList lines;
+        for (const QString &word : title.split(u' ')) {
+            if (!lines.isEmpty() &&
+                metrics.horizontalAdvance(lines.last() + u' ' + word) <= room)
+                lines.last() += u' ' + word;
+            else
+                lines.append(word);
+        }
+        const QString text = lines.join(u'\n');
+        if (button->text() != text)
+            button->setText(text);
+    }
 }
 
 bool LibraryAgendaHeader::shortcutsInOneRow() const
@@ -334,7 +369,7 @@ void LibraryAgendaHeader::refresh()
     m_dayPage->setAccessibleName(dayPageLabelText(state.dayPageLabel()));
     m_dayPage->setEnabled(!state.journalLoading);
     const TimelineSyncStatus &sync = m_window.syncStatus();
-    m_sync->setText(sync.text);
+    setTitle(m_sync, sync.text);
     m_sync->setIcon(
         symbolIcon(sync.unpaired ? QStringLiteral("icloud.slash") : QStringLiteral("icloud"),
                    journalColor(JournalColor::secondaryText)));

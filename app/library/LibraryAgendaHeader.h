@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QSet>
 #include <QWidget>
 
@@ -49,7 +50,10 @@ private:
     void placeDayRow();
     QString dateSkeleton() const;
     void fitDateHeight();
-    void placeButtonRow(QBoxLayout *row, const QList<QWidget *> &buttons, int spacing);
+    void placeButtonRow(QBoxLayout *row, const QList<QToolButton *> &buttons, int spacing);
+    // The button's whole title, shown on as many lines as the header's width needs.
+    void setTitle(QToolButton *button, const QString &title);
+    int oneLineWidth(QToolButton *button) const;
     int longestDateWidth();
 
     LibraryWindowModel &m_window;
@@ -68,6 +72,7 @@ private:
     // for.
     int m_longestDate = 0;
     QString m_longestDateFor;
+    QHash<QToolButton *, QString> m_titles;
 };
 
 } // namespace brivalen

@@ -60,6 +60,68 @@ QToolButton *chip(const QString &symbol, const QString &text, QWidget *parent)
     return button;
 }
 
+// The agenda header and the day's events under it: as high as they are while the column has room,
+// else scrolled as one, each text whole, within what the column leaves them.
+class DayAgendaScroll : public QScrollArea {
+public:
+    explicit DayAgendaScroll(QWidget *parent)
+        : QScrollArea(parent)
+    {
+        setObjectName(QStringLiteral("journal.calendar.agenda.scroll"));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        // Scrolled by the wheel and by the focus: a bar would take the width the header's
+        // words need at the narrowest.
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        viewport()->setAutoFillBackground(false);
+        setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    }
+
+    void setAgenda(QWidget *header, QWidget *agenda)
+    {
+        auto *content = new QWidget;
+        auto *column = new QVBoxLayout(content);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        column->addWidget(header);
+        column->addWidget(agenda);
+        // As wide as the column, never wider: the header arranges itself in the width it has.
+        column->setSizeConstraint(QLayout::SetNoConstraint);
+        content->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        setWidget(content);
+        content->setAutoFillBackground(false);
+        content->installEventFilter(this);
+    }
+
+    QSize sizeHint() const override
+    {
+        QWidget *content = widget();
+        if (!content)
+            return {0, 0};
+        const int height = content->hasHeightForWidth() ? content->heightForWidth(width()) : -1;
+        return {content->sizeHint().width(),
+                height > 0 ? height : content->sizeHint().height()};
+    }
+    // Squeezed, and scrolled, before any of its texts is.
+    QSize minimumSizeHint() const override { return {0, 0}; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The column gives them their new height when they change.
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QScrollArea::resizeEvent(event);
+        if (event->oldSize().width() != event->size().width())
+            updateGeometry();
+    }
+};
+
 } // namespace
 
 LibraryTimelineView::LibraryTimelineView(LibraryWindowModel &window, QWidget *parent)
@@ -217,15 +279,17 @@ void LibraryTimelineView::setDayAgenda(QWidget *agenda)
 {
     if (!agenda)
         return;
-    // A frame of its own shows it with the agenda header; the agenda hides itself on a day
-    // without events.
-    m_dayAgenda = new QWidget(this);
-    auto *frame = new QVBoxLayout(m_dayAgenda);
-    frame->setContentsMargins(0, 0, 0, 0);
-    frame->addWidget(agenda);
-    if (auto *column = qobject_cast<QBoxLayout *>(layout()))
-        column->insertWidget(column->indexOf(m_agendaHeader) + 1, m_dayAgenda);
-    m_dayAgenda->setVisible(m_agendaHeader->isVisibleTo(this));
+    // A frame of its own shows it under the agenda header, the two scrolled as one in a short
+    // column; the agenda hides itself on a day without events.
+    const bool shown = m_agendaHeader->isVisibleTo(this);
+    auto *scroll = new DayAgendaScroll(this);
+    m_dayAgenda = scroll;
+    if (auto *column = qobject_cast<QBoxLayout *>(layout())) {
+        column->insertWidget(column->indexOf(m_agendaHeader), m_dayAgenda);
+        column->removeWidget(m_agendaHeader);
+    }
+    scroll->setAgenda(m_agendaHeader, agenda);
+    m_dayAgenda->setVisible(shown);
 }
 
 void LibraryTimelineView::showRowMenu(const QModelIndex &index, const QPoint &globalPosition)

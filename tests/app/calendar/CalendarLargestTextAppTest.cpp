@@ -5,9 +5,12 @@
 #include "app/calendar/CalendarTimelineView.h"
 #include "app/calendar/CalendarWorkspaceState.h"
 #include "app/calendar/CalendarYearView.h"
+#include "app/calendar/CalendarOccurrenceListView.h"
+#include "app/calendar/JournalDayAgendaView.h"
 #include "app/journal/JournalAgendaNavigation.h"
 #include "app/kit/AppDisplay.h"
 #include "app/library/LibraryAgendaHeader.h"
+#include "app/library/LibraryWindowModel.h"
 #include "app/shell/MainWindow.h"
 #include "tests/app/calendar/CalendarAppSeeding.h"
 #include "tests/app/library/LibraryAppFixture.h"
@@ -67,17 +70,41 @@ QRect inside(QWidget *widget, QWidget *header)
     return QRect(widget->mapTo(header, QPoint(0, 0)), widget->size());
 }
 
-// The agenda's header, an entry open beside it or not: no control overlaps another, every title is
-// whole, the week strip's days stand apart each at least as wide as its texts, and the day's title
-// is as high as its lines.
+// The agenda's header on a day with events and one of the year's longest dates, an entry open
+// beside it or not: no control overlaps another, every title is whole, the week strip's days stand
+// apart each at least as wide as its texts, the day's title is as high as its lines, and the day's
+// events stand below the header, never over it.
 TEST_P(CalendarLargestTextAppTest, TheAgendaHeaderShowsEveryTextWholeWithoutOverlaps)
 {
+    const QDate day(2026, 12, 31);
+    seedAppCalendars(*m_app,
+                     {{QStringLiteral("Vacances à Annecy"), day, std::nullopt, {}, 3},
+                      {QStringLiteral("Dentiste"), day, 10},
+                      {QStringLiteral("Chorale"), day, 18}},
+                     QStringLiteral("Atelier"));
     ASSERT_TRUE(brivalen::test::waitFor([&] { return !model().state().journalLoading; }));
     clickSidebar(SidebarItem::agenda());
+    model().windowModel().change(
+        [&](LibraryViewState &state, LibraryModel *) { state.selectDay(day.startOfDay()); });
     auto *header = m_window->findChild<LibraryAgendaHeader *>();
     ASSERT_TRUE(header);
+    auto *agenda = m_window->findChild<JournalDayAgendaView *>();
+    ASSERT_TRUE(agenda);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return agenda->dayOccurrences().size() == 3; }));
     const auto check = [&] {
         ASSERT_TRUE(header->isVisible());
+        ASSERT_TRUE(agenda->isVisible());
+        EXPECT_GE(header->height(), header->minimumSizeHint().height());
+        // What is seen of the events, scrolled into view where the column is too short for them.
+        for (QWidget *up = agenda->parentWidget(); up; up = up->parentWidget())
+            if (auto *scroll = qobject_cast<QScrollArea *>(up)) {
+                scroll->ensureWidgetVisible(agenda->events(), 0, 0);
+                break;
+            }
+        const QRect shown = agenda->visibleRegion().boundingRect();
+        EXPECT_FALSE(shown.isEmpty());
+        EXPECT_FALSE(QRect(header->mapTo(m_window, QPoint(0, 0)), header->size())
+                         .intersects(shown.translated(agenda->mapTo(m_window, QPoint(0, 0)))));
         QList<std::pair<QString, QRect>> placed;
         for (QWidget *widget : header->findChildren<QWidget *>()) {
             if (!widget->isVisibleTo(header) || qobject_cast<JournalDayCell *>(widget))
