@@ -49,16 +49,9 @@ protected:
             check();
         }
     }
-    CalendarOverviewView *openOverview(CalendarViewport period)
+    CalendarOverviewView *openSettledOverview(CalendarViewport period)
     {
-        clickSidebar(SidebarItem::calendar());
-        CalendarOverviewView *overview = nullptr;
-        EXPECT_TRUE(brivalen::test::waitFor([&] {
-            overview = qobject_cast<CalendarOverviewView *>(view().columns()->detailWidget());
-            return overview && overview->isVisible();
-        }));
-        if (overview)
-            overview->model().workspace().setPeriod(period);
+        CalendarOverviewView *overview = openOverview(period);
         settle();
         return overview;
     }
@@ -176,7 +169,7 @@ TEST_P(CalendarLargestTextAppTest, MonthChipsShowTheirTitlesWhereTheSystemSizeWo
                       {QStringLiteral("Direction"), today.addDays(1), 9},
                       {QStringLiteral("Vacances à Annecy"), today.addDays(2)}},
                      QStringLiteral("Atelier"));
-    CalendarOverviewView *overview = openOverview(CalendarViewport::month);
+    CalendarOverviewView *overview = openSettledOverview(CalendarViewport::month);
     ASSERT_TRUE(overview);
     CalendarMonthView *month = overview->month();
     atEachWidth([&] {
@@ -224,7 +217,7 @@ TEST_P(CalendarLargestTextAppTest, TheYearsLinesHoldTheirTextsAndTheWeeksTitlesS
         AppSettings::shared().setValue(QLatin1String(AppSettings::language), language);
     });
     seedAppCalendars(*m_app, {}, QStringLiteral("Atelier"));
-    CalendarOverviewView *overview = openOverview(CalendarViewport::week);
+    CalendarOverviewView *overview = openSettledOverview(CalendarViewport::week);
     ASSERT_TRUE(overview);
     for (const char *code : {"fr", "en"}) {
         SCOPED_TRACE(code);

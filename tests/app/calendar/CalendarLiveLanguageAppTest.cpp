@@ -66,18 +66,6 @@ protected:
         for (int round = 0; round < 5; ++round)
             QCoreApplication::processEvents();
     }
-    CalendarOverviewView *openOverview(CalendarViewport period)
-    {
-        clickSidebar(SidebarItem::calendar());
-        CalendarOverviewView *overview = nullptr;
-        EXPECT_TRUE(brivalen::test::waitFor([&] {
-            overview = qobject_cast<CalendarOverviewView *>(view().columns()->detailWidget());
-            return overview && overview->isVisible();
-        }));
-        if (overview)
-            overview->model().workspace().setPeriod(period);
-        return overview;
-    }
 
     QString m_language;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/calendar/CalendarOverviewView.h"
+#include "app/calendar/CalendarWorkspaceState.h"
 #include "app/library/LibraryColumns.h"
 #include "app/library/LibrarySidebarModel.h"
 #include "app/library/LibrarySidebarView.h"
@@ -120,6 +122,20 @@ protected:
         QTreeView *tree = sidebar->tree();
         tree->scrollTo(index);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
+    }
+
+    // Opens the calendar from the sidebar, showing this period.
+    CalendarOverviewView *openOverview(CalendarViewport period)
+    {
+        clickSidebar(SidebarItem::calendar());
+        CalendarOverviewView *overview = nullptr;
+        EXPECT_TRUE(brivalen::test::waitFor([&] {
+            overview = qobject_cast<CalendarOverviewView *>(view().columns()->detailWidget());
+            return overview && overview->isVisible();
+        }));
+        if (overview)
+            overview->model().workspace().setPeriod(period);
+        return overview;
     }
 
     QTemporaryDir m_root;
