@@ -44,6 +44,15 @@ QStringList shownTexts(const QWidget *root)
     return texts;
 }
 
+// Each of `expected` stands among the texts `root` shows.
+void expectShown(const QWidget *root, const QStringList &expected)
+{
+    const QStringList shown = shownTexts(root);
+    for (const QString &text : expected)
+        EXPECT_TRUE(shown.contains(text))
+            << text.toStdString() << " not among " << shown.join(u'|').toStdString();
+}
+
 // The calendar's screens open in the application's window while the language is switched in
 // Réglages, one way and back: each shows the texts, dates and times of the language in force.
 class CalendarLiveLanguageAppTest : public LibraryAppFixture {
@@ -92,7 +101,8 @@ TEST_F(CalendarLiveLanguageAppTest, TheDayPanelTheEventWindowAndItsEditorFollowA
         inspector = qobject_cast<CalendarOccurrenceView *>(overview->presentedSheet());
         return inspector && inspector->isVisible();
     }));
-    auto *edit = inspector->findChild<QAbstractButton *>(QStringLiteral("calendar.occurrence.edit"));
+    auto *edit =
+        inspector->findChild<QAbstractButton *>(QStringLiteral("calendar.occurrence.edit"));
     ASSERT_TRUE(edit);
     edit->click();
     CalendarObjectEditor *editor = nullptr;
@@ -121,26 +131,21 @@ TEST_F(CalendarLiveLanguageAppTest, TheDayPanelTheEventWindowAndItsEditorFollowA
             overview->model().calendar())))
             << panel.join(u'|').toStdString();
         // The event's window: its labels, its day and its times.
-        const QStringList shown = shownTexts(inspector);
-        for (const QString &text :
-             {translated(occurrenceContext, "Événement"), translated(occurrenceContext, "Horaire"),
-              translated(occurrenceContext, "Calendrier"),
-              translated(occurrenceContext, "Modifier"), translated(occurrenceContext, "Fermer"),
-              shortDayText(*occurrence.start),
-              CalendarOccurrenceText::timeText(occurrence, *occurrence.start,
-                                               overview->model().calendar())})
-            EXPECT_TRUE(shown.contains(text)) << text.toStdString() << " not among "
-                                              << shown.join(u'|').toStdString();
+        expectShown(
+            inspector,
+            {translated(occurrenceContext, "Événement"), translated(occurrenceContext, "Horaire"),
+             translated(occurrenceContext, "Calendrier"), translated(occurrenceContext, "Modifier"),
+             translated(occurrenceContext, "Fermer"), shortDayText(*occurrence.start),
+             CalendarOccurrenceText::timeText(occurrence, *occurrence.start,
+                                              overview->model().calendar())});
         // The editor over it, what was typed kept.
-        const QStringList editing = shownTexts(editor);
-        for (const QString &text :
-             {translated(editorContext, "Modifier l'événement"), translated(editorContext, "Début"),
-              translated(editorContext, "Fin"), translated(editorContext, "Toute la journée"),
-              translated(editorContext, "Lieu"), translated(editorContext, "Enregistrer"),
-              translated(editorContext, "Annuler"), translated(editorContext, "Supprimer"),
-              translated(editorContext, "Catégories, séparées par des virgules")})
-            EXPECT_TRUE(editing.contains(text)) << text.toStdString() << " not among "
-                                                << editing.join(u'|').toStdString();
+        expectShown(editor,
+                    {translated(editorContext, "Modifier l'événement"),
+                     translated(editorContext, "Début"), translated(editorContext, "Fin"),
+                     translated(editorContext, "Toute la journée"),
+                     translated(editorContext, "Lieu"), translated(editorContext, "Enregistrer"),
+                     translated(editorContext, "Annuler"), translated(editorContext, "Supprimer"),
+                     translated(editorContext, "Catégories, séparées par des virgules")});
         EXPECT_EQ(summary->text(), QStringLiteral("Dentiste à 10 h"));
     }
     // A day without events says so in the language in force.
@@ -172,15 +177,12 @@ TEST_F(CalendarLiveLanguageAppTest, TheRemindersFollowASwitch)
     for (const QString code : {QStringLiteral("en"), QStringLiteral("fr")}) {
         SCOPED_TRACE(code.toStdString());
         setLanguage(code);
-        const QStringList shown = shownTexts(reminders);
-        for (const QString &text :
-             {translated(context, "Rappels"), translated(context, "Actualiser"),
-              translated(context, "Nouveau rappel"), translated(tiles, "À faire"),
-              translated(tiles, "Aujourd’hui"), translated(tiles, "Planifiés"),
-              translated(tiles, "Terminés"), translated(context, "Rechercher un rappel"),
-              translated(context, "Aucun rappel à afficher")})
-            EXPECT_TRUE(shown.contains(text)) << text.toStdString() << " not among "
-                                              << shown.join(u'|').toStdString();
+        expectShown(reminders,
+                    {translated(context, "Rappels"), translated(context, "Actualiser"),
+                     translated(context, "Nouveau rappel"), translated(tiles, "À faire"),
+                     translated(tiles, "Aujourd’hui"), translated(tiles, "Planifiés"),
+                     translated(tiles, "Terminés"), translated(context, "Rechercher un rappel"),
+                     translated(context, "Aucun rappel à afficher")});
         EXPECT_EQ(refresh->text(), translated(context, "Actualiser"));
         EXPECT_EQ(search->placeholderText(), translated(context, "Rechercher un rappel"));
     }

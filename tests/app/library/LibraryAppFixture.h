@@ -5,6 +5,8 @@
 #include "app/library/LibraryColumns.h"
 #include "app/library/LibrarySidebarModel.h"
 #include "app/library/LibrarySidebarView.h"
+#include "app/library/LibraryTimelineModel.h"
+#include "app/library/LibraryTimelineView.h"
 #include "app/library/LibraryView.h"
 #include "app/services/AppSettings.h"
 #include "app/services/CaptureRequests.h"
@@ -122,6 +124,18 @@ protected:
         QTreeView *tree = sidebar->tree();
         tree->scrollTo(index);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
+    }
+
+    // The timeline's row of a memo.
+    QModelIndex memoRow(const MemoID &id)
+    {
+        const LibraryTimelineModel &rows = view().columns()->timeline()->listModel();
+        for (qsizetype row = 0; row < rows.rows().size(); ++row) {
+            const std::optional<TimelineItem> &item = rows.rows().at(row).item;
+            if (item && !item->isWritten() && item->memo().metadata.id == id)
+                return rows.index(int(row));
+        }
+        return {};
     }
 
     // Opens the calendar from the sidebar, showing this period.

@@ -78,18 +78,6 @@ protected:
         });
     }
 
-    // The timeline's row of a memo.
-    QModelIndex memoRow(const MemoID &id)
-    {
-        const LibraryTimelineModel &rows = view().columns()->timeline()->listModel();
-        for (qsizetype row = 0; row < rows.rows().size(); ++row) {
-            const std::optional<TimelineItem> &item = rows.rows().at(row).item;
-            if (item && !item->isWritten() && item->memo().metadata.id == id)
-                return rows.index(int(row));
-        }
-        return {};
-    }
-
     // The memo screen and its transcript are still there, and the window still shows that memo.
     void expectStill(MemoDetailView *detail, const Memo &memo)
     {

@@ -11,9 +11,9 @@
 #include <algorithm>
 
 #include <QGroupBox>
-#include <QSignalSpy>
 #include <QListView>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 
@@ -54,17 +54,6 @@ protected:
         return file;
     }
 
-    QModelIndex memoRow(const MemoID &id)
-    {
-        const LibraryTimelineModel &rows = view().columns()->timeline()->listModel();
-        for (qsizetype row = 0; row < rows.rows().size(); ++row) {
-            const std::optional<TimelineItem> &item = rows.rows().at(row).item;
-            if (item && !item->isWritten() && item->memo().metadata.id == id)
-                return rows.index(int(row));
-        }
-        return {};
-    }
-
     bool opensNote(const QUuid &id)
     {
         return brivalen::test::waitFor([&] {
@@ -93,9 +82,8 @@ protected:
         QSignalSpy loaded(preview->webContent()->page(), &QWebEnginePage::loadFinished);
         workspace->model().setPreview(note);
         if (!brivalen::test::waitFor([&] {
-                return std::any_of(loaded.cbegin(), loaded.cend(), [](const QList<QVariant> &a) {
-                    return a.first().toBool();
-                });
+                return std::any_of(loaded.cbegin(), loaded.cend(),
+                                   [](const QList<QVariant> &a) { return a.first().toBool(); });
             }))
             return nullptr;
         return preview;
@@ -121,10 +109,10 @@ protected:
         if (!target)
             return false;
         const QVariantList point = box.toList();
-        QTest::mouseClick(target, Qt::LeftButton, {},
-                          target->mapFrom(preview->webContent(),
-                                          QPoint(qRound(point[0].toDouble()),
-                                                 qRound(point[1].toDouble()))));
+        QTest::mouseClick(
+            target, Qt::LeftButton, {},
+            target->mapFrom(preview->webContent(),
+                            QPoint(qRound(point[0].toDouble()), qRound(point[1].toDouble()))));
         return true;
     }
 };
@@ -133,9 +121,9 @@ protected:
 TEST_F(KnowledgeLinksAppTest, AMemoInTheDetailColumnListsTheNotesCitingIt)
 {
     const Memo memo = insertMemo();
-    const JournalEntryFile note = writeNote(
-        QStringLiteral("# Marché du samedi\n\nÉcouter [le mémo](%1).")
-            .arg(JournalMemoLink::url(memo.metadata.id)));
+    const JournalEntryFile note =
+        writeNote(QStringLiteral("# Marché du samedi\n\nÉcouter [le mémo](%1).")
+                      .arg(JournalMemoLink::url(memo.metadata.id)));
     ASSERT_TRUE(brivalen::test::waitFor([&] { return memoRow(memo.metadata.id).isValid(); }));
     QListView *list = view().columns()->timeline()->list();
     list->scrollTo(memoRow(memo.metadata.id));
