@@ -292,6 +292,11 @@ CalendarMonthView::CalendarMonthView(CalendarOverviewModel &model, QWidget *pare
 
 void CalendarMonthView::scheduleRebuild()
 {
+    // Behind another period, nothing is built: the grid is built when it is shown.
+    if (!isVisibleTo(window())) {
+        m_staleWhileHidden = true;
+        return;
+    }
     if (m_rebuildPending)
         return;
     m_rebuildPending = true;
@@ -304,6 +309,11 @@ void CalendarMonthView::rebuildWhenIdle()
 {
     if (!m_rebuildPending)
         return;
+    if (!isVisibleTo(window())) {
+        m_rebuildPending = false;
+        m_staleWhileHidden = true;
+        return;
+    }
     if (m_scene->mouseGrabberItem()) {
         QTimer::singleShot(100, this, [this] { rebuildWhenIdle(); });
         return;
@@ -314,6 +324,7 @@ void CalendarMonthView::rebuildWhenIdle()
 void CalendarMonthView::rebuild()
 {
     m_rebuildPending = false;
+    m_staleWhileHidden = false;
     m_cells.clear();
     m_scene->clear();
     const GregorianCalendar &calendar = m_model.calendar();
@@ -376,6 +387,14 @@ void CalendarMonthView::rangeDragged(QPointF start, QPointF current, bool ended)
     m_model.setRangeSelection(selection);
     if (ended)
         m_model.commitSelection(selection);
+}
+
+void CalendarMonthView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // What changed while it was hidden, at the size it is shown at, before it is drawn.
+    if (m_staleWhileHidden)
+        rebuild();
 }
 
 void CalendarMonthView::resizeEvent(QResizeEvent *event)

@@ -69,6 +69,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void scheduleRebuild();
@@ -89,6 +90,8 @@ private:
     double m_gridWidth = 1;
     bool m_showsDetail = false;
     bool m_rebuildPending = false;
+    // Something changed while it was hidden: it is built again when shown.
+    bool m_staleWhileHidden = false;
 };
 
 } // namespace brivalen

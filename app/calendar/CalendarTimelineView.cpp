@@ -449,6 +449,10 @@ CalendarTimelineView::CalendarTimelineView(CalendarOverviewModel &model, QWidget
     // The hour labels, the day titles and the banner labels take the text size in force, the
     // hour column its width for them, by the time the choice returns.
     connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this, [this] {
+        if (isHiddenInWindow()) {
+            m_staleWhileHidden = true;
+            return;
+        }
         m_rebuildPending = true;
         rebuildWhenIdle();
     });
@@ -466,8 +470,18 @@ QList<CalendarEventChipItem *> CalendarTimelineView::chips() const
     return result;
 }
 
+bool CalendarTimelineView::isHiddenInWindow() const
+{
+    return !isVisibleTo(window());
+}
+
 void CalendarTimelineView::scheduleRebuild()
 {
+    // Behind another period, nothing is built: the timeline is built when it is shown.
+    if (isHiddenInWindow()) {
+        m_staleWhileHidden = true;
+        return;
+    }
     // Never while an item is handling an event: it may be the one that asked.
     if (m_rebuildPending)
         return;
@@ -481,6 +495,11 @@ void CalendarTimelineView::rebuildWhenIdle()
 {
     if (!m_rebuildPending)
         return;
+    if (isHiddenInWindow()) {
+        m_rebuildPending = false;
+        m_staleWhileHidden = true;
+        return;
+    }
     if (m_scene->mouseGrabberItem() || m_headerScene->mouseGrabberItem()) {
         QTimer::singleShot(100, this, [this] { rebuildWhenIdle(); });
         return;
@@ -491,6 +510,7 @@ void CalendarTimelineView::rebuildWhenIdle()
 void CalendarTimelineView::rebuild()
 {
     m_rebuildPending = false;
+    m_staleWhileHidden = false;
     m_columns.clear();
     m_bannerChips.clear();
     m_scene->clear();
@@ -687,6 +707,9 @@ void CalendarTimelineView::resizeEvent(QResizeEvent *event)
 void CalendarTimelineView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // What changed while it was hidden, at the size it is shown at, before it is drawn.
+    if (m_staleWhileHidden)
+        rebuild();
     if (m_followsMorning)
         QTimer::singleShot(0, this, [this] { scrollToMorning(); });
 }

@@ -117,6 +117,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Hidden behind another period or page of its window (its window itself may not be shown
+    // yet).
+    bool isHiddenInWindow() const;
     void scheduleRebuild();
     void rebuildWhenIdle();
     void buildHeader(const QList<QDateTime> &days);
@@ -140,6 +143,8 @@ private:
     // The days' titles: weekday, day and month, or shorter where the columns are narrow.
     QString m_titleSkeleton = QStringLiteral("EEEdMMM");
     bool m_rebuildPending = false;
+    // Something changed while it was hidden: it is built again when shown.
+    bool m_staleWhileHidden = false;
     // Eight o'clock is kept a quarter down the grid until the user scrolls; a new period
     // brings it back.
     bool m_followsMorning = true;

@@ -4,6 +4,7 @@
 #include "app/calendar/CalendarOverviewView.h"
 #include "app/calendar/CalendarSourceFilterButton.h"
 #include "app/calendar/CalendarTimelineView.h"
+#include "app/kit/AppDisplay.h"
 #include "app/shell/MainWindow.h"
 #include "tests/app/calendar/CalendarAppSeeding.h"
 #include "tests/app/library/LibraryAppFixture.h"
