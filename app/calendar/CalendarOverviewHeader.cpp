@@ -15,7 +15,9 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -84,32 +86,33 @@ CalendarOverviewHeader::CalendarOverviewHeader(CalendarOverviewModel &model,
         periods->addWidget(button);
     }
     m_periodGroup->setExclusive(true);
-    // The chosen period stands out in the accent colour, in light and dark alike.
+    // The chosen period stands out in the accent colour, in light and dark alike. The sheet
+    // gives each button its text colour from whether it is the chosen one when it is polished,
+    // so that its palette says the colour its text is drawn in: a palette set on a button besides
+    // would be put back, by the next polish of the sheet (a new text size or appearance), to the
+    // one the button had when the sheet was polished before, which may be the chosen button's.
     auto stylePeriods = [this] {
         QColor hover = journalColor(JournalColor::secondaryText);
         hover.setAlphaF(0.15);
         m_periods->setStyleSheet(
             QStringLiteral("QToolButton { background: transparent; border: none; "
-                           "border-radius: 7px; padding: 4px 12px; }"
-                           "QToolButton:hover:!checked { background: %1; }"
-                           "QToolButton:checked { background: %2; color: %3; }")
-                .arg(hover.name(QColor::HexArgb), journalColor(JournalColor::accent).name(),
+                           "border-radius: 7px; padding: 4px 12px; color: %1; }"
+                           "QToolButton:hover:!checked { background: %2; }"
+                           "QToolButton[chosen=\"true\"] { background: %3; color: %4; }")
+                .arg(QGuiApplication::palette().color(QPalette::ButtonText).name(),
+                     hover.name(QColor::HexArgb), journalColor(JournalColor::accent).name(),
                      journalColor(JournalColor::onAccent).name()));
     };
     stylePeriods();
     connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, this, stylePeriods);
-    // The chosen button's own palette says the colour its style sheet draws its text in. A
-    // style sheet polished again (a new text size or appearance) puts back the palette a button
-    // had when it was last polished, which may be another button's: each puts its own back.
-    auto paintChosen = [this] {
-        for (QAbstractButton *button : m_periodGroup->buttons())
-            paintPeriod(button);
-    };
     for (QAbstractButton *button : m_periodGroup->buttons()) {
-        connect(button, &QAbstractButton::toggled, this, paintChosen);
-        button->installEventFilter(this);
+        connect(button, &QAbstractButton::toggled, this, [button](bool checked) {
+            button->setProperty("chosen", checked);
+            button->style()->unpolish(button);
+            button->style()->polish(button);
+            button->update();
+        });
     }
-    connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, this, paintChosen);
     connect(m_periodGroup, &QButtonGroup::idClicked, this, [this](int id) {
         m_model.workspace().setPeriod(CalendarViewport(CalendarViewport::Value(id)));
     });
@@ -269,10 +272,10 @@ void CalendarOverviewHeader::arrange()
     const int wideWidth = m_title->sizeHint().width() + 16 + periodsWidth + navigationWidth +
                           m_filter->widthWithTitle() + 4 * 20 + 40;
     // The second row's periods and buttons in a grid of five columns, 20 apart.
-    const int compactWidth = std::max(m_periods->sizeHint().width() + navigationWidth + 4 * 20,
-                                      m_title->sizeHint().width() + 20 +
-                                          m_filter->widthOfSymbol()) +
-                             40;
+    const int compactWidth =
+        std::max(m_periods->sizeHint().width() + navigationWidth + 4 * 20,
+                 m_title->sizeHint().width() + 20 + m_filter->widthOfSymbol()) +
+        40;
     // The narrowest form sets the least width whichever form is shown: the window can always be
     // made narrow enough for it.
     setMinimumWidth(std::max({m_title->minimumWidth(),
@@ -320,22 +323,8 @@ void CalendarOverviewHeader::arrange()
     updateGeometry();
 }
 
-void CalendarOverviewHeader::paintPeriod(QAbstractButton *button)
-{
-    QPalette palette = m_periods->palette();
-    if (button->isChecked())
-        palette.setColor(QPalette::ButtonText, journalColor(JournalColor::onAccent));
-    if (button->palette().color(QPalette::ButtonText) != palette.color(QPalette::ButtonText))
-        button->setPalette(palette);
-}
-
 bool CalendarOverviewHeader::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::PaletteChange) {
-        if (auto *button = qobject_cast<QAbstractButton *>(watched);
-            button && m_periodGroup->buttons().contains(button))
-            paintPeriod(button);
-    }
     if (watched == m_popup && event->type() == QEvent::Hide)
         m_model.setChoosingDate(false);
     return QWidget::eventFilter(watched, event);

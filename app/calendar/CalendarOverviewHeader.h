@@ -39,8 +39,6 @@ private:
     void updateTitle();
     void arrange();
     void openDatePopup();
-    // A period button's text colour: on the accent when it is the chosen one.
-    void paintPeriod(QAbstractButton *button);
 
     CalendarOverviewModel &m_model;
     CalendarSourceFilterButton *m_filter;

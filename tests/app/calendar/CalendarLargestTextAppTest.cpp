@@ -1,11 +1,11 @@
 #include "app/calendar/CalendarEventChipItem.h"
 #include "app/calendar/CalendarMonthView.h"
+#include "app/calendar/CalendarOccurrenceListView.h"
 #include "app/calendar/CalendarOccurrenceText.h"
 #include "app/calendar/CalendarOverviewView.h"
 #include "app/calendar/CalendarTimelineView.h"
 #include "app/calendar/CalendarWorkspaceState.h"
 #include "app/calendar/CalendarYearView.h"
-#include "app/calendar/CalendarOccurrenceListView.h"
 #include "app/calendar/JournalDayAgendaView.h"
 #include "app/journal/JournalAgendaNavigation.h"
 #include "app/kit/AppDisplay.h"
@@ -17,6 +17,7 @@
 #include "tests/support/TestWait.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QScrollArea>
@@ -260,60 +261,108 @@ double contrast(QRgb a, QRgb b)
     return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
 }
 
-using CalendarPeriodButtonsAppTest = LibraryAppFixture;
-
-// After live changes of language and text size, only the chosen period button is drawn in the
-// accent's text colour: the one chosen before it reads on its light background.
-TEST_F(CalendarPeriodButtonsAppTest, OnlyTheChosenPeriodKeepsTheAccentsTextAfterLiveChanges)
-{
-    const QString language = AppSettings::shared().string(QLatin1String(AppSettings::language));
-    const auto restore = qScopeGuard([&] {
-        AppSettings::shared().setValue(QLatin1String(AppSettings::language), language);
+// The calendar with Réglages open beside it, on its display page.
+class CalendarPeriodButtonsAppTest : public LibraryAppFixture {
+protected:
+    void TearDown() override
+    {
         AppSettings::shared().setValue(QLatin1String(AppSettings::textSize),
                                        QStringLiteral("system"));
         AppSettings::shared().remove(QLatin1String(AppSettings::appearance));
-    });
+        LibraryAppFixture::TearDown();
+        // The tests that follow in the same process start in the system's language.
+        resetShellState();
+    }
+
+    // Chooses an option of a picker of Réglages as the user would, Réglages in front.
+    void choose(const char *picker, const char *value)
+    {
+        SettingsWindow *settings = m_app->openSettings();
+        ASSERT_TRUE(settings);
+        settings->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(settings));
+        if (auto *display = settings->findChild<QAbstractButton *>(
+                QStringLiteral("settings.category.appearance")))
+            display->click();
+        auto *combo = settings->findChild<QComboBox *>(QLatin1String(picker));
+        ASSERT_TRUE(combo) << picker;
+        const int index = combo->findData(QLatin1String(value));
+        ASSERT_GE(index, 0) << value;
+        combo->setCurrentIndex(index);
+        Q_EMIT combo->activated(index);
+        QCoreApplication::processEvents();
+    }
+
+    // Back to the library window, where the next period is clicked.
+    void activateLibrary()
+    {
+        m_window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
+    }
+
+    // Only the chosen period is drawn in the accent's text colour; every other reads on its
+    // light background.
+    void expectOnlyChosenOnAccent(CalendarOverviewView *overview, const char *chosen)
+    {
+        const QColor onAccent = journalColor(JournalColor::onAccent);
+        for (const char *name : {"day", "week", "month", "year"}) {
+            SCOPED_TRACE(name);
+            auto *button = overview->findChild<QAbstractButton *>(
+                QStringLiteral("calendar.overview.period.") + QLatin1String(name));
+            ASSERT_TRUE(button);
+            const bool isChosen = QLatin1String(name) == QLatin1String(chosen);
+            EXPECT_EQ(button->isChecked(), isChosen);
+            QWidget *window = button->window();
+            const QImage picture =
+                window->grab(QRect(button->mapTo(window, QPoint(0, 0)), button->size()))
+                    .toImage();
+            const QRgb background = picture.pixel(2, picture.height() / 2);
+            double strongest = 1;
+            QRgb text = background;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    if (const double c = contrast(picture.pixel(x, y), background); c > strongest) {
+                        strongest = c;
+                        text = picture.pixel(x, y);
+                    }
+            // Drawn: its text stands out from its background...
+            EXPECT_GT(strongest, 3) << button->text().toStdString();
+            // ...in the accent's text colour on the chosen one only.
+            EXPECT_EQ(contrast(text, onAccent.rgb()) < 1.5, isChosen)
+                << button->text().toStdString() << " " << QColor(text).name().toStdString();
+            if (!isChosen)
+                EXPECT_NE(button->palette().color(QPalette::ButtonText), onAccent);
+        }
+    }
+};
+
+// Year, English and "Très grande" chosen in Réglages, Week clicked, then "Grande": after each
+// live change only the chosen period is drawn in the accent's text colour, the others reading on
+// their light background.
+TEST_F(CalendarPeriodButtonsAppTest, OnlyTheChosenPeriodKeepsTheAccentsTextAfterLiveChanges)
+{
     AppSettings::shared().setValue(QLatin1String(AppSettings::appearance), QStringLiteral("light"));
     seedAppCalendars(*m_app, {}, QStringLiteral("Atelier"));
-    clickSidebar(SidebarItem::calendar());
-    CalendarOverviewView *overview = nullptr;
-    ASSERT_TRUE(brivalen::test::waitFor([&] {
-        overview = qobject_cast<CalendarOverviewView *>(view().columns()->detailWidget());
-        return overview && overview->isVisible();
-    }));
+    CalendarOverviewView *overview = openOverview(CalendarViewport::week);
+    ASSERT_TRUE(overview);
     const auto period = [&](const char *name) {
         return overview->findChild<QAbstractButton *>(QStringLiteral("calendar.overview.period.") +
                                                       QLatin1String(name));
     };
     ASSERT_TRUE(period("year") && period("week"));
     period("year")->click();
-    AppSettings::shared().setValue(QLatin1String(AppSettings::language), QStringLiteral("en"));
-    AppSettings::shared().setValue(QLatin1String(AppSettings::textSize),
-                                   QStringLiteral("accessible"));
-    QCoreApplication::processEvents();
+    expectOnlyChosenOnAccent(overview, "year");
+    choose("settings.language", "en");
+    expectOnlyChosenOnAccent(overview, "year");
+    choose("settings.textSize", "accessible");
+    expectOnlyChosenOnAccent(overview, "year");
+    activateLibrary();
     period("week")->click();
-    AppSettings::shared().setValue(QLatin1String(AppSettings::textSize), QStringLiteral("large"));
-    QCoreApplication::processEvents();
-    const QColor onAccent = journalColor(JournalColor::onAccent);
-    for (const char *name : {"day", "week", "month", "year"}) {
-        SCOPED_TRACE(name);
-        QAbstractButton *button = period(name);
-        ASSERT_TRUE(button);
-        EXPECT_EQ(button->isChecked(), QLatin1String(name) == QLatin1String("week"));
-        if (button->isChecked())
-            continue;
-        EXPECT_NE(button->palette().color(QPalette::ButtonText), onAccent);
-        // Drawn: some of its pixels stand out from its background.
-        const QImage picture =
-            m_window->grab(QRect(button->mapTo(m_window, QPoint(0, 0)), button->size()))
-                .toImage();
-        const QRgb background = picture.pixel(2, picture.height() / 2);
-        double strongest = 1;
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x)
-                strongest = std::max(strongest, contrast(picture.pixel(x, y), background));
-        EXPECT_GT(strongest, 3) << button->text().toStdString();
-    }
+    expectOnlyChosenOnAccent(overview, "week");
+    choose("settings.textSize", "extraLarge");
+    expectOnlyChosenOnAccent(overview, "week");
+    activateLibrary();
+    expectOnlyChosenOnAccent(overview, "week");
 }
 
 } // namespace calendar_largest_text_app
