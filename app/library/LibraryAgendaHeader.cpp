@@ -229,7 +229,8 @@ int LibraryAgendaHeader::oneLineWidth(QToolButton *button) const
 void LibraryAgendaHeader::placeButtonRow(QBoxLayout *row, const QList<QToolButton *> &buttons,
                                          int spacing)
 {
-    const int available = width() - 2 * m_column->contentsMargins().left();
+    const QMargins margins = m_column->contentsMargins();
+    const int available = width() - margins.left() - margins.right();
     int needed = 0;
     int shown = 0;
     for (QToolButton *button : buttons) {
@@ -275,15 +276,25 @@ bool LibraryAgendaHeader::statusInOneRow() const
     return m_status->direction() == QBoxLayout::LeftToRight;
 }
 
+void LibraryAgendaHeader::setTrailingInset(int inset)
+{
+    if (inset == m_trailingInset)
+        return;
+    m_trailingInset = inset;
+    placeDayRow();
+}
+
 void LibraryAgendaHeader::placeDayRow()
 {
-    // In a narrow column the margins narrow too, so that a long word or title stands whole.
-    const int margin = width() < narrowWidth ? 12 : 24;
-    if (m_column->contentsMargins().left() != margin)
-        m_column->setContentsMargins(margin, 24, margin, 8);
+    // In a narrow column the margins narrow too, so that a long word or title stands whole. A
+    // scroll bar beside the header takes the place of its right margin.
+    const int margin = width() + m_trailingInset < narrowWidth ? 12 : 24;
+    const QMargins margins(margin, 24, std::max(margin - m_trailingInset, 0), 8);
+    if (m_column->contentsMargins() != margins)
+        m_column->setContentsMargins(margins);
     placeButtonRow(m_shortcuts, {m_calendar, m_reminders}, 16);
     placeButtonRow(m_status, {m_sync, m_resume}, 12 + 20);
-    const int available = width() - 2 * margin;
+    const int available = width() - margins.left() - margins.right();
     // The button as wide as its longer title, whichever it shows.
     const QFontMetrics button(m_dayPage->font());
     const int titles = std::max(button.horizontalAdvance(tr("Ouvrir")),

@@ -32,6 +32,9 @@ public:
     // stand on one row; else each button stands on a line of its own.
     bool shortcutsInOneRow() const;
     bool statusInOneRow() const;
+    // The width of a scroll bar beside the header's right edge: it stands where the header's
+    // right margin was, so that the texts keep the width the column gives them.
+    void setTrailingInset(int inset);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -73,6 +76,7 @@ private:
     int m_longestDate = 0;
     QString m_longestDateFor;
     QHash<QToolButton *, QString> m_titles;
+    int m_trailingInset = 0;
 };
 
 } // namespace brivalen

@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -70,16 +71,16 @@ public:
         setObjectName(QStringLiteral("journal.calendar.agenda.scroll"));
         setFrameShape(QFrame::NoFrame);
         setWidgetResizable(true);
-        // Scrolled by the wheel and by the focus: a bar would take the width the header's
-        // words need at the narrowest.
+        // A bar shows whenever the column is too short for them: there is more below.
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         viewport()->setAutoFillBackground(false);
         setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     }
 
-    void setAgenda(QWidget *header, QWidget *agenda)
+    void setAgenda(LibraryAgendaHeader *header, QWidget *agenda)
     {
+        m_header = header;
         auto *content = new QWidget;
         auto *column = new QVBoxLayout(content);
         column->setContentsMargins(0, 0, 0, 0);
@@ -92,6 +93,7 @@ public:
         setWidget(content);
         content->setAutoFillBackground(false);
         content->installEventFilter(this);
+        verticalScrollBar()->installEventFilter(this);
     }
 
     QSize sizeHint() const override
@@ -112,6 +114,11 @@ protected:
         // The column gives them their new height when they change.
         if (watched == widget() && event->type() == QEvent::LayoutRequest)
             updateGeometry();
+        // The bar stands where the header's right margin was.
+        if (watched == verticalScrollBar() && m_header &&
+            (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+            m_header->setTrailingInset(
+                event->type() == QEvent::Show ? verticalScrollBar()->sizeHint().width() : 0);
         return QScrollArea::eventFilter(watched, event);
     }
     void resizeEvent(QResizeEvent *event) override
@@ -120,6 +127,9 @@ protected:
         if (event->oldSize().width() != event->size().width())
             updateGeometry();
     }
+
+private:
+    LibraryAgendaHeader *m_header = nullptr;
 };
 
 } // namespace

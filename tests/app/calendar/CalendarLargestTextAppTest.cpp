@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QScopeGuard>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include <cmath>
 
@@ -67,7 +68,8 @@ QRect inside(QWidget *widget, QWidget *header)
 // The agenda's header on a day with events and one of the year's longest dates, an entry open
 // beside it or not: no control overlaps another, every title is whole, the week strip's days stand
 // apart each at least as wide as its texts, the day's title is as high as its lines, and the day's
-// events stand below the header, never over it.
+// events stand below the header, never over it; where the column is too short for them, its
+// scroll bar shows that there is more below.
 TEST_P(CalendarLargestTextAppTest, TheAgendaHeaderShowsEveryTextWholeWithoutOverlaps)
 {
     const QDate day(2026, 12, 31);
@@ -85,10 +87,24 @@ TEST_P(CalendarLargestTextAppTest, TheAgendaHeaderShowsEveryTextWholeWithoutOver
     auto *agenda = m_window->findChild<JournalDayAgendaView *>();
     ASSERT_TRUE(agenda);
     ASSERT_TRUE(brivalen::test::waitFor([&] { return agenda->dayOccurrences().size() == 3; }));
+    auto *column =
+        m_window->findChild<QScrollArea *>(QStringLiteral("journal.calendar.agenda.scroll"));
+    ASSERT_TRUE(column);
+    int scrolledWidths = 0;
     const auto check = [&] {
         ASSERT_TRUE(header->isVisible());
         ASSERT_TRUE(agenda->isVisible());
         EXPECT_GE(header->height(), header->minimumSizeHint().height());
+        // A column that scrolls shows its bar, beside the texts, not over them.
+        if (column->widget()->height() > column->viewport()->height()) {
+            ++scrolledWidths;
+            QScrollBar *bar = column->verticalScrollBar();
+            EXPECT_TRUE(bar->isVisible());
+            EXPECT_GT(bar->maximum(), 0);
+            EXPECT_FALSE(bar->visibleRegion().isEmpty());
+            EXPECT_LE(header->mapTo(column, QPoint(header->width(), 0)).x(),
+                      bar->mapTo(column, QPoint(0, 0)).x());
+        }
         // What is seen of the events, scrolled into view where the column is too short for them.
         for (QWidget *up = agenda->parentWidget(); up; up = up->parentWidget())
             if (auto *scroll = qobject_cast<QScrollArea *>(up)) {
@@ -157,7 +173,11 @@ TEST_P(CalendarLargestTextAppTest, TheAgendaHeaderShowsEveryTextWholeWithoutOver
         return detail && detail->isVisible() && header->isVisible();
     }));
     SCOPED_TRACE("an entry open");
+    scrolledWidths = 0;
     atEachWidth(check);
+    // At the largest size the column beside an entry is too short at both widths.
+    if (QLatin1String(GetParam()) == QLatin1String("accessible"))
+        EXPECT_EQ(scrolledWidths, 2);
 }
 
 // Month chips show their titles whole wherever a chip at the system's text size would, and never
