@@ -169,11 +169,11 @@ void JournalAudioRecorder::handleEngineChange()
 
 void JournalAudioRecorder::stopCapture()
 {
-    if (m_capture) {
-        m_capture->stop();
-        m_capture.reset();
-    }
+    // Stopping the sound source may let the event loop run: a tick or a finish reached from
+    // there finds no capture to stop again, never the one being stopped.
     m_ticker.stop();
+    if (const std::unique_ptr<JournalAudioCapture> capture = std::move(m_capture))
+        capture->stop();
 }
 
 JournalAudio JournalAudioRecorder::makeClip(const QByteArray &data, double duration)
@@ -202,8 +202,8 @@ std::optional<JournalAudio> JournalAudioRecorder::finish()
         return std::nullopt;
     const double duration =
         m_capture ? double(m_capture->frames()) / m_capture->sampleRate() : m_elapsed;
-    stopCapture();
     m_recording = false;
+    stopCapture();
     m_paused = false;
     m_level = 0;
     Q_EMIT levelChanged();

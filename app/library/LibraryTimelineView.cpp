@@ -16,6 +16,7 @@
 
 #include <QActionGroup>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -71,9 +72,10 @@ public:
         setObjectName(QStringLiteral("journal.calendar.agenda.scroll"));
         setFrameShape(QFrame::NoFrame);
         setWidgetResizable(true);
-        // A bar shows whenever the column is too short for them: there is more below.
+        // A bar shows whenever the column is too short for them: there is more below
+        // (decideBarSoon).
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         viewport()->setAutoFillBackground(false);
         setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     }
@@ -102,8 +104,7 @@ public:
         if (!content)
             return {0, 0};
         const int height = content->hasHeightForWidth() ? content->heightForWidth(width()) : -1;
-        return {content->sizeHint().width(),
-                height > 0 ? height : content->sizeHint().height()};
+        return {content->sizeHint().width(), height > 0 ? height : content->sizeHint().height()};
     }
     // Squeezed, and scrolled, before any of its texts is.
     QSize minimumSizeHint() const override { return {0, 0}; }
@@ -111,9 +112,13 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // The column gives them their new height when they change.
-        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+        // The column gives them their new height when they change, and the area gives the
+        // content the height its new arrangement needs.
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) {
             updateGeometry();
+            QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+            decideBarSoon();
+        }
         // The bar stands where the header's right margin was.
         if (watched == verticalScrollBar() && m_header &&
             (event->type() == QEvent::Show || event->type() == QEvent::Hide))
@@ -126,10 +131,37 @@ protected:
         QScrollArea::resizeEvent(event);
         if (event->oldSize().width() != event->size().width())
             updateGeometry();
+        decideBarSoon();
     }
 
 private:
+    // Whether the bar shows is decided once the header and the day's events are arranged for
+    // the width they have, a turn of the event loop later: showing or hiding it changes that
+    // width, and the header arranges itself again for it, which Qt's own "as needed" would answer
+    // within the same resize, over and over. Narrower is never shorter, so a bar shown for
+    // content too tall stays, and one hidden for content that fits stays hidden.
+    void decideBarSoon()
+    {
+        if (m_barDecisionPending)
+            return;
+        m_barDecisionPending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_barDecisionPending = false;
+            QWidget *content = widget();
+            if (!content)
+                return;
+            const int width = viewport()->width();
+            const int needed = content->hasHeightForWidth() ? content->heightForWidth(width)
+                                                            : content->sizeHint().height();
+            const Qt::ScrollBarPolicy policy =
+                needed > viewport()->height() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+            if (verticalScrollBarPolicy() != policy)
+                setVerticalScrollBarPolicy(policy);
+        });
+    }
+
     LibraryAgendaHeader *m_header = nullptr;
+    bool m_barDecisionPending = false;
 };
 
 } // namespace
