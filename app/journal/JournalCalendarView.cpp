@@ -6,12 +6,16 @@
 #include "app/kit/TextLabels.h"
 #include "app/services/AppLanguageState.h"
 
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace brivalen {
 
@@ -134,6 +138,28 @@ QSize JournalDayCell::minimumSizeHint() const
     return {m_form == Form::grid ? 10 : 24, hint.height()};
 }
 
+// In the grid, a day number as large as the text size in force where the column has the room,
+// else as large as two digits stand whole in it.
+QFont JournalDayCell::numberFont() const
+{
+    const std::optional<QFont::Weight> weight = m_form == Form::strip ? QFont::DemiBold
+                                                : m_isToday           ? QFont::Bold
+                                                                      : QFont::Normal;
+    const AppDisplay &display = AppDisplay::shared();
+    if (m_form == Form::strip)
+        return display.font(AppTextStyle::subheadline, weight);
+    return display.fittedFont(AppTextStyle::subheadline, weight, {QStringLiteral("00")},
+                              (m_numberRoom > 0 ? m_numberRoom : width()) - 4);
+}
+
+void JournalDayCell::setNumberRoom(double room)
+{
+    if (room == m_numberRoom)
+        return;
+    m_numberRoom = room;
+    update();
+}
+
 void JournalDayCell::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -164,11 +190,7 @@ void JournalDayCell::paintEvent(QPaintEvent *)
     if (m_form == Form::strip)
         lines.append({m_locale.dayName(m_day.dayOfWeek(), QLocale::ShortFormat),
                       display.font(AppTextStyle::caption2)});
-    QFont number = display.font(AppTextStyle::subheadline,
-                                m_form == Form::strip ? std::optional(QFont::DemiBold)
-                                : m_isToday           ? std::optional(QFont::Bold)
-                                                      : std::optional(QFont::Normal));
-    lines.append({m_locale.toString(m_day.day()), number});
+    lines.append({m_locale.toString(m_day.day()), numberFont()});
     qreal total = markerSize;
     for (const auto &[text, font] : lines)
         total += QFontMetricsF(font).height() + 3;
@@ -200,6 +222,8 @@ JournalCalendarView::JournalCalendarView(JournalAgendaCalendar calendar, QWidget
     m_grid->setVerticalSpacing(4);
     layout->addLayout(m_grid);
     rebuild();
+    connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this,
+            &JournalCalendarView::fitToWidth);
 }
 
 void JournalCalendarView::setSelectedDay(const QDateTime &day)
@@ -229,14 +253,44 @@ QDate JournalCalendarView::monthStart(const QDate &day)
     return start.isValid() ? start : day;
 }
 
-QStringList JournalCalendarView::weekdaySymbols(const JournalAgendaCalendar &calendar)
+QStringList JournalCalendarView::weekdaySymbols(const JournalAgendaCalendar &calendar,
+                                                QLocale::FormatType format)
 {
     QStringList symbols;
     for (int offset = 0; offset < 7; ++offset) {
         const int weekday = (int(calendar.firstWeekday) - 1 + offset) % 7 + 1;
-        symbols.append(calendar.locale.dayName(weekday, QLocale::ShortFormat));
+        symbols.append(calendar.locale.dayName(weekday, format));
     }
     return symbols;
+}
+
+void JournalCalendarView::fitToWidth()
+{
+    if (m_weekdays.size() != 7)
+        return;
+    const int room = (width() - 6 * m_grid->horizontalSpacing()) / 7;
+    for (JournalDayCell *cell : std::as_const(m_cells))
+        cell->setNumberRoom(room);
+    const double column = room - 2;
+    const AppDisplay &display = AppDisplay::shared();
+    QStringList symbols = weekdaySymbols(m_calendar);
+    const QFontMetricsF inForce(display.font(AppTextStyle::caption2));
+    if (std::any_of(symbols.begin(), symbols.end(), [&](const QString &symbol) {
+            return inForce.horizontalAdvance(symbol) > column;
+        }))
+        symbols = weekdaySymbols(m_calendar, QLocale::NarrowFormat);
+    const QFont font = display.fittedFont(AppTextStyle::caption2, std::nullopt, symbols, column);
+    for (int index = 0; index < 7; ++index) {
+        auto *label = static_cast<QLabel *>(m_weekdays.at(index));
+        label->setText(symbols.at(index));
+        label->setFont(font);
+    }
+}
+
+void JournalCalendarView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitToWidth();
 }
 
 QList<std::optional<QDate>> JournalCalendarView::monthCells(const QDate &day,
@@ -278,7 +332,8 @@ void JournalCalendarView::rebuild()
     for (int column = 0; column < symbols.size(); ++column) {
         auto *label = new QLabel(symbols.at(column), this);
         label->setAlignment(Qt::AlignCenter);
-        applyJournalFont(label, AppTextStyle::caption2);
+        // Never wider than its column: the grid's width decides the form of the names.
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         setJournalColor(label, QPalette::WindowText, JournalColor::secondaryText);
         m_grid->addWidget(label, 0, column);
         m_weekdays.append(label);
@@ -312,6 +367,7 @@ void JournalCalendarView::rebuild()
     }
     for (int column = 0; column < 7; ++column)
         m_grid->setColumnStretch(column, 1);
+    fitToWidth();
 }
 
 } // namespace brivalen

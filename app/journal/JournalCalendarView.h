@@ -68,11 +68,17 @@ public:
     bool hasEvent() const { return m_hasEvent; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The grid's columns share one width: every day number of the month is fitted to it, so
+    // that none is drawn smaller than its neighbours.
+    void setNumberRoom(double room);
+    // The day number's font as it is drawn.
+    QFont numberFont() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    double m_numberRoom = 0;
     Form m_form;
     QDate m_day;
     QLocale m_locale;
@@ -96,8 +102,9 @@ public:
 
     // The first day of the selected day's month.
     static QDate monthStart(const QDate &day);
-    // The weekday names, short, starting with the calendar's first weekday.
-    static QStringList weekdaySymbols(const JournalAgendaCalendar &calendar);
+    // The weekday names, short (or narrow), starting with the calendar's first weekday.
+    static QStringList weekdaySymbols(const JournalAgendaCalendar &calendar,
+                                      QLocale::FormatType format = QLocale::ShortFormat);
     // The grid: a blank for each weekday before the first of the month, then every day.
     static QList<std::optional<QDate>> monthCells(const QDate &day,
                                                   const JournalAgendaCalendar &calendar);
@@ -109,8 +116,14 @@ Q_SIGNALS:
     void selectedDayChanged(const QDateTime &day);
     void daySelected(const QDateTime &day);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void rebuild();
+    // The weekday names as they stand whole over columns of the width the grid has: short, else
+    // narrow, made smaller only when even those do not fit; the day numbers fitted alike.
+    void fitToWidth();
 
     JournalAgendaCalendar m_calendar;
     QDateTime m_selectedDay;

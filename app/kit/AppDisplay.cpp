@@ -4,6 +4,7 @@
 #include "platform/shell/ColorSchemeSource.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QLayout>
 #include <QPainter>
@@ -13,6 +14,7 @@
 #include <QStyleOption>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace brivalen {
@@ -298,6 +300,29 @@ QFont journalFont(const QFont &family, AppTextStyle style, double scale,
 QFont AppDisplay::font(AppTextStyle style, std::optional<QFont::Weight> weight) const
 {
     return journalFont(m_desktopFont, style, fontScale(), weight);
+}
+
+QFont AppDisplay::fittedFont(AppTextStyle style, std::optional<QFont::Weight> weight,
+                             const QStringList &texts, double width) const
+{
+    const auto fits = [&](double scale) {
+        const QFontMetricsF metrics(journalFont(m_desktopFont, style, scale, weight));
+        return std::all_of(texts.begin(), texts.end(), [&](const QString &text) {
+            return metrics.horizontalAdvance(text) <= width;
+        });
+    };
+    const double inForce = fontScale();
+    if (inForce <= 1 || fits(inForce))
+        return font(style, weight);
+    double low = 1;
+    double high = inForce;
+    if (fits(low)) {
+        for (int step = 0; step < 8; ++step) {
+            const double middle = (low + high) / 2;
+            (fits(middle) ? low : high) = middle;
+        }
+    }
+    return journalFont(m_desktopFont, style, low, weight);
 }
 
 void applyJournalFont(QWidget *widget, AppTextStyle style, std::optional<QFont::Weight> weight)

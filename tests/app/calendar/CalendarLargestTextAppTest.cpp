@@ -8,6 +8,7 @@
 #include "app/calendar/CalendarYearView.h"
 #include "app/calendar/JournalDayAgendaView.h"
 #include "app/journal/JournalAgendaNavigation.h"
+#include "app/journal/JournalCalendarView.h"
 #include "app/kit/AppDisplay.h"
 #include "app/library/LibraryAgendaHeader.h"
 #include "app/library/LibraryWindowModel.h"
@@ -180,6 +181,47 @@ TEST_P(CalendarLargestTextAppTest, TheAgendaHeaderShowsEveryTextWholeWithoutOver
         EXPECT_EQ(scrolledWidths, 2);
 }
 
+// The agenda's month grid, an entry open beside it or not: each weekday name and each day number
+// stands whole within its column, so that none runs into the next.
+TEST_P(CalendarLargestTextAppTest, TheAgendaMonthGridKeepsEachNameAndNumberInItsColumn)
+{
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !model().state().journalLoading; }));
+    clickSidebar(SidebarItem::agenda());
+    model().windowModel().change([&](LibraryViewState &state, LibraryModel *) {
+        state.selectDay(QDate(2026, 12, 31).startOfDay());
+        state.showMonthCalendar = true;
+    });
+    const auto check = [&] {
+        auto *grid = m_window->findChild<JournalCalendarView *>();
+        ASSERT_TRUE(grid);
+        ASSERT_TRUE(grid->isVisible());
+        QList<QLabel *> names;
+        for (QLabel *label : grid->findChildren<QLabel *>())
+            if (label->isVisibleTo(grid))
+                names.append(label);
+        ASSERT_EQ(names.size(), 7);
+        for (QLabel *name : names)
+            EXPECT_LE(QFontMetrics(name->font()).horizontalAdvance(name->text()), name->width())
+                << name->text().toStdString() << " in " << grid->width();
+        const QList<JournalDayCell *> cells = grid->cells();
+        ASSERT_EQ(cells.size(), 31);
+        for (JournalDayCell *cell : cells) {
+            const QString number = QString::number(cell->day().day());
+            EXPECT_LE(QFontMetrics(cell->numberFont()).horizontalAdvance(number), cell->width())
+                << number.toStdString() << " in " << grid->width();
+        }
+    };
+    SCOPED_TRACE("no entry open");
+    atEachWidth(check);
+    model().composeEntry(false);
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        auto *detail = view().columns()->detailWidget();
+        return detail && detail->isVisible();
+    }));
+    SCOPED_TRACE("an entry open");
+    atEachWidth(check);
+}
+
 // Month chips show their titles whole wherever a chip at the system's text size would, and never
 // less than their first word.
 TEST_P(CalendarLargestTextAppTest, MonthChipsShowTheirTitlesWhereTheSystemSizeWould)
@@ -234,9 +276,8 @@ TEST_P(CalendarLargestTextAppTest, TheYearsLinesHoldTheirTextsAndTheWeeksTitlesS
     EXPECT_GE(measures.cell, measures.number + 4 + 4);
 
     const QString language = AppSettings::shared().string(QLatin1String(AppSettings::language));
-    const auto restore = qScopeGuard([&] {
-        AppSettings::shared().setValue(QLatin1String(AppSettings::language), language);
-    });
+    const auto restore = qScopeGuard(
+        [&] { AppSettings::shared().setValue(QLatin1String(AppSettings::language), language); });
     seedAppCalendars(*m_app, {}, QStringLiteral("Atelier"));
     CalendarOverviewView *overview = openSettledOverview(CalendarViewport::week);
     ASSERT_TRUE(overview);
@@ -334,8 +375,7 @@ protected:
             EXPECT_EQ(button->isChecked(), isChosen);
             QWidget *window = button->window();
             const QImage picture =
-                window->grab(QRect(button->mapTo(window, QPoint(0, 0)), button->size()))
-                    .toImage();
+                window->grab(QRect(button->mapTo(window, QPoint(0, 0)), button->size())).toImage();
             const QRgb background = picture.pixel(2, picture.height() / 2);
             double strongest = 1;
             QRgb text = background;
