@@ -334,8 +334,7 @@ protected:
             EXPECT_EQ(button->isChecked(), isChosen);
             QWidget *window = button->window();
             const QImage picture =
-                window->grab(QRect(button->mapTo(window, QPoint(0, 0)), button->size()))
-                    .toImage();
+                window->grab(QRect(button->mapTo(window, QPoint(0, 0)), button->size())).toImage();
             const QRgb background = picture.pixel(2, picture.height() / 2);
             double strongest = 1;
             QRgb text = background;
