@@ -46,9 +46,9 @@ ChipMeasures chipMeasures(double numberLineHeight, double titleLineHeight)
 
 int visibleChipRows(double rowHeight, const ChipMeasures &chips)
 {
-    if (rowHeight >= chips.zoneTop + 3 * chips.pitch + 6)
+    if (rowHeight >= chips.zoneTop + 3 * chips.pitch + std::max(6.0, chips.overflowLine))
         return 3;
-    if (rowHeight >= chips.zoneTop + 2 * chips.pitch + 10)
+    if (rowHeight >= chips.zoneTop + 2 * chips.pitch + std::max(10.0, chips.overflowLine))
         return 2;
     return 1;
 }

@@ -35,6 +35,9 @@ struct ChipMeasures {
     double zoneTop = chipZoneTop;
     double height = chipHeight;
     double pitch = chipPitch;
+    // The overflow line's height under the last chip shown: a row shows no more chips than leave
+    // it whole. None by default, where the thresholds below hold.
+    double overflowLine = 0;
 };
 // For the line heights of the day number and of a chip's title.
 ChipMeasures chipMeasures(double numberLineHeight, double titleLineHeight);

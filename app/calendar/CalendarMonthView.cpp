@@ -41,13 +41,22 @@ QFont dayNumberFont(bool today)
     return AppDisplay::shared().font(AppTextStyle::subheadline, today ? QFont::Bold : QFont::Normal);
 }
 
+// The height of the overflow line ("+ 2") under a cell's chips.
+double overflowLineHeight()
+{
+    return std::max(14.0,
+                    QFontMetricsF(AppDisplay::shared().font(AppTextStyle::caption2)).height());
+}
+
 // The chips' measures at the text size in force.
 M::ChipMeasures chipMeasures()
 {
     const AppDisplay &display = AppDisplay::shared();
-    return M::chipMeasures(
+    M::ChipMeasures measures = M::chipMeasures(
         QFontMetricsF(dayNumberFont(true)).height(),
         QFontMetricsF(display.font(AppTextStyle::caption2, QFont::Medium)).height());
+    measures.overflowLine = overflowLineHeight();
+    return measures;
 }
 
 // The height of the day number's line: 24 at the system's text size.
@@ -145,9 +154,9 @@ void CalendarMonthCellItem::paint(QPainter *painter, const QStyleOptionGraphicsI
         painter->setPen(QGuiApplication::palette().color(QPalette::WindowText));
         const M::ChipMeasures measures = chipMeasures();
         const double y = m_rect.top() + measures.zoneTop + double(m_chips.size()) * measures.pitch;
-        painter->drawText(QRectF(m_rect.left() + cellPadding, y, m_rect.width() - 10,
-                                 std::max(14.0, QFontMetricsF(overflow).height())),
-                          Qt::AlignLeft | Qt::AlignVCenter, tr("+ %1").arg(hidden));
+        painter->drawText(
+            QRectF(m_rect.left() + cellPadding, y, m_rect.width() - 10, measures.overflowLine),
+            Qt::AlignLeft | Qt::AlignVCenter, tr("+ %1").arg(hidden));
     }
 }
 

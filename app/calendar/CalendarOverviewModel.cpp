@@ -145,6 +145,18 @@ void CalendarOverviewModel::regroup()
     Q_EMIT groupedEventsChanged();
 }
 
+void CalendarOverviewModel::regroupIfChanged()
+{
+    CalendarDayGroups groups =
+        regroupEvents(CalendarDisplaySource::visibleOccurrences(m_occurrences, m_sources,
+                                                                m_workspace.hiddenSources()),
+                      visibleInterval(), m_calendar);
+    if (groups == m_groupedEvents)
+        return;
+    m_groupedEvents = std::move(groups);
+    Q_EMIT groupedEventsChanged();
+}
+
 QList<CalendarOccurrence> CalendarOverviewModel::events(const QDateTime &on) const
 {
     return m_groupedEvents.value(m_calendar.startOfDay(on).toMSecsSinceEpoch());

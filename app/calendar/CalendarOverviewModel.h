@@ -71,6 +71,9 @@ public:
                                            const CalendarInterval &interval,
                                            const GregorianCalendar &calendar);
     void regroup();
+    // The same, telling the views only when the groups changed: a page shown again whose views
+    // are already built for its groups builds nothing twice.
+    void regroupIfChanged();
     const CalendarDayGroups &groupedEvents() const { return m_groupedEvents; }
     QList<CalendarOccurrence> events(const QDateTime &on) const;
     double minuteOfDay(const QDateTime &moment, const QDateTime &day) const;

@@ -304,7 +304,9 @@ void CalendarOverviewView::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     updateToolbar();
     Q_EMIT displayIntervalChanged(m_model.visibleInterval());
-    m_model.regroup();
+    m_model.regroupIfChanged();
+    // The week as laid out in the page now, from the first frame.
+    m_timeline->rebuildIfPending();
 }
 
 CalendarOverviewView::~CalendarOverviewView()

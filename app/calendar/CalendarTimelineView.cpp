@@ -491,6 +491,12 @@ void CalendarTimelineView::scheduleRebuild()
 
 // Items are rebuilt only once no drag holds one of them: a refresh that ends during a drag
 // waits for its end.
+void CalendarTimelineView::rebuildIfPending()
+{
+    if (m_rebuildPending && !m_scene->mouseGrabberItem() && !m_headerScene->mouseGrabberItem())
+        rebuild();
+}
+
 void CalendarTimelineView::rebuildWhenIdle()
 {
     if (!m_rebuildPending)
@@ -518,7 +524,8 @@ void CalendarTimelineView::rebuild()
 
     const QList<QDateTime> days =
         CalendarViewport::days(m_model.visibleInterval(), m_model.calendar());
-    const double available = std::max(m_view->viewport()->width(), 1) + G::outerInset;
+    m_builtForWidth = m_view->viewport()->width();
+    const double available = std::max(m_builtForWidth, 1) + G::outerInset;
     m_hourLabels = hourAxisLabels();
     m_hourColumn =
         G::hourColumnWidth(AppDisplay::shared().font(AppTextStyle::caption2), m_hourLabels);
@@ -698,24 +705,26 @@ void CalendarTimelineView::scrollToMorning()
     m_view->horizontalScrollBar()->setValue(0);
 }
 
-void CalendarTimelineView::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    scheduleRebuild();
-}
-
 void CalendarTimelineView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    // What changed while it was hidden, at the size it is shown at, before it is drawn.
+    // What changed while it was hidden, at the size it is shown at, before it is drawn; a grid
+    // built for another width (its first, before any layout) once its page has been shown.
     if (m_staleWhileHidden)
         rebuild();
+    else if (m_view->viewport()->width() != m_builtForWidth)
+        scheduleRebuild();
     if (m_followsMorning)
         QTimer::singleShot(0, this, [this] { scrollToMorning(); });
 }
 
 bool CalendarTimelineView::eventFilter(QObject *watched, QEvent *event)
 {
+    // The columns fill the grid's width: the grid is built again whenever its width changes (the
+    // window's, or its first layout's); a change of height alone builds nothing.
+    if (watched == m_view->viewport() && event->type() == QEvent::Resize &&
+        m_view->viewport()->width() != m_builtForWidth)
+        scheduleRebuild();
     // The grid's height changes with the window and with the banner rows above it.
     if (watched == m_view->viewport() && event->type() == QEvent::Resize && m_followsMorning) {
         QTimer::singleShot(0, this, [this] {

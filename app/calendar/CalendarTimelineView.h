@@ -107,12 +107,14 @@ public:
     double columnWidth() const { return m_columnWidth; }
     // Builds the scenes again now (normally deferred to the next turn of the event loop).
     void rebuild();
+    // Builds now what waits for the next turn of the event loop, unless a drag holds an item: the
+    // page shown draws it from its first frame.
+    void rebuildIfPending();
     // Whether the grid still keeps eight o'clock in place: no scroll by the user since the
     // period was shown.
     bool followsMorning() const { return m_followsMorning; }
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -145,6 +147,8 @@ private:
     bool m_rebuildPending = false;
     // Something changed while it was hidden: it is built again when shown.
     bool m_staleWhileHidden = false;
+    // The grid's width the scenes were built for.
+    int m_builtForWidth = -1;
     // Eight o'clock is kept a quarter down the grid until the user scrolls; a new period
     // brings it back.
     bool m_followsMorning = true;

@@ -273,6 +273,9 @@ void LibraryColumns::retireDetail()
             return;
         }
     }
+    // Out of the column at once: the new detail has the whole column from its first frame.
+    m_detail->layout()->removeWidget(old);
+    old->hide();
     old->deleteLater();
 }
 

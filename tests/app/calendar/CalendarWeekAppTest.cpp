@@ -78,6 +78,33 @@ TEST_F(CalendarWeekAppTest, TheWeekShowsItsSevenDaysWholeAtTheWindowsFirstSize)
     expectSevenDaysWhole(timeline);
 }
 
+// The calendar opened from the sidebar, its first refresh starting: from the frame that follows
+// the click, it has the whole detail column, nothing of the page before left above it, and its
+// week's columns fill the grid's width.
+TEST_F(CalendarWeekAppTest, TheWeekFillsTheDetailColumnFromItsFirstFrame)
+{
+    const QDate today = m_app->environment().clock()->now().toLocalTime().date();
+    seedAppCalendars(*m_app, {{QStringLiteral("Chorale"), today, 18}}, QStringLiteral("Atelier"));
+    QWidget *detail = m_window->findChild<QWidget *>(QStringLiteral("journal.detail"));
+    ASSERT_TRUE(detail);
+    ASSERT_TRUE(view().columns()->detailWidget());
+    clickSidebar(SidebarItem::calendar());
+    // What the next paint shows: no turn of the event loop in between.
+    auto *overview = qobject_cast<CalendarOverviewView *>(view().columns()->detailWidget());
+    ASSERT_TRUE(overview);
+    EXPECT_EQ(overview->geometry(), detail->rect());
+    for (QWidget *child : detail->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child != overview)
+            EXPECT_FALSE(child->isVisible()) << child->objectName().toStdString();
+    CalendarTimelineView *timeline = overview->timeline();
+    ASSERT_TRUE(timeline->isVisible());
+    ASSERT_EQ(timeline->columns().size(), 7);
+    QGraphicsView *grid = timeline->view();
+    EXPECT_DOUBLE_EQ(grid->sceneRect().width(), grid->viewport()->width());
+    EXPECT_NEAR(timeline->columns().constLast()->sceneBoundingRect().right(),
+                grid->viewport()->width(), 1);
+}
+
 // At the largest text size the calendar asks no more width than the window's first size leaves
 // beside the sidebar, and at that width the week shows its seven days whole.
 TEST_F(CalendarWeekAppTest, TheWeekFitsBesideTheSidebarAtTheLargestTextSize)
