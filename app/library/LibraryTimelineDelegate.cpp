@@ -404,7 +404,8 @@ LibraryTimelineDelegate::cardLines(const QRect &rect, const QModelIndex &index) 
 }
 
 JournalEntryLinkDelegate::Layout
-LibraryTimelineDelegate::pageCard(const QModelIndex &index, int rowWidth, QImage *photo) const
+LibraryTimelineDelegate::pageCard(const QModelIndex &index, int rowWidth, QImage *photo,
+                                  JournalEntryLinkDelegate::Purpose purpose) const
 {
     const auto *timeline = qobject_cast<const LibraryTimelineModel *>(index.model());
     const JournalSummary &summary = timeline->rows().at(index.row()).item->summary();
@@ -419,7 +420,7 @@ LibraryTimelineDelegate::pageCard(const QModelIndex &index, int rowWidth, QImage
     const SyncControl *sync = m_window.sync();
     return JournalEntryLinkDelegate::layout(
         summary, image, hasThumbnail, sync ? sync->journalBackupStatus(summary.file) : std::nullopt,
-        std::max(1, rowWidth - 2 * sideMargin), m_window.state().now());
+        std::max(1, rowWidth - 2 * sideMargin), m_window.state().now(), purpose);
 }
 
 int LibraryTimelineDelegate::pageCardHeight(const QModelIndex &index, int rowWidth) const
@@ -443,7 +444,8 @@ int LibraryTimelineDelegate::pageCardHeight(const QModelIndex &index, int rowWid
     if (const auto found = m_pageHeights.constFind(summary.file.filename);
         found != m_pageHeights.constEnd() && found->key == key)
         return found->height;
-    const int height = pageCard(index, rowWidth).height;
+    const int height =
+        pageCard(index, rowWidth, nullptr, JournalEntryLinkDelegate::Purpose::measure).height;
     if (m_pageHeights.size() >= 100000)
         m_pageHeights.clear();
     m_pageHeights.insert(summary.file.filename, {key, height});

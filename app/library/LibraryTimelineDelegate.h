@@ -61,8 +61,9 @@ public:
     // Where the photos of page cards come from; without it, cards show no photo.
     void setThumbnails(JournalRowThumbnails *thumbnails) { m_thumbnails = thumbnails; }
     // The entry card of a page row at a row's width, with its photo when one is at hand.
-    JournalEntryLinkDelegate::Layout pageCard(const QModelIndex &index, int rowWidth,
-                                              QImage *photo = nullptr) const;
+    JournalEntryLinkDelegate::Layout pageCard(
+        const QModelIndex &index, int rowWidth, QImage *photo = nullptr,
+        JournalEntryLinkDelegate::Purpose purpose = JournalEntryLinkDelegate::Purpose::show) const;
 
 Q_SIGNALS:
     void partClicked(const QModelIndex &index, LibraryTimelineDelegate::Part part, int which);
