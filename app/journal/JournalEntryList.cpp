@@ -320,10 +320,10 @@ JournalEntryLinkDelegate::layout(const JournalEntryListModel &model, int row, in
 JournalEntryLinkDelegate::Layout
 JournalEntryLinkDelegate::layout(const JournalSummary &summary, const QImage &image,
                                  bool hasThumbnail, const std::optional<MemoBackupStatus> &status,
-                                 int width, const QDateTime &now)
+                                 int width, const QDateTime &now, Purpose purpose)
 {
     const AppDisplay &display = AppDisplay::shared();
-    const QColor primary = journalWindowPalette(display.traits()).color(QPalette::WindowText);
+    const QColor primary = journalWindowText(display.traits());
     const QColor secondary = journalColor(JournalColor::secondaryText);
     Layout result;
     Builder builder{width, cardTop, {}};
@@ -484,7 +484,11 @@ JournalEntryLinkDelegate::layout(const JournalSummary &summary, const QImage &im
         const bool isJournal = summary.document
                                    ? summary.document->kind == JournalDocument::Kind::journal
                                    : !summary.file.directory.startsWith(QStringLiteral("pages/"));
-        const QString date = journalAbbreviatedDate(*summary.createdAt, !isJournal);
+        // A past date's text takes one line whatever it says: it is only written to be shown.
+        const bool isUpcoming = *summary.createdAt > now;
+        const QString date = purpose == Purpose::measure && !isUpcoming
+                                 ? QString()
+                                 : journalAbbreviatedDate(*summary.createdAt, !isJournal);
         const QFontMetrics metrics(footer);
         const int dateWidth = metrics.horizontalAdvance(date) + 2;
         builder.pieces.append({QRect(padding, builder.y, dateWidth, metrics.height()),
@@ -495,7 +499,7 @@ JournalEntryLinkDelegate::layout(const JournalSummary &summary, const QImage &im
                                1,
                                QStringLiteral("journal.row.date")});
         int footerHeight = metrics.height();
-        if (*summary.createdAt > now) {
+        if (isUpcoming) {
             const QFont upcoming = display.font(AppTextStyle::caption2, QFont::DemiBold);
             const QString text = tr("À venir");
             const QFontMetrics upcomingMetrics(upcoming);

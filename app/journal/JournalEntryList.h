@@ -131,11 +131,14 @@ public:
     // The card of a row at a width; the texts of the pieces are what the row shows.
     static Layout layout(const JournalEntryListModel &model, int row, int width,
                          const QDateTime &now);
+    // What a card is laid out for: to be shown, or only for its height, which leaves out the
+    // texts that cannot change it.
+    enum class Purpose { show, measure };
     // The card of a summary, with its photo when image is not null; a summary with a thumbnail
     // at hand counts its photos on the photo, not as a badge.
     static Layout layout(const JournalSummary &summary, const QImage &image, bool hasThumbnail,
                          const std::optional<MemoBackupStatus> &backup, int width,
-                         const QDateTime &now);
+                         const QDateTime &now, Purpose purpose = Purpose::show);
     // Draws a card laid out at the width of rect, from its top left corner.
     static void paintCard(QPainter *painter, const QRect &rect, const Layout &card,
                           const QImage &image, bool selected);

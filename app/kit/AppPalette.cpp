@@ -59,6 +59,14 @@ QColor journalColor(JournalColor color, MacColorTraits traits)
     return high ? v.lightHigh : v.light;
 }
 
+QColor journalWindowText(MacColorTraits traits)
+{
+    const bool dark = traits.userInterfaceStyle == MacColorTraits::UserInterfaceStyle::dark;
+    const bool high = traits.accessibilityContrast == MacColorTraits::AccessibilityContrast::high;
+    return dark ? (high ? QColor(255, 255, 255) : QColor(236, 236, 240))
+                : (high ? QColor(0, 0, 0) : QColor(28, 28, 30));
+}
+
 QPalette journalWindowPalette(MacColorTraits traits)
 {
     const bool dark = traits.userInterfaceStyle == MacColorTraits::UserInterfaceStyle::dark;
@@ -66,8 +74,7 @@ QPalette journalWindowPalette(MacColorTraits traits)
     const QColor window = dark ? QColor(30, 30, 32) : QColor(246, 246, 248);
     const QColor base = dark ? QColor(22, 22, 24) : QColor(255, 255, 255);
     const QColor alternate = dark ? QColor(38, 38, 41) : QColor(240, 240, 243);
-    const QColor text = dark ? (high ? QColor(255, 255, 255) : QColor(236, 236, 240))
-                             : (high ? QColor(0, 0, 0) : QColor(28, 28, 30));
+    const QColor text = journalWindowText(traits);
     const QColor button = dark ? QColor(52, 52, 56) : QColor(236, 236, 240);
     const QColor secondary = journalColor(JournalColor::secondaryText, traits);
 

@@ -39,5 +39,7 @@ QColor journalColor(JournalColor color, MacColorTraits traits);
 
 // Our own light and dark window palettes, tinted with the accent colour.
 QPalette journalWindowPalette(MacColorTraits traits);
+// The text colour of that palette's window.
+QColor journalWindowText(MacColorTraits traits);
 
 } // namespace brivalen

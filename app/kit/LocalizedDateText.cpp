@@ -57,31 +57,57 @@ QString cachedPattern(const QString &skeleton, const QLocale &locale)
     return pattern;
 }
 
-QString format(UDate moment, const QString &skeleton, const icu::TimeZone &zone,
-               const QLocale &locale)
+// An ICU zone, and its name among the formatters a thread keeps.
+struct IcuZone {
+    QString key;
+    std::shared_ptr<const icu::TimeZone> zone;
+};
+
+// Building a formatter loads its locale's data, and a zone its rules: each thread keeps those it
+// used, one formatter per locale, pattern and zone. A formatter serves one thread at a time.
+QString format(UDate moment, const QString &skeleton, const IcuZone &zone, const QLocale &locale)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::SimpleDateFormat formatter(toUnicode(cachedPattern(skeleton, locale)), icuLocale(locale),
-                                    status);
-    if (U_FAILURE(status))
-        return {};
-    formatter.setTimeZone(zone);
+    thread_local QHash<QString, std::shared_ptr<icu::SimpleDateFormat>> formatters;
+    const QString pattern = cachedPattern(skeleton, locale);
+    const QString key = locale.name() + QLatin1Char('\n') + pattern + QLatin1Char('\n') + zone.key;
+    auto found = formatters.constFind(key);
+    if (found == formatters.cend()) {
+        UErrorCode status = U_ZERO_ERROR;
+        auto formatter =
+            std::make_shared<icu::SimpleDateFormat>(toUnicode(pattern), icuLocale(locale), status);
+        if (U_FAILURE(status))
+            return {};
+        formatter->setTimeZone(*zone.zone);
+        if (formatters.size() >= 64)
+            formatters.clear();
+        found = formatters.insert(key, formatter);
+    }
     icu::UnicodeString text;
-    formatter.format(moment, text);
+    (*found)->format(moment, text);
     return fromUnicode(text);
 }
 
-std::unique_ptr<icu::TimeZone> icuZoneAt(const QTimeZone &zone, const QDateTime &moment)
+IcuZone icuZoneAt(const QTimeZone &zone, const QDateTime &moment)
 {
+    // The zones ICU knows, by their names; none where it does not know the name.
+    thread_local QHash<QByteArray, std::shared_ptr<const icu::TimeZone>> known;
     const QByteArray zoneID = zone.isValid() ? zone.id() : QTimeZone::systemTimeZoneId();
-    std::unique_ptr<icu::TimeZone> icuZone(
-        icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zoneID.constData())));
-    if (*icuZone == icu::TimeZone::getUnknown()) {
-        // A zone ICU does not know: its fixed offset at that moment stands in.
-        const int offset = zone.isValid() ? zone.offsetFromUtc(moment) : 0;
-        icuZone = std::make_unique<icu::SimpleTimeZone>(offset * 1000, icu::UnicodeString("UTC"));
+    auto found = known.constFind(zoneID);
+    if (found == known.cend()) {
+        std::shared_ptr<const icu::TimeZone> made(
+            icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zoneID.constData())));
+        if (*made == icu::TimeZone::getUnknown())
+            made.reset();
+        if (known.size() >= 64)
+            known.clear();
+        found = known.insert(zoneID, made);
     }
-    return icuZone;
+    if (*found)
+        return {QString::fromUtf8(zoneID), *found};
+    // A zone ICU does not know: its fixed offset at that moment stands in.
+    const int offset = zone.isValid() ? zone.offsetFromUtc(moment) : 0;
+    return {QStringLiteral("UTC%1").arg(offset),
+            std::make_shared<icu::SimpleTimeZone>(offset * 1000, icu::UnicodeString("UTC"))};
 }
 
 // ICU counts weekdays from Sunday (1) to Saturday (7).
@@ -102,7 +128,7 @@ QString localizedDateText(const QDateTime &moment, const QString &skeleton, cons
 {
     if (!moment.isValid())
         return {};
-    return format(UDate(moment.toMSecsSinceEpoch()), skeleton, *icuZoneAt(zone, moment), locale);
+    return format(UDate(moment.toMSecsSinceEpoch()), skeleton, icuZoneAt(zone, moment), locale);
 }
 
 QString completeDateTimeText(const QDateTime &moment, const QLocale &locale)
@@ -113,7 +139,7 @@ QString completeDateTimeText(const QDateTime &moment, const QLocale &locale)
         icu::DateFormat::kFull, icu::DateFormat::kShort, icuLocale(locale)));
     if (!formatter)
         return {};
-    formatter->adoptTimeZone(icuZoneAt(QTimeZone::systemTimeZone(), moment).release());
+    formatter->setTimeZone(*icuZoneAt(QTimeZone::systemTimeZone(), moment).zone);
     icu::UnicodeString text;
     formatter->format(UDate(moment.toMSecsSinceEpoch()), text);
     return fromUnicode(text);
@@ -140,7 +166,9 @@ QString localizedDateText(QDate day, const QString &skeleton, const QLocale &loc
         return {};
     // Noon in UTC, formatted in UTC: the same day in every zone.
     const QDateTime noon(day, QTime(12, 0), Qt::UTC);
-    return format(UDate(noon.toMSecsSinceEpoch()), skeleton, *icu::TimeZone::getGMT(), locale);
+    static const IcuZone gmt{QStringLiteral("GMT"), std::shared_ptr<const icu::TimeZone>(
+                                                        icu::TimeZone::getGMT()->clone())};
+    return format(UDate(noon.toMSecsSinceEpoch()), skeleton, gmt, locale);
 }
 
 QString localizedDateText(QDate day, const QString &skeleton)

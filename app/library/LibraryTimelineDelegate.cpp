@@ -178,27 +178,51 @@ struct CardGeometry {
     int height = 0;
 };
 
+// The width of a card's text in a row of the given width.
+int cardTextWidth(int rowWidth, bool badge)
+{
+    // The symbol gives its room to the text at the largest text size.
+    const bool symbol = AppDisplay::shared().textSize() != AppTextSize::accessible;
+    const int textLeft = symbol ? 18 + symbolSize(26) + 12 : 18;
+    return rowWidth - 2 * sideMargin - textLeft - 18 - (badge ? 18 + 8 : 0);
+}
+
+// The height of a card's title and detail block, and of its row, from their numbers of lines.
+struct CardHeights {
+    int block = 0;
+    int row = 0;
+};
+
+CardHeights cardHeights(qsizetype titleLines, qsizetype detailLines)
+{
+    CardHeights heights;
+    const int titleHeight = int(std::max<qsizetype>(1, titleLines)) *
+                            QFontMetrics(font(AppTextStyle::body)).lineSpacing();
+    const int detailHeight = int(std::max<qsizetype>(1, detailLines)) *
+                             QFontMetrics(font(AppTextStyle::caption)).lineSpacing();
+    heights.block = titleHeight + cardTextSpacing + detailHeight;
+    // Never lower than a card whose title and detail each take one half of its text area.
+    const int halves =
+        2 * std::max(lineHeight(AppTextStyle::body), lineHeight(AppTextStyle::caption));
+    heights.row =
+        std::max(78, 4 + cardPadding + std::max(heights.block, halves) + cardPadding + 10);
+    return heights;
+}
+
 CardGeometry cardGeometry(const QRect &rect, bool memo, bool badge, const QString &title,
                           const QString &detail)
 {
     CardGeometry made;
-    // The symbol gives its room to the text at the largest text size.
     const bool symbol = AppDisplay::shared().textSize() != AppTextSize::accessible;
     const int symbolSide = symbol ? symbolSize(26) : 0;
     const int textLeft = symbol ? 18 + symbolSide + 12 : 18;
-    const int textWidth = rect.width() - 2 * sideMargin - textLeft - 18 - (badge ? 18 + 8 : 0);
+    const int textWidth = cardTextWidth(rect.width(), badge);
     made.title = lineLimitedLines(title, font(AppTextStyle::body), textWidth, titleLineLimit(memo));
     made.detail =
         lineLimitedLines(detail, font(AppTextStyle::caption), textWidth, detailLineLimit(memo));
-    const int titleHeight = int(std::max<qsizetype>(1, made.title.size())) *
-                            QFontMetrics(font(AppTextStyle::body)).lineSpacing();
-    const int detailHeight = int(std::max<qsizetype>(1, made.detail.size())) *
-                             QFontMetrics(font(AppTextStyle::caption)).lineSpacing();
-    const int block = titleHeight + cardTextSpacing + detailHeight;
-    // Never lower than a card whose title and detail each take one half of its text area.
-    const int halves =
-        2 * std::max(lineHeight(AppTextStyle::body), lineHeight(AppTextStyle::caption));
-    made.height = std::max(78, 4 + cardPadding + std::max(block, halves) + cardPadding + 10);
+    const CardHeights heights = cardHeights(made.title.size(), made.detail.size());
+    const int block = heights.block;
+    made.height = heights.row;
     // Drawn in the row the list gives it; measured in a row of no height.
     made.card = rect.adjusted(sideMargin, 4, -sideMargin, -10);
     if (rect.height() <= 0)
@@ -212,26 +236,40 @@ CardGeometry cardGeometry(const QRect &rect, bool memo, bool badge, const QStrin
     return made;
 }
 
-// The card of a memo or a page row, with what its memo's label tells: the player's memo and its
-// backup state. Without its symbol, at the largest text size, the player's memo says so first in
-// its detail line.
+// What the card of a memo or a page row shows, with what its memo's label tells: the player's
+// memo and its backup state. Without its symbol, at the largest text size, the player's memo says
+// so first in its detail line.
+struct CardTexts {
+    bool memo = false;
+    std::optional<MemoRowLabel> label;
+    QString title;
+    QString detail;
+};
+
+CardTexts cardTexts(const QModelIndex &index)
+{
+    CardTexts texts;
+    texts.memo = kindOf(index) == Kind::memo;
+    if (const auto *timeline = qobject_cast<const LibraryTimelineModel *>(index.model());
+        texts.memo && timeline && timeline->rows().at(index.row()).item)
+        texts.label = timeline->memoLabel(timeline->rows().at(index.row()).item->memo());
+    texts.detail = index.data(LibraryTimelineModel::DetailRole).toString();
+    if (texts.label && texts.label->isPlaying &&
+        AppDisplay::shared().textSize() == AppTextSize::accessible)
+        texts.detail = libraryText(QT_TRANSLATE_NOOP("LibraryView", "En lecture")) +
+                       QStringLiteral(" · ") + texts.detail;
+    texts.title = index.data(LibraryTimelineModel::TitleRole).toString();
+    return texts;
+}
+
 CardGeometry cardGeometry(const QRect &rect, const QModelIndex &index,
                           std::optional<MemoRowLabel> *label = nullptr)
 {
-    const bool memo = kindOf(index) == Kind::memo;
-    std::optional<MemoRowLabel> memoLabel;
-    if (const auto *timeline = qobject_cast<const LibraryTimelineModel *>(index.model());
-        memo && timeline && timeline->rows().at(index.row()).item)
-        memoLabel = timeline->memoLabel(timeline->rows().at(index.row()).item->memo());
-    QString detail = index.data(LibraryTimelineModel::DetailRole).toString();
-    if (memoLabel && memoLabel->isPlaying &&
-        AppDisplay::shared().textSize() == AppTextSize::accessible)
-        detail = libraryText(QT_TRANSLATE_NOOP("LibraryView", "En lecture")) +
-                 QStringLiteral(" · ") + detail;
+    const CardTexts texts = cardTexts(index);
     if (label)
-        *label = memoLabel;
-    return cardGeometry(rect, memo, memoLabel && memoLabel->backup,
-                        index.data(LibraryTimelineModel::TitleRole).toString(), detail);
+        *label = texts.label;
+    return cardGeometry(rect, texts.memo, texts.label && texts.label->backup, texts.title,
+                        texts.detail);
 }
 
 } // namespace
@@ -366,7 +404,8 @@ LibraryTimelineDelegate::cardLines(const QRect &rect, const QModelIndex &index) 
 }
 
 JournalEntryLinkDelegate::Layout
-LibraryTimelineDelegate::pageCard(const QModelIndex &index, int rowWidth, QImage *photo) const
+LibraryTimelineDelegate::pageCard(const QModelIndex &index, int rowWidth, QImage *photo,
+                                  JournalEntryLinkDelegate::Purpose purpose) const
 {
     const auto *timeline = qobject_cast<const LibraryTimelineModel *>(index.model());
     const JournalSummary &summary = timeline->rows().at(index.row()).item->summary();
@@ -381,7 +420,7 @@ LibraryTimelineDelegate::pageCard(const QModelIndex &index, int rowWidth, QImage
     const SyncControl *sync = m_window.sync();
     return JournalEntryLinkDelegate::layout(
         summary, image, hasThumbnail, sync ? sync->journalBackupStatus(summary.file) : std::nullopt,
-        std::max(1, rowWidth - 2 * sideMargin), m_window.state().now());
+        std::max(1, rowWidth - 2 * sideMargin), m_window.state().now(), purpose);
 }
 
 int LibraryTimelineDelegate::pageCardHeight(const QModelIndex &index, int rowWidth) const
@@ -405,10 +444,41 @@ int LibraryTimelineDelegate::pageCardHeight(const QModelIndex &index, int rowWid
     if (const auto found = m_pageHeights.constFind(summary.file.filename);
         found != m_pageHeights.constEnd() && found->key == key)
         return found->height;
-    const int height = pageCard(index, rowWidth).height;
+    const int height =
+        pageCard(index, rowWidth, nullptr, JournalEntryLinkDelegate::Purpose::measure).height;
     if (m_pageHeights.size() >= 100000)
         m_pageHeights.clear();
     m_pageHeights.insert(summary.file.filename, {key, height});
+    return height;
+}
+
+int LibraryTimelineDelegate::memoCardHeight(const QModelIndex &index, int rowWidth) const
+{
+    const CardTexts texts = cardTexts(index);
+    const bool badge = texts.label && texts.label->backup;
+    const QFont titleFont = font(AppTextStyle::body);
+    const QFont detailFont = font(AppTextStyle::caption);
+    const size_t key = qHashMulti(0, rowWidth, int(AppDisplay::shared().textSize()), titleFont,
+                                  detailFont, badge, texts.title, texts.detail);
+    const auto *timeline = qobject_cast<const LibraryTimelineModel *>(index.model());
+    const QString &itemID = timeline->rows().at(index.row()).itemID;
+    if (const auto found = m_memoHeights.constFind(itemID);
+        found != m_memoHeights.constEnd() && found->key == key)
+        return found->height;
+    // The same height as the card drawn, from the numbers of its lines alone. A detail of one
+    // line at most takes one line, whatever it says.
+    const int textWidth = cardTextWidth(rowWidth, badge);
+    const qsizetype titleLines =
+        lineLimitedLines(texts.title, titleFont, textWidth, titleLineLimit(true)).size();
+    const int detailLimit = detailLineLimit(true);
+    const qsizetype detailLines =
+        detailLimit == 1
+            ? 1
+            : lineLimitedLines(texts.detail, detailFont, textWidth, detailLimit).size();
+    const int height = cardHeights(titleLines, detailLines).row;
+    if (m_memoHeights.size() >= 100000)
+        m_memoHeights.clear();
+    m_memoHeights.insert(itemID, {key, height});
     return height;
 }
 
@@ -431,7 +501,7 @@ QSize LibraryTimelineDelegate::sizeHint(const QStyleOptionViewItem &option,
                                         index.data(LibraryTimelineModel::TitleRole).toString()) +
                              8)};
     case Kind::memo:
-        return {width, cardLines(QRect(0, 0, width, 0), index).height};
+        return {width, memoCardHeight(index, width)};
     case Kind::page:
         return {width, pageCardHeight(index, width)};
     case Kind::streakBanner:

@@ -61,8 +61,9 @@ public:
     // Where the photos of page cards come from; without it, cards show no photo.
     void setThumbnails(JournalRowThumbnails *thumbnails) { m_thumbnails = thumbnails; }
     // The entry card of a page row at a row's width, with its photo when one is at hand.
-    JournalEntryLinkDelegate::Layout pageCard(const QModelIndex &index, int rowWidth,
-                                              QImage *photo = nullptr) const;
+    JournalEntryLinkDelegate::Layout pageCard(
+        const QModelIndex &index, int rowWidth, QImage *photo = nullptr,
+        JournalEntryLinkDelegate::Purpose purpose = JournalEntryLinkDelegate::Purpose::show) const;
 
 Q_SIGNALS:
     void partClicked(const QModelIndex &index, LibraryTimelineDelegate::Part part, int which);
@@ -83,16 +84,18 @@ private:
     QRect dismissButton(const QRect &rect) const;
 
     int pageCardHeight(const QModelIndex &index, int rowWidth) const;
+    int memoCardHeight(const QModelIndex &index, int rowWidth) const;
 
     LibraryWindowModel &m_window;
     JournalRowThumbnails *m_thumbnails = nullptr;
-    // The heights of page cards by file name, with what they were measured for: a long timeline
-    // asks for every row's height each time the list is laid out.
+    // The heights of page cards by file name and of memo cards by item, with what they were
+    // measured for: a long timeline asks for every row's height each time the list is laid out.
     struct MeasuredCard {
         size_t key = 0;
         int height = 0;
     };
     mutable QHash<QString, MeasuredCard> m_pageHeights;
+    mutable QHash<QString, MeasuredCard> m_memoHeights;
 };
 
 } // namespace brivalen

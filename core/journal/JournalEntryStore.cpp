@@ -1,5 +1,6 @@
 #include "core/journal/JournalEntryStore.h"
 
+#include "core/foundation/ChunkedWork.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "core/foundation/StatusesOnPool.h"
 #include "core/foundation/VaultJSONReader.h"
@@ -16,6 +17,11 @@
 namespace brivalen {
 
 namespace {
+
+// A folder with at least this many subfolders (a page's folder holds one folder per page) has
+// them listed on the pool, this many to a task.
+constexpr qsizetype foldersListedApart = 32;
+constexpr qsizetype foldersPerListingTask = 16;
 
 JournalEntryStore::RefreshOpenJournal &refreshPass()
 {
@@ -245,7 +251,7 @@ JournalEntryStore::Contents JournalEntryStore::listContents(const FolderListings
 
 void JournalEntryStore::listFolder(const QString &folder, const QString &relative,
                                    const QSet<QString> &purged, Contents &contents,
-                                   ListingWalk *walk) const
+                                   ListingWalk *walk, bool spread) const
 {
     FolderListings *found = walk ? walk->found : nullptr;
     const FolderListings *remembered = walk ? walk->remembered : nullptr;
@@ -301,6 +307,29 @@ void JournalEntryStore::listFolder(const QString &folder, const QString &relativ
     const bool namesKnown = knownFiles.size() == entries.size();
     if (learned)
         learned->files.reserve(entries.size());
+    // Listing a folder is mostly waiting for the system: the subfolders of a folder with many are
+    // listed beside this thread on the pool, each into a listing of its own, and gathered below
+    // in their order. Only at one level, and only in a listing that remembers nothing.
+    QList<qsizetype> subfolders;
+    std::vector<Contents> listedApart;
+    if (!walk && spread) {
+        for (qsizetype index = 0; index < entries.size(); ++index) {
+            if (entries.at(index).kind == FileKind::folder)
+                subfolders.append(index);
+        }
+        if (subfolders.size() >= foldersListedApart) {
+            listedApart.resize(size_t(subfolders.size()));
+            forEachInChunks(subfolders.size(), foldersPerListingTask, [&](qsizetype which) {
+                const QString &name = entries.at(subfolders.at(which)).name;
+                listFolder(folder + QLatin1Char('/') + name,
+                           relative.isEmpty() ? name : relative + QLatin1Char('/') + name, purged,
+                           listedApart[size_t(which)], nullptr, false);
+            });
+        } else {
+            subfolders.clear();
+        }
+    }
+    qsizetype nextApart = 0;
     for (qsizetype index = 0; index < entries.size(); ++index) {
         const FolderEntry &entry = entries.at(index);
         std::optional<JournalEntryFile> file;
@@ -312,7 +341,13 @@ void JournalEntryStore::listFolder(const QString &folder, const QString &relativ
                 relative.isEmpty() ? entry.name : relative + QLatin1Char('/') + entry.name;
             switch (entry.kind) {
             case FileKind::folder:
-                listFolder(path, relativePath, purged, contents, walk);
+                if (!listedApart.empty()) {
+                    const Contents &apart = listedApart[size_t(nextApart++)];
+                    contents.files.append(apart.files);
+                    contents.unreadable.append(apart.unreadable);
+                } else {
+                    listFolder(path, relativePath, purged, contents, walk, spread);
+                }
                 break;
             case FileKind::regularFile:
                 if (!file) {

@@ -119,6 +119,31 @@ TEST_F(JournalEntriesSectionTest, RowsShowConflictsMediaLabelsAndUpcomingDates)
     EXPECT_FALSE(pieces(*view, 0).contains("journal.row.backup"));
 }
 
+TEST_F(JournalEntriesSectionTest, ACardMeasuredForItsHeightIsAsHighAsTheCardShown)
+{
+    const QDateTime now = m_clock->now();
+    JournalSummary summary;
+    summary.text = QStringLiteral("# Une page\n\nSon texte.");
+    summary.document = JournalDocument{JournalDocument::Kind::page, {}, std::nullopt};
+    const auto height = [&](const QDateTime &created, int width,
+                            JournalEntryLinkDelegate::Purpose purpose) {
+        summary.createdAt = created;
+        return JournalEntryLinkDelegate::layout(summary, QImage(), false, std::nullopt, width, now,
+                                                purpose)
+            .height;
+    };
+    using Purpose = JournalEntryLinkDelegate::Purpose;
+    // In a narrow card, "À venir" goes under an upcoming date.
+    EXPECT_GT(height(now.addDays(3), 120, Purpose::show),
+              height(now.addDays(-3), 120, Purpose::show));
+    for (const QDateTime &created : {now.addDays(-3), now.addDays(3)}) {
+        for (const int width : {120, 440})
+            EXPECT_EQ(height(created, width, Purpose::measure),
+                      height(created, width, Purpose::show))
+                << created.toString(Qt::ISODate).toStdString() << " at " << width;
+    }
+}
+
 TEST_F(JournalEntriesSectionTest, RowsOfAPairedVaultShowTheBackupBadgeAndText)
 {
     write(QStringLiteral("Sauvegardée"), utc(2025, 3, 1));

@@ -2,6 +2,8 @@
 
 #include <QTimeZone>
 
+#include <thread>
+
 #include <gtest/gtest.h>
 
 namespace brivalen {
@@ -47,6 +49,44 @@ TEST(LocalizedDateTextTest, MomentsAreWrittenInTheGivenTimeZone)
     // A zone that ICU cannot name still gets its offset.
     EXPECT_EQ(localizedDateText(moment, QStringLiteral("Hm"), QTimeZone(3600 * 2), french),
               QStringLiteral("01:30"));
+}
+
+TEST(LocalizedDateTextTest, EachLocaleAndZoneKeepsItsOwnWritingOnEveryThread)
+{
+    const QDateTime moment(QDate(2026, 12, 31), QTime(23, 30), Qt::UTC);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    struct Case {
+        QTimeZone zone;
+        QLocale locale;
+        const char *text;
+    };
+    const QList<Case> cases{
+        {QTimeZone("Europe/Paris"), french, "1 janv. 2027, 00:30"},
+        {QTimeZone("America/New_York"), french, "31 déc. 2026, 18:30"},
+        {QTimeZone("Europe/Paris"), english, "Jan 1, 2027, 00:30"},
+        {QTimeZone(3600 * 2), french, "1 janv. 2027, 01:30"},
+        {QTimeZone(-3600 * 3), french, "31 déc. 2026, 20:30"},
+    };
+    // Twice in turn on this thread, then on another.
+    const auto writeAll = [&] {
+        QStringList written;
+        for (int round = 0; round < 2; ++round) {
+            for (const Case &c : cases)
+                written.append(
+                    localizedDateText(moment, QStringLiteral("yMMMdHm"), c.zone, c.locale));
+        }
+        return written;
+    };
+    QStringList expected;
+    for (int round = 0; round < 2; ++round) {
+        for (const Case &c : cases)
+            expected.append(QString::fromUtf8(c.text));
+    }
+    EXPECT_EQ(writeAll(), expected);
+    QStringList elsewhere;
+    std::thread other([&] { elsewhere = writeAll(); });
+    other.join();
+    EXPECT_EQ(elsewhere, expected);
 }
 
 TEST(LocalizedDateTextTest, WeekdayAndMonthNamesAreStandAlone)

@@ -252,6 +252,37 @@ TEST_F(JournalEntryStoreTest, ListingRefusesStrangeItemsAndSkipsHiddenOnes)
     EXPECT_EQ(s.fileURL(JournalEntryFile::make(file.filename)), s.fileURL(file));
 }
 
+TEST_F(JournalEntryStoreTest, AFolderOfManyPagesIsListedWholeAndInOrder)
+{
+    // Enough pages for their folders to be listed side by side.
+    auto faults = std::make_shared<FaultInjectingFileSystem>(PosixFileSystem::shared());
+    const auto s = store(faults);
+    JournalEntry::Fields folder = test::fields("Dossier");
+    folder.document = JournalDocument{JournalDocument::Kind::folder, {}, std::nullopt};
+    const JournalEntryFile made = s.createEntry(folder);
+    QList<JournalEntryFile> pages;
+    for (int i = 0; i < 70; ++i) {
+        JournalEntry::Fields page = test::fields(QStringLiteral("Page %1").arg(i));
+        page.document = JournalDocument{JournalDocument::Kind::page, {made.id}, i};
+        pages.append(s.createEntry(page));
+    }
+    // One page's folder cannot be listed, another holds a stray file.
+    const JournalEntryFile unlisted = pages.takeAt(7);
+    faults->failOn(FileOperation::list, JournalEntryFile::uuidText(unlisted.id));
+    const QString stray = entries() + "/" + pages.at(40).directory + "/notes.txt";
+    test::writeFile(stray, "x");
+
+    const auto contents = s.contents();
+    QList<JournalEntryFile> expected = pages;
+    expected.append(made);
+    std::sort(expected.begin(), expected.end(),
+              [](const auto &a, const auto &b) { return a.filename < b.filename; });
+    EXPECT_EQ(contents.files, expected);
+    QStringList unreadable{entries() + "/" + unlisted.directory, stray};
+    std::sort(unreadable.begin(), unreadable.end());
+    EXPECT_EQ(contents.unreadable, unreadable);
+}
+
 TEST_F(JournalEntryStoreTest, ReadingChecksSizeChecksumAndHeader)
 {
     const auto s = store();
