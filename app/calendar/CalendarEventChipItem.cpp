@@ -164,30 +164,16 @@ QStringList CalendarEventChipItem::wrappedLines(const QString &text, const QFont
 
 QFont CalendarEventChipItem::fittedTitleFont(const QString &title, double width)
 {
-    const AppDisplay &display = AppDisplay::shared();
-    QFont font = display.font(AppTextStyle::caption2, QFont::Medium);
     const QString text = paintedText(title).simplified();
-    const auto fits = [&](const QString &what, double scale) {
-        QFont scaled = font;
-        scaled.setPointSizeF(journalFontBaseSize(AppTextStyle::caption2) * scale * 0.75);
-        return QFontMetricsF(scaled).horizontalAdvance(what) <= width;
-    };
-    const double inForce = display.fontScale();
-    if (inForce <= 1 || fits(text, inForce))
-        return font;
     // The whole title when the system's size shows it whole, else at least its first word and
     // the ellipsis after it.
-    const QString wanted = fits(text, 1) ? text : text.section(u' ', 0, 0) + QChar(0x2026);
-    double low = 1;
-    double high = inForce;
-    if (fits(wanted, 1)) {
-        for (int step = 0; step < 8; ++step) {
-            const double middle = (low + high) / 2;
-            (fits(wanted, middle) ? low : high) = middle;
-        }
-    }
-    font.setPointSizeF(journalFontBaseSize(AppTextStyle::caption2) * low * 0.75);
-    return font;
+    const AppDisplay &display = AppDisplay::shared();
+    QFont system = display.font(AppTextStyle::caption2, QFont::Medium);
+    system.setPointSizeF(journalFontBaseSize(AppTextStyle::caption2) * 0.75);
+    const QString wanted = QFontMetricsF(system).horizontalAdvance(text) <= width
+                               ? text
+                               : text.section(u' ', 0, 0) + QChar(0x2026);
+    return display.fittedFont(AppTextStyle::caption2, QFont::Medium, {wanted}, width);
 }
 
 QRectF CalendarEventChipItem::textRect() const
@@ -209,8 +195,8 @@ QStringList CalendarEventChipItem::titleLines() const
     const QFont font = titleFont();
     // Two lines of title when the chip is tall enough for them and the time below.
     const QFont timeFont = AppDisplay::shared().font(AppTextStyle::caption2);
-    const bool roomForTwo = text.height() >= 2 * QFontMetricsF(font).height() + 1 +
-                                                 QFontMetricsF(timeFont).height();
+    const bool roomForTwo =
+        text.height() >= 2 * QFontMetricsF(font).height() + 1 + QFontMetricsF(timeFont).height();
     return wrappedLines(m_look.title, font, text.width(), m_look.compact || !roomForTwo ? 1 : 2);
 }
 

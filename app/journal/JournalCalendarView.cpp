@@ -148,8 +148,16 @@ QFont JournalDayCell::numberFont() const
     const AppDisplay &display = AppDisplay::shared();
     if (m_form == Form::strip)
         return display.font(AppTextStyle::subheadline, weight);
-    return display.fittedFont(AppTextStyle::subheadline, weight, {QStringLiteral("00")},
-                              (m_numberRoom > 0 ? m_numberRoom : width()) - 4);
+    // Fitted once for a width, a text size and a weight, not at every paint.
+    const double room = (m_numberRoom > 0 ? m_numberRoom : width()) - 4;
+    const FittedNumber key{room, display.fontScale(), *weight, {}};
+    if (!m_fittedNumber || m_fittedNumber->room != key.room || m_fittedNumber->scale != key.scale ||
+        m_fittedNumber->weight != key.weight) {
+        m_fittedNumber = key;
+        m_fittedNumber->font =
+            display.fittedFont(AppTextStyle::subheadline, weight, {QStringLiteral("00")}, room);
+    }
+    return m_fittedNumber->font;
 }
 
 void JournalDayCell::setNumberRoom(double room)

@@ -79,6 +79,13 @@ protected:
 
 private:
     double m_numberRoom = 0;
+    struct FittedNumber {
+        double room;
+        double scale;
+        QFont::Weight weight;
+        QFont font;
+    };
+    mutable std::optional<FittedNumber> m_fittedNumber;
     Form m_form;
     QDate m_day;
     QLocale m_locale;

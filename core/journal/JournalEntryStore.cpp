@@ -7,8 +7,10 @@
 #include "core/journal/JournalEntryError.h"
 #include "core/journal/JournalText.h"
 
+#include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QThread>
 #include <QUuid>
 
 #include <algorithm>
@@ -231,7 +233,10 @@ JournalEntryStore::Contents JournalEntryStore::listContents(const FolderListings
     if (!listed) {
         ListingWalk walk{remembered, found, listingStart, statuses.isEmpty() ? nullptr : &statuses,
                          true};
-        listFolder(m_directory, QString(), purged, result, remembered ? &walk : nullptr);
+        // The main thread never waits for pooled work: a listing it makes stays on it.
+        const QCoreApplication *application = QCoreApplication::instance();
+        const bool spread = !application || QThread::currentThread() != application->thread();
+        listFolder(m_directory, QString(), purged, result, remembered ? &walk : nullptr, spread);
         // Folders are walked in name order, and each revision's name begins with its entry's:
         // most listings come out sorted already.
         const auto byName = [](const JournalEntryFile &a, const JournalEntryFile &b) {

@@ -379,8 +379,9 @@ private:
         const FolderStatuses *statuses = nullptr;
         bool everyFolderKept = true;
     };
-    // Lists a folder and its subfolders into `contents`; with `spread`, a listing that remembers
-    // nothing lists the subfolders of one folder with many on the pool.
+    // Lists a folder and its subfolders into `contents`; with `spread` (never on the main
+    // thread), a listing that remembers nothing lists the subfolders of one folder with many on
+    // the pool.
     void listFolder(const QString &folder, const QString &relative, const QSet<QString> &purged,
                     Contents &contents, ListingWalk *walk = nullptr, bool spread = true) const;
     Contents listContents(const FolderListings *remembered, FolderListings *found) const;

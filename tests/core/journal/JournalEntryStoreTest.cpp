@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <future>
 #include <utility>
 
 #include <unistd.h>
@@ -272,15 +273,21 @@ TEST_F(JournalEntryStoreTest, AFolderOfManyPagesIsListedWholeAndInOrder)
     const QString stray = entries() + "/" + pages.at(40).directory + "/notes.txt";
     test::writeFile(stray, "x");
 
-    const auto contents = s.contents();
     QList<JournalEntryFile> expected = pages;
     expected.append(made);
     std::sort(expected.begin(), expected.end(),
               [](const auto &a, const auto &b) { return a.filename < b.filename; });
-    EXPECT_EQ(contents.files, expected);
     QStringList unreadable{entries() + "/" + unlisted.directory, stray};
     std::sort(unreadable.begin(), unreadable.end());
-    EXPECT_EQ(contents.unreadable, unreadable);
+    // On the main thread the listing stays on it; elsewhere the folders are listed on the pool.
+    for (const bool onMainThread : {true, false}) {
+        SCOPED_TRACE(onMainThread ? "main thread" : "another thread");
+        const auto contents =
+            onMainThread ? s.contents()
+                         : std::async(std::launch::async, [&] { return s.contents(); }).get();
+        EXPECT_EQ(contents.files, expected);
+        EXPECT_EQ(contents.unreadable, unreadable);
+    }
 }
 
 TEST_F(JournalEntryStoreTest, ReadingChecksSizeChecksumAndHeader)
