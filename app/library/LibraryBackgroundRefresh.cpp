@@ -59,8 +59,11 @@ void LibraryBackgroundRefresh::refreshVoiceIndex()
 
     AppEnvironment &environment = m_window.environment();
     QHash<QString, MemoMetadata> current;
-    for (const Memo &memo : key.memos)
-        current.insert(memo.metadata.id.rawValue(), memo.metadata);
+    if (!environment.voiceIndex().memos().isEmpty()) {
+        current.reserve(key.memos.size());
+        for (const Memo &memo : key.memos)
+            current.insert(memo.metadata.id.rawValue(), memo.metadata);
+    }
     for (const JournalVoiceSummary &summary : environment.voiceIndex().memos()) {
         const auto found = current.constFind(summary.id().rawValue());
         if (found == current.constEnd() || *found != summary.memo.metadata) {
@@ -85,6 +88,43 @@ void LibraryBackgroundRefresh::refreshVoiceIndex()
     }));
 }
 
+LibraryBackgroundRefresh::SummaryStage LibraryBackgroundRefresh::summaryStage(
+    const JournalKnowledgeIndex &previous, const QList<JournalEntryFile> &files,
+    const JournalKnowledgeIndex::SummaryMaker &maker, const CancellationCheck &isCancelled)
+{
+    const JournalKnowledgeIndex refreshed = previous.refreshed(files);
+    SummaryStage stage;
+    stage.summaries =
+        LibraryRefreshTasks::knowledgeSummariesTask(files, refreshed.groups(), maker, isCancelled);
+    stage.index = JournalKnowledgeIndex(refreshed.groups(), stage.summaries, refreshed.notes());
+    stage.fileNames.reserve(files.size());
+    for (const JournalEntryFile &file : files)
+        stage.fileNames.append(file.filename);
+    return stage;
+}
+
+LibraryModel::JournalFollower LibraryBackgroundRefresh::journalFollower() const
+{
+    const LibraryModel *model = m_window.model();
+    if (!m_summaryMaker || !model || m_window.isLocked())
+        return {};
+    const JournalKnowledgeIndex previous = m_window.environment().knowledgeIndex();
+    const QList<JournalEntryFile> held = model->journalFiles();
+    const JournalKnowledgeIndex::SummaryMaker maker = m_summaryMaker;
+    return [previous, held, maker](const QList<JournalEntryFile> &files) -> std::any {
+        // A listing the model holds already starts no refresh.
+        if (files == held)
+            return {};
+        auto cancelled = std::make_shared<std::atomic_bool>(false);
+        const CancellationCheck isCancelled = [cancelled] { return cancelled->load(); };
+        return std::make_shared<const EarlyStage>(
+            EarlyStage{files, QtConcurrent::run([previous, files, maker, isCancelled] {
+                           return summaryStage(previous, files, maker, isCancelled);
+                       }),
+                       cancelled});
+    };
+}
+
 void LibraryBackgroundRefresh::refreshJournal()
 {
     const OverviewID key = overviewID();
@@ -94,33 +134,40 @@ void LibraryBackgroundRefresh::refreshJournal()
     m_journalCancel->store(true);
     m_journalCancel = std::make_shared<std::atomic_bool>(false);
     const quint64 generation = ++m_journalGeneration;
-    if (!m_window.model() || key.appLocked)
+    const LibraryModel *model = m_window.model();
+    if (!model || key.appLocked)
         return;
     // Without the summary builder the journal cannot be listed: the window stays loading.
     if (!m_summaryMaker)
         return;
 
-    AppEnvironment &environment = m_window.environment();
     m_window.update([](LibraryViewState &s) { s.journalLoading = true; });
-    const JournalKnowledgeIndex refreshed = environment.knowledgeIndex().refreshed(key.files);
-    environment.setKnowledgeIndex(refreshed);
-
+    // The stage begun by the reading that listed these files, unless a refresh dropped it since.
+    QFuture<SummaryStage> stage;
+    if (const auto *early =
+            std::any_cast<std::shared_ptr<const EarlyStage>>(&model->journalFollowUp());
+        early && (*early)->files == key.files && !(*early)->cancelled->load()) {
+        stage = (*early)->future;
+        m_journalCancel = (*early)->cancelled;
+    }
     auto cancelled = m_journalCancel;
     const JournalKnowledgeIndex::SummaryMaker maker = m_summaryMaker;
     const CancellationCheck isCancelled = [cancelled] { return cancelled->load(); };
-    auto *watcher = new QFutureWatcher<QList<JournalSummary>>(this);
-    connect(watcher, &QFutureWatcher<QList<JournalSummary>>::finished, this,
-            [this, watcher, generation, refreshed, files = key.files, maker, isCancelled] {
+    if (!stage.isValid())
+        stage = QtConcurrent::run(
+            [previous = m_window.environment().knowledgeIndex(), files = key.files, maker,
+             isCancelled] { return summaryStage(previous, files, maker, isCancelled); });
+    auto *watcher = new QFutureWatcher<SummaryStage>(this);
+    connect(watcher, &QFutureWatcher<SummaryStage>::finished, this,
+            [this, watcher, generation, files = key.files, maker, isCancelled] {
                 watcher->deleteLater();
                 if (generation != m_journalGeneration || m_window.isLocked())
                     return;
-                publishSummaries(watcher->result(), files, refreshed);
-                scheduleFullIndex(generation, files, refreshed, maker, isCancelled);
+                const SummaryStage result = watcher->result();
+                publishSummaries(result);
+                scheduleFullIndex(generation, files, result.index, maker, isCancelled);
             });
-    watcher->setFuture(
-        QtConcurrent::run([files = key.files, groups = refreshed.groups(), maker, isCancelled] {
-            return LibraryRefreshTasks::knowledgeSummariesTask(files, groups, maker, isCancelled);
-        }));
+    watcher->setFuture(stage);
 }
 
 void LibraryBackgroundRefresh::applyJournalReload(const QList<JournalSummary> &summaries,
@@ -145,19 +192,13 @@ void LibraryBackgroundRefresh::publishKnownOrganization()
     environment.setKnownCollections(known.collections);
 }
 
-void LibraryBackgroundRefresh::publishSummaries(const QList<JournalSummary> &summaries,
-                                                const QList<JournalEntryFile> &files,
-                                                const JournalKnowledgeIndex &refreshed)
+void LibraryBackgroundRefresh::publishSummaries(const SummaryStage &stage)
 {
     // The index first: the timeline's search reads it when the summaries are announced.
-    const JournalKnowledgeIndex index(refreshed.groups(), summaries, refreshed.notes());
-    m_window.environment().setKnowledgeIndex(index);
+    m_window.environment().setKnowledgeIndex(stage.index);
     // Its texts are folded in the background before the first search needs them.
-    QThreadPool::globalInstance()->start([index] { index.prepareSearch(); });
-    QStringList names;
-    for (const JournalEntryFile &file : files)
-        names.append(file.filename);
-    applyJournalReload(summaries, names);
+    QThreadPool::globalInstance()->start([index = stage.index] { index.prepareSearch(); });
+    applyJournalReload(stage.summaries, stage.fileNames);
 }
 
 void LibraryBackgroundRefresh::scheduleFullIndex(quint64 generation,

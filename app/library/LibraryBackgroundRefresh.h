@@ -1,11 +1,13 @@
 #pragma once
 
+#include "app/services/LibraryModel.h"
 #include "core/foundation/CancellationError.h"
 #include "core/journal/JournalEntryFile.h"
 #include "core/knowledge/JournalKnowledgeIndex.h"
 #include "core/notes/JournalSummary.h"
 #include "core/vault/MemoMetadata.h"
 
+#include <QFuture>
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -44,6 +46,22 @@ public:
     // the window stays loading.
     void setSummaryMaker(JournalKnowledgeIndex::SummaryMaker maker);
 
+    // The first stage of a journal refresh, made on the pool: the index without the entries that
+    // vanished from the listing or whose files changed, holding the quick summaries of the files.
+    struct SummaryStage {
+        JournalKnowledgeIndex index;
+        QList<JournalSummary> summaries;
+        QStringList fileNames;
+    };
+    static SummaryStage summaryStage(const JournalKnowledgeIndex &previous,
+                                     const QList<JournalEntryFile> &files,
+                                     const JournalKnowledgeIndex::SummaryMaker &maker,
+                                     const CancellationCheck &isCancelled);
+    // For the library model's readings: as soon as one lists a journal that differs from the one
+    // the model holds, its first stage begins on the pool, and the refresh that follows the
+    // listing takes it instead of beginning its own. None while locked or without the builder.
+    LibraryModel::JournalFollower journalFollower() const;
+
     OverviewID overviewID() const;
     VoiceOverviewID voiceOverviewID() const;
     // Start the refresh again when its key changed since the last start; otherwise nothing.
@@ -65,9 +83,14 @@ Q_SIGNALS:
     void voiceIndexPublished();
 
 private:
-    void publishSummaries(const QList<JournalSummary> &summaries,
-                          const QList<JournalEntryFile> &files,
-                          const JournalKnowledgeIndex &refreshed);
+    // A first stage begun by a reading for its listing of `files`.
+    struct EarlyStage {
+        QList<JournalEntryFile> files;
+        QFuture<SummaryStage> future;
+        std::shared_ptr<std::atomic_bool> cancelled;
+    };
+
+    void publishSummaries(const SummaryStage &stage);
     void scheduleFullIndex(quint64 generation, const QList<JournalEntryFile> &files,
                            const JournalKnowledgeIndex &refreshed,
                            const JournalKnowledgeIndex::SummaryMaker &maker,

@@ -166,10 +166,10 @@ void LibraryViewModel::update(const std::function<void(State &)> &change)
     const State before = m_state;
     change(m_state);
     const bool detailLeaves = leavesMemo(before, m_state);
-    const bool sheetLeaves = before.openedKnowledgeMemo &&
-                             (!m_state.openedKnowledgeMemo ||
-                              m_state.openedKnowledgeMemo->metadata.id !=
-                                  before.openedKnowledgeMemo->metadata.id);
+    const bool sheetLeaves =
+        before.openedKnowledgeMemo &&
+        (!m_state.openedKnowledgeMemo ||
+         m_state.openedKnowledgeMemo->metadata.id != before.openedKnowledgeMemo->metadata.id);
     if (m_confirmLeavingMemo && !m_askingToLeaveMemo && !m_leavingErasedVault &&
         (detailLeaves || sheetLeaves)) {
         m_askingToLeaveMemo = true;
@@ -212,8 +212,8 @@ void LibraryViewModel::finishUpdate(const State &before)
 void LibraryViewModel::openQueuedImport()
 {
     // Nothing opens while presentations are being closed for another sheet.
-    if (m_dismissing || m_state.importQueue.isEmpty() || m_state.showImport ||
-        m_state.recording || m_state.showOnboarding)
+    if (m_dismissing || m_state.importQueue.isEmpty() || m_state.showImport || m_state.recording ||
+        m_state.showOnboarding)
         return;
     performWhenUnobstructed([this] { update([](State &state) { state.showImport = true; }); });
 }
@@ -474,6 +474,7 @@ void LibraryViewModel::startLibrary()
     m_model = std::make_unique<LibraryModel>(*m_services.environment, m_services.vault,
                                              *m_services.sync, std::move(finalizer));
     LibraryModel *model = m_model.get();
+    model->setJournalFollowerFactory([refresh = m_refresh] { return refresh->journalFollower(); });
     connect(model, &LibraryModel::memosChanged, this, [this] {
         if (m_services.settingsRoute && m_model)
             m_services.settingsRoute->setMemos(m_model->memos());

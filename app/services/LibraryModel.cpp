@@ -85,6 +85,7 @@ void LibraryModel::setMemos(const QList<Memo> &memos)
     if (m_memos == memos)
         return;
     m_memos = memos;
+    m_tags.reset();
     Q_EMIT memosChanged();
 }
 
@@ -127,16 +128,18 @@ struct LibraryModel::Listing {
     quint64 sequence = 0;
     std::optional<VaultContents> memos;
     std::optional<JournalEntryStore::Contents> journal;
+    // What the journal follower gave for this listing.
+    std::any journalFollowUp;
     std::optional<QString> failure;
 
     // Reads the vault on the global pool, the memos and the journal side by side, each half a
     // task of its own, and hands the whole listing to `done` on the thread of the half that ends
     // last. Nothing waits: neither half waits for the other, and the caller goes on at once. The
     // journal's half takes the journal's lock, which pooled work may hold for a long stretch; only
-    // that half waits for it.
+    // that half waits for it. The follower, when given, runs in the journal's half once it listed.
     static void readOnPool(const FileSystemMemoStore &memoStore,
                            const JournalEntryStore &journalStore, std::atomic<quint64> &readings,
-                           std::function<void(Listing)> done)
+                           JournalFollower follower, std::function<void(Listing)> done)
     {
         struct Halves {
             Listing listing;
@@ -170,12 +173,14 @@ struct LibraryModel::Listing {
             }
             ended(halves);
         });
-        pool->start([halves, journalStore, ended] {
+        pool->start([halves, journalStore, ended, follower = std::move(follower)] {
             try {
                 halves->listing.journal = journalStore.contents();
             } catch (const std::exception &error) {
                 halves->journalFailure = errorDescription(error);
             }
+            if (follower && halves->listing.journal)
+                halves->listing.journalFollowUp = follower(halves->listing.journal->files);
             ended(halves);
         });
     }
@@ -223,9 +228,10 @@ void LibraryModel::load()
     const FileSystemMemoStore memoStore = m_environment.store();
     const JournalEntryStore journalStore = m_environment.journalStore();
     const std::shared_ptr<std::atomic<quint64>> readings = m_readings;
-    QThreadPool::globalInstance()->start([promise, finalizer, memoStore, journalStore, readings] {
+    QThreadPool::globalInstance()->start([promise, finalizer, memoStore, journalStore, readings,
+                                          follower = journalFollower()] {
         auto outcome = std::make_shared<RecordingFinalizer::Outcome>(finalizer.finalizePending());
-        Listing::readOnPool(memoStore, journalStore, *readings,
+        Listing::readOnPool(memoStore, journalStore, *readings, follower,
                             [promise, outcome](Listing listing) {
                                 promise->addResult(Result{std::move(*outcome), std::move(listing)});
                                 promise->finish();
@@ -251,6 +257,16 @@ void LibraryModel::finishLoad(const RecordingFinalizer::Outcome &outcome, const 
         apply(listing);
     setLoading(false);
     Q_EMIT loaded();
+}
+
+void LibraryModel::setJournalFollowerFactory(JournalFollowerFactory factory)
+{
+    m_journalFollowerFactory = std::move(factory);
+}
+
+LibraryModel::JournalFollower LibraryModel::journalFollower() const
+{
+    return m_journalFollowerFactory ? m_journalFollowerFactory() : JournalFollower();
 }
 
 void LibraryModel::reload()
@@ -284,7 +300,7 @@ void LibraryModel::reloadInBackground()
     watcher->setFuture(promise->future());
     promise->start();
     Listing::readOnPool(m_environment.store(), m_environment.journalStore(), *m_readings,
-                        [promise](Listing listing) {
+                        journalFollower(), [promise](Listing listing) {
                             promise->addResult(std::move(listing));
                             promise->finish();
                         });
@@ -298,6 +314,7 @@ void LibraryModel::apply(const Listing &listing)
         setUnreadable(listing.memos->unreadable);
     }
     if (listing.memos && listing.journal) {
+        m_journalFollowUp = listing.journalFollowUp;
         setJournalFiles(listing.journal->files);
         setUnreadable(listing.memos->unreadable + listing.journal->unreadable);
     }
@@ -316,6 +333,14 @@ void LibraryModel::dropLostTagFilter()
 }
 
 QStringList LibraryModel::tags() const
+{
+    // Asked at every change of the window: counted again only when the memos changed.
+    if (!m_tags)
+        m_tags = countedTags();
+    return *m_tags;
+}
+
+QStringList LibraryModel::countedTags() const
 {
     QHash<QString, qint64> counts;
     QStringList order;
@@ -352,12 +377,12 @@ void LibraryModel::scheduleWorkingFilesPass(bool force)
         m_lastWorkingFilesPass->msecsTo(now) < qint64(workingFilesInterval * 1000))
         return;
     const JournalEntryStore store = m_environment.journalStore();
-    const QSet<JournalEntryFile> snapshot = journalFileSet(m_journalFiles);
     m_workingFilesRunning = true;
 
-    using Result = std::optional<QSet<JournalEntryFile>>;
+    // Whether the pass found other revisions than the model lists; none when it failed.
+    using Result = std::optional<bool>;
     auto *watcher = new QFutureWatcher<Result>(this);
-    connect(watcher, &QFutureWatcher<Result>::finished, this, [this, watcher, snapshot] {
+    connect(watcher, &QFutureWatcher<Result>::finished, this, [this, watcher] {
         watcher->deleteLater();
         const Result result = watcher->result();
         m_lastWorkingFilesPass = m_environment.clock()->now();
@@ -365,7 +390,7 @@ void LibraryModel::scheduleWorkingFilesPass(bool force)
             m_workingFilesRunning = false;
             Q_EMIT workingFilesPassFinished();
         };
-        if (!result || *result == snapshot) {
+        if (!result || !*result) {
             end();
             return;
         }
@@ -376,9 +401,9 @@ void LibraryModel::scheduleWorkingFilesPass(bool force)
         reloadInBackground();
     });
     QThreadPool *pool = QThreadPool::globalInstance();
-    watcher->setFuture(QtConcurrent::run(pool, [store]() -> Result {
+    watcher->setFuture(QtConcurrent::run(pool, [store, listed = m_journalFiles]() -> Result {
         try {
-            return journalFileSet(store.publishOpenJournal().files);
+            return journalFileSet(store.publishOpenJournal().files) != journalFileSet(listed);
         } catch (...) {
             return std::nullopt;
         }

@@ -11,7 +11,9 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <any>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -43,6 +45,12 @@ class LibraryModel : public QObject {
 
 public:
     using TagChange = QPair<MemoMetadata, MemoMetadata>;
+    // Work that follows the journal's listing on the pool, on the thread that listed it, while the
+    // memos may still be read; what it gives is handed over with the listing (journalFollowUp()).
+    // It must not wait: work of its own goes to the pool.
+    using JournalFollower = std::function<std::any(const QList<JournalEntryFile> &files)>;
+    // Called on the main thread as each reading of the vault begins; may give no follower.
+    using JournalFollowerFactory = std::function<JournalFollower()>;
 
     static constexpr double workingFilesInterval = 2.0;     // seconds
     static constexpr qint64 memoTrashRetention = 2'592'000; // seconds
@@ -67,6 +75,9 @@ public:
     VaultIdentity *vault() const { return m_vault; }
     SyncControl &sync() const { return m_sync; }
     bool isWorkingFilesPassRunning() const { return m_workingFilesRunning; }
+    void setJournalFollowerFactory(JournalFollowerFactory factory);
+    // What the follower gave for the journal listing applied last; empty when none ran.
+    const std::any &journalFollowUp() const { return m_journalFollowUp; }
 
     // The start-up pass: finalises left-over captures, purges the memo trash older than 30
     // days, reloads; emits loaded() at the end.
@@ -129,6 +140,8 @@ private:
     void setRecoveredCount(qint64 count);
     void setLoading(bool loading);
     void dropLostTagFilter();
+    JournalFollower journalFollower() const;
+    QStringList countedTags() const;
 
     AppEnvironment &m_environment;
     QPointer<VaultIdentity> m_vault;
@@ -152,6 +165,9 @@ private:
     bool m_readAgain = false;
     bool m_workingFilesRunning = false;
     std::optional<QDateTime> m_lastWorkingFilesPass;
+    JournalFollowerFactory m_journalFollowerFactory;
+    std::any m_journalFollowUp;
+    mutable std::optional<QStringList> m_tags;
 };
 
 } // namespace brivalen

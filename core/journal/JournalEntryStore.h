@@ -185,8 +185,11 @@ public:
         JournalEntryFile file;
         Record record;
     };
+    // checkedFolders, when given, holds the folders found sound earlier in the same pass over many
+    // entries; they are not examined again.
     QList<CurrentRecord> currentRecords(const QList<JournalEntryFile> &files,
-                                        const CancellationCheck &isCancelled = {}) const;
+                                        const CancellationCheck &isCancelled = {},
+                                        QSet<QString> *checkedFolders = nullptr) const;
     // Moves the entry to the trash. The file must be a current revision of its entry (one of
     // concurrent versions counts); a superseded one is refused with invalidEntry.
     JournalEntryFile trashEntry(const JournalEntryFile &file, const QDateTime &date) const;

@@ -187,16 +187,19 @@ JournalEntryStore::currentRevisions(const QList<JournalEntryFile> &files,
 
 QList<JournalEntryStore::CurrentRecord>
 JournalEntryStore::currentRecords(const QList<JournalEntryFile> &files,
-                                  const CancellationCheck &isCancelled) const
+                                  const CancellationCheck &isCancelled,
+                                  QSet<QString> *checkedFolders) const
 {
     QSet<QString> superseded;
-    QSet<QString> checkedFolders;
+    QSet<QString> ownFolders;
+    if (!checkedFolders)
+        checkedFolders = &ownFolders;
     QHash<JournalEntryFile, Record> records;
     records.reserve(files.size());
     for (const JournalEntryFile &file : files) {
         if (isCancelled && isCancelled())
             throw CancellationError();
-        Record record = readRecord(file, fileURL(file), &checkedFolders);
+        Record record = readRecord(file, fileURL(file), checkedFolders);
         for (const QString &name : record.header.supersedes.value_or(QStringList()))
             superseded.insert(name);
         records.insert(file, std::move(record));

@@ -173,21 +173,38 @@ QList<JournalSummary> JournalKnowledgeIndex::summaries(const QList<JournalEntryF
         ids.append(group.key());
 
     // Reading and summarising dominate: a large journal is spread over the thread pool a few
-    // entries per task; a small one stays on this thread.
+    // entries per task; a small one stays on this thread. The entries of one task that changed
+    // are summarised together, so that the folders they share are checked once.
     std::vector<QList<JournalSummary>> made(size_t(ids.size()));
     std::atomic_bool stopped = false;
-    forEachInChunks(ids.size(), summaryTaskEntries, [&](qsizetype i) {
-        if (stopped || cancelled(isCancelled)) {
-            stopped = true;
-            return;
+    const qsizetype tasks = (ids.size() + summaryTaskEntries - 1) / summaryTaskEntries;
+    forEachInChunks(tasks, 1, [&](qsizetype task) {
+        const qsizetype from = task * summaryTaskEntries;
+        const qsizetype to = std::min(from + summaryTaskEntries, ids.size());
+        QList<JournalEntryFile> changed;
+        QHash<QUuid, qsizetype> places;
+        for (qsizetype i = from; i < to; ++i) {
+            if (stopped || cancelled(isCancelled)) {
+                stopped = true;
+                return;
+            }
+            const QList<JournalEntryFile> &group = groups.find(ids.at(i)).value();
+            if (const Group *kept = reusable(previous, ids.at(i), group)) {
+                made[size_t(i)] = kept->notes;
+            } else {
+                changed += group;
+                places.insert(ids.at(i), i);
+            }
         }
-        const QList<JournalEntryFile> &group = groups.find(ids.at(i)).value();
-        if (const Group *kept = reusable(previous, ids.at(i), group))
-            made[size_t(i)] = kept->notes;
-        else
-            made[size_t(i)] = make(group, false, isCancelled);
+        if (changed.isEmpty())
+            return;
+        for (JournalSummary &summary : make(changed, false, isCancelled)) {
+            const auto place = places.constFind(summary.file.id);
+            if (place != places.constEnd())
+                made[size_t(*place)].append(std::move(summary));
+        }
     });
-    if (stopped)
+    if (stopped || cancelled(isCancelled))
         return {};
 
     QList<JournalSummary> result;

@@ -41,9 +41,9 @@ public:
     };
     using Groups = QHash<QUuid, Group>;
 
-    // Summarises the live (not trashed) revisions of one entry's files, with or without source
-    // passages; an entry that cannot be read gives an unreadable summary. Stands for the journal
-    // summary builder over the journal entry store.
+    // Summarises the live (not trashed) revisions of the files of one or more entries, with or
+    // without source passages; an entry that cannot be read gives an unreadable summary. Stands
+    // for the journal summary builder over the journal entry store.
     using SummaryMaker =
         std::function<QList<JournalSummary>(const QList<JournalEntryFile> &files, bool withPassages,
                                             const CancellationCheck &isCancelled)>;

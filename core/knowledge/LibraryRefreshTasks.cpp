@@ -20,7 +20,13 @@ QStringList firstForms(const QStringList &labels)
 {
     QStringList kept;
     QSet<QString> seen;
+    // The same label is mostly written many times over (a tag on thousands of memos): each
+    // spelling is normalised once.
+    QSet<QString> spellings;
     for (const QString &label : labels) {
+        if (spellings.contains(label))
+            continue;
+        spellings.insert(label);
         const QStringList one = JournalOrganization::normalize({label});
         if (one.isEmpty())
             continue;

@@ -269,6 +269,7 @@ QList<JournalSummary> JournalSummary::makeSummaries(const QList<JournalEntryFile
     }
 
     QList<JournalSummary> summaries;
+    QSet<QString> checkedFolders;
     for (const QUuid &id : order) {
         if (options.isCancelled && options.isCancelled())
             break;
@@ -280,7 +281,7 @@ QList<JournalSummary> JournalSummary::makeSummaries(const QList<JournalEntryFile
         const JournalEntryFile &fallback = group.first();
         QList<JournalEntryStore::CurrentRecord> heads;
         try {
-            heads = store.currentRecords(group, options.isCancelled);
+            heads = store.currentRecords(group, options.isCancelled, &checkedFolders);
         } catch (...) {
             summaries.append(placeholder(fallback));
             continue;

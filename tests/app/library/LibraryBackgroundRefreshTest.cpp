@@ -6,6 +6,7 @@
 #include "tests/app/library/LibraryWindowFixture.h"
 #include "tests/support/TestWait.h"
 
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
@@ -152,6 +153,48 @@ TEST_F(LibraryBackgroundRefreshTest, ARefreshStartsAgainOnlyWhenItsKeyChanged)
         brivalen::test::waitFor([&] { return window().state().journalSummaries.size() == 2; }));
     EXPECT_GT(builds->load(), first);
     EXPECT_FALSE(published.isEmpty());
+}
+
+// A reading of the vault begins the journal's summaries as soon as it listed the journal; the
+// refresh that follows the listing takes them instead of summarising again, and an entry that did
+// not change since the full index keeps its summary.
+TEST_F(LibraryBackgroundRefreshTest, TheSummariesBegunWithAListingServeItsRefresh)
+{
+    for (const QString &text :
+         {QStringLiteral("Une"), QStringLiteral("Deux"), QStringLiteral("Trois")})
+        make(JournalDocument::Kind::page, {}, text);
+    auto summarised = std::make_shared<std::atomic_int>(0);
+    const auto summaries = storeSummaries(m_environment->journalStore());
+    window().setProviders(
+        {[summarised, summaries](const QList<JournalEntryFile> &files, bool passages,
+                                 const CancellationCheck &cancelled) {
+             QSet<QUuid> entries;
+             for (const JournalEntryFile &file : files)
+                 entries.insert(file.id);
+             if (!passages)
+                 *summarised += int(entries.size());
+             return summaries(files, passages, cancelled);
+         },
+         {}});
+    startLoaded();
+    ASSERT_TRUE(
+        brivalen::test::waitFor([&] { return window().state().journalSummaries.size() == 3; }));
+    ASSERT_TRUE(
+        brivalen::test::waitFor([&] { return !window().model()->isWorkingFilesPassRunning(); }));
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(20000));
+    EXPECT_EQ(summarised->load(), 3);
+    // The full index, which the next refresh starts from.
+    m_scheduler.advance(400ms);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return m_environment->knowledgeIndex().isReady(); }));
+
+    make(JournalDocument::Kind::page, {}, QStringLiteral("Quatre"));
+    window().model()->reloadInBackground();
+    ASSERT_TRUE(
+        brivalen::test::waitFor([&] { return window().state().journalSummaries.size() == 4; }));
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(20000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(summarised->load(), 4);
+    EXPECT_FALSE(window().state().journalLoading);
 }
 
 } // namespace

@@ -37,25 +37,34 @@ public:
     {
         return [this](const QList<JournalEntryFile> &files, bool withPassages,
                       const CancellationCheck &) {
-            ++reads;
-            if (withPassages)
-                ++passageReads;
-            // The latest revision of the entry stands for it.
-            JournalEntryFile latest = files.first();
-            for (const auto &file : files)
-                if (file.filename > latest.filename)
-                    latest = file;
-            JournalSummary summary = m_summaries.value(latest);
-            if (withPassages && !m_passages.value(latest).isEmpty())
-                summary.passages = {{QUuid::createUuid(), std::nullopt, "PDF",
-                                     m_passages.value(latest), 1, std::nullopt}};
-            return QList<JournalSummary>{summary};
+            // The latest revision of each entry stands for it.
+            QHash<QUuid, JournalEntryFile> latest;
+            QList<QUuid> order;
+            for (const auto &file : files) {
+                if (!latest.contains(file.id))
+                    order.append(file.id);
+                if (!latest.contains(file.id) || file.filename > latest[file.id].filename)
+                    latest[file.id] = file;
+            }
+            QList<JournalSummary> made;
+            for (const QUuid &id : order) {
+                ++reads;
+                if (withPassages)
+                    ++passageReads;
+                JournalSummary summary = m_summaries.value(latest[id]);
+                if (withPassages && !m_passages.value(latest[id]).isEmpty())
+                    summary.passages = {{QUuid::createUuid(), std::nullopt, "PDF",
+                                         m_passages.value(latest[id]), 1, std::nullopt}};
+                made.append(summary);
+            }
+            return made;
         };
     }
 
     void markReadable(const JournalEntryFile &file) { m_summaries[file].unreadable = false; }
     JournalSummary &summary(const JournalEntryFile &file) { return m_summaries[file]; }
 
+    // Entries read, with and without passages.
     int reads = 0;
     int passageReads = 0;
 
