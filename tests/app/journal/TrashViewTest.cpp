@@ -293,6 +293,7 @@ TEST_F(TrashViewTest, AReadingBegunBeforeARestoreIsNotShown)
 {
     const Memo memo = trashed(1, QStringLiteral("À revoir"), utc(2025, 3, 1));
     trashed(2, QStringLiteral("Parti"), utc(2025, 3, 1));
+    const test::MainThreadWatchdog watchdog(std::chrono::seconds(20));
     auto view = std::make_unique<TrashView>(*m_environment, m_sync, journalTrashHalf(context()));
     QSignalSpy published(view.get(), &TrashView::journalPublished);
     view->show();
