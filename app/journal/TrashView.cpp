@@ -126,8 +126,8 @@ TrashView::TrashView(AppEnvironment &environment, SyncControl &sync, JournalHalf
     bar->setMaximumWidth(120);
     progressLayout->addStretch(1);
     progressLayout->addWidget(bar);
-    auto *progressText = new QLabel(m_progress);
-    progressLayout->addWidget(progressText);
+    m_progressText = new QLabel(m_progress);
+    progressLayout->addWidget(m_progressText);
     progressLayout->addStretch(1);
     layout->addWidget(m_progress);
 
@@ -142,7 +142,7 @@ TrashView::TrashView(AppEnvironment &environment, SyncControl &sync, JournalHalf
     connect(&sync, &SyncControl::vaultRevisionChanged, this, &TrashView::refresh);
     connect(&sync, &SyncControl::phaseChanged, this, &TrashView::updateView);
     // Every text, the memos' rows included, in the language in force.
-    followLanguage(this, [this, emptyTitle, emptyText, progressText, close] {
+    followLanguage(this, [this, emptyTitle, emptyText, close] {
         setWindowTitle(tr("Corbeille"));
         m_purge->setText(tr("Vider la corbeille"));
         m_propagation->setText(
@@ -150,7 +150,7 @@ TrashView::TrashView(AppEnvironment &environment, SyncControl &sync, JournalHalf
         emptyTitle->setText(tr("Corbeille vide"));
         emptyText->setText(tr("Les entrées du journal restent récupérables dans cette corbeille. "
                               "Les souvenirs vocaux sont conservés 30 jours."));
-        progressText->setText(tr("Suppression en cours…"));
+        m_progressText->setText(tr("Suppression en cours…"));
         close->setText(tr("Fermer"));
         updateView();
     });
@@ -158,6 +158,8 @@ TrashView::TrashView(AppEnvironment &environment, SyncControl &sync, JournalHalf
 
 TrashView::~TrashView()
 {
+    // A reading writes nothing and holds what it reads with: it ends on its own, unread.
+    delete m_reading;
     // The publication and the purge write into the vault: they end before the view and the
     // environment they were started from can go away.
     for (QFutureWatcherBase *watcher : findChildren<QFutureWatcherBase *>())
@@ -181,10 +183,69 @@ void TrashView::reject()
     QDialog::reject();
 }
 
+// One reading of the trash, made on the pool: the memo half, and the journal's trashed entries
+// (none without a journal half or when the journal could not be read).
+struct TrashView::Reading {
+    quint64 request = 0;
+    quint64 restores = 0;
+    TrashModel::Listing memos;
+    std::optional<QList<JournalEntryFile>> journalFiles;
+    bool journalFailed = false;
+};
+
 void TrashView::refresh()
 {
-    m_model->load();
-    loadJournalFiles();
+    ++m_requests;
+    if (!m_reading)
+        startReading();
+}
+
+void TrashView::startReading()
+{
+    Reading begun;
+    begun.request = m_requests;
+    begun.restores = m_model->restoreCount();
+    const FileSystemMemoStore memoStore = m_environment.store();
+    const JournalEntryStore journalStore = m_environment.journalStore();
+    const auto trashedFiles = m_journal.trashedFiles;
+    auto *watcher = new QFutureWatcher<Reading>(this);
+    m_reading = watcher;
+    connect(watcher, &QFutureWatcher<Reading>::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        m_reading = nullptr;
+        const Reading reading = watcher->result();
+        // Asked for again, or a memo restored, since it began: a new reading answers that.
+        if (reading.request != m_requests || reading.restores != m_model->restoreCount()) {
+            startReading();
+            return;
+        }
+        applyReading(reading);
+        Q_EMIT refreshed();
+    });
+    // The journal's half waits for the journal's lock, which pooled passes may hold long.
+    watcher->setFuture(QtConcurrent::run([begun, memoStore, journalStore, trashedFiles] {
+        Reading reading = begun;
+        reading.memos = TrashModel::read(memoStore);
+        if (trashedFiles) {
+            try {
+                reading.journalFiles = trashedFiles(journalStore, journalStore.contents().files);
+            } catch (...) {
+                reading.journalFailed = true;
+            }
+        }
+        return reading;
+    }));
+}
+
+void TrashView::applyReading(const Reading &reading)
+{
+    m_hasRead = true;
+    m_model->apply(reading.memos);
+    if (reading.journalFailed)
+        m_model->setErrorMessage(tr("Le journal n'a pas pu être lu. Les fichiers sont conservés."));
+    else if (reading.journalFiles)
+        setJournalFiles(*reading.journalFiles);
+    updateView();
 }
 
 void TrashView::setJournalFiles(const QList<JournalEntryFile> &files)
@@ -198,23 +259,10 @@ void TrashView::setJournalFiles(const QList<JournalEntryFile> &files)
     }
     if (!m_journalFiles.isEmpty() && m_journal.section) {
         m_journalSection = m_journal.section(
-            m_journalFiles, [this] { loadJournalFiles(); }, m_content);
+            m_journalFiles, [this] { refresh(); }, m_content);
         m_journalSlot->addWidget(m_journalSection);
     }
     updateView();
-}
-
-void TrashView::loadJournalFiles()
-{
-    if (!m_journal.trashedFiles)
-        return;
-    try {
-        const JournalEntryStore store = m_environment.journalStore();
-        const JournalEntryStore::Contents contents = store.contents();
-        setJournalFiles(m_journal.trashedFiles(store, contents.files));
-    } catch (const std::exception &) {
-        m_model->setErrorMessage(tr("Le journal n'a pas pu être lu. Les fichiers sont conservés."));
-    }
 }
 
 void TrashView::publishThenLoadJournal()
@@ -223,8 +271,9 @@ void TrashView::publishThenLoadJournal()
     auto *watcher = new QFutureWatcher<void>(this);
     connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher] {
         watcher->deleteLater();
-        loadJournalFiles();
-        Q_EMIT journalPublished();
+        connect(this, &TrashView::refreshed, this, &TrashView::journalPublished,
+                Qt::SingleShotConnection);
+        refresh();
     });
     watcher->setFuture(QtConcurrent::run([store] {
         try {
@@ -273,8 +322,10 @@ void TrashView::updateView()
     m_purgeSection->setVisible(anything);
     m_propagation->setVisible(m_sync.phase().kind != SyncPhase::Kind::unpaired);
     m_purge->setEnabled(!m_purging);
-    m_empty->setVisible(!anything && !error.has_value());
-    m_progress->setVisible(m_purging);
+    m_empty->setVisible(m_hasRead && !anything && !error.has_value());
+    // The first reading is under way: busy, with nothing said yet.
+    m_progress->setVisible(m_purging || !m_hasRead);
+    m_progressText->setVisible(m_purging);
     m_content->setEnabled(!m_purging);
 }
 
@@ -302,36 +353,25 @@ void TrashView::emptyTrash()
         return;
     m_purging = true;
     updateView();
-    const QString failure = tr("Certains éléments n’ont pas pu être supprimés. Réessayez.");
-
-    QList<MemoID> identifiers;
-    try {
-        for (const Memo &memo : m_environment.store().trashContents().memos)
-            identifiers.append(memo.metadata.id);
-    } catch (const std::exception &) {
-        m_model->setErrorMessage(failure);
-        finishPurge();
-        return;
-    }
-    const JournalEntryStore store = m_environment.journalStore();
+    const FileSystemMemoStore memoStore = m_environment.store();
+    const JournalEntryStore journalStore = m_environment.journalStore();
+    const QDateTime cutoff = m_environment.clock()->now().addSecs(TrashModel::day);
     auto *watcher = new QFutureWatcher<bool>(this);
-    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher, failure] {
+    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher] {
         watcher->deleteLater();
-        if (!watcher->result()) {
-            m_model->setErrorMessage(failure);
-        } else {
-            try {
-                m_environment.store().purgeTrash(
-                    m_environment.clock()->now().addSecs(TrashModel::day));
-            } catch (const std::exception &) {
-                m_model->setErrorMessage(failure);
-            }
-        }
+        if (!watcher->result())
+            m_model->setErrorMessage(
+                tr("Certains éléments n’ont pas pu être supprimés. Réessayez."));
         finishPurge();
     });
-    watcher->setFuture(QtConcurrent::run([store, identifiers] {
+    // The journal records the memos it purges, so the memos go only once it has.
+    watcher->setFuture(QtConcurrent::run([memoStore, journalStore, cutoff] {
         try {
-            store.purgeTrash(identifiers);
+            QList<MemoID> identifiers;
+            for (const Memo &memo : memoStore.trashContents().memos)
+                identifiers.append(memo.metadata.id);
+            journalStore.purgeTrash(identifiers);
+            memoStore.purgeTrash(cutoff);
             return true;
         } catch (...) {
             return false;
@@ -342,8 +382,7 @@ void TrashView::emptyTrash()
 void TrashView::finishPurge()
 {
     m_purging = false;
-    m_model->load();
-    loadJournalFiles();
+    refresh();
     m_sync.noteLocalChange(std::nullopt);
     updateView();
     Q_EMIT purgeFinished();

@@ -29,7 +29,8 @@ class TrashView : public QDialog {
     Q_OBJECT
 public:
     // The journal half comes from journal browsing: which revision file stands for each trashed
-    // entry, and the section that lists them and opens their detail (where they are restored).
+    // entry (called on the pool, with the journal's listing), and the section that lists them and
+    // opens their detail (where they are restored).
     struct JournalHalf {
         std::function<QList<JournalEntryFile>(const JournalEntryStore &,
                                               const QList<JournalEntryFile> &)>
@@ -46,10 +47,16 @@ public:
     TrashModel &model() const { return *m_model; }
     const QList<JournalEntryFile> &journalFiles() const { return m_journalFiles; }
     bool isPurging() const { return m_purging; }
+    // Whether a reading of the trash is shown yet (until then the sheet says neither what it
+    // holds nor that it is empty).
+    bool hasRead() const { return m_hasRead; }
 
+    // Reads the trash again on the pool; the reading is shown when it arrives unless it began
+    // before a later request or a restore, which a reading after it answers. One reading at a
+    // time: requests during one fold into one more after it.
     void refresh();
-    void loadJournalFiles();
-    // Runs the open-journal pass off the main thread, then lists the journal again.
+    // Runs the open-journal pass off the main thread, then reads the trash again; emits
+    // journalPublished once that reading is shown.
     void publishThenLoadJournal();
     // Asks "Vider la corbeille ?"; the dialog's "Vider maintenant" empties the trash.
     void confirmPurge();
@@ -59,6 +66,8 @@ public:
 Q_SIGNALS:
     void purgeFinished();
     void journalPublished();
+    // A reading is shown, and no request came after it began.
+    void refreshed();
 
 public Q_SLOTS:
     void reject() override;
@@ -67,6 +76,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    struct Reading;
+    void startReading();
+    void applyReading(const Reading &reading);
     void updateView();
     void finishPurge();
     void setJournalFiles(const QList<JournalEntryFile> &files);
@@ -77,6 +89,10 @@ private:
     TrashModel *m_model;
     QList<JournalEntryFile> m_journalFiles;
     bool m_purging = false;
+    // Numbers the requests for a reading; a reading carries the number it began at.
+    quint64 m_requests = 0;
+    QPointer<QObject> m_reading;
+    bool m_hasRead = false;
 
     QWidget *m_content;
     WarningRow *m_warning;
@@ -88,6 +104,7 @@ private:
     QListWidget *m_list;
     QWidget *m_empty;
     QWidget *m_progress;
+    QLabel *m_progressText;
 };
 
 } // namespace brivalen

@@ -282,7 +282,7 @@ void LibraryColumns::retireDetail()
 void LibraryColumns::reloadLibrary()
 {
     if (LibraryModel *model = m_window.model())
-        model->reload();
+        model->reloadInBackground();
 }
 
 JournalComposeModel::Request LibraryColumns::composerRequest(DetailContent content) const

@@ -122,7 +122,7 @@ void LibraryKnowledgeNavigation::memoSheetDismissed()
     if (destination)
         showNote(*destination);
     if (LibraryModel *model = m_window.model())
-        model->reload();
+        model->reloadInBackground();
 }
 
 JournalSavedView LibraryKnowledgeNavigation::currentSavedViewRule() const

@@ -91,7 +91,7 @@ bool LibraryPageActions::isConfigurationReadable() const
 void LibraryPageActions::reloadLibrary()
 {
     if (LibraryModel *model = m_window.model())
-        model->reload();
+        model->reloadInBackground();
 }
 
 void LibraryPageActions::selectPages(const QList<QUuid> &folders)
@@ -544,42 +544,51 @@ void LibraryPageActions::createFolder()
         m_window.update([&](LibraryViewState &s) { s.folderError = failed; });
         return;
     }
-    try {
-        LibraryJournalWrites::createFolder(journalStore(), *name, m_window.state().folderParents,
-                                           currentTime());
-    } catch (const std::exception &) {
-        m_window.update([&](LibraryViewState &s) { s.folderError = failed; });
-        return;
-    }
-    reloadLibrary();
-    m_window.noteJournalChange();
+    const JournalEntryStore store = journalStore();
+    const QString folder = *name;
+    const QList<QUuid> parents = m_window.state().folderParents;
+    const QDateTime now = currentTime();
+    const auto write = [store, folder, parents, now] {
+        LibraryJournalWrites::createFolder(store, folder, parents, now);
+    };
+    runPageWrite(write, [this, failed](std::exception_ptr failure) {
+        if (failure) {
+            m_window.update([&](LibraryViewState &s) { s.folderError = failed; });
+            return;
+        }
+        reloadLibrary();
+        m_window.noteJournalChange();
+    });
 }
 
 void LibraryPageActions::renameFolder(const JournalEntryFile &file)
 {
     if (!isConfigurationReadable())
         return;
-    bool renamed = false;
+    const QString name = m_window.state().folderName;
+    const QString failed = tr("Le dossier n’a pas pu être renommé. Vérifiez son nom et réessayez.");
     // The same rule as for a new folder (the depth aside): a blank name would
     // leave a nameless folder in the tree.
-    if (LibraryJournalWrites::acceptedFolderName(m_window.state().folderName, {})) {
-        try {
-            journalStore().renameFolder(file, m_window.state().folderName, currentTime());
-            renamed = true;
-        } catch (const std::exception &) {
-        }
-    }
+    const bool accepted = LibraryJournalWrites::acceptedFolderName(name, {}).has_value();
     m_window.update([&](LibraryViewState &s) {
-        if (!renamed)
-            s.folderError = tr("Le dossier n’a pas pu être renommé. Vérifiez son nom et "
-                               "réessayez.");
+        if (!accepted)
+            s.folderError = failed;
         s.renamingFolder.reset();
         s.folderName.clear();
     });
-    if (!renamed)
+    if (!accepted)
         return;
-    reloadLibrary();
-    m_window.noteJournalChange();
+    const JournalEntryStore store = journalStore();
+    const QDateTime now = currentTime();
+    runPageWrite([store, file, name, now] { store.renameFolder(file, name, now); },
+                 [this, failed](std::exception_ptr failure) {
+                     if (failure) {
+                         m_window.update([&](LibraryViewState &s) { s.folderError = failed; });
+                         return;
+                     }
+                     reloadLibrary();
+                     m_window.noteJournalChange();
+                 });
 }
 
 void LibraryPageActions::confirmFolderDeletion(const JournalSummary &folder)
@@ -634,37 +643,34 @@ void LibraryPageActions::changeOrganization(JournalOrganization::Group group, co
         return;
     }
     m_window.update([](LibraryViewState &s) { s.changingOrganization = true; });
-    const auto fail = [this, done](std::exception_ptr failure) {
-        m_window.update([](LibraryViewState &s) { s.changingOrganization = false; });
-        reloadLibrary();
-        m_window.noteJournalChange();
-        done(failure);
-    };
-    QList<LibraryModel::TagChange> plan;
-    if (group == JournalOrganization::Group::tag && m_window.model()) {
-        try {
-            plan = m_window.model()->plannedTagChanges(name, newName);
-        } catch (...) {
-            fail(std::current_exception());
-            return;
-        }
-    }
+    // A memo tag of the same name changes with the journal's: planned before the journal is
+    // touched (a plan refused changes nothing), written after it, all on the pool, where the
+    // memos are read.
+    const bool withMemos = group == JournalOrganization::Group::tag && m_window.model();
+    const FileSystemMemoStore memos = m_window.environment().store();
     const JournalEntryStore store = journalStore();
     const QDateTime now = currentTime();
+    auto written = std::make_shared<QList<MemoID>>();
     runPageWrite(
-        [store, group, name, newName, now] { store.replaceLabel(group, name, newName, now); },
-        [this, plan, group, name, newName, fail, done](std::exception_ptr failure) {
-            if (failure) {
-                fail(failure);
-                return;
+        [memos, store, withMemos, group, name, newName, now, written] {
+            QList<LibraryModel::TagChange> plan;
+            if (withMemos)
+                plan = LibraryModel::plannedTagChanges(memos, name, newName, now);
+            store.replaceLabel(group, name, newName, now);
+            if (withMemos)
+                LibraryModel::applyTagChanges(memos, plan, *written);
+        },
+        [this, group, name, newName, written, done](std::exception_ptr failure) {
+            if (LibraryModel *model = m_window.model()) {
+                for (const MemoID &memo : *written)
+                    model->sync().noteLocalChange(memo);
             }
-            if (m_window.model()) {
-                try {
-                    m_window.model()->applyTagChanges(plan);
-                } catch (...) {
-                    fail(std::current_exception());
-                    return;
-                }
+            if (failure) {
+                m_window.update([](LibraryViewState &s) { s.changingOrganization = false; });
+                reloadLibrary();
+                m_window.noteJournalChange();
+                done(failure);
+                return;
             }
             const QString lowered = name.toLower();
             m_window.update([&](LibraryViewState &s) {
@@ -683,45 +689,59 @@ void LibraryPageActions::changeOrganization(JournalOrganization::Group group, co
 
 void LibraryPageActions::saveOrganization(const JournalEntryFile &file)
 {
-    if (isLocked())
+    if (isLocked() || m_window.state().changingOrganization)
         return;
     const LibraryViewState &state = m_window.state();
     QStringList tags = state.noteTagList;
     TagEditor::appendTags(state.noteTagDraft, tags);
     QStringList collections = state.noteCollectionList;
     TagEditor::appendTags(state.noteCollectionDraft, collections);
-    bool saved = false;
-    std::exception_ptr failure;
+    const auto refuse = [this](std::exception_ptr failure) {
+        m_window.update([&](LibraryViewState &s) {
+            s.organizing.reset();
+            s.changingOrganization = false;
+            s.folderError = failureText(failure, failedChangeText());
+        });
+    };
     // Refused like the window's other writes while the vault's settings cannot be
     // read; the store refuses a file that is no longer the page's only current revision, and a
     // page open in a composer.
-    if (isConfigurationReadable()) {
-        try {
-            const JournalOrganization organization = JournalOrganization::make(tags, collections);
-            journalStore().updateOrganization(file, organization.tags, organization.collections,
-                                              currentTime());
-            saved = true;
-        } catch (const std::exception &) {
-            failure = std::current_exception();
-        }
-    }
-    if (!saved) {
-        m_window.update([&](LibraryViewState &s) {
-            s.organizing.reset();
-            s.folderError = failureText(failure, failedChangeText());
-        });
+    if (!isConfigurationReadable()) {
+        refuse(nullptr);
         return;
     }
-    m_window.update([](LibraryViewState &s) {
-        s.managingOrganization = false;
-        s.organizing.reset();
-        s.noteTagList.clear();
-        s.noteCollectionList.clear();
-        s.noteTagDraft.clear();
-        s.noteCollectionDraft.clear();
-    });
-    reloadLibrary();
-    m_window.noteJournalChange();
+    std::optional<JournalOrganization> organization;
+    try {
+        organization = JournalOrganization::make(tags, collections);
+    } catch (const std::exception &) {
+        refuse(std::current_exception());
+        return;
+    }
+    // The editor stays up while the page is written.
+    m_window.update([](LibraryViewState &s) { s.changingOrganization = true; });
+    const JournalEntryStore store = journalStore();
+    const QDateTime now = currentTime();
+    runPageWrite(
+        [store, file, organization = *organization, now] {
+            store.updateOrganization(file, organization.tags, organization.collections, now);
+        },
+        [this, refuse](std::exception_ptr failure) {
+            if (failure) {
+                refuse(failure);
+                return;
+            }
+            m_window.update([](LibraryViewState &s) {
+                s.managingOrganization = false;
+                s.organizing.reset();
+                s.changingOrganization = false;
+                s.noteTagList.clear();
+                s.noteCollectionList.clear();
+                s.noteTagDraft.clear();
+                s.noteCollectionDraft.clear();
+            });
+            reloadLibrary();
+            m_window.noteJournalChange();
+        });
 }
 
 void LibraryPageActions::cancelOrganizationEditor()

@@ -220,7 +220,7 @@ void LibraryView::registerSheets()
             m.update([](State &s) { s.showTrash = false; });
             m.pageActions().trashSheetClosed();
             if (m.model())
-                m.model()->reload();
+                m.model()->reloadInBackground();
         },
         [this](M &m, QWidget *parent) { return buildTrash(m, parent); });
     add(
@@ -244,7 +244,7 @@ void LibraryView::registerSheets()
         [](M &m) {
             m.update([](State &s) { s.showMarkdownImport = false; });
             if (m.model())
-                m.model()->reload();
+                m.model()->reloadInBackground();
         });
     add(
         Sheet::overview, [](const State &s) { return s.showOverview; },
@@ -556,7 +556,7 @@ QDialog *LibraryView::buildPlaces(LibraryViewModel &model, QWidget *parent)
     QPointer<LibraryViewModel> target(&model);
     const auto reload = [target] {
         if (target && target->model())
-            target->model()->reload();
+            target->model()->reloadInBackground();
     };
     if (SyncControl *sync = model.services().sync) {
         JournalViewServices services = m_hosts.journalServices;

@@ -527,7 +527,7 @@ void LibraryViewModel::startLibrary()
                 // Server changes written into journal entries are read again.
                 connect(calendars, &CalendarController::journalRevisionChanged, this, [this] {
                     if (m_model)
-                        m_model->reload();
+                        m_model->reloadInBackground();
                 });
             }
         },
@@ -552,7 +552,7 @@ void LibraryViewModel::reloadOnActivation(ScenePhase phase)
         return;
     if (!m_services.vault || !m_services.vault->configurationReadable())
         return;
-    m_model->reload();
+    m_model->reloadInBackground();
     m_model->scheduleWorkingFilesPass(true);
 }
 
@@ -610,7 +610,7 @@ void LibraryViewModel::vaultErased()
         m_services.playback->stop();
     if (m_model) {
         m_model->clearAfterErase();
-        m_model->reload();
+        m_model->reloadInBackground();
     }
     Q_EMIT exportDropped();
     // Closes what covers the window (the onboarding comes once a closed sheet has gone), then,

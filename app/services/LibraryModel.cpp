@@ -228,15 +228,26 @@ void LibraryModel::load()
     const FileSystemMemoStore memoStore = m_environment.store();
     const JournalEntryStore journalStore = m_environment.journalStore();
     const std::shared_ptr<std::atomic<quint64>> readings = m_readings;
+    const QDateTime trashCutoff = m_environment.clock()->now().addSecs(-memoTrashRetention);
     QThreadPool::globalInstance()->start([promise, finalizer, memoStore, journalStore, readings,
-                                          follower = journalFollower()] {
+                                          trashCutoff, follower = journalFollower()] {
         auto outcome = std::make_shared<RecordingFinalizer::Outcome>(finalizer.finalizePending());
+        purgeOldTrash(memoStore, trashCutoff);
         Listing::readOnPool(memoStore, journalStore, *readings, follower,
                             [promise, outcome](Listing listing) {
                                 promise->addResult(Result{std::move(*outcome), std::move(listing)});
                                 promise->finish();
                             });
     });
+}
+
+void LibraryModel::purgeOldTrash(const MemoStore &store, const QDateTime &cutoff)
+{
+    try {
+        store.purgeTrash(cutoff);
+    } catch (const std::exception &) {
+        // An old trash that cannot be purged now is purged at a later start.
+    }
 }
 
 void LibraryModel::finishLoad(const RecordingFinalizer::Outcome &outcome, const Listing &listing)
@@ -248,11 +259,6 @@ void LibraryModel::finishLoad(const RecordingFinalizer::Outcome &outcome, const 
         setErrorMessage(tr("%n enregistrement(s) n'ont pas pu être finalisés. Ils sont conservés "
                            "et seront retentés au prochain lancement.",
                            nullptr, int(outcome.failed.size())));
-    try {
-        m_environment.store().purgeTrash(m_environment.clock()->now().addSecs(-memoTrashRetention));
-    } catch (const std::exception &) {
-        // An old trash that cannot be purged now is purged at a later start.
-    }
     if (listing.sequence > m_appliedReading)
         apply(listing);
     setLoading(false);
@@ -433,10 +439,12 @@ QList<Memo> LibraryModel::filteredMemos() const
     return result;
 }
 
-QList<LibraryModel::TagChange>
-LibraryModel::plannedTagChanges(const QString &oldTag, const std::optional<QString> &newTag) const
+QList<LibraryModel::TagChange> LibraryModel::plannedTagChanges(const MemoStore &store,
+                                                               const QString &oldTag,
+                                                               const std::optional<QString> &newTag,
+                                                               const QDateTime &now)
 {
-    const VaultContents contents = m_environment.store().contents();
+    const VaultContents contents = store.contents();
     if (!contents.unreadable.isEmpty())
         throw JournalEntryError::invalidEntry();
     const QString old = JournalText::trimmed(oldTag);
@@ -446,7 +454,6 @@ LibraryModel::plannedTagChanges(const QString &oldTag, const std::optional<QStri
     const QString oldKey = JournalText::lowercased(old);
 
     QList<TagChange> changes;
-    const QDateTime now = m_environment.clock()->now();
     for (const Memo &memo : contents.memos) {
         const QStringList &tags = memo.metadata.tags;
         QStringList result;
@@ -482,9 +489,10 @@ LibraryModel::plannedTagChanges(const QString &oldTag, const std::optional<QStri
     return changes;
 }
 
-void LibraryModel::applyTagChanges(const QList<TagChange> &changes)
+void LibraryModel::applyTagChanges(const MemoStore &store, const QList<TagChange> &changes,
+                                   QList<MemoID> &written)
 {
-    const VaultContents contents = m_environment.store().contents();
+    const VaultContents contents = store.contents();
     for (const TagChange &change : changes) {
         const bool listed =
             std::any_of(contents.memos.begin(), contents.memos.end(),
@@ -493,8 +501,8 @@ void LibraryModel::applyTagChanges(const QList<TagChange> &changes)
             throw JournalEntryError::invalidEntry();
     }
     for (const TagChange &change : changes) {
-        m_environment.store().update(change.second);
-        m_sync.noteLocalChange(change.second.id);
+        store.update(change.second);
+        written.append(change.second.id);
     }
 }
 
@@ -577,15 +585,20 @@ void LibraryModel::finalizeRecording(const PendingRecording &pending)
     connect(watcher, &QFutureWatcher<Result>::finished, this, [this, watcher] {
         watcher->deleteLater();
         const Result result = watcher->result();
-        if (result.memo) {
-            reload();
-            m_sync.noteLocalChange(result.memo->metadata.id);
-        } else {
+        if (!result.memo) {
             setErrorMessage(tr("L'enregistrement n'a pas pu être finalisé : %1. Il est conservé "
                                "et sera retenté au prochain lancement.")
                                 .arg(result.failure));
+            Q_EMIT recordingFinalized(false);
+            return;
         }
-        Q_EMIT recordingFinalized(result.memo.has_value());
+        m_sync.noteLocalChange(result.memo->metadata.id);
+        // Told once the library lists the new memo: the reading that ends the readings asked
+        // for until now began after the memo was written.
+        connect(
+            this, &LibraryModel::reloadedInBackground, this,
+            [this] { Q_EMIT recordingFinalized(true); }, Qt::SingleShotConnection);
+        reloadInBackground();
     });
     const RecordingFinalizer finalizer = m_finalizer;
     watcher->setFuture(QtConcurrent::run([finalizer, pending]() -> Result {

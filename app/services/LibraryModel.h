@@ -20,6 +20,7 @@
 namespace brivalen {
 
 class AppEnvironment;
+class MemoStore;
 class SyncControl;
 
 // The fields of a memo that the user changed in a screen: only these are written, each onto the
@@ -82,7 +83,8 @@ public:
     // The start-up pass: finalises left-over captures, purges the memo trash older than 30
     // days, reloads; emits loaded() at the end.
     void load();
-    // Reads the vault again on the calling thread; failures land in errorMessage.
+    // Reads the vault again on the calling thread; failures land in errorMessage. It lists the
+    // whole vault and waits for the journal's lock: the application reads in the background.
     void reload();
     // Reads the vault again off the main thread and applies the listing when it arrives, unless a
     // reading begun later was applied meanwhile; emits reloadedInBackground() once applied.
@@ -99,13 +101,17 @@ public:
     QList<Memo> filteredMemos() const;
 
     // Renames (or removes, without a new label) a memo tag everywhere; writes nothing. Each
-    // matching tag (ignoring case) is replaced where it stands; the other tags are kept exactly.
-    // Throws JournalEntryError::invalidEntry.
-    QList<TagChange> plannedTagChanges(const QString &oldTag,
-                                       const std::optional<QString> &newTag) const;
-    // Writes the planned changes; throws when a memo changed since planning (nothing written) or
-    // a write fails (the earlier ones stay written).
-    void applyTagChanges(const QList<TagChange> &changes);
+    // matching tag (ignoring case) is replaced where it stands, its edit time set to now; the
+    // other tags are kept exactly. Throws JournalEntryError::invalidEntry. Reads every memo file:
+    // on the pool, never on the main thread.
+    static QList<TagChange> plannedTagChanges(const MemoStore &store, const QString &oldTag,
+                                              const std::optional<QString> &newTag,
+                                              const QDateTime &now);
+    // Writes the planned changes, adding each memo written to `written` (for sync to be told of
+    // on the main thread); throws when a memo changed since planning (nothing written) or a write
+    // fails (the earlier ones stay written). On the pool, like the plan.
+    static void applyTagChanges(const MemoStore &store, const QList<TagChange> &changes,
+                                QList<MemoID> &written);
 
     // Writes the edited fields onto the metadata, stamping only the fields that really change.
     // True when nothing needed writing or the write succeeded.
@@ -113,7 +119,8 @@ public:
     bool update(const MemoMetadata &metadata);
     // Moves the memo to the trash.
     void deleteMemo(const Memo &memo);
-    // Finalises a capture that the record sheet has just stopped; emits recordingFinalized.
+    // Finalises a capture that the record sheet has just stopped off the main thread; emits
+    // recordingFinalized, on success once the new memo is listed.
     void finalizeRecording(const PendingRecording &pending);
 
 Q_SIGNALS:
@@ -132,6 +139,8 @@ Q_SIGNALS:
 
 private:
     struct Listing;
+    // Removes the memo trash's day folders from before the cut-off; on the pool, at start-up.
+    static void purgeOldTrash(const MemoStore &store, const QDateTime &cutoff);
     void finishLoad(const RecordingFinalizer::Outcome &outcome, const Listing &listing);
     void apply(const Listing &listing);
     void setMemos(const QList<Memo> &memos);

@@ -31,13 +31,23 @@ void TrashModel::setMemos(const QList<Memo> &memos)
     Q_EMIT memosChanged();
 }
 
-void TrashModel::load()
+TrashModel::Listing TrashModel::read(const MemoStore &store)
 {
+    Listing listing;
     try {
-        setMemos(m_environment.store().trashContents().memos);
+        listing.memos = store.trashContents().memos;
     } catch (const std::exception &error) {
-        setErrorMessage(tr("La corbeille n'a pas pu être lue : %1").arg(errorDescription(error)));
+        listing.failure = errorDescription(error);
     }
+    return listing;
+}
+
+void TrashModel::apply(const Listing &listing)
+{
+    if (listing.failure)
+        setErrorMessage(tr("La corbeille n'a pas pu être lue : %1").arg(*listing.failure));
+    else
+        setMemos(listing.memos);
 }
 
 void TrashModel::restore(const Memo &memo)
@@ -49,6 +59,7 @@ void TrashModel::restore(const Memo &memo)
         setErrorMessage(tr("Restauration impossible : %1").arg(errorDescription(error)));
         return;
     }
+    ++m_restores;
     QList<Memo> memos = m_memos;
     memos.removeIf([&](const Memo &listed) { return listed.metadata.id == memo.metadata.id; });
     setMemos(memos);

@@ -9,24 +9,38 @@
 namespace brivalen {
 
 class AppEnvironment;
+class MemoStore;
 class SyncControl;
 
 // The memo half of the trash: the trashed memos, restoring one, and the days each has left
-// before the start-up purge removes its day folder. Main thread only.
+// before the start-up purge removes its day folder. Main thread only, but for read(): the trash
+// is read on the pool and the reading applied here when it arrives.
 class TrashModel : public QObject {
     Q_OBJECT
 public:
     static constexpr qint64 retention = 2'592'000; // seconds
     static constexpr qint64 day = 86'400;
 
+    // One reading of the memo trash: the trashed memos, or why they could not be read.
+    struct Listing {
+        QList<Memo> memos;
+        std::optional<QString> failure;
+    };
+
     TrashModel(AppEnvironment &environment, SyncControl &sync, QObject *parent = nullptr);
+
+    // Lists the trash; on any thread (it lists the trash's folders: never on the main thread).
+    static Listing read(const MemoStore &store);
 
     const QList<Memo> &memos() const { return m_memos; }
     const std::optional<QString> &errorMessage() const { return m_errorMessage; }
     void setErrorMessage(const std::optional<QString> &message);
 
-    void load();
+    // Shows a reading: its memos, or its failure in the error banner (the memos shown stay).
+    void apply(const Listing &listing);
     void restore(const Memo &memo);
+    // Counts the restores made here: a reading begun before one is out of date.
+    quint64 restoreCount() const { return m_restores; }
     // Whole days left (0 when the time is up); none when the memo's folder is not a day folder.
     std::optional<qint64> daysRemaining(const Memo &memo) const;
 
@@ -41,6 +55,7 @@ private:
     SyncControl &m_sync;
     QList<Memo> m_memos;
     std::optional<QString> m_errorMessage;
+    quint64 m_restores = 0;
 };
 
 } // namespace brivalen

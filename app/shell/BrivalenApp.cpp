@@ -460,7 +460,7 @@ MainWindow *BrivalenApp::openMainWindow()
             [target] { return target ? target->memos() : QList<Memo>{}; },
             [target] {
                 if (target)
-                    target->reload();
+                    target->reloadInBackground();
             },
             [sync](const MemoID &memo) { sync->noteLocalChange(memo); }};
     };
@@ -486,7 +486,7 @@ MainWindow *BrivalenApp::openMainWindow()
                                              return;
                                          target->noteJournalChange();
                                          if (LibraryModel *library = target->model())
-                                             library->reload();
+                                             library->reloadInBackground();
                                      },
                                      parent);
                                  if (!m_markdownPicks.isEmpty() && !sheet->isWorking())

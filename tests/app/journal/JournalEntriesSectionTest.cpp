@@ -240,7 +240,7 @@ TEST_F(JournalEntriesSectionTest, TheTrashListsTrashedEntriesAndRestoresThemFrom
     QTest::mouseClick(detail->findChild<QPushButton *>(QStringLiteral("journal.restore")),
                       Qt::LeftButton);
     waitFor(detail, &JournalEntryDetailView::operationFinished);
-    EXPECT_TRUE(trash.journalFiles().isEmpty());
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return trash.journalFiles().isEmpty(); }));
     EXPECT_EQ(m_sync.notices.size(), 1);
 }
 

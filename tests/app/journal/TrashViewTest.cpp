@@ -1,8 +1,12 @@
 #include "app/journal/TrashView.h"
 
+#include "app/journal/JournalTrashHalf.h"
 #include "app/kit/WarningRow.h"
 #include "app/services/TrashModel.h"
-#include "tests/app/library/LibraryFixture.h"
+#include "tests/app/journal/JournalViewFixture.h"
+#include "tests/support/LockHeldOnPool.h"
+#include "tests/support/MainThreadListings.h"
+#include "tests/support/MainThreadWatchdog.h"
 #include "tests/support/TestWait.h"
 
 #include <QLabel>
@@ -11,12 +15,14 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <optional>
+
 namespace brivalen {
 namespace {
 
 using test::utc;
 
-class TrashViewTest : public test::LibraryFixture {
+class TrashViewTest : public test::JournalViewFixture {
 protected:
     std::unique_ptr<TrashView> openTrash()
     {
@@ -25,6 +31,14 @@ protected:
         view->show();
         EXPECT_TRUE(published.wait(brivalen::test::waitLimitMs));
         return view;
+    }
+
+    // Asks for a reading and waits until it is shown.
+    void refreshAndWait(TrashView &view)
+    {
+        QSignalSpy refreshed(&view, &TrashView::refreshed);
+        view.refresh();
+        ASSERT_TRUE(refreshed.wait(brivalen::test::waitLimitMs));
     }
 
     void emptyAndWait(TrashView &view)
@@ -91,7 +105,7 @@ TEST_F(TrashViewTest, AnEmptyTrashSaysSoAndAnErrorTakesItsPlace)
     EXPECT_TRUE(view->findChild<QWidget *>(QStringLiteral("trash.empty"))->isVisible());
     EXPECT_FALSE(view->findChild<QPushButton *>(QStringLiteral("trash.purge"))->isVisible());
     m_fileSystem->failOn(FileOperation::list, QStringLiteral(".trash"), EACCES);
-    view->refresh();
+    refreshAndWait(*view);
     EXPECT_FALSE(view->findChild<QWidget *>(QStringLiteral("trash.empty"))->isVisible());
     auto *warning = view->findChild<WarningRow *>(QStringLiteral("trash.warning"));
     EXPECT_TRUE(warning->isVisible());
@@ -149,6 +163,7 @@ TEST_F(TrashViewTest, ConfirmingEmptiesBothHalvesAndRecordsThePurgedMemos)
     const Memo memo = trashed(1, QStringLiteral("Parti"), utc(2025, 3, 9));
     auto view = openTrash();
     m_sync.notices.clear();
+    std::optional<test::MainThreadListings> listings(*m_fileSystem);
     QTest::mouseClick(view->findChild<QPushButton *>(QStringLiteral("trash.purge")),
                       Qt::LeftButton);
     auto *box = view->findChild<QMessageBox *>(QStringLiteral("trash.confirm"));
@@ -160,6 +175,8 @@ TEST_F(TrashViewTest, ConfirmingEmptiesBothHalvesAndRecordsThePurgedMemos)
     view->emptyTrash(); // a second confirmation while the first runs is ignored
     ASSERT_TRUE(finished.wait(brivalen::test::waitLimitMs));
     QTest::qWait(50);
+    EXPECT_EQ(listings->folders(), std::string()) << "the trash is listed and purged on the pool";
+    listings.reset();
     EXPECT_EQ(finished.count(), 1);
     EXPECT_TRUE(m_environment->store().trashContents().memos.isEmpty());
     EXPECT_TRUE(m_environment->journalStore().purgedNames().contains(QStringLiteral("memo:") +
@@ -215,8 +232,87 @@ TEST_F(TrashViewTest, ASyncRunThatChangedTheVaultRefreshesTheList)
     auto view = openTrash();
     trashed(1, QStringLiteral("Arrivé"), utc(2025, 3, 9));
     EXPECT_TRUE(view->model().memos().isEmpty());
+    QSignalSpy refreshed(view.get(), &TrashView::refreshed);
     m_sync.raiseRevision();
+    ASSERT_TRUE(refreshed.wait(brivalen::test::waitLimitMs));
     EXPECT_EQ(view->model().memos().size(), 1);
+}
+
+// Pooled work may hold the journal's lock for a long stretch. The trash sheet with its journal
+// half, as the window opens it, reads both halves on the pool meanwhile: the main thread goes on
+// answering and lists no folder, the sheet is busy rather than empty, and it shows what the trash
+// holds once the lock is free; the same for what a sync run brings.
+TEST_F(TrashViewTest, TheTrashIsReadOnThePoolWhileTheJournalsLockIsHeld)
+{
+    trashed(1, QStringLiteral("Marché du samedi"), utc(2025, 3, 9));
+    const JournalEntryFile thrown =
+        store().trashEntry(write(QStringLiteral("Jeté"), utc(2025, 3, 2)), utc(2025, 3, 3));
+    const test::MainThreadWatchdog watchdog(std::chrono::seconds(20));
+    std::optional<test::MainThreadListings> listings(*m_fileSystem);
+    TrashView view(*m_environment, m_sync, journalTrashHalf(context()));
+    auto *empty = view.findChild<QWidget *>(QStringLiteral("trash.empty"));
+    auto *progress = view.findChild<QWidget *>(QStringLiteral("trash.progress"));
+    auto *memos = view.findChild<QListWidget *>(QStringLiteral("trash.memos"));
+    QSignalSpy published(&view, &TrashView::journalPublished);
+    {
+        test::LockHeldOnPool held(JournalEntryStore::lock());
+        ASSERT_TRUE(held.isHeld());
+        view.show();
+        QTest::qWait(300);
+        EXPECT_FALSE(view.hasRead());
+        EXPECT_FALSE(empty->isVisible());
+        EXPECT_TRUE(progress->isVisible());
+    }
+    ASSERT_TRUE(published.wait(brivalen::test::waitLimitMs));
+    EXPECT_EQ(view.journalFiles(), QList<JournalEntryFile>{thrown});
+    ASSERT_EQ(memos->count(), 1);
+    EXPECT_TRUE(memos->item(0)->text().startsWith(QStringLiteral("Marché du samedi\n")));
+    EXPECT_FALSE(empty->isVisible());
+    EXPECT_FALSE(progress->isVisible());
+    EXPECT_EQ(listings->folders(), std::string());
+
+    listings.reset();
+    trashed(2, QStringLiteral("Arrivé"), utc(2025, 3, 9));
+    listings.emplace(*m_fileSystem);
+    QSignalSpy refreshed(&view, &TrashView::refreshed);
+    {
+        test::LockHeldOnPool held(JournalEntryStore::lock());
+        ASSERT_TRUE(held.isHeld());
+        m_sync.raiseRevision();
+        QTest::qWait(300);
+        EXPECT_EQ(memos->count(), 1) << "what was read stays until the new reading arrives";
+    }
+    ASSERT_TRUE(refreshed.wait(brivalen::test::waitLimitMs));
+    EXPECT_EQ(memos->count(), 2);
+    EXPECT_EQ(listings->folders(), std::string());
+}
+
+// A reading begun before a memo is restored is out of date when it arrives: the restored memo
+// does not come back, and the reading after it shows the trash as it is.
+TEST_F(TrashViewTest, AReadingBegunBeforeARestoreIsNotShown)
+{
+    const Memo memo = trashed(1, QStringLiteral("À revoir"), utc(2025, 3, 1));
+    trashed(2, QStringLiteral("Parti"), utc(2025, 3, 1));
+    const test::MainThreadWatchdog watchdog(std::chrono::seconds(20));
+    auto view = std::make_unique<TrashView>(*m_environment, m_sync, journalTrashHalf(context()));
+    QSignalSpy published(view.get(), &TrashView::journalPublished);
+    view->show();
+    ASSERT_TRUE(published.wait(brivalen::test::waitLimitMs));
+    QSignalSpy refreshed(view.get(), &TrashView::refreshed);
+    {
+        // The memo half is read at once, the journal half waits for the lock: the memo is still
+        // listed when the restore moves it.
+        test::LockHeldOnPool held(JournalEntryStore::lock());
+        ASSERT_TRUE(held.isHeld());
+        view->refresh();
+        QTest::qWait(100);
+        view->model().restore(memo);
+        EXPECT_EQ(view->model().memos().size(), 1);
+    }
+    ASSERT_TRUE(refreshed.wait(brivalen::test::waitLimitMs));
+    ASSERT_EQ(view->model().memos().size(), 1);
+    EXPECT_EQ(view->model().memos().constFirst().metadata.title, QStringLiteral("Parti"));
+    EXPECT_EQ(m_environment->store().trashContents().memos.size(), 1);
 }
 
 // The footer about the deletion reaching Nextcloud is said only while an account is paired, and

@@ -4,6 +4,8 @@
 #include "core/journal/JournalEntryError.h"
 #include "tests/app/library/LibraryPagesFixture.h"
 #include "tests/app/library/LibraryWindowFixture.h"
+#include "tests/support/LockHeldOnPool.h"
+#include "tests/support/MainThreadWatchdog.h"
 #include "tests/support/TestWait.h"
 #include "tests/support/ThrownError.h"
 
@@ -179,6 +181,7 @@ TEST_F(LibraryPageActionsTest, SavingTagsOfAnOutdatedRevisionIsRefused)
     // A sync import lands a newer revision while the editor is open.
     const JournalEntryFile newer = edit(page, QStringLiteral("Importée"));
     actions().saveOrganization(page);
+    waitForWrite();
     EXPECT_TRUE(m_window->state().folderError);
     EXPECT_FALSE(m_window->state().organizing);
     EXPECT_EQ(current(page.id), QList<JournalEntryFile>{newer});
@@ -188,6 +191,9 @@ TEST_F(LibraryPageActionsTest, SavingTagsOfAnOutdatedRevisionIsRefused)
     actions().beginOrganizing(summaryOf(page.id));
     m_window->update([](State &s) { s.noteTagDraft = QStringLiteral("Italie, Été"); });
     actions().saveOrganization(newer);
+    EXPECT_TRUE(m_window->state().organizing) << "the editor stays up while the page is written";
+    waitForWrite();
+    EXPECT_FALSE(m_window->state().organizing);
     EXPECT_FALSE(m_window->state().folderError);
     EXPECT_EQ(loadCurrent(page.id).organization->tags,
               (QStringList{QStringLiteral("Italie"), QStringLiteral("Été")}));
@@ -231,6 +237,8 @@ TEST_F(LibraryPageActionsTest, FolderNamesAndDepth)
         actions().beginNewFolder(parents);
         m_window->update([&](State &s) { s.folderName = row.typed; });
         actions().confirmFolderName();
+        if (!row.error)
+            waitForWrite();
         EXPECT_EQ(m_window->state().folderError, row.error) << row.name;
         EXPECT_EQ(store().contents().files.size(), before + (row.error ? 0 : 1)) << row.name;
         m_window->update([](State &s) { s.folderError.reset(); });
@@ -248,6 +256,71 @@ TEST_F(LibraryPageActionsTest, RenamingToABlankNameIsRefused)
               QStringLiteral("Le dossier n’a pas pu être renommé. Vérifiez son nom et réessayez."));
     EXPECT_FALSE(m_window->state().renamingFolder);
     EXPECT_EQ(loadCurrent(folder.id).text, QStringLiteral("Voyages"));
+}
+
+// A new folder, a renamed one and a page's tags are written on the pool: while pooled work holds
+// the journal's lock, the main thread goes on answering, and each lands once the lock is free.
+TEST_F(LibraryPageActionsTest, FolderAndTagWritesWaitForTheJournalsLockOffTheMainThread)
+{
+    const JournalEntryFile folder = create(Kind::folder, QStringLiteral("Voyages"));
+    const JournalEntryFile page = create(Kind::page, QStringLiteral("Page"));
+    publish();
+    struct Row {
+        const char *name;
+        std::function<void()> start;
+        std::function<bool()> landed;
+    };
+    const auto folderNamed = [&](const QString &text) {
+        for (const JournalEntryFile &file : store().contents().files) {
+            const JournalEntry entry = store().load(file);
+            if (entry.document && entry.document->kind == Kind::folder && entry.text == text)
+                return true;
+        }
+        return false;
+    };
+    const QList<Row> rows{
+        {"new folder",
+         [&] {
+             actions().beginNewFolder({});
+             m_window->update([](State &s) { s.folderName = QStringLiteral("Recettes"); });
+             actions().confirmFolderName();
+         },
+         [&] { return folderNamed(QStringLiteral("Recettes")); }},
+        {"renamed folder",
+         [&] {
+             actions().beginRenameFolder(summaryOf(folder.id));
+             m_window->update([](State &s) { s.folderName = QStringLiteral("Périples"); });
+             actions().confirmFolderName();
+         },
+         [&] { return loadCurrent(folder.id).text == QStringLiteral("Périples"); }},
+        {"page tags",
+         [&] {
+             actions().beginOrganizing(summaryOf(page.id));
+             m_window->update([](State &s) { s.noteTagDraft = QStringLiteral("Italie"); });
+             actions().saveOrganization(page);
+         },
+         [&] {
+             const JournalEntry entry = loadCurrent(page.id);
+             return entry.organization &&
+                    entry.organization->tags == QStringList{QStringLiteral("Italie")};
+         }},
+    };
+    const test::MainThreadWatchdog watchdog(std::chrono::seconds(20));
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QSignalSpy written(&actions(), &LibraryPageActions::journalWriteFinished);
+        {
+            test::LockHeldOnPool held(JournalEntryStore::lock());
+            ASSERT_TRUE(held.isHeld());
+            row.start();
+            QTest::qWait(200);
+            EXPECT_TRUE(written.isEmpty());
+        }
+        ASSERT_TRUE(written.wait(brivalen::test::waitLimitMs));
+        EXPECT_FALSE(m_window->state().folderError);
+        EXPECT_TRUE(row.landed());
+        publish();
+    }
 }
 
 TEST_F(LibraryPageActionsTest, KnowledgeWritesAreRefusedForANoteOpenInTheDetail)

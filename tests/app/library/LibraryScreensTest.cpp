@@ -139,7 +139,9 @@ protected:
             m_environment->store().remove(left);
         {
             TrashView empty(*m_environment, m_sync);
+            QSignalSpy published(&empty, &TrashView::journalPublished);
             empty.show();
+            ASSERT_TRUE(published.wait(brivalen::test::waitLimitMs));
             check(empty, QStringLiteral("trash-empty"), appearance);
         }
 

@@ -5,19 +5,14 @@
 #include "app/services/AppCommands.h"
 #include "app/services/CaptureRequests.h"
 #include "tests/app/library/LibraryWindowFixture.h"
+#include "tests/support/LockHeldOnPool.h"
+#include "tests/support/MainThreadListings.h"
 #include "tests/support/MainThreadWatchdog.h"
 #include "tests/support/TestWait.h"
 
 #include <QMetaEnum>
-#include <QScopeGuard>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThread>
-#include <QtConcurrent>
-
-#include <atomic>
-#include <mutex>
 
 #include <gtest/gtest.h>
 
@@ -479,28 +474,68 @@ TEST_F(LibraryViewModelTest, TheReadingAfterARunNeverWaitsForTheJournalsLockOnTh
     make(JournalDocument::Kind::page, {}, QStringLiteral("Reçue"));
 
     const test::MainThreadWatchdog watchdog(std::chrono::seconds(20));
-    QSemaphore held;
-    std::atomic<bool> release{false};
-    QFuture<void> holder = QtConcurrent::run([&] {
-        const std::lock_guard<QRecursiveMutex> lock(JournalEntryStore::lock());
-        held.release();
-        while (!release)
-            QThread::msleep(5);
-    });
-    const auto releaseAtTheEnd = qScopeGuard([&] {
-        release = true;
-        holder.waitForFinished();
-    });
-    ASSERT_TRUE(held.tryAcquire(1, brivalen::test::waitLimitMs));
+    test::LockHeldOnPool held(JournalEntryStore::lock());
+    ASSERT_TRUE(held.isHeld());
 
     m_sync.raiseRevision(); // as the end of a run that changed the vault does
     // The main thread answers while the listing waits for the lock, and shows the old one.
     QTest::qWait(300);
     EXPECT_EQ(library->memos().size(), 1);
-    release = true;
+    held.release();
     ASSERT_TRUE(brivalen::test::waitFor([&] {
         return library->memos().size() == 2 && library->journalFiles().size() == files + 1;
     }));
+}
+
+// A tag renamed in "Tags et collections" is renamed on the memos too, and one removed leaves
+// them: every memo file is read and written on the pool, and so is the library's reading after
+// it; the main thread lists no folder. Sync hears of each memo changed.
+TEST_F(LibraryViewModelTest, ATagChangeReadsAndWritesTheMemosOnThePool)
+{
+    const Memo trip = addMemo(utc(2025, 3, 1, 9), 1, QStringLiteral("Gare"),
+                              {QStringLiteral("Voyage"), QStringLiteral("Famille")});
+    const Memo work =
+        addMemo(utc(2025, 3, 2, 9), 2, QStringLiteral("Bureau"), {QStringLiteral("Travail")});
+    startLoaded();
+    LibraryModel *library = window().model();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !library->isWorkingFilesPassRunning(); }));
+    const auto storedTags = [&](const Memo &memo) {
+        for (const Memo &stored : m_environment->store().contents().memos) {
+            if (stored.metadata.id == memo.metadata.id)
+                return stored.metadata.tags;
+        }
+        return QStringList{QStringLiteral("<missing>")};
+    };
+    const auto change = [&](const QString &name, const std::optional<QString> &newName) {
+        const test::MainThreadListings listings(*m_fileSystem);
+        std::optional<std::exception_ptr> result;
+        window().pageActions().changeOrganization(
+            JournalOrganization::Group::tag, name, newName,
+            [&](std::exception_ptr failure) { result = failure; });
+        EXPECT_TRUE(brivalen::test::waitFor([&] { return result.has_value(); }));
+        // The library's reading after the change, too.
+        EXPECT_TRUE(brivalen::test::waitFor([&] { return !library->isWorkingFilesPassRunning(); }));
+        EXPECT_EQ(listings.folders(), std::string());
+        return result.value_or(nullptr);
+    };
+    m_sync.notices.clear();
+
+    EXPECT_FALSE(change(QStringLiteral("voyage"), QStringLiteral("Périple")));
+    EXPECT_EQ(storedTags(trip),
+              (QStringList{QStringLiteral("Périple"), QStringLiteral("Famille")}));
+    EXPECT_EQ(storedTags(work), QStringList{QStringLiteral("Travail")});
+    EXPECT_TRUE(m_sync.notices.contains(trip.metadata.id));
+    EXPECT_FALSE(m_sync.notices.contains(work.metadata.id));
+    ASSERT_TRUE(brivalen::test::waitFor(
+        [&] { return library->tags().contains(QStringLiteral("Périple")); }));
+
+    EXPECT_FALSE(change(QStringLiteral("Famille"), std::nullopt));
+    EXPECT_EQ(storedTags(trip), QStringList{QStringLiteral("Périple")});
+    // A bad new label is refused before anything is written.
+    const std::exception_ptr refused = change(QStringLiteral("Travail"), QStringLiteral("a,b"));
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(storedTags(work), QStringList{QStringLiteral("Travail")});
+    EXPECT_FALSE(window().state().changingOrganization);
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "core/journal/JournalEntryError.h"
 #include "tests/app/library/LibraryFixture.h"
 #include "tests/core/journal/JournalFixtures.h"
+#include "tests/support/LockHeldOnPool.h"
+#include "tests/support/MainThreadListings.h"
+#include "tests/support/MainThreadWatchdog.h"
 #include "tests/support/TestWait.h"
 
 #include <QDir>
@@ -49,6 +52,21 @@ protected:
         return {QStringLiteral("<missing>")};
     }
 
+    QList<LibraryModel::TagChange> planTags(const QString &oldTag,
+                                            const std::optional<QString> &newTag) const
+    {
+        return LibraryModel::plannedTagChanges(m_environment->store(), oldTag, newTag,
+                                               m_clock->now());
+    }
+
+    // The memos written.
+    QList<MemoID> applyTags(const QList<LibraryModel::TagChange> &plan) const
+    {
+        QList<MemoID> written;
+        LibraryModel::applyTagChanges(m_environment->store(), plan, written);
+        return written;
+    }
+
     MemoMetadata stored(const MemoID &id) const
     {
         for (const Memo &memo : m_environment->store().contents().memos) {
@@ -72,7 +90,11 @@ TEST_F(LibraryModelTest, LoadFinalisesCapturesAnnouncesThemPurgesOldTrashAndRelo
 
     QSignalSpy loading(&model(), &LibraryModel::isLoadingChanged);
     EXPECT_TRUE(model().isLoading());
-    load();
+    {
+        const test::MainThreadListings listings(*m_fileSystem);
+        load();
+        EXPECT_EQ(listings.folders(), std::string()) << "the old trash is purged on the pool";
+    }
 
     EXPECT_EQ(model().recoveredCount(), 2);
     EXPECT_EQ(m_sync.notices.mid(0, 2), (QList<std::optional<MemoID>>{first.id, third.id}));
@@ -195,26 +217,23 @@ TEST_F(LibraryModelTest, RenamingATagReplacesItWhereItStandsAndKeepsOtherSpellin
                 {QStringLiteral("Voyage"), QStringLiteral("voyage"), QStringLiteral("Famille")});
     const Memo other = addMemo(utc(2025, 1, 2), 2, {}, {QStringLiteral("Travail")});
     m_clock->set(utc(2025, 3, 11));
-    const auto plan =
-        model().plannedTagChanges(QStringLiteral("famille"), QStringLiteral("Proches"));
+    const auto plan = planTags(QStringLiteral("famille"), QStringLiteral("Proches"));
     ASSERT_EQ(plan.size(), 1);
     EXPECT_EQ(plan[0].first, both.metadata);
     EXPECT_EQ(plan[0].second.tags, (QStringList{QStringLiteral("Voyage"), QStringLiteral("voyage"),
                                                 QStringLiteral("Proches")}));
     EXPECT_EQ(plan[0].second.updatedAt.tags, utc(2025, 3, 11));
     EXPECT_EQ(plan[0].second.updatedAt.title, both.metadata.updatedAt.title);
-    model().applyTagChanges(plan);
+    EXPECT_EQ(applyTags(plan), QList<MemoID>{both.metadata.id});
     EXPECT_EQ(storedTags(both.metadata.id).size(), 3);
     EXPECT_EQ(storedTags(other.metadata.id), QStringList{QStringLiteral("Travail")});
-    EXPECT_EQ(m_sync.notices, (QList<std::optional<MemoID>>{both.metadata.id}));
 
     // Both spellings of the renamed tag become the new one, once.
-    model().applyTagChanges(
-        model().plannedTagChanges(QStringLiteral(" VOYAGE "), QStringLiteral("Trip")));
+    applyTags(planTags(QStringLiteral(" VOYAGE "), QStringLiteral("Trip")));
     EXPECT_EQ(storedTags(both.metadata.id),
               (QStringList{QStringLiteral("Trip"), QStringLiteral("Proches")}));
     // Removing.
-    model().applyTagChanges(model().plannedTagChanges(QStringLiteral("trip"), std::nullopt));
+    applyTags(planTags(QStringLiteral("trip"), std::nullopt));
     EXPECT_EQ(storedTags(both.metadata.id), QStringList{QStringLiteral("Proches")});
 }
 
@@ -225,21 +244,20 @@ TEST_F(LibraryModelTest, TagPlansRefuseBadLabelsAndChangedMemos)
              {QStringLiteral("   "), QStringLiteral("x")},
              {QStringLiteral("famille"), QStringLiteral(" ")},
              {QStringLiteral("famille"), QStringLiteral("a,b")}})
-        EXPECT_THROW(model().plannedTagChanges(oldTag, newTag), JournalEntryError)
-            << oldTag.toStdString();
+        EXPECT_THROW(planTags(oldTag, newTag), JournalEntryError) << oldTag.toStdString();
 
-    const auto plan =
-        model().plannedTagChanges(QStringLiteral("Famille"), QStringLiteral("Proches"));
+    const auto plan = planTags(QStringLiteral("Famille"), QStringLiteral("Proches"));
     MemoMetadata edited = memo.metadata;
     edited.title = QStringLiteral("Changé ailleurs");
     m_environment->store().update(edited);
-    EXPECT_THROW(model().applyTagChanges(plan), JournalEntryError);
+    QList<MemoID> written;
+    EXPECT_THROW(LibraryModel::applyTagChanges(m_environment->store(), plan, written),
+                 JournalEntryError);
     EXPECT_EQ(storedTags(memo.metadata.id), QStringList{QStringLiteral("Famille")});
-    EXPECT_TRUE(m_sync.notices.isEmpty());
+    EXPECT_TRUE(written.isEmpty());
 
     test::writeFile(m_environment->layout().root() + QStringLiteral("/memos/2025/01/x.json"), "{");
-    EXPECT_THROW(model().plannedTagChanges(QStringLiteral("Famille"), QStringLiteral("P")),
-                 JournalEntryError);
+    EXPECT_THROW(planTags(QStringLiteral("Famille"), QStringLiteral("P")), JournalEntryError);
 }
 
 TEST_F(LibraryModelTest, SavingFieldsWritesAndStampsOnlyWhatChanged)
@@ -349,15 +367,30 @@ TEST_F(LibraryModelTest, APassThatListsOtherRevisionsReloadsAndAnnouncesOnce)
     EXPECT_FALSE(model().isWorkingFilesPassRunning()) << "the reload starts no second pass";
 }
 
+// The new memo is read into the library on the pool: pooled work that holds the journal's lock
+// meanwhile keeps the memo out of the list for as long, never the main thread from answering;
+// the end of the finalising is told once the memo is listed.
 TEST_F(LibraryModelTest, AStoppedRecordingIsFinalisedOrKeptWithAMessage)
 {
     const PendingRecording good = capture(utc(2025, 3, 1, 9));
     QSignalSpy finalized(&model(), &LibraryModel::recordingFinalized);
-    model().finalizeRecording(good);
+    QList<qsizetype> listedWhenTold;
+    QObject::connect(&model(), &LibraryModel::recordingFinalized, &model(),
+                     [&] { listedWhenTold.append(model().memos().size()); });
+    {
+        const test::MainThreadWatchdog watchdog(std::chrono::seconds(20));
+        test::LockHeldOnPool held(JournalEntryStore::lock());
+        ASSERT_TRUE(held.isHeld());
+        model().finalizeRecording(good);
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return !m_sync.notices.isEmpty(); }));
+        QTest::qWait(200);
+        EXPECT_TRUE(finalized.isEmpty()) << "told before the memo is listed";
+    }
     ASSERT_TRUE(finalized.wait(brivalen::test::waitLimitMs));
     EXPECT_TRUE(finalized.at(0).at(0).toBool());
+    EXPECT_EQ(listedWhenTold, QList<qsizetype>{1});
     ASSERT_EQ(model().memos().size(), 1);
-    EXPECT_EQ(m_sync.notices.last(), std::optional<MemoID>(good.id));
+    EXPECT_EQ(m_sync.notices, QList<std::optional<MemoID>>{good.id});
 
     const PendingRecording broken = capture(utc(2025, 3, 1, 10), true);
     model().finalizeRecording(broken);
