@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 namespace brivalen {
 
@@ -250,7 +251,9 @@ void AppEnvironment::setVoiceIndex(JournalVoiceIndex index)
 
 void AppEnvironment::setKnowledgeIndex(JournalKnowledgeIndex index)
 {
-    m_knowledgeIndex = std::move(index);
+    // The notes of a large journal take a while to free: the index replaced goes on the pool.
+    QThreadPool::globalInstance()->start(
+        [replaced = std::exchange(m_knowledgeIndex, std::move(index))] {});
     ++m_knowledgeSearchRevision;
     Q_EMIT knowledgeSearchRevisionChanged();
 }
