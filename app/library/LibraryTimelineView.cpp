@@ -24,6 +24,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -708,7 +709,24 @@ void LibraryTimelineView::refresh()
     rebuildFilterBar();
     rebuildPagesHeader();
     m_model->rebuild(state, m_window.listInputs(), m_window.noteSearch());
+    settleScrollBar();
     placeEmptyTagNotice();
+}
+
+void LibraryTimelineView::settleScrollBar()
+{
+    // No row is shorter than this at any text size.
+    constexpr qint64 shortestRow = 16;
+    // The rows' heights follow their width: a bar that appears once they are measured narrows
+    // them, and thousands of rows would be measured again. A list longer than the screen at its
+    // shortest shows the bar from the start; a shorter one leaves it to the list.
+    const QScreen *screen = m_list->screen();
+    const int tallest =
+        std::max(m_list->viewport()->height(), screen ? screen->geometry().height() : 0);
+    const Qt::ScrollBarPolicy policy =
+        m_model->rowCount() * shortestRow > tallest ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded;
+    if (m_list->verticalScrollBarPolicy() != policy)
+        m_list->setVerticalScrollBarPolicy(policy);
 }
 
 void LibraryTimelineView::placeEmptyTagNotice()

@@ -72,6 +72,9 @@ private:
     void rebuildPagesHeader();
     void clearLayout(QLayout *layout);
     void placeEmptyTagNotice();
+    // Shows the list's bar before its rows are laid out when they cannot fit, whatever they
+    // measure.
+    void settleScrollBar();
 
     LibraryWindowModel &m_window;
     LibraryTimelineModel *m_model;

@@ -3,6 +3,8 @@
 #include "app/compose/JournalAttachmentsSidebar.h"
 #include "app/compose/JournalComposeSheets.h"
 #include "app/compose/JournalComposeView.h"
+#include "app/journal/JournalEntriesSection.h"
+#include "app/journal/TrashView.h"
 #include "app/library/LibraryColumns.h"
 #include "app/library/LibraryKnowledgeNavigation.h"
 #include "app/library/LibraryPageActions.h"
@@ -402,6 +404,12 @@ protected:
             }))
             return nullptr;
         QTest::qWait(loading);
+        // The trash is read on the pool: it is compared once it shows what it holds.
+        if (const auto *trash = qobject_cast<const TrashView *>(dialog))
+            EXPECT_TRUE(brivalen::test::waitFor([trash] {
+                const auto *section = trash->findChild<JournalEntriesSection *>();
+                return trash->hasRead() && (!section || !section->isLoading());
+            }));
         return view().presentedSheet(sheet);
     }
 
