@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <QtConcurrent>
@@ -158,12 +159,9 @@ TrashView::TrashView(AppEnvironment &environment, SyncControl &sync, JournalHalf
 
 TrashView::~TrashView()
 {
-    // A reading writes nothing and holds what it reads with: it ends on its own, unread.
+    // A reading writes nothing and holds what it reads with: it ends on its own, unread. The
+    // publication and the purge end on their own too, heard by the environment.
     delete m_reading;
-    // The publication and the purge write into the vault: they end before the view and the
-    // environment they were started from can go away.
-    for (QFutureWatcherBase *watcher : findChildren<QFutureWatcherBase *>())
-        watcher->waitForFinished();
 }
 
 void TrashView::showEvent(QShowEvent *event)
@@ -268,16 +266,24 @@ void TrashView::setJournalFiles(const QList<JournalEntryFile> &files)
 void TrashView::publishThenLoadJournal()
 {
     const JournalEntryStore store = m_environment.journalStore();
-    auto *watcher = new QFutureWatcher<void>(this);
-    connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher] {
+    // Erasing everything stops the pass and waits for its end.
+    auto run = m_environment.journalWriters().begin();
+    const auto cancelled = run->cancellation();
+    // The environment hears the pass end, whether the sheet is still there or not.
+    auto *watcher = new QFutureWatcher<void>(&m_environment);
+    QPointer<TrashView> self(this);
+    connect(watcher, &QFutureWatcher<void>::finished, watcher, [self, watcher, run]() mutable {
         watcher->deleteLater();
-        connect(this, &TrashView::refreshed, this, &TrashView::journalPublished,
+        const auto ended = qScopeGuard([&run] { run.reset(); });
+        if (!self)
+            return;
+        connect(self, &TrashView::refreshed, self, &TrashView::journalPublished,
                 Qt::SingleShotConnection);
-        refresh();
+        self->refresh();
     });
-    watcher->setFuture(QtConcurrent::run([store] {
+    watcher->setFuture(QtConcurrent::run([store, cancelled] {
         try {
-            store.publishOpenJournal();
+            store.publishOpenJournal([cancelled] { return cancelled->load(); });
         } catch (...) {
             // The list is read again whatever the pass did.
         }
@@ -356,14 +362,28 @@ void TrashView::emptyTrash()
     const FileSystemMemoStore memoStore = m_environment.store();
     const JournalEntryStore journalStore = m_environment.journalStore();
     const QDateTime cutoff = m_environment.clock()->now().addSecs(TrashModel::day);
-    auto *watcher = new QFutureWatcher<bool>(this);
-    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher] {
-        watcher->deleteLater();
-        if (!watcher->result())
-            m_model->setErrorMessage(
-                tr("Certains éléments n’ont pas pu être supprimés. Réessayez."));
-        finishPurge();
-    });
+    // Erasing everything waits for the purge's end.
+    auto run = m_environment.journalWriters().begin();
+    // The environment hears the purge end, whether the sheet is still there or not: sync and the
+    // window learn of it either way.
+    auto *watcher = new QFutureWatcher<bool>(&m_environment);
+    QPointer<TrashView> self(this);
+    QPointer<SyncControl> sync(&m_sync);
+    connect(watcher, &QFutureWatcher<bool>::finished, watcher,
+            [self, sync, afterPurge = m_afterPurge, watcher, run]() mutable {
+                watcher->deleteLater();
+                const auto ended = qScopeGuard([&run] { run.reset(); });
+                if (sync)
+                    sync->noteLocalChange(std::nullopt);
+                if (afterPurge)
+                    afterPurge();
+                if (!self)
+                    return;
+                if (!watcher->result())
+                    self->m_model->setErrorMessage(
+                        tr("Certains éléments n’ont pas pu être supprimés. Réessayez."));
+                self->finishPurge();
+            });
     // The journal records the memos it purges, so the memos go only once it has.
     watcher->setFuture(QtConcurrent::run([memoStore, journalStore, cutoff] {
         try {
@@ -383,7 +403,6 @@ void TrashView::finishPurge()
 {
     m_purging = false;
     refresh();
-    m_sync.noteLocalChange(std::nullopt);
     updateView();
     Q_EMIT purgeFinished();
 }

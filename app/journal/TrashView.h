@@ -44,6 +44,10 @@ public:
               QWidget *parent = nullptr);
     ~TrashView() override;
 
+    // Called on the main thread once a purge has ended, also when the sheet was closed while it
+    // ran (the window reads the vault again then).
+    void setAfterPurge(std::function<void()> afterPurge) { m_afterPurge = std::move(afterPurge); }
+
     TrashModel &model() const { return *m_model; }
     const QList<JournalEntryFile> &journalFiles() const { return m_journalFiles; }
     bool isPurging() const { return m_purging; }
@@ -56,7 +60,8 @@ public:
     // time: requests during one fold into one more after it.
     void refresh();
     // Runs the open-journal pass off the main thread, then reads the trash again; emits
-    // journalPublished once that reading is shown.
+    // journalPublished once that reading is shown. The pass, like a purge, is one of the journal
+    // writers that an erase waits for, and ends on its own when the sheet closes first.
     void publishThenLoadJournal();
     // Asks "Vider la corbeille ?"; the dialog's "Vider maintenant" empties the trash.
     void confirmPurge();
@@ -86,6 +91,7 @@ private:
     AppEnvironment &m_environment;
     SyncControl &m_sync;
     JournalHalf m_journal;
+    std::function<void()> m_afterPurge;
     TrashModel *m_model;
     QList<JournalEntryFile> m_journalFiles;
     bool m_purging = false;

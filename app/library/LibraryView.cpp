@@ -542,6 +542,12 @@ QDialog *LibraryView::buildTrash(LibraryViewModel &model, QWidget *parent)
     auto *view =
         new TrashView(model.environment(), *model.services().sync, m_hosts.trashJournal, parent);
     view->setObjectName(QStringLiteral("libraryTrashSheet"));
+    // The window reads the vault again once a purge has ended, also when the sheet closed first.
+    QPointer<LibraryViewModel> target(&model);
+    view->setAfterPurge([target] {
+        if (target && target->model())
+            target->model()->reloadInBackground();
+    });
     return view;
 }
 

@@ -18,17 +18,15 @@
 
 namespace brivalen {
 
-namespace {
-
-// What the export task hands back to the main thread: its report, or why it ended.
-struct ExportOutcome {
+// What the export task hands back to the main thread: what it read of the vault, and its report
+// or why it ended.
+struct ExportModel::Outcome {
     enum class Kind { finished, cancelled, failed };
     Kind kind = Kind::finished;
+    Inventory inventory;
     VaultExporter::Report report;
     QString text;
 };
-
-} // namespace
 
 ExportModel::Phase ExportModel::Phase::exporting(int completed, int total)
 {
@@ -70,97 +68,121 @@ ExportModel::~ExportModel()
         m_work->store(true);
 }
 
-qint64 ExportModel::estimatedBytes() const
+qint64 ExportModel::Inventory::estimatedBytes() const
 {
-    qint64 total = m_journalExportBytes;
-    for (const Memo &memo : m_memos)
+    qint64 total = journalExportBytes;
+    for (const Memo &memo : memos)
         total += memo.metadata.audio.bytes;
     return total;
+}
+
+ExportModel::Inventory ExportModel::read(const FileSystemMemoStore &memoStore,
+                                         const JournalEntryStore &journalStore)
+{
+    Inventory inventory;
+    try {
+        VaultContents contents = memoStore.contents();
+        inventory.memos = std::move(contents.memos);
+        inventory.unreadable = int(contents.unreadable.size());
+    } catch (const std::exception &) {
+        // An unreadable memo store exports no memos, without a message.
+    }
+
+    std::optional<JournalEntryStore::Contents> contents;
+    try {
+        contents = journalStore.contents();
+        inventory.journalFiles = contents->files;
+        inventory.unreadable += int(contents->unreadable.size());
+    } catch (const std::exception &) {
+        // A journal that cannot be listed exports nothing, without a message.
+    }
+    // Only the current revisions outside the journal's trash are exported; when they cannot be
+    // verified, every listed revision file is kept.
+    if (contents) {
+        try {
+            const JournalInventory journal = JournalInventory::of(journalStore, *contents);
+            inventory.journalFiles = journal.live;
+            inventory.journalEntries = journal.entries;
+            inventory.journalPages = journal.pages;
+        } catch (const std::exception &) {
+            inventory.journalFailed = true;
+            for (const JournalEntryFile &file : std::as_const(inventory.journalFiles))
+                ++(JournalInventory::isPageFolder(file) ? inventory.journalPages
+                                                        : inventory.journalEntries);
+        }
+    }
+
+    for (const JournalEntryFile &file : std::as_const(inventory.journalFiles)) {
+        try {
+            inventory.journalExportBytes += journalStore.storedSize(file);
+        } catch (const std::exception &) {
+            // A size that cannot be read counts nothing.
+        }
+    }
+    return inventory;
 }
 
 void ExportModel::refresh()
 {
     if (isExporting())
         return;
-    QList<Memo> memos;
-    int unreadable = 0;
-    try {
-        VaultContents contents = m_environment.store().contents();
-        memos = std::move(contents.memos);
-        unreadable = int(contents.unreadable.size());
-    } catch (const std::exception &) {
-        // An unreadable memo store exports no memos, without a message.
-    }
+    ++m_requests;
+    if (!m_reading)
+        startReading();
+}
 
-    const JournalEntryStore store = m_environment.journalStore();
-    QList<JournalEntryFile> files;
-    std::optional<JournalEntryStore::Contents> contents;
-    try {
-        contents = store.contents();
-        files = contents->files;
-        unreadable += int(contents->unreadable.size());
-    } catch (const std::exception &) {
-        // A journal that cannot be listed exports nothing, without a message.
-    }
-    // Only the current revisions outside the journal's trash are exported; when they cannot be
-    // verified, every listed revision file is kept.
-    bool journalFailed = false;
-    qint64 entries = 0;
-    qint64 pages = 0;
-    if (contents) {
-        try {
-            const JournalInventory inventory = JournalInventory::of(store, *contents);
-            files = inventory.live;
-            entries = inventory.entries;
-            pages = inventory.pages;
-        } catch (const std::exception &) {
-            journalFailed = true;
-            for (const JournalEntryFile &file : std::as_const(files))
-                ++(JournalInventory::isPageFolder(file) ? pages : entries);
+void ExportModel::startReading()
+{
+    const quint64 request = m_requests;
+    const FileSystemMemoStore memoStore = m_environment.store();
+    const JournalEntryStore journalStore = m_environment.journalStore();
+    auto *watcher = new QFutureWatcher<Inventory>(this);
+    m_reading = watcher;
+    connect(watcher, &QFutureWatcher<Inventory>::finished, this, [this, watcher, request] {
+        watcher->deleteLater();
+        m_reading = nullptr;
+        // An export reads the vault itself and brings back what it read.
+        if (isExporting())
+            return;
+        // Asked for again since it began: a new reading answers that.
+        if (request != m_requests) {
+            startReading();
+            return;
         }
-    }
+        const Inventory inventory = watcher->result();
+        applyInventory(inventory);
+        if (inventory.journalFailed)
+            setPhase(Phase::failed(tr("Les versions du journal n'ont pas pu être vérifiées. "
+                                      "Aucun historique n'a été supprimé.")));
+    });
+    // The journal's half waits for the journal's lock, which pooled passes may hold long.
+    watcher->setFuture(
+        QtConcurrent::run([memoStore, journalStore] { return read(memoStore, journalStore); }));
+}
 
-    qint64 journalBytes = 0;
-    for (const JournalEntryFile &file : std::as_const(files)) {
-        try {
-            journalBytes += store.storedSize(file);
-        } catch (const std::exception &) {
-            // A size that cannot be read counts nothing.
-        }
-    }
-
-    const bool changed = memos != m_memos || files != m_journalFiles ||
-                         unreadable != m_unreadableCount || journalBytes != m_journalExportBytes ||
-                         entries != m_journalEntries || pages != m_journalPages;
-    m_journalEntries = entries;
-    m_journalPages = pages;
-    m_memos = std::move(memos);
-    m_journalFiles = std::move(files);
-    m_unreadableCount = unreadable;
-    m_journalExportBytes = journalBytes;
+void ExportModel::applyInventory(Inventory inventory)
+{
+    const bool changed = !m_counted || inventory != m_inventory;
+    m_counted = true;
+    m_inventory = std::move(inventory);
     if (changed)
         Q_EMIT inventoryChanged();
-    if (journalFailed)
-        setPhase(Phase::failed(tr("Les versions du journal n'ont pas pu être vérifiées. Aucun "
-                                  "historique n'a été supprimé.")));
 }
 
 void ExportModel::start(const QString &folder)
 {
     if (isExporting())
         return;
-    refresh();
-    const QList<Memo> memos = m_memos;
-    const QList<JournalEntryFile> files = m_journalFiles;
-    const qint64 entries = m_journalEntries;
-    const qint64 pages = m_journalPages;
-    const JournalEntryStore store = m_environment.journalStore();
+    // A reading under way is dropped: the export reads the vault again.
+    ++m_requests;
+    const FileSystemMemoStore memoStore = m_environment.store();
+    const JournalEntryStore journalStore = m_environment.journalStore();
     const VaultExporter exporter(m_environment.checksum(), QTimeZone::systemTimeZone(),
                                  m_environment.fileSystem());
     const QDateTime exportDate = m_environment.clock()->now();
-    const qint64 needed = estimatedBytes();
 
-    setPhase(Phase::exporting(0, int(memos.size())));
+    // The total is the export's own once it has read the vault.
+    setPhase(Phase::exporting(0, int(m_inventory.memos.size())));
     auto stop = std::make_shared<std::atomic_bool>(false);
     m_work = stop;
     // Each update travels to the main thread on its own; one that finds the model gone is dropped.
@@ -174,48 +196,52 @@ void ExportModel::start(const QString &folder)
             },
             Qt::QueuedConnection);
     };
-    auto work = [=]() -> ExportOutcome {
+    auto work = [=]() -> Outcome {
         const CancellationCheck cancelled = [stop] { return stop->load(); };
-        ExportOutcome outcome;
+        Outcome outcome;
+        outcome.inventory = read(memoStore, journalStore);
+        const Inventory &inventory = outcome.inventory;
         try {
-            exporter.requireSpace(folder, needed);
+            exporter.requireSpace(folder, inventory.estimatedBytes());
             VaultExporter::Report report =
-                exporter.exportMemos(memos, folder, exportDate, progress, cancelled);
+                exporter.exportMemos(inventory.memos, folder, exportDate, progress, cancelled);
             // Written whole or not at all: what was written is what the sheet announced, counted
             // as every screen counts the journal.
-            if (JournalExportLinks::exportJournal(store, files, report.folder, report.memoPaths,
-                                                  cancelled) > 0) {
-                report.journalExported = int(entries);
-                report.pagesExported = int(pages);
+            if (JournalExportLinks::exportJournal(journalStore, inventory.journalFiles,
+                                                  report.folder, report.memoPaths, cancelled) > 0) {
+                report.journalExported = int(inventory.journalEntries);
+                report.pagesExported = int(inventory.journalPages);
             }
             outcome.report = std::move(report);
         } catch (const CancellationError &) {
-            outcome.kind = ExportOutcome::Kind::cancelled;
+            outcome.kind = Outcome::Kind::cancelled;
         } catch (const VaultExporter::NotEnoughSpace &error) {
-            outcome.kind = ExportOutcome::Kind::failed;
+            outcome.kind = Outcome::Kind::failed;
             outcome.text =
                 tr("Pas assez de place : l'export demande environ %1, il en reste %2.")
                     .arg(formattedByteCount(error.needed()), formattedByteCount(error.available()));
         } catch (const std::exception &error) {
-            outcome.kind = ExportOutcome::Kind::failed;
+            outcome.kind = Outcome::Kind::failed;
             outcome.text = errorDescription(error);
         }
         return outcome;
     };
-    auto *watcher = new QFutureWatcher<ExportOutcome>(this);
-    connect(watcher, &QFutureWatcher<ExportOutcome>::finished, this, [this, watcher, stop] {
+    auto *watcher = new QFutureWatcher<Outcome>(this);
+    connect(watcher, &QFutureWatcher<Outcome>::finished, this, [this, watcher, stop] {
         watcher->deleteLater();
-        const ExportOutcome outcome = watcher->result();
+        const Outcome outcome = watcher->result();
         if (m_work == stop)
             m_work.reset();
+        // What the export read is what the sheet shows after it (the failed memos' titles too).
+        applyInventory(outcome.inventory);
         switch (outcome.kind) {
-        case ExportOutcome::Kind::finished:
+        case Outcome::Kind::finished:
             setPhase(Phase::finished(outcome.report));
             break;
-        case ExportOutcome::Kind::cancelled:
+        case Outcome::Kind::cancelled:
             setPhase(Phase{Phase::Kind::cancelled, 0, 0, {}, {}});
             break;
-        case ExportOutcome::Kind::failed:
+        case Outcome::Kind::failed:
             setPhase(Phase::failed(outcome.text));
             break;
         }

@@ -71,7 +71,8 @@ ExportView::ExportView(ExportModel &model, FolderChooser chooseFolder, SharingSe
 
 bool ExportView::canExport() const
 {
-    if (!m_model || (m_model->memos().isEmpty() && m_model->journalFiles().isEmpty()))
+    if (!m_model || m_model->isCounting() ||
+        (m_model->memos().isEmpty() && m_model->journalFiles().isEmpty()))
         return false;
     const ExportKind kind = m_model->phase().kind;
     return kind == ExportKind::ready || kind == ExportKind::failed || kind == ExportKind::cancelled;
@@ -142,7 +143,9 @@ void ExportView::rebuild()
     }
     m_form = form;
     m_close->setText(m_shownKind == ExportKind::finished ? tr("Terminé") : tr("Fermer"));
-    m_start->setVisible(canExport());
+    // While the vault is being counted the export is offered, not yet possible.
+    m_start->setVisible(canExport() || (m_model->isCounting() && m_shownKind == ExportKind::ready));
+    m_start->setEnabled(canExport());
     updateProgress();
 }
 
@@ -254,14 +257,26 @@ void ExportView::buildInventory(SettingsForm *form)
                  nullptr, int(model.unreadableCount()));
     SettingsSection *estimate = form->addSection({}, trashFooter);
     estimate->footer()->setObjectName(QStringLiteral("export.estimateFooter"));
-    estimate->addRow(tr("Souvenirs vocaux"), valueLabel(systemCount(model.memos().size()),
-                                                        QStringLiteral("export.memoCount")));
-    estimate->addRow(tr("Entrées du journal"), valueLabel(systemCount(model.journalEntries()),
-                                                          QStringLiteral("export.journalCount")));
-    estimate->addRow(tr("Pages"), valueLabel(systemCount(model.journalPages()),
-                                             QStringLiteral("export.pageCount")));
-    estimate->addRow(tr("Taille estimée"), valueLabel(formattedByteCount(model.estimatedBytes()),
-                                                      QStringLiteral("export.estimate")));
+    if (model.isCounting()) {
+        auto *counting = new QProgressBar;
+        counting->setObjectName(QStringLiteral("export.counting"));
+        counting->setRange(0, 0);
+        counting->setTextVisible(false);
+        counting->setMaximumWidth(120);
+        counting->setAccessibleName(tr("Calcul…"));
+        estimate->addRow(tr("Calcul…"), counting);
+    } else {
+        estimate->addRow(tr("Souvenirs vocaux"), valueLabel(systemCount(model.memos().size()),
+                                                            QStringLiteral("export.memoCount")));
+        estimate->addRow(
+            tr("Entrées du journal"),
+            valueLabel(systemCount(model.journalEntries()), QStringLiteral("export.journalCount")));
+        estimate->addRow(tr("Pages"), valueLabel(systemCount(model.journalPages()),
+                                                 QStringLiteral("export.pageCount")));
+        estimate->addRow(tr("Taille estimée"),
+                         valueLabel(formattedByteCount(model.estimatedBytes()),
+                                    QStringLiteral("export.estimate")));
+    }
 
     SettingsSection *warning = form->addSection({});
     warning->addRow(symbolRow(QStringLiteral("lock.open"), JournalColor::warning,
@@ -284,7 +299,7 @@ void ExportView::buildInventory(SettingsForm *form)
 
     SettingsSection *last = form->addSection(
         {}, tr("Brivalen y crée un dossier daté ; rien de ce qui s'y trouve déjà n'est modifié."));
-    if (model.memos().isEmpty() && model.journalFiles().isEmpty()) {
+    if (!model.isCounting() && model.memos().isEmpty() && model.journalFiles().isEmpty()) {
         QLabel *empty =
             textLabel(tr("Aucun souvenir à exporter pour l'instant."), AppTextStyle::body);
         empty->setObjectName(QStringLiteral("export.empty"));

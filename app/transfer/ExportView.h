@@ -29,7 +29,7 @@ public:
     ExportView(ExportModel &model, FolderChooser chooseFolder, SharingService *sharing,
                QWidget *parent = nullptr);
 
-    // At least one memo or journal file, and no export running or finished.
+    // The vault counted, at least one memo or journal file, and no export running or finished.
     bool canExport() const;
     // The shown title of a memo that failed: its title, else its identifier.
     QString failureTitle(const MemoID &id) const;

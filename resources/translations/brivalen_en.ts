@@ -4004,6 +4004,12 @@
         <translation>Journal entries</translation>
     </message>
     <message>
+        <location filename="../../app/transfer/ExportView.cpp" line="265"/>
+        <location filename="../../app/transfer/ExportView.cpp" line="266"/>
+        <source>Calcul…</source>
+        <translation>Calculating…</translation>
+    </message>
+    <message>
         <location filename="../../app/transfer/ExportView.cpp" line="252"/>
         <source>Taille estimée</source>
         <translation>Estimated size</translation>

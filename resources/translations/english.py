@@ -34,6 +34,7 @@ EN = {
 "Importer des notes Markdown…": "Import Markdown Notes…",
 "Importer des fichiers audio": "Import Audio Files",
 "Exporter le coffre": "Export the Vault",
+"Calcul…": "Calculating…",
 "Déplacer des pages…": "Move Pages…",
 "Ouvrir une note": "Open a Note",
 "Espace de travail": "Workspace",

@@ -6,6 +6,7 @@
 #include "app/transfer/MarkdownImportView.h"
 #include "core/journal/JournalEntryStore.h"
 #include "platform/media/ImageReaderPhotoConverter.h"
+#include "tests/support/LockHeldOnPool.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -40,7 +41,20 @@ ExportView *exportView(ScreenContext &context)
 
 QWidget *exportIdle(ScreenContext &context)
 {
-    return exportView(context);
+    ExportView *view = exportView(context);
+    auto *model = view->findChild<ExportModel *>();
+    while (model->isCounting())
+        waitFor(model, &ExportModel::inventoryChanged);
+    return view;
+}
+
+QWidget *exportCounting(ScreenContext &context)
+{
+    // A pooled pass holds the journal's lock until the sheet goes: the vault is being counted.
+    auto held = std::make_shared<test::LockHeldOnPool<QRecursiveMutex>>(JournalEntryStore::lock());
+    ExportView *view = exportView(context);
+    QObject::connect(view, &QObject::destroyed, [held] { held->release(); });
+    return view;
 }
 
 QWidget *exportDone(ScreenContext &context)
@@ -125,6 +139,7 @@ QList<Screen> transferScreens()
 {
     return {
         {QStringLiteral("export-idle"), {660, 620}, exportIdle},
+        {QStringLiteral("export-counting"), {660, 620}, exportCounting},
         {QStringLiteral("export-done"), {660, 620}, exportDone},
         {QStringLiteral("markdown-import-selection"), {660, 620}, importSelection},
         {QStringLiteral("markdown-import-report"), {660, 620}, importReport},

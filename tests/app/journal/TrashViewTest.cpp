@@ -2,6 +2,7 @@
 
 #include "app/journal/JournalTrashHalf.h"
 #include "app/kit/WarningRow.h"
+#include "app/services/JournalWriters.h"
 #include "app/services/TrashModel.h"
 #include "tests/app/journal/JournalViewFixture.h"
 #include "tests/support/LockHeldOnPool.h"
@@ -285,6 +286,43 @@ TEST_F(TrashViewTest, TheTrashIsReadOnThePoolWhileTheJournalsLockIsHeld)
     ASSERT_TRUE(refreshed.wait(brivalen::test::waitLimitMs));
     EXPECT_EQ(memos->count(), 2);
     EXPECT_EQ(listings->folders(), std::string());
+}
+
+// Pooled work may hold the journal's lock for a long stretch. The trash closed while its
+// open-journal pass and its purge wait for that lock goes at once: both end on their own once the
+// lock is free, counted until then among the journal writers that an erase waits for; the purge
+// empties both halves, records the purged memos and tells sync and the window.
+TEST_F(TrashViewTest, ClosingTheTrashLeavesItsPassAndItsPurgeToEndOnTheirOwn)
+{
+    const Memo memo = trashed(1, QStringLiteral("Parti"), utc(2025, 3, 9));
+    const JournalEntryFile thrown =
+        store().trashEntry(write(QStringLiteral("Jeté"), utc(2025, 3, 2)), utc(2025, 3, 3));
+    const test::MainThreadWatchdog watchdog(std::chrono::seconds(20));
+    auto view = std::make_unique<TrashView>(*m_environment, m_sync, journalTrashHalf(context()));
+    int afterPurge = 0;
+    view->setAfterPurge([&] { ++afterPurge; });
+    m_sync.notices.clear();
+    const JournalWriters &writers = m_environment->journalWriters();
+    {
+        test::LockHeldOnPool held(JournalEntryStore::lock());
+        ASSERT_TRUE(held.isHeld());
+        view->show();
+        view->emptyTrash();
+        EXPECT_EQ(writers.count(), 2) << "the pass and the purge";
+        view->accept();
+        view.reset();
+        QTest::qWait(300);
+        EXPECT_EQ(writers.count(), 2);
+        EXPECT_EQ(afterPurge, 0);
+    }
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return writers.isIdle(); }));
+    EXPECT_EQ(afterPurge, 1);
+    EXPECT_EQ(m_sync.notices, (QList<std::optional<MemoID>>{std::nullopt}));
+    EXPECT_TRUE(m_environment->store().trashContents().memos.isEmpty());
+    EXPECT_TRUE(m_environment->journalStore().purgedNames().contains(QStringLiteral("memo:") +
+                                                                     memo.metadata.id.rawValue()));
+    for (const JournalEntryFile &file : store().contents().files)
+        EXPECT_NE(file.id, thrown.id) << file.relativePath().toStdString();
 }
 
 // A reading begun before a memo is restored is out of date when it arrives: the restored memo

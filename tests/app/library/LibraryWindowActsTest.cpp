@@ -221,6 +221,7 @@ TEST_F(LibraryWindowActsTest, EveryScreenCountsTheSameEntriesPagesAndMemories)
         auto *found = sheet.findChild<QLabel *>(QLatin1String(name));
         return found ? found->text() : QStringLiteral("(absent)");
     };
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !exports.isCounting(); }));
     EXPECT_EQ(label("export.memoCount"), QStringLiteral("6"));
     EXPECT_EQ(label("export.journalCount"), QStringLiteral("1"));
     EXPECT_EQ(label("export.pageCount"), QStringLiteral("5"));

@@ -7,7 +7,11 @@
 #include "core/journal/JournalEntryStore.h"
 #include "tests/app/library/LibraryFixture.h"
 #include "tests/app/shell/ShellFakes.h"
+#include "tests/support/LockHeldOnPool.h"
+#include "tests/support/MainThreadListings.h"
+#include "tests/support/MainThreadWatchdog.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TestWait.h"
 
 #include <QDir>
 #include <QLabel>
@@ -87,6 +91,12 @@ protected:
         QTRY_VERIFY_WITH_TIMEOUT(!model.isExporting(), 30000);
     }
 
+    // Waits until the model's first reading of the vault has arrived.
+    static void waitForCount(ExportModel &model)
+    {
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return !model.isCounting(); }));
+    }
+
     template <typename T> static T *find(QWidget &view, const QString &name)
     {
         return view.findChild<T *>(name);
@@ -105,6 +115,7 @@ protected:
 TEST_F(ExportViewTest, AnEmptyVaultOffersNoExportButStartingAnywayWritesIndexAndReadme)
 {
     ExportModel model(*m_environment, nullptr);
+    waitForCount(model);
     auto view = makeView(model);
     EXPECT_FALSE(find<QPushButton>(*view, QStringLiteral("export.start"))->isVisible());
     EXPECT_EQ(find<QLabel>(*view, QStringLiteral("export.memoCount"))->text(), QStringLiteral("0"));
@@ -137,6 +148,7 @@ TEST_F(ExportViewTest, ExportsMemosAndJournalFromTheSheetAndRevealsTheFolder)
     m_environment->journalStore().trashEntry(trashed, utc(2025, 3, 3));
 
     ExportModel model(*m_environment, nullptr);
+    waitForCount(model);
     ASSERT_EQ(model.memos().size(), 2);
     ASSERT_EQ(model.journalFiles(), QList<JournalEntryFile>{page});
     EXPECT_EQ(model.estimatedBytes(), 2 * 1234 + m_environment->journalStore().storedSize(page));
@@ -184,6 +196,7 @@ TEST_F(ExportViewTest, TheSheetAnnouncesTheNotesItThenExportsSavedViewsIncluded)
     }
 
     ExportModel model(*m_environment, nullptr);
+    waitForCount(model);
     auto view = makeView(model);
     EXPECT_EQ(find<QLabel>(*view, QStringLiteral("export.journalCount"))->text(),
               QStringLiteral("1"));
@@ -195,6 +208,108 @@ TEST_F(ExportViewTest, TheSheetAnnouncesTheNotesItThenExportsSavedViewsIncluded)
               QStringLiteral("1"));
     EXPECT_EQ(find<QLabel>(*view, QStringLiteral("export.pagesExported"))->text(),
               QStringLiteral("4"));
+}
+
+// Pooled work may hold the journal's lock for a long stretch. The export sheet, opened as the
+// window opens it, counts the vault on the pool meanwhile: the main thread goes on answering and
+// lists no folder, and the sheet says that it is counting, neither that the vault is empty nor
+// that an export can start, until the figures arrive. The export reads the vault again on the
+// pool, what was added since included.
+TEST_F(ExportViewTest, TheSheetCountsTheVaultOnThePoolWhileTheJournalsLockIsHeld)
+{
+    addMemo(utc(2025, 3, 1, 9), 1, QStringLiteral("Matin"));
+    addMemo(utc(2025, 3, 2, 9), 2, QStringLiteral("Soir"));
+    const JournalEntryFile page = addPage(QStringLiteral("# Réunion"));
+    const test::MainThreadWatchdog watchdog(std::chrono::seconds(20));
+    std::optional<test::MainThreadListings> listings(*m_fileSystem);
+    QWidget window;
+    VaultExportPresenter presenter(*m_environment, nullptr, &m_sharing);
+    int chosen = 0;
+    presenter.setFolderChooser([&](QWidget *) {
+        ++chosen;
+        return m_target;
+    });
+    const auto text = [&](const char *name) {
+        auto *label = presenter.view()->findChild<QLabel *>(QLatin1String(name));
+        return label ? label->text() : QStringLiteral("(absent)");
+    };
+    ExportView *view = nullptr;
+    QPushButton *start = nullptr;
+    {
+        test::LockHeldOnPool held(JournalEntryStore::lock());
+        ASSERT_TRUE(held.isHeld());
+        view = presenter.present(&window);
+        QTest::qWait(300);
+        EXPECT_TRUE(presenter.model()->isCounting());
+        auto *counting = find<QProgressBar>(*view, QStringLiteral("export.counting"));
+        ASSERT_TRUE(counting);
+        EXPECT_TRUE(counting->isVisible());
+        EXPECT_EQ(text("export.memoCount"), QStringLiteral("(absent)"));
+        EXPECT_EQ(text("export.estimate"), QStringLiteral("(absent)"));
+        EXPECT_EQ(text("export.empty"), QStringLiteral("(absent)"));
+        start = find<QPushButton>(*view, QStringLiteral("export.start"));
+        EXPECT_TRUE(start->isVisible());
+        EXPECT_FALSE(start->isEnabled());
+        EXPECT_FALSE(view->canExport());
+        QTest::mouseClick(start, Qt::LeftButton);
+        EXPECT_EQ(chosen, 0);
+    }
+    ExportModel &model = *presenter.model();
+    waitForCount(model);
+    EXPECT_EQ(text("export.memoCount"), QStringLiteral("2"));
+    EXPECT_EQ(text("export.journalCount"), QStringLiteral("0"));
+    EXPECT_EQ(text("export.pageCount"), QStringLiteral("1"));
+    EXPECT_EQ(text("export.estimate"),
+              formattedByteCount(2 * 1234 + m_environment->journalStore().storedSize(page)));
+    EXPECT_FALSE(find<QProgressBar>(*view, QStringLiteral("export.counting")));
+    EXPECT_TRUE(start->isVisible());
+    EXPECT_TRUE(start->isEnabled());
+    EXPECT_EQ(listings->folders(), std::string());
+
+    addMemo(utc(2025, 3, 3, 9), 3, QStringLiteral("Nuit"));
+    {
+        test::LockHeldOnPool held(JournalEntryStore::lock());
+        ASSERT_TRUE(held.isHeld());
+        QTest::mouseClick(start, Qt::LeftButton);
+        EXPECT_EQ(chosen, 1);
+        QTest::qWait(300);
+        EXPECT_TRUE(model.isExporting()) << "the export waits for the journal on the pool";
+    }
+    waitForEnd(model);
+    ASSERT_EQ(model.phase().kind, ExportPhaseKind::finished) << model.phase().text.toStdString();
+    EXPECT_EQ(model.phase().report.exported, 3);
+    EXPECT_EQ(model.phase().report.pagesExported, 1);
+    EXPECT_EQ(model.memos().size(), 3);
+    EXPECT_EQ(text("export.summary"), QStringLiteral("4 souvenirs exportés dans « %1 ».")
+                                          .arg(QFileInfo(model.phase().report.folder).fileName()));
+    EXPECT_EQ(listings->folders(), std::string());
+}
+
+// A reading begun before a later request is out of date when it arrives: it is not shown, and the
+// one reading after it, which the requests made meanwhile share, shows the vault as it is.
+TEST_F(ExportViewTest, AReadingBegunBeforeALaterRequestIsNotShown)
+{
+    addMemo(utc(2025, 3, 1, 9), 1);
+    const test::MainThreadWatchdog watchdog(std::chrono::seconds(20));
+    std::unique_ptr<ExportModel> model;
+    QList<qsizetype> shown;
+    {
+        // The memos are read at once, the journal waits for the lock: the first reading has
+        // listed one memo when the second is added.
+        test::LockHeldOnPool held(JournalEntryStore::lock());
+        ASSERT_TRUE(held.isHeld());
+        model = std::make_unique<ExportModel>(*m_environment, nullptr);
+        QObject::connect(model.get(), &ExportModel::inventoryChanged,
+                         [&] { shown.append(model->memos().size()); });
+        QTest::qWait(100);
+        addMemo(utc(2025, 3, 2, 9), 2);
+        model->refresh();
+        model->refresh();
+        EXPECT_TRUE(model->isCounting());
+    }
+    waitForCount(*model);
+    EXPECT_EQ(shown, QList<qsizetype>{2});
+    EXPECT_EQ(model->estimatedBytes(), 2 * 1234);
 }
 
 TEST_F(ExportViewTest, TheVolumeMustHoldTheEstimate)
@@ -213,6 +328,7 @@ TEST_F(ExportViewTest, TheVolumeMustHoldTheEstimate)
         QDir().mkpath(m_target);
         m_fileSystem->setAvailableSpace(row.available);
         ExportModel model(*m_environment, nullptr);
+        waitForCount(model);
         ASSERT_EQ(model.estimatedBytes(), needed);
         auto view = makeView(model);
         model.start(m_target);
@@ -296,6 +412,7 @@ TEST_F(ExportViewTest, AJournalThatCannotBeVerifiedFailsTheInventoryButKeepsEver
     file.close();
 
     ExportModel model(*m_environment, nullptr);
+    waitForCount(model);
     ASSERT_EQ(model.phase().kind, ExportPhaseKind::failed);
     EXPECT_EQ(model.phase().text, QStringLiteral("Les versions du journal n'ont pas pu être "
                                                  "vérifiées. Aucun historique n'a été supprimé."));

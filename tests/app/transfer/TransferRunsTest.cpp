@@ -1,3 +1,4 @@
+#include "app/journal/TrashView.h"
 #include "app/library/LibraryView.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/services/AppLockController.h"
@@ -19,6 +20,7 @@
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 #include "tests/support/FakeKeychain.h"
+#include "tests/support/MainThreadWatchdog.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestWait.h"
 
@@ -44,29 +46,20 @@ namespace {
 
 using Sheet = LibraryView::Sheet;
 
-// Holds the first journal write that a background thread begins until the test lets it go: the
-// moment at which a lock, an erase or a window close happens during a run.
-class JournalWriteHold {
+// Holds the first background step that pauses until the test lets it go.
+class StepHold {
 public:
-    JournalWriteHold()
+    // Called on the thread of a step: the first one waits there until release().
+    void pause()
     {
-        JournalEntryStore::setObservers({{}, [this] {
-                                             if (QThread::currentThread() ==
-                                                 QCoreApplication::instance()->thread())
-                                                 return;
-                                             std::unique_lock<std::mutex> lock(m_mutex);
-                                             if (m_used)
-                                                 return;
-                                             m_used = true;
-                                             m_reached = true;
-                                             m_changed.notify_all();
-                                             m_changed.wait(lock, [this] { return m_released; });
-                                         }});
-    }
-    ~JournalWriteHold()
-    {
-        release();
-        JournalEntryStore::setObservers({});
+        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+            return;
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_reached)
+            return;
+        m_reached = true;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_released; });
     }
     bool reached()
     {
@@ -83,9 +76,48 @@ public:
 private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    bool m_used = false;
     bool m_reached = false;
     bool m_released = false;
+};
+
+// Holds the first journal write that a background thread begins until the test lets it go: the
+// moment at which a lock, an erase or a window close happens during a run.
+class JournalWriteHold : public StepHold {
+public:
+    JournalWriteHold()
+    {
+        JournalEntryStore::setObservers({{}, [this] { pause(); }});
+    }
+    ~JournalWriteHold()
+    {
+        release();
+        JournalEntryStore::setObservers({});
+    }
+};
+
+// Holds the first listing of a folder that a background thread makes through the file system,
+// from arm() until the test lets it go.
+class ListingHold : public StepHold {
+public:
+    explicit ListingHold(FaultInjectingFileSystem &fileSystem)
+        : m_fileSystem(fileSystem)
+    {
+    }
+    ~ListingHold()
+    {
+        release();
+        m_fileSystem.setObserver({});
+    }
+    void arm(const QString &folder)
+    {
+        m_fileSystem.setObserver([this, folder](const FaultInjectingFileSystem::Call &call) {
+            if (call.operation == FileOperation::list && call.path == folder)
+                pause();
+        });
+    }
+
+private:
+    FaultInjectingFileSystem &m_fileSystem;
 };
 
 // The whole application over a private vault with a keyring in memory and a file system that can
@@ -162,6 +194,83 @@ protected:
         if (!brivalen::test::waitFor([&] { return !sheet->isWorking() && sheet->prepared(); }))
             return nullptr;
         return sheet;
+    }
+
+    // "Tout supprimer" opened from the settings and confirmed; null when a step is missing.
+    QPointer<EraseEverythingView> confirmErase()
+    {
+        auto *erase = qobject_cast<EraseEverythingView *>(m_app->openEraseEverything(m_window));
+        if (!erase)
+            return nullptr;
+        QTest::mouseClick(erase->findChild<QPushButton *>(QStringLiteral("erase.start")),
+                          Qt::LeftButton);
+        auto *confirm = erase->findChild<QPushButton *>(QStringLiteral("erase.confirm"));
+        if (!confirm)
+            return nullptr;
+        QTest::mouseClick(confirm, Qt::LeftButton);
+        return erase;
+    }
+
+    // Whether the erase reaches this device's step and stays there, its sheet open.
+    static bool waitsOnTheDevice(const QPointer<EraseEverythingView> &sheet)
+    {
+        const auto erasing = [&] {
+            return sheet && sheet->isVisible() &&
+                   sheet->phase().kind == EraseEverythingView::Phase::Kind::erasingDevice;
+        };
+        if (!brivalen::test::waitFor(erasing))
+            return false;
+        QTest::qWait(100);
+        return erasing();
+    }
+
+    // A trashed page; the trash sheet opened from the window and emptied, held at the start of
+    // its purge, then closed. Returns the page's identifier.
+    QUuid closeTheTrashDuringItsPurge(ListingHold &hold)
+    {
+        JournalEntry::Fields fields;
+        fields.id = QUuid::createUuid();
+        fields.text = QStringLiteral("# Brouillon");
+        fields.createdAt = QDateTime::currentDateTimeUtc();
+        fields.document = JournalDocument{JournalDocument::Kind::page, {}, std::nullopt};
+        store().trashEntry(store().createEntry(fields), QDateTime::currentDateTimeUtc());
+        model().model()->reloadInBackground();
+        if (!brivalen::test::waitFor([&] { return libraryLists(fields.id); }))
+            return {};
+
+        model().update([](LibraryViewModel::State &s) { s.showTrash = true; });
+        // The sheet opens at once, its open-journal pass and its reading then.
+        QPointer<TrashView> trash(qobject_cast<TrashView *>(view().presentedSheet(Sheet::trash)));
+        if (!trash)
+            return {};
+        QSignalSpy published(trash.data(), &TrashView::journalPublished);
+        if (!published.wait(brivalen::test::waitLimitMs) || trash->journalFiles().isEmpty())
+            return {};
+        QTest::mouseClick(trash->findChild<QPushButton *>(QStringLiteral("trash.purge")),
+                          Qt::LeftButton);
+        auto *confirm = trash->findChild<QPushButton *>(QStringLiteral("trash.purge.confirm"));
+        if (!confirm)
+            return {};
+        hold.arm(m_app->environment().layout().trashRootDirectory());
+        QTest::mouseClick(confirm, Qt::LeftButton);
+        if (!brivalen::test::waitFor([&] { return hold.reached(); }))
+            return {};
+        // The window's reading when the sheet closes ends before the purge does.
+        QSignalSpy reloaded(model().model(), &LibraryModel::reloadedInBackground);
+        QTest::mouseClick(trash->findChild<QPushButton *>(QStringLiteral("trash.close")),
+                          Qt::LeftButton);
+        if (!brivalen::test::waitFor([&] { return trash.isNull(); }) ||
+            !(reloaded.count() > 0 || reloaded.wait(brivalen::test::waitLimitMs)))
+            return {};
+        return fields.id;
+    }
+
+    // Whether the window's listing of the journal holds a revision of the document.
+    bool libraryLists(const QUuid &id)
+    {
+        const QList<JournalEntryFile> &files = model().model()->journalFiles();
+        return std::any_of(files.cbegin(), files.cend(),
+                           [&](const JournalEntryFile &file) { return file.id == id; });
     }
 
     void lockNow()
@@ -279,17 +388,11 @@ TEST_F(TransferRunsTest, EraseEverythingDuringAnImportLeavesAnEmptyVaultAndNoSec
 
     // The user erases everything from the settings; the closed port refuses the server step with
     // the application's own text, and the user erases this device only.
-    auto *erase = qobject_cast<EraseEverythingView *>(m_app->openEraseEverything(m_window));
-    ASSERT_TRUE(erase);
-    QPointer<EraseEverythingView> eraseSheet(erase);
-    QTest::mouseClick(erase->findChild<QPushButton *>(QStringLiteral("erase.start")),
-                      Qt::LeftButton);
-    auto *confirm = erase->findChild<QPushButton *>(QStringLiteral("erase.confirm"));
-    ASSERT_TRUE(confirm);
-    QTest::mouseClick(confirm, Qt::LeftButton);
+    QPointer<EraseEverythingView> eraseSheet = confirmErase();
+    ASSERT_TRUE(eraseSheet);
     QMessageBox *refusal = nullptr;
     ASSERT_TRUE(brivalen::test::waitFor([&] {
-        refusal = erase->findChild<QMessageBox *>(QStringLiteral("erase.refusal"));
+        refusal = eraseSheet->findChild<QMessageBox *>(QStringLiteral("erase.refusal"));
         return refusal && refusal->isVisible();
     }));
     EXPECT_EQ(refusal->text(),
@@ -298,12 +401,7 @@ TEST_F(TransferRunsTest, EraseEverythingDuringAnImportLeavesAnEmptyVaultAndNoSec
                       Qt::LeftButton);
 
     // The erase waits for the page being written: the vault is still there.
-    const bool waiting = brivalen::test::waitFor([&] {
-        return eraseSheet &&
-               eraseSheet->phase().kind == EraseEverythingView::Phase::Kind::erasingDevice;
-    });
-    QTest::qWait(100);
-    EXPECT_TRUE(waiting && eraseSheet && eraseSheet->isVisible()) << "the erase did not wait";
+    EXPECT_TRUE(waitsOnTheDevice(eraseSheet)) << "the erase did not wait";
     EXPECT_TRUE(QFileInfo::exists(made.constFirst()));
     hold.release();
     ASSERT_TRUE(
@@ -388,6 +486,49 @@ TEST_F(TransferRunsTest, ClosingTheWindowLetsTheExportFinish)
     EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/LISEZMOI.txt")));
     EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/Pages/") +
                                   page.id.toString(QUuid::WithoutBraces) + QStringLiteral(".md")));
+}
+
+// The trash closed while its purge runs goes at once: the purge ends on its own, the vault's
+// trash is empty and the window reads the vault again once it has ended.
+TEST_F(TransferRunsTest, TheTrashClosedDuringItsPurgeIsPurgedAndTheWindowReadsItAfter)
+{
+    start();
+    const test::MainThreadWatchdog watchdog(std::chrono::seconds(20));
+    ListingHold hold(*m_fileSystem);
+    const QUuid page = closeTheTrashDuringItsPurge(hold);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_TRUE(libraryLists(page)) << "the purge has not ended yet";
+    EXPECT_FALSE(m_app->environment().journalWriters().isIdle());
+    hold.release();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !libraryLists(page); }));
+    EXPECT_TRUE(m_app->environment().journalWriters().isIdle());
+    for (const JournalEntryFile &file : store().contents().files)
+        EXPECT_NE(file.id, page) << file.relativePath().toStdString();
+    EXPECT_TRUE(m_app->environment().store().trashContents().memos.isEmpty());
+}
+
+// "Tout supprimer" while a purge of the trash, its sheet closed, still runs: the erase waits for
+// the purge before the vault goes, so that nothing the purge writes lands in the new vault.
+TEST_F(TransferRunsTest, AnEraseWaitsForThePurgeOfAClosedTrash)
+{
+    start();
+    const test::MainThreadWatchdog watchdog(std::chrono::seconds(20));
+    ListingHold hold(*m_fileSystem);
+    const QUuid page = closeTheTrashDuringItsPurge(hold);
+    ASSERT_FALSE(page.isNull());
+
+    QPointer<EraseEverythingView> eraseSheet = confirmErase();
+    ASSERT_TRUE(eraseSheet);
+    EXPECT_TRUE(waitsOnTheDevice(eraseSheet)) << "the erase did not wait";
+    EXPECT_FALSE(store().contents().files.isEmpty()) << "the vault is still there";
+    hold.release();
+    ASSERT_TRUE(
+        brivalen::test::waitFor([&] { return eraseSheet.isNull() || !eraseSheet->isVisible(); }));
+    ASSERT_TRUE(
+        brivalen::test::waitFor([&] { return m_app->environment().journalWriters().isIdle(); }));
+    QTest::qWait(100);
+    EXPECT_TRUE(store().contents().files.isEmpty());
+    EXPECT_TRUE(store().purgedNames().isEmpty()) << "the purge wrote into the new vault";
 }
 
 } // namespace
