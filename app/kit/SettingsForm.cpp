@@ -44,6 +44,7 @@ SettingsSection::SettingsSection(const QString &header, const QString &footer, Q
     layout->addWidget(m_header);
     layout->addWidget(m_card);
     layout->addWidget(m_footer);
+    m_card->hide();
 }
 
 void SettingsSection::addRow(const QString &label, QWidget *field)
@@ -57,12 +58,14 @@ void SettingsSection::addRow(const QString &label, QWidget *field)
     text->setBuddy(field);
     applyJournalFont(text, AppTextStyle::body);
     m_rows->addRow(text, field);
+    m_card->show();
 }
 
 void SettingsSection::addRow(QWidget *field)
 {
     field->setParent(m_card);
     m_rows->addRow(field);
+    m_card->show();
 }
 
 void SettingsSection::setFooter(const QString &footer)

@@ -12,7 +12,8 @@ namespace brivalen {
 
 class JournalCard;
 
-// One section of a settings form: a header, a card of rows and a footer that explains them.
+// One section of a settings form: a header, a card of rows and a footer that explains them. The
+// card shows once it has a row: a section of conditional rows without any is its footer alone.
 class SettingsSection : public QWidget {
     Q_OBJECT
 public:
@@ -23,7 +24,6 @@ public:
     void addRow(QWidget *field);
     QLabel *footer() const { return m_footer; }
     QLabel *header() const { return m_header; }
-    // Hides the card when no row is shown (a section of conditional rows).
     void setFooter(const QString &footer);
 
 private:
