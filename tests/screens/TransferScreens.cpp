@@ -120,7 +120,7 @@ QWidget *importReport(ScreenContext &context)
     return view;
 }
 
-QWidget *eraseSheet(ScreenContext &context)
+EraseEverythingView *eraseView(ScreenContext &context)
 {
     static ScreenEraseSync sync;
     EraseEverythingView::Services services;
@@ -130,6 +130,23 @@ QWidget *eraseSheet(ScreenContext &context)
     services.recorder = &context.app.recording();
     auto *view = new EraseEverythingView(services);
     view->setWindowModality(Qt::NonModal);
+    return view;
+}
+
+QWidget *eraseSheet(ScreenContext &context)
+{
+    EraseEverythingView *view = eraseView(context);
+    while (view->isCounting())
+        waitFor(view, &EraseEverythingView::inventoryChanged);
+    return view;
+}
+
+QWidget *eraseCounting(ScreenContext &context)
+{
+    // A pooled pass holds the journal's lock until the sheet goes: the vault is being counted.
+    auto held = std::make_shared<test::LockHeldOnPool<QRecursiveMutex>>(JournalEntryStore::lock());
+    EraseEverythingView *view = eraseView(context);
+    QObject::connect(view, &QObject::destroyed, [held] { held->release(); });
     return view;
 }
 
@@ -144,6 +161,7 @@ QList<Screen> transferScreens()
         {QStringLiteral("markdown-import-selection"), {660, 620}, importSelection},
         {QStringLiteral("markdown-import-report"), {660, 620}, importReport},
         {QStringLiteral("erase-everything"), {660, 720}, eraseSheet},
+        {QStringLiteral("erase-counting"), {660, 720}, eraseCounting},
     };
 }
 

@@ -200,7 +200,7 @@ protected:
     QPointer<EraseEverythingView> confirmErase()
     {
         auto *erase = qobject_cast<EraseEverythingView *>(m_app->openEraseEverything(m_window));
-        if (!erase)
+        if (!erase || !brivalen::test::waitFor([&] { return !erase->isCounting(); }))
             return nullptr;
         QTest::mouseClick(erase->findChild<QPushButton *>(QStringLiteral("erase.start")),
                           Qt::LeftButton);
