@@ -48,13 +48,19 @@ QWidget *exportIdle(ScreenContext &context)
     return view;
 }
 
-QWidget *exportCounting(ScreenContext &context)
+// The sheet made while a pooled pass holds the journal's lock until the sheet goes: the vault is
+// being counted.
+QWidget *whileCounting(ScreenContext &context, QWidget *(*makeSheet)(ScreenContext &))
 {
-    // A pooled pass holds the journal's lock until the sheet goes: the vault is being counted.
     auto held = std::make_shared<test::LockHeldOnPool<QRecursiveMutex>>(JournalEntryStore::lock());
-    ExportView *view = exportView(context);
+    QWidget *view = makeSheet(context);
     QObject::connect(view, &QObject::destroyed, [held] { held->release(); });
     return view;
+}
+
+QWidget *exportCounting(ScreenContext &context)
+{
+    return whileCounting(context, [](ScreenContext &c) -> QWidget * { return exportView(c); });
 }
 
 QWidget *exportDone(ScreenContext &context)
@@ -143,11 +149,7 @@ QWidget *eraseSheet(ScreenContext &context)
 
 QWidget *eraseCounting(ScreenContext &context)
 {
-    // A pooled pass holds the journal's lock until the sheet goes: the vault is being counted.
-    auto held = std::make_shared<test::LockHeldOnPool<QRecursiveMutex>>(JournalEntryStore::lock());
-    EraseEverythingView *view = eraseView(context);
-    QObject::connect(view, &QObject::destroyed, [held] { held->release(); });
-    return view;
+    return whileCounting(context, [](ScreenContext &c) -> QWidget * { return eraseView(c); });
 }
 
 } // namespace
