@@ -384,12 +384,16 @@ void LibraryModel::scheduleWorkingFilesPass(bool force)
         return;
     const JournalEntryStore store = m_environment.journalStore();
     m_workingFilesRunning = true;
+    // The pass writes revisions: erasing everything stops it and waits for its end.
+    auto run = m_environment.journalWriters().begin();
+    const auto cancelled = run->cancellation();
 
-    // Whether the pass found other revisions than the model lists; none when it failed.
+    // Whether the pass found other revisions than the model lists; none when it failed or stopped.
     using Result = std::optional<bool>;
     auto *watcher = new QFutureWatcher<Result>(this);
-    connect(watcher, &QFutureWatcher<Result>::finished, this, [this, watcher] {
+    connect(watcher, &QFutureWatcher<Result>::finished, this, [this, watcher, run]() mutable {
         watcher->deleteLater();
+        run.reset();
         const Result result = watcher->result();
         m_lastWorkingFilesPass = m_environment.clock()->now();
         const auto end = [this] {
@@ -407,13 +411,16 @@ void LibraryModel::scheduleWorkingFilesPass(bool force)
         reloadInBackground();
     });
     QThreadPool *pool = QThreadPool::globalInstance();
-    watcher->setFuture(QtConcurrent::run(pool, [store, listed = m_journalFiles]() -> Result {
-        try {
-            return journalFileSet(store.publishOpenJournal().files) != journalFileSet(listed);
-        } catch (...) {
-            return std::nullopt;
-        }
-    }));
+    watcher->setFuture(
+        QtConcurrent::run(pool, [store, cancelled, listed = m_journalFiles]() -> Result {
+            try {
+                const auto stop = [cancelled] { return cancelled->load(); };
+                return journalFileSet(store.publishOpenJournal(stop).files) !=
+                       journalFileSet(listed);
+            } catch (...) {
+                return std::nullopt;
+            }
+        }));
 }
 
 QList<Memo> LibraryModel::filteredMemos() const

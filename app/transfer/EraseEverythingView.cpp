@@ -18,11 +18,13 @@
 #include "platform/location/LocationCapture.h"
 
 #include <QDialogButtonBox>
+#include <QFutureWatcher>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace brivalen {
 
@@ -88,14 +90,44 @@ bool EraseEverythingView::canStart() const
 
 void EraseEverythingView::loadInventory()
 {
-    try {
-        AppEnvironment &environment = *m_services.environment;
-        m_inventory = VaultEraser::inventory(environment.layout(), environment.fileSystem(),
-                                             environment.checksum());
-    } catch (const std::exception &) {
-        m_inventory.reset();
-    }
+    m_inventory.reset();
+    m_counting = true;
+    ++m_requests;
+    if (!m_reading)
+        startReading();
     rebuild();
+}
+
+void EraseEverythingView::startReading()
+{
+    using Reading = std::optional<VaultEraser::Inventory>;
+    const quint64 request = m_requests;
+    const AppEnvironment &environment = *m_services.environment;
+    auto *watcher = new QFutureWatcher<Reading>(this);
+    m_reading = watcher;
+    connect(watcher, &QFutureWatcher<Reading>::finished, this, [this, watcher, request] {
+        watcher->deleteLater();
+        m_reading = nullptr;
+        // Asked for again since it began: a new reading answers that.
+        if (request != m_requests) {
+            startReading();
+            return;
+        }
+        m_inventory = watcher->result();
+        m_counting = false;
+        rebuild();
+        Q_EMIT inventoryChanged();
+    });
+    // The journal's half waits for the journal's lock, which pooled passes may hold long.
+    watcher->setFuture(
+        QtConcurrent::run([layout = environment.layout(), fileSystem = environment.fileSystem(),
+                           checksum = environment.checksum()]() -> Reading {
+            try {
+                return VaultEraser::inventory(layout, fileSystem, checksum);
+            } catch (const std::exception &) {
+                return std::nullopt;
+            }
+        }));
 }
 
 QString EraseEverythingView::hostText() const
@@ -347,6 +379,11 @@ void EraseEverythingView::rebuild()
             ->addRow(textLabel(tr("Vos souvenirs ne sont pas chiffrés : les copies qui "
                                   "subsistent restent lisibles par qui y accède."),
                                AppTextStyle::body));
+    } else if (m_counting) {
+        SettingsSection *section = form->addSection(tr("Ce qui sera supprimé"));
+        section->setObjectName(QStringLiteral("erase.deletion"));
+        section->addRow(tr("Calcul…"),
+                        countingBar(tr("Calcul…"), QStringLiteral("erase.counting")));
     }
     if (m_phase.kind == EraseKind::failed) {
         auto *warning = new WarningRow(m_phase.text);

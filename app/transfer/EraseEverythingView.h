@@ -53,10 +53,16 @@ public:
     explicit EraseEverythingView(Services services, QWidget *parent = nullptr);
 
     const Phase &phase() const { return m_phase; }
+    // Absent while the vault is being counted and when it could not be counted.
     const std::optional<VaultEraser::Inventory> &inventory() const { return m_inventory; }
+    // Until a reading of the vault arrives, the sheet has no figures to erase on.
+    bool isCounting() const { return m_counting; }
     std::optional<QString> serverRefusal() const { return m_serverRefusal; }
     bool canStart() const;
 
+    // Counts the vault again on the pool, the figures shown so far dropped meanwhile. One reading
+    // at a time: requests during one fold into one more after it, and a reading begun before the
+    // latest request is not shown.
     void loadInventory();
     // Runs the whole erase; the server step is skipped without an account or when deviceOnly.
     void erase(bool deviceOnly);
@@ -71,9 +77,12 @@ Q_SIGNALS:
     void phaseChanged();
     // The refusal alert is about to open (tests answer it).
     void refusalShown();
+    // A reading of the vault arrived, counted or not.
+    void inventoryChanged();
 
 private:
     bool isErasing() const;
+    void startReading();
     void setPhase(Phase phase);
     void eraseDevice();
     void eraseDeviceSteps();
@@ -84,6 +93,10 @@ private:
 
     Services m_services;
     std::optional<VaultEraser::Inventory> m_inventory;
+    bool m_counting = false;
+    // Numbers the requests for a reading; a reading carries the number it began at.
+    quint64 m_requests = 0;
+    QPointer<QObject> m_reading;
     Phase m_phase;
     std::optional<QString> m_serverRefusal;
     QVBoxLayout *m_layout;

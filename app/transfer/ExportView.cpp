@@ -258,13 +258,8 @@ void ExportView::buildInventory(SettingsForm *form)
     SettingsSection *estimate = form->addSection({}, trashFooter);
     estimate->footer()->setObjectName(QStringLiteral("export.estimateFooter"));
     if (model.isCounting()) {
-        auto *counting = new QProgressBar;
-        counting->setObjectName(QStringLiteral("export.counting"));
-        counting->setRange(0, 0);
-        counting->setTextVisible(false);
-        counting->setMaximumWidth(120);
-        counting->setAccessibleName(tr("Calcul…"));
-        estimate->addRow(tr("Calcul…"), counting);
+        estimate->addRow(tr("Calcul…"),
+                         countingBar(tr("Calcul…"), QStringLiteral("export.counting")));
     } else {
         estimate->addRow(tr("Souvenirs vocaux"), valueLabel(systemCount(model.memos().size()),
                                                             QStringLiteral("export.memoCount")));

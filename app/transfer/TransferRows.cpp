@@ -6,6 +6,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 
 namespace brivalen {
 
@@ -35,6 +36,17 @@ QLabel *valueLabel(const QString &text, const QString &identifier)
     label->setObjectName(identifier);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
+}
+
+QProgressBar *countingBar(const QString &text, const QString &identifier)
+{
+    auto *bar = new QProgressBar;
+    bar->setObjectName(identifier);
+    bar->setRange(0, 0);
+    bar->setTextVisible(false);
+    bar->setMaximumWidth(120);
+    bar->setAccessibleName(text);
+    return bar;
 }
 
 } // namespace brivalen

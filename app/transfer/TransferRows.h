@@ -5,6 +5,7 @@
 #include <QString>
 
 class QLabel;
+class QProgressBar;
 class QWidget;
 
 namespace brivalen {
@@ -15,5 +16,7 @@ QWidget *symbolRow(const QString &symbol, JournalColor color, const QString &tex
                    const QString &identifier, QLabel **label = nullptr);
 // A value shown on the trailing side of a labelled row.
 QLabel *valueLabel(const QString &text, const QString &identifier);
+// A narrow busy bar for a figure being counted, named for accessibility by what it says.
+QProgressBar *countingBar(const QString &text, const QString &identifier);
 
 } // namespace brivalen

@@ -3666,6 +3666,12 @@
         <translation>Cancel</translation>
     </message>
     <message>
+        <location filename="../../app/transfer/EraseEverythingView.cpp" line="385"/>
+        <location filename="../../app/transfer/EraseEverythingView.cpp" line="386"/>
+        <source>Calcul…</source>
+        <translation>Calculating…</translation>
+    </message>
+    <message>
         <location filename="../../app/transfer/EraseEverythingView.cpp" line="119"/>
         <source>Les brouillons enregistrés sur cet appareil</source>
         <translation>The drafts saved on this device</translation>

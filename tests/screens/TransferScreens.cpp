@@ -48,13 +48,19 @@ QWidget *exportIdle(ScreenContext &context)
     return view;
 }
 
-QWidget *exportCounting(ScreenContext &context)
+// The sheet made while a pooled pass holds the journal's lock until the sheet goes: the vault is
+// being counted.
+QWidget *whileCounting(ScreenContext &context, QWidget *(*makeSheet)(ScreenContext &))
 {
-    // A pooled pass holds the journal's lock until the sheet goes: the vault is being counted.
     auto held = std::make_shared<test::LockHeldOnPool<QRecursiveMutex>>(JournalEntryStore::lock());
-    ExportView *view = exportView(context);
+    QWidget *view = makeSheet(context);
     QObject::connect(view, &QObject::destroyed, [held] { held->release(); });
     return view;
+}
+
+QWidget *exportCounting(ScreenContext &context)
+{
+    return whileCounting(context, [](ScreenContext &c) -> QWidget * { return exportView(c); });
 }
 
 QWidget *exportDone(ScreenContext &context)
@@ -120,7 +126,7 @@ QWidget *importReport(ScreenContext &context)
     return view;
 }
 
-QWidget *eraseSheet(ScreenContext &context)
+EraseEverythingView *eraseView(ScreenContext &context)
 {
     static ScreenEraseSync sync;
     EraseEverythingView::Services services;
@@ -131,6 +137,19 @@ QWidget *eraseSheet(ScreenContext &context)
     auto *view = new EraseEverythingView(services);
     view->setWindowModality(Qt::NonModal);
     return view;
+}
+
+QWidget *eraseSheet(ScreenContext &context)
+{
+    EraseEverythingView *view = eraseView(context);
+    while (view->isCounting())
+        waitFor(view, &EraseEverythingView::inventoryChanged);
+    return view;
+}
+
+QWidget *eraseCounting(ScreenContext &context)
+{
+    return whileCounting(context, [](ScreenContext &c) -> QWidget * { return eraseView(c); });
 }
 
 } // namespace
@@ -144,6 +163,7 @@ QList<Screen> transferScreens()
         {QStringLiteral("markdown-import-selection"), {660, 620}, importSelection},
         {QStringLiteral("markdown-import-report"), {660, 620}, importReport},
         {QStringLiteral("erase-everything"), {660, 720}, eraseSheet},
+        {QStringLiteral("erase-counting"), {660, 720}, eraseCounting},
     };
 }
 

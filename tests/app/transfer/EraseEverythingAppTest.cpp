@@ -61,13 +61,14 @@ protected:
     {
         QPointer<QDialog> sheet = m_app->openEraseEverything(m_window);
         ASSERT_TRUE(sheet);
+        auto *view = qobject_cast<EraseEverythingView *>(sheet.data());
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return !view->isCounting(); }));
         auto *start = sheet->findChild<QPushButton *>(QStringLiteral("erase.start"));
         ASSERT_TRUE(start && start->isEnabled());
         QTest::mouseClick(start, Qt::LeftButton);
         auto *confirm = sheet->findChild<QPushButton *>(QStringLiteral("erase.confirm"));
         ASSERT_TRUE(confirm);
         QTest::mouseClick(confirm, Qt::LeftButton);
-        auto *view = qobject_cast<EraseEverythingView *>(sheet.data());
         ASSERT_TRUE(brivalen::test::waitFor([&] { return !sheet || !sheet->isVisible(); }))
             << int(view->phase().kind) << " " << view->phase().text.toStdString();
         EXPECT_EQ(m_app->environment().erasedGeneration(), 1);

@@ -9,10 +9,15 @@
 #include "core/net/HTTPTransportError.h"
 #include "core/net/SyncError.h"
 #include "tests/app/library/LibraryFixture.h"
+#include "tests/support/LockHeldOnPool.h"
+#include "tests/support/MainThreadListings.h"
+#include "tests/support/MainThreadWatchdog.h"
+#include "tests/support/TestWait.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -78,7 +83,8 @@ protected:
         m_vault->load();
     }
 
-    std::unique_ptr<EraseEverythingView> makeView(EraseSyncControl *sync)
+    // The sheet, shown once it has counted the vault unless told otherwise.
+    std::unique_ptr<EraseEverythingView> makeView(EraseSyncControl *sync, bool counted = true)
     {
         EraseEverythingView::Services services;
         services.environment = m_environment.get();
@@ -91,7 +97,15 @@ protected:
         };
         auto view = std::make_unique<EraseEverythingView>(std::move(services));
         view->show();
+        if (counted)
+            waitForCount(*view);
         return view;
+    }
+
+    // Waits until the sheet's reading of the vault has arrived.
+    static void waitForCount(EraseEverythingView &view)
+    {
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return !view.isCounting(); }));
     }
 
     static QStringList rowTexts(EraseEverythingView &view, const QString &identifier)
@@ -105,6 +119,7 @@ protected:
     // Confirms "Tout supprimer…" in the sheet and its dialog.
     static void confirmErase(EraseEverythingView &view)
     {
+        waitForCount(view);
         auto *start = view.findChild<QPushButton *>(QStringLiteral("erase.start"));
         ASSERT_TRUE(start && start->isEnabled());
         QTest::mouseClick(start, Qt::LeftButton);
@@ -350,10 +365,88 @@ TEST_F(EraseEverythingViewTest, AFailedDisconnectionOrResetKeepsTheSheetOpenWith
     // The second run disconnected the account: the third went straight to the device.
     EXPECT_EQ(sync.remoteErases, 2);
     EXPECT_FALSE(sync.connected.has_value());
+    waitForCount(*view);
     ASSERT_TRUE(view->inventory().has_value());
     confirmErase(*view);
     QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible(), 20000);
     EXPECT_FALSE(vaultHolds(memo));
+}
+
+// Pooled work may hold the journal's lock for a long stretch. The sheet counts the vault on the
+// pool meanwhile: the main thread goes on answering and lists no folder, and the sheet says that
+// it is counting and offers no erase until the figures arrive; then it shows them and erases.
+TEST_F(EraseEverythingViewTest, TheSheetCountsTheVaultOnThePoolWhileTheJournalsLockIsHeld)
+{
+    const Memo memo = addMemo(utc(2025, 3, 1, 9), 1);
+    JournalEntry::Fields page;
+    page.id = QUuid::createUuid();
+    page.createdAt = utc(2025, 3, 1, 9);
+    page.text = QStringLiteral("# Réunion");
+    page.document = JournalDocument{JournalDocument::Kind::page, {}, std::nullopt};
+    m_environment->journalStore().createEntry(page);
+    const test::MainThreadWatchdog watchdog(std::chrono::seconds(20));
+    const test::MainThreadListings listings(*m_fileSystem);
+    std::unique_ptr<EraseEverythingView> view;
+    QPushButton *start = nullptr;
+    {
+        test::LockHeldOnPool held(JournalEntryStore::lock());
+        ASSERT_TRUE(held.isHeld());
+        view = makeView(nullptr, false);
+        QTest::qWait(300);
+        EXPECT_TRUE(view->isCounting());
+        EXPECT_FALSE(view->inventory().has_value());
+        auto *counting = view->findChild<QProgressBar *>(QStringLiteral("erase.counting"));
+        ASSERT_TRUE(counting);
+        EXPECT_TRUE(counting->isVisible());
+        EXPECT_TRUE(rowTexts(*view, QStringLiteral("erase.deletion")).isEmpty());
+        start = view->findChild<QPushButton *>(QStringLiteral("erase.start"));
+        ASSERT_TRUE(start);
+        EXPECT_FALSE(start->isEnabled());
+        EXPECT_FALSE(view->canStart());
+        QTest::mouseClick(start, Qt::LeftButton);
+        EXPECT_FALSE(view->findChild<QMessageBox *>(QStringLiteral("erase.confirmation")));
+    }
+    waitForCount(*view);
+    EXPECT_FALSE(view->findChild<QProgressBar *>(QStringLiteral("erase.counting")));
+    const QStringList deletion = rowTexts(*view, QStringLiteral("erase.deletion"));
+    EXPECT_TRUE(deletion.contains(
+        QStringLiteral("1 souvenir sur cet appareil, soit %1").arg(formattedByteCount(1234))))
+        << deletion.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(deletion.contains(QStringLiteral("1 page avec son texte et ses photos")))
+        << deletion.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(view->canStart());
+    EXPECT_EQ(listings.folders(), std::string());
+    confirmErase(*view);
+    QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible(), 20000);
+    EXPECT_FALSE(vaultHolds(memo));
+    EXPECT_TRUE(m_environment->journalStore().contents().files.isEmpty());
+}
+
+// A reading begun before a later request is out of date when it arrives: it is not shown, and the
+// one reading after it, which the requests made meanwhile share, shows the vault as it is.
+TEST_F(EraseEverythingViewTest, AReadingBegunBeforeALaterRequestIsNotShown)
+{
+    addMemo(utc(2025, 3, 1, 9), 1);
+    const test::MainThreadWatchdog watchdog(std::chrono::seconds(20));
+    std::unique_ptr<EraseEverythingView> view;
+    QList<qint64> shown;
+    {
+        // The memos are counted at once, the journal waits for the lock: the first reading has
+        // counted one memo when the second is added.
+        test::LockHeldOnPool held(JournalEntryStore::lock());
+        ASSERT_TRUE(held.isHeld());
+        view = makeView(nullptr, false);
+        QObject::connect(view.get(), &EraseEverythingView::inventoryChanged,
+                         [&] { shown.append(view->inventory() ? view->inventory()->memos : -1); });
+        QTest::qWait(100);
+        addMemo(utc(2025, 3, 2, 9), 2);
+        view->loadInventory();
+        view->loadInventory();
+        EXPECT_TRUE(view->isCounting());
+    }
+    waitForCount(*view);
+    EXPECT_EQ(shown, QList<qint64>{2});
+    EXPECT_EQ(view->inventory()->audioBytes, 2 * 1234);
 }
 
 TEST_F(EraseEverythingViewTest, TheJournalLockIsHeldWhileTheVaultIsRemovedAndFreeWhenItIsTold)

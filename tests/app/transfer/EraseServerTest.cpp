@@ -15,6 +15,7 @@
 #include "tests/support/ApacheNextcloudServer.h"
 #include "tests/support/KeyringSession.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TestWait.h"
 
 #include <QDir>
 #include <QMessageBox>
@@ -160,6 +161,7 @@ protected:
         QPointer<EraseEverythingView> view(qobject_cast<EraseEverythingView *>(
             app.openEraseEverything(app.mainWindows().constFirst())));
         ASSERT_TRUE(view);
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return !view->isCounting(); }));
         QTest::mouseClick(view->findChild<QPushButton *>("erase.start"), Qt::LeftButton);
         QTest::mouseClick(view->findChild<QPushButton *>("erase.confirm"), Qt::LeftButton);
 

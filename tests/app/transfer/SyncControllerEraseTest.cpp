@@ -31,6 +31,7 @@ protected:
 
     static void confirmErase(EraseEverythingView &view)
     {
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return !view.isCounting(); }));
         QTest::mouseClick(view.findChild<QPushButton *>(QStringLiteral("erase.start")),
                           Qt::LeftButton);
         QTest::mouseClick(view.findChild<QPushButton *>(QStringLiteral("erase.confirm")),

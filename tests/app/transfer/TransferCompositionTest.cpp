@@ -12,6 +12,7 @@
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TestWait.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -115,7 +116,7 @@ TEST_F(TransferCompositionTest, TheAboutPageOpensTheEraseSheet)
     auto *sheet = settings->findChild<EraseEverythingView *>();
     ASSERT_TRUE(sheet);
     EXPECT_TRUE(sheet->isVisible());
-    EXPECT_TRUE(sheet->canStart());
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return sheet->canStart(); }));
 }
 
 TEST_F(TransferCompositionTest, TheJournalViewsAreLentThePageShare)

@@ -16,6 +16,7 @@
 #include "core/foundation/FaultInjectingFileSystem.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "core/journal/JournalEntryStore.h"
+#include "core/notes/OpenJournalMirror.h"
 #include "core/sync/NextcloudAccountStore.h"
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
@@ -28,10 +29,10 @@
 #include <QDirIterator>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QScopeGuard>
 #include <QThread>
 #include <QThreadPool>
 
@@ -92,6 +93,25 @@ public:
     {
         release();
         JournalEntryStore::setObservers({});
+    }
+};
+
+// Holds the first open-journal pass that a background thread runs, before it takes the journal's
+// lock, until the test lets it go.
+class OpenJournalPassHold : public StepHold {
+public:
+    OpenJournalPassHold()
+    {
+        JournalEntryStore::setRefreshOpenJournal(
+            [this](const JournalEntryStore &store, const CancellationCheck &isCancelled) {
+                pause();
+                return OpenJournalMirror(store, {}, isCancelled).refreshOpenJournal().contents;
+            });
+    }
+    ~OpenJournalPassHold()
+    {
+        release();
+        OpenJournalMirror::install();
     }
 };
 
@@ -200,7 +220,7 @@ protected:
     QPointer<EraseEverythingView> confirmErase()
     {
         auto *erase = qobject_cast<EraseEverythingView *>(m_app->openEraseEverything(m_window));
-        if (!erase)
+        if (!erase || !brivalen::test::waitFor([&] { return !erase->isCounting(); }))
             return nullptr;
         QTest::mouseClick(erase->findChild<QPushButton *>(QStringLiteral("erase.start")),
                           Qt::LeftButton);
@@ -263,6 +283,19 @@ protected:
             !(reloaded.count() > 0 || reloaded.wait(brivalen::test::waitLimitMs)))
             return {};
         return fields.id;
+    }
+
+    // Every file and folder below the vault's root, one a line.
+    std::string vaultTree()
+    {
+        const QString root = m_app->environment().layout().root();
+        QStringList paths;
+        QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            paths.append(it.next().mid(root.size()));
+        paths.sort();
+        return paths.join(QLatin1Char('\n')).toStdString();
     }
 
     // Whether the window's listing of the journal holds a revision of the document.
@@ -343,9 +376,8 @@ TEST_F(TransferRunsTest, EraseEverythingDuringAnImportLeavesAnEmptyVaultAndNoSec
     QThreadPool *qtPool = QThreadPool::globalInstance();
     const int qtThreads = qtPool->maxThreadCount();
     qtPool->setMaxThreadCount(1);
-    const auto restorePool = qScopeGuard([qtPool, qtThreads] {
-        qtPool->setMaxThreadCount(qtThreads);
-    });
+    const auto restorePool =
+        qScopeGuard([qtPool, qtThreads] { qtPool->setMaxThreadCount(qtThreads); });
     // A Nextcloud account on a closed port of this machine, its password and a calendar password.
     {
         NextcloudAccount account;
@@ -529,6 +561,40 @@ TEST_F(TransferRunsTest, AnEraseWaitsForThePurgeOfAClosedTrash)
     QTest::qWait(100);
     EXPECT_TRUE(store().contents().files.isEmpty());
     EXPECT_TRUE(store().purgedNames().isEmpty()) << "the purge wrote into the new vault";
+}
+
+// "Tout supprimer" while the window's open-journal pass, which takes in the notes edited outside,
+// is held before it begins: the erase stops the pass and waits for its end before the vault goes,
+// so that nothing the pass writes lands in the new vault.
+TEST_F(TransferRunsTest, AnEraseWaitsForTheLibrarysOpenJournalPass)
+{
+    start();
+    const test::MainThreadWatchdog watchdog(std::chrono::seconds(20));
+    LibraryModel &library = *model().model();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !library.isWorkingFilesPassRunning(); }));
+    const QString root = m_app->environment().layout().root();
+    test::writeFile(root + QStringLiteral("/Notes/Idée.md"),
+                    QByteArray("# Idée\n\nÉcrite ailleurs."));
+
+    OpenJournalPassHold hold;
+    library.scheduleWorkingFilesPass(true);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return hold.reached(); }));
+    QPointer<EraseEverythingView> eraseSheet = confirmErase();
+    ASSERT_TRUE(eraseSheet);
+    EXPECT_TRUE(waitsOnTheDevice(eraseSheet)) << "the erase did not wait";
+    EXPECT_TRUE(QFileInfo::exists(root + QStringLiteral("/Notes/Idée.md")));
+    hold.release();
+    ASSERT_TRUE(
+        brivalen::test::waitFor([&] { return eraseSheet.isNull() || !eraseSheet->isVisible(); }));
+    const std::string erased = vaultTree();
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        return !library.isWorkingFilesPassRunning() &&
+               m_app->environment().journalWriters().isIdle();
+    }));
+    QTest::qWait(200);
+    EXPECT_EQ(vaultTree(), erased) << "the pass wrote into the new vault";
+    EXPECT_TRUE(store().contents().files.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/Notes")));
 }
 
 } // namespace
