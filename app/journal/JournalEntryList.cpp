@@ -14,6 +14,7 @@
 #include <QFutureWatcher>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <QtConcurrent>
 
 namespace brivalen {
@@ -275,6 +276,55 @@ JournalEntryLinkDelegate::JournalEntryLinkDelegate(QObject *parent)
 
 namespace {
 
+// How many lines a text takes, up to a most, wrapped at a width as QFontMetrics::boundingRect
+// wraps it with Qt::TextWordWrap.
+int wrappedLines(const QString &text, const QFont &font, int width, int most)
+{
+    QString laid = text;
+    laid.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(laid, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    for (; lines < most; ++lines) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// Whether a text wrapped at a width takes more than a number of lines, found from its beginning
+// alone: a beginning cut after a space breaks into the same lines as the whole text up to its
+// last, so one that takes more lines tells it for the whole text, and a page of a few thousand
+// characters is never laid out whole for a card that shows four lines of it. False when the
+// beginnings tried tell nothing.
+bool takesMoreLinesThan(const QString &text, const QFont &font, int width, int lines)
+{
+    if (text.contains(QLatin1Char('\t')))
+        return false;
+    const QFontMetrics metrics(font);
+    // One line more than the limit at the font's average width, and a quarter more.
+    qsizetype length =
+        qsizetype(lines + 1) * std::max(1, width / std::max(1, metrics.averageCharWidth())) * 5 / 4;
+    while (length < text.size()) {
+        qsizetype cut = std::max<qsizetype>(length, 1);
+        while (cut < text.size() && text.at(cut - 1) != QLatin1Char(' ') &&
+               text.at(cut - 1) != QLatin1Char('\n'))
+            ++cut;
+        if (cut >= text.size())
+            return false;
+        if (wrappedLines(text.left(cut), font, width, lines + 1) > lines)
+            return true;
+        length = 2 * cut;
+    }
+    return false;
+}
+
 struct Builder {
     int width;
     int y;
@@ -283,6 +333,9 @@ struct Builder {
     int textHeight(const QFont &font, const QString &text, int available, int lines) const
     {
         const QFontMetrics metrics(font);
+        // A text that goes on after its last line shown is as high as its lines shown.
+        if (lines > 0 && takesMoreLinesThan(text, font, std::max(1, available), lines))
+            return lines * metrics.lineSpacing();
         const int full =
             metrics
                 .boundingRect(QRect(0, 0, std::max(1, available), 100000), Qt::TextWordWrap, text)

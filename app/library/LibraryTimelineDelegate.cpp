@@ -162,6 +162,10 @@ int detailLineLimit(bool memo)
     return memo ? 1 : 2;
 }
 
+// What measuring a card counts for against the list's limit: a page's card lays out more text.
+constexpr int memoMeasureCost = 1;
+constexpr int pageMeasureCost = 4;
+
 // A card's padding above and below its text, and the gap between its title and its detail.
 constexpr int cardPadding = 14;
 constexpr int cardTextSpacing = 2;
@@ -444,8 +448,13 @@ int LibraryTimelineDelegate::pageCardHeight(const QModelIndex &index, int rowWid
     if (const auto found = m_pageHeights.constFind(summary.file.filename);
         found != m_pageHeights.constEnd() && found->key == key)
         return found->height;
+    if (const std::optional<int> typical =
+            deferred(timeline->rows().at(index.row()).itemID, pageMeasureCost,
+                     m_typicalPageHeight > 0 ? m_typicalPageHeight : cardHeights(3, 1).row))
+        return *typical;
     const int height =
         pageCard(index, rowWidth, nullptr, JournalEntryLinkDelegate::Purpose::measure).height;
+    m_typicalPageHeight = height;
     if (m_pageHeights.size() >= 100000)
         m_pageHeights.clear();
     m_pageHeights.insert(summary.file.filename, {key, height});
@@ -454,17 +463,27 @@ int LibraryTimelineDelegate::pageCardHeight(const QModelIndex &index, int rowWid
 
 int LibraryTimelineDelegate::memoCardHeight(const QModelIndex &index, int rowWidth) const
 {
-    const CardTexts texts = cardTexts(index);
-    const bool badge = texts.label && texts.label->backup;
+    const auto *timeline = qobject_cast<const LibraryTimelineModel *>(index.model());
+    const LibraryTimelineModel::Row &row = timeline->rows().at(index.row());
+    const MemoMetadata &metadata = row.item->memo().metadata;
+    const MemoRowLabel label = timeline->memoLabel(row.item->memo());
+    const bool badge = label.backup.has_value();
+    const AppTextSize textSize = AppDisplay::shared().textSize();
     const QFont titleFont = font(AppTextStyle::body);
     const QFont detailFont = font(AppTextStyle::caption);
-    const size_t key = qHashMulti(0, rowWidth, int(AppDisplay::shared().textSize()), titleFont,
-                                  detailFont, badge, texts.title, texts.detail);
-    const auto *timeline = qobject_cast<const LibraryTimelineModel *>(index.model());
-    const QString &itemID = timeline->rows().at(index.row()).itemID;
-    if (const auto found = m_memoHeights.constFind(itemID);
+    // What the card's title and detail are written from: they are written only to be measured.
+    const size_t key = qHashMulti(0, rowWidth, int(textSize), titleFont, detailFont, badge,
+                                  label.isPlaying && textSize == AppTextSize::accessible,
+                                  timeline->textsGeneration(), metadata.title, metadata.tags,
+                                  metadata.createdAt.toMSecsSinceEpoch(), metadata.durationMs,
+                                  metadata.audio.codec);
+    if (const auto found = m_memoHeights.constFind(row.itemID);
         found != m_memoHeights.constEnd() && found->key == key)
         return found->height;
+    if (const std::optional<int> typical =
+            deferred(row.itemID, memoMeasureCost, cardHeights(1, 1).row))
+        return *typical;
+    const CardTexts texts = cardTexts(index);
     // The same height as the card drawn, from the numbers of its lines alone. A detail of one
     // line at most takes one line, whatever it says.
     const int textWidth = cardTextWidth(rowWidth, badge);
@@ -478,14 +497,62 @@ int LibraryTimelineDelegate::memoCardHeight(const QModelIndex &index, int rowWid
     const int height = cardHeights(titleLines, detailLines).row;
     if (m_memoHeights.size() >= 100000)
         m_memoHeights.clear();
-    m_memoHeights.insert(itemID, {key, height});
+    m_memoHeights.insert(row.itemID, {key, height});
     return height;
+}
+
+void LibraryTimelineDelegate::beginLayout(int measureLimit)
+{
+    m_measureLimit = measureLimit;
+    m_estimated.clear();
+}
+
+std::optional<int> LibraryTimelineDelegate::deferred(const QString &itemID, int cost,
+                                                     int typical) const
+{
+    if (!m_measureLimit)
+        return std::nullopt;
+    if (*m_measureLimit >= cost) {
+        *m_measureLimit -= cost;
+        return std::nullopt;
+    }
+    m_estimated.insert(itemID);
+    return typical;
+}
+
+bool LibraryTimelineDelegate::isEstimated(const QModelIndex &index) const
+{
+    const auto *timeline = qobject_cast<const LibraryTimelineModel *>(index.model());
+    return timeline && !m_estimated.isEmpty() &&
+           m_estimated.contains(timeline->rows().at(index.row()).itemID);
+}
+
+int LibraryTimelineDelegate::laidOutHeight(const QModelIndex &index) const
+{
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, m_layoutWidth, 0);
+    const std::optional<int> limit = std::exchange(m_measureLimit, std::nullopt);
+    const int height = sizeHint(option, index).height();
+    m_measureLimit = limit;
+    return height;
+}
+
+int LibraryTimelineDelegate::measure(const QModelIndex &index)
+{
+    const auto *timeline = qobject_cast<const LibraryTimelineModel *>(index.model());
+    if (!timeline)
+        return 0;
+    laidOutHeight(index);
+    const LibraryTimelineModel::Row &row = timeline->rows().at(index.row());
+    m_estimated.remove(row.itemID);
+    return row.kind == Kind::page ? pageMeasureCost : memoMeasureCost;
 }
 
 QSize LibraryTimelineDelegate::sizeHint(const QStyleOptionViewItem &option,
                                         const QModelIndex &index) const
 {
     const int width = option.rect.width() > 0 ? option.rect.width() : 400;
+    m_layoutWidth = width;
     const int inner = width - 2 * sideMargin - 36;
     switch (kindOf(index)) {
     // Each row keeps its height at the system's text size and grows with larger text.

@@ -4,6 +4,7 @@
 #include "app/library/LibraryTimelineModel.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStyledItemDelegate>
 
 namespace brivalen {
@@ -58,6 +59,22 @@ public:
     };
     CardLines cardLines(const QRect &rect, const QModelIndex &index) const;
 
+    // A layout of the list between the two measures only so many of the cards not measured yet
+    // (a page's card counts for four, a memo's for one) and gives the others the height of a
+    // typical card of their kind, until measure() measures them: a timeline read again with a
+    // thousand new rows is laid out without measuring them all at once.
+    void beginLayout(int measureLimit);
+    void endLayout() { m_measureLimit.reset(); }
+    // Whether the last layout gave the row a typical height instead of its own.
+    bool isEstimated(const QModelIndex &index) const;
+    bool hasEstimates() const { return !m_estimated.isEmpty(); }
+    // Measures the card of a row at the width the list was last laid out at; returns what it
+    // counts for against a limit.
+    int measure(const QModelIndex &index);
+    // The height of a row at the width the list was last laid out at, its card measured if it
+    // has to be.
+    int laidOutHeight(const QModelIndex &index) const;
+
     // Where the photos of page cards come from; without it, cards show no photo.
     void setThumbnails(JournalRowThumbnails *thumbnails) { m_thumbnails = thumbnails; }
     // The entry card of a page row at a row's width, with its photo when one is at hand.
@@ -85,6 +102,8 @@ private:
 
     int pageCardHeight(const QModelIndex &index, int rowWidth) const;
     int memoCardHeight(const QModelIndex &index, int rowWidth) const;
+    // A typical height for a card not measured yet when the limit is spent, else none.
+    std::optional<int> deferred(const QString &itemID, int cost, int typical) const;
 
     LibraryWindowModel &m_window;
     JournalRowThumbnails *m_thumbnails = nullptr;
@@ -96,6 +115,12 @@ private:
     };
     mutable QHash<QString, MeasuredCard> m_pageHeights;
     mutable QHash<QString, MeasuredCard> m_memoHeights;
+    mutable std::optional<int> m_measureLimit;
+    // The items given a typical height by the last layout, and the width it was made at.
+    mutable QSet<QString> m_estimated;
+    mutable int m_layoutWidth = 0;
+    // The height of the page card measured last, for the pages not measured yet.
+    mutable int m_typicalPageHeight = 0;
 };
 
 } // namespace brivalen

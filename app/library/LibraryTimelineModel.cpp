@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 namespace brivalen {
@@ -138,51 +139,51 @@ QPair<QString, QString> LibraryTimelineModel::emptyTimelineTexts(const LibraryWi
 void LibraryTimelineModel::rebuild(const LibraryWindowState &state,
                                    const TimelineListInputs &inputs, const NoteSearch &search)
 {
-    beginResetModel();
-    m_rows.clear();
-    m_sections = inputs.modelExists ? state.timelineSections(inputs.memos, search)
-                                    : QList<TimelineSection>();
+    QList<Row> rows;
+    QList<TimelineSection> sections = inputs.modelExists
+                                          ? state.timelineSections(inputs.memos, search)
+                                          : QList<TimelineSection>();
     const bool agenda = state.workspaceSection == WorkspaceSection::journal;
-    m_emptyTagNotice = inputs.modelExists && m_sections.isEmpty() && inputs.selectedMemoTag;
+    m_emptyTagNotice = inputs.modelExists && sections.isEmpty() && inputs.selectedMemoTag;
 
     if (!agenda) {
-        m_rows.append({RowKind::syncStatus, inputs.sync.text, {}, {}, {}});
+        rows.append({RowKind::syncStatus, inputs.sync.text, {}, {}, {}});
         if (inputs.hasDrafts)
-            m_rows.append({RowKind::resumeDraft,
-                           libraryText(QT_TRANSLATE_NOOP("LibraryView", "Reprendre un brouillon")),
-                           {},
-                           {},
-                           {}});
+            rows.append({RowKind::resumeDraft,
+                         libraryText(QT_TRANSLATE_NOOP("LibraryView", "Reprendre un brouillon")),
+                         {},
+                         {},
+                         {}});
     }
     const std::optional<QString> typed =
         inputs.modelExists ? std::optional<QString>(inputs.searchText) : std::nullopt;
     if (state.showsStreakBanner(typed))
-        m_rows.append({RowKind::streakBanner,
-                       {},
-                       state.rhythm.current >= 1 ? streakHint(state.rhythm) : QString(),
-                       {},
-                       {}});
+        rows.append({RowKind::streakBanner,
+                     {},
+                     state.rhythm.current >= 1 ? streakHint(state.rhythm) : QString(),
+                     {},
+                     {}});
     if (state.showsPromptCard(typed))
-        m_rows.append({RowKind::promptCard, state.prompt, {}, {}, {}});
-    if (inputs.modelExists && !inputs.modelLoading && !state.journalLoading &&
-        m_sections.isEmpty() && !inputs.selectedMemoTag) {
+        rows.append({RowKind::promptCard, state.prompt, {}, {}, {}});
+    if (inputs.modelExists && !inputs.modelLoading && !state.journalLoading && sections.isEmpty() &&
+        !inputs.selectedMemoTag) {
         const auto [title, detail] = emptyTimelineTexts(state, inputs.searchText);
-        m_rows.append({RowKind::emptyTimeline, title, detail, {}, {}});
+        rows.append({RowKind::emptyTimeline, title, detail, {}, {}});
     }
     if (inputs.errorMessage)
-        m_rows.append({RowKind::libraryError, *inputs.errorMessage, {}, {}, {}});
+        rows.append({RowKind::libraryError, *inputs.errorMessage, {}, {}, {}});
     if (inputs.unreadableCount > 0)
-        m_rows.append({RowKind::unreadable,
-                       QCoreApplication::translate(
-                           "LibraryView",
-                           "%n fichier(s) de métadonnées sont illisibles. Les enregistrements "
-                           "correspondants sont toujours sur l'appareil.",
-                           nullptr, int(inputs.unreadableCount)),
-                       {},
-                       {},
-                       {}});
+        rows.append({RowKind::unreadable,
+                     QCoreApplication::translate(
+                         "LibraryView",
+                         "%n fichier(s) de métadonnées sont illisibles. Les enregistrements "
+                         "correspondants sont toujours sur l'appareil.",
+                         nullptr, int(inputs.unreadableCount)),
+                     {},
+                     {},
+                     {}});
     if (inputs.sync.needsReconnection)
-        m_rows.append(
+        rows.append(
             {RowKind::reconnection,
              libraryText(QT_TRANSLATE_NOOP("LibraryView", "Reconnexion à Nextcloud nécessaire")),
              libraryText(QT_TRANSLATE_NOOP("LibraryView",
@@ -191,35 +192,227 @@ void LibraryTimelineModel::rebuild(const LibraryWindowState &state,
              {},
              {}});
     if (inputs.recoveredCount > 0)
-        m_rows.append({RowKind::interrupted,
-                       QCoreApplication::translate(
-                           "LibraryView", "%n enregistrement(s) interrompu(s) ont été récupérés.",
-                           nullptr, int(inputs.recoveredCount)),
-                       {},
-                       {},
-                       {}});
+        rows.append({RowKind::interrupted,
+                     QCoreApplication::translate(
+                         "LibraryView", "%n enregistrement(s) interrompu(s) ont été récupérés.",
+                         nullptr, int(inputs.recoveredCount)),
+                     {},
+                     {},
+                     {}});
     if (state.scope != JournalScope::written && !inputs.memoTags.isEmpty())
-        m_rows.append(
+        rows.append(
             {RowKind::memoTags, libraryText(QT_TRANSLATE_NOOP("LibraryView", "Tags")), {}, {}, {}});
     if (state.journalLoading && state.scope != JournalScope::voice) {
         for (int i = 0; i < 3; ++i)
-            m_rows.append(
-                {RowKind::loading,
-                 libraryText(QT_TRANSLATE_NOOP("LibraryView", "Chargement des souvenirs…")),
-                 {},
-                 {},
-                 {}});
+            rows.append({RowKind::loading,
+                         libraryText(QT_TRANSLATE_NOOP("LibraryView", "Chargement des souvenirs…")),
+                         {},
+                         {},
+                         {}});
     }
     // The texts of memo and page rows are made when a row is drawn: a listing has thousands.
-    m_calendar = state.calendar;
-    for (const TimelineSection &section : std::as_const(m_sections)) {
+    for (const TimelineSection &section : std::as_const(sections)) {
         if (!agenda)
-            m_rows.append({RowKind::sectionHeader, section.title, {}, section.id, {}});
+            rows.append({RowKind::sectionHeader, section.title, {}, section.id, {}});
         for (const TimelineItem &item : section.items)
-            m_rows.append(
-                {item.isWritten() ? RowKind::page : RowKind::memo, {}, {}, item.id, item});
+            rows.append({item.isWritten() ? RowKind::page : RowKind::memo, {}, {}, item.id, item});
     }
-    endResetModel();
+    // The times and days of memo and page rows are written in the calendar's zone and language.
+    const bool datesChanged = !m_calendar || m_calendar->timeZone != state.calendar.timeZone ||
+                              m_calendar->locale != state.calendar.locale ||
+                              m_datesLocale != QLocale();
+    m_calendar = state.calendar;
+    m_datesLocale = QLocale();
+    if (datesChanged)
+        ++m_textsGeneration;
+    m_sections = std::move(sections);
+    update(std::move(rows), datesChanged);
+}
+
+namespace {
+
+bool sameItem(const std::optional<TimelineItem> &a, const std::optional<TimelineItem> &b)
+{
+    if (!a || !b)
+        return !a && !b;
+    if (a->id != b->id || a->date != b->date || a->isWritten() != b->isWritten())
+        return false;
+    // Listings made from the same reading share their summaries and memos.
+    if (a->isWritten())
+        return &a->summary() == &b->summary() || a->summary() == b->summary();
+    return &a->memo() == &b->memo() || a->memo() == b->memo();
+}
+
+bool sameRow(const LibraryTimelineModel::Row &a, const LibraryTimelineModel::Row &b)
+{
+    return a.kind == b.kind && a.itemID == b.itemID;
+}
+
+// A row's identity, kept from one build to the next: its kind with its item or section, and its
+// place among the rows of the same kind and item (the loading cards).
+struct RowIdentity {
+    LibraryTimelineModel::RowKind kind;
+    QString itemID;
+    int occurrence = 0;
+    bool operator==(const RowIdentity &) const = default;
+};
+
+size_t qHash(const RowIdentity &identity, size_t seed = 0)
+{
+    return qHashMulti(seed, int(identity.kind), identity.itemID, identity.occurrence);
+}
+
+QList<RowIdentity> rowIdentities(const QList<LibraryTimelineModel::Row> &rows)
+{
+    QList<RowIdentity> identities;
+    identities.reserve(rows.size());
+    for (const LibraryTimelineModel::Row &row : rows) {
+        RowIdentity identity{row.kind, row.itemID, 0};
+        // Only rows without an item or section repeat one another.
+        if (row.itemID.isEmpty())
+            for (auto earlier = identities.crbegin(); earlier != identities.crend(); ++earlier)
+                if (earlier->kind == row.kind && earlier->itemID.isEmpty()) {
+                    identity.occurrence = earlier->occurrence + 1;
+                    break;
+                }
+        identities.append(identity);
+    }
+    return identities;
+}
+
+// The longest run of increasing places (each -1 place left out), as flags over the places given.
+QList<bool> longestIncreasingRun(const QList<qsizetype> &places)
+{
+    // tails[k]: the index (into places) of the smallest last place of a run of length k + 1.
+    QList<qsizetype> tails;
+    QList<qsizetype> previous(places.size(), -1);
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        if (places[i] < 0)
+            continue;
+        const auto at =
+            std::lower_bound(tails.begin(), tails.end(), places[i],
+                             [&](qsizetype tail, qsizetype place) { return places[tail] < place; });
+        const qsizetype length = at - tails.begin();
+        previous[i] = length > 0 ? tails[length - 1] : -1;
+        if (at == tails.end())
+            tails.append(i);
+        else
+            *at = i;
+    }
+    QList<bool> kept(places.size(), false);
+    for (qsizetype i = tails.isEmpty() ? -1 : tails.last(); i >= 0; i = previous[i])
+        kept[i] = true;
+    return kept;
+}
+
+// The runs of places whose flag is the one given, as first and last places, in order.
+QList<std::pair<qsizetype, qsizetype>> runsOf(const QList<bool> &flags, bool flag)
+{
+    QList<std::pair<qsizetype, qsizetype>> runs;
+    for (qsizetype first = 0; first < flags.size();) {
+        if (flags[first] != flag) {
+            ++first;
+            continue;
+        }
+        qsizetype last = first;
+        while (last + 1 < flags.size() && flags[last + 1] == flag)
+            ++last;
+        runs.append({first, last});
+        first = last + 1;
+    }
+    return runs;
+}
+
+// The most runs of rows removed and inserted announced one by one.
+constexpr qsizetype mostRuns = 16;
+
+} // namespace
+
+void LibraryTimelineModel::update(QList<Row> rows, bool itemsChanged)
+{
+    // The rows that stay where they are relative to each other are kept, the others removed and
+    // the new ones inserted, so that the list keeps its selection and measures only what changed.
+    const bool sameRows = m_rows.size() == rows.size() &&
+                          std::equal(m_rows.cbegin(), m_rows.cend(), rows.cbegin(), sameRow);
+    if (sameRows) {
+        replaceRows(rows, QList<bool>(rows.size(), false), itemsChanged);
+        return;
+    }
+    const QList<RowIdentity> oldIdentities = rowIdentities(m_rows);
+    const QList<RowIdentity> newIdentities = rowIdentities(rows);
+    QHash<RowIdentity, qsizetype> newPlaces;
+    newPlaces.reserve(newIdentities.size());
+    for (qsizetype j = 0; j < newIdentities.size(); ++j)
+        newPlaces.insert(newIdentities[j], j);
+    QList<qsizetype> places(m_rows.size(), -1);
+    for (qsizetype i = 0; i < m_rows.size(); ++i)
+        places[i] = newPlaces.value(oldIdentities[i], -1);
+    const QList<bool> kept = longestIncreasingRun(places);
+    QList<bool> arrives(rows.size(), true);
+    for (qsizetype i = 0; i < m_rows.size(); ++i)
+        if (kept[i])
+            arrives[places[i]] = false;
+
+    const QList<std::pair<qsizetype, qsizetype>> removed = runsOf(kept, false);
+    const QList<std::pair<qsizetype, qsizetype>> inserted = runsOf(arrives, true);
+    if (removed.size() + inserted.size() > mostRuns) {
+        // Changes scattered over the rows (a merge's memos and pages between one another): the
+        // rows are taken at once and the kept ones followed, since each run moves the rows
+        // after it.
+        Q_EMIT layoutAboutToBeChanged();
+        const QModelIndexList from = persistentIndexList();
+        QModelIndexList to;
+        to.reserve(from.size());
+        for (const QModelIndex &index : from) {
+            const qsizetype place = places.value(index.row(), -1);
+            to.append(place >= 0 ? createIndex(int(place), 0) : QModelIndex());
+        }
+        m_rows = std::move(rows);
+        changePersistentIndexList(from, to);
+        Q_EMIT layoutChanged();
+        return;
+    }
+    for (auto run = removed.crbegin(); run != removed.crend(); ++run) {
+        beginRemoveRows({}, int(run->first), int(run->second));
+        m_rows.remove(run->first, run->second - run->first + 1);
+        endRemoveRows();
+    }
+    for (const auto &[first, last] : inserted) {
+        beginInsertRows({}, int(first), int(last));
+        QList<Row> joined;
+        joined.reserve(m_rows.size() + last - first + 1);
+        std::move(m_rows.begin(), m_rows.begin() + first, std::back_inserter(joined));
+        joined.append(rows.mid(first, last - first + 1));
+        std::move(m_rows.begin() + first, m_rows.end(), std::back_inserter(joined));
+        m_rows = std::move(joined);
+        endInsertRows();
+    }
+    replaceRows(rows, arrives, itemsChanged);
+}
+
+void LibraryTimelineModel::replaceRows(const QList<Row> &rows, const QList<bool> &arrived,
+                                       bool itemsChanged)
+{
+    for (qsizetype first = 0; first < rows.size();) {
+        const auto changed = [&](qsizetype j) {
+            const Row &was = m_rows[j];
+            const Row &now = rows[j];
+            return !arrived[j] && ((itemsChanged && now.item) || was.title != now.title ||
+                                   was.detail != now.detail || !sameItem(was.item, now.item));
+        };
+        if (!changed(first)) {
+            m_rows[first] = rows[first];
+            ++first;
+            continue;
+        }
+        qsizetype last = first;
+        while (last + 1 < rows.size() && changed(last + 1))
+            ++last;
+        for (qsizetype j = first; j <= last; ++j)
+            m_rows[j] = rows[j];
+        Q_EMIT dataChanged(index(int(first)), index(int(last)));
+        first = last + 1;
+    }
 }
 
 qsizetype LibraryTimelineModel::indexOfItem(const QString &itemID) const

@@ -74,13 +74,18 @@ public:
 
     explicit LibraryTimelineModel(QObject *parent = nullptr);
 
-    // Builds the rows again from the state; sections are computed once per call.
+    // Builds the rows again from the state; sections are computed once per call. Rows that stay
+    // are kept, rows that go are removed and new ones inserted, and a row whose content changed
+    // says so: nothing is announced when nothing changed.
     void rebuild(const LibraryWindowState &state, const TimelineListInputs &inputs,
                  const NoteSearch &search);
 
     const QList<Row> &rows() const { return m_rows; }
     const QList<TimelineSection> &sections() const { return m_sections; }
     qsizetype indexOfItem(const QString &itemID) const;
+    // Raised each time the times, days and default titles of memo and page rows are written
+    // anew (another time zone or language): what a row's texts are made of besides its item.
+    quint64 textsGeneration() const { return m_textsGeneration; }
     // Whether a memo tag is selected and the timeline has nothing to show for it: the list then
     // tells so over its rows.
     bool showsEmptyTagNotice() const { return m_emptyTagNotice; }
@@ -110,6 +115,10 @@ public:
                                                       const QString &searchText);
 
 private:
+    void update(QList<Row> rows, bool itemsChanged);
+    // Takes the rows of a build whose rows are now in place, announcing those that changed
+    // (all item rows when their texts changed) and none that arrived.
+    void replaceRows(const QList<Row> &rows, const QList<bool> &arrived, bool itemsChanged);
     QString rowTitle(const Row &row) const;
     QString rowDetail(const Row &row) const;
 
@@ -117,6 +126,9 @@ private:
     QList<TimelineSection> m_sections;
     bool m_emptyTagNotice = false;
     std::optional<LibraryCalendar> m_calendar;
+    // The language memo times and durations were written in.
+    QLocale m_datesLocale;
+    quint64 m_textsGeneration = 0;
     // The zone of the window's calendar: memo times are converted through it rather than one
     // reading of the system's zone each.
     QTimeZone timeZone() const;

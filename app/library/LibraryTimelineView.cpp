@@ -165,6 +165,190 @@ private:
     bool m_barDecisionPending = false;
 };
 
+// The timeline's list. When rows are inserted, removed or change above the rows the user sees,
+// those rows stay where they are on the screen, and so do the selection and the current row; a
+// list at its top stays at its top, where new memories arrive. Each layout measures the cards
+// on the screen and a few more; the others are measured a few at a time over the next turns of
+// the event loop, and the list is laid out again once they all are.
+class TimelineList final : public QListView {
+public:
+    TimelineList(LibraryTimelineDelegate *delegate, QWidget *parent)
+        : QListView(parent)
+        , m_delegate(delegate)
+    {
+        m_measuring.setSingleShot(true);
+        m_measuring.setInterval(0);
+        connect(&m_measuring, &QTimer::timeout, this, &TimelineList::measureSome);
+    }
+
+    void setModel(QAbstractItemModel *model) override
+    {
+        // Before the list's own connections: the rows are seen where they were laid out.
+        if (model) {
+            for (auto signal : {&QAbstractItemModel::rowsAboutToBeInserted,
+                                &QAbstractItemModel::rowsAboutToBeRemoved})
+                connect(model, signal, this, &TimelineList::keepVisibleRows);
+            connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this,
+                    &TimelineList::keepVisibleRows);
+            const auto laidOutAgain = [this] { m_layoutPending = true; };
+            for (auto signal :
+                 {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+                connect(model, signal, this, laidOutAgain);
+            connect(model, &QAbstractItemModel::layoutChanged, this, laidOutAgain);
+            connect(model, &QAbstractItemModel::modelReset, this, laidOutAgain);
+        }
+        m_layoutPending = true;
+        QListView::setModel(model);
+    }
+
+    // The rows on the screen and their tops, once for all the changes until the list is laid
+    // out again.
+    void keepVisibleRows()
+    {
+        if (!m_kept.isEmpty() || !isVisible() || verticalScrollBar()->value() == 0)
+            return;
+        const QRect area = viewport()->rect();
+        const QModelIndex top = indexAt(QPoint(1, 0));
+        for (int row = top.row(); top.isValid() && row < model()->rowCount(); ++row) {
+            const QModelIndex index = model()->index(row, 0);
+            const QRect rect = visualRect(index);
+            if (rect.top() >= area.bottom())
+                break;
+            m_kept.append({QPersistentModelIndex(index), rect.top()});
+        }
+    }
+
+    void doItemsLayout() override
+    {
+        m_layoutPending = false;
+        layOut(cardsMeasuredAtOnce);
+        placeKeptRows();
+        // The rows on the screen have their own heights: the list is laid out again for them,
+        // until those then on the screen are measured too.
+        for (int again = 0; again < 3 && measureRowsOnScreen(); ++again) {
+            layOut(0);
+            placeKeptRows();
+        }
+        m_kept.clear();
+        m_measured = 0;
+        if (m_delegate->hasEstimates())
+            m_measuring.start();
+    }
+
+protected:
+    // Another font or style changes the rows' heights: they are seen where they were laid out,
+    // before the list (or its viewport) asks for them to be laid out again.
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            keepVisibleRows();
+        return QListView::event(event);
+    }
+    bool viewportEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            keepVisibleRows();
+        return QListView::viewportEvent(event);
+    }
+
+    // Rows whose content changed and whose height stays are drawn again; the list is laid out
+    // again only for rows that are higher or lower now.
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                     const QList<int> &roles) override
+    {
+        if (m_layoutPending || !keepTheirHeights(topLeft.row(), bottomRight.row())) {
+            keepVisibleRows();
+            QListView::dataChanged(topLeft, bottomRight, roles);
+            return;
+        }
+        QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+        for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+            update(model()->index(row, 0));
+    }
+
+private:
+    void layOut(int measureLimit)
+    {
+        m_delegate->beginLayout(measureLimit);
+        QListView::doItemsLayout();
+        m_delegate->endLayout();
+    }
+
+    // Whether the rows are as high now as the room the layout gave them (a row's rectangle
+    // takes its height from the delegate at once, and its top from the layout).
+    bool keepTheirHeights(int first, int last)
+    {
+        if (last + 1 >= model()->rowCount())
+            return false;
+        for (int row = first; row <= last; ++row) {
+            const QModelIndex index = model()->index(row, 0);
+            const int room = visualRect(model()->index(row + 1, 0)).top() - visualRect(index).top();
+            if (m_delegate->isEstimated(index) || m_delegate->laidOutHeight(index) != room)
+                return false;
+        }
+        return true;
+    }
+
+    // The first kept row still listed goes back where it was; the others follow it.
+    void placeKeptRows()
+    {
+        for (const auto &[index, top] : std::as_const(m_kept)) {
+            if (!index.isValid())
+                continue;
+            QScrollBar *bar = verticalScrollBar();
+            bar->setValue(bar->value() + visualRect(index).top() - top);
+            return;
+        }
+    }
+
+    // Measures the cards on the screen that have a typical height; whether there were any.
+    bool measureRowsOnScreen()
+    {
+        const QRect area = viewport()->rect();
+        const QModelIndex top = indexAt(QPoint(1, 0));
+        bool measured = false;
+        for (int row = top.isValid() ? top.row() : 0; row < model()->rowCount(); ++row) {
+            const QModelIndex index = model()->index(row, 0);
+            if (visualRect(index).top() >= area.bottom())
+                break;
+            if (m_delegate->isEstimated(index)) {
+                m_delegate->measure(index);
+                measured = true;
+            }
+        }
+        return measured;
+    }
+
+    // Measures a few more of the cards the last layout gave a typical height, in the order of
+    // the rows; once none is left, the list is laid out again with them.
+    void measureSome()
+    {
+        int spent = 0;
+        while (m_measured < model()->rowCount() && spent < cardsMeasuredAtOnce) {
+            const QModelIndex index = model()->index(m_measured++, 0);
+            if (m_delegate->isEstimated(index))
+                spent += m_delegate->measure(index);
+        }
+        if (m_measured < model()->rowCount()) {
+            m_measuring.start();
+            return;
+        }
+        keepVisibleRows();
+        doItemsLayout();
+    }
+
+    // What the cards measured by one layout, or at one turn of the event loop, count for at
+    // most: 32 pages, or 128 memos.
+    static constexpr int cardsMeasuredAtOnce = 128;
+
+    LibraryTimelineDelegate *m_delegate;
+    QList<std::pair<QPersistentModelIndex, int>> m_kept;
+    QTimer m_measuring;
+    int m_measured = 0;
+    // Rows were inserted or removed since the list was last laid out.
+    bool m_layoutPending = false;
+};
+
 } // namespace
 
 LibraryTimelineView::LibraryTimelineView(LibraryWindowModel &window, QWidget *parent)
@@ -210,7 +394,7 @@ LibraryTimelineView::LibraryTimelineView(LibraryWindowModel &window, QWidget *pa
     connect(m_agendaHeader, &LibraryAgendaHeader::openSettingsRequested, this,
             &LibraryTimelineView::openSettingsRequested);
 
-    m_list = new QListView(this);
+    m_list = new TimelineList(m_delegate, this);
     m_list->setObjectName(QStringLiteral("journal.timeline.list"));
     m_list->setModel(m_model);
     m_list->setItemDelegate(m_delegate);
@@ -246,8 +430,11 @@ LibraryTimelineView::LibraryTimelineView(LibraryWindowModel &window, QWidget *pa
     notice->addWidget(m_emptyTagText);
     m_emptyTag->hide();
     // The rows' heights follow the text size: lay them out again when it changes.
-    connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, m_list,
-            [list = m_list] { list->doItemsLayout(); });
+    const auto layOutAgain = [list = static_cast<TimelineList *>(m_list)] {
+        list->keepVisibleRows();
+        list->doItemsLayout();
+    };
+    connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, m_list, layOutAgain);
     // Written rows (entries and pages) can be dragged onto the sidebar's folders, tags and
     // collections; the list itself takes no drop.
     m_drag =
@@ -267,7 +454,7 @@ LibraryTimelineView::LibraryTimelineView(LibraryWindowModel &window, QWidget *pa
     m_photoLayout = new QTimer(this);
     m_photoLayout->setSingleShot(true);
     m_photoLayout->setInterval(0);
-    connect(m_photoLayout, &QTimer::timeout, m_list, [list = m_list] { list->doItemsLayout(); });
+    connect(m_photoLayout, &QTimer::timeout, m_list, layOutAgain);
     m_thumbnails = new JournalRowThumbnails(
         window.environment(),
         [this](const QString &filename, const std::optional<QByteArray> &thumbnail) {
@@ -369,6 +556,7 @@ bool LibraryTimelineView::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_list->viewport() && event->type() == QEvent::Resize &&
         static_cast<QResizeEvent *>(event)->oldSize().width() !=
             static_cast<QResizeEvent *>(event)->size().width()) {
+        static_cast<TimelineList *>(m_list)->keepVisibleRows();
         m_list->doItemsLayout();
         return false;
     }
@@ -710,6 +898,9 @@ void LibraryTimelineView::refresh()
     rebuildPagesHeader();
     m_model->rebuild(state, m_window.listInputs(), m_window.noteSearch());
     settleScrollBar();
+    // What memo rows show of the player and the backup is no part of the rows: they are drawn
+    // again even when no row changed.
+    m_list->viewport()->update();
     placeEmptyTagNotice();
 }
 

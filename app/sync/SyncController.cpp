@@ -60,6 +60,9 @@ struct SyncController::RunResult {
     JournalPending journalPending;
     // The vault's memos after the run, listed by the worker; none when they could not be.
     std::optional<QList<Memo>> memos;
+    // The state file as the run left it, read by the worker; none when there is none or it
+    // cannot be read.
+    std::optional<VaultSyncState> state;
 };
 
 struct SyncController::CheckResult {
@@ -72,20 +75,28 @@ struct SyncController::CheckResult {
     JournalPending journalPending;
     // The vault's memos as the check started; none when they could not be listed.
     std::optional<QList<Memo>> memos;
+    // The state file as the check left it, read by the worker; none when there is none or it
+    // cannot be read.
+    std::optional<VaultSyncState> state;
 };
 
 namespace {
+
+// The state file as it is now; none when there is none or it cannot be read.
+std::optional<VaultSyncState> stateNow(FileSyncStateStore stateStore)
+{
+    try {
+        return stateStore.load();
+    } catch (...) {
+        return std::nullopt;
+    }
+}
 
 // The journal revisions still waiting once a run or a check is over, as the state file now says.
 SyncController::JournalPending pendingAfter(const JournalEntryStore &store,
                                             FileSyncStateStore stateStore)
 {
-    std::optional<VaultSyncState> state;
-    try {
-        state = stateStore.load();
-    } catch (...) {
-    }
-    return SyncController::pendingJournalFiles(store, state);
+    return SyncController::pendingJournalFiles(store, stateNow(std::move(stateStore)));
 }
 
 // The vault's memos once a run is over; none when they cannot be listed.
@@ -456,6 +467,13 @@ void SyncController::startRun(Trigger trigger, const std::optional<SyncVaultConf
                         self->takeRunStart(task, waiting);
                 },
                 Qt::QueuedConnection);
+            // What the run left, read here whether it succeeded or not: the main thread only
+            // applies it.
+            const auto readWhatIsLeft = [&] {
+                result->state = stateNow(stateStore);
+                result->journalPending = SyncController::pendingJournalFiles(store, result->state);
+                result->memos = memosAfter(memoStore);
+            };
             try {
                 if (resolving) {
                     result->receipt = engine->resolveVaultConflict(resolving->first,
@@ -467,12 +485,10 @@ void SyncController::startRun(Trigger trigger, const std::optional<SyncVaultConf
                 if (result->outcome->downloadedJournalEntries > 0)
                     result->outcome->anomalies += noteChanges(notesBefore, noteHeads(store));
             } catch (...) {
-                result->journalPending = pendingAfter(store, stateStore);
-                result->memos = memosAfter(memoStore);
+                readWhatIsLeft();
                 throw;
             }
-            result->journalPending = pendingAfter(store, stateStore);
-            result->memos = memosAfter(memoStore);
+            readWhatIsLeft();
             return true;
         },
         [this, result](SyncReply<bool> reply) {
@@ -657,11 +673,7 @@ void SyncController::finishRun(const RunResult &result)
         return;
     }
 
-    try {
-        setSyncState(m_stateStore.load());
-    } catch (...) {
-        setSyncState(std::nullopt);
-    }
+    setSyncState(result.state);
 
     if (result.receipt) {
         setVaultConflict(std::nullopt);
@@ -1393,7 +1405,13 @@ void SyncController::startIntegrityCheck(bool verifyByDownload, Trigger trigger,
         [engine, result, verifyByDownload, store, stateStore, memoStore] {
             result->journalPending = pendingAfter(store, stateStore);
             result->memos = memosAfter(memoStore);
-            result->report = engine->verifyIntegrity(verifyByDownload);
+            try {
+                result->report = engine->verifyIntegrity(verifyByDownload);
+            } catch (...) {
+                result->state = stateNow(stateStore);
+                throw;
+            }
+            result->state = stateNow(stateStore);
             return true;
         },
         [this, result, done](SyncReply<bool> reply) {
@@ -1414,11 +1432,7 @@ void SyncController::finishIntegrityCheck(const CheckResult &result)
     setCheckingIntegrity(false);
     if (!sameAccount(result.account, m_account))
         return;
-    try {
-        setSyncState(m_stateStore.load());
-    } catch (...) {
-        setSyncState(std::nullopt);
-    }
+    setSyncState(result.state);
     std::optional<Failure> failure;
     if (result.error)
         failure = classifyFailure(result.error);

@@ -3,7 +3,10 @@
 #include "app/journal/JournalEntryList.h"
 #include "app/journal/JournalTrashHalf.h"
 #include "app/journal/TrashView.h"
+#include "app/kit/AppDisplay.h"
 #include "app/kit/BackupBadge.h"
+#include "app/services/AppPreferences.h"
+#include "app/services/AppSettings.h"
 
 #include "tests/app/journal/JournalViewFixture.h"
 #include "tests/support/TestWait.h"
@@ -142,6 +145,62 @@ TEST_F(JournalEntriesSectionTest, ACardMeasuredForItsHeightIsAsHighAsTheCardShow
                       height(created, width, Purpose::show))
                 << created.toString(Qt::ISODate).toStdString() << " at " << width;
     }
+}
+
+// A card's title and text are as high as their whole texts wrapped at the card's width, cut at
+// the lines they may take, whatever the text: long prose, lines of one word, a word longer than
+// the card, spaces that hold words together, a text that just fills its lines or goes one word
+// beyond them.
+TEST_F(JournalEntriesSectionTest, ACardsTextsAreAsHighAsTheirWholeTextsCutAtTheirLines)
+{
+    QString prose;
+    for (int word = 0; word < 400; ++word)
+        prose += (word % 7 == 0 ? QStringLiteral("souvenir") : QStringLiteral("de la")) +
+                 (word % 14 == 13 ? QStringLiteral(".\n") : QStringLiteral(" "));
+    const QString lines = QStringLiteral("un\ndeux\ntrois\nquatre\ncinq\nsix\nsept\nhuit");
+    const QString longWord = QString(300, QLatin1Char('m')) + QStringLiteral(" et la suite ") +
+                             QString(300, QLatin1Char('n'));
+    const QString heldTogether =
+        QString(QStringLiteral("Bonjour\u00a0! Quoi\u00a0? ")).repeated(40);
+    const QList<QString> texts{prose, lines, longWord, heldTogether};
+    const QDateTime now = m_clock->now();
+    int compared = 0;
+    for (const AppTextSize size : {AppTextSize::system, AppTextSize::accessible}) {
+        AppSettings::shared().setValue(QLatin1String(AppSettings::textSize), rawValue(size));
+        for (const QString &body : texts) {
+            for (const int width : {120, 300, 440, 900}) {
+                // The body cut after each of a few words, around where its lines end.
+                for (qsizetype end = 20; end < body.size(); end += body.size() / 9 + 1) {
+                    JournalSummary summary;
+                    summary.text = QStringLiteral("# ") + body.left(end) + QStringLiteral("\n\n") +
+                                   body.left(end);
+                    summary.createdAt = now.addDays(-2);
+                    const auto card = JournalEntryLinkDelegate::layout(
+                        summary, QImage(), false, std::nullopt, width, now,
+                        JournalEntryLinkDelegate::Purpose::measure);
+                    for (const JournalEntryLinkDelegate::Piece &piece : card.pieces) {
+                        if (piece.maximumLines == 0 || !piece.symbol.isEmpty())
+                            continue;
+                        const QFontMetrics metrics(piece.font);
+                        const int whole = metrics
+                                              .boundingRect(QRect(0, 0, piece.rect.width(), 100000),
+                                                            Qt::TextWordWrap, piece.text)
+                                              .height();
+                        EXPECT_EQ(
+                            piece.rect.height(),
+                            std::max(metrics.height(),
+                                     std::min(whole, piece.maximumLines * metrics.lineSpacing())))
+                            << piece.objectName.toStdString() << " at " << width << ": "
+                            << piece.text.left(60).toStdString();
+                        ++compared;
+                    }
+                }
+            }
+        }
+    }
+    AppSettings::shared().setValue(QLatin1String(AppSettings::textSize),
+                                   rawValue(AppTextSize::system));
+    EXPECT_GT(compared, 200);
 }
 
 TEST_F(JournalEntriesSectionTest, RowsOfAPairedVaultShowTheBackupBadgeAndText)

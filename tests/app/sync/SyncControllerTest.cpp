@@ -10,8 +10,10 @@
 #include "tests/support/ThrownError.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +109,52 @@ TEST_F(SyncControllerTest, RequestsDuringARunFoldIntoOneRerunCarryingTheLastTrig
     ASSERT_TRUE(settle());
     EXPECT_EQ(script->syncCalls(), 2);
     EXPECT_EQ(triggers(), (QList<Trigger>{Trigger::manual, Trigger::background}));
+}
+
+// The state file a run or an integrity check leaves is read on the worker and taken when the end
+// of the run reaches the main thread, which reads no state file meanwhile; a state file that
+// cannot be read leaves no state, as before.
+TEST_F(SyncControllerTest, TheStateARunLeavesIsReadOffTheMainThread)
+{
+    struct Row {
+        const char *name;
+        bool check;
+        bool readable;
+    };
+    const QList<Row> rows{{"a run", false, true},
+                          {"a run leaving a state that cannot be read", false, false},
+                          {"an integrity check", true, true}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        SyncController &sync = paired();
+        std::atomic<int> readsOnMainThread{0};
+        fileSystem->setObserver([&](const FaultInjectingFileSystem::Call &call) {
+            if (call.path.endsWith(QStringLiteral("/state.json")) &&
+                call.operation == FileOperation::readFile &&
+                QThread::currentThread() == QCoreApplication::instance()->thread())
+                ++readsOnMainThread;
+        });
+        script->push({.hold = true});
+        if (row.check)
+            sync.checkIntegrity(false, Trigger::integrityCheck);
+        else
+            sync.sync(Trigger::manual);
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return script->isHolding(); }));
+        // What the engine saves as it ends.
+        VaultSyncState saved = VaultSyncState::fresh("/Brivalen");
+        saved.journalEntries.insert(QStringLiteral("journal/2026/a.entry"),
+                                    QLatin1String(row.name));
+        if (row.readable)
+            FileSyncStateStore(syncFolder() + "/state.json").save(saved);
+        else
+            test::writeFile(syncFolder() + "/state.json", "{ \"version\" : ");
+        script->release();
+        ASSERT_TRUE(settle());
+        fileSystem->setObserver({});
+        EXPECT_EQ(readsOnMainThread.load(), 0);
+        EXPECT_EQ(sync.syncState(), row.readable ? std::optional(saved) : std::nullopt);
+        QFile::remove(syncFolder() + "/state.json");
+    }
 }
 
 TEST_F(SyncControllerTest, AFoldedRequestDropsItsResolution)
