@@ -221,18 +221,20 @@ void TrashView::startReading()
         Q_EMIT refreshed();
     });
     // The journal's half waits for the journal's lock, which pooled passes may hold long.
-    watcher->setFuture(QtConcurrent::run([begun, memoStore, journalStore, trashedFiles] {
-        Reading reading = begun;
-        reading.memos = TrashModel::read(memoStore);
-        if (trashedFiles) {
-            try {
-                reading.journalFiles = trashedFiles(journalStore, journalStore.contents().files);
-            } catch (...) {
-                reading.journalFailed = true;
+    watcher->setFuture(QtConcurrent::run(
+        &AppEnvironment::readingPool(), [begun, memoStore, journalStore, trashedFiles] {
+            Reading reading = begun;
+            reading.memos = TrashModel::read(memoStore);
+            if (trashedFiles) {
+                try {
+                    reading.journalFiles =
+                        trashedFiles(journalStore, journalStore.contents().files);
+                } catch (...) {
+                    reading.journalFailed = true;
+                }
             }
-        }
-        return reading;
-    }));
+            return reading;
+        }));
 }
 
 void TrashView::applyReading(const Reading &reading)

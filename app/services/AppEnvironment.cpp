@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QThread>
 #include <QThreadPool>
 
 namespace brivalen {
@@ -247,6 +248,17 @@ void AppEnvironment::setVoiceIndex(JournalVoiceIndex index)
     ++m_knowledgeSearchRevision;
     Q_EMIT voiceIndexChanged();
     Q_EMIT knowledgeSearchRevisionChanged();
+}
+
+QThreadPool &AppEnvironment::readingPool()
+{
+    static QThreadPool *pool = [] {
+        auto *created = new QThreadPool;
+        created->setMaxThreadCount(std::max(QThread::idealThreadCount(), 2));
+        created->setExpiryTimeout(30000);
+        return created;
+    }();
+    return *pool;
 }
 
 void AppEnvironment::setKnowledgeIndex(JournalKnowledgeIndex index)

@@ -21,6 +21,8 @@
 #include <memory>
 #include <optional>
 
+class QThreadPool;
+
 namespace brivalen {
 
 class AppSettings;
@@ -123,6 +125,10 @@ public:
     // empty (not ready) at start and after everything is erased.
     const JournalKnowledgeIndex &knowledgeIndex() const { return m_knowledgeIndex; }
     void setKnowledgeIndex(JournalKnowledgeIndex index);
+    // The pool of the readings and runs that wait for a store's lock (a sheet counting or listing
+    // the vault): kept apart from the application's shared pool, which Qt paints with, so that
+    // readings held behind a long pass never leave the window without a thread to paint.
+    static QThreadPool &readingPool();
     // Increased by one whenever the knowledge or the voice index is replaced: what searches
     // observe.
     qint64 knowledgeSearchRevision() const { return m_knowledgeSearchRevision; }

@@ -120,14 +120,15 @@ void EraseEverythingView::startReading()
     });
     // The journal's half waits for the journal's lock, which pooled passes may hold long.
     watcher->setFuture(
-        QtConcurrent::run([layout = environment.layout(), fileSystem = environment.fileSystem(),
+        QtConcurrent::run(&AppEnvironment::readingPool(),
+                          [layout = environment.layout(), fileSystem = environment.fileSystem(),
                            checksum = environment.checksum()]() -> Reading {
-            try {
-                return VaultEraser::inventory(layout, fileSystem, checksum);
-            } catch (const std::exception &) {
-                return std::nullopt;
-            }
-        }));
+                              try {
+                                  return VaultEraser::inventory(layout, fileSystem, checksum);
+                              } catch (const std::exception &) {
+                                  return std::nullopt;
+                              }
+                          }));
 }
 
 QString EraseEverythingView::hostText() const

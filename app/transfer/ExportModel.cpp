@@ -156,8 +156,9 @@ void ExportModel::startReading()
                                       "Aucun historique n'a été supprimé.")));
     });
     // The journal's half waits for the journal's lock, which pooled passes may hold long.
-    watcher->setFuture(
-        QtConcurrent::run([memoStore, journalStore] { return read(memoStore, journalStore); }));
+    watcher->setFuture(QtConcurrent::run(&AppEnvironment::readingPool(), [memoStore, journalStore] {
+        return read(memoStore, journalStore);
+    }));
 }
 
 void ExportModel::applyInventory(Inventory inventory)
@@ -246,7 +247,7 @@ void ExportModel::start(const QString &folder)
             break;
         }
     });
-    watcher->setFuture(QtConcurrent::run(std::move(work)));
+    watcher->setFuture(QtConcurrent::run(&AppEnvironment::readingPool(), std::move(work)));
 }
 
 void ExportModel::cancel()
