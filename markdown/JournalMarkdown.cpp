@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <string_view>
 
 // Q_INIT_RESOURCE must be called outside any namespace.
 static void initMarkdownResources()
@@ -78,6 +79,57 @@ QString replaceRanges(QString text, QList<std::pair<TextRange, QString>> edits)
     for (const auto &[range, replacement] : edits)
         text.replace(range.location, range.length, replacement);
     return text;
+}
+
+// Task boxes drawn as symbols in a plain rendering.
+QString withTaskSymbols(QString readable)
+{
+    if (!readable.contains(QLatin1Char('[')))
+        return readable;
+    static const QRegularExpression done(
+        QStringLiteral(R"((?m)^([ \t]*)(?:[-*+] )?\[[xX]\][ \t]+)"));
+    static const QRegularExpression open(QStringLiteral(R"((?m)^([ \t]*)(?:[-*+] )?\[ \][ \t]+)"));
+    readable.replace(done, QStringLiteral("\\1\u2611 "));
+    readable.replace(open, QStringLiteral("\\1\u2610 "));
+    return readable;
+}
+
+// Whether a text is one line that the library renders as plain text unchanged: it begins with a
+// letter and holds only letters, digits, single inner spaces and punctuation that opens no block
+// and marks nothing inline. Most titles are such lines, and they need no parse.
+bool rendersAsItself(QStringView text)
+{
+    if (text.isEmpty() || !text.front().isLetter() || text.back() == QLatin1Char(' '))
+        return false;
+    static constexpr char16_t allowed[] = u".,;:?'\"()/%+=@’«»–—";
+    QChar previous;
+    for (const QChar character : text) {
+        if (character.isLetterOrNumber()) {
+            // Letters and digits of any script, but no combining marks or surrogates.
+        } else if (character == QLatin1Char(' ')) {
+            if (previous == QLatin1Char(' '))
+                return false;
+        } else if (std::u16string_view(allowed).find(character.unicode()) ==
+                   std::u16string_view::npos) {
+            return false;
+        }
+        previous = character;
+    }
+    return true;
+}
+
+// The plain text of such a line, or of a one-line heading of one, without a parse.
+std::optional<QString> plainLine(const QString &text)
+{
+    qsizetype marks = 0;
+    while (marks < text.size() && marks <= 6 && text.at(marks) == QLatin1Char('#'))
+        ++marks;
+    if (marks > 6 || (marks > 0 && (marks == text.size() || text.at(marks) != QLatin1Char(' '))))
+        return std::nullopt;
+    const QStringView words = QStringView(text).mid(marks > 0 ? marks + 1 : 0);
+    if (!rendersAsItself(words))
+        return std::nullopt;
+    return words.toString();
 }
 
 } // namespace
@@ -145,12 +197,27 @@ QString escapedPreformatted(const QString &text)
 
 QString plainText(const QString &text)
 {
+    if (std::optional<QString> plain = plainLine(text))
+        return *std::move(plain);
     return trimNewlines(render(text, true).value_or(text));
 }
 
 QString readableText(const QString &text)
 {
     return readableText(text, MarkdownPresentation(text));
+}
+
+QString readableTextWith(const QString &text, MarkdownPresentation &presentation)
+{
+    std::optional<QString> plain;
+    presentation = MarkdownPresentation(text, [&](cmark_node *document) {
+        char *output = cmark_render_plaintext(document, parserOptions, 0);
+        plain = output ? fromCmark(output) : text;
+    });
+    // A table is flattened before it is read, which takes a parse of its own.
+    if (!plain || !presentation.tables.isEmpty())
+        return readableText(text, presentation);
+    return withTaskSymbols(trimNewlines(*plain));
 }
 
 QString readableText(const QString &text, const MarkdownPresentation &presentation)
@@ -168,13 +235,7 @@ QString readableText(const QString &text, const MarkdownPresentation &presentati
     }
     const QString flat = replaceRanges(text, flattened);
 
-    QString readable = trimNewlines(render(flat, true).value_or(flat));
-    static const QRegularExpression done(
-        QStringLiteral(R"((?m)^([ \t]*)(?:[-*+] )?\[[xX]\][ \t]+)"));
-    static const QRegularExpression open(QStringLiteral(R"((?m)^([ \t]*)(?:[-*+] )?\[ \][ \t]+)"));
-    readable.replace(done, QStringLiteral("\\1\u2611 "));
-    readable.replace(open, QStringLiteral("\\1\u2610 "));
-    return readable;
+    return withTaskSymbols(trimNewlines(render(flat, true).value_or(flat)));
 }
 
 QString html(const QString &text, const std::optional<QByteArray> &photo,

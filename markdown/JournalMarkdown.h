@@ -28,6 +28,9 @@ QString plainText(const QString &text);
 QString readableText(const QString &text);
 // The same, from the presentation of that text a caller already holds.
 QString readableText(const QString &text, const MarkdownPresentation &presentation);
+// The same, writing the presentation of the text into `presentation`: one parse serves both
+// unless the text holds a table.
+QString readableTextWith(const QString &text, MarkdownPresentation &presentation);
 QString html(const QString &text, const std::optional<QByteArray> &photo,
              const std::optional<QString> &photoFileName, const ImageMap &images);
 // The source of one image of the entry: its file name and JPEG bytes -> the text of its "src"

@@ -334,12 +334,20 @@ std::optional<TextRange> nodeRange(cmark_node *node, const MarkdownSourceMap &ma
 } // namespace JournalMarkdown
 
 MarkdownPresentation::MarkdownPresentation(const QString &text)
+    : MarkdownPresentation(text, {})
+{
+}
+
+MarkdownPresentation::MarkdownPresentation(const QString &text,
+                                           const std::function<void(cmark_node *)> &alsoRead)
 {
     const MarkdownSourceMap map(text);
     MarkdownPresentation result;
     const bool parsed =
         JournalMarkdown::withDocument(map.utf8(), [&](cmark_node *document, cmark_parser *) {
             Builder(text, map, result).walk(document);
+            if (alsoRead)
+                alsoRead(document);
         });
     if (parsed)
         *this = std::move(result);

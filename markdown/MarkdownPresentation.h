@@ -6,6 +6,10 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
+struct cmark_node;
+
 namespace brivalen {
 
 // The parse result of one Markdown text in UTF-16 source positions: the elements of the document
@@ -45,6 +49,9 @@ struct MarkdownPresentation {
 
     // Never fails: a text the library cannot parse gives six empty lists.
     explicit MarkdownPresentation(const QString &text);
+    // The same, handing the parsed document to `alsoRead` before it is freed, so that one parse
+    // serves another reading of the same text. Not called when the library cannot parse.
+    MarkdownPresentation(const QString &text, const std::function<void(cmark_node *)> &alsoRead);
     MarkdownPresentation() = default;
 };
 

@@ -145,6 +145,16 @@ FileSystem::ExportModes FileSystem::exportedModes()
     return {0666 & ~narrowed, 0777 & ~narrowed};
 }
 
+QByteArray FileSystem::readFileNotLinked(const QString &path, qint64 maximumBytes)
+{
+    const std::optional<FileStatus> found = status(path);
+    if (!found)
+        throw FileSystemError(FileOperation::readFile, path, ENOENT);
+    if (found->kind == FileKind::link)
+        throw FileSystemError(FileOperation::readFile, path, ELOOP);
+    return readFile(path, maximumBytes);
+}
+
 bool FileSystem::exists(const QString &path)
 {
     try {

@@ -106,6 +106,10 @@ public:
     // The whole content of a regular file (links followed); fails with EFBIG above maximumBytes
     // and with EISDIR or EINVAL when the path is a folder or not a regular file.
     virtual QByteArray readFile(const QString &path, qint64 maximumBytes = defaultReadLimit) = 0;
+    // The same of a path whose last part is not a link: fails with ELOOP when it is one, and
+    // with ENOENT when nothing is there. The default looks at the status first; implementations
+    // find both from one opening.
+    virtual QByteArray readFileNotLinked(const QString &path, qint64 maximumBytes);
     // The first bytes of a regular file (links followed), at most count of them; fewer when the
     // file is shorter. The default reads the file within count bytes' worth of limit or, for a
     // longer file, whole; implementations read only the prefix.

@@ -55,9 +55,9 @@ private:
 // Opens a regular file for reading; fails with EISDIR for a folder and EINVAL for anything else
 // that is not a regular file. O_NONBLOCK keeps a named pipe from blocking the open; it changes
 // nothing for files.
-int openRegularFile(const QString &path, struct stat &fileStatus)
+int openRegularFile(const QString &path, struct stat &fileStatus, int flags = 0)
 {
-    Descriptor file(::open(native(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    Descriptor file(::open(native(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | flags));
     if (file.get() < 0)
         throw FileSystemError(FileOperation::readFile, path, errno);
     if (::fstat(file.get(), &fileStatus) != 0)
@@ -241,8 +241,18 @@ QByteArray PosixFileSystem::readPrefix(const QString &path, qint64 count)
 
 QByteArray PosixFileSystem::readFile(const QString &path, qint64 maximumBytes)
 {
+    return readOpened(path, maximumBytes, 0);
+}
+
+QByteArray PosixFileSystem::readFileNotLinked(const QString &path, qint64 maximumBytes)
+{
+    return readOpened(path, maximumBytes, O_NOFOLLOW);
+}
+
+QByteArray PosixFileSystem::readOpened(const QString &path, qint64 maximumBytes, int openFlags)
+{
     struct stat fileStatus {};
-    Descriptor file(openRegularFile(path, fileStatus));
+    Descriptor file(openRegularFile(path, fileStatus, openFlags));
     if (fileStatus.st_size > maximumBytes)
         throw FileSystemError(FileOperation::readFile, path, EFBIG);
 

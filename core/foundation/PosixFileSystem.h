@@ -13,6 +13,7 @@ public:
 
     std::optional<FileStatus> status(const QString &path) override;
     QByteArray readFile(const QString &path, qint64 maximumBytes = defaultReadLimit) override;
+    QByteArray readFileNotLinked(const QString &path, qint64 maximumBytes) override;
     QByteArray readPrefix(const QString &path, qint64 count) override;
     void createFile(const QString &path, const QByteArray &bytes,
                     uint mode = defaultFileMode) override;
@@ -30,6 +31,9 @@ public:
                   Flush flush = Flush::beforeReturning) override;
     void writeNewFile(const QString &path, const QByteArray &bytes, uint mode,
                       Flush flush) override;
+
+private:
+    static QByteArray readOpened(const QString &path, qint64 maximumBytes, int openFlags);
 };
 
 } // namespace brivalen

@@ -463,6 +463,19 @@ void JournalEntryStore::verifyFile(const JournalEntryFile &file, const QString &
 void JournalEntryStore::checkRevisionLocation(const QString &location,
                                               QSet<QString> *checkedFolders) const
 {
+    checkRevisionFolders(location, checkedFolders);
+    const auto status = m_fileSystem->status(location);
+    if (!status)
+        throw FileSystemError(FileOperation::status, location, ENOENT);
+    if (status->kind != FileKind::regularFile)
+        throw JournalEntryError::invalidFilename();
+    if (status->size <= 0 || status->size > JournalEntry::maximumFileBytes)
+        throw JournalEntryError::tooLarge();
+}
+
+void JournalEntryStore::checkRevisionFolders(const QString &location,
+                                             QSet<QString> *checkedFolders) const
+{
     const QString prefix = m_directory + QLatin1Char('/');
     if (location.startsWith(prefix)) {
         for (QString folder = parentOf(location); folder.startsWith(prefix);
@@ -483,13 +496,6 @@ void JournalEntryStore::checkRevisionLocation(const QString &location,
                 checkedFolders->insert(folder);
         }
     }
-    const auto status = m_fileSystem->status(location);
-    if (!status)
-        throw FileSystemError(FileOperation::status, location, ENOENT);
-    if (status->kind != FileKind::regularFile)
-        throw JournalEntryError::invalidFilename();
-    if (status->size <= 0 || status->size > JournalEntry::maximumFileBytes)
-        throw JournalEntryError::tooLarge();
 }
 
 QByteArray JournalEntryStore::readRevisionBytes(const QString &location) const
@@ -552,9 +558,26 @@ JournalEntryStore::Record JournalEntryStore::readRecord(const JournalEntryFile &
                                                         const QString &location,
                                                         QSet<QString> *checkedFolders) const
 {
-    // The bytes are read once: the checksum is taken of the very bytes that are decoded.
-    checkRevisionLocation(location, checkedFolders);
-    const QByteArray bytes = readRevisionBytes(location);
+    // The bytes are read once: the checksum is taken of the very bytes that are decoded. The
+    // file's own checks come with its opening.
+    checkRevisionFolders(location, checkedFolders);
+    QByteArray bytes;
+    try {
+        bytes = m_fileSystem->readFileNotLinked(location, JournalEntry::maximumFileBytes);
+    } catch (const FileSystemError &error) {
+        switch (error.errorNumber()) {
+        case ENOENT:
+            throw FileSystemError(FileOperation::status, location, ENOENT);
+        case ELOOP:
+        case EISDIR:
+        case EINVAL:
+            throw JournalEntryError::invalidFilename();
+        case EFBIG:
+            throw JournalEntryError::tooLarge();
+        default:
+            throw;
+        }
+    }
     if (bytes.isEmpty())
         throw JournalEntryError::tooLarge();
     if (m_checksum->checksumOfData(bytes) != file.digest)

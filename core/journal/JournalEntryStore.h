@@ -361,6 +361,8 @@ private:
     QString absolute(const QString &relative) const;
     void requireInside(const QString &path) const;
     QByteArray readRevisionBytes(const QString &location) const;
+    // The folders of a revision's location, up to the store's: each must be there and no link.
+    void checkRevisionFolders(const QString &location, QSet<QString> *checkedFolders) const;
     // The place and kind checks of a revision file before its checksum: no link on the way
     // inside the store, a regular file of 1 byte to 48 MiB.
     void checkRevisionLocation(const QString &location,

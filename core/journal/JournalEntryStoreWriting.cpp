@@ -194,19 +194,26 @@ JournalEntryStore::currentRecords(const QList<JournalEntryFile> &files,
     QSet<QString> ownFolders;
     if (!checkedFolders)
         checkedFolders = &ownFolders;
-    QHash<JournalEntryFile, Record> records;
-    records.reserve(files.size());
+    QList<CurrentRecord> read;
+    read.reserve(files.size());
     for (const JournalEntryFile &file : files) {
         if (isCancelled && isCancelled())
             throw CancellationError();
         Record record = readRecord(file, fileURL(file), checkedFolders);
         for (const QString &name : record.header.supersedes.value_or(QStringList()))
             superseded.insert(name);
-        records.insert(file, std::move(record));
+        read.append({file, std::move(record)});
     }
+    // The files no other one supersedes, by name, as currentOutside() gives them.
     QList<CurrentRecord> current;
-    for (const JournalEntryFile &file : currentOutside(files, superseded))
-        current.append({file, records.value(file)});
+    current.reserve(read.size());
+    for (CurrentRecord &head : read) {
+        if (!superseded.contains(head.file.filename))
+            current.append(std::move(head));
+    }
+    std::sort(current.begin(), current.end(), [](const CurrentRecord &a, const CurrentRecord &b) {
+        return a.file.filename < b.file.filename;
+    });
     return current;
 }
 

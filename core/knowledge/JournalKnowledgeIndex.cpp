@@ -147,7 +147,15 @@ JournalKnowledgeIndex::JournalKnowledgeIndex(Groups groups, QList<JournalSummary
     , m_notes(std::move(notes))
     , m_matchFolds(std::make_shared<MatchFolds>())
 {
+    // Without passages on either side there is nothing to carry over (the first summaries of a
+    // journal, and every index until the full stage made them).
+    const auto holdsPassages = [](const JournalSummary &note) { return !note.passages.isEmpty(); };
+    if (previous.isEmpty() ||
+        (std::none_of(previous.cbegin(), previous.cend(), holdsPassages) &&
+         std::none_of(m_notes.cbegin(), m_notes.cend(), holdsPassages)))
+        return;
     QHash<JournalEntryFile, const JournalSummary *> byFile;
+    byFile.reserve(previous.size());
     for (const JournalSummary &summary : previous)
         byFile.insert(summary.file, &summary);
     // Written only where passages change, so that notes without any stay shared with the
@@ -166,11 +174,21 @@ QList<JournalSummary> JournalKnowledgeIndex::summaries(const QList<JournalEntryF
                                                        const SummaryMaker &make,
                                                        const CancellationCheck &isCancelled)
 {
-    const auto groups = grouped(files);
+    // The entries in the order of their first file: a listing comes sorted by name and each
+    // revision's name begins with its entry's, so the summaries gathered in that order mostly
+    // need no sort.
+    QHash<QUuid, QList<JournalEntryFile>> groups;
+    groups.reserve(files.size());
     QList<QUuid> ids;
-    ids.reserve(groups.size());
-    for (auto group = groups.cbegin(); group != groups.cend(); ++group)
-        ids.append(group.key());
+    ids.reserve(files.size());
+    for (const JournalEntryFile &file : files) {
+        auto group = groups.find(file.id);
+        if (group == groups.end()) {
+            group = groups.insert(file.id, {});
+            ids.append(file.id);
+        }
+        group->append(file);
+    }
 
     // Reading and summarising dominate: a large journal is spread over the thread pool a few
     // entries per task; a small one stays on this thread. The entries of one task that changed
@@ -207,12 +225,18 @@ QList<JournalSummary> JournalKnowledgeIndex::summaries(const QList<JournalEntryF
     if (stopped || cancelled(isCancelled))
         return {};
 
+    const auto byName = [](const JournalSummary &a, const JournalSummary &b) {
+        return a.file.filename < b.file.filename;
+    };
     QList<JournalSummary> result;
     result.reserve(files.size());
-    for (QList<JournalSummary> &entry : made)
+    for (QList<JournalSummary> &entry : made) {
+        if (entry.size() > 1)
+            std::sort(entry.begin(), entry.end(), byName);
         result.append(std::move(entry));
-    std::sort(result.begin(), result.end(),
-              [](const auto &a, const auto &b) { return a.file.filename < b.file.filename; });
+    }
+    if (!std::is_sorted(result.cbegin(), result.cend(), byName))
+        std::sort(result.begin(), result.end(), byName);
     return result;
 }
 
@@ -264,6 +288,8 @@ JournalKnowledgeIndex JournalKnowledgeIndex::build(const QList<JournalEntryFile>
 
 JournalKnowledgeIndex JournalKnowledgeIndex::refreshed(const QList<JournalEntryFile> &files) const
 {
+    if (m_groups.isEmpty() && m_notes.isEmpty())
+        return *this;
     const auto groups = grouped(files);
     Groups kept;
     for (auto group = m_groups.cbegin(); group != m_groups.cend(); ++group) {
@@ -281,7 +307,8 @@ JournalKnowledgeIndex JournalKnowledgeIndex::refreshed(const QList<JournalEntryF
     for (const JournalSummary &note : m_notes)
         if (kept.contains(note.file.id))
             notes.append(note);
-    return JournalKnowledgeIndex(std::move(kept), std::move(notes), m_notes);
+    // The notes kept are this index's own, passages and all: none has to be looked up.
+    return JournalKnowledgeIndex(std::move(kept), std::move(notes), {});
 }
 
 QStringList JournalKnowledgeIndex::searchTexts(qint64 index) const

@@ -228,7 +228,15 @@ JournalSummary JournalSummary::make(const JournalEntryFile &file, const JournalE
     }
     summary.boardTitle = boardTitleOf(entry.knowledge);
 
-    const MarkdownPresentation presentation(entry.text);
+    // A short text is its own preview: it is parsed once for both.
+    const QString preview = leadingCharacters(entry.text, previewCharacters);
+    MarkdownPresentation presentation;
+    if (preview.size() == entry.text.size()) {
+        summary.readingPreview = JournalMarkdown::readableTextWith(entry.text, presentation);
+    } else {
+        presentation = MarkdownPresentation(entry.text);
+        summary.readingPreview = JournalMarkdown::readableText(preview);
+    }
     for (const MarkdownPresentation::Link &link : presentation.links) {
         if (const std::optional<QUuid> note = JournalNoteLink::targetNote(link.url))
             summary.targets.insert(*note);
@@ -245,11 +253,6 @@ JournalSummary JournalSummary::make(const JournalEntryFile &file, const JournalE
     }
     summary.openActions = openActionsIn(entry.text, presentation);
     summary.displayTitle = summaryTitle(entry.text);
-    // A short text is its own preview: its presentation is read once.
-    const QString preview = leadingCharacters(entry.text, previewCharacters);
-    summary.readingPreview = preview.size() == entry.text.size()
-                                 ? JournalMarkdown::readableText(entry.text, presentation)
-                                 : JournalMarkdown::readableText(preview);
     return summary;
 }
 

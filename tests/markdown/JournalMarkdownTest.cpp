@@ -41,6 +41,30 @@ TEST(JournalMarkdownRender, PlainTextOfAHeadingIsItsWordsAlone)
     EXPECT_EQ(plainText(QString()), QString());
 }
 
+// Titles are mostly plain lines or headings of one, read without a parse: each must read as
+// the library reads it.
+TEST(JournalMarkdownRender, PlainTextOfAPlainLineIsWhatTheLibraryRenders)
+{
+    const auto library = [](const QString &line) {
+        QString plain = render(line, true).value_or(line);
+        while (plain.endsWith(QLatin1Char('\n')))
+            plain.chop(1);
+        return plain;
+    };
+    for (const char16_t *line :
+         {u"Réunion du 3 janvier", u"Courses : pain, lait et œufs.", u"Été 2026 (suite) ?",
+          u"L'île d'Yeu, « vacances » – jour 2", u"a + b = c / 2 % 3", u"Écrire à a@b.fr",
+          u"Voir www.exemple.fr/page et https://exemple.fr", u"Приветствие 1. мир",
+          u"Notes 1) rappel", u"mot' \"cité\" — fin", u"Titre   espacé", u"Titre ", u"# Titre",
+          u"- liste", u"1. premier", u"*gras*", u"a_b_c", u"x & y", u"<b>x</b>", u"a\\b",
+          u"Ligne\tavec tabulation", u"Fin  ", u"Tilde ~~barré~~", u"e\u0301t\u00E9",
+          u"Smiley \U0001F600", u"[lien](x)", u"Prix 5 $", u"Point !", u"# Page 6373",
+          u"###### Six", u"####### Sept", u"#Collé", u"#  Deux", u"# ", u"## Titre #"}) {
+        const QString text = QString::fromUtf16(line);
+        EXPECT_EQ(plainText(text), library(text)) << text.toStdString();
+    }
+}
+
 TEST(JournalMarkdownRender, EscapedPreformattedEscapesInOrder)
 {
     EXPECT_EQ(escapedPreformatted(QStringLiteral("a<b>&\"")),
@@ -108,6 +132,19 @@ TEST(JournalMarkdownReadable, FlattensTablesAndDrawsTaskBoxes)
               QStringLiteral("Jour \u00B7 Lieu\nlundi \u00B7 Lyon"));
     EXPECT_EQ(readableText(QStringLiteral("- [x] pain\n- [ ] lait\n  - [X] sous")),
               QStringLiteral("\u2611 pain\n\u2610 lait\n  \u2611 sous"));
+}
+
+// One parse serves the presentation and the readable text: both are those of the parses apart.
+TEST(JournalMarkdownReadable, ReadingWithThePresentationGivesBothAsApart)
+{
+    for (const char *text :
+         {"# Titre\n\nUn [lien](brivalen://note/x) et **gras**.\n", "- [x] pain\n- [ ] lait\n",
+          "| Jour | Lieu |\n|---|---|\n| lundi | Lyon |\n\nAprès", "", "```\ncode\n```\n> cité"}) {
+        const QString source = QString::fromUtf8(text);
+        MarkdownPresentation presentation;
+        EXPECT_EQ(readableTextWith(source, presentation), readableText(source)) << text;
+        EXPECT_EQ(presentation, MarkdownPresentation(source)) << text;
+    }
 }
 
 TEST(JournalMarkdownRewrite, ImageReferencesFollowRenamesAndRemovals)

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <future>
 #include <utility>
@@ -319,6 +321,36 @@ TEST_F(JournalEntryStoreTest, ReadingChecksSizeChecksumAndHeader)
                         QFile::encodeName(entries()).constData()),
               0);
     EXPECT_EQ(errorOf([&] { s.contents(); }), Case::invalidFilename);
+}
+
+// A revision's name that holds a link, a pipe or a folder is refused, never followed or waited
+// on, whether the file system finds the kind from the opening or from a status first.
+TEST_F(JournalEntryStoreTest, ARevisionThatIsNoRegularFileIsRefused)
+{
+    for (const bool wrapped : {false, true}) {
+        SCOPED_TRACE(wrapped ? "status first" : "from the opening");
+        const FileSystemPointer system =
+            wrapped ? std::make_shared<FaultInjectingFileSystem>(PosixFileSystem::shared())
+                    : PosixFileSystem::shared();
+        const auto s = store(system);
+        const JournalEntryFile file = s.createEntry(test::fields());
+        const QString path = s.fileURL(file);
+        const QByteArray path8 = QFile::encodeName(path);
+        const QString copy = entries() + "/../copie-" + (wrapped ? "a" : "b");
+        ASSERT_TRUE(QFile::rename(path, copy));
+        ASSERT_EQ(::symlink(QFile::encodeName(copy).constData(), path8.constData()), 0);
+        EXPECT_EQ(errorOf([&] { s.load(file); }), Case::invalidFilename);
+        QFile::remove(path);
+        ASSERT_EQ(::mkfifo(path8.constData(), 0600), 0);
+        EXPECT_EQ(errorOf([&] { s.load(file); }), Case::invalidFilename);
+        QFile::remove(path);
+        ASSERT_TRUE(QDir().mkdir(path));
+        EXPECT_EQ(errorOf([&] { s.load(file); }), Case::invalidFilename);
+        QDir().rmdir(path);
+        EXPECT_THROW(s.load(file), FileSystemError);
+        ASSERT_TRUE(QFile::rename(copy, path));
+        EXPECT_EQ(s.load(file).text, test::fields().text);
+    }
 }
 
 TEST_F(JournalEntryStoreTest, SnapshotWhoseInventoryDisagreesFailsOnlyWhenMediaAreLoaded)
