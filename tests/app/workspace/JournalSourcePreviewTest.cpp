@@ -185,9 +185,9 @@ TEST_F(JournalSourcePreviewTest, ClosingLeavesTheLoadingToEndOnItsOwn)
     {
         test::LockHeldOnPool held(JournalEntryStore::lock());
         ASSERT_TRUE(held.isHeld());
-        auto sheet = std::make_unique<JournalSourcePreview>(
-            *m_environment, link, std::nullopt, JournalSourcePreview::CaptureAction{},
-            JournalSourcePreview::Services{});
+        auto sheet = std::make_unique<JournalSourcePreview>(*m_environment, link, std::nullopt,
+                                                            JournalSourcePreview::CaptureAction{},
+                                                            JournalSourcePreview::Services{});
         sheet->show();
         QTest::qWait(100);
         EXPECT_FALSE(sheet->isLoaded());

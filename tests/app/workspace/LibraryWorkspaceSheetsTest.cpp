@@ -160,9 +160,8 @@ TEST_F(LibraryWorkspaceSheetsTest, AQuickCaptureClosedWhileItSavesIsKept)
     {
         test::LockHeldOnPool held(JournalEntryStore::lock());
         ASSERT_TRUE(held.isHeld());
-        QTest::mouseClick(
-            capture->findChild<QPushButton *>(QStringLiteral("journal.capture.save")),
-            Qt::LeftButton);
+        QTest::mouseClick(capture->findChild<QPushButton *>(QStringLiteral("journal.capture.save")),
+                          Qt::LeftButton);
         EXPECT_EQ(writers.count(), 1);
         model().update([](LibraryViewState &s) { s.knowledgeSheet.reset(); });
         ASSERT_TRUE(brivalen::test::waitFor([&] { return capture.isNull(); }));
