@@ -135,9 +135,9 @@ JournalWritingCanvas::~JournalWritingCanvas()
     // canvas is still whole, not while its base widget tears the children down.
     if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
         focused->clearFocus();
+    // A parse still running owns its text; it ends on its own and its result has nowhere to go.
     m_parseTimer.stop();
     m_parse.disconnect(this);
-    m_parse.waitForFinished();
 }
 
 void JournalWritingCanvas::setText(const QString &text)

@@ -153,10 +153,11 @@ LibraryDrafts::LibraryDrafts(QString directory,
 
 LibraryDrafts::~LibraryDrafts()
 {
+    // The jobs own what they read and write: the previews stop before their next draft, a
+    // deletion completes through the drafts' gate. Their watchers go with this object, so no
+    // result comes back.
     if (m_stop)
         m_stop->store(true);
-    for (auto *watcher : findChildren<QFutureWatcherBase *>())
-        watcher->waitForFinished();
 }
 
 std::optional<DraftPreview> LibraryDrafts::preview(const JournalDraftReference &reference) const

@@ -59,13 +59,12 @@ JournalKnowledgeWorkspaceModel::JournalKnowledgeWorkspaceModel(
 
 JournalKnowledgeWorkspaceModel::~JournalKnowledgeWorkspaceModel()
 {
-    // The background work sees its cancellation and ends soon; nothing of it is applied.
+    // The background work owns its documents, index and embedding: it sees its cancellation and
+    // ends on its own, and nothing of it is applied.
     cancel(m_buildCancelled);
     cancel(m_queryCancelled);
     m_buildWatcher.disconnect(this);
     m_queryWatcher.disconnect(this);
-    m_buildWatcher.waitForFinished();
-    m_queryWatcher.waitForFinished();
 }
 
 JournalKnowledgeWorkspace JournalKnowledgeWorkspaceModel::workspace() const

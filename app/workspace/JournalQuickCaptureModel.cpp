@@ -26,9 +26,9 @@ JournalQuickCaptureModel::JournalQuickCaptureModel(CreateAction onCreate,
 
 JournalQuickCaptureModel::~JournalQuickCaptureModel()
 {
-    // Reading the files ends on its own; its result has nowhere to go.
+    // Reading the files ends on its own; its result has nowhere to go. A save runs in the
+    // presenter, which keeps it.
     m_importWatcher.disconnect(this);
-    m_importWatcher.waitForFinished();
 }
 
 void JournalQuickCaptureModel::setTitle(const QString &title)

@@ -27,10 +27,10 @@ JournalResearchModel::JournalResearchModel(AppEnvironment &environment, Actions 
 
 JournalResearchModel::~JournalResearchModel()
 {
+    // The analysis owns its sources; it stops at its next step and its result has nowhere to go.
     if (m_workerCancelled)
         m_workerCancelled->store(true);
     m_worker.disconnect(this);
-    m_worker.waitForFinished();
 }
 
 QString JournalResearchModel::failureText() const

@@ -114,11 +114,13 @@ JournalSourcePreview::JournalSourcePreview(AppEnvironment &environment, JournalS
 
 JournalSourcePreview::~JournalSourcePreview()
 {
+    // The loading owns its store, link and reader: it stops at its next step once it has the
+    // journal's lock, and its result has nowhere to go. A save runs in the presenter, which
+    // keeps it.
     if (m_cancelled)
         m_cancelled->store(true);
     m_loading.disconnect(this);
     m_saveWatcher.disconnect(this);
-    m_loading.waitForFinished();
 }
 
 JournalSourcePreview::Loaded

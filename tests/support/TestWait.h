@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 
 #include <utility>
 
@@ -22,6 +24,17 @@ template <typename Condition> bool waitFor(Condition &&condition)
 inline bool waitForSignal(QSignalSpy &spy)
 {
     return spy.wait(waitLimitMs);
+}
+
+// Runs the event loop until no work is left in the global pool, then delivers what that work
+// posted to the main thread; false if the pool never empties.
+inline bool waitForIdlePool()
+{
+    if (!waitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; }))
+        return false;
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    return true;
 }
 
 } // namespace brivalen::test

@@ -7,6 +7,7 @@
 #include "app/services/AppSettings.h"
 #include "markdown/MarkdownAction.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
+#include "tests/support/MainThreadWatchdog.h"
 #include "tests/support/TestWait.h"
 
 #include <QClipboard>
@@ -749,6 +750,24 @@ TEST_F(JournalWritingCanvasTest, HugeAndPathologicalTextsNeverParseWhileTyping)
         ASSERT_TRUE(brivalen::test::waitFor([&] { return !m_canvas->isParsing(); }));
         EXPECT_EQ(m_canvas->restyleCount(), before + 1);
     }
+}
+
+// The parse of a long note takes a while on the pool. The editor closed meanwhile goes without
+// waiting for it; the parse ends on its own, and nothing of it arrives.
+TEST_F(JournalWritingCanvasTest, ClosingLeavesTheParseToEndOnItsOwn)
+{
+    QString text;
+    while (text.size() < 1000 * 1000)
+        text += QStringLiteral("- [ ] une tâche de la liste **importante**\n");
+    open(text, 0);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !m_canvas->isParsing(); }));
+    const test::MainThreadWatchdog watchdog(std::chrono::seconds(20));
+    QTest::keyClicks(view(), QStringLiteral("ab"));
+    // The pause before the parse goes by; the parse runs.
+    QTest::qWait(2 * JournalWritingCanvas::deferredParseMilliseconds);
+    ASSERT_TRUE(m_canvas->isParsing());
+    m_canvas.reset();
+    ASSERT_TRUE(brivalen::test::waitForIdlePool());
 }
 
 TEST_F(JournalWritingCanvasTest, AParseEndingDuringACompositionIsDropped)

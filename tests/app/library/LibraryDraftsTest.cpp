@@ -4,6 +4,8 @@
 #include "core/foundation/PosixFileSystem.h"
 #include "core/notes/JournalDraftStore.h"
 #include "tests/app/library/TimelineFixtures.h"
+#include "tests/support/LockHeldOnPool.h"
+#include "tests/support/MainThreadWatchdog.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestWait.h"
 
@@ -164,6 +166,31 @@ TEST_F(LibraryDraftsTest, NothingIsDeletedWhileLocked)
     m_locked = true;
     EXPECT_FALSE(list->deleteDraft(listed));
     EXPECT_TRUE(QFile::exists(fileOf(listed)));
+}
+
+// A long draft save may hold the drafts' gate. The list closed while its previews and a deletion
+// wait for that gate goes at once; the deletion is done once the gate is free.
+TEST_F(LibraryDraftsTest, ClosingTheListLeavesItsPreviewsAndItsDeletionToEndOnTheirOwn)
+{
+    const JournalDraftReference gone = save(QStringLiteral("À supprimer"), std::nullopt);
+    auto list = drafts();
+    list->reload();
+    settle(*list);
+    const JournalDraftReference kept = save(QStringLiteral("Gardé"), std::nullopt);
+    const test::MainThreadWatchdog watchdog(std::chrono::seconds(20));
+    {
+        test::HeldOnPool held([access = m_access](const std::function<void()> &whileHeld) {
+            access->perform(whileHeld);
+        });
+        ASSERT_TRUE(held.isHeld());
+        ASSERT_TRUE(list->deleteDraft(gone));
+        list->reload();
+        ASSERT_TRUE(list->isBuildingPreviews());
+        list.reset();
+    }
+    ASSERT_TRUE(test::waitForIdlePool());
+    EXPECT_FALSE(QFile::exists(fileOf(gone)));
+    EXPECT_TRUE(QFile::exists(fileOf(kept)));
 }
 
 TEST_F(LibraryDraftsTest, ANewerReloadStopsThePreviewsOfTheOlderOne)

@@ -1,5 +1,7 @@
 #include "app/workspace/JournalKnowledgeWorkspaceModel.h"
 #include "tests/app/workspace/WorkspaceTestSupport.h"
+#include "tests/support/LockHeldOnPool.h"
+#include "tests/support/MainThreadWatchdog.h"
 #include "tests/support/TestWait.h"
 
 #include <QSignalSpy>
@@ -82,6 +84,60 @@ TEST_F(JournalKnowledgeWorkspaceModelTest, SemanticMatchesArriveOnceForTheLastQu
     model->setSemanticEnabled(false);
     EXPECT_FALSE(model->isSemanticBuilding());
     EXPECT_FALSE(model->hasSemanticIndex());
+}
+
+// Vectors of a slow model: a text holding the marker waits at the gate.
+class GatedEmbedding : public test::WordEmbedding {
+public:
+    GatedEmbedding(QStringList words, QString marker)
+        : WordEmbedding(std::move(words))
+        , m_marker(std::move(marker))
+    {
+    }
+    std::optional<std::vector<double>> vector(const QString &text,
+                                              const QString &language) const override
+    {
+        if (text.contains(m_marker))
+            gate.pass();
+        return WordEmbedding::vector(text, language);
+    }
+    mutable test::PooledGate gate;
+
+private:
+    QString m_marker;
+};
+
+// A full index of many pages, or a query, may take long on the pool. The sheet closed meanwhile
+// goes at once; the work ends on its own and nothing of it arrives.
+TEST_F(JournalKnowledgeWorkspaceModelTest, ClosingLeavesTheIndexAndTheQueryToEndOnTheirOwn)
+{
+    const struct {
+        const char *name;
+        QString marker;
+        QString query;
+    } rows[] = {
+        {"the index being built", QStringLiteral("printemps"), QString()},
+        {"a query being searched", QStringLiteral("jardin"), QStringLiteral("jardin")},
+    };
+    setNotes({test::workspaceNote(QStringLiteral("Le potager au printemps"))});
+    const test::MainThreadWatchdog watchdog(std::chrono::seconds(20));
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto embedding = std::make_shared<GatedEmbedding>(
+            QStringList{QStringLiteral("potager"), QStringLiteral("jardin")}, row.marker);
+        auto model = makeModel(embedding);
+        QSignalSpy state(model.get(), &JournalKnowledgeWorkspaceModel::semanticStateChanged);
+        model->setSemanticEnabled(true);
+        if (!row.query.isEmpty()) {
+            while (!model->hasSemanticIndex())
+                ASSERT_TRUE(state.wait(brivalen::test::waitLimitMs));
+            model->setQuery(row.query);
+        }
+        ASSERT_TRUE(embedding->gate.hasArrived());
+        model.reset();
+        embedding->gate.open();
+        ASSERT_TRUE(brivalen::test::waitForIdlePool());
+    }
 }
 
 TEST_F(JournalKnowledgeWorkspaceModelTest, AMissingModelShowsUnavailableAndTextSearchWorks)

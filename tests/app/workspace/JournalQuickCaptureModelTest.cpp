@@ -1,5 +1,7 @@
 #include "app/workspace/JournalQuickCaptureModel.h"
 #include "core/journal/JournalEntryError.h"
+#include "tests/support/LockHeldOnPool.h"
+#include "tests/support/MainThreadWatchdog.h"
 #include "tests/support/TestWait.h"
 
 #include <QFile>
@@ -190,6 +192,31 @@ TEST_F(JournalQuickCaptureModelTest, ImportedFilesJoinAllTogetherOrNotAtAll)
     m_model.importFiles(std::nullopt);
     EXPECT_TRUE(m_model.hasFailed());
     EXPECT_EQ(m_model.attachments().size(), 2);
+}
+
+// Files on a slow disk take long to read. The sheet closed meanwhile goes at once; the reading
+// ends on its own and nothing of it arrives.
+TEST_F(JournalQuickCaptureModelTest, ClosingLeavesTheFilesBeingReadToEndOnTheirOwn)
+{
+    auto gate = std::make_shared<test::PooledGate>();
+    auto model = std::make_unique<JournalQuickCaptureModel>(
+        [](const QString &, const JournalKnowledge &, const QList<JournalAttachment> &) {
+            return QFuture<void>();
+        },
+        [] { return std::nullopt; },
+        [gate](const QStringList &paths, const QList<JournalAttachment> &existing) {
+            gate->pass();
+            QList<JournalAttachment> all = existing;
+            for (const QString &path : paths)
+                all.append({QUuid::createUuid(), path, QByteArray("contenu")});
+            return all;
+        });
+    const test::MainThreadWatchdog watchdog(std::chrono::seconds(20));
+    model->importFiles(QStringList{QStringLiteral("note.txt")});
+    ASSERT_TRUE(gate->hasArrived());
+    model.reset();
+    gate->open();
+    ASSERT_TRUE(brivalen::test::waitForIdlePool());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "app/workspace/JournalResearchModel.h"
 #include "tests/app/workspace/WorkspaceTestSupport.h"
+#include "tests/support/LockHeldOnPool.h"
+#include "tests/support/MainThreadWatchdog.h"
 #include "tests/support/TestWait.h"
 
 #include <QSignalSpy>
@@ -96,6 +98,23 @@ TEST_F(JournalResearchModelTest, AQuestionRunFindsExcerptsAndSavesThemAsANote)
         if (excerpt.source.destination.startsWith(QStringLiteral("brivalen://memo/")))
             model->openExcerpt(excerpt);
     EXPECT_EQ(opened, QList<JournalLinkedContent>{JournalLinkedContent::forMemo(memo)});
+}
+
+// A busy pool keeps the analysis waiting. The sheet closed meanwhile goes at once; the analysis
+// runs later, and nothing of it arrives.
+TEST_F(JournalResearchModelTest, ClosingLeavesTheAnalysisToEndOnItsOwn)
+{
+    const test::MainThreadWatchdog watchdog(std::chrono::seconds(20));
+    model->toggle(SourceID::note(a.file));
+    model->toggle(SourceID::note(b.file));
+    test::PoolHeld pool;
+    ASSERT_TRUE(pool.isHeld());
+    ASSERT_TRUE(model->canRun());
+    model->run();
+    ASSERT_TRUE(model->isRunning());
+    model.reset();
+    pool.release();
+    ASSERT_TRUE(brivalen::test::waitForIdlePool());
 }
 
 TEST_F(JournalResearchModelTest, LinksModeKeepsNotesOnlyAndAddsALink)

@@ -8,6 +8,8 @@
 #include "hashing/Sha256ChecksumProvider.h"
 #include "tests/app/journal/JournalViewFixture.h"
 #include "tests/app/workspace/WorkspaceTestSupport.h"
+#include "tests/support/LockHeldOnPool.h"
+#include "tests/support/MainThreadWatchdog.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestWait.h"
 
@@ -166,6 +168,32 @@ TEST_F(JournalSourcePreviewTest, AnExcerptBecomesAReadingNote)
     JournalKnowledge inbox;
     inbox.status = JournalKnowledge::Status::inbox;
     EXPECT_EQ(captured[1].second, inbox);
+}
+
+// Pooled work may hold the journal's lock for a long stretch. The sheet closed while its
+// loading waits for that lock goes at once; the loading ends on its own and nothing of it
+// arrives.
+TEST_F(JournalSourcePreviewTest, ClosingLeavesTheLoadingToEndOnItsOwn)
+{
+    const QUuid attachment = QUuid::createUuid();
+    const JournalEntryFile file =
+        write(QStringLiteral("Livre"), utc(2025, 3, 1, 9), [&](JournalEntry::Fields &fields) {
+            fields.attachments = QList<JournalAttachment>{textFile(attachment, "Texte")};
+        });
+    const JournalSourceLink link{file, JournalSourceLink::Attachment{attachment, std::nullopt}};
+    const test::MainThreadWatchdog watchdog(std::chrono::seconds(20));
+    {
+        test::LockHeldOnPool held(JournalEntryStore::lock());
+        ASSERT_TRUE(held.isHeld());
+        auto sheet = std::make_unique<JournalSourcePreview>(*m_environment, link, std::nullopt,
+                                                            JournalSourcePreview::CaptureAction{},
+                                                            JournalSourcePreview::Services{});
+        sheet->show();
+        QTest::qWait(100);
+        EXPECT_FALSE(sheet->isLoaded());
+        sheet.reset();
+    }
+    ASSERT_TRUE(brivalen::test::waitForIdlePool());
 }
 
 TEST_F(JournalSourcePreviewTest, APdfPageOpensInThePaneWithTheHighlightsOfItsNotes)

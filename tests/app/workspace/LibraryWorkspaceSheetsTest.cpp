@@ -14,6 +14,8 @@
 #include "app/compose/JournalComposeView.h"
 #include "app/journal/JournalEntryDetailView.h"
 #include "app/kit/LineLimitedLabel.h"
+#include "tests/support/LockHeldOnPool.h"
+#include "tests/support/MainThreadWatchdog.h"
 #include "tests/support/TestWait.h"
 
 #include <QLabel>
@@ -22,6 +24,7 @@
 #include <QSignalSpy>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -138,6 +141,37 @@ TEST_F(LibraryWorkspaceSheetsTest, QuickCaptureWritesANewNote)
         }
     }
     EXPECT_TRUE(found);
+}
+
+// Pooled work may hold the journal's lock for a long stretch. The capture sheet closed by the
+// window while its note waits for that lock goes at once; the note is still written, counted
+// until then among the journal writers that an erase waits for.
+TEST_F(LibraryWorkspaceSheetsTest, AQuickCaptureClosedWhileItSavesIsKept)
+{
+    trigger("menu.quickCapture");
+    QPointer<JournalQuickCapture> capture = presented<JournalQuickCapture>(Sheet::knowledge);
+    ASSERT_NE(capture, nullptr);
+    auto *title = capture->findChild<QLineEdit *>(QStringLiteral("journal.capture.title"));
+    title->setText(QStringLiteral("Idée gardée"));
+    Q_EMIT title->textEdited(title->text());
+    const JournalWriters &writers = m_app->environment().journalWriters();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return writers.isIdle(); }));
+    const test::MainThreadWatchdog watchdog(std::chrono::seconds(20));
+    {
+        test::LockHeldOnPool held(JournalEntryStore::lock());
+        ASSERT_TRUE(held.isHeld());
+        QTest::mouseClick(capture->findChild<QPushButton *>(QStringLiteral("journal.capture.save")),
+                          Qt::LeftButton);
+        EXPECT_EQ(writers.count(), 1);
+        model().update([](LibraryViewState &s) { s.knowledgeSheet.reset(); });
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return capture.isNull(); }));
+        EXPECT_EQ(writers.count(), 1);
+    }
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return writers.isIdle(); }));
+    QStringList texts;
+    for (const JournalEntryFile &file : store().contents().files)
+        texts.append(store().load(file).text);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Idée gardée")));
 }
 
 TEST_F(LibraryWorkspaceSheetsTest, QuickCaptureOffersTheWebClipperForAWebSource)
