@@ -466,6 +466,7 @@ TEST_F(LibraryModelTest, AnEditQueuedWhenTheLibraryGoesIsStillWritten)
     const Memo memo = addMemo(utc(2025, 1, 1), 1, QStringLiteral("Titre"));
     model().reload();
     waitForPass();
+    const test::MainThreadWatchdog watchdog(std::chrono::seconds(20));
     {
         test::MemoStoreLockHeldOnPool held;
         ASSERT_TRUE(held.isHeld());
