@@ -433,8 +433,9 @@ TEST_F(LibraryModelTest, MemoWritesWaitForTheStoresLockOffTheMainThread)
     }
 }
 
-// Two edits of a memo in a row, held behind the memo store's lock: a reading meanwhile still
-// shows the last, and the last is what stays on the disk.
+// Two edits of a memo in a row, held behind the memo store's lock, then the library goes: a
+// reading meanwhile still shows the last edit, both are still written, in order, and sync hears
+// of each.
 TEST_F(LibraryModelTest, TwoQuickEditsOfAMemoEndWithTheLastOnTheDisk)
 {
     const Memo memo = addMemo(utc(2025, 1, 1), 1, QStringLiteral("Titre"));
@@ -451,33 +452,11 @@ TEST_F(LibraryModelTest, TwoQuickEditsOfAMemoEndWithTheLastOnTheDisk)
         }
         model().reload();
         EXPECT_EQ(model().memos().at(0).metadata.title, QStringLiteral("Second"));
-    }
-    waitForWrites();
-    EXPECT_EQ(stored(memo.metadata.id).title, QStringLiteral("Second"));
-    model().reload();
-    EXPECT_EQ(model().memos().at(0).metadata.title, QStringLiteral("Second"));
-    EXPECT_EQ(m_sync.notices, (QList<std::optional<MemoID>>{memo.metadata.id, memo.metadata.id}));
-}
-
-// The library gone while its edit waits for the memo store's lock: the edit is still written,
-// and sync hears of it.
-TEST_F(LibraryModelTest, AnEditQueuedWhenTheLibraryGoesIsStillWritten)
-{
-    const Memo memo = addMemo(utc(2025, 1, 1), 1, QStringLiteral("Titre"));
-    model().reload();
-    waitForPass();
-    const test::MainThreadWatchdog watchdog(std::chrono::seconds(20));
-    {
-        test::MemoStoreLockHeldOnPool held;
-        ASSERT_TRUE(held.isHeld());
-        MemoFieldEdits edits;
-        edits.note = QStringLiteral("Gardée");
-        model().saveFields(edits, model().memos().at(0).metadata);
         m_model.reset();
     }
-    ASSERT_TRUE(brivalen::test::waitFor([&] { return !m_sync.notices.isEmpty(); }));
-    EXPECT_EQ(stored(memo.metadata.id).note, QStringLiteral("Gardée"));
-    EXPECT_EQ(m_sync.notices, QList<std::optional<MemoID>>{memo.metadata.id});
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return m_sync.notices.size() == 2; }));
+    EXPECT_EQ(stored(memo.metadata.id).title, QStringLiteral("Second"));
+    EXPECT_EQ(m_sync.notices, (QList<std::optional<MemoID>>{memo.metadata.id, memo.metadata.id}));
 }
 
 TEST_F(LibraryModelTest, TheWorkingFilesPassRunsAloneAndAtMostEveryTwoSeconds)
