@@ -23,6 +23,7 @@
 #include "app/services/AppCommands.h"
 #include "app/services/AppLockController.h"
 #include "app/services/LibraryModel.h"
+#include "app/services/TrashModel.h"
 #include "app/settings/OnboardingView.h"
 
 #include <QDialog>
@@ -542,12 +543,15 @@ QDialog *LibraryView::buildTrash(LibraryViewModel &model, QWidget *parent)
     auto *view =
         new TrashView(model.environment(), *model.services().sync, m_hosts.trashJournal, parent);
     view->setObjectName(QStringLiteral("libraryTrashSheet"));
-    // The window reads the vault again once a purge has ended, also when the sheet closed first.
+    // The window reads the vault again once a purge or a restore has ended, also when the sheet
+    // closed first.
     QPointer<LibraryViewModel> target(&model);
-    view->setAfterPurge([target] {
+    const auto reload = [target] {
         if (target && target->model())
             target->model()->reloadInBackground();
-    });
+    };
+    view->setAfterPurge(reload);
+    view->model().setAfterRestore(reload);
     return view;
 }
 

@@ -717,10 +717,10 @@ MemoFields MemoDetailView::loadedFields() const
     return m_loaded;
 }
 
-bool MemoDetailView::saveEdits(const QString &note)
+void MemoDetailView::saveEdits(const QString &note)
 {
     if (!m_model)
-        return false;
+        return;
     const Memo current = currentMemo();
     MemoFieldEdits edits;
     if (m_title != m_loaded.title)
@@ -730,18 +730,29 @@ bool MemoDetailView::saveEdits(const QString &note)
     if (note != m_loaded.note)
         edits.note = note;
     if (edits.isEmpty())
-        return true;
-    if (!m_model->saveFields(edits, current.metadata))
-        return false;
-    // What was written is now the reference: a later save writes only what changes after it.
-    if (edits.title) {
+        return;
+    // What is being written is now the reference: a later save writes only what changes after it,
+    // queued after this one. A write that fails makes its fields changed again, for the next save
+    // to write, unless a later edit changed them meanwhile.
+    const MemoFields before = m_loaded;
+    if (edits.title)
         m_loaded.title = m_title;
-    }
     if (edits.tags)
         m_loaded.tags = *edits.tags;
     if (edits.note)
         m_loaded.note = *edits.note;
-    return true;
+    QPointer<MemoDetailView> self(this);
+    m_model->saveFields(edits, current.metadata, [self, before, asked = m_loaded](bool written) {
+        if (written || !self)
+            return;
+        MemoFields &loaded = self->m_loaded;
+        if (loaded.title == asked.title)
+            loaded.title = before.title;
+        if (loaded.tags == asked.tags)
+            loaded.tags = before.tags;
+        if (loaded.note == asked.note)
+            loaded.note = before.note;
+    });
 }
 
 void MemoDetailView::deleteMemo()
@@ -825,8 +836,11 @@ TranscriptReviewPanel::Outcome MemoDetailView::addToNote(const QString &text, bo
         return {};
     const QString note =
         replace || m_note.isEmpty() ? text : m_note + QStringLiteral("\n\n") + text;
-    if (!saveEdits(note))
-        return {false, m_model ? m_model->errorMessage() : std::nullopt};
+    if (!m_model)
+        return {};
+    // Written on the pool: a failure shows in the library's banner, and the note, kept in its
+    // field, is written again by the next save.
+    saveEdits(note);
     m_note = note;
     const QSignalBlocker blocker(m_noteField);
     m_noteField->setPlainText(note);

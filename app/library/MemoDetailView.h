@@ -81,8 +81,9 @@ public:
     bool isCurrentInPlayer() const;
 
     void loadFields();
-    // Writes title, tags and the note when the user changed them since the fields were loaded.
-    bool saveEdits(const QString &note);
+    // Writes title, tags and the note when the user changed them since the fields were loaded
+    // or last saved; the write is made on the pool, in order with the others.
+    void saveEdits(const QString &note);
     void deleteMemo();
     void seekToMarker(const Marker &marker);
     void loadConflictVersions();

@@ -126,8 +126,9 @@ public:
     const JournalKnowledgeIndex &knowledgeIndex() const { return m_knowledgeIndex; }
     void setKnowledgeIndex(JournalKnowledgeIndex index);
     // The pool of the readings and runs that wait for a store's lock (a sheet counting or listing
-    // the vault): kept apart from the application's shared pool, which Qt paints with, so that
-    // readings held behind a long pass never leave the window without a thread to paint.
+    // the vault, a memo's edit): kept apart from the application's shared pool, which Qt paints
+    // with, so that work held behind a long pass never leaves the window without a thread to
+    // paint.
     static QThreadPool &readingPool();
     // Increased by one whenever the knowledge or the voice index is replaced: what searches
     // observe.

@@ -10,8 +10,9 @@
 
 namespace brivalen {
 
-// The journal writes that the windows run in the background (a Markdown import, a move, a change
-// of labels): each holds a run from its start until its result is back on the main thread.
+// The vault writes that the windows run in the background (a Markdown import, a move, a change
+// of labels, a memo's edit): each holds a run from its start until its result is back on the
+// main thread.
 // Erasing everything cancels the runs and waits until none is left before the vault goes, so that
 // no page lands in the new, empty vault. Main thread only.
 class JournalWriters : public QObject {

@@ -50,6 +50,7 @@ LibraryModel::LibraryModel(AppEnvironment &environment, VaultIdentity *vault, Sy
     , m_vault(vault)
     , m_sync(sync)
     , m_finalizer(std::move(finalizer))
+    , m_memoWriteQueue(environment)
     , m_errorMessage(environment.setupWarning())
 {
 }
@@ -316,7 +317,11 @@ void LibraryModel::apply(const Listing &listing)
 {
     m_appliedReading = std::max(m_appliedReading, listing.sequence);
     if (listing.memos) {
-        setMemos(listing.memos->memos);
+        m_listedMemos = listing.memos->memos;
+        m_memoWrites.removeIf([&](const MemoWrite &write) {
+            return write.readingsWhenWritten && listing.sequence > *write.readingsWhenWritten;
+        });
+        setMemos(withMemoWrites(m_listedMemos));
         setUnreadable(listing.memos->unreadable);
     }
     if (listing.memos && listing.journal) {
@@ -513,7 +518,8 @@ void LibraryModel::applyTagChanges(const MemoStore &store, const QList<TagChange
     }
 }
 
-bool LibraryModel::saveFields(const MemoFieldEdits &edits, const MemoMetadata &metadata)
+void LibraryModel::saveFields(const MemoFieldEdits &edits, const MemoMetadata &metadata,
+                              WriteDone done)
 {
     MemoMetadata updated = metadata;
     const QDateTime now = m_environment.clock()->now();
@@ -533,45 +539,106 @@ bool LibraryModel::saveFields(const MemoFieldEdits &edits, const MemoMetadata &m
         updated.updatedAt.note = now;
         changed = true;
     }
-    if (!changed)
-        return true;
-    return update(updated);
+    if (!changed) {
+        if (done)
+            done(true);
+        return;
+    }
+    update(updated, std::move(done));
 }
 
-bool LibraryModel::update(const MemoMetadata &metadata)
+void LibraryModel::update(const MemoMetadata &metadata, WriteDone done)
 {
-    Memo stored;
-    try {
-        stored = m_environment.store().update(metadata);
-    } catch (const std::exception &error) {
-        setErrorMessage(tr("Modification impossible : %1").arg(errorDescription(error)));
-        return false;
-    }
-    QList<Memo> memos = m_memos;
-    for (Memo &memo : memos) {
-        if (memo.metadata.id == stored.metadata.id) {
-            memo = stored;
-            break;
-        }
-    }
-    setMemos(memos);
-    dropLostTagFilter();
-    m_sync.noteLocalChange(stored.metadata.id);
-    return true;
+    const FileSystemMemoStore store = m_environment.store();
+    queueMemoWrite(
+        {0, metadata.id, metadata, std::nullopt}, [store, metadata] { store.update(metadata); },
+        std::move(done));
 }
 
 void LibraryModel::deleteMemo(const Memo &memo)
 {
-    try {
-        m_environment.store().trash(memo, m_environment.clock()->now());
-    } catch (const std::exception &error) {
-        setErrorMessage(tr("Suppression impossible : %1").arg(errorDescription(error)));
+    const FileSystemMemoStore store = m_environment.store();
+    const QDateTime now = m_environment.clock()->now();
+    queueMemoWrite({0, memo.metadata.id, std::nullopt, std::nullopt},
+                   [store, memo, now] { store.trash(memo, now); }, {});
+}
+
+bool LibraryModel::isWritingMemos() const
+{
+    return std::any_of(m_memoWrites.cbegin(), m_memoWrites.cend(),
+                       [](const MemoWrite &write) { return !write.readingsWhenWritten; });
+}
+
+void LibraryModel::queueMemoWrite(MemoWrite write, std::function<void()> work, WriteDone done)
+{
+    write.number = ++m_memoWriteNumbers;
+    const quint64 number = write.number;
+    const std::optional<MemoID> told = notice(write);
+    m_memoWrites.append(std::move(write));
+    setMemos(withMemoWrites(m_listedMemos));
+    dropLostTagFilter();
+    // Sync learns of the write even when the window has closed meanwhile.
+    QPointer<LibraryModel> self(this);
+    QPointer<SyncControl> sync(&m_sync);
+    m_memoWriteQueue.enqueue(std::move(work), [self, sync, number, told, done = std::move(done)](
+                                                  const MemoWriteQueue::Outcome &outcome) {
+        if (self)
+            self->finishMemoWrite(number, outcome, done);
+        else if (outcome.isWritten() && sync)
+            sync->noteLocalChange(told);
+    });
+}
+
+void LibraryModel::finishMemoWrite(quint64 number, const MemoWriteQueue::Outcome &outcome,
+                                   WriteDone done)
+{
+    const auto found =
+        std::find_if(m_memoWrites.begin(), m_memoWrites.end(),
+                     [number](const MemoWrite &write) { return write.number == number; });
+    if (found == m_memoWrites.end())
         return;
+    const MemoWrite write = *found;
+    if (outcome.isWritten()) {
+        found->readingsWhenWritten = m_readings->load();
+    } else {
+        m_memoWrites.erase(found);
+        setMemos(withMemoWrites(m_listedMemos));
+        dropLostTagFilter();
     }
-    QList<Memo> memos = m_memos;
-    memos.removeIf([&](const Memo &listed) { return listed.metadata.id == memo.metadata.id; });
-    setMemos(memos);
-    m_sync.noteLocalChange(std::nullopt);
+    if (outcome.failure) {
+        const QString description = errorDescription(outcome.failure);
+        setErrorMessage(write.metadata ? tr("Modification impossible : %1").arg(description)
+                                       : tr("Suppression impossible : %1").arg(description));
+    }
+    if (outcome.isWritten())
+        m_sync.noteLocalChange(notice(write));
+    if (done)
+        done(outcome.isWritten());
+    Q_EMIT memoWriteFinished();
+}
+
+std::optional<MemoID> LibraryModel::notice(const MemoWrite &write)
+{
+    // A memo that leaves the memos is told without its identifier.
+    if (!write.metadata)
+        return std::nullopt;
+    return write.memo;
+}
+
+QList<Memo> LibraryModel::withMemoWrites(QList<Memo> memos) const
+{
+    for (const MemoWrite &write : m_memoWrites) {
+        const auto found = std::find_if(memos.begin(), memos.end(), [&](const Memo &memo) {
+            return memo.metadata.id == write.memo;
+        });
+        if (found == memos.end())
+            continue;
+        if (write.metadata)
+            found->metadata = *write.metadata;
+        else
+            memos.erase(found);
+    }
+    return memos;
 }
 
 void LibraryModel::clearAfterErase()

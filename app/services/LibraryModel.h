@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/MemoWriteQueue.h"
 #include "core/audio/RecordingFinalizer.h"
 #include "core/journal/JournalEntryFile.h"
 #include "core/vault/MemoMetadata.h"
@@ -36,8 +37,9 @@ struct MemoFieldEdits {
 
 // The observable model of the library: the vault's memos and journal revision files, the files
 // that cannot be read, the start-up state, the error banner and the voice-memo search and tag
-// filter. Memo edits are written here and announced to sync. Main thread only; finalising and
-// the open-journal working-files pass run on worker threads and report back here.
+// filter. Memo edits are written here, on the pool, and announced to sync. Main thread only;
+// the writes, finalising and the open-journal working-files pass run on worker threads and report
+// back here.
 class LibraryModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
@@ -113,12 +115,21 @@ public:
     static void applyTagChanges(const MemoStore &store, const QList<TagChange> &changes,
                                 QList<MemoID> &written);
 
+    // Hears on the main thread whether a memo write was made: false when it failed (the error
+    // banner says why) or erasing everything stopped it.
+    using WriteDone = std::function<void(bool written)>;
+
     // Writes the edited fields onto the metadata, stamping only the fields that really change.
-    // True when nothing needed writing or the write succeeded.
-    bool saveFields(const MemoFieldEdits &edits, const MemoMetadata &metadata);
-    bool update(const MemoMetadata &metadata);
-    // Moves the memo to the trash.
+    // Nothing needing writing is done at once; else as update().
+    void saveFields(const MemoFieldEdits &edits, const MemoMetadata &metadata, WriteDone done = {});
+    // Writes the metadata on the pool, after the memo writes asked for before it; the memos show
+    // it at once, and again as they were when the write fails. Sync is told once it is written.
+    void update(const MemoMetadata &metadata, WriteDone done = {});
+    // Moves the memo to the trash the same way: it leaves the memos at once and comes back when
+    // the move fails.
     void deleteMemo(const Memo &memo);
+    // Whether memo writes wait or run.
+    bool isWritingMemos() const;
     // Finalises a capture that the record sheet has just stopped off the main thread; emits
     // recordingFinalized, on success once the new memo is listed.
     void finalizeRecording(const PendingRecording &pending);
@@ -136,9 +147,20 @@ Q_SIGNALS:
     void workingFilesPassFinished();
     void recordingFinalized(bool succeeded);
     void reloadedInBackground();
+    // A memo write's result was applied.
+    void memoWriteFinished();
 
 private:
     struct Listing;
+    // A memo write queued here: what the memos show of it while it waits or runs and, once
+    // written, until a listing begun after its end is applied (one begun before may have read
+    // the memo as it was).
+    struct MemoWrite {
+        quint64 number = 0;
+        MemoID memo;
+        std::optional<MemoMetadata> metadata; // none: the memo goes to the trash
+        std::optional<quint64> readingsWhenWritten;
+    };
     // Removes the memo trash's day folders from before the cut-off; on the pool, at start-up.
     static void purgeOldTrash(const MemoStore &store, const QDateTime &cutoff);
     void finishLoad(const RecordingFinalizer::Outcome &outcome, const Listing &listing);
@@ -149,6 +171,12 @@ private:
     void setRecoveredCount(qint64 count);
     void setLoading(bool loading);
     void dropLostTagFilter();
+    void queueMemoWrite(MemoWrite write, std::function<void()> work, WriteDone done);
+    void finishMemoWrite(quint64 number, const MemoWriteQueue::Outcome &outcome, WriteDone done);
+    // What sync is told once the write is made.
+    static std::optional<MemoID> notice(const MemoWrite &write);
+    // The memos listed, as the memo writes queued here leave them.
+    QList<Memo> withMemoWrites(QList<Memo> memos) const;
     JournalFollower journalFollower() const;
     QStringList countedTags() const;
 
@@ -158,6 +186,11 @@ private:
     RecordingFinalizer m_finalizer;
 
     QList<Memo> m_memos;
+    // The memos of the last listing applied, before the memo writes.
+    QList<Memo> m_listedMemos;
+    QList<MemoWrite> m_memoWrites;
+    quint64 m_memoWriteNumbers = 0;
+    MemoWriteQueue m_memoWriteQueue;
     QList<JournalEntryFile> m_journalFiles;
     QStringList m_unreadable;
     qint64 m_recoveredCount = 0;

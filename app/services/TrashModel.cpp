@@ -5,6 +5,7 @@
 #include "core/foundation/DescribedError.h"
 
 #include <QFileInfo>
+#include <QPointer>
 
 namespace brivalen {
 
@@ -12,6 +13,7 @@ TrashModel::TrashModel(AppEnvironment &environment, SyncControl &sync, QObject *
     : QObject(parent)
     , m_environment(environment)
     , m_sync(sync)
+    , m_writes(environment)
 {
 }
 
@@ -44,26 +46,61 @@ TrashModel::Listing TrashModel::read(const MemoStore &store)
 
 void TrashModel::apply(const Listing &listing)
 {
-    if (listing.failure)
+    if (listing.failure) {
         setErrorMessage(tr("La corbeille n'a pas pu être lue : %1").arg(*listing.failure));
-    else
-        setMemos(listing.memos);
+        return;
+    }
+    m_listed = listing.memos;
+    setMemos(shownMemos());
+}
+
+void TrashModel::setAfterRestore(std::function<void()> afterRestore)
+{
+    m_afterRestore = std::move(afterRestore);
 }
 
 void TrashModel::restore(const Memo &memo)
 {
-    Memo restored;
-    try {
-        restored = m_environment.store().restore(memo);
-    } catch (const std::exception &error) {
-        setErrorMessage(tr("Restauration impossible : %1").arg(errorDescription(error)));
-        return;
-    }
     ++m_restores;
-    QList<Memo> memos = m_memos;
-    memos.removeIf([&](const Memo &listed) { return listed.metadata.id == memo.metadata.id; });
-    setMemos(memos);
-    m_sync.noteLocalChange(restored.metadata.id);
+    m_restoring.append(memo.metadata.id);
+    setMemos(shownMemos());
+    const FileSystemMemoStore store = m_environment.store();
+    QPointer<TrashModel> self(this);
+    QPointer<SyncControl> sync(&m_sync);
+    m_writes.enqueue([store, memo] { store.restore(memo); },
+                     [self, sync, id = memo.metadata.id,
+                      after = m_afterRestore](const MemoWriteQueue::Outcome &outcome) {
+                         if (self) {
+                             self->finishRestore(id, outcome);
+                         } else if (outcome.isWritten() && sync) {
+                             sync->noteLocalChange(id);
+                         }
+                         if (outcome.isWritten() && after)
+                             after();
+                     });
+}
+
+void TrashModel::finishRestore(const MemoID &memo, const MemoWriteQueue::Outcome &outcome)
+{
+    m_restoring.removeOne(memo);
+    if (outcome.isWritten()) {
+        // A reading begun while the memo was being moved may still list it.
+        ++m_restores;
+        m_listed.removeIf([&](const Memo &listed) { return listed.metadata.id == memo; });
+    }
+    setMemos(shownMemos());
+    if (outcome.failure)
+        setErrorMessage(tr("Restauration impossible : %1").arg(errorDescription(outcome.failure)));
+    if (outcome.isWritten())
+        m_sync.noteLocalChange(memo);
+    Q_EMIT restoreFinished();
+}
+
+QList<Memo> TrashModel::shownMemos() const
+{
+    QList<Memo> memos = m_listed;
+    memos.removeIf([&](const Memo &memo) { return m_restoring.contains(memo.metadata.id); });
+    return memos;
 }
 
 std::optional<qint64> TrashModel::daysRemaining(const Memo &memo) const

@@ -147,13 +147,18 @@ TEST_F(TrashViewTest, RestoringRemovesTheRowAndAnnouncesTheMemo)
     auto view = openTrash();
     m_sync.notices.clear();
     m_fileSystem->failOn(FileOperation::moveNoReplace, QStringLiteral(".trash"), EACCES);
+    QSignalSpy restored(&view->model(), &TrashModel::restoreFinished);
     view->model().restore(memo);
+    ASSERT_TRUE(restored.wait(brivalen::test::waitLimitMs));
     EXPECT_EQ(view->model().memos().size(), 1);
+    ASSERT_TRUE(view->model().errorMessage());
     EXPECT_TRUE(
         view->model().errorMessage()->startsWith(QStringLiteral("Restauration impossible : ")));
     EXPECT_TRUE(m_sync.notices.isEmpty());
     m_fileSystem->clearFaults();
     view->model().restore(memo);
+    EXPECT_TRUE(view->model().memos().isEmpty());
+    ASSERT_TRUE(restored.wait(brivalen::test::waitLimitMs));
     EXPECT_TRUE(view->model().memos().isEmpty());
     EXPECT_EQ(m_sync.notices, (QList<std::optional<MemoID>>{memo.metadata.id}));
     EXPECT_EQ(m_environment->store().contents().memos.size(), 1);
@@ -344,8 +349,10 @@ TEST_F(TrashViewTest, AReadingBegunBeforeARestoreIsNotShown)
         ASSERT_TRUE(held.isHeld());
         view->refresh();
         QTest::qWait(100);
+        QSignalSpy restored(&view->model(), &TrashModel::restoreFinished);
         view->model().restore(memo);
         EXPECT_EQ(view->model().memos().size(), 1);
+        ASSERT_TRUE(restored.wait(brivalen::test::waitLimitMs));
     }
     ASSERT_TRUE(refreshed.wait(brivalen::test::waitLimitMs));
     ASSERT_EQ(view->model().memos().size(), 1);

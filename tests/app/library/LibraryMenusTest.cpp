@@ -353,6 +353,8 @@ TEST_F(LibraryMenusTest, AMemoRowShowsItsBackupAndOffersTheTrash)
     EXPECT_TRUE(menu.first().destructive);
     menu.first().trigger(false);
     ASSERT_TRUE(brivalen::test::waitFor([&] { return m_window->model()->memos().isEmpty(); }));
+    // Moved on the pool.
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !m_window->model()->isWritingMemos(); }));
     EXPECT_TRUE(m_environment->store().contents().memos.isEmpty());
     EXPECT_EQ(m_environment->store().trashContents().memos.size(), 1);
 }

@@ -7,6 +7,7 @@
 #include "app/library/LibraryPageActions.h"
 #include "app/library/LibrarySidebarView.h"
 #include "app/library/LibraryTimelineView.h"
+#include "app/services/TrashModel.h"
 #include "core/journal/JournalEntryStore.h"
 #include "tests/app/library/LibraryAppFixture.h"
 #include "tests/core/vault/VaultFixtures.h"
@@ -606,6 +607,10 @@ TEST_F(LibraryRowActionsTest, AMemoIsRestoredFromItsRowMenuInTheTrash)
     QApplication::sendEvent(memos->viewport(), &click);
     EXPECT_TRUE(restored);
     EXPECT_TRUE(brivalen::test::waitFor([&] { return memos->count() == 0; }));
+    // Moved on the pool.
+    auto *trash = qobject_cast<TrashView *>(view().presentedSheet(LibraryView::Sheet::trash));
+    ASSERT_TRUE(trash);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !trash->model().isRestoring(); }));
     EXPECT_TRUE(m_app->environment().store().trashContents().memos.isEmpty());
     EXPECT_EQ(m_app->environment().store().contents().memos.size(), 1);
     view().presentedSheet(LibraryView::Sheet::trash)->accept();

@@ -366,6 +366,8 @@ TEST_F(LibraryViewTest, TimelineRowsSpeakTheirLabelAndTheirMenusAct)
     ASSERT_TRUE(trash);
     trash->trigger();
     ASSERT_TRUE(brivalen::test::waitFor([&] { return timelineItems() == QStringList{pageItem}; }));
+    // Moved on the pool.
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !model().model()->isWritingMemos(); }));
     EXPECT_TRUE(m_app->environment().store().contents().memos.isEmpty());
     EXPECT_EQ(m_app->environment().store().trashContents().memos.size(), 1);
 

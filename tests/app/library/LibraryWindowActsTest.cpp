@@ -437,8 +437,11 @@ TEST_F(LibraryWindowActsTest, TheSidebarFollowsTheMemosTagsAtOnce)
     // A new tag on the memo, written as the memo screen writes it.
     MemoMetadata tagged = model().model()->memos().constFirst().metadata;
     tagged.tags.append(QStringLiteral("velo"));
-    ASSERT_TRUE(model().model()->update(tagged));
+    std::optional<bool> written;
+    model().model()->update(tagged, [&](bool ok) { written = ok; });
     EXPECT_TRUE(brivalen::test::waitFor([&] { return listed(QStringLiteral("velo")); }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return written.has_value(); }));
+    EXPECT_TRUE(*written);
 }
 
 // "Lieux" at its default size fits its rows to its width, whatever their texts: no horizontal

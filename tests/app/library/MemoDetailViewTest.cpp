@@ -46,8 +46,10 @@ protected:
         return view;
     }
 
-    MemoMetadata stored(const MemoID &id) const
+    // The memo as stored once the memo writes asked for until now have ended.
+    MemoMetadata stored(const MemoID &id)
     {
+        EXPECT_TRUE(brivalen::test::waitFor([&] { return !model().isWritingMemos(); }));
         for (const Memo &memo : m_environment->store().contents().memos) {
             if (memo.metadata.id == id)
                 return memo.metadata;
@@ -88,8 +90,8 @@ TEST_F(MemoDetailViewTest, OpeningAndLeavingWithoutTouchingWritesNothing)
     EXPECT_EQ(find<QLineEdit>(*view, QStringLiteral("memo.title"))->text(),
               QStringLiteral("Titre  "));
     view->hide();
-    EXPECT_TRUE(m_sync.notices.isEmpty());
     EXPECT_EQ(stored(memo.metadata.id), memo.metadata);
+    EXPECT_TRUE(m_sync.notices.isEmpty());
 }
 
 TEST_F(MemoDetailViewTest, TheTitleIsSavedTrimmedOnReturnAndTheNoteAsTypedOnLeaving)
@@ -302,6 +304,8 @@ TEST_F(MemoDetailViewTest, DeletingTrashesTheMemoAndClosesTheScreen)
     QSignalSpy dismissed(view.get(), &MemoDetailView::dismissRequested);
     QTest::mouseClick(find<QPushButton>(*view, QStringLiteral("memo.delete")), Qt::LeftButton);
     EXPECT_EQ(dismissed.count(), 1);
+    EXPECT_TRUE(model().memos().isEmpty());
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !model().isWritingMemos(); }));
     EXPECT_TRUE(model().memos().isEmpty());
     EXPECT_EQ(m_environment->store().trashContents().memos.size(), 1);
 }

@@ -1,11 +1,13 @@
 #include "app/services/LibraryModel.h"
 
+#include "app/services/TrashModel.h"
 #include "core/journal/JournalEntryError.h"
 #include "tests/app/library/LibraryFixture.h"
 #include "tests/core/journal/JournalFixtures.h"
 #include "tests/support/LockHeldOnPool.h"
 #include "tests/support/MainThreadListings.h"
 #include "tests/support/MainThreadWatchdog.h"
+#include "tests/support/MemoStoreLockHeldOnPool.h"
 #include "tests/support/TestWait.h"
 
 #include <QDir>
@@ -65,6 +67,21 @@ protected:
         QList<MemoID> written;
         LibraryModel::applyTagChanges(m_environment->store(), plan, written);
         return written;
+    }
+
+    // Waits until the memo writes asked for have ended.
+    void waitForWrites()
+    {
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return !model().isWritingMemos(); }));
+    }
+
+    std::optional<Memo> listed(const MemoID &id)
+    {
+        for (const Memo &memo : model().memos()) {
+            if (memo.metadata.id == id)
+                return memo;
+        }
+        return std::nullopt;
     }
 
     MemoMetadata stored(const MemoID &id) const
@@ -275,7 +292,10 @@ TEST_F(LibraryModelTest, SavingFieldsWritesAndStampsOnlyWhatChanged)
 
     MemoFieldEdits edits;
     edits.title = QStringLiteral("Nouveau titre");
-    ASSERT_TRUE(model().saveFields(edits, model().memos().at(0).metadata));
+    std::optional<bool> written;
+    model().saveFields(edits, model().memos().at(0).metadata, [&](bool ok) { written = ok; });
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return written.has_value(); }));
+    EXPECT_TRUE(*written);
     const MemoMetadata saved = stored(memo.metadata.id);
     EXPECT_EQ(saved.title, QStringLiteral("Nouveau titre"));
     EXPECT_EQ(saved.note, QStringLiteral("Note d'un autre appareil"));
@@ -286,7 +306,10 @@ TEST_F(LibraryModelTest, SavingFieldsWritesAndStampsOnlyWhatChanged)
     EXPECT_EQ(m_sync.notices, (QList<std::optional<MemoID>>{memo.metadata.id}));
 
     // Nothing that differs: nothing written, nothing announced.
-    EXPECT_TRUE(model().saveFields(edits, saved));
+    written.reset();
+    model().saveFields(edits, saved, [&](bool ok) { written = ok; });
+    EXPECT_EQ(written, true);
+    EXPECT_FALSE(model().isWritingMemos());
     EXPECT_EQ(m_sync.notices.size(), 1);
 }
 
@@ -297,7 +320,9 @@ TEST_F(LibraryModelTest, UpdateWritesEvenUnlistedMemosAndReportsFailures)
     const Memo unlisted = addMemo(utc(2025, 1, 2), 2, QStringLiteral("Pas listé"));
     MemoMetadata changed = unlisted.metadata;
     changed.title = QStringLiteral("Écrit");
-    EXPECT_TRUE(model().update(changed));
+    model().update(changed);
+    EXPECT_EQ(model().memos().size(), 1);
+    waitForWrites();
     EXPECT_EQ(model().memos().size(), 1);
     EXPECT_EQ(stored(unlisted.metadata.id).title, QStringLiteral("Écrit"));
     EXPECT_EQ(m_sync.notices.size(), 1);
@@ -305,7 +330,10 @@ TEST_F(LibraryModelTest, UpdateWritesEvenUnlistedMemosAndReportsFailures)
     m_fileSystem->failOn(FileOperation::createFile, QStringLiteral("/memos/"), ENOSPC);
     changed = listed.metadata;
     changed.title = QStringLiteral("Jamais");
-    EXPECT_FALSE(model().update(changed));
+    std::optional<bool> written;
+    model().update(changed, [&](bool ok) { written = ok; });
+    waitForWrites();
+    EXPECT_EQ(written, false);
     ASSERT_TRUE(model().errorMessage());
     EXPECT_TRUE(model().errorMessage()->startsWith(QStringLiteral("Modification impossible : ")));
     EXPECT_EQ(model().memos().at(0).metadata.title, QStringLiteral("Listé"));
@@ -318,16 +346,117 @@ TEST_F(LibraryModelTest, DeletingTrashesTheMemoAndAnnouncesWithoutIdentifier)
     model().reload();
     model().deleteMemo(memo);
     EXPECT_TRUE(model().memos().isEmpty());
+    waitForWrites();
+    EXPECT_TRUE(model().memos().isEmpty());
     EXPECT_EQ(m_sync.notices, (QList<std::optional<MemoID>>{std::nullopt}));
     EXPECT_EQ(m_environment->store().trashContents().memos.size(), 1);
 
+    // A move that fails brings the memo back.
     const Memo second = addMemo(utc(2025, 1, 2), 2);
     model().reload();
     m_fileSystem->failOn(FileOperation::moveNoReplace, QStringLiteral("/memos/"), EACCES);
     model().deleteMemo(second);
+    waitForWrites();
     EXPECT_EQ(model().memos().size(), 1);
+    EXPECT_EQ(m_sync.notices.size(), 1);
     ASSERT_TRUE(model().errorMessage());
     EXPECT_TRUE(model().errorMessage()->startsWith(QStringLiteral("Suppression impossible : ")));
+}
+
+// A memo's edit, its move to the trash and its restore are written on the pool: while pooled
+// work holds the memo store's lock, the main thread goes on answering and the change shows at
+// once; it lands on the disk, and sync hears of it, once the lock is free.
+TEST_F(LibraryModelTest, MemoWritesWaitForTheStoresLockOffTheMainThread)
+{
+    const Memo edited = addMemo(utc(2025, 1, 1), 1, QStringLiteral("Titre"));
+    const Memo trashed = addMemo(utc(2025, 1, 2), 2, QStringLiteral("À jeter"));
+    const Memo restored = addMemo(utc(2025, 1, 3), 3, QStringLiteral("Repêché"));
+    const FileSystemMemoStore &store = m_environment->store();
+    store.trash(restored, m_clock->now());
+    model().reload();
+    waitForPass();
+    TrashModel trash(*m_environment, m_sync);
+    trash.apply(TrashModel::read(store));
+    ASSERT_EQ(trash.memos().size(), 1);
+    const auto inVault = [&](const VaultContents &contents, const MemoID &id) {
+        return std::any_of(contents.memos.cbegin(), contents.memos.cend(),
+                           [&](const Memo &memo) { return memo.metadata.id == id; });
+    };
+    struct Row {
+        const char *name;
+        std::function<void()> start;
+        std::function<bool()> shown;
+        std::function<bool()> stored;
+        std::optional<MemoID> notice;
+    };
+    const QList<Row> rows{
+        {"title",
+         [&] {
+             MemoFieldEdits edits;
+             edits.title = QStringLiteral("Nouveau");
+             model().saveFields(edits, listed(edited.metadata.id)->metadata);
+         },
+         [&] { return listed(edited.metadata.id)->metadata.title == QStringLiteral("Nouveau"); },
+         [&] { return stored(edited.metadata.id).title == QStringLiteral("Nouveau"); },
+         edited.metadata.id},
+        {"trash", [&] { model().deleteMemo(*listed(trashed.metadata.id)); },
+         [&] { return !listed(trashed.metadata.id); },
+         [&] {
+             return inVault(store.trashContents(), trashed.metadata.id) &&
+                    !inVault(store.contents(), trashed.metadata.id);
+         },
+         std::nullopt},
+        {"restore", [&] { trash.restore(trash.memos().at(0)); },
+         [&] { return trash.memos().isEmpty(); },
+         [&] { return inVault(store.contents(), restored.metadata.id); }, restored.metadata.id},
+    };
+    const test::MainThreadWatchdog watchdog(std::chrono::seconds(20));
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        m_sync.notices.clear();
+        {
+            test::MemoStoreLockHeldOnPool held;
+            ASSERT_TRUE(held.isHeld());
+            row.start();
+            EXPECT_TRUE(row.shown()) << "not shown at once";
+            QTest::qWait(200);
+            EXPECT_FALSE(row.stored());
+            EXPECT_TRUE(m_sync.notices.isEmpty());
+        }
+        ASSERT_TRUE(brivalen::test::waitFor(
+            [&] { return !model().isWritingMemos() && !trash.isRestoring(); }));
+        EXPECT_TRUE(row.stored());
+        EXPECT_TRUE(row.shown());
+        EXPECT_EQ(m_sync.notices, QList<std::optional<MemoID>>{row.notice});
+        EXPECT_FALSE(model().errorMessage());
+        EXPECT_FALSE(trash.errorMessage());
+    }
+}
+
+// Two edits of a memo in a row, held behind the memo store's lock, then the library goes: a
+// reading meanwhile still shows the last edit, both are still written, in order, and sync hears
+// of each.
+TEST_F(LibraryModelTest, TwoQuickEditsOfAMemoEndWithTheLastOnTheDisk)
+{
+    const Memo memo = addMemo(utc(2025, 1, 1), 1, QStringLiteral("Titre"));
+    model().reload();
+    waitForPass();
+    const test::MainThreadWatchdog watchdog(std::chrono::seconds(20));
+    {
+        test::MemoStoreLockHeldOnPool held;
+        ASSERT_TRUE(held.isHeld());
+        for (const QString &title : {QStringLiteral("Premier"), QStringLiteral("Second")}) {
+            MemoFieldEdits edits;
+            edits.title = title;
+            model().saveFields(edits, model().memos().at(0).metadata);
+        }
+        model().reload();
+        EXPECT_EQ(model().memos().at(0).metadata.title, QStringLiteral("Second"));
+        m_model.reset();
+    }
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return m_sync.notices.size() == 2; }));
+    EXPECT_EQ(stored(memo.metadata.id).title, QStringLiteral("Second"));
+    EXPECT_EQ(m_sync.notices, (QList<std::optional<MemoID>>{memo.metadata.id, memo.metadata.id}));
 }
 
 TEST_F(LibraryModelTest, TheWorkingFilesPassRunsAloneAndAtMostEveryTwoSeconds)

@@ -20,8 +20,10 @@
 #include "core/sync/NextcloudAccountStore.h"
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
+#include "tests/core/vault/VaultFixtures.h"
 #include "tests/support/FakeKeychain.h"
 #include "tests/support/MainThreadWatchdog.h"
+#include "tests/support/MemoStoreLockHeldOnPool.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestWait.h"
 
@@ -595,6 +597,46 @@ TEST_F(TransferRunsTest, AnEraseWaitsForTheLibrarysOpenJournalPass)
     EXPECT_EQ(vaultTree(), erased) << "the pass wrote into the new vault";
     EXPECT_TRUE(store().contents().files.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/Notes")));
+}
+
+// "Tout supprimer" while a memo's edit waits for the memo store's lock and its move to the trash
+// is queued behind it: the erase waits for the edit under way before the vault goes, and the
+// move, stopped, never runs.
+TEST_F(TransferRunsTest, AnEraseWaitsForAQueuedMemoWrite)
+{
+    start();
+    AppEnvironment &environment = m_app->environment();
+    const QString audio = m_root.filePath(QStringLiteral("memo.m4a"));
+    test::writeFile(audio, QByteArray(1234, 'a'));
+    const Memo memo = environment.store().insert(
+        audio, test::sampleMetadata(QDateTime::currentDateTimeUtc().addDays(-1), 1));
+    LibraryModel &library = *model().model();
+    library.reloadInBackground();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return library.memos().size() == 1; }));
+
+    const test::MainThreadWatchdog watchdog(std::chrono::seconds(20));
+    test::MemoStoreLockHeldOnPool held;
+    ASSERT_TRUE(held.isHeld());
+    MemoFieldEdits edits;
+    edits.title = QStringLiteral("Avant l'effacement");
+    library.saveFields(edits, library.memos().at(0).metadata);
+    library.deleteMemo(library.memos().at(0));
+    QPointer<EraseEverythingView> eraseSheet = confirmErase();
+    ASSERT_TRUE(eraseSheet);
+    EXPECT_TRUE(waitsOnTheDevice(eraseSheet)) << "the erase did not wait";
+    EXPECT_TRUE(QFileInfo::exists(memo.metadataURL)) << "the vault is still there";
+    m_fileSystem->clearCalls();
+    held.release();
+    ASSERT_TRUE(
+        brivalen::test::waitFor([&] { return eraseSheet.isNull() || !eraseSheet->isVisible(); }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return environment.journalWriters().isIdle(); }));
+    QTest::qWait(100);
+    for (const FaultInjectingFileSystem::Call &call : m_fileSystem->calls())
+        EXPECT_FALSE(call.operation == FileOperation::moveNoReplace &&
+                     call.target.contains(QStringLiteral("/.trash/")))
+            << "the queued move ran: " << call.path.toStdString();
+    EXPECT_TRUE(environment.store().contents().memos.isEmpty());
+    EXPECT_TRUE(environment.store().trashContents().memos.isEmpty());
 }
 
 } // namespace
