@@ -53,14 +53,16 @@ QString promptAt(qsizetype index)
 JournalRhythm JournalRhythm::compute(const QList<QDateTime> &dates, const QDateTime &now,
                                      const LibraryCalendar &calendar)
 {
-    const QDate today = calendar.day(now);
     QList<QDate> days;
     days.reserve(dates.size());
-    for (const QDateTime &date : dates) {
-        const QDate day = calendar.day(date);
-        if (day.isValid() && day <= today)
-            days.append(day);
-    }
+    for (const QDateTime &date : dates)
+        days.append(calendar.day(date));
+    return fromDays(std::move(days), calendar.day(now));
+}
+
+JournalRhythm JournalRhythm::fromDays(QList<QDate> days, const QDate &today)
+{
+    days.removeIf([&](const QDate &day) { return !day.isValid() || day > today; });
     std::sort(days.begin(), days.end(), std::greater<>());
     days.erase(std::unique(days.begin(), days.end()), days.end());
     if (days.isEmpty())
@@ -98,12 +100,16 @@ QList<QDateTime> JournalRhythm::anniversaries(const QList<QDateTime> &dates, con
     const QDate today = calendar.day(now);
     QList<QDateTime> kept;
     for (const QDateTime &date : dates) {
-        const QDate day = calendar.day(date);
-        if (day.month() == today.month() && day.day() == today.day() && day.year() < today.year())
+        if (isAnniversary(calendar.day(date), today))
             kept.append(date);
     }
     std::stable_sort(kept.begin(), kept.end(), std::greater<>());
     return kept;
+}
+
+bool JournalRhythm::isAnniversary(const QDate &day, const QDate &today)
+{
+    return day.month() == today.month() && day.day() == today.day() && day.year() < today.year();
 }
 
 qint64 JournalRhythm::anniversaryYears(const QDateTime &date, const QDateTime &now,

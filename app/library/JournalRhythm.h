@@ -19,6 +19,10 @@ struct JournalRhythm {
 
     static JournalRhythm compute(const QList<QDateTime> &dates, const QDateTime &now,
                                  const LibraryCalendar &calendar);
+    // The same from the calendar days the dates fall on, and today's.
+    static JournalRhythm fromDays(QList<QDate> days, const QDate &today);
+    // Whether a day is today's month and day in an earlier year.
+    static bool isAnniversary(const QDate &day, const QDate &today);
     // The dates that fall on today's month and day in an earlier year, newest first.
     static QList<QDateTime> anniversaries(const QList<QDateTime> &dates, const QDateTime &now,
                                           const LibraryCalendar &calendar);

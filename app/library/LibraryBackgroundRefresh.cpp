@@ -187,9 +187,7 @@ void LibraryBackgroundRefresh::applyJournalReload(const QList<JournalSummary> &s
 void LibraryBackgroundRefresh::publishKnownOrganization()
 {
     const JournalOrganization known = m_window.state().knownOrganization(m_window.model());
-    AppEnvironment &environment = m_window.environment();
-    environment.setKnownTags(known.tags);
-    environment.setKnownCollections(known.collections);
+    m_window.environment().setKnownOrganization(known.tags, known.collections);
 }
 
 void LibraryBackgroundRefresh::publishSummaries(const SummaryStage &stage)

@@ -430,7 +430,13 @@ LibraryTimelineDelegate::pageCard(const QModelIndex &index, int rowWidth, QImage
 int LibraryTimelineDelegate::pageCardHeight(const QModelIndex &index, int rowWidth) const
 {
     const auto *timeline = qobject_cast<const LibraryTimelineModel *>(index.model());
-    const JournalSummary &summary = timeline->rows().at(index.row()).item->summary();
+    const LibraryTimelineModel::Row &row = timeline->rows().at(index.row());
+    const JournalSummary &summary = row.item->summary();
+    const auto measured = m_pageHeights.constFind(summary.file.filename);
+    if (measured == m_pageHeights.constEnd() && !canMeasure(pageMeasureCost)) {
+        m_estimated.insert(row.itemID);
+        return typicalPageHeight();
+    }
     // What the height depends on besides the file's own content, which its name follows.
     const bool photo = m_thumbnails && m_thumbnails->hasImage(summary);
     const bool counted = summary.thumbnail.has_value() || (m_thumbnails && !summary.unreadable &&
@@ -445,12 +451,10 @@ int LibraryTimelineDelegate::pageCardHeight(const QModelIndex &index, int rowWid
         key = qHashMulti(key, summary.place->name);
     if (summary.organization)
         key = qHashMulti(key, summary.organization->tags, summary.organization->collections);
-    if (const auto found = m_pageHeights.constFind(summary.file.filename);
-        found != m_pageHeights.constEnd() && found->key == key)
-        return found->height;
+    if (measured != m_pageHeights.constEnd() && measured->key == key)
+        return measured->height;
     if (const std::optional<int> typical =
-            deferred(timeline->rows().at(index.row()).itemID, pageMeasureCost,
-                     m_typicalPageHeight > 0 ? m_typicalPageHeight : cardHeights(3, 1).row))
+            deferred(row.itemID, pageMeasureCost, [this] { return typicalPageHeight(); }))
         return *typical;
     const int height =
         pageCard(index, rowWidth, nullptr, JournalEntryLinkDelegate::Purpose::measure).height;
@@ -465,6 +469,11 @@ int LibraryTimelineDelegate::memoCardHeight(const QModelIndex &index, int rowWid
 {
     const auto *timeline = qobject_cast<const LibraryTimelineModel *>(index.model());
     const LibraryTimelineModel::Row &row = timeline->rows().at(index.row());
+    const auto measured = m_memoHeights.constFind(row.itemID);
+    if (measured == m_memoHeights.constEnd() && !canMeasure(memoMeasureCost)) {
+        m_estimated.insert(row.itemID);
+        return typicalMemoHeight();
+    }
     const MemoMetadata &metadata = row.item->memo().metadata;
     const MemoRowLabel label = timeline->memoLabel(row.item->memo());
     const bool badge = label.backup.has_value();
@@ -477,11 +486,10 @@ int LibraryTimelineDelegate::memoCardHeight(const QModelIndex &index, int rowWid
                                   timeline->textsGeneration(), metadata.title, metadata.tags,
                                   metadata.createdAt.toMSecsSinceEpoch(), metadata.durationMs,
                                   metadata.audio.codec);
-    if (const auto found = m_memoHeights.constFind(row.itemID);
-        found != m_memoHeights.constEnd() && found->key == key)
-        return found->height;
+    if (measured != m_memoHeights.constEnd() && measured->key == key)
+        return measured->height;
     if (const std::optional<int> typical =
-            deferred(row.itemID, memoMeasureCost, cardHeights(1, 1).row))
+            deferred(row.itemID, memoMeasureCost, [this] { return typicalMemoHeight(); }))
         return *typical;
     const CardTexts texts = cardTexts(index);
     // The same height as the card drawn, from the numbers of its lines alone. A detail of one
@@ -505,10 +513,16 @@ void LibraryTimelineDelegate::beginLayout(int measureLimit)
 {
     m_measureLimit = measureLimit;
     m_estimated.clear();
+    m_typicalMemoHeight.reset();
+}
+
+bool LibraryTimelineDelegate::canMeasure(int cost) const
+{
+    return !m_measureLimit || *m_measureLimit >= cost;
 }
 
 std::optional<int> LibraryTimelineDelegate::deferred(const QString &itemID, int cost,
-                                                     int typical) const
+                                                     const std::function<int()> &typical) const
 {
     if (!m_measureLimit)
         return std::nullopt;
@@ -517,7 +531,19 @@ std::optional<int> LibraryTimelineDelegate::deferred(const QString &itemID, int 
         return std::nullopt;
     }
     m_estimated.insert(itemID);
-    return typical;
+    return typical();
+}
+
+int LibraryTimelineDelegate::typicalMemoHeight() const
+{
+    if (!m_typicalMemoHeight)
+        m_typicalMemoHeight = cardHeights(1, 1).row;
+    return *m_typicalMemoHeight;
+}
+
+int LibraryTimelineDelegate::typicalPageHeight() const
+{
+    return m_typicalPageHeight > 0 ? m_typicalPageHeight : cardHeights(3, 1).row;
 }
 
 bool LibraryTimelineDelegate::isEstimated(const QModelIndex &index) const

@@ -102,8 +102,16 @@ private:
 
     int pageCardHeight(const QModelIndex &index, int rowWidth) const;
     int memoCardHeight(const QModelIndex &index, int rowWidth) const;
+    // Whether the layout under way has room to measure a card of that cost (always outside a
+    // layout). A card never measured that it has no room for takes a typical height at once,
+    // nothing of it made: a timeline of thousands of new rows is laid out in one quick pass.
+    bool canMeasure(int cost) const;
     // A typical height for a card not measured yet when the limit is spent, else none.
-    std::optional<int> deferred(const QString &itemID, int cost, int typical) const;
+    std::optional<int> deferred(const QString &itemID, int cost,
+                                const std::function<int()> &typical) const;
+    // The typical heights of the two kinds of card; a memo's is found once per layout.
+    int typicalMemoHeight() const;
+    int typicalPageHeight() const;
 
     LibraryWindowModel &m_window;
     JournalRowThumbnails *m_thumbnails = nullptr;
@@ -121,6 +129,7 @@ private:
     mutable int m_layoutWidth = 0;
     // The height of the page card measured last, for the pages not measured yet.
     mutable int m_typicalPageHeight = 0;
+    mutable std::optional<int> m_typicalMemoHeight;
 };
 
 } // namespace brivalen

@@ -594,8 +594,7 @@ void LibraryViewModel::lockChanged()
     environment.setVoiceIndex(JournalVoiceIndex());
     Q_EMIT thumbnailsPurged();
     environment.setRecentlyOpenedNotes({});
-    environment.setKnownTags({});
-    environment.setKnownCollections({});
+    environment.setKnownOrganization({}, {});
     update([](State &s) { s.journalSummaries.clear(); });
     if (m_services.playback)
         m_services.playback->stop();

@@ -46,8 +46,14 @@ LibraryWindowModel::LibraryWindowModel(LibraryWindowContext &window, SyncControl
     for (auto signal : {&LibraryDrafts::referencesChanged, &LibraryDrafts::previewsChanged,
                         &LibraryDrafts::deletingChanged, &LibraryDrafts::deletionErrorChanged})
         connect(m_drafts, signal, this, &LibraryWindowModel::stateChanged);
-    connect(&environment, &AppEnvironment::knowledgeSearchRevisionChanged, this,
-            &LibraryWindowModel::stateChanged);
+    // The timeline reads the knowledge index only for the notes its search finds: a new index
+    // (the journal's first summaries, the full index, the voice index) changes nothing else the
+    // window's views show, and each of them would otherwise be made again for it.
+    connect(&environment, &AppEnvironment::knowledgeSearchRevisionChanged, this, [this] {
+        if (const LibraryModel *library = model();
+            library && !library->searchText().trimmed().isEmpty())
+            Q_EMIT stateChanged();
+    });
 }
 
 LibraryWindowModel::~LibraryWindowModel() = default;

@@ -162,34 +162,32 @@ void LibraryWindowState::applyJournalReload(const QList<JournalSummary> &summari
     journalSummaries = summaries;
     journalLoading = false;
 
-    QList<const JournalSummary *> written;
+    const QDateTime current = now();
+    const QDate today = calendar.day(current);
+    // Each date is turned into its calendar day once, for the rhythm and the anniversaries.
     QList<QDateTime> writtenDates;
+    QList<QDate> days;
+    days.reserve(summaries.size() + memoDates.size());
     qint64 words = 0;
     bool complete = true;
+    anniversaries.clear();
     for (const JournalSummary &summary : summaries) {
         if (summary.unreadable || !summary.createdAt)
             complete = false;
         if (summary.unreadable || summaryKind(summary) == JournalDocument::Kind::folder)
             continue;
-        written.append(&summary);
         words += wordCount(summary.text);
-        if (summary.createdAt)
-            writtenDates.append(*summary.createdAt);
+        if (!summary.createdAt)
+            continue;
+        writtenDates.append(*summary.createdAt);
+        const QDate day = calendar.day(*summary.createdAt);
+        days.append(day);
+        if (JournalRhythm::isAnniversary(day, today))
+            anniversaries.append(summary);
     }
-
-    const QDateTime current = now();
-    rhythm = JournalRhythm::compute(writtenDates + memoDates, current, calendar);
-
-    const QList<QDateTime> anniversaryDates =
-        JournalRhythm::anniversaries(writtenDates, current, calendar);
-    anniversaries.clear();
-    if (!anniversaryDates.isEmpty()) {
-        const QSet<QDateTime> wanted(anniversaryDates.begin(), anniversaryDates.end());
-        for (const JournalSummary *summary : written) {
-            if (summary->createdAt && wanted.contains(*summary->createdAt))
-                anniversaries.append(*summary);
-        }
-    }
+    for (const QDateTime &date : memoDates)
+        days.append(calendar.day(date));
+    rhythm = JournalRhythm::fromDays(std::move(days), today);
 
     overview = JournalOverview{fileNames, writtenDates, words, complete};
     if (prompt.isEmpty())

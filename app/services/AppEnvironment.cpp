@@ -321,6 +321,18 @@ void AppEnvironment::setKnownCollections(const QStringList &collections)
     Q_EMIT knownCollectionsChanged();
 }
 
+void AppEnvironment::setKnownOrganization(const QStringList &tags, const QStringList &collections)
+{
+    const bool tagsChanged = tags != m_knownTags;
+    const bool collectionsChanged = collections != m_knownCollections;
+    m_knownTags = tags;
+    m_knownCollections = collections;
+    if (tagsChanged)
+        Q_EMIT knownTagsChanged();
+    if (collectionsChanged)
+        Q_EMIT knownCollectionsChanged();
+}
+
 void AppEnvironment::setRecentlyOpenedNotes(const QList<QUuid> &notes)
 {
     if (notes == m_recentlyOpenedNotes)

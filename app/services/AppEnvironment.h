@@ -109,6 +109,9 @@ public:
     void setKnownTags(const QStringList &tags);
     QStringList knownCollections() const { return m_knownCollections; }
     void setKnownCollections(const QStringList &collections);
+    // Both lists at once: each change is announced once both are in place, so that a list drawn
+    // from the two is made once.
+    void setKnownOrganization(const QStringList &tags, const QStringList &collections);
     QList<QUuid> recentlyOpenedNotes() const { return m_recentlyOpenedNotes; }
     void setRecentlyOpenedNotes(const QList<QUuid> &notes);
     // The one cache of the journal rows' thumbnails; the library window empties it when the
