@@ -34,11 +34,18 @@ QString upperUuid(const QUuid &id)
     return id.toString(QUuid::WithoutBraces).toUpper();
 }
 
+// Whether a text is the identifier's canonical form, in either case.
+bool spellsUuid(const QString &text, const QUuid &id)
+{
+    return text.size() == 36 &&
+           text.compare(JournalEntryFile::uuidText(id), Qt::CaseInsensitive) == 0;
+}
+
 QUuid readUuid(const VaultJSONReader &reader, const QString &key)
 {
     const QString text = reader.string(key);
     const QUuid id = QUuid::fromString(text);
-    if (text.size() != 36 || JournalEntryFile::uuidText(id) != text.toLower())
+    if (!spellsUuid(text, id))
         reader.fail(key, QStringLiteral("Identifiant UUID invalide : %1").arg(text));
     return id;
 }
@@ -365,7 +372,7 @@ JournalEntry JournalEntry::fromJSON(const VaultJSONReader &reader)
         for (qsizetype index = 0; index < folders.size(); ++index) {
             const QString text = folders.string(index);
             const QUuid folder = QUuid::fromString(text);
-            if (text.size() != 36 || JournalEntryFile::uuidText(folder) != text.toLower()) {
+            if (!spellsUuid(text, folder)) {
                 VaultJSONReader(QJsonObject(), folders.pathOf(index))
                     .fail(QString(), QStringLiteral("Identifiant UUID invalide : %1").arg(text));
             }
