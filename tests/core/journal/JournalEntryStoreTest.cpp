@@ -323,8 +323,9 @@ TEST_F(JournalEntryStoreTest, ReadingChecksSizeChecksumAndHeader)
     EXPECT_EQ(errorOf([&] { s.contents(); }), Case::invalidFilename);
 }
 
-// A revision's name that holds a link, a pipe or a folder is refused, never followed or waited
-// on, whether the file system finds the kind from the opening or from a status first.
+// A revision's name that holds a link, a pipe or a folder, or a link on its way inside the store,
+// is refused, never followed or waited on, whether the file system finds it from the opening or
+// from statuses first.
 TEST_F(JournalEntryStoreTest, ARevisionThatIsNoRegularFileIsRefused)
 {
     for (const bool wrapped : {false, true}) {
@@ -333,10 +334,16 @@ TEST_F(JournalEntryStoreTest, ARevisionThatIsNoRegularFileIsRefused)
             wrapped ? std::make_shared<FaultInjectingFileSystem>(PosixFileSystem::shared())
                     : PosixFileSystem::shared();
         const auto s = store(system);
-        const JournalEntryFile file = s.createEntry(test::fields());
+        // A page, in a folder of its own.
+        JournalEntry::Fields folderFields = test::fields("Dossier");
+        folderFields.document = JournalDocument{JournalDocument::Kind::folder, {}, std::nullopt};
+        JournalEntry::Fields pageFields = test::fields();
+        pageFields.document =
+            JournalDocument{JournalDocument::Kind::page, {s.createEntry(folderFields).id}, 0};
+        const JournalEntryFile file = s.createEntry(pageFields);
         const QString path = s.fileURL(file);
         const QByteArray path8 = QFile::encodeName(path);
-        const QString copy = entries() + "/../copie-" + (wrapped ? "a" : "b");
+        const QString copy = QDir::cleanPath(entries() + "/../copie-") + (wrapped ? "a" : "b");
         ASSERT_TRUE(QFile::rename(path, copy));
         ASSERT_EQ(::symlink(QFile::encodeName(copy).constData(), path8.constData()), 0);
         EXPECT_EQ(errorOf([&] { s.load(file); }), Case::invalidFilename);
@@ -349,6 +356,17 @@ TEST_F(JournalEntryStoreTest, ARevisionThatIsNoRegularFileIsRefused)
         QDir().rmdir(path);
         EXPECT_THROW(s.load(file), FileSystemError);
         ASSERT_TRUE(QFile::rename(copy, path));
+        EXPECT_EQ(s.load(file).text, test::fields().text);
+        // The entry's folder as a link to a copy of it.
+        const QString folder = QFileInfo(path).path();
+        const QString folderCopy = copy + "-dossier";
+        ASSERT_TRUE(QDir().rename(folder, folderCopy));
+        ASSERT_EQ(::symlink(QFile::encodeName(folderCopy).constData(),
+                            QFile::encodeName(folder).constData()),
+                  0);
+        EXPECT_EQ(errorOf([&] { s.load(file); }), Case::invalidFilename);
+        ASSERT_EQ(::unlink(QFile::encodeName(folder).constData()), 0);
+        ASSERT_TRUE(QDir().rename(folderCopy, folder));
         EXPECT_EQ(s.load(file).text, test::fields().text);
     }
 }
