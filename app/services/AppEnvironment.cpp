@@ -307,18 +307,12 @@ void AppEnvironment::setDraftRevision(qint64 revision)
 
 void AppEnvironment::setKnownTags(const QStringList &tags)
 {
-    if (tags == m_knownTags)
-        return;
-    m_knownTags = tags;
-    Q_EMIT knownTagsChanged();
+    setKnownOrganization(tags, m_knownCollections);
 }
 
 void AppEnvironment::setKnownCollections(const QStringList &collections)
 {
-    if (collections == m_knownCollections)
-        return;
-    m_knownCollections = collections;
-    Q_EMIT knownCollectionsChanged();
+    setKnownOrganization(m_knownTags, collections);
 }
 
 void AppEnvironment::setKnownOrganization(const QStringList &tags, const QStringList &collections)
