@@ -132,7 +132,49 @@ std::optional<QString> plainLine(const QString &text)
     return words.toString();
 }
 
+// Whether a plain line may be turned into a link by the library's autolinks ("www.", an address
+// with a scheme, an e-mail).
+bool mayAutolink(QStringView line)
+{
+    return line.contains(QLatin1Char(':')) || line.contains(QLatin1Char('@')) ||
+           line.contains(QLatin1String("www."), Qt::CaseInsensitive);
+}
+
 } // namespace
+
+std::optional<QString> plainDocument(const QString &text)
+{
+    if (text.contains(QLatin1Char('\r')))
+        return std::nullopt;
+    // Blocks as the library renders them: a heading alone, the lines of a paragraph one under
+    // the other, a blank line between blocks.
+    QString readable;
+    readable.reserve(text.size());
+    bool inParagraph = false;
+    bool anyBlock = false;
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = text.size();
+        const QString line = text.mid(start, end - start);
+        start = end + 1;
+        if (line.isEmpty()) {
+            inParagraph = false;
+            continue;
+        }
+        const std::optional<QString> plain = plainLine(line);
+        if (!plain || mayAutolink(*plain))
+            return std::nullopt;
+        const bool heading = line.front() == QLatin1Char('#');
+        if (anyBlock)
+            readable += inParagraph && !heading ? QStringLiteral("\n") : QStringLiteral("\n\n");
+        readable += *plain;
+        anyBlock = true;
+        inParagraph = !heading;
+    }
+    return readable;
+}
 
 void registerExtensions()
 {

@@ -31,6 +31,10 @@ QString readableText(const QString &text, const MarkdownPresentation &presentati
 // The same, writing the presentation of the text into `presentation`: one parse serves both
 // unless the text holds a table.
 QString readableTextWith(const QString &text, MarkdownPresentation &presentation);
+// The readable text of a text made only of blank lines, lines that render as themselves and
+// one-line headings of such lines, without a parse; nullopt for any other text. Such a text holds
+// no link, image, table or task box.
+std::optional<QString> plainDocument(const QString &text);
 QString html(const QString &text, const std::optional<QByteArray> &photo,
              const std::optional<QString> &photoFileName, const ImageMap &images);
 // The source of one image of the entry: its file name and JPEG bytes -> the text of its "src"

@@ -228,10 +228,15 @@ JournalSummary JournalSummary::make(const JournalEntryFile &file, const JournalE
     }
     summary.boardTitle = boardTitleOf(entry.knowledge);
 
-    // A short text is its own preview: it is parsed once for both.
+    // A short text is its own preview: it is parsed once for both. A text of plain lines and
+    // headings holds no link and no task box, and is read without a parse.
     const QString preview = leadingCharacters(entry.text, previewCharacters);
     MarkdownPresentation presentation;
-    if (preview.size() == entry.text.size()) {
+    if (std::optional<QString> plain = JournalMarkdown::plainDocument(entry.text)) {
+        if (preview.size() != entry.text.size())
+            plain = JournalMarkdown::plainDocument(preview);
+        summary.readingPreview = plain ? *std::move(plain) : JournalMarkdown::readableText(preview);
+    } else if (preview.size() == entry.text.size()) {
         summary.readingPreview = JournalMarkdown::readableTextWith(entry.text, presentation);
     } else {
         presentation = MarkdownPresentation(entry.text);

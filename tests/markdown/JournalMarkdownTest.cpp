@@ -51,15 +51,41 @@ TEST(JournalMarkdownRender, PlainTextOfAPlainLineIsWhatTheLibraryRenders)
             plain.chop(1);
         return plain;
     };
-    for (const char16_t *line :
-         {u"Réunion du 3 janvier", u"Courses : pain, lait et œufs.", u"Été 2026 (suite) ?",
-          u"L'île d'Yeu, « vacances » – jour 2", u"a + b = c / 2 % 3", u"Écrire à a@b.fr",
-          u"Voir www.exemple.fr/page et https://exemple.fr", u"Приветствие 1. мир",
-          u"Notes 1) rappel", u"mot' \"cité\" — fin", u"Titre   espacé", u"Titre ", u"# Titre",
-          u"- liste", u"1. premier", u"*gras*", u"a_b_c", u"x & y", u"<b>x</b>", u"a\\b",
-          u"Ligne\tavec tabulation", u"Fin  ", u"Tilde ~~barré~~", u"e\u0301t\u00E9",
-          u"Smiley \U0001F600", u"[lien](x)", u"Prix 5 $", u"Point !", u"# Page 6373",
-          u"###### Six", u"####### Sept", u"#Collé", u"#  Deux", u"# ", u"## Titre #"}) {
+    for (const char16_t *line : {u"Réunion du 3 janvier",
+                                 u"Courses : pain, lait et œufs.",
+                                 u"Été 2026 (suite) ?",
+                                 u"L'île d'Yeu, « vacances » – jour 2",
+                                 u"a + b = c / 2 % 3",
+                                 u"Écrire à a@b.fr",
+                                 u"Voir www.exemple.fr/page et https://exemple.fr",
+                                 u"Приветствие 1. мир",
+                                 u"Notes 1) rappel",
+                                 u"mot' \"cité\" — fin",
+                                 u"Titre   espacé",
+                                 u"Titre ",
+                                 u"# Titre",
+                                 u"- liste",
+                                 u"1. premier",
+                                 u"*gras*",
+                                 u"a_b_c",
+                                 u"x & y",
+                                 u"<b>x</b>",
+                                 u"a\\b",
+                                 u"Ligne\tavec tabulation",
+                                 u"Fin  ",
+                                 u"Tilde ~~barré~~",
+                                 u"e\u0301t\u00E9",
+                                 u"Smiley \U0001F600",
+                                 u"[lien](x)",
+                                 u"Prix 5 $",
+                                 u"Point !",
+                                 u"# Page 6373",
+                                 u"###### Six",
+                                 u"####### Sept",
+                                 u"#Collé",
+                                 u"#  Deux",
+                                 u"# ",
+                                 u"## Titre #"}) {
         const QString text = QString::fromUtf16(line);
         EXPECT_EQ(plainText(text), library(text)) << text.toStdString();
     }
@@ -144,6 +170,48 @@ TEST(JournalMarkdownReadable, ReadingWithThePresentationGivesBothAsApart)
         MarkdownPresentation presentation;
         EXPECT_EQ(readableTextWith(source, presentation), readableText(source)) << text;
         EXPECT_EQ(presentation, MarkdownPresentation(source)) << text;
+    }
+}
+
+// Pages of plain lines and headings are read without a parse: each reads as the library reads
+// it, and holds no link and no task box; any other text is left to the library.
+TEST(JournalMarkdownReadable, APlainDocumentReadsAsTheLibraryReadsIt)
+{
+    const struct {
+        const char16_t *text;
+        bool plain;
+    } cases[] = {
+        {u"# Page 6373\n\nUne page du dossier 63.", true},
+        {u"# Titre\nLigne collée au titre\nEt la suivante", true},
+        {u"Premier paragraphe\nsuite du même\n\n\n\nDeuxième, après des lignes vides\n", true},
+        {u"\n\nVoyage\n## Étape 1\nArrivée à Lyon (soir)\n### Étape 2", true},
+        {u"", true},
+        {u"\n\n", true},
+        {u"Une ligne\r\nune autre", false},
+        {u"Voir www.exemple.fr demain", false},
+        {u"Écrire à a@b.fr", false},
+        {u"Lien https://exemple.fr ici", false},
+        {u"Réunion\n- liste", false},
+        {u"Titre\n===", false},
+        {u"Titre\n---\nsuite", false},
+        {u"Un *mot*", false},
+        {u"Ligne finie par deux espaces  \nsuite", false},
+        {u"  Retrait", false},
+        {u"# Titre #", false},
+        {u"Un | deux\n---|---\ntrois | quatre", false},
+        {u"[ ] tâche", false},
+    };
+    for (const auto &[text, plain] : cases) {
+        const QString source = QString::fromUtf16(text);
+        const std::optional<QString> read = plainDocument(source);
+        EXPECT_EQ(read.has_value(), plain) << source.toStdString();
+        MarkdownPresentation presentation;
+        const QString library = readableTextWith(source, presentation);
+        if (!read)
+            continue;
+        EXPECT_EQ(*read, library) << source.toStdString();
+        EXPECT_TRUE(presentation.links.isEmpty()) << source.toStdString();
+        EXPECT_TRUE(presentation.markers.isEmpty()) << source.toStdString();
     }
 }
 
