@@ -14,6 +14,7 @@
 #include "app/services/SettingsRoute.h"
 #include "app/services/SyncControl.h"
 #include "bench/BenchmarkFigures.h"
+#include "bench/BenchmarkWait.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "core/foundation/Scheduler.h"
 #include "core/journal/JournalEntryStore.h"
@@ -118,12 +119,6 @@ void buildPages(const QString &root, const ChecksumProvider &checksum)
     }
 }
 
-void waitFor(const std::function<bool()> &done)
-{
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-}
-
 void BM_OpenLibraryWindow(benchmark::State &state)
 {
     OfflineSyncControl sync;
@@ -155,7 +150,7 @@ void BM_OpenLibraryWindow(benchmark::State &state)
         view->resize(1150, 780);
         view->show();
         // The first paint with the memos loaded and the first summaries published.
-        waitFor([&] {
+        waitUntil([&] {
             return model->model() && !model->model()->isLoading() && !model->state().journalLoading;
         });
         view->repaint();
@@ -167,7 +162,7 @@ void BM_OpenLibraryWindow(benchmark::State &state)
         state.PauseTiming();
         // The open-journal pass the start-up forced runs on; it ends before the window goes.
         LibraryModel *library = model->model();
-        waitFor([&] { return !library->isWorkingFilesPassRunning(); });
+        waitUntil([&] { return !library->isWorkingFilesPassRunning(); });
         view.reset();
         model.reset();
         QCoreApplication::processEvents();

@@ -78,12 +78,6 @@ public:
     void resume() override {}
 };
 
-void waitFor(const std::function<bool()> &done)
-{
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-}
-
 // Journal pages as a user writes them: in folders of 30, each a page of French prose.
 void addPages(const JournalEntryStore &store, int count, const QDateTime &start, int textSeed)
 {
@@ -155,7 +149,7 @@ struct Vault {
         const QMetaObject::Connection idle =
             QObject::connect(sync.get(), &SyncController::becameIdle, [&] { ended = true; });
         start();
-        waitFor([&] { return ended; });
+        waitUntil([&] { return ended; });
         QObject::disconnect(idle);
     }
 };
@@ -197,7 +191,7 @@ struct Screens {
             window = std::make_unique<LibraryView>(*model, LibraryView::Hosts{});
             window->resize(1150, 780);
             window->show();
-            waitFor([&] {
+            waitUntil([&] {
                 return model->model() && !model->model()->isLoading() &&
                        !model->state().journalLoading;
             });
@@ -227,7 +221,7 @@ struct Screens {
     {
         // The open-journal pass the library started ends before the window goes.
         if (model && model->model())
-            waitFor([&] { return !model->model()->isWorkingFilesPassRunning(); });
+            waitUntil([&] { return !model->model()->isWorkingFilesPassRunning(); });
         page.reset();
         window.reset();
         model.reset();
@@ -263,7 +257,7 @@ Figures measure(Vault &vault, const Screens &screens, const std::function<void()
     beat.start();
     vault.runToIdle(start);
     const qint64 runNs = run.nsecsElapsed();
-    waitFor([&] { return screens.settled(); });
+    waitUntil([&] { return screens.settled(); });
     beat.stop();
     QObject::disconnect(steps);
 

@@ -1,6 +1,7 @@
 #include "app/audio/ImportModel.h"
 
 #include "core/audio/AudioTemporaryFolder.h"
+#include "core/foundation/WorkPool.h"
 
 #include <QFileInfo>
 #include <QFutureWatcher>
@@ -26,7 +27,7 @@ void runInBackground(QObject *context, Work work, Done done)
         done(watcher->result());
         watcher->deleteLater();
     });
-    watcher->setFuture(QtConcurrent::run(work));
+    watcher->setFuture(QtConcurrent::run(&workPool(), work));
 }
 
 } // namespace

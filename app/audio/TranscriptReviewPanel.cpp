@@ -10,6 +10,7 @@
 #include "app/services/AppLockController.h"
 #include "core/audio/JournalTranscription.h"
 #include "core/foundation/DescribedError.h"
+#include "core/foundation/WorkPool.h"
 #include "core/journal/JournalText.h"
 
 #include <QFutureWatcher>
@@ -334,7 +335,7 @@ void TranscriptReviewPanel::start()
         updateView();
         Q_EMIT finished();
     });
-    watcher->setFuture(QtConcurrent::run([recognition, cancelled]() -> RunResult {
+    watcher->setFuture(QtConcurrent::run(&workPool(), [recognition, cancelled]() -> RunResult {
         try {
             return {recognition(cancelled.get()), std::nullopt, false};
         } catch (const TranscriptionCancelled &) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/foundation/WorkPool.h"
+
 #include <QFutureWatcher>
 #include <QObject>
 #include <QThreadPool>
@@ -20,7 +22,7 @@ template <typename T> struct WorkOutcome {
     bool succeeded() const { return !error; }
 };
 
-// Runs work on the pool (the global one when null) and hands its outcome to done on the thread of
+// Runs work on the pool (the work pool when null) and hands its outcome to done on the thread of
 // context, unless context is gone by then. The exception of the work never crosses the thread: it
 // travels as a std::exception_ptr.
 template <typename Work, typename Done>
@@ -50,7 +52,7 @@ void runInBackground(QThreadPool *pool, QObject *context, Work work, Done done)
                          done(watcher->result());
                      });
     watcher->setFuture(pool ? QtConcurrent::run(pool, std::move(task))
-                            : QtConcurrent::run(std::move(task)));
+                            : QtConcurrent::run(&workPool(), std::move(task)));
 }
 
 } // namespace brivalen

@@ -4,6 +4,7 @@
 #include "app/editor/MacMarkdownTextView.h"
 #include "app/services/AppPreferences.h"
 #include "app/services/AppSettings.h"
+#include "core/foundation/WorkPool.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -339,7 +340,8 @@ void JournalWritingCanvas::deferredParseDue()
     m_parsingSource = *m_pendingSource;
     m_parseRunning = true;
     const QString text = m_parsingSource;
-    m_parse.setFuture(QtConcurrent::run([text] { return MarkdownPresentation(text); }));
+    m_parse.setFuture(
+        QtConcurrent::run(&workPool(), [text] { return MarkdownPresentation(text); }));
 }
 
 void JournalWritingCanvas::deferredParseFinished()

@@ -7,6 +7,7 @@
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
 #include "app/services/AppEnvironment.h"
+#include "core/foundation/WorkPool.h"
 #include "core/journal/JournalEntryStore.h"
 #include "markdown/JournalMarkdown.h"
 
@@ -361,7 +362,7 @@ void JournalConflictView::loadFolderNames()
         updateFolders();
         Q_EMIT folderNamesLoaded();
     });
-    watcher->setFuture(QtConcurrent::run([store, folders]() -> Names {
+    watcher->setFuture(QtConcurrent::run(&workPool(), [store, folders]() -> Names {
         try {
             const JournalEntryStore::Contents contents = store.contents();
             QHash<QUuid, QString> names;

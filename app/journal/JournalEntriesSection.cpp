@@ -5,6 +5,7 @@
 #include "app/kit/FollowLanguage.h"
 #include "app/services/AppEnvironment.h"
 #include "app/services/JournalThumbnails.h"
+#include "core/foundation/WorkPool.h"
 #include "core/journal/JournalEntryStore.h"
 
 #include <QFutureWatcher>
@@ -143,7 +144,7 @@ void JournalEntriesSection::startLoad()
                 updateView();
                 Q_EMIT loaded();
             });
-    watcher->setFuture(QtConcurrent::run([store, files, showDeleted] {
+    watcher->setFuture(QtConcurrent::run(&workPool(), [store, files, showDeleted] {
         JournalSummary::Options options;
         options.showDeleted = showDeleted;
         options.thumbnail = &journalThumbnailData;

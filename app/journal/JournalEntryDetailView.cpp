@@ -12,6 +12,7 @@
 #include "app/kit/TextLabels.h"
 #include "app/services/AppEnvironment.h"
 #include "core/foundation/RunningTime.h"
+#include "core/foundation/WorkPool.h"
 #include "core/journal/JournalEntryStore.h"
 #include "core/notes/JournalSummary.h"
 #include "markdown/JournalMarkdown.h"
@@ -301,7 +302,7 @@ void JournalEntryDetailView::load()
         }
         Q_EMIT loaded();
     });
-    watcher->setFuture(QtConcurrent::run([store, file]() -> Outcome {
+    watcher->setFuture(QtConcurrent::run(&workPool(), [store, file]() -> Outcome {
         try {
             return readRevisions(store, file);
         } catch (...) {
@@ -697,7 +698,7 @@ void JournalEntryDetailView::run(
         rebuild();
         Q_EMIT operationFinished();
     });
-    watcher->setFuture(QtConcurrent::run([write, store, date, heads] {
+    watcher->setFuture(QtConcurrent::run(&workPool(), [write, store, date, heads] {
         try {
             write(store, date, heads);
             return true;
@@ -761,7 +762,7 @@ void JournalEntryDetailView::share()
         updateControls();
         Q_EMIT shareFinished();
     });
-    watcher->setFuture(QtConcurrent::run([exportPage, file, store]() -> Outcome {
+    watcher->setFuture(QtConcurrent::run(&workPool(), [exportPage, file, store]() -> Outcome {
         try {
             return exportPage(file, store);
         } catch (...) {

@@ -7,6 +7,7 @@
 #include "app/kit/SymbolIcon.h"
 #include "app/services/AppEnvironment.h"
 #include "app/services/JournalThumbnails.h"
+#include "core/foundation/WorkPool.h"
 #include "core/journal/JournalEntryStore.h"
 #include "core/notes/JournalTextFolding.h"
 
@@ -133,7 +134,7 @@ void JournalRowThumbnails::load(const JournalSummary &summary) const
                 if (self->m_loaded)
                     self->m_loaded(name, watcher->result());
             });
-    watcher->setFuture(QtConcurrent::run([store, file]() -> std::optional<QByteArray> {
+    watcher->setFuture(QtConcurrent::run(&workPool(), [store, file]() -> std::optional<QByteArray> {
         try {
             const JournalEntry entry = store.inventory(file, true).entry;
             if (!entry.photo)

@@ -12,6 +12,7 @@
 #include "app/services/AppLanguageState.h"
 #include "app/services/SyncControl.h"
 #include "app/services/TrashModel.h"
+#include "core/foundation/WorkPool.h"
 
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
@@ -283,7 +284,7 @@ void TrashView::publishThenLoadJournal()
                 Qt::SingleShotConnection);
         self->refresh();
     });
-    watcher->setFuture(QtConcurrent::run([store, cancelled] {
+    watcher->setFuture(QtConcurrent::run(&workPool(), [store, cancelled] {
         try {
             store.publishOpenJournal([cancelled] { return cancelled->load(); });
         } catch (...) {
@@ -387,7 +388,7 @@ void TrashView::emptyTrash()
                 self->finishPurge();
             });
     // The journal records the memos it purges, so the memos go only once it has.
-    watcher->setFuture(QtConcurrent::run([memoStore, journalStore, cutoff] {
+    watcher->setFuture(QtConcurrent::run(&workPool(), [memoStore, journalStore, cutoff] {
         try {
             QList<MemoID> identifiers;
             for (const Memo &memo : memoStore.trashContents().memos)

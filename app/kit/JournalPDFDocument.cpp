@@ -1,6 +1,7 @@
 #include "app/kit/JournalPDFDocument.h"
 
 #include "core/foundation/FutureContinuation.h"
+#include "core/foundation/WorkPool.h"
 
 #include <QFuture>
 #include <QMouseEvent>
@@ -105,7 +106,8 @@ JournalPDFDocument::JournalPDFDocument(std::shared_ptr<PDFDocument> document, in
 
 QFuture<std::shared_ptr<PDFDocument>> JournalPDFDocument::load(const QByteArray &bytes)
 {
-    return QtConcurrent::run([bytes, vet = vet()] { return PDFDocument::open(bytes, vet); });
+    return QtConcurrent::run(&workPool(),
+                             [bytes, vet = vet()] { return PDFDocument::open(bytes, vet); });
 }
 
 PDFDocument::Vet &JournalPDFDocument::vet()
@@ -325,8 +327,10 @@ void JournalPDFDocument::requestPicture(int index)
         return;
     m_pending.insert(index, dotsPerPoint);
     std::shared_ptr<PDFDocument> document = m_document;
-    const QFuture<QImage> rendering = QtConcurrent::run(
-        [document, index, dotsPerPoint] { return document->render(index, dotsPerPoint); });
+    const QFuture<QImage> rendering =
+        QtConcurrent::run(&workPool(), [document, index, dotsPerPoint] {
+            return document->render(index, dotsPerPoint);
+        });
     // Delivered from the event loop, never inside the paint that asked for it.
     continueLater(rendering, this, [this, index, dotsPerPoint](QFuture<QImage> future) {
         if (m_pending.value(index, -1) != dotsPerPoint)

@@ -3,13 +3,16 @@
 #include "app/library/LibraryWindowContext.h"
 #include "app/services/AppEnvironment.h"
 #include "app/services/LibraryModel.h"
+#include "core/foundation/ChunkedWork.h"
 #include "core/foundation/Scheduler.h"
+#include "core/foundation/WorkPool.h"
 #include "core/knowledge/LibraryRefreshTasks.h"
 
 #include <QFutureWatcher>
 #include <QHash>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
+#include <QtConcurrent/qtconcurrenttask.h>
 
 #include <chrono>
 
@@ -82,7 +85,7 @@ void LibraryBackgroundRefresh::refreshVoiceIndex()
                 m_window.environment().setVoiceIndex(watcher->result());
                 Q_EMIT voiceIndexPublished();
             });
-    watcher->setFuture(QtConcurrent::run([memos = key.memos, cancelled] {
+    watcher->setFuture(QtConcurrent::run(&workPool(), [memos = key.memos, cancelled] {
         return LibraryRefreshTasks::voiceIndexTask(memos,
                                                    [cancelled] { return cancelled->load(); });
     }));
@@ -92,6 +95,8 @@ LibraryBackgroundRefresh::SummaryStage LibraryBackgroundRefresh::summaryStage(
     const JournalKnowledgeIndex &previous, const QList<JournalEntryFile> &files,
     const JournalKnowledgeIndex::SummaryMaker &maker, const CancellationCheck &isCancelled)
 {
+    // The window shows the journal once these are made: they go before other queued work.
+    const PooledPriority awaited(PooledPriority::awaited);
     const JournalKnowledgeIndex refreshed = previous.refreshed(files);
     SummaryStage stage;
     stage.summaries =
@@ -101,6 +106,18 @@ LibraryBackgroundRefresh::SummaryStage LibraryBackgroundRefresh::summaryStage(
     for (const JournalEntryFile &file : files)
         stage.fileNames.append(file.filename);
     return stage;
+}
+
+QFuture<LibraryBackgroundRefresh::SummaryStage> LibraryBackgroundRefresh::startSummaryStage(
+    const JournalKnowledgeIndex &previous, const QList<JournalEntryFile> &files,
+    const JournalKnowledgeIndex::SummaryMaker &maker, const CancellationCheck &isCancelled)
+{
+    return QtConcurrent::task([previous, files, maker, isCancelled] {
+               return summaryStage(previous, files, maker, isCancelled);
+           })
+        .onThreadPool(workPool())
+        .withPriority(PooledPriority::awaited)
+        .spawn();
 }
 
 LibraryModel::JournalFollower LibraryBackgroundRefresh::journalFollower() const
@@ -118,10 +135,7 @@ LibraryModel::JournalFollower LibraryBackgroundRefresh::journalFollower() const
         auto cancelled = std::make_shared<std::atomic_bool>(false);
         const CancellationCheck isCancelled = [cancelled] { return cancelled->load(); };
         return std::make_shared<const EarlyStage>(
-            EarlyStage{files, QtConcurrent::run([previous, files, maker, isCancelled] {
-                           return summaryStage(previous, files, maker, isCancelled);
-                       }),
-                       cancelled});
+            EarlyStage{files, startSummaryStage(previous, files, maker, isCancelled), cancelled});
     };
 }
 
@@ -154,9 +168,8 @@ void LibraryBackgroundRefresh::refreshJournal()
     const JournalKnowledgeIndex::SummaryMaker maker = m_summaryMaker;
     const CancellationCheck isCancelled = [cancelled] { return cancelled->load(); };
     if (!stage.isValid())
-        stage = QtConcurrent::run(
-            [previous = m_window.environment().knowledgeIndex(), files = key.files, maker,
-             isCancelled] { return summaryStage(previous, files, maker, isCancelled); });
+        stage = startSummaryStage(m_window.environment().knowledgeIndex(), key.files, maker,
+                                  isCancelled);
     auto *watcher = new QFutureWatcher<SummaryStage>(this);
     connect(watcher, &QFutureWatcher<SummaryStage>::finished, this,
             [this, watcher, generation, files = key.files, maker, isCancelled] {
@@ -195,7 +208,7 @@ void LibraryBackgroundRefresh::publishSummaries(const SummaryStage &stage)
     // The index first: the timeline's search reads it when the summaries are announced.
     m_window.environment().setKnowledgeIndex(stage.index);
     // Its texts are folded in the background before the first search needs them.
-    QThreadPool::globalInstance()->start([index = stage.index] { index.prepareSearch(); });
+    workPool().start([index = stage.index] { index.prepareSearch(); });
     applyJournalReload(stage.summaries, stage.fileNames);
 }
 
@@ -229,8 +242,8 @@ void LibraryBackgroundRefresh::scheduleFullIndex(quint64 generation,
                     });
                     Q_EMIT journalSummariesPublished();
                 });
-        watcher->setFuture(
-            QtConcurrent::run([files, groups = refreshed.groups(), maker, isCancelled] {
+        watcher->setFuture(QtConcurrent::run(
+            &workPool(), [files, groups = refreshed.groups(), maker, isCancelled] {
                 return LibraryRefreshTasks::knowledgeIndexTask(files, groups, maker, isCancelled);
             }));
     });

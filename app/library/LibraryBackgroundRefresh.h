@@ -57,6 +57,11 @@ public:
                                      const QList<JournalEntryFile> &files,
                                      const JournalKnowledgeIndex::SummaryMaker &maker,
                                      const CancellationCheck &isCancelled);
+    // The same on the work pool, before the work of a lower priority queued there.
+    static QFuture<SummaryStage> startSummaryStage(const JournalKnowledgeIndex &previous,
+                                                   const QList<JournalEntryFile> &files,
+                                                   const JournalKnowledgeIndex::SummaryMaker &maker,
+                                                   const CancellationCheck &isCancelled);
     // For the library model's readings: as soon as one lists a journal that differs from the one
     // the model holds, its first stage begins on the pool, and the refresh that follows the
     // listing takes it instead of beginning its own. None while locked or without the builder.

@@ -3,6 +3,7 @@
 
 #include "app/journal/JournalBrowsing.h"
 
+#include "core/foundation/WorkPool.h"
 #include "core/notes/JournalDraftStore.h"
 #include "markdown/JournalMarkdown.h"
 
@@ -229,8 +230,8 @@ void LibraryDrafts::startPreviews()
             Q_EMIT previewsChanged();
         }
     });
-    watcher->setFuture(QtConcurrent::run(buildDraftPreviews, m_references, m_directory, m_access(),
-                                         m_previews, m_stop, m_fileSystem));
+    watcher->setFuture(QtConcurrent::run(&workPool(), buildDraftPreviews, m_references, m_directory,
+                                         m_access(), m_previews, m_stop, m_fileSystem));
 }
 
 bool LibraryDrafts::deleteDraft(const JournalDraftReference &reference)
@@ -258,7 +259,7 @@ bool LibraryDrafts::deleteDraft(const JournalDraftReference &reference)
     });
     const auto access = m_access();
     const JournalDraftStore store(m_directory, reference.newDraftID, m_fileSystem);
-    watcher->setFuture(QtConcurrent::run([access, store, reference] {
+    watcher->setFuture(QtConcurrent::run(&workPool(), [access, store, reference] {
         try {
             access->perform([&] { store.deleteDraft(reference); });
             return true;

@@ -6,6 +6,7 @@
 #include "app/library/LibraryWindowContext.h"
 #include "app/services/AppEnvironment.h"
 #include "app/services/LibraryModel.h"
+#include "core/foundation/WorkPool.h"
 #include "core/journal/JournalEntryError.h"
 #include "core/journal/JournalEntryStore.h"
 #include "core/knowledge/LibraryRefreshTasks.h"
@@ -123,14 +124,15 @@ void LibraryPageActions::runPageWrite(std::function<void()> work,
                 done(watcher->result());
                 Q_EMIT journalWriteFinished();
             });
-    watcher->setFuture(QtConcurrent::run([work = std::move(work)]() -> std::exception_ptr {
-        try {
-            work();
-            return nullptr;
-        } catch (...) {
-            return std::current_exception();
-        }
-    }));
+    watcher->setFuture(
+        QtConcurrent::run(&workPool(), [work = std::move(work)]() -> std::exception_ptr {
+            try {
+                work();
+                return nullptr;
+            } catch (...) {
+                return std::current_exception();
+            }
+        }));
 }
 
 template <typename T>
@@ -146,13 +148,14 @@ void LibraryPageActions::runJournalWrite(std::function<T()> work,
                 done(watcher->result());
                 Q_EMIT journalWriteFinished();
             });
-    watcher->setFuture(QtConcurrent::run([work = std::move(work)]() -> WriteOutcome<T> {
-        try {
-            return {work(), false, nullptr};
-        } catch (const std::exception &) {
-            return {std::nullopt, true, std::current_exception()};
-        }
-    }));
+    watcher->setFuture(
+        QtConcurrent::run(&workPool(), [work = std::move(work)]() -> WriteOutcome<T> {
+            try {
+                return {work(), false, nullptr};
+            } catch (const std::exception &) {
+                return {std::nullopt, true, std::current_exception()};
+            }
+        }));
 }
 
 JournalPageTree LibraryPageActions::pageTree() const

@@ -1,4 +1,5 @@
 #include "app/lock/OwnerPasswordDialog.h"
+#include "core/foundation/WorkPool.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -65,8 +66,8 @@ void OwnerPasswordDialog::submit()
         onChecked(watcher->result());
     });
     const PamPasswordCheck check = m_check;
-    watcher->setFuture(
-        QtConcurrent::run([check, password] { return check.checkCurrentUser(password); }));
+    watcher->setFuture(QtConcurrent::run(
+        &workPool(), [check, password] { return check.checkCurrentUser(password); }));
 }
 
 void OwnerPasswordDialog::onChecked(PamPasswordCheck::Result result)

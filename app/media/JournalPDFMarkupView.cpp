@@ -8,6 +8,7 @@
 #include "app/services/AppEnvironment.h"
 #include "app/services/AppLockController.h"
 #include "core/foundation/FutureContinuation.h"
+#include "core/foundation/WorkPool.h"
 #include "core/knowledge/JournalWebPage.h"
 #include "hashing/HexByteStrings.h"
 
@@ -158,7 +159,7 @@ void JournalPDFMarkupView::finishLoading(std::shared_ptr<PDFDocument> document)
     Q_EMIT loaded();
 
     const QByteArray bytes = m_attachment.data;
-    const QFuture<QString> hashing = QtConcurrent::run([bytes] {
+    const QFuture<QString> hashing = QtConcurrent::run(&workPool(), [bytes] {
         return hexByteStrings(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256))
             .join(QString());
     });

@@ -4,6 +4,7 @@
 #include "core/drawing/DrawingSVG.h"
 #include "core/foundation/DescribedError.h"
 #include "core/foundation/PrivateTemporaryFolders.h"
+#include "core/foundation/WorkPool.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -264,8 +265,7 @@ QThreadPool &AppEnvironment::readingPool()
 void AppEnvironment::setKnowledgeIndex(JournalKnowledgeIndex index)
 {
     // The notes of a large journal take a while to free: the index replaced goes on the pool.
-    QThreadPool::globalInstance()->start(
-        [replaced = std::exchange(m_knowledgeIndex, std::move(index))] {});
+    workPool().start([replaced = std::exchange(m_knowledgeIndex, std::move(index))] {});
     ++m_knowledgeSearchRevision;
     Q_EMIT knowledgeSearchRevisionChanged();
 }

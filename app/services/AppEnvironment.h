@@ -129,9 +129,8 @@ public:
     const JournalKnowledgeIndex &knowledgeIndex() const { return m_knowledgeIndex; }
     void setKnowledgeIndex(JournalKnowledgeIndex index);
     // The pool of the readings and runs that wait for a store's lock (a sheet counting or listing
-    // the vault, a memo's edit): kept apart from the application's shared pool, which Qt paints
-    // with, so that work held behind a long pass never leaves the window without a thread to
-    // paint.
+    // the vault, a memo's edit): kept apart from the work pool, so that work held behind a long
+    // pass never takes the threads that pass and the rest of the work need.
     static QThreadPool &readingPool();
     // Increased by one whenever the knowledge or the voice index is replaced: what searches
     // observe.

@@ -3,6 +3,7 @@
 #include "app/services/AppEnvironment.h"
 #include "app/services/SyncControl.h"
 #include "core/foundation/DescribedError.h"
+#include "core/foundation/WorkPool.h"
 #include "core/journal/JournalEntryError.h"
 #include "core/journal/JournalOrganization.h"
 #include "core/journal/JournalText.h"
@@ -133,7 +134,7 @@ struct LibraryModel::Listing {
     std::any journalFollowUp;
     std::optional<QString> failure;
 
-    // Reads the vault on the global pool, the memos and the journal side by side, each half a
+    // Reads the vault on the work pool, the memos and the journal side by side, each half a
     // task of its own, and hands the whole listing to `done` on the thread of the half that ends
     // last. Nothing waits: neither half waits for the other, and the caller goes on at once. The
     // journal's half takes the journal's lock, which pooled work may hold for a long stretch; only
@@ -165,7 +166,7 @@ struct LibraryModel::Listing {
             }
             state->done(std::move(listing));
         };
-        QThreadPool *pool = QThreadPool::globalInstance();
+        QThreadPool *pool = &workPool();
         pool->start([halves, memoStore, ended] {
             try {
                 halves->listing.memos = memoStore.contents();
@@ -230,8 +231,8 @@ void LibraryModel::load()
     const JournalEntryStore journalStore = m_environment.journalStore();
     const std::shared_ptr<std::atomic<quint64>> readings = m_readings;
     const QDateTime trashCutoff = m_environment.clock()->now().addSecs(-memoTrashRetention);
-    QThreadPool::globalInstance()->start([promise, finalizer, memoStore, journalStore, readings,
-                                          trashCutoff, follower = journalFollower()] {
+    workPool().start([promise, finalizer, memoStore, journalStore, readings, trashCutoff,
+                      follower = journalFollower()] {
         auto outcome = std::make_shared<RecordingFinalizer::Outcome>(finalizer.finalizePending());
         purgeOldTrash(memoStore, trashCutoff);
         Listing::readOnPool(memoStore, journalStore, *readings, follower,
@@ -415,7 +416,7 @@ void LibraryModel::scheduleWorkingFilesPass(bool force)
         connect(this, &LibraryModel::reloadedInBackground, this, end, Qt::SingleShotConnection);
         reloadInBackground();
     });
-    QThreadPool *pool = QThreadPool::globalInstance();
+    QThreadPool *pool = &workPool();
     watcher->setFuture(
         QtConcurrent::run(pool, [store, cancelled, listed = m_journalFiles]() -> Result {
             try {
@@ -675,7 +676,7 @@ void LibraryModel::finalizeRecording(const PendingRecording &pending)
         reloadInBackground();
     });
     const RecordingFinalizer finalizer = m_finalizer;
-    watcher->setFuture(QtConcurrent::run([finalizer, pending]() -> Result {
+    watcher->setFuture(QtConcurrent::run(&workPool(), [finalizer, pending]() -> Result {
         try {
             return {finalizer.finalize(pending), {}};
         } catch (const std::exception &error) {

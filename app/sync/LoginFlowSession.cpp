@@ -1,6 +1,7 @@
 #include "app/sync/LoginFlowSession.h"
 
 #include "core/foundation/CancellationError.h"
+#include "core/foundation/WorkPool.h"
 #include "platform/shell/SuspendAwareClock.h"
 
 #include <QCoreApplication>
@@ -72,7 +73,7 @@ template <typename Work, typename Then> void LoginFlowSession::exchange(Work wor
     QPointer<LoginFlowSession> self(this);
     std::shared_ptr<HTTPClient> client = m_client;
     std::shared_ptr<Shared> shared = m_shared;
-    QThreadPool::globalInstance()->start([self, client, shared, work, then] {
+    workPool().start([self, client, shared, work, then] {
         std::optional<HTTPResponse> response;
         std::exception_ptr error;
         try {

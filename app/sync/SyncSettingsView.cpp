@@ -11,6 +11,7 @@
 #include "app/sync/SyncController.h"
 #include "app/sync/SyncJournalView.h"
 #include "core/foundation/PosixFileSystem.h"
+#include "core/foundation/WorkPool.h"
 #include "core/net/CertificateTrustPolicy.h"
 #include "core/net/NextcloudEndpoints.h"
 
@@ -536,16 +537,17 @@ void SyncSettingsView::startExport(const QString &backup)
     const FileSystemPointer fileSystem = m_fileSystem;
     const QString source = *m_backupToExport;
     const QString target = *destination;
-    m_export.setFuture(QtConcurrent::run([fileSystem, source, target]() -> std::optional<QString> {
-        try {
-            exportBackup(*fileSystem, source, target);
-            return std::nullopt;
-        } catch (const DescribedError &error) {
-            return error.description();
-        } catch (const std::exception &error) {
-            return QString::fromUtf8(error.what());
-        }
-    }));
+    m_export.setFuture(
+        QtConcurrent::run(&workPool(), [fileSystem, source, target]() -> std::optional<QString> {
+            try {
+                exportBackup(*fileSystem, source, target);
+                return std::nullopt;
+            } catch (const DescribedError &error) {
+                return error.description();
+            } catch (const std::exception &error) {
+                return QString::fromUtf8(error.what());
+            }
+        }));
 }
 
 std::optional<SyncController::RunProgress> SyncSettingsView::runProgress() const

@@ -13,6 +13,7 @@
 #include "app/sync/SyncController.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "core/foundation/SystemLocale.h"
+#include "core/foundation/WorkPool.h"
 #include "core/journal/JournalInventory.h"
 
 #include <QDesktopServices>
@@ -190,8 +191,9 @@ void VaultOverviewView::refresh()
     const JournalEntryStore journal = m_environment.journalStore();
     const FileSystemMemoStore memos = m_environment.store();
     const QString root = m_environment.layout().root();
-    m_watcher.setFuture(QtConcurrent::run(
-        [journal, memos, root] { return VaultOverviewFigures::compute(journal, memos, root); }));
+    m_watcher.setFuture(QtConcurrent::run(&workPool(), [journal, memos, root] {
+        return VaultOverviewFigures::compute(journal, memos, root);
+    }));
 }
 
 void VaultOverviewView::applyFigures()

@@ -2,6 +2,7 @@
 
 #include "app/services/AppEnvironment.h"
 #include "app/workspace/ActionFuture.h"
+#include "core/foundation/WorkPool.h"
 #include "core/knowledge/JournalKnowledgeIndex.h"
 #include "core/knowledge/SentenceEmbedding.h"
 #include "core/notes/JournalTextFolding.h"
@@ -333,7 +334,7 @@ void JournalKnowledgeWorkspaceModel::restartSemanticBuild()
         m_buildCancelled = std::make_shared<std::atomic_bool>(false);
         const CancellationCheck isCancelled = checkOf(m_buildCancelled);
         m_buildWatcher.setFuture(QtConcurrent::run(
-            [documents, language = m_language, embedding = m_embedding, isCancelled] {
+            &workPool(), [documents, language = m_language, embedding = m_embedding, isCancelled] {
                 return JournalSemanticSearch::make(documents, language, *embedding, isCancelled);
             }));
     }
@@ -374,8 +375,9 @@ void JournalKnowledgeWorkspaceModel::startSemanticSearch()
         return;
     m_queryCancelled = std::make_shared<std::atomic_bool>(false);
     const CancellationCheck isCancelled = checkOf(m_queryCancelled);
-    m_queryWatcher.setFuture(QtConcurrent::run(
-        [index = *m_semanticIndex, query = m_searchedQuery, embedding = m_embedding, isCancelled] {
+    m_queryWatcher.setFuture(
+        QtConcurrent::run(&workPool(), [index = *m_semanticIndex, query = m_searchedQuery,
+                                        embedding = m_embedding, isCancelled] {
             return index.search(query, semanticMatchLimit, *embedding, isCancelled);
         }));
 }

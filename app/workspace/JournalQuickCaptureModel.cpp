@@ -1,5 +1,6 @@
 #include "app/workspace/JournalQuickCaptureModel.h"
 
+#include "core/foundation/WorkPool.h"
 #include "core/knowledge/JournalResearchLink.h"
 
 #include <QUrl>
@@ -168,14 +169,15 @@ void JournalQuickCaptureModel::importFiles(const std::optional<QStringList> &pat
     m_failed = false;
     Q_EMIT changed();
     m_importWatcher.setFuture(
-        QtConcurrent::run([load = m_loadAttachments, paths = *paths,
+        QtConcurrent::run(&workPool(),
+                          [load = m_loadAttachments, paths = *paths,
                            existing = m_attachments]() -> std::optional<QList<JournalAttachment>> {
-            try {
-                return load(paths, existing);
-            } catch (const std::exception &) {
-                return std::nullopt;
-            }
-        }));
+                              try {
+                                  return load(paths, existing);
+                              } catch (const std::exception &) {
+                                  return std::nullopt;
+                              }
+                          }));
 }
 
 void JournalQuickCaptureModel::finishImport()

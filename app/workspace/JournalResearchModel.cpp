@@ -2,6 +2,7 @@
 
 #include "app/services/AppEnvironment.h"
 #include "app/workspace/ActionFuture.h"
+#include "core/foundation/WorkPool.h"
 #include "core/knowledge/JournalResearchLink.h"
 
 #include <QUrl>
@@ -189,9 +190,10 @@ void JournalResearchModel::run()
     m_running = true;
     m_workerCancelled = std::make_shared<std::atomic_bool>(false);
     const auto flag = m_workerCancelled;
-    m_worker.setFuture(QtConcurrent::run([mode = m_mode, notes, memos, question, flag] {
-        return analyse(mode, notes, memos, question, [flag] { return flag->load(); });
-    }));
+    m_worker.setFuture(
+        QtConcurrent::run(&workPool(), [mode = m_mode, notes, memos, question, flag] {
+            return analyse(mode, notes, memos, question, [flag] { return flag->load(); });
+        }));
     Q_EMIT changed();
 }
 

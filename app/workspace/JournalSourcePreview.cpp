@@ -11,6 +11,7 @@
 #include "app/services/AppLockController.h"
 #include "app/workspace/ActionFuture.h"
 #include "app/workspace/JournalKnowledgeSheet.h"
+#include "core/foundation/WorkPool.h"
 #include "core/journal/JournalEntryError.h"
 #include "core/knowledge/JournalSourcePassages.h"
 #include "core/knowledge/JournalWebPage.h"
@@ -191,7 +192,7 @@ void JournalSourcePreview::load()
     const bool withPassages = !m_excerpt.has_value();
     std::shared_ptr<SourceTextReader> reader = m_services.reader;
     m_loading.setFuture(QtConcurrent::run(
-        [store, link, withPassages, reader, cancelled]() -> std::optional<Loaded> {
+        &workPool(), [store, link, withPassages, reader, cancelled]() -> std::optional<Loaded> {
             try {
                 return loadSource(store, link, withPassages, reader.get(),
                                   [cancelled] { return cancelled->load(); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/foundation/WorkPool.h"
+
 #include <QThreadPool>
 
 #include <algorithm>
@@ -8,11 +10,35 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace brivalen {
 
+// The priority in the work pool of the work running on this thread. The chunks that work spreads
+// over the pool are queued with it, so that they go before queued work of a lower priority as
+// the work itself did; a helper runs with the priority it was queued with.
+inline thread_local int pooledPriority = 0;
+
+// Gives the work of this thread a priority in the pool until the end of the scope.
+class PooledPriority {
+public:
+    // Work that a window waits for before it shows what it holds.
+    static constexpr int awaited = 1;
+
+    explicit PooledPriority(int priority)
+        : m_previous(std::exchange(pooledPriority, priority))
+    {
+    }
+    ~PooledPriority() { pooledPriority = m_previous; }
+    PooledPriority(const PooledPriority &) = delete;
+    PooledPriority &operator=(const PooledPriority &) = delete;
+
+private:
+    int m_previous;
+};
+
 // Calls work(index) for every index below count, a chunk of indexes at a time, spread over the
-// calling thread and the global thread pool. Returns once every chunk is done; the first
+// calling thread and the work pool. Returns once every chunk is done; the first
 // exception a chunk throws (which ends that chunk) is thrown again here, after the others ended.
 //
 // The calling thread takes chunks itself until none is left, and helpers from the pool take
@@ -65,23 +91,29 @@ template <typename Work> void forEachInChunks(qsizetype count, qsizetype chunk, 
     };
     const auto *taker = &takeChunks;
 
-    QThreadPool *pool = QThreadPool::globalInstance();
+    QThreadPool *pool = &workPool();
     const qsizetype helpers = std::min<qsizetype>(chunks - 1, std::max(pool->maxThreadCount(), 1));
+    const int priority = pooledPriority;
     for (qsizetype helper = 0; helper < helpers; ++helper)
-        pool->start([shared, taker] {
-            {
-                // Counted before touching the work, and only while the caller still takes
-                // chunks: the caller then waits for this helper before it returns.
+        pool->start(
+            [shared, taker, priority] {
+                {
+                    // Counted before touching the work, and only while the caller still takes
+                    // chunks: the caller then waits for this helper before it returns.
+                    const std::lock_guard<std::mutex> lock(shared->mutex);
+                    if (shared->closed)
+                        return;
+                    ++shared->running;
+                }
+                {
+                    const PooledPriority inherited(priority);
+                    (*taker)(*shared);
+                }
                 const std::lock_guard<std::mutex> lock(shared->mutex);
-                if (shared->closed)
-                    return;
-                ++shared->running;
-            }
-            (*taker)(*shared);
-            const std::lock_guard<std::mutex> lock(shared->mutex);
-            --shared->running;
-            shared->idle.notify_all();
-        });
+                --shared->running;
+                shared->idle.notify_all();
+            },
+            priority);
     takeChunks(*shared);
     std::unique_lock<std::mutex> lock(shared->mutex);
     shared->closed = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/foundation/WorkPool.h"
 #include "tests/support/TestWait.h"
 
 #include <QFuture>
@@ -12,14 +13,14 @@
 
 namespace brivalen::test {
 
-// Holds something on a thread of the global pool, as a long pooled pass does, from its making
+// Holds something on a thread of the work pool, as a long pooled pass does, from its making
 // until release() (or its end): hold takes it and calls whileHeld while it has it. Once made,
 // isHeld() says whether the pooled thread got there in time.
 class HeldOnPool {
 public:
     explicit HeldOnPool(std::function<void(const std::function<void()> &whileHeld)> hold)
     {
-        m_holder = QtConcurrent::run([this, hold = std::move(hold)] {
+        m_holder = QtConcurrent::run(&workPool(), [this, hold = std::move(hold)] {
             hold([this] {
                 m_held.release();
                 m_release.acquire();
@@ -52,7 +53,7 @@ private:
     QFuture<void> m_holder;
 };
 
-// Holds a lock on a thread of the global pool.
+// Holds a lock on a thread of the work pool.
 template <typename Mutex> class LockHeldOnPool : public HeldOnPool {
 public:
     explicit LockHeldOnPool(Mutex &mutex)
@@ -64,9 +65,8 @@ public:
     }
 };
 
-// The whole global pool held: shrunk to one thread, which is held until release(). Pooled work
-// started meanwhile waits in the pool's queue. The pool gets its threads back at the end. Qt
-// paints windows with that pool too: for tests without a window.
+// The whole work pool held: shrunk to one thread, which is held until release(). Pooled work
+// started meanwhile waits in the pool's queue. The pool gets its threads back at the end.
 class PoolHeld {
 public:
     PoolHeld()
@@ -84,14 +84,14 @@ public:
 
     void release()
     {
-        QThreadPool::globalInstance()->setMaxThreadCount(m_threads);
+        workPool().setMaxThreadCount(m_threads);
         m_held.release();
     }
 
 private:
     static int shrink()
     {
-        QThreadPool *pool = QThreadPool::globalInstance();
+        QThreadPool *pool = &workPool();
         const int threads = pool->maxThreadCount();
         pool->setMaxThreadCount(1);
         return threads;

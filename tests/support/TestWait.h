@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/foundation/WorkPool.h"
+
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
@@ -26,11 +28,11 @@ inline bool waitForSignal(QSignalSpy &spy)
     return spy.wait(waitLimitMs);
 }
 
-// Runs the event loop until no work is left in the global pool, then delivers what that work
+// Runs the event loop until no work is left in the work pool, then delivers what that work
 // posted to the main thread; false if the pool never empties.
 inline bool waitForIdlePool()
 {
-    if (!waitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; }))
+    if (!waitFor([] { return workPool().activeThreadCount() == 0; }))
         return false;
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();

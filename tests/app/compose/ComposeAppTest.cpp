@@ -11,6 +11,7 @@
 #include "app/shell/BrivalenCommands.h"
 #include "app/shell/MainWindow.h"
 #include "app/workspace/JournalNotePicker.h"
+#include "core/foundation/WorkPool.h"
 #include "platform/shell/DesktopScenePhaseSource.h"
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
@@ -272,7 +273,7 @@ TEST_F(ComposeAppTest, ClosingTheWindowWithUnsavedTextWritesItAndCallsNothingBac
         ASSERT_TRUE(brivalen::test::waitFor([&] { return !composer->model().saving(); }));
         composer->model().setText(QStringLiteral("# Avant de fermer\nLe dernier mot."));
         delete main;
-        QThreadPool::globalInstance()->waitForDone();
+        workPool().waitForDone();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

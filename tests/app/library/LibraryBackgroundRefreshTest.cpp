@@ -1,4 +1,5 @@
 #include "app/library/LibraryBackgroundRefresh.h"
+#include "core/foundation/WorkPool.h"
 
 #include "app/library/LibraryViewModel.h"
 #include "app/services/LibraryModel.h"
@@ -66,7 +67,7 @@ TEST_F(LibraryBackgroundRefreshTest, ARefreshWhoseKeyChangedDropsItsResult)
     lock();
     gate->release();
     // The build is over and its result delivered to the window.
-    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(20000));
+    ASSERT_TRUE(workPool().waitForDone(20000));
     QCoreApplication::processEvents();
     EXPECT_TRUE(published.isEmpty());
     EXPECT_TRUE(window().state().journalSummaries.isEmpty());
@@ -141,7 +142,7 @@ TEST_F(LibraryBackgroundRefreshTest, ARefreshStartsAgainOnlyWhenItsKeyChanged)
     QSignalSpy published(&refresh, &LibraryBackgroundRefresh::journalSummariesPublished);
     refresh.refreshJournal();
     // Whatever it started has run by now.
-    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(20000));
+    ASSERT_TRUE(workPool().waitForDone(20000));
     QCoreApplication::processEvents();
     EXPECT_EQ(builds->load(), first);
     EXPECT_TRUE(published.isEmpty());
@@ -181,7 +182,7 @@ TEST_F(LibraryBackgroundRefreshTest, TheSummariesBegunWithAListingServeItsRefres
         brivalen::test::waitFor([&] { return window().state().journalSummaries.size() == 3; }));
     ASSERT_TRUE(
         brivalen::test::waitFor([&] { return !window().model()->isWorkingFilesPassRunning(); }));
-    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(20000));
+    ASSERT_TRUE(workPool().waitForDone(20000));
     EXPECT_EQ(summarised->load(), 3);
     // The full index, which the next refresh starts from.
     m_scheduler.advance(400ms);
@@ -191,7 +192,7 @@ TEST_F(LibraryBackgroundRefreshTest, TheSummariesBegunWithAListingServeItsRefres
     window().model()->reloadInBackground();
     ASSERT_TRUE(
         brivalen::test::waitFor([&] { return window().state().journalSummaries.size() == 4; }));
-    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(20000));
+    ASSERT_TRUE(workPool().waitForDone(20000));
     QCoreApplication::processEvents();
     EXPECT_EQ(summarised->load(), 4);
     EXPECT_FALSE(window().state().journalLoading);

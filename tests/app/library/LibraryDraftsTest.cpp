@@ -1,4 +1,5 @@
 #include "app/library/LibraryDrafts.h"
+#include "core/foundation/WorkPool.h"
 
 #include "core/foundation/FaultInjectingFileSystem.h"
 #include "core/foundation/PosixFileSystem.h"
@@ -229,7 +230,7 @@ TEST_F(LibraryDraftsTest, ANewerReloadStopsThePreviewsOfTheOlderOne)
     changed.notify_all();
     holder.join();
     settle(list);
-    QThreadPool::globalInstance()->waitForDone(5000);
+    workPool().waitForDone(5000);
 
     int reads = 0;
     for (const auto &call : files->calls())

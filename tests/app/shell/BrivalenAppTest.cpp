@@ -15,6 +15,8 @@
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 #include "tests/support/AudioTools.h"
+#include "tests/support/LockHeldOnPool.h"
+#include "tests/support/MainThreadWatchdog.h"
 #include "tests/support/TestWait.h"
 
 #include <QApplication>
@@ -336,6 +338,28 @@ TEST_F(BrivalenAppTest, AnImportNeverSuspectsItsOwnFilesAndASecondOneNamesTheMat
     importFrom(second, 6);
     namesItsMemo(rows(second));
     window->close();
+}
+
+// Qt's raster engine splits a large fill over Qt's own pool and waits for the parts on the
+// painting thread: the window paints while every thread of the application's work is taken.
+TEST_F(BrivalenAppTest, TheWindowPaintsWhileThePooledWorkHoldsEveryThread)
+{
+    BrivalenApp app(platform(m_root.path() + QStringLiteral("/Brivalen")));
+    ASSERT_TRUE(app.start({QStringLiteral("brivalen")}));
+    MainWindow *window = app.mainWindows().constFirst();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    LibraryViewModel &library = window->libraryView()->viewModel();
+    ASSERT_TRUE(test::waitFor([&] { return library.model() && !library.model()->isLoading(); }));
+    ASSERT_TRUE(test::waitForIdlePool());
+
+    test::PoolHeld pool;
+    ASSERT_TRUE(pool.isHeld());
+    const test::MainThreadWatchdog watchdog(std::chrono::seconds(30));
+    for (const QSize size : {QSize(1150, 780), QSize(1600, 1000)}) {
+        window->resize(size);
+        const QImage painted = window->grab().toImage();
+        EXPECT_EQ(painted.size(), size * painted.devicePixelRatio());
+    }
 }
 
 TEST_F(BrivalenAppTest, ReminderIsArmedAgainAtLaunch)

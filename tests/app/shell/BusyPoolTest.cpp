@@ -7,6 +7,7 @@
 #include "app/shell/BrivalenApp.h"
 #include "app/shell/MainWindow.h"
 #include "app/sync/SyncController.h"
+#include "core/foundation/WorkPool.h"
 #include "core/journal/JournalEntryStore.h"
 #include "core/sync/NextcloudAccountStore.h"
 #include "tests/app/shell/ShellFakes.h"
@@ -30,7 +31,7 @@
 namespace brivalen {
 namespace {
 
-// The global pool as a two-core machine has it, or smaller, with some of its threads held on
+// The work pool as a two-core machine has it, or smaller, with some of its threads held on
 // purpose by work that waits (as pooled work waiting for a lock does): what is left is all the
 // application's own pooled work can count on.
 struct Pool {
@@ -54,21 +55,21 @@ protected:
         ASSERT_TRUE(m_server.start()) << m_server.error().toStdString();
         test::resetShellState();
         AppSettings::shared().setValue(QLatin1String(AppSettings::onboardingDone), true);
-        m_threads = QThreadPool::globalInstance()->maxThreadCount();
+        m_threads = workPool().maxThreadCount();
     }
 
     void TearDown() override
     {
         m_release.release(m_held);
-        QThreadPool::globalInstance()->waitForDone();
-        QThreadPool::globalInstance()->setMaxThreadCount(m_threads);
+        workPool().waitForDone();
+        workPool().setMaxThreadCount(m_threads);
     }
 
-    // Holds a thread of the global pool until the test ends.
+    // Holds a thread of the work pool until the test ends.
     void holdAPoolThread()
     {
         QSemaphore started;
-        QThreadPool::globalInstance()->start([this, &started] {
+        workPool().start([this, &started] {
             started.release();
             m_release.acquire();
         });
@@ -116,7 +117,7 @@ TEST_P(BusyPoolTest, SyncRunsReloadsAndBackgroundReadingsAllEndWithAFullPool)
         accounts.savePassword(m_server.password(), account);
     }
 
-    QThreadPool::globalInstance()->setMaxThreadCount(pool.threads);
+    workPool().setMaxThreadCount(pool.threads);
     for (int held = 0; held < pool.held; ++held)
         holdAPoolThread();
     const test::MainThreadWatchdog watchdog;
@@ -150,9 +151,8 @@ TEST_P(BusyPoolTest, SyncRunsReloadsAndBackgroundReadingsAllEndWithAFullPool)
         library->reload();
         library->reload();
 
-        ASSERT_TRUE(test::waitFor([&] {
-            return sync->phase().kind != SyncPhase::Kind::syncing && runs.count() > 0;
-        }));
+        ASSERT_TRUE(test::waitFor(
+            [&] { return sync->phase().kind != SyncPhase::Kind::syncing && runs.count() > 0; }));
         ASSERT_TRUE(test::waitFor([&] { return pass.count() > 0; }));
         ASSERT_TRUE(test::waitFor([&] { return versionsRead.count() > 0; }));
         // One current revision: no concurrent versions, nothing newer.
@@ -169,11 +169,12 @@ TEST_P(BusyPoolTest, SyncRunsReloadsAndBackgroundReadingsAllEndWithAFullPool)
     ASSERT_TRUE(test::waitFor([&] { return sync->phase().kind != SyncPhase::Kind::syncing; }));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pools, BusyPoolTest,
-    ::testing::Values(Pool{"OneThread", 1, 0}, Pool{"TwoThreadsOneHeld", 2, 1},
-                      Pool{"TwoThreads", 2, 0}),
-    [](const ::testing::TestParamInfo<Pool> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pools, BusyPoolTest,
+                         ::testing::Values(Pool{"OneThread", 1, 0}, Pool{"TwoThreadsOneHeld", 2, 1},
+                                           Pool{"TwoThreads", 2, 0}),
+                         [](const ::testing::TestParamInfo<Pool> &info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace brivalen

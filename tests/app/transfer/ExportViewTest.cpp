@@ -1,4 +1,5 @@
 #include "app/transfer/ExportView.h"
+#include "core/foundation/WorkPool.h"
 
 #include "app/kit/FormattedByteCount.h"
 #include "app/kit/WarningRow.h"
@@ -33,15 +34,15 @@ namespace {
 using ExportPhaseKind = ExportModel::Phase::Kind;
 using test::utc;
 
-// Keeps every thread of the global pool busy while it lives: work started meanwhile waits.
+// Keeps every thread of the work pool busy while it lives: work started meanwhile waits.
 class PoolHold {
 public:
     PoolHold()
     {
-        QThreadPool *pool = QThreadPool::globalInstance();
+        QThreadPool *pool = &workPool();
         m_count = pool->maxThreadCount();
         for (int i = 0; i < m_count; ++i)
-            m_tasks.append(QtConcurrent::run([this] {
+            m_tasks.append(QtConcurrent::run(&workPool(), [this] {
                 m_started.release();
                 m_gate.acquire();
             }));

@@ -1,4 +1,5 @@
 #include "core/foundation/ChunkedWork.h"
+#include "core/foundation/WorkPool.h"
 
 #include <QMutex>
 #include <QSemaphore>
@@ -13,20 +14,20 @@
 namespace brivalen {
 namespace {
 
-// The global pool at a given size, put back afterwards.
+// The work pool at a given size, put back afterwards.
 class ChunkedWorkTest : public ::testing::Test {
 protected:
     void TearDown() override
     {
         m_release.release(m_held);
-        QThreadPool::globalInstance()->waitForDone();
-        QThreadPool::globalInstance()->setMaxThreadCount(m_threads);
+        workPool().waitForDone();
+        workPool().setMaxThreadCount(m_threads);
     }
 
     // Every thread of the pool taken by a task that waits for the end of the test.
     void holdEveryPoolThread()
     {
-        QThreadPool *pool = QThreadPool::globalInstance();
+        QThreadPool *pool = &workPool();
         QSemaphore started;
         for (int thread = 0; thread < pool->maxThreadCount(); ++thread) {
             pool->start([this, &started] {
@@ -38,7 +39,7 @@ protected:
         ASSERT_TRUE(started.tryAcquire(m_held, 60000));
     }
 
-    const int m_threads = QThreadPool::globalInstance()->maxThreadCount();
+    const int m_threads = workPool().maxThreadCount();
     QSemaphore m_release;
     int m_held = 0;
 };
@@ -49,8 +50,8 @@ TEST_F(ChunkedWorkTest, EveryIndexIsVisitedOnceWhateverTheCountAndChunk)
         qsizetype count;
         qsizetype chunk;
     };
-    for (const Case &test : {Case{0, 4}, Case{1, 4}, Case{4, 4}, Case{5, 4}, Case{1000, 7},
-                             Case{3, 1}, Case{10, 0}}) {
+    for (const Case &test :
+         {Case{0, 4}, Case{1, 4}, Case{4, 4}, Case{5, 4}, Case{1000, 7}, Case{3, 1}, Case{10, 0}}) {
         SCOPED_TRACE(testing::Message() << test.count << " by " << test.chunk);
         std::vector<std::atomic<int>> visits(size_t(test.count));
         forEachInChunks(test.count, test.chunk, [&](qsizetype index) { ++visits[size_t(index)]; });
@@ -63,10 +64,10 @@ TEST_F(ChunkedWorkTest, ACallerWhosePoolIsFullDoesTheWorkItself)
 {
     // From the main thread, and from a pooled task of a pool of one thread, with every thread
     // that the work could be given to busy: nothing waits for the pool's queue.
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    workPool().setMaxThreadCount(1);
     std::atomic<int> visited = 0;
     QSemaphore done;
-    QThreadPool::globalInstance()->start([&] {
+    workPool().start([&] {
         forEachInChunks(200, 8, [&](qsizetype) { ++visited; });
         done.release();
     });
@@ -83,7 +84,7 @@ TEST_F(ChunkedWorkTest, ACallerHoldingALockThatPooledTasksWaitForEnds)
 {
     // Pooled tasks wait for the lock the caller holds, so that no pooled thread is free; the
     // caller, and nested calls within its work, still end.
-    QThreadPool::globalInstance()->setMaxThreadCount(2);
+    workPool().setMaxThreadCount(2);
     QMutex lock;
     std::atomic<int> visited = 0;
     QSemaphore waiting;
@@ -91,7 +92,7 @@ TEST_F(ChunkedWorkTest, ACallerHoldingALockThatPooledTasksWaitForEnds)
     {
         const QMutexLocker locker(&lock);
         for (int task = 0; task < 2; ++task)
-            QThreadPool::globalInstance()->start([&] {
+            workPool().start([&] {
                 waiting.release();
                 lock.lock();
                 lock.unlock();
@@ -99,12 +100,51 @@ TEST_F(ChunkedWorkTest, ACallerHoldingALockThatPooledTasksWaitForEnds)
                 ended.release();
             });
         ASSERT_TRUE(waiting.tryAcquire(2, 60000));
-        forEachInChunks(50, 5, [&](qsizetype) {
-            forEachInChunks(4, 1, [&](qsizetype) { ++visited; });
-        });
+        forEachInChunks(50, 5,
+                        [&](qsizetype) { forEachInChunks(4, 1, [&](qsizetype) { ++visited; }); });
     }
     EXPECT_EQ(visited.load(), 200);
     ASSERT_TRUE(ended.tryAcquire(2, 60000));
+}
+
+TEST_F(ChunkedWorkTest, ChunksOfAwaitedWorkGoBeforeWorkQueuedEarlier)
+{
+    // The pool's one thread is busy, and a task of the usual priority waits in its queue. Work
+    // that a window waits for spreads its chunks: the helper goes first once the thread is free,
+    // and a nested spread of that helper keeps the priority.
+    workPool().setMaxThreadCount(1);
+    QSemaphore busy;
+    QSemaphore started;
+    workPool().start([&] {
+        started.release();
+        busy.acquire();
+    });
+    ASSERT_TRUE(started.tryAcquire(1, 60000));
+    std::atomic<bool> earlierRan = false;
+    workPool().start([&] { earlierRan = true; });
+
+    std::atomic<bool> helped = false;
+    std::atomic<bool> ranAfterTheEarlierTask = false;
+    std::atomic<int> nestedPriority = -1;
+    QSemaphore helperStarted;
+    {
+        const PooledPriority awaited(PooledPriority::awaited);
+        forEachInChunks(2, 1, [&](qsizetype index) {
+            if (index == 0) {
+                // The caller's chunk frees the thread and lets the helper take the other one.
+                busy.release();
+                helped = helperStarted.tryAcquire(1, 60000);
+                return;
+            }
+            ranAfterTheEarlierTask = earlierRan.load();
+            nestedPriority = pooledPriority;
+            helperStarted.release();
+        });
+    }
+    EXPECT_TRUE(helped);
+    EXPECT_FALSE(ranAfterTheEarlierTask);
+    EXPECT_EQ(nestedPriority.load(), PooledPriority::awaited);
+    EXPECT_EQ(pooledPriority, 0);
 }
 
 TEST_F(ChunkedWorkTest, AThrownChunkIsThrownToTheCallerOnceTheOthersEnded)
