@@ -51,8 +51,7 @@ void runInBackground(QThreadPool *pool, QObject *context, Work work, Done done)
                          watcher->deleteLater();
                          done(watcher->result());
                      });
-    watcher->setFuture(pool ? QtConcurrent::run(pool, std::move(task))
-                            : QtConcurrent::run(&workPool(), std::move(task)));
+    watcher->setFuture(QtConcurrent::run(pool ? pool : &workPool(), std::move(task)));
 }
 
 } // namespace brivalen

@@ -5,30 +5,16 @@
 
 namespace brivalen {
 
-namespace {
-
-QThreadPool &pool()
-{
-    static QThreadPool threads;
-    return threads;
-}
-
-// The work still running ends while the application object stands, as Qt's own pool's does.
-void waitForTheWork()
-{
-    pool().waitForDone();
-}
-
-} // namespace
-
 QThreadPool &workPool()
 {
-    // As many threads as Qt's own pool has.
-    static QThreadPool &threads = []() -> QThreadPool & {
-        qAddPostRoutine(waitForTheWork);
-        return pool();
+    // As many threads as Qt's own pool has. The work still running ends while the application
+    // object stands, as that pool's does.
+    static QThreadPool pool;
+    [[maybe_unused]] static const bool waitedForAtTheEnd = [] {
+        qAddPostRoutine([] { pool.waitForDone(); });
+        return true;
     }();
-    return threads;
+    return pool;
 }
 
 } // namespace brivalen
