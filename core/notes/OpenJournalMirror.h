@@ -186,6 +186,9 @@ private:
                                 SoundFolders *soundFolders = nullptr) const;
     QString mirrorLocation(const QString &path, std::optional<FileStatus> *status,
                            SoundFolders *soundFolders = nullptr) const;
+    // After a note's removal, removes the folders of its path that it left empty, from the
+    // deepest up, leaving the mirror folder itself and any folder that holds anything.
+    void removeEmptiedFolders(const QString &notePath) const;
     // What the last pass recorded, without the paths that are not the mirror's.
     OpenJournalState readState(qint64 passStart) const;
     // Writes the state file; the next read takes the state from memory while the bytes are those.

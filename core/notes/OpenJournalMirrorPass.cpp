@@ -312,8 +312,10 @@ OpenJournalMirror::Result OpenJournalMirror::runPass() const
             continue;
         const QString location = mirrorURL(path);
         const std::optional<QByteArray> current = readOpenJournalFile(location, maximumNoteBytes);
-        if (current && *current == it.value())
+        if (current && *current == it.value()) {
             fs.removeFile(location);
+            removeEmptiedFolders(path);
+        }
     }
 
     // Sidecar files no note links any more are removed while their bytes are those written; when
@@ -356,6 +358,25 @@ OpenJournalMirror::Result OpenJournalMirror::runPass() const
     for (const QString &path : std::as_const(rejected))
         contents.unreadable.append(root + path);
     return {contents, state};
+}
+
+void OpenJournalMirror::removeEmptiedFolders(const QString &notePath) const
+{
+    FileSystem &fs = *m_store.fileSystem();
+    // Up from the note's folder to the mirror folder it lies in, which stays.
+    for (QString folder = notePath.section(QLatin1Char('/'), 0, -2);
+         folder.contains(QLatin1Char('/')); folder = folder.section(QLatin1Char('/'), 0, -2)) {
+        try {
+            std::optional<FileStatus> status;
+            const QString location = mirrorLocation(folder, &status);
+            if (!status || !status->isFolder() || !fs.list(location).isEmpty())
+                return;
+            fs.removeEmptyFolder(location);
+        } catch (const std::exception &) {
+            // A folder that cannot be read or removed stays, as anything the user put in it.
+            return;
+        }
+    }
 }
 
 OpenJournalState OpenJournalMirror::readState(qint64 passStart) const

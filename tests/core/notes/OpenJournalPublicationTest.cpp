@@ -171,6 +171,32 @@ TEST_F(OpenJournalPublicationTest, PageMovedOutsideLandsInTheFolderOfItsNewPlace
     EXPECT_EQ(mirrorFiles("Notes"), QStringList{moved});
 }
 
+// A folder renamed in the journal moves its pages to the folder of the new name: the old folder
+// goes once empty; one that still holds a file of the user's stays, and so does an empty folder
+// the user made.
+TEST_F(OpenJournalPublicationTest, ARenamedFolderLeavesNoEmptyFolderBehind)
+{
+    const auto s = store();
+    const auto projects = s.createEntry(folder("Projets"));
+    const auto travels = s.createEntry(folder("Voyages"));
+    const auto plan = s.createEntry(page("Plan", {projects.id}));
+    const auto rome = s.createEntry(page("Rome", {travels.id}));
+    pass(s);
+    ASSERT_TRUE(QFileInfo(at("Notes/Projets")).isDir());
+    QDir().mkpath(at("Notes/Vide"));
+    test::writeFile(at("Notes/Voyages/à moi.txt"), "mes notes");
+
+    s.updateEntry(projects, {QStringLiteral("Projets2026")}, test::date(3));
+    s.updateEntry(travels, {QStringLiteral("Voyages 2026")}, test::date(3));
+    pass(s);
+    EXPECT_EQ(mirrorFiles("Notes"), (QStringList{notePath(s, plan), notePath(s, rome),
+                                                 QStringLiteral("Notes/Voyages/à moi.txt")}));
+    EXPECT_TRUE(notePath(s, plan).startsWith(QStringLiteral("Notes/Projets2026/")));
+    EXPECT_FALSE(QFileInfo::exists(at("Notes/Projets")));
+    EXPECT_TRUE(QFileInfo(at("Notes/Vide")).isDir());
+    EXPECT_TRUE(QFileInfo(at("Notes")).isDir());
+}
+
 TEST_F(OpenJournalPublicationTest, NoteChangedDuringThePassIsNeverOverwritten)
 {
     auto fs = std::make_shared<test::HookedFileSystem>();
