@@ -496,7 +496,7 @@ QList<LibraryModel::TagChange> LibraryModel::plannedTagChanges(const MemoStore &
             continue;
         MemoMetadata updated = memo.metadata;
         updated.tags = result;
-        updated.updatedAt.tags = now;
+        updated.updatedAt.tags = FieldTimestamps::nextEditTime(now, memo.metadata.updatedAt.tags);
         changes.append({memo.metadata, updated});
     }
     return changes;
@@ -522,45 +522,40 @@ void LibraryModel::applyTagChanges(const MemoStore &store, const QList<TagChange
 void LibraryModel::saveFields(const MemoFieldEdits &edits, const MemoMetadata &metadata,
                               WriteDone done)
 {
-    MemoMetadata updated = metadata;
-    const QDateTime now = m_environment.clock()->now();
-    bool changed = false;
-    if (edits.title && *edits.title != metadata.title) {
-        updated.title = *edits.title;
-        updated.updatedAt.title = now;
-        changed = true;
-    }
-    if (edits.tags && *edits.tags != metadata.tags) {
-        updated.tags = *edits.tags;
-        updated.updatedAt.tags = now;
-        changed = true;
-    }
-    if (edits.note && *edits.note != metadata.note) {
-        updated.note = *edits.note;
-        updated.updatedAt.note = now;
-        changed = true;
-    }
-    if (!changed) {
+    if (edits.isEmpty()) {
         if (done)
             done(true);
         return;
     }
-    update(updated, std::move(done));
+    const QDateTime now = m_environment.clock()->now();
+    const std::optional<FieldTimestamps> synced = m_sync.syncedEditTimes(metadata.id);
+    // The memos show the edits on the listed copy while the write waits; the write itself puts
+    // them on the newest stored record, which the memos show once it is made.
+    MemoMetadata shown = metadata;
+    edits.applyTo(shown, now, synced);
+    const FileSystemMemoStore store = m_environment.store();
+    auto result = std::make_shared<FileSystemMemoStore::FieldsUpdate>();
+    queueMemoWrite(
+        {0, metadata.id, shown, std::nullopt, result},
+        [store, id = metadata.id, createdAt = metadata.createdAt, edits, now, synced, result] {
+            *result = store.updateFields(id, createdAt, edits, now, synced);
+        },
+        std::move(done));
 }
 
 void LibraryModel::update(const MemoMetadata &metadata, WriteDone done)
 {
     const FileSystemMemoStore store = m_environment.store();
     queueMemoWrite(
-        {0, metadata.id, metadata, std::nullopt}, [store, metadata] { store.update(metadata); },
-        std::move(done));
+        {0, metadata.id, metadata, std::nullopt, nullptr},
+        [store, metadata] { store.update(metadata); }, std::move(done));
 }
 
 void LibraryModel::deleteMemo(const Memo &memo)
 {
     const FileSystemMemoStore store = m_environment.store();
     const QDateTime now = m_environment.clock()->now();
-    queueMemoWrite({0, memo.metadata.id, std::nullopt, std::nullopt},
+    queueMemoWrite({0, memo.metadata.id, std::nullopt, std::nullopt, nullptr},
                    [store, memo, now] { store.trash(memo, now); }, {});
 }
 
@@ -575,19 +570,21 @@ void LibraryModel::queueMemoWrite(MemoWrite write, std::function<void()> work, W
     write.number = ++m_memoWriteNumbers;
     const quint64 number = write.number;
     const std::optional<MemoID> told = notice(write);
+    const std::shared_ptr<const FileSystemMemoStore::FieldsUpdate> fields = write.fields;
     m_memoWrites.append(std::move(write));
     setMemos(withMemoWrites(m_listedMemos));
     dropLostTagFilter();
     // Sync learns of the write even when the window has closed meanwhile.
     QPointer<LibraryModel> self(this);
     QPointer<SyncControl> sync(&m_sync);
-    m_memoWriteQueue.enqueue(std::move(work), [self, sync, number, told, done = std::move(done)](
-                                                  const MemoWriteQueue::Outcome &outcome) {
-        if (self)
-            self->finishMemoWrite(number, outcome, done);
-        else if (outcome.isWritten() && sync)
-            sync->noteLocalChange(told);
-    });
+    m_memoWriteQueue.enqueue(
+        std::move(work), [self, sync, number, told, fields,
+                          done = std::move(done)](const MemoWriteQueue::Outcome &outcome) {
+            if (self)
+                self->finishMemoWrite(number, outcome, done);
+            else if (outcome.isWritten() && (!fields || fields->written) && sync)
+                sync->noteLocalChange(told);
+        });
 }
 
 void LibraryModel::finishMemoWrite(quint64 number, const MemoWriteQueue::Outcome &outcome,
@@ -601,6 +598,11 @@ void LibraryModel::finishMemoWrite(quint64 number, const MemoWriteQueue::Outcome
     const MemoWrite write = *found;
     if (outcome.isWritten()) {
         found->readingsWhenWritten = m_readings->load();
+        // An edit of fields shows the record it left stored, with what others stored meanwhile.
+        if (write.fields) {
+            found->metadata = write.fields->memo.metadata;
+            setMemos(withMemoWrites(m_listedMemos));
+        }
     } else {
         m_memoWrites.erase(found);
         setMemos(withMemoWrites(m_listedMemos));
@@ -611,7 +613,8 @@ void LibraryModel::finishMemoWrite(quint64 number, const MemoWriteQueue::Outcome
         setErrorMessage(write.metadata ? tr("Modification impossible : %1").arg(description)
                                        : tr("Suppression impossible : %1").arg(description));
     }
-    if (outcome.isWritten())
+    // An edit that found its fields already stored wrote nothing: sync has nothing to hear.
+    if (outcome.isWritten() && (!write.fields || write.fields->written))
         m_sync.noteLocalChange(notice(write));
     if (done)
         done(outcome.isWritten());

@@ -3,6 +3,7 @@
 #include "app/services/MemoWriteQueue.h"
 #include "core/audio/RecordingFinalizer.h"
 #include "core/journal/JournalEntryFile.h"
+#include "core/vault/FileSystemMemoStore.h"
 #include "core/vault/MemoMetadata.h"
 #include "core/vault/PendingRecording.h"
 #include "core/vault/VaultIdentity.h"
@@ -23,17 +24,6 @@ namespace brivalen {
 class AppEnvironment;
 class MemoStore;
 class SyncControl;
-
-// The fields of a memo that the user changed in a screen: only these are written, each onto the
-// newest stored metadata, and only their edit times are stamped.
-struct MemoFieldEdits {
-    std::optional<QString> title;
-    std::optional<QStringList> tags;
-    std::optional<QString> note;
-
-    bool isEmpty() const { return !title && !tags && !note; }
-    bool operator==(const MemoFieldEdits &) const = default;
-};
 
 // The observable model of the library: the vault's memos and journal revision files, the files
 // that cannot be read, the start-up state, the error banner and the voice-memo search and tag
@@ -103,8 +93,9 @@ public:
     QList<Memo> filteredMemos() const;
 
     // Renames (or removes, without a new label) a memo tag everywhere; writes nothing. Each
-    // matching tag (ignoring case) is replaced where it stands, its edit time set to now; the
-    // other tags are kept exactly. Throws JournalEntryError::invalidEntry. Reads every memo file:
+    // matching tag (ignoring case) is replaced where it stands, its edit time set to now (or
+    // just after the time it replaces, FieldTimestamps::nextEditTime); the other tags are kept
+    // exactly. Throws JournalEntryError::invalidEntry. Reads every memo file:
     // on the pool, never on the main thread.
     static QList<TagChange> plannedTagChanges(const MemoStore &store, const QString &oldTag,
                                               const std::optional<QString> &newTag,
@@ -119,8 +110,9 @@ public:
     // banner says why) or erasing everything stopped it.
     using WriteDone = std::function<void(bool written)>;
 
-    // Writes the edited fields onto the metadata, stamping only the fields that really change.
-    // Nothing needing writing is done at once; else as update().
+    // Writes the edited fields onto the newest stored record of the memo (metadata names it and
+    // is what the memos show meanwhile), stamping only the fields that really change; sync is
+    // told only when something was written. No edit at all is done at once; else as update().
     void saveFields(const MemoFieldEdits &edits, const MemoMetadata &metadata, WriteDone done = {});
     // Writes the metadata on the pool, after the memo writes asked for before it; the memos show
     // it at once, and again as they were when the write fails. Sync is told once it is written.
@@ -160,6 +152,8 @@ private:
         MemoID memo;
         std::optional<MemoMetadata> metadata; // none: the memo goes to the trash
         std::optional<quint64> readingsWhenWritten;
+        // An edit of fields: what the store left, filled in by the write on the pool.
+        std::shared_ptr<FileSystemMemoStore::FieldsUpdate> fields;
     };
     // Removes the memo trash's day folders from before the cut-off; on the pool, at start-up.
     static void purgeOldTrash(const MemoStore &store, const QDateTime &cutoff);

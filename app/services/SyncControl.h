@@ -48,6 +48,12 @@ public:
     {
         return std::nullopt;
     }
+    // The memo's title, tags and note edit times as last synced; none when unknown. An edit is
+    // stamped later than these, so that the merge counts it.
+    virtual std::optional<FieldTimestamps> syncedEditTimes(const MemoID &) const
+    {
+        return std::nullopt;
+    }
     // The phase of the backup; a control without runs of its own is never paired.
     virtual SyncPhase phase() const { return {}; }
     // How many of these memos, and of the journal's revisions, still wait for their backup.

@@ -292,6 +292,11 @@ public:
     std::optional<MemoBackupStatus>
     journalBackupStatus(const JournalEntryFile &file) const override;
     qsizetype pendingBackupCount(const QList<Memo> &memos) const override;
+    // From the sync state the controller holds, as the last run saved it.
+    std::optional<FieldTimestamps> syncedEditTimes(const MemoID &memo) const override
+    {
+        return m_syncState ? m_syncState->memoState(memo).syncedEditTimes : std::nullopt;
+    }
 
 Q_SIGNALS:
     void accountChanged();

@@ -177,8 +177,8 @@ bool FileSystemMemoStore::writesHeld()
 
 MemoStoreError::MemoStoreError(Case which, QString payload)
     : DescribedError(std::string("memo store: ") +
-                     (which == Case::duplicate  ? "duplicate "
-                      : which == Case::notFound ? "not found "
+                     (which == Case::duplicate    ? "duplicate "
+                      : which == Case::notFound   ? "not found "
                       : which == Case::writesHeld ? "writes held "
                                                   : "audio file missing ") +
                      payload.toStdString())
@@ -593,6 +593,23 @@ bool FileSystemMemoStore::saveIfUnchanged(const std::optional<Memo> &expected,
     }
     save(metadata);
     return true;
+}
+
+FileSystemMemoStore::FieldsUpdate
+FileSystemMemoStore::updateFields(const MemoID &id, const QDateTime &createdAt,
+                                  const MemoFieldEdits &edits, const QDateTime &now,
+                                  const std::optional<FieldTimestamps> &synced) const
+{
+    const GatedWrite write;
+    const QString path = m_layout.metadataURL(id, createdAt);
+    std::optional<MemoMetadata> stored = storedMetadata(path);
+    if (!stored || stored->id != id)
+        throw MemoStoreError::notFound(id);
+    requireBareAudioName(*stored);
+    const bool changed = edits.applyTo(*stored, now, synced);
+    if (changed)
+        m_fileSystem->writeFileAtomically(path, MemoMetadataCoder::encode(*stored));
+    return {Memo{*stored, joined(folderOf(path), stored->audio.file), path}, changed};
 }
 
 int FileSystemMemoStore::removeLeftoverTemporaryFiles() const

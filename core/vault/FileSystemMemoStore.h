@@ -56,6 +56,22 @@ public:
     // at the place yet. Checked and written under the store's lock; answers whether it wrote. A
     // file that cannot be read or decoded counts as changed.
     bool saveIfUnchanged(const std::optional<Memo> &expected, const MemoMetadata &metadata) const;
+    // What an edit of a memo's fields left stored: the memo as stored afterwards, and whether
+    // anything had to be written.
+    struct FieldsUpdate {
+        Memo memo;
+        bool written = false;
+    };
+    // Writes the edited fields onto the newest stored record of the memo (named by its
+    // identifier and creation date), checked and written under the store's lock: each edited
+    // field that differs from the stored one takes the edit and a new edit time
+    // (MemoFieldEdits::applyTo, with the fields' last synced times when known); every other field
+    // keeps what is stored, whoever stored it. Nothing is written when nothing differs. Throws
+    // MemoStoreError::notFound when the memo has no metadata file, the file system's error or a
+    // JSON decoding error when the stored record cannot be read.
+    FieldsUpdate updateFields(const MemoID &id, const QDateTime &createdAt,
+                              const MemoFieldEdits &edits, const QDateTime &now,
+                              const std::optional<FieldTimestamps> &synced = std::nullopt) const;
     // Removes the hidden temporary files that an interrupted metadata write left in the memo
     // folders (".<memo file>.<8 hex>.tmp"), and nothing else; answers how many went. Failures
     // leave the file for a later attempt.

@@ -2,6 +2,7 @@
 
 #include "core/foundation/VaultJSONEncoder.h"
 #include "core/foundation/VaultJSONReader.h"
+#include "core/foundation/VaultJSONWriter.h"
 
 #include <QJsonArray>
 
@@ -62,6 +63,36 @@ bool AudioDescriptor::isBareFileName(const QString &name)
             return false;
     }
     return true;
+}
+
+QDateTime FieldTimestamps::nextEditTime(const QDateTime &now, const QDateTime &replaced,
+                                        const std::optional<QDateTime> &synced)
+{
+    QDateTime stamp = vaultWholeSeconds(now);
+    for (const QDateTime *earlier : {&replaced, synced ? &*synced : nullptr}) {
+        if (earlier && earlier->isValid() && stamp <= vaultWholeSeconds(*earlier))
+            stamp = vaultWholeSeconds(*earlier).addSecs(1);
+    }
+    return stamp;
+}
+
+bool MemoFieldEdits::applyTo(MemoMetadata &metadata, const QDateTime &now,
+                             const std::optional<FieldTimestamps> &synced) const
+{
+    bool changed = false;
+    const auto apply = [&](const auto &edit, auto &value, QDateTime &time,
+                           QDateTime FieldTimestamps::*field) {
+        if (!edit || *edit == value)
+            return;
+        value = *edit;
+        time = FieldTimestamps::nextEditTime(
+            now, time, synced ? std::optional<QDateTime>((*synced).*field) : std::nullopt);
+        changed = true;
+    };
+    apply(title, metadata.title, metadata.updatedAt.title, &FieldTimestamps::title);
+    apply(tags, metadata.tags, metadata.updatedAt.tags, &FieldTimestamps::tags);
+    apply(note, metadata.note, metadata.updatedAt.note, &FieldTimestamps::note);
+    return changed;
 }
 
 MemoLocation MemoLocation::fromDegrees(double latitude, double longitude,

@@ -45,6 +45,11 @@ struct FieldTimestamps {
     QDateTime note;
 
     static FieldTimestamps uniform(const QDateTime &date) { return {date, date, date}; }
+    // The edit time of a field edited at `now`, in whole seconds as stored: strictly later than
+    // the time it replaces and than the field's last synced time (the next whole second when the
+    // clock has not moved on), so that the merge counts every edit as one.
+    static QDateTime nextEditTime(const QDateTime &now, const QDateTime &replaced,
+                                  const std::optional<QDateTime> &synced = std::nullopt);
     bool operator==(const FieldTimestamps &) const = default;
 };
 
@@ -106,6 +111,22 @@ struct MemoFields {
     bool operator==(const MemoFields &) const = default;
     QByteArray encode() const;
     static MemoFields decode(const QByteArray &bytes);
+};
+
+// The fields of a memo that the user changed in a screen: only these are written, each onto the
+// newest stored metadata, and only the edit times of those that really change are stamped.
+struct MemoFieldEdits {
+    std::optional<QString> title;
+    std::optional<QStringList> tags;
+    std::optional<QString> note;
+
+    bool isEmpty() const { return !title && !tags && !note; }
+    // Puts each edited field that differs from the metadata's into it, with an edit time from
+    // FieldTimestamps::nextEditTime (synced: the fields' last synced times, when known); answers
+    // whether anything changed.
+    bool applyTo(MemoMetadata &metadata, const QDateTime &now,
+                 const std::optional<FieldTimestamps> &synced = std::nullopt) const;
+    bool operator==(const MemoFieldEdits &) const = default;
 };
 
 // A memo as the store hands it out: its metadata and the paths of its audio and metadata files.

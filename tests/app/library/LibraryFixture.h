@@ -49,6 +49,7 @@ public:
         return journalStatus;
     }
     SyncPhase phase() const override { return currentPhase; }
+    std::optional<FieldTimestamps> syncedEditTimes(const MemoID &) const override { return synced; }
     void syncNow() override { ++manualRuns; }
     void raiseRevision()
     {
@@ -66,6 +67,7 @@ public:
     std::optional<MemoBackupStatus> status;
     std::optional<MemoBackupStatus> journalStatus;
     SyncPhase currentPhase;
+    std::optional<FieldTimestamps> synced;
     int manualRuns = 0;
 };
 

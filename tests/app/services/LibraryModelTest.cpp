@@ -305,12 +305,73 @@ TEST_F(LibraryModelTest, SavingFieldsWritesAndStampsOnlyWhatChanged)
     EXPECT_EQ(model().memos().at(0).metadata, saved);
     EXPECT_EQ(m_sync.notices, (QList<std::optional<MemoID>>{memo.metadata.id}));
 
-    // Nothing that differs: nothing written, nothing announced.
+    // Nothing that differs from what is stored: nothing written, nothing announced.
+    const QByteArray bytes = test::readFile(memo.metadataURL);
     written.reset();
     model().saveFields(edits, saved, [&](bool ok) { written = ok; });
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return written.has_value(); }));
+    EXPECT_EQ(written, true);
+    EXPECT_EQ(test::readFile(memo.metadataURL), bytes);
+    EXPECT_EQ(m_sync.notices.size(), 1);
+    // No edit at all is done at once.
+    written.reset();
+    model().saveFields({}, saved, [&](bool ok) { written = ok; });
     EXPECT_EQ(written, true);
     EXPECT_FALSE(model().isWritingMemos());
-    EXPECT_EQ(m_sync.notices.size(), 1);
+}
+
+// The library's listing is stale while a sync run adopts another device's change: an edit of
+// another field keeps what the run stored, and the memos show it once the edit is written.
+TEST_F(LibraryModelTest, AnEditKeepsWhatSyncAdoptedWhileTheListingWasStale)
+{
+    const Memo memo = addMemo(utc(2025, 1, 1), 1, QStringLiteral("Titre"));
+    model().reload();
+    MemoMetadata adopted = memo.metadata;
+    adopted.tags = {QStringLiteral("autre appareil")};
+    adopted.updatedAt.tags = utc(2025, 3, 9);
+    ASSERT_TRUE(m_environment->store().saveIfUnchanged(memo, adopted));
+
+    m_clock->set(utc(2025, 3, 10, 13));
+    MemoFieldEdits edits;
+    edits.title = QStringLiteral("Titre local");
+    model().saveFields(edits, model().memos().at(0).metadata);
+    waitForWrites();
+    const MemoMetadata saved = stored(memo.metadata.id);
+    EXPECT_EQ(saved.title, QStringLiteral("Titre local"));
+    EXPECT_EQ(saved.tags, adopted.tags);
+    EXPECT_EQ(saved.updatedAt.tags, utc(2025, 3, 9));
+    EXPECT_EQ(model().memos().at(0).metadata, saved);
+    EXPECT_EQ(m_sync.notices, (QList<std::optional<MemoID>>{memo.metadata.id}));
+}
+
+// With a clock that does not move, each edit of a field still gets a later time than the one it
+// replaces and than the field's last sync.
+TEST_F(LibraryModelTest, EditsInTheSameSecondEachGetALaterTime)
+{
+    const QDateTime noon = utc(2025, 3, 10, 12);
+    const Memo memo = addMemo(noon.addDays(-1), 1, QStringLiteral("Titre"));
+    model().reload();
+    m_clock->set(noon);
+    const QList<QPair<QString, QDateTime>> steps{
+        {QStringLiteral("Premier"), noon},
+        {QStringLiteral("Second"), noon.addSecs(1)},
+        {QStringLiteral("Troisième"), noon.addSecs(2)},
+    };
+    for (const auto &[title, time] : steps) {
+        MemoFieldEdits edits;
+        edits.title = title;
+        model().saveFields(edits, model().memos().at(0).metadata);
+        waitForWrites();
+        EXPECT_EQ(stored(memo.metadata.id).updatedAt.title, time) << title.toStdString();
+    }
+    // Synced later than what is stored (the two devices agreed on the value): later still.
+    m_sync.synced = FieldTimestamps::uniform(noon.addSecs(10));
+    MemoFieldEdits edits;
+    edits.note = QStringLiteral("Note");
+    model().saveFields(edits, model().memos().at(0).metadata);
+    waitForWrites();
+    EXPECT_EQ(stored(memo.metadata.id).updatedAt.note, noon.addSecs(11));
+    EXPECT_EQ(stored(memo.metadata.id).updatedAt.title, noon.addSecs(2));
 }
 
 TEST_F(LibraryModelTest, UpdateWritesEvenUnlistedMemosAndReportsFailures)

@@ -1,3 +1,5 @@
+#include "app/library/MemoDetailView.h"
+#include "app/services/LibraryModel.h"
 #include "app/sync/LoginFlowSession.h"
 #include "app/sync/SyncController.h"
 #include "app/sync/SyncJournalRow.h"
@@ -7,6 +9,7 @@
 #include "core/sync/SyncStateStore.h"
 #include "core/vault/VaultLayout.h"
 #include "hashing/Sha256ChecksumProvider.h"
+#include "platform/audio/FfmpegAudioTranscoder.h"
 #include "platform/keychain/SecretServiceKeychain.h"
 #include "tests/app/sync/SyncControllerFixture.h"
 #include "tests/support/ApacheNextcloudServer.h"
@@ -18,6 +21,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QTest>
 
 #include <atomic>
 
@@ -169,8 +174,156 @@ protected:
         return reply.value_or(SyncReply<T>{});
     }
 
+    // Device A (this fixture) backs up its memos; device B joins that backup over the real
+    // engine. False when either run failed.
+    bool pairTwoDevices(test::SyncControllerFixture &deviceB)
+    {
+        SyncController &a = makeReal();
+        a.pair(serverCredentials(server.baseURL()), "/Brivalen");
+        if (!settle(60000) || a.phase().kind != SyncPhase::Kind::idle)
+            return false;
+        SyncController::Services realB = deviceB.services();
+        realB.makeEngine = {};
+        realB.caBundle = server.rootCertificate();
+        deviceB.controller = std::make_unique<SyncController>(realB);
+        SyncController &b = *deviceB.controller;
+        b.pair(serverCredentials(server.baseURL()), "/Brivalen");
+        if (!deviceB.settle(60000))
+            return false;
+        if (b.vaultConflict()) {
+            b.joinRemoteVault(*b.vaultConflict());
+            if (!deviceB.settle(60000))
+                return false;
+        }
+        return b.phase().kind == SyncPhase::Kind::idle;
+    }
+
+    // The library of a device, over its controller: it reads the vault when told to, never on
+    // its own after a run.
+    static std::unique_ptr<LibraryModel> libraryOf(test::SyncControllerFixture &device)
+    {
+        AppEnvironment &environment = *device.environment;
+        auto library = std::make_unique<LibraryModel>(
+            environment, nullptr, *device.controller,
+            RecordingFinalizer(environment.layout(), environment.store(), environment.scanner(),
+                               environment.metadataFactory(),
+                               std::make_shared<FfmpegAudioTranscoder>()));
+        library->reload();
+        EXPECT_TRUE(brivalen::test::waitFor([&] { return !library->isWorkingFilesPassRunning(); }));
+        return library;
+    }
+
+    static MemoMetadata storedOn(test::SyncControllerFixture &device, const Memo &memo)
+    {
+        const std::optional<MemoMetadata> stored = device.environment->store().storedMetadata(
+            device.environment->layout().metadataURL(memo.metadata.id, memo.metadata.createdAt));
+        EXPECT_TRUE(stored);
+        return stored.value_or(MemoMetadata{});
+    }
+
+    // One run of a device's controller, after the server's files have strong tags again.
+    void runOn(test::SyncControllerFixture &device)
+    {
+        waitUntilServerFilesAreStrong();
+        device.controller->sync(SyncJournalEntry::Trigger::manual);
+        ASSERT_TRUE(device.settle(60000));
+        ASSERT_EQ(device.controller->phase().kind, SyncPhase::Kind::idle)
+            << device.controller->phase().message.toStdString();
+    }
+
     test::ApacheNextcloudServer server;
 };
+
+// Device B tags a memo; device A's run adopts the tag while A's library still lists the memo
+// without it, and A's memo screen is open. A retitles the memo there: the tag stays on A, and
+// after the next runs the title and the tag are on the server and on B.
+TEST_F(SyncControllerServerTest, ARetitleOnOneDeviceKeepsTheTagAnotherDeviceAdded)
+{
+    const Memo memo = insertMemos(1, 4000, 'k', QDate(2026, 3, 16)).first();
+    test::SyncControllerFixture deviceB;
+    ASSERT_TRUE(pairTwoDevices(deviceB));
+    std::unique_ptr<LibraryModel> library = libraryOf(*this);
+    MemoDetailView screen(memo, *library, {});
+    screen.show();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return screen.didLoadFields(); }));
+
+    MemoMetadata tagged = storedOn(deviceB, memo);
+    tagged.tags = {QStringLiteral("jardin")};
+    tagged.updatedAt.tags = deviceB.clock->now();
+    deviceB.environment->store().update(tagged);
+    deviceB.controller->noteLocalChange(tagged.id);
+    runOn(deviceB);
+    clock->advance(60);
+    runOn(*this);
+    ASSERT_EQ(storedOn(*this, memo).tags, tagged.tags) << "A's run adopted B's tag";
+    ASSERT_TRUE(library->memos().first().metadata.tags.isEmpty()) << "the listing is stale";
+
+    auto *title = screen.findChild<QLineEdit *>(QStringLiteral("memo.title"));
+    ASSERT_TRUE(title);
+    title->setFocus();
+    title->end(false);
+    QTest::keyClicks(title, QStringLiteral(" local"));
+    QTest::keyClick(title, Qt::Key_Return);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !library->isWritingMemos(); }));
+    const MemoMetadata onA = storedOn(*this, memo);
+    EXPECT_EQ(onA.title, QStringLiteral("local")) << "the memo had no title";
+    EXPECT_EQ(onA.tags, tagged.tags);
+    EXPECT_EQ(onA.updatedAt.tags, tagged.updatedAt.tags);
+
+    runOn(*this);
+    runOn(deviceB);
+    const MemoMetadata onB = storedOn(deviceB, memo);
+    EXPECT_EQ(onB.title, onA.title);
+    EXPECT_EQ(onB.tags, tagged.tags);
+    EXPECT_TRUE(controller->journalEntries().first().anomalies.isEmpty());
+}
+
+// A retitles a memo, backs it up and retitles it again within the same second; a second later B
+// retitles it and backs it up; then A runs. Each of A's edits counted: no title is lost, the one
+// not kept is a conflict copy, and A's run says so.
+TEST_F(SyncControllerServerTest, AnEditInTheSecondOfTheLastSyncIsNotMergedAway)
+{
+    const Memo memo = insertMemos(1, 4100, 'm', QDate(2026, 3, 17)).first();
+    test::SyncControllerFixture deviceB;
+    ASSERT_TRUE(pairTwoDevices(deviceB));
+    std::unique_ptr<LibraryModel> library = libraryOf(*this);
+    const auto retitle = [&](const QString &text) {
+        MemoFieldEdits edits;
+        edits.title = text;
+        library->saveFields(edits, library->memos().first().metadata);
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return !library->isWritingMemos(); }));
+    };
+
+    // A's clock stands still through both edits and the run between them.
+    retitle(QStringLiteral("Premier"));
+    runOn(*this);
+    runOn(deviceB);
+    retitle(QStringLiteral("Second"));
+
+    deviceB.clock->set(clock->now().addSecs(1));
+    MemoMetadata onB = storedOn(deviceB, memo);
+    ASSERT_EQ(onB.title, QStringLiteral("Premier"));
+    onB.title = QStringLiteral("Troisième");
+    onB.updatedAt.title = deviceB.clock->now();
+    deviceB.environment->store().update(onB);
+    deviceB.controller->noteLocalChange(onB.id);
+    runOn(deviceB);
+    runOn(*this);
+
+    QStringList titles{storedOn(*this, memo).title};
+    Memo onA = memo;
+    onA.metadata = storedOn(*this, memo);
+    for (const QString &copy : environment->store().conflictCopies(onA))
+        titles.append(environment->store().readConflictCopy(copy).title);
+    titles.sort();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Second"), QStringLiteral("Troisième")}));
+    const QList<SyncJournalEntry::Anomaly> anomalies =
+        controller->journalEntries().first().anomalies;
+    EXPECT_TRUE(std::any_of(anomalies.cbegin(), anomalies.cend(), [&](const auto &anomaly) {
+        return anomaly.kind == QStringLiteral("conflictPreserved") &&
+               anomaly.memoID == memo.metadata.id.rawValue();
+    })) << anomalies.size();
+}
 
 TEST_F(SyncControllerServerTest, TheServerCheckRefusesVersionsBelowTwentyEight)
 {

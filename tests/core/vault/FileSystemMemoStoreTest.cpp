@@ -333,6 +333,48 @@ TEST_F(FileSystemMemoStoreTest, SaveIfUnchangedWritesOnlyOverTheExpectedRecord)
     EXPECT_EQ(test::readFile(memo.metadataURL), "{");
 }
 
+// An edit of a memo's fields goes onto what is stored now, not onto the copy the editor listed:
+// a field that sync adopted meanwhile keeps its value and its time.
+TEST_F(FileSystemMemoStoreTest, FieldEditsGoOntoTheNewestStoredRecord)
+{
+    const Memo memo = inserted(m_created);
+    MemoMetadata adopted = memo.metadata;
+    adopted.tags = {"d'un autre appareil"};
+    adopted.updatedAt.tags = utc(2024, 4, 1, 8);
+    ASSERT_TRUE(m_store.saveIfUnchanged(memo, adopted));
+
+    MemoFieldEdits edits;
+    edits.title = "Titre local";
+    const QDateTime now = utc(2024, 4, 2, 9, 30);
+    const auto result = m_store.updateFields(memo.metadata.id, m_created, edits, now);
+    EXPECT_TRUE(result.written);
+    MemoMetadata expected = adopted;
+    expected.title = "Titre local";
+    expected.updatedAt.title = now;
+    EXPECT_EQ(m_store.storedMetadata(memo.metadataURL), expected);
+    EXPECT_EQ(result.memo, (Memo{expected, memo.audioURL, memo.metadataURL}));
+
+    // What is already stored is not written again.
+    const QByteArray before = test::readFile(memo.metadataURL);
+    edits.tags = adopted.tags;
+    EXPECT_FALSE(m_store.updateFields(memo.metadata.id, m_created, edits, now.addSecs(60)).written);
+    EXPECT_EQ(test::readFile(memo.metadataURL), before);
+
+    // A damaged record is not replaced, and a memo gone is not written back.
+    test::writeFile(memo.metadataURL, "{");
+    edits.title = "Jamais";
+    EXPECT_THROW(m_store.updateFields(memo.metadata.id, m_created, edits, now), JSONDecodingError);
+    EXPECT_EQ(test::readFile(memo.metadataURL), "{");
+    QFile::remove(memo.metadataURL);
+    try {
+        m_store.updateFields(memo.metadata.id, m_created, edits, now);
+        ADD_FAILURE() << "a memo without metadata was written";
+    } catch (const MemoStoreError &error) {
+        EXPECT_EQ(error, MemoStoreError::notFound(memo.metadata.id));
+    }
+    EXPECT_FALSE(QFileInfo::exists(memo.metadataURL));
+}
+
 // Interrupted metadata writes leave hidden temporary files in the memo folders: they go, and
 // nothing else does.
 TEST_F(FileSystemMemoStoreTest, LeftoverTemporaryFilesOfMemoWritesAreRemoved)

@@ -167,6 +167,48 @@ TEST(MemoMetadata, AFractionOfASecondIsLostOnTheWayThroughAFile)
     EXPECT_EQ(MemoMetadataCoder::decode(MemoMetadataCoder::encode(precise)), whole);
 }
 
+// An edit counts as one for the merge: its time is later than the time it replaces and than the
+// field's last synced time, in whole seconds, even when the clock has not moved on or went back.
+TEST(MemoMetadata, AnEditIsStampedLaterThanTheTimeItReplacesAndTheLastSync)
+{
+    const QDateTime noon = utc(2025, 6, 1, 12);
+    struct Row {
+        const char *name;
+        QDateTime now;
+        QDateTime replaced;
+        std::optional<QDateTime> synced;
+        QDateTime expected;
+    };
+    const QList<Row> rows{
+        {"the clock moved on", noon.addMSecs(2700), noon, noon, noon.addSecs(2)},
+        {"same second as the time replaced", noon.addMSecs(400), noon, std::nullopt,
+         noon.addSecs(1)},
+        {"same second as the last sync", noon.addMSecs(999), noon.addSecs(-30), noon,
+         noon.addSecs(1)},
+        {"last sync later than the time replaced", noon, noon.addSecs(-5), noon.addSecs(3),
+         noon.addSecs(4)},
+        {"the clock went back", noon.addSecs(-60), noon, std::nullopt, noon.addSecs(1)},
+        {"no time replaced", noon.addMSecs(10), QDateTime(), std::nullopt, noon},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(FieldTimestamps::nextEditTime(row.now, row.replaced, row.synced), row.expected)
+            << row.name;
+
+    // Two edits in the same second each get a time of their own, and only edited fields do.
+    MemoMetadata metadata = test::sampleMetadata(noon);
+    MemoFieldEdits edits;
+    edits.title = QStringLiteral("Premier");
+    edits.tags = metadata.tags;
+    ASSERT_TRUE(edits.applyTo(metadata, noon));
+    EXPECT_EQ(metadata.updatedAt.title, noon.addSecs(1));
+    EXPECT_EQ(metadata.updatedAt.tags, noon);
+    edits.title = QStringLiteral("Second");
+    ASSERT_TRUE(edits.applyTo(metadata, noon, FieldTimestamps::uniform(noon.addSecs(1))));
+    EXPECT_EQ(metadata.updatedAt.title, noon.addSecs(2));
+    EXPECT_FALSE(edits.applyTo(metadata, noon)) << "nothing differs";
+    EXPECT_EQ(metadata.updatedAt.title, noon.addSecs(2));
+}
+
 TEST(MemoMetadata, FieldsReadFromAWholeMetadataFile)
 {
     const MemoFields fields = MemoFields::decode(golden());
