@@ -577,14 +577,14 @@ void LibraryModel::queueMemoWrite(MemoWrite write, std::function<void()> work, W
     // Sync learns of the write even when the window has closed meanwhile.
     QPointer<LibraryModel> self(this);
     QPointer<SyncControl> sync(&m_sync);
-    m_memoWriteQueue.enqueue(
-        std::move(work), [self, sync, number, told, fields,
-                          done = std::move(done)](const MemoWriteQueue::Outcome &outcome) {
-            if (self)
-                self->finishMemoWrite(number, outcome, done);
-            else if (outcome.isWritten() && (!fields || fields->written) && sync)
-                sync->noteLocalChange(told);
-        });
+    m_memoWriteQueue.enqueue(std::move(work),
+                             [self, sync, number, told, fields,
+                              done = std::move(done)](const MemoWriteQueue::Outcome &outcome) {
+                                 if (self)
+                                     self->finishMemoWrite(number, outcome, done);
+                                 else if (changedTheVault(outcome, fields.get()) && sync)
+                                     sync->noteLocalChange(told);
+                             });
 }
 
 void LibraryModel::finishMemoWrite(quint64 number, const MemoWriteQueue::Outcome &outcome,
@@ -613,12 +613,18 @@ void LibraryModel::finishMemoWrite(quint64 number, const MemoWriteQueue::Outcome
         setErrorMessage(write.metadata ? tr("Modification impossible : %1").arg(description)
                                        : tr("Suppression impossible : %1").arg(description));
     }
-    // An edit that found its fields already stored wrote nothing: sync has nothing to hear.
-    if (outcome.isWritten() && (!write.fields || write.fields->written))
+    if (changedTheVault(outcome, write.fields.get()))
         m_sync.noteLocalChange(notice(write));
     if (done)
         done(outcome.isWritten());
     Q_EMIT memoWriteFinished();
+}
+
+bool LibraryModel::changedTheVault(const MemoWriteQueue::Outcome &outcome,
+                                   const FileSystemMemoStore::FieldsUpdate *fields)
+{
+    // An edit that found its fields already stored wrote nothing: sync has nothing to hear.
+    return outcome.isWritten() && (!fields || fields->written);
 }
 
 std::optional<MemoID> LibraryModel::notice(const MemoWrite &write)

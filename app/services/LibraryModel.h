@@ -167,6 +167,9 @@ private:
     void dropLostTagFilter();
     void queueMemoWrite(MemoWrite write, std::function<void()> work, WriteDone done);
     void finishMemoWrite(quint64 number, const MemoWriteQueue::Outcome &outcome, WriteDone done);
+    // Whether sync is to be told of a write that ended so.
+    static bool changedTheVault(const MemoWriteQueue::Outcome &outcome,
+                                const FileSystemMemoStore::FieldsUpdate *fields);
     // What sync is told once the write is made.
     static std::optional<MemoID> notice(const MemoWrite &write);
     // The memos listed, as the memo writes queued here leave them.

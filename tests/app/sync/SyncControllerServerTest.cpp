@@ -174,28 +174,31 @@ protected:
         return reply.value_or(SyncReply<T>{});
     }
 
-    // Device A (this fixture) backs up its memos; device B joins that backup over the real
-    // engine. False when either run failed.
-    bool pairTwoDevices(test::SyncControllerFixture &deviceB)
+    // Device B joins the backup that device A (this fixture) made, over the real engine.
+    void joinFrom(test::SyncControllerFixture &deviceB)
     {
-        SyncController &a = makeReal();
-        a.pair(serverCredentials(server.baseURL()), "/Brivalen");
-        if (!settle(60000) || a.phase().kind != SyncPhase::Kind::idle)
-            return false;
         SyncController::Services realB = deviceB.services();
         realB.makeEngine = {};
         realB.caBundle = server.rootCertificate();
         deviceB.controller = std::make_unique<SyncController>(realB);
         SyncController &b = *deviceB.controller;
         b.pair(serverCredentials(server.baseURL()), "/Brivalen");
-        if (!deviceB.settle(60000))
-            return false;
+        ASSERT_TRUE(deviceB.settle(60000));
         if (b.vaultConflict()) {
             b.joinRemoteVault(*b.vaultConflict());
-            if (!deviceB.settle(60000))
-                return false;
+            ASSERT_TRUE(deviceB.settle(60000));
         }
-        return b.phase().kind == SyncPhase::Kind::idle;
+        ASSERT_EQ(b.phase().kind, SyncPhase::Kind::idle) << b.phase().message.toStdString();
+    }
+
+    // Device A backs up its memos, then device B joins that backup.
+    void pairTwoDevices(test::SyncControllerFixture &deviceB)
+    {
+        SyncController &a = makeReal();
+        a.pair(serverCredentials(server.baseURL()), "/Brivalen");
+        ASSERT_TRUE(settle(60000));
+        ASSERT_EQ(a.phase().kind, SyncPhase::Kind::idle) << a.phase().message.toStdString();
+        joinFrom(deviceB);
     }
 
     // The library of a device, over its controller: it reads the vault when told to, never on
@@ -241,7 +244,7 @@ TEST_F(SyncControllerServerTest, ARetitleOnOneDeviceKeepsTheTagAnotherDeviceAdde
 {
     const Memo memo = insertMemos(1, 4000, 'k', QDate(2026, 3, 16)).first();
     test::SyncControllerFixture deviceB;
-    ASSERT_TRUE(pairTwoDevices(deviceB));
+    ASSERT_NO_FATAL_FAILURE(pairTwoDevices(deviceB));
     std::unique_ptr<LibraryModel> library = libraryOf(*this);
     MemoDetailView screen(memo, *library, {});
     screen.show();
@@ -285,7 +288,7 @@ TEST_F(SyncControllerServerTest, AnEditInTheSecondOfTheLastSyncIsNotMergedAway)
 {
     const Memo memo = insertMemos(1, 4100, 'm', QDate(2026, 3, 17)).first();
     test::SyncControllerFixture deviceB;
-    ASSERT_TRUE(pairTwoDevices(deviceB));
+    ASSERT_NO_FATAL_FAILURE(pairTwoDevices(deviceB));
     std::unique_ptr<LibraryModel> library = libraryOf(*this);
     const auto retitle = [&](const QString &text) {
         MemoFieldEdits edits;
@@ -715,18 +718,8 @@ TEST_F(SyncControllerServerTest, NoteChangesMadeOnTwoDevicesAtOnceAreToldByName)
 
     // Device B joins that backup.
     test::SyncControllerFixture deviceB;
-    SyncController::Services realB = deviceB.services();
-    realB.makeEngine = {};
-    realB.caBundle = server.rootCertificate();
-    deviceB.controller = std::make_unique<SyncController>(realB);
+    ASSERT_NO_FATAL_FAILURE(joinFrom(deviceB));
     SyncController &b = *deviceB.controller;
-    b.pair(serverCredentials(server.baseURL()), "/Brivalen");
-    ASSERT_TRUE(deviceB.settle(60000));
-    if (b.vaultConflict()) {
-        b.joinRemoteVault(*b.vaultConflict());
-        ASSERT_TRUE(deviceB.settle(60000));
-    }
-    ASSERT_EQ(b.phase().kind, SyncPhase::Kind::idle) << b.phase().message.toStdString();
     const JournalEntryStore journalB = deviceB.environment->journalStore();
     ASSERT_EQ(journalB.currentRevisions(journalB.contents().files).size(), 2);
 
