@@ -502,20 +502,27 @@ QList<LibraryModel::TagChange> LibraryModel::plannedTagChanges(const MemoStore &
     return changes;
 }
 
-void LibraryModel::applyTagChanges(const MemoStore &store, const QList<TagChange> &changes,
-                                   QList<MemoID> &written)
+void LibraryModel::applyTagChanges(const FileSystemMemoStore &store,
+                                   const QList<TagChange> &changes, QList<MemoID> &written)
 {
     const VaultContents contents = store.contents();
+    QList<Memo> planned;
     for (const TagChange &change : changes) {
-        const bool listed =
-            std::any_of(contents.memos.begin(), contents.memos.end(),
-                        [&](const Memo &memo) { return memo.metadata == change.first; });
-        if (!listed)
+        const auto listed =
+            std::find_if(contents.memos.begin(), contents.memos.end(),
+                         [&](const Memo &memo) { return memo.metadata == change.first; });
+        if (listed == contents.memos.end() ||
+            listed->metadataURL !=
+                store.layout().metadataURL(change.first.id, change.first.createdAt))
             throw JournalEntryError::invalidEntry();
+        planned.append(*listed);
     }
-    for (const TagChange &change : changes) {
-        store.update(change.second);
-        written.append(change.second.id);
+    // Each memo is written only while it still holds what was planned from: a change stored
+    // since (a sync run's) is never written over.
+    for (qsizetype i = 0; i < changes.size(); ++i) {
+        if (!store.saveIfUnchanged(planned.at(i), changes.at(i).second))
+            throw JournalEntryError::invalidEntry();
+        written.append(changes.at(i).second.id);
     }
 }
 

@@ -102,8 +102,9 @@ public:
                                               const QDateTime &now);
     // Writes the planned changes, adding each memo written to `written` (for sync to be told of
     // on the main thread); throws when a memo changed since planning (nothing written) or a write
-    // fails (the earlier ones stay written). On the pool, like the plan.
-    static void applyTagChanges(const MemoStore &store, const QList<TagChange> &changes,
+    // fails (the earlier ones stay written). Each memo is compared and written under the store's
+    // lock: one changed just before its write stops the writes there. On the pool, like the plan.
+    static void applyTagChanges(const FileSystemMemoStore &store, const QList<TagChange> &changes,
                                 QList<MemoID> &written);
 
     // Hears on the main thread whether a memo write was made: false when it failed (the error

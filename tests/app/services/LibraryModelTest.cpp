@@ -277,6 +277,32 @@ TEST_F(LibraryModelTest, TagPlansRefuseBadLabelsAndChangedMemos)
     EXPECT_THROW(planTags(QStringLiteral("Famille"), QStringLiteral("P")), JournalEntryError);
 }
 
+// A sync run stores another device's version of a memo between the check of a tag change and
+// its write: that version is never written over.
+TEST_F(LibraryModelTest, ATagChangeNeverWritesOverAVersionStoredJustBeforeIt)
+{
+    const Memo memo = addMemo(utc(2025, 1, 1), 1, {}, {QStringLiteral("Famille")});
+    const auto plan = planTags(QStringLiteral("Famille"), QStringLiteral("Proches"));
+    MemoMetadata adopted = memo.metadata;
+    adopted.title = QStringLiteral("Titre de l'autre appareil");
+    adopted.updatedAt.title = utc(2025, 2, 1);
+    const QByteArray adoptedBytes = MemoMetadataCoder::encode(adopted);
+    bool stored = false;
+    m_fileSystem->setObserver([&](const FaultInjectingFileSystem::Call &call) {
+        if (stored || call.operation != FileOperation::status || call.path != memo.metadataURL)
+            return;
+        stored = true;
+        test::writeFile(memo.metadataURL, adoptedBytes);
+    });
+    QList<MemoID> written;
+    EXPECT_THROW(LibraryModel::applyTagChanges(m_environment->store(), plan, written),
+                 JournalEntryError);
+    m_fileSystem->setObserver({});
+    EXPECT_TRUE(stored);
+    EXPECT_EQ(test::readFile(memo.metadataURL), adoptedBytes);
+    EXPECT_TRUE(written.isEmpty());
+}
+
 TEST_F(LibraryModelTest, SavingFieldsWritesAndStampsOnlyWhatChanged)
 {
     const Memo memo =
