@@ -178,19 +178,23 @@ TEST_F(OpenJournalPublicationTest, ARenamedFolderLeavesNoEmptyFolderBehind)
 {
     const auto s = store();
     const auto projects = s.createEntry(folder("Projets"));
+    const auto steps = s.createEntry(folder("Étapes", {projects.id}));
     const auto travels = s.createEntry(folder("Voyages"));
     const auto plan = s.createEntry(page("Plan", {projects.id}));
+    const auto detail = s.createEntry(page("Détail", {projects.id, steps.id}));
     const auto rome = s.createEntry(page("Rome", {travels.id}));
     pass(s);
-    ASSERT_TRUE(QFileInfo(at("Notes/Projets")).isDir());
+    ASSERT_TRUE(notePath(s, detail).startsWith(QStringLiteral("Notes/Projets/Étapes/")));
     QDir().mkpath(at("Notes/Vide"));
     test::writeFile(at("Notes/Voyages/à moi.txt"), "mes notes");
 
     s.updateEntry(projects, {QStringLiteral("Projets2026")}, test::date(3));
     s.updateEntry(travels, {QStringLiteral("Voyages 2026")}, test::date(3));
     pass(s);
-    EXPECT_EQ(mirrorFiles("Notes"), (QStringList{notePath(s, plan), notePath(s, rome),
-                                                 QStringLiteral("Notes/Voyages/à moi.txt")}));
+    EXPECT_EQ(mirrorFiles("Notes"),
+              (QStringList{notePath(s, plan), notePath(s, detail), notePath(s, rome),
+                           QStringLiteral("Notes/Voyages/à moi.txt")}));
+    EXPECT_TRUE(notePath(s, detail).startsWith(QStringLiteral("Notes/Projets2026/Étapes/")));
     EXPECT_TRUE(notePath(s, plan).startsWith(QStringLiteral("Notes/Projets2026/")));
     EXPECT_FALSE(QFileInfo::exists(at("Notes/Projets")));
     EXPECT_TRUE(QFileInfo(at("Notes/Vide")).isDir());
