@@ -16,6 +16,8 @@
 #include "core/foundation/FutureContinuation.h"
 #include "core/foundation/Keychain.h"
 #include "core/foundation/WallClock.h"
+#include "core/net/HTTPTransportError.h"
+#include "core/net/ServerTrustErrors.h"
 #include "core/net/SyncError.h"
 #include "platform/net/CurlHTTPClient.h"
 
@@ -1554,6 +1556,10 @@ QString CalendarController::failureMessage(const std::exception_ptr &error)
             "pas pris en charge : il demande OAuth."));
     } catch (const KeychainError &keychain) {
         return keychain.description();
+    } catch (const HTTPTransportError &transport) {
+        return transport.description();
+    } catch (const ServerTrustUntrustedCertificate &untrusted) {
+        return untrusted.description();
     } catch (const std::exception &other) {
         return errorDescription(other);
     } catch (...) {

@@ -408,7 +408,7 @@ std::optional<QString> PairingView::errorText(const std::exception_ptr &error) c
         // Nothing is paired yet, so nothing resumes on its own: the user tries again.
         switch (transport.kind()) {
         case HTTPTransportError::Kind::cannotFindHost:
-            return tr("Serveur introuvable. Vérifiez l'adresse.");
+            return transport.description();
         case HTTPTransportError::Kind::timedOut:
         case HTTPTransportError::Kind::cannotConnectToHost:
             return tr("Le serveur ne répond pas. Vérifiez l'adresse, ou réessayez quand il sera "

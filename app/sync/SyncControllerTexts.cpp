@@ -21,6 +21,14 @@ QString genericDescription(const std::exception &error)
     return QCoreApplication::translate("SyncController", "L'opération n'a pas pu s'achever.");
 }
 
+// A transport failure's own text, told as one the sync gets over by itself.
+QString resumesLater(const QString &failure)
+{
+    return QCoreApplication::translate("SyncController",
+                                       "%1 La synchronisation reprendra plus tard.")
+        .arg(failure);
+}
+
 } // namespace
 
 QString SyncController::errorMessage(const std::exception_ptr &error) const
@@ -59,9 +67,7 @@ QString SyncController::errorMessage(const std::exception &error) const
         }
     }
     if (const auto *untrusted = dynamic_cast<const ServerTrustUntrustedCertificate *>(&error))
-        return tr("Le certificat de %1 n'est pas reconnu. Examinez-le avant de l'accepter : "
-                  "c'est aussi ce que produirait une interception.")
-            .arg(untrusted->host);
+        return untrusted->description();
     if (const auto *mismatch = dynamic_cast<const ServerTrustPinMismatch *>(&error))
         return tr("La clé présentée par %1 n'est pas celle qui est épinglée : connexion "
                   "refusée. Si le serveur a changé de clé, retirez l'épinglage.")
@@ -85,16 +91,15 @@ QString SyncController::networkMessage(const std::exception &error) const
         return tr("En attente du Wi-Fi : les données mobiles sont désactivées pour la "
                   "synchronisation.");
     case HTTPTransportError::Kind::notConnectedToInternet:
-        return tr("Pas de connexion. La synchronisation reprendra plus tard.");
+    // A lost connection was lost with a network up, or on a computer that cannot tell (with no
+    // network the HTTP client reports notConnectedToInternet): the server reset or dropped it.
     case HTTPTransportError::Kind::networkConnectionLost:
-        // A connection lost while the system reports no network comes as notConnectedToInternet
-        // (the HTTP client asks the medium); this one was lost with a network up, or on a
-        // computer that cannot tell: the server reset or dropped it in the middle of a request.
-        return tr("Le serveur a cessé de répondre. La synchronisation reprendra plus tard.");
+        return resumesLater(transport->description());
+    // An address that does not resolve may come back: the sync tries again.
     case HTTPTransportError::Kind::timedOut:
     case HTTPTransportError::Kind::cannotFindHost:
     case HTTPTransportError::Kind::cannotConnectToHost:
-        return tr("Le serveur ne répond pas. La synchronisation reprendra plus tard.");
+        return resumesLater(HTTPTransportError::description(HTTPTransportError::Kind::timedOut));
     default:
         return genericDescription(error);
     }

@@ -4,6 +4,7 @@
 #include "app/kit/AppPalette.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/services/AppLanguageState.h"
+#include "core/net/HTTPTransportError.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -201,11 +202,11 @@ QString JournalRow::failureText(const SyncJournalEntry::Failure &failure)
     case C::quotaExceeded:
         return text(QT_TRANSLATE_NOOP("SyncJournalView", "Espace du Nextcloud plein."));
     case C::offline:
-        return text(QT_TRANSLATE_NOOP("SyncJournalView", "Pas de connexion."));
+        return HTTPTransportError::description(HTTPTransportError::Kind::notConnectedToInternet);
     case C::serverStoppedAnswering:
-        return text(QT_TRANSLATE_NOOP("SyncJournalView", "Le serveur a cessé de répondre."));
+        return HTTPTransportError::description(HTTPTransportError::Kind::networkConnectionLost);
     case C::serverNotAnswering:
-        return text(QT_TRANSLATE_NOOP("SyncJournalView", "Le serveur ne répond pas."));
+        return HTTPTransportError::description(HTTPTransportError::Kind::timedOut);
     case C::waitingForWiFi:
         return text(QT_TRANSLATE_NOOP("SyncJournalView", "En attente du Wi-Fi."));
     case C::cellularCapReached:

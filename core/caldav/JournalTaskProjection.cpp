@@ -265,8 +265,8 @@ std::optional<ICalendarComponent> reviewTask(const JournalEntry &entry,
     stamp(base, entry, now);
     base.replaceProperty(QStringLiteral("RELATED-TO"),
                          ICalendarProperty{QStringLiteral("RELATED-TO"),
-                                           {ICalendarParameter{QStringLiteral("RELTYPE"),
-                                                               QStringLiteral("PARENT"), false}},
+                                           {ICalendarParameter::written(QStringLiteral("RELTYPE"),
+                                                                        QStringLiteral("PARENT"))},
                                            ICalendar::escapeText(noteUID(entry.id))});
     return wrapped(base, resource, productID);
 }

@@ -155,6 +155,12 @@ void appendLines(const ICalendarComponent &component, QStringList &lines)
 
 } // namespace
 
+ICalendarParameter ICalendarParameter::written(const QString &name, const QString &value)
+{
+    const bool quoted = value.contains(u':') || value.contains(u';') || value.contains(u',');
+    return {name, value, quoted};
+}
+
 std::optional<QString> ICalendarProperty::parameter(const QString &parameterName) const
 {
     for (const ICalendarParameter &p : parameters) {

@@ -17,6 +17,10 @@ struct ICalendarParameter {
     QString value;
     bool quoted = false;
 
+    // A parameter as this application writes it: its value between double quotes when it holds
+    // ":", ";" or ",", which would otherwise end the value, the parameter or the line's head.
+    static ICalendarParameter written(const QString &name, const QString &value);
+
     bool operator==(const ICalendarParameter &) const = default;
 };
 

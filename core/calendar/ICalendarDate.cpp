@@ -39,14 +39,25 @@ namespace {
 // The names the time-zone database gives to UTC itself.
 bool namesUTC(const QString &id)
 {
-    static const QStringList names = {
-        QStringLiteral("UTC"),        QStringLiteral("Etc/UTC"),       QStringLiteral("Etc/UCT"),
-        QStringLiteral("UCT"),        QStringLiteral("Etc/Universal"), QStringLiteral("Universal"),
-        QStringLiteral("Etc/Zulu"),   QStringLiteral("Zulu"),          QStringLiteral("Z"),
-        QStringLiteral("GMT"),        QStringLiteral("Etc/GMT"),       QStringLiteral("Etc/GMT0"),
-        QStringLiteral("Etc/GMT+0"),  QStringLiteral("Etc/GMT-0"),     QStringLiteral("GMT0"),
-        QStringLiteral("GMT+0"),      QStringLiteral("GMT-0"),         QStringLiteral("Etc/Greenwich"),
-        QStringLiteral("Greenwich")};
+    static const QStringList names = {QStringLiteral("UTC"),
+                                      QStringLiteral("Etc/UTC"),
+                                      QStringLiteral("Etc/UCT"),
+                                      QStringLiteral("UCT"),
+                                      QStringLiteral("Etc/Universal"),
+                                      QStringLiteral("Universal"),
+                                      QStringLiteral("Etc/Zulu"),
+                                      QStringLiteral("Zulu"),
+                                      QStringLiteral("Z"),
+                                      QStringLiteral("GMT"),
+                                      QStringLiteral("Etc/GMT"),
+                                      QStringLiteral("Etc/GMT0"),
+                                      QStringLiteral("Etc/GMT+0"),
+                                      QStringLiteral("Etc/GMT-0"),
+                                      QStringLiteral("GMT0"),
+                                      QStringLiteral("GMT+0"),
+                                      QStringLiteral("GMT-0"),
+                                      QStringLiteral("Etc/Greenwich"),
+                                      QStringLiteral("Greenwich")};
     return names.contains(id);
 }
 
@@ -153,13 +164,13 @@ ICalendarProperty ICalendarDate::property(const QString &name) const
     switch (m_form) {
     case Form::day:
         return {name,
-                {ICalendarParameter{QStringLiteral("VALUE"), QStringLiteral("DATE"), false}},
+                {ICalendarParameter::written(QStringLiteral("VALUE"), QStringLiteral("DATE"))},
                 QString::asprintf("%04lld%02lld%02lld", static_cast<long long>(m_year),
                                   static_cast<long long>(m_month), static_cast<long long>(m_day))};
     case Form::zoned: {
         const auto calendar = zoneCalendar();
         return {name,
-                {ICalendarParameter{QStringLiteral("TZID"), m_timeZone, false}},
+                {ICalendarParameter::written(QStringLiteral("TZID"), m_timeZone)},
                 dateTimeText(m_instant, calendar ? *calendar : GregorianCalendar())};
     }
     case Form::utc:

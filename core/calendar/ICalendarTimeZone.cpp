@@ -221,12 +221,15 @@ std::optional<YearlyRule> readYearlyRule(const QString &value, qint64 startLocal
             }
         } else if (name == u"COUNT") {
             rule.count = part.toLongLong(&ok);
-        } else if (name == u"BYHOUR" || name == u"BYMINUTE") {
+        } else if (name == u"BYHOUR" || name == u"BYMINUTE" || name == u"BYSECOND") {
             // Some clients repeat the observance's own start time in the rule; any other time
             // would be a second onset that no observance has.
-            const qint64 minutes = rule.timeOfDay / 60000;
+            const qint64 seconds = rule.timeOfDay / 1000;
+            const qint64 named = name == u"BYHOUR"     ? seconds / 3600
+                                 : name == u"BYMINUTE" ? seconds / 60 % 60
+                                                       : seconds % 60;
             const int value = part.toInt(&ok);
-            ok = ok && value == (name == u"BYHOUR" ? minutes / 60 : minutes % 60);
+            ok = ok && value == named;
         } else {
             ok = false;
         }

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QString>
+#include "core/foundation/DescribedError.h"
 
-#include <exception>
+#include <QString>
 
 namespace brivalen {
 
 // A transfer that failed below HTTP: the platform's own transport error, passed through to
 // the sync controller, which tells apart being offline, waiting for Wi-Fi and a reached cap.
-class HTTPTransportError : public std::exception {
+// Its description is the one text of its kind that the backup and the calendar both show.
+class HTTPTransportError : public DescribedError {
 public:
     enum class Kind {
         notConnectedToInternet,
@@ -25,21 +26,23 @@ public:
     };
 
     HTTPTransportError(Kind kind, const QString &detail)
-        : m_kind(kind)
+        : DescribedError(("HTTPTransportError: " + detail).toStdString())
+        , m_kind(kind)
         , m_detail(detail)
-        , m_what(("HTTPTransportError: " + detail).toUtf8())
     {
     }
 
     Kind kind() const { return m_kind; }
     // A technical description (the transport's own message); not a user text.
     const QString &detail() const { return m_detail; }
-    const char *what() const noexcept override { return m_what.constData(); }
+    // What a failure of that kind means for the user, in the application's language: "Pas de
+    // connexion.", "Le serveur ne répond pas.", ...
+    static QString description(Kind kind);
+    QString description() const override { return description(m_kind); }
 
 private:
     Kind m_kind;
     QString m_detail;
-    QByteArray m_what;
 };
 
 } // namespace brivalen

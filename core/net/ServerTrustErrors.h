@@ -32,6 +32,8 @@ struct ServerTrustUntrustedCertificate : std::exception {
     {
     }
     const char *what() const noexcept override { return "ServerTrust.UntrustedCertificate"; }
+    // "Le certificat de <host> n'est pas reconnu. ...", in the application's language.
+    QString description() const;
     bool operator==(const ServerTrustUntrustedCertificate &other) const
     {
         return host == other.host && authorityFingerprint == other.authorityFingerprint &&

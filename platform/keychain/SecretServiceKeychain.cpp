@@ -106,21 +106,63 @@ Attributes attributes(const QByteArray &service, const std::optional<QByteArray>
     return table;
 }
 
-// A locked keyring answers a lookup or a deletion as if it held nothing, once the prompt to
-// unlock it could not be shown: an item of the attributes still there, locked, tells the two
-// apart. Throws the keyring's "locked" error then.
-void throwIfLocked(SecretService *service, const Attributes &attributes)
+// The items of the attributes, locked ones included, whatever their schema: a keyring locked
+// since it was opened does not tell its items' schema, so a search by ours misses them.
+GList *itemsOf(SecretService *service, const Attributes &attributes)
 {
     GError *error = nullptr;
-    GList *items = secret_service_search_sync(service, &schema(), attributes.get(),
-                                              SECRET_SEARCH_ALL, nullptr, &error);
+    GList *items = secret_service_search_sync(service, nullptr, attributes.get(), SECRET_SEARCH_ALL,
+                                              nullptr, &error);
     check(error);
-    bool locked = false;
-    for (GList *item = items; item; item = item->next)
-        locked = locked || secret_item_get_locked(SECRET_ITEM(item->data));
+    return items;
+}
+
+// The locked ones among the items, which the list still owns.
+GList *lockedItems(GList *items)
+{
+    GList *locked = nullptr;
+    for (GList *item = items; item; item = item->next) {
+        if (secret_item_get_locked(SECRET_ITEM(item->data)))
+            locked = g_list_prepend(locked, item->data);
+    }
+    return locked;
+}
+
+// A locked keyring answers a lookup or a deletion as if it held nothing, once the prompt to
+// unlock it could not be shown or was refused: an item of the attributes still there, locked,
+// tells the two apart. Throws the keyring's "locked" error then.
+void throwIfLocked(SecretService *service, const Attributes &attributes)
+{
+    GList *items = itemsOf(service, attributes);
+    GList *locked = lockedItems(items);
+    const bool isLocked = locked != nullptr;
+    g_list_free(locked);
     g_list_free_full(items, g_object_unref);
-    if (locked)
+    if (isLocked)
         throw KeychainError(SECRET_ERROR_IS_LOCKED, QStringLiteral("the keyring is locked"),
+                            KeychainError::Reason::locked);
+}
+
+// Asks the keyring to unlock the locked items of the attributes, as the desktop's applications
+// do: the desktop shows its own prompt, once. Throws the keyring's error when it refused, its
+// "locked" error when an item stays locked.
+void unlockItems(SecretService *service, const Attributes &attributes)
+{
+    GList *items = itemsOf(service, attributes);
+    GList *locked = lockedItems(items);
+    const guint lockedCount = g_list_length(locked);
+    gint unlockedCount = 0;
+    GError *error = nullptr;
+    if (locked) {
+        GList *unlocked = nullptr;
+        unlockedCount = secret_service_unlock_sync(service, locked, nullptr, &unlocked, &error);
+        g_list_free_full(unlocked, g_object_unref);
+    }
+    g_list_free(locked);
+    g_list_free_full(items, g_object_unref);
+    check(error);
+    if (unlockedCount < gint(lockedCount))
+        throw KeychainError(SECRET_ERROR_IS_LOCKED, QStringLiteral("the keyring stayed locked"),
                             KeychainError::Reason::locked);
 }
 
@@ -194,8 +236,10 @@ std::optional<QByteArray> SecretServiceKeychain::read(const QString &service,
     call([&](Connection &connection) {
         GError *error = nullptr;
         const Attributes search = attributes(serviceText, accountText);
-        SecretValue *value =
-            secret_service_lookup_sync(connection.service, &schema(), search.get(), nullptr, &error);
+        // Unlocked first, so that the lookup never asks again.
+        unlockItems(connection.service, search);
+        SecretValue *value = secret_service_lookup_sync(connection.service, &schema(), search.get(),
+                                                        nullptr, &error);
         check(error);
         if (!value) {
             throwIfLocked(connection.service, search);

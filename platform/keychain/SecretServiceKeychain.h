@@ -13,8 +13,10 @@ namespace brivalen {
 // The desktop keyring over the Secret Service (libsecret): one item per service and account,
 // with the attributes "service" and "account", in the keyring's default collection. A keyring
 // failure is a KeychainError whose status is the GError code; a session without a Secret Service
-// is such an error too, never "no password". Secrets go to the keyring and nowhere else. A keyring
-// that stops and comes back is found again by the next call.
+// is such an error too, never "no password". A password kept in a locked collection is asked to
+// be unlocked (the desktop shows its own prompt); one that stays locked is the "locked" error.
+// Secrets go to the keyring and nowhere else. A keyring that stops and comes back is found again
+// by the next call.
 class SecretServiceKeychain final : public Keychain {
 public:
     // The Secret Service of the session bus. Nothing is contacted before the first call; a lost

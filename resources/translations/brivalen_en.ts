@@ -435,6 +435,49 @@
     </message>
 </context>
 <context>
+    <name>HTTPTransportError</name>
+    <message>
+        <location filename="../../core/net/HTTPTransportError.cpp" line="12"/>
+        <source>Pas de connexion.</source>
+        <translation>No connection.</translation>
+    </message>
+    <message>
+        <location filename="../../core/net/HTTPTransportError.cpp" line="15"/>
+        <source>Serveur introuvable. Vérifiez l&apos;adresse.</source>
+        <translation>Server not found. Check the address.</translation>
+    </message>
+    <message>
+        <location filename="../../core/net/HTTPTransportError.cpp" line="19"/>
+        <source>Le serveur ne répond pas.</source>
+        <translation>The server does not answer.</translation>
+    </message>
+    <message>
+        <location filename="../../core/net/HTTPTransportError.cpp" line="22"/>
+        <source>Le serveur a cessé de répondre.</source>
+        <translation>The server stopped answering.</translation>
+    </message>
+    <message>
+        <location filename="../../core/net/HTTPTransportError.cpp" line="26"/>
+        <source>La connexion chiffrée au serveur n&apos;a pas pu s&apos;établir.</source>
+        <translation>The encrypted connection to the server could not be set up.</translation>
+    </message>
+    <message>
+        <location filename="../../core/net/HTTPTransportError.cpp" line="29"/>
+        <source>En attente du Wi-Fi.</source>
+        <translation>Waiting for Wi-Fi.</translation>
+    </message>
+    <message>
+        <location filename="../../core/net/HTTPTransportError.cpp" line="33"/>
+        <source>Un fichier de cet ordinateur n&apos;a pas pu être lu ou écrit.</source>
+        <translation>A file on this computer could not be read or written.</translation>
+    </message>
+    <message>
+        <location filename="../../core/net/HTTPTransportError.cpp" line="36"/>
+        <source>La connexion au serveur a échoué.</source>
+        <translation>The connection to the server failed.</translation>
+    </message>
+</context>
+<context>
     <name>JSONDecodingError</name>
     <message>
         <location filename="../../core/foundation/VaultJSONReader.cpp" line="47"/>
@@ -1946,6 +1989,14 @@
     </message>
 </context>
 <context>
+    <name>ServerTrust</name>
+    <message>
+        <location filename="../../core/net/ServerTrustErrors.cpp" line="10"/>
+        <source>Le certificat de %1 n&apos;est pas reconnu. Examinez-le avant de l&apos;accepter : c&apos;est aussi ce que produirait une interception.</source>
+        <translation>The certificate of %1 is not recognised. Examine it before accepting it: an interception would produce the same.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <location filename="../../app/settings/SettingsView.cpp" line="63"/>
@@ -1989,6 +2040,11 @@
         <location filename="../../app/sync/SyncControllerTexts.cpp" line="21"/>
         <source>L&apos;opération n&apos;a pas pu s&apos;achever.</source>
         <translation>The operation could not finish.</translation>
+    </message>
+    <message>
+        <location filename="../../app/sync/SyncControllerTexts.cpp" line="27"/>
+        <source>%1 La synchronisation reprendra plus tard.</source>
+        <translation>%1 The sync will resume later.</translation>
     </message>
 </context>
 <context>
@@ -2110,21 +2166,6 @@
         <location filename="../../app/sync/SyncJournalRow.cpp" line="198"/>
         <source>Espace du Nextcloud plein.</source>
         <translation>Nextcloud storage full.</translation>
-    </message>
-    <message>
-        <location filename="../../app/sync/SyncJournalRow.cpp" line="200"/>
-        <source>Pas de connexion.</source>
-        <translation>No connection.</translation>
-    </message>
-    <message>
-        <location filename="../../app/sync/SyncJournalRow.cpp" line="202"/>
-        <source>Le serveur a cessé de répondre.</source>
-        <translation>The server stopped answering.</translation>
-    </message>
-    <message>
-        <location filename="../../app/sync/SyncJournalRow.cpp" line="204"/>
-        <source>Le serveur ne répond pas.</source>
-        <translation>The server does not answer.</translation>
     </message>
     <message>
         <location filename="../../app/sync/SyncJournalRow.cpp" line="202"/>
@@ -8300,11 +8341,6 @@
         <translation>The key presented by %1 is not the pinned one.</translation>
     </message>
     <message>
-        <location filename="../../app/sync/PairingView.cpp" line="411"/>
-        <source>Serveur introuvable. Vérifiez l&apos;adresse.</source>
-        <translation>Server not found. Check the address.</translation>
-    </message>
-    <message>
         <location filename="../../app/sync/PairingView.cpp" line="427"/>
         <source>Une erreur inattendue s&apos;est produite.</source>
         <translation>An unexpected error occurred.</translation>
@@ -8596,11 +8632,6 @@
         <translation>The merge is blocked by unreadable data, memories in common or deletions that overlap. Choose another option.</translation>
     </message>
     <message>
-        <location filename="../../app/sync/SyncControllerTexts.cpp" line="62"/>
-        <source>Le certificat de %1 n&apos;est pas reconnu. Examinez-le avant de l&apos;accepter : c&apos;est aussi ce que produirait une interception.</source>
-        <translation>The certificate of %1 is not recognised. Examine it before accepting it: an interception would produce the same.</translation>
-    </message>
-    <message>
         <location filename="../../app/sync/SyncControllerTexts.cpp" line="66"/>
         <source>La clé présentée par %1 n&apos;est pas celle qui est épinglée : connexion refusée. Si le serveur a changé de clé, retirez l&apos;épinglage.</source>
         <translation>The key presented by %1 is not the pinned one: connection refused. If the server changed its key, remove the pinning.</translation>
@@ -8614,21 +8645,6 @@
         <location filename="../../app/sync/SyncControllerTexts.cpp" line="85"/>
         <source>En attente du Wi-Fi : les données mobiles sont désactivées pour la synchronisation.</source>
         <translation>Waiting for Wi-Fi: mobile data is turned off for sync.</translation>
-    </message>
-    <message>
-        <location filename="../../app/sync/SyncControllerTexts.cpp" line="88"/>
-        <source>Pas de connexion. La synchronisation reprendra plus tard.</source>
-        <translation>No connection. The sync will resume later.</translation>
-    </message>
-    <message>
-        <location filename="../../app/sync/SyncControllerTexts.cpp" line="92"/>
-        <source>Le serveur a cessé de répondre. La synchronisation reprendra plus tard.</source>
-        <translation>The server stopped answering. The sync will resume later.</translation>
-    </message>
-    <message>
-        <location filename="../../app/sync/SyncControllerTexts.cpp" line="96"/>
-        <source>Le serveur ne répond pas. La synchronisation reprendra plus tard.</source>
-        <translation>The server does not answer. The sync will resume later.</translation>
     </message>
     <message>
         <location filename="../../app/sync/SyncControllerTexts.cpp" line="106"/>

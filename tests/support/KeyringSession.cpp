@@ -23,6 +23,7 @@ KeyringSession::KeyringSession(Keyring keyring)
 
 KeyringSession::~KeyringSession()
 {
+    stop(m_monitor);
     stop(m_daemon);
     stop(m_bus);
     if (!m_addressSet)
@@ -152,7 +153,7 @@ void KeyringSession::stopKeyring()
     stop(m_daemon);
 }
 
-bool KeyringSession::startKeyring()
+bool KeyringSession::startKeyring(bool unlocked)
 {
     const QString daemon = QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
     if (daemon.isEmpty()) {
@@ -160,15 +161,18 @@ bool KeyringSession::startKeyring()
         return false;
     }
     m_daemon.setProcessEnvironment(environment());
-    m_daemon.start(daemon, {QStringLiteral("--foreground"), QStringLiteral("--unlock"),
-                            QStringLiteral("--components=secrets")});
+    QStringList arguments{QStringLiteral("--foreground"), QStringLiteral("--components=secrets")};
+    if (unlocked)
+        arguments.append(QStringLiteral("--unlock"));
+    m_daemon.start(daemon, arguments);
     if (!m_daemon.waitForStarted(startMilliseconds)) {
         m_error = QStringLiteral("gnome-keyring-daemon does not start: ") + m_daemon.errorString();
         return false;
     }
     // "--unlock" reads the login keyring's password up to the end of its input, creating the
     // keyring unlocked when there is none.
-    m_daemon.write(unlockPassword);
+    if (unlocked)
+        m_daemon.write(unlockPassword);
     m_daemon.waitForBytesWritten(startMilliseconds);
     m_daemon.closeWriteChannel();
     return waitForSecretService();
@@ -205,6 +209,44 @@ bool KeyringSession::lockKeyring()
         return true;
     m_error = QStringLiteral("the keyring was not locked: ") + m_error;
     return false;
+}
+
+bool KeyringSession::watchCalls()
+{
+    m_seen.clear();
+    m_monitor.setProcessEnvironment(environment());
+    m_monitor.start(
+        QStringLiteral("dbus-monitor"),
+        {QStringLiteral("--address"), m_address,
+         QStringLiteral("type='method_call',interface='org.freedesktop.Secret.Service'")});
+    if (!m_monitor.waitForStarted(startMilliseconds)) {
+        m_error = QStringLiteral("dbus-monitor does not start: ") + m_monitor.errorString();
+        return false;
+    }
+    // The monitor says it is in place with the bus's own signals before any call it watches.
+    const QDeadlineTimer deadline(startMilliseconds);
+    while (!m_seen.contains("NameAcquired") && !deadline.hasExpired() &&
+           m_monitor.state() == QProcess::Running) {
+        m_monitor.waitForReadyRead(200);
+        m_seen += m_monitor.readAllStandardOutput();
+    }
+    if (m_seen.contains("NameAcquired"))
+        return true;
+    m_error = QStringLiteral("dbus-monitor is not watching: ") +
+              QString::fromUtf8(m_monitor.readAllStandardError());
+    return false;
+}
+
+bool KeyringSession::waitForCall(const QString &method)
+{
+    const QByteArray member = "member=" + method.toUtf8();
+    const QDeadlineTimer deadline(startMilliseconds);
+    while (!m_seen.contains(member) && !deadline.hasExpired() &&
+           m_monitor.state() == QProcess::Running) {
+        m_monitor.waitForReadyRead(200);
+        m_seen += m_monitor.readAllStandardOutput();
+    }
+    return m_seen.contains(member);
 }
 
 std::optional<QByteArray> KeyringSession::dbusSend(const QStringList &arguments)

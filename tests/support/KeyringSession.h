@@ -46,12 +46,20 @@ public:
 
     // Stops the keyring daemon, as when it crashes or the desktop restarts it; the bus stays.
     void stopKeyring();
-    // Starts the keyring daemon again on the same bus and home, its keyring unlocked.
-    bool startKeyring();
+    // Starts the keyring daemon again on the same bus and home, its keyring unlocked; or, with
+    // `unlocked` false, without its password, as after a login that did not unlock it: the
+    // keyring kept on disk stays locked, and with no desktop to ask on nothing unlocks it.
+    bool startKeyring(bool unlocked = true);
     // Locks the default keyring, as the desktop does when the screen locks; with no desktop to
     // ask the password on, nothing can unlock it again. False, with the reason in error(), when
     // the keyring refused.
     bool lockKeyring();
+
+    // Watches the calls made to the Secret Service on this bus, as dbus-monitor sees them; false,
+    // with the reason in error(), when it cannot.
+    bool watchCalls();
+    // Waits until a call of that method has been seen since watchCalls(); false when none came.
+    bool waitForCall(const QString &method);
 
 private:
     bool startBus();
@@ -64,6 +72,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QProcess m_bus;
     QProcess m_daemon;
+    QProcess m_monitor;
+    QByteArray m_seen;
     QString m_address;
     QString m_error;
     std::optional<QByteArray> m_savedAddress;

@@ -1,5 +1,6 @@
 #include "tests/app/calendar/CalendarControllerFixture.h"
 
+#include "app/services/AppLanguageState.h"
 #include "platform/keychain/SecretServiceKeychain.h"
 #include "tests/support/KeyringSession.h"
 
@@ -56,6 +57,41 @@ TEST_F(CalendarControllerKeyringTest, PasswordsLiveInTheKeyringUnderTheAccountsL
     EXPECT_EQ(m_session->itemCount({"service", "eu.orvask.brivalen.caldav"}), 1);
     m_controller->reset();
     EXPECT_EQ(m_session->itemCount({"service", "eu.orvask.brivalen.caldav"}), 0);
+}
+
+// After a relaunch whose keyring stayed locked, the refresh asks it to unlock and, nobody being
+// there to answer, says the keyring is locked: the server refused nothing.
+TEST_F(CalendarControllerKeyringTest, ALockedKeyringIsToldAsSuchNeverAsARefusedPassword)
+{
+    CalendarAccount account;
+    account.id = QUuid::createUuid();
+    account.label = "Radicale perso";
+    account.server = "https://cal.example/";
+    account.loginName = "anne";
+    const CalDAVCollection collection = CalendarControllerFixture::collection("/cal/anne/perso/");
+    account.discovered = {collection};
+    account.readPaths = {collection.path};
+    account.eventWritePath = collection.path;
+    m_controller->addAccount(account, "mot de passe");
+    m_session->stopKeyring();
+    ASSERT_TRUE(m_session->startKeyring(false)) << m_session->error().toStdString();
+    ASSERT_TRUE(m_session->watchCalls()) << m_session->error().toStdString();
+
+    for (const QString language : {"fr", "en"}) {
+        SCOPED_TRACE(language.toStdString());
+        AppLanguageState::shared().setLanguage(language);
+        const QString locked =
+            language == u"fr"
+                ? "Le trousseau du système est verrouillé. Déverrouillez-le (en ouvrant votre "
+                  "session ou dans le gestionnaire de mots de passe), puis réessayez."
+                : "The system keyring is locked. Unlock it (by logging in to your session or in "
+                  "the password manager), then try again.";
+        wait(m_controller->refresh());
+        EXPECT_EQ(m_controller->errorMessage(), "Radicale perso : " + locked);
+        EXPECT_EQ(m_controller->accounts().first().lastFailure, locked);
+    }
+    AppLanguageState::shared().setLanguage(QString());
+    EXPECT_TRUE(m_session->waitForCall("Unlock"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tests/app/calendar/CalendarRadicaleFixture.h"
 
 #include "core/caldav/CalDAVRequests.h"
+#include "tests/support/TestDates.h"
 #include "tests/support/TestWait.h"
 
 #include <QMutex>
@@ -175,6 +176,46 @@ TEST_F(CalendarControllerRadicaleTest, WritesReachTheServerAndConflictsAreSettle
     settle();
     EXPECT_EQ(curl("GET", path).first, 404);
     EXPECT_TRUE(m_controller->outbox().writes.isEmpty());
+}
+
+// Another client's event in a zone the resource defines under a name holding ":", "," and ";":
+// moved, it is written with its zone quoted, which the server takes and both read back.
+TEST_F(CalendarControllerRadicaleTest, AnEventOfAPunctuatedZoneMovesAndStaysWhole)
+{
+    const QString calendar = makeCalendar("zone", {"VEVENT"});
+    const QByteArray tzid = "\"Heure d'Europe : Paris, Berlin; Rome\"";
+    const QByteArray body =
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Autre client//FR\r\n"
+        "BEGIN:VTIMEZONE\r\nTZID:Heure d'Europe : Paris\\, Berlin\\; Rome\r\n"
+        "BEGIN:STANDARD\r\nDTSTART:16010101T030000\r\nTZOFFSETFROM:+0200\r\n"
+        "TZOFFSETTO:+0100\r\nRRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=10\r\nEND:STANDARD\r\n"
+        "BEGIN:DAYLIGHT\r\nDTSTART:16010101T020000\r\nTZOFFSETFROM:+0100\r\n"
+        "TZOFFSETTO:+0200\r\nRRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=3\r\nEND:DAYLIGHT\r\n"
+        "END:VTIMEZONE\r\nBEGIN:VEVENT\r\nUID:atelier-zone\r\nDTSTAMP:20260301T000000Z\r\n"
+        "SUMMARY:Atelier\r\nDTSTART;TZID=" +
+        tzid + ":20260311T100000\r\nDTEND;TZID=" + tzid +
+        ":20260311T110000\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    const QString path = calendar + "atelier.ics";
+    ASSERT_EQ(curl("PUT", path, body).first, 201);
+    addRadicaleAccount({calendar});
+    m_controller->setCalendar(GregorianCalendar(QTimeZone::utc()));
+    m_controller->setVisibleMonth(test::utc(2026, 3, 11));
+    wait(m_controller->refresh());
+    const CalendarOccurrence before = occurrenceTitled("Atelier");
+    ASSERT_EQ(before.start, test::utc(2026, 3, 11, 9));
+
+    m_controller->reschedule(before, {test::utc(2026, 3, 11, 10), test::utc(2026, 3, 11, 11)});
+    EXPECT_EQ(occurrenceTitled("Atelier").start, test::utc(2026, 3, 11, 10));
+    settle();
+    EXPECT_TRUE(m_controller->outbox().writes.isEmpty());
+    const QByteArray stored = curl("GET", path).second;
+    EXPECT_TRUE(stored.contains("DTSTART;TZID=" + tzid + ":20260311T110000"))
+        << stored.toStdString();
+
+    wait(m_controller->refresh());
+    EXPECT_FALSE(m_controller->errorMessage().has_value());
+    EXPECT_EQ(occurrenceTitled("Atelier").start, test::utc(2026, 3, 11, 10));
+    EXPECT_EQ(occurrenceTitled("Atelier").end, test::utc(2026, 3, 11, 11));
 }
 
 // Each precondition a write sends is met by another client's change made just before it: the

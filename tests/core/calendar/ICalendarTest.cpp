@@ -160,6 +160,28 @@ TEST(ICalendarTest, ContentLinesRoundTrip)
     EXPECT_NE(root.property("SUMMARY"), nullptr);
 }
 
+// A value the application writes is quoted where it holds a character that would end it, and
+// reads back whole.
+TEST(ICalendarTest, WrittenParametersAreQuotedWhereTheyMustBe)
+{
+    struct Row {
+        QString value;
+        bool quoted;
+    };
+    const QList<Row> rows{{"Europe/Paris", false}, {"DATE", false}, {"(UTC+01:00) Amsterdam", true},
+                          {"Paris, Berlin", true}, {"a;b", true},   {"", false}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.value.toStdString());
+        const ICalendarParameter parameter = ICalendarParameter::written("TZID", row.value);
+        EXPECT_EQ(parameter.quoted, row.quoted);
+        const ICalendarComponent written{"X", {{"DTSTART", {parameter}, "20260311T100000"}}, {}};
+        const ICalendarComponent read = ICalendar::parse(ICalendar::serialize(written));
+        ASSERT_EQ(read.properties.size(), 1);
+        EXPECT_EQ(read.properties[0].parameter("TZID"), row.value);
+        EXPECT_EQ(read.properties[0].value, "20260311T100000");
+    }
+}
+
 TEST(ICalendarTest, FoldingCutsWholeCharacters)
 {
     EXPECT_EQ(ICalendar::fold(QString(75, 'a')), QString(75, 'a'));

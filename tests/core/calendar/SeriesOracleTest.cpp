@@ -179,6 +179,25 @@ const QByteArray londonWithHours =
     "RRULE:FREQ=YEARLY;BYMINUTE=0;BYHOUR=1;BYDAY=-1SU;BYMONTH=3\r\nEND:DAYLIGHT\r\n"
     "END:VTIMEZONE\r\n";
 
+// The same, each rule naming its start to the second as well.
+const QByteArray londonWithSeconds =
+    "BEGIN:VTIMEZONE\r\nTZID:Heure de Londres\r\n"
+    "BEGIN:STANDARD\r\nTZNAME:GMT\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0000\r\n"
+    "DTSTART:19701025T020000\r\n"
+    "RRULE:FREQ=YEARLY;BYSECOND=0;BYMINUTE=0;BYHOUR=2;BYDAY=-1SU;BYMONTH=10\r\nEND:STANDARD\r\n"
+    "BEGIN:DAYLIGHT\r\nTZNAME:BST\r\nTZOFFSETFROM:+0000\r\nTZOFFSETTO:+0100\r\n"
+    "DTSTART:19700329T010000\r\n"
+    "RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=3;BYHOUR=1;BYMINUTE=0;BYSECOND=0\r\nEND:DAYLIGHT\r\n"
+    "END:VTIMEZONE\r\n";
+
+// Central Europe under a display name holding a colon, commas and a semicolon.
+const QByteArray punctuatedEurope =
+    "BEGIN:VTIMEZONE\r\nTZID:Heure d'Europe : Paris\\, Berlin\\; Rome\r\n"
+    "BEGIN:STANDARD\r\nDTSTART:16010101T030000\r\nTZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\n"
+    "RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=10\r\nEND:STANDARD\r\n"
+    "BEGIN:DAYLIGHT\r\nDTSTART:16010101T020000\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0200\r\n"
+    "RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=3\r\nEND:DAYLIGHT\r\nEND:VTIMEZONE\r\n";
+
 // Our own writer's definition of Paris (RDATE lists), under a name of the user's.
 QByteArray parisByDates()
 {
@@ -232,6 +251,9 @@ TEST(SeriesOracleTest, ZonesDefinedByTheResourceAcrossBothChanges)
         {"weekday among month days", monthDayEastern, "\"Eastern Time (Outlook)\""},
         {"listed dates", parisByDates(), "\"Paris, chez nous\""},
         {"start time repeated in the rule", londonWithHours, "\"Heure de Londres\""},
+        {"start time to the second in the rule", londonWithSeconds, "\"Heure de Londres\""},
+        {"a name with a colon, commas and a semicolon", punctuatedEurope,
+         "\"Heure d'Europe : Paris, Berlin; Rome\""},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -272,6 +294,10 @@ TEST(SeriesOracleTest, MalformedZoneDefinitionsLeaveTheObjectUnresolved)
         "BEGIN:VTIMEZONE\r\nTZID:Z\r\nBEGIN:DAYLIGHT\r\nDTSTART:19700329T020000\r\n"
         "RRULE:FREQ=YEARLY;BYHOUR=4;BYDAY=-1SU;BYMONTH=3\r\nTZOFFSETFROM:+0100\r\n"
         "TZOFFSETTO:+0200\r\nEND:DAYLIGHT\r\nEND:VTIMEZONE\r\n",
+        // A second in the rule that is not the observance's start.
+        "BEGIN:VTIMEZONE\r\nTZID:Z\r\nBEGIN:DAYLIGHT\r\nDTSTART:19700329T020000\r\n"
+        "RRULE:FREQ=YEARLY;BYHOUR=2;BYMINUTE=0;BYSECOND=30;BYDAY=-1SU;BYMONTH=3\r\n"
+        "TZOFFSETFROM:+0100\r\nTZOFFSETTO:+0200\r\nEND:DAYLIGHT\r\nEND:VTIMEZONE\r\n",
         // Defined under another name.
         "BEGIN:VTIMEZONE\r\nTZID:Y\r\nBEGIN:STANDARD\r\nDTSTART:19701025T030000\r\n"
         "TZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n",
@@ -328,6 +354,36 @@ TEST(SeriesOracleTest, WritingKeepsADefinedZone)
     EXPECT_EQ(seriesPrintable(seriesOurs(bytes)), seriesPrintable(seriesLibicals(bytes)));
     EXPECT_EQ(seriesOurs(bytes),
               QStringList{QString::number(utc(2024, 12, 2, 15).toSecsSinceEpoch())});
+}
+
+// An event of a zone whose name holds ":", "," and ";", moved: its zone is written quoted, so
+// the event reads back, here and in libical, where it was moved to.
+TEST(SeriesOracleTest, MovingAnEventOfAPunctuatedZoneKeepsItWhole)
+{
+    const QByteArray tzid = "\"Heure d'Europe : Paris, Berlin; Rome\"";
+    const QByteArray text =
+        calendarText(punctuatedEurope +
+                     eventText("SUMMARY:Réunion\r\nDTSTART;TZID=" + tzid +
+                               ":20260311T100000\r\nDTEND;TZID=" + tzid + ":20260311T110000\r\n"));
+    const ICalendarComponent root = ICalendar::parse(text);
+    const CalendarObject object = objectsOf(text)[0];
+    ASSERT_TRUE(object.start());
+    EXPECT_EQ(object.start()->instant(), utc(2026, 3, 11, 9));
+
+    auto draft = CalendarObject::Draft::fromObject(object);
+    const GregorianCalendar paris(seriesFallback);
+    draft.start = ICalendarDate(utc(2026, 3, 11, 10), object.start(), false, paris);
+    draft.end = ICalendarDate(utc(2026, 3, 11, 11), object.end(), false, paris);
+    ICalendarComponent component = object.component;
+    EXPECT_TRUE(draft.apply(component, utc(2026, 3, 1), false));
+    const QByteArray bytes =
+        ICalendar::serialize(ICalendar::calendar(component, root, "-//test//FR"));
+    EXPECT_TRUE(bytes.contains("DTSTART;TZID=" + tzid + ":20260311T110000\r\n"))
+        << bytes.toStdString();
+    EXPECT_EQ(seriesOurs(bytes),
+              QStringList{QString::number(utc(2026, 3, 11, 10).toSecsSinceEpoch())});
+    EXPECT_EQ(seriesPrintable(seriesOurs(bytes)), seriesPrintable(seriesLibicals(bytes)));
+    EXPECT_EQ(objectsOf(bytes)[0].start()->timeZone(), "Heure d'Europe : Paris, Berlin; Rome");
 }
 
 TEST(SeriesOracleTest, ListedDatesJoinTheSeries)

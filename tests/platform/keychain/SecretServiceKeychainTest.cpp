@@ -200,6 +200,37 @@ TEST_F(SecretServiceKeychainLockedTest, ALockedKeyringIsSaidInWordsAndNeverTaken
     EXPECT_EQ(open()->read(nextcloudService, "bob@https://h"), std::nullopt);
 }
 
+// A suite of its own: its keyring starts locked, as after a login that did not unlock it.
+class SecretServiceKeychainLockedAtStartTest : public SecretServiceKeychainTest {};
+
+TEST_F(SecretServiceKeychainLockedAtStartTest,
+       ALockedKeyringIsAskedToUnlockAndSaidLockedWhenItStays)
+{
+    open()->add(nextcloudService, "alice@https://h", "gardé");
+    open()->add(caldavService, "c1", "calendrier");
+    session.stopKeyring();
+    ASSERT_TRUE(session.startKeyring(false)) << session.error().toStdString();
+    ASSERT_TRUE(session.watchCalls()) << session.error().toStdString();
+
+    // Nobody is there to answer the desktop's prompt: the keyring stays locked, which is said,
+    // never taken for a keyring without the password.
+    expectKeyringErrors(
+        {
+            {"read", [&] { open()->read(nextcloudService, "alice@https://h"); }},
+            {"read calendar", [&] { open()->read(caldavService, "c1"); }},
+            {"delete", [&] { open()->deleteItem(caldavService, "c1"); }},
+        },
+        KeychainError::Reason::locked, QStringLiteral("Le trousseau du système est verrouillé."));
+    EXPECT_TRUE(session.waitForCall("Unlock"));
+    EXPECT_EQ(open()->read(nextcloudService, "bob@https://h"), std::nullopt);
+
+    // Unlocked, it gives every password back.
+    session.stopKeyring();
+    ASSERT_TRUE(session.startKeyring()) << session.error().toStdString();
+    EXPECT_EQ(open()->read(nextcloudService, "alice@https://h"), QByteArray("gardé"));
+    EXPECT_EQ(open()->read(caldavService, "c1"), QByteArray("calendrier"));
+}
+
 TEST(SecretServiceKeychainAbsentTest, ABusWithoutSecretServiceIsAKeyringError)
 {
     test::KeyringSession session(test::KeyringSession::Keyring::absent);
