@@ -393,7 +393,10 @@ bool BrivalenApp::hasFinishedQuitting() const
 
 void BrivalenApp::saveOpenScreens()
 {
+    // The sheets are among the windows' children.
     for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->parentWidget())
+            continue;
         for (MemoDetailView *memo : window->findChildren<MemoDetailView *>())
             memo->saveOpenEdits();
         for (JournalComposeView *composer : window->findChildren<JournalComposeView *>())
@@ -924,6 +927,10 @@ SyncController *BrivalenApp::syncController() const
 
 void BrivalenApp::onScenePhaseChanged()
 {
+    // The windows hidden by quitting put the application in the background: nothing locks,
+    // reads again or syncs on the way out.
+    if (isQuitting())
+        return;
     const ScenePhase phase = m_platform.scenePhase->phase();
     appLock().scenePhaseChanged(phase);
     // Coming back to the application reads the vault again.

@@ -1,6 +1,7 @@
 #include "app/compose/JournalComposeView.h"
 #include "app/library/LibraryColumns.h"
 #include "app/library/MemoDetailView.h"
+#include "app/services/AppLockController.h"
 #include "app/shell/SessionEnd.h"
 #include "core/journal/JournalEntryStore.h"
 #include "core/vault/FileSystemMemoStore.h"
@@ -157,6 +158,27 @@ TEST_F(QuitTest, AnEntryTypedAndQuitAtOnceIsSavedAndLeavesNoDraft)
         startApp();
         EXPECT_EQ(draftFiles(), QStringList());
     }
+}
+
+// The windows that quitting hides put the application in the background: with the app lock on,
+// nothing locks and no cover window comes up on the way out.
+TEST_F(QuitTest, TheWayOutLocksNothing)
+{
+    AppSettings::shared().setValue(QLatin1String(AppSettings::appLock), true);
+    m_app.reset();
+    startApp();
+    // Unlocked by its owner.
+    m_phase->set(ScenePhase::active);
+    ASSERT_TRUE(test::waitFor([&] { return m_authenticator->pending.size() == size_t(1); }));
+    m_authenticator->answer(OwnerAuthenticationResult::Outcome::success);
+    ASSERT_FALSE(m_app->appLock().isLocked());
+
+    m_app->quitForSession();
+    m_phase->set(ScenePhase::background);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(m_app->appLock().isLocked());
+    for (QWidget *window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
 }
 
 // The desktop session's request to save writes what the open screens hold (a memo's note, a
