@@ -87,7 +87,8 @@ int main(int argc, char *argv[])
         brivalen::VaultSetupAlert alert(
             app.setupError(), app.environment().nearestExistingFolder(),
             [&app](const QString &folder) { return app.sharing().showItems({folder}); });
-        if (alert.run() == brivalen::VaultSetupAlert::Choice::quit)
+        // A logout or a signal while the alert is open ends the start there.
+        if (alert.run() == brivalen::VaultSetupAlert::Choice::quit || app.isQuitting())
             return 1;
         app.environment().retryPreparation();
     }
