@@ -20,6 +20,7 @@
 #include <QProcessEnvironment>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -201,9 +202,9 @@ TEST_F(QuitTest, TheSessionsRequestToSaveWritesTheOpenScreensAndKeepsThemOpen)
     EXPECT_FALSE(m_app->isQuitting());
 }
 
-// A signal that ends a session (SIGTERM at a logout, SIGINT, SIGHUP) quits the application
-// process as its menu's command does: the note typed and not yet saved is in the vault, and the
-// process ends by itself.
+// A signal that ends a session (SIGTERM at a logout, SIGINT, SIGHUP), and the close of the last
+// window (0 here), quit the application process as its menu's command does: the note typed and
+// not yet saved is in the vault, and the process ends by itself.
 class QuitBySignalTest : public ::testing::TestWithParam<int> {};
 
 constexpr char rootVariable[] = "BRIVALEN_QUIT_TEST_ROOT";
@@ -223,7 +224,12 @@ TEST_P(QuitBySignalTest, TheTypedNoteIsInTheVaultAndTheProcessEnds)
         ASSERT_TRUE(test::waitFor([&] { return model.model() && !model.model()->isLoading(); }));
         Memo memo;
         ASSERT_TRUE(openMemoAndType(app, model, memo, root));
-        ASSERT_EQ(::kill(::getpid(), GetParam()), 0);
+        if (GetParam() == 0) {
+            MainWindow *window = app.mainWindows().constFirst();
+            QTimer::singleShot(0, window, [window] { window->close(); });
+        } else {
+            ASSERT_EQ(::kill(::getpid(), GetParam()), 0);
+        }
         // The event loop ends once the quit has finished, as the application's does.
         EXPECT_EQ(QCoreApplication::exec(), 0);
         EXPECT_TRUE(app.hasFinishedQuitting());
@@ -239,11 +245,12 @@ TEST_P(QuitBySignalTest, TheTypedNoteIsInTheVaultAndTheProcessEnds)
     EXPECT_EQ(memos.constFirst().metadata.note, typedNote);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, QuitBySignalTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+INSTANTIATE_TEST_SUITE_P(Endings, QuitBySignalTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP, 0),
                          [](const ::testing::TestParamInfo<int> &info) {
                              return std::string(info.param == SIGTERM  ? "SIGTERM"
                                                 : info.param == SIGINT ? "SIGINT"
-                                                                       : "SIGHUP");
+                                                : info.param == SIGHUP ? "SIGHUP"
+                                                                       : "LastWindowClosed");
                          });
 
 } // namespace
