@@ -137,6 +137,8 @@ struct CalendarController::Private {
     // the disk never queues behind a request that a slow server holds.
     QThreadPool network;
     QThreadPool files;
+    // Tells the quit when both pools are empty; declared after them, it goes first.
+    PoolsWaiter poolsWaiter;
     // The calendar settings file could not be read at reload: it is moved aside before the
     // first save, so that the accounts it holds are never overwritten.
     bool settingsDamaged = false;
@@ -375,6 +377,15 @@ CalendarController::CalendarController(AppEnvironment &environment,
                 ? GregorianCalendar(m_calendar.definedZone(), m_calendar.timeZoneID(), firstWeekday)
                 : GregorianCalendar(m_calendar.timeZone(), firstWeekday));
     });
+    m_environment.shutdown().add(
+        this, [this](std::function<void()> done) { aboutToShutdown(std::move(done)); });
+}
+
+void CalendarController::aboutToShutdown(std::function<void()> done)
+{
+    m_private->cancelled->store(true);
+    m_private->poolsWaiter.whenDone({&m_private->network, &m_private->files}, this,
+                                    std::move(done));
 }
 
 int CalendarController::weekStartOfAppLocale()

@@ -111,6 +111,11 @@ public:
                        HTTPClientFactory clientFactory = {}, QObject *parent = nullptr);
     ~CalendarController() override;
 
+    // Quitting: every request under way stops where it stands (a write it carried stays queued
+    // for the next launch), then done is called on the main thread once no task of the controller
+    // runs. Registered with the environment's shutdown by the constructor.
+    void aboutToShutdown(std::function<void()> done);
+
     // State.
     const QList<CalendarAccount> &accounts() const { return m_accounts; }
     bool isRefreshing() const { return m_isRefreshing; }

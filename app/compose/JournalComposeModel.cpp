@@ -12,6 +12,19 @@ namespace brivalen {
 
 namespace {
 
+// The end of a save whose composer went before it ended: once the entry holds the draft that the
+// composer left, the draft is removed; a draft newer than what was written stays for the next
+// opening, and so does the draft of a save that failed. The session goes after that.
+void finishLeftSave(JournalDraftSession *session, bool removeDraft,
+                    std::shared_ptr<JournalWriters::Run> run)
+{
+    if (!removeDraft) {
+        session->deleteLater();
+        return;
+    }
+    session->finish([session, run] { session->deleteLater(); });
+}
+
 const QString notePrefix = QStringLiteral("brivalen://note/");
 const QString memoPrefix = QStringLiteral("brivalen://memo/");
 
@@ -93,6 +106,12 @@ JournalComposeModel::~JournalComposeModel()
 {
     cancelAutosave();
     holdEntry(std::nullopt);
+    // A save under way outlives the composer: its draft session stays with it, to remove the
+    // draft once the entry holds it, unless what was typed after the save began is newer.
+    if (m_saveInFlight) {
+        m_saveInFlight->newerDraft = !(currentDraft() == m_saveInFlight->draft);
+        m_draftSession->setParent(nullptr);
+    }
 }
 
 void JournalComposeModel::holdEntry(const std::optional<JournalEntryFile> &file)
@@ -744,8 +763,16 @@ void JournalComposeModel::save(bool closing)
 void JournalComposeModel::performSave(std::optional<JournalEntryFile> editing,
                                       JournalEntryStore store, JournalDraft draft, QDateTime date)
 {
+    // The save counts among the vault's writes until its draft is removed, so that quitting waits
+    // for both; it reaches its end when the composer goes meanwhile (the draft session, whose
+    // work it is, stays until then).
+    auto run = m_services.environment->journalWriters().begin();
+    auto inFlight = std::make_shared<SaveInFlight>(SaveInFlight{draft, false});
+    m_saveInFlight = inFlight;
+    JournalDraftSession *session = m_draftSession;
+    const QPointer<JournalComposeModel> self(this);
     runInBackground(
-        nullptr, this,
+        nullptr, session,
         [editing, store = std::move(store), draft, date]() -> JournalEntryFile {
             if (!editing) {
                 JournalEntry::Fields fields;
@@ -760,7 +787,12 @@ void JournalComposeModel::performSave(std::optional<JournalEntryFile> editing,
             content.organization = draft.organization.value_or(JournalOrganization::make({}, {}));
             return store.updateEntry(*editing, content, date);
         },
-        [this, draft](const WorkOutcome<JournalEntryFile> &outcome) {
+        [this, self, session, inFlight, run, draft](const WorkOutcome<JournalEntryFile> &outcome) {
+            if (!self) {
+                finishLeftSave(session, outcome.succeeded() && !inFlight->newerDraft, run);
+                return;
+            }
+            m_saveInFlight.reset();
             if (!outcome.succeeded()) {
                 setSaving(false);
                 m_closingEditor = false;
@@ -777,7 +809,7 @@ void JournalComposeModel::performSave(std::optional<JournalEntryFile> editing,
             m_versions->forgetLatestRevision();
             if (m_services.sync)
                 m_services.sync->noteLocalChange(std::nullopt);
-            const auto afterDraft = [this] {
+            const auto afterDraft = [this, run] {
                 setSaving(false);
                 if (m_onAutosaved)
                     m_onAutosaved();
@@ -811,6 +843,12 @@ void JournalComposeModel::finishClosing()
     if (m_savedRevision && m_onSaved)
         m_onSaved(*m_savedRevision);
     Q_EMIT dismissRequested();
+}
+
+void JournalComposeModel::saveNow()
+{
+    m_draftSession->flush();
+    save(false);
 }
 
 void JournalComposeModel::editorAppeared()

@@ -213,6 +213,9 @@ public:
     // The view left the screen (another entry was chosen, the window closed): what is pending is
     // written at once from now on.
     void editorDisappeared();
+    // Writes the draft and saves the entry now, the composer staying open (the desktop session's
+    // request to save).
+    void saveNow();
     void editorAppeared();
 
     // ---- Links and versions --------------------------------------------------------------
@@ -345,6 +348,13 @@ private:
     bool m_preparing = false;
     std::optional<JournalDraft> m_loadedSnapshot;
     std::optional<QString> m_errorMessage;
+    // The save under way: the draft it writes, and, once this composer is gone, whether what it
+    // held by then was newer.
+    struct SaveInFlight {
+        JournalDraft draft;
+        bool newerDraft = false;
+    };
+    std::shared_ptr<SaveInFlight> m_saveInFlight;
     JournalDraftSession *m_draftSession;
     JournalComposeVersions *m_versions;
     JournalComposePageActions *m_pageActions;

@@ -755,6 +755,12 @@ void MemoDetailView::saveEdits(const QString &note)
     });
 }
 
+void MemoDetailView::saveOpenEdits()
+{
+    if (m_didLoadFields)
+        saveEdits(m_note);
+}
+
 void MemoDetailView::deleteMemo()
 {
     if (m_services.playback && isCurrentInPlayer())

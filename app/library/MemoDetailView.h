@@ -84,6 +84,8 @@ public:
     // Writes title, tags and the note when the user changed them since the fields were loaded
     // or last saved; the write is made on the pool, in order with the others.
     void saveEdits(const QString &note);
+    // Saves what was typed, as leaving the screen does (the desktop session's request to save).
+    void saveOpenEdits();
     void deleteMemo();
     void seekToMarker(const Marker &marker);
     void loadConflictVersions();

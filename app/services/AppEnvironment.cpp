@@ -70,6 +70,12 @@ AppEnvironment::AppEnvironment(Folders folders, AppSettings &settings, FileSyste
     , m_scanner(m_layout, m_fileSystem)
     , m_metadataFactory(m_layout, m_checksum, m_deviceID, appVersion(), m_fileSystem)
 {
+    // Quitting waits for the vault's writes under way or queued (memo edits, moves, journal
+    // saves): each is made, none is dropped.
+    m_shutdown.add(this, [this](std::function<void()> done) {
+        m_journalWriters.whenIdle(this, std::move(done));
+    });
+
     // Left-overs of captures, previews and imports of an earlier run.
     removeTemporaryFolder(m_folders.temporary, audioCaptureFolder);
     removeTemporaryFolder(m_folders.temporary, attachmentPreviewFolder);
@@ -257,6 +263,8 @@ QThreadPool &AppEnvironment::readingPool()
         auto *created = new QThreadPool;
         created->setMaxThreadCount(std::max(QThread::idealThreadCount(), 2));
         created->setExpiryTimeout(30000);
+        // A write queued as the last window went (a memo's note) is made before the process ends.
+        qAddPostRoutine([] { readingPool().waitForDone(); });
         return created;
     }();
     return *pool;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/AppShutdown.h"
 #include "app/services/JournalThumbnails.h"
 #include "app/services/JournalWriters.h"
 #include "core/foundation/FileSystem.h"
@@ -104,6 +105,9 @@ public:
     qint64 draftRevision() const { return m_draftRevision; }
     // The journal writes running in the background, which erasing everything stops and awaits.
     JournalWriters &journalWriters() { return m_journalWriters; }
+    // The application's way out, where every owner of running work is asked to stop it; the
+    // vault's background writes are among them from the start, and are made before it finishes.
+    AppShutdown &shutdown() { return m_shutdown; }
     void setDraftRevision(qint64 revision);
     QStringList knownTags() const { return m_knownTags; }
     void setKnownTags(const QStringList &tags);
@@ -130,7 +134,8 @@ public:
     void setKnowledgeIndex(JournalKnowledgeIndex index);
     // The pool of the readings and runs that wait for a store's lock (a sheet counting or listing
     // the vault, a memo's edit): kept apart from the work pool, so that work held behind a long
-    // pass never takes the threads that pass and the rest of the work need.
+    // pass never takes the threads that pass and the rest of the work need. What it still runs
+    // when the application object goes is waited for, as the work pool's is.
     static QThreadPool &readingPool();
     // Increased by one whenever the knowledge or the voice index is replaced: what searches
     // observe.
@@ -188,6 +193,7 @@ private:
     JournalVoiceIndex m_voiceIndex;
     JournalThumbnailCache m_thumbnails;
     JournalWriters m_journalWriters;
+    AppShutdown m_shutdown;
     QList<QUuid> m_recentlyOpenedNotes;
     std::optional<QString> m_setupWarning;
     bool m_preparationFailed = false;

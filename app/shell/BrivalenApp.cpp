@@ -95,6 +95,8 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+
 namespace brivalen {
 
 namespace {
@@ -273,6 +275,7 @@ BrivalenApp::BrivalenApp(Platform platform, QObject *parent)
 
     connect(m_platform.scenePhase.get(), &ScenePhaseSource::phaseChanged, this,
             &BrivalenApp::onScenePhaseChanged);
+    connect(&m_environment->shutdown(), &AppShutdown::finished, this, &BrivalenApp::quitFinished);
 }
 
 BrivalenApp::~BrivalenApp()
@@ -342,19 +345,63 @@ BrivalenCommands &BrivalenApp::menus()
         m_menus->setAppLock(&appLock());
         connect(m_menus.get(), &BrivalenCommands::settingsRequested, this,
                 &BrivalenApp::openSettings);
-        connect(
-            m_menus.get(), &BrivalenCommands::quitRequested, this,
-            [this] {
-                // Quitting takes away a transcript that is in no note: asked first.
-                for (MainWindow *window : mainWindows()) {
-                    if (!MemoDetailView::confirmLeaving(window))
-                        return;
-                }
-                QCoreApplication::quit();
-            },
-            Qt::QueuedConnection);
+        connect(m_menus.get(), &BrivalenCommands::quitRequested, this, &BrivalenApp::requestQuit,
+                Qt::QueuedConnection);
     }
     return *m_menus;
+}
+
+void BrivalenApp::requestQuit()
+{
+    if (isQuitting())
+        return;
+    // Quitting takes away a transcript that is in no note: asked first.
+    for (MainWindow *window : mainWindows()) {
+        if (!MemoDetailView::confirmLeaving(window))
+            return;
+    }
+    quitForSession();
+}
+
+void BrivalenApp::quitForSession()
+{
+    AppShutdown &shutdown = m_environment->shutdown();
+    if (shutdown.isQuitting())
+        return;
+    // Every window is left as when it closes, the sheets over them first: what their screens
+    // hold is saved. They are hidden, not destroyed, so that what the screens started reaches
+    // its end while they stand; they go with the application.
+    QList<QWidget *> windows = QApplication::topLevelWidgets();
+    std::stable_partition(windows.begin(), windows.end(),
+                          [](QWidget *window) { return window->parentWidget() != nullptr; });
+    for (QWidget *window : std::as_const(windows)) {
+        if (window->isVisible())
+            window->hide();
+    }
+    shutdown.begin();
+}
+
+bool BrivalenApp::isQuitting() const
+{
+    return m_environment->shutdown().isQuitting();
+}
+
+bool BrivalenApp::hasFinishedQuitting() const
+{
+    return m_environment->shutdown().isFinished();
+}
+
+void BrivalenApp::saveOpenScreens()
+{
+    // The sheets are among the windows' children.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->parentWidget())
+            continue;
+        for (MemoDetailView *memo : window->findChildren<MemoDetailView *>())
+            memo->saveOpenEdits();
+        for (JournalComposeView *composer : window->findChildren<JournalComposeView *>())
+            composer->model().saveNow();
+    }
 }
 
 QString BrivalenApp::setupError() const
@@ -880,6 +927,10 @@ SyncController *BrivalenApp::syncController() const
 
 void BrivalenApp::onScenePhaseChanged()
 {
+    // The windows hidden by quitting put the application in the background: nothing locks,
+    // reads again or syncs on the way out.
+    if (isQuitting())
+        return;
     const ScenePhase phase = m_platform.scenePhase->phase();
     appLock().scenePhaseChanged(phase);
     // Coming back to the application reads the vault again.

@@ -112,6 +112,20 @@ public:
     // A later start's request, forwarded by the single-instance socket.
     void handleRequest(const QStringList &arguments);
 
+    // Quitting, by the menu's command or the last window's close: asks first about a transcript
+    // that is in no note, then quits as quitForSession does.
+    void requestQuit();
+    // Quitting without a question (a logout, a shutdown, SIGTERM, SIGINT, SIGHUP): every window
+    // is left as when it is closed (the memo screens save their edits, the composers their
+    // entries), every owner of running work is asked to stop (see AppShutdown), and quitFinished
+    // follows once all are done. Later calls do nothing.
+    void quitForSession();
+    bool isQuitting() const;
+    bool hasFinishedQuitting() const;
+    // The desktop session's request to save: what the open screens hold is written as when they
+    // are left, and they stay open.
+    void saveOpenScreens();
+
     MainWindow *openMainWindow();
     // "eu.orvask.brivalen.library" opens another main window, "eu.orvask.brivalen.help" the help.
     void openWindow(const QString &identifier);
@@ -172,6 +186,9 @@ public:
 Q_SIGNALS:
     // An application link ("brivalen://note/…", "brivalen://memo/…") to open in the library window.
     void linkRequested(const QUrl &link);
+    // Everything the windows and the running work had to do before the end is done: the event
+    // loop may end.
+    void quitFinished();
 
 private:
     // Reads PDFs and images in the extraction process, keeping what it read in the data folder.

@@ -3,6 +3,7 @@
 #include "app/services/AppEnvironment.h"
 #include "app/services/AppLanguageState.h"
 #include "app/shell/BrivalenApp.h"
+#include "app/shell/SessionEnd.h"
 #include "app/shell/VaultSetupAlert.h"
 #include "core/foundation/PrivateTemporaryFolders.h"
 #include "platform/shell/SingleInstance.h"
@@ -43,6 +44,9 @@ int main(int argc, char *argv[])
     limitAllocatorArenas();
     brivalen::MarkdownWebProfile::prepareWebEngine();
     QApplication application(argc, argv);
+    // A logout or a shutdown (SIGTERM), SIGINT and SIGHUP are taken from now on: one that comes
+    // while the application starts is served once it runs.
+    brivalen::TerminationSignals termination;
     QApplication::setApplicationName(QStringLiteral("Brivalen"));
     QApplication::setApplicationVersion(QStringLiteral(BRIVALEN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("eu.orvask.brivalen"));
@@ -74,6 +78,8 @@ int main(int argc, char *argv[])
     brivalen::BrivalenApp app(brivalen::BrivalenApp::Platform::desktop(folders));
     QObject::connect(&instance, &brivalen::SingleInstance::requestReceived, &app,
                      &brivalen::BrivalenApp::handleRequest);
+    // A logout, a shutdown or a signal quits as the menu's command does, saving what is open.
+    new brivalen::SessionEnd(application, termination, app);
     // A vault that cannot be prepared is explained, with a way out, never an empty window.
     while (!app.start(QApplication::arguments())) {
         if (!app.environment().isVaultAvailable())
@@ -81,7 +87,8 @@ int main(int argc, char *argv[])
         brivalen::VaultSetupAlert alert(
             app.setupError(), app.environment().nearestExistingFolder(),
             [&app](const QString &folder) { return app.sharing().showItems({folder}); });
-        if (alert.run() == brivalen::VaultSetupAlert::Choice::quit)
+        // A logout or a signal while the alert is open ends the start there.
+        if (alert.run() == brivalen::VaultSetupAlert::Choice::quit || app.isQuitting())
             return 1;
         app.environment().retryPreparation();
     }

@@ -220,6 +220,8 @@ SyncController::SyncController(Services services, QObject *parent)
     m_pairingClient = newClient(plain);
     m_client = newClient(plain);
     loadAccount();
+    m_environment.shutdown().add(
+        this, [this](std::function<void()> done) { aboutToShutdown(std::move(done)); });
 }
 
 SyncController::~SyncController()
@@ -229,6 +231,20 @@ SyncController::~SyncController()
     if (m_scheduled)
         scheduler().cancel(*m_scheduled);
     m_pool.waitForDone();
+}
+
+void SyncController::aboutToShutdown(std::function<void()> done)
+{
+    m_quitting->store(true);
+    m_rerunRequested = false;
+    cancelRunning();
+    cancelScheduled();
+    m_poolsWaiter.whenDone({&m_pool}, this, std::move(done));
+}
+
+CancellationCheck SyncController::quitCancellation() const
+{
+    return [quitting = m_quitting] { return quitting->load(); };
 }
 
 Scheduler &SyncController::scheduler() const
@@ -395,8 +411,8 @@ void SyncController::sync(Trigger trigger, const std::optional<SyncVaultConflict
 {
     if (!m_account || !m_credentials || m_phase.kind == SyncPhase::Kind::needsReconnection)
         return;
-    // The remote vault is being erased: no run may recreate it.
-    if (m_erasing)
+    // The remote vault is being erased: no run may recreate it. Quitting starts none either.
+    if (m_erasing || m_quitting->load())
         return;
     if (m_running) {
         m_rerunRequested = true;
@@ -1370,7 +1386,8 @@ void SyncController::checkIntegrity(bool verifyByDownload, Trigger trigger,
         if (done)
             done();
     };
-    if (!m_account || m_phase.kind == SyncPhase::Kind::needsReconnection || m_isCheckingIntegrity)
+    if (!m_account || m_phase.kind == SyncPhase::Kind::needsReconnection || m_isCheckingIntegrity ||
+        m_quitting->load())
         return answer();
     QPointer<SyncController> self(this);
     whenIdle([self, verifyByDownload, trigger, answer] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/AppShutdown.h"
 #include "app/services/SyncControl.h"
 #include "app/sync/SyncEngineFactory.h"
 #include "app/sync/SyncEngineHandle.h"
@@ -102,6 +103,12 @@ public:
 
     explicit SyncController(Services services, QObject *parent = nullptr);
     ~SyncController() override;
+
+    // Quitting: the run or check under way and every request to the server stop where they stand
+    // (what the run verified stays recorded), no run starts any more, then done is called on the
+    // main thread once no work of the controller runs. Registered with the environment's shutdown
+    // by the constructor.
+    void aboutToShutdown(std::function<void()> done);
 
     // --- Observed state --------------------------------------------------------------------
     SyncPhase phase() const override { return m_phase; }
@@ -358,6 +365,8 @@ private:
     template <typename T>
     void runOffMain(std::function<T()> work, std::function<void(SyncReply<T>)> done);
     std::shared_ptr<CurlHTTPClient> newClient(const CurlHTTPClient::Policy &policy) const;
+    // What the requests made outside a run ask: true once quitting began.
+    CancellationCheck quitCancellation() const;
     Scheduler &scheduler() const;
 
     void setPhase(const SyncPhase &phase);
@@ -411,6 +420,11 @@ private:
     std::unique_ptr<Scheduler> m_ownScheduler;
     QList<std::function<void()>> m_idleWaiters;
     QThreadPool m_pool;
+    // Tells the quit when the pool is empty; declared after it, it goes first.
+    PoolsWaiter m_poolsWaiter;
+    // Set when quitting begins: the requests made outside a run (the server's check, its folders,
+    // its key) stop, and no run starts.
+    std::shared_ptr<std::atomic<bool>> m_quitting = std::make_shared<std::atomic<bool>>(false);
     JournalPending m_journalPending;
     // The state and the locally changed memos when the run in flight started, and the revisions
     // that waited then.

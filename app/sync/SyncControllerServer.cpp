@@ -35,15 +35,16 @@ void SyncController::checkServer(const NextcloudCredentials &credentials,
     auto capabilities = std::make_shared<NextcloudCapabilities>();
     const QString unsupported = tr("Nextcloud %1 ; la version %2 ou ultérieure est nécessaire");
     runOffMain<bool>(
-        [client, agent, credentials, capabilities, unsupported] {
+        [client, agent, credentials, capabilities, unsupported, stop = quitCancellation()] {
             *capabilities = NextcloudCapabilities::parse(
-                client->send(NextcloudCapabilities::request(credentials, agent)));
+                client->send(NextcloudCapabilities::request(credentials, agent), stop));
             if (capabilities->majorVersion && *capabilities->majorVersion < minimumMajorVersion)
                 throw SyncError::unsupportedServer(
                     unsupported.arg(capabilities->versionString).arg(minimumMajorVersion));
             const HTTPResponse files =
                 client->send(requestsFor(credentials, agent)
-                                 .propfind(QStringLiteral("/"), WebDAVRequests::Depth::zero));
+                                 .propfind(QStringLiteral("/"), WebDAVRequests::Depth::zero),
+                             stop);
             requireSuccess(files, QStringLiteral("accès aux fichiers"));
             return true;
         },
@@ -65,10 +66,11 @@ void SyncController::listFolders(const NextcloudCredentials &credentials,
     const QString agent = userAgent();
     auto folders = std::make_shared<QStringList>();
     runOffMain<bool>(
-        [client, agent, credentials, folders] {
+        [client, agent, credentials, folders, stop = quitCancellation()] {
             const HTTPResponse response =
                 client->send(requestsFor(credentials, agent)
-                                 .propfind(QStringLiteral("/"), WebDAVRequests::Depth::one));
+                                 .propfind(QStringLiteral("/"), WebDAVRequests::Depth::one),
+                             stop);
             requireSuccess(response, QStringLiteral("liste des dossiers"));
             const WebDAVMultistatus listing = WebDAVMultistatusParser::parse(
                 response.body,
@@ -142,10 +144,11 @@ void SyncController::setKeyPinning(bool enabled, std::function<void()> done)
     const QString host = started.server.host(QUrl::FullyDecoded);
     auto key = std::make_shared<std::optional<QString>>();
     runOffMain<bool>(
-        [client, credentials, agent, host, key] {
+        [client, credentials, agent, host, key, stop = quitCancellation()] {
             const HTTPResponse response =
                 client->send(requestsFor(credentials, agent)
-                                 .propfind(QStringLiteral("/"), WebDAVRequests::Depth::zero));
+                                 .propfind(QStringLiteral("/"), WebDAVRequests::Depth::zero),
+                             stop);
             requireSuccess(response, QStringLiteral("consultation du serveur"));
             if (!host.isEmpty())
                 *key = client->inspector().serverKey(host);

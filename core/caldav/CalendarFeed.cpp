@@ -40,13 +40,22 @@ CalendarFeed::CalendarFeed(std::shared_ptr<HTTPClient> client, CalDAVCredentials
 HTTPResponse CalendarFeed::sendCounted(const HTTPRequest &request, Outcome &outcome) const
 {
     ++outcome.requestCount;
-    return sendBounded(request);
+    return sendBounded(request, m_isCancelled);
 }
 
 HTTPResponse CalendarFeed::sendBounded(const HTTPRequest &request,
                                        const CancellationCheck &stop) const
 {
-    HTTPResponse response = m_client->send(request, stop);
+    HTTPResponse response;
+    try {
+        response = m_client->send(request, stop);
+    } catch (const SyncError &error) {
+        // A transfer stopped by the flow's cancellation ends the flow as a stop between its
+        // steps does.
+        if (error.errorCase() == SyncError::Case::cancelled && m_isCancelled && m_isCancelled())
+            throw CancellationError();
+        throw;
+    }
     if (response.body.size() > maximumReplyBytes)
         throw SyncError::malformedResponse(
             QStringLiteral("réponse de plus de %1 octets").arg(maximumReplyBytes));
@@ -145,6 +154,9 @@ CalendarFeed::ServerCopy CalendarFeed::serverCopy(const QString &path, Outcome &
         if (!response.isSuccess())
             return {};
         return {response.body, replyETag(response)};
+    } catch (const CancellationError &) {
+        // A flow stopped is stopped, not answered with no copy.
+        throw;
     } catch (const std::exception &) {
         return {};
     }

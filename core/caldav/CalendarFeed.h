@@ -22,7 +22,8 @@ class ICalendarError;
 // The CalDAV client of one account: discovery, refresh and writes. Blocking code for a worker
 // thread; one request at a time (a full reload sends its next calendar query from another thread
 // while it reads the reply to the one before); nothing kept between calls. The cancellation
-// check is only ever asked on the calling thread.
+// check reaches every request, also the one sent from that other thread: it must be safe to ask
+// from any thread. Once it answers true, the request under way stops and the flow throws.
 class CalendarFeed {
 public:
     // What one flow has done: requests sent (counted before sending) and anomalies met.

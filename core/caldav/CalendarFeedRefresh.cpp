@@ -184,7 +184,9 @@ CalendarCollectionCache CalendarFeed::reloadCollection(const CalDAVCollection &c
     // reads and checks that reply: the server still answers one request at a time, and the
     // reading costs no waiting. A query left under way when the reading fails is stopped.
     std::atomic<bool> abandoned = false;
-    const CancellationCheck stop = [&abandoned] { return abandoned.load(); };
+    const CancellationCheck stop = [this, &abandoned] {
+        return abandoned.load() || (m_isCancelled && m_isCancelled());
+    };
     std::future<HTTPResponse> next;
     // Set before the query under way is waited for, on every way out.
     const auto abandonNext = qScopeGuard([&abandoned] { abandoned = true; });
@@ -195,7 +197,7 @@ CalendarCollectionCache CalendarFeed::reloadCollection(const CalDAVCollection &c
             response = next.get();
         } else {
             ++outcome.requestCount;
-            response = sendBounded(queries[index]);
+            response = sendBounded(queries[index], m_isCancelled);
         }
         if (CalDAVRequests::isReportRefusal(response.status)) {
             const std::optional<HTTPRequest> listing = m_requests.listing(collection.path);

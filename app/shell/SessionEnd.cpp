@@ -1,0 +1,41 @@
+#include "app/shell/SessionEnd.h"
+
+#include "app/shell/BrivalenApp.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QSessionManager>
+
+namespace brivalen {
+
+SessionEnd::SessionEnd(QGuiApplication &application, TerminationSignals &termination,
+                       BrivalenApp &app)
+    : QObject(&app)
+    , m_application(application)
+    , m_app(app)
+{
+    connect(&termination, &TerminationSignals::received, &app, &BrivalenApp::quitForSession);
+    connect(&application, &QGuiApplication::commitDataRequest, &app,
+            [&app](QSessionManager &) { app.saveOpenScreens(); });
+    connect(&app, &BrivalenApp::quitFinished, &application, &QCoreApplication::quit,
+            Qt::QueuedConnection);
+    application.installEventFilter(this);
+}
+
+SessionEnd::~SessionEnd()
+{
+    m_application.removeEventFilter(this);
+}
+
+bool SessionEnd::eventFilter(QObject *watched, QEvent *event)
+{
+    // The event loop ends only once the quit has finished; an earlier request starts it.
+    if (watched == &m_application && event->type() == QEvent::Quit &&
+        !m_app.hasFinishedQuitting()) {
+        m_app.quitForSession();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace brivalen

@@ -1,0 +1,257 @@
+#include "app/compose/JournalComposeView.h"
+#include "app/library/LibraryColumns.h"
+#include "app/library/MemoDetailView.h"
+#include "app/services/AppLockController.h"
+#include "app/shell/SessionEnd.h"
+#include "core/journal/JournalEntryStore.h"
+#include "core/vault/FileSystemMemoStore.h"
+#include "tests/app/library/LibraryAppFixture.h"
+#include "tests/core/vault/VaultFixtures.h"
+#include "tests/support/ChildTest.h"
+#include "tests/support/LockHeldOnPool.h"
+#include "tests/support/MemoStoreLockHeldOnPool.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/TestWait.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProcessEnvironment>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+
+#include <signal.h>
+#include <unistd.h>
+
+namespace brivalen {
+namespace {
+
+const QString typedNote = QStringLiteral("Écrite juste avant de quitter");
+const QString typedEntry = QStringLiteral("Une entrée tapée, puis on quitte");
+
+// A memo of the vault, opened in the window's detail column with its note typed and not saved.
+MemoDetailView *openMemoAndType(BrivalenApp &app, LibraryViewModel &model, Memo &memo,
+                                const QString &folder)
+{
+    const QString audio = folder + QStringLiteral("/memo.m4a");
+    test::writeFile(audio, QByteArray(1234, 'a'));
+    memo = app.environment().store().insert(
+        audio, test::sampleMetadata(QDateTime::currentDateTimeUtc().addDays(-1), 1));
+    model.model()->reload();
+    model.openMemo(memo);
+    MemoDetailView *detail = nullptr;
+    LibraryView *library = app.mainWindows().constFirst()->libraryView();
+    if (!test::waitFor([&] {
+            detail = qobject_cast<MemoDetailView *>(library->columns()->detailWidget());
+            return detail && detail->isVisible() && detail->didLoadFields();
+        }))
+        return nullptr;
+    auto *note = detail->findChild<QPlainTextEdit *>(QStringLiteral("memo.note"));
+    if (!note)
+        return nullptr;
+    note->insertPlainText(typedNote);
+    return detail;
+}
+
+QString storedNote(const FileSystemMemoStore &store, const MemoID &id)
+{
+    for (const Memo &memo : store.contents().memos)
+        if (memo.metadata.id == id)
+            return memo.metadata.note;
+    return QStringLiteral("(absent)");
+}
+
+class QuitTest : public test::LibraryAppFixture {
+protected:
+    JournalComposeView *composeAndType(const QString &text = typedEntry)
+    {
+        model().composeEntry(false);
+        JournalComposeView *composer = nullptr;
+        if (!test::waitFor([&] {
+                composer = qobject_cast<JournalComposeView *>(view().columns()->detailWidget());
+                return composer && composer->model().draftReady();
+            }))
+            return nullptr;
+        composer->model().setText(text);
+        return composer;
+    }
+
+    QStringList draftFiles() const
+    {
+        return QDir(m_app->environment().draftsDirectory())
+            .entryList({QStringLiteral("*.draft")}, QDir::Files);
+    }
+
+    bool entrySaved(const QString &text = typedEntry)
+    {
+        for (const JournalEntryFile &file : store().contents().files)
+            if (store().load(file).text == text)
+                return true;
+        return false;
+    }
+};
+
+// A note edit waiting behind the store's lock when the quit begins is made before the quit ends:
+// the quit waits for it, and it is on the disk once the quit has finished.
+TEST_F(QuitTest, AWriteHeldBehindTheStoreLockIsMadeBeforeTheQuitFinishes)
+{
+    Memo memo;
+    ASSERT_TRUE(openMemoAndType(*m_app, model(), memo, m_root.path()));
+    QSignalSpy finished(m_app.get(), &BrivalenApp::quitFinished);
+    test::MemoStoreLockHeldOnPool held;
+    ASSERT_TRUE(held.isHeld());
+
+    m_app->quitForSession();
+    // Leaving the window queued the note's write, which waits behind the lock; the rest of the
+    // application is done, and the quit waits for that write alone.
+    EXPECT_FALSE(m_window->isVisible());
+    EXPECT_GE(m_app->environment().journalWriters().count(), 1);
+    const AppShutdown &shutdown = m_app->environment().shutdown();
+    ASSERT_TRUE(test::waitFor([&] { return !shutdown.isWaitingFor(&m_app->calendars()); }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shutdown.isWaitingFor(&m_app->environment()));
+    EXPECT_FALSE(m_app->hasFinishedQuitting());
+    EXPECT_EQ(finished.count(), 0);
+
+    held.release();
+    ASSERT_TRUE(test::waitFor([&] { return finished.count() == 1; }));
+    EXPECT_EQ(storedNote(m_app->environment().store(), memo.metadata.id), typedNote);
+}
+
+// An entry typed and quit at once is saved, and its draft, which the entry now holds, is gone:
+// whether the quit leaves the composer standing until its save ends or the window closed first
+// and took the composer with it while the entry was being written.
+TEST_F(QuitTest, AnEntryTypedAndQuitAtOnceIsSavedAndLeavesNoDraft)
+{
+    const std::vector<std::pair<QString, bool>> rows{{QStringLiteral("quit"), false},
+                                                     {QStringLiteral("window closed"), true}};
+    for (const auto &[name, closeFirst] : rows) {
+        SCOPED_TRACE(name.toStdString());
+        const QString text = typedEntry + QStringLiteral(" : ") + name;
+        QPointer<JournalComposeView> composer = composeAndType(text);
+        ASSERT_TRUE(composer);
+        // The entry's write is held in the journal store's lock until the window has done all it
+        // does when it goes.
+        test::LockHeldOnPool<QRecursiveMutex> held(JournalEntryStore::lock());
+        ASSERT_TRUE(held.isHeld());
+        QSignalSpy finished(m_app.get(), &BrivalenApp::quitFinished);
+        if (closeFirst) {
+            ASSERT_TRUE(m_window->close());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_FALSE(composer) << "the composer went with its window";
+        }
+        m_app->quitForSession();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(m_app->hasFinishedQuitting());
+        held.release();
+        ASSERT_TRUE(test::waitFor([&] { return finished.count() == 1; }));
+        EXPECT_TRUE(entrySaved(text));
+        EXPECT_EQ(draftFiles(), QStringList());
+        // The next launch finds no draft to offer.
+        m_app.reset();
+        startApp();
+        EXPECT_EQ(draftFiles(), QStringList());
+    }
+}
+
+// The windows that quitting hides put the application in the background: with the app lock on,
+// nothing locks and no cover window comes up on the way out.
+TEST_F(QuitTest, TheWayOutLocksNothing)
+{
+    AppSettings::shared().setValue(QLatin1String(AppSettings::appLock), true);
+    m_app.reset();
+    startApp();
+    // Unlocked by its owner.
+    m_phase->set(ScenePhase::active);
+    ASSERT_TRUE(test::waitFor([&] { return m_authenticator->pending.size() == size_t(1); }));
+    m_authenticator->answer(OwnerAuthenticationResult::Outcome::success);
+    ASSERT_FALSE(m_app->appLock().isLocked());
+
+    m_app->quitForSession();
+    m_phase->set(ScenePhase::background);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(m_app->appLock().isLocked());
+    for (QWidget *window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+}
+
+// The desktop session's request to save writes what the open screens hold (a memo's note, a
+// composer's entry) and leaves them open.
+TEST_F(QuitTest, TheSessionsRequestToSaveWritesTheOpenScreensAndKeepsThemOpen)
+{
+    Memo memo;
+    MemoDetailView *detail = openMemoAndType(*m_app, model(), memo, m_root.path());
+    ASSERT_TRUE(detail);
+    m_app->saveOpenScreens();
+    ASSERT_TRUE(test::waitFor([&] { return m_app->environment().journalWriters().isIdle(); }));
+    EXPECT_EQ(storedNote(m_app->environment().store(), memo.metadata.id), typedNote);
+    EXPECT_TRUE(detail->isVisible());
+
+    JournalComposeView *composer = composeAndType();
+    ASSERT_TRUE(composer);
+    m_app->saveOpenScreens();
+    ASSERT_TRUE(test::waitFor([&] { return entrySaved() && !composer->model().saving(); }));
+    EXPECT_TRUE(composer->isVisible());
+    EXPECT_FALSE(m_app->isQuitting());
+}
+
+// A signal that ends a session (SIGTERM at a logout, SIGINT, SIGHUP), and the close of the last
+// window (0 here), quit the application process as its menu's command does: the note typed and
+// not yet saved is in the vault, and the process ends by itself.
+class QuitBySignalTest : public ::testing::TestWithParam<int> {};
+
+constexpr char rootVariable[] = "BRIVALEN_QUIT_TEST_ROOT";
+
+TEST_P(QuitBySignalTest, TheTypedNoteIsInTheVaultAndTheProcessEnds)
+{
+    if (test::childTestRole() == QLatin1String("application")) {
+        test::resetShellState();
+        const QString root = qEnvironmentVariable(rootVariable);
+        auto fake =
+            test::fakePlatform(root + QStringLiteral("/Brivalen"), root + QStringLiteral("/tmp"));
+        TerminationSignals termination;
+        BrivalenApp app(std::move(fake.platform));
+        new SessionEnd(*qApp, termination, app);
+        ASSERT_TRUE(app.start({QStringLiteral("brivalen")}));
+        LibraryViewModel &model = app.mainWindows().constFirst()->libraryView()->viewModel();
+        ASSERT_TRUE(test::waitFor([&] { return model.model() && !model.model()->isLoading(); }));
+        Memo memo;
+        ASSERT_TRUE(openMemoAndType(app, model, memo, root));
+        if (GetParam() == 0) {
+            MainWindow *window = app.mainWindows().constFirst();
+            QTimer::singleShot(0, window, [window] { window->close(); });
+        } else {
+            ASSERT_EQ(::kill(::getpid(), GetParam()), 0);
+        }
+        // The event loop ends once the quit has finished, as the application's does.
+        EXPECT_EQ(QCoreApplication::exec(), 0);
+        EXPECT_TRUE(app.hasFinishedQuitting());
+        return;
+    }
+    QTemporaryDir root;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(rootVariable), root.path());
+    test::runCurrentTestInChild(environment, QStringLiteral("application"));
+    const FileSystemMemoStore store(VaultLayout(root.path() + QStringLiteral("/Brivalen/Vault")));
+    const QList<Memo> memos = store.contents().memos;
+    ASSERT_EQ(memos.size(), 1);
+    EXPECT_EQ(memos.constFirst().metadata.note, typedNote);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, QuitBySignalTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP, 0),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return std::string(info.param == SIGTERM  ? "SIGTERM"
+                                                : info.param == SIGINT ? "SIGINT"
+                                                : info.param == SIGHUP ? "SIGHUP"
+                                                                       : "LastWindowClosed");
+                         });
+
+} // namespace
+} // namespace brivalen
