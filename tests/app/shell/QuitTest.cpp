@@ -1,3 +1,4 @@
+#include "app/calendar/CalendarController.h"
 #include "app/compose/JournalComposeView.h"
 #include "app/library/LibraryColumns.h"
 #include "app/library/MemoDetailView.h"
