@@ -530,6 +530,61 @@ TEST_F(SyncControllerServerTest, ARunCutAfterTheAudioFilesLeavesTheirMemosWaitin
     EXPECT_EQ(screen.pendingText(), QStringLiteral("Aucun souvenir"));
 }
 
+TEST_F(SyncControllerServerTest, ARunCutMidwayKeepsEveryAudioFileItVerifiedForTheNextRun)
+{
+    const QList<Memo> memos = insertMemos(8, 7000, 'c', QDate(2026, 3, 17));
+    SyncController &sync = makeReal();
+    // The server goes away once the run has read back the third audio file it sent. The clock
+    // stands still, so that during the run its progress is saved only once, after the first.
+    constexpr int cutAfter = 3;
+    std::atomic<int> readBack = 0;
+    fileSystem->setObserver([&](const FaultInjectingFileSystem::Call &call) {
+        if (call.operation != FileOperation::removeFile ||
+            !QFileInfo(call.path).fileName().startsWith(QStringLiteral("relecture-")))
+            return;
+        if (++readBack == cutAfter)
+            switchApache(false);
+    });
+    sync.pair(serverCredentials(server.baseURL()), "/Brivalen");
+    ASSERT_TRUE(settle(60000));
+    fileSystem->setObserver({});
+    ASSERT_EQ(readBack, cutAfter);
+    ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::failed);
+    ASSERT_EQ(serverMemoFiles(QStringLiteral(".m4a")), cutAfter);
+
+    // What the run verified is what it kept: the history counts every audio file the server holds.
+    const SyncJournalEntry cut = sync.journalEntries().first();
+    EXPECT_EQ(cut.uploadedAudioFiles, cutAfter);
+    EXPECT_EQ(cut.uploaded, 0);
+    EXPECT_EQ(cut.pending, 8);
+    ASSERT_TRUE(sync.syncState());
+    int verified = 0;
+    for (const MemoSyncState &record : sync.syncState()->memos)
+        verified += record.audioVerified ? 1 : 0;
+    EXPECT_EQ(verified, cutAfter);
+
+    // The next run sends only what is missing: no audio file goes twice.
+    switchApache(true);
+    sync.sync(SyncJournalEntry::Trigger::manual);
+    ASSERT_TRUE(settle(60000));
+    ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
+    const QStringList requests =
+        QString::fromUtf8(test::readFile(server.accessLog())).split(QLatin1Char('\n'));
+    for (const Memo &memo : memos) {
+        const QString path = QLatin1Char('/') + memo.metadata.audio.file + QLatin1Char(' ');
+        EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
+                                [&](const QString &line) {
+                                    return line.contains(QStringLiteral("\"PUT ")) &&
+                                           line.contains(path);
+                                }),
+                  1)
+            << memo.metadata.audio.file.toStdString();
+    }
+    EXPECT_EQ(serverMemoFiles(QStringLiteral(".m4a")), 8);
+    EXPECT_EQ(serverMemoFiles(QStringLiteral(".json")), 8);
+    EXPECT_EQ(sync.journalEntries().first().uploaded, 8);
+}
+
 // The current revision of a note in a store.
 JournalEntryFile currentOf(const JournalEntryStore &store, const QUuid &id)
 {
