@@ -4578,6 +4578,14 @@
         <translation>The copy could not be saved. The audio is still kept here.</translation>
     </message>
     <message>
+        <source>L’audio dépasse les %1 qu’une entrée peut contenir : il ne peut pas y être ajouté. Choisissez « Enregistrer une copie… » pour le garder.</source>
+        <translation>The audio is larger than the %1 an entry can hold: it cannot be added to it. Choose “Save a copy…” to keep it.</translation>
+    </message>
+    <message>
+        <source>Copie enregistrée dans « %1 ».</source>
+        <translation>Copy saved to “%1”.</translation>
+    </message>
+    <message>
         <location filename="../../app/audio/JournalAudioCaptureView.cpp" line="291"/>
         <source>Enregistrer une copie</source>
         <translation>Save a copy</translation>
