@@ -218,13 +218,14 @@ TEST_F(SyncControllerServerTest, AnOfflineComputerIsToldSoApartFromAServerThatDo
     };
     const auto requestsServed = [&] { return test::readFile(server.accessLog()).count('\n'); };
 
+    // A server on this computer's loopback interface answers whatever the network is.
     medium->setOffline(true);
-    const qsizetype served = requestsServed();
+    qsizetype served = requestsServed();
     sync.sync(SyncJournalEntry::Trigger::manual);
     ASSERT_TRUE(settle(60000));
-    EXPECT_EQ(told(), Told("Pas de connexion. La synchronisation reprendra plus tard.",
-                           "Pas de connexion."));
-    EXPECT_EQ(requestsServed(), served);
+    EXPECT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
+    EXPECT_EQ(told(), Told("", ""));
+    EXPECT_GT(requestsServed(), served);
 
     medium->setOffline(false);
     switchApache(false);
@@ -233,6 +234,18 @@ TEST_F(SyncControllerServerTest, AnOfflineComputerIsToldSoApartFromAServerThatDo
     EXPECT_EQ(told(), Told("Le serveur ne répond pas. La synchronisation reprendra plus tard.",
                            "Le serveur ne répond pas."));
     EXPECT_EQ(sync.journalEntries().size(), 3);
+
+    // A server elsewhere (an address kept for documentation) while the computer is offline: no
+    // request goes out, and the computer is said to be offline.
+    switchApache(true);
+    medium->setOffline(true);
+    served = requestsServed();
+    sync.pair(serverCredentials(QStringLiteral("https://203.0.113.1")), "/Brivalen");
+    ASSERT_TRUE(settle(60000));
+    EXPECT_EQ(told(), Told("Pas de connexion. La synchronisation reprendra plus tard.",
+                           "Pas de connexion."));
+    EXPECT_EQ(requestsServed(), served);
+    EXPECT_EQ(sync.journalEntries().size(), 4);
 }
 
 TEST_F(SyncControllerServerTest, FoldersAreListedWithoutFilesInCodePointOrder)
