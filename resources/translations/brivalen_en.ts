@@ -2273,9 +2273,12 @@
 <context>
     <name>SyncSettingsView</name>
     <message>
-        <location filename="../../app/sync/SyncSettingsView.cpp" line="86"/>
-        <source>%1 sur %2</source>
-        <translation>%1 of %2</translation>
+        <source>%1 envoi sur %2</source>
+        <translation>%1 upload of %2</translation>
+    </message>
+    <message>
+        <source>%1 envois sur %2</source>
+        <translation>%1 uploads of %2</translation>
     </message>
 </context>
 <context>
