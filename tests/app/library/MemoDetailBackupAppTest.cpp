@@ -8,10 +8,10 @@
 #include "app/shell/BrivalenApp.h"
 #include "app/shell/MainWindow.h"
 #include "app/sync/SyncController.h"
-#include "core/sync/NextcloudAccountStore.h"
 #include "hashing/Sha256ChecksumProvider.h"
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
+#include "tests/app/sync/ServerAccount.h"
 #include "tests/core/vault/VaultFixtures.h"
 #include "tests/support/ApacheNextcloudServer.h"
 #include "tests/support/FakeKeychain.h"
@@ -62,14 +62,7 @@ protected:
         metadata.audio.bytes = audio.size();
         metadata.audio.sha256 = Sha256ChecksumProvider().checksumOfData(audio);
         const Memo memo = environment.store().insert(staged, metadata);
-        NextcloudAccount account;
-        account.server = QUrl(m_server.baseURL());
-        account.loginName = m_server.user();
-        account.remoteRoot = QStringLiteral("/Brivalen");
-        account.pairedAt = QDateTime::currentDateTimeUtc();
-        NextcloudAccountStore accounts(environment.syncDirectory() + "/account.json", m_keychain);
-        accounts.save(account);
-        accounts.savePassword(m_server.password(), account);
+        test::storeServerAccount(environment, m_server, m_keychain);
         return memo;
     }
 
@@ -88,15 +81,7 @@ protected:
             test::waitFor([&] { return model().model() && !model().model()->isLoading(); }));
     }
 
-    // Stops Apache (what it serves is cut off) or starts it again on the same ports.
-    void switchApache(bool start)
-    {
-        HTTPRequest request;
-        request.method = HTTPRequest::Method::post;
-        request.url = QUrl(m_server.serviceURL() + (start ? "/apache/start" : "/apache/stop"));
-        CurlHTTPClient client(CurlHTTPClient::Policy{});
-        ASSERT_EQ(client.send(request).status, 200);
-    }
+    void switchApache(bool start) { test::switchApache(m_server, start); }
 
     // Waits for the end of the next run recorded in the history, the one a call starts or one
     // already on its way; answers whether it failed.

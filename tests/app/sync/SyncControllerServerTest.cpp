@@ -8,6 +8,7 @@
 #include "core/vault/VaultLayout.h"
 #include "hashing/Sha256ChecksumProvider.h"
 #include "platform/keychain/SecretServiceKeychain.h"
+#include "tests/app/sync/ServerAccount.h"
 #include "tests/app/sync/SyncControllerFixture.h"
 #include "tests/support/ApacheNextcloudServer.h"
 #include "tests/support/KeyringSession.h"
@@ -125,14 +126,7 @@ protected:
     }
 
     // Stops Apache (what it serves is cut off) or starts it again on the same ports.
-    void switchApache(bool start)
-    {
-        HTTPRequest request;
-        request.method = HTTPRequest::Method::post;
-        request.url = QUrl(server.serviceURL() + (start ? "/apache/start" : "/apache/stop"));
-        CurlHTTPClient client(CurlHTTPClient::Policy{});
-        ASSERT_EQ(client.send(request).status, 200);
-    }
+    void switchApache(bool start) { test::switchApache(server, start); }
 
     // The memo files the server holds, by suffix: ".m4a" audio, ".json" records.
     int serverMemoFiles(const QString &suffix) const
