@@ -9,8 +9,12 @@
 // Three runs are measured: the first backup of 1,000 memos ("page_..."), the same with 300 journal
 // pages ("journal_..."), and the merge of two vaults ("merge_..."): another vault of 1,000 memos
 // and 300 pages backed up first into the same folder, then this one's conflict resolved by a
-// merge, whose run downloads the other vault and sends this one. Name runs on the command line
-// (memos, journal, merge) to measure only those.
+// merge, whose run downloads the other vault and sends this one. Beside the runs, the account's
+// two changes with the sync page open: the pairing ("pairing_...", "Commencer la synchronisation"
+// up to the end of the first backup of 20 memos) and the disconnection ("disconnection_...",
+// "Déconnecter cet appareil"); each builds the controller's HTTP clients, whose trust anchors are
+// a bundle as large as the system's. Name runs on the command line (memos, journal, merge,
+// account) to measure only those.
 #include "app/library/LibraryView.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/services/AppCommands.h"
@@ -22,6 +26,7 @@
 #include "app/sync/SyncController.h"
 #include "app/sync/SyncScreens.h"
 #include "app/sync/SyncSettingsView.h"
+#include "bench/BenchmarkWait.h"
 #include "bench/LocalNextcloudServer.h"
 #include "bench/MemoCorpus.h"
 #include "bench/NotesCorpus.h"
@@ -54,13 +59,14 @@ using namespace brivalen;
 namespace {
 
 constexpr int memoCount = 1000;
+constexpr int pairingMemoCount = 20;
 constexpr int pageCount = 300;
 constexpr int pagesPerFolder = 30;
 constexpr qint64 audioBytes = 4096;
 constexpr int beatMs = 5;
 constexpr int rounds = 3;
 
-enum class Run { memos, journal, merge };
+enum class Run { memos, journal, merge, account };
 enum class Shown { nothing, page, window };
 
 struct Figures {
@@ -110,7 +116,8 @@ struct Vault {
     std::unique_ptr<SyncController> sync;
 
     Vault(bench::LocalNextcloudServer &server, const QString &folder, const QString &remoteFolder,
-          int pages, const QDateTime &start, int textSeed)
+          int pages, const QDateTime &start, int textSeed, int memos = memoCount,
+          bool paired = true, const QString &caBundle = {})
     {
         environment = std::make_unique<AppEnvironment>(
             AppEnvironment::Folders{folder + QStringLiteral("/Brivalen"),
@@ -122,10 +129,17 @@ struct Vault {
             VaultSettingsStore(environment->layout(), environment->fileSystem()),
             environment->clock());
         identity->load();
-        bench::addMemos(environment->layout(), folder + QStringLiteral("/staged.m4a"), memoCount,
+        bench::addMemos(environment->layout(), folder + QStringLiteral("/staged.m4a"), memos,
                         audioBytes, start);
         addPages(environment->journalStore(), pages, start, textSeed);
 
+        SyncController::Services services{environment.get(), keychain};
+        services.caBundle = caBundle.isEmpty() ? server.rootCertificate() : caBundle;
+        services.writeHold = std::make_shared<IdleWriteHold>();
+        if (!paired) {
+            sync = std::make_unique<SyncController>(std::move(services));
+            return;
+        }
         NextcloudAccount account;
         account.server = QUrl(server.apacheURL());
         account.loginName = server.user();
@@ -135,10 +149,6 @@ struct Vault {
             environment->syncDirectory() + QStringLiteral("/account.json"), keychain);
         accounts.save(account);
         accounts.savePassword(server.password(), account);
-
-        SyncController::Services services{environment.get(), keychain};
-        services.caBundle = server.rootCertificate();
-        services.writeHold = std::make_shared<IdleWriteHold>();
         sync = std::make_unique<SyncController>(std::move(services));
     }
 
@@ -230,7 +240,8 @@ struct Screens {
 
 // How the main thread fared while `start` ran on the vault's controller, until it was idle and
 // the screens showed what the run left.
-Figures measure(Vault &vault, const Screens &screens, const std::function<void()> &start)
+Figures measure(Vault &vault, const Screens &screens, const std::function<void()> &start,
+                const std::function<void(const std::function<void()> &)> &runToEnd = {})
 {
     for (int turn = 0; turn < 20; ++turn)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -240,9 +251,11 @@ Figures measure(Vault &vault, const Screens &screens, const std::function<void()
     QTimer beat;
     beat.setTimerType(Qt::PreciseTimer);
     beat.setInterval(beatMs);
+    int beats = 0;
     QObject::connect(&beat, &QTimer::timeout, [&] {
         longestGap = std::max(longestGap, sinceBeat.nsecsElapsed());
         sinceBeat.restart();
+        ++beats;
     });
     int progressSteps = 0;
     SyncController &sync = *vault.sync;
@@ -255,9 +268,15 @@ Figures measure(Vault &vault, const Screens &screens, const std::function<void()
     run.start();
     sinceBeat.start();
     beat.start();
-    vault.runToIdle(start);
+    if (runToEnd)
+        runToEnd(start);
+    else
+        vault.runToIdle(start);
     const qint64 runNs = run.nsecsElapsed();
     waitUntil([&] { return screens.settled(); });
+    // The stretch that ended the work is measured by the beat after it.
+    const int beatsAtEnd = beats;
+    waitUntil([&] { return beats > beatsAtEnd + 1; });
     beat.stop();
     QObject::disconnect(steps);
 
@@ -306,6 +325,53 @@ Figures measureRun(bench::LocalNextcloudServer &server, Run kind, const QString 
     return figures;
 }
 
+// The system's trust anchors with the test authority among them: what a client reads is as large
+// as what it reads on a user's computer, and the local server is still trusted.
+QString systemSizedBundle(const bench::LocalNextcloudServer &server)
+{
+    const QString path = server.scratchPath(QStringLiteral("anchors.pem"));
+    QFile bundle(path);
+    if (!bundle.exists() && bundle.open(QIODevice::WriteOnly)) {
+        QFile system(QStringLiteral("/etc/ssl/certs/ca-certificates.crt"));
+        if (system.open(QIODevice::ReadOnly))
+            bundle.write(system.readAll() + '\n');
+        QFile root(server.rootCertificate());
+        if (root.open(QIODevice::ReadOnly))
+            bundle.write(root.readAll());
+    }
+    return path;
+}
+
+// The pairing, then the disconnection, of a vault of a few memos with the sync page open.
+std::pair<Figures, Figures> measureAccount(bench::LocalNextcloudServer &server, const QString &name)
+{
+    Vault vault(server, server.scratchPath(name), name, 0, firstMemo, 0, pairingMemoCount, false,
+                systemSizedBundle(server));
+    Screens screens(vault, Shown::page);
+    SyncController &sync = *vault.sync;
+    const NextcloudCredentials credentials{
+        NextcloudEndpoints(QUrl(server.apacheURL()), server.user()), server.password()};
+    std::pair<Figures, Figures> figures;
+    figures.first = measure(vault, screens, [&] {
+        try {
+            sync.pair(credentials, QLatin1Char('/') + name);
+        } catch (const std::exception &error) {
+            std::fprintf(stderr, "the pairing failed: %s\n", error.what());
+        }
+    });
+    figures.first.succeeded = figures.first.succeeded && sync.account().has_value();
+    figures.second = measure(
+        vault, screens, [&] { sync.disconnect(); },
+        [&](const std::function<void()> &start) {
+            bool ended = false;
+            start();
+            sync.whenIdle([&] { ended = true; });
+            waitUntil([&] { return ended; });
+        });
+    figures.second.succeeded = !sync.account().has_value();
+    return figures;
+}
+
 const char *runName(Run kind)
 {
     switch (kind) {
@@ -315,6 +381,8 @@ const char *runName(Run kind)
         return "journal";
     case Run::merge:
         return "merge";
+    case Run::account:
+        return "account";
     }
     return "";
 }
@@ -327,7 +395,14 @@ QByteArray figureName(Run kind, const char *shown, const char *figure)
     return prefix + shown + "_" + figure;
 }
 
+bool report(const QByteArray &prefix, const std::vector<Figures> &figures, bool withRun = true);
+
 bool report(Run kind, const char *shown, const std::vector<Figures> &figures)
+{
+    return report(figureName(kind, shown, ""), figures);
+}
+
+bool report(const QByteArray &prefix, const std::vector<Figures> &figures, bool withRun)
 {
     double longest = 0;
     double worst = 0;
@@ -335,7 +410,7 @@ bool report(Run kind, const char *shown, const std::vector<Figures> &figures)
     double steps = 0;
     for (const Figures &round : figures) {
         if (!round.succeeded) {
-            std::fprintf(stderr, "a %s run with %s failed\n", runName(kind), shown);
+            std::fprintf(stderr, "a %s measure failed\n", prefix.constData());
             return false;
         }
         longest += round.longestStretchMs;
@@ -344,11 +419,12 @@ bool report(Run kind, const char *shown, const std::vector<Figures> &figures)
         steps += round.progressSteps;
     }
     const double count = double(figures.size());
-    std::printf("%s: %.1f\n", figureName(kind, shown, "longest_stretch_ms").constData(),
-                longest / count);
-    std::printf("%s: %.1f\n", figureName(kind, shown, "worst_stretch_ms").constData(), worst);
-    std::printf("%s: %.0f\n", figureName(kind, shown, "run_ms").constData(), run / count);
-    std::printf("%s: %.0f\n", figureName(kind, shown, "progress_steps").constData(), steps / count);
+    std::printf("%slongest_stretch_ms: %.1f\n", prefix.constData(), longest / count);
+    std::printf("%sworst_stretch_ms: %.1f\n", prefix.constData(), worst);
+    if (withRun) {
+        std::printf("%srun_ms: %.0f\n", prefix.constData(), run / count);
+        std::printf("%sprogress_steps: %.0f\n", prefix.constData(), steps / count);
+    }
     std::fflush(stdout);
     return true;
 }
@@ -369,17 +445,30 @@ int main(int argc, char **argv)
     }
     std::vector<Run> runs;
     for (int i = 1; i < argc; ++i)
-        for (Run kind : {Run::memos, Run::journal, Run::merge})
+        for (Run kind : {Run::memos, Run::journal, Run::merge, Run::account})
             if (qstrcmp(argv[i], runName(kind)) == 0)
                 runs.push_back(kind);
     if (runs.empty())
-        runs = {Run::memos, Run::journal, Run::merge};
+        runs = {Run::memos, Run::journal, Run::merge, Run::account};
 
     std::printf("memos: %d\n", memoCount);
     std::printf("pages: %d\n", pageCount);
     bool succeeded = true;
     int folder = 0;
     for (Run kind : runs) {
+        if (kind == Run::account) {
+            std::vector<Figures> pairing;
+            std::vector<Figures> disconnection;
+            for (int round = 0; round < rounds; ++round) {
+                const auto [paired, disconnected] = measureAccount(
+                    server, QStringLiteral("Account-%1-%2").arg(round).arg(++folder));
+                pairing.push_back(paired);
+                disconnection.push_back(disconnected);
+            }
+            succeeded = report("pairing_", pairing) && succeeded;
+            succeeded = report("disconnection_", disconnection, false) && succeeded;
+            continue;
+        }
         std::vector<Figures> closed;
         std::vector<Figures> open;
         std::vector<Figures> window;

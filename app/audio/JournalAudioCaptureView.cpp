@@ -6,6 +6,7 @@
 #include "app/kit/AppPalette.h"
 #include "app/kit/FileChooser.h"
 #include "app/kit/FollowLanguage.h"
+#include "app/kit/FormattedByteCount.h"
 #include "app/kit/FormattedDuration.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
@@ -15,6 +16,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
@@ -114,6 +117,7 @@ JournalAudioCaptureView::JournalAudioCaptureView(OnAdd onAdd,
     kept->setContentsMargins(0, 0, 0, 0);
     kept->addStretch(1);
     auto *retryButton = new QPushButton(m_keptActions);
+    m_retry = retryButton;
     retryButton->setObjectName(QStringLiteral("journal.audio.retry"));
     connect(retryButton, &QPushButton::clicked, this, &JournalAudioCaptureView::retry);
     kept->addWidget(retryButton);
@@ -124,6 +128,12 @@ JournalAudioCaptureView::JournalAudioCaptureView(OnAdd onAdd,
     kept->addWidget(saveButton);
     kept->addStretch(1);
     layout->addWidget(m_keptActions);
+    m_copySaved = secondaryLabel(QString(), this, AppTextStyle::footnote);
+    m_copySaved->setObjectName(QStringLiteral("journal.audio.copySaved"));
+    m_copySaved->setAlignment(Qt::AlignCenter);
+    m_copySaved->setWordWrap(true);
+    m_copySaved->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_copySaved);
 
     layout->addStretch(1);
 
@@ -243,6 +253,12 @@ void JournalAudioCaptureView::updateView()
     m_warning->setMessage(capture.errorMessage());
     m_warning->setVisible(!capture.errorMessage().isEmpty());
     m_keptActions->setVisible(!capture.keptFile().isEmpty() && !m_completed);
+    m_retry->setVisible(!capture.isKeptClipTooLarge());
+    m_copySaved->setText(m_copyDestination.isEmpty()
+                             ? QString()
+                             : tr("Copie enregistrée dans « %1 ».")
+                                   .arg(QDir::toNativeSeparators(m_copyDestination)));
+    m_copySaved->setVisible(!m_copyDestination.isEmpty() && !capture.keptFile().isEmpty());
     m_start->setVisible(!recording);
     m_start->setEnabled(!capture.starting());
     m_pause->setVisible(recording);
@@ -258,8 +274,7 @@ void JournalAudioCaptureView::finish(bool dismissAfter)
     try {
         clip = m_capture->finish();
     } catch (const std::exception &) {
-        m_capture->setErrorMessage(tr("L’audio n’a pas pu être ajouté. Réessayez."));
-        updateView();
+        handOverFailed();
         return;
     }
     if (clip && m_onAdd)
@@ -278,8 +293,7 @@ void JournalAudioCaptureView::retry()
     try {
         clip = m_capture->retryKeptClip();
     } catch (const std::exception &) {
-        m_capture->setErrorMessage(tr("L’audio n’a pas pu être ajouté. Réessayez."));
-        updateView();
+        handOverFailed();
         return;
     }
     if (!clip)
@@ -290,10 +304,23 @@ void JournalAudioCaptureView::retry()
     accept();
 }
 
+void JournalAudioCaptureView::handOverFailed()
+{
+    m_capture->setErrorMessage(
+        m_capture->isKeptClipTooLarge()
+            ? tr("L’audio dépasse les %1 qu’une entrée peut contenir : il ne peut pas y être "
+                 "ajouté. Choisissez « Enregistrer une copie… » pour le garder.")
+                  .arg(formattedByteCount(JournalAudioRecorder::maximumBytes))
+            : tr("L’audio n’a pas pu être ajouté. Réessayez."));
+    updateView();
+}
+
 bool JournalAudioCaptureView::saveCopy(const QString &destination)
 {
     const bool saved = m_capture->saveKeptClip(destination);
-    if (!saved)
+    if (saved)
+        m_copyDestination = QFileInfo(destination).absoluteFilePath();
+    else
         m_capture->setErrorMessage(
             tr("La copie n’a pas pu être enregistrée. L’audio reste conservé ici."));
     updateView();

@@ -58,6 +58,8 @@ private:
     void rebuildInputs();
     void goAway();
     void chooseCopyDestination();
+    // Says why the clip could not be handed over, and what can still be done with it.
+    void handOverFailed();
 
     OnAdd m_onAdd;
     JournalAudioRecorder *m_capture;
@@ -71,6 +73,10 @@ private:
     QProgressBar *m_level;
     WarningRow *m_warning;
     QWidget *m_keptActions;
+    QPushButton *m_retry;
+    // Where the last copy of the kept clip went.
+    QLabel *m_copySaved;
+    QString m_copyDestination;
     QPushButton *m_start;
     QPushButton *m_pause;
     QPushButton *m_add;

@@ -231,6 +231,11 @@ std::optional<JournalAudio> JournalAudioRecorder::retryKeptClip()
     return clip;
 }
 
+bool JournalAudioRecorder::isKeptClipTooLarge() const
+{
+    return !m_keptFile.isEmpty() && QFileInfo(m_keptFile).size() > maximumBytes;
+}
+
 bool JournalAudioRecorder::saveKeptClip(const QString &destination) const
 {
     if (m_keptFile.isEmpty())

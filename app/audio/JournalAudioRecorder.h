@@ -58,6 +58,8 @@ public:
 
     // A clip whose hand-over failed: retry it, save a copy of it, or drop it.
     QString keptFile() const { return m_keptFile; }
+    // The kept clip is over the size a journal entry holds: no retry can hand it over.
+    bool isKeptClipTooLarge() const;
     std::optional<JournalAudio> retryKeptClip();
     bool saveKeptClip(const QString &destination) const;
     void discardKeptClip();

@@ -22,12 +22,14 @@
 #include "app/services/SyncControl.h"
 #include "core/audio/JournalTranscription.h"
 #include "core/foundation/DescribedError.h"
+#include "core/foundation/WorkPool.h"
 #include "core/journal/JournalText.h"
 #include "core/vault/AudioProfile.h"
 #include "core/vault/MemoConflictCopy.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -111,8 +113,14 @@ MemoDetailView::MemoDetailView(const Memo &memo, LibraryModel &model, Services s
     connect(&model, &LibraryModel::memosChanged, this, &MemoDetailView::checkAudioChange);
     connect(&model, &LibraryModel::memosChanged, this,
             [this] { m_tagEditor->setSuggestions(m_model ? m_model->tags() : QStringList()); });
+    // What the screen tells of the backup follows it while the screen is open: the backup row
+    // every status change, the kept versions every sync result applied to the vault.
     connect(&model.sync(), &SyncControl::vaultRevisionChanged, this,
             &MemoDetailView::updateFileDetails);
+    connect(&model.sync(), &SyncControl::backupStatusChanged, this,
+            &MemoDetailView::updateFileDetails);
+    connect(&model.sync(), &SyncControl::vaultRevisionChanged, this,
+            &MemoDetailView::refreshConflictVersions);
     m_audioChecksum = currentMemo().metadata.audio.sha256;
     updatePlayer();
 }
@@ -798,33 +806,66 @@ QString MemoDetailView::conflictOrigin(const QString &fileName)
     return tr("Conservée le %1 depuis l'appareil %2").arg(date, origin->device);
 }
 
-void MemoDetailView::loadConflictVersions()
+QList<MemoDetailView::ConflictVersion>
+MemoDetailView::readConflictVersions(const FileSystemMemoStore &store, const Memo &memo)
 {
     QList<ConflictVersion> versions;
-    if (m_model) {
-        const FileSystemMemoStore &store = m_model->environment().store();
-        QList<QString> copies;
-        try {
-            copies = store.conflictCopies(m_memo);
-        } catch (const std::exception &) {
-            copies.clear();
-        }
-        for (const QString &path : copies) {
-            ConflictVersion version;
-            version.id = QFileInfo(path).fileName();
-            version.origin = conflictOrigin(version.id);
-            try {
-                const MemoMetadata metadata = store.readConflictCopy(path);
-                version.fields = MemoFields{metadata.title, metadata.tags, metadata.note,
-                                            std::nullopt, std::nullopt};
-            } catch (const std::exception &) {
-                version.fields = std::nullopt;
-            }
-            versions.append(version);
-        }
+    QList<QString> copies;
+    try {
+        copies = store.conflictCopies(memo);
+    } catch (const std::exception &) {
+        copies.clear();
     }
+    for (const QString &path : copies) {
+        ConflictVersion version;
+        version.id = QFileInfo(path).fileName();
+        try {
+            const MemoMetadata metadata = store.readConflictCopy(path);
+            version.fields = MemoFields{metadata.title, metadata.tags, metadata.note, std::nullopt,
+                                        std::nullopt};
+        } catch (const std::exception &) {
+            version.fields = std::nullopt;
+        }
+        versions.append(version);
+    }
+    return versions;
+}
+
+void MemoDetailView::applyConflictVersions(QList<ConflictVersion> versions)
+{
+    for (ConflictVersion &version : versions)
+        version.origin = conflictOrigin(version.id);
+    if (versions == m_conflictVersions)
+        return;
     m_conflictVersions = versions;
     rebuildVersions();
+}
+
+void MemoDetailView::loadConflictVersions()
+{
+    applyConflictVersions(m_model ? readConflictVersions(m_model->environment().store(), m_memo)
+                                  : QList<ConflictVersion>());
+}
+
+void MemoDetailView::refreshConflictVersions()
+{
+    if (!m_model)
+        return;
+    // Read on the pool; a newer reading supersedes one still on its way.
+    const quint64 generation = ++m_conflictReading;
+    QPointer<MemoDetailView> self(this);
+    const FileSystemMemoStore store = m_model->environment().store();
+    const Memo memo = m_memo;
+    workPool().start([self, generation, store, memo] {
+        QList<ConflictVersion> versions = readConflictVersions(store, memo);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, generation, versions = std::move(versions)] {
+                if (self && generation == self->m_conflictReading)
+                    self->applyConflictVersions(versions);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void MemoDetailView::checkAudioChange()

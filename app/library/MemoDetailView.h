@@ -2,6 +2,7 @@
 
 #include "app/audio/TranscriptReviewPanel.h"
 #include "app/services/LibraryModel.h"
+#include "core/vault/FileSystemMemoStore.h"
 #include "core/vault/MemoMetadata.h"
 
 #include <QPointer>
@@ -88,7 +89,10 @@ public:
     void saveOpenEdits();
     void deleteMemo();
     void seekToMarker(const Marker &marker);
+    // Reads the kept copies at once (as the screen shows), or on the pool (as the sync changes
+    // the vault while the screen is open).
     void loadConflictVersions();
+    void refreshConflictVersions();
 
     // A recognised text waits for the user's decision: it is in no note and nowhere else.
     bool hasUnusedTranscript() const;
@@ -123,6 +127,9 @@ private:
     void rebuildMarkers();
     void rebuildPlace();
     void rebuildVersions();
+    static QList<ConflictVersion> readConflictVersions(const FileSystemMemoStore &store,
+                                                       const Memo &memo);
+    void applyConflictVersions(QList<ConflictVersion> versions);
     void rebuildCiting();
     void updateFileDetails();
     void updatePlayer();
@@ -143,6 +150,7 @@ private:
     QList<Marker> m_markers;
     std::optional<MemoLocation> m_place;
     QList<ConflictVersion> m_conflictVersions;
+    quint64 m_conflictReading = 0;
     bool m_didLoadFields = false;
     QString m_audioChecksum;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/journal/JournalEntryFile.h"
+#include "core/sync/MemoBackupStatus.h"
 #include "core/vault/MemoMetadata.h"
 
 #include <QList>
@@ -10,9 +11,6 @@
 #include <optional>
 
 namespace brivalen {
-
-// How safe one memo is on the Nextcloud server.
-enum class MemoBackupStatus { pending, saved, attention };
 
 // "En attente d'envoi", "Sauvegardé et vérifié" or "À vérifier".
 QString memoBackupStatusLabel(MemoBackupStatus status);

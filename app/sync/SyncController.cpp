@@ -29,11 +29,6 @@ SyncPhase phaseOf(SyncPhase::Kind kind, const QString &message = {})
     return {kind, message};
 }
 
-bool isMemoKind(SyncAnomaly::Kind kind)
-{
-    return kind <= SyncAnomaly::Kind::checksumMismatch;
-}
-
 } // namespace
 
 // The run or integrity check in flight; the worker reads its cancellation flag.
@@ -518,15 +513,6 @@ void SyncController::startRun(Trigger trigger, const std::optional<SyncVaultConf
 
 namespace {
 
-// What a run has to do, and has done, of one memo: nothing when the memo was saved as the run
-// started; otherwise its audio, unless it was verified on the server then, and its record.
-struct MemoSteps {
-    int audio = 0;
-    int record = 0;
-    bool audioDone = false;
-    bool recordDone = false;
-};
-
 // The memos the state has a record of.
 QList<MemoID> memosIn(const std::optional<VaultSyncState> &state)
 {
@@ -538,51 +524,7 @@ QList<MemoID> memosIn(const std::optional<VaultSyncState> &state)
     return memos;
 }
 
-MemoSteps stepsOf(const MemoID &id, const std::optional<VaultSyncState> &start,
-                  const QSet<MemoID> &startChanged, const std::optional<VaultSyncState> &now)
-{
-    MemoSteps steps;
-    if (SyncController::backupStatusOf(id, start, startChanged, std::nullopt) ==
-        MemoBackupStatus::saved)
-        return steps;
-    const auto recordIn = [&id](const std::optional<VaultSyncState> &state) {
-        const auto record = state ? state->memos.constFind(id.rawValue())
-                                  : QMap<QString, MemoSyncState>::const_iterator();
-        return state && record != state->memos.cend() ? &record.value() : nullptr;
-    };
-    const MemoSyncState *before = recordIn(start);
-    const MemoSyncState *after = recordIn(now);
-    steps.audio = before && before->audioVerified ? 0 : 1;
-    steps.record = 1;
-    if (!after)
-        return steps;
-    steps.audioDone = steps.audio > 0 && after->audioVerified;
-    // A record whose ETag is the one it had is not one this run sent.
-    steps.recordDone = after->isOnServer() && !(before && before->isOnServer() &&
-                                                before->metadataETag == after->metadataETag);
-    return steps;
-}
-
 } // namespace
-
-SyncController::SentByRun SyncController::sentByRun(const QList<MemoID> &memos,
-                                                    const std::optional<VaultSyncState> &start,
-                                                    const QSet<MemoID> &startChanged,
-                                                    const std::optional<VaultSyncState> &now,
-                                                    const QSet<MemoID> &received)
-{
-    SentByRun sent;
-    for (const MemoID &memo : memos) {
-        if (received.contains(memo))
-            continue;
-        const MemoSteps steps = stepsOf(memo, start, startChanged, now);
-        if (steps.recordDone)
-            ++sent.memos;
-        else if (steps.audioDone)
-            ++sent.audioFiles;
-    }
-    return sent;
-}
 
 void SyncController::takeRunStart(const std::shared_ptr<Task> &task, const JournalPending &waiting)
 {
@@ -626,8 +568,8 @@ SyncController::RunProgress SyncController::runProgress(const QList<Memo> &memos
     if (!isRunCounted())
         return progress;
     for (const Memo &memo : memos) {
-        const MemoSteps steps =
-            stepsOf(memo.metadata.id, m_runStartState, m_runStartChanged, m_syncState);
+        const MemoRunSteps steps =
+            MemoRunSteps::of(memo.metadata.id, m_runStartState, m_runStartChanged, m_syncState);
         progress.total += steps.audio + steps.record;
         progress.done += int(steps.audioDone) + int(steps.recordDone);
     }
@@ -752,7 +694,7 @@ void SyncController::finishRun(const RunResult &result)
             Q_EMIT backupStatusChanged();
             const bool memoAnomaly =
                 std::any_of(outcome.anomalies.begin(), outcome.anomalies.end(),
-                            [](const SyncAnomaly &anomaly) { return isMemoKind(anomaly.kind); });
+                            [](const SyncAnomaly &anomaly) { return isMemoAnomaly(anomaly.kind); });
             if (outcome.journalPurgesChanged || outcome.downloadedJournalEntries > 0 ||
                 !outcome.downloaded.isEmpty() || !outcome.adopted.isEmpty() ||
                 !outcome.merged.isEmpty() || memoAnomaly)
@@ -786,7 +728,7 @@ void SyncController::finishRun(const RunResult &result)
     if (result.outcome)
         received =
             QSet<MemoID>(result.outcome->downloaded.cbegin(), result.outcome->downloaded.cend());
-    const SentByRun sent = sentByRun(memos, runStart, runStartChanged, m_syncState, received);
+    const SentByRun sent = SentByRun::of(memos, runStart, runStartChanged, m_syncState, received);
     entry.uploaded = sent.memos;
     entry.uploadedAudioFiles = sent.audioFiles;
     if (result.outcome)
@@ -983,23 +925,6 @@ void SyncController::refreshPendingJournal()
 }
 
 // --- Backup status ---------------------------------------------------------------------------
-
-MemoBackupStatus SyncController::backupStatusOf(const MemoID &memo,
-                                                const std::optional<VaultSyncState> &state,
-                                                const QSet<MemoID> &locallyChanged,
-                                                const std::optional<SyncOutcome> &lastOutcome)
-{
-    if (lastOutcome)
-        for (const SyncAnomaly &anomaly : lastOutcome->anomalies)
-            if (isMemoKind(anomaly.kind) && anomaly.memoID == memo)
-                return MemoBackupStatus::attention;
-    if (locallyChanged.contains(memo) || !state)
-        return MemoBackupStatus::pending;
-    const auto record = state->memos.constFind(memo.rawValue());
-    if (record == state->memos.constEnd() || !record->isOnServer())
-        return MemoBackupStatus::pending;
-    return MemoBackupStatus::saved;
-}
 
 std::optional<MemoBackupStatus> SyncController::backupStatus(const Memo &memo) const
 {

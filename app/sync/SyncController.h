@@ -11,6 +11,7 @@
 #include "core/net/NextcloudCapabilities.h"
 #include "core/net/NextcloudEndpoints.h"
 #include "core/sync/FileSyncJournal.h"
+#include "core/sync/MemoBackupStatus.h"
 #include "core/sync/NextcloudAccount.h"
 #include "core/sync/NextcloudAccountStore.h"
 #include "core/sync/SyncJournalEntry.h"
@@ -286,15 +287,9 @@ public:
     bool isIntegrityCheckDue() const;
     void checkIntegrity(bool verifyByDownload, Trigger trigger, std::function<void()> done = {});
 
-    // --- Backup status
-    // ----------------------------------------------------------------------------
-    // How one memo stands, from the sync state, the memos changed here since they were last
-    // handed to a run that completed, and the last run's findings: the one rule of every badge,
-    // status and count of the backup. Saved only when the memo is whole on the server.
-    static MemoBackupStatus backupStatusOf(const MemoID &memo,
-                                           const std::optional<VaultSyncState> &state,
-                                           const QSet<MemoID> &locallyChanged,
-                                           const std::optional<SyncOutcome> &lastOutcome);
+    // --- Backup status ------------------------------------------------------------------------
+    // Each memo's by backupStatusOf, over the state, the local changes and the last outcome held
+    // here.
     std::optional<MemoBackupStatus> backupStatus(const Memo &memo) const override;
     std::optional<MemoBackupStatus>
     journalBackupStatus(const JournalEntryFile &file) const override;
@@ -327,20 +322,6 @@ private:
     struct RunResult;
     struct CheckResult;
 
-    // What a run has brought to the server, against what waited as it started (the state and the
-    // locally changed memos then): the memos it completed, each now whole on the server, and the
-    // audio files it sent of memos whose record is not there yet. Memos in `received` came from
-    // the server and are not counted.
-    struct SentByRun {
-        qsizetype memos = 0;
-        qsizetype audioFiles = 0;
-        bool operator==(const SentByRun &) const = default;
-    };
-    static SentByRun sentByRun(const QList<MemoID> &memos,
-                               const std::optional<VaultSyncState> &start,
-                               const QSet<MemoID> &startChanged,
-                               const std::optional<VaultSyncState> &now,
-                               const QSet<MemoID> &received = {});
     void startRun(Trigger trigger, const std::optional<SyncVaultConflict> &accepting,
                   const std::optional<Resolving> &resolving);
     void finishRun(const RunResult &result);

@@ -28,6 +28,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyleOptionProgressBar>
+#include <QStylePainter>
 #include <QToolButton>
 #include <QUuid>
 #include <QVBoxLayout>
@@ -35,6 +37,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <unistd.h>
 
 namespace brivalen {
@@ -65,14 +68,49 @@ struct SettingsProgress {
     qsizetype total = 0;
 };
 
-// Fills the bar and writes its count ("3 sur 8").
+// A bar whose fill is exactly its fraction of the groove, as the count beside it says: the
+// style's own chunk of a narrow bar is drawn short by its frame, and not at all below a few
+// percent. Without a known amount of work it is the style's moving bar.
+class FractionBar final : public QProgressBar {
+public:
+    using QProgressBar::QProgressBar;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (maximum() <= minimum()) {
+            QProgressBar::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionProgressBar option;
+        initStyleOption(&option);
+        painter.drawControl(QStyle::CE_ProgressBarGroove, option);
+        // Inside the groove's frame.
+        const QRect groove = style()
+                                 ->subElementRect(QStyle::SE_ProgressBarContents, &option, this)
+                                 .adjusted(1, 1, -1, -1);
+        const double fraction =
+            double(value() - minimum()) / double(qint64(maximum()) - qint64(minimum()));
+        const int filled = int(std::lround(std::clamp(fraction, 0.0, 1.0) * groove.width()));
+        if (filled > 0)
+            painter.fillRect(QRect(groove.left(), groove.top(), filled, groove.height()),
+                             palette().color(QPalette::Highlight));
+    }
+};
+
+// Fills the bar and writes its count, naming what it counts ("3 envois sur 8"): each audio file,
+// record and note the run has sent and found on the server.
 void showProgress(QProgressBar *bar, QLabel *count, const SettingsProgress &progress)
 {
     bar->setRange(0, int(progress.total));
     bar->setValue(int(std::min(progress.done, progress.total)));
-    count->setText(QCoreApplication::translate("SyncSettingsView", "%1 sur %2")
-                       .arg(QLocale().toString(qint64(bar->value())),
-                            QLocale().toString(qint64(progress.total))));
+    const QString done = QLocale().toString(qint64(bar->value()));
+    const QString total = QLocale().toString(qint64(progress.total));
+    count->setText(
+        bar->value() <= 1
+            ? QCoreApplication::translate("SyncSettingsView", "%1 envoi sur %2").arg(done, total)
+            : QCoreApplication::translate("SyncSettingsView", "%1 envois sur %2").arg(done, total));
 }
 
 // A button with a busy indicator after its text while `busy`: a bar that fills when the amount
@@ -87,7 +125,7 @@ QWidget *settingsProgressButton(QPushButton *button, bool busy, const QString &p
     layout->addWidget(button);
     layout->addStretch(1);
     if (busy) {
-        auto *bar = new QProgressBar(row);
+        auto *bar = new FractionBar(row);
         bar->setObjectName(progressName);
         bar->setTextVisible(false);
         bar->setMaximumWidth(120);

@@ -549,20 +549,31 @@ SyncEngine::Outcome SyncEngine::sync(const std::optional<VaultConflict> &accepte
             m_collaborators.stateStore->save(copy);
         };
         bool changeMissed = false;
-        for (const SyncAction &action : plan.actions) {
-            const qsizetype anomaliesBefore = run.outcome.anomalies.size();
-            m_preconditionFailed = false;
-            m_remoteChangeMissed = false;
-            execute(action, run.state, run.outcome, live.memos, snapshot.entries, checkpoint);
-            if (run.outcome.anomalies.size() > anomaliesBefore || m_preconditionFailed)
-                run.settled.push_back(action);
-            if (m_preconditionFailed && run.outcome.anomalies.size() == anomaliesBefore)
-                run.refused.push_back(action);
-            // A refused write: the server holds a version this device has not seen, perhaps
-            // from before the token; the next survey lists everything to find it.
-            if (m_preconditionFailed)
-                run.listWithoutToken = true;
-            changeMissed = changeMissed || m_remoteChangeMissed;
+        try {
+            for (const SyncAction &action : plan.actions) {
+                const qsizetype anomaliesBefore = run.outcome.anomalies.size();
+                m_preconditionFailed = false;
+                m_remoteChangeMissed = false;
+                execute(action, run.state, run.outcome, live.memos, snapshot.entries, checkpoint);
+                if (run.outcome.anomalies.size() > anomaliesBefore || m_preconditionFailed)
+                    run.settled.push_back(action);
+                if (m_preconditionFailed && run.outcome.anomalies.size() == anomaliesBefore)
+                    run.refused.push_back(action);
+                // A refused write: the server holds a version this device has not seen, perhaps
+                // from before the token; the next survey lists everything to find it.
+                if (m_preconditionFailed)
+                    run.listWithoutToken = true;
+                changeMissed = changeMissed || m_remoteChangeMissed;
+            }
+        } catch (...) {
+            // A pass cut off by a failure or a cancellation keeps what it verified on the server
+            // since its last checkpoint, under the pass's starting token like every checkpoint:
+            // the next run sends only what is missing. The pass's own error is the one reported.
+            try {
+                checkpoint(run.state);
+            } catch (...) {
+            }
+            throw;
         }
         if (!changeMissed && reachedToken)
             run.state.syncToken = reachedToken;

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHostAddress>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -106,6 +107,17 @@ HTTPTransportError offlineAware(const NetworkMedium *medium, HTTPTransportError 
     default:
         return error;
     }
+}
+
+// A host on this computer's loopback interface: a literal loopback address, or "localhost" and
+// the names below it, which never leave the computer whatever network it is on.
+bool isLoopbackHost(const QString &host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
+        host.endsWith(QLatin1String(".localhost"), Qt::CaseInsensitive))
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
 }
 
 void flushFolder(const QString &folder)
@@ -353,9 +365,13 @@ HTTPResponse CurlHTTPClient::perform(const HTTPRequest &request, Transfer &trans
 {
     transfer.inspector = &m_inspector;
     transfer.host = request.url.host(QUrl::FullyDecoded);
+    // A server on the loopback interface is reachable whatever the system says of the network:
+    // its requests are never held or failed for being offline.
+    const NetworkMedium *offlineMedium =
+        isLoopbackHost(transfer.host) ? nullptr : m_policy.medium.get();
 
     // Offline, as the system reports it: no request is started.
-    if (m_policy.medium && m_policy.medium->isOffline())
+    if (offlineMedium && offlineMedium->isOffline())
         throw HTTPTransportError(HTTPTransportError::Kind::notConnectedToInternet,
                                  QStringLiteral("the system reports no network"));
     // The cellular gate: with only a cellular link up, the policy decides now.
@@ -484,7 +500,7 @@ HTTPResponse CurlHTTPClient::perform(const HTTPRequest &request, Transfer &trans
 
     if (code != CURLE_OK) {
         if (transfer.idleTimedOut)
-            throw offlineAware(m_policy.medium.get(),
+            throw offlineAware(offlineMedium,
                                HTTPTransportError(HTTPTransportError::Kind::timedOut,
                                                   QStringLiteral("no data for the idle timeout")));
         if (code == CURLE_ABORTED_BY_CALLBACK)
@@ -502,9 +518,8 @@ HTTPResponse CurlHTTPClient::perform(const HTTPRequest &request, Transfer &trans
         }
         long osError = 0;
         curl_easy_getinfo(curl, CURLINFO_OS_ERRNO, &osError);
-        throw offlineAware(
-            m_policy.medium.get(),
-            transportError(code, transfer.errorBuffer, osError, transfer.requestUnderWay));
+        throw offlineAware(offlineMedium, transportError(code, transfer.errorBuffer, osError,
+                                                         transfer.requestUnderWay));
     }
 
     long status = 0;

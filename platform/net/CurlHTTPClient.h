@@ -27,7 +27,7 @@ public:
         double timeout = 60;
         // Where the link medium comes from; absent: never cellular, never offline. While it
         // reports the computer offline no request is started, and a transport failure is
-        // notConnectedToInternet.
+        // notConnectedToInternet; neither holds for a server on the loopback interface.
         std::shared_ptr<NetworkMedium> medium;
         // A CA bundle that stands in for the system's anchors; empty: the system's own.
         QString caBundle;

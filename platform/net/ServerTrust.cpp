@@ -5,7 +5,10 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include <QHash>
 #include <QHostAddress>
+
+#include <mutex>
 
 namespace brivalen::ServerTrust {
 
@@ -141,6 +144,19 @@ SystemAnchors::SystemAnchors(const QString &caBundle)
         X509_STORE_set_default_paths(store);
     else
         X509_STORE_load_file(store, caBundle.toLocal8Bit().constData());
+}
+
+std::shared_ptr<const SystemAnchors> SystemAnchors::shared(const QString &caBundle)
+{
+    static std::mutex lock;
+    static QHash<QString, std::shared_ptr<const SystemAnchors>> loaded;
+    // Held while a store is read: a second handshake waits for the first reading, never reads
+    // again.
+    const std::lock_guard guard(lock);
+    std::shared_ptr<const SystemAnchors> &anchors = loaded[caBundle];
+    if (!anchors)
+        anchors = std::make_shared<const SystemAnchors>(caBundle);
+    return anchors;
 }
 
 SystemAnchors::~SystemAnchors()

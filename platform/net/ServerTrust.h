@@ -24,10 +24,14 @@ struct Result {
 };
 
 // The trust anchors of the system (the distribution's CA store), or those of a CA bundle file
-// that stands in for it. Loaded once; shared by every evaluation of one client.
+// that stands in for it. Reading them parses every certificate of the store: a client takes the
+// process's one copy through shared(), read by the first evaluation that needs it.
 class SystemAnchors {
 public:
     explicit SystemAnchors(const QString &caBundle = {});
+    // The anchors of the system, or of the bundle, read on the first call for it (on the calling
+    // thread, which a TLS handshake never runs on the main one) and kept for the process.
+    static std::shared_ptr<const SystemAnchors> shared(const QString &caBundle = {});
     ~SystemAnchors();
     SystemAnchors(const SystemAnchors &) = delete;
     SystemAnchors &operator=(const SystemAnchors &) = delete;

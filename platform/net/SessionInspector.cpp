@@ -7,13 +7,14 @@ SessionInspector::SessionInspector(const CertificateTrustSettings &trust,
                                    const QString &caBundle)
     : m_trust(trust)
     , m_meter(std::move(meter))
-    , m_anchors(caBundle)
+    , m_caBundle(caBundle)
 {
 }
 
 bool SessionInspector::evaluateServerTrust(const QList<QByteArray> &chainDER, const QString &host)
 {
-    const ServerTrust::Result result = ServerTrust::evaluate(chainDER, host, m_trust, m_anchors);
+    const ServerTrust::Result result = ServerTrust::evaluate(
+        chainDER, host, m_trust, *ServerTrust::SystemAnchors::shared(m_caBundle));
     std::lock_guard guard(m_lock);
     switch (result.decision.kind) {
     case CertificateTrustDecision::Kind::trust:

@@ -38,7 +38,8 @@ public:
 private:
     CertificateTrustSettings m_trust;
     std::shared_ptr<CellularUsageMeter> m_meter;
-    ServerTrust::SystemAnchors m_anchors;
+    // The anchors are read at the first handshake, never as the client is made.
+    QString m_caBundle;
     mutable std::mutex m_lock;
     QHash<QString, Refusal> m_refusals;
     QHash<QString, QString> m_serverKeys;

@@ -2314,9 +2314,12 @@
 <context>
     <name>SyncSettingsView</name>
     <message>
-        <location filename="../../app/sync/SyncSettingsView.cpp" line="86"/>
-        <source>%1 sur %2</source>
-        <translation>%1 of %2</translation>
+        <source>%1 envoi sur %2</source>
+        <translation>%1 upload of %2</translation>
+    </message>
+    <message>
+        <source>%1 envois sur %2</source>
+        <translation>%1 uploads of %2</translation>
     </message>
 </context>
 <context>
@@ -4617,6 +4620,14 @@
         <location filename="../../app/audio/JournalAudioCaptureView.cpp" line="282"/>
         <source>La copie n’a pas pu être enregistrée. L’audio reste conservé ici.</source>
         <translation>The copy could not be saved. The audio is still kept here.</translation>
+    </message>
+    <message>
+        <source>L’audio dépasse les %1 qu’une entrée peut contenir : il ne peut pas y être ajouté. Choisissez « Enregistrer une copie… » pour le garder.</source>
+        <translation>The audio is larger than the %1 an entry can hold: it cannot be added to it. Choose “Save a copy…” to keep it.</translation>
+    </message>
+    <message>
+        <source>Copie enregistrée dans « %1 ».</source>
+        <translation>Copy saved to “%1”.</translation>
     </message>
     <message>
         <location filename="../../app/audio/JournalAudioCaptureView.cpp" line="291"/>

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -105,7 +106,23 @@ TEST_F(JournalAudioCaptureViewTest, AClipPastItsSizeCapIsRefusedKeptThenDroppedB
     EXPECT_TRUE(shown->isVisible());
     EXPECT_FALSE(shown->recorder().keptFile().isEmpty());
     EXPECT_TRUE(shown->findChild<QWidget *>(QStringLiteral("journal.audio.warning"))->isVisible());
-    EXPECT_TRUE(button("journal.audio.retry")->isVisible());
+    // Trying again could never work: the sheet says why, and offers the copy only.
+    EXPECT_EQ(shown->recorder().errorMessage(),
+              QStringLiteral("L’audio dépasse les 16,8\u202FMo qu’une entrée peut contenir : il ne "
+                             "peut pas y être ajouté. Choisissez « Enregistrer une copie… » "
+                             "pour le garder."));
+    EXPECT_FALSE(button("journal.audio.retry")->isVisible());
+    EXPECT_TRUE(button("journal.audio.saveCopy")->isVisible());
+    EXPECT_EQ(button("journal.audio.saveCopy")->text(), QStringLiteral("Enregistrer une copie…"));
+    auto *saved = shown->findChild<QLabel *>(QStringLiteral("journal.audio.copySaved"));
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(saved->isVisible());
+    // The copy, once written, says where it went.
+    const QString copy = m_dir.filePath(QStringLiteral("Dictaphone.m4a"));
+    ASSERT_TRUE(shown->saveCopy(copy));
+    EXPECT_EQ(QFileInfo(copy).size(), JournalAudioRecorder::maximumBytes + 1);
+    EXPECT_TRUE(saved->isVisible());
+    EXPECT_EQ(saved->text(), QStringLiteral("Copie enregistrée dans « %1 ».").arg(copy));
     QTest::qWait(300);
 
     QTest::mouseClick(button("journal.audio.cancel"), Qt::LeftButton);

@@ -260,6 +260,37 @@ TEST_F(MemoDetailViewTest, KeptVersionsAreReadWithinLimitsInNameOrder)
     EXPECT_EQ(texts.count(QStringLiteral("Version illisible, conservée telle quelle.")), 2);
 }
 
+TEST_F(MemoDetailViewTest, KeptVersionsFollowTheSyncResultsWhileTheScreenIsOpen)
+{
+    const Memo memo = addMemo(utc(2025, 1, 1), 1, QStringLiteral("Gardée"));
+    auto view = open(memo);
+    EXPECT_TRUE(view->conflictVersions().isEmpty());
+    EXPECT_TRUE(view->findChildren<QWidget *>(QStringLiteral("memo.version")).isEmpty());
+
+    // A run keeps the server's version beside the memo and changes the vault.
+    MemoMetadata other = memo.metadata;
+    other.title = QStringLiteral("Titre du serveur");
+    test::writeFile(memo.metadataURL.chopped(5) +
+                        QStringLiteral(".conflict-pc-20250102T030405Z.json"),
+                    MemoMetadataCoder::encode(other));
+    m_sync.raiseRevision();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return view->conflictVersions().size() == 1; }));
+    ASSERT_TRUE(view->conflictVersions().constFirst().fields);
+    EXPECT_EQ(view->conflictVersions().constFirst().fields->title,
+              QStringLiteral("Titre du serveur"));
+    // Shown without the screen being opened again.
+    QList<QWidget *> rows;
+    EXPECT_TRUE(brivalen::test::waitFor([&] {
+        rows.clear();
+        for (QWidget *row : view->findChildren<QWidget *>(QStringLiteral("memo.version")))
+            if (row->isVisible())
+                rows.append(row);
+        return !rows.isEmpty();
+    }));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_TRUE(rows.constFirst()->accessibleName().contains(QStringLiteral("Titre du serveur")));
+}
+
 TEST_F(MemoDetailViewTest, APlaceShowsItsCoordinatesAccuracyAndALink)
 {
     const Memo memo = addMemo(utc(2025, 1, 1), 1);

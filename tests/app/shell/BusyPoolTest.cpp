@@ -9,9 +9,9 @@
 #include "app/sync/SyncController.h"
 #include "core/foundation/WorkPool.h"
 #include "core/journal/JournalEntryStore.h"
-#include "core/sync/NextcloudAccountStore.h"
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
+#include "tests/app/sync/ServerAccount.h"
 #include "tests/core/journal/JournalFixtures.h"
 #include "tests/core/vault/VaultFixtures.h"
 #include "tests/support/ApacheNextcloudServer.h"
@@ -107,14 +107,7 @@ TEST_P(BusyPoolTest, SyncRunsReloadsAndBackgroundReadingsAllEndWithAFullPool)
         for (int number = 0; number < 40; ++number)
             environment.journalStore().createEntry(
                 test::fields(QStringLiteral("Entrée %1\n\nAu marché de Noël.").arg(number)));
-        NextcloudAccount account;
-        account.server = QUrl(m_server.baseURL());
-        account.loginName = m_server.user();
-        account.remoteRoot = QStringLiteral("/Brivalen");
-        account.pairedAt = QDateTime::currentDateTimeUtc();
-        NextcloudAccountStore accounts(environment.syncDirectory() + "/account.json", m_keychain);
-        accounts.save(account);
-        accounts.savePassword(m_server.password(), account);
+        test::storeServerAccount(environment, m_server, m_keychain);
     }
 
     workPool().setMaxThreadCount(pool.threads);

@@ -11,6 +11,7 @@
 #include "hashing/Sha256ChecksumProvider.h"
 #include "platform/audio/FfmpegAudioTranscoder.h"
 #include "platform/keychain/SecretServiceKeychain.h"
+#include "tests/app/sync/ServerAccount.h"
 #include "tests/app/sync/SyncControllerFixture.h"
 #include "tests/support/ApacheNextcloudServer.h"
 #include "tests/support/KeyringSession.h"
@@ -130,14 +131,7 @@ protected:
     }
 
     // Stops Apache (what it serves is cut off) or starts it again on the same ports.
-    void switchApache(bool start)
-    {
-        HTTPRequest request;
-        request.method = HTTPRequest::Method::post;
-        request.url = QUrl(server.serviceURL() + (start ? "/apache/start" : "/apache/stop"));
-        CurlHTTPClient client(CurlHTTPClient::Policy{});
-        ASSERT_EQ(client.send(request).status, 200);
-    }
+    void switchApache(bool start) { test::switchApache(server, start); }
 
     // The memo files the server holds, by suffix: ".m4a" audio, ".json" records.
     int serverMemoFiles(const QString &suffix) const
@@ -374,13 +368,14 @@ TEST_F(SyncControllerServerTest, AnOfflineComputerIsToldSoApartFromAServerThatDo
     };
     const auto requestsServed = [&] { return test::readFile(server.accessLog()).count('\n'); };
 
+    // A server on this computer's loopback interface answers whatever the network is.
     medium->setOffline(true);
-    const qsizetype served = requestsServed();
+    qsizetype served = requestsServed();
     sync.sync(SyncJournalEntry::Trigger::manual);
     ASSERT_TRUE(settle(60000));
-    EXPECT_EQ(told(), Told("Pas de connexion. La synchronisation reprendra plus tard.",
-                           "Pas de connexion."));
-    EXPECT_EQ(requestsServed(), served);
+    EXPECT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
+    EXPECT_EQ(told(), Told("", ""));
+    EXPECT_GT(requestsServed(), served);
 
     medium->setOffline(false);
     switchApache(false);
@@ -389,6 +384,18 @@ TEST_F(SyncControllerServerTest, AnOfflineComputerIsToldSoApartFromAServerThatDo
     EXPECT_EQ(told(), Told("Le serveur ne répond pas. La synchronisation reprendra plus tard.",
                            "Le serveur ne répond pas."));
     EXPECT_EQ(sync.journalEntries().size(), 3);
+
+    // A server elsewhere (an address kept for documentation) while the computer is offline: no
+    // request goes out, and the computer is said to be offline.
+    switchApache(true);
+    medium->setOffline(true);
+    served = requestsServed();
+    sync.pair(serverCredentials(QStringLiteral("https://203.0.113.1")), "/Brivalen");
+    ASSERT_TRUE(settle(60000));
+    EXPECT_EQ(told(), Told("Pas de connexion. La synchronisation reprendra plus tard.",
+                           "Pas de connexion."));
+    EXPECT_EQ(requestsServed(), served);
+    EXPECT_EQ(sync.journalEntries().size(), 4);
 }
 
 TEST_F(SyncControllerServerTest, FoldersAreListedWithoutFilesInCodePointOrder)
@@ -684,6 +691,61 @@ TEST_F(SyncControllerServerTest, ARunCutAfterTheAudioFilesLeavesTheirMemosWaitin
     for (const Memo &memo : memos)
         EXPECT_EQ(sync.backupStatus(memo), MemoBackupStatus::saved);
     EXPECT_EQ(screen.pendingText(), QStringLiteral("Aucun souvenir"));
+}
+
+TEST_F(SyncControllerServerTest, ARunCutMidwayKeepsEveryAudioFileItVerifiedForTheNextRun)
+{
+    const QList<Memo> memos = insertMemos(8, 7000, 'c', QDate(2026, 3, 17));
+    SyncController &sync = makeReal();
+    // The server goes away once the run has read back the third audio file it sent. The clock
+    // stands still, so that during the run its progress is saved only once, after the first.
+    constexpr int cutAfter = 3;
+    std::atomic<int> readBack = 0;
+    fileSystem->setObserver([&](const FaultInjectingFileSystem::Call &call) {
+        if (call.operation != FileOperation::removeFile ||
+            !QFileInfo(call.path).fileName().startsWith(QStringLiteral("relecture-")))
+            return;
+        if (++readBack == cutAfter)
+            switchApache(false);
+    });
+    sync.pair(serverCredentials(server.baseURL()), "/Brivalen");
+    ASSERT_TRUE(settle(60000));
+    fileSystem->setObserver({});
+    ASSERT_EQ(readBack, cutAfter);
+    ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::failed);
+    ASSERT_EQ(serverMemoFiles(QStringLiteral(".m4a")), cutAfter);
+
+    // What the run verified is what it kept: the history counts every audio file the server holds.
+    const SyncJournalEntry cut = sync.journalEntries().first();
+    EXPECT_EQ(cut.uploadedAudioFiles, cutAfter);
+    EXPECT_EQ(cut.uploaded, 0);
+    EXPECT_EQ(cut.pending, 8);
+    ASSERT_TRUE(sync.syncState());
+    int verified = 0;
+    for (const MemoSyncState &record : sync.syncState()->memos)
+        verified += record.audioVerified ? 1 : 0;
+    EXPECT_EQ(verified, cutAfter);
+
+    // The next run sends only what is missing: no audio file goes twice.
+    switchApache(true);
+    sync.sync(SyncJournalEntry::Trigger::manual);
+    ASSERT_TRUE(settle(60000));
+    ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
+    const QStringList requests =
+        QString::fromUtf8(test::readFile(server.accessLog())).split(QLatin1Char('\n'));
+    for (const Memo &memo : memos) {
+        const QString path = QLatin1Char('/') + memo.metadata.audio.file + QLatin1Char(' ');
+        EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
+                                [&](const QString &line) {
+                                    return line.contains(QStringLiteral("\"PUT ")) &&
+                                           line.contains(path);
+                                }),
+                  1)
+            << memo.metadata.audio.file.toStdString();
+    }
+    EXPECT_EQ(serverMemoFiles(QStringLiteral(".m4a")), 8);
+    EXPECT_EQ(serverMemoFiles(QStringLiteral(".json")), 8);
+    EXPECT_EQ(sync.journalEntries().first().uploaded, 8);
 }
 
 // The current revision of a note in a store.

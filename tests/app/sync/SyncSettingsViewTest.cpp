@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -29,6 +30,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionProgressBar>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
@@ -382,7 +385,24 @@ TEST_F(SyncSettingsViewTest, ARunShowsWhatItHasVerifiedSoFar)
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->maximum(), 8);
     EXPECT_EQ(bar->value(), 3);
-    EXPECT_EQ(text(QStringLiteral("sync.now.progress.count")), QStringLiteral("3 sur 8"));
+    EXPECT_EQ(text(QStringLiteral("sync.now.progress.count")), QStringLiteral("3 envois sur 8"));
+    // The bar is drawn as full as its count says.
+    QStyleOptionProgressBar option;
+    option.initFrom(bar);
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.progress = bar->value();
+    option.textVisible = false;
+    // Inside the groove's frame.
+    const QRect groove = bar->style()
+                             ->subElementRect(QStyle::SE_ProgressBarContents, &option, bar)
+                             .adjusted(1, 1, -1, -1);
+    const QImage drawn = bar->grab().toImage();
+    const QColor highlight = bar->palette().color(QPalette::Highlight);
+    int filled = 0;
+    for (int x = 0; x < drawn.width(); ++x)
+        filled += drawn.pixelColor(x, groove.center().y()) == highlight ? 1 : 0;
+    EXPECT_NEAR(filled, groove.width() * 3.0 / 8.0, 1.0) << groove.width();
     *release = true;
     waitIdle();
     EXPECT_EQ(shown<QProgressBar>(QStringLiteral("sync.now.progress")), nullptr);
@@ -429,7 +449,7 @@ TEST_F(SyncSettingsViewTest, ARunsStepsChangeItsFiguresWithoutBuildingTheFormAga
         ASSERT_TRUE(bar);
         EXPECT_EQ(bar->value(), 2 * sent);
         EXPECT_EQ(text(QStringLiteral("sync.now.progress.count")),
-                  QStringLiteral("%1 sur 8").arg(2 * sent));
+                  QStringLiteral("%1 envois sur 8").arg(2 * sent));
     }
     EXPECT_EQ(pending->text(), m_view->pendingText());
     *allowed = 4;

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHostAddress>
+#include <QNetworkInterface>
 #include <QTemporaryDir>
 
 #include <arpa/inet.h>
@@ -74,18 +76,20 @@ template <typename Call> std::optional<SyncError::Case> syncFailure(Call &&call)
     return std::nullopt;
 }
 
-// A plain HTTP server on loopback that goes away in the middle of a request, as a server killed
-// during an upload does: it answers the first requests of its one connection, reads the headers
-// and the first bytes of the next one's body, then closes its listening socket and resets the
-// connection.
+// A plain HTTP server (on loopback, or on the IPv4 address given) that goes away in the middle of
+// a request, as a server killed during an upload does: it answers the first requests of its one
+// connection, reads the headers and the first bytes of the next one's body, then closes its
+// listening socket and resets the connection.
 class CuttingServer {
 public:
-    CuttingServer(int answered, qsizetype bodyBytesBeforeCut, std::function<void()> beforeCut = {})
+    CuttingServer(int answered, qsizetype bodyBytesBeforeCut, std::function<void()> beforeCut = {},
+                  const QHostAddress &host = QHostAddress(QHostAddress::LocalHost))
+        : m_host(host)
     {
         m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_addr.s_addr = htonl(host.toIPv4Address());
         socklen_t length = sizeof address;
         if (::bind(m_listener, reinterpret_cast<sockaddr *>(&address), length) != 0 ||
             ::listen(m_listener, 4) != 0 ||
@@ -99,7 +103,10 @@ public:
         closeListener();
         m_thread.join();
     }
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1/f").arg(m_port); }
+    QString url() const
+    {
+        return QStringLiteral("http://%1:%2/f").arg(m_host.toString()).arg(m_port);
+    }
     int connections() const { return m_connections; }
 
 private:
@@ -158,6 +165,7 @@ private:
         ::close(connection);
     }
 
+    QHostAddress m_host;
     std::atomic<int> m_listener{-1};
     quint16 m_port = 0;
     std::atomic<int> m_connections{0};
@@ -621,8 +629,19 @@ TEST(CurlHTTPClientCutTest, AServerGoneInTheMiddleOfAnUploadLostTheConnection)
     }
 }
 
+// An address of this computer on a link other than the loopback, where it has one.
+std::optional<QHostAddress> linkAddress()
+{
+    for (const QHostAddress &address : QNetworkInterface::allAddresses())
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback() &&
+            !address.isLinkLocal())
+            return address;
+    return std::nullopt;
+}
+
 // While the system reports no network no request is started, and a transfer that fails once it
-// reports none failed for being offline.
+// reports none failed for being offline; a server on the loopback interface is reached all the
+// same, its failures its own.
 TEST(CurlHTTPClientCutTest, OfflineAsTheSystemReportsIt)
 {
     auto medium = std::make_shared<FakeNetworkMedium>();
@@ -630,9 +649,41 @@ TEST(CurlHTTPClientCutTest, OfflineAsTheSystemReportsIt)
     policy.timeout = 10;
     policy.medium = medium;
     CurlHTTPClient client(policy);
-    CuttingServer server(1, 10, [&] { medium->setOffline(true); });
-    const HTTPRequest get = plainRequest(HTTPRequest::Method::get, server.url());
 
+    {
+        SCOPED_TRACE("on the loopback interface");
+        CuttingServer server(1, 10, [&] { medium->setOffline(true); });
+        medium->setOffline(true);
+        EXPECT_EQ(client.send(plainRequest(HTTPRequest::Method::get, server.url())).status, 200);
+        EXPECT_EQ(server.connections(), 1);
+        EXPECT_EQ(transportFailure([&] {
+                      client.send(plainRequest(HTTPRequest::Method::put, server.url(),
+                                               HTTPRequest::Body::fromData(QByteArray(4096, 'b'))));
+                  }),
+                  HTTPTransportError::Kind::networkConnectionLost);
+        for (const char *name :
+             {"http://localhost:9/f", "http://[::1]:9/f", "http://127.0.0.2:9/f"})
+            EXPECT_NE(transportFailure(
+                          [&] { client.send(plainRequest(HTTPRequest::Method::get, name)); }),
+                      HTTPTransportError::Kind::notConnectedToInternet)
+                << name;
+    }
+
+    // A server elsewhere (an address kept for documentation, which nothing answers): no request.
+    medium->setOffline(true);
+    EXPECT_EQ(transportFailure([&] {
+                  client.send(plainRequest(HTTPRequest::Method::get, "http://203.0.113.1:9/f"));
+              }),
+              HTTPTransportError::Kind::notConnectedToInternet);
+
+    const std::optional<QHostAddress> link = linkAddress();
+    if (!link)
+        GTEST_SKIP() << "this computer has no address beyond the loopback interface";
+    SCOPED_TRACE("on " + link->toString().toStdString());
+    medium->setOffline(false);
+    CuttingServer server(
+        1, 10, [&] { medium->setOffline(true); }, *link);
+    const HTTPRequest get = plainRequest(HTTPRequest::Method::get, server.url());
     medium->setOffline(true);
     EXPECT_EQ(transportFailure([&] { client.send(get); }),
               HTTPTransportError::Kind::notConnectedToInternet);

@@ -1,5 +1,9 @@
 #include "platform/net/ServerTrust.h"
+#include "platform/net/SessionInspector.h"
 #include "tests/platform/net/NetServerFixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 using namespace brivalen;
 using namespace brivalen::test;
@@ -108,4 +112,22 @@ TEST_F(ServerTrustTest, AcceptedSelfSignedCertificate)
         {der}, "127.0.0.1", CertificateTrustSettings({fingerprint}, {}), system);
     EXPECT_TRUE(accepted.evaluation.trustedByAcceptedAuthority);
     EXPECT_EQ(accepted.decision, CertificateTrustDecision::trust());
+}
+
+TEST_F(ServerTrustTest, AClientReadsTheAnchorsAtItsFirstHandshakeOnceForEveryClient)
+{
+    // The bundle is not there yet as the client is made: it is read at the handshake.
+    QTemporaryDir folder;
+    const QString bundle = folder.filePath(QStringLiteral("anchors.pem"));
+    SessionInspector first({}, nullptr, bundle);
+    ASSERT_TRUE(QFile::copy(server().rootCertificate(), bundle));
+    EXPECT_TRUE(first.evaluateServerTrust(presentedChain(), QStringLiteral("127.0.0.1")));
+
+    // Read once: a client made after the file changed evaluates with the anchors already read.
+    ASSERT_TRUE(QFile::remove(bundle));
+    ASSERT_TRUE(QFile::copy(server().selfSignedCertificate(), bundle));
+    SessionInspector second({}, nullptr, bundle);
+    EXPECT_TRUE(second.evaluateServerTrust(presentedChain(), QStringLiteral("127.0.0.1")));
+    EXPECT_FALSE(first.takeRefusal(QStringLiteral("127.0.0.1")));
+    EXPECT_FALSE(second.takeRefusal(QStringLiteral("127.0.0.1")));
 }
