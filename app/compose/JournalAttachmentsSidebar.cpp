@@ -35,15 +35,12 @@ QFrame *divider()
 }
 
 QLabel *styledLabel(const QString &text, AppTextStyle style, std::optional<QFont::Weight> weight,
-                    std::optional<QColor> color = std::nullopt)
+                    std::optional<JournalColor> color = std::nullopt)
 {
     auto *label = new QLabel(text);
     label->setFont(AppDisplay::shared().font(style, weight));
-    if (color) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, *color);
-        label->setPalette(palette);
-    }
+    if (color)
+        setJournalColor(label, QPalette::WindowText, *color);
     return label;
 }
 
@@ -159,7 +156,7 @@ JournalAttachmentsSidebar::JournalAttachmentsSidebar(Services services, QWidget 
     prompt->setContentsMargins(0, 0, 0, 0);
     prompt->setSpacing(12);
     QLabel *promptTitle = styledLabel(QString(), AppTextStyle::subheadline, QFont::Medium,
-                                      journalColor(JournalColor::secondaryText));
+                                      JournalColor::secondaryText);
     translate([promptTitle] { promptTitle->setText(tr("Ajouter à cette entrée")); });
     prompt->addWidget(promptTitle);
     prompt->addWidget(promptButton(QT_TR_NOOP("Ajouter des fichiers…"), QStringLiteral("paperclip"),
@@ -277,8 +274,8 @@ JournalAttachmentsSidebar::JournalAttachmentsSidebar(Services services, QWidget 
     bar->setMaximumWidth(60);
     bar->setMaximumHeight(6);
     progress->addWidget(bar);
-    QLabel *photoLabel = styledLabel(QString(), AppTextStyle::callout, std::nullopt,
-                                     journalColor(JournalColor::secondaryText));
+    QLabel *photoLabel =
+        styledLabel(QString(), AppTextStyle::callout, std::nullopt, JournalColor::secondaryText);
     translate([photoLabel] { photoLabel->setText(tr("Préparation de la photo…")); });
     progress->addWidget(photoLabel);
     progress->addStretch(1);
@@ -475,7 +472,7 @@ void JournalAttachmentsSidebar::rebuildHandwriting()
         preview = m_services.sheets.handwritingPreview(*m_state.handwriting);
     if (!preview) {
         m_handwritingLabel = styledLabel(tr("Note manuscrite"), AppTextStyle::callout, std::nullopt,
-                                         journalColor(JournalColor::secondaryText));
+                                         JournalColor::secondaryText);
         m_handwritingLabel->setAlignment(Qt::AlignCenter);
         preview = m_handwritingLabel;
     }
