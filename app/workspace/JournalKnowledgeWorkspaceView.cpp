@@ -1,6 +1,7 @@
 #include "app/workspace/JournalKnowledgeWorkspaceView.h"
 
 #include "app/editor/JournalMarkdownView.h"
+#include "app/journal/JournalBrowsing.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
@@ -639,7 +640,7 @@ void JournalKnowledgeWorkspaceView::fillList()
                 return row;
             }
             const JournalSummary &note = m_notes[*entry];
-            row.title = note.title();
+            row.title = summaryTitle(note);
             row.details = cardDetails(note);
             row.identifier = note.file.filename;
             if (const std::optional<JournalSourcePassage> passage =
@@ -719,7 +720,7 @@ void JournalKnowledgeWorkspaceView::fillKanban()
                     return row;
                 }
                 const JournalSummary &note = m_notes[entry];
-                row.title = note.title();
+                row.title = summaryTitle(note);
                 row.details = cardDetails(note);
                 row.identifier = note.file.filename;
                 row.buttons.append(JournalKnowledgeRowDelegate::button(
