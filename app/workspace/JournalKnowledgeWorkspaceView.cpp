@@ -669,7 +669,7 @@ void JournalKnowledgeWorkspaceView::fillTable()
     const bool changing = m_model->isChangingStatus();
     for (qsizetype index = 0; index < m_notes.size(); ++index) {
         const JournalSummary &note = m_notes[index];
-        auto *title = new QStandardItem(note.title());
+        auto *title = new QStandardItem(summaryTitle(note));
         title->setData(int(index), workspaceNoteRole);
         auto *status =
             new QStandardItem(workspaceStatusText(workspaceStatusOf(note)) + QStringLiteral(" ▾"));

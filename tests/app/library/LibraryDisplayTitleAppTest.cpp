@@ -1,6 +1,4 @@
-#include "app/journal/JournalEntryList.h"
 #include "app/library/LibraryKnowledgeNavigation.h"
-#include "app/library/LibraryTimelineDelegate.h"
 #include "app/workspace/JournalKnowledgeWorkspaceView.h"
 #include "tests/app/library/LibraryAppFixture.h"
 #include "tests/support/TestWait.h"
@@ -55,19 +53,9 @@ TEST_F(LibraryDisplayTitleAppTest, APageHasOneReadableTitleOnEveryScreen)
     clickSidebar(SidebarItem::allNotes());
 
     // The titles of the timeline's cards.
-    LibraryTimelineView *timeline = view().columns()->timeline();
     QStringList cards;
     ASSERT_TRUE(brivalen::test::waitFor([&] {
-        cards.clear();
-        const LibraryTimelineModel &rows = timeline->listModel();
-        for (qsizetype i = 0; i < rows.rows().size(); ++i)
-            if (rows.rows().at(i).kind == LibraryTimelineModel::RowKind::page)
-                for (const JournalEntryLinkDelegate::Piece &piece :
-                     timeline->delegate()
-                         ->pageCard(rows.index(int(i)), timeline->list()->viewport()->width())
-                         .pieces)
-                    if (piece.objectName == QLatin1String("journal.row.title"))
-                        cards << piece.text;
+        cards = pageCardTexts(QStringLiteral("journal.row.title"));
         return cards.size() == cases.size();
     })) << cards.join(QStringLiteral(" | ")).toStdString();
 

@@ -310,17 +310,19 @@ protected:
         return all;
     }
 
-    void chooseLanguage(const QString &code)
+    // The option of that value chosen in a picker of the settings window, as the user does.
+    void choose(const QString &picker, const QString &value)
     {
-        auto *language =
-            m_app->settingsWindow()->findChild<QComboBox *>(QStringLiteral("settings.language"));
-        ASSERT_TRUE(language);
-        const int index = language->findData(code);
-        ASSERT_GE(index, 0);
-        language->setCurrentIndex(index);
-        Q_EMIT language->activated(index);
+        auto *combo = m_app->settingsWindow()->findChild<QComboBox *>(picker);
+        ASSERT_TRUE(combo) << picker.toStdString();
+        const int index = combo->findData(value);
+        ASSERT_GE(index, 0) << value.toStdString();
+        combo->setCurrentIndex(index);
+        Q_EMIT combo->activated(index);
         QCoreApplication::processEvents();
     }
+
+    void chooseLanguage(const QString &code) { choose(QStringLiteral("settings.language"), code); }
 
     void TearDown() override
     {
@@ -344,17 +346,9 @@ protected:
         startApp();
     }
 
-    // The appearance chosen in the settings window, on its display page.
     void chooseAppearance(const QString &appearance)
     {
-        auto *picker =
-            m_app->settingsWindow()->findChild<QComboBox *>(QStringLiteral("settings.appearance"));
-        ASSERT_TRUE(picker);
-        const int index = picker->findData(appearance);
-        ASSERT_GE(index, 0);
-        picker->setCurrentIndex(index);
-        Q_EMIT picker->activated(index);
-        QCoreApplication::processEvents();
+        choose(QStringLiteral("settings.appearance"), appearance);
         ASSERT_EQ(rawValue(AppDisplay::shared().appearance()), appearance);
     }
 
@@ -945,18 +939,9 @@ TEST_F(LiveLanguageTest, DatesAreWrittenAsTheLanguageWritesThem)
 
         // The note's card in the timeline, under its day.
         clickSidebar(SidebarItem::allNotes());
-        LibraryTimelineView *timeline = view().columns()->timeline();
         QString written;
         ASSERT_TRUE(brivalen::test::waitFor([&] {
-            const LibraryTimelineModel &rows = timeline->listModel();
-            for (qsizetype i = 0; i < rows.rows().size(); ++i)
-                if (rows.rows().at(i).kind == LibraryTimelineModel::RowKind::page)
-                    for (const JournalEntryLinkDelegate::Piece &piece :
-                         timeline->delegate()
-                             ->pageCard(rows.index(int(i)), timeline->list()->viewport()->width())
-                             .pieces)
-                        if (piece.objectName == QLatin1String("journal.row.date"))
-                            written = piece.text;
+            written = pageCardTexts(QStringLiteral("journal.row.date")).value(0);
             return !written.isEmpty();
         }));
         const QDate noted = now.addDays(-1).toLocalTime().date();
