@@ -254,8 +254,7 @@ JournalAttachmentsSidebar::JournalAttachmentsSidebar(Services services, QWidget 
     auto *placeButton = new JournalWrappingButton;
     m_placeButton = placeButton;
     m_placeButton->setObjectName(QStringLiteral("journal.place.preview"));
-    placeButton->setSymbol(QStringLiteral("mappin.and.ellipse"),
-                           journalColor(JournalColor::accent));
+    placeButton->setSymbol(QStringLiteral("mappin.and.ellipse"), JournalColor::accent);
     if (sheets.place) {
         connect(m_placeButton, &QAbstractButton::clicked, this,
                 &JournalAttachmentsSidebar::placeRequested);
@@ -326,7 +325,7 @@ JournalAttachmentsSidebar::promptButton(const char *title, const QString &symbol
 {
     auto *button = new JournalWrappingButton;
     translate([button, title] { button->setTitle(tr(title)); });
-    button->setSymbol(symbol, journalColor(JournalColor::accent));
+    button->setSymbol(symbol, JournalColor::accent);
     connect(button, &QAbstractButton::clicked, this, signal);
     return button;
 }

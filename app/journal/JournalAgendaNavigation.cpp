@@ -234,7 +234,8 @@ void JournalAgendaNavigation::toggleMonth()
 
 void JournalAgendaNavigation::updateView()
 {
-    const QColor primary = palette().color(QPalette::WindowText);
+    // Drawn in the window text colour of the appearance in force when they are painted.
+    const QPalette::ColorRole primary = QPalette::WindowText;
     const QDate selected = m_calendar.day(m_selectedDay);
     const QDate today = m_calendar.day(now());
     fitChooser(selected.year());

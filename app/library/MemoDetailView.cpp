@@ -675,9 +675,8 @@ void MemoDetailView::updatePlayer()
     m_back->setEnabled(current);
     m_forward->setEnabled(current);
     const bool playing = current && playback->isPlaying();
-    const QColor accent = journalColor(JournalColor::accent);
-    m_play->setIcon(
-        symbolIcon(playing ? QStringLiteral("pause.fill") : QStringLiteral("play.fill"), accent));
+    m_play->setIcon(symbolIcon(playing ? QStringLiteral("pause.fill") : QStringLiteral("play.fill"),
+                               JournalColor::accent));
     m_play->setAccessibleName(playing ? tr("Pause") : tr("Lecture"));
     m_play->setToolTip(m_play->accessibleName());
     m_play->setEnabled(playback != nullptr);

@@ -1,5 +1,6 @@
 #include "tests/app/shell/AppearanceWalk.h"
 
+#include <QAbstractButton>
 #include <QAbstractGraphicsShapeItem>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -8,6 +9,8 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
+#include <QImage>
+#include <QLabel>
 #include <QMetaEnum>
 #include <QPalette>
 #include <QPen>
@@ -156,11 +159,33 @@ void addScene(const QGraphicsView *view, QStringList &colours)
     }
 }
 
+// A picture as its pixels: the same for two pictures drawn alike.
+QString pictureName(const QImage &image)
+{
+    if (image.isNull())
+        return QStringLiteral("none");
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
+    return QString::number(qHashBits(pixels.constBits(), size_t(pixels.sizeInBytes())), 16);
+}
+
+// The symbols a button or a label shows, drawn in the colours of their tint.
+void addPictures(const QWidget *widget, QStringList &colours)
+{
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget);
+        button && !button->icon().isNull())
+        colours << QStringLiteral("icon ") +
+                       pictureName(button->icon().pixmap(button->iconSize()).toImage());
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        if (const QPixmap picture = label->pixmap(); !picture.isNull())
+            colours << QStringLiteral("picture ") + pictureName(picture.toImage());
+}
+
 QStringList coloursOf(const QWidget *widget)
 {
     QStringList colours;
     addPalette(widget, colours);
     addStyleSheet(widget->styleSheet(), colours);
+    addPictures(widget, colours);
     if (const auto *view = qobject_cast<const QAbstractItemView *>(widget); view && view->model()) {
         int budget = 200;
         addRows(view, view->rootIndex(), budget, colours);

@@ -791,9 +791,9 @@ TEST_F(LiveLanguageTest, EveryWindowShowsOnlyTheChosenLanguageAfterASwitch)
 }
 
 // The states of the walk above, each switched from light to dark and back to light while it is
-// open, with the settings window beside it: each visible widget, each row of a list and each item
-// of a drawn scene then has the colours it has in the same state opened in a start in that
-// appearance.
+// open, and from dark to light and back, with the settings window beside it: each visible widget
+// (its palette, style sheet and symbols), each row of a list and each item of a drawn scene then
+// has the colours it has in the same state opened in a start in that appearance.
 class LiveAppearanceWalkTest : public LiveLanguageTest {};
 
 TEST_F(LiveAppearanceWalkTest, EveryWindowStateFollowsASwitchOfAppearanceAsAtAFreshStart)
@@ -823,24 +823,30 @@ TEST_F(LiveAppearanceWalkTest, EveryWindowStateFollowsASwitchOfAppearanceAsAtAFr
             ASSERT_FALSE(HasFatalFailure());
         }
     }
-    // Each state opened in the light appearance, then switched to dark and back.
-    restart(QStringLiteral("fr"), QStringLiteral("light"));
-    openDisplaySettings();
-    ASSERT_FALSE(HasFatalFailure());
-    for (const LanguageWalkState &state : states) {
-        state.open();
+    // Each state opened in the light appearance, then switched to dark and back; then opened in
+    // the dark one, switched to light and back.
+    for (const auto &[first, second] :
+         {std::pair(QStringLiteral("light"), QStringLiteral("dark")),
+          std::pair(QStringLiteral("dark"), QStringLiteral("light"))}) {
+        restart(QStringLiteral("fr"), first);
+        openDisplaySettings();
         ASSERT_FALSE(HasFatalFailure());
-        for (const QString &appearance : {QStringLiteral("dark"), QStringLiteral("light")}) {
-            SCOPED_TRACE(state.name.toStdString() + " switched to " + appearance.toStdString());
-            chooseAppearance(appearance);
+        for (const LanguageWalkState &state : states) {
+            state.open();
             ASSERT_FALSE(HasFatalFailure());
-            const QStringList faults =
-                colourDifferences(shown(state), fresh.value(state.name + appearance));
+            for (const QString &appearance : {second, first}) {
+                SCOPED_TRACE(state.name.toStdString() + " opened in " + first.toStdString() +
+                             ", switched to " + appearance.toStdString());
+                chooseAppearance(appearance);
+                ASSERT_FALSE(HasFatalFailure());
+                const QStringList faults =
+                    colourDifferences(shown(state), fresh.value(state.name + appearance));
+                ASSERT_FALSE(HasFatalFailure());
+                EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+            }
+            state.close();
             ASSERT_FALSE(HasFatalFailure());
-            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
         }
-        state.close();
-        ASSERT_FALSE(HasFatalFailure());
     }
 }
 
