@@ -327,8 +327,8 @@ QWidget *pagesWindow(ScreenContext &context, bool inFolder)
         });
 }
 
-// Pages whose text opens with code, a break, a link definition, a list and a table: the sidebar
-// and the timeline's cards name each by its readable title.
+// Pages whose text opens with code, a break, a link definition, a list and a table, on the
+// timeline: the sidebar and the cards name each by its readable title.
 QWidget *pageTitlesWindow(ScreenContext &context)
 {
     return openWindow(context, QStringLiteral("page-titles"), {}, [](ScreenWindow &window) {
@@ -347,7 +347,7 @@ QWidget *pageTitlesWindow(ScreenContext &context)
         window.model().model()->reload();
         waitFor([&] { return window.model().state().journalSummaries.size() == texts.size(); });
         window.model().update([&](LibraryViewModel::State &s) {
-            s.selectSection(WorkspaceSection::pages, {}, window.model().model());
+            s.selectSection(WorkspaceSection::all, {}, window.model().model());
         });
     });
 }
