@@ -59,6 +59,9 @@ CalendarDayDetailView::CalendarDayDetailView(CalendarOverviewModel &model, QWidg
         m_create->setText(tr("Nouvel événement"));
         rebuild();
     });
+    // The events' calendar colours, and the header's symbols, in the appearance in force.
+    connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, this,
+            &CalendarDayDetailView::rebuild);
 }
 
 void CalendarDayDetailView::scheduleRebuild()

@@ -76,14 +76,17 @@ void CalendarOccurrenceView::fillContent()
         serverText(CalendarOccurrenceText::title(occurrence), AppTextStyle::headline, main);
     title->setObjectName(QStringLiteral("journal.calendar.occurrence.title"));
     form->addRow(title);
-    const MacColorTraits traits = AppDisplay::shared().traits();
     if (m_source) {
         auto *value = new QWidget(main);
         auto *row = new QHBoxLayout(value);
         row->setContentsMargins(0, 0, 0, 0);
         auto *dot = new QLabel(value);
-        dot->setPixmap(
-            symbolIcon(QStringLiteral("circle.fill"), m_source->color(traits)).pixmap(9, 9));
+        // The calendar's colour for the appearance in force.
+        followAppearance(dot, [this, dot] {
+            dot->setPixmap(symbolIcon(QStringLiteral("circle.fill"),
+                                      m_source->color(AppDisplay::shared().traits()))
+                               .pixmap(9, 9));
+        });
         row->addWidget(dot);
         row->addWidget(serverText(m_source->name(), AppTextStyle::body, value), 1);
         form->addRow(tr("Calendrier"), value);

@@ -5,6 +5,7 @@
 #include "app/calendar/CalendarController.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/FlowLayout.h"
+#include "app/kit/SettingsForm.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
 #include "app/services/AppEnvironment.h"
@@ -76,7 +77,10 @@ CalendarSettingsView::CalendarSettingsView(CalendarController &calendars, QWidge
     scroll->setFrameShape(QFrame::NoFrame);
     auto *content = new QWidget(scroll);
     auto *column = new QVBoxLayout(content);
-    QLabel *heading = textLabel(tr("Calendriers et tâches"), AppTextStyle::title2);
+    // Headed and laid out as the other pages of the settings.
+    column->setContentsMargins(SettingsForm::margins);
+    QLabel *heading = textLabel(tr("Calendriers et tâches"), SettingsSection::headerStyle);
+    heading->setObjectName(QStringLiteral("settings.calendars.heading"));
     heading->setWordWrap(true);
     column->addWidget(heading);
     m_sections = new QVBoxLayout;

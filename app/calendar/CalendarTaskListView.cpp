@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
@@ -481,11 +482,13 @@ CalendarTaskListView::CalendarTaskListView(CalendarWorkspaceState *workspace, QW
     auto *divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
     divider->setFrameShadow(QFrame::Plain);
-    QPalette dividerPalette = divider->palette();
-    QColor separator = journalColor(JournalColor::secondaryText, AppDisplay::shared().traits());
-    separator.setAlphaF(0.3);
-    dividerPalette.setColor(QPalette::WindowText, separator);
-    divider->setPalette(dividerPalette);
+    followAppearance(divider, [divider] {
+        QPalette dividerPalette = divider->palette();
+        QColor separator = journalColor(JournalColor::secondaryText);
+        separator.setAlphaF(0.3);
+        dividerPalette.setColor(QPalette::WindowText, separator);
+        divider->setPalette(dividerPalette);
+    });
     layout->addWidget(divider);
 
     m_list->setObjectName(QStringLiteral("calendar.reminders.list"));
@@ -580,6 +583,12 @@ CalendarTaskListView::CalendarTaskListView(CalendarWorkspaceState *workspace, QW
                         &CalendarWorkspaceState::reminderQueryChanged,
                         &CalendarWorkspaceState::hiddenSourcesChanged})
         connect(m_workspace.data(), signal, this, &CalendarTaskListView::refreshContent);
+    // The rows' colours (section headers, calendar colours) are those of the appearance in force.
+    connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, this, [this] {
+        const int scrolled = m_list->verticalScrollBar()->value();
+        refreshContent();
+        m_list->verticalScrollBar()->setValue(scrolled);
+    });
     connect(m_workspace.data(), &CalendarWorkspaceState::creationRequestChanged, this,
             &CalendarTaskListView::requestCreation);
     m_search->setText(m_workspace->reminderQuery());

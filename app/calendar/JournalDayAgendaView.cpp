@@ -45,6 +45,9 @@ JournalDayAgendaView::JournalDayAgendaView(const QDateTime &day, QWidget *parent
         m_none->setText(tr("Aucun événement ce jour-là."));
         rebuild();
     });
+    // The events' calendar colours, and the header's symbols, in the appearance in force.
+    connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, this,
+            &JournalDayAgendaView::rebuild);
 }
 
 void JournalDayAgendaView::setDay(const QDateTime &day)

@@ -35,15 +35,12 @@ QFrame *divider()
 }
 
 QLabel *styledLabel(const QString &text, AppTextStyle style, std::optional<QFont::Weight> weight,
-                    std::optional<QColor> color = std::nullopt)
+                    std::optional<JournalColor> color = std::nullopt)
 {
     auto *label = new QLabel(text);
     label->setFont(AppDisplay::shared().font(style, weight));
-    if (color) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, *color);
-        label->setPalette(palette);
-    }
+    if (color)
+        setJournalColor(label, QPalette::WindowText, *color);
     return label;
 }
 
@@ -159,7 +156,7 @@ JournalAttachmentsSidebar::JournalAttachmentsSidebar(Services services, QWidget 
     prompt->setContentsMargins(0, 0, 0, 0);
     prompt->setSpacing(12);
     QLabel *promptTitle = styledLabel(QString(), AppTextStyle::subheadline, QFont::Medium,
-                                      journalColor(JournalColor::secondaryText));
+                                      JournalColor::secondaryText);
     translate([promptTitle] { promptTitle->setText(tr("Ajouter à cette entrée")); });
     prompt->addWidget(promptTitle);
     prompt->addWidget(promptButton(QT_TR_NOOP("Ajouter des fichiers…"), QStringLiteral("paperclip"),
@@ -257,8 +254,7 @@ JournalAttachmentsSidebar::JournalAttachmentsSidebar(Services services, QWidget 
     auto *placeButton = new JournalWrappingButton;
     m_placeButton = placeButton;
     m_placeButton->setObjectName(QStringLiteral("journal.place.preview"));
-    placeButton->setSymbol(QStringLiteral("mappin.and.ellipse"),
-                           journalColor(JournalColor::accent));
+    placeButton->setSymbol(QStringLiteral("mappin.and.ellipse"), JournalColor::accent);
     if (sheets.place) {
         connect(m_placeButton, &QAbstractButton::clicked, this,
                 &JournalAttachmentsSidebar::placeRequested);
@@ -277,8 +273,8 @@ JournalAttachmentsSidebar::JournalAttachmentsSidebar(Services services, QWidget 
     bar->setMaximumWidth(60);
     bar->setMaximumHeight(6);
     progress->addWidget(bar);
-    QLabel *photoLabel = styledLabel(QString(), AppTextStyle::callout, std::nullopt,
-                                     journalColor(JournalColor::secondaryText));
+    QLabel *photoLabel =
+        styledLabel(QString(), AppTextStyle::callout, std::nullopt, JournalColor::secondaryText);
     translate([photoLabel] { photoLabel->setText(tr("Préparation de la photo…")); });
     progress->addWidget(photoLabel);
     progress->addStretch(1);
@@ -329,7 +325,7 @@ JournalAttachmentsSidebar::promptButton(const char *title, const QString &symbol
 {
     auto *button = new JournalWrappingButton;
     translate([button, title] { button->setTitle(tr(title)); });
-    button->setSymbol(symbol, journalColor(JournalColor::accent));
+    button->setSymbol(symbol, JournalColor::accent);
     connect(button, &QAbstractButton::clicked, this, signal);
     return button;
 }
@@ -475,7 +471,7 @@ void JournalAttachmentsSidebar::rebuildHandwriting()
         preview = m_services.sheets.handwritingPreview(*m_state.handwriting);
     if (!preview) {
         m_handwritingLabel = styledLabel(tr("Note manuscrite"), AppTextStyle::callout, std::nullopt,
-                                         journalColor(JournalColor::secondaryText));
+                                         JournalColor::secondaryText);
         m_handwritingLabel->setAlignment(Qt::AlignCenter);
         preview = m_handwritingLabel;
     }

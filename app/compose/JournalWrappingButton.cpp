@@ -1,5 +1,6 @@
 #include "app/compose/JournalWrappingButton.h"
 
+#include "app/kit/AppDisplay.h"
 #include "app/kit/LineLimitedLabel.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
@@ -44,6 +45,10 @@ JournalWrappingButton::JournalWrappingButton(QWidget *parent, int maximumLines)
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+    connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, this, [this] {
+        if (m_symbolTint)
+            drawSymbol();
+    });
 }
 
 void JournalWrappingButton::setTitle(const QString &title)
@@ -60,6 +65,14 @@ void JournalWrappingButton::setSymbol(const QString &symbol, const QColor &color
 {
     m_symbol = symbol;
     m_symbolColor = color;
+    m_symbolTint.reset();
+    drawSymbol();
+}
+
+void JournalWrappingButton::setSymbol(const QString &symbol, JournalColor tint)
+{
+    m_symbol = symbol;
+    m_symbolTint = tint;
     drawSymbol();
 }
 
@@ -71,7 +84,8 @@ void JournalWrappingButton::drawSymbol()
     }
     // As tall as a line of the title, at the text size in force.
     const int side = QFontMetrics(font()).height();
-    m_icon->setPixmap(symbolPixmap(m_symbol, side, m_symbolColor, devicePixelRatioF()));
+    const QColor color = m_symbolTint ? journalColor(*m_symbolTint) : m_symbolColor;
+    m_icon->setPixmap(symbolPixmap(m_symbol, side, color, devicePixelRatioF()));
     m_icon->show();
     updateGeometry();
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/kit/AppPalette.h"
+
 #include <QAbstractButton>
 #include <QColor>
+
+#include <optional>
 
 class QLabel;
 
@@ -17,6 +21,8 @@ public:
 
     void setTitle(const QString &title);
     void setSymbol(const QString &symbol, const QColor &color);
+    // The symbol in an app-wide colour, drawn again at every change of appearance.
+    void setSymbol(const QString &symbol, JournalColor tint);
     void setTitleColor(const QColor &color);
 
     QSize sizeHint() const override;
@@ -33,6 +39,7 @@ private:
 
     QString m_symbol;
     QColor m_symbolColor;
+    std::optional<JournalColor> m_symbolTint;
     QLabel *m_icon;
     // A wrapping QLabel, or a LineLimitedLabel with a line limit.
     QWidget *m_label;

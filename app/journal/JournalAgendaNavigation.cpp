@@ -5,6 +5,7 @@
 #include "app/kit/AppPalette.h"
 #include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/kit/TextLabels.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -82,11 +83,13 @@ JournalAgendaNavigation::JournalAgendaNavigation(QWidget *parent)
     connect(m_today, &QPushButton::clicked, this, &JournalAgendaNavigation::goToToday);
     m_toggle = agendaButton(QStringLiteral("journal.calendar.toggle"), this);
     connect(m_toggle, &QToolButton::clicked, this, &JournalAgendaNavigation::toggleMonth);
-    for (QWidget *control :
-         std::initializer_list<QWidget *>{m_chooser, m_previous, m_next, m_today, m_toggle})
-        control->setStyleSheet(controlStyle());
-    m_chooser->setStyleSheet(controlStyle() + QStringLiteral(" QPushButton { padding: 0 8px; }"));
-    m_today->setStyleSheet(controlStyle() + QStringLiteral(" QPushButton { padding: 0 10px; }"));
+    // In the colours of the appearance in force; "Aujourd’hui" with the padding it has now.
+    for (QWidget *control : std::initializer_list<QWidget *>{m_previous, m_next, m_toggle})
+        setJournalStyleSheet(control, controlStyle);
+    setJournalStyleSheet(m_chooser, [] {
+        return controlStyle() + QStringLiteral(" QPushButton { padding: 0 8px; }");
+    });
+    setJournalStyleSheet(m_today, [this] { return todayStyle(); });
 
     auto *dayArea = new QHBoxLayout;
     dayArea->setContentsMargins(0, 0, 0, 0);
@@ -231,7 +234,8 @@ void JournalAgendaNavigation::toggleMonth()
 
 void JournalAgendaNavigation::updateView()
 {
-    const QColor primary = palette().color(QPalette::WindowText);
+    // Drawn in the window text colour of the appearance in force when they are painted.
+    const QPalette::ColorRole primary = QPalette::WindowText;
     const QDate selected = m_calendar.day(m_selectedDay);
     const QDate today = m_calendar.day(now());
     fitChooser(selected.year());
@@ -300,6 +304,12 @@ void JournalAgendaNavigation::fitChooser(int year)
 QString JournalAgendaNavigation::chooserFormat() const
 {
     return m_chooserShortened ? QStringLiteral("MMM yyyy") : QStringLiteral("MMMM yyyy");
+}
+
+QString JournalAgendaNavigation::todayStyle() const
+{
+    return controlStyle() + (m_todayTight ? QStringLiteral(" QPushButton { padding: 0 4px; }")
+                                          : QStringLiteral(" QPushButton { padding: 0 10px; }"));
 }
 
 int JournalAgendaNavigation::chooserWidth() const
@@ -371,9 +381,7 @@ void JournalAgendaNavigation::arrangeControls()
     const bool todayBelow = todayTight && arrows + today - 2 * 6 > available;
     if (todayTight != m_todayTight) {
         m_todayTight = todayTight;
-        m_today->setStyleSheet(controlStyle() + (todayTight
-                                                     ? QStringLiteral(" QPushButton { padding: 0 4px; }")
-                                                     : QStringLiteral(" QPushButton { padding: 0 10px; }")));
+        m_today->setStyleSheet(todayStyle());
     }
     // Narrower still, the month is shortened so that the chooser stands whole beside the toggle.
     const bool shortened =

@@ -72,6 +72,8 @@ private:
     void centreSelectedDay();
     void fitChooser(int year);
     int chooserWidth() const;
+    // The style of "Aujourd’hui": the controls' own, with its padding narrowed where it is tight.
+    QString todayStyle() const;
     // The month and year the chooser writes: the month written out, or shortened in the
     // narrowest form.
     QString chooserFormat() const;

@@ -108,4 +108,59 @@ JournalReadingText JournalReadingText::of(const QString &text, bool preview,
     return result;
 }
 
+namespace {
+
+// Whether a trimmed line may read differently once rendered to plain text: block markers at its
+// start (lists, quotes, headings, breaks), inline markers anywhere (emphasis, code, links, HTML,
+// entities, escapes, strikethrough). Other lines are their own plain text.
+bool mayHoldMarkup(QStringView line)
+{
+    if (line.isEmpty())
+        return false;
+    static const QString blockMarkers = QStringLiteral("-+=>#");
+    const QChar first = line.front();
+    if (first.isDigit() || blockMarkers.contains(first))
+        return true;
+    static const QString inlineMarkers = QStringLiteral("*_[]`<>&\\~|");
+    for (const QChar c : line) {
+        if (inlineMarkers.contains(c))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString summaryTitle(const JournalSummary &summary)
+{
+    if (summary.unreadable)
+        return QCoreApplication::translate("LibraryView", "Souvenir illisible");
+    // A folder's text is its name, shown as typed.
+    if (summary.kind() == JournalDocument::Kind::folder)
+        return summary.text;
+    if (summary.displayTitle && !summary.displayTitle->isEmpty())
+        return *summary.displayTitle;
+    // The first line that reads as something: a line of spaces or of a lone image would make an
+    // empty title.
+    for (const QString &line : journalNonEmptyLines(summary.text)) {
+        const QStringView trimmed = QStringView(line).trimmed();
+        if (trimmed.isEmpty())
+            continue;
+        if (!mayHoldMarkup(trimmed))
+            return trimmed.toString();
+        const QString plain = JournalMarkdown::plainText(line).trimmed();
+        if (!plain.isEmpty())
+            return plain;
+    }
+    if (summary.attachmentFilename)
+        return *summary.attachmentFilename;
+    if (summary.boardTitle)
+        return *summary.boardTitle;
+    if (summary.photoCount > 0)
+        return QCoreApplication::translate("LibraryView", "Photo du souvenir");
+    if (summary.hasAudio)
+        return QCoreApplication::translate("LibraryView", "Entrée audio");
+    return QCoreApplication::translate("LibraryView", "Note manuscrite");
+}
+
 } // namespace brivalen

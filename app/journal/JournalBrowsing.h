@@ -4,6 +4,7 @@
 #include "core/journal/JournalEntryFile.h"
 
 #include "core/journal/JournalLinks.h"
+#include "core/notes/JournalSummary.h"
 #include "core/vault/MemoID.h"
 
 #include <QDateTime>
@@ -115,5 +116,13 @@ struct JournalReadingText {
     static JournalReadingText of(const QString &text, bool preview,
                                  const std::optional<QString> &cached = std::nullopt);
 };
+
+// The title of a note, page or folder wherever one is shown (the library window's rows, tree,
+// dialogs and cards, the workspace's list, sorting by title): "Souvenir illisible" when
+// unreadable; a folder's name as typed; else its display title (the readable title of its
+// text); else the first line of its text that reads as something, as plain text; else its
+// attachment's file name; else its board's title; else "Photo du souvenir", "Entrée audio" or
+// "Note manuscrite" by what the entry holds.
+QString summaryTitle(const JournalSummary &summary);
 
 } // namespace brivalen

@@ -420,10 +420,11 @@ JournalEntryLinkDelegate::layout(const JournalSummary &summary, const QImage &im
             const JournalReadingText lines = JournalReadingText::of(text, true, cached);
             int height = 0;
             if (!lines.title.isEmpty()) {
-                height +=
-                    builder.add(padding, inner, lines.title, display.font(AppTextStyle::headline),
-                                primary, {}, display.textSize() == AppTextSize::accessible ? 4 : 3,
-                                QStringLiteral("journal.row.title"));
+                // The entry's one display title, as every other screen names it.
+                height += builder.add(padding, inner, summaryTitle(summary),
+                                      display.font(AppTextStyle::headline), primary, {},
+                                      display.textSize() == AppTextSize::accessible ? 4 : 3,
+                                      QStringLiteral("journal.row.title"));
                 builder.y += height;
             }
             if (!lines.body.isEmpty()) {

@@ -333,6 +333,12 @@ void applyJournalFont(QWidget *widget, AppTextStyle style, std::optional<QFont::
         [widget, style, weight] { widget->setFont(AppDisplay::shared().font(style, weight)); });
 }
 
+void followAppearance(QObject *owner, const std::function<void()> &apply)
+{
+    apply();
+    QObject::connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, owner, apply);
+}
+
 int symbolSize(int base)
 {
     return int(std::lround(base * AppDisplay::shared().fontScale()));

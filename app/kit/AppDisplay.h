@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QSize>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -87,6 +88,11 @@ QFont journalFont(const QFont &family, AppTextStyle style, double scale,
 // Sets a widget's font to a text style now and again whenever the text size changes.
 void applyJournalFont(QWidget *widget, AppTextStyle style,
                       std::optional<QFont::Weight> weight = std::nullopt);
+
+// Runs apply now and again at every change of appearance, for as long as owner lives: how a view
+// that sets colours of its own (a scene's backdrop, a row's colour) keeps them those of the
+// appearance in force.
+void followAppearance(QObject *owner, const std::function<void()> &apply);
 
 // The side of a symbol drawn beside text, given in points at the system's text size: it grows
 // with the text size in force.

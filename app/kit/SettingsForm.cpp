@@ -22,7 +22,7 @@ SettingsSection::SettingsSection(const QString &header, const QString &footer, Q
     m_header->setTextFormat(Qt::PlainText);
     m_header->setVisible(!header.isEmpty());
     m_header->setWordWrap(true);
-    applyJournalFont(m_header, AppTextStyle::headline);
+    applyJournalFont(m_header, headerStyle);
     m_footer->setTextFormat(Qt::PlainText);
     m_footer->setWordWrap(true);
     m_footer->setVisible(!footer.isEmpty());
@@ -86,7 +86,7 @@ SettingsForm::SettingsForm(QWidget *parent)
     content->setObjectName(QStringLiteral("settingsFormContent"));
     content->setAutoFillBackground(false);
     m_column = new QVBoxLayout(content);
-    m_column->setContentsMargins(24, 20, 24, 20);
+    m_column->setContentsMargins(margins);
     m_column->setSpacing(22);
     m_column->addStretch(1);
     setWidget(content);

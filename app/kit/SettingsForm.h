@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/kit/AppDisplay.h"
+
+#include <QMargins>
 #include <QScrollArea>
 #include <QString>
 #include <QWidget>
@@ -18,6 +21,9 @@ class SettingsSection : public QWidget {
     Q_OBJECT
 public:
     SettingsSection(const QString &header, const QString &footer, QWidget *parent = nullptr);
+
+    // The text style of a section's header, which also heads a settings page of its own.
+    static constexpr AppTextStyle headerStyle = AppTextStyle::headline;
 
     // A row with a label on the leading side; an empty label spans the row.
     void addRow(const QString &label, QWidget *field);
@@ -38,6 +44,9 @@ class SettingsForm : public QScrollArea {
     Q_OBJECT
 public:
     explicit SettingsForm(QWidget *parent = nullptr);
+
+    // The margins of a settings page around its sections.
+    static constexpr QMargins margins{24, 20, 24, 20};
 
     SettingsSection *addSection(const QString &header, const QString &footer = {});
     // A row outside any section.

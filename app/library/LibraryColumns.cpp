@@ -31,10 +31,12 @@ QWidget *placeholder(QWidget *parent)
     backdrop->setObjectName(QStringLiteral("journal.detail.placeholder"));
     auto *layout = new QVBoxLayout(backdrop);
     auto *book = new QLabel(backdrop);
-    QColor tint = journalColor(JournalColor::secondaryText);
-    tint.setAlphaF(0.35);
-    book->setPixmap(
-        symbolPixmap(QStringLiteral("book.closed"), 54, tint, backdrop->devicePixelRatioF()));
+    followAppearance(book, [book, backdrop] {
+        QColor tint = journalColor(JournalColor::secondaryText);
+        tint.setAlphaF(0.35);
+        book->setPixmap(
+            symbolPixmap(QStringLiteral("book.closed"), 54, tint, backdrop->devicePixelRatioF()));
+    });
     book->setAlignment(Qt::AlignCenter);
     layout->addWidget(book);
     return backdrop;

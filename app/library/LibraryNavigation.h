@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/journal/JournalBrowsing.h"
 #include "core/journal/JournalEntryFile.h"
 #include "core/notes/JournalSummary.h"
 #include "core/vault/MemoMetadata.h"
@@ -100,11 +101,5 @@ struct TimelineSection {
 JournalDocument::Kind summaryKind(const JournalSummary &summary);
 // The folder path of a summary's document, empty without one.
 QList<QUuid> summaryFolders(const JournalSummary &summary);
-// The title of a note, page or folder wherever the library window shows one (rows, tree,
-// dialogs, sorting by title): "Souvenir illisible" when unreadable; a folder's name as typed;
-// else its display title; else the first line of its text that reads as something, as plain
-// text; else its attachment's file name; else its board's title; else "Photo du souvenir",
-// "Entrée audio" or "Note manuscrite" by what the entry holds.
-QString summaryTitle(const JournalSummary &summary);
 
 } // namespace brivalen

@@ -7,6 +7,7 @@
 #include "app/services/AppEnvironment.h"
 #include "app/services/LibraryModel.h"
 #include "core/foundation/WorkPool.h"
+#include "core/journal/JournalEditingHolds.h"
 #include "core/journal/JournalEntryError.h"
 #include "core/journal/JournalEntryStore.h"
 #include "core/knowledge/LibraryRefreshTasks.h"
@@ -50,22 +51,40 @@ LibraryPageActions::LibraryPageActions(LibraryWindowContext &window, PlaybackCon
 {
 }
 
-QString LibraryPageActions::failureText(std::exception_ptr failure, const QString &otherwise)
+QString LibraryPageActions::openInComposerText(JournalDocument::Kind kind)
 {
-    if (isOpenInComposer(failure))
-        return tr("Une page concernée est ouverte dans l'éditeur, qui enregistrerait par-dessus ce "
-                  "changement. Fermez-la, puis recommencez.");
-    return otherwise;
+    if (kind == JournalDocument::Kind::journal)
+        return tr("Une entrée du journal concernée est ouverte dans l'éditeur, qui enregistrerait "
+                  "par-dessus ce changement. Fermez-la, puis recommencez.");
+    return tr("Une page concernée est ouverte dans l'éditeur, qui enregistrerait par-dessus ce "
+              "changement. Fermez-la, puis recommencez.");
+}
+
+QString LibraryPageActions::failureText(std::exception_ptr failure, const QString &otherwise) const
+{
+    if (!isOpenInComposer(failure))
+        return otherwise;
+    // What the composers hold: a page, unless only journal entries are open.
+    const JournalEditingHolds &holds = m_window.environment().editingHolds();
+    bool entryOpen = false;
+    for (const JournalSummary &summary : m_window.state().journalSummaries) {
+        if (!holds.isHeld(summary.file.id))
+            continue;
+        if (summary.kind() != JournalDocument::Kind::journal)
+            return openInComposerText(summary.kind());
+        entryOpen = true;
+    }
+    return openInComposerText(entryOpen ? JournalDocument::Kind::journal
+                                        : JournalDocument::Kind::page);
 }
 
 bool LibraryPageActions::refusesOpenPage(const JournalEntryFile &file)
 {
     if (!m_window.environment().editingHolds().isHeld(file.id))
         return false;
-    m_window.update([](LibraryViewState &s) {
-        s.folderError =
-            failureText(std::make_exception_ptr(JournalEntryError::openInComposer()), QString());
-    });
+    const JournalSummary *summary = pageTree().summaryOf(file);
+    const JournalDocument::Kind kind = summary ? summary->kind() : JournalDocument::Kind::page;
+    m_window.update([&](LibraryViewState &s) { s.folderError = openInComposerText(kind); });
     return true;
 }
 

@@ -121,9 +121,12 @@ public:
     // change it there.
     bool isOpenInDetail(const JournalEntryFile &file) const;
 
-    // What the window says of a failed organisation or folder write: why, when a page it would
-    // have changed is open in a composer, else the text given.
-    static QString failureText(std::exception_ptr failure, const QString &otherwise);
+    // What the window says of a failed organisation or folder write: why, naming what is open
+    // (a page or a journal entry) when an item it would have changed is open in a composer, else
+    // the text given.
+    QString failureText(std::exception_ptr failure, const QString &otherwise) const;
+    // Why a change is refused while an item of that kind is open in a composer.
+    static QString openInComposerText(JournalDocument::Kind kind);
 
 Q_SIGNALS:
     // A journal write of the window ended (after its notice or error was set).

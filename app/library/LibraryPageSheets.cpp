@@ -240,9 +240,10 @@ QDialog *buildOrganizationManager(LibraryViewModel &model, QWidget *parent)
             }
             // The reload may have come while the sheet waited: it lists what is known now.
             target->pageActions().changeOrganization(
-                group, name, newName, [done, relist](std::exception_ptr failure) {
+                group, name, newName, [target, done, relist](std::exception_ptr failure) {
                     if (failure)
-                        done(LibraryPageActions::failureText(failure, QString()));
+                        done(target ? target->pageActions().failureText(failure, QString())
+                                    : QString());
                     else
                         done(std::nullopt);
                     relist();

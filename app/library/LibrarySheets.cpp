@@ -239,6 +239,9 @@ JournalOrganizationManager::JournalOrganizationManager(const QStringList &tags,
         close->setText(tr("Fermer"));
         populate();
     });
+    // The rows' colours and symbols in the appearance in force.
+    connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, this,
+            &JournalOrganizationManager::populate);
     refreshWorking();
 }
 

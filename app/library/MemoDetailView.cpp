@@ -11,6 +11,7 @@
 #include "app/kit/FollowLanguage.h"
 #include "app/kit/FormattedByteCount.h"
 #include "app/kit/FormattedDuration.h"
+#include "app/kit/LocalizedDateText.h"
 #include "app/kit/SeekSlider.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TagEditor.h"
@@ -235,6 +236,7 @@ void MemoDetailView::build()
     const MemoMetadata &metadata = m_memo.metadata;
     auto *recordedLabel = new QLabel(fileBox);
     auto *recorded = new QLabel(fileBox);
+    recorded->setObjectName(QStringLiteral("memo.recorded"));
     recorded->setWordWrap(true);
     m_fileForm->addRow(recordedLabel, recorded);
     auto *durationLabel = new QLabel(fileBox);
@@ -279,8 +281,10 @@ void MemoDetailView::build()
         const QDateTime created = memo.createdAt.toLocalTime();
         fileBox->setTitle(tr("Fichier"));
         recordedLabel->setText(tr("Enregistré le"));
+        // The time with its seconds, on the language's own clock ("4:54:01 AM", "04:54:01").
         recorded->setText(locale.toString(created.date(), QLocale::LongFormat) + QLatin1Char(' ') +
-                          locale.toString(created.time(), QStringLiteral("HH:mm:ss")));
+                          localizedDateText(memo.createdAt, QStringLiteral("jms"),
+                                            QTimeZone::systemTimeZone(), locale));
         durationLabel->setText(tr("Durée"));
         duration->setAccessibleDescription(formattedDuration(memo.durationMs, locale));
         qualityLabel->setText(tr("Qualité"));
@@ -679,9 +683,8 @@ void MemoDetailView::updatePlayer()
     m_back->setEnabled(current);
     m_forward->setEnabled(current);
     const bool playing = current && playback->isPlaying();
-    const QColor accent = journalColor(JournalColor::accent);
-    m_play->setIcon(
-        symbolIcon(playing ? QStringLiteral("pause.fill") : QStringLiteral("play.fill"), accent));
+    m_play->setIcon(symbolIcon(playing ? QStringLiteral("pause.fill") : QStringLiteral("play.fill"),
+                               JournalColor::accent));
     m_play->setAccessibleName(playing ? tr("Pause") : tr("Lecture"));
     m_play->setToolTip(m_play->accessibleName());
     m_play->setEnabled(playback != nullptr);

@@ -57,8 +57,8 @@ JournalBoardCardEditor::JournalBoardCardEditor(
     for (JournalBoard::Color color : JournalBoard::allColors())
         m_color->addItem(QString(), int(color));
     m_color->setCurrentIndex(m_color->findData(int(m_card.color)));
-    const QColor tint = journalColor(JournalColor::accent);
-    auto *link = new QPushButton(symbolIcon(QStringLiteral("link"), tint), QString(), this);
+    auto *link =
+        new QPushButton(symbolIcon(QStringLiteral("link"), JournalColor::accent), QString(), this);
     link->setObjectName(QStringLiteral("journal.board.card.link"));
     link->setAutoDefault(false);
     m_linkRow = new QWidget(this);

@@ -114,16 +114,14 @@ JournalBoardView::JournalBoardView(JournalBoard board, bool editable, OnChange o
     auto *barLayout = new QHBoxLayout(bar);
     barLayout->setContentsMargins(12, 12, 12, 12);
     barLayout->setSpacing(14);
-    const QColor tint = journalColor(JournalColor::accent);
     if (m_editable) {
-        m_add = new QPushButton(symbolIcon(QStringLiteral("plus"), tint), QString(), bar);
+        m_add = new QPushButton(bar);
         m_add->setObjectName(QStringLiteral("journal.board.add"));
         m_add->setAutoDefault(false);
         connect(m_add, &QPushButton::clicked, this, [this] { addCard(false); });
         barLayout->addWidget(m_add);
         m_cardMenuButton = new QToolButton(bar);
         m_cardMenuButton->setObjectName(QStringLiteral("journal.board.card"));
-        m_cardMenuButton->setIcon(symbolIcon(QStringLiteral("ellipsis.circle"), tint));
         m_cardMenuButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         m_cardMenuButton->setPopupMode(QToolButton::InstantPopup);
         m_cardMenu = new QMenu(m_cardMenuButton);
@@ -132,8 +130,7 @@ JournalBoardView::JournalBoardView(JournalBoard board, bool editable, OnChange o
         connect(m_cardMenu, &QMenu::aboutToShow, this, &JournalBoardView::rebuildCardMenu);
         barLayout->addWidget(m_cardMenuButton);
     }
-    m_openLinked =
-        new QPushButton(symbolIcon(QStringLiteral("arrow.up.right"), tint), QString(), bar);
+    m_openLinked = new QPushButton(bar);
     m_openLinked->setObjectName(QStringLiteral("journal.board.openLinked"));
     m_openLinked->setAutoDefault(false);
     connect(m_openLinked, &QPushButton::clicked, this, [this] {
@@ -172,7 +169,6 @@ JournalBoardView::JournalBoardView(JournalBoard board, bool editable, OnChange o
     barScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     m_scene = new QGraphicsScene(this);
-    m_scene->setBackgroundBrush(journalColor(JournalColor::backdrop));
     m_edges = new JournalBoardEdgesItem(*this);
     m_scene->addItem(m_edges);
     m_canvas = new QGraphicsView(m_scene, this);
@@ -213,6 +209,17 @@ JournalBoardView::JournalBoardView(JournalBoard board, bool editable, OnChange o
     if (m_appLock)
         connect(m_appLock, &AppLockController::isLockedChanged, this,
                 &JournalBoardView::lockChanged);
+    // The backdrop under the cards and the tint of the bar's symbols, in the appearance in
+    // force; the cards take their colours from the canvas as they are drawn.
+    followAppearance(this, [this] {
+        m_scene->setBackgroundBrush(journalColor(JournalColor::backdrop));
+        const QColor tint = journalColor(JournalColor::accent);
+        if (m_add)
+            m_add->setIcon(symbolIcon(QStringLiteral("plus"), tint));
+        if (m_cardMenuButton)
+            m_cardMenuButton->setIcon(symbolIcon(QStringLiteral("ellipsis.circle"), tint));
+        m_openLinked->setIcon(symbolIcon(QStringLiteral("arrow.up.right"), tint));
+    });
     rebuildCards();
     updateScene();
     updateBar();

@@ -1,6 +1,7 @@
 #include "app/workspace/JournalKnowledgeWorkspaceView.h"
 
 #include "app/editor/JournalMarkdownView.h"
+#include "app/journal/JournalBrowsing.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
@@ -639,7 +640,7 @@ void JournalKnowledgeWorkspaceView::fillList()
                 return row;
             }
             const JournalSummary &note = m_notes[*entry];
-            row.title = note.title();
+            row.title = summaryTitle(note);
             row.details = cardDetails(note);
             row.identifier = note.file.filename;
             if (const std::optional<JournalSourcePassage> passage =
@@ -668,7 +669,7 @@ void JournalKnowledgeWorkspaceView::fillTable()
     const bool changing = m_model->isChangingStatus();
     for (qsizetype index = 0; index < m_notes.size(); ++index) {
         const JournalSummary &note = m_notes[index];
-        auto *title = new QStandardItem(note.title());
+        auto *title = new QStandardItem(summaryTitle(note));
         title->setData(int(index), workspaceNoteRole);
         auto *status =
             new QStandardItem(workspaceStatusText(workspaceStatusOf(note)) + QStringLiteral(" ▾"));
@@ -719,7 +720,7 @@ void JournalKnowledgeWorkspaceView::fillKanban()
                     return row;
                 }
                 const JournalSummary &note = m_notes[entry];
-                row.title = note.title();
+                row.title = summaryTitle(note);
                 row.details = cardDetails(note);
                 row.identifier = note.file.filename;
                 row.buttons.append(JournalKnowledgeRowDelegate::button(

@@ -45,11 +45,10 @@ void JournalNoteRelationsView::rebuild()
     setVisible(!m_relations.isEmpty());
     if (m_relations.isEmpty())
         return;
-    const QColor tint = journalColor(JournalColor::accent);
     // A note's title shows on two lines at most; a memo's title in full.
     const auto makeRow = [&](const QString &symbol, const QString &title, int maximumLines) {
         auto *row = new JournalWrappingButton(this, maximumLines);
-        row->setSymbol(symbol, tint);
+        row->setSymbol(symbol, JournalColor::accent);
         row->setTitle(title);
         return row;
     };

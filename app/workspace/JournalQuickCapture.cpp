@@ -70,16 +70,16 @@ JournalQuickCapture::JournalQuickCapture(JournalQuickCaptureModel::CreateAction 
     m_body->setObjectName(QStringLiteral("journal.capture.text"));
     m_body->setMinimumHeight(130);
     m_source->setObjectName(QStringLiteral("journal.capture.source"));
-    const QColor tint = journalColor(JournalColor::accent);
     auto *paste = new QPushButton(m_form);
     paste->setObjectName(QStringLiteral("journal.capture.paste"));
     paste->setAutoDefault(false);
-    m_clip = new QPushButton(symbolIcon(QStringLiteral("globe"), tint), QString(), m_form);
+    m_clip = new QPushButton(symbolIcon(QStringLiteral("globe"), JournalColor::accent), QString(),
+                             m_form);
     m_clip->setObjectName(QStringLiteral("journal.capture.clip"));
     m_clip->setAutoDefault(false);
     m_clip->setVisible(bool(m_services.clipper));
-    auto *files =
-        new QPushButton(symbolIcon(QStringLiteral("paperclip"), tint), QString(), m_form);
+    auto *files = new QPushButton(symbolIcon(QStringLiteral("paperclip"), JournalColor::accent),
+                                  QString(), m_form);
     files->setObjectName(QStringLiteral("journal.capture.files"));
     files->setAutoDefault(false);
     m_attachmentRows = new QWidget(m_form);

@@ -182,12 +182,11 @@ void JournalResearchView::fillSources()
 {
     m_resultsStale = true;
     researchClearLayout(m_sourceLayout);
-    const QColor tint = journalColor(JournalColor::accent);
     const auto addRow = [&](const QString &title, const SourceID &id, bool selected,
                             const QString &identifier) {
         auto *row = new QPushButton(symbolIcon(selected ? QStringLiteral("checkmark.square.fill")
                                                         : QStringLiteral("square"),
-                                               tint),
+                                               JournalColor::accent),
                                     nameAsButtonText(title), m_sourceRows);
         row->setFlat(true);
         row->setCheckable(true);
@@ -220,9 +219,9 @@ void JournalResearchView::fillResults()
     }
     m_resultsStale = false;
     researchClearLayout(m_resultsLayout);
-    const QColor tint = journalColor(JournalColor::accent);
-    auto *back = new QPushButton(symbolIcon(QStringLiteral("arrow.uturn.backward"), tint),
-                                 tr("Modifier les sources"), m_results);
+    auto *back =
+        new QPushButton(symbolIcon(QStringLiteral("arrow.uturn.backward"), JournalColor::accent),
+                        tr("Modifier les sources"), m_results);
     back->setObjectName(QStringLiteral("journal.research.reset"));
     back->setEnabled(!saving);
     connect(back, &QPushButton::clicked, m_model, &JournalResearchModel::reset);
@@ -241,7 +240,7 @@ void JournalResearchView::fillResults()
                           AppTextStyle::body, std::nullopt, m_results));
             m_resultsLayout->addWidget(secondaryLabel(link.terms.join(QStringLiteral(" · ")),
                                                       m_results, AppTextStyle::caption));
-            auto *add = new QPushButton(symbolIcon(QStringLiteral("link"), tint),
+            auto *add = new QPushButton(symbolIcon(QStringLiteral("link"), JournalColor::accent),
                                         tr("Ajouter ce lien"), m_results);
             add->setObjectName(QStringLiteral("journal.research.addLink"));
             add->setEnabled(!saving);
@@ -267,9 +266,9 @@ void JournalResearchView::fillResults()
                                 QString::number(index));
             text->setTextInteractionFlags(Qt::TextSelectableByMouse);
             m_resultsLayout->addWidget(text);
-            auto *open =
-                new QPushButton(symbolIcon(QStringLiteral("doc.text.magnifyingglass"), tint),
-                                nameAsButtonText(excerpt.source.title), m_results);
+            auto *open = new QPushButton(
+                symbolIcon(QStringLiteral("doc.text.magnifyingglass"), JournalColor::accent),
+                nameAsButtonText(excerpt.source.title), m_results);
             open->setFlat(true);
             open->setProperty("opensSource", true);
             open->setObjectName(QStringLiteral("journal.research.openExcerpt.") +

@@ -96,6 +96,22 @@ std::optional<QString> JournalSummary::summaryTitle(const QString &text)
     return JournalMarkdown::plainText(lines.first());
 }
 
+std::optional<QString> JournalSummary::readableTitle(const QString &text, const QString &readable)
+{
+    if (journalNonEmptyLines(text).isEmpty())
+        return std::nullopt;
+    // The marks the library's plain text puts before a list item: "  - ", "1.  ", "12) ".
+    static const QRegularExpression listMark(QStringLiteral("^(?:  - |\\d{1,9}[.)] {1,2})"));
+    for (const QString &line : readable.split(QLatin1Char('\n'))) {
+        QString title = line;
+        title.remove(listMark);
+        title = title.trimmed();
+        if (!title.isEmpty())
+            return title;
+    }
+    return QString();
+}
+
 QString JournalSummary::oneLineTitle(const QString &title)
 {
     QString line = title;
@@ -257,7 +273,7 @@ JournalSummary JournalSummary::make(const JournalEntryFile &file, const JournalE
             summary.memoTargets.insert(*card.memo);
     }
     summary.openActions = openActionsIn(entry.text, presentation);
-    summary.displayTitle = summaryTitle(entry.text);
+    summary.displayTitle = readableTitle(entry.text, summary.readingPreview.value_or(QString()));
     return summary;
 }
 

@@ -69,6 +69,7 @@ struct JournalSummary {
     QSet<MemoID> memoTargets;
     QStringList openActions;
     QList<JournalSourcePassage> passages; // only when built with passages
+    // The text's readable title (readableTitle()).
     std::optional<QString> displayTitle;
     std::optional<QString> readingPreview;
 
@@ -105,6 +106,12 @@ struct JournalSummary {
 
     // The plain text of the first non-empty line of a Markdown text; none without one.
     static std::optional<QString> summaryTitle(const QString &text);
+    // The title of a Markdown text as a person reads it, given the text's readable text (or the
+    // readable text of its beginning): the first line that reads as something, trimmed and
+    // without a list's bullet or number, whatever the text's first block (a list, a table, a
+    // quote, code, a break, a link definition); empty when no line does; none when the text
+    // has no non-empty line.
+    static std::optional<QString> readableTitle(const QString &text, const QString &readable);
     // A title as one line: each line break (CR LF as one) becomes a space.
     static QString oneLineTitle(const QString &title);
     // The text with the first non-empty line made the given title (on one line), every other

@@ -6938,6 +6938,10 @@
         <translation>A page this change concerns is open in the editor, which would save over it. Close it, then try again.</translation>
     </message>
     <message>
+        <source>Une entrée du journal concernée est ouverte dans l&apos;éditeur, qui enregistrerait par-dessus ce changement. Fermez-la, puis recommencez.</source>
+        <translation>A journal entry this change concerns is open in the editor, which would save over it. Close it, then try again.</translation>
+    </message>
+    <message>
         <location filename="../../app/library/LibraryPageActions.cpp" line="280"/>
         <location filename="../../app/library/LibraryPageActions.cpp" line="396"/>
         <source>Déplacé dans le dossier choisi.</source>

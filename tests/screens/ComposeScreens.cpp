@@ -10,6 +10,7 @@
 #include "app/editor/JournalMarkdownView.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/TextLabels.h"
 #include "core/drawing/Drawing.h"
 #include "tests/support/AudioTools.h"
 #include "tests/support/TestFiles.h"
@@ -139,9 +140,7 @@ QWidget *attachmentsSidebar(ScreenContext &context)
         sheets, &context.app.playback(), &context.app.appLock(), {}, {}, {}};
     auto *sidebar = new JournalAttachmentsSidebar(services);
     sidebar->setAutoFillBackground(true);
-    QPalette palette = sidebar->palette();
-    palette.setColor(QPalette::Window, journalColor(JournalColor::panel));
-    sidebar->setPalette(palette);
+    setJournalColor(sidebar, QPalette::Window, JournalColor::panel);
 
     JournalSidebarState state;
     state.draftReady = true;
@@ -173,9 +172,7 @@ QWidget *attachmentsSidebarEmpty(ScreenContext &context)
     auto *sidebar = new JournalAttachmentsSidebar(
         {sheets, &context.app.playback(), &context.app.appLock(), {}, {}, {}});
     sidebar->setAutoFillBackground(true);
-    QPalette palette = sidebar->palette();
-    palette.setColor(QPalette::Window, journalColor(JournalColor::panel));
-    sidebar->setPalette(palette);
+    setJournalColor(sidebar, QPalette::Window, JournalColor::panel);
     JournalSidebarState state;
     state.draftReady = true;
     state.loadingPhoto = true;

@@ -327,6 +327,31 @@ QWidget *pagesWindow(ScreenContext &context, bool inFolder)
         });
 }
 
+// Pages whose text opens with code, a break, a link definition, a list and a table, on the
+// timeline: the sidebar and the cards name each by its readable title.
+QWidget *pageTitlesWindow(ScreenContext &context)
+{
+    return openWindow(context, QStringLiteral("page-titles"), {}, [](ScreenWindow &window) {
+        AppEnvironment &environment = window.environment();
+        const QDateTime now = environment.clock()->now();
+        const QStringList texts = {
+            QStringLiteral("```python\nprint('É')\n```\n\nLe script du rangement."),
+            QStringLiteral("***\n\nAprès la ligne étoilée."),
+            QStringLiteral("[réf]: https://exemple.org\n\nVoir [réf]."),
+            QStringLiteral("- premier élément\n- second élément"),
+            QStringLiteral("| a | b |\n|---|---|\n| 1 | 2 |"),
+        };
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            writeDocument(environment, JournalDocument::Kind::page, texts.at(i),
+                          now.addDays(-1 - i));
+        window.model().model()->reload();
+        waitFor([&] { return window.model().state().journalSummaries.size() == texts.size(); });
+        window.model().update([&](LibraryViewModel::State &s) {
+            s.selectSection(WorkspaceSection::all, {}, window.model().model());
+        });
+    });
+}
+
 QWidget *composerWindow(ScreenContext &context)
 {
     return openWindow(context, QStringLiteral("composer"), sampleMemos(), [](ScreenWindow &window) {
@@ -529,6 +554,7 @@ QList<Screen> libraryWindowScreens()
          [](ScreenContext &c) { return pagesWindow(c, false); }},
         {QStringLiteral("library-window-folder"), size,
          [](ScreenContext &c) { return pagesWindow(c, true); }},
+        {QStringLiteral("library-window-page-titles"), size, pageTitlesWindow},
         {QStringLiteral("library-window-composer"), size, composerWindow},
         {QStringLiteral("library-window-switched"), size, switchedWindow},
         {QStringLiteral("library-window-trash"), size, trashWindow},

@@ -49,6 +49,27 @@ QList<Screen> liveChangeScreens(const QList<Screen> &screens)
     return switched;
 }
 
+// The screens whose colours were set once when they were built, made in the other appearance and
+// switched to the one in force while shown: the whiteboard, the reminders, the agenda, the day's
+// events, the tags and collections, the attachments' prompt and the settings' calendars.
+QList<Screen> liveAppearanceScreens(const QList<Screen> &screens)
+{
+    static const QStringList names = {QStringLiteral("workspace-board"),
+                                      QStringLiteral("calendar-reminders"),
+                                      QStringLiteral("library-agenda"),
+                                      QStringLiteral("calendar-day"),
+                                      QStringLiteral("library-organization-manager"),
+                                      QStringLiteral("compose-attachments-sidebar-empty"),
+                                      QStringLiteral("settings-calendars")};
+    QList<Screen> switched;
+    for (const Screen &screen : screens)
+        if (names.contains(screen.name))
+            switched.append(switchedLive(screen, AppSettings::appearance, QStringLiteral("light"),
+                                         QStringLiteral("dark"),
+                                         QStringLiteral("-live-appearance")));
+    return switched;
+}
+
 } // namespace
 
 QList<Screen> allScreens()
@@ -69,6 +90,7 @@ QList<Screen> allScreens()
     screens += workspaceScreens();
     screens += syncScreens();
     screens += liveChangeScreens(screens);
+    screens += liveAppearanceScreens(screens);
     return screens;
 }
 

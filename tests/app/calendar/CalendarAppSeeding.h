@@ -26,6 +26,9 @@ struct CalendarSeedEvent {
     QString rule = {};
     // All day long over this many days from the day.
     int days = 1;
+    // A task due on the day (at the hour when there is one), without a due date when the day is
+    // invalid, rather than an event.
+    bool task = false;
 };
 
 // Gives the running application one calendar account with one collection holding the events,
@@ -69,11 +72,18 @@ inline void seedAppCalendars(BrivalenApp &app, const QList<CalendarSeedEvent> &e
                                       : QString());
         const QString rule =
             event.rule.isEmpty() ? QString() : QStringLiteral("RRULE:%1\r\n").arg(event.rule);
+        QString due;
+        if (event.task && event.day.isValid())
+            due = event.hour ? QStringLiteral("DUE:%1T%2\r\n")
+                                   .arg(day, QStringLiteral("%1").arg(*event.hour * 10000, 6, 10,
+                                                                      QLatin1Char('0')))
+                             : QStringLiteral("DUE;VALUE=DATE:%1\r\n").arg(day);
+        const QString component = event.task ? QStringLiteral("VTODO") : QStringLiteral("VEVENT");
         const QByteArray text =
             QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//FR\r\n"
-                           "BEGIN:VEVENT\r\nUID:%1\r\nDTSTAMP:20260301T000000Z\r\n%2%4"
-                           "SUMMARY:%3\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
-                .arg(uid, dates, event.summary, rule)
+                           "BEGIN:%5\r\nUID:%1\r\nDTSTAMP:20260301T000000Z\r\n%2%4"
+                           "SUMMARY:%3\r\nEND:%5\r\nEND:VCALENDAR\r\n")
+                .arg(uid, event.task ? due : dates, event.summary, rule, component)
                 .toUtf8();
         held.objects.append(CalendarCachedObject(collection.path + uid + QStringLiteral(".ics"),
                                                  QStringLiteral("\"1\""), text));

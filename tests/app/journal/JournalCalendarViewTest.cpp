@@ -1,8 +1,11 @@
 #include "app/journal/JournalCalendarView.h"
 #include "app/journal/JournalAgendaNavigation.h"
 
+#include "app/kit/AppDisplay.h"
+#include "app/services/AppSettings.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 
+#include <QAbstractButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -209,6 +212,38 @@ TEST_F(JournalAgendaViewTest, ANarrowHeaderPutsItsControlsOnTwoRows)
     EXPECT_FALSE(header.isTwoRows());
     header.resize(240, 200);
     EXPECT_TRUE(header.isTwoRows());
+}
+
+// A header shown as a window of its own in one appearance and switched to the other draws its
+// arrows, chevron and calendar symbol as a header made in that appearance.
+TEST_F(JournalAgendaViewTest, TheControlsSymbolsFollowASwitchOfAppearance)
+{
+    const auto symbols = [](const JournalAgendaNavigation &header) {
+        QList<QImage> images;
+        for (const char *name : {"journal.calendar.choose", "journal.calendar.previous",
+                                 "journal.calendar.next", "journal.calendar.toggle"}) {
+            const auto *button = header.findChild<QAbstractButton *>(QLatin1String(name));
+            EXPECT_TRUE(button) << name;
+            if (button)
+                images << button->icon().pixmap(button->iconSize()).toImage();
+        }
+        return images;
+    };
+    const auto choose = [](const char *appearance) {
+        AppSettings::shared().setValue(QLatin1String(AppSettings::appearance),
+                                       QString::fromLatin1(appearance));
+        AppDisplay::shared().refresh();
+    };
+    for (const auto &[first, second] : {std::pair("dark", "light"), std::pair("light", "dark")}) {
+        SCOPED_TRACE(std::string(first) + " to " + second);
+        choose(first);
+        JournalAgendaNavigation switched;
+        switched.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&switched));
+        choose(second);
+        JournalAgendaNavigation fresh;
+        EXPECT_EQ(symbols(switched), symbols(fresh));
+    }
 }
 
 } // namespace

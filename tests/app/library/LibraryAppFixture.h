@@ -5,6 +5,7 @@
 #include "app/library/LibraryColumns.h"
 #include "app/library/LibrarySidebarModel.h"
 #include "app/library/LibrarySidebarView.h"
+#include "app/library/LibraryTimelineDelegate.h"
 #include "app/library/LibraryTimelineModel.h"
 #include "app/library/LibraryTimelineView.h"
 #include "app/library/LibraryView.h"
@@ -20,6 +21,7 @@
 #include "tests/support/TestWait.h"
 
 #include <QAction>
+#include <QListView>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -124,6 +126,24 @@ protected:
         QTreeView *tree = sidebar->tree();
         tree->scrollTo(index);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
+    }
+
+    // The texts of the pieces of that name on the timeline's page cards, in the order of the
+    // rows.
+    QStringList pageCardTexts(const QString &piece)
+    {
+        LibraryTimelineView *timeline = view().columns()->timeline();
+        const LibraryTimelineModel &rows = timeline->listModel();
+        QStringList texts;
+        for (qsizetype i = 0; i < rows.rows().size(); ++i)
+            if (rows.rows().at(i).kind == LibraryTimelineModel::RowKind::page)
+                for (const JournalEntryLinkDelegate::Piece &shown :
+                     timeline->delegate()
+                         ->pageCard(rows.index(int(i)), timeline->list()->viewport()->width())
+                         .pieces)
+                    if (shown.objectName == piece)
+                        texts << shown.text;
+        return texts;
     }
 
     // The timeline's row of a memo.

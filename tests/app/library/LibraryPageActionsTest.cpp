@@ -61,6 +61,42 @@ TEST_F(LibraryPageActionsTest, MoveDialogMovesAPageBeforeASiblingAndUndoes)
     Q_UNUSED(b);
 }
 
+// A tag or folder change refused because what it concerns is open in the editor names what is
+// open: a journal entry or a page, whether the window refuses at once or the store refuses the
+// write.
+TEST_F(LibraryPageActionsTest, TheRefusalOfAnOpenItemNamesWhatIsOpen)
+{
+    const QString entryText =
+        QStringLiteral("Une entrée du journal concernée est ouverte dans l'éditeur, qui "
+                       "enregistrerait par-dessus ce changement. Fermez-la, puis recommencez.");
+    const QString pageText =
+        QStringLiteral("Une page concernée est ouverte dans l'éditeur, qui enregistrerait "
+                       "par-dessus ce changement. Fermez-la, puis recommencez.");
+    struct Row {
+        const char *name;
+        Kind kind;
+        QString expected;
+    };
+    for (const Row &row :
+         {Row{"entry", Kind::journal, entryText}, Row{"page", Kind::page, pageText}}) {
+        SCOPED_TRACE(row.name);
+        const JournalEntryFile file = create(row.kind, QStringLiteral("Ouverte"));
+        publish();
+        m_environment->editingHolds().hold(file.id);
+        actions().beginOrganizing(summaryOf(file.id));
+        EXPECT_EQ(m_window->state().folderError, row.expected);
+        EXPECT_FALSE(m_window->state().organizing);
+        m_window->update([](State &s) { s.folderError.reset(); });
+
+        actions().assignOrganization(file, JournalOrganization::Group::tag,
+                                     QStringLiteral("voyage"));
+        waitForWrite();
+        EXPECT_EQ(m_window->state().folderError, row.expected);
+        m_window->update([](State &s) { s.folderError.reset(); });
+        m_environment->editingHolds().release(file.id);
+    }
+}
+
 TEST_F(LibraryPageActionsTest, UndoOfAMoveIsRefusedOnceThePageChanged)
 {
     struct Row {

@@ -466,6 +466,39 @@ TEST_F(MemoDetailViewTest, TheLanguagePickerStartsWithTheApplicationLanguage)
               QStringLiteral("Português (Brasil)"));
 }
 
+// The moment of the recording is written on the language's own clock: 12-hour in English, as
+// every other English time, 24-hour in French.
+TEST_F(MemoDetailViewTest, TheRecordingTimeIsWrittenOnTheLanguagesClock)
+{
+    const QDateTime afternoon(QDate(2025, 1, 7), QTime(16, 54, 1), Qt::LocalTime);
+    const Memo memo = addMemo(afternoon.toUTC(), 1);
+    struct Case {
+        const char *language;
+        QStringList written;
+        QString unwritten;
+    };
+    const Case cases[] = {
+        {"en",
+         {QStringLiteral("January 7, 2025"), QStringLiteral(" 4:54:01"), QStringLiteral("PM")},
+         QStringLiteral("16:54")},
+        {"fr",
+         {QStringLiteral("7 janvier 2025"), QStringLiteral(" 16:54:01")},
+         QStringLiteral("PM")},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.language);
+        AppSettings::shared().setValue(QLatin1String(AppSettings::language),
+                                       QString::fromLatin1(test.language));
+        AppLanguageState::shared().setLanguage(QString::fromLatin1(test.language));
+        auto view = open(memo);
+        QLabel *recorded = find<QLabel>(*view, QStringLiteral("memo.recorded"));
+        ASSERT_TRUE(recorded);
+        for (const QString &piece : test.written)
+            EXPECT_TRUE(recorded->text().contains(piece)) << recorded->text().toStdString();
+        EXPECT_FALSE(recorded->text().contains(test.unwritten)) << recorded->text().toStdString();
+    }
+}
+
 TEST_F(MemoDetailViewTest, WhileLockedNothingIsTranscribedOrApplied)
 {
     AppSettings::shared().setValue(QLatin1String(AppSettings::appLock), true);

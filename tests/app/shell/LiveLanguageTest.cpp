@@ -5,6 +5,7 @@
 #include "app/compose/JournalComposeView.h"
 #include "app/journal/JournalEntriesSection.h"
 #include "app/journal/TrashView.h"
+#include "app/kit/AppDisplay.h"
 #include "app/library/LibraryColumns.h"
 #include "app/library/LibraryKnowledgeNavigation.h"
 #include "app/library/LibraryPageActions.h"
@@ -19,6 +20,7 @@
 #include "app/workspace/JournalKnowledgeWorkspaceView.h"
 #include "tests/app/calendar/CalendarAppSeeding.h"
 #include "tests/app/library/LibraryAppFixture.h"
+#include "tests/app/shell/AppearanceWalk.h"
 #include "tests/app/shell/LanguageWalk.h"
 #include "tests/core/vault/VaultFixtures.h"
 #include "tests/support/TestFiles.h"
@@ -168,6 +170,37 @@ private:
     QTranslator m_english;
 };
 
+// A state of the application in which the language is switched: how the user brings it on and
+// leaves it, and what comes once the language has changed (a transcript recognised after the
+// switch).
+struct LanguageWalkState {
+    QString name;
+    std::function<void()> open;
+    std::function<void()> close = [] {};
+    std::function<void()> afterSwitch = [] {};
+};
+
+// The widget of that name once shown, in any window.
+QWidget *shownWidget(const QString &name)
+{
+    QWidget *found = nullptr;
+    brivalen::test::waitFor([&] {
+        for (QWidget *widget : QApplication::allWidgets())
+            if (widget->objectName() == name && widget->isVisible())
+                found = widget;
+        return found != nullptr;
+    });
+    return found;
+}
+
+void rejectShown(const QString &name)
+{
+    if (auto *dialog = qobject_cast<QDialog *>(shownWidget(name)))
+        dialog->reject();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 class LiveLanguageTest : public LibraryAppFixture {
 protected:
     void SetUp() override
@@ -277,17 +310,19 @@ protected:
         return all;
     }
 
-    void chooseLanguage(const QString &code)
+    // The option of that value chosen in a picker of the settings window, as the user does.
+    void choose(const QString &picker, const QString &value)
     {
-        auto *language =
-            m_app->settingsWindow()->findChild<QComboBox *>(QStringLiteral("settings.language"));
-        ASSERT_TRUE(language);
-        const int index = language->findData(code);
-        ASSERT_GE(index, 0);
-        language->setCurrentIndex(index);
-        Q_EMIT language->activated(index);
+        auto *combo = m_app->settingsWindow()->findChild<QComboBox *>(picker);
+        ASSERT_TRUE(combo) << picker.toStdString();
+        const int index = combo->findData(value);
+        ASSERT_GE(index, 0) << value.toStdString();
+        combo->setCurrentIndex(index);
+        Q_EMIT combo->activated(index);
         QCoreApplication::processEvents();
     }
+
+    void chooseLanguage(const QString &code) { choose(QStringLiteral("settings.language"), code); }
 
     void TearDown() override
     {
@@ -296,15 +331,25 @@ protected:
         resetShellState();
     }
 
-    // The application started again on the same vault, in the given language.
-    void restart(const QString &language)
+    // The application started again on the same vault, in the given language (and appearance).
+    void restart(const QString &language, const QString &appearance = {})
     {
         TearDown();
         m_window = nullptr;
         resetShellState();
         AppSettings::shared().setValue(QLatin1String(AppSettings::language), language);
         AppLanguageState::shared().setLanguage(language);
+        if (!appearance.isEmpty()) {
+            AppSettings::shared().setValue(QLatin1String(AppSettings::appearance), appearance);
+            AppDisplay::shared().refresh();
+        }
         startApp();
+    }
+
+    void chooseAppearance(const QString &appearance)
+    {
+        choose(QStringLiteral("settings.appearance"), appearance);
+        ASSERT_EQ(rawValue(AppDisplay::shared().appearance()), appearance);
     }
 
     using Sheet = LibraryView::Sheet;
@@ -422,11 +467,219 @@ protected:
         ASSERT_TRUE(brivalen::test::waitFor([&] { return !view().presentedSheet(sheet); }));
     }
 
+    // What the states of the walk show: what the sheets list, a note that links to the note of
+    // the fixture and to the memo (both are cited, and the note of the fixture has its
+    // relations), and a calendar with an event today and reminders late, due today, due later
+    // and without a due date.
+    void prepareWalk()
+    {
+        seedSheets();
+        ASSERT_FALSE(HasFatalFailure());
+        write(JournalDocument::Kind::journal,
+              QStringLiteral("Liste des pièces\n\n[Réparer le "
+                             "vélo](brivalen://note/%1)\n\n[%2](brivalen://memo/%3)")
+                  .arg(JournalEntryFile::uuidText(m_note.id), m_memo.metadata.title,
+                       m_memo.metadata.id.rawValue()));
+        reloadJournal(4);
+        ASSERT_TRUE(brivalen::test::waitFor([&] {
+            const QList<JournalSummary> notes = m_app->environment().searchNotes(QString());
+            return std::any_of(notes.cbegin(), notes.cend(), [](const JournalSummary &note) {
+                return note.title() == QStringLiteral("Liste des pièces");
+            });
+        }));
+        m_today = m_app->environment().clock()->now().toLocalTime().date();
+        seedAppCalendars(
+            *m_app,
+            {{QStringLiteral("Dentiste"), m_today, 10},
+             {QStringLiteral("Payer la cantine"), m_today.addDays(-2), {}, {}, 1, true},
+             {QStringLiteral("Arroser les plantes"), m_today, {}, {}, 1, true},
+             {QStringLiteral("Rendre les livres"), m_today.addDays(3), {}, {}, 1, true},
+             {QStringLiteral("Trier les photos"), QDate(), {}, {}, 1, true}},
+            QStringLiteral("Atelier"));
+    }
+
+    // The states of the walk (a memo in the detail column and in its sheet with a transcript
+    // under review, a note with its relations, its board with a card being edited, its
+    // properties, its dictaphone, research, the agenda, the reminders, the month's day, an event
+    // and its editor, and every sheet of the library window), each as the user opens and leaves
+    // it.
+    QList<LanguageWalkState> walkStates()
+    {
+        // The note of the fixture in the composer, its attachments and relations beside it.
+        const auto openNote = [this] {
+            clickSidebar(SidebarItem::allNotes());
+            model().knowledgeNavigation().openLinkedNote(m_note.id);
+            ASSERT_TRUE(brivalen::test::waitFor([&] {
+                return composer() && composer()->model().draftReady() &&
+                       composer()->model().currentRevision().has_value();
+            }));
+            QCoreApplication::sendPostedEvents();
+        };
+        const auto memoView = [this]() -> MemoDetailView * {
+            for (MemoDetailView *memo : m_window->findChildren<MemoDetailView *>())
+                if (memo->isVisible())
+                    return memo;
+            return nullptr;
+        };
+        const auto review = [memoView] {
+            MemoDetailView *memo = memoView();
+            ASSERT_TRUE(memo);
+            memo->transcription()->reset();
+            memo->transcription()->review(QStringLiteral("Bonjour à tous"));
+        };
+        const auto forget = [memoView] {
+            if (MemoDetailView *memo = memoView())
+                memo->transcription()->reset();
+        };
+        const auto openCalendar = [this](const QString &period) {
+            clickSidebar(SidebarItem::calendar());
+            m_calendar =
+                m_window->findChild<CalendarOverviewView *>(QStringLiteral("calendar.overview"));
+            ASSERT_TRUE(m_calendar);
+            auto *button = qobject_cast<QAbstractButton *>(shownWidget(period));
+            ASSERT_TRUE(button);
+            button->click();
+            QCoreApplication::processEvents();
+        };
+        const auto closeCalendarSheet = [this] {
+            if (m_calendar && m_calendar->presentedSheet())
+                m_calendar->presentedSheet()->reject();
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+        const auto composeSheet = [this, openNote](JournalComposeSheets::Present present,
+                                                   const QString &name) {
+            openNote();
+            ASSERT_FALSE(::testing::Test::HasFatalFailure());
+            ASSERT_TRUE(present);
+            present(composer()->model(), composer());
+            ASSERT_TRUE(shownWidget(name)) << name.toStdString();
+        };
+
+        QList<LanguageWalkState> states = {
+            {QStringLiteral("a note with its attachments and relations"),
+             [this, openNote] {
+                 openNote();
+                 composer()->model().setShowsAttachmentSidebar(true);
+                 ASSERT_TRUE(shownWidget(QStringLiteral("journal.knowledge.relations")));
+             },
+             [this] {
+                 if (composer())
+                     composer()->model().setShowsAttachmentSidebar(false);
+             }},
+            {QStringLiteral(
+                 "a memo in the detail column, its transcript recognised after the switch"),
+             [this, memoView] {
+                 model().openMemo(m_memo);
+                 ASSERT_TRUE(brivalen::test::waitFor([&] { return memoView() != nullptr; }));
+             },
+             forget, review},
+            {QStringLiteral("a memo in its sheet, its transcript recognised after the switch"),
+             [this, memoView] {
+                 model().knowledgeNavigation().openLinkedMemo(m_memo.metadata.id.rawValue());
+                 ASSERT_TRUE(shownWidget(QStringLiteral("journal.knowledge.memo")));
+                 ASSERT_TRUE(brivalen::test::waitFor([&] { return memoView() != nullptr; }));
+             },
+             [this, forget] {
+                 forget();
+                 closeSheet(Sheet::knowledgeMemo);
+             },
+             review},
+            {QStringLiteral("the board with a card being edited"),
+             [composeSheet] {
+                 composeSheet(JournalComposeSheets::shared().board,
+                              QStringLiteral("journal.board"));
+                 auto *add = qobject_cast<QAbstractButton *>(
+                     shownWidget(QStringLiteral("journal.board.add")));
+                 ASSERT_TRUE(add);
+                 add->click();
+                 ASSERT_TRUE(shownWidget(QStringLiteral("journal.board.editor")));
+             },
+             [] {
+                 rejectShown(QStringLiteral("journal.board.editor"));
+                 rejectShown(QStringLiteral("journal.board"));
+             }},
+            {QStringLiteral("the note's properties"),
+             [composeSheet] {
+                 composeSheet(JournalComposeSheets::shared().knowledgeProperties,
+                              QStringLiteral("journal.knowledge.properties"));
+             },
+             [] { rejectShown(QStringLiteral("journal.knowledge.properties")); }},
+            {QStringLiteral("the dictaphone"),
+             [composeSheet] {
+                 composeSheet(JournalComposeSheets::shared().dictaphone,
+                              QStringLiteral("journal.audio"));
+             },
+             [] {
+                 if (auto *cancel = qobject_cast<QAbstractButton *>(
+                         shownWidget(QStringLiteral("journal.audio.cancel"))))
+                     cancel->click();
+                 QCoreApplication::processEvents();
+             }},
+            {QStringLiteral("research"),
+             [this] {
+                 model().knowledgeNavigation().presentKnowledgeSheet(
+                     LibraryViewState::KnowledgeSheet::workspace);
+                 auto *research = qobject_cast<QAbstractButton *>(
+                     shownWidget(QStringLiteral("journal.research.open")));
+                 ASSERT_TRUE(research);
+                 research->click();
+                 ASSERT_TRUE(shownWidget(QStringLiteral("journal.research")));
+             },
+             [this] {
+                 rejectShown(QStringLiteral("journal.research"));
+                 closeSheet(Sheet::knowledge);
+             }},
+            {QStringLiteral("the agenda"), [this] { clickSidebar(SidebarItem::agenda()); }},
+            {QStringLiteral("the reminders"), [this] { clickSidebar(SidebarItem::reminders()); }},
+            {QStringLiteral("the month and its day"),
+             [this, openCalendar] {
+                 openCalendar(QStringLiteral("calendar.overview.period.month"));
+                 m_calendar->model().selectDay(QDateTime(m_today, QTime(12, 0)), false);
+                 ASSERT_TRUE(shownWidget(QStringLiteral("calendar.day_sheet")));
+             },
+             closeCalendarSheet},
+            {QStringLiteral("an event's window"),
+             [this, openCalendar] {
+                 openCalendar(QStringLiteral("calendar.overview.period.week"));
+                 for (const CalendarOccurrence &occurrence : m_calendar->model().occurrences())
+                     if (occurrence.object.summary() == QStringLiteral("Dentiste"))
+                         m_calendar->model().openOccurrence(occurrence);
+                 ASSERT_TRUE(brivalen::test::waitFor([&] {
+                     return m_calendar->presentedSheet() &&
+                            m_calendar->presentedSheet()->isVisible();
+                 }));
+             },
+             closeCalendarSheet},
+            {QStringLiteral("a new event's editor"),
+             [this, openCalendar] {
+                 openCalendar(QStringLiteral("calendar.overview.period.week"));
+                 m_calendar->model().createEvent(QDateTime(m_today, QTime(15, 0)));
+                 ASSERT_TRUE(brivalen::test::waitFor([&] {
+                     return m_calendar->presentedSheet() &&
+                            m_calendar->presentedSheet()->isVisible();
+                 }));
+             },
+             closeCalendarSheet},
+        };
+        for (const SheetCase &sheet : std::as_const(m_sheets))
+            states.append({QStringLiteral("the sheet ") + QLatin1String(sheet.name),
+                           [this, sheet] {
+                               sheet.open();
+                               ASSERT_TRUE(shownSheet(sheet.sheet, 20));
+                           },
+                           [this, sheet] { closeSheet(sheet.sheet); }});
+        return states;
+    }
+
     JournalEntryFile m_note;
     UntranslatedTexts m_untranslated;
     QList<SheetCase> m_sheets;
     Memo m_memo;
     JournalEntryFile m_page;
+    // The calendar of the window while a state shows it, and the day of its event.
+    CalendarOverviewView *m_calendar = nullptr;
+    QDate m_today;
 };
 
 TEST_F(LiveLanguageTest, EveryOpenViewShowsTheChosenLanguageAsAtAFreshStart)
@@ -502,37 +755,6 @@ TEST_F(LiveLanguageTest, EverySheetOpenDuringASwitchFollowsIt)
     }
 }
 
-// A state of the application in which the language is switched: how the user brings it on and
-// leaves it, and what comes once the language has changed (a transcript recognised after the
-// switch).
-struct LanguageWalkState {
-    QString name;
-    std::function<void()> open;
-    std::function<void()> close = [] {};
-    std::function<void()> afterSwitch = [] {};
-};
-
-// The widget of that name once shown, in any window.
-QWidget *shownWidget(const QString &name)
-{
-    QWidget *found = nullptr;
-    brivalen::test::waitFor([&] {
-        for (QWidget *widget : QApplication::allWidgets())
-            if (widget->objectName() == name && widget->isVisible())
-                found = widget;
-        return found != nullptr;
-    });
-    return found;
-}
-
-void rejectShown(const QString &name)
-{
-    if (auto *dialog = qobject_cast<QDialog *>(shownWidget(name)))
-        dialog->reject();
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 // The application is opened in many states (a memo in the detail column and in its sheet with a
 // transcript under review, a note with its relations, its board with a card being edited, its
 // properties, its dictaphone, research, the reminders, the month's day, an event and its editor,
@@ -544,190 +766,11 @@ TEST_F(LiveLanguageTest, EveryWindowShowsOnlyTheChosenLanguageAfterASwitch)
     const TranslationTable table;
     ASSERT_GT(table.size(), 1000);
     restart(QStringLiteral("fr"));
-    seedSheets();
-    ASSERT_FALSE(HasFatalFailure());
-    // A note that links to the note of the fixture and to the memo: both are cited, and the
-    // note of the fixture has its relations.
-    write(
-        JournalDocument::Kind::journal,
-        QStringLiteral(
-            "Liste des pièces\n\n[Réparer le vélo](brivalen://note/%1)\n\n[%2](brivalen://memo/%3)")
-            .arg(JournalEntryFile::uuidText(m_note.id), m_memo.metadata.title,
-                 m_memo.metadata.id.rawValue()));
-    reloadJournal(4);
-    ASSERT_TRUE(brivalen::test::waitFor([&] {
-        const QList<JournalSummary> notes = m_app->environment().searchNotes(QString());
-        return std::any_of(notes.cbegin(), notes.cend(), [](const JournalSummary &note) {
-            return note.title() == QStringLiteral("Liste des pièces");
-        });
-    }));
-    const QDate today = m_app->environment().clock()->now().toLocalTime().date();
-    seedAppCalendars(*m_app, {{QStringLiteral("Dentiste"), today, 10}}, QStringLiteral("Atelier"));
+    prepareWalk();
     ASSERT_FALSE(HasFatalFailure());
     openDisplaySettings();
     ASSERT_FALSE(HasFatalFailure());
-
-    // The note of the fixture in the composer, its attachments and relations beside it.
-    const auto openNote = [this] {
-        clickSidebar(SidebarItem::allNotes());
-        model().knowledgeNavigation().openLinkedNote(m_note.id);
-        ASSERT_TRUE(brivalen::test::waitFor([&] {
-            return composer() && composer()->model().draftReady() &&
-                   composer()->model().currentRevision().has_value();
-        }));
-        QCoreApplication::sendPostedEvents();
-    };
-    const auto memoView = [this]() -> MemoDetailView * {
-        for (MemoDetailView *memo : m_window->findChildren<MemoDetailView *>())
-            if (memo->isVisible())
-                return memo;
-        return nullptr;
-    };
-    const auto review = [memoView] {
-        MemoDetailView *memo = memoView();
-        ASSERT_TRUE(memo);
-        memo->transcription()->reset();
-        memo->transcription()->review(QStringLiteral("Bonjour à tous"));
-    };
-    const auto forget = [memoView] {
-        if (MemoDetailView *memo = memoView())
-            memo->transcription()->reset();
-    };
-    CalendarOverviewView *calendar = nullptr;
-    const auto openCalendar = [this, &calendar](const QString &period) {
-        clickSidebar(SidebarItem::calendar());
-        calendar = m_window->findChild<CalendarOverviewView *>(QStringLiteral("calendar.overview"));
-        ASSERT_TRUE(calendar);
-        auto *button = qobject_cast<QAbstractButton *>(shownWidget(period));
-        ASSERT_TRUE(button);
-        button->click();
-        QCoreApplication::processEvents();
-    };
-    const auto closeCalendarSheet = [&calendar] {
-        if (calendar && calendar->presentedSheet())
-            calendar->presentedSheet()->reject();
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    };
-    const auto composeSheet = [this, openNote](JournalComposeSheets::Present present,
-                                               const QString &name) {
-        openNote();
-        ASSERT_FALSE(::testing::Test::HasFatalFailure());
-        ASSERT_TRUE(present);
-        present(composer()->model(), composer());
-        ASSERT_TRUE(shownWidget(name)) << name.toStdString();
-    };
-
-    QList<LanguageWalkState> states = {
-        {QStringLiteral("a note with its attachments and relations"),
-         [this, openNote] {
-             openNote();
-             composer()->model().setShowsAttachmentSidebar(true);
-             ASSERT_TRUE(shownWidget(QStringLiteral("journal.knowledge.relations")));
-         },
-         [this] {
-             if (composer())
-                 composer()->model().setShowsAttachmentSidebar(false);
-         }},
-        {QStringLiteral("a memo in the detail column, its transcript recognised after the switch"),
-         [this, memoView] {
-             model().openMemo(m_memo);
-             ASSERT_TRUE(brivalen::test::waitFor([&] { return memoView() != nullptr; }));
-         },
-         forget, review},
-        {QStringLiteral("a memo in its sheet, its transcript recognised after the switch"),
-         [this, memoView] {
-             model().knowledgeNavigation().openLinkedMemo(m_memo.metadata.id.rawValue());
-             ASSERT_TRUE(shownWidget(QStringLiteral("journal.knowledge.memo")));
-             ASSERT_TRUE(brivalen::test::waitFor([&] { return memoView() != nullptr; }));
-         },
-         [this, forget] {
-             forget();
-             closeSheet(Sheet::knowledgeMemo);
-         },
-         review},
-        {QStringLiteral("the board with a card being edited"),
-         [composeSheet] {
-             composeSheet(JournalComposeSheets::shared().board, QStringLiteral("journal.board"));
-             auto *add =
-                 qobject_cast<QAbstractButton *>(shownWidget(QStringLiteral("journal.board.add")));
-             ASSERT_TRUE(add);
-             add->click();
-             ASSERT_TRUE(shownWidget(QStringLiteral("journal.board.editor")));
-         },
-         [] {
-             rejectShown(QStringLiteral("journal.board.editor"));
-             rejectShown(QStringLiteral("journal.board"));
-         }},
-        {QStringLiteral("the note's properties"),
-         [composeSheet] {
-             composeSheet(JournalComposeSheets::shared().knowledgeProperties,
-                          QStringLiteral("journal.knowledge.properties"));
-         },
-         [] { rejectShown(QStringLiteral("journal.knowledge.properties")); }},
-        {QStringLiteral("the dictaphone"),
-         [composeSheet] {
-             composeSheet(JournalComposeSheets::shared().dictaphone,
-                          QStringLiteral("journal.audio"));
-         },
-         [] {
-             if (auto *cancel = qobject_cast<QAbstractButton *>(
-                     shownWidget(QStringLiteral("journal.audio.cancel"))))
-                 cancel->click();
-             QCoreApplication::processEvents();
-         }},
-        {QStringLiteral("research"),
-         [this] {
-             model().knowledgeNavigation().presentKnowledgeSheet(
-                 LibraryViewState::KnowledgeSheet::workspace);
-             auto *research = qobject_cast<QAbstractButton *>(
-                 shownWidget(QStringLiteral("journal.research.open")));
-             ASSERT_TRUE(research);
-             research->click();
-             ASSERT_TRUE(shownWidget(QStringLiteral("journal.research")));
-         },
-         [this] {
-             rejectShown(QStringLiteral("journal.research"));
-             closeSheet(Sheet::knowledge);
-         }},
-        {QStringLiteral("the agenda"), [this] { clickSidebar(SidebarItem::agenda()); }},
-        {QStringLiteral("the reminders"), [this] { clickSidebar(SidebarItem::reminders()); }},
-        {QStringLiteral("the month and its day"),
-         [&calendar, openCalendar, today] {
-             openCalendar(QStringLiteral("calendar.overview.period.month"));
-             calendar->model().selectDay(QDateTime(today, QTime(12, 0)), false);
-             ASSERT_TRUE(shownWidget(QStringLiteral("calendar.day_sheet")));
-         },
-         closeCalendarSheet},
-        {QStringLiteral("an event's window"),
-         [&calendar, openCalendar] {
-             openCalendar(QStringLiteral("calendar.overview.period.week"));
-             for (const CalendarOccurrence &occurrence : calendar->model().occurrences())
-                 if (occurrence.object.summary() == QStringLiteral("Dentiste"))
-                     calendar->model().openOccurrence(occurrence);
-             ASSERT_TRUE(brivalen::test::waitFor([&] {
-                 return calendar->presentedSheet() && calendar->presentedSheet()->isVisible();
-             }));
-         },
-         closeCalendarSheet},
-        {QStringLiteral("a new event's editor"),
-         [&calendar, openCalendar, today] {
-             openCalendar(QStringLiteral("calendar.overview.period.week"));
-             calendar->model().createEvent(QDateTime(today, QTime(15, 0)));
-             ASSERT_TRUE(brivalen::test::waitFor([&] {
-                 return calendar->presentedSheet() && calendar->presentedSheet()->isVisible();
-             }));
-         },
-         closeCalendarSheet},
-    };
-    for (const SheetCase &sheet : std::as_const(m_sheets))
-        states.append({QStringLiteral("the sheet ") + QLatin1String(sheet.name),
-                       [this, sheet] {
-                           sheet.open();
-                           ASSERT_TRUE(shownSheet(sheet.sheet, 20));
-                       },
-                       [this, sheet] { closeSheet(sheet.sheet); }});
-
+    const QList<LanguageWalkState> states = walkStates();
     for (const LanguageWalkState &state : std::as_const(states)) {
         // From French to English, then opened again in English and back to French.
         for (const QString &language : {QStringLiteral("en"), QStringLiteral("fr")}) {
@@ -741,6 +784,66 @@ TEST_F(LiveLanguageTest, EveryWindowShowsOnlyTheChosenLanguageAfterASwitch)
             QCoreApplication::processEvents();
             const QStringList faults = languageFaults(shownTexts(), language, table);
             EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+            state.close();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+    }
+}
+
+// The states of the walk above, each switched from light to dark and back to light while it is
+// open, and from dark to light and back, with the settings window beside it: each visible widget
+// (its palette, style sheet and symbols), each row of a list and each item of a drawn scene then
+// has the colours it has in the same state opened in a start in that appearance.
+class LiveAppearanceWalkTest : public LiveLanguageTest {};
+
+TEST_F(LiveAppearanceWalkTest, EveryWindowStateFollowsASwitchOfAppearanceAsAtAFreshStart)
+{
+    restart(QStringLiteral("fr"));
+    prepareWalk();
+    ASSERT_FALSE(HasFatalFailure());
+    const QList<LanguageWalkState> states = walkStates();
+    const auto shown = [](const LanguageWalkState &state) {
+        state.afterSwitch();
+        QCoreApplication::processEvents();
+        return shownColours();
+    };
+    // Each state as a start in each appearance shows it.
+    QHash<QString, ShownColours> fresh;
+    for (const QString &appearance : {QStringLiteral("dark"), QStringLiteral("light")}) {
+        restart(QStringLiteral("fr"), appearance);
+        openDisplaySettings();
+        ASSERT_FALSE(HasFatalFailure());
+        for (const LanguageWalkState &state : states) {
+            SCOPED_TRACE(state.name.toStdString() + " started in " + appearance.toStdString());
+            state.open();
+            ASSERT_FALSE(HasFatalFailure());
+            fresh.insert(state.name + appearance, shown(state));
+            ASSERT_FALSE(HasFatalFailure());
+            state.close();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+    }
+    // Each state opened in the light appearance, then switched to dark and back; then opened in
+    // the dark one, switched to light and back.
+    for (const auto &[first, second] :
+         {std::pair(QStringLiteral("light"), QStringLiteral("dark")),
+          std::pair(QStringLiteral("dark"), QStringLiteral("light"))}) {
+        restart(QStringLiteral("fr"), first);
+        openDisplaySettings();
+        ASSERT_FALSE(HasFatalFailure());
+        for (const LanguageWalkState &state : states) {
+            state.open();
+            ASSERT_FALSE(HasFatalFailure());
+            for (const QString &appearance : {second, first}) {
+                SCOPED_TRACE(state.name.toStdString() + " opened in " + first.toStdString() +
+                             ", switched to " + appearance.toStdString());
+                chooseAppearance(appearance);
+                ASSERT_FALSE(HasFatalFailure());
+                const QStringList faults =
+                    colourDifferences(shown(state), fresh.value(state.name + appearance));
+                ASSERT_FALSE(HasFatalFailure());
+                EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+            }
             state.close();
             ASSERT_FALSE(HasFatalFailure());
         }
@@ -842,18 +945,9 @@ TEST_F(LiveLanguageTest, DatesAreWrittenAsTheLanguageWritesThem)
 
         // The note's card in the timeline, under its day.
         clickSidebar(SidebarItem::allNotes());
-        LibraryTimelineView *timeline = view().columns()->timeline();
         QString written;
         ASSERT_TRUE(brivalen::test::waitFor([&] {
-            const LibraryTimelineModel &rows = timeline->listModel();
-            for (qsizetype i = 0; i < rows.rows().size(); ++i)
-                if (rows.rows().at(i).kind == LibraryTimelineModel::RowKind::page)
-                    for (const JournalEntryLinkDelegate::Piece &piece :
-                         timeline->delegate()
-                             ->pageCard(rows.index(int(i)), timeline->list()->viewport()->width())
-                             .pieces)
-                        if (piece.objectName == QLatin1String("journal.row.date"))
-                            written = piece.text;
+            written = pageCardTexts(QStringLiteral("journal.row.date")).value(0);
             return !written.isEmpty();
         }));
         const QDate noted = now.addDays(-1).toLocalTime().date();

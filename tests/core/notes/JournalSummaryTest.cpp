@@ -2,6 +2,7 @@
 
 #include "core/journal/JournalEntryStore.h"
 #include "core/journal/JournalLinks.h"
+#include "markdown/JournalMarkdown.h"
 #include "tests/core/journal/JournalFixtures.h"
 
 #include <QFile>
@@ -108,6 +109,42 @@ TEST(JournalSummaryTitle, FirstNonEmptyLineAsPlainText)
         ASSERT_EQ(title.has_value(), row.expected.has_value()) << row.text.toStdString();
         if (title)
             EXPECT_EQ(title->trimmed(), row.expected->trimmed()) << row.text.toStdString();
+    }
+}
+
+// The title a person reads, whatever block the text opens with: the first line of its readable
+// text that reads as something, without Markdown marks or a list's bullet.
+TEST(JournalSummaryTitle, TheReadableTitleIsTheFirstLineThatReadsAsSomething)
+{
+    struct Row {
+        QString text;
+        std::optional<QString> expected;
+    };
+    const QList<Row> rows{
+        {"# Titre **gras**\nsuite", "Titre gras"},
+        {"\n\n  **mot**\nautre", "mot"},
+        {"```python\nprint('É')\n```\n\nSuite.", "print('É')"},
+        {"***\n\nAprès la ligne étoilée.", "Après la ligne étoilée."},
+        {"[réf]: https://exemple.org\n\nVoir [réf].", "Voir réf."},
+        {"- premier élément\n- second", "premier élément"},
+        {"* étoile\n", "étoile"},
+        {"3) trois\n4) quatre", "trois"},
+        {"12. douze\n13. treize", "douze"},
+        {"| a | b |\n|---|---|\n| 1 | 2 |", "a · b"},
+        {"> cité *ici*\n\nfin", "cité ici"},
+        {"- [ ] tâche à faire", "☐ tâche à faire"},
+        {"<div>bloc</div>\n\nParagraphe", "Paragraphe"},
+        // Written as text, not as a list.
+        {"1984 fut une année\n", "1984 fut une année"},
+        {"\\- pas une liste", "- pas une liste"},
+        {"![](photo.jpg)", ""},
+        {"\n\n\r\n", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Row &row : rows) {
+        const std::optional<QString> title =
+            JournalSummary::readableTitle(row.text, JournalMarkdown::readableText(row.text));
+        EXPECT_EQ(title, row.expected) << row.text.toStdString();
     }
 }
 
