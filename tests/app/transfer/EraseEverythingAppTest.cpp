@@ -2,6 +2,8 @@
 #include "app/library/LibraryViewModel.h"
 #include "app/library/MemoDetailView.h"
 #include "app/transfer/EraseEverythingView.h"
+#include "core/foundation/FaultInjectingFileSystem.h"
+#include "core/foundation/PosixFileSystem.h"
 #include "tests/app/library/LibraryAppFixture.h"
 #include "tests/core/vault/VaultFixtures.h"
 #include "tests/support/KeyringSession.h"
@@ -15,7 +17,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
+#include <QThread>
 #include <QTimer>
+#include <QWaitCondition>
 
 namespace brivalen {
 namespace erase_everything_app_test {
@@ -56,10 +60,10 @@ protected:
                treeBelow(temporary(), QStringLiteral("tmp/"));
     }
 
-    // Confirms the erase from its sheet and waits until it is over.
-    void eraseEverything()
+    // Opens the sheet and confirms the erase in it, as the user does.
+    void confirmErase(QPointer<QDialog> &sheet)
     {
-        QPointer<QDialog> sheet = m_app->openEraseEverything(m_window);
+        sheet = m_app->openEraseEverything(m_window);
         ASSERT_TRUE(sheet);
         auto *view = qobject_cast<EraseEverythingView *>(sheet.data());
         ASSERT_TRUE(brivalen::test::waitFor([&] { return !view->isCounting(); }));
@@ -69,6 +73,16 @@ protected:
         auto *confirm = sheet->findChild<QPushButton *>(QStringLiteral("erase.confirm"));
         ASSERT_TRUE(confirm);
         QTest::mouseClick(confirm, Qt::LeftButton);
+    }
+
+    // Confirms the erase from its sheet and waits until it is over.
+    void eraseEverything()
+    {
+        QPointer<QDialog> sheet;
+        confirmErase(sheet);
+        if (HasFatalFailure())
+            return;
+        auto *view = qobject_cast<EraseEverythingView *>(sheet.data());
         ASSERT_TRUE(brivalen::test::waitFor([&] { return !sheet || !sheet->isVisible(); }))
             << int(view->phase().kind) << " " << view->phase().text.toStdString();
         EXPECT_EQ(m_app->environment().erasedGeneration(), 1);
@@ -453,6 +467,113 @@ TEST_F(EraseEverythingAppTest, TheFileDialogForgetsTheFoldersItVisited)
     EXPECT_EQ(qt.value(QStringLiteral("FileDialog/viewMode")).toString(), QStringLiteral("Detail"));
     EXPECT_EQ(qt.value(QStringLiteral("BrivalenTest/autre")).toInt(), 1);
     qt.remove(QStringLiteral("BrivalenTest"));
+}
+
+// Holds every removal of a vault file made on another thread than the main one until it is
+// opened (or the wait limit passes), and notes those made on the main thread.
+class RemovalGate {
+public:
+    explicit RemovalGate(FaultInjectingFileSystem &fileSystem)
+        : m_fileSystem(fileSystem)
+    {
+        QThread *const main = QCoreApplication::instance()->thread();
+        fileSystem.setObserver([state = m_state, main](const FaultInjectingFileSystem::Call &call) {
+            if (call.operation != FileOperation::removeFile ||
+                !call.path.contains(QStringLiteral("/Brivalen/Vault/")))
+                return;
+            QMutexLocker lock(&state->mutex);
+            if (QThread::currentThread() == main) {
+                state->onMainThread.append(call.path);
+                return;
+            }
+            ++state->held;
+            if (!state->open)
+                state->opened.wait(&state->mutex, QDeadlineTimer(brivalen::test::waitLimitMs));
+        });
+    }
+    ~RemovalGate()
+    {
+        open();
+        m_fileSystem.setObserver({});
+    }
+
+    void open()
+    {
+        QMutexLocker lock(&m_state->mutex);
+        m_state->open = true;
+        m_state->opened.wakeAll();
+    }
+    int held() const
+    {
+        QMutexLocker lock(&m_state->mutex);
+        return m_state->held;
+    }
+    QStringList onMainThread() const
+    {
+        QMutexLocker lock(&m_state->mutex);
+        return m_state->onMainThread;
+    }
+
+private:
+    struct State {
+        QMutex mutex;
+        QWaitCondition opened;
+        bool open = false;
+        int held = 0;
+        QStringList onMainThread;
+    };
+    FaultInjectingFileSystem &m_fileSystem;
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
+
+// The application on a file system whose removals a test can hold.
+class EraseOffTheMainThreadTest : public EraseEverythingAppTest {
+protected:
+    void SetUp() override
+    {
+        m_files = std::make_shared<FaultInjectingFileSystem>(std::make_shared<PosixFileSystem>());
+        m_platformFileSystem = m_files;
+        EraseEverythingAppTest::SetUp();
+    }
+
+    std::shared_ptr<FaultInjectingFileSystem> m_files;
+};
+
+// A large vault takes seconds to remove: the files go on the pool, while the window answers and
+// the sheet shows that it is erasing; once they are gone the sheet closes on an empty vault.
+TEST_F(EraseOffTheMainThreadTest, TheFilesGoOnThePoolWhileTheSheetShowsTheErase)
+{
+    const JournalEntryFile page = write(JournalDocument::Kind::page, QStringLiteral("Recette"));
+    reloadJournal(1);
+    const QString stored = store().fileURL(page);
+    ASSERT_TRUE(QFileInfo::exists(stored));
+    RemovalGate gate(*m_files);
+
+    QPointer<QDialog> sheet;
+    confirmErase(sheet);
+    ASSERT_FALSE(HasFatalFailure());
+    auto *view = qobject_cast<EraseEverythingView *>(sheet.data());
+    // The main thread runs this loop while a removal is held on the pool.
+    ASSERT_TRUE(
+        brivalen::test::waitFor([&] { return gate.held() > 0 || !sheet || !sheet->isVisible(); }));
+    EXPECT_EQ(gate.onMainThread().join(QLatin1Char('\n')).toStdString(), "");
+    ASSERT_GT(gate.held(), 0) << "no removal ran off the main thread";
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(view->phase().kind, EraseEverythingView::Phase::Kind::erasingDevice);
+    auto *progress = sheet->findChild<QWidget *>(QStringLiteral("erase.progress"));
+    ASSERT_TRUE(progress);
+    EXPECT_TRUE(progress->isVisible());
+    auto *text = sheet->findChild<QLabel *>(QStringLiteral("erase.progressText"));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), QStringLiteral("Suppression sur cet appareil…"));
+    EXPECT_EQ(m_app->environment().erasedGeneration(), 0);
+
+    gate.open();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !sheet || !sheet->isVisible(); }));
+    EXPECT_EQ(m_app->environment().erasedGeneration(), 1);
+    EXPECT_FALSE(QFileInfo::exists(stored));
+    EXPECT_TRUE(QFileInfo(data() + QStringLiteral("/Vault/memos")).isDir());
+    EXPECT_EQ(gate.onMainThread().join(QLatin1Char('\n')).toStdString(), "");
 }
 
 } // namespace
