@@ -278,7 +278,6 @@ void AppEnvironment::finishErase(const std::exception_ptr &failure)
     if (failure)
         std::rethrow_exception(failure);
     m_settings.removeAll();
-    AppSettings::forgetFileDialogHistory();
     ++m_erasedGeneration;
     Q_EMIT erasedGenerationChanged();
 }

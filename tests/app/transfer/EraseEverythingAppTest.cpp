@@ -1,4 +1,5 @@
 #include "app/audio/TranscriptReviewPanel.h"
+#include "app/kit/FileChooser.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/library/MemoDetailView.h"
 #include "app/transfer/EraseEverythingView.h"
@@ -10,6 +11,7 @@
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestWait.h"
 
+#include <QAbstractButton>
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QLocalServer>
@@ -443,30 +445,65 @@ TEST_F(EraseEverythingAppTest, TheNextFileChooserOpensInNoFolderVisitedBeforeThe
     chooser->reject();
 }
 
-TEST_F(EraseEverythingAppTest, TheFileDialogForgetsTheFoldersItVisited)
+// The next chooser reaches nothing from before the erase: neither its "back" button nor its
+// folder list, while its places pane still offers the computer and the home folder.
+TEST_F(EraseEverythingAppTest, NothingFromBeforeTheEraseCanBeReachedFromTheNextChooser)
 {
-    const QString imported =
-        QUrl::fromLocalFile(m_root.path() + QStringLiteral("/Dictées")).toString();
+    const QString visited = m_root.path() + QStringLiteral("/Dictées");
+    ASSERT_TRUE(QDir().mkpath(visited));
+    QFileDialog *chooser = audioChooser(view(), model());
+    ASSERT_TRUE(chooser);
+    chooser->setDirectory(visited);
+    chooser->reject();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !model().state().choosingImport; }));
+
+    eraseEverything();
+    model().finishOnboarding();
+
+    chooser = audioChooser(view(), model());
+    ASSERT_TRUE(chooser);
+    EXPECT_EQ(chooser->directory().absolutePath(), QDir::homePath());
+    EXPECT_FALSE(chooser->history().contains(visited))
+        << chooser->history().join(QLatin1Char(' ')).toStdString();
+    auto *back = chooser->findChild<QAbstractButton *>(QStringLiteral("backButton"));
+    ASSERT_TRUE(back);
+    EXPECT_FALSE(back->isEnabled());
+    back->click();
+    EXPECT_EQ(chooser->directory().absolutePath(), QDir::homePath());
+    const QList<QUrl> places = chooser->sidebarUrls();
+    EXPECT_TRUE(places.contains(QUrl::fromLocalFile(QDir::homePath())));
+    chooser->reject();
+}
+
+// Qt's chooser keeps its settings for every Qt application of the user: the erase leaves them
+// exactly as they were, places included, and clears only what Brivalen wrote.
+TEST_F(EraseEverythingAppTest, TheEraseLeavesQtsOwnChooserSettingsAsTheyWere)
+{
+    const QString other = QUrl::fromLocalFile(m_root.path() + QStringLiteral("/Autre")).toString();
+    QString path;
     {
         QSettings qt(QSettings::UserScope, QStringLiteral("QtProject"));
         qt.beginGroup(QStringLiteral("FileDialog"));
-        qt.setValue(QStringLiteral("history"), QStringList{imported});
-        qt.setValue(QStringLiteral("lastVisited"), imported);
-        qt.setValue(QStringLiteral("shortcuts"), QStringList{imported});
+        qt.setValue(QStringLiteral("history"), QStringList{other});
+        qt.setValue(QStringLiteral("lastVisited"), other);
+        qt.setValue(
+            QStringLiteral("shortcuts"),
+            QStringList{QStringLiteral("file:"), QUrl::fromLocalFile(QDir::homePath()).toString()});
         qt.setValue(QStringLiteral("viewMode"), QStringLiteral("Detail"));
         qt.endGroup();
         qt.setValue(QStringLiteral("BrivalenTest/autre"), 1);
+        qt.sync();
+        path = qt.fileName();
     }
+    const QByteArray before = test::readFile(path);
+    AppSettings::shared().setValue(QLatin1String(FileChooser::lastFolderKey), m_root.path());
 
     eraseEverything();
 
-    QSettings qt(QSettings::UserScope, QStringLiteral("QtProject"));
-    for (const char *key : {"FileDialog/history", "FileDialog/lastVisited", "FileDialog/shortcuts"})
-        EXPECT_FALSE(qt.contains(QLatin1String(key))) << key;
-    // How the dialog is laid out, and what other applications keep there, stays.
-    EXPECT_EQ(qt.value(QStringLiteral("FileDialog/viewMode")).toString(), QStringLiteral("Detail"));
-    EXPECT_EQ(qt.value(QStringLiteral("BrivalenTest/autre")).toInt(), 1);
-    qt.remove(QStringLiteral("BrivalenTest"));
+    EXPECT_EQ(test::readFile(path).toStdString(), before.toStdString());
+    EXPECT_FALSE(AppSettings::shared().contains(QLatin1String(FileChooser::lastFolderKey)));
+    QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
+        .remove(QStringLiteral("BrivalenTest"));
 }
 
 // Holds every removal of a vault file made on another thread than the main one until it is
