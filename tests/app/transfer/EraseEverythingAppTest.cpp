@@ -420,7 +420,9 @@ QFileDialog *audioChooser(LibraryView &view, LibraryViewModel &model)
 }
 
 // A chooser opens where the last one was left, until the erase: the next one then opens in the
-// home folder, not in a folder visited before it (which Qt's chooser keeps in memory).
+// home folder and reaches nothing from before it, neither by its "back" button nor by its
+// folder list (which Qt's chooser keeps in memory), while its places pane still offers the
+// computer and the home folder.
 TEST_F(EraseEverythingAppTest, TheNextFileChooserOpensInNoFolderVisitedBeforeTheErase)
 {
     const QString visited = m_root.path() + QStringLiteral("/Dictées");
@@ -442,27 +444,6 @@ TEST_F(EraseEverythingAppTest, TheNextFileChooserOpensInNoFolderVisitedBeforeThe
     chooser = audioChooser(view(), model());
     ASSERT_TRUE(chooser);
     EXPECT_EQ(chooser->directory().absolutePath(), QDir::homePath());
-    chooser->reject();
-}
-
-// The next chooser reaches nothing from before the erase: neither its "back" button nor its
-// folder list, while its places pane still offers the computer and the home folder.
-TEST_F(EraseEverythingAppTest, NothingFromBeforeTheEraseCanBeReachedFromTheNextChooser)
-{
-    const QString visited = m_root.path() + QStringLiteral("/Dictées");
-    ASSERT_TRUE(QDir().mkpath(visited));
-    QFileDialog *chooser = audioChooser(view(), model());
-    ASSERT_TRUE(chooser);
-    chooser->setDirectory(visited);
-    chooser->reject();
-    ASSERT_TRUE(brivalen::test::waitFor([&] { return !model().state().choosingImport; }));
-
-    eraseEverything();
-    model().finishOnboarding();
-
-    chooser = audioChooser(view(), model());
-    ASSERT_TRUE(chooser);
-    EXPECT_EQ(chooser->directory().absolutePath(), QDir::homePath());
     EXPECT_FALSE(chooser->history().contains(visited))
         << chooser->history().join(QLatin1Char(' ')).toStdString();
     auto *back = chooser->findChild<QAbstractButton *>(QStringLiteral("backButton"));
@@ -470,8 +451,7 @@ TEST_F(EraseEverythingAppTest, NothingFromBeforeTheEraseCanBeReachedFromTheNextC
     EXPECT_FALSE(back->isEnabled());
     back->click();
     EXPECT_EQ(chooser->directory().absolutePath(), QDir::homePath());
-    const QList<QUrl> places = chooser->sidebarUrls();
-    EXPECT_TRUE(places.contains(QUrl::fromLocalFile(QDir::homePath())));
+    EXPECT_TRUE(chooser->sidebarUrls().contains(QUrl::fromLocalFile(QDir::homePath())));
     chooser->reject();
 }
 
