@@ -168,6 +168,10 @@ public:
     // that a run goes on when its sheet or its window closes.
     VaultExportPresenter &vaultExports();
     MarkdownImportPresenter &markdownImports();
+    // Stops the audio imports and the vault export under way where they stand (a file being
+    // imported goes in whole and is listed), then calls `done` on the main thread once none runs
+    // any more; at once when none does. Quitting starts with it.
+    void stopTransfers(std::function<void()> done);
 
 Q_SIGNALS:
     // An application link ("brivalen://note/…", "brivalen://memo/…") to open in the library window.
