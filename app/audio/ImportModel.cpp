@@ -143,6 +143,7 @@ void ImportModel::importSelected()
 {
     if (m_isImporting)
         return;
+    m_stopRequested = false;
     setImporting(true);
     QList<QUuid> queue;
     for (const Item &item : m_items)
@@ -151,9 +152,17 @@ void ImportModel::importSelected()
     importNext(queue);
 }
 
+void ImportModel::stop()
+{
+    if (!m_isImporting || m_stopRequested)
+        return;
+    m_stopRequested = true;
+    Q_EMIT isImportingChanged();
+}
+
 void ImportModel::importNext(QList<QUuid> queue)
 {
-    if (queue.isEmpty()) {
+    if (queue.isEmpty() || m_stopRequested) {
         finishImport();
         return;
     }
@@ -204,6 +213,7 @@ void ImportModel::importNext(QList<QUuid> queue)
 
 void ImportModel::finishImport()
 {
+    m_stopRequested = false;
     setImporting(false);
     setDidImport(true);
     if (m_services.reloadLibrary)

@@ -19,6 +19,7 @@ namespace brivalen {
 class ImportModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool isImporting READ isImporting NOTIFY isImportingChanged)
+    Q_PROPERTY(bool isStopping READ isStopping NOTIFY isImportingChanged)
     Q_PROPERTY(bool didImport READ didImport NOTIFY didImportChanged)
     Q_PROPERTY(int readyCount READ readyCount NOTIFY itemsChanged)
     Q_PROPERTY(int importedCount READ importedCount NOTIFY itemsChanged)
@@ -56,6 +57,8 @@ public:
 
     const QList<Item> &items() const { return m_items; }
     bool isImporting() const { return m_isImporting; }
+    // A stop was asked for the run under way, which ends once its current file is in.
+    bool isStopping() const { return m_isImporting && m_stopRequested; }
     bool didImport() const { return m_didImport; }
     int readyCount() const;
     int importedCount() const;
@@ -64,6 +67,9 @@ public:
     void add(const QStringList &paths);
     // Imports every included, ready item, one after the other.
     void importSelected();
+    // Stops the run under way where it stands: the file being imported goes in whole, the items
+    // after it stay ready, and the run ends as every run ends (the library read again).
+    void stop();
     // Removes the staging folder unless an import is running.
     void discardStaging();
 
@@ -99,6 +105,7 @@ private:
     std::deque<Job> m_jobs;
     bool m_analyzing = false;
     bool m_isImporting = false;
+    bool m_stopRequested = false;
     bool m_didImport = false;
 };
 

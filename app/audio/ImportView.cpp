@@ -104,6 +104,14 @@ ImportView::ImportView(ImportModel::Services services, LibraryModel *library, QW
     m_cancel->setObjectName(QStringLiteral("import.cancel"));
     m_import = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
     m_import->setObjectName(QStringLiteral("import.start"));
+    // A long import can be left: the file under way goes in whole, the others stay out.
+    m_stop = buttons->addButton(QString(), QDialogButtonBox::ActionRole);
+    m_stop->setObjectName(QStringLiteral("import.stop"));
+    setJournalColor(m_stop, QPalette::ButtonText, JournalColor::danger);
+    connect(m_stop, &QPushButton::clicked, this, [this] {
+        if (m_model)
+            m_model->stop();
+    });
     connect(m_cancel, &QPushButton::clicked, this, [this] {
         if (!m_model || !m_model->isImporting())
             QDialog::reject();
@@ -118,6 +126,7 @@ ImportView::ImportView(ImportModel::Services services, LibraryModel *library, QW
     followLanguage(this, [this] {
         setWindowTitle(tr("Importer"));
         m_import->setText(tr("Importer"));
+        m_stop->setText(tr("Arrêter l'import"));
         for (Rows *rows : std::as_const(m_rows)) {
             delete rows->box;
             delete rows;
@@ -379,6 +388,8 @@ void ImportView::updateView()
     m_cancel->setEnabled(!importing);
     m_import->setVisible(m_model && !done);
     m_import->setEnabled(m_model && m_model->readyCount() > 0 && !importing);
+    m_stop->setVisible(importing);
+    m_stop->setEnabled(importing && !m_model->isStopping());
     m_summary->setText(summary());
     if (!m_model)
         return;

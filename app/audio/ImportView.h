@@ -59,6 +59,7 @@ private:
     QLabel *m_summary;
     QPushButton *m_cancel;
     QPushButton *m_import;
+    QPushButton *m_stop;
     QHash<QUuid, Rows *> m_rows;
 };
 

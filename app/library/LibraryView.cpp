@@ -670,11 +670,9 @@ QDialog *LibraryView::buildImport(LibraryViewModel &model, QWidget *parent)
 
 QDialog *LibraryView::buildAudioChooser(LibraryViewModel &model, QWidget *parent)
 {
-    auto *chooser = new QFileDialog(parent);
+    QFileDialog *chooser = FileChooser::create(parent);
     chooser->setObjectName(QStringLiteral("libraryAudioChooser"));
     chooser->setFileMode(QFileDialog::ExistingFiles);
-    chooser->setOption(QFileDialog::DontUseNativeDialog);
-    FileChooser::follow(chooser);
     // Our title and filters in the language in force, the chosen filter kept.
     followLanguage(chooser, [chooser] {
         const qsizetype chosen = chooser->nameFilters().indexOf(chooser->selectedNameFilter());

@@ -9,10 +9,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFutureWatcher>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QThread>
 #include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace brivalen {
 
@@ -27,6 +30,102 @@ QString vaultRootOf(const DataFolderPlan &plan)
 {
     return plan.isAvailable() ? plan.vault : QStringLiteral("/nonexistent/Brivalen/Vault");
 }
+
+// Removes root + "/" + name; a folder that cannot be removed now is tried again later.
+void removeTemporaryFolder(FileSystem &fileSystem, const QString &root, const QString &name)
+{
+    if (root.isEmpty())
+        return;
+    try {
+        fileSystem.removeTree(root + QLatin1Char('/') + name);
+    } catch (const std::exception &) {
+        // A temporary folder that cannot be removed now is tried again at the next start.
+    }
+}
+
+QString sharingRootOf(const AppEnvironment::Folders &folders)
+{
+    return folders.largeTemporary.isEmpty() ? folders.temporary : folders.largeTemporary;
+}
+
+void removeSharedPages(FileSystem &fileSystem, const AppEnvironment::Folders &folders)
+{
+    const QString root = sharingRootOf(folders);
+    if (root.isEmpty())
+        return;
+    for (const QString &name :
+         QDir(root).entryList({QStringLiteral("Partage-*")}, QDir::Dirs | QDir::NoDotAndDotDot))
+        removeTemporaryFolder(fileSystem, root, name);
+}
+
+// Creates the vault root with "memos", ".pending" and ".trash" inside the owner-only data
+// folder, then makes the vault root owner-only.
+void prepareVaultFolders(FileSystem &fileSystem, const DataFolderPlan &plan,
+                         const VaultLayout &layout)
+{
+    // Everything beside the vault (drafts, sync state, backups) lives in the data folder, which
+    // only its owner may enter.
+    fileSystem.createFolders(plan.data, 0700);
+    fileSystem.setPermissions(plan.data, 0700);
+    for (const QString &folder : {layout.root(), layout.memosRootDirectory(),
+                                  layout.pendingDirectory(), layout.trashRootDirectory()})
+        fileSystem.createFolders(folder);
+    fileSystem.setPermissions(layout.root(), 0700);
+}
+
+// What an erase removes from the device and makes again, copied from the environment so that
+// the removal runs on a pooled thread whatever becomes of the environment meanwhile.
+struct VaultRemoval {
+    AppEnvironment::Folders folders;
+    DataFolderPlan plan;
+    VaultLayout layout;
+    QString drafts;
+    FileSystemPointer fileSystem;
+
+    void removeIfPresent(const QString &path) const
+    {
+        if (!path.isEmpty() && fileSystem->status(path))
+            fileSystem->removeTree(path);
+    }
+
+    // Removes everything in the folder but the instance lock, sockets and the data folder.
+    void removeEverythingIn(const QString &folder) const
+    {
+        if (folder.isEmpty() || !fileSystem->status(folder))
+            return;
+        for (const FolderEntry &entry : fileSystem->list(folder)) {
+            const QString path = folder + QLatin1Char('/') + entry.name;
+            // The running instance's socket holds nothing of the vault; its lock keeps this
+            // process the only one.
+            if (entry.kind == FileKind::other ||
+                (folder == plan.data && entry.name == AppEnvironment::instanceLockName) ||
+                plan.data.startsWith(path + QLatin1Char('/')))
+                continue;
+            fileSystem->removeTree(path);
+        }
+    }
+
+    // Throws the first file-system error met; the steps done before stay done.
+    void run() const
+    {
+        removeIfPresent(drafts);
+        removeTemporaryFolder(*fileSystem, folders.temporary, audioCaptureFolder);
+        removeTemporaryFolder(*fileSystem, folders.temporary, attachmentPreviewFolder);
+        removeIfPresent(layout.root());
+        removeIfPresent(plan.vaultBackups);
+        removeIfPresent(plan.sync);
+        removeTemporaryFolder(*fileSystem, folders.largeTemporary, importFolder);
+        removeSharedPages(*fileSystem, folders);
+        // Whatever else was derived from the vault (text read from its media, caches, previews)
+        // lives in these folders too, and goes with it.
+        removeEverythingIn(plan.data);
+        removeEverythingIn(folders.temporary);
+        removeEverythingIn(folders.largeTemporary);
+        if (!plan.isAvailable())
+            throw FileSystemError(FileOperation::createFolder, layout.root(), ENOENT);
+        prepareVaultFolders(*fileSystem, plan, layout);
+    }
+};
 
 } // namespace
 
@@ -77,10 +176,10 @@ AppEnvironment::AppEnvironment(Folders folders, AppSettings &settings, FileSyste
     });
 
     // Left-overs of captures, previews and imports of an earlier run.
-    removeTemporaryFolder(m_folders.temporary, audioCaptureFolder);
-    removeTemporaryFolder(m_folders.temporary, attachmentPreviewFolder);
-    removeTemporaryFolder(m_folders.largeTemporary, importFolder);
-    removeSharedPages();
+    removeTemporaryFolder(*m_fileSystem, m_folders.temporary, audioCaptureFolder);
+    removeTemporaryFolder(*m_fileSystem, m_folders.temporary, attachmentPreviewFolder);
+    removeTemporaryFolder(*m_fileSystem, m_folders.largeTemporary, importFolder);
+    removeSharedPages(*m_fileSystem, m_folders);
 
     if (!isVaultAvailable()) {
         m_setupWarning = tr("Brivalen ne trouve aucun dossier de données pour y garder le coffre. "
@@ -146,55 +245,21 @@ QString AppEnvironment::temporaryFolder(const QString &name) const
 
 QString AppEnvironment::sharingRoot() const
 {
-    return m_folders.largeTemporary.isEmpty() ? m_folders.temporary : m_folders.largeTemporary;
-}
-
-void AppEnvironment::removeSharedPages()
-{
-    const QString root = sharingRoot();
-    if (root.isEmpty())
-        return;
-    for (const QString &name :
-         QDir(root).entryList({QStringLiteral("Partage-*")}, QDir::Dirs | QDir::NoDotAndDotDot))
-        removeTemporaryFolder(root, name);
-}
-
-void AppEnvironment::removeTemporaryFolder(const QString &root, const QString &name)
-{
-    if (root.isEmpty())
-        return;
-    try {
-        m_fileSystem->removeTree(root + QLatin1Char('/') + name);
-    } catch (const std::exception &) {
-        // A temporary folder that cannot be removed now is tried again at the next start.
-    }
-}
-
-void AppEnvironment::removeIfPresent(const QString &path)
-{
-    if (!path.isEmpty() && m_fileSystem->status(path))
-        m_fileSystem->removeTree(path);
+    return sharingRootOf(m_folders);
 }
 
 void AppEnvironment::prepareVault()
 {
     if (!isVaultAvailable())
         throw FileSystemError(FileOperation::createFolder, m_layout.root(), ENOENT);
-    // Everything beside the vault (drafts, sync state, backups) lives in the data folder, which
-    // only its owner may enter.
-    m_fileSystem->createFolders(m_plan.data, 0700);
-    m_fileSystem->setPermissions(m_plan.data, 0700);
-    for (const QString &folder : {m_layout.root(), m_layout.memosRootDirectory(),
-                                  m_layout.pendingDirectory(), m_layout.trashRootDirectory()})
-        m_fileSystem->createFolders(folder);
-    m_fileSystem->setPermissions(m_layout.root(), 0700);
+    prepareVaultFolders(*m_fileSystem, m_plan, m_layout);
 }
 
-void AppEnvironment::resetAfterErase()
+void AppEnvironment::beginErase()
 {
     // The search indexes are emptied first, by the subsystems that own them. What their signals
     // start may list the journal on the pool, which takes the journal lock: nothing is announced
-    // while the lock below is held.
+    // while the removal holds it.
     setVoiceIndex({});
     m_thumbnails.clear();
     setKnowledgeIndex({});
@@ -202,51 +267,67 @@ void AppEnvironment::resetAfterErase()
     // Draft work still holding the old gate fails from now on instead of writing into the new,
     // empty vault; one already running completes first.
     m_draftAccess->deactivate();
-    {
-        // A new gate is put in place once the removals are over, whether they succeed or not.
-        const auto newGate =
-            qScopeGuard([this] { setDraftAccess(std::make_shared<JournalDraftAccess>()); });
+}
+
+std::function<void()> AppEnvironment::vaultRemoval() const
+{
+    return [removal = VaultRemoval{m_folders, m_plan, m_layout, draftsDirectory(), m_fileSystem}] {
         // No journal write may land between the removal of the vault and its new folders.
-        JournalEntryStore::excludingJournalWrites([this] { removeVaultFolders(); });
-    }
+        JournalEntryStore::excludingJournalWrites([&removal] { removal.run(); });
+    };
+}
+
+void AppEnvironment::finishErase(const std::exception_ptr &failure)
+{
+    // A new gate is put in place once the removals are over, whether they succeed or not.
+    setDraftAccess(std::make_shared<JournalDraftAccess>());
+    if (failure)
+        std::rethrow_exception(failure);
     m_settings.removeAll();
-    AppSettings::forgetFileDialogHistory();
     ++m_erasedGeneration;
     Q_EMIT erasedGenerationChanged();
 }
 
-void AppEnvironment::removeVaultFolders()
+void AppEnvironment::resetAfterErase()
 {
-    removeIfPresent(draftsDirectory());
-    removeTemporaryFolder(m_folders.temporary, audioCaptureFolder);
-    removeTemporaryFolder(m_folders.temporary, attachmentPreviewFolder);
-    removeIfPresent(m_layout.root());
-    removeIfPresent(m_plan.vaultBackups);
-    removeIfPresent(m_plan.sync);
-    removeTemporaryFolder(m_folders.largeTemporary, importFolder);
-    removeSharedPages();
-    // Whatever else was derived from the vault (text read from its media, caches, previews)
-    // lives in these folders too, and goes with it.
-    removeEverythingIn(m_plan.data);
-    removeEverythingIn(m_folders.temporary);
-    removeEverythingIn(m_folders.largeTemporary);
-    prepareVault();
+    beginErase();
+    std::exception_ptr failure;
+    try {
+        vaultRemoval()();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    finishErase(failure);
 }
 
-void AppEnvironment::removeEverythingIn(const QString &folder)
+void AppEnvironment::eraseInBackground(QObject *context,
+                                       std::function<void(std::exception_ptr)> done)
 {
-    if (folder.isEmpty() || !m_fileSystem->status(folder))
-        return;
-    for (const FolderEntry &entry : m_fileSystem->list(folder)) {
-        const QString path = folder + QLatin1Char('/') + entry.name;
-        // The running instance's socket holds nothing of the vault; its lock keeps this process
-        // the only one.
-        if (entry.kind == FileKind::other ||
-            (folder == m_plan.data && entry.name == instanceLockName) ||
-            m_plan.data.startsWith(path + QLatin1Char('/')))
-            continue;
-        m_fileSystem->removeTree(path);
-    }
+    beginErase();
+    auto *watcher = new QFutureWatcher<std::exception_ptr>(this);
+    QPointer<QObject> receiver(context);
+    connect(watcher, &QFutureWatcher<std::exception_ptr>::finished, this,
+            [this, watcher, receiver, done = std::move(done)] {
+                watcher->deleteLater();
+                std::exception_ptr failure = watcher->result();
+                try {
+                    finishErase(failure);
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+                if (receiver)
+                    done(failure);
+            });
+    // The removal waits for the journal's lock, which pooled passes may hold long.
+    watcher->setFuture(
+        QtConcurrent::run(&readingPool(), [removal = vaultRemoval()]() -> std::exception_ptr {
+            try {
+                removal();
+                return nullptr;
+            } catch (...) {
+                return std::current_exception();
+            }
+        }));
 }
 
 void AppEnvironment::setVoiceIndex(JournalVoiceIndex index)

@@ -19,6 +19,8 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -147,9 +149,15 @@ public:
     // Creates the vault root with "memos", ".pending" and ".trash", then makes the data folder
     // and the vault root owner-only. Throws FileSystemError.
     void prepareVault();
-    // Returns the device to a fresh, empty vault after everything was erased; throws the first
-    // file-system error met (the steps done before stay done).
+    // Returns the device to a fresh, empty vault after everything was erased: the indexes are
+    // emptied and the draft gate switched off, the vault's folders are removed and made again,
+    // then the application's settings go. Throws the first file-system error met (the steps done
+    // before stay done, the settings stay). Removes the files on the calling thread.
     void resetAfterErase();
+    // The same, with the files removed on the pool: the main thread goes on meanwhile, and
+    // `done` is called on it at the end with the failure (null when none), unless `context` is
+    // gone by then.
+    void eraseInBackground(QObject *context, std::function<void(std::exception_ptr)> done);
     void recordOpenedNote(const QUuid &note);
 
 Q_SIGNALS:
@@ -165,13 +173,11 @@ Q_SIGNALS:
 
 private:
     QString loadDeviceID();
-    // Removes root + "/" + name; a folder that cannot be removed now is tried again later.
-    void removeTemporaryFolder(const QString &root, const QString &name);
-    void removeIfPresent(const QString &path);
-    void removeVaultFolders();
-    // Removes everything in the folder but the instance lock, sockets and the data folder.
-    void removeEverythingIn(const QString &folder);
-    void removeSharedPages();
+    // The steps of an erase: on the main thread before the removal, the removal itself (callable
+    // on any thread, holding copies of what it needs), and on the main thread after it.
+    void beginErase();
+    std::function<void()> vaultRemoval() const;
+    void finishErase(const std::exception_ptr &failure);
 
     Folders m_folders;
     AppSettings &m_settings;

@@ -110,14 +110,4 @@ void AppSettings::removeAll()
     }
 }
 
-void AppSettings::forgetFileDialogHistory()
-{
-    QSettings qt(QSettings::UserScope, QStringLiteral("QtProject"));
-    qt.beginGroup(QStringLiteral("FileDialog"));
-    for (const char *key : {"history", "lastVisited", "shortcuts"})
-        qt.remove(QLatin1String(key));
-    qt.endGroup();
-    qt.sync();
-}
-
 } // namespace brivalen

@@ -39,10 +39,6 @@ public:
     void remove(const QString &key);
     // Removes every key of the application (the whole settings domain).
     void removeAll();
-    // Removes from the settings that Qt's file dialog keeps for every application of the user
-    // (QtProject) what names folders: the folders visited, the last one and the sidebar's
-    // places. How the dialog is laid out stays, as do other applications' settings.
-    static void forgetFileDialogHistory();
 
 Q_SIGNALS:
     void changed(const QString &key);

@@ -12,6 +12,7 @@
 #include "app/sync/SyncController.h"
 
 #include "app/audio/AudioSessionController.h"
+#include "app/audio/ImportView.h"
 #include "app/audio/PlaybackController.h"
 #include "app/audio/RecordingController.h"
 #include "app/calendar/CalendarConflictView.h"
@@ -313,7 +314,7 @@ RecordingFinalizer BrivalenApp::recordingFinalizer() const
 {
     return RecordingFinalizer(m_environment->layout(), m_environment->store(),
                               m_environment->scanner(), m_environment->metadataFactory(),
-                              m_transcoder);
+                              m_transcoder, std::make_shared<FfmpegAudioAnalyzer>());
 }
 
 LocationCapture &BrivalenApp::locationCapture()
@@ -365,6 +366,19 @@ void BrivalenApp::requestQuit()
 
 void BrivalenApp::quitForSession()
 {
+    if (isQuitting() || m_stoppingTransfersToQuit)
+        return;
+    // An import or an export under way stops first, where it stands: what it wrote stays whole,
+    // and its sheet is left only once it has ended.
+    m_stoppingTransfersToQuit = true;
+    stopTransfers([this] {
+        m_stoppingTransfersToQuit = false;
+        leaveWindowsAndShutDown();
+    });
+}
+
+void BrivalenApp::leaveWindowsAndShutDown()
+{
     AppShutdown &shutdown = m_environment->shutdown();
     if (shutdown.isQuitting())
         return;
@@ -402,6 +416,59 @@ void BrivalenApp::saveOpenScreens()
         for (JournalComposeView *composer : window->findChildren<JournalComposeView *>())
             composer->model().saveNow();
     }
+}
+
+void BrivalenApp::stopTransfers(std::function<void()> done)
+{
+    // Counts the runs still stopping; the last to end calls `done`, once.
+    struct Stopping {
+        int running = 0;
+        std::function<void()> done;
+        void ended()
+        {
+            if (--running == 0 && done)
+                std::exchange(done, nullptr)();
+        }
+    };
+    auto stopping = std::make_shared<Stopping>();
+    stopping->done = std::move(done);
+    // Each run counts once, whichever of its signals comes first.
+    auto watch = [this, stopping](auto *run, auto changed, auto isRunning) {
+        ++stopping->running;
+        auto *watcher = new QObject(this);
+        auto counted = std::make_shared<bool>(false);
+        auto end = [watcher, stopping, counted] {
+            if (std::exchange(*counted, true))
+                return;
+            watcher->deleteLater();
+            stopping->ended();
+        };
+        connect(run, changed, watcher, [run, isRunning, end] {
+            if (!(run->*isRunning)())
+                end();
+        });
+        connect(run, &QObject::destroyed, watcher, end);
+    };
+    // One count held while the runs are asked, so that none ending at once ends the wait early.
+    ++stopping->running;
+    for (MainWindow *window : mainWindows()) {
+        LibraryView *library = window->libraryView();
+        auto *sheet =
+            library
+                ? qobject_cast<ImportView *>(library->presentedSheet(LibraryView::Sheet::import))
+                : nullptr;
+        ImportModel *import = sheet ? sheet->model() : nullptr;
+        if (!import || !import->isImporting())
+            continue;
+        watch(import, &ImportModel::isImportingChanged, &ImportModel::isImporting);
+        import->stop();
+    }
+    if (ExportModel *exporting = m_vaultExports ? m_vaultExports->model() : nullptr;
+        exporting && exporting->isExporting()) {
+        watch(exporting, &ExportModel::phaseChanged, &ExportModel::isExporting);
+        exporting->cancel();
+    }
+    stopping->ended();
 }
 
 QString BrivalenApp::setupError() const
@@ -499,17 +566,17 @@ MainWindow *BrivalenApp::openMainWindow()
     hosts.importServices = [this](LibraryModel &library) {
         QPointer<LibraryModel> target(&library);
         SyncControl *sync = m_sync.get();
-        return ImportModel::Services{
-            {m_environment->layout(), m_environment->store(), m_environment->metadataFactory()},
-            m_environment->clock(),
-            std::make_shared<FfmpegAudioAnalyzer>(),
-            m_transcoder,
-            [target] { return target ? target->memos() : QList<Memo>{}; },
-            [target] {
-                if (target)
-                    target->reloadInBackground();
-            },
-            [sync](const MemoID &memo) { sync->noteLocalChange(memo); }};
+        return ImportModel::Services{{m_environment->layout(), m_environment->store(),
+                                      m_environment->metadataFactory(), m_environment->scanner()},
+                                     m_environment->clock(),
+                                     std::make_shared<FfmpegAudioAnalyzer>(),
+                                     m_transcoder,
+                                     [target] { return target ? target->memos() : QList<Memo>{}; },
+                                     [target] {
+                                         if (target)
+                                             target->reloadInBackground();
+                                     },
+                                     [sync](const MemoID &memo) { sync->noteLocalChange(memo); }};
     };
     hosts.detail = detailFactory();
     hosts.memoDetail = memoDetailServices();

@@ -182,6 +182,10 @@ public:
     // that a run goes on when its sheet or its window closes.
     VaultExportPresenter &vaultExports();
     MarkdownImportPresenter &markdownImports();
+    // Stops the audio imports and the vault export under way where they stand (a file being
+    // imported goes in whole and is listed), then calls `done` on the main thread once none runs
+    // any more; at once when none does. Quitting starts with it.
+    void stopTransfers(std::function<void()> done);
 
 Q_SIGNALS:
     // An application link ("brivalen://note/…", "brivalen://memo/…") to open in the library window.
@@ -194,6 +198,8 @@ private:
     // Reads PDFs and images in the extraction process, keeping what it read in the data folder.
     std::shared_ptr<SourceTextReader> sourceTextReader();
     void onScenePhaseChanged();
+    // The quit once the transfers have stopped: the windows are left, then the owners asked.
+    void leaveWindowsAndShutDown();
     void onSettingChanged(const QString &key);
 
     Platform m_platform;
@@ -205,6 +211,7 @@ private:
     std::unique_ptr<BrivalenCommands> m_menus;
     // Built in the constructor, in this order.
     std::unique_ptr<AppEnvironment> m_environment;
+    bool m_stoppingTransfersToQuit = false;
     std::shared_ptr<AudioSessionController> m_audioSession;
     std::shared_ptr<const AudioTranscoder> m_transcoder;
     std::unique_ptr<RecordingController> m_recording;

@@ -90,6 +90,14 @@ BrivalenCommands::BrivalenCommands(AppCommands &commands, OpenWindow openWindow,
 
     connect(qApp, &QApplication::focusChanged, this, &BrivalenCommands::updateStates);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &BrivalenCommands::updateStates);
+    // A sheet blocks the shortcuts of its window's menu bar: quitting is lent to every window
+    // that takes the focus, so that Ctrl+Q quits from a sheet too.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] {
+        QAction *quit = action(QStringLiteral("menu.quit"));
+        if (QWidget *window = QApplication::activeWindow();
+            window && !window->actions().contains(quit))
+            window->addAction(quit);
+    });
     connect(&AppSettings::shared(), &AppSettings::changed, this, [this](const QString &key) {
         if (key == QLatin1String(AppSettings::textSize))
             updateStates();

@@ -285,6 +285,9 @@ void EraseEverythingView::eraseDeviceSteps()
         setPhase({EraseKind::failed, text});
         loadInventory();
     };
+    auto incomplete = [fail](const QString &description) {
+        fail(tr("La suppression n'est pas allée au bout : %1 Relancez-la.").arg(description));
+    };
     if (EraseSyncControl *sync = m_services.sync) {
         // A password left in the keyring must not pass for a completed erase.
         if (const std::optional<QString> failure = sync->disconnect()) {
@@ -296,19 +299,25 @@ void EraseEverythingView::eraseDeviceSteps()
     try {
         if (m_services.resetCredentials)
             m_services.resetCredentials();
-        m_services.environment->resetAfterErase();
     } catch (const std::exception &error) {
-        fail(tr("La suppression n'est pas allée au bout : %1 Relancez-la.")
-                 .arg(errorDescription(error)));
+        incomplete(errorDescription(error));
         return;
     }
-    if (m_services.appLock)
-        m_services.appLock->resetAfterErase();
-    if (m_services.location)
-        m_services.location->setEnabled(false);
-    if (m_services.vault)
-        m_services.vault->load();
-    accept();
+    // The files go on the pool: a large vault takes seconds to remove, during which the window
+    // answers and the sheet shows that it is erasing.
+    m_services.environment->eraseInBackground(this, [this, incomplete](std::exception_ptr failure) {
+        if (failure) {
+            incomplete(errorDescription(failure));
+            return;
+        }
+        if (m_services.appLock)
+            m_services.appLock->resetAfterErase();
+        if (m_services.location)
+            m_services.location->setEnabled(false);
+        if (m_services.vault)
+            m_services.vault->load();
+        accept();
+    });
 }
 
 void EraseEverythingView::showRefusal()

@@ -181,13 +181,13 @@ void PageSharing::lendSharing(JournalViewServices &services, const QString &temp
 
 QString PageSharing::chooseExportFolder(QWidget *parent)
 {
-    QFileDialog dialog(
+    QFileDialog *dialog = FileChooser::create(
         parent, QCoreApplication::translate("PageSharing",
                                             "L’export est en clair, avec les pièces jointes."));
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-    dialog.setLabelText(QFileDialog::Accept,
-                        QCoreApplication::translate("PageSharing", "Exporter"));
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    dialog->setLabelText(QFileDialog::Accept,
+                         QCoreApplication::translate("PageSharing", "Exporter"));
     return FileChooser::run(dialog).value(0);
 }
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QUuid>
 
 #include <cmath>
@@ -109,6 +110,12 @@ Memo AudioImporter::importFile(const QString &staged, const AudioAnalysis &analy
     // A ULID cannot hold a time before 1970: its time part stops at 0, the memo keeps its date.
     const MemoID id(ms < 0 ? QDateTime::fromMSecsSinceEpoch(0, Qt::UTC) : createdAt);
 
+    if (destination.pending)
+        destination.pending->claim(id);
+    const auto released = qScopeGuard([&] {
+        if (destination.pending)
+            destination.pending->release(id);
+    });
     const QString pendingFolder = destination.layout.pendingDirectory();
     PosixFileSystem::shared()->createFolders(pendingFolder, 0700);
     const QString pending =

@@ -4,6 +4,7 @@
 #include "core/audio/AudioTranscoder.h"
 #include "core/vault/FileSystemMemoStore.h"
 #include "core/vault/MemoMetadataFactory.h"
+#include "core/vault/PendingRecording.h"
 
 #include <memory>
 
@@ -43,6 +44,9 @@ public:
         VaultLayout layout;
         FileSystemMemoStore store;
         MemoMetadataFactory factory;
+        // The claims of the vault's pending files: a file being written is claimed, so that the
+        // start-up pass of another window leaves it to its import.
+        std::optional<PendingRecordingScanner> pending = std::nullopt;
     };
 
     struct Staged {

@@ -27,16 +27,34 @@ bool tryClaim(const PendingRecordingScanner &scanner, const MemoID &id)
     return true;
 }
 
+// Whether a file that an analysis reads was written to its end: a WAVE file says its own length
+// in its header, which its writer sets last; an MPEG-4 file is unreadable before its end.
+bool isWholeFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(12);
+    if (header.size() < 12 || !header.startsWith("RIFF") || header.mid(8, 4) != "WAVE")
+        return true;
+    const auto *bytes = reinterpret_cast<const uchar *>(header.constData());
+    const quint32 length = quint32(bytes[4]) | quint32(bytes[5]) << 8 | quint32(bytes[6]) << 16 |
+                           quint32(bytes[7]) << 24;
+    return qint64(length) + 8 == file.size();
+}
+
 } // namespace
 
 RecordingFinalizer::RecordingFinalizer(VaultLayout layout, FileSystemMemoStore store,
                                        PendingRecordingScanner scanner, MemoMetadataFactory factory,
-                                       std::shared_ptr<const AudioTranscoder> transcoder)
+                                       std::shared_ptr<const AudioTranscoder> transcoder,
+                                       std::shared_ptr<const AudioFileAnalyzer> analyzer)
     : m_layout(std::move(layout))
     , m_store(std::move(store))
     , m_scanner(std::move(scanner))
     , m_factory(std::move(factory))
     , m_transcoder(std::move(transcoder))
+    , m_analyzer(std::move(analyzer))
 {
 }
 
@@ -80,20 +98,7 @@ Memo RecordingFinalizer::finalize(const PendingRecording &pending) const
         else
             metadata.markers.reset();
         metadata.location = pending.location;
-        Memo memo;
-        try {
-            memo = m_store.insert(destination, metadata);
-        } catch (const MemoStoreError &error) {
-            // An earlier pass inserted this memo and stopped before removing the capture: the
-            // memo is there, so the capture is done.
-            if (error.which() != MemoStoreError::Case::duplicate)
-                throw;
-            const std::optional<Memo> stored = storedMemo(pending);
-            if (!stored)
-                throw;
-            QFile::remove(destination);
-            memo = *stored;
-        }
+        const Memo memo = insertOnce(pending, destination, metadata);
         m_scanner.remove(pending);
         return memo;
     } catch (...) {
@@ -102,24 +107,81 @@ Memo RecordingFinalizer::finalize(const PendingRecording &pending) const
     }
 }
 
+Memo RecordingFinalizer::insertOnce(const PendingRecording &pending, const QString &file,
+                                    const MemoMetadata &metadata) const
+{
+    try {
+        return m_store.insert(file, metadata);
+    } catch (const MemoStoreError &error) {
+        // An earlier pass inserted this memo and stopped before removing what it came from: the
+        // memo is there, so the file is done.
+        if (error.which() != MemoStoreError::Case::duplicate)
+            throw;
+        const std::optional<Memo> stored = storedMemo(pending);
+        if (!stored)
+            throw;
+        QFile::remove(file);
+        return *stored;
+    }
+}
+
+std::optional<Memo> RecordingFinalizer::recoverImport(const PendingRecording &file) const
+{
+    const QString path = m_scanner.captureURL(file);
+    try {
+        std::optional<AudioAnalysis> analysis;
+        try {
+            analysis = m_analyzer->analyze(path);
+        } catch (const std::exception &) {
+            // Cut short: an MPEG-4 file without its index, or no readable sound at all.
+        }
+        if (!analysis || !isWholeFile(path)) {
+            QFile::remove(path);
+            m_scanner.release(file.id);
+            return std::nullopt;
+        }
+        MemoMetadata metadata =
+            m_factory.make(file.id, file.startedAt, analysis->durationMs, file.profile, path);
+        metadata.audio.sampleRate = analysis->format.sampleRate;
+        metadata.audio.channels = analysis->format.channels;
+        metadata.audio.bitrateBps =
+            analysis->bitrateBps ? std::optional<qint64>(*analysis->bitrateBps) : std::nullopt;
+        const Memo memo = insertOnce(file, path, metadata);
+        m_scanner.release(file.id);
+        return memo;
+    } catch (...) {
+        m_scanner.release(file.id);
+        throw;
+    }
+}
+
 RecordingFinalizer::Outcome RecordingFinalizer::finalizePending() const
 {
     Outcome outcome;
-    QList<PendingRecording> captures;
-    try {
-        captures = m_scanner.scan(AudioProfile::voice);
-    } catch (...) {
-        return outcome;
-    }
-    for (const PendingRecording &pending : captures) {
-        if (!tryClaim(m_scanner, pending.id))
-            continue;
+    // Each file listed is claimed, then dealt with; a listing that fails gives no work.
+    auto pass = [this, &outcome](auto list, auto deal) {
+        QList<PendingRecording> files;
         try {
-            outcome.finalized.append(finalize(pending));
+            files = list();
         } catch (...) {
-            outcome.failed.append(pending);
+            return;
         }
-    }
+        for (const PendingRecording &file : files) {
+            if (!tryClaim(m_scanner, file.id))
+                continue;
+            try {
+                if (const std::optional<Memo> memo = deal(file))
+                    outcome.finalized.append(*memo);
+            } catch (...) {
+                outcome.failed.append(file);
+            }
+        }
+    };
+    pass([this] { return m_scanner.scan(AudioProfile::voice); },
+         [this](const PendingRecording &capture) { return std::optional(finalize(capture)); });
+    if (m_analyzer)
+        pass([this] { return m_scanner.scanImports(); },
+             [this](const PendingRecording &file) { return recoverImport(file); });
     return outcome;
 }
 

@@ -8,6 +8,19 @@
 
 namespace brivalen {
 
+namespace {
+
+QList<PendingRecording> oldestFirst(QList<PendingRecording> found)
+{
+    std::stable_sort(found.begin(), found.end(),
+                     [](const PendingRecording &a, const PendingRecording &b) {
+                         return a.startedAt < b.startedAt;
+                     });
+    return found;
+}
+
+} // namespace
+
 QString PendingRecording::captureFileName(const MemoID &id)
 {
     return id.rawValue() + QLatin1Char('.') + captureExtension;
@@ -149,11 +162,36 @@ QList<PendingRecording> PendingRecordingScanner::scan(AudioProfile defaultProfil
         }
         found.append(std::move(*record));
     }
-    std::stable_sort(found.begin(), found.end(),
-                     [](const PendingRecording &a, const PendingRecording &b) {
-                         return a.startedAt < b.startedAt;
-                     });
-    return found;
+    return oldestFirst(std::move(found));
+}
+
+QList<PendingRecording> PendingRecordingScanner::scanImports() const
+{
+    const QString folder = m_layout.pendingDirectory();
+    if (!m_fileSystem->status(folder))
+        return {};
+    const QList<FolderEntry> entries = m_fileSystem->list(folder, FileSystem::Hidden::skip);
+    // A recording's finalisation writes its memo's audio beside its capture: that file is the
+    // capture's, never an import's.
+    QSet<QString> names;
+    for (const FolderEntry &entry : entries)
+        names.insert(entry.name);
+    QList<PendingRecording> found;
+    for (const FolderEntry &entry : entries) {
+        if (entry.kind != FileKind::regularFile)
+            continue;
+        const auto name = VaultLayout::parseAudioFileName(entry.name);
+        if (!name || m_claims->isClaimed(name->id) ||
+            names.contains(PendingRecording::captureFileName(name->id)))
+            continue;
+        PendingRecording pending;
+        pending.id = name->id;
+        pending.startedAt = name->createdAt;
+        pending.profile = name->profile;
+        pending.captureFile = entry.name;
+        found.append(std::move(pending));
+    }
+    return oldestFirst(std::move(found));
 }
 
 } // namespace brivalen

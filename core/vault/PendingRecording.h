@@ -70,6 +70,10 @@ public:
     // this very capture; otherwise the capture is described from its file with the default
     // profile. Throws FileSystemError when ".pending" exists but cannot be listed.
     QList<PendingRecording> scan(AudioProfile defaultProfile) const;
+    // The audio files that an import writes into ".pending" under a memo's audio name and left
+    // there, unclaimed, oldest first: each described by its name, its captureFile being the file
+    // itself. Throws FileSystemError when ".pending" exists but cannot be listed.
+    QList<PendingRecording> scanImports() const;
 
     static FileSystemPointer defaultFileSystem();
 

@@ -3,6 +3,7 @@
 #include "core/foundation/FileSystem.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <limits>
 
@@ -127,6 +128,26 @@ QString VaultLayout::baseName(const MemoID &id, const QDateTime &createdAt)
 QString VaultLayout::audioFileName(const MemoID &id, const QDateTime &createdAt, bool lossless)
 {
     return baseName(id, createdAt) + (lossless ? QStringLiteral(".wav") : QStringLiteral(".m4a"));
+}
+
+std::optional<VaultLayout::AudioFileName> VaultLayout::parseAudioFileName(const QString &name)
+{
+    // "20240305T140709Z-" + ULID + ".m4a" or ".wav".
+    static const QRegularExpression pattern(QStringLiteral(
+        "^(\\d{4})(\\d{2})(\\d{2})T(\\d{2})(\\d{2})(\\d{2})Z-([0-9A-Z]{26})\\.(m4a|wav)$"));
+    const QRegularExpressionMatch match = pattern.match(name);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const auto id = MemoID::validated(match.capturedView(7));
+    const QDate day(match.capturedView(1).toInt(), match.capturedView(2).toInt(),
+                    match.capturedView(3).toInt());
+    const QTime time(match.capturedView(4).toInt(), match.capturedView(5).toInt(),
+                     match.capturedView(6).toInt());
+    if (!id || !day.isValid() || !time.isValid())
+        return std::nullopt;
+    const bool lossless = match.capturedView(8) == QLatin1String("wav");
+    return AudioFileName{*id, QDateTime(day, time, Qt::UTC),
+                         lossless ? AudioProfile::archive : AudioProfile::voice};
 }
 
 std::optional<QDateTime> VaultLayout::trashDay(const QString &name)

@@ -60,6 +60,14 @@ public:
     {
         return audioFileName(id, createdAt, profile == AudioProfile::archive);
     }
+    // What a memo's audio file name says (audioFileName read back): the identifier, the creation
+    // date in whole seconds and the profile; absent for any other name.
+    struct AudioFileName {
+        MemoID id;
+        QDateTime createdAt;
+        AudioProfile profile = AudioProfile::voice;
+    };
+    static std::optional<AudioFileName> parseAudioFileName(const QString &name);
     // The UTC midnight named by a trash day folder ("2024-03-05", leniently), or absent.
     static std::optional<QDateTime> trashDay(const QString &name);
     static bool isConflictCopy(const QString &fileName);

@@ -4213,6 +4213,11 @@
         <translation>Archive, converted losslessly</translation>
     </message>
     <message>
+        <location filename="../../app/audio/ImportView.cpp" line="129"/>
+        <source>Arrêter l&apos;import</source>
+        <translation>Stop Import</translation>
+    </message>
+    <message>
         <location filename="../../app/audio/ImportView.cpp" line="177"/>
         <source>Voix, gardé tel quel</source>
         <translation>Voice, kept as is</translation>

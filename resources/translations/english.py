@@ -4,6 +4,7 @@ EN = {
 "Partager le souvenir": "Share the memory",
 "L’export est en clair, avec les pièces jointes.": "The export is unencrypted, attachments included.",
 "Fermer": "Close",
+"Arrêter l'import": "Stop Import",
 "Partager": "Share",
 "Afficher dans le gestionnaire de fichiers": "Show in the file manager",
 "Envoyer par e-mail": "Send by e-mail",

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,23 +25,46 @@ struct FixedClock : WallClock {
     QDateTime now() const override { return QDateTime(QDate(2025, 1, 10), QTime(12, 0), Qt::UTC); }
 };
 
+// The FFmpeg transcoder, each conversion held until the test lets it go.
+class HeldTranscoder final : public AudioTranscoder {
+public:
+    double transcode(const QString &source, const QString &destination,
+                     const TranscodeTarget &target) const override
+    {
+        m_started.release();
+        m_go.tryAcquire(1, brivalen::test::waitLimitMs);
+        return FfmpegAudioTranscoder().transcode(source, destination, target);
+    }
+    bool waitUntilStarted() const { return m_started.tryAcquire(1, brivalen::test::waitLimitMs); }
+    void letOneGo() const { m_go.release(); }
+
+private:
+    mutable QSemaphore m_started;
+    mutable QSemaphore m_go;
+};
+
 class ImportModelTest : public ::testing::Test {
 protected:
     ImportModelTest()
         : m_layout(m_dir.filePath(QStringLiteral("Vault")))
     {
         QDir().mkpath(m_dir.filePath(QStringLiteral("runtime")));
-        ImportModel::Services services{
+        m_model =
+            std::make_unique<ImportModel>(services(std::make_shared<FfmpegAudioTranscoder>()));
+    }
+
+    ImportModel::Services services(std::shared_ptr<const AudioTranscoder> transcoder)
+    {
+        return ImportModel::Services{
             {m_layout, FileSystemMemoStore(m_layout),
              MemoMetadataFactory(m_layout, std::make_shared<Sha256ChecksumProvider>(),
                                  QStringLiteral("device"), QStringLiteral("1.0"))},
             std::make_shared<FixedClock>(),
             std::make_shared<FfmpegAudioAnalyzer>(),
-            std::make_shared<FfmpegAudioTranscoder>(),
+            std::move(transcoder),
             [this] { return m_library; },
             [this] { ++m_reloads; },
             [this](const MemoID &id) { m_changed.append(id); }};
-        m_model = std::make_unique<ImportModel>(services);
     }
 
     void addAndWait(const QStringList &paths)
@@ -78,7 +102,8 @@ TEST_F(ImportModelTest, filesAreAnalysedDatedCheckedAndImportedOneByOne)
     EXPECT_TRUE(items[0].isDateReliable);
     EXPECT_EQ(items[0].status, ImportModel::Status::ready);
     EXPECT_EQ(items[1].status, ImportModel::Status::failed);
-    EXPECT_EQ(errorDescription(items[1].failure), QStringLiteral("Ce fichier ne contient aucun son lisible."));
+    EXPECT_EQ(errorDescription(items[1].failure),
+              QStringLiteral("Ce fichier ne contient aucun son lisible."));
     EXPECT_FALSE(items[1].include);
     EXPECT_FALSE(items[2].isDateReliable) << "a date on disk is not reliable";
     EXPECT_EQ(m_model->readyCount(), 2);
@@ -125,6 +150,41 @@ TEST_F(ImportModelTest, aLikelyDuplicateArrivesUncheckedAndSourcesInTheInboxStay
     EXPECT_FALSE(QDir(m_dir.filePath(QStringLiteral("runtime/brivalen/Import"))).exists());
     m_model->discardStaging();
     EXPECT_FALSE(staging.exists());
+}
+
+// A long import can be stopped: the file under way goes in whole and is announced, the files
+// after it stay ready and out of the vault, and the run ends as every run ends.
+TEST_F(ImportModelTest, aStoppedRunKeepsWhatItImportedAndLeavesTheRestReady)
+{
+    auto transcoder = std::make_shared<HeldTranscoder>();
+    m_model = std::make_unique<ImportModel>(services(transcoder));
+    addAndWait({tone(QStringLiteral("un.wav"), 1.0), tone(QStringLiteral("deux.wav"), 1.0),
+                tone(QStringLiteral("trois.wav"), 1.0)});
+    ASSERT_EQ(m_model->readyCount(), 3);
+
+    m_model->importSelected();
+    ASSERT_TRUE(transcoder->waitUntilStarted());
+    EXPECT_EQ(m_model->items()[0].status, ImportModel::Status::importing);
+    m_model->stop();
+    EXPECT_TRUE(m_model->isStopping());
+    EXPECT_TRUE(m_model->isImporting());
+    QSignalSpy done(m_model.get(), &ImportModel::didImportChanged);
+    transcoder->letOneGo();
+    ASSERT_TRUE(done.wait(brivalen::test::waitLimitMs));
+
+    EXPECT_FALSE(m_model->isImporting());
+    EXPECT_FALSE(m_model->isStopping());
+    const auto &items = m_model->items();
+    EXPECT_EQ(items[0].status, ImportModel::Status::imported);
+    EXPECT_EQ(items[1].status, ImportModel::Status::ready);
+    EXPECT_EQ(items[2].status, ImportModel::Status::ready);
+    EXPECT_EQ(m_reloads, 1);
+    ASSERT_EQ(m_changed.size(), 1);
+    const VaultContents contents = FileSystemMemoStore(m_layout).contents();
+    ASSERT_EQ(contents.memos.size(), 1);
+    EXPECT_EQ(contents.memos[0].metadata.id, *items[0].memo);
+    EXPECT_TRUE(test::probeAudio(contents.memos[0].audioURL).ok);
+    EXPECT_TRUE(QDir(m_layout.pendingDirectory()).entryList(QDir::Files).isEmpty());
 }
 
 } // namespace

@@ -48,6 +48,8 @@ protected:
     {
         auto fake = fakePlatform(m_root.path() + QStringLiteral("/Brivalen"),
                                  m_root.path() + QStringLiteral("/tmp"));
+        if (m_platformFileSystem)
+            fake.platform.fileSystem = m_platformFileSystem;
         m_phase = fake.phase;
         m_authenticator = fake.authenticator;
         m_app = std::make_unique<BrivalenApp>(std::move(fake.platform));
@@ -173,6 +175,8 @@ protected:
     }
 
     QTemporaryDir m_root;
+    // The file system the application runs on when a test sets one before it starts.
+    FileSystemPointer m_platformFileSystem;
     std::unique_ptr<BrivalenApp> m_app;
     MainWindow *m_window = nullptr;
     FakeScenePhaseSource *m_phase = nullptr;

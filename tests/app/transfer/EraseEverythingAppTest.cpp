@@ -1,13 +1,17 @@
 #include "app/audio/TranscriptReviewPanel.h"
+#include "app/kit/FileChooser.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/library/MemoDetailView.h"
 #include "app/transfer/EraseEverythingView.h"
+#include "core/foundation/FaultInjectingFileSystem.h"
+#include "core/foundation/PosixFileSystem.h"
 #include "tests/app/library/LibraryAppFixture.h"
 #include "tests/core/vault/VaultFixtures.h"
 #include "tests/support/KeyringSession.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestWait.h"
 
+#include <QAbstractButton>
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QLocalServer>
@@ -15,7 +19,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
+#include <QThread>
 #include <QTimer>
+#include <QWaitCondition>
 
 namespace brivalen {
 namespace erase_everything_app_test {
@@ -56,10 +62,10 @@ protected:
                treeBelow(temporary(), QStringLiteral("tmp/"));
     }
 
-    // Confirms the erase from its sheet and waits until it is over.
-    void eraseEverything()
+    // Opens the sheet and confirms the erase in it, as the user does.
+    void confirmErase(QPointer<QDialog> &sheet)
     {
-        QPointer<QDialog> sheet = m_app->openEraseEverything(m_window);
+        sheet = m_app->openEraseEverything(m_window);
         ASSERT_TRUE(sheet);
         auto *view = qobject_cast<EraseEverythingView *>(sheet.data());
         ASSERT_TRUE(brivalen::test::waitFor([&] { return !view->isCounting(); }));
@@ -69,6 +75,16 @@ protected:
         auto *confirm = sheet->findChild<QPushButton *>(QStringLiteral("erase.confirm"));
         ASSERT_TRUE(confirm);
         QTest::mouseClick(confirm, Qt::LeftButton);
+    }
+
+    // Confirms the erase from its sheet and waits until it is over.
+    void eraseEverything()
+    {
+        QPointer<QDialog> sheet;
+        confirmErase(sheet);
+        if (HasFatalFailure())
+            return;
+        auto *view = qobject_cast<EraseEverythingView *>(sheet.data());
         ASSERT_TRUE(brivalen::test::waitFor([&] { return !sheet || !sheet->isVisible(); }))
             << int(view->phase().kind) << " " << view->phase().text.toStdString();
         EXPECT_EQ(m_app->environment().erasedGeneration(), 1);
@@ -404,7 +420,9 @@ QFileDialog *audioChooser(LibraryView &view, LibraryViewModel &model)
 }
 
 // A chooser opens where the last one was left, until the erase: the next one then opens in the
-// home folder, not in a folder visited before it (which Qt's chooser keeps in memory).
+// home folder and reaches nothing from before it, neither by its "back" button nor by its
+// folder list (which Qt's chooser keeps in memory), while its places pane still offers the
+// computer and the home folder.
 TEST_F(EraseEverythingAppTest, TheNextFileChooserOpensInNoFolderVisitedBeforeTheErase)
 {
     const QString visited = m_root.path() + QStringLiteral("/Dictées");
@@ -426,33 +444,153 @@ TEST_F(EraseEverythingAppTest, TheNextFileChooserOpensInNoFolderVisitedBeforeThe
     chooser = audioChooser(view(), model());
     ASSERT_TRUE(chooser);
     EXPECT_EQ(chooser->directory().absolutePath(), QDir::homePath());
+    EXPECT_FALSE(chooser->history().contains(visited))
+        << chooser->history().join(QLatin1Char(' ')).toStdString();
+    auto *back = chooser->findChild<QAbstractButton *>(QStringLiteral("backButton"));
+    ASSERT_TRUE(back);
+    EXPECT_FALSE(back->isEnabled());
+    back->click();
+    EXPECT_EQ(chooser->directory().absolutePath(), QDir::homePath());
+    EXPECT_TRUE(chooser->sidebarUrls().contains(QUrl::fromLocalFile(QDir::homePath())));
     chooser->reject();
 }
 
-TEST_F(EraseEverythingAppTest, TheFileDialogForgetsTheFoldersItVisited)
+// Qt's chooser keeps its settings for every Qt application of the user: the erase leaves them
+// exactly as they were, places included, and clears only what Brivalen wrote.
+TEST_F(EraseEverythingAppTest, TheEraseLeavesQtsOwnChooserSettingsAsTheyWere)
 {
-    const QString imported =
-        QUrl::fromLocalFile(m_root.path() + QStringLiteral("/Dictées")).toString();
+    const QString other = QUrl::fromLocalFile(m_root.path() + QStringLiteral("/Autre")).toString();
+    QString path;
     {
         QSettings qt(QSettings::UserScope, QStringLiteral("QtProject"));
         qt.beginGroup(QStringLiteral("FileDialog"));
-        qt.setValue(QStringLiteral("history"), QStringList{imported});
-        qt.setValue(QStringLiteral("lastVisited"), imported);
-        qt.setValue(QStringLiteral("shortcuts"), QStringList{imported});
+        qt.setValue(QStringLiteral("history"), QStringList{other});
+        qt.setValue(QStringLiteral("lastVisited"), other);
+        qt.setValue(
+            QStringLiteral("shortcuts"),
+            QStringList{QStringLiteral("file:"), QUrl::fromLocalFile(QDir::homePath()).toString()});
         qt.setValue(QStringLiteral("viewMode"), QStringLiteral("Detail"));
         qt.endGroup();
         qt.setValue(QStringLiteral("BrivalenTest/autre"), 1);
+        qt.sync();
+        path = qt.fileName();
     }
+    const QByteArray before = test::readFile(path);
+    AppSettings::shared().setValue(QLatin1String(FileChooser::lastFolderKey), m_root.path());
 
     eraseEverything();
 
-    QSettings qt(QSettings::UserScope, QStringLiteral("QtProject"));
-    for (const char *key : {"FileDialog/history", "FileDialog/lastVisited", "FileDialog/shortcuts"})
-        EXPECT_FALSE(qt.contains(QLatin1String(key))) << key;
-    // How the dialog is laid out, and what other applications keep there, stays.
-    EXPECT_EQ(qt.value(QStringLiteral("FileDialog/viewMode")).toString(), QStringLiteral("Detail"));
-    EXPECT_EQ(qt.value(QStringLiteral("BrivalenTest/autre")).toInt(), 1);
-    qt.remove(QStringLiteral("BrivalenTest"));
+    EXPECT_EQ(test::readFile(path).toStdString(), before.toStdString());
+    EXPECT_FALSE(AppSettings::shared().contains(QLatin1String(FileChooser::lastFolderKey)));
+    QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
+        .remove(QStringLiteral("BrivalenTest"));
+}
+
+// Holds every removal of a vault file made on another thread than the main one until it is
+// opened (or the wait limit passes), and notes those made on the main thread.
+class RemovalGate {
+public:
+    explicit RemovalGate(FaultInjectingFileSystem &fileSystem)
+        : m_fileSystem(fileSystem)
+    {
+        QThread *const main = QCoreApplication::instance()->thread();
+        fileSystem.setObserver([state = m_state, main](const FaultInjectingFileSystem::Call &call) {
+            if (call.operation != FileOperation::removeFile ||
+                !call.path.contains(QStringLiteral("/Brivalen/Vault/")))
+                return;
+            QMutexLocker lock(&state->mutex);
+            if (QThread::currentThread() == main) {
+                state->onMainThread.append(call.path);
+                return;
+            }
+            ++state->held;
+            if (!state->open)
+                state->opened.wait(&state->mutex, QDeadlineTimer(brivalen::test::waitLimitMs));
+        });
+    }
+    ~RemovalGate()
+    {
+        open();
+        m_fileSystem.setObserver({});
+    }
+
+    void open()
+    {
+        QMutexLocker lock(&m_state->mutex);
+        m_state->open = true;
+        m_state->opened.wakeAll();
+    }
+    int held() const
+    {
+        QMutexLocker lock(&m_state->mutex);
+        return m_state->held;
+    }
+    QStringList onMainThread() const
+    {
+        QMutexLocker lock(&m_state->mutex);
+        return m_state->onMainThread;
+    }
+
+private:
+    struct State {
+        QMutex mutex;
+        QWaitCondition opened;
+        bool open = false;
+        int held = 0;
+        QStringList onMainThread;
+    };
+    FaultInjectingFileSystem &m_fileSystem;
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
+
+// The application on a file system whose removals a test can hold.
+class EraseOffTheMainThreadTest : public EraseEverythingAppTest {
+protected:
+    void SetUp() override
+    {
+        m_files = std::make_shared<FaultInjectingFileSystem>(std::make_shared<PosixFileSystem>());
+        m_platformFileSystem = m_files;
+        EraseEverythingAppTest::SetUp();
+    }
+
+    std::shared_ptr<FaultInjectingFileSystem> m_files;
+};
+
+// A large vault takes seconds to remove: the files go on the pool, while the window answers and
+// the sheet shows that it is erasing; once they are gone the sheet closes on an empty vault.
+TEST_F(EraseOffTheMainThreadTest, TheFilesGoOnThePoolWhileTheSheetShowsTheErase)
+{
+    const JournalEntryFile page = write(JournalDocument::Kind::page, QStringLiteral("Recette"));
+    reloadJournal(1);
+    const QString stored = store().fileURL(page);
+    ASSERT_TRUE(QFileInfo::exists(stored));
+    RemovalGate gate(*m_files);
+
+    QPointer<QDialog> sheet;
+    confirmErase(sheet);
+    ASSERT_FALSE(HasFatalFailure());
+    auto *view = qobject_cast<EraseEverythingView *>(sheet.data());
+    // The main thread runs this loop while a removal is held on the pool.
+    ASSERT_TRUE(
+        brivalen::test::waitFor([&] { return gate.held() > 0 || !sheet || !sheet->isVisible(); }));
+    EXPECT_EQ(gate.onMainThread().join(QLatin1Char('\n')).toStdString(), "");
+    ASSERT_GT(gate.held(), 0) << "no removal ran off the main thread";
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(view->phase().kind, EraseEverythingView::Phase::Kind::erasingDevice);
+    auto *progress = sheet->findChild<QWidget *>(QStringLiteral("erase.progress"));
+    ASSERT_TRUE(progress);
+    EXPECT_TRUE(progress->isVisible());
+    auto *text = sheet->findChild<QLabel *>(QStringLiteral("erase.progressText"));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), QStringLiteral("Suppression sur cet appareil…"));
+    EXPECT_EQ(m_app->environment().erasedGeneration(), 0);
+
+    gate.open();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !sheet || !sheet->isVisible(); }));
+    EXPECT_EQ(m_app->environment().erasedGeneration(), 1);
+    EXPECT_FALSE(QFileInfo::exists(stored));
+    EXPECT_TRUE(QFileInfo(data() + QStringLiteral("/Vault/memos")).isDir());
+    EXPECT_EQ(gate.onMainThread().join(QLatin1Char('\n')).toStdString(), "");
 }
 
 } // namespace

@@ -81,6 +81,35 @@ TEST(VaultLayout, TrashDayParsingIsLenientButExact)
     EXPECT_EQ(VaultLayout::trashDay(layout.trashDirectory(day).section('/', -1)), utc(2024, 7, 9));
 }
 
+TEST(VaultLayout, AudioFileNamesReadBackToTheirMemo)
+{
+    const QDateTime created = utc(2024, 3, 5, 14, 7, 9);
+    for (const AudioProfile profile :
+         {AudioProfile(AudioProfile::voice), AudioProfile(AudioProfile::archive)}) {
+        const QString name = VaultLayout::audioFileName(id, created, profile);
+        SCOPED_TRACE(name.toStdString());
+        const auto read = VaultLayout::parseAudioFileName(name);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->id, id);
+        EXPECT_EQ(read->createdAt, created);
+        EXPECT_EQ(read->profile, profile);
+    }
+    for (const char *other : {
+             "20240305T140709Z-01HR7F12P8K2M3N4P5Q6R7S8TV.json",
+             "20240305T140709Z-01HR7F12P8K2M3N4P5Q6R7S8TV.caf",
+             "20240305T140709Z-01HR7F12P8K2M3N4P5Q6R7S8T.m4a",
+             "20240305T140709Z-01HR7F12P8K2M3N4P5Q6R7S8TU.m4a",
+             "20241305T140709Z-01HR7F12P8K2M3N4P5Q6R7S8TV.m4a",
+             "20240305T250709Z-01HR7F12P8K2M3N4P5Q6R7S8TV.m4a",
+             "20240305T140709Z-01HR7F12P8K2M3N4P5Q6R7S8TV.m4a.part",
+             ".20240305T140709Z-01HR7F12P8K2M3N4P5Q6R7S8TV.m4a",
+             "01HR7F12P8K2M3N4P5Q6R7S8TV.m4a",
+         }) {
+        SCOPED_TRACE(other);
+        EXPECT_FALSE(VaultLayout::parseAudioFileName(QString::fromLatin1(other)));
+    }
+}
+
 TEST(VaultLayout, ConflictCopyNames)
 {
     const QDateTime at = utc(2024, 3, 6, 8, 9, 10);

@@ -1,12 +1,15 @@
 #include "core/audio/RecordingFinalizer.h"
 
 #include "hashing/Sha256ChecksumProvider.h"
+#include "platform/audio/FfmpegAudioAnalyzer.h"
 #include "platform/audio/FfmpegAudioTranscoder.h"
 #include "tests/support/AudioTools.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TestWait.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -135,6 +138,83 @@ TEST_F(RecordingFinalizerTest, aCaptureWhoseMemoIsAlreadyStoredIsFinishedAsDone)
     EXPECT_TRUE(outcome.failed.isEmpty());
     EXPECT_TRUE(pendingFiles().isEmpty());
     EXPECT_TRUE(QFile::exists(memo.audioURL));
+}
+
+// An audio file as an import writes it into ".pending" under its memo's name, whole or cut short
+// at half its length (as a process ended while writing leaves it).
+QString importedFile(const VaultLayout &layout, const MemoID &id, const QDateTime &createdAt,
+                     AudioProfile profile, bool whole)
+{
+    const QString path = layout.pendingDirectory() + QLatin1Char('/') +
+                         VaultLayout::audioFileName(id, createdAt, profile);
+    test::makeTone(path, 2.0, 48000, 1,
+                   {QStringLiteral("-c:a"), profile == AudioProfile::archive
+                                                ? QStringLiteral("pcm_s24le")
+                                                : QStringLiteral("aac")});
+    if (!whole) {
+        QFile file(path);
+        EXPECT_TRUE(file.resize(file.size() / 2));
+    }
+    return path;
+}
+
+// What ffprobe says of a file, its errors included.
+QString ffprobeSays(const QString &path)
+{
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::MergedChannels);
+    probe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), path});
+    probe.waitForFinished(brivalen::test::waitLimitMs);
+    return QString::fromUtf8(probe.readAll());
+}
+
+TEST_F(RecordingFinalizerTest, importsLeftBehindBecomeMemosWhenWholeAndGoWhenCutShort)
+{
+    RecordingFinalizer finalizer(
+        m_layout, FileSystemMemoStore(m_layout), m_scanner,
+        MemoMetadataFactory(m_layout, std::make_shared<Sha256ChecksumProvider>(),
+                            QStringLiteral("device"), QStringLiteral("1.0")),
+        std::make_shared<FfmpegAudioTranscoder>(), std::make_shared<FfmpegAudioAnalyzer>());
+    const MemoID whole(start);
+    const MemoID wholeArchive(start.addSecs(1));
+    const MemoID cut(start.addSecs(2));
+    const MemoID cutArchive(start.addSecs(3));
+    const MemoID claimed(start.addSecs(4));
+    importedFile(m_layout, whole, start, AudioProfile::voice, true);
+    importedFile(m_layout, wholeArchive, start.addSecs(1), AudioProfile::archive, true);
+    const QString cutFile =
+        importedFile(m_layout, cut, start.addSecs(2), AudioProfile::voice, false);
+    importedFile(m_layout, cutArchive, start.addSecs(3), AudioProfile::archive, false);
+    importedFile(m_layout, claimed, start.addSecs(4), AudioProfile::voice, false);
+    EXPECT_TRUE(ffprobeSays(cutFile).contains(QStringLiteral("moov atom not found")))
+        << ffprobeSays(cutFile).toStdString();
+    // An import under way in this process holds its file.
+    m_scanner.claim(claimed);
+    // A recording's finalisation writes its memo's audio beside its capture: the capture's.
+    const PendingRecording recording = capture(start.addSecs(5), AudioProfile::voice, 1.0);
+    importedFile(m_layout, recording.id, start.addSecs(5), AudioProfile::voice, false);
+
+    const auto outcome = finalizer.finalizePending();
+
+    EXPECT_TRUE(outcome.failed.isEmpty());
+    QStringList made;
+    for (const Memo &memo : outcome.finalized)
+        made.append(memo.metadata.id.rawValue());
+    // The captures first, then the imports, each oldest first.
+    EXPECT_EQ(made,
+              (QStringList{recording.id.rawValue(), whole.rawValue(), wholeArchive.rawValue()}));
+    const VaultContents contents = FileSystemMemoStore(m_layout).contents();
+    ASSERT_EQ(contents.memos.size(), 3);
+    for (const Memo &memo : contents.memos) {
+        SCOPED_TRACE(memo.metadata.id.rawValue().toStdString());
+        const double seconds = memo.metadata.id == recording.id ? 1.0 : 2.0;
+        EXPECT_NEAR(double(memo.metadata.durationMs), seconds * 1000.0, 50.0);
+        EXPECT_NEAR(test::probeAudio(memo.audioURL).duration, seconds, 0.05);
+    }
+    EXPECT_EQ(pendingFiles(), QStringList{VaultLayout::audioFileName(claimed, start.addSecs(4),
+                                                                     AudioProfile::voice)});
+    EXPECT_TRUE(m_scanner.claims().isClaimed(claimed));
+    EXPECT_FALSE(m_scanner.claims().isClaimed(cut));
 }
 
 } // namespace
