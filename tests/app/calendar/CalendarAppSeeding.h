@@ -26,6 +26,8 @@ struct CalendarSeedEvent {
     QString rule = {};
     // All day long over this many days from the day.
     int days = 1;
+    // A reminder due on the day (without a day, due at no date) rather than an event.
+    bool task = false;
 };
 
 // Gives the running application one calendar account with one collection holding the events,
@@ -45,6 +47,9 @@ inline void seedAppCalendars(BrivalenApp &app, const QList<CalendarSeedEvent> &e
     account.discovered = {collection};
     account.readPaths = {collection.path};
     account.eventWritePath = collection.path;
+    for (const CalendarSeedEvent &event : events)
+        if (event.task)
+            account.taskWritePath = collection.path;
     CalendarSettings settings;
     settings.accounts = {account};
     AppEnvironment &environment = app.environment();
@@ -55,6 +60,19 @@ inline void seedAppCalendars(BrivalenApp &app, const QList<CalendarSeedEvent> &e
     for (const CalendarSeedEvent &event : events) {
         const QString uid = QStringLiteral("e%1").arg(++number);
         const QString day = event.day.toString(QStringLiteral("yyyyMMdd"));
+        if (event.task) {
+            const QString due =
+                event.day.isValid() ? QStringLiteral("DUE;VALUE=DATE:%1\r\n").arg(day) : QString();
+            const QByteArray text =
+                QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//FR\r\n"
+                               "BEGIN:VTODO\r\nUID:%1\r\nDTSTAMP:20260301T000000Z\r\n%2"
+                               "SUMMARY:%3\r\nEND:VTODO\r\nEND:VCALENDAR\r\n")
+                    .arg(uid, due, event.summary)
+                    .toUtf8();
+            held.objects.append(CalendarCachedObject(collection.path + uid + QStringLiteral(".ics"),
+                                                     QStringLiteral("\"1\""), text));
+            continue;
+        }
         const QString dates =
             event.hour
                 ? QStringLiteral("DTSTART:%1T%2\r\nDTEND:%1T%3\r\n")
