@@ -543,11 +543,16 @@ JournalEntryLinkDelegate::layout(const JournalSummary &summary, const QImage &im
         const QString date = purpose == Purpose::measure && !isUpcoming
                                  ? QString()
                                  : journalAbbreviatedDate(*summary.createdAt, !isJournal);
+        // Within the card: at a smaller type where the text size's would run past its edge,
+        // in a line as high as the text size's, which the card is measured with.
         const QFontMetrics metrics(footer);
-        const int dateWidth = metrics.horizontalAdvance(date) + 2;
+        const QFont dateFont =
+            display.fittedFont(AppTextStyle::caption2, QFont::Medium, {date}, inner - 2);
+        const int dateWidth =
+            std::min(QFontMetrics(dateFont).horizontalAdvance(date) + 2, inner);
         builder.pieces.append({QRect(padding, builder.y, dateWidth, metrics.height()),
                                date,
-                               footer,
+                               dateFont,
                                secondary,
                                {},
                                1,

@@ -14,10 +14,10 @@ namespace brivalen {
 
 SettingsSection::SettingsSection(const QString &header, const QString &footer, QWidget *parent)
     : QWidget(parent)
-    , m_header(new QLabel(header, this))
+    , m_header(new QLabel(withUnbreakableSpaces(header), this))
     , m_card(new JournalCard(this))
     , m_rows(new QFormLayout(m_card))
-    , m_footer(new QLabel(footer, this))
+    , m_footer(new QLabel(withUnbreakableSpaces(footer), this))
 {
     m_header->setTextFormat(Qt::PlainText);
     m_header->setVisible(!header.isEmpty());
@@ -53,8 +53,10 @@ void SettingsSection::addRow(const QString &label, QWidget *field)
         addRow(field);
         return;
     }
-    auto *text = new QLabel(label, m_card);
+    auto *text = new QLabel(withUnbreakableSpaces(label), m_card);
     text->setTextFormat(Qt::PlainText);
+    // A label too long for the page's width takes two lines rather than a sideways scroll.
+    text->setWordWrap(true);
     text->setBuddy(field);
     applyJournalFont(text, AppTextStyle::body);
     m_rows->addRow(text, field);
@@ -70,7 +72,7 @@ void SettingsSection::addRow(QWidget *field)
 
 void SettingsSection::setFooter(const QString &footer)
 {
-    m_footer->setText(footer);
+    m_footer->setText(withUnbreakableSpaces(footer));
     m_footer->setVisible(!footer.isEmpty());
 }
 

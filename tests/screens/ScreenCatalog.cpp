@@ -68,6 +68,7 @@ QList<Screen> allScreens()
     screens += calendarViewScreens();
     screens += workspaceScreens();
     screens += syncScreens();
+    screens += textSizeScreens();
     screens += liveChangeScreens(screens);
     return screens;
 }

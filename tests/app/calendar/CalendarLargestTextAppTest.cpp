@@ -83,41 +83,6 @@ QRect inside(QWidget *widget, QWidget *header)
     return QRect(widget->mapTo(header, QPoint(0, 0)), widget->size());
 }
 
-// Every button and text shown inside a widget stands whole: as wide as its text, as high as its
-// lines, and inside each widget around it up to the root, which would cut it off.
-void expectShownWhole(QWidget *root)
-{
-    for (QWidget *widget : root->findChildren<QWidget *>()) {
-        if (!widget->isVisibleTo(root))
-            continue;
-        const auto *button = qobject_cast<QAbstractButton *>(widget);
-        const auto *label = qobject_cast<QLabel *>(widget);
-        if (!(button && !button->text().isEmpty()) && !(label && !label->text().isEmpty()))
-            continue;
-        const std::string name = (button ? button->text() : label->text()).toStdString() + " (" +
-                                 widget->objectName().toStdString() + ")";
-        if (button) {
-            EXPECT_GE(widget->width(), widget->sizeHint().width()) << name;
-            EXPECT_GE(widget->height(), widget->minimumSizeHint().height()) << name;
-        } else {
-            EXPECT_GE(widget->width(), label->wordWrap() ? 1 : widget->minimumSizeHint().width())
-                << name;
-            const int lines = label->wordWrap() ? label->heightForWidth(widget->width())
-                                                : widget->minimumSizeHint().height();
-            EXPECT_GE(widget->height(), lines) << name;
-        }
-        for (QWidget *up = widget; up != root; up = up->parentWidget()) {
-            QWidget *around = up->parentWidget();
-            const QRect placed(widget->mapTo(around, QPoint(0, 0)), widget->size());
-            EXPECT_TRUE(around->rect().contains(placed))
-                << name << " at " << placed.x() << "," << placed.y() << " " << placed.width()
-                << "×" << placed.height() << " in " << around->metaObject()->className() << " "
-                << around->objectName().toStdString() << " " << around->width() << "×"
-                << around->height();
-        }
-    }
-}
-
 // The reminders with a task in three sections: the title, the buttons beside it or under it,
 // the four tiles and the sections' headers stand whole, at the window's first size and at its
 // smallest.
