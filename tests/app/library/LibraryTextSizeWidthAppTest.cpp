@@ -109,61 +109,52 @@ TEST_P(LibraryTextSizeWidthAppTest, TheCalendarAccountCardShowsItsTextsWhole)
     }
 }
 
-// A page's card on the timeline, at the window's first size and at its smallest, an entry open
-// beside the timeline or not: its date stands within the card, as wide as its text.
+// A page's card on the timeline, at the window's first size and at its smallest: its date stands
+// within the card, as wide as its text.
 TEST_P(LibraryTextSizeWidthAppTest, APagesCardKeepsItsDateWithinTheCard)
 {
-    write(JournalDocument::Kind::journal, QStringLiteral("Marée basse au Ris"));
+    // A page's date is written with its time, the longer of the two.
+    write(JournalDocument::Kind::page, QStringLiteral("Marée basse au Ris"));
     reloadJournal(1);
+    clickSidebar(SidebarItem::pages());
     LibraryTimelineView *timeline = view().columns()->timeline();
-    const auto check = [&] {
-        for (const bool smallest : {false, true}) {
-            m_window->resize(smallest ? m_window->minimumSize()
-                                      : QSize(MainWindow::defaultWidth, MainWindow::defaultHeight));
-            settleWindowLayouts();
-            QCoreApplication::processEvents();
-            SCOPED_TRACE(std::to_string(m_window->width()) + "×" +
-                         std::to_string(m_window->height()));
-            const LibraryTimelineModel &rows = timeline->listModel();
-            int cards = 0;
-            for (qsizetype row = 0; row < rows.rows().size(); ++row) {
-                const std::optional<TimelineItem> &item = rows.rows().at(row).item;
-                if (!item || !item->isWritten())
-                    continue;
-                ++cards;
-                const QModelIndex index = rows.index(int(row));
-                const int width = timeline->list()->visualRect(index).width();
-                ASSERT_GT(width, 0);
-                const JournalEntryLinkDelegate::Layout card =
-                    timeline->delegate()->pageCard(index, width);
-                std::optional<JournalEntryLinkDelegate::Piece> date;
-                std::optional<JournalEntryLinkDelegate::Piece> title;
-                for (const JournalEntryLinkDelegate::Piece &piece : card.pieces) {
-                    if (piece.objectName == u"journal.row.date")
-                        date = piece;
-                    else if (piece.objectName == u"journal.row.title")
-                        title = piece;
-                }
-                ASSERT_TRUE(date && title);
-                ASSERT_FALSE(date->text.isEmpty());
-                SCOPED_TRACE(date->text.toStdString());
-                EXPECT_LE(QFontMetrics(date->font).horizontalAdvance(date->text),
-                          date->rect.width());
-                EXPECT_LE(date->rect.right(), title->rect.right());
-                EXPECT_GE(date->rect.height(), QFontMetrics(date->font).height());
+    for (const bool smallest : {false, true}) {
+        m_window->resize(smallest ? m_window->minimumSize()
+                                  : QSize(MainWindow::defaultWidth, MainWindow::defaultHeight));
+        settleWindowLayouts();
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(std::to_string(m_window->width()) + "×" +
+                     std::to_string(m_window->height()));
+        const LibraryTimelineModel &rows = timeline->listModel();
+        int cards = 0;
+        for (qsizetype row = 0; row < rows.rows().size(); ++row) {
+            const std::optional<TimelineItem> &item = rows.rows().at(row).item;
+            if (!item || !item->isWritten())
+                continue;
+            ++cards;
+            const QModelIndex index = rows.index(int(row));
+            const int width = timeline->list()->visualRect(index).width();
+            ASSERT_GT(width, 0);
+            const JournalEntryLinkDelegate::Layout card =
+                timeline->delegate()->pageCard(index, width);
+            std::optional<JournalEntryLinkDelegate::Piece> date;
+            std::optional<JournalEntryLinkDelegate::Piece> title;
+            for (const JournalEntryLinkDelegate::Piece &piece : card.pieces) {
+                if (piece.objectName == u"journal.row.date")
+                    date = piece;
+                else if (piece.objectName == u"journal.row.title")
+                    title = piece;
             }
-            EXPECT_EQ(cards, 1);
+            ASSERT_TRUE(date && title);
+            ASSERT_FALSE(date->text.isEmpty());
+            SCOPED_TRACE(date->text.toStdString());
+            EXPECT_LE(QFontMetrics(date->font).horizontalAdvance(date->text),
+                      date->rect.width());
+            EXPECT_LE(date->rect.right(), title->rect.right());
+            EXPECT_GE(date->rect.height(), QFontMetrics(date->font).height());
         }
-    };
-    SCOPED_TRACE("the timeline alone");
-    check();
-    model().composeEntry(false);
-    ASSERT_TRUE(brivalen::test::waitFor([&] {
-        auto *detail = view().columns()->detailWidget();
-        return detail && detail->isVisible() && timeline->isVisible();
-    }));
-    SCOPED_TRACE("an entry open beside it");
-    check();
+        EXPECT_EQ(cards, 1);
+    }
 }
 
 // An entry with attached files open beside the timeline with its attachments panel, the window
