@@ -319,8 +319,8 @@ void JournalAgendaNavigation::arrangeStrip()
                               ? m_weekScroll->viewport()->width()
                               : std::min((width() - 40) * 100 / 102, dayAreaWidth) - 2;
     // The days share the row equally: each needs the room of the widest, without the padding
-    // of a day at its own width.
-    const auto shared = [&](double scale) {
+    // of a day at its own width; 4 apart, or 2 where that is what keeps the seven in the row.
+    const auto shared = [&](double scale, int spacing) {
         int widest = 0;
         for (const JournalDayCell *cell : m_weekCells)
             widest = std::max(widest,
@@ -329,35 +329,34 @@ void JournalAgendaNavigation::arrangeStrip()
                                                              QLocale::ShortFormat),
                                                          scale) -
                                   20);
-        return 6 * 4 + 7 * widest;
+        return 6 * spacing + 7 * widest;
     };
     const double inForce = AppDisplay::shared().fontScale();
+    const int spacing = shared(1, 4) <= available ? 4 : 2;
     double scale = inForce;
     bool scrolls = false;
-    if (inForce > 1 && shared(inForce) > available) {
-        if (shared(1) <= available) {
+    if (shared(inForce, spacing) > available) {
+        if (inForce > 1 && shared(1, spacing) <= available) {
             double low = 1;
             double high = inForce;
             for (int step = 0; step < 8; ++step) {
                 const double middle = (low + high) / 2;
-                (shared(middle) <= available ? low : high) = middle;
+                (shared(middle, spacing) <= available ? low : high) = middle;
             }
             scale = low;
         } else {
             scrolls = true;
         }
-    } else if (shared(inForce) > available) {
-        scrolls = true;
     }
     for (JournalDayCell *cell : m_weekCells)
         cell->setTextScale(scale == inForce ? std::nullopt : std::optional<double>(scale));
+    m_weekLayout->setSpacing(scrolls ? 8 : spacing);
     const int height = m_weekCells.isEmpty() ? 52 : m_weekCells.first()->sizeHint().height();
     m_weekScroll->setFixedHeight(height);
     if (m_stripScrolls == scrolls && m_stripArranged)
         return;
     m_stripArranged = true;
     m_stripScrolls = scrolls;
-    m_weekLayout->setSpacing(scrolls ? 8 : 4);
     m_weekLayout->setContentsMargins(scrolls ? 2 : 0, 0, scrolls ? 2 : 0, 0);
     for (JournalDayCell *cell : m_weekCells)
         cell->setSizePolicy(scrolls ? QSizePolicy::Fixed : QSizePolicy::Expanding,

@@ -329,7 +329,7 @@ TEST_P(CalendarLargestTextAppTest, TheWeekStripShowsSevenWholeDaysWhereTheyFitAt
         const QList<JournalDayCell *> cells = navigation->weekCells();
         ASSERT_EQ(cells.size(), 7);
         QWidget *viewport = navigation->stripScroll()->viewport();
-        // What the seven days need side by side at the "Normale" size, 4 apart.
+        // What the seven days need side by side at the "Normale" size, 2 apart at the least.
         int widest = 0;
         for (JournalDayCell *cell : cells)
             widest = std::max(
@@ -338,7 +338,7 @@ TEST_P(CalendarLargestTextAppTest, TheWeekStripShowsSevenWholeDaysWhereTheyFitAt
                      .horizontalAdvance(QLocale().dayName(cell->day().dayOfWeek(),
                                                           QLocale::ShortFormat)),
                  QFontMetrics(normalNumber).horizontalAdvance(QStringLiteral("00"))});
-        const int needed = 7 * widest + 6 * 4;
+        const int needed = 7 * widest + 6 * 2;
         if (navigation->stripScrolls()) {
             EXPECT_GT(needed, viewport->width());
             return;
@@ -368,8 +368,9 @@ TEST_P(CalendarLargestTextAppTest, TheWeekStripShowsSevenWholeDaysWhereTheyFitAt
     }));
     SCOPED_TRACE("an entry open");
     atEachSize(check);
-    // Beside the timeline the seven days always fit at the "Normale" size.
-    EXPECT_GE(sideBySide, 2);
+    // Beside an entry or not, at the window's first size and at its smallest, the seven days fit
+    // at the "Normale" size.
+    EXPECT_EQ(sideBySide, 4);
 }
 
 // The agenda's month grid, an entry open beside it or not: each weekday name and each day number
