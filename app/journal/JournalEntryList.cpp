@@ -420,9 +420,14 @@ JournalEntryLinkDelegate::layout(const JournalSummary &summary, const QImage &im
             const JournalReadingText lines = JournalReadingText::of(text, true, cached);
             int height = 0;
             if (!lines.title.isEmpty()) {
+                // A word wider than the card stands whole at a smaller type, never smaller than
+                // at the "Normale" size, rather than be cut at the card's edge.
+                const QFont titleFont = display.fittedFont(
+                    AppTextStyle::headline, std::nullopt,
+                    lines.title.split(QLatin1Char(' '), Qt::SkipEmptyParts), inner);
                 height +=
-                    builder.add(padding, inner, lines.title, display.font(AppTextStyle::headline),
-                                primary, {}, display.textSize() == AppTextSize::accessible ? 4 : 3,
+                    builder.add(padding, inner, lines.title, titleFont, primary, {},
+                                display.textSize() == AppTextSize::accessible ? 4 : 3,
                                 QStringLiteral("journal.row.title"));
                 builder.y += height;
             }

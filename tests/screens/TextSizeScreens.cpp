@@ -5,6 +5,7 @@
 #include "app/compose/JournalComposeView.h"
 #include "app/library/LibraryColumns.h"
 #include "app/library/LibraryView.h"
+#include "app/library/LibraryWindowModel.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/services/AppEnvironment.h"
 #include "app/services/AppSettings.h"
@@ -171,6 +172,32 @@ QWidget *entryWithAttachments(ScreenContext &context)
     return window;
 }
 
+// A page among all the notes: its card's date, written with its time, within the card.
+QWidget *pageCard(ScreenContext &context)
+{
+    JournalEntry::Fields fields;
+    fields.id = QUuid::createUuid();
+    fields.createdAt = QDateTime(QDate(2026, 12, 29), QTime(3, 56), QTimeZone::utc());
+    fields.text = QStringLiteral("Liste pour le déménagement\n\nCartons, adresse à changer.");
+    fields.document = JournalDocument{JournalDocument::Kind::page, {}, std::nullopt};
+    const JournalEntryFile file = context.app.environment().journalStore().createEntry(fields);
+    MainWindow *window = context.app.openMainWindow();
+    window->resize(firstSize);
+    LibraryViewModel &model = window->libraryView()->viewModel();
+    QTest::qWaitFor([&] { return model.model() && !model.model()->isLoading(); }, 20000);
+    model.model()->reload();
+    QTest::qWait(300);
+    model.windowModel().change([](LibraryViewState &state, LibraryModel *library) {
+        state.selectSidebarItem(SidebarItem::allNotes(), library);
+    });
+    QTest::qWait(300);
+    QObject::connect(window, &QObject::destroyed, &context.app, [&context, file] {
+        context.app.environment().journalStore().trashEntry(file,
+                                                             QDateTime::currentDateTimeUtc());
+    });
+    return window;
+}
+
 // Réglages on its narrowest window, on the writing page.
 QWidget *writingNarrowest(ScreenContext &context)
 {
@@ -192,6 +219,8 @@ QList<Screen> textSizeScreens()
         {QStringLiteral("text-size-calendar-week-switched"), firstSize, weekSwitchedLive},
         {QStringLiteral("text-size-calendar-week-switched-smallest"), smallest, weekSwitchedLive},
         {QStringLiteral("text-size-entry-attachments"), QSize(1500, 900), entryWithAttachments},
+        {QStringLiteral("text-size-page-card"), firstSize, pageCard},
+        {QStringLiteral("text-size-page-card-smallest"), smallest, pageCard},
         {QStringLiteral("text-size-settings-writing-narrowest"),
          QSize(SettingsView::minimumFrameWidth, SettingsView::minimumFrameHeight),
          writingNarrowest},

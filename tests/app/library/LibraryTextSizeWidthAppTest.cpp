@@ -110,14 +110,15 @@ TEST_P(LibraryTextSizeWidthAppTest, TheCalendarAccountCardShowsItsTextsWhole)
 }
 
 // A page's card on the timeline, at the window's first size and at its smallest: its date stands
-// within the card, as wide as its text.
-TEST_P(LibraryTextSizeWidthAppTest, APagesCardKeepsItsDateWithinTheCard)
+// within the card, as wide as its text, and each word of its title within the title's width.
+TEST_P(LibraryTextSizeWidthAppTest, APagesCardKeepsItsDateAndTitleWithinTheCard)
 {
     // A page's date is written with its time, the longer of the two.
-    write(JournalDocument::Kind::page, QStringLiteral("Marée basse au Ris"));
+    write(JournalDocument::Kind::page, QStringLiteral("Liste pour le déménagement"));
     reloadJournal(1);
-    clickSidebar(SidebarItem::pages());
+    clickSidebar(SidebarItem::allNotes());
     LibraryTimelineView *timeline = view().columns()->timeline();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return timeline->isVisible(); }));
     for (const bool smallest : {false, true}) {
         m_window->resize(smallest ? m_window->minimumSize()
                                   : QSize(MainWindow::defaultWidth, MainWindow::defaultHeight));
@@ -152,6 +153,9 @@ TEST_P(LibraryTextSizeWidthAppTest, APagesCardKeepsItsDateWithinTheCard)
                       date->rect.width());
             EXPECT_LE(date->rect.right(), title->rect.right());
             EXPECT_GE(date->rect.height(), QFontMetrics(date->font).height());
+            for (const QString &word : title->text.split(u' '))
+                EXPECT_LE(QFontMetrics(title->font).horizontalAdvance(word), title->rect.width())
+                    << word.toStdString();
         }
         EXPECT_EQ(cards, 1);
     }
