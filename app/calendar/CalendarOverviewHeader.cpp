@@ -336,4 +336,11 @@ void CalendarOverviewHeader::resizeEvent(QResizeEvent *event)
     arrange();
 }
 
+bool CalendarOverviewHeader::event(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutRequest)
+        arrange();
+    return QWidget::event(event);
+}
+
 } // namespace brivalen

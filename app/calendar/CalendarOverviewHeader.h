@@ -32,6 +32,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // A part that needs another size (a new text size, a new title) arranges the rows again, as
+    // a resize does.
+    bool event(QEvent *event) override;
     // The date popup closed by a click elsewhere leaves the date as it was.
     bool eventFilter(QObject *watched, QEvent *event) override;
 

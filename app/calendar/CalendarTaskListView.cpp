@@ -221,16 +221,25 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *) override { place(); }
+    bool event(QEvent *event) override
+    {
+        // A tile's title or count changed what it needs.
+        if (event->type() == QEvent::LayoutRequest)
+            relayout();
+        return QWidget::event(event);
+    }
 
 private:
     static constexpr int spacing = 10;
 
+    // The tiles of a row share it equally: each needs the room of the widest.
     int oneRowWidth() const
     {
-        int width = spacing * int(std::max<qsizetype>(m_tiles.size() - 1, 0));
+        int widest = 0;
         for (const ScopeTile *tile : m_tiles)
-            width += tile->sizeHint().width();
-        return width;
+            widest = std::max(widest, tile->sizeHint().width());
+        return spacing * int(std::max<qsizetype>(m_tiles.size() - 1, 0)) +
+               widest * int(m_tiles.size());
     }
     int tileHeight() const
     {
@@ -256,6 +265,84 @@ private:
     QList<ScopeTile *> m_tiles;
 };
 
+// The title with the actions beside it where both fit the width, otherwise the actions on a row
+// of their own under the title, so that neither is ever narrowed below its texts.
+class TitleRow : public QWidget {
+public:
+    TitleRow(QLabel *title, QWidget *actions, QWidget *parent)
+        : QWidget(parent)
+        , m_title(title)
+        , m_actions(actions)
+    {
+        title->setParent(this);
+        actions->setParent(this);
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    bool fitsInOneRow(int width) const
+    {
+        return m_title->sizeHint().width() + spacing + m_actions->sizeHint().width() <= width;
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        const int title = m_title->heightForWidth(width) > 0 ? m_title->heightForWidth(width)
+                                                             : m_title->sizeHint().height();
+        const int actions = m_actions->sizeHint().height();
+        return fitsInOneRow(width) ? std::max(m_title->sizeHint().height(), actions)
+                                   : title + rowSpacing + actions;
+    }
+    QSize sizeHint() const override
+    {
+        return {m_title->sizeHint().width() + spacing + m_actions->sizeHint().width(),
+                std::max(m_title->sizeHint().height(), m_actions->sizeHint().height())};
+    }
+    QSize minimumSizeHint() const override
+    {
+        const int width = std::max(m_title->minimumSizeHint().width(), m_actions->sizeHint().width());
+        return {width, heightForWidth(width)};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *) override { place(); }
+    bool event(QEvent *event) override
+    {
+        // A title, a font or a button shown or hidden changes what the row needs.
+        if (event->type() == QEvent::LayoutRequest) {
+            updateGeometry();
+            place();
+        }
+        return QWidget::event(event);
+    }
+
+private:
+    static constexpr int spacing = 12;
+    static constexpr int rowSpacing = 8;
+
+    void place()
+    {
+        const QSize actions = m_actions->sizeHint();
+        if (fitsInOneRow(width())) {
+            const int height = std::max(m_title->sizeHint().height(), actions.height());
+            m_title->setGeometry(0, (height - m_title->sizeHint().height()) / 2,
+                                 width() - spacing - actions.width(), m_title->sizeHint().height());
+            m_actions->setGeometry(width() - actions.width(), (height - actions.height()) / 2,
+                                   actions.width(), actions.height());
+            return;
+        }
+        const int title = m_title->heightForWidth(width()) > 0 ? m_title->heightForWidth(width())
+                                                               : m_title->sizeHint().height();
+        m_title->setGeometry(0, 0, width(), title);
+        m_actions->setGeometry(0, title + rowSpacing, std::min(actions.width(), width()),
+                               actions.height());
+    }
+
+    QLabel *m_title;
+    QWidget *m_actions;
+};
+
 } // namespace
 
 // Paints one task row or one section header; a click on the circle toggles the task, anywhere
@@ -273,9 +360,9 @@ public:
         int width = option.rect.width();
         if (const auto *view = qobject_cast<const QAbstractItemView *>(option.widget))
             width = view->viewport()->width();
-        if (index.data(rowRole).toInt() < 0)
-            return {width, 30};
         const AppDisplay &display = AppDisplay::shared();
+        if (index.data(rowRole).toInt() < 0)
+            return {width, headerHeight()};
         const QFont title = display.font(AppTextStyle::body, QFont::Medium);
         const int lines =
             int(CalendarEventChipItem::wrappedLines(index.data(Qt::DisplayRole).toString(), title,
@@ -284,6 +371,14 @@ public:
         const int text = lines * QFontMetrics(title).height() + 6 +
                          QFontMetrics(display.font(AppTextStyle::caption)).height();
         return {width, 10 + std::max(52, text + 4)};
+    }
+
+    // A section's header: its title's line, accents and descenders whole, with room above it.
+    static int headerHeight()
+    {
+        const QFontMetrics metrics(
+            AppDisplay::shared().font(AppTextStyle::subheadline, QFont::DemiBold));
+        return std::max(30, metrics.height() + 12);
     }
 
     // The title's width in a row of the given width: what the toggle and the chevron leave.
@@ -439,10 +534,11 @@ CalendarTaskListView::CalendarTaskListView(CalendarWorkspaceState *workspace, QW
     auto *headerLayout = new QVBoxLayout(header);
     headerLayout->setContentsMargins(20, 20, 20, 20);
     headerLayout->setSpacing(16);
-    auto *titleRow = new QHBoxLayout;
     QLabel *title = textLabel(QString(), AppTextStyle::title2, QFont::DemiBold, header);
-    titleRow->addWidget(title);
-    titleRow->addStretch(1);
+    title->setObjectName(QStringLiteral("calendar.reminders.title"));
+    auto *actions = new QWidget(header);
+    auto *titleRow = new QHBoxLayout(actions);
+    titleRow->setContentsMargins(0, 0, 0, 0);
     m_progress->setRange(0, 0);
     m_progress->setMaximumWidth(60);
     m_progress->setTextVisible(false);
@@ -458,7 +554,7 @@ CalendarTaskListView::CalendarTaskListView(CalendarWorkspaceState *workspace, QW
     titleRow->addWidget(m_refresh);
     titleRow->addWidget(m_create);
     titleRow->addWidget(m_filter);
-    headerLayout->addLayout(titleRow);
+    headerLayout->addWidget(new TitleRow(title, actions, header));
     auto *tiles = new ScopeTileRow(header);
     tiles->setObjectName(QStringLiteral("calendar.reminders.scopes"));
     for (const CalendarTaskListModel::Scope scope : CalendarTaskListModel::allScopes()) {
@@ -527,6 +623,9 @@ CalendarTaskListView::CalendarTaskListView(CalendarWorkspaceState *workspace, QW
     emptyLayout->addStretch(1);
     m_body->addWidget(m_list);
     m_body->addWidget(empty);
+    // The list scrolls, and takes what the header leaves it: in a short window the header and
+    // its tiles stand whole above it.
+    m_body->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     layout->addWidget(m_body, 1);
 
     auto *status = new QVBoxLayout;
@@ -592,6 +691,9 @@ CalendarTaskListView::CalendarTaskListView(CalendarWorkspaceState *workspace, QW
     connect(m_workspace.data(), &CalendarWorkspaceState::creationRequestChanged, this,
             &CalendarTaskListView::requestCreation);
     m_search->setText(m_workspace->reminderQuery());
+    // The tiles and the rows are measured with the fonts of the text size in force.
+    connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this,
+            &CalendarTaskListView::refreshContent);
     // Its titles, and the sections, dates and counts of the list, in the language in force.
     followLanguage(this, [this, title, undoButton, dismiss] {
         setWindowTitle(tr("Rappels"));

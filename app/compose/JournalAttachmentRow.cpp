@@ -5,6 +5,7 @@
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/FormattedByteCount.h"
+#include "app/kit/LineLimitedLabel.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/services/AppLockController.h"
 #include "app/services/OwnerOnlyFile.h"
@@ -62,18 +63,17 @@ JournalAttachmentRow::JournalAttachmentRow(JournalAttachment attachment, OnRemov
     openLayout->addWidget(m_icon, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(3);
-    auto *name = new QLabel(m_attachment.filename);
+    // Two lines at most at any text size, the second cut with "…" where the name goes on.
+    auto *name = new LineLimitedLabel(2);
+    name->setText(m_attachment.filename);
     name->setObjectName(QStringLiteral("journal.attachment.name"));
-    name->setTextFormat(Qt::PlainText);
-    name->setWordWrap(true);
-    name->setMaximumHeight(name->fontMetrics().lineSpacing() * 2 + 2);
     texts->addWidget(name);
     m_size = new QLabel(formattedByteCount(m_attachment.data.size()));
     m_size->setObjectName(QStringLiteral("journal.attachment.size"));
     m_size->setFont(AppDisplay::shared().font(AppTextStyle::caption));
     texts->addWidget(m_size);
     openLayout->addLayout(texts, 1);
-    for (QLabel *label : {m_icon, name, m_size})
+    for (QWidget *label : std::initializer_list<QWidget *>{m_icon, name, m_size})
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_open->setMinimumHeight(openLayout->sizeHint().height());
     connect(m_open, &QToolButton::clicked, this, &JournalAttachmentRow::openPreview);

@@ -96,6 +96,8 @@ JournalAttachmentsSidebar::JournalAttachmentsSidebar(Services services, QWidget 
     header->setContentsMargins(16, 16, 16, 16);
     header->setSpacing(8);
     QLabel *title = styledLabel(QString(), AppTextStyle::headline, std::nullopt);
+    // On two lines rather than cut where the largest text leaves it too little room.
+    title->setWordWrap(true);
     translate([title] { title->setText(tr("Pièces jointes")); });
     header->addWidget(title);
     header->addStretch(1);

@@ -122,6 +122,7 @@ JournalComposeView::JournalComposeView(JournalComposeModel::Services services,
         m_overlayEdge->hide();
         m_body->installEventFilter(this);
     }
+    m_editorScroll->installEventFilter(this);
     root->addWidget(m_body, 1);
 
     connect(m_model, &JournalComposeModel::textChanged, this, [this] {
@@ -156,11 +157,28 @@ JournalComposeView::JournalComposeView(JournalComposeModel::Services services,
     connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, this,
             &JournalComposeView::updateColors);
     m_canvas->setRawMarkdown(m_editor->rawMarkdown());
+    // The column's least width and the date's type follow the text size.
+    connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this, [this] {
+        fitDate();
+        placeSidebar();
+    });
 
     updateText();
     updateImages();
     updateColors();
     followLanguage(this, [this] { retranslate(); });
+}
+
+void JournalComposeView::fitDate()
+{
+    // On one line at a smaller type where the text size's would wrap it, never smaller than at
+    // the "Normale" size; wrapped below that.
+    const QMargins margins = m_columnLayout ? m_columnLayout->contentsMargins() : QMargins();
+    const int width = m_editorScroll->width() - margins.left() - margins.right();
+    const QFont font = AppDisplay::shared().fittedFont(AppTextStyle::caption, QFont::Medium,
+                                                       {m_date->text()}, std::max(width, 1) - 2);
+    if (font != m_date->font())
+        m_date->setFont(font);
 }
 
 void JournalComposeView::retranslate()
@@ -432,7 +450,7 @@ QWidget *JournalComposeView::makeEditorColumn()
 
     m_date = new QLabel(column);
     m_date->setObjectName(QStringLiteral("journal.compose.date"));
-    applyJournalFont(m_date, AppTextStyle::caption, QFont::Medium);
+    m_date->setFont(AppDisplay::shared().font(AppTextStyle::caption, QFont::Medium));
     m_date->setWordWrap(true);
     layout->addWidget(m_date);
 
@@ -657,6 +675,7 @@ void JournalComposeView::updateState()
     m_compareVersions->setVisible(model.versions().size() >= 2 &&
                                   JournalComposeSheets::shared().versions != nullptr);
     m_date->setText(completeDateTimeText(model.entryDate()));
+    fitDate();
     m_markdownToolbar->setEnabled(model.draftReady());
     m_markdownToolbar->setPreview(model.markdownPreview());
     m_canvas->setEditable(model.draftReady());
@@ -948,6 +967,8 @@ bool JournalComposeView::eventFilter(QObject *watched, QEvent *event)
         placeSidebar();
         settleSidebarStart();
     }
+    if (watched == m_editorScroll && event->type() == QEvent::Resize)
+        fitDate();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -957,7 +978,9 @@ void JournalComposeView::placeSidebar()
         return;
     const int width = m_body->width();
     const int handle = m_splitter->handleWidth();
-    const bool overlays = width < editorMinimumWidth + sidebarMinimumWidth + handle;
+    // The column never narrower than its own controls need at the text size in force.
+    const int editorMinimum = std::max(editorMinimumWidth, m_column->minimumSizeHint().width());
+    const bool overlays = width < editorMinimum + sidebarMinimumWidth + handle;
     const bool shown = m_model->showsAttachmentSidebar();
     if (overlays != m_sidebarOverlays) {
         m_sidebarOverlays = overlays;
@@ -985,10 +1008,14 @@ void JournalComposeView::placeSidebar()
     }
     // Beside the column: the sidebar never takes the room the column needs.
     m_overlayEdge->hide();
+    const int sidebarMaximum =
+        qBound(sidebarMinimumWidth, width - editorMinimum - handle, sidebarMaximumWidth);
     m_sidebar->setMinimumWidth(sidebarMinimumWidth);
-    m_sidebar->setMaximumWidth(
-        qBound(sidebarMinimumWidth, width - editorMinimumWidth - handle, sidebarMaximumWidth));
+    m_sidebar->setMaximumWidth(sidebarMaximum);
     m_sidebar->setVisible(shown);
+    // The column takes back what a narrower sidebar leaves.
+    if (shown && m_editorScroll->width() < editorMinimum)
+        m_splitter->setSizes({editorMinimum, m_splitter->width() - editorMinimum - handle});
 }
 
 void JournalComposeView::settleSidebarStart()

@@ -88,6 +88,7 @@ private:
     void publishCommands();
     void showDropOverlay(bool shown);
     void placeSidebar();
+    void fitDate();
     void settleSidebarStart();
 
     // The texts set once, in the language in force; then everything updateState() writes.

@@ -317,27 +317,56 @@ int JournalAgendaNavigation::chooserWidth() const
     return m_chooserFullWidth;
 }
 
-// The strip's two forms: the seven days sharing the row, or, at the largest text size and
-// wherever the days do not fit side by side, each day at its own width in a row that scrolls
-// sideways, the selected day in its middle.
+// The strip's two forms: the seven days sharing the row, at a smaller type than the text size's
+// where they need it to stand whole, never smaller than at the "Normale" size; or, where even
+// that does not fit, each day at its own width in a row that scrolls sideways, the selected day
+// in its middle.
 void JournalAgendaNavigation::arrangeStrip()
 {
-    // The row has the width between the header's margins, less the stretches on its sides.
-    const int available = std::min((width() - 40) * 100 / 102, dayAreaWidth) - 2;
-    // The days share the row equally: each needs the room of the widest.
-    int widest = 0;
-    for (const JournalDayCell *cell : m_weekCells)
-        widest = std::max(widest, cell->sizeHint().width() - 20);
-    const int shared = 6 * 4 + 7 * widest;
-    const bool scrolls =
-        AppDisplay::shared().textSize() == AppTextSize::accessible || shared > available;
+    // The row's width once it is laid out; before, the width between the header's margins, less
+    // the stretches on its sides.
+    const int available = m_weekScroll->isVisible()
+                              ? m_weekScroll->viewport()->width()
+                              : std::min((width() - 40) * 100 / 102, dayAreaWidth) - 2;
+    // The days share the row equally: each needs the room of the widest, without the padding
+    // of a day at its own width; 4 apart, or 2 where that is what keeps the seven in the row.
+    const auto shared = [&](double scale, int spacing) {
+        int widest = 0;
+        for (const JournalDayCell *cell : m_weekCells)
+            widest = std::max(widest,
+                              JournalDayCell::stripWidth(m_calendar.locale.dayName(
+                                                             cell->day().dayOfWeek(),
+                                                             QLocale::ShortFormat),
+                                                         scale) -
+                                  20);
+        return 6 * spacing + 7 * widest;
+    };
+    const double inForce = AppDisplay::shared().fontScale();
+    const int spacing = shared(1, 4) <= available ? 4 : 2;
+    double scale = inForce;
+    bool scrolls = false;
+    if (shared(inForce, spacing) > available) {
+        if (inForce > 1 && shared(1, spacing) <= available) {
+            double low = 1;
+            double high = inForce;
+            for (int step = 0; step < 8; ++step) {
+                const double middle = (low + high) / 2;
+                (shared(middle, spacing) <= available ? low : high) = middle;
+            }
+            scale = low;
+        } else {
+            scrolls = true;
+        }
+    }
+    for (JournalDayCell *cell : m_weekCells)
+        cell->setTextScale(scale == inForce ? std::nullopt : std::optional<double>(scale));
+    m_weekLayout->setSpacing(scrolls ? 8 : spacing);
     const int height = m_weekCells.isEmpty() ? 52 : m_weekCells.first()->sizeHint().height();
     m_weekScroll->setFixedHeight(height);
     if (m_stripScrolls == scrolls && m_stripArranged)
         return;
     m_stripArranged = true;
     m_stripScrolls = scrolls;
-    m_weekLayout->setSpacing(scrolls ? 8 : 4);
     m_weekLayout->setContentsMargins(scrolls ? 2 : 0, 0, scrolls ? 2 : 0, 0);
     for (JournalDayCell *cell : m_weekCells)
         cell->setSizePolicy(scrolls ? QSizePolicy::Fixed : QSizePolicy::Expanding,

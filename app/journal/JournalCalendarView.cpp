@@ -121,15 +121,43 @@ void JournalDayCell::setDay(const QDate &day, bool isSelected, bool isToday, boo
 QSize JournalDayCell::sizeHint() const
 {
     const AppDisplay &display = AppDisplay::shared();
-    const QFontMetrics number(display.font(AppTextStyle::subheadline, QFont::DemiBold));
-    if (m_form == Form::grid)
+    if (m_form == Form::grid) {
+        const QFontMetrics number(display.font(AppTextStyle::subheadline, QFont::DemiBold));
         return {std::max(10, number.horizontalAdvance(QStringLiteral("00")) + 8), 44};
-    const QFontMetrics weekday(display.font(AppTextStyle::caption2));
-    const int width = std::max(
-        weekday.horizontalAdvance(m_locale.dayName(m_day.dayOfWeek(), QLocale::ShortFormat)),
-        number.horizontalAdvance(QStringLiteral("00")));
+    }
+    const QFontMetrics number(numberFont());
+    const QFontMetrics weekday(weekdayFont());
     const int height = weekday.height() + 3 + number.height() + 3 + 4 + 8;
-    return {width + 20, std::max(52, height)};
+    return {stripWidth(m_locale.dayName(m_day.dayOfWeek(), QLocale::ShortFormat), textScale()),
+            std::max(52, height)};
+}
+
+int JournalDayCell::stripWidth(const QString &weekday, double scale)
+{
+    const AppDisplay &display = AppDisplay::shared();
+    const QFontMetrics number(display.fontAtScale(AppTextStyle::subheadline, QFont::DemiBold, scale));
+    const QFontMetrics name(display.fontAtScale(AppTextStyle::caption2, std::nullopt, scale));
+    return std::max(name.horizontalAdvance(weekday), number.horizontalAdvance(QStringLiteral("00"))) +
+           20;
+}
+
+void JournalDayCell::setTextScale(std::optional<double> scale)
+{
+    if (scale == m_textScale)
+        return;
+    m_textScale = scale;
+    updateGeometry();
+    update();
+}
+
+double JournalDayCell::textScale() const
+{
+    return m_textScale.value_or(AppDisplay::shared().fontScale());
+}
+
+QFont JournalDayCell::weekdayFont() const
+{
+    return AppDisplay::shared().fontAtScale(AppTextStyle::caption2, std::nullopt, textScale());
 }
 
 QSize JournalDayCell::minimumSizeHint() const
@@ -147,7 +175,7 @@ QFont JournalDayCell::numberFont() const
                                                                       : QFont::Normal;
     const AppDisplay &display = AppDisplay::shared();
     if (m_form == Form::strip)
-        return display.font(AppTextStyle::subheadline, weight);
+        return display.fontAtScale(AppTextStyle::subheadline, weight, textScale());
     // Fitted once for a width, a text size and a weight, not at every paint.
     const double room = (m_numberRoom > 0 ? m_numberRoom : width()) - 4;
     const FittedNumber key{room, display.fontScale(), *weight, {}};
@@ -192,12 +220,10 @@ void JournalDayCell::paintEvent(QPaintEvent *)
     }
     const QColor foreground =
         m_isSelected ? journalColor(JournalColor::onAccent) : palette().color(QPalette::WindowText);
-    const AppDisplay &display = AppDisplay::shared();
     const qreal markerSize = m_form == Form::strip ? 4 : 5;
     QList<std::pair<QString, QFont>> lines;
     if (m_form == Form::strip)
-        lines.append({m_locale.dayName(m_day.dayOfWeek(), QLocale::ShortFormat),
-                      display.font(AppTextStyle::caption2)});
+        lines.append({m_locale.dayName(m_day.dayOfWeek(), QLocale::ShortFormat), weekdayFont()});
     lines.append({m_locale.toString(m_day.day()), numberFont()});
     qreal total = markerSize;
     for (const auto &[text, font] : lines)

@@ -420,9 +420,14 @@ JournalEntryLinkDelegate::layout(const JournalSummary &summary, const QImage &im
             const JournalReadingText lines = JournalReadingText::of(text, true, cached);
             int height = 0;
             if (!lines.title.isEmpty()) {
-                // The entry's one display title, as every other screen names it.
-                height += builder.add(padding, inner, summaryTitle(summary),
-                                      display.font(AppTextStyle::headline), primary, {},
+                // The entry's one display title, as every other screen names it; a word wider
+                // than the card stands whole at a smaller type, never smaller than at the
+                // "Normale" size, rather than be cut at the card's edge.
+                const QString title = summaryTitle(summary);
+                const QFont titleFont = display.fittedFont(
+                    AppTextStyle::headline, std::nullopt,
+                    title.split(QLatin1Char(' '), Qt::SkipEmptyParts), inner);
+                height += builder.add(padding, inner, title, titleFont, primary, {},
                                       display.textSize() == AppTextSize::accessible ? 4 : 3,
                                       QStringLiteral("journal.row.title"));
                 builder.y += height;
@@ -544,11 +549,16 @@ JournalEntryLinkDelegate::layout(const JournalSummary &summary, const QImage &im
         const QString date = purpose == Purpose::measure && !isUpcoming
                                  ? QString()
                                  : journalAbbreviatedDate(*summary.createdAt, !isJournal);
+        // Within the card: at a smaller type where the text size's would run past its edge,
+        // in a line as high as the text size's, which the card is measured with.
         const QFontMetrics metrics(footer);
-        const int dateWidth = metrics.horizontalAdvance(date) + 2;
+        const QFont dateFont =
+            display.fittedFont(AppTextStyle::caption2, QFont::Medium, {date}, inner - 2);
+        const int dateWidth =
+            std::min(QFontMetrics(dateFont).horizontalAdvance(date) + 2, inner);
         builder.pieces.append({QRect(padding, builder.y, dateWidth, metrics.height()),
                                date,
-                               footer,
+                               dateFont,
                                secondary,
                                {},
                                1,

@@ -302,6 +302,12 @@ QFont AppDisplay::font(AppTextStyle style, std::optional<QFont::Weight> weight) 
     return journalFont(m_desktopFont, style, fontScale(), weight);
 }
 
+QFont AppDisplay::fontAtScale(AppTextStyle style, std::optional<QFont::Weight> weight,
+                              double scale) const
+{
+    return journalFont(m_desktopFont, style, scale, weight);
+}
+
 QFont AppDisplay::fittedFont(AppTextStyle style, std::optional<QFont::Weight> weight,
                              const QStringList &texts, double width) const
 {

@@ -52,6 +52,8 @@ public:
     // The application font of a text style: the desktop's font family at the style's size times
     // the font scale of the text size.
     QFont font(AppTextStyle style, std::optional<QFont::Weight> weight = std::nullopt) const;
+    // The font of a text style at another scale than the text size's own.
+    QFont fontAtScale(AppTextStyle style, std::optional<QFont::Weight> weight, double scale) const;
     // The same font, made smaller where it must be for every text to stand within a width, never
     // smaller than at the "Normale" size.
     QFont fittedFont(AppTextStyle style, std::optional<QFont::Weight> weight,

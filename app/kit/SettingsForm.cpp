@@ -12,12 +12,38 @@
 
 namespace brivalen {
 
+namespace {
+
+// A row's label asks for the width of its text on one line, so that the form puts the field under
+// it where the two do not fit side by side; it wraps only where even a row of its own is too
+// narrow for it, rather than widen the page past its edge.
+class RowLabel : public QLabel {
+public:
+    RowLabel(const QString &text, QWidget *parent)
+        : QLabel(text, parent)
+    {
+        setTextFormat(Qt::PlainText);
+        setWordWrap(true);
+    }
+
+    QSize sizeHint() const override
+    {
+        const QSize wrapped = QLabel::sizeHint();
+        const QMargins margins = contentsMargins();
+        const int line = fontMetrics().horizontalAdvance(text()) + margins.left() +
+                         margins.right() + 2 * margin() + 1;
+        return {std::max(wrapped.width(), line), wrapped.height()};
+    }
+};
+
+} // namespace
+
 SettingsSection::SettingsSection(const QString &header, const QString &footer, QWidget *parent)
     : QWidget(parent)
-    , m_header(new QLabel(header, this))
+    , m_header(new QLabel(withUnbreakableSpaces(header), this))
     , m_card(new JournalCard(this))
     , m_rows(new QFormLayout(m_card))
-    , m_footer(new QLabel(footer, this))
+    , m_footer(new QLabel(withUnbreakableSpaces(footer), this))
 {
     m_header->setTextFormat(Qt::PlainText);
     m_header->setVisible(!header.isEmpty());
@@ -53,8 +79,7 @@ void SettingsSection::addRow(const QString &label, QWidget *field)
         addRow(field);
         return;
     }
-    auto *text = new QLabel(label, m_card);
-    text->setTextFormat(Qt::PlainText);
+    auto *text = new RowLabel(withUnbreakableSpaces(label), m_card);
     text->setBuddy(field);
     applyJournalFont(text, AppTextStyle::body);
     m_rows->addRow(text, field);
@@ -70,7 +95,7 @@ void SettingsSection::addRow(QWidget *field)
 
 void SettingsSection::setFooter(const QString &footer)
 {
-    m_footer->setText(footer);
+    m_footer->setText(withUnbreakableSpaces(footer));
     m_footer->setVisible(!footer.isEmpty());
 }
 

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QVariant>
 
@@ -14,6 +15,16 @@ QString nameAsButtonText(const QString &name)
 {
     QString text = name;
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+QString withUnbreakableSpaces(const QString &text)
+{
+    static const QRegularExpression before(QStringLiteral(" (?=[:;!?\\x{00BB}])"));
+    static const QRegularExpression after(QStringLiteral("(?<=\\x{00AB}) "));
+    QString spaced = text;
+    spaced.replace(before, QStringLiteral("\u00A0"));
+    spaced.replace(after, QStringLiteral("\u00A0"));
+    return spaced;
 }
 
 QLabel *textLabel(const QString &text, AppTextStyle style, std::optional<QFont::Weight> weight,

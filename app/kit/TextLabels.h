@@ -22,6 +22,10 @@ namespace brivalen {
 // through here before it is set on one, so that it shows as written and takes no shortcut.
 QString nameAsButtonText(const QString &name);
 
+// The text with the spaces that French typography keeps unbroken made non-breaking: before
+// ":", ";", "!", "?" and "»", and after "«", so that a wrapped line never begins with one of them.
+QString withUnbreakableSpaces(const QString &text);
+
 // A wrapping plain-text label in a text style.
 QLabel *textLabel(const QString &text, AppTextStyle style,
                   std::optional<QFont::Weight> weight = std::nullopt, QWidget *parent = nullptr);

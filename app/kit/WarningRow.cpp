@@ -28,7 +28,7 @@ WarningRow::WarningRow(const QString &message, std::function<void()> onDismiss, 
     m_text->setWordWrap(true);
     m_text->setAlignment(Qt::AlignLeading | Qt::AlignTop);
     m_text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_text->setText(m_message);
+    m_text->setText(withUnbreakableSpaces(m_message));
     applyJournalFont(m_text, AppTextStyle::footnote);
 
     auto *layout = new QHBoxLayout(this);
@@ -59,7 +59,7 @@ WarningRow::WarningRow(const QString &message, std::function<void()> onDismiss, 
 void WarningRow::setMessage(const QString &message)
 {
     m_message = message;
-    m_text->setText(message);
+    m_text->setText(withUnbreakableSpaces(message));
     retranslate();
 }
 

@@ -50,6 +50,9 @@ protected:
         if (!m_viewport || !this->parentWidget())
             return std::nullopt;
         int margins = 0;
+        // A form counts its spacing beside a field even where the field stands under its label.
+        if (const auto *form = qobject_cast<const QFormLayout *>(this->parentWidget()->layout()))
+            margins += std::max(form->horizontalSpacing(), 0);
         for (QWidget *up = this->parentWidget(); up && up != m_viewport; up = up->parentWidget()) {
             margins += up->contentsMargins().left() + up->contentsMargins().right();
             if (const QLayout *layout = up->layout())

@@ -1,5 +1,6 @@
 #include "app/workspace/JournalBoardCardView.h"
 
+#include "app/kit/AppDisplay.h"
 #include "app/kit/SymbolIcon.h"
 
 #include <QApplication>
@@ -139,7 +140,8 @@ void JournalBoardCardView::paint(QPainter *painter, const QStyleOptionGraphicsIt
         drawCardSymbol(painter, editRect().adjusted(3, 3, -3, -3), QStringLiteral("pencil"), text,
                        ratio);
 
-    QFont font = QApplication::font();
+    // The journal's font at 13 points on the board, which the text size scales as a whole.
+    QFont font = AppDisplay::shared().fontAtScale(AppTextStyle::footnote, std::nullopt, 1);
     font.setPixelSize(13);
     painter->setFont(font);
     painter->setPen(text);

@@ -77,7 +77,7 @@ public:
             if (from == board.cards.cend() || to == board.cards.cend())
                 continue;
             const std::optional<JournalBoardView::Arrow> arrow =
-                JournalBoardView::arrow(cardCentre(*from), cardCentre(*to), m_board.scale());
+                JournalBoardView::arrow(cardCentre(*from), cardCentre(*to), m_board.drawnScale());
             if (!arrow)
                 continue;
             QPainterPath path(arrow->start);
@@ -223,6 +223,8 @@ JournalBoardView::JournalBoardView(JournalBoard board, bool editable, OnChange o
     rebuildCards();
     updateScene();
     updateBar();
+    connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this,
+            &JournalBoardView::updateScene);
     // Every text, the cards' own included, in the language in force.
     followLanguage(this, [=, this] {
         setWindowTitle(tr("Tableau blanc"));
@@ -268,7 +270,12 @@ QSizeF JournalBoardView::canvasSize() const
         width = std::max(largestX + 300, 720.0);
         height = std::max(largestY + 250, 600.0);
     }
-    return {width * m_scale, height * m_scale};
+    return {width * drawnScale(), height * drawnScale()};
+}
+
+double JournalBoardView::drawnScale() const
+{
+    return m_scale * AppDisplay::shared().fontScale();
 }
 
 JournalBoardCardView *JournalBoardView::cardView(const QUuid &id) const
@@ -389,8 +396,8 @@ void JournalBoardView::moveCard(const JournalBoard::Card &card, const QSizeF &tr
                                    [&](const auto &stored) { return stored.id == card.id; });
     if (held == m_board.cards.end())
         return;
-    held->x = std::clamp(held->x + translation.width() / m_scale, 85.0, 6000.0);
-    held->y = std::clamp(held->y + translation.height() / m_scale, 55.0, 6000.0);
+    held->x = std::clamp(held->x + translation.width() / drawnScale(), 85.0, 6000.0);
+    held->y = std::clamp(held->y + translation.height() / drawnScale(), 55.0, 6000.0);
     m_selected = card.id;
     changed();
 }
@@ -476,10 +483,10 @@ void JournalBoardView::rebuildCards()
 void JournalBoardView::updateScene()
 {
     const QSizeF size = canvasSize();
-    const QRectF bounds(0, 0, size.width() / m_scale, size.height() / m_scale);
+    const QRectF bounds(0, 0, size.width() / drawnScale(), size.height() / drawnScale());
     m_scene->setSceneRect(bounds);
     m_edges->setBounds(bounds);
-    m_canvas->setTransform(QTransform::fromScale(m_scale, m_scale));
+    m_canvas->setTransform(QTransform::fromScale(drawnScale(), drawnScale()));
     m_placeholder->setVisible(m_board.cards.isEmpty());
     m_placeholder->setGeometry(m_canvas->viewport()->geometry());
     m_edges->update();

@@ -49,6 +49,9 @@ public:
     const JournalBoard &board() const { return m_board; }
     bool isEditable() const { return m_editable; }
     double scale() const { return m_scale; }
+    // The zoom times the text size's scale: the post-its and their texts grow with the text size
+    // as every other text does, their places on the board kept.
+    double drawnScale() const;
     const std::optional<QUuid> &selected() const { return m_selected; }
     const std::optional<QUuid> &connecting() const { return m_connecting; }
     const std::optional<JournalBoard::Card> &editing() const { return m_editing; }

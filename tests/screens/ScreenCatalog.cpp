@@ -89,6 +89,7 @@ QList<Screen> allScreens()
     screens += calendarViewScreens();
     screens += workspaceScreens();
     screens += syncScreens();
+    screens += textSizeScreens();
     screens += liveChangeScreens(screens);
     screens += liveAppearanceScreens(screens);
     return screens;

@@ -52,6 +52,7 @@ QList<Screen> calendarScreens();
 QList<Screen> calendarViewScreens();
 QList<Screen> workspaceScreens();
 QList<Screen> syncScreens();
+QList<Screen> textSizeScreens();
 
 QList<Screen> allScreens();
 

@@ -48,6 +48,9 @@ inline void seedAppCalendars(BrivalenApp &app, const QList<CalendarSeedEvent> &e
     account.discovered = {collection};
     account.readPaths = {collection.path};
     account.eventWritePath = collection.path;
+    for (const CalendarSeedEvent &event : events)
+        if (event.task)
+            account.taskWritePath = collection.path;
     CalendarSettings settings;
     settings.accounts = {account};
     AppEnvironment &environment = app.environment();

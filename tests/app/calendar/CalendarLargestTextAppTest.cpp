@@ -3,6 +3,7 @@
 #include "app/calendar/CalendarOccurrenceListView.h"
 #include "app/calendar/CalendarOccurrenceText.h"
 #include "app/calendar/CalendarOverviewView.h"
+#include "app/calendar/CalendarTaskListView.h"
 #include "app/calendar/CalendarTimelineView.h"
 #include "app/calendar/CalendarWorkspaceState.h"
 #include "app/calendar/CalendarYearView.h"
@@ -20,6 +21,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QListView>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -52,6 +54,21 @@ protected:
             check();
         }
     }
+    // The window at its first size and at the smallest it allows, the test's checks made at
+    // each.
+    template <typename Check> void atEachSize(Check check)
+    {
+        for (const bool smallest : {false, true}) {
+            if (smallest)
+                m_window->resize(m_window->minimumSize());
+            else
+                m_window->resize(MainWindow::defaultWidth, MainWindow::defaultHeight);
+            settle();
+            SCOPED_TRACE(std::to_string(m_window->width()) + "×" +
+                         std::to_string(m_window->height()));
+            check();
+        }
+    }
     CalendarOverviewView *openSettledOverview(CalendarViewport period)
     {
         CalendarOverviewView *overview = openOverview(period);
@@ -64,6 +81,116 @@ protected:
 QRect inside(QWidget *widget, QWidget *header)
 {
     return QRect(widget->mapTo(header, QPoint(0, 0)), widget->size());
+}
+
+// The reminders with a task in three sections: the title, the buttons beside it or under it,
+// the four tiles and the sections' headers stand whole, at the window's first size and at its
+// smallest.
+TEST_P(CalendarLargestTextAppTest, TheRemindersHeaderTilesAndSectionsStandWhole)
+{
+    const QDate today = m_app->environment().clock()->now().toLocalTime().date();
+    seedAppCalendars(*m_app,
+                     {{QStringLiteral("Appeler le plombier"), today, std::nullopt, {}, 1, true},
+                      {QStringLiteral("Rendre les livres"), today.addDays(3), std::nullopt, {}, 1,
+                       true},
+                      {QStringLiteral("Trier les photos"), QDate(), std::nullopt, {}, 1, true}},
+                     QStringLiteral("Atelier"));
+    clickSidebar(SidebarItem::reminders());
+    CalendarTaskListView *reminders = nullptr;
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        reminders = m_window->findChild<CalendarTaskListView *>();
+        return reminders && reminders->isVisible();
+    }));
+    auto *list = reminders->findChild<QListView *>(QStringLiteral("calendar.reminders.list"));
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return list->model()->rowCount() == 6; }));
+    const QFontMetrics heading(
+        AppDisplay::shared().font(AppTextStyle::subheadline, QFont::DemiBold));
+    atEachSize([&] {
+        ASSERT_TRUE(reminders->isVisible());
+        auto *scopes = reminders->findChild<QWidget *>(QStringLiteral("calendar.reminders.scopes"));
+        ASSERT_TRUE(scopes);
+        expectShownWhole(reminders);
+        // The title is not covered by the buttons beside it.
+        auto *title = reminders->findChild<QLabel *>(QStringLiteral("calendar.reminders.title"));
+        ASSERT_TRUE(title);
+        const QRect titleRect(title->mapTo(reminders, QPoint(0, 0)), title->size());
+        EXPECT_GE(title->width(), title->sizeHint().width());
+        for (const char *name : {"calendar.reminders.refresh", "journal.calendar.new_task"}) {
+            auto *button = reminders->findChild<QAbstractButton *>(QLatin1String(name));
+            ASSERT_TRUE(button) << name;
+            EXPECT_TRUE(button->isVisible()) << name;
+            EXPECT_FALSE(
+                titleRect.intersects(QRect(button->mapTo(reminders, QPoint(0, 0)), button->size())))
+                << name;
+        }
+        // The tiles, and their texts, inside their row.
+        for (auto *tile : scopes->findChildren<QAbstractButton *>()) {
+            EXPECT_TRUE(scopes->rect().contains(tile->geometry())) << tile->text().toStdString();
+            EXPECT_GE(tile->height(), tile->sizeHint().height()) << tile->text().toStdString();
+        }
+        // Each section's header as high as its title's line, accents included.
+        int headers = 0;
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const QModelIndex index = list->model()->index(row, 0);
+            const QString text = index.data().toString();
+            if (!text.startsWith(QStringLiteral("Aujourd’hui")) &&
+                !text.startsWith(QStringLiteral("À venir")) &&
+                !text.startsWith(QStringLiteral("Sans échéance")))
+                continue;
+            ++headers;
+            EXPECT_GE(list->visualRect(index).height(), heading.height() + 4) << text.toStdString();
+        }
+        EXPECT_EQ(headers, 3);
+    });
+}
+
+// The calendar's header after a live change of text size is the one a resize lays out: each
+// period button as wide as its title, on as many rows as the width needs.
+TEST_P(CalendarLargestTextAppTest, TheCalendarHeaderAfterALiveTextSizeChangeIsLaidOutAgain)
+{
+    const QString size = QLatin1String(GetParam());
+    const QString other = size == u"system" ? QStringLiteral("accessible") : QStringLiteral("system");
+    seedAppCalendars(*m_app, {}, QStringLiteral("Atelier"));
+    for (const CalendarViewport period : {CalendarViewport::week, CalendarViewport::month}) {
+        SCOPED_TRACE(period.rawValue().toStdString());
+        atEachSize([&] {
+            AppSettings::shared().setValue(QLatin1String(AppSettings::textSize), other);
+            CalendarOverviewView *overview = openSettledOverview(period);
+            ASSERT_TRUE(overview);
+            AppSettings::shared().setValue(QLatin1String(AppSettings::textSize), size);
+            settle();
+            auto *header = overview->findChild<QWidget *>(QStringLiteral("calendar.overview.header"));
+            ASSERT_TRUE(header);
+            const auto places = [&] {
+                QList<QRect> rects;
+                for (const char *name : {"title", "period", "period.day", "period.week",
+                                         "period.month", "period.year", "today"}) {
+                    auto *part = header->findChild<QWidget *>(QStringLiteral("calendar.overview.") +
+                                                              QLatin1String(name));
+                    EXPECT_TRUE(part) << name;
+                    if (part)
+                        rects.append(QRect(part->mapTo(header, QPoint(0, 0)), part->size()));
+                }
+                return rects;
+            };
+            const QList<QRect> live = places();
+            for (const char *name : {"day", "week", "month", "year"}) {
+                auto *button = header->findChild<QAbstractButton *>(
+                    QStringLiteral("calendar.overview.period.") + QLatin1String(name));
+                ASSERT_TRUE(button);
+                EXPECT_GE(button->width(), button->sizeHint().width())
+                    << button->text().toStdString();
+            }
+            // A resize there and back lays the header out as it would for this size.
+            const QSize shown = m_window->size();
+            m_window->resize(shown.width() + 40, shown.height());
+            settle();
+            m_window->resize(shown);
+            settle();
+            EXPECT_EQ(places(), live);
+        });
+    }
 }
 
 // The agenda's header on a day with events and one of the year's longest dates, an entry open
@@ -179,6 +306,71 @@ TEST_P(CalendarLargestTextAppTest, TheAgendaHeaderShowsEveryTextWholeWithoutOver
     // At the largest size the column beside an entry is too short at both widths.
     if (QLatin1String(GetParam()) == QLatin1String("accessible"))
         EXPECT_EQ(scrolledWidths, 2);
+}
+
+// The agenda's week strip, an entry open beside it or not: its seven days side by side, each
+// weekday and number whole in its day, at a type no smaller than the "Normale" size's, wherever
+// they fit so; it scrolls only where even that type does not fit them.
+TEST_P(CalendarLargestTextAppTest, TheWeekStripShowsSevenWholeDaysWhereTheyFitAtASmallerType)
+{
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !model().state().journalLoading; }));
+    clickSidebar(SidebarItem::agenda());
+    model().windowModel().change([&](LibraryViewState &state, LibraryModel *) {
+        state.selectDay(QDate(2026, 12, 31).startOfDay());
+    });
+    auto *header = m_window->findChild<LibraryAgendaHeader *>();
+    ASSERT_TRUE(header);
+    const AppDisplay &display = AppDisplay::shared();
+    const QFont normalWeekday = display.fontAtScale(AppTextStyle::caption2, std::nullopt, 1);
+    const QFont normalNumber = display.fontAtScale(AppTextStyle::subheadline, QFont::DemiBold, 1);
+    int sideBySide = 0;
+    const auto check = [&] {
+        JournalAgendaNavigation *navigation = header->navigation();
+        const QList<JournalDayCell *> cells = navigation->weekCells();
+        ASSERT_EQ(cells.size(), 7);
+        QWidget *viewport = navigation->stripScroll()->viewport();
+        // What the seven days need side by side at the "Normale" size, 2 apart at the least.
+        int widest = 0;
+        for (JournalDayCell *cell : cells)
+            widest = std::max(
+                {widest,
+                 QFontMetrics(normalWeekday)
+                     .horizontalAdvance(QLocale().dayName(cell->day().dayOfWeek(),
+                                                          QLocale::ShortFormat)),
+                 QFontMetrics(normalNumber).horizontalAdvance(QStringLiteral("00"))});
+        const int needed = 7 * widest + 6 * 2;
+        if (navigation->stripScrolls()) {
+            EXPECT_GT(needed, viewport->width());
+            return;
+        }
+        ++sideBySide;
+        for (JournalDayCell *cell : cells) {
+            SCOPED_TRACE(cell->day().toString(Qt::ISODate).toStdString());
+            EXPECT_TRUE(viewport->rect().contains(
+                QRect(cell->mapTo(viewport, QPoint(0, 0)), cell->size())));
+            const QString weekday = QLocale().dayName(cell->day().dayOfWeek(), QLocale::ShortFormat);
+            EXPECT_LE(QFontMetrics(cell->weekdayFont()).horizontalAdvance(weekday), cell->width());
+            EXPECT_LE(QFontMetrics(cell->numberFont()).horizontalAdvance(QStringLiteral("00")),
+                      cell->width());
+            EXPECT_GE(cell->weekdayFont().pointSizeF(), normalWeekday.pointSizeF() - 0.01);
+            EXPECT_LE(cell->weekdayFont().pointSizeF(),
+                      display.font(AppTextStyle::caption2).pointSizeF() + 0.01);
+            EXPECT_GE(cell->height(), QFontMetrics(cell->weekdayFont()).height() +
+                                          QFontMetrics(cell->numberFont()).height());
+        }
+    };
+    SCOPED_TRACE("no entry open");
+    atEachSize(check);
+    model().composeEntry(false);
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        auto *detail = view().columns()->detailWidget();
+        return detail && detail->isVisible() && header->isVisible();
+    }));
+    SCOPED_TRACE("an entry open");
+    atEachSize(check);
+    // Beside an entry or not, at the window's first size and at its smallest, the seven days fit
+    // at the "Normale" size.
+    EXPECT_EQ(sideBySide, 4);
 }
 
 // The agenda's month grid, an entry open beside it or not: each weekday name and each day number

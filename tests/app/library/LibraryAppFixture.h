@@ -20,7 +20,10 @@
 #include "tests/app/shell/ShellTestEnvironment.h"
 #include "tests/support/TestWait.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAction>
+#include <QLabel>
 #include <QListView>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -182,6 +185,46 @@ protected:
     FakeScenePhaseSource *m_phase = nullptr;
     FakeAuthenticator *m_authenticator = nullptr;
 };
+
+// Every button and text shown inside a widget stands whole: as wide as its text, as high as its
+// lines, and inside each widget around it up to the root, which would cut it off, or up to a
+// scroll area, which scrolls to it.
+inline void expectShownWhole(QWidget *root)
+{
+    for (QWidget *widget : root->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(root))
+            continue;
+        const auto *button = qobject_cast<QAbstractButton *>(widget);
+        const auto *label = qobject_cast<QLabel *>(widget);
+        if (!(button && !button->text().isEmpty()) && !(label && !label->text().isEmpty()))
+            continue;
+        const std::string name = (button ? button->text() : label->text()).toStdString() + " (" +
+                                 widget->objectName().toStdString() + ")";
+        if (button) {
+            EXPECT_GE(widget->width(), widget->sizeHint().width()) << name;
+            EXPECT_GE(widget->height(), widget->minimumSizeHint().height()) << name;
+        } else {
+            EXPECT_GE(widget->width(), label->wordWrap() ? 1 : widget->minimumSizeHint().width())
+                << name;
+            const int lines = label->wordWrap() ? label->heightForWidth(widget->width())
+                                                : widget->minimumSizeHint().height();
+            EXPECT_GE(widget->height(), lines) << name;
+        }
+        for (QWidget *up = widget; up != root; up = up->parentWidget()) {
+            QWidget *around = up->parentWidget();
+            // What a scroll area holds beyond its visible part is reached by scrolling it.
+            if (auto *area = qobject_cast<QAbstractScrollArea *>(around->parentWidget());
+                area && area->viewport() == around)
+                break;
+            const QRect placed(widget->mapTo(around, QPoint(0, 0)), widget->size());
+            EXPECT_TRUE(around->rect().contains(placed))
+                << name << " at " << placed.x() << "," << placed.y() << " " << placed.width()
+                << "×" << placed.height() << " in " << around->metaObject()->className() << " "
+                << around->objectName().toStdString() << " " << around->width() << "×"
+                << around->height();
+        }
+    }
+}
 
 // The whole application at the text size a test's parameter names ("system", "accessible"), put
 // back to the system's size after each test.

@@ -1,4 +1,8 @@
 #include "app/kit/AppDisplay.h"
+#include "app/compose/JournalComposeModel.h"
+#include "app/compose/JournalComposeView.h"
+#include "app/journal/JournalEntryList.h"
+#include "app/library/LibraryTimelineDelegate.h"
 #include "app/settings/SettingsView.h"
 #include "core/caldav/CalendarSettings.h"
 #include "tests/app/calendar/CalendarAppSeeding.h"
@@ -7,6 +11,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
 
 namespace brivalen::test {
@@ -104,8 +109,124 @@ TEST_P(LibraryTextSizeWidthAppTest, TheCalendarAccountCardShowsItsTextsWhole)
     }
 }
 
+// A page's card on the timeline, at the window's first size and at its smallest: its date stands
+// within the card, as wide as its text, and each word of its title within the title's width.
+TEST_P(LibraryTextSizeWidthAppTest, APagesCardKeepsItsDateAndTitleWithinTheCard)
+{
+    // A page's date is written with its time, the longer of the two.
+    write(JournalDocument::Kind::page, QStringLiteral("Liste pour le déménagement"));
+    reloadJournal(1);
+    clickSidebar(SidebarItem::allNotes());
+    LibraryTimelineView *timeline = view().columns()->timeline();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return timeline->isVisible(); }));
+    for (const bool smallest : {false, true}) {
+        m_window->resize(smallest ? m_window->minimumSize()
+                                  : QSize(MainWindow::defaultWidth, MainWindow::defaultHeight));
+        settleWindowLayouts();
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(std::to_string(m_window->width()) + "×" +
+                     std::to_string(m_window->height()));
+        const LibraryTimelineModel &rows = timeline->listModel();
+        int cards = 0;
+        for (qsizetype row = 0; row < rows.rows().size(); ++row) {
+            const std::optional<TimelineItem> &item = rows.rows().at(row).item;
+            if (!item || !item->isWritten())
+                continue;
+            ++cards;
+            const QModelIndex index = rows.index(int(row));
+            const int width = timeline->list()->visualRect(index).width();
+            ASSERT_GT(width, 0);
+            const JournalEntryLinkDelegate::Layout card =
+                timeline->delegate()->pageCard(index, width);
+            std::optional<JournalEntryLinkDelegate::Piece> date;
+            std::optional<JournalEntryLinkDelegate::Piece> title;
+            for (const JournalEntryLinkDelegate::Piece &piece : card.pieces) {
+                if (piece.objectName == u"journal.row.date")
+                    date = piece;
+                else if (piece.objectName == u"journal.row.title")
+                    title = piece;
+            }
+            ASSERT_TRUE(date && title);
+            ASSERT_FALSE(date->text.isEmpty());
+            SCOPED_TRACE(date->text.toStdString());
+            EXPECT_LE(QFontMetrics(date->font).horizontalAdvance(date->text),
+                      date->rect.width());
+            EXPECT_LE(date->rect.right(), title->rect.right());
+            EXPECT_GE(date->rect.height(), QFontMetrics(date->font).height());
+            for (const QString &word : title->text.split(u' '))
+                EXPECT_LE(QFontMetrics(title->font).horizontalAdvance(word), title->rect.width())
+                    << word.toStdString();
+        }
+        EXPECT_EQ(cards, 1);
+    }
+}
+
+// An entry with attached files open beside the timeline with its attachments panel, the window
+// at 1500 × 900 and at its smallest: the composer's buttons, its date and the panel's texts stand
+// whole.
+TEST_P(LibraryTextSizeWidthAppTest, AnEntrysDetailWithItsAttachmentsShowsItsTextsWhole)
+{
+    JournalEntry::Fields fields;
+    fields.id = QUuid::createUuid();
+    fields.createdAt = QDateTime(QDate(2026, 12, 29), QTime(3, 56), QTimeZone::utc());
+    fields.text = QStringLiteral("# Marée basse au Ris\n\nLa mer s'est retirée très loin.");
+    fields.attachments = QList<JournalAttachment>{
+        {QUuid::createUuid(), QStringLiteral("Horaires des marées décembre.pdf"),
+         QByteArray("%PDF-1.4\n") + QByteArray(4000, 'p')},
+        {QUuid::createUuid(), QStringLiteral("Coquillages trouvés.txt"),
+         QByteArray("Patelles, bigorneaux.\n")}};
+    const JournalEntryFile file = store().createEntry(fields);
+    reloadJournal(1);
+    model().openPage(file);
+    JournalComposeView *composer = nullptr;
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        composer = qobject_cast<JournalComposeView *>(view().columns()->detailWidget());
+        return composer && composer->isVisible() && composer->model().draftReady();
+    }));
+    composer->model().setShowsAttachmentSidebar(true);
+    for (const QSize size : {QSize(1500, 900), QSize(1, 1)}) {
+        m_window->resize(size);
+        settleWindowLayouts();
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(std::to_string(m_window->width()) + "×" +
+                     std::to_string(m_window->height()));
+        auto *sidebar = composer->findChild<QWidget *>(QStringLiteral("journal.attachments.sidebar"));
+        ASSERT_TRUE(sidebar);
+        EXPECT_TRUE(sidebar->isVisible());
+        auto *header = composer->findChild<QWidget *>(QStringLiteral("journal.compose.header"));
+        ASSERT_TRUE(header);
+        expectShownWhole(header);
+        expectShownWhole(sidebar);
+        // Beside the panel, the writing column needs no sideways scrolling: its date and its
+        // editing modes stand whole in sight.
+        auto *editor = composer->findChild<QScrollArea *>(QStringLiteral("journal.compose.editor"));
+        ASSERT_TRUE(editor);
+        const QRect sidebarRect(sidebar->mapTo(composer, QPoint(0, 0)), sidebar->size());
+        const QRect editorRect(editor->mapTo(composer, QPoint(0, 0)), editor->size());
+        if (sidebarRect.intersects(editorRect))
+            continue; // the panel lies over the column where the two do not fit side by side
+        EXPECT_LE(editor->widget()->width(), editor->viewport()->width());
+        for (const char *name : {"journal.compose.date", "journal.markdown.mode"}) {
+            auto *part = composer->findChild<QWidget *>(QLatin1String(name));
+            ASSERT_TRUE(part) << name;
+            EXPECT_TRUE(editor->viewport()->rect().contains(
+                QRect(part->mapTo(editor->viewport(), QPoint(0, 0)), part->size())))
+                << name;
+            expectShownWhole(part);
+        }
+        // The date on one line where a type no smaller than the "Normale" size's allows it.
+        auto *date = composer->findChild<QLabel *>(QStringLiteral("journal.compose.date"));
+        const QFont normal =
+            AppDisplay::shared().fontAtScale(AppTextStyle::caption, QFont::Medium, 1);
+        EXPECT_GE(date->height(), date->heightForWidth(date->width()));
+        if (QFontMetrics(normal).horizontalAdvance(date->text()) < date->width() - 2)
+            EXPECT_LE(QFontMetrics(date->font()).horizontalAdvance(date->text()), date->width())
+                << date->text().toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(TextSizes, LibraryTextSizeWidthAppTest,
-                         ::testing::Values("system", "accessible"));
+                         ::testing::Values("system", "large", "extraLarge", "accessible"));
 
 } // namespace
 } // namespace brivalen::test

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextLayout>
 #include <QToolButton>
 
 namespace brivalen::test {
@@ -126,6 +127,44 @@ TEST_F(SettingsLargestTextAppTest, TheCalendarsPageWrapsItsHeadingAndButtons)
         EXPECT_LE(inViewport(part, area).right(), area->viewport()->width() - 1);
         expectWholeAndReachable(part);
     }
+}
+
+// The writing page needs no sideways scrolling, and no line of its texts begins with the colon
+// or another mark that French typography keeps with the word before it.
+TEST_F(SettingsLargestTextAppTest, TheWritingPageFitsItsWidthAndKeepsColonsWithTheirWords)
+{
+    QWidget *page = show(MacSettingsCategory::writing);
+    ASSERT_TRUE(page);
+    auto *area = qobject_cast<QScrollArea *>(page);
+    if (!area)
+        area = page->findChild<QScrollArea *>();
+    ASSERT_TRUE(area);
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible())
+        << area->widget()->minimumSizeHint().width() << " for " << area->viewport()->width();
+    int wrapped = 0;
+    for (QLabel *label : page->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(page) || !label->wordWrap() || label->text().isEmpty())
+            continue;
+        ++wrapped;
+        EXPECT_LE(QRect(label->mapTo(area->viewport(), QPoint(0, 0)), label->size()).right(),
+                  area->viewport()->width() - 1)
+            << label->text().toStdString();
+        // Its lines as the label breaks them at its width.
+        QTextLayout layout(label->text(), label->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label->contentsRect().width());
+            const QString begins = label->text().mid(line.textStart(), 1);
+            EXPECT_FALSE(begins == u":" || begins == u";" || begins == u"!" || begins == u"?" ||
+                         begins == u"»")
+                << label->text().toStdString();
+        }
+        layout.endLayout();
+    }
+    EXPECT_GT(wrapped, 0);
 }
 
 // Buttons of the pages take the text size as the rows around them do.

@@ -1,5 +1,6 @@
 #include "app/workspace/JournalBoardView.h"
 #include "app/services/AppLockController.h"
+#include "app/services/AppSettings.h"
 #include "app/services/CaptureRequests.h"
 #include "app/workspace/JournalBoardCardEditor.h"
 #include "app/workspace/JournalBoardCardView.h"
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -175,6 +177,50 @@ TEST_F(JournalBoardViewTest, ZoomIsClampedAndScalesTheCanvas)
     EXPECT_NEAR(view->scale(), 0.4, 1e-9);
     EXPECT_EQ(JournalBoardView(JournalBoard{}, true, {}, {}, m_environment, nullptr).canvasSize(),
               QSizeF(720, 600));
+}
+
+// The text size scales the board as it does every other text: a post-it, its text and its
+// place on screen grow with it, at the board's zoom, also when the size changes while the board
+// is shown; a drag on screen moves the card by as much on the board.
+TEST_F(JournalBoardViewTest, ThePostItsGrowWithTheTextSize)
+{
+    const auto restore = qScopeGuard([] {
+        AppSettings::shared().setValue(QLatin1String(AppSettings::textSize),
+                                       QStringLiteral("system"));
+    });
+    const JournalBoard::Card first = card(300, 300, QStringLiteral("Déménagement"));
+    auto view = open({{first}, {}});
+    QGraphicsView *canvas = view->canvas();
+    const auto onScreen = [&] {
+        JournalBoardCardView *item = view->cardView(first.id);
+        return canvas->mapFromScene(item->mapToScene(QRectF(0, 0, JournalBoardView::cardWidth,
+                                                           JournalBoardView::cardHeight)))
+            .boundingRect();
+    };
+    const QRect normal = onScreen();
+    EXPECT_NEAR(normal.width(), JournalBoardView::cardWidth, 2);
+    const struct {
+        const char *size;
+        double scale;
+    } cases[] = {{"large", 1.15}, {"extraLarge", 1.3}, {"accessible", 2.0}, {"system", 1.0}};
+    for (const auto &[size, scale] : cases) {
+        SCOPED_TRACE(size);
+        AppSettings::shared().setValue(QLatin1String(AppSettings::textSize), QLatin1String(size));
+        QCoreApplication::processEvents();
+        const QRect shown = onScreen();
+        EXPECT_NEAR(shown.width(), JournalBoardView::cardWidth * scale, 2);
+        EXPECT_NEAR(shown.height(), JournalBoardView::cardHeight * scale, 2);
+        EXPECT_NEAR(view->canvasSize().width(), 720 * scale, 1);
+        // The zoom shown is the board's own.
+        EXPECT_EQ(find<QLabel>(*view, QStringLiteral("journal.board.zoom"))->text(),
+                  QLocale::system().toString(100) + QStringLiteral(" %"));
+    }
+    AppSettings::shared().setValue(QLatin1String(AppSettings::textSize),
+                                   QStringLiteral("accessible"));
+    QCoreApplication::processEvents();
+    view->moveCard(kept.cards[0], QSizeF(40, 20));
+    EXPECT_NEAR(kept.cards[0].x, 320, 0.5);
+    EXPECT_NEAR(kept.cards[0].y, 310, 0.5);
 }
 
 TEST_F(JournalBoardViewTest, AFullBoardRefusesNewCards)
