@@ -35,8 +35,8 @@ public:
     QDateTime current = QDateTime(QDate(2026, 3, 10), QTime(10, 0), Qt::UTC);
 };
 
-// An HTTP client whose answers a test scripts, and which can hold the first request of a method
-// until the test releases it.
+// An HTTP client whose answers a test scripts, and which can hold the first request of a method,
+// or every request of another, until the test releases it.
 class ScriptedHTTPClient final : public HTTPClient {
 public:
     struct Script {
@@ -44,6 +44,7 @@ public:
         QList<HTTPRequest> log;
         std::function<HTTPResponse(const HTTPRequest &)> answer;
         std::optional<HTTPRequest::Method> hold;
+        std::optional<HTTPRequest::Method> holdEvery;
         QSemaphore arrived;
         QSemaphore released;
 
@@ -74,6 +75,7 @@ public:
                 m_script->hold.reset();
                 holdThis = true;
             }
+            holdThis = holdThis || m_script->holdEvery == request.method;
             answer = m_script->answer;
         }
         if (holdThis) {
