@@ -22,6 +22,7 @@
 #include "app/sync/SyncController.h"
 #include "app/sync/SyncScreens.h"
 #include "app/sync/SyncSettingsView.h"
+#include "bench/BenchmarkWait.h"
 #include "bench/LocalNextcloudServer.h"
 #include "bench/MemoCorpus.h"
 #include "bench/NotesCorpus.h"
