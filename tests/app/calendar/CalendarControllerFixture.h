@@ -36,7 +36,7 @@ public:
 };
 
 // An HTTP client whose answers a test scripts, and which can hold the first request of a method,
-// or every request of another, until the test releases it.
+// and every request that another test's choice accepts, until the test releases it.
 class ScriptedHTTPClient final : public HTTPClient {
 public:
     struct Script {
@@ -44,7 +44,7 @@ public:
         QList<HTTPRequest> log;
         std::function<HTTPResponse(const HTTPRequest &)> answer;
         std::optional<HTTPRequest::Method> hold;
-        std::optional<HTTPRequest::Method> holdEvery;
+        std::function<bool(const HTTPRequest &)> holdEvery;
         QSemaphore arrived;
         QSemaphore released;
 
@@ -75,7 +75,7 @@ public:
                 m_script->hold.reset();
                 holdThis = true;
             }
-            holdThis = holdThis || m_script->holdEvery == request.method;
+            holdThis = holdThis || (m_script->holdEvery && m_script->holdEvery(request));
             answer = m_script->answer;
         }
         if (holdThis) {

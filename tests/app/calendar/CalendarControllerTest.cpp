@@ -138,7 +138,10 @@ TEST_F(CalendarControllerTest, ChangesMadeWhileTheFilesAreReadAreKept)
     // here), and the write the change sends waits behind them.
     const int requests = m_controller->networkThreadCount();
     ASSERT_GE(requests, 1);
-    m_script->holdEvery = Method::propfind;
+    const QString slowServer = QStringLiteral("calendrier.example");
+    m_script->holdEvery = [slowServer](const HTTPRequest &request) {
+        return request.url.host() == slowServer;
+    };
     m_script->hold = Method::put;
     // However the case ends, the held requests and the reading are let go before the controller
     // waits for them as it is destroyed.
@@ -155,7 +158,7 @@ TEST_F(CalendarControllerTest, ChangesMadeWhileTheFilesAreReadAreKept)
     } letGo{*m_fileSystem, m_script->released, goOn};
     QList<QFuture<QList<CalDAVCollection>>> checks;
     for (int request = 0; request < requests; ++request)
-        checks.append(m_controller->checkAccount(QStringLiteral("https://calendrier.example/"),
+        checks.append(m_controller->checkAccount(QStringLiteral("https://") + slowServer,
                                                  QStringLiteral("moi"), QStringLiteral("secret")));
     ASSERT_TRUE(brivalen::test::waitFor([&] { return m_script->arrived.available() == requests; }));
     const QFuture<void> reloaded = m_controller->reload();

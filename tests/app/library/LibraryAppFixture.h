@@ -62,8 +62,10 @@ protected:
     {
         // A step that failed may have left a sheet or an alert open over the window: closed
         // first, so that the application ends as it does after a case that passed.
-        closeOpenDialogs();
-        if (LibraryModel *library = m_window ? model().model() : nullptr;
+        if (HasFailure())
+            closeOpenDialogs();
+        const bool windowOpen = m_app && m_window && m_app->mainWindows().contains(m_window);
+        if (LibraryModel *library = windowOpen ? model().model() : nullptr;
             library && library->isWorkingFilesPassRunning()) {
             QSignalSpy finished(library, &LibraryModel::workingFilesPassFinished);
             EXPECT_TRUE(finished.wait(brivalen::test::waitLimitMs))
