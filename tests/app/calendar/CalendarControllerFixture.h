@@ -35,8 +35,9 @@ public:
     QDateTime current = QDateTime(QDate(2026, 3, 10), QTime(10, 0), Qt::UTC);
 };
 
-// An HTTP client whose answers a test scripts, and which can hold the first request of a method,
-// and every request that another test's choice accepts, until the test releases it.
+// An HTTP client whose answers a test scripts, and which can hold the first request of a method
+// until the test releases it, and every request a choice of the test accepts until it opens the
+// gate of those.
 class ScriptedHTTPClient final : public HTTPClient {
 public:
     struct Script {
@@ -44,9 +45,13 @@ public:
         QList<HTTPRequest> log;
         std::function<HTTPResponse(const HTTPRequest &)> answer;
         std::optional<HTTPRequest::Method> hold;
-        std::function<bool(const HTTPRequest &)> holdEvery;
         QSemaphore arrived;
         QSemaphore released;
+        // The requests held at the gate, which stays open once opened.
+        std::function<bool(const HTTPRequest &)> holdEvery;
+        QSemaphore arrivedAtGate;
+        QSemaphore gate;
+        void openGate() { gate.release(); }
 
         QList<HTTPRequest> requests(HTTPRequest::Method method)
         {
@@ -67,6 +72,7 @@ public:
     HTTPResponse send(const HTTPRequest &request, const CancellationCheck &) override
     {
         bool holdThis = false;
+        bool atGate = false;
         std::function<HTTPResponse(const HTTPRequest &)> answer;
         {
             QMutexLocker locker(&m_script->lock);
@@ -75,8 +81,13 @@ public:
                 m_script->hold.reset();
                 holdThis = true;
             }
-            holdThis = holdThis || (m_script->holdEvery && m_script->holdEvery(request));
+            atGate = m_script->holdEvery && m_script->holdEvery(request);
             answer = m_script->answer;
+        }
+        if (atGate) {
+            m_script->arrivedAtGate.release();
+            m_script->gate.acquire();
+            m_script->gate.release();
         }
         if (holdThis) {
             m_script->arrived.release();

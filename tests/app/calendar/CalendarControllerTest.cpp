@@ -147,20 +147,22 @@ TEST_F(CalendarControllerTest, ChangesMadeWhileTheFilesAreReadAreKept)
     // waits for them as it is destroyed.
     struct LetGo {
         FaultInjectingFileSystem &fileSystem;
-        QSemaphore &released;
+        test::ScriptedHTTPClient::Script &script;
         QSemaphore &goOn;
         ~LetGo()
         {
             fileSystem.setObserver({});
-            released.release(1000);
+            script.openGate();
+            script.released.release(1000);
             goOn.release();
         }
-    } letGo{*m_fileSystem, m_script->released, goOn};
+    } letGo{*m_fileSystem, *m_script, goOn};
     QList<QFuture<QList<CalDAVCollection>>> checks;
     for (int request = 0; request < requests; ++request)
         checks.append(m_controller->checkAccount(QStringLiteral("https://") + slowServer,
                                                  QStringLiteral("moi"), QStringLiteral("secret")));
-    ASSERT_TRUE(brivalen::test::waitFor([&] { return m_script->arrived.available() == requests; }));
+    ASSERT_TRUE(
+        brivalen::test::waitFor([&] { return m_script->arrivedAtGate.available() == requests; }));
     const QFuture<void> reloaded = m_controller->reload();
     ASSERT_TRUE(atQueue.tryAcquire(1, brivalen::test::waitLimitMs))
         << "the files are read behind the requests to the servers";
@@ -181,8 +183,7 @@ TEST_F(CalendarControllerTest, ChangesMadeWhileTheFilesAreReadAreKept)
     EXPECT_EQ(onlyOccurrence().object.summary(), QStringLiteral("Réunion"));
 
     // The checks end, then the write is sent, and held in its turn.
-    m_script->arrived.acquire(requests);
-    m_script->released.release(requests);
+    m_script->openGate();
     ASSERT_TRUE(brivalen::test::waitFor([&] {
         return std::all_of(checks.cbegin(), checks.cend(),
                            [](const auto &check) { return check.isFinished(); });
