@@ -394,6 +394,11 @@ int CalendarController::weekStartOfAppLocale()
     return int(appLocale().firstDayOfWeek()) % 7 + 1;
 }
 
+int CalendarController::networkThreadCount() const
+{
+    return m_private->network.maxThreadCount();
+}
+
 CalendarController::~CalendarController()
 {
     // The network work stops at its next check; the controller waits for its tasks to end, and

@@ -143,6 +143,8 @@ public:
     bool outboxIsUnusable() const { return m_outboxIsUnusable; }
     // The refresh running now, if any.
     std::optional<QFuture<void>> refreshTask() const { return m_refreshTask; }
+    // How many requests to the servers may be under way at once; the files are read beside them.
+    int networkThreadCount() const;
 
     // Reading and saving.
     // Reads settings, caches and the outbox off the main thread and installs them here.

@@ -62,6 +62,8 @@ public:
     const std::optional<MarkdownPresentation> &presentation() const { return m_presentation; }
     // A parse is waiting for its pause, running, or finished but not yet applied.
     bool isParsing() const { return m_parseTimer.isActive() || m_parseRunning; }
+    // The pause is over and the parse is on the pool (queued or running).
+    bool isParseOnPool() const { return m_parseRunning; }
     int restyleCount() const { return m_restyles; }
     // How long the main thread took to apply the last presentation parsed off the main thread
     // (the blocks in sight; the others follow in slices).

@@ -255,8 +255,6 @@ public:
     QList<JournalEntryFile> movePages(const QList<JournalEntryFile> &files,
                                       const QList<QUuid> &destination,
                                       const QDateTime &editTime) const;
-    JournalEntryFile movePage(const JournalEntryFile &file, const QList<QUuid> &destination,
-                              const QDateTime &editTime) const;
     QList<JournalEntryFile> deleteFolderKeepingPages(const JournalEntryFile &file,
                                                      const QDateTime &editTime) const;
     QList<JournalEntryFile> moveFolder(const JournalEntryFile &file, const QList<QUuid> &newParents,

@@ -125,21 +125,6 @@ QList<JournalEntryFile> JournalEntryStore::movePages(const QList<JournalEntryFil
     return commitBatch(items);
 }
 
-JournalEntryFile JournalEntryStore::movePage(const JournalEntryFile &file,
-                                             const QList<QUuid> &destination,
-                                             const QDateTime &editTime) const
-{
-    refuseHeldForEditing(file.id);
-    const JournalEntry base = load(file);
-    refuseUnless(hasKind(base, JournalDocument::Kind::page) && !base.isTrashed());
-    const JournalDocument document{JournalDocument::Kind::page, destination, std::nullopt};
-    document.validate(base.id);
-    checkDestination(contents(), {}, destination);
-    if (base.document->folders == destination && !base.document->position)
-        return file;
-    return commit(moveSuccessor(base, file.filename, document, std::nullopt, editTime), file, base);
-}
-
 QList<JournalEntryFile> JournalEntryStore::deleteFolderKeepingPages(const JournalEntryFile &file,
                                                                     const QDateTime &editTime) const
 {

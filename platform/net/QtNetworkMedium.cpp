@@ -1,69 +1,94 @@
 #include "platform/net/QtNetworkMedium.h"
 
-#include <QNetworkInformation>
-#include <QNetworkInterface>
-
 namespace brivalen {
 
 namespace {
 
-// Whether a network interface other than the loopback is up, has a carrier and holds an address
-// beyond its link: what NetworkManager cannot see when the interface is configured elsewhere
-// (ifupdown, systemd-networkd), where it reports no connection while the computer has one.
-bool hasLiveInterface()
+// What the system's backend reports now; absent without one.
+std::optional<QtNetworkMedium::Report> systemReport()
 {
-    const auto interfaces = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface &interface : interfaces) {
-        const auto flags = interface.flags();
-        if (flags.testFlag(QNetworkInterface::IsLoopBack) ||
-            !flags.testFlag(QNetworkInterface::IsUp) ||
-            !flags.testFlag(QNetworkInterface::IsRunning))
-            continue;
-        const auto entries = interface.addressEntries();
-        for (const QNetworkAddressEntry &entry : entries) {
-            const QHostAddress address = entry.ip();
-            if (!address.isLoopback() && !address.isLinkLocal())
-                return true;
-        }
-    }
-    return false;
+    using Feature = QNetworkInformation::Feature;
+    const QNetworkInformation *information = QNetworkInformation::instance();
+    if (!information)
+        return std::nullopt;
+    QtNetworkMedium::Report report;
+    if (information->supports(Feature::TransportMedium))
+        report.medium = information->transportMedium();
+    if (information->supports(Feature::Reachability))
+        report.reachability = information->reachability();
+    return report;
 }
 
 } // namespace
 
 QtNetworkMedium::QtNetworkMedium(QObject *parent)
     : QObject(parent)
+    , m_interfaces(&QtNetworkMedium::systemInterfaces)
 {
     using Feature = QNetworkInformation::Feature;
     if (!QNetworkInformation::instance())
         QNetworkInformation::loadBackendByFeatures(Feature::TransportMedium |
                                                    Feature::Reachability);
-    QNetworkInformation *information = QNetworkInformation::instance();
-    m_hasBackend = information && information->supports(Feature::TransportMedium);
-    m_knowsReachability = information && information->supports(Feature::Reachability);
-    if (information) {
-        connect(information, &QNetworkInformation::transportMediumChanged, this,
-                &QtNetworkMedium::update);
-        connect(information, &QNetworkInformation::reachabilityChanged, this,
-                &QtNetworkMedium::update);
+    if (QNetworkInformation *information = QNetworkInformation::instance()) {
+        const auto update = [this] { take(systemReport()); };
+        connect(information, &QNetworkInformation::transportMediumChanged, this, update);
+        connect(information, &QNetworkInformation::reachabilityChanged, this, update);
     }
-    update();
+    take(systemReport());
+}
+
+QtNetworkMedium::QtNetworkMedium(const std::optional<Report> &report, InterfaceList interfaces,
+                                 QObject *parent)
+    : QObject(parent)
+    , m_interfaces(std::move(interfaces))
+{
+    take(report);
+}
+
+void QtNetworkMedium::take(const std::optional<Report> &report)
+{
+    m_hasBackend = report && report->medium.has_value();
+    m_knowsReachability = report && report->reachability.has_value();
+    m_cellular = m_hasBackend.load() &&
+                 *report->medium == QNetworkInformation::TransportMedium::Cellular;
+    m_disconnected = m_knowsReachability.load() &&
+                     *report->reachability == QNetworkInformation::Reachability::Disconnected;
 }
 
 bool QtNetworkMedium::isOffline() const
 {
     // The system's word alone would stop every backup where it manages none of the links in use;
     // it is taken only when no live link contradicts it.
-    return m_disconnected.load() && !hasLiveInterface();
+    return m_disconnected.load() && !hasLiveInterface(m_interfaces());
 }
 
-void QtNetworkMedium::update()
+QList<QtNetworkMedium::Interface> QtNetworkMedium::systemInterfaces()
 {
-    const QNetworkInformation *information = QNetworkInformation::instance();
-    m_cellular = information &&
-                 information->transportMedium() == QNetworkInformation::TransportMedium::Cellular;
-    m_disconnected = m_knowsReachability &&
-                     information->reachability() == QNetworkInformation::Reachability::Disconnected;
+    QList<Interface> interfaces;
+    for (const QNetworkInterface &system : QNetworkInterface::allInterfaces()) {
+        Interface interface{system.flags(), {}};
+        for (const QNetworkAddressEntry &entry : system.addressEntries())
+            interface.addresses.append(entry.ip());
+        interfaces.append(interface);
+    }
+    return interfaces;
+}
+
+// What NetworkManager cannot see when the interface is configured elsewhere (ifupdown,
+// systemd-networkd), where it reports no connection while the computer has one.
+bool QtNetworkMedium::hasLiveInterface(const QList<Interface> &interfaces)
+{
+    for (const Interface &interface : interfaces) {
+        if (interface.flags.testFlag(QNetworkInterface::IsLoopBack) ||
+            !interface.flags.testFlag(QNetworkInterface::IsUp) ||
+            !interface.flags.testFlag(QNetworkInterface::IsRunning))
+            continue;
+        for (const QHostAddress &address : interface.addresses) {
+            if (!address.isLoopback() && !address.isLinkLocal())
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace brivalen

@@ -36,7 +36,8 @@ public:
 };
 
 // An HTTP client whose answers a test scripts, and which can hold the first request of a method
-// until the test releases it.
+// until the test releases it, and every request a choice of the test accepts until it opens the
+// gate of those.
 class ScriptedHTTPClient final : public HTTPClient {
 public:
     struct Script {
@@ -46,6 +47,11 @@ public:
         std::optional<HTTPRequest::Method> hold;
         QSemaphore arrived;
         QSemaphore released;
+        // The requests held at the gate, which stays open once opened.
+        std::function<bool(const HTTPRequest &)> holdEvery;
+        QSemaphore arrivedAtGate;
+        QSemaphore gate;
+        void openGate() { gate.release(); }
 
         QList<HTTPRequest> requests(HTTPRequest::Method method)
         {
@@ -66,6 +72,7 @@ public:
     HTTPResponse send(const HTTPRequest &request, const CancellationCheck &) override
     {
         bool holdThis = false;
+        bool atGate = false;
         std::function<HTTPResponse(const HTTPRequest &)> answer;
         {
             QMutexLocker locker(&m_script->lock);
@@ -74,7 +81,13 @@ public:
                 m_script->hold.reset();
                 holdThis = true;
             }
+            atGate = m_script->holdEvery && m_script->holdEvery(request);
             answer = m_script->answer;
+        }
+        if (atGate) {
+            m_script->arrivedAtGate.release();
+            m_script->gate.acquire();
+            m_script->gate.release();
         }
         if (holdThis) {
             m_script->arrived.release();

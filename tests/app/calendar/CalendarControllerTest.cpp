@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 
 namespace brivalen {
@@ -114,9 +115,9 @@ TEST_F(CalendarControllerTest, DamagedSettingsAreReportedAndMovedAsideBeforeTheF
 }
 
 // A reading of the files that ends after a change made meanwhile must not put the older state
-// back: the change would be gone from memory, and with the next save from the disk. The write
-// that the change sends is held at the server meanwhile: on one processor too, the reading made
-// again is not queued behind it.
+// back: the change would be gone from memory, and with the next save from the disk. Slow servers
+// hold every request the controller may have under way at once meanwhile: on one processor too,
+// neither the reading nor the one made again is queued behind them.
 TEST_F(CalendarControllerTest, ChangesMadeWhileTheFilesAreReadAreKept)
 {
     makeControllerOnOneProcessor();
@@ -133,14 +134,44 @@ TEST_F(CalendarControllerTest, ChangesMadeWhileTheFilesAreReadAreKept)
             goOn.acquire();
         }
     });
+    // Slow servers hold as many requests as there may be under way at once (account checks
+    // here), and the write the change sends waits behind them.
+    const int requests = m_controller->networkThreadCount();
+    ASSERT_GE(requests, 1);
+    const QString slowServer = QStringLiteral("calendrier.example");
+    m_script->holdEvery = [slowServer](const HTTPRequest &request) {
+        return request.url.host() == slowServer;
+    };
     m_script->hold = Method::put;
+    // However the case ends, the held requests and the reading are let go before the controller
+    // waits for them as it is destroyed.
+    struct LetGo {
+        FaultInjectingFileSystem &fileSystem;
+        test::ScriptedHTTPClient::Script &script;
+        QSemaphore &goOn;
+        ~LetGo()
+        {
+            fileSystem.setObserver({});
+            script.openGate();
+            script.released.release(1000);
+            goOn.release();
+        }
+    } letGo{*m_fileSystem, *m_script, goOn};
+    QList<QFuture<QList<CalDAVCollection>>> checks;
+    for (int request = 0; request < requests; ++request)
+        checks.append(m_controller->checkAccount(QStringLiteral("https://") + slowServer,
+                                                 QStringLiteral("moi"), QStringLiteral("secret")));
+    ASSERT_TRUE(
+        brivalen::test::waitFor([&] { return m_script->arrivedAtGate.available() == requests; }));
     const QFuture<void> reloaded = m_controller->reload();
-    atQueue.acquire();
+    ASSERT_TRUE(atQueue.tryAcquire(1, brivalen::test::waitLimitMs))
+        << "the files are read behind the requests to the servers";
     const QString path = m_controller->create(eventDraft("Réunion", at(11, 9), at(11, 10)),
                                               CalendarObject::Kind::event, work.id);
     const CalendarAccount home = addAccount({collection("/cal/home/")});
     goOn.release();
-    wait(reloaded);
+    // The reading made again, as the changes came meanwhile, is not queued behind them either.
+    ASSERT_NO_FATAL_FAILURE(wait(reloaded));
 
     QList<QUuid> accounts;
     for (const CalendarAccount &account : m_controller->accounts())
@@ -151,6 +182,14 @@ TEST_F(CalendarControllerTest, ChangesMadeWhileTheFilesAreReadAreKept)
     EXPECT_TRUE(m_controller->cachedObject(path, work.id).has_value());
     EXPECT_EQ(onlyOccurrence().object.summary(), QStringLiteral("Réunion"));
 
+    // The checks end, then the write is sent, and held in its turn.
+    m_script->openGate();
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        return std::all_of(checks.cbegin(), checks.cend(),
+                           [](const auto &check) { return check.isFinished(); });
+    }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return m_script->arrived.available() == 1; }));
+    EXPECT_EQ(m_script->requests(Method::put).size(), 1);
     m_script->arrived.acquire();
     m_script->released.release();
     waitForIdle();

@@ -7,6 +7,7 @@
 #include "app/services/AppSettings.h"
 #include "markdown/MarkdownAction.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
+#include "tests/support/LockHeldOnPool.h"
 #include "tests/support/MainThreadWatchdog.h"
 #include "tests/support/TestWait.h"
 
@@ -762,11 +763,14 @@ TEST_F(JournalWritingCanvasTest, ClosingLeavesTheParseToEndOnItsOwn)
     open(text, 0);
     ASSERT_TRUE(brivalen::test::waitFor([&] { return !m_canvas->isParsing(); }));
     const test::MainThreadWatchdog watchdog(std::chrono::seconds(20));
+    // The pool is held: the parse is handed to it, and is still there when the canvas closes. It
+    // runs once the pool is let go, and nothing of it reaches the canvas that is gone.
+    test::PoolHeld held;
+    ASSERT_TRUE(held.isHeld());
     QTest::keyClicks(view(), QStringLiteral("ab"));
-    // The pause before the parse goes by; the parse runs.
-    QTest::qWait(2 * JournalWritingCanvas::deferredParseMilliseconds);
-    ASSERT_TRUE(m_canvas->isParsing());
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return m_canvas->isParseOnPool(); }));
     m_canvas.reset();
+    held.release();
     ASSERT_TRUE(brivalen::test::waitForIdlePool());
 }
 

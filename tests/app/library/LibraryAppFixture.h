@@ -23,6 +23,8 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QListView>
 #include <QSignalSpy>
@@ -65,13 +67,39 @@ protected:
     }
     void TearDown() override
     {
-        if (LibraryModel *library = model().model();
+        // A step that failed may have left a sheet or an alert open over the window: closed
+        // first, so that the application ends as it does after a case that passed.
+        if (HasFailure())
+            closeOpenDialogs();
+        const bool windowOpen = m_app && m_window && m_app->mainWindows().contains(m_window);
+        if (LibraryModel *library = windowOpen ? model().model() : nullptr;
             library && library->isWorkingFilesPassRunning()) {
             QSignalSpy finished(library, &LibraryModel::workingFilesPassFinished);
             EXPECT_TRUE(finished.wait(brivalen::test::waitLimitMs))
                 << "the working-files pass never finished";
         }
         m_app.reset();
+    }
+
+    // Rejects every dialog still shown, the one in front first.
+    static void closeOpenDialogs()
+    {
+        // Bounded: a dialog that opens another as it closes cannot keep this going.
+        for (int round = 0; round < 100; ++round) {
+            QDialog *shown = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!shown) {
+                for (QWidget *window : QApplication::topLevelWidgets())
+                    if (auto *dialog = qobject_cast<QDialog *>(window); dialog && dialog->isVisible())
+                        shown = dialog;
+            }
+            if (!shown)
+                break;
+            shown->reject();
+            // A dialog that refuses to close is hidden all the same.
+            shown->hide();
+            QCoreApplication::processEvents();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Runs a command of the application's menus, as the user would pick it.

@@ -5,12 +5,14 @@
 #include "app/services/LibraryModel.h"
 #include "core/journal/JournalEntryStore.h"
 #include "tests/app/library/LibraryWindowFixture.h"
+#include "tests/support/LockHeldOnPool.h"
 #include "tests/support/TestWait.h"
 
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
+#include <QtConcurrent>
 
 #include <gtest/gtest.h>
 
@@ -196,6 +198,54 @@ TEST_F(LibraryBackgroundRefreshTest, TheSummariesBegunWithAListingServeItsRefres
     QCoreApplication::processEvents();
     EXPECT_EQ(summarised->load(), 4);
     EXPECT_FALSE(window().state().journalLoading);
+}
+
+// The window shows the journal once its first summaries are made: queued behind other pooled
+// work, they go first. The pool is shrunk to its one thread, held while both are queued; once let
+// go, it takes them in the order of their priorities.
+TEST_F(LibraryBackgroundRefreshTest, TheFirstSummariesGoBeforeWorkQueuedEarlier)
+{
+    make(JournalDocument::Kind::page, {}, QStringLiteral("Une"));
+    const QList<JournalEntryFile> files = m_environment->journalStore().contents().files;
+    ASSERT_EQ(files.size(), 1);
+    QThreadPool &pool = workPool();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return pool.activeThreadCount() == 0; }));
+    // The pool gets its threads back however the case ends.
+    struct Shrunk {
+        QThreadPool &pool;
+        const int threads = pool.maxThreadCount();
+        explicit Shrunk(QThreadPool &shrunk)
+            : pool(shrunk)
+        {
+            pool.setMaxThreadCount(1);
+        }
+        ~Shrunk() { pool.setMaxThreadCount(threads); }
+    } shrunk(pool);
+    std::mutex mutex;
+    QStringList order;
+    const auto note = [&](const QString &what) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        order.append(what);
+    };
+    const auto summaries = storeSummaries(m_environment->journalStore());
+
+    test::HeldOnPool held([](const std::function<void()> &whileHeld) { whileHeld(); });
+    ASSERT_TRUE(held.isHeld());
+    const QFuture<void> other = QtConcurrent::run(&pool, [&] { note(QStringLiteral("other")); });
+    const QFuture<LibraryBackgroundRefresh::SummaryStage> stage =
+        LibraryBackgroundRefresh::startSummaryStage(
+            {}, files,
+            [&](const QList<JournalEntryFile> &asked, bool passages,
+                const CancellationCheck &cancelled) {
+                note(QStringLiteral("summaries"));
+                return summaries(asked, passages, cancelled);
+            },
+            [] { return false; });
+    held.release();
+    ASSERT_TRUE(
+        brivalen::test::waitFor([&] { return other.isFinished() && stage.isFinished(); }));
+    EXPECT_EQ(order.join(QLatin1Char(' ')).toStdString(), "summaries other");
+    EXPECT_EQ(stage.result().summaries.size(), 1);
 }
 
 } // namespace

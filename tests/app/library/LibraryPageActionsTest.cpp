@@ -106,7 +106,7 @@ TEST_F(LibraryPageActionsTest, UndoOfAMoveIsRefusedOnceThePageChanged)
     const QList<Row> rows{
         {"edited", [this](const QUuid &id) { edit(current(id).value(0), QStringLiteral("Mot")); }},
         {"moved again",
-         [this](const QUuid &id) { store().movePage(current(id).value(0), {}, m_clock->now()); }},
+         [this](const QUuid &id) { store().movePages({current(id).value(0)}, {}, m_clock->now()); }},
         {"in conflict",
          [this](const QUuid &id) {
              const JournalEntryFile moved = current(id).value(0);

@@ -333,12 +333,13 @@ TEST_F(LibraryWindowActsTest, NoOrganisationRoadForksThePageOpenInTheComposer)
         return composer && composer->model().draftReady();
     }));
     LibraryPageActions &actions = model().pageActions();
+    // Each road marks its write under way as it begins, or refuses at once: its end is the end
+    // of that mark, and what it said by then is all it says.
     const auto refused = [&](const char *road) {
         SCOPED_TRACE(road);
-        ASSERT_TRUE(brivalen::test::waitFor([&] {
-            return model().state().folderError.has_value() && !model().state().isMoving &&
-                   !model().state().changingOrganization;
-        }));
+        ASSERT_TRUE(brivalen::test::waitFor(
+            [&] { return !model().state().isMoving && !model().state().changingOrganization; }));
+        ASSERT_TRUE(model().state().folderError.has_value()) << "the road was not refused";
         EXPECT_TRUE(model().state().folderError->contains(QStringLiteral("ouverte dans l'éditeur")))
             << model().state().folderError->toStdString();
         model().update([](LibraryViewModel::State &s) { s.folderError.reset(); });
@@ -347,13 +348,13 @@ TEST_F(LibraryWindowActsTest, NoOrganisationRoadForksThePageOpenInTheComposer)
     // The row's "Tags et collections", and its editor when it was already open.
     actions.beginOrganizing(*actions.pageTree().summaryOf(page));
     EXPECT_FALSE(model().state().organizing);
-    refused("the row's menu");
+    ASSERT_NO_FATAL_FAILURE(refused("the row's menu"));
     model().update([&](LibraryViewModel::State &s) {
         s.organizing = page;
         s.noteTagList = {QStringLiteral("hiver")};
     });
     actions.saveOrganization(page);
-    refused("the editor");
+    ASSERT_NO_FATAL_FAILURE(refused("the editor"));
 
     // The sidebar's manager: the alert says why and what to do.
     model().update([](LibraryViewModel::State &s) { s.managingOrganization = true; });
@@ -363,11 +364,9 @@ TEST_F(LibraryWindowActsTest, NoOrganisationRoadForksThePageOpenInTheComposer)
     manager->state().beginRename(JournalOrganization::Group::tag, QStringLiteral("noel"));
     manager->state().setName(QStringLiteral("hiver"));
     manager->run(manager->state().confirmRename());
-    QMessageBox *alert = nullptr;
-    ASSERT_TRUE(brivalen::test::waitFor([&] {
-        alert = manager->findChild<QMessageBox *>(QStringLiteral("journal.organization.failure"));
-        return alert != nullptr;
-    }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !manager->state().isWorking(); }));
+    auto *alert = manager->findChild<QMessageBox *>(QStringLiteral("journal.organization.failure"));
+    ASSERT_TRUE(alert) << "the rename was not refused";
     EXPECT_TRUE(alert->text().contains(QStringLiteral("Fermez-la, puis recommencez")))
         << alert->text().toStdString();
     alert->close();
@@ -382,16 +381,16 @@ TEST_F(LibraryWindowActsTest, NoOrganisationRoadForksThePageOpenInTheComposer)
 
     // A drop on a tag, a drop on a folder, the bulk move.
     actions.assignOrganization(page, JournalOrganization::Group::tag, QStringLiteral("copains"));
-    refused("a drop on a tag");
+    ASSERT_NO_FATAL_FAILURE(refused("a drop on a tag"));
     actions.saveMove(page, {folder.id}, std::nullopt, true);
-    refused("a drop on a folder");
+    ASSERT_NO_FATAL_FAILURE(refused("a drop on a folder"));
     model().update([&](LibraryViewModel::State &s) {
         s.bulkFiles = {page};
         s.bulkDestination = folder.id;
         s.showBulkMove = true;
     });
     actions.moveSelectedPages();
-    refused("the bulk move");
+    ASSERT_NO_FATAL_FAILURE(refused("the bulk move"));
 
     composer->model().setText(QStringLiteral("Marché de Noël & vin chaud Bouche."));
     composer->model().save(false);

@@ -743,14 +743,16 @@ TEST_F(LiveLanguageTest, EverySheetOpenDuringASwitchFollowsIt)
             ASSERT_EQ(AppLanguageState::shared().effectiveLanguage(), language);
             QCoreApplication::processEvents();
             const QStringList switched = visibleTexts(live);
-            closeSheet(test.sheet);
+            ASSERT_NO_FATAL_FAILURE(closeSheet(test.sheet));
             test.open();
             QDialog *fresh = shownSheet(test.sheet);
             ASSERT_TRUE(fresh);
-            EXPECT_TRUE(brivalen::test::waitFor([&] {
+            // A sheet that did not follow ends the case: the sheets after it are not waited for.
+            ASSERT_TRUE(brivalen::test::waitFor([&] {
                 return differences(switched, visibleTexts(fresh)).isEmpty();
             })) << differences(switched, visibleTexts(fresh)).toStdString();
-            closeSheet(test.sheet);
+            ASSERT_NO_FATAL_FAILURE(closeSheet(test.sheet));
+            ASSERT_FALSE(HasFailure());
         }
     }
 }

@@ -2,6 +2,8 @@
 #include "app/services/LibraryModel.h"
 #include "app/sync/LoginFlowSession.h"
 #include "app/sync/SyncController.h"
+#include "app/sync/SyncEngineFactory.h"
+#include "app/sync/SyncEngineHandle.h"
 #include "app/sync/SyncJournalRow.h"
 #include "app/sync/SyncSettingsView.h"
 #include "core/net/ServerTrustErrors.h"
@@ -26,6 +28,8 @@
 #include <QTest>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 #include <gtest/gtest.h>
 
@@ -79,17 +83,47 @@ protected:
         ASSERT_TRUE(server.start()) << server.error().toStdString();
     }
 
-    // A controller over the real engine and curl clients, trusting the test CA.
-    SyncController &makeReal()
+    // A controller over the real engine and curl clients, trusting the test CA. Step by step,
+    // each state a run saves holds the run's thread until the main thread has taken it, so that
+    // the main thread sees every step of a run however fast the run goes.
+    SyncController &makeReal(bool stepByStep = false)
     {
         SyncController::Services real = services();
         real.makeEngine = {};
         real.caBundle = server.rootCertificate();
         // Every state the run saves reaches the counts, so that a short run shows its steps.
         real.progressInterval = std::chrono::milliseconds(0);
+        const auto taken = std::make_shared<TakenStates>();
+        if (stepByStep)
+            real.makeEngine = [&environment = *environment, taken](const SyncEngineRequest &asked) {
+                SyncEngineRequest request = asked;
+                if (asked.stateSaved)
+                    request.stateSaved = [taken, saved = asked.stateSaved](
+                                             const VaultSyncState &state) {
+                        saved(state);
+                        std::unique_lock<std::mutex> lock(taken->mutex);
+                        taken->changed.wait_for(
+                            lock, std::chrono::milliseconds(brivalen::test::waitLimitMs),
+                            [&] { return taken->last == state; });
+                    };
+                return std::make_unique<EngineHandle>(brivalen::makeEngine(environment, request));
+            };
         controller = std::make_unique<SyncController>(real);
+        QObject::connect(controller.get(), &SyncController::backupStatusChanged,
+                         [taken, &sync = *controller] {
+                             const std::lock_guard<std::mutex> lock(taken->mutex);
+                             taken->last = sync.syncState();
+                             taken->changed.notify_all();
+                         });
         return *controller;
     }
+
+    // The newest state the main thread took from a run.
+    struct TakenStates {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::optional<VaultSyncState> last;
+    };
 
     // Memos waiting for their first backup, a minute apart from nine o'clock on the day, each with
     // audio of its own size and bytes.
@@ -480,7 +514,7 @@ TEST_F(SyncControllerServerTest, AFirstBackupCountsDownWhatItVerifiesAndMergesNo
 {
     // Five memos waiting for their first backup.
     const QList<Memo> memos = insertMemos(5, 4000, 'a', QDate(2026, 3, 14));
-    SyncController &sync = makeReal();
+    SyncController &sync = makeReal(true);
     struct Seen {
         SyncController::RunProgress progress;
         qsizetype waiting;

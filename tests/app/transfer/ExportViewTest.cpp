@@ -34,19 +34,20 @@ namespace {
 using ExportPhaseKind = ExportModel::Phase::Kind;
 using test::utc;
 
-// Keeps every thread of the work pool busy while it lives: work started meanwhile waits.
+// Keeps every thread of the pool that the export sheet reads and exports on busy while it lives:
+// a reading or an export started meanwhile waits.
 class PoolHold {
 public:
     PoolHold()
     {
-        QThreadPool *pool = &workPool();
+        QThreadPool *pool = &AppEnvironment::readingPool();
         m_count = pool->maxThreadCount();
         for (int i = 0; i < m_count; ++i)
-            m_tasks.append(QtConcurrent::run(&workPool(), [this] {
+            m_tasks.append(QtConcurrent::run(pool, [this] {
                 m_started.release();
                 m_gate.acquire();
             }));
-        m_started.acquire(m_count);
+        m_held = m_started.tryAcquire(m_count, brivalen::test::waitLimitMs);
     }
     ~PoolHold()
     {
@@ -55,7 +56,10 @@ public:
             task.waitForFinished();
     }
 
+    bool isHeld() const { return m_held; }
+
 private:
+    bool m_held = false;
     int m_count = 0;
     QSemaphore m_started;
     QSemaphore m_gate;
@@ -89,7 +93,7 @@ protected:
 
     static void waitForEnd(ExportModel &model)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!model.isExporting(), 30000);
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return !model.isExporting(); }));
     }
 
     // Waits until the model's first reading of the vault has arrived.
@@ -129,7 +133,7 @@ TEST_F(ExportViewTest, AnEmptyVaultOffersNoExportButStartingAnywayWritesIndexAnd
               QStringLiteral("La corbeille n'est pas exportée."));
 
     model.start(m_target);
-    waitForEnd(model);
+    ASSERT_NO_FATAL_FAILURE(waitForEnd(model));
     ASSERT_EQ(model.phase().kind, ExportPhaseKind::finished);
     EXPECT_EQ(model.phase().report.exported, 0);
     ASSERT_EQ(exportFolders().size(), 1);
@@ -162,7 +166,7 @@ TEST_F(ExportViewTest, ExportsMemosAndJournalFromTheSheetAndRevealsTheFolder)
     EXPECT_EQ(find<QPushButton>(*view, QStringLiteral("export.close"))->text(),
               QStringLiteral("Fermer"));
     ASSERT_TRUE(find<QProgressBar>(*view, QStringLiteral("export.progress")));
-    waitForEnd(model);
+    ASSERT_NO_FATAL_FAILURE(waitForEnd(model));
 
     ASSERT_EQ(model.phase().kind, ExportPhaseKind::finished) << model.phase().text.toStdString();
     const VaultExporter::Report &report = model.phase().report;
@@ -203,7 +207,7 @@ TEST_F(ExportViewTest, TheSheetAnnouncesTheNotesItThenExportsSavedViewsIncluded)
               QStringLiteral("1"));
     EXPECT_EQ(find<QLabel>(*view, QStringLiteral("export.pageCount"))->text(), QStringLiteral("4"));
     QTest::mouseClick(find<QPushButton>(*view, QStringLiteral("export.start")), Qt::LeftButton);
-    waitForEnd(model);
+    ASSERT_NO_FATAL_FAILURE(waitForEnd(model));
     ASSERT_EQ(model.phase().kind, ExportPhaseKind::finished) << model.phase().text.toStdString();
     EXPECT_EQ(find<QLabel>(*view, QStringLiteral("export.journalExported"))->text(),
               QStringLiteral("1"));
@@ -276,7 +280,7 @@ TEST_F(ExportViewTest, TheSheetCountsTheVaultOnThePoolWhileTheJournalsLockIsHeld
         QTest::qWait(300);
         EXPECT_TRUE(model.isExporting()) << "the export waits for the journal on the pool";
     }
-    waitForEnd(model);
+    ASSERT_NO_FATAL_FAILURE(waitForEnd(model));
     ASSERT_EQ(model.phase().kind, ExportPhaseKind::finished) << model.phase().text.toStdString();
     EXPECT_EQ(model.phase().report.exported, 3);
     EXPECT_EQ(model.phase().report.pagesExported, 1);
@@ -333,7 +337,7 @@ TEST_F(ExportViewTest, TheVolumeMustHoldTheEstimate)
         ASSERT_EQ(model.estimatedBytes(), needed);
         auto view = makeView(model);
         model.start(m_target);
-        waitForEnd(model);
+        ASSERT_NO_FATAL_FAILURE(waitForEnd(model));
         if (row.exports) {
             EXPECT_EQ(model.phase().kind, ExportPhaseKind::finished) << row.name;
             EXPECT_EQ(exportFolders().size(), 1) << row.name;
@@ -362,6 +366,7 @@ TEST_F(ExportViewTest, ProgressNeverGoesBackAndAStopEndsCancelledKeepingWhatWasW
     {
         // Every thread of the pool is busy, so the export waits to start until the stop is in.
         PoolHold hold;
+        ASSERT_TRUE(hold.isHeld());
         model.start(m_target);
         model.applyProgress({2, 3});
         model.applyProgress({1, 3});
@@ -370,7 +375,7 @@ TEST_F(ExportViewTest, ProgressNeverGoesBackAndAStopEndsCancelledKeepingWhatWasW
                   QStringLiteral("2 sur 3"));
         QTest::mouseClick(find<QPushButton>(*view, QStringLiteral("export.stop")), Qt::LeftButton);
     }
-    waitForEnd(model);
+    ASSERT_NO_FATAL_FAILURE(waitForEnd(model));
     EXPECT_EQ(model.phase().kind, ExportPhaseKind::cancelled);
     auto *notice = find<WarningRow>(*view, QStringLiteral("export.cancelled"));
     ASSERT_TRUE(notice);
@@ -388,7 +393,7 @@ TEST_F(ExportViewTest, AMemoWhoseAudioIsMissingIsListedByTitleWithItsReason)
     ExportModel model(*m_environment, nullptr);
     auto view = makeView(model);
     model.start(m_target);
-    waitForEnd(model);
+    ASSERT_NO_FATAL_FAILURE(waitForEnd(model));
     ASSERT_EQ(model.phase().kind, ExportPhaseKind::finished);
     ASSERT_EQ(model.phase().report.failures.size(), 1);
     EXPECT_EQ(view->failureTitle(missing.metadata.id), QStringLiteral("Absent"));
@@ -467,7 +472,7 @@ TEST_F(ExportViewTest, EveryExportGetsTheModesTheUsersCreationMaskGivesAndNeverW
         // The vault: memos with their audio copies, the journal, its attachment and photo.
         ExportModel model(*m_environment, nullptr);
         model.start(chosen);
-        waitForEnd(model);
+        ASSERT_NO_FATAL_FAILURE(waitForEnd(model));
         ASSERT_EQ(model.phase().kind, ExportPhaseKind::finished)
             << model.phase().text.toStdString();
         const QString vault = model.phase().report.folder;
@@ -501,7 +506,9 @@ TEST_F(ExportViewTest, ThePresenterKeepsARunningExportAndDropsItOnErase)
     presenter.setFolderChooser([this](QWidget *) { return m_target; });
     ExportModel *first = nullptr;
     {
+        // The export cannot end before the sheet is presented again.
         PoolHold hold;
+        ASSERT_TRUE(hold.isHeld());
         ExportView *view = presenter.present(&window);
         first = presenter.model();
         first->start(m_target);
@@ -511,7 +518,7 @@ TEST_F(ExportViewTest, ThePresenterKeepsARunningExportAndDropsItOnErase)
         EXPECT_EQ(presenter.model(), first);
         presenter.view()->close();
     }
-    waitForEnd(*first);
+    ASSERT_NO_FATAL_FAILURE(waitForEnd(*first));
     presenter.present(&window);
     EXPECT_NE(presenter.model(), nullptr);
     presenter.drop();

@@ -86,8 +86,10 @@ TEST_F(JournalCrashSafetyTest, EveryStepOfEveryWriteCanFail)
         {"moveFolder", basePrepare,
          [&](const JournalEntryStore &s) { s.moveFolder(folderFileA, {folderB}, test::date(5)); },
          3},
-        {"movePage", basePrepare,
-         [&](const JournalEntryStore &s) { s.movePage(pages.first(), {folderB}, test::date(5)); },
+        {"movePages of one page", basePrepare,
+         [&](const JournalEntryStore &s) {
+             s.movePages({pages.first()}, {folderB}, test::date(5));
+         },
          1},
         {"renameFolder", basePrepare,
          [&](const JournalEntryStore &s) {

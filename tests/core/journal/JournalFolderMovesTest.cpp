@@ -122,7 +122,7 @@ TEST_F(JournalFolderMovesTest, InterruptedBatchesAreFinishedDiscardedOrSetAside)
 namespace brivalen {
 namespace {
 
-// Every refusal of renameFolder, movePage and moveFolder writes nothing.
+// Every refusal of renameFolder, movePages and moveFolder writes nothing.
 TEST_F(JournalFolderMovesTest, RefusalsOfRenamesAndMovesWriteNothing)
 {
     const auto s = store();
@@ -152,19 +152,19 @@ TEST_F(JournalFolderMovesTest, RefusalsOfRenamesAndMovesWriteNothing)
         {"rename across lines", [&] { s.renameFolder(folderA, "Un\nDeux", test::date(3)); }},
         {"rename beyond 200 bytes",
          [&] { s.renameFolder(folderA, QString(101, QChar(0xE9)), test::date(3)); }},
-        {"move a folder as a page", [&] { s.movePage(folderA, {}, test::date(3)); }},
-        {"move a journal entry as a page", [&] { s.movePage(journal, {a}, test::date(3)); }},
-        {"move a trashed page", [&] { s.movePage(trashedPage, {a}, test::date(3)); }},
-        {"move a page into a trashed folder", [&] { s.movePage(pageP, {gone}, test::date(3)); }},
-        {"move a page into itself", [&] { s.movePage(pageP, {p}, test::date(3)); }},
+        {"move a folder as a page", [&] { s.movePages({folderA}, {}, test::date(3)); }},
+        {"move a journal entry as a page", [&] { s.movePages({journal}, {a}, test::date(3)); }},
+        {"move a trashed page", [&] { s.movePages({trashedPage}, {a}, test::date(3)); }},
+        {"move a page into a trashed folder", [&] { s.movePages({pageP}, {gone}, test::date(3)); }},
+        {"move a page into itself", [&] { s.movePages({pageP}, {p}, test::date(3)); }},
         {"move a page into an unknown folder",
-         [&] { s.movePage(pageP, {QUuid::createUuid()}, test::date(3)); }},
-        {"move a page along a broken path", [&] { s.movePage(pageP, {b}, test::date(3)); }},
+         [&] { s.movePages({pageP}, {QUuid::createUuid()}, test::date(3)); }},
+        {"move a page along a broken path", [&] { s.movePages({pageP}, {b}, test::date(3)); }},
         {"move a page along a path named twice",
          [&] {
-             s.movePage(pageP, {a, a}, test::date(3));
+             s.movePages({pageP}, {a, a}, test::date(3));
          }},
-        {"move a page below 12 folders", [&] { s.movePage(pageP, tooDeep, test::date(3)); }},
+        {"move a page below 12 folders", [&] { s.movePages({pageP}, tooDeep, test::date(3)); }},
         {"move a page as a folder", [&] { s.moveFolder(pageP, {a}, test::date(3)); }},
         {"move a trashed folder", [&] { s.moveFolder(trashedFolder, {a}, test::date(3)); }},
         {"move a folder into itself", [&] { s.moveFolder(folderA, {a}, test::date(3)); }},
