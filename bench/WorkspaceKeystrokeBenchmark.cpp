@@ -1,13 +1,16 @@
 // A keystroke in the knowledge workspace over 10,000 notes and 2,000 voice memos: the main
-// thread's time for one key in the search field (the section and text filters, the merge of
-// notes and memos, the list update, layout and painting). An absolute figure: no peer. Measured
-// twice: over the first stage of the index (the summaries, searched text by text), then over the
-// ready index with its word index.
+// thread's time for one key in the search field (the field, the search started on the pool, and
+// whatever arrived meanwhile: an earlier search's list update, layout and painting). The search
+// itself (the section and text filters, the merge of notes and memos) runs on the pool; the time
+// from the key to its results in the list is a figure of its own. Absolute figures: no peer.
+// Measured twice: over the first stage of the index (the summaries, searched text by text), then
+// over the ready index with its word index.
 #include "app/editor/MarkdownWebProfile.h"
 #include "app/services/AppEnvironment.h"
 #include "app/services/AppSettings.h"
 #include "app/workspace/JournalKnowledgeWorkspaceView.h"
 #include "bench/BenchmarkFigures.h"
+#include "bench/BenchmarkWait.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "core/foundation/WallClock.h"
 #include "core/knowledge/JournalKnowledgeIndex.h"
@@ -18,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -126,6 +130,29 @@ void press(bool letter)
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+// From one key to its results in the list: the search on the pool, then the list filled.
+void workspaceResultsShown(benchmark::State &state)
+{
+    auto *list = field->window()->findChild<QListView *>(
+        QStringLiteral("journal.knowledge.workspace.list"));
+    bool shown = false;
+    const QMetaObject::Connection filled =
+        QObject::connect(list->model(), &QAbstractItemModel::modelReset, list,
+                         [&] { shown = shown || list->model()->rowCount() > 0; });
+    // From "jar", whose results are shown first.
+    field->clear();
+    field->setText(QStringLiteral("jar"));
+    waitUntil([&] { return shown; });
+    bool letter = true;
+    for (auto _ : state) {
+        shown = false;
+        press(letter);
+        letter = !letter;
+        waitUntil([&] { return shown; });
+    }
+    QObject::disconnect(filled);
+}
+
 void workspaceKeystroke(benchmark::State &state)
 {
     bool letter = true;
@@ -151,6 +178,7 @@ void workspaceKeystrokeEmptying(benchmark::State &state)
     }
 }
 BENCHMARK(workspaceKeystrokeEmptying)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(workspaceResultsShown)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void workspaceKeystrokeReady(benchmark::State &state)
 {
@@ -165,6 +193,13 @@ void workspaceKeystrokeReadyEmptying(benchmark::State &state)
     workspaceKeystrokeEmptying(state);
 }
 BENCHMARK(workspaceKeystrokeReadyEmptying)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void workspaceResultsShownReady(benchmark::State &state)
+{
+    useReadyIndex();
+    workspaceResultsShown(state);
+}
+BENCHMARK(workspaceResultsShownReady)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 
@@ -215,9 +250,13 @@ int main(int argc, char **argv)
         std::printf("workspace_keystroke_ms: %.3f\n", *value);
     if (const auto value = figures.milliseconds("workspaceKeystrokeEmptying"))
         std::printf("workspace_keystroke_to_all_notes_ms: %.3f\n", *value);
+    if (const auto value = figures.milliseconds("workspaceResultsShown/"))
+        std::printf("workspace_key_to_results_ms: %.3f\n", *value);
     if (const auto value = figures.milliseconds("workspaceKeystrokeReady/"))
         std::printf("workspace_keystroke_ready_index_ms: %.3f\n", *value);
     if (const auto value = figures.milliseconds("workspaceKeystrokeReadyEmptying"))
         std::printf("workspace_keystroke_ready_index_to_all_notes_ms: %.3f\n", *value);
+    if (const auto value = figures.milliseconds("workspaceResultsShownReady"))
+        std::printf("workspace_key_to_results_ready_index_ms: %.3f\n", *value);
     return 0;
 }

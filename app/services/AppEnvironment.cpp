@@ -359,13 +359,27 @@ void AppEnvironment::setKnowledgeIndex(JournalKnowledgeIndex index)
     Q_EMIT knowledgeSearchRevisionChanged();
 }
 
-QList<JournalSummary> AppEnvironment::searchNotes(const QString &query) const
+namespace {
+
+QList<JournalSummary> listedNotes(const JournalKnowledgeIndex &index, const QString &query)
 {
-    QList<JournalSummary> notes = m_knowledgeIndex.search(query);
+    QList<JournalSummary> notes = index.search(query);
     notes.removeIf([](const JournalSummary &note) {
         return note.unreadable || !note.createdAt || note.kind() == JournalDocument::Kind::folder;
     });
     return notes;
+}
+
+} // namespace
+
+QList<JournalSummary> AppEnvironment::searchNotes(const QString &query) const
+{
+    return listedNotes(m_knowledgeIndex, query);
+}
+
+std::function<QList<JournalSummary>(const QString &)> AppEnvironment::noteSearch() const
+{
+    return [index = m_knowledgeIndex](const QString &query) { return listedNotes(index, query); };
 }
 
 void AppEnvironment::recordOpenedNote(const QUuid &note)

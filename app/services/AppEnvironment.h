@@ -145,6 +145,9 @@ public:
     // Every note search of the application: the index's answer, keeping in its order the notes
     // that are readable, dated and not folders; a blank query gives every such note.
     QList<JournalSummary> searchNotes(const QString &query) const;
+    // The same search over the index as it is now, callable on any thread: it holds its own
+    // copy of the index.
+    std::function<QList<JournalSummary>(const QString &)> noteSearch() const;
 
     // Creates the vault root with "memos", ".pending" and ".trash", then makes the data folder
     // and the vault root owner-only. Throws FileSystemError.

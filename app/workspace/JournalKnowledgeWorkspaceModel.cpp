@@ -71,10 +71,7 @@ JournalKnowledgeWorkspaceModel::~JournalKnowledgeWorkspaceModel()
 JournalKnowledgeWorkspace JournalKnowledgeWorkspaceModel::workspace() const
 {
     JournalKnowledgeWorkspace::Sources sources;
-    const AppEnvironment *environment = &m_environment;
-    sources.searchNotes = [environment](const QString &query) {
-        return environment->searchNotes(query);
-    };
+    sources.searchNotes = m_environment.noteSearch();
     sources.voiceIndex = m_environment.voiceIndex();
     sources.recentlyOpenedNotes = m_environment.recentlyOpenedNotes();
     const std::shared_ptr<const WallClock> clock = m_environment.clock();
@@ -120,7 +117,7 @@ void JournalKnowledgeWorkspaceModel::setQuery(const QString &query)
     if (query == m_state.query)
         return;
     m_state.query = query;
-    Q_EMIT changed();
+    Q_EMIT queryChanged();
     restartSemanticQuery();
 }
 
@@ -187,8 +184,10 @@ void JournalKnowledgeWorkspaceModel::open(const JournalSummary &note)
     if (note.knowledge && note.knowledge->savedView) {
         m_state.selectedView = note.file;
         m_preview.reset();
+        const bool hadQuery = !std::exchange(m_state.query, QString()).isEmpty();
         Q_EMIT changed();
-        setQuery(QString());
+        if (hadQuery)
+            restartSemanticQuery();
         return;
     }
     if (m_actions.onOpen)

@@ -86,7 +86,7 @@ public:
     void setShowingSaveView(bool shown);
     void setShowingResearch(bool shown);
 
-    // The filters of the current state.
+    // The filters of the current state, over copies of the indexes: usable on any thread.
     JournalKnowledgeWorkspace workspace() const;
     QList<SectionKind> availableSections() const;
     QList<JournalSummary> visibleNotes() const { return workspace().visibleNotes(); }
@@ -121,6 +121,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // Only the query changed: the notes listed are to be searched again.
+    void queryChanged();
     // Only the previewed note changed: the notes listed are the same.
     void previewChanged();
     void semanticMatchesChanged();

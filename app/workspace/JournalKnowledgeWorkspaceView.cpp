@@ -14,6 +14,8 @@
 #include "app/workspace/JournalResearchView.h"
 #include "app/workspace/JournalSavedViewEditor.h"
 #include "app/workspace/JournalSourcePreview.h"
+#include "core/foundation/ChunkedWork.h"
+#include "core/foundation/WorkPool.h"
 #include "core/knowledge/JournalKnowledgeForms.h"
 #include "core/knowledge/JournalKnowledgeIndex.h"
 #include "markdown/JournalMarkdown.h"
@@ -38,6 +40,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtConcurrent/qtconcurrenttask.h>
 #include <stdexcept>
 
 namespace brivalen {
@@ -142,8 +145,11 @@ JournalKnowledgeWorkspaceView::JournalKnowledgeWorkspaceView(
             &JournalKnowledgeWorkspaceView::updatePreview);
     connect(m_model, &JournalKnowledgeWorkspaceModel::semanticStateChanged, this,
             &JournalKnowledgeWorkspaceView::updateHeader);
+    // The typing never waits for the list: the search runs on the pool.
+    connect(m_model, &JournalKnowledgeWorkspaceModel::queryChanged, this,
+            &JournalKnowledgeWorkspaceView::searchNotes);
     connect(m_model, &JournalKnowledgeWorkspaceModel::semanticMatchesChanged, this,
-            &JournalKnowledgeWorkspaceView::updateNotes);
+            &JournalKnowledgeWorkspaceView::searchNotes);
     connect(m_model, &JournalKnowledgeWorkspaceModel::dismissRequested, this, &QDialog::accept);
     connect(&m_environment, &AppEnvironment::knowledgeSearchRevisionChanged, this,
             &JournalKnowledgeWorkspaceView::updateNotes);
@@ -500,14 +506,49 @@ void JournalKnowledgeWorkspaceView::updateHeader()
     m_updating = false;
 }
 
+JournalKnowledgeWorkspaceView::Listing
+JournalKnowledgeWorkspaceView::listing(JournalKnowledgeWorkspace workspace)
+{
+    QList<JournalSummary> notes = workspace.visibleNotes();
+    QList<JournalVoiceSummary> memos = workspace.visibleMemos();
+    return {std::move(workspace), std::move(notes), std::move(memos)};
+}
+
 void JournalKnowledgeWorkspaceView::updateNotes()
 {
-    m_workspace.emplace(m_model->workspace());
-    m_notes = m_workspace->visibleNotes();
-    m_memos = m_workspace->visibleMemos();
-    // The list, table and kanban read their rows from these notes and memos: each is filled
-    // again below or emptied now, so that none keeps rows that point past the new results.
+    ++m_listingGeneration;
+    showNotes(listing(m_model->workspace()));
+}
+
+void JournalKnowledgeWorkspaceView::searchNotes()
+{
+    const quint64 generation = ++m_listingGeneration;
+    QtConcurrent::task([workspace = m_model->workspace()] { return listing(workspace); })
+        .onThreadPool(workPool())
+        .withPriority(PooledPriority::awaited)
+        .spawn()
+        .then(this, [this, generation](Listing found) {
+            if (generation == m_listingGeneration)
+                showNotes(std::move(found));
+            else
+                // A large listing takes a while to free.
+                workPool().start([dropped = std::move(found)] {});
+        });
+}
+
+void JournalKnowledgeWorkspaceView::showNotes(Listing listing)
+{
+    // The lists replaced go to the pool to be freed, once no row points into them.
     emptyPresentations();
+    if (m_workspace)
+        workPool().start([replaced = Listing{*std::exchange(m_workspace, std::nullopt),
+                                             std::exchange(m_notes, {}),
+                                             std::exchange(m_memos, {})}] {});
+    m_workspace.emplace(std::move(listing.workspace));
+    m_notes = std::move(listing.notes);
+    m_memos = std::move(listing.memos);
+    // The list, table and kanban read their rows from these notes and memos: each was emptied
+    // above and is filled again below, so that none keeps rows that point past the new results.
     if (m_model->section() == SectionKind::calendarTasks) {
         if (!m_tasksList && m_serverTasks) {
             m_tasksList = m_serverTasks(m_area);

@@ -65,7 +65,19 @@ private:
     // The texts set once, in the language in force; the sections and rows written again.
     void retranslate();
     void updateHeader();
+    // The notes and memos the workspace lists, found on whichever thread calls.
+    struct Listing {
+        JournalKnowledgeWorkspace workspace;
+        QList<JournalSummary> notes;
+        QList<JournalVoiceSummary> memos;
+    };
+    static Listing listing(JournalKnowledgeWorkspace workspace);
+
     void updateNotes();
+    // The search again after a keystroke or new semantic matches: on the pool, the list
+    // replaced when the newest search's results arrive.
+    void searchNotes();
+    void showNotes(Listing listing);
     void emptyPresentations();
     void updatePreview();
     void updateSheets();
@@ -90,6 +102,8 @@ private:
     std::optional<JournalKnowledgeWorkspace> m_workspace;
     QList<JournalSummary> m_notes;
     QList<JournalVoiceSummary> m_memos;
+    // Of the last listing asked for: the results of an earlier one are dropped.
+    quint64 m_listingGeneration = 0;
 
     QLabel *m_sectionLabel;
     QComboBox *m_section;

@@ -23,6 +23,7 @@
 #include "tests/support/AudioTools.h"
 #include "tests/support/TestDates.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TestWait.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -117,6 +118,8 @@ QWidget *workspaceList(ScreenContext &context)
     JournalKnowledgeWorkspaceView *view = workspace(context);
     view->findChild<QLineEdit *>(QStringLiteral("journal.knowledge.workspace.search"))
         ->setText(QStringLiteral("tomates"));
+    // The search runs on the pool: the picture shows its results.
+    test::waitForIdlePool();
     return view;
 }
 

@@ -3,6 +3,7 @@
 #include "app/workspace/JournalKnowledgeRowsModel.h"
 #include "app/workspace/JournalSavedViewEditor.h"
 #include "tests/app/workspace/WorkspaceTestSupport.h"
+#include "tests/support/LockHeldOnPool.h"
 #include "tests/support/TestWait.h"
 
 #include <QAbstractButton>
@@ -114,9 +115,11 @@ TEST_F(JournalKnowledgeWorkspaceViewTest, TheListFollowsTheSearchAndOpensNotesAn
 
     auto *search = find<QLineEdit>(*view, QStringLiteral("journal.knowledge.workspace.search"));
     QTest::keyClicks(search, QStringLiteral("tomates"));
-    EXPECT_EQ(titles(list),
-              (QStringList{QStringLiteral("Potager"), QStringLiteral("Souvenirs vocaux"),
-                           QStringLiteral("Semis")}));
+    const QStringList found{QStringLiteral("Potager"), QStringLiteral("Souvenirs vocaux"),
+                            QStringLiteral("Semis")};
+    // The search runs on the pool: the list follows once its results arrive.
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return titles(list) == found; }))
+        << titles(list).join(QLatin1Char(',')).toStdString();
     // With a query the note and the memo show their excerpt.
     EXPECT_TRUE(list->model()
                     ->index(0, 0)
@@ -132,6 +135,52 @@ TEST_F(JournalKnowledgeWorkspaceViewTest, TheListFollowsTheSearchAndOpensNotesAn
                       list->visualRect(list->model()->index(2, 0)).center());
     EXPECT_EQ(openedMemos.size(), 1);
     EXPECT_EQ(finished.size(), 1);
+}
+
+TEST_F(JournalKnowledgeWorkspaceViewTest, TypingNeverWaitsForTheListAndTheNewestQueryWins)
+{
+    setNotes({test::workspaceNote(QStringLiteral("Potager\nLes tomates du jardin"), 2),
+              test::workspaceNote(QStringLiteral("Budget\nLa maison"), 1),
+              test::workspaceNote(QStringLiteral("Poterie\nUn vase"), 0)});
+    auto view = makeView();
+    auto *list = find<QListView>(*view, QStringLiteral("journal.knowledge.workspace.list"));
+    auto *search = find<QLineEdit>(*view, QStringLiteral("journal.knowledge.workspace.search"));
+    ASSERT_TRUE(list && search);
+    const QStringList every = titles(list);
+    ASSERT_EQ(every.size(), 3);
+    QList<QStringList> shown;
+    // Each list of results shown (the list is emptied before it is filled).
+    QObject::connect(list->model(), &QAbstractItemModel::modelReset, list, [&] {
+        if (list->model()->rowCount() > 0)
+            shown.append(titles(list));
+    });
+
+    {
+        // With every pooled thread held, each letter is taken at once and the list stays as it
+        // was: nothing of the typing waits for a search.
+        test::PoolHeld pool;
+        ASSERT_TRUE(pool.isHeld());
+        QTest::keyClicks(search, QStringLiteral("pot"));
+        QTest::keyClick(search, Qt::Key_Backspace);
+        QTest::keyClick(search, Qt::Key_Backspace);
+        QTest::keyClicks(search, QStringLiteral("ud"));
+        EXPECT_EQ(search->text(), QStringLiteral("pud"));
+        EXPECT_EQ(view->model().query(), QStringLiteral("pud"));
+        EXPECT_EQ(titles(list), every);
+        EXPECT_TRUE(shown.isEmpty());
+        // The last query, typed once the earlier searches are queued.
+        QTest::keyClick(search, Qt::Key_Backspace);
+        QTest::keyClick(search, Qt::Key_Backspace);
+        QTest::keyClick(search, Qt::Key_Backspace);
+        QTest::keyClicks(search, QStringLiteral("bud"));
+    }
+
+    // Only the newest query's results are shown: no earlier search's list passes on the way.
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !shown.isEmpty(); }));
+    ASSERT_TRUE(brivalen::test::waitForIdlePool());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown, QList<QStringList>{QStringList{QStringLiteral("Budget")}});
+    EXPECT_EQ(titles(list), QStringList{QStringLiteral("Budget")});
 }
 
 TEST_F(JournalKnowledgeWorkspaceViewTest, ALongTitleWrapsWholeInARowTallEnoughForIt)
