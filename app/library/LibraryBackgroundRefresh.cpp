@@ -15,6 +15,7 @@
 #include <QtConcurrent/qtconcurrenttask.h>
 
 #include <chrono>
+#include <mutex>
 
 namespace brivalen {
 
@@ -128,14 +129,19 @@ LibraryModel::JournalFollower LibraryBackgroundRefresh::journalFollower() const
     const JournalKnowledgeIndex previous = m_window.environment().knowledgeIndex();
     const QList<JournalEntryFile> held = model->journalFiles();
     const JournalKnowledgeIndex::SummaryMaker maker = m_summaryMaker;
-    return [previous, held, maker](const QList<JournalEntryFile> &files) -> std::any {
+    return [previous, held, maker, last = m_lastEarlyStage](
+               const QList<JournalEntryFile> &files) -> std::any {
         // A listing the model holds already starts no refresh.
         if (files == held)
             return {};
+        std::lock_guard lock(last->mutex);
+        if (last->stage && !last->stage->cancelled->load() && last->stage->files == files)
+            return last->stage;
         auto cancelled = std::make_shared<std::atomic_bool>(false);
         const CancellationCheck isCancelled = [cancelled] { return cancelled->load(); };
-        return std::make_shared<const EarlyStage>(
+        last->stage = std::make_shared<const EarlyStage>(
             EarlyStage{files, startSummaryStage(previous, files, maker, isCancelled), cancelled});
+        return last->stage;
     };
 }
 
@@ -174,9 +180,13 @@ void LibraryBackgroundRefresh::refreshJournal()
     connect(watcher, &QFutureWatcher<SummaryStage>::finished, this,
             [this, watcher, generation, files = key.files, maker, isCancelled] {
                 watcher->deleteLater();
-                if (generation != m_journalGeneration || m_window.isLocked())
+                QFuture<SummaryStage> future = watcher->future();
+                if (generation != m_journalGeneration || m_window.isLocked() ||
+                    !future.isValid())
                     return;
-                const SummaryStage result = watcher->result();
+                // Taken, not copied: the readings that began the stage keep its future, and the
+                // result would stay with it after the full index replaced it.
+                const SummaryStage result = future.takeResult();
                 publishSummaries(result);
                 scheduleFullIndex(generation, files, result.index, maker, isCancelled);
             });
@@ -234,10 +244,13 @@ void LibraryBackgroundRefresh::scheduleFullIndex(quint64 generation,
                     for (const JournalSummary &note : built.notes())
                         notes.insert(note.file, &note);
                     m_window.update([&](LibraryViewState &s) {
-                        for (JournalSummary &summary : s.journalSummaries) {
+                        // Written only where the full stage changed a summary: the list is
+                        // shared with the views, and a write copies it whole.
+                        for (qsizetype i = 0; i < s.journalSummaries.size(); ++i) {
+                            const JournalSummary &summary = std::as_const(s.journalSummaries)[i];
                             const auto found = notes.constFind(summary.file);
-                            if (found != notes.constEnd())
-                                summary = **found;
+                            if (found != notes.constEnd() && !(summary == **found))
+                                s.journalSummaries[i] = **found;
                         }
                     });
                     Q_EMIT journalSummariesPublished();

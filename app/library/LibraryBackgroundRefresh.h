@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <mutex>
 #include <memory>
 #include <optional>
 
@@ -94,6 +95,12 @@ private:
         QFuture<SummaryStage> future;
         std::shared_ptr<std::atomic_bool> cancelled;
     };
+    // The first stage a reading began last, shared by the followers of readings that list the
+    // same files while it stands, so that two readings under way begin one stage between them.
+    struct LastEarlyStage {
+        std::mutex mutex;
+        std::shared_ptr<const EarlyStage> stage;
+    };
 
     void publishSummaries(const SummaryStage &stage);
     void scheduleFullIndex(quint64 generation, const QList<JournalEntryFile> &files,
@@ -109,6 +116,7 @@ private:
     quint64 m_journalGeneration = 0;
     std::shared_ptr<std::atomic_bool> m_voiceCancel = std::make_shared<std::atomic_bool>(false);
     std::shared_ptr<std::atomic_bool> m_journalCancel = std::make_shared<std::atomic_bool>(false);
+    std::shared_ptr<LastEarlyStage> m_lastEarlyStage = std::make_shared<LastEarlyStage>();
 };
 
 } // namespace brivalen

@@ -318,7 +318,10 @@ void LibraryModel::apply(const Listing &listing)
 {
     m_appliedReading = std::max(m_appliedReading, listing.sequence);
     if (listing.memos) {
-        m_listedMemos = listing.memos->memos;
+        // A reading that lists the memos held already leaves them: the views share them, and
+        // the reading's own copy goes with it.
+        if (m_listedMemos != listing.memos->memos)
+            m_listedMemos = listing.memos->memos;
         m_memoWrites.removeIf([&](const MemoWrite &write) {
             return write.readingsWhenWritten && listing.sequence > *write.readingsWhenWritten;
         });

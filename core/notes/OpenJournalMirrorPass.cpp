@@ -658,7 +658,19 @@ OpenJournalMirror::publicationInputs(const JournalRevisionRecords &records) cons
     });
     for (const auto &[memo, path] : memos)
         lines << memo << path;
-    inputs.fingerprint = m_store.checksum().checksumOfData(lines.join(QLatin1Char('\n')).toUtf8());
+    // The lines joined straight into UTF-8: joined as text first, a large journal's would take
+    // three times the bytes at once.
+    QByteArray joined;
+    qsizetype size = lines.size();
+    for (const QString &line : std::as_const(lines))
+        size += line.size();
+    joined.reserve(size);
+    joined += lines.constFirst().toUtf8();
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        joined += '\n';
+        joined += lines.at(i).toUtf8();
+    }
+    inputs.fingerprint = m_store.checksum().checksumOfData(joined);
     learned = {records.snapshot, drawingPreview,
                records.snapshot != 0 ? inputs : PublicationInputs()};
     return inputs;

@@ -27,7 +27,27 @@ using namespace std::chrono_literals;
 using test::storeSummaries;
 
 // The journal's summaries and the knowledge index of a window, refreshed in the background.
-class LibraryBackgroundRefreshTest : public test::LibraryWindowFixture {};
+class LibraryBackgroundRefreshTest : public test::LibraryWindowFixture {
+protected:
+    // Summaries from the store, counting the entries the first stage summarises.
+    std::shared_ptr<std::atomic_int> countFirstStageEntries()
+    {
+        auto summarised = std::make_shared<std::atomic_int>(0);
+        const auto summaries = storeSummaries(m_environment->journalStore());
+        window().setProviders(
+            {[summarised, summaries](const QList<JournalEntryFile> &files, bool passages,
+                                     const CancellationCheck &cancelled) {
+                 QSet<QUuid> entries;
+                 for (const JournalEntryFile &file : files)
+                     entries.insert(file.id);
+                 if (!passages)
+                     *summarised += int(entries.size());
+                 return summaries(files, passages, cancelled);
+             },
+             {}});
+        return summarised;
+    }
+};
 
 // A summary build that holds until the test lets it go.
 struct Gate {
@@ -118,6 +138,25 @@ TEST_F(LibraryBackgroundRefreshTest, AWrittenPageIsFoundBySearchAfterTheReload)
     EXPECT_EQ(window().state().journalSummaries.first().passages.size(), 1);
 }
 
+// A full index that changes no summary (pages without media give no passages) leaves the
+// window's summaries as the first stage published them, shared with the views, not copied.
+TEST_F(LibraryBackgroundRefreshTest, AFullIndexThatChangesNoSummaryKeepsTheListShared)
+{
+    useLock();
+    unlock();
+    make(JournalDocument::Kind::page, {}, QStringLiteral("Première\n\nLe jardin"));
+    make(JournalDocument::Kind::page, {}, QStringLiteral("Seconde\n\nLe verger"));
+    startLoaded();
+    ASSERT_TRUE(
+        brivalen::test::waitFor([&] { return window().state().journalSummaries.size() == 2; }));
+    const QList<JournalSummary> published = window().state().journalSummaries;
+    m_scheduler.advance(400ms);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return m_environment->knowledgeIndex().isReady(); }));
+    EXPECT_EQ(m_environment->searchNotes(QStringLiteral("verger")).size(), 1);
+    EXPECT_EQ(window().state().journalSummaries, published);
+    EXPECT_TRUE(window().state().journalSummaries.isSharedWith(published));
+}
+
 // The journal's refresh is keyed by the library's files and the lock: asked again with the same
 // key it starts nothing, and a new file starts it again.
 TEST_F(LibraryBackgroundRefreshTest, ARefreshStartsAgainOnlyWhenItsKeyChanged)
@@ -166,19 +205,7 @@ TEST_F(LibraryBackgroundRefreshTest, TheSummariesBegunWithAListingServeItsRefres
     for (const QString &text :
          {QStringLiteral("Une"), QStringLiteral("Deux"), QStringLiteral("Trois")})
         make(JournalDocument::Kind::page, {}, text);
-    auto summarised = std::make_shared<std::atomic_int>(0);
-    const auto summaries = storeSummaries(m_environment->journalStore());
-    window().setProviders(
-        {[summarised, summaries](const QList<JournalEntryFile> &files, bool passages,
-                                 const CancellationCheck &cancelled) {
-             QSet<QUuid> entries;
-             for (const JournalEntryFile &file : files)
-                 entries.insert(file.id);
-             if (!passages)
-                 *summarised += int(entries.size());
-             return summaries(files, passages, cancelled);
-         },
-         {}});
+    const auto summarised = countFirstStageEntries();
     startLoaded();
     ASSERT_TRUE(
         brivalen::test::waitFor([&] { return window().state().journalSummaries.size() == 3; }));
@@ -197,6 +224,30 @@ TEST_F(LibraryBackgroundRefreshTest, TheSummariesBegunWithAListingServeItsRefres
     ASSERT_TRUE(workPool().waitForDone(20000));
     QCoreApplication::processEvents();
     EXPECT_EQ(summarised->load(), 4);
+    EXPECT_FALSE(window().state().journalLoading);
+}
+
+// Two readings under way at once that list the same journal begin its summaries once between
+// them: the second takes the stage the first began.
+TEST_F(LibraryBackgroundRefreshTest, TwoReadingsOfOneJournalSummariseItOnce)
+{
+    for (const QString &text :
+         {QStringLiteral("Une"), QStringLiteral("Deux"), QStringLiteral("Trois")})
+        make(JournalDocument::Kind::page, {}, text);
+    const auto summarised = countFirstStageEntries();
+    window().startLibrary();
+    ASSERT_TRUE(window().model());
+    ASSERT_TRUE(window().model()->isLoading());
+    QSignalSpy reloaded(window().model(), &LibraryModel::reloadedInBackground);
+    window().model()->reloadInBackground();
+    ASSERT_TRUE(reloaded.wait(brivalen::test::waitLimitMs));
+    ASSERT_TRUE(
+        brivalen::test::waitFor([&] { return window().state().journalSummaries.size() == 3; }));
+    ASSERT_TRUE(
+        brivalen::test::waitFor([&] { return !window().model()->isWorkingFilesPassRunning(); }));
+    ASSERT_TRUE(workPool().waitForDone(20000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(summarised->load(), 3);
     EXPECT_FALSE(window().state().journalLoading);
 }
 
