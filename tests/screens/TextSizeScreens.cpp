@@ -96,8 +96,10 @@ MainWindow *destinationInWindow(ScreenContext &context,
     MainWindow *window = context.app.openMainWindow();
     window->resize(firstSize);
     seedReminders(context.app, window);
-    window->libraryView()->viewModel().showCalendarDestination(destination);
-    QTest::qWait(200);
+    LibraryViewModel &model = window->libraryView()->viewModel();
+    QTest::qWaitFor([&] { return model.model() && !model.model()->isLoading(); }, 20000);
+    model.showCalendarDestination(destination);
+    QCoreApplication::processEvents();
     return window;
 }
 
@@ -185,12 +187,16 @@ QWidget *pageCard(ScreenContext &context)
     window->resize(firstSize);
     LibraryViewModel &model = window->libraryView()->viewModel();
     QTest::qWaitFor([&] { return model.model() && !model.model()->isLoading(); }, 20000);
-    model.model()->reload();
-    QTest::qWait(300);
+    LibraryModel &library = *model.model();
+    if (!library.journalFiles().contains(file)) {
+        library.reload();
+        QTest::qWaitFor(
+            [&] { return !library.isLoading() && library.journalFiles().contains(file); }, 20000);
+    }
     model.windowModel().change([](LibraryViewState &state, LibraryModel *library) {
         state.selectSidebarItem(SidebarItem::allNotes(), library);
     });
-    QTest::qWait(300);
+    QCoreApplication::processEvents();
     QObject::connect(window, &QObject::destroyed, &context.app, [&context, file] {
         context.app.environment().journalStore().trashEntry(file,
                                                              QDateTime::currentDateTimeUtc());
