@@ -354,7 +354,7 @@ void JournalKnowledgeWorkspaceView::buildNotesArea()
         }
         if (!note.isValid())
             return;
-        const JournalSummary &summary = m_notes[note.toInt()];
+        const JournalSummary &summary = std::as_const(m_notes)[note.toInt()];
         if (index.column() == 1) {
             if (!(m_tableModel->itemFromIndex(index)->flags() & Qt::ItemIsEnabled))
                 return;
@@ -713,13 +713,13 @@ void JournalKnowledgeWorkspaceView::fillList()
                 return row;
             }
             if (*entry < 0) {
-                const JournalVoiceSummary &memo = m_memos[-1 - *entry];
+                const JournalVoiceSummary &memo = std::as_const(m_memos)[-1 - *entry];
                 row.title = memo.title();
                 row.icon = symbolIcon(QStringLiteral("waveform"), JournalColor::accent);
                 row.identifier = memoIdentifier(memo);
                 return row;
             }
-            const JournalSummary &note = m_notes[*entry];
+            const JournalSummary &note = std::as_const(m_notes)[*entry];
             row.title = summaryTitle(note);
             row.identifier = note.file.filename;
             if (const std::optional<JournalSourcePassage> passage =
@@ -748,7 +748,7 @@ void JournalKnowledgeWorkspaceView::fillTable()
     m_tableModel->setHorizontalHeaderLabels({tr("Titre"), tr("Statut"), tr("Échéance")});
     const bool changing = m_model->isChangingStatus();
     for (qsizetype index = 0; index < m_notes.size(); ++index) {
-        const JournalSummary &note = m_notes[index];
+        const JournalSummary &note = std::as_const(m_notes)[index];
         auto *title = new QStandardItem(summaryTitle(note));
         title->setData(int(index), workspaceNoteRole);
         auto *status =
@@ -760,7 +760,7 @@ void JournalKnowledgeWorkspaceView::fillTable()
         m_tableModel->appendRow({title, status, date});
     }
     for (qsizetype index = 0; index < m_memos.size(); ++index) {
-        const JournalVoiceSummary &memo = m_memos[index];
+        const JournalVoiceSummary &memo = std::as_const(m_memos)[index];
         auto *title = new QStandardItem(
             symbolIcon(QStringLiteral("waveform"), JournalColor::accent), memo.title());
         title->setData(int(index), workspaceMemoRole);
@@ -794,13 +794,13 @@ void JournalKnowledgeWorkspaceView::fillKanban()
                 if (!entry)
                     return row;
                 if (*entry < 0) {
-                    const JournalVoiceSummary &memo = m_memos[-1 - *entry];
+                    const JournalVoiceSummary &memo = std::as_const(m_memos)[-1 - *entry];
                     row.title = memo.title();
                     row.icon = symbolIcon(QStringLiteral("waveform"), JournalColor::accent);
                     row.identifier = memoIdentifier(memo);
                     return row;
                 }
-                const JournalSummary &note = m_notes[*entry];
+                const JournalSummary &note = std::as_const(m_notes)[*entry];
                 row.title = summaryTitle(note);
                 row.identifier = note.file.filename;
                 row.buttons.append(JournalKnowledgeRowDelegate::button(
