@@ -354,7 +354,7 @@ void JournalKnowledgeWorkspaceView::buildNotesArea()
         }
         if (!note.isValid())
             return;
-        const JournalSummary &summary = m_notes[note.toInt()];
+        const JournalSummary &summary = std::as_const(m_notes)[note.toInt()];
         if (index.column() == 1) {
             if (!(m_tableModel->itemFromIndex(index)->flags() & Qt::ItemIsEnabled))
                 return;
@@ -527,7 +527,11 @@ void JournalKnowledgeWorkspaceView::searchNotes()
         .onThreadPool(workPool())
         .withPriority(PooledPriority::awaited)
         .spawn()
-        .then(this, [this, generation](Listing found) {
+        .then(this, [this, generation](QFuture<Listing> done) {
+            if (done.resultCount() == 0)
+                return;
+            // Taken out of the future, so that no copy is left for this thread to free.
+            Listing found = done.takeResult();
             if (generation == m_listingGeneration)
                 showNotes(std::move(found));
             else
@@ -538,8 +542,31 @@ void JournalKnowledgeWorkspaceView::searchNotes()
 
 void JournalKnowledgeWorkspaceView::showNotes(Listing listing)
 {
+    enum class Shown { tasks, empty, list, table, kanban };
+    Shown shown = Shown::list;
+    if (m_model->section() == SectionKind::calendarTasks)
+        shown = Shown::tasks;
+    else if (listing.notes.isEmpty() && listing.memos.isEmpty())
+        shown = Shown::empty;
+    else if (const Layout layout = listing.workspace.effectiveLayout(); layout == Layout::table)
+        shown = Shown::table;
+    else if (layout == Layout::kanban)
+        shown = Shown::kanban;
+    // The list, table and kanban read their rows from the notes and memos held here: each is
+    // updated once, those not shown emptied before the lists are replaced, the one shown filled
+    // again after, so that none keeps rows that point past the new results.
+    if (shown != Shown::list) {
+        m_listModel->clear();
+        m_listRows.clear();
+    }
+    if (shown != Shown::table && m_tableModel->rowCount() > 0)
+        m_tableModel->removeRows(0, m_tableModel->rowCount());
+    if (shown != Shown::kanban)
+        for (qsizetype position = 0; position < m_kanbanModels.size(); ++position) {
+            m_kanbanModels[position]->clear();
+            m_kanbanRows[position].clear();
+        }
     // The lists replaced go to the pool to be freed, once no row points into them.
-    emptyPresentations();
     if (m_workspace)
         workPool().start([replaced = Listing{*std::exchange(m_workspace, std::nullopt),
                                              std::exchange(m_notes, {}),
@@ -547,45 +574,32 @@ void JournalKnowledgeWorkspaceView::showNotes(Listing listing)
     m_workspace.emplace(std::move(listing.workspace));
     m_notes = std::move(listing.notes);
     m_memos = std::move(listing.memos);
-    // The list, table and kanban read their rows from these notes and memos: each was emptied
-    // above and is filled again below, so that none keeps rows that point past the new results.
-    if (m_model->section() == SectionKind::calendarTasks) {
+    switch (shown) {
+    case Shown::tasks:
         if (!m_tasksList && m_serverTasks) {
             m_tasksList = m_serverTasks(m_area);
             if (m_tasksList)
                 m_area->addWidget(m_tasksList);
         }
         m_area->setCurrentWidget(m_tasksList ? m_tasksList : m_tasksPlaceholder);
-    } else if (m_notes.isEmpty() && m_memos.isEmpty()) {
+        break;
+    case Shown::empty:
         m_area->setCurrentWidget(m_empty);
-    } else {
-        switch (m_workspace->effectiveLayout()) {
-        case Layout::list:
-            fillList();
-            m_area->setCurrentWidget(m_list);
-            break;
-        case Layout::table:
-            fillTable();
-            m_area->setCurrentWidget(m_table);
-            break;
-        case Layout::kanban:
-            fillKanban();
-            m_area->setCurrentWidget(m_kanbanPage);
-            break;
-        }
+        break;
+    case Shown::list:
+        fillList();
+        m_area->setCurrentWidget(m_list);
+        break;
+    case Shown::table:
+        fillTable();
+        m_area->setCurrentWidget(m_table);
+        break;
+    case Shown::kanban:
+        fillKanban();
+        m_area->setCurrentWidget(m_kanbanPage);
+        break;
     }
     updatePreview();
-}
-
-void JournalKnowledgeWorkspaceView::emptyPresentations()
-{
-    m_listRows.clear();
-    m_listModel->reset(0, {}, {});
-    m_tableModel->removeRows(0, m_tableModel->rowCount());
-    for (qsizetype position = 0; position < m_kanbanModels.size(); ++position) {
-        m_kanbanRows[position].clear();
-        m_kanbanModels[position]->reset(0, {}, {});
-    }
 }
 
 QStringList JournalKnowledgeWorkspaceView::cardDetails(const JournalSummary &note) const
@@ -627,9 +641,33 @@ int JournalKnowledgeWorkspaceView::memoLineCount(const JournalVoiceSummary &memo
     return !m_model->query().isEmpty() && !memo.memo.metadata.note.isEmpty() ? 1 : 0;
 }
 
-int JournalKnowledgeWorkspaceView::listLineCount(int position) const
+std::optional<int> JournalKnowledgeWorkspaceView::heldEntry(std::optional<int> entry) const
 {
-    const std::optional<int> entry = m_listRows.value(position);
+    if (!entry || (*entry < 0 ? -1 - *entry >= m_memos.size() : *entry >= m_notes.size()))
+        return std::nullopt;
+    return entry;
+}
+
+std::optional<int> JournalKnowledgeWorkspaceView::listEntry(int position) const
+{
+    return heldEntry(m_listRows.value(position));
+}
+
+std::optional<int> JournalKnowledgeWorkspaceView::kanbanEntry(qsizetype position, int at) const
+{
+    const QList<int> &rows = m_kanbanRows[position];
+    return at >= 0 && at < rows.size() ? heldEntry(rows[at]) : std::nullopt;
+}
+
+QStringList JournalKnowledgeWorkspaceView::entryDetails(std::optional<int> entry) const
+{
+    if (!entry)
+        return {};
+    return *entry < 0 ? memoDetails(m_memos[-1 - *entry]) : cardDetails(m_notes[*entry]);
+}
+
+int JournalKnowledgeWorkspaceView::entryLineCount(std::optional<int> entry) const
+{
     if (!entry)
         return 0;
     return *entry < 0 ? memoLineCount(m_memos[-1 - *entry]) : noteLineCount(m_notes[*entry]);
@@ -666,23 +704,23 @@ void JournalKnowledgeWorkspaceView::fillList()
         int(m_listRows.size()),
         [this, views](int position) {
             Row row;
-            const std::optional<int> entry = m_listRows[position];
+            const std::optional<int> entry = listEntry(position);
             if (!entry) {
-                row.title = tr("Souvenirs vocaux");
-                row.header = true;
+                if (position < m_listRows.size() && !m_listRows[position]) {
+                    row.title = tr("Souvenirs vocaux");
+                    row.header = true;
+                }
                 return row;
             }
             if (*entry < 0) {
-                const JournalVoiceSummary &memo = m_memos[-1 - *entry];
+                const JournalVoiceSummary &memo = std::as_const(m_memos)[-1 - *entry];
                 row.title = memo.title();
                 row.icon = symbolIcon(QStringLiteral("waveform"), JournalColor::accent);
-                row.details = memoDetails(memo);
                 row.identifier = memoIdentifier(memo);
                 return row;
             }
-            const JournalSummary &note = m_notes[*entry];
+            const JournalSummary &note = std::as_const(m_notes)[*entry];
             row.title = summaryTitle(note);
-            row.details = cardDetails(note);
             row.identifier = note.file.filename;
             if (const std::optional<JournalSourcePassage> passage =
                     m_workspace->matchingPassage(note);
@@ -699,7 +737,8 @@ void JournalKnowledgeWorkspaceView::fillList()
                     tr("Aperçu")));
             return row;
         },
-        [this](int position) { return listLineCount(position); },
+        [this](int position) { return entryDetails(listEntry(position)); },
+        [this](int position) { return entryLineCount(listEntry(position)); },
         m_memos.isEmpty() ? QList<int>{} : QList<int>{int(m_notes.size())});
 }
 
@@ -709,7 +748,7 @@ void JournalKnowledgeWorkspaceView::fillTable()
     m_tableModel->setHorizontalHeaderLabels({tr("Titre"), tr("Statut"), tr("Échéance")});
     const bool changing = m_model->isChangingStatus();
     for (qsizetype index = 0; index < m_notes.size(); ++index) {
-        const JournalSummary &note = m_notes[index];
+        const JournalSummary &note = std::as_const(m_notes)[index];
         auto *title = new QStandardItem(summaryTitle(note));
         title->setData(int(index), workspaceNoteRole);
         auto *status =
@@ -721,7 +760,7 @@ void JournalKnowledgeWorkspaceView::fillTable()
         m_tableModel->appendRow({title, status, date});
     }
     for (qsizetype index = 0; index < m_memos.size(); ++index) {
-        const JournalVoiceSummary &memo = m_memos[index];
+        const JournalVoiceSummary &memo = std::as_const(m_memos)[index];
         auto *title = new QStandardItem(
             symbolIcon(QStringLiteral("waveform"), JournalColor::accent), memo.title());
         title->setData(int(index), workspaceMemoRole);
@@ -751,18 +790,18 @@ void JournalKnowledgeWorkspaceView::fillKanban()
             [this, position, changing](int at) {
                 Row row;
                 row.card = true;
-                const int entry = m_kanbanRows[position][at];
-                if (entry < 0) {
-                    const JournalVoiceSummary &memo = m_memos[-1 - entry];
+                const std::optional<int> entry = kanbanEntry(position, at);
+                if (!entry)
+                    return row;
+                if (*entry < 0) {
+                    const JournalVoiceSummary &memo = std::as_const(m_memos)[-1 - *entry];
                     row.title = memo.title();
                     row.icon = symbolIcon(QStringLiteral("waveform"), JournalColor::accent);
-                    row.details = memoDetails(memo);
                     row.identifier = memoIdentifier(memo);
                     return row;
                 }
-                const JournalSummary &note = m_notes[entry];
+                const JournalSummary &note = std::as_const(m_notes)[*entry];
                 row.title = summaryTitle(note);
-                row.details = cardDetails(note);
                 row.identifier = note.file.filename;
                 row.buttons.append(JournalKnowledgeRowDelegate::button(
                     workspaceStatusButton, QStringLiteral("chevron.down"),
@@ -770,11 +809,8 @@ void JournalKnowledgeWorkspaceView::fillKanban()
                 row.buttonsDisabled = changing || note.hasConflict;
                 return row;
             },
-            [this, position](int at) {
-                const int entry = m_kanbanRows[position][at];
-                return entry < 0 ? memoLineCount(m_memos[-1 - entry])
-                                 : noteLineCount(m_notes[entry]);
-            });
+            [this, position](int at) { return entryDetails(kanbanEntry(position, at)); },
+            [this, position](int at) { return entryLineCount(kanbanEntry(position, at)); });
     }
 }
 

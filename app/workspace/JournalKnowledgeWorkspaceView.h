@@ -78,7 +78,6 @@ private:
     // replaced when the newest search's results arrive.
     void searchNotes();
     void showNotes(Listing listing);
-    void emptyPresentations();
     void updatePreview();
     void updateSheets();
     void fillList();
@@ -89,7 +88,14 @@ private:
     // The number of caption lines of a card, without making them.
     int noteLineCount(const JournalSummary &note) const;
     int memoLineCount(const JournalVoiceSummary &memo) const;
-    int listLineCount(int position) const;
+    // What a row of the list or of a kanban column stands for (a note's index, or -1 - a memo's
+    // index), none for a header or a position past the lists held.
+    std::optional<int> heldEntry(std::optional<int> entry) const;
+    std::optional<int> listEntry(int position) const;
+    std::optional<int> kanbanEntry(qsizetype position, int at) const;
+    // A row's caption lines, and their number found without making them.
+    QStringList entryDetails(std::optional<int> entry) const;
+    int entryLineCount(std::optional<int> entry) const;
     QString memoIdentifier(const JournalVoiceSummary &memo) const;
     void rowButton(const QList<JournalSummary> &notes, int row, const QString &id,
                    const QRect &rect, QWidget *viewport);

@@ -183,6 +183,74 @@ TEST_F(JournalKnowledgeWorkspaceViewTest, TypingNeverWaitsForTheListAndTheNewest
     EXPECT_EQ(titles(list), QStringList{QStringLiteral("Budget")});
 }
 
+TEST_F(JournalKnowledgeWorkspaceViewTest, EachSearchReplacesTheListOnceAndNoResultSaysSo)
+{
+    setNotes({test::workspaceNote(QStringLiteral("Potager\nLes tomates du jardin"), 2),
+              test::workspaceNote(QStringLiteral("Budget\nLa maison"), 1),
+              test::workspaceNote(QStringLiteral("Poterie\nUn vase"), 0)});
+    m_environment.setVoiceIndex(JournalVoiceIndex::build(
+        {test::workspaceMemo(1, QStringLiteral("Semis"), QStringLiteral("tomates cerises"))}));
+    auto view = makeView();
+    auto *list = find<QListView>(*view, QStringLiteral("journal.knowledge.workspace.list"));
+    auto *search = find<QLineEdit>(*view, QStringLiteral("journal.knowledge.workspace.search"));
+    auto *area = view->findChild<QStackedWidget *>();
+    ASSERT_TRUE(list && search && area);
+    ASSERT_EQ(titles(list).size(), 5);
+    // What each reset of the list leaves in it, and the resets of the hidden kanban's columns.
+    QList<QStringList> resets;
+    QObject::connect(list->model(), &QAbstractItemModel::modelReset, list,
+                     [&] { resets.append(titles(list)); });
+    int hiddenResets = 0;
+    for (QListView *column : view->kanbanColumns())
+        QObject::connect(column->model(), &QAbstractItemModel::modelReset, column,
+                         [&] { ++hiddenResets; });
+
+    struct Step {
+        const char *name;
+        QString query;
+        QStringList rows;
+    };
+    const QList<Step> steps = {
+        {"a word in a note and a memo",
+         QStringLiteral("tomates"),
+         {QStringLiteral("Potager"), QStringLiteral("Souvenirs vocaux"), QStringLiteral("Semis")}},
+        {"a narrower query", QStringLiteral("tomates du"), {QStringLiteral("Potager")}},
+        {"no result", QStringLiteral("zzz"), {}},
+        {"a result again", QStringLiteral("bud"), {QStringLiteral("Budget")}},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        resets.clear();
+        {
+            // The whole query typed before any search runs: one result list arrives.
+            test::PoolHeld pool;
+            ASSERT_TRUE(pool.isHeld());
+            search->selectAll();
+            QTest::keyClicks(search, step.query);
+        }
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return !resets.isEmpty(); }));
+        ASSERT_TRUE(brivalen::test::waitForIdlePool());
+        QCoreApplication::processEvents();
+        // One reset, straight to the new rows: never an empty list on the way.
+        EXPECT_EQ(resets, QList<QStringList>{step.rows});
+        EXPECT_EQ(titles(list), step.rows);
+        if (step.rows.isEmpty()) {
+            // The empty view says that there is no note.
+            ASSERT_EQ(area->currentWidget()->objectName(),
+                      QStringLiteral("journal.knowledge.workspace.empty"));
+            QStringList texts;
+            for (const QLabel *label : area->currentWidget()->findChildren<QLabel *>())
+                if (label->isVisible() && !label->text().isEmpty())
+                    texts.append(label->text());
+            EXPECT_EQ(texts, QStringList{QStringLiteral("Aucune note")});
+        } else {
+            EXPECT_EQ(area->currentWidget(), list);
+        }
+    }
+    // The kanban, never shown, holds no rows to reset.
+    EXPECT_EQ(hiddenResets, 0);
+}
+
 TEST_F(JournalKnowledgeWorkspaceViewTest, ALongTitleWrapsWholeInARowTallEnoughForIt)
 {
     const QString title =
