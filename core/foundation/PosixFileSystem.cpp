@@ -105,6 +105,17 @@ bool writeAll(int fd, const char *data, qint64 size)
     return true;
 }
 
+// Gives a file just created the exact permission bits, where the creation mask (or a folder's
+// default access list) narrowed them; a file that has them already is left as it is, its inode
+// not written again. False with errno set on failure.
+bool giveExactMode(int fd, uint mode)
+{
+    struct stat created {};
+    if (::fstat(fd, &created) != 0)
+        return false;
+    return (created.st_mode & 07777) == mode || ::fchmod(fd, mode) == 0;
+}
+
 // Copies what remains of one open file into another: in the kernel with copy_file_range, or
 // through a bounded buffer where the two files' systems cannot do that. With a known size the
 // kernel copy ends once that many bytes are across, without asking again for an end of file that
@@ -178,7 +189,7 @@ void copyToNewFile(const QString &from, const QString &to, std::optional<uint> m
     // its end.
     const qint64 knownSize =
         operation == FileOperation::copyFile ? qint64(sourceStatus.st_size) : 0;
-    if ((mode && ::fchmod(copy.get(), *mode) != 0) ||
+    if ((mode && !giveExactMode(copy.get(), *mode)) ||
         !copyContents(source.get(), copy.get(), knownSize) ||
         (flush == FileSystem::Flush::beforeReturning && ::fsync(copy.get()) != 0) ||
         copy.close() != 0) {
@@ -318,7 +329,7 @@ void PosixFileSystem::writeNewFile(const QString &path, const QByteArray &bytes,
     if (file.get() < 0)
         throw FileSystemError(FileOperation::createFile, path, errno);
     // The creation mask may have narrowed the mode; no byte is written before it is exact.
-    if (::fchmod(file.get(), mode) != 0 || !writeAll(file.get(), bytes.constData(), bytes.size()) ||
+    if (!giveExactMode(file.get(), mode) || !writeAll(file.get(), bytes.constData(), bytes.size()) ||
         (flush == Flush::beforeReturning && ::fsync(file.get()) != 0) || file.close() != 0) {
         const int error = errno;
         ::unlink(name.constData());
