@@ -208,9 +208,12 @@ QString ExportNaming::sanitizedTitle(const QString &title)
 QString ExportNaming::uniqueName(const QString &baseName, QSet<QString> &usedNames)
 {
     QString candidate = baseName;
-    for (int counter = 2; usedNames.contains(JournalText::caseFoldedKey(candidate)); ++counter)
+    QString key = JournalText::caseFoldedKey(candidate);
+    for (int counter = 2; usedNames.contains(key); ++counter) {
         candidate = baseName + QStringLiteral(" (%1)").arg(counter);
-    usedNames.insert(JournalText::caseFoldedKey(candidate));
+        key = JournalText::caseFoldedKey(candidate);
+    }
+    usedNames.insert(std::move(key));
     return candidate;
 }
 
