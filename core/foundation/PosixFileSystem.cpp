@@ -141,7 +141,7 @@ bool copyContents(int source, int target, qint64 knownSize = 0)
                 continue;
             // Older kernels and some file systems refuse the call itself; nothing moved yet.
             if (copied == 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL ||
-                               errno == EOPNOTSUPP || errno == EBADF)) {
+                                errno == EOPNOTSUPP || errno == EBADF)) {
                 inKernel = false;
                 continue;
             }
@@ -329,7 +329,8 @@ void PosixFileSystem::writeNewFile(const QString &path, const QByteArray &bytes,
     if (file.get() < 0)
         throw FileSystemError(FileOperation::createFile, path, errno);
     // The creation mask may have narrowed the mode; no byte is written before it is exact.
-    if (!giveExactMode(file.get(), mode) || !writeAll(file.get(), bytes.constData(), bytes.size()) ||
+    if (!giveExactMode(file.get(), mode) ||
+        !writeAll(file.get(), bytes.constData(), bytes.size()) ||
         (flush == Flush::beforeReturning && ::fsync(file.get()) != 0) || file.close() != 0) {
         const int error = errno;
         ::unlink(name.constData());

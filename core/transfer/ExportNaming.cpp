@@ -61,8 +61,7 @@ bool isAsciiDigit(QStringView character)
 }
 
 // One user-perceived character of a title as it may stand in a file name, appended.
-void appendSafeCharacter(QString &out, QStringView character, QStringView before,
-                         QStringView after)
+void appendSafeCharacter(QString &out, QStringView character, QStringView before, QStringView after)
 {
     if (character == u":") {
         out += isAsciiDigit(before) && isAsciiDigit(after) ? u'h' : u'-';
@@ -82,7 +81,8 @@ void appendSafeCharacter(QString &out, QStringView character, QStringView before
     // its reserved scalars goes.
     if (reserved) {
         for (const uint scalar : scalars) {
-            const char32_t value = JournalText::isReservedInFileName(scalar) ? U'-' : char32_t(scalar);
+            const char32_t value =
+                JournalText::isReservedInFileName(scalar) ? U'-' : char32_t(scalar);
             out += QString::fromUcs4(&value, 1);
         }
         return;

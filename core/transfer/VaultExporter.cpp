@@ -176,8 +176,8 @@ VaultExporter::Row VaultExporter::exportMemo(const Memo &memo, const QString &ex
         m_fileSystem->createFolders(monthPath, m_modes.folder);
     }
 
-    const QString name = ExportNaming::uniqueName(
-        ExportNaming::baseName(metadata.title, local), usedNames[month]);
+    const QString name =
+        ExportNaming::uniqueName(ExportNaming::baseName(metadata.title, local), usedNames[month]);
     const QString audioName = name + QLatin1Char('.') + audioExtension(metadata);
     const QString audioPath = monthPath + QLatin1Char('/') + audioName;
     // Exclusive: a file already there (planted, or an earlier memo's on a disk that folds names

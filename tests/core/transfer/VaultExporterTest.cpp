@@ -179,8 +179,7 @@ TEST_F(VaultExporterTest, AMonthFolderRemovedDuringTheExportIsMadeAgainForItsNex
 {
     addMemo(QStringLiteral("Un"), test::paris(2024, 5, 1, 10, 0), 1);
     addMemo(QStringLiteral("Deux"), test::paris(2024, 5, 2, 10, 0), 2);
-    const QString month =
-        exports + QStringLiteral("/Brivalen \u2013 export du 2024-05-01/2024/05");
+    const QString month = exports + QStringLiteral("/Brivalen \u2013 export du 2024-05-01/2024/05");
     const auto removeMonth = [&](const VaultExporter::ProgressUpdate &update) {
         if (update.completed == 1)
             EXPECT_TRUE(QDir(month).removeRecursively());
