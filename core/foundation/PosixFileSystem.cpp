@@ -105,19 +105,34 @@ bool writeAll(int fd, const char *data, qint64 size)
     return true;
 }
 
+// Gives a file just created the exact permission bits, where the creation mask (or a folder's
+// default access list) narrowed them; a file that has them already is left as it is, its inode
+// not written again. False with errno set on failure.
+bool giveExactMode(int fd, uint mode)
+{
+    struct stat created {};
+    if (::fstat(fd, &created) != 0)
+        return false;
+    return (created.st_mode & 07777) == mode || ::fchmod(fd, mode) == 0;
+}
+
 // Copies what remains of one open file into another: in the kernel with copy_file_range, or
-// through a bounded buffer where the two files' systems cannot do that. False with errno set on
-// failure.
-bool copyContents(int source, int target)
+// through a bounded buffer where the two files' systems cannot do that. With a known size the
+// kernel copy ends once that many bytes are across, without asking again for an end of file that
+// a file which does not change would give anyway; an empty size, or a file found shorter, copies
+// to the end. False with errno set on failure.
+bool copyContents(int source, int target, qint64 knownSize = 0)
 {
     bool inKernel = true;
-    bool copiedAny = false;
+    qint64 copied = 0;
     for (;;) {
         if (inKernel) {
             const ssize_t count =
                 ::copy_file_range(source, nullptr, target, nullptr, size_t(1) << 30, 0);
             if (count > 0) {
-                copiedAny = true;
+                copied += count;
+                if (knownSize > 0 && copied >= knownSize)
+                    return true;
                 continue;
             }
             if (count == 0)
@@ -125,8 +140,8 @@ bool copyContents(int source, int target)
             if (errno == EINTR)
                 continue;
             // Older kernels and some file systems refuse the call itself; nothing moved yet.
-            if (!copiedAny && (errno == EXDEV || errno == ENOSYS || errno == EINVAL ||
-                               errno == EOPNOTSUPP || errno == EBADF)) {
+            if (copied == 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL ||
+                                errno == EOPNOTSUPP || errno == EBADF)) {
                 inKernel = false;
                 continue;
             }
@@ -170,7 +185,12 @@ void copyToNewFile(const QString &from, const QString &to, std::optional<uint> m
     if (copy.get() < 0)
         throw FileSystemError(operation, to, errno);
     // A mode asked for is given exactly, as to a created file: the creation mask narrowed it.
-    if ((mode && ::fchmod(copy.get(), *mode) != 0) || !copyContents(source.get(), copy.get()) ||
+    // A copy for the user stops at the size seen when it was opened; a move takes the file to
+    // its end.
+    const qint64 knownSize =
+        operation == FileOperation::copyFile ? qint64(sourceStatus.st_size) : 0;
+    if ((mode && !giveExactMode(copy.get(), *mode)) ||
+        !copyContents(source.get(), copy.get(), knownSize) ||
         (flush == FileSystem::Flush::beforeReturning && ::fsync(copy.get()) != 0) ||
         copy.close() != 0) {
         const int error = errno;
@@ -309,7 +329,8 @@ void PosixFileSystem::writeNewFile(const QString &path, const QByteArray &bytes,
     if (file.get() < 0)
         throw FileSystemError(FileOperation::createFile, path, errno);
     // The creation mask may have narrowed the mode; no byte is written before it is exact.
-    if (::fchmod(file.get(), mode) != 0 || !writeAll(file.get(), bytes.constData(), bytes.size()) ||
+    if (!giveExactMode(file.get(), mode) ||
+        !writeAll(file.get(), bytes.constData(), bytes.size()) ||
         (flush == Flush::beforeReturning && ::fsync(file.get()) != 0) || file.close() != 0) {
         const int error = errno;
         ::unlink(name.constData());

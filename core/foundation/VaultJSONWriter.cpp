@@ -73,10 +73,27 @@ void writeEscaped(QByteArray &out, char c)
 void writeString(QByteArray &out, QStringView text)
 {
     out.append('"');
-    // ASCII goes straight through; the rest from the first other character is converted once.
+    // ASCII goes straight through, runs that need no escape at once; the rest from the first
+    // other character is converted once.
     qsizetype ascii = 0;
-    while (ascii < text.size() && text[ascii].unicode() < 0x80)
+    while (ascii < text.size() && text[ascii].unicode() < 0x80) {
+        qsizetype plain = ascii;
+        while (plain < text.size()) {
+            const char16_t unit = text[plain].unicode();
+            if (unit >= 0x80 || unit < 0x20 || unit == u'"' || unit == u'\\')
+                break;
+            ++plain;
+        }
+        if (plain > ascii) {
+            const qsizetype at = out.size();
+            out.resize(at + (plain - ascii));
+            char *into = out.data() + at;
+            for (; ascii < plain; ++ascii)
+                *into++ = char(text[ascii].unicode());
+            continue;
+        }
         writeEscaped(out, char(text[ascii++].unicode()));
+    }
     if (ascii < text.size()) {
         for (const char c : text.mid(ascii).toUtf8())
             writeEscaped(out, c);
@@ -110,7 +127,7 @@ void VaultJSONWriter::newLine(qsizetype depth)
     if (m_compact)
         return;
     m_out.append('\n');
-    m_out.append(QByteArray(depth * 2, ' '));
+    m_out.append(depth * 2, ' ');
 }
 
 // Separates an array element from the one before it; a member's value follows its name.

@@ -47,6 +47,17 @@ bool isAscii(QStringView text)
     return true;
 }
 
+// Below U+0100 no character extends, prepends to or joins another (those begin at U+0300), so
+// each code point is a character of its own but for CR LF, as in ASCII.
+bool isLatin1(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() > 0xff)
+            return false;
+    }
+    return true;
+}
+
 icu::BreakIterator *characterIterator()
 {
     thread_local std::unique_ptr<icu::BreakIterator> iterator = [] {
@@ -231,9 +242,9 @@ QList<qsizetype> JournalText::characterBoundaries(QStringView text)
 {
     QList<qsizetype> boundaries;
     boundaries.reserve(text.size() + 1);
-    icu::BreakIterator *iterator = isAscii(text) ? nullptr : characterIterator();
+    icu::BreakIterator *iterator = isLatin1(text) ? nullptr : characterIterator();
     if (!iterator) {
-        // ASCII (or no break data): every code point is a character, but CR LF is one.
+        // Latin-1 (or no break data): every code point is a character, but CR LF is one.
         for (qsizetype i = 0; i < text.size(); ++i) {
             if (i > 0 && text.at(i).isLowSurrogate() && text.at(i - 1).isHighSurrogate())
                 continue;

@@ -3,6 +3,8 @@
 #include "core/audio/AudioImport.h"
 #include "core/journal/JournalText.h"
 
+#include <QVarLengthArray>
+
 #include <cmath>
 
 namespace brivalen {
@@ -27,9 +29,22 @@ QString dayText(const ExportNaming::LocalComponents &local)
            twoDigits(local.day);
 }
 
+// The scalars of one character; most are a single UTF-16 unit, taken as it is.
+QVarLengthArray<uint, 4> scalarsOf(QStringView character)
+{
+    QVarLengthArray<uint, 4> scalars;
+    if (character.size() == 1 && !character[0].isSurrogate()) {
+        scalars.append(character[0].unicode());
+    } else {
+        const QList<uint> all = character.toUcs4();
+        scalars.append(all.constData(), all.size());
+    }
+    return scalars;
+}
+
 char32_t firstScalar(QStringView character)
 {
-    const QList<uint> scalars = character.toUcs4();
+    const auto scalars = scalarsOf(character);
     return scalars.isEmpty() ? 0 : char32_t(scalars.first());
 }
 
@@ -45,13 +60,14 @@ bool isAsciiDigit(QStringView character)
            character[0] <= QLatin1Char('9');
 }
 
-// One user-perceived character of a title as it may stand in a file name.
-QString safeCharacter(QStringView character, QStringView before, QStringView after)
+// One user-perceived character of a title as it may stand in a file name, appended.
+void appendSafeCharacter(QString &out, QStringView character, QStringView before, QStringView after)
 {
-    if (character == u":")
-        return isAsciiDigit(before) && isAsciiDigit(after) ? QStringLiteral("h")
-                                                           : QStringLiteral("-");
-    const QList<uint> scalars = character.toUcs4();
+    if (character == u":") {
+        out += isAsciiDigit(before) && isAsciiDigit(after) ? u'h' : u'-';
+        return;
+    }
+    const auto scalars = scalarsOf(character);
     bool reserved = false;
     bool control = false;
     bool onlyFormat = true;
@@ -64,18 +80,20 @@ QString safeCharacter(QStringView character, QStringView before, QStringView aft
     // A reserved character that carries marks is still a separator to the file system: each of
     // its reserved scalars goes.
     if (reserved) {
-        QString safe;
         for (const uint scalar : scalars) {
-            const char32_t value = JournalText::isReservedInFileName(scalar) ? U'-' : char32_t(scalar);
-            safe += QString::fromUcs4(&value, 1);
+            const char32_t value =
+                JournalText::isReservedInFileName(scalar) ? U'-' : char32_t(scalar);
+            out += QString::fromUcs4(&value, 1);
         }
-        return safe;
+        return;
     }
-    if (startsLineBreak(firstScalar(character)) || control)
-        return QStringLiteral(" ");
+    if (startsLineBreak(scalars.isEmpty() ? 0 : char32_t(scalars.first())) || control) {
+        out += u' ';
+        return;
+    }
     if (onlyFormat)
-        return QString();
-    return character.toString();
+        return;
+    out += character;
 }
 
 QString trimmedOfDotsAndSpaces(const QString &text)
@@ -125,14 +143,22 @@ QString ExportNaming::folderCandidate(const QDateTime &date, const QTimeZone &ti
 
 QString ExportNaming::monthFolder(const QDateTime &date, const QTimeZone &timeZone)
 {
-    const LocalComponents local = localComponents(date, timeZone);
+    return monthFolder(localComponents(date, timeZone));
+}
+
+QString ExportNaming::monthFolder(const LocalComponents &local)
+{
     return fourDigits(local.year) + QLatin1Char('/') + twoDigits(local.month);
 }
 
 QString ExportNaming::baseName(const QString &title, const QDateTime &date,
                                const QTimeZone &timeZone)
 {
-    const LocalComponents local = localComponents(date, timeZone);
+    return baseName(title, localComponents(date, timeZone));
+}
+
+QString ExportNaming::baseName(const QString &title, const LocalComponents &local)
+{
     const QString stamp = dayText(local) + QLatin1Char(' ') + twoDigits(local.hour) +
                           QLatin1Char('h') + twoDigits(local.minute);
     const QString safe = sanitizedTitle(title);
@@ -149,8 +175,9 @@ QString ExportNaming::sanitizedTitle(const QString &title)
         return QStringView(title).mid(bounds[index], bounds[index + 1] - bounds[index]);
     };
     QString mapped;
+    mapped.reserve(title.size());
     for (qsizetype index = 0; index < count; ++index)
-        mapped += safeCharacter(character(index), character(index - 1), character(index + 1));
+        appendSafeCharacter(mapped, character(index), character(index - 1), character(index + 1));
 
     // Runs of white space become one space; the characters are taken again, since a removed
     // format character may have joined its neighbours into one.
@@ -181,9 +208,12 @@ QString ExportNaming::sanitizedTitle(const QString &title)
 QString ExportNaming::uniqueName(const QString &baseName, QSet<QString> &usedNames)
 {
     QString candidate = baseName;
-    for (int counter = 2; usedNames.contains(JournalText::caseFoldedKey(candidate)); ++counter)
+    QString key = JournalText::caseFoldedKey(candidate);
+    for (int counter = 2; usedNames.contains(key); ++counter) {
         candidate = baseName + QStringLiteral(" (%1)").arg(counter);
-    usedNames.insert(JournalText::caseFoldedKey(candidate));
+        key = JournalText::caseFoldedKey(candidate);
+    }
+    usedNames.insert(std::move(key));
     return candidate;
 }
 

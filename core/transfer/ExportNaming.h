@@ -38,8 +38,10 @@ public:
     static QString folderCandidate(const QDateTime &date, const QTimeZone &timeZone, int number);
     // "YYYY/MM": two folders.
     static QString monthFolder(const QDateTime &date, const QTimeZone &timeZone);
+    static QString monthFolder(const LocalComponents &local);
     // "YYYY-MM-DD HHhMM", then " – " and the sanitised title when it is not empty.
     static QString baseName(const QString &title, const QDateTime &date, const QTimeZone &timeZone);
+    static QString baseName(const QString &title, const LocalComponents &local);
     // The title as a file name: reserved characters become "-" (a colon between two digits "h"),
     // line breaks and controls spaces, format characters go, runs of white space become one
     // space, dots and spaces go at both ends, and the whole stays within 180 UTF-8 bytes.

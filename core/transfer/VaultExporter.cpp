@@ -162,19 +162,44 @@ VaultExporter::Row VaultExporter::exportMemo(const Memo &memo, const QString &ex
                                              QHash<QString, QSet<QString>> &usedNames) const
 {
     const MemoMetadata &metadata = memo.metadata;
-    if (!m_fileSystem->exists(memo.audioURL))
-        throw Failed(FailureReason::audioMissing());
-    const QString month = ExportNaming::monthFolder(metadata.createdAt, m_timeZone);
+    const ExportNaming::LocalComponents local =
+        ExportNaming::localComponents(metadata.createdAt, m_timeZone);
+    const QString month = ExportNaming::monthFolder(local);
     const QString monthPath = exportFolder + QLatin1Char('/') + month;
-    m_fileSystem->createFolders(monthPath, m_modes.folder);
+    // A month folder has used names once it was made in this export: later memos of that month
+    // neither look at it again nor look for their audio before copying it, the copy telling a
+    // missing audio by itself. A memo whose audio is missing never makes a folder.
+    const bool monthMade = usedNames.contains(month);
+    if (!monthMade) {
+        if (!m_fileSystem->exists(memo.audioURL))
+            throw Failed(FailureReason::audioMissing());
+        m_fileSystem->createFolders(monthPath, m_modes.folder);
+    }
 
-    const QString name = ExportNaming::uniqueName(
-        ExportNaming::baseName(metadata.title, metadata.createdAt, m_timeZone), usedNames[month]);
+    const QString name =
+        ExportNaming::uniqueName(ExportNaming::baseName(metadata.title, local), usedNames[month]);
     const QString audioName = name + QLatin1Char('.') + audioExtension(metadata);
     const QString audioPath = monthPath + QLatin1Char('/') + audioName;
     // Exclusive: a file already there (planted, or an earlier memo's on a disk that folds names
     // in its own way) fails this memo and stays untouched; a failed copy leaves nothing behind.
-    m_fileSystem->copyFile(memo.audioURL, audioPath, m_modes.file, exportFlush);
+    const auto copy = [&] {
+        m_fileSystem->copyFile(memo.audioURL, audioPath, m_modes.file, exportFlush);
+    };
+    try {
+        copy();
+    } catch (const FileSystemError &error) {
+        const bool missing = error.errorNumber() == ENOENT || error.errorNumber() == ENOTDIR;
+        if (missing && error.path() == memo.audioURL) {
+            // As when the audio is found missing before the name is given: the name stays free.
+            usedNames[month].remove(JournalText::caseFoldedKey(name));
+            throw Failed(FailureReason::audioMissing());
+        }
+        // The month folder went away since it was made: made again, as for its first memo.
+        if (!(monthMade && missing && error.path() == audioPath))
+            throw;
+        m_fileSystem->createFolders(monthPath, m_modes.folder);
+        copy();
+    }
 
     MemoMetadata written = metadata;
     written.audio.file = audioName;

@@ -85,7 +85,8 @@ public:
     // The first free candidate of the dated folder's names, created (default permissions).
     QString makeExportFolder(const QString &parentFolder, const QDateTime &exportDate) const;
     // One memo into its month folder; the used names of each month folder are updated (a name
-    // stays taken even when the memo then fails). Throws Failed, or any other error.
+    // stays taken even when the memo then fails, but for a missing audio). A month in the used
+    // names is one whose folder this export made. Throws Failed, or any other error.
     Row exportMemo(const Memo &memo, const QString &exportFolder,
                    QHash<QString, QSet<QString>> &usedNames) const;
     // The extension of a memo's exported audio: that of its audio file, else "wav" for the

@@ -5,6 +5,7 @@
 #include "core/foundation/VaultJSONWriter.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #include <cmath>
 
@@ -158,33 +159,7 @@ QList<Marker> markersFromJSON(const VaultJSONReader &reader, const QString &key)
 
 QJsonObject toJSON(const MemoMetadata &metadata)
 {
-    QJsonObject audio{{QStringLiteral("file"), metadata.audio.file},
-                      {QStringLiteral("codec"), metadata.audio.codec},
-                      {QStringLiteral("sampleRate"), metadata.audio.sampleRate},
-                      {QStringLiteral("channels"), metadata.audio.channels},
-                      {QStringLiteral("bytes"), metadata.audio.bytes},
-                      {QStringLiteral("sha256"), metadata.audio.sha256}};
-    VaultJSONEncoder::insertIfPresent(audio, QStringLiteral("bitrateBps"),
-                                      metadata.audio.bitrateBps);
-    QJsonObject object{
-        {QStringLiteral("schemaVersion"), metadata.schemaVersion},
-        {QStringLiteral("id"), metadata.id.rawValue()},
-        {QStringLiteral("createdAt"), VaultJSONEncoder::date(metadata.createdAt)},
-        {QStringLiteral("durationMs"), metadata.durationMs},
-        {QStringLiteral("audio"), audio},
-        {QStringLiteral("origin"),
-         QJsonObject{{QStringLiteral("deviceId"), metadata.origin.deviceId},
-                     {QStringLiteral("appVersion"), metadata.origin.appVersion}}},
-        {QStringLiteral("updatedAt"),
-         QJsonObject{{QStringLiteral("title"), VaultJSONEncoder::date(metadata.updatedAt.title)},
-                     {QStringLiteral("tags"), VaultJSONEncoder::date(metadata.updatedAt.tags)},
-                     {QStringLiteral("note"), VaultJSONEncoder::date(metadata.updatedAt.note)}}},
-    };
-    if (metadata.capsule)
-        object.insert(QStringLiteral("capsule"), QJsonObject());
-    insertFields(object, metadata.title, metadata.tags, metadata.note, metadata.markers,
-                 metadata.location);
-    return object;
+    return QJsonDocument::fromJson(encode(metadata)).object();
 }
 
 MemoMetadata fromJSON(const VaultJSONReader &reader)
@@ -219,9 +194,78 @@ MemoMetadata fromJSON(const VaultJSONReader &reader)
     return metadata;
 }
 
+// Streamed member by member in canonical order (the writer checks it), without building the
+// object first: every memo written, synced or exported goes through here.
 QByteArray encode(const MemoMetadata &metadata)
 {
-    return makeVaultJSONEncoder().encode(toJSON(metadata));
+    VaultJSONWriter writer;
+    const auto member = [&writer](const QString &name, const auto &write) {
+        writer.name(name);
+        write();
+    };
+    const auto text = [&writer](const QString &name, const QString &value) {
+        writer.name(name);
+        writer.string(value);
+    };
+    const auto integer = [&writer](const QString &name, qint64 value) {
+        writer.name(name);
+        writer.integer(value);
+    };
+    const auto date = [&writer](const QString &name, const QDateTime &value) {
+        writer.name(name);
+        writer.date(value);
+    };
+    writer.beginObject();
+    member(QStringLiteral("audio"), [&] {
+        const AudioDescriptor &audio = metadata.audio;
+        writer.beginObject();
+        if (audio.bitrateBps)
+            integer(QStringLiteral("bitrateBps"), *audio.bitrateBps);
+        integer(QStringLiteral("bytes"), audio.bytes);
+        integer(QStringLiteral("channels"), audio.channels);
+        text(QStringLiteral("codec"), audio.codec);
+        text(QStringLiteral("file"), audio.file);
+        integer(QStringLiteral("sampleRate"), audio.sampleRate);
+        text(QStringLiteral("sha256"), audio.sha256);
+        writer.endObject();
+    });
+    if (metadata.capsule) {
+        member(QStringLiteral("capsule"), [&] {
+            writer.beginObject();
+            writer.endObject();
+        });
+    }
+    date(QStringLiteral("createdAt"), metadata.createdAt);
+    integer(QStringLiteral("durationMs"), metadata.durationMs);
+    text(QStringLiteral("id"), metadata.id.rawValue());
+    if (metadata.location)
+        member(QStringLiteral("location"), [&] { writer.value(metadata.location->toJSON()); });
+    if (metadata.markers)
+        member(QStringLiteral("markers"), [&] { writer.value(markersToJSON(*metadata.markers)); });
+    text(QStringLiteral("note"), metadata.note);
+    member(QStringLiteral("origin"), [&] {
+        writer.beginObject();
+        text(QStringLiteral("appVersion"), metadata.origin.appVersion);
+        text(QStringLiteral("deviceId"), metadata.origin.deviceId);
+        writer.endObject();
+    });
+    integer(QStringLiteral("schemaVersion"), metadata.schemaVersion);
+    member(QStringLiteral("tags"), [&] {
+        writer.beginArray();
+        for (const QString &tag : metadata.tags)
+            writer.string(tag);
+        writer.endArray();
+    });
+    text(QStringLiteral("title"), metadata.title);
+    member(QStringLiteral("updatedAt"), [&] {
+        writer.beginObject();
+        date(QStringLiteral("note"), metadata.updatedAt.note);
+        date(QStringLiteral("tags"), metadata.updatedAt.tags);
+        date(QStringLiteral("title"), metadata.updatedAt.title);
+        writer.endObject();
+    });
+    writer.endObject();
+    return writer.take();
 }
 
 MemoMetadata decode(const QByteArray &bytes)

@@ -155,6 +155,45 @@ TEST_F(VaultExporterTest, AMissingAudioIsAFailureThatStillMovesTheProgress)
                     .contains("Un souvenir n'a pas pu être exporté ; Brivalen l'a signalé."));
 }
 
+TEST_F(VaultExporterTest, AnAudioMissingInAMonthAlreadyMadeLeavesItsNameFree)
+{
+    const QDateTime minute = test::paris(2024, 5, 1, 14, 5);
+    addMemo(QStringLiteral("Réunion"), minute.addSecs(1), 1);
+    const Memo gone = addMemo(QStringLiteral("Réunion"), minute.addSecs(2), 2);
+    addMemo(QStringLiteral("Réunion"), minute.addSecs(3), 3);
+    ASSERT_TRUE(QFile::remove(gone.audioURL));
+    const VaultExporter::Report report = exporter().exportMemos(memos(), exports, exportDate);
+
+    EXPECT_EQ(report.failures,
+              (QList<VaultExporter::Failure>{
+                  {gone.metadata.id, VaultExporter::FailureReason::audioMissing()}}));
+    // As if the memo were not there: the third takes the suffix the second would have had.
+    const QString stem = QStringLiteral("2024/05/2024-05-01 14h05 \u2013 Réunion");
+    EXPECT_EQ(test::filesBelow(report.folder),
+              (QStringList{stem + QStringLiteral(" (2).json"), stem + QStringLiteral(" (2).m4a"),
+                           stem + QStringLiteral(".json"), stem + QStringLiteral(".m4a"),
+                           QStringLiteral("LISEZMOI.txt"), QStringLiteral("index.csv")}));
+}
+
+TEST_F(VaultExporterTest, AMonthFolderRemovedDuringTheExportIsMadeAgainForItsNextMemo)
+{
+    addMemo(QStringLiteral("Un"), test::paris(2024, 5, 1, 10, 0), 1);
+    addMemo(QStringLiteral("Deux"), test::paris(2024, 5, 2, 10, 0), 2);
+    const QString month = exports + QStringLiteral("/Brivalen \u2013 export du 2024-05-01/2024/05");
+    const auto removeMonth = [&](const VaultExporter::ProgressUpdate &update) {
+        if (update.completed == 1)
+            EXPECT_TRUE(QDir(month).removeRecursively());
+    };
+    const VaultExporter::Report report =
+        exporter().exportMemos(memos(), exports, exportDate, removeMonth);
+
+    EXPECT_EQ(report.exported, 2);
+    EXPECT_TRUE(report.failures.isEmpty());
+    EXPECT_EQ(test::filesBelow(month),
+              (QStringList{QStringLiteral("2024-05-02 10h00 \u2013 Deux.json"),
+                           QStringLiteral("2024-05-02 10h00 \u2013 Deux.m4a")}));
+}
+
 TEST_F(VaultExporterTest, AFilePlantedAtATargetFailsThatMemoAndStaysUntouched)
 {
     const QDateTime minute = test::paris(2024, 5, 1, 14, 5);

@@ -1,4 +1,5 @@
 #include "core/vault/MemoMetadata.h"
+#include "core/foundation/VaultJSONEncoder.h"
 #include "core/foundation/VaultJSONReader.h"
 #include "tests/core/vault/VaultFixtures.h"
 #include "tests/support/TestFiles.h"
@@ -6,6 +7,9 @@
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
 
 namespace brivalen {
 namespace {
@@ -48,6 +52,43 @@ TEST(MemoMetadata, WritesTheGoldenFileAndReadsItBack)
 {
     EXPECT_EQ(MemoMetadataCoder::encode(goldenRecord()), golden());
     EXPECT_EQ(MemoMetadataCoder::decode(golden()), goldenRecord());
+}
+
+// Whatever members a record has, its file is the canonical form of its own JSON value and reads
+// back as the record.
+TEST(MemoMetadata, EveryRecordIsWrittenInTheCanonicalFormAndReadsBack)
+{
+    const auto variant = [](const std::function<void(MemoMetadata &)> &change) {
+        MemoMetadata metadata = goldenRecord();
+        change(metadata);
+        return metadata;
+    };
+    const MemoMetadata rows[] = {
+        goldenRecord(),
+        test::sampleMetadata(utc(2024, 3, 5, 14, 7, 9)),
+        variant([](MemoMetadata &m) {
+            m.capsule.reset();
+            m.markers = QList<Marker>{};
+            m.location = MemoLocation::fromDegrees(-33.8688, 151.2093, std::nullopt);
+            m.audio.bitrateBps.reset();
+        }),
+        variant([](MemoMetadata &m) {
+            m.title = QString::fromUtf8("\"Cité\" \\ 10:30\t\x01 \xf0\x9f\x8e\x99 fin\\");
+            m.tags = {QString(), QStringLiteral("a\"b"), QString::fromUtf8("été")};
+            m.note = QStringLiteral("\n");
+            m.origin = {QStringLiteral("/dev/ice"), QString()};
+            m.durationMs = std::numeric_limits<qint64>::max();
+            m.audio.bytes = 0;
+            m.schemaVersion = 2;
+        }),
+    };
+    for (const MemoMetadata &metadata : rows) {
+        const QByteArray bytes = MemoMetadataCoder::encode(metadata);
+        const QJsonDocument document = QJsonDocument::fromJson(bytes);
+        ASSERT_TRUE(document.isObject()) << bytes.toStdString();
+        EXPECT_EQ(bytes, makeVaultJSONEncoder().encode(document.object()));
+        EXPECT_EQ(MemoMetadataCoder::decode(bytes), metadata) << bytes.toStdString();
+    }
 }
 
 TEST(MemoMetadata, ANewMemoHasNoOptionalMembersAndArchiveNoBitRate)
