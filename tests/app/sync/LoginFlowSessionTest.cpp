@@ -97,11 +97,13 @@ protected:
             });
         session->run(address, [this](SyncReply<NextcloudLoginFlow::Credentials> r) { reply = r; });
     }
-    // Waits for the worker's answer to the request in flight.
+    // Waits for the worker's answer to the request in flight: the session has ended or has
+    // scheduled its next poll.
     void waitForPolls(int count)
     {
         ASSERT_TRUE(brivalen::test::waitFor([&] { return client->pollCount() >= count; }));
-        QTest::qWait(20);
+        ASSERT_TRUE(brivalen::test::waitFor(
+            [&] { return reply.has_value() || scheduler.pendingCount() > 0; }));
     }
     template <typename Error> void expectFailure()
     {

@@ -130,13 +130,12 @@ protected:
 
     static QMessageBox *waitForRefusal(EraseEverythingView &view)
     {
-        for (int wait = 0; wait < 400; ++wait) {
-            auto *alert = view.findChild<QMessageBox *>(QStringLiteral("erase.refusal"));
-            if (alert && alert->isVisible())
-                return alert;
-            QTest::qWait(50);
-        }
-        return nullptr;
+        QMessageBox *alert = nullptr;
+        brivalen::test::waitFor([&] {
+            alert = view.findChild<QMessageBox *>(QStringLiteral("erase.refusal"));
+            return alert && alert->isVisible();
+        });
+        return alert && alert->isVisible() ? alert : nullptr;
     }
 
     bool vaultHolds(const Memo &memo) const { return QFileInfo::exists(memo.audioURL); }

@@ -167,10 +167,10 @@ protected:
 
         if (!row.refusal.isEmpty()) {
             QMessageBox *alert = nullptr;
-            for (int wait = 0; wait < 600 && view && !(alert && alert->isVisible()); ++wait) {
-                QTest::qWait(50);
+            brivalen::test::waitFor([&] {
                 alert = view ? view->findChild<QMessageBox *>("erase.refusal") : nullptr;
-            }
+                return !view || (alert && alert->isVisible());
+            });
             ASSERT_TRUE(alert && alert->isVisible());
             EXPECT_EQ(alert->text().toStdString(),
                       (row.refusal + " Rien n'a encore été supprimé.").toStdString());
