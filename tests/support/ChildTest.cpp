@@ -1,6 +1,6 @@
 #include "tests/support/ChildTest.h"
 
-#include "tests/support/TestWait.h"
+#include "tests/support/WaitLimit.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,6 +1,6 @@
 #include "tests/support/KeyringSession.h"
 
-#include "tests/support/TestWait.h"
+#include "tests/support/WaitLimit.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "tests/support/PulseAudioServer.h"
 
-#include "tests/support/TestWait.h"
+#include "tests/support/WaitLimit.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/support/TestWait.h"
+#include "tests/support/WaitLimit.h"
 
 #include <QProcess>
 #include <QString>

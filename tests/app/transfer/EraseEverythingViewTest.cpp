@@ -251,7 +251,7 @@ TEST_F(EraseEverythingViewTest, SavedViewsAreAmongThePagesItAnnouncesAndErases)
     EXPECT_TRUE(deletion.contains(QStringLiteral("4 pages avec leur texte et leurs photos")))
         << deletion.join(QLatin1Char('|')).toStdString();
     confirmErase(*view);
-    QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible(), 20000);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !view->isVisible(); }));
     EXPECT_TRUE(journal.contents().files.isEmpty());
 }
 
@@ -264,7 +264,7 @@ TEST_F(EraseEverythingViewTest, ServerThenDeviceLeavesAFreshEmptyVault)
     FakeEraseSync sync;
     auto view = makeView(&sync);
     confirmErase(*view);
-    QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible(), 20000);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !view->isVisible(); }));
     EXPECT_EQ(view->result(), QDialog::Accepted);
     EXPECT_FALSE(QFileInfo::exists(share));
     EXPECT_EQ(sync.remoteErases, 1);
@@ -319,7 +319,7 @@ TEST_F(EraseEverythingViewTest, ARefusedServerEraseRemovesNothingAndOffersRetryO
         EXPECT_EQ(sync.remoteErases, 2) << row.name;
         QTest::mouseClick(alert->findChild<QPushButton *>(QStringLiteral("erase.deviceOnly")),
                           Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible(), 20000);
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return !view->isVisible(); }));
         EXPECT_EQ(sync.remoteErases, 2) << row.name;
         EXPECT_EQ(sync.disconnections, 1) << row.name;
         EXPECT_FALSE(vaultHolds(memo)) << row.name;
@@ -334,7 +334,9 @@ TEST_F(EraseEverythingViewTest, AFailedDisconnectionOrResetKeepsTheSheetOpenWith
         QStringLiteral("La déconnexion n'a pas abouti : Le trousseau est verrouillé.");
     auto view = makeView(&sync);
     confirmErase(*view);
-    QTRY_COMPARE_WITH_TIMEOUT(view->phase().kind, ErasePhaseKind::failed, 20000);
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        return view->phase().kind == ErasePhaseKind::failed;
+    })) << int(view->phase().kind);
     EXPECT_EQ(view->phase().text,
               QStringLiteral("La déconnexion n'a pas abouti : Le trousseau est verrouillé."));
     EXPECT_TRUE(vaultHolds(memo));
@@ -347,7 +349,9 @@ TEST_F(EraseEverythingViewTest, AFailedDisconnectionOrResetKeepsTheSheetOpenWith
     sync.disconnectFailure.reset();
     m_credentialFailure = true;
     confirmErase(*view);
-    QTRY_COMPARE_WITH_TIMEOUT(view->phase().kind, ErasePhaseKind::failed, 20000);
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        return view->phase().kind == ErasePhaseKind::failed;
+    })) << int(view->phase().kind);
     EXPECT_TRUE(
         view->phase().text.startsWith(QStringLiteral("La suppression n'est pas allée au bout : ")));
     EXPECT_TRUE(view->phase().text.endsWith(QStringLiteral(" Relancez-la.")));
@@ -357,7 +361,9 @@ TEST_F(EraseEverythingViewTest, AFailedDisconnectionOrResetKeepsTheSheetOpenWith
     m_credentialFailure = false;
     m_fileSystem->failOn(FileOperation::removeFile, QStringLiteral("/memos/"), EACCES);
     confirmErase(*view);
-    QTRY_COMPARE_WITH_TIMEOUT(view->phase().kind, ErasePhaseKind::failed, 20000);
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        return view->phase().kind == ErasePhaseKind::failed;
+    })) << int(view->phase().kind);
     m_fileSystem->clearFaults();
     EXPECT_TRUE(
         view->phase().text.startsWith(QStringLiteral("La suppression n'est pas allée au bout : ")));
@@ -367,7 +373,7 @@ TEST_F(EraseEverythingViewTest, AFailedDisconnectionOrResetKeepsTheSheetOpenWith
     waitForCount(*view);
     ASSERT_TRUE(view->inventory().has_value());
     confirmErase(*view);
-    QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible(), 20000);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !view->isVisible(); }));
     EXPECT_FALSE(vaultHolds(memo));
 }
 
@@ -416,7 +422,7 @@ TEST_F(EraseEverythingViewTest, TheSheetCountsTheVaultOnThePoolWhileTheJournalsL
     EXPECT_TRUE(view->canStart());
     EXPECT_EQ(listings.folders(), std::string());
     confirmErase(*view);
-    QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible(), 20000);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !view->isVisible(); }));
     EXPECT_FALSE(vaultHolds(memo));
     EXPECT_TRUE(m_environment->journalStore().contents().files.isEmpty());
 }
@@ -474,7 +480,7 @@ TEST_F(EraseEverythingViewTest, TheJournalLockIsHeldWhileTheVaultIsRemovedAndFre
                      m_environment.get(), [&] { freeWhenTold = freeForOthers(); });
     auto view = makeView(nullptr);
     confirmErase(*view);
-    QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible(), 20000);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !view->isVisible(); }));
     m_fileSystem->setObserver({});
     ASSERT_TRUE(freeAtRemoval.has_value()) << "the vault folder was never removed";
     EXPECT_FALSE(*freeAtRemoval);
