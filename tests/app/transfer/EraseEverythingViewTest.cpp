@@ -9,6 +9,7 @@
 #include "core/net/HTTPTransportError.h"
 #include "core/net/SyncError.h"
 #include "tests/app/library/LibraryFixture.h"
+#include "tests/support/FileReadSeen.h"
 #include "tests/support/LockHeldOnPool.h"
 #include "tests/support/MainThreadListings.h"
 #include "tests/support/MainThreadWatchdog.h"
@@ -431,19 +432,20 @@ TEST_F(EraseEverythingViewTest, TheSheetCountsTheVaultOnThePoolWhileTheJournalsL
 // one reading after it, which the requests made meanwhile share, shows the vault as it is.
 TEST_F(EraseEverythingViewTest, AReadingBegunBeforeALaterRequestIsNotShown)
 {
-    addMemo(utc(2025, 3, 1, 9), 1);
+    const Memo first = addMemo(utc(2025, 3, 1, 9), 1);
     const test::MainThreadWatchdog watchdog(std::chrono::seconds(20));
     std::unique_ptr<EraseEverythingView> view;
     QList<qint64> shown;
     {
         // The memos are counted at once, the journal waits for the lock: the first reading has
-        // counted one memo when the second is added.
+        // listed one memo, and reads it, when the second is added.
         test::LockHeldOnPool held(JournalEntryStore::lock());
         ASSERT_TRUE(held.isHeld());
+        const test::FileReadSeen firstRead(*m_fileSystem, first.metadataURL);
         view = makeView(nullptr, false);
         QObject::connect(view.get(), &EraseEverythingView::inventoryChanged,
                          [&] { shown.append(view->inventory() ? view->inventory()->memos : -1); });
-        QTest::qWait(100);
+        ASSERT_TRUE(firstRead.waitForRead());
         addMemo(utc(2025, 3, 2, 9), 2);
         view->loadInventory();
         view->loadInventory();
