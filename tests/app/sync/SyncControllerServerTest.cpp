@@ -409,7 +409,8 @@ TEST_F(SyncControllerServerTest, AnOfflineComputerIsToldSoApartFromAServerThatDo
     ASSERT_TRUE(settle());
     EXPECT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
     EXPECT_EQ(told(), Told("", ""));
-    EXPECT_GT(requestsServed(), served);
+    // Apache logs a request once it has answered it.
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return requestsServed() > served; }));
 
     medium->setOffline(false);
     switchApache(false);
@@ -765,18 +766,21 @@ TEST_F(SyncControllerServerTest, ARunCutMidwayKeepsEveryAudioFileItVerifiedForTh
     sync.sync(SyncJournalEntry::Trigger::manual);
     ASSERT_TRUE(settle());
     ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
-    const QStringList requests =
-        QString::fromUtf8(test::readFile(server.accessLog())).split(QLatin1Char('\n'));
-    for (const Memo &memo : memos) {
+    QStringList requests;
+    const auto audioPuts = [&](const Memo &memo) {
         const QString path = QLatin1Char('/') + memo.metadata.audio.file + QLatin1Char(' ');
-        EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
-                                [&](const QString &line) {
-                                    return line.contains(QStringLiteral("\"PUT ")) &&
-                                           line.contains(path);
-                                }),
-                  1)
-            << memo.metadata.audio.file.toStdString();
-    }
+        return std::count_if(requests.cbegin(), requests.cend(), [&](const QString &line) {
+            return line.contains(QStringLiteral("\"PUT ")) && line.contains(path);
+        });
+    };
+    // Apache logs a request once it has answered it: every audio file sent is in the log.
+    EXPECT_TRUE(brivalen::test::waitFor([&] {
+        requests = QString::fromUtf8(test::readFile(server.accessLog())).split(QLatin1Char('\n'));
+        return std::all_of(memos.cbegin(), memos.cend(),
+                           [&](const Memo &memo) { return audioPuts(memo) > 0; });
+    }));
+    for (const Memo &memo : memos)
+        EXPECT_EQ(audioPuts(memo), 1) << memo.metadata.audio.file.toStdString();
     EXPECT_EQ(serverMemoFiles(QStringLiteral(".m4a")), 8);
     EXPECT_EQ(serverMemoFiles(QStringLiteral(".json")), 8);
     EXPECT_EQ(sync.journalEntries().first().uploaded, 8);
