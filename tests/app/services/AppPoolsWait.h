@@ -9,15 +9,19 @@
 
 namespace brivalen::test {
 
-// Runs the event loop until the work pool and the pool the application reads and writes the
-// vault on are both empty, then delivers what their work posted to the main thread; false if
-// they never empty. Once it returns, nothing queued before can still land.
+// Whether the work pool and the pool the application reads and writes the vault on are both
+// empty at this moment.
+inline bool appPoolsIdle()
+{
+    return workPool().activeThreadCount() == 0 &&
+           AppEnvironment::readingPool().activeThreadCount() == 0;
+}
+
+// Runs the event loop until both pools are empty, then delivers what their work posted to the
+// main thread; false if they never empty. Once it returns, nothing queued before can still land.
 inline bool waitForAppPoolsIdle()
 {
-    if (!waitFor([] {
-            return workPool().activeThreadCount() == 0 &&
-                   AppEnvironment::readingPool().activeThreadCount() == 0;
-        }))
+    if (!waitFor(appPoolsIdle))
         return false;
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
